@@ -1,0 +1,396 @@
+#include "runtime_util.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "digest.h"
+#include "host_services.h"
+
+namespace {
+
+inline uint32_t rd16(const uint8_t* p) { return p[0] | (uint32_t)p[1] << 8; }
+inline uint32_t rd24(const uint8_t* p) { return p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16; }
+inline uint32_t rd32(const uint8_t* p) { return rd24(p) | (uint32_t)p[3] << 24; }
+inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
+inline char fold(char c) { return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c; }
+
+} // namespace
+
+ByteRange string_table_entry(ByteRange table, uint32_t index) {
+    const ByteRange none{nullptr, 0};
+    const size_t len = table.length;
+    if (!table.data || len < 2) return none;
+    const uint32_t trailer = rd16(table.data + len - 2);
+    const uint32_t n = trailer & 0x0FFF;
+    const bool remapped = (trailer & 0x4000) != 0;
+    const size_t width = (trailer & 0x8000) ? 2 : 4;
+
+    uint32_t f = n;
+    size_t trailer_start = len - 2;
+    if (remapped) {
+        if (len < 4) return none;
+        f = rd16(table.data + len - 4);
+        const size_t entry_size = f < 256 ? 1 : 2;
+        const size_t remap_size = ((size_t)n + 1) * entry_size;
+        if (n < index || remap_size > len - 4) return none;
+        trailer_start = len - 4 - remap_size;
+        const uint8_t* remap = table.data + trailer_start;
+        index = entry_size == 1 ? remap[index] : rd16(remap + 2 * (size_t)index);
+    }
+
+    const size_t table_size = (size_t)f * width;
+    if (f < index || table_size > trailer_start) return none;
+    auto end_offset = [&](uint32_t i) -> size_t {
+        const uint8_t* p = table.data + (size_t)i * width;
+        return width == 2 ? rd16(p) : rd32(p);
+    };
+    const size_t start = table_size + (index > 0 ? end_offset(index - 1) : 0);
+    const size_t end = index == f ? trailer_start : table_size + end_offset(index);
+    if (!(start <= end && end <= trailer_start)) return none;
+    return ByteRange{table.data + start, end - start};
+}
+
+const uint8_t* address_map_lookup(ByteRange map, uint32_t address) {
+    if (!map.data || map.length < 2) return nullptr;
+    const size_t count = rd16(map.data);
+    if (map.length < 6 * count + 2) return nullptr;
+    const uint8_t* keys = map.data + 2;
+    const uint8_t* bases = keys + 3 * count;
+    // Last key <= address.
+    size_t lo = 0, hi = count;
+    while (lo < hi) {
+        size_t mid = lo + (hi - lo) / 2;
+        if (rd24(keys + 3 * mid) <= address)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo == 0) return nullptr;
+    const size_t i = lo - 1;
+    const size_t offset = (size_t)rd24(bases + 3 * i) + (address - rd24(keys + 3 * i));
+    return offset < map.length ? map.data + offset : nullptr;
+}
+
+void buffer_resize(GrowBuffer* buffer, size_t length) {
+    if (buffer->capacity < length) {
+        size_t grown = buffer->capacity + buffer->capacity / 2 + 8;
+        size_t capacity = length > grown ? length : grown;
+        void* data = std::realloc(buffer->data, capacity);
+        if (!data) host_fatal("memory allocation failed");
+        buffer->data = static_cast<uint8_t*>(data);
+        buffer->capacity = capacity;
+    }
+    buffer->length = length;
+}
+
+void buffer_append(GrowBuffer* buffer, const void* bytes, size_t n) {
+    const size_t old = buffer->length;
+    if (n > SIZE_MAX - old) host_fatal("memory allocation failed");
+    buffer_resize(buffer, old + n);
+    if (n) std::memcpy(buffer->data + old, bytes, n);
+}
+
+void buffer_free(GrowBuffer* buffer) {
+    std::free(buffer->data);
+    buffer->data = nullptr;
+    buffer->length = 0;
+    buffer->capacity = 0;
+}
+
+uint8_t* read_whole_file(const char* path, size_t* out_length) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return nullptr;
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+        std::fclose(f);
+        host_fatal("fread failed");
+    }
+    uint8_t* data = static_cast<uint8_t*>(std::malloc((size_t)size + 1));
+    if (!data) {
+        std::fclose(f);
+        host_fatal("malloc failed");
+    }
+    if (std::fread(data, 1, (size_t)size, f) != (size_t)size) {
+        std::fclose(f);
+        std::free(data);
+        host_fatal("fread failed");
+    }
+    data[size] = 0;
+    std::fclose(f);
+    if (out_length) *out_length = (size_t)size;
+    return data;
+}
+
+char* next_field(char** cursor, char separator) {
+    char* p = *cursor;
+    if (!p) return nullptr;
+    while (is_blank(*p)) ++p;
+    char* field = p;
+    char* sep = std::strchr(p, separator);
+    if (sep && separator != '\0') {
+        *sep = '\0';
+        *cursor = sep + 1;
+    } else {
+        *cursor = nullptr;
+    }
+    return field;
+}
+
+char* next_line(char** cursor) {
+    char* p = *cursor;
+    if (!p) return nullptr;
+    char* nl = std::strchr(p, '\n');
+    if (nl) {
+        *nl = '\0';
+        *cursor = nl + 1;
+    } else {
+        *cursor = nullptr;
+    }
+    if (char* hash = std::strchr(p, '#')) *hash = '\0';
+    size_t n = std::strlen(p);
+    while (n > 0 && (p[n - 1] == '\r' || is_blank(p[n - 1]))) p[--n] = '\0';
+    while (is_blank(*p)) ++p;
+    return p;
+}
+
+char* next_word(char** cursor) {
+    char* p = *cursor;
+    if (!p) return nullptr;
+    while (is_blank(*p)) ++p;
+    char* word;
+    char* end;
+    if (*p == '"') {
+        word = p + 1;
+        end = std::strchr(word, '"');
+        if (!end) end = word + std::strlen(word);
+    } else {
+        word = p;
+        end = word;
+        while (*end && !is_blank(*end)) ++end;
+    }
+    char* rest = end;
+    if (*rest) {
+        *rest = '\0';
+        ++rest;
+    }
+    while (is_blank(*rest)) ++rest;
+    *cursor = rest;
+    return word;
+}
+
+char* split_key_value(char* line) {
+    char* eq = std::strchr(line, '=');
+    if (!eq) return nullptr;
+    char* key_end = eq;
+    while (key_end > line && is_blank(key_end[-1])) --key_end;
+    *key_end = '\0';
+    char* value = eq + 1;
+    while (is_blank(*value)) ++value;
+    return value;
+}
+
+bool text_equal_nocase(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b)
+        if (fold(*a) != fold(*b)) return false;
+    return *a == *b;
+}
+
+const char* text_prefix_nocase(const char* text, const char* prefix) {
+    for (; *prefix; ++text, ++prefix)
+        if (fold(*text) != fold(*prefix)) return nullptr;
+    return text;
+}
+
+const char* text_prefix(const char* text, const char* prefix) {
+    size_t n = std::strlen(prefix);
+    return std::strncmp(text, prefix, n) == 0 ? text + n : nullptr;
+}
+
+int parse_bool(const char* text, bool* out) {
+    static const char* const no[] = {"0", "false", "no", "off"};
+    static const char* const yes[] = {"1", "true", "yes", "on"};
+    int value = -1;
+    if (text) {
+        for (const char* w : no)
+            if (text_equal_nocase(text, w)) value = 0;
+        for (const char* w : yes)
+            if (text_equal_nocase(text, w)) value = 1;
+    }
+    if (out) {
+        if (value < 0) return 0;
+        *out = value == 1;
+        return 1;
+    }
+    return value == 1 ? 1 : 0;
+}
+
+void replace_string(char** slot, const char* text) {
+    char* copy = nullptr;
+    if (text) {
+        size_t n = std::strlen(text) + 1;
+        copy = static_cast<char*>(std::malloc(n));
+        if (!copy) host_fatal("memory allocation failed");
+        std::memcpy(copy, text, n);
+    }
+    std::free(*slot);
+    *slot = copy;
+}
+
+char* sibling_path(const char* path, const char* name) {
+    size_t dir = 0;
+    for (size_t i = 0; path[i]; ++i)
+        if (path[i] == '/' || path[i] == '\\') dir = i + 1;
+    size_t n = std::strlen(name);
+    char* out = static_cast<char*>(std::malloc(dir + n + 1));
+    if (!out) host_fatal("memory allocation failed");
+    std::memcpy(out, path, dir);
+    std::memcpy(out + dir, name, n + 1);
+    return out;
+}
+
+namespace {
+
+// Reader of the patch body, bounded by the footer.
+struct BpsReader {
+    const uint8_t* data;
+    size_t pos;
+    size_t end; // start of the 12-byte footer
+    bool ok;
+
+    uint8_t byte() {
+        if (pos >= end) {
+            ok = false;
+            return 0;
+        }
+        return data[pos++];
+    }
+
+    // BPS number: 7 bits a byte, low groups first, top bit ends it, and each
+    // continuation adds the next power of 128. Guards every step against
+    // overflow of 64 bits.
+    uint64_t number() {
+        uint64_t value = 0, shift = 1;
+        for (;;) {
+            uint8_t x = byte();
+            if (!ok) return 0;
+            uint64_t part = (uint64_t)(x & 0x7F);
+            if (part != 0 && shift > UINT64_MAX / part) break;
+            if (part * shift > UINT64_MAX - value) break;
+            value += part * shift;
+            if (x & 0x80) return value;
+            if (shift > (UINT64_MAX >> 7)) break;
+            shift <<= 7;
+            if (shift > UINT64_MAX - value) break;
+            value += shift;
+        }
+        ok = false;
+        return 0;
+    }
+};
+
+} // namespace
+
+uint8_t* bps_apply(const uint8_t* source, size_t source_size, const uint8_t* patch,
+                   size_t patch_size, size_t* out_target_size) {
+    if (!patch || patch_size < 4 + 12 || std::memcmp(patch, "BPS1", 4) != 0) return nullptr;
+    const uint8_t* footer = patch + patch_size - 12;
+    const uint32_t want_source = rd32(footer);
+    const uint32_t want_target = rd32(footer + 4);
+    const uint32_t want_patch = rd32(footer + 8);
+    if (crc32(source, source_size) != want_source) return nullptr;
+    if (crc32(patch, patch_size - 4) != want_patch) return nullptr;
+
+    BpsReader r{patch, 4, patch_size - 12, true};
+    const uint64_t src_size = r.number();
+    const uint64_t dst_size = r.number();
+    const uint64_t meta_size = r.number();
+    if (!r.ok || src_size != source_size || dst_size > SIZE_MAX - 1) return nullptr;
+    if (meta_size > r.end - r.pos) return nullptr;
+    r.pos += (size_t)meta_size;
+
+    if (out_target_size) *out_target_size = (size_t)dst_size;
+    uint8_t* target = static_cast<uint8_t*>(std::malloc((size_t)dst_size + 1));
+    if (!target) return nullptr;
+
+    uint64_t out = 0, source_rel = 0, target_rel = 0;
+    bool ok = true;
+    while (ok && r.pos < r.end) {
+        const uint64_t action = r.number();
+        if (!r.ok) {
+            ok = false;
+            break;
+        }
+        const uint64_t count = (action >> 2) + 1;
+        if (count > dst_size - out) {
+            ok = false;
+            break;
+        }
+        switch (action & 3) {
+        case 0: // source read: same position in the source
+            if (out > source_size || count > source_size - out) {
+                ok = false;
+                break;
+            }
+            std::memcpy(target + out, source + out, (size_t)count);
+            out += count;
+            break;
+        case 1: // target read: bytes from the patch
+            if (count > r.end - r.pos) {
+                ok = false;
+                break;
+            }
+            std::memcpy(target + out, patch + r.pos, (size_t)count);
+            r.pos += (size_t)count;
+            out += count;
+            break;
+        case 2:
+        case 3: {
+            const uint64_t raw = r.number();
+            if (!r.ok) {
+                ok = false;
+                break;
+            }
+            const uint64_t magnitude = raw >> 1;
+            uint64_t& rel = (action & 3) == 2 ? source_rel : target_rel;
+            if (raw & 1) {
+                if (magnitude > rel) {
+                    ok = false;
+                    break;
+                }
+                rel -= magnitude;
+            } else {
+                if (magnitude > UINT64_MAX - rel) {
+                    ok = false;
+                    break;
+                }
+                rel += magnitude;
+            }
+            if ((action & 3) == 2) {
+                if (rel > source_size || count > source_size - rel) {
+                    ok = false;
+                    break;
+                }
+                std::memcpy(target + out, source + rel, (size_t)count);
+                out += count;
+                rel += count;
+            } else {
+                // Copy from the target written so far, byte by byte, so that a
+                // run overlapping the output repeats.
+                if (rel >= out) {
+                    ok = false;
+                    break;
+                }
+                for (uint64_t i = 0; i < count; ++i) target[out++] = target[rel++];
+            }
+            break;
+        }
+        }
+    }
+    if (!ok || !r.ok || out != dst_size || crc32(target, (size_t)dst_size) != want_target) {
+        std::free(target);
+        return nullptr;
+    }
+    return target;
+}

@@ -1,0 +1,65 @@
+// General utilities of the runtime library: packed-data lookups, a growable
+// byte buffer, a whole-file reader, in-place text splitting for simple
+// configuration files, a boolean parser, path and string helpers, and the
+// BPS patch applier. Unrecoverable failures end the process via host_fatal.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct ByteRange {
+    const uint8_t* data;
+    size_t length;
+};
+
+struct GrowBuffer {
+    uint8_t* data; // owned
+    size_t length;
+    size_t capacity;
+};
+
+// Entry of a packed string table (trailer word at the end: bits 0-11 entry
+// count, bit 14 remapped indexes, bit 15 16-bit offsets). {null, 0} on failure.
+ByteRange string_table_entry(ByteRange table, uint32_t index);
+
+// Sparse address map: u16 count C, C ascending 24-bit keys, C 24-bit bases.
+// Pointer into the map for the address, or null.
+const uint8_t* address_map_lookup(ByteRange map, uint32_t address);
+
+void buffer_resize(GrowBuffer* buffer, size_t length);
+void buffer_append(GrowBuffer* buffer, const void* bytes, size_t n);
+void buffer_free(GrowBuffer* buffer);
+
+// Whole file with a 0 byte after the content (free with std::free), or null
+// when the file cannot be opened.
+uint8_t* read_whole_file(const char* path, size_t* out_length);
+
+// In-place text splitting. Each returns the piece and moves *cursor on; the
+// cursor becomes null at the end.
+char* next_field(char** cursor, char separator);
+char* next_line(char** cursor);  // comment ('#') and surrounding blanks removed
+char* next_word(char** cursor);  // optionally in double quotes
+// Null when the line has no '='; otherwise cuts the line to the key (trailing
+// blanks removed) and returns the value (leading blanks skipped).
+char* split_key_value(char* line);
+
+bool text_equal_nocase(const char* a, const char* b);
+// Remainder of text after prefix, or null.
+const char* text_prefix_nocase(const char* text, const char* prefix);
+const char* text_prefix(const char* text, const char* prefix);
+
+// Accepts exactly 0/false/no/off and 1/true/yes/on in any letter case. With
+// out: stores the value and returns 1, or returns 0 for other text. Without
+// out: returns the value (0 also for other text).
+int parse_bool(const char* text, bool* out);
+
+// *slot becomes an owned copy of text (null stays null); the old one is freed.
+void replace_string(char** slot, const char* text);
+
+// Owned string (std::free): the directory part of path followed by name.
+char* sibling_path(const char* path, const char* name);
+
+// Applies a BPS patch. Owned target (std::free) and its size, or null when
+// the patch is malformed, does not fit the source, or any CRC disagrees.
+uint8_t* bps_apply(const uint8_t* source, size_t source_size, const uint8_t* patch,
+                   size_t patch_size, size_t* out_target_size);

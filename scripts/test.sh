@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and runs every test: the whole suite in
+# build/, then the runtime, console, APU and host tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+jobs=$(nproc)
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+if [ ! -f build-asan/build.ninja ]; then
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQVR1_SANITIZE=ON \
+    -DQVR1_BUILD_GAME=OFF -DQVR1_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build build --parallel "$jobs"
+cmake --build build-asan --parallel "$jobs"
+
+# Tests never need a display: a message box under an X server would block.
+unset DISPLAY
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+status=0
+echo "== tests =="
+ctest --test-dir build --output-on-failure --parallel "$jobs" || status=1
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs" || status=1
+exit $status
