@@ -273,11 +273,19 @@ TEST_F(Apu, TimeBaseAnchoredAtCreationAndReset) {
     EXPECT_EQ(fresh->out_ports[1], 0xBB);
     apu_free(fresh);
 
-    // Another reset, after the clock had moved on and the queue was dropped.
+    // A reset drops pending writes and anchors again, also when the time
+    // base had been dropped.
+    steps(5000);
+    ASSERT_TRUE(apu_port_enqueue(apu, 0, 0x12, 99999));
+    apu_reset(apu);
+    EXPECT_EQ(apu_port_pending(apu), 0u);
+    EXPECT_EQ(apu->timebase_valid, 1);
     steps(5000);
     apu_clear_port_queue(apu);
     apu_reset(apu);
     EXPECT_EQ(apu->timebase_valid, 1);
+    EXPECT_EQ(apu->base_guest_time, 0u);
+    EXPECT_EQ(apu->total_cycles, 0u);
     EXPECT_TRUE(apu_run_to_guest_time(apu, 2 * kApuCyclesPerFrame, 0x100000));
     EXPECT_EQ(apu->total_cycles, 2u * kApuCyclesPerFrame);
     EXPECT_EQ(apu->out_ports[0], 0xAA);
