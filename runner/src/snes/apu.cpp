@@ -1,0 +1,405 @@
+#include "apu.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "host_services.h"
+#include "state_stream.h"
+
+// The boot program (SPC700 machine code at $FFC0). It clears $01-$EF, sets
+// SP to $EF, signals ready with $AA/$BB on out-ports 0/1, waits for $CC on
+// in-port 0 and then serves commands: the destination comes from in-ports
+// 2/3 into $00/$01, in-port 0 is echoed, and in-port 1 = 0 starts the
+// program at the destination while any other value receives a block. In a
+// block each byte is taken when in-port 0 equals the running index, the index
+// is echoed, and a value of in-port 0 ahead of the index ends the block with
+// a new command.
+const uint8_t apu_boot_program[64] = {
+    0xE8, 0x00,       // FFC0       MOV  A,#$00
+    0xCD, 0x01,       // FFC2       MOV  X,#$01
+    0xAF,             // FFC4 clr:  MOV  (X)+,A        ; $01..$EF := 0
+    0xC8, 0xF0,       // FFC5       CMP  X,#$F0
+    0xD0, 0xFB,       // FFC7       BNE  clr
+    0x1D,             // FFC9       DEC  X
+    0xBD,             // FFCA       MOV  SP,X          ; SP := $EF
+    0xE8, 0xAA,       // FFCB       MOV  A,#$AA
+    0x8D, 0xBB,       // FFCD       MOV  Y,#$BB
+    0xDA, 0xF4,       // FFCF       MOVW $F4,YA        ; ready signature
+    0x78, 0xCC, 0xF4, // FFD1 wcc:  CMP  $F4,#$CC
+    0xD0, 0xFB,       // FFD4       BNE  wcc
+    0xBA, 0xF6,       // FFD6 cmd:  MOVW YA,$F6        ; destination
+    0xDA, 0x00,       // FFD8       MOVW $00,YA
+    0xE4, 0xF4,       // FFDA       MOV  A,$F4
+    0xC4, 0xF4,       // FFDC       MOV  $F4,A         ; echo the command value
+    0xF8, 0xF5,       // FFDE       MOV  X,$F5
+    0xD0, 0x03,       // FFE0       BNE  block
+    0x1F, 0x00, 0x00, // FFE2       JMP  [$0000+X]     ; X = 0: start the program
+    0x8D, 0x00,       // FFE5 block:MOV  Y,#$00        ; index
+    0x7E, 0xF4,       // FFE7 w0:   CMP  Y,$F4         ; wait for index 0
+    0xD0, 0xFC,       // FFE9       BNE  w0
+    0xE4, 0xF5,       // FFEB take: MOV  A,$F5         ; data byte
+    0xCB, 0xF4,       // FFED       MOV  $F4,Y         ; echo the index
+    0xD7, 0x00,       // FFEF       MOV  [$00]+Y,A
+    0xFC,             // FFF1       INC  Y
+    0xD0, 0x02,       // FFF2       BNE  next
+    0xAB, 0x01,       // FFF4       INC  $01           ; index wrapped: next page
+    0x7E, 0xF4,       // FFF6 next: CMP  Y,$F4
+    0xF0, 0xF1,       // FFF8       BEQ  take          ; in-port 0 = index
+    0x10, 0xFA,       // FFFA       BPL  next          ; still behind: wait
+    0x2F, 0xD8,       // FFFC       BRA  cmd           ; ahead: block ends
+    0xC0, 0xFF,       // FFFE       reset vector $FFC0
+};
+
+// ---------------------------------------------------------------------------
+// Audio statistics. These notes do nothing until the statistics module is
+// connected; each names what it will record.
+
+// Main-CPU value latched into an in-port (counts overwritten unread values).
+static void audio_stats_note_port_latch(uint8_t port, uint8_t value) { (void)port; (void)value; }
+// SPC700 read of an in-port at $F4-$F7 (counts reads and new values seen).
+static void audio_stats_note_apu_port_read(uint8_t port, uint8_t value) { (void)port; (void)value; }
+// SPC700 write of an out-port at $F4-$F7 (counts out-port writes).
+static void audio_stats_note_apu_port_write(uint8_t port, uint8_t value) { (void)port; (void)value; }
+
+// ---------------------------------------------------------------------------
+// S-DSP access. Until the S-DSP is joined, a plain 128-byte register file
+// stands in for it; these are the only places that touch it.
+
+static void apu_dsp_create(ApuState* apu) { apu->dsp = nullptr; }
+static void apu_dsp_free(ApuState* apu) { apu->dsp = nullptr; }
+static void apu_dsp_reset(ApuState* apu) {
+    std::memset(apu->dsp_regs, 0, sizeof apu->dsp_regs);
+    apu->dsp_steps = 0;
+}
+static uint8_t apu_dsp_read(ApuState* apu, uint8_t reg) { return apu->dsp_regs[reg & 0x7F]; }
+static void apu_dsp_write(ApuState* apu, uint8_t reg, uint8_t value) { apu->dsp_regs[reg & 0x7F] = value; }
+
+// One sample step, every 32 cycles.
+void apu_dsp_step(ApuState* apu) { apu->dsp_steps++; }
+
+// The S-DSP's state block: its register file first, the rest of the block
+// (voices, echo, output ring) is kept at zero by the stand-in.
+static void apu_dsp_save_state(ApuState* apu, StateStream* s) {
+    static uint8_t filler[kApuDspStateBytes - 128];
+    state_transfer(s, apu->dsp_regs, sizeof apu->dsp_regs);
+    if (state_stream_writing(s)) std::memset(filler, 0, sizeof filler);
+    state_transfer(s, filler, sizeof filler);
+}
+
+// ---------------------------------------------------------------------------
+
+static void* apu_alloc_zeroed(size_t n) {
+    void* p = std::calloc(1, n);
+    if (!p) host_fatal("memory allocation failed");
+    return p;
+}
+
+ApuState* apu_create() {
+    ApuState* apu = static_cast<ApuState*>(apu_alloc_zeroed(sizeof(ApuState)));
+    apu->spc = spc_create(apu);
+    apu_dsp_create(apu);
+    // A time base from the start, so a synchronisation runs the APU even
+    // before the first port write is queued.
+    apu_reset_timebase(apu, 0);
+    return apu;
+}
+
+void apu_free(ApuState* apu) {
+    if (!apu) return;
+    spc_free(apu->spc);
+    apu_dsp_free(apu);
+    std::free(apu);
+}
+
+void apu_reset(ApuState* apu) {
+    apu->boot_mapped = 1;
+    spc_reset(apu->spc);
+    apu_dsp_reset(apu);
+    std::memset(apu->ram, 0, sizeof apu->ram);
+    apu->dsp_address = 0;
+    apu->cycle_counter = 0;
+    std::memset(apu->in_ports, 0, sizeof apu->in_ports);
+    std::memset(apu->f8_f9, 0, sizeof apu->f8_f9);
+    std::memset(apu->out_ports, 0, sizeof apu->out_ports);
+    std::memset(apu->timers, 0, sizeof apu->timers);
+    apu->cycles_left = 7;
+    apu->total_cycles = 0;
+    // Clears the queue and anchors the time base at guest time 0 (the frame
+    // counter restarts with a reset), so a program that waits for the ready
+    // signal before writing any port is still run by the synchronisations.
+    apu_reset_timebase(apu, 0);
+}
+
+// ---------------------------------------------------------------------------
+// I/O registers $F0-$FF.
+
+uint8_t apu_io_read(ApuState* apu, uint16_t address) {
+    switch (address & 0x0F) {
+    case 0x2: return apu->dsp_address;
+    case 0x3: return apu_dsp_read(apu, apu->dsp_address & 0x7F);
+    case 0x4: case 0x5: case 0x6: case 0x7: {
+        uint8_t port = address & 3;
+        uint8_t v = apu->in_ports[port];
+        audio_stats_note_apu_port_read(port, v);
+        return v;
+    }
+    case 0x8: case 0x9: return apu->f8_f9[address & 1];
+    case 0xD: case 0xE: case 0xF: {
+        ApuTimer* t = &apu->timers[(address & 0x0F) - 0xD];
+        uint8_t v = t->output;
+        t->output = 0;
+        return v;
+    }
+    default: return 0; // $F0, $F1, $FA-$FC read as 0
+    }
+}
+
+void apu_io_write(ApuState* apu, uint16_t address, uint8_t value) {
+    switch (address & 0x0F) {
+    case 0x1:
+        for (int i = 0; i < 3; i++) {
+            uint8_t bit = (value >> i) & 1;
+            ApuTimer* t = &apu->timers[i];
+            if (!t->enabled && bit) {
+                t->stage = 0;
+                t->output = 0;
+            }
+            t->enabled = bit;
+        }
+        if (value & 0x10) apu->in_ports[0] = apu->in_ports[1] = 0;
+        if (value & 0x20) apu->in_ports[2] = apu->in_ports[3] = 0;
+        apu->boot_mapped = value >> 7;
+        break;
+    case 0x2: apu->dsp_address = value; break;
+    case 0x3:
+        if (apu->dsp_address < 0x80) apu_dsp_write(apu, apu->dsp_address, value);
+        break;
+    case 0x4: case 0x5: case 0x6: case 0x7: {
+        uint8_t port = address & 3;
+        apu->out_ports[port] = value;
+        audio_stats_note_apu_port_write(port, value);
+        break;
+    }
+    case 0x8: case 0x9: apu->f8_f9[address & 1] = value; break;
+    case 0xA: case 0xB: case 0xC: apu->timers[(address & 0x0F) - 0xA].target = value; break;
+    default: break; // $F0, $FD-$FF: RAM only
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Ports and the queue.
+
+void apu_port_latch(ApuState* apu, uint8_t port, uint8_t value) {
+    apu->in_ports[port & 3] = value;
+    audio_stats_note_port_latch(port & 3, value);
+}
+
+void apu_deliver_due_ports(ApuState* apu) {
+    while (apu->queue_write != apu->queue_read) {
+        const ApuPortEvent* e = &apu->queue[apu->queue_read & (kApuPortQueueSize - 1)];
+        if (e->due_cycle > apu->total_cycles) break;
+        apu_port_latch(apu, e->port, e->value);
+        apu->queue_read++;
+    }
+}
+
+uint32_t apu_port_pending(const ApuState* apu) { return apu->queue_write - apu->queue_read; }
+
+bool apu_port_enqueue(ApuState* apu, uint8_t port, uint8_t value, uint64_t guest_time) {
+    if (apu_port_pending(apu) >= kApuPortQueueSize) return false;
+    if (!apu->timebase_valid || guest_time < apu->last_guest_time) {
+        apu->base_guest_time = guest_time;
+        apu->base_apu_cycles = apu->total_cycles;
+        apu->timebase_valid = 1;
+    }
+    uint64_t due = guest_time - apu->base_guest_time + apu->base_apu_cycles;
+    if (due < apu->total_cycles) {
+        // The APU has already run past this moment: re-anchor at its position.
+        apu->base_guest_time = guest_time;
+        apu->base_apu_cycles = apu->total_cycles;
+        due = apu->total_cycles;
+    }
+    if (due < apu->last_due_cycle) due = apu->last_due_cycle;
+    ApuPortEvent* e = &apu->queue[apu->queue_write & (kApuPortQueueSize - 1)];
+    e->due_cycle = due;
+    e->port = port & 3;
+    e->value = value;
+    apu->queue_write++;
+    apu->last_guest_time = guest_time;
+    apu->last_due_cycle = due;
+    return true;
+}
+
+bool apu_run_to_guest_time(ApuState* apu, uint64_t guest_time, uint32_t max_cycles) {
+    if (!apu->timebase_valid || guest_time < apu->base_guest_time) return true;
+    uint64_t target = guest_time - apu->base_guest_time + apu->base_apu_cycles;
+    if (target < apu->last_due_cycle) target = apu->last_due_cycle;
+    for (;;) {
+        bool due_pending = apu->queue_write != apu->queue_read &&
+                           apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle <= target;
+        if (apu->total_cycles >= target && !due_pending) return true;
+        if (max_cycles == 0) return false;
+        apu_step(apu);
+        max_cycles--;
+    }
+}
+
+bool apu_drain_port_queue(ApuState* apu, uint32_t max_cycles) {
+    while (apu->queue_write != apu->queue_read) {
+        if (max_cycles == 0) return false;
+        apu_step(apu);
+        max_cycles--;
+    }
+    return true;
+}
+
+void apu_clear_port_queue(ApuState* apu) {
+    apu->queue_read = 0;
+    apu->queue_write = 0;
+    apu->base_guest_time = 0;
+    apu->base_apu_cycles = 0;
+    apu->last_guest_time = 0;
+    apu->last_due_cycle = 0;
+    apu->timebase_valid = 0;
+}
+
+void apu_reset_timebase(ApuState* apu, uint64_t guest_time) {
+    apu->total_cycles = apu->cycle_counter;
+    apu_clear_port_queue(apu);
+    apu->base_guest_time = apu->last_guest_time = guest_time;
+    apu->base_apu_cycles = apu->last_due_cycle = apu->total_cycles;
+    apu->timebase_valid = 1;
+}
+
+// ---------------------------------------------------------------------------
+// Boot-program handshakes.
+
+bool apu_wait_ipl_ready(ApuState* apu, uint8_t port, uint8_t value, uint32_t max_cycles) {
+    while (!(apu->out_ports[0] == 0xAA && apu->out_ports[1] == 0xBB)) {
+        if (apu->in_ports[port & 3] != value) apu_port_latch(apu, port, value);
+        if (max_cycles == 0) return false;
+        apu_step(apu);
+        max_cycles--;
+    }
+    return true;
+}
+
+bool apu_ipl_execute(ApuState* apu, uint16_t address, uint32_t max_cycles) {
+    apu_port_latch(apu, 2, (uint8_t)(address & 0xFF));
+    apu_port_latch(apu, 3, (uint8_t)(address >> 8));
+    apu_port_latch(apu, 1, 0);
+    apu_port_latch(apu, 0, 0xCC);
+    while (apu->out_ports[0] != 0xCC) {
+        if (max_cycles == 0) return false;
+        apu_step(apu);
+        max_cycles--;
+    }
+    std::memset(apu->in_ports, 0, sizeof apu->in_ports);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// State block.
+
+namespace {
+
+constexpr size_t kRegBlockBytes = kApuStateBytes - 65536; // 40
+
+// Process-wide scratch for loads: everything is read here and checked
+// before any of it replaces the running state.
+struct ApuLoadScratch {
+    uint8_t ram[65536];
+    uint8_t dsp[kApuDspStateBytes];
+};
+ApuLoadScratch g_apu_load;
+
+void put_u32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; i++) p[i] = (uint8_t)(v >> (8 * i));
+}
+
+uint32_t get_u32(const uint8_t* p) {
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+}
+
+void pack_registers(const ApuState* apu, uint8_t* b) {
+    std::memset(b, 0, kRegBlockBytes);
+    b[0] = apu->boot_mapped;
+    b[1] = apu->dsp_address;
+    put_u32(b + 4, apu->cycle_counter);
+    std::memcpy(b + 8, apu->in_ports, 4);
+    std::memcpy(b + 12, apu->f8_f9, 2);
+    std::memcpy(b + 14, apu->out_ports, 4);
+    for (int i = 0; i < 3; i++) {
+        const ApuTimer* t = &apu->timers[i];
+        uint8_t* q = b + 18 + 5 * i;
+        q[0] = t->divider;
+        q[1] = t->stage;
+        q[2] = t->target;
+        q[3] = t->output;
+        q[4] = t->enabled;
+    }
+    b[33] = apu->cycles_left;
+}
+
+bool registers_valid(const uint8_t* b) {
+    if (b[0] > 1) return false;
+    for (int i = 0; i < 3; i++) {
+        const uint8_t* q = b + 18 + 5 * i;
+        if (q[3] > 15 || q[4] > 1) return false;
+    }
+    return b[33] <= kSpcMaxInstructionCycles;
+}
+
+void apply_registers(ApuState* apu, const uint8_t* b) {
+    apu->boot_mapped = b[0];
+    apu->dsp_address = b[1];
+    apu->cycle_counter = get_u32(b + 4);
+    std::memcpy(apu->in_ports, b + 8, 4);
+    std::memcpy(apu->f8_f9, b + 12, 2);
+    std::memcpy(apu->out_ports, b + 14, 4);
+    for (int i = 0; i < 3; i++) {
+        ApuTimer* t = &apu->timers[i];
+        const uint8_t* q = b + 18 + 5 * i;
+        t->divider = q[0];
+        t->stage = q[1];
+        t->target = q[2];
+        t->output = q[3];
+        t->enabled = q[4];
+    }
+    apu->cycles_left = b[33];
+}
+
+} // namespace
+
+void apu_save_state(ApuState* apu, StateStream* s) {
+    uint8_t regs[kRegBlockBytes];
+    if (state_stream_writing(s)) {
+        pack_registers(apu, regs);
+        state_transfer(s, apu->ram, sizeof apu->ram);
+        state_transfer(s, regs, sizeof regs);
+        apu_dsp_save_state(apu, s);
+        spc_save_state(apu->spc, s);
+        return;
+    }
+
+    uint8_t spc_block[kSpcStateBytes];
+    state_transfer(s, g_apu_load.ram, sizeof g_apu_load.ram);
+    state_transfer(s, regs, sizeof regs);
+    state_transfer(s, g_apu_load.dsp, sizeof g_apu_load.dsp);
+    state_transfer(s, spc_block, sizeof spc_block);
+    if (state_stream_failed(s)) return;
+    if (!registers_valid(regs) || !spc_state_block_valid(spc_block)) {
+        s->failed = 1;
+        return;
+    }
+    StateStreamMem dsp_in;
+    state_stream_mem_init(&dsp_in, g_apu_load.dsp, sizeof g_apu_load.dsp, false);
+    apu_dsp_save_state(apu, &dsp_in.base);
+    if (state_stream_failed(&dsp_in.base)) {
+        s->failed = 1;
+        return;
+    }
+    std::memcpy(apu->ram, g_apu_load.ram, sizeof apu->ram);
+    apply_registers(apu, regs);
+    spc_state_block_apply(apu->spc, spc_block);
+}
