@@ -85,7 +85,9 @@ TEST(Sha256, AgreesWithSha256sumOnGeneratedFiles) {
         int fd = mkstemp(path);
         ASSERT_GE(fd, 0);
         FILE* f = fdopen(fd, "wb");
-        if (n) ASSERT_EQ(std::fwrite(data.data(), 1, n, f), n);
+        if (n) {
+            ASSERT_EQ(std::fwrite(data.data(), 1, n, f), n);
+        }
         std::fclose(f);
         std::string cmd = std::string("sha256sum ") + path;
         FILE* p = popen(cmd.c_str(), "r");
