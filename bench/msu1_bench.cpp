@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -13,6 +15,23 @@
 #include "msu1.h"
 
 namespace {
+
+// msu1_init announces itself on stdout; keep that out of the benchmark table.
+void msu1_init_quiet() {
+    std::fflush(stdout);
+    const int saved = dup(1);
+    const int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd >= 0) {
+        dup2(null_fd, 1);
+        close(null_fd);
+    }
+    msu1_init();
+    std::fflush(stdout);
+    if (saved >= 0) {
+        dup2(saved, 1);
+        close(saved);
+    }
+}
 
 // Stereo frames mixed per second at 48,000 Hz output from a generated
 // one-second track that loops; each iteration mixes one call of range(0)
@@ -41,7 +60,7 @@ void BM_Msu1Mix48k(benchmark::State& state) {
     }
 
     env_set("KESTRUN_MSU1", base.c_str());
-    msu1_init();
+    msu1_init_quiet();
     audio_set_rate(48000);
     msu1_write(0x2004, 1);
     msu1_write(0x2005, 0);
@@ -59,7 +78,7 @@ void BM_Msu1Mix48k(benchmark::State& state) {
     state.SetItemsProcessed((int64_t)state.iterations() * frames);
 
     env_set("KESTRUN_MSU1", nullptr);
-    msu1_init();
+    msu1_init_quiet();
     audio_set_rate(32040);
     std::filesystem::remove_all(dir);
 }
