@@ -1,0 +1,13 @@
+#include "ws_rerender.h"
+
+// The re-render is only asked for while frame generation captures frames,
+// which it does not yet: the live PPU record and the caller's buffer are left
+// untouched and no pixel is blended.
+
+void ws_rerender_ppu(const PpuState*, const PpuState*, const uint8_t*, const uint8_t*, const uint8_t*,
+                     const FramegenCapture*, uint32_t*, int32_t) {}
+
+int32_t framegen_blend_boxes(uint32_t*, int32_t, const uint32_t*, int32_t, const FramegenCapture*, int32_t,
+                             int32_t, int32_t) {
+    return 0;
+}
