@@ -108,10 +108,14 @@ TEST_F(WsEntryPointsTest, ComposerFallsBackToTheCentredPicture) {
 }
 
 TEST_F(WsEntryPointsTest, RerenderAndBoxBlendLeaveTheBuffersAlone) {
+    ws_rerender_reset();
+    EXPECT_EQ(-1, ws_rerender_state()->pass_id);
     std::vector<uint32_t> frame(342 * 224, 0x00123456), second(342 * 224, 0x00FFFFFF);
     const std::vector<uint32_t> frame_before = frame;
     uint8_t oam[512] = {}, oam_high[32] = {}, margin_mask[16] = {};
+    ws_rerender_state()->pass_id = 2;
     ws_rerender_ppu(nullptr, nullptr, oam, oam_high, margin_mask, nullptr, frame.data(), 342 * 4);
+    ws_rerender_state()->pass_id = -1;
     EXPECT_EQ(0, framegen_blend_boxes(frame.data(), 342 * 4, second.data(), 342 * 4, nullptr, 342, 0, 43));
     EXPECT_TRUE(frame == frame_before);
 }
