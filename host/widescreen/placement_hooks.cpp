@@ -1,0 +1,62 @@
+#include "placement_hooks.h"
+
+#include "ws_geometry.h"
+
+namespace {
+
+inline uint16_t word_at(const uint8_t* wram, uint16_t offset) {
+    return (uint16_t)(wram[offset] | wram[offset + 1] << 8);
+}
+
+struct FixedScene {
+    uint16_t entrance, level, mode;
+    uint8_t map_bank;
+    uint16_t map, metatiles, lower, upper;
+};
+
+uint8_t fixed_scene_matches(const uint8_t* wram, const FixedScene& s) {
+    if (!wram) return 0;
+    return word_at(wram, 0x003E) == s.entrance && word_at(wram, 0x0030) == s.level &&
+           word_at(wram, 0x0032) == s.mode && wram[0x00D5] == s.map_bank && word_at(wram, 0x00D3) == s.map &&
+           word_at(wram, 0x1B11) == s.metatiles && word_at(wram, 0x1B23) == s.lower &&
+           word_at(wram, 0x1B25) == s.upper;
+}
+
+constexpr FixedScene kHoard = {71, 45, 1, 218, 0x0000, 0xBF00, 0xB000, 0xB000};
+constexpr FixedScene kTreehouse = {92, 64, 13, 227, 0x0000, 0x0200, 0x0000, 0x0000};
+
+} // namespace
+
+bool stream_wide_spawn_fixup(RecompCpu*) {
+    // The wide placement search is not built yet; the handler keeps its own.
+    return false;
+}
+
+uint16_t ws_oam_high_merge(uint16_t pattern, uint16_t screen_x) {
+    if (ws_active() && (screen_x & 0x0100)) return (uint16_t)(pattern | pattern >> 1);
+    return pattern;
+}
+
+uint16_t ws_oam_high_merge2(uint16_t word, uint16_t bits, uint16_t screen_x) {
+    if (!ws_active()) return (uint16_t)(word | bits);
+    // Each sprite owns two bits: the even one is x bit 8, the odd one its size.
+    const uint16_t hi = bits & 0xAAAA;
+    const uint16_t lo = hi >> 1;
+    uint16_t result = (uint16_t)((word & ~lo) | hi);
+    if (screen_x & 0x0100) result |= lo;
+    return result;
+}
+
+uint8_t hd_is_fixed_scene_hoard(const uint8_t* wram) { return fixed_scene_matches(wram, kHoard); }
+
+uint8_t hd_is_fixed_scene_treehouse(const uint8_t* wram) { return fixed_scene_matches(wram, kTreehouse); }
+
+const char* ws_edge_mode_name(int32_t mode) {
+    switch (mode) {
+    case 0: return "reflect";
+    case 1: return "bars";
+    case 2: return "shift";
+    case 3: return "glide";
+    default: return "unknown";
+    }
+}

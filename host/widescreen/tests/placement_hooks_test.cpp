@@ -1,0 +1,104 @@
+#include "placement_hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "ws_geometry.h"
+
+namespace {
+
+class PlacementHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override { ws_geometry_reset(); }
+    void TearDown() override { ws_geometry_reset(); }
+    static void wide(bool on) {
+        ws_set_widescreen(on);
+        ws_set_scene_wide(on);
+    }
+};
+
+TEST_F(PlacementHooksTest, OamHighMergeFollowsTheWideView) {
+    wide(false);
+    EXPECT_EQ(0x0002, ws_oam_high_merge(0x0002, 0x0100));
+    EXPECT_EQ(3, ws_oam_high_merge2(3, 2, 0));
+    EXPECT_EQ(3, ws_oam_high_merge2(3, 2, 256));
+    EXPECT_EQ(0x00F3, ws_oam_high_merge2(0x00F0, 0x0003, 0));
+
+    wide(true);
+    EXPECT_EQ(0x0003, ws_oam_high_merge(0x0002, 0x0100));
+    EXPECT_EQ(0x0002, ws_oam_high_merge(0x0002, 0x00FF));
+    EXPECT_EQ(0x8000, ws_oam_high_merge(0x8000, 0x0000));
+    EXPECT_EQ(0xC000, ws_oam_high_merge(0x8000, 0x01F0));
+    EXPECT_EQ(2, ws_oam_high_merge2(3, 2, 0));   // the sprite's x bit is cleared
+    EXPECT_EQ(3, ws_oam_high_merge2(3, 2, 256)); // and set again right of x 255
+    EXPECT_EQ(0x00B0, ws_oam_high_merge2(0x00F0, 0x0080, 0x0000)); // only this sprite's x bit cleared
+    EXPECT_EQ(0x0001, ws_oam_high_merge2(0x0001, 0x0000, 0x0000)); // no size bit, nothing changes
+}
+
+struct SceneWords {
+    uint16_t entrance, level, mode;
+    uint8_t map_bank;
+    uint16_t map, metatiles, lower, upper;
+};
+
+void fill(std::vector<uint8_t>& wram, const SceneWords& s) {
+    auto put = [&](uint16_t at, uint16_t v) {
+        wram[at] = (uint8_t)v;
+        wram[at + 1] = (uint8_t)(v >> 8);
+    };
+    put(0x003E, s.entrance);
+    put(0x0030, s.level);
+    put(0x0032, s.mode);
+    wram[0x00D5] = s.map_bank;
+    put(0x00D3, s.map);
+    put(0x1B11, s.metatiles);
+    put(0x1B23, s.lower);
+    put(0x1B25, s.upper);
+}
+
+TEST_F(PlacementHooksTest, FixedScenesNeedEveryCondition) {
+    const SceneWords hoard = {71, 45, 1, 218, 0, 0xBF00, 0xB000, 0xB000};
+    const SceneWords treehouse = {92, 64, 13, 227, 0, 0x0200, 0, 0};
+    std::vector<uint8_t> wram(0x20000, 0);
+    fill(wram, hoard);
+    EXPECT_EQ(1, hd_is_fixed_scene_hoard(wram.data()));
+    EXPECT_EQ(0, hd_is_fixed_scene_treehouse(wram.data()));
+    fill(wram, treehouse);
+    EXPECT_EQ(0, hd_is_fixed_scene_hoard(wram.data()));
+    EXPECT_EQ(1, hd_is_fixed_scene_treehouse(wram.data()));
+    EXPECT_EQ(0, hd_is_fixed_scene_hoard(nullptr));
+    EXPECT_EQ(0, hd_is_fixed_scene_treehouse(nullptr));
+
+    // Each of the eight conditions alone spoils the match.
+    for (int field = 0; field < 8; ++field) {
+        for (const SceneWords* base : {&hoard, &treehouse}) {
+            SceneWords s = *base;
+            switch (field) {
+            case 0: s.entrance += 1; break;
+            case 1: s.level += 1; break;
+            case 2: s.mode += 1; break;
+            case 3: s.map_bank += 1; break;
+            case 4: s.map += 1; break;
+            case 5: s.metatiles += 1; break;
+            case 6: s.lower += 1; break;
+            case 7: s.upper += 1; break;
+            }
+            fill(wram, s);
+            EXPECT_EQ(0, hd_is_fixed_scene_hoard(wram.data()) + hd_is_fixed_scene_treehouse(wram.data()))
+                << "field " << field;
+        }
+    }
+}
+
+TEST_F(PlacementHooksTest, EdgeModeNames) {
+    EXPECT_STREQ("reflect", ws_edge_mode_name(0));
+    EXPECT_STREQ("bars", ws_edge_mode_name(1));
+    EXPECT_STREQ("shift", ws_edge_mode_name(2));
+    EXPECT_STREQ("glide", ws_edge_mode_name(3));
+    EXPECT_STREQ("unknown", ws_edge_mode_name(4));
+    EXPECT_STREQ("unknown", ws_edge_mode_name(-1));
+}
+
+} // namespace
