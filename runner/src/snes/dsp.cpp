@@ -1,0 +1,584 @@
+#include "dsp.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "audio_stats.h"
+#include "shadow_mixer.h"
+#include "state_stream.h"
+
+#define DSP_INLINE inline __attribute__((always_inline))
+
+static_assert(offsetof(DspBlock, voice) == 0x080);
+static_assert(offsetof(DspBlock, dir_base) == 0x330);
+static_assert(offsetof(DspBlock, key_phase) == 0x332);
+static_assert(offsetof(DspBlock, mute) == 0x333);
+static_assert(offsetof(DspBlock, soft_reset) == 0x334);
+static_assert(offsetof(DspBlock, mvol_l) == 0x335);
+static_assert(offsetof(DspBlock, noise) == 0x338);
+static_assert(offsetof(DspBlock, noise_period) == 0x33A);
+static_assert(offsetof(DspBlock, noise_counter) == 0x33C);
+static_assert(offsetof(DspBlock, echo_write) == 0x33E);
+static_assert(offsetof(DspBlock, evol_l) == 0x33F);
+static_assert(offsetof(DspBlock, efb) == 0x341);
+static_assert(offsetof(DspBlock, echo_base) == 0x342);
+static_assert(offsetof(DspBlock, echo_length) == 0x344);
+static_assert(offsetof(DspBlock, echo_left) == 0x346);
+static_assert(offsetof(DspBlock, echo_pos) == 0x348);
+static_assert(offsetof(DspBlock, fir_index) == 0x34A);
+static_assert(offsetof(DspBlock, fir_coef) == 0x34B);
+static_assert(offsetof(DspBlock, fir_hist_l) == 0x354);
+static_assert(offsetof(DspBlock, fir_hist_r) == 0x364);
+static_assert(offsetof(DspBlock, ring) == 0x374);
+static_assert(offsetof(DspBlock, ring_write) == 0x8374);
+static_assert(offsetof(DspBlock, ring_read) == 0x8378);
+static_assert(offsetof(DspVoice, samples) == 6);
+static_assert(offsetof(DspVoice, srcn) == 44);
+static_assert(offsetof(DspVoice, brr_addr) == 46);
+static_assert(offsetof(DspVoice, end_loop) == 48);
+static_assert(offsetof(DspVoice, hist1) == 50);
+static_assert(offsetof(DspVoice, noise_on) == 54);
+static_assert(offsetof(DspVoice, period) == 56);
+static_assert(offsetof(DspVoice, env_counter) == 64);
+static_assert(offsetof(DspVoice, env_mode) == 66);
+static_assert(offsetof(DspVoice, sustain_level) == 68);
+static_assert(offsetof(DspVoice, gain_in_use) == 70);
+static_assert(offsetof(DspVoice, gain_level) == 74);
+static_assert(offsetof(DspVoice, level) == 76);
+static_assert(offsetof(DspVoice, kon_pending) == 78);
+static_assert(offsetof(DspVoice, output) == 80);
+static_assert(offsetof(DspVoice, vol_l) == 82);
+static_assert(offsetof(DspVoice, echo_on) == 84);
+
+namespace {
+
+// Samples between envelope or noise steps; 0 = never.
+constexpr uint16_t kRate[32] = {0,   2048, 1536, 1280, 1024, 768, 640, 512, 384, 320, 256,
+                                192, 160,  128,  96,   80,   64,  48,  40,  32,  24,  20,
+                                16,  12,   10,   8,    6,    5,   4,   3,   2,   1};
+
+// Gaussian interpolation table. Entry k weighs the sample at distance
+// (511.5 - k) / 256 from the interpolation point: the four taps of position f
+// are k = f (newest sample), 255 - f, 256 + f and 511 - f (oldest sample's
+// neighbour), so the table is one bell curve seen from both sides.
+//
+// The curve is a Gaussian of width 0.637 samples with its value at index
+// 12.3 subtracted, so that it reaches zero just before the two-sample edge of
+// the four-tap window. The four taps of every position are scaled to sum to
+// 2048.5 and rounded so that their integer sum is 2048 or 2049 (the three
+// smaller taps round to nearest, the largest takes the rest). A few entries
+// are then fixed: the tail below index 16 is exactly 0 and index 16 is 1, and
+// the two entries on each side of the centre and at the peak take their set
+// values; quadruples whose sum those fixes moved are brought back to 2048 or
+// 2049 by the entry whose rounding left the most room, without breaking the
+// non-decreasing order.
+struct GaussTable {
+    uint16_t g[512];
+};
+
+GaussTable build_gauss() {
+    constexpr double kSigma = 0.637;
+    constexpr double kZeroAt = 12.3;
+    auto dist = [](double k) { return (511.5 - k) / 256.0; };
+    auto bell = [](double d) { return std::exp(-d * d / (2.0 * kSigma * kSigma)); };
+    const double pedestal = bell(dist(kZeroAt));
+    double w[512];
+    for (int k = 0; k < 512; k++) {
+        double x = bell(dist(k)) - pedestal;
+        w[k] = x > 0 ? x : 0;
+    }
+    double v[512];
+    int g[512];
+    for (int f = 0; f < 128; f++) {
+        const int q[4] = {f, 255 - f, 256 + f, 511 - f};
+        double sum = 0;
+        for (int k : q) sum += w[k];
+        int rounded = 0;
+        for (int j = 0; j < 4; j++) v[q[j]] = w[q[j]] * 2048.5 / sum;
+        for (int j = 0; j < 3; j++) {
+            g[q[j]] = (int)std::floor(v[q[j]] + 0.5);
+            rounded += g[q[j]];
+        }
+        int total = rounded + v[q[3]] >= 2048.5 ? 2049 : 2048;
+        g[q[3]] = total - rounded;
+    }
+    bool pinned[512] = {};
+    auto pin = [&](int k, int value) {
+        g[k] = value;
+        pinned[k] = true;
+    };
+    for (int k = 0; k < 16; k++) pin(k, 0);
+    pin(16, 1);
+    pin(255, 370);
+    pin(256, 374);
+    pin(510, 1305);
+    pin(511, 1305);
+    for (int f = 0; f < 128; f++) {
+        const int q[4] = {f, 255 - f, 256 + f, 511 - f};
+        for (int guard = 0; guard < 8; guard++) {
+            int sum = g[q[0]] + g[q[1]] + g[q[2]] + g[q[3]];
+            int dir = sum < 2048 ? 1 : sum > 2049 ? -1 : 0;
+            if (dir == 0) break;
+            int best = -1;
+            double room = -1e9;
+            for (int k : q) {
+                if (pinned[k]) continue;
+                int next = g[k] + dir;
+                if (dir > 0 && k < 511 && next > g[k + 1]) continue;
+                if (dir < 0 && k > 0 && next < g[k - 1]) continue;
+                double r = dir * (v[k] - g[k]);
+                if (r > room) {
+                    room = r;
+                    best = k;
+                }
+            }
+            if (best < 0) break;
+            g[best] += dir;
+        }
+    }
+    GaussTable t;
+    for (int k = 0; k < 512; k++) t.g[k] = (uint16_t)g[k];
+    return t;
+}
+
+const GaussTable kGauss = build_gauss();
+
+DSP_INLINE int clamp16(int v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
+
+DSP_INLINE uint16_t ram_word(const uint8_t* ram, uint32_t addr) {
+    return (uint16_t)(ram[addr & 0xFFFF] | ram[(addr + 1) & 0xFFFF] << 8);
+}
+
+DSP_INLINE int interpolate(const int16_t* s, int i, int f) {
+    const uint16_t* g = kGauss.g;
+    int sum = ((g[255 - f] * s[i]) >> 10) + ((g[511 - f] * s[i + 1]) >> 10) +
+              ((g[256 + f] * s[i + 2]) >> 10);
+    sum = (int16_t)sum;
+    sum += (g[f] * s[i + 3]) >> 10;
+    return clamp16(sum) >> 1;
+}
+
+DSP_INLINE void envelope_step(DspVoice& vo, bool gain) {
+    int level = vo.level;
+    if (vo.env_mode == kDspEnvRelease) {
+        level -= 8;
+        vo.level = (uint16_t)(level < 0 ? 0 : level);
+        return;
+    }
+    if (gain) {
+        switch (vo.gain_curve & 3) {
+        case 0:
+            level -= 32;
+            if (level < 0) level = 0;
+            break;
+        case 1:
+            level -= ((level - 1) >> 8) + 1;
+            break;
+        case 2:
+            level += 32;
+            if (level > 2047) level = 2047;
+            break;
+        default:
+            level += level < 1536 ? 32 : 8;
+            if (level > 2047) level = 2047;
+            break;
+        }
+    } else if (vo.env_mode == kDspEnvAttack) {
+        level += vo.period[kDspPeriodAttack] == 1 ? 1024 : 32;
+        if (level > 2047) level = 2047;
+    } else {
+        level -= ((level - 1) >> 8) + 1;
+    }
+    vo.level = (uint16_t)level;
+    if (vo.env_mode == kDspEnvAttack && level >= 0x7E0) vo.env_mode = kDspEnvDecay;
+    else if (vo.env_mode == kDspEnvDecay && level < vo.sustain_level) vo.env_mode = kDspEnvSustain;
+}
+
+DSP_INLINE void envelope(DspVoice& vo) {
+    const bool release = vo.env_mode == kDspEnvRelease;
+    const bool gain = vo.gain_in_use && !release;
+    const bool direct = gain && vo.gain_direct;
+    unsigned period = 0;
+    if (!release && !direct) {
+        if (gain) period = vo.period[kDspPeriodGain];
+        else if (vo.env_mode <= kDspEnvSustain) period = vo.period[vo.env_mode];
+    }
+    if (period != 0) vo.env_counter++;
+    if (release || (period != 0 && vo.env_counter >= period)) {
+        if (!release) vo.env_counter = 0;
+        envelope_step(vo, gain);
+    }
+    if (direct) vo.level = vo.gain_level;
+}
+
+void decode_brr(DspState* dsp, int v) {
+    DspVoice& vo = dsp->st.voice[v];
+    const uint8_t* ram = dsp->ram;
+    vo.samples[0] = vo.samples[16];
+    vo.samples[1] = vo.samples[17];
+    vo.samples[2] = vo.samples[18];
+    if (vo.end_loop & 1) {
+        vo.brr_addr = ram_word(ram, dsp->st.dir_base + 4u * vo.srcn + 2u);
+        if (vo.end_loop == 1) {
+            vo.env_mode = kDspEnvRelease;
+            vo.level = 0;
+        }
+        dsp->st.regs[0x7C] |= (uint8_t)(1u << v);
+    }
+    const uint16_t block = vo.brr_addr;
+    uint16_t addr = block;
+    const uint8_t header = ram[addr++];
+    const int shift = header >> 4;
+    const int filter = (header >> 2) & 3;
+    vo.end_loop = header & 3;
+    const int p1_before = vo.hist1, p2_before = vo.hist2;
+    int p1 = p1_before, p2 = p2_before;
+    int16_t* out = vo.samples + 3;
+    for (int i = 0; i < 16; i += 2) {
+        const uint8_t byte = ram[addr++];
+        const int nibbles[2] = {byte >> 4, byte & 15};
+        for (int j = 0; j < 2; j++) {
+            int n = (nibbles[j] ^ 8) - 8;
+            if (shift <= 12) n = (n * (1 << shift)) >> 1;
+            else n = n < 0 ? -2048 : 0;
+            int s;
+            switch (filter) {
+            case 0:
+                s = n;
+                break;
+            case 1:
+                s = n + p1 + ((-p1) >> 4);
+                break;
+            case 2:
+                s = n + 2 * p1 + ((-3 * p1) >> 5) - p2 + (p2 >> 4);
+                break;
+            default:
+                s = n + 2 * p1 + ((-13 * p1) >> 6) - p2 + ((3 * p2) >> 4);
+                break;
+            }
+            // Clamp to 16 bits, then keep 15 (bit 14 becomes the sign).
+            s = (int16_t)(clamp16(s) * 2) >> 1;
+            out[i + j] = (int16_t)s;
+            p2 = p1;
+            p1 = s;
+        }
+    }
+    vo.hist1 = (int16_t)p1;
+    vo.hist2 = (int16_t)p2;
+    vo.brr_addr = addr;
+    shadow_audit_brr(ram, block, p1_before, p2_before, out);
+}
+
+DSP_INLINE void voice_step(DspState* dsp, int v, bool key_event) {
+    DspBlock& st = dsp->st;
+    DspVoice& vo = st.voice[v];
+    int p = vo.pitch;
+    if (v > 0 && vo.pmon) {
+        p = (int16_t)((p * ((st.voice[v - 1].output >> 4) + 1024)) >> 10);
+        if (p > 0x3FFF) p = 0x3FFF;
+    }
+    const int c = vo.counter + p;
+    if (c > 0xFFFF) decode_brr(dsp, v);
+    vo.counter = (uint16_t)c;
+    const int sample = vo.noise_on
+                           ? st.noise
+                           : interpolate(vo.samples, vo.counter >> 12, (vo.counter >> 4) & 0xFF);
+    if (key_event) {
+        if (vo.koff_held) {
+            vo.env_mode = kDspEnvRelease;
+        } else if (vo.kon_pending) {
+            vo.kon_pending = 0;
+            vo.end_loop = 0;
+            vo.brr_addr = ram_word(dsp->ram, st.dir_base + 4u * vo.srcn);
+            std::memset(vo.samples, 0, sizeof vo.samples);
+            vo.level = 0;
+            vo.env_mode = kDspEnvAttack;
+        }
+    }
+    if (st.soft_reset) {
+        vo.env_mode = kDspEnvRelease;
+        vo.level = 0;
+    }
+    envelope(vo);
+    st.regs[v * 16 + 8] = (uint8_t)(vo.level >> 4);
+    const int out = (int16_t)((sample * vo.level) >> 11);
+    st.regs[v * 16 + 9] = (uint8_t)(out >> 7);
+    vo.output = (int16_t)out;
+}
+
+DSP_INLINE int fir(const int16_t* h, const int8_t* c, int index) {
+    int sum = 0;
+    for (int k = 0; k < 7; k++) sum += (h[(index + k + 1) & 7] * c[k]) >> 6;
+    sum = (int16_t)sum;
+    sum += (int16_t)((h[index] * c[7]) >> 6);
+    return clamp16(sum) & ~1;
+}
+
+DSP_INLINE void echo_step(DspState* dsp, int* left, int* right) {
+    DspBlock& st = dsp->st;
+    uint8_t* ram = dsp->ram;
+    const uint32_t a = (st.echo_base + 4u * st.echo_pos) & 0xFFFF;
+    const int index = st.fir_index & 7;
+    st.fir_hist_l[index] = (int16_t)(int16_t)ram_word(ram, a) >> 1;
+    st.fir_hist_r[index] = (int16_t)(int16_t)ram_word(ram, a + 2) >> 1;
+    const int sum_l = fir(st.fir_hist_l, st.fir_coef, index);
+    const int sum_r = fir(st.fir_hist_r, st.fir_coef, index);
+    shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, sum_l, sum_r);
+    *left = clamp16(*left + ((sum_l * st.evol_l) >> 7));
+    *right = clamp16(*right + ((sum_r * st.evol_r) >> 7));
+    int fl = 0, fr = 0;
+    for (int v = 0; v < 8; v++) {
+        const DspVoice& vo = st.voice[v];
+        if (!vo.echo_on) continue;
+        fl = clamp16(fl + ((vo.output * vo.vol_l) >> 6));
+        fr = clamp16(fr + ((vo.output * vo.vol_r) >> 6));
+    }
+    fl = clamp16(fl + ((sum_l * st.efb) >> 7)) & ~1;
+    fr = clamp16(fr + ((sum_r * st.efb) >> 7)) & ~1;
+    if (st.echo_write) {
+        ram[a] = (uint8_t)fl;
+        ram[(a + 1) & 0xFFFF] = (uint8_t)(fl >> 8);
+        ram[(a + 2) & 0xFFFF] = (uint8_t)fr;
+        ram[(a + 3) & 0xFFFF] = (uint8_t)(fr >> 8);
+    }
+    st.fir_index = (uint8_t)((index + 1) & 7);
+    st.echo_pos++;
+    if (--st.echo_left == 0) {
+        st.echo_left = st.echo_length;
+        st.echo_pos = 0;
+    }
+}
+
+DSP_INLINE void noise_step(DspBlock& st) {
+    if (st.noise_period == 0) return;
+    st.noise_counter++;
+    if (st.noise_counter >= st.noise_period) {
+        const int value = st.noise;
+        const int feedback = (value ^ (value >> 1)) & 1;
+        const int next = ((value >> 1) & 0x3FFF) | (feedback << 14);
+        st.noise = (int16_t)(next * 2) >> 1;
+        st.noise_counter = 0;
+    }
+}
+
+} // namespace
+
+const uint16_t* dsp_gauss_table() { return kGauss.g; }
+const uint16_t* dsp_rate_table() { return kRate; }
+
+DspState* dsp_create(uint8_t* ram) {
+    DspState* dsp = static_cast<DspState*>(std::calloc(1, sizeof(DspState)));
+    if (!dsp) return nullptr;
+    dsp->ram = ram;
+    dsp->shadow = shadow_create();
+    return dsp;
+}
+
+void dsp_free(DspState* dsp) {
+    if (!dsp) return;
+    if (dsp->shadow) shadow_free(dsp->shadow);
+    std::free(dsp);
+}
+
+void dsp_reset(DspState* dsp) {
+    DspBlock& st = dsp->st;
+    std::memset(&st, 0, sizeof st);
+    st.regs[0x7C] = 0xFF;
+    st.mute = 1;
+    st.soft_reset = 1;
+    st.noise = -16384;
+    st.echo_length = 1;
+    st.echo_left = 1;
+}
+
+uint8_t dsp_read(const DspState* dsp, uint8_t reg) { return dsp->st.regs[reg & 0x7F]; }
+
+void dsp_write(DspState* dsp, uint8_t reg, uint8_t value) {
+    audio_stats_note_dsp_write(reg, value);
+    if (reg >= 0x80) return;
+    DspBlock& st = dsp->st;
+    const int hi = reg >> 4;
+    const int lo = reg & 15;
+    if (lo <= 9) {
+        DspVoice& vo = st.voice[hi];
+        switch (lo) {
+        case 0: vo.vol_l = (int8_t)value; break;
+        case 1: vo.vol_r = (int8_t)value; break;
+        case 2: vo.pitch = (uint16_t)((vo.pitch & 0x3F00) | value); break;
+        case 3: vo.pitch = (uint16_t)((vo.pitch & 0xFF) | (value & 0x3F) << 8); break;
+        case 4: vo.srcn = value; break;
+        case 5:
+            vo.period[kDspPeriodAttack] = kRate[2 * (value & 15) + 1];
+            vo.period[kDspPeriodDecay] = kRate[2 * ((value >> 4) & 7) + 16];
+            vo.gain_in_use = (value & 0x80) ? 0 : 1;
+            break;
+        case 6:
+            vo.period[kDspPeriodSustain] = kRate[value & 31];
+            vo.sustain_level = (uint16_t)(((value >> 5) + 1) * 256);
+            break;
+        case 7:
+            vo.gain_direct = (value & 0x80) ? 0 : 1;
+            if (vo.gain_direct) {
+                vo.gain_level = (uint16_t)((value & 0x7F) * 16);
+            } else {
+                vo.gain_curve = (value >> 5) & 3;
+                vo.period[kDspPeriodGain] = kRate[value & 31];
+            }
+            break;
+        default: break; // ENVX, OUTX: stored only
+        }
+    } else if (lo == 0xF) {
+        st.fir_coef[hi] = (int8_t)value;
+    } else {
+        switch (reg) {
+        case 0x0C: st.mvol_l = (int8_t)value; break;
+        case 0x1C: st.mvol_r = (int8_t)value; break;
+        case 0x2C: st.evol_l = (int8_t)value; break;
+        case 0x3C: st.evol_r = (int8_t)value; break;
+        case 0x4C:
+            for (int v = 0; v < 8; v++) st.voice[v].kon_pending = (value >> v) & 1;
+            break;
+        case 0x5C:
+            for (int v = 0; v < 8; v++) st.voice[v].koff_held = (value >> v) & 1;
+            break;
+        case 0x6C:
+            st.soft_reset = (value >> 7) & 1;
+            st.mute = (value >> 6) & 1;
+            st.echo_write = (value & 0x20) ? 0 : 1;
+            st.noise_period = kRate[value & 31];
+            break;
+        case 0x7C: st.regs[0x7C] = 0; return;
+        case 0x0D: st.efb = (int8_t)value; break;
+        case 0x2D:
+            for (int v = 0; v < 8; v++) st.voice[v].pmon = (value >> v) & 1;
+            break;
+        case 0x3D:
+            for (int v = 0; v < 8; v++) st.voice[v].noise_on = (value >> v) & 1;
+            break;
+        case 0x4D:
+            for (int v = 0; v < 8; v++) st.voice[v].echo_on = (value >> v) & 1;
+            break;
+        case 0x5D: st.dir_base = (uint16_t)(value << 8); break;
+        case 0x6D: st.echo_base = (uint16_t)(value << 8); break;
+        case 0x7D: st.echo_length = (value & 15) ? (uint16_t)((value & 15) * 512) : 1; break;
+        default: break; // $xA, $xB, $xE, $1D: stored only
+        }
+    }
+    st.regs[reg] = value;
+}
+
+void dsp_step(DspState* dsp) {
+    DspBlock& st = dsp->st;
+    const bool key_event = st.key_phase != 0;
+    int left = 0, right = 0;
+    for (int v = 0; v < 8; v++) {
+        voice_step(dsp, v, key_event);
+        const DspVoice& vo = st.voice[v];
+        left = clamp16(left + ((vo.output * vo.vol_l) >> 6));
+        right = clamp16(right + ((vo.output * vo.vol_r) >> 6));
+    }
+    left = clamp16((left * st.mvol_l) >> 7);
+    right = clamp16((right * st.mvol_r) >> 7);
+    if (dsp->shadow) shadow_mix(dsp->shadow, dsp, left, right, &left, &right);
+    echo_step(dsp, &left, &right);
+    if (st.mute) left = right = 0;
+    noise_step(st);
+    const uint32_t occupancy = st.ring_write - st.ring_read;
+    const bool dropped = occupancy >= kDspRingPairs;
+    if (!dropped) {
+        int16_t* slot = st.ring[st.ring_write & kDspRingMask];
+        slot[0] = (int16_t)left;
+        slot[1] = (int16_t)right;
+        st.ring_write++;
+    }
+    audio_stats_note_sample(left, right, dropped, dropped ? occupancy : occupancy + 1);
+    st.key_phase = st.key_phase ? 0 : 1;
+}
+
+uint32_t dsp_output_available(const DspState* dsp) {
+    return dsp->st.ring_write - dsp->st.ring_read;
+}
+
+void dsp_output_peek(const DspState* dsp, uint32_t i, int16_t* left, int16_t* right) {
+    const int16_t* slot = dsp->st.ring[(dsp->st.ring_read + i) & kDspRingMask];
+    *left = slot[0];
+    *right = slot[1];
+}
+
+void dsp_output_consume(DspState* dsp, uint32_t n) {
+    const uint32_t occupancy = dsp_output_available(dsp);
+    if (n > occupancy) n = occupancy;
+    if (n == 0) return;
+    const uint32_t before = dsp->st.ring_read;
+    dsp->st.ring_read += n;
+    audio_stats_note_consume(before, n, occupancy - n);
+}
+
+int dsp_output_read(DspState* dsp, int16_t* out, int n) {
+    if (n <= 0) return 0;
+    const uint32_t occupancy = dsp_output_available(dsp);
+    const uint32_t m = (uint32_t)n < occupancy ? (uint32_t)n : occupancy;
+    for (uint32_t j = 0; j < m; j++) {
+        const int16_t* slot = dsp->st.ring[(dsp->st.ring_read + j) & kDspRingMask];
+        out[2 * j] = slot[0];
+        out[2 * j + 1] = slot[1];
+    }
+    if (m > 0) {
+        const uint32_t before = dsp->st.ring_read;
+        dsp->st.ring_read += m;
+        audio_stats_note_consume(before, m, occupancy - m);
+    }
+    return (int)m;
+}
+
+uint32_t dsp_output_trim(DspState* dsp, uint32_t keep) {
+    const uint32_t occupancy = dsp_output_available(dsp);
+    if (keep > occupancy) keep = occupancy;
+    const uint32_t drop = occupancy - keep;
+    dsp->st.ring_read += drop;
+    return drop;
+}
+
+void dsp_save_state(DspState* dsp, StateStream* stream) {
+    if (state_stream_writing(stream)) {
+        state_transfer(stream, &dsp->st, sizeof dsp->st);
+        return;
+    }
+    // Load into a copy first, so that a failed load leaves the record as it
+    // was, then bring every value that steers an index or a branch into range.
+    static DspBlock loaded;
+    state_transfer(stream, &loaded, sizeof loaded);
+    if (state_stream_failed(stream)) return;
+    auto flag = [](uint8_t& b) { b = b ? 1 : 0; };
+    flag(loaded.key_phase);
+    flag(loaded.mute);
+    flag(loaded.soft_reset);
+    flag(loaded.echo_write);
+    for (DspVoice& vo : loaded.voice) {
+        flag(vo.pmon);
+        flag(vo.noise_on);
+        flag(vo.gain_in_use);
+        flag(vo.gain_direct);
+        flag(vo.kon_pending);
+        flag(vo.koff_held);
+        flag(vo.echo_on);
+        vo.gain_curve &= 3;
+    }
+    loaded.fir_index &= 7;
+    if (loaded.ring_write - loaded.ring_read > kDspRingPairs)
+        loaded.ring_read = loaded.ring_write - kDspRingPairs;
+    if (loaded.echo_length == 0) loaded.echo_length = 1;
+    if (loaded.echo_left == 0) loaded.echo_left = 1;
+    std::memcpy(&dsp->st, &loaded, sizeof loaded);
+}
+
+int dsp_interpolate(const DspState* dsp, int v, int i, int f) {
+    return interpolate(dsp->st.voice[v & 7].samples, i & 15, f & 0xFF);
+}
+
+void dsp_decode_brr_block(DspState* dsp, int v) { decode_brr(dsp, v & 7); }
+
+void dsp_envelope_step(DspState* dsp, int v, bool gain) { envelope_step(dsp->st.voice[v & 7], gain); }
+
+void dsp_noise_step(DspState* dsp) { noise_step(dsp->st); }
