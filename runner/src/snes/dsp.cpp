@@ -1,6 +1,5 @@
 #include "dsp.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -58,10 +57,11 @@ constexpr uint16_t kRate[32] = {0,   2048, 1536, 1280, 1024, 768, 640, 512, 384,
                                 192, 160,  128,  96,   80,   64,  48,  40,  32,  24,  20,
                                 16,  12,   10,   8,    6,    5,   4,   3,   2,   1};
 
-// Gaussian interpolation table. Entry k weighs the sample at distance
-// (511.5 - k) / 256 from the interpolation point: the four taps of position f
-// are k = f (newest sample), 255 - f, 256 + f and 511 - f (oldest sample's
-// neighbour), so the table is one bell curve seen from both sides.
+// Gaussian interpolation table, built at compile time. Entry k weighs a
+// sample at distance (511.5 - k) / 256 from the interpolation point: for
+// position f the oldest of the four samples takes entry 255 - f, the next
+// 511 - f, the next 256 + f and the newest f, so the table is one bell curve
+// seen from both sides of its centre.
 //
 // The curve is a Gaussian of width 0.637 samples with its value at index
 // 12.3 subtracted, so that it reaches zero just before the two-sample edge of
@@ -77,19 +77,36 @@ struct GaussTable {
     uint16_t g[512];
 };
 
-GaussTable build_gauss() {
+// e^x for x <= 0 (halved until small, a Taylor series, then squared back),
+// evaluated by the compiler, so the table is the same on every platform.
+constexpr double const_exp(double x) {
+    int halvings = 0;
+    while (x < -0.25) {
+        x /= 2;
+        halvings++;
+    }
+    double term = 1, sum = 1;
+    for (int n = 1; n < 30; n++) {
+        term *= x / n;
+        sum += term;
+    }
+    while (halvings-- > 0) sum *= sum;
+    return sum;
+}
+
+constexpr GaussTable build_gauss() {
     constexpr double kSigma = 0.637;
     constexpr double kZeroAt = 12.3;
     auto dist = [](double k) { return (511.5 - k) / 256.0; };
-    auto bell = [](double d) { return std::exp(-d * d / (2.0 * kSigma * kSigma)); };
+    auto bell = [](double d) { return const_exp(-d * d / (2.0 * kSigma * kSigma)); };
     const double pedestal = bell(dist(kZeroAt));
-    double w[512];
+    double w[512] = {};
     for (int k = 0; k < 512; k++) {
         double x = bell(dist(k)) - pedestal;
         w[k] = x > 0 ? x : 0;
     }
-    double v[512];
-    int g[512];
+    double v[512] = {};
+    int g[512] = {};
     for (int f = 0; f < 128; f++) {
         const int q[4] = {f, 255 - f, 256 + f, 511 - f};
         double sum = 0;
@@ -97,7 +114,7 @@ GaussTable build_gauss() {
         int rounded = 0;
         for (int j = 0; j < 4; j++) v[q[j]] = w[q[j]] * 2048.5 / sum;
         for (int j = 0; j < 3; j++) {
-            g[q[j]] = (int)std::floor(v[q[j]] + 0.5);
+            g[q[j]] = (int)(v[q[j]] + 0.5); // non-negative: truncation rounds
             rounded += g[q[j]];
         }
         int total = rounded + v[q[3]] >= 2048.5 ? 2049 : 2048;
@@ -137,12 +154,24 @@ GaussTable build_gauss() {
             g[best] += dir;
         }
     }
-    GaussTable t;
+    GaussTable t = {};
     for (int k = 0; k < 512; k++) t.g[k] = (uint16_t)g[k];
     return t;
 }
 
-const GaussTable kGauss = build_gauss();
+constexpr GaussTable kGauss = build_gauss();
+
+constexpr bool gauss_table_sound() {
+    for (int k = 1; k < 512; k++)
+        if (kGauss.g[k] < kGauss.g[k - 1]) return false;
+    for (int f = 0; f < 256; f++) {
+        const int sum = kGauss.g[255 - f] + kGauss.g[511 - f] + kGauss.g[256 + f] + kGauss.g[f];
+        if (sum != 2048 && sum != 2049) return false;
+    }
+    return kGauss.g[15] == 0 && kGauss.g[16] == 1 && kGauss.g[255] == 370 &&
+           kGauss.g[256] == 374 && kGauss.g[510] == 1305 && kGauss.g[511] == 1305;
+}
+static_assert(gauss_table_sound());
 
 DSP_INLINE int clamp16(int v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
 
@@ -159,11 +188,12 @@ DSP_INLINE int interpolate(const int16_t* s, int i, int f) {
     return clamp16(sum) >> 1;
 }
 
-DSP_INLINE void envelope_step(DspVoice& vo, bool gain) {
-    int level = vo.level;
-    if (vo.env_mode == kDspEnvRelease) {
+// One envelope step on a level and mode held in locals (stores to byte-wide
+// record fields would make the compiler reload everything after them).
+DSP_INLINE void envelope_step(const DspVoice& vo, bool gain, unsigned& mode, int& level) {
+    if (mode == kDspEnvRelease) {
         level -= 8;
-        vo.level = (uint16_t)(level < 0 ? 0 : level);
+        if (level < 0) level = 0;
         return;
     }
     if (gain) {
@@ -184,35 +214,60 @@ DSP_INLINE void envelope_step(DspVoice& vo, bool gain) {
             if (level > 2047) level = 2047;
             break;
         }
-    } else if (vo.env_mode == kDspEnvAttack) {
+    } else if (mode == kDspEnvAttack) {
         level += vo.period[kDspPeriodAttack] == 1 ? 1024 : 32;
         if (level > 2047) level = 2047;
     } else {
         level -= ((level - 1) >> 8) + 1;
     }
-    vo.level = (uint16_t)level;
-    if (vo.env_mode == kDspEnvAttack && level >= 0x7E0) vo.env_mode = kDspEnvDecay;
-    else if (vo.env_mode == kDspEnvDecay && level < vo.sustain_level) vo.env_mode = kDspEnvSustain;
+    if (mode == kDspEnvAttack && level >= 0x7E0) mode = kDspEnvDecay;
+    else if (mode == kDspEnvDecay && level < vo.sustain_level) mode = kDspEnvSustain;
 }
 
-DSP_INLINE void envelope(DspVoice& vo) {
-    const bool release = vo.env_mode == kDspEnvRelease;
+DSP_INLINE void envelope(const DspVoice& vo, unsigned& mode, int& level, unsigned& counter) {
+    const bool release = mode == kDspEnvRelease;
     const bool gain = vo.gain_in_use && !release;
     const bool direct = gain && vo.gain_direct;
     unsigned period = 0;
     if (!release && !direct) {
         if (gain) period = vo.period[kDspPeriodGain];
-        else if (vo.env_mode <= kDspEnvSustain) period = vo.period[vo.env_mode];
+        else if (mode <= kDspEnvSustain) period = vo.period[mode];
     }
-    if (period != 0) vo.env_counter++;
-    if (release || (period != 0 && vo.env_counter >= period)) {
-        if (!release) vo.env_counter = 0;
-        envelope_step(vo, gain);
+    if (period != 0) counter = (counter + 1) & 0xFFFF;
+    if (release || (period != 0 && counter >= period)) {
+        if (!release) counter = 0;
+        envelope_step(vo, gain, mode, level);
     }
-    if (direct) vo.level = vo.gain_level;
+    if (direct) level = vo.gain_level;
 }
 
-void decode_brr(DspState* dsp, int v) {
+// n = the block's nibble scaled by its shift; s = the filtered sample,
+// clamped to 16 bits and kept to 15 (bit 14 becomes the sign).
+template <int Filter>
+DSP_INLINE void decode_nibbles(const uint8_t* ram, uint16_t addr, int shift, int16_t* out,
+                               int& p1, int& p2) {
+    for (int i = 0; i < 16; i += 2) {
+        const uint8_t byte = ram[addr];
+        addr = (uint16_t)(addr + 1);
+        const int nibbles[2] = {byte >> 4, byte & 15};
+        for (int j = 0; j < 2; j++) {
+            int n = (nibbles[j] ^ 8) - 8;
+            if (shift <= 12) n = (n * (1 << shift)) >> 1;
+            else n = n < 0 ? -2048 : 0;
+            int s;
+            if constexpr (Filter == 0) s = n;
+            else if constexpr (Filter == 1) s = n + p1 + ((-p1) >> 4);
+            else if constexpr (Filter == 2) s = n + 2 * p1 + ((-3 * p1) >> 5) - p2 + (p2 >> 4);
+            else s = n + 2 * p1 + ((-13 * p1) >> 6) - p2 + ((3 * p2) >> 4);
+            s = (int16_t)(clamp16(s) * 2) >> 1;
+            out[i + j] = (int16_t)s;
+            p2 = p1;
+            p1 = s;
+        }
+    }
+}
+
+__attribute__((noinline)) void decode_brr(DspState* dsp, int v) {
     DspVoice& vo = dsp->st.voice[v];
     const uint8_t* ram = dsp->ram;
     vo.samples[0] = vo.samples[16];
@@ -227,113 +282,107 @@ void decode_brr(DspState* dsp, int v) {
         dsp->st.regs[0x7C] |= (uint8_t)(1u << v);
     }
     const uint16_t block = vo.brr_addr;
-    uint16_t addr = block;
-    const uint8_t header = ram[addr++];
+    const uint8_t header = ram[block];
     const int shift = header >> 4;
-    const int filter = (header >> 2) & 3;
     vo.end_loop = header & 3;
     const int p1_before = vo.hist1, p2_before = vo.hist2;
     int p1 = p1_before, p2 = p2_before;
     int16_t* out = vo.samples + 3;
-    for (int i = 0; i < 16; i += 2) {
-        const uint8_t byte = ram[addr++];
-        const int nibbles[2] = {byte >> 4, byte & 15};
-        for (int j = 0; j < 2; j++) {
-            int n = (nibbles[j] ^ 8) - 8;
-            if (shift <= 12) n = (n * (1 << shift)) >> 1;
-            else n = n < 0 ? -2048 : 0;
-            int s;
-            switch (filter) {
-            case 0:
-                s = n;
-                break;
-            case 1:
-                s = n + p1 + ((-p1) >> 4);
-                break;
-            case 2:
-                s = n + 2 * p1 + ((-3 * p1) >> 5) - p2 + (p2 >> 4);
-                break;
-            default:
-                s = n + 2 * p1 + ((-13 * p1) >> 6) - p2 + ((3 * p2) >> 4);
-                break;
-            }
-            // Clamp to 16 bits, then keep 15 (bit 14 becomes the sign).
-            s = (int16_t)(clamp16(s) * 2) >> 1;
-            out[i + j] = (int16_t)s;
-            p2 = p1;
-            p1 = s;
-        }
+    const uint16_t data = (uint16_t)(block + 1);
+    switch ((header >> 2) & 3) {
+    case 0: decode_nibbles<0>(ram, data, shift, out, p1, p2); break;
+    case 1: decode_nibbles<1>(ram, data, shift, out, p1, p2); break;
+    case 2: decode_nibbles<2>(ram, data, shift, out, p1, p2); break;
+    default: decode_nibbles<3>(ram, data, shift, out, p1, p2); break;
     }
     vo.hist1 = (int16_t)p1;
     vo.hist2 = (int16_t)p2;
-    vo.brr_addr = addr;
+    vo.brr_addr = (uint16_t)(block + 9);
     shadow_audit_brr(ram, block, p1_before, p2_before, out);
 }
 
-DSP_INLINE void voice_step(DspState* dsp, int v, bool key_event) {
+// One voice; returns its output. prev_output is the output of voice v - 1 in
+// this sample (for pitch modulation).
+DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output) {
     DspBlock& st = dsp->st;
     DspVoice& vo = st.voice[v];
     int p = vo.pitch;
     if (v > 0 && vo.pmon) {
-        p = (int16_t)((p * ((st.voice[v - 1].output >> 4) + 1024)) >> 10);
+        p = (int16_t)((p * ((prev_output >> 4) + 1024)) >> 10);
         if (p > 0x3FFF) p = 0x3FFF;
     }
     const int c = vo.counter + p;
     if (c > 0xFFFF) decode_brr(dsp, v);
-    vo.counter = (uint16_t)c;
-    const int sample = vo.noise_on
-                           ? st.noise
-                           : interpolate(vo.samples, vo.counter >> 12, (vo.counter >> 4) & 0xFF);
+    const unsigned counter = (unsigned)c & 0xFFFF;
+    vo.counter = (uint16_t)counter;
+    unsigned mode = vo.env_mode;
+    int level = vo.level;
     if (key_event) {
         if (vo.koff_held) {
-            vo.env_mode = kDspEnvRelease;
+            mode = kDspEnvRelease;
         } else if (vo.kon_pending) {
             vo.kon_pending = 0;
             vo.end_loop = 0;
             vo.brr_addr = ram_word(dsp->ram, st.dir_base + 4u * vo.srcn);
             std::memset(vo.samples, 0, sizeof vo.samples);
-            vo.level = 0;
-            vo.env_mode = kDspEnvAttack;
+            level = 0;
+            mode = kDspEnvAttack;
         }
     }
     if (st.soft_reset) {
-        vo.env_mode = kDspEnvRelease;
-        vo.level = 0;
+        mode = kDspEnvRelease;
+        level = 0;
     }
-    envelope(vo);
-    st.regs[v * 16 + 8] = (uint8_t)(vo.level >> 4);
-    const int out = (int16_t)((sample * vo.level) >> 11);
-    st.regs[v * 16 + 9] = (uint8_t)(out >> 7);
+    unsigned env_counter = vo.env_counter;
+    envelope(vo, mode, level, env_counter);
+    // The sample value matters only for a voice that is not silent; the
+    // interpolation has no side effects, so silent voices skip it.
+    int out = 0;
+    if (level != 0) {
+        const int sample = vo.noise_on ? st.noise
+                                       : interpolate(vo.samples, (int)(counter >> 12),
+                                                     (int)(counter >> 4) & 0xFF);
+        out = (int16_t)((sample * level) >> 11);
+    }
+    vo.env_counter = (uint16_t)env_counter;
+    vo.level = (uint16_t)level;
     vo.output = (int16_t)out;
+    vo.env_mode = (uint8_t)mode;
+    st.regs[v * 16 + 8] = (uint8_t)(level >> 4);
+    st.regs[v * 16 + 9] = (uint8_t)(out >> 7);
+    return out;
 }
 
-DSP_INLINE int fir(const int16_t* h, const int8_t* c, int index) {
-    int sum = 0;
-    for (int k = 0; k < 7; k++) sum += (h[(index + k + 1) & 7] * c[k]) >> 6;
-    sum = (int16_t)sum;
-    sum += (int16_t)((h[index] * c[7]) >> 6);
-    return clamp16(sum) & ~1;
+// Both channels of the 8-tap FIR: C0 weighs the oldest sample (the slot after
+// index), C7 the newest (the slot at index).
+DSP_INLINE void fir(const int16_t* hl, const int16_t* hr, const int8_t* c, int index, int* sum_l,
+                    int* sum_r) {
+    int l = 0, r = 0;
+#pragma GCC unroll 7
+    for (int k = 0; k < 7; k++) {
+        const int j = (index + k + 1) & 7;
+        l += (hl[j] * c[k]) >> 6;
+        r += (hr[j] * c[k]) >> 6;
+    }
+    l = (int16_t)l + (int16_t)((hl[index] * c[7]) >> 6);
+    r = (int16_t)r + (int16_t)((hr[index] * c[7]) >> 6);
+    *sum_l = clamp16(l) & ~1;
+    *sum_r = clamp16(r) & ~1;
 }
 
-DSP_INLINE void echo_step(DspState* dsp, int* left, int* right) {
+// fl and fr: the clamped sums of the echo-enabled voices' main-mix amounts.
+DSP_INLINE void echo_step(DspState* dsp, int* left, int* right, int fl, int fr) {
     DspBlock& st = dsp->st;
     uint8_t* ram = dsp->ram;
     const uint32_t a = (st.echo_base + 4u * st.echo_pos) & 0xFFFF;
     const int index = st.fir_index & 7;
     st.fir_hist_l[index] = (int16_t)(int16_t)ram_word(ram, a) >> 1;
     st.fir_hist_r[index] = (int16_t)(int16_t)ram_word(ram, a + 2) >> 1;
-    const int sum_l = fir(st.fir_hist_l, st.fir_coef, index);
-    const int sum_r = fir(st.fir_hist_r, st.fir_coef, index);
+    int sum_l, sum_r;
+    fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, &sum_l, &sum_r);
     shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, sum_l, sum_r);
     *left = clamp16(*left + ((sum_l * st.evol_l) >> 7));
     *right = clamp16(*right + ((sum_r * st.evol_r) >> 7));
-    int fl = 0, fr = 0;
-    for (int v = 0; v < 8; v++) {
-        const DspVoice& vo = st.voice[v];
-        if (!vo.echo_on) continue;
-        fl = clamp16(fl + ((vo.output * vo.vol_l) >> 6));
-        fr = clamp16(fr + ((vo.output * vo.vol_r) >> 6));
-    }
     fl = clamp16(fl + ((sum_l * st.efb) >> 7)) & ~1;
     fr = clamp16(fr + ((sum_r * st.efb) >> 7)) & ~1;
     if (st.echo_write) {
@@ -472,16 +521,26 @@ void dsp_step(DspState* dsp) {
     DspBlock& st = dsp->st;
     const bool key_event = st.key_phase != 0;
     int left = 0, right = 0;
+    int echo_l = 0, echo_r = 0;
+    int out = 0;
+    // Unrolled, so that every voice has its own branch sites.
+#pragma GCC unroll 8
     for (int v = 0; v < 8; v++) {
-        voice_step(dsp, v, key_event);
-        const DspVoice& vo = st.voice[v];
-        left = clamp16(left + ((vo.output * vo.vol_l) >> 6));
-        right = clamp16(right + ((vo.output * vo.vol_r) >> 6));
+        const int vol_l = st.voice[v].vol_l, vol_r = st.voice[v].vol_r;
+        const bool echo_on = st.voice[v].echo_on;
+        out = voice_step(dsp, v, key_event, out);
+        const int part_l = (out * vol_l) >> 6, part_r = (out * vol_r) >> 6;
+        left = clamp16(left + part_l);
+        right = clamp16(right + part_r);
+        if (echo_on) {
+            echo_l = clamp16(echo_l + part_l);
+            echo_r = clamp16(echo_r + part_r);
+        }
     }
     left = clamp16((left * st.mvol_l) >> 7);
     right = clamp16((right * st.mvol_r) >> 7);
     if (dsp->shadow) shadow_mix(dsp->shadow, dsp, left, right, &left, &right);
-    echo_step(dsp, &left, &right);
+    echo_step(dsp, &left, &right, echo_l, echo_r);
     if (st.mute) left = right = 0;
     noise_step(st);
     const uint32_t occupancy = st.ring_write - st.ring_read;
@@ -579,6 +638,13 @@ int dsp_interpolate(const DspState* dsp, int v, int i, int f) {
 
 void dsp_decode_brr_block(DspState* dsp, int v) { decode_brr(dsp, v & 7); }
 
-void dsp_envelope_step(DspState* dsp, int v, bool gain) { envelope_step(dsp->st.voice[v & 7], gain); }
+void dsp_envelope_step(DspState* dsp, int v, bool gain) {
+    DspVoice& vo = dsp->st.voice[v & 7];
+    unsigned mode = vo.env_mode;
+    int level = vo.level;
+    envelope_step(vo, gain, mode, level);
+    vo.env_mode = (uint8_t)mode;
+    vo.level = (uint16_t)level;
+}
 
 void dsp_noise_step(DspState* dsp) { noise_step(dsp->st); }
