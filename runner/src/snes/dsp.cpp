@@ -315,12 +315,23 @@ DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output)
     if (c > 0xFFFF) decode_brr(dsp, v);
     const unsigned counter = (unsigned)c & 0xFFFF;
     vo.counter = (uint16_t)counter;
+    // The sample value is taken before a key-on clears the decoded samples,
+    // but it matters only for a voice that is not silent afterwards; the
+    // interpolation has no side effects, so silent voices skip it.
+    auto sample_value = [&]() {
+        return vo.noise_on ? (int)st.noise
+                           : interpolate(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
+    };
+    int sample = 0;
+    bool sampled = false;
     unsigned mode = vo.env_mode;
     int level = vo.level;
     if (key_event) {
         if (vo.koff_held) {
             mode = kDspEnvRelease;
         } else if (vo.kon_pending) {
+            sample = sample_value();
+            sampled = true;
             vo.kon_pending = 0;
             vo.end_loop = 0;
             vo.brr_addr = ram_word(dsp->ram, st.dir_base + 4u * vo.srcn);
@@ -335,13 +346,9 @@ DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output)
     }
     unsigned env_counter = vo.env_counter;
     envelope(vo, mode, level, env_counter);
-    // The sample value matters only for a voice that is not silent; the
-    // interpolation has no side effects, so silent voices skip it.
     int out = 0;
     if (level != 0) {
-        const int sample = vo.noise_on ? st.noise
-                                       : interpolate(vo.samples, (int)(counter >> 12),
-                                                     (int)(counter >> 4) & 0xFF);
+        if (!sampled) sample = sample_value();
         out = (int16_t)((sample * level) >> 11);
     }
     vo.env_counter = (uint16_t)env_counter;

@@ -420,6 +420,23 @@ TEST_F(DspTest, KeyOnKeepsThePitchCounter) {
     EXPECT_EQ(x.voice(0).counter, 0x0000);
 }
 
+TEST_F(DspTest, KeyOnSampleUsesTheSamplesBeforeTheyAreCleared) {
+    Dsp x;
+    x.constant_voice(0, 7); // direct GAIN: level 2032 from the key-on sample on
+    x.power_up();
+    x.w(0x4C, 0x01);
+    x.step(40);
+    const int playing = x.voice(0).output;
+    ASSERT_EQ(playing, (14343 * 2032) >> 11);
+    if (x.d->st.key_phase == 0) x.step();
+    x.w(0x4C, 0x01); // key on again while playing
+    x.step();
+    EXPECT_EQ(x.voice(0).output, playing); // interpolated from the old samples
+    EXPECT_EQ(x.voice(0).samples[18], 0);
+    x.step();
+    EXPECT_EQ(x.voice(0).output, 0); // the cleared samples until the next block
+}
+
 TEST_F(DspTest, PitchZeroNeverDecodes) {
     Dsp x;
     x.constant_voice(0, 7, 0x0000);
