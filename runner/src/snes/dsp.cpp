@@ -259,7 +259,9 @@ DSP_INLINE void decode_nibbles(const uint8_t* ram, uint16_t addr, int shift, int
             else if constexpr (Filter == 1) s = n + p1 + ((-p1) >> 4);
             else if constexpr (Filter == 2) s = n + 2 * p1 + ((-3 * p1) >> 5) - p2 + (p2 >> 4);
             else s = n + 2 * p1 + ((-13 * p1) >> 6) - p2 + ((3 * p2) >> 4);
-            s = (int16_t)(clamp16(s) * 2) >> 1;
+            // In the 15-bit range both steps leave s as it is; testing for
+            // that keeps them off the sample-to-sample dependency chain.
+            if (__builtin_expect((unsigned)(s + 16384) > 32767u, 0)) s = (int16_t)(clamp16(s) * 2) >> 1;
             out[i + j] = (int16_t)s;
             p2 = p1;
             p1 = s;
