@@ -98,4 +98,28 @@ void BM_DspStep_8VoicesEcho(benchmark::State& state) {
 }
 BENCHMARK(BM_DspStep_8VoicesEcho)->Unit(benchmark::kMillisecond);
 
+// The floor: the S-DSP as it stands after a reset, no voice sounding.
+void BM_DspStep_Idle(benchmark::State& state) {
+    std::vector<uint8_t> ram(65536, 0);
+    DspState* dsp = dsp_create(ram.data());
+    dsp_reset(dsp);
+    std::vector<int16_t> host(2 * kPairsPerFrame);
+    int in_frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kPairsPerSecond; i++) {
+            dsp_step(dsp);
+            if (++in_frame == kPairsPerFrame) {
+                in_frame = 0;
+                dsp_output_read(dsp, host.data(), kPairsPerFrame);
+            }
+        }
+        benchmark::DoNotOptimize(host.data());
+    }
+    state.SetItemsProcessed((int64_t)state.iterations() * kPairsPerSecond);
+    state.counters["x_realtime"] =
+        benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+    dsp_free(dsp);
+}
+BENCHMARK(BM_DspStep_Idle)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -317,6 +317,14 @@ DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output)
     if (c > 0xFFFF) decode_brr(dsp, v);
     const unsigned counter = (unsigned)c & 0xFFFF;
     vo.counter = (uint16_t)counter;
+    // A released voice at level 0 stays silent until a key-on is acted on:
+    // the release step keeps the level at 0 and nothing else changes.
+    if (vo.env_mode == kDspEnvRelease && vo.level == 0 && !(key_event && vo.kon_pending)) {
+        vo.output = 0;
+        st.regs[v * 16 + 8] = 0;
+        st.regs[v * 16 + 9] = 0;
+        return 0;
+    }
     // The sample value is taken before a key-on clears the decoded samples,
     // but it matters only for a voice that is not silent afterwards; the
     // interpolation has no side effects, so silent voices skip it.
