@@ -173,7 +173,11 @@ constexpr bool gauss_table_sound() {
 }
 static_assert(gauss_table_sound());
 
-DSP_INLINE int clamp16(int v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
+// Sums rarely leave the 16-bit range, so the in-range case is the cheap one.
+DSP_INLINE int clamp16(int v) {
+    if (__builtin_expect((unsigned)(v + 32768) > 0xFFFFu, 0)) return v < 0 ? -32768 : 32767;
+    return v;
+}
 
 DSP_INLINE uint16_t ram_word(const uint8_t* ram, uint32_t addr) {
     return (uint16_t)(ram[addr & 0xFFFF] | ram[(addr + 1) & 0xFFFF] << 8);
@@ -241,31 +245,52 @@ DSP_INLINE void envelope(const DspVoice& vo, unsigned& mode, int& level, unsigne
     if (direct) level = vo.gain_level;
 }
 
-// n = the block's nibble scaled by its shift; s = the filtered sample,
-// clamped to 16 bits and kept to 15 (bit 14 becomes the sign).
+// Nibble values as the BRR filters take them, per shift: (nibble << shift)
+// >> 1 for shifts 0-12; -2048 for a negative nibble and 0 otherwise for
+// shifts 13-15.
+struct NibbleTable {
+    int16_t n[16][16];
+};
+
+constexpr NibbleTable build_nibbles() {
+    NibbleTable t = {};
+    for (int shift = 0; shift < 16; shift++) {
+        for (int k = 0; k < 16; k++) {
+            const int nibble = (k ^ 8) - 8;
+            t.n[shift][k] =
+                (int16_t)(shift <= 12 ? (nibble * (1 << shift)) >> 1 : nibble < 0 ? -2048 : 0);
+        }
+    }
+    return t;
+}
+
+constexpr NibbleTable kNibbles = build_nibbles();
+
+// One filtered sample: clamped to 16 bits and kept to 15 (bit 14 becomes the
+// sign). In the 15-bit range both steps leave s as it is; testing for that
+// keeps them off the sample-to-sample dependency chain.
+template <int Filter>
+DSP_INLINE int brr_filter(int n, int& p1, int& p2) {
+    int s;
+    if constexpr (Filter == 0) s = n;
+    else if constexpr (Filter == 1) s = n + p1 + ((-p1) >> 4);
+    else if constexpr (Filter == 2) s = n + 2 * p1 + ((-3 * p1) >> 5) - p2 + (p2 >> 4);
+    else s = n + 2 * p1 + ((-13 * p1) >> 6) - p2 + ((3 * p2) >> 4);
+    if (__builtin_expect((unsigned)(s + 16384) > 32767u, 0)) s = (int16_t)(clamp16(s) * 2) >> 1;
+    p2 = p1;
+    p1 = s;
+    return s;
+}
+
 template <int Filter>
 DSP_INLINE void decode_nibbles(const uint8_t* ram, uint16_t addr, int shift, int16_t* out,
                                int& p1, int& p2) {
+    const int16_t* scaled = kNibbles.n[shift];
     for (int i = 0; i < 16; i += 2) {
         const uint8_t byte = ram[addr];
         addr = (uint16_t)(addr + 1);
-        const int nibbles[2] = {byte >> 4, byte & 15};
-        for (int j = 0; j < 2; j++) {
-            int n = (nibbles[j] ^ 8) - 8;
-            if (shift <= 12) n = (n * (1 << shift)) >> 1;
-            else n = n < 0 ? -2048 : 0;
-            int s;
-            if constexpr (Filter == 0) s = n;
-            else if constexpr (Filter == 1) s = n + p1 + ((-p1) >> 4);
-            else if constexpr (Filter == 2) s = n + 2 * p1 + ((-3 * p1) >> 5) - p2 + (p2 >> 4);
-            else s = n + 2 * p1 + ((-13 * p1) >> 6) - p2 + ((3 * p2) >> 4);
-            // In the 15-bit range both steps leave s as it is; testing for
-            // that keeps them off the sample-to-sample dependency chain.
-            if (__builtin_expect((unsigned)(s + 16384) > 32767u, 0)) s = (int16_t)(clamp16(s) * 2) >> 1;
-            out[i + j] = (int16_t)s;
-            p2 = p1;
-            p1 = s;
-        }
+        out[i] = (int16_t)brr_filter<Filter>(scaled[byte >> 4], p1, p2);
+        out[i + 1] = (int16_t)brr_filter<Filter>(scaled[byte & 15], p1, p2);
     }
 }
 
