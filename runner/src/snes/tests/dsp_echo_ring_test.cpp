@@ -79,6 +79,14 @@ TEST_F(DspEchoTest, FirImpulseResponseWithEdl1) {
         EXPECT_EQ(r, (-tap * -128) >> 7) << s;
     }
     EXPECT_EQ(x.d->st.echo_pos, 9);
+
+    // A new EDL waits for the current buffer to wrap.
+    x.w(0x7D, 0x02);
+    for (int s = 9; s < 511; s++) dsp_step(x.d);
+    EXPECT_EQ(x.d->st.echo_pos, 511);
+    dsp_step(x.d);
+    EXPECT_EQ(x.d->st.echo_pos, 0);
+    EXPECT_EQ(x.d->st.echo_left, 1024);
 }
 
 TEST_F(DspEchoTest, FeedbackReturnsAfterTheEchoLength) {
@@ -128,6 +136,9 @@ TEST_F(DspEchoTest, ImpulseResponseWithEdl0) {
     ASSERT_EQ(out, (-16384 * 2032) >> 11);
     EXPECT_EQ(y.get16(0x5000), ((out * 127) >> 6) & ~1);
     EXPECT_EQ(y.get16(0x5002), ((out * 64) >> 6) & ~1);
+    y.w(0x6D, 0x60);
+    dsp_step(y.d);
+    EXPECT_NE(y.get16(0x6000), 0);
 }
 
 TEST_F(DspEchoTest, OutputRingFullPeekConsumeTrim) {
