@@ -183,12 +183,31 @@ DSP_INLINE uint16_t ram_word(const uint8_t* ram, uint32_t addr) {
     return (uint16_t)(ram[addr & 0xFFFF] | ram[(addr + 1) & 0xFFFF] << 8);
 }
 
+// The four weights of each position side by side, oldest sample first, so
+// that one position reads one 8-byte row.
+struct GaussRows {
+    int16_t w[256][4];
+};
+
+constexpr GaussRows build_rows() {
+    GaussRows r = {};
+    for (int f = 0; f < 256; f++) {
+        r.w[f][0] = (int16_t)kGauss.g[255 - f];
+        r.w[f][1] = (int16_t)kGauss.g[511 - f];
+        r.w[f][2] = (int16_t)kGauss.g[256 + f];
+        r.w[f][3] = (int16_t)kGauss.g[f];
+    }
+    return r;
+}
+
+constexpr GaussRows kGaussRows = build_rows();
+
 DSP_INLINE int interpolate(const int16_t* s, int i, int f) {
-    const uint16_t* g = kGauss.g;
-    int sum = ((g[255 - f] * s[i]) >> 10) + ((g[511 - f] * s[i + 1]) >> 10) +
-              ((g[256 + f] * s[i + 2]) >> 10);
+    const int16_t* w = kGaussRows.w[f];
+    s += i;
+    int sum = ((w[0] * s[0]) >> 10) + ((w[1] * s[1]) >> 10) + ((w[2] * s[2]) >> 10);
     sum = (int16_t)sum;
-    sum += (g[f] * s[i + 3]) >> 10;
+    sum += (w[3] * s[3]) >> 10;
     return clamp16(sum) >> 1;
 }
 
