@@ -1,0 +1,125 @@
+// S-DSP sample generation: eight voices playing looped BRR samples through
+// all four filters, echo on with feedback and echo writes, the host draining
+// the output ring once per console frame. One iteration is one emulated
+// second (32,000 pairs); "x_realtime" is emulated seconds per wall-clock
+// second.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "dsp.h"
+
+namespace {
+
+constexpr int kPairsPerSecond = 32000;
+constexpr int kPairsPerFrame = 534;
+
+// Eight looping samples of four blocks each, one per voice, with varied
+// filters, shifts and nibbles from a fixed pseudo-random sequence.
+void build_samples(std::vector<uint8_t>& ram) {
+    uint32_t seed = 0x2468ACE1u;
+    auto next = [&]() {
+        seed = seed * 1103515245u + 12345u;
+        return (uint8_t)(seed >> 16);
+    };
+    for (int s = 0; s < 8; s++) {
+        const uint16_t start = (uint16_t)(0x1000 + 0x100 * s);
+        for (int b = 0; b < 4; b++) {
+            uint8_t* block = &ram[start + 9 * b];
+            const int filter = (s + b) & 3;
+            const int shift = 8 + (b & 3);
+            block[0] = (uint8_t)(shift << 4 | filter << 2 | (b == 3 ? 3 : 0));
+            for (int i = 1; i <= 8; i++) block[i] = next();
+        }
+        // Directory at $0200.
+        ram[0x0200 + 4 * s + 0] = (uint8_t)start;
+        ram[0x0200 + 4 * s + 1] = (uint8_t)(start >> 8);
+        ram[0x0200 + 4 * s + 2] = (uint8_t)start;
+        ram[0x0200 + 4 * s + 3] = (uint8_t)(start >> 8);
+    }
+}
+
+void start_song(DspState* dsp) {
+    auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+    w(0x5D, 0x02);
+    for (int v = 0; v < 8; v++) {
+        const int base = v << 4;
+        const int pitch = 0x0800 + 0x0300 * v;
+        w(base + 0, 0x30 + 4 * v);
+        w(base + 1, 0x50 - 4 * v);
+        w(base + 2, pitch & 0xFF);
+        w(base + 3, pitch >> 8);
+        w(base + 4, v);
+        w(base + 5, 0x8F | (v & 7) << 4); // ADSR, fast attack
+        w(base + 6, 0xE0 | (v & 3));      // SL 7, slow sustain
+        w(base + 7, 0x00);
+    }
+    // A low-pass FIR.
+    const int8_t fir[8] = {0x0C, 0x21, 0x2B, 0x2B, 0x13, -2, -13, -9};
+    for (int k = 0; k < 8; k++) w(k << 4 | 0x0F, (uint8_t)fir[k]);
+    w(0x0C, 0x60);
+    w(0x1C, 0x60);
+    w(0x2C, 0x30);
+    w(0x3C, 0x30);
+    w(0x0D, 0x40);   // EFB
+    w(0x6D, 0x80);   // ESA $8000
+    w(0x7D, 0x04);   // EDL 4: 2048 stereo samples
+    w(0x2D, 0x00);
+    w(0x3D, 0x00);
+    w(0x4D, 0xFF);   // echo on every voice
+    w(0x6C, 0x00);   // run, echo writes on
+    w(0x5C, 0x00);
+    w(0x4C, 0xFF);   // key on all eight
+}
+
+void BM_DspStep_8VoicesEcho(benchmark::State& state) {
+    std::vector<uint8_t> ram(65536, 0);
+    build_samples(ram);
+    DspState* dsp = dsp_create(ram.data());
+    dsp_reset(dsp);
+    start_song(dsp);
+    std::vector<int16_t> host(2 * kPairsPerFrame);
+    int in_frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kPairsPerSecond; i++) {
+            dsp_step(dsp);
+            if (++in_frame == kPairsPerFrame) {
+                in_frame = 0;
+                dsp_output_read(dsp, host.data(), kPairsPerFrame);
+            }
+        }
+        benchmark::DoNotOptimize(host.data());
+    }
+    state.SetItemsProcessed((int64_t)state.iterations() * kPairsPerSecond);
+    state.counters["x_realtime"] =
+        benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+    dsp_free(dsp);
+}
+BENCHMARK(BM_DspStep_8VoicesEcho)->Unit(benchmark::kMillisecond);
+
+// The floor: the S-DSP as it stands after a reset, no voice sounding.
+void BM_DspStep_Idle(benchmark::State& state) {
+    std::vector<uint8_t> ram(65536, 0);
+    DspState* dsp = dsp_create(ram.data());
+    dsp_reset(dsp);
+    std::vector<int16_t> host(2 * kPairsPerFrame);
+    int in_frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kPairsPerSecond; i++) {
+            dsp_step(dsp);
+            if (++in_frame == kPairsPerFrame) {
+                in_frame = 0;
+                dsp_output_read(dsp, host.data(), kPairsPerFrame);
+            }
+        }
+        benchmark::DoNotOptimize(host.data());
+    }
+    state.SetItemsProcessed((int64_t)state.iterations() * kPairsPerSecond);
+    state.counters["x_realtime"] =
+        benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+    dsp_free(dsp);
+}
+BENCHMARK(BM_DspStep_Idle)->Unit(benchmark::kMillisecond);
+
+} // namespace

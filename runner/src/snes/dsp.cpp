@@ -1,0 +1,711 @@
+#include "dsp.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "audio_stats.h"
+#include "shadow_mixer.h"
+#include "state_stream.h"
+
+#define DSP_INLINE inline __attribute__((always_inline))
+
+static_assert(offsetof(DspBlock, voice) == 0x080);
+static_assert(offsetof(DspBlock, dir_base) == 0x330);
+static_assert(offsetof(DspBlock, key_phase) == 0x332);
+static_assert(offsetof(DspBlock, mute) == 0x333);
+static_assert(offsetof(DspBlock, soft_reset) == 0x334);
+static_assert(offsetof(DspBlock, mvol_l) == 0x335);
+static_assert(offsetof(DspBlock, noise) == 0x338);
+static_assert(offsetof(DspBlock, noise_period) == 0x33A);
+static_assert(offsetof(DspBlock, noise_counter) == 0x33C);
+static_assert(offsetof(DspBlock, echo_write) == 0x33E);
+static_assert(offsetof(DspBlock, evol_l) == 0x33F);
+static_assert(offsetof(DspBlock, efb) == 0x341);
+static_assert(offsetof(DspBlock, echo_base) == 0x342);
+static_assert(offsetof(DspBlock, echo_length) == 0x344);
+static_assert(offsetof(DspBlock, echo_left) == 0x346);
+static_assert(offsetof(DspBlock, echo_pos) == 0x348);
+static_assert(offsetof(DspBlock, fir_index) == 0x34A);
+static_assert(offsetof(DspBlock, fir_coef) == 0x34B);
+static_assert(offsetof(DspBlock, fir_hist_l) == 0x354);
+static_assert(offsetof(DspBlock, fir_hist_r) == 0x364);
+static_assert(offsetof(DspBlock, ring) == 0x374);
+static_assert(offsetof(DspBlock, ring_write) == 0x8374);
+static_assert(offsetof(DspBlock, ring_read) == 0x8378);
+static_assert(offsetof(DspVoice, samples) == 6);
+static_assert(offsetof(DspVoice, srcn) == 44);
+static_assert(offsetof(DspVoice, brr_addr) == 46);
+static_assert(offsetof(DspVoice, end_loop) == 48);
+static_assert(offsetof(DspVoice, hist1) == 50);
+static_assert(offsetof(DspVoice, noise_on) == 54);
+static_assert(offsetof(DspVoice, period) == 56);
+static_assert(offsetof(DspVoice, env_counter) == 64);
+static_assert(offsetof(DspVoice, env_mode) == 66);
+static_assert(offsetof(DspVoice, sustain_level) == 68);
+static_assert(offsetof(DspVoice, gain_in_use) == 70);
+static_assert(offsetof(DspVoice, gain_level) == 74);
+static_assert(offsetof(DspVoice, level) == 76);
+static_assert(offsetof(DspVoice, kon_pending) == 78);
+static_assert(offsetof(DspVoice, output) == 80);
+static_assert(offsetof(DspVoice, vol_l) == 82);
+static_assert(offsetof(DspVoice, echo_on) == 84);
+
+namespace {
+
+// Samples between envelope or noise steps; 0 = never.
+constexpr uint16_t kRate[32] = {0,   2048, 1536, 1280, 1024, 768, 640, 512, 384, 320, 256,
+                                192, 160,  128,  96,   80,   64,  48,  40,  32,  24,  20,
+                                16,  12,   10,   8,    6,    5,   4,   3,   2,   1};
+
+// Gaussian interpolation table, built at compile time. Entry k weighs a
+// sample at distance (511.5 - k) / 256 from the interpolation point: for
+// position f the oldest of the four samples takes entry 255 - f, the next
+// 511 - f, the next 256 + f and the newest f, so the table is one bell curve
+// seen from both sides of its centre.
+//
+// The curve is a Gaussian of width 0.637 samples with its value at index
+// 12.3 subtracted, so that it reaches zero just before the two-sample edge of
+// the four-tap window. The four taps of every position are scaled to sum to
+// 2048.5 and rounded so that their integer sum is 2048 or 2049 (the three
+// smaller taps round to nearest, the largest takes the rest). A few entries
+// are then fixed: the tail below index 16 is exactly 0 and index 16 is 1, and
+// the two entries on each side of the centre and at the peak take their set
+// values; quadruples whose sum those fixes moved are brought back to 2048 or
+// 2049 by the entry whose rounding left the most room, without breaking the
+// non-decreasing order.
+struct GaussTable {
+    uint16_t g[512];
+};
+
+// e^x for x <= 0 (halved until small, a Taylor series, then squared back),
+// evaluated by the compiler, so the table is the same on every platform.
+constexpr double const_exp(double x) {
+    int halvings = 0;
+    while (x < -0.25) {
+        x /= 2;
+        halvings++;
+    }
+    double term = 1, sum = 1;
+    for (int n = 1; n < 30; n++) {
+        term *= x / n;
+        sum += term;
+    }
+    while (halvings-- > 0) sum *= sum;
+    return sum;
+}
+
+constexpr GaussTable build_gauss() {
+    constexpr double kSigma = 0.637;
+    constexpr double kZeroAt = 12.3;
+    auto dist = [](double k) { return (511.5 - k) / 256.0; };
+    auto bell = [](double d) { return const_exp(-d * d / (2.0 * kSigma * kSigma)); };
+    const double pedestal = bell(dist(kZeroAt));
+    double w[512] = {};
+    for (int k = 0; k < 512; k++) {
+        double x = bell(dist(k)) - pedestal;
+        w[k] = x > 0 ? x : 0;
+    }
+    double v[512] = {};
+    int g[512] = {};
+    for (int f = 0; f < 128; f++) {
+        const int q[4] = {f, 255 - f, 256 + f, 511 - f};
+        double sum = 0;
+        for (int k : q) sum += w[k];
+        int rounded = 0;
+        for (int j = 0; j < 4; j++) v[q[j]] = w[q[j]] * 2048.5 / sum;
+        for (int j = 0; j < 3; j++) {
+            g[q[j]] = (int)(v[q[j]] + 0.5); // non-negative: truncation rounds
+            rounded += g[q[j]];
+        }
+        int total = rounded + v[q[3]] >= 2048.5 ? 2049 : 2048;
+        g[q[3]] = total - rounded;
+    }
+    bool pinned[512] = {};
+    auto pin = [&](int k, int value) {
+        g[k] = value;
+        pinned[k] = true;
+    };
+    for (int k = 0; k < 16; k++) pin(k, 0);
+    pin(16, 1);
+    pin(255, 370);
+    pin(256, 374);
+    pin(510, 1305);
+    pin(511, 1305);
+    for (int f = 0; f < 128; f++) {
+        const int q[4] = {f, 255 - f, 256 + f, 511 - f};
+        for (int guard = 0; guard < 8; guard++) {
+            int sum = g[q[0]] + g[q[1]] + g[q[2]] + g[q[3]];
+            int dir = sum < 2048 ? 1 : sum > 2049 ? -1 : 0;
+            if (dir == 0) break;
+            int best = -1;
+            double room = -1e9;
+            for (int k : q) {
+                if (pinned[k]) continue;
+                int next = g[k] + dir;
+                if (dir > 0 && k < 511 && next > g[k + 1]) continue;
+                if (dir < 0 && k > 0 && next < g[k - 1]) continue;
+                double r = dir * (v[k] - g[k]);
+                if (r > room) {
+                    room = r;
+                    best = k;
+                }
+            }
+            if (best < 0) break;
+            g[best] += dir;
+        }
+    }
+    GaussTable t = {};
+    for (int k = 0; k < 512; k++) t.g[k] = (uint16_t)g[k];
+    return t;
+}
+
+constexpr GaussTable kGauss = build_gauss();
+
+constexpr bool gauss_table_sound() {
+    for (int k = 1; k < 512; k++)
+        if (kGauss.g[k] < kGauss.g[k - 1]) return false;
+    for (int f = 0; f < 256; f++) {
+        const int sum = kGauss.g[255 - f] + kGauss.g[511 - f] + kGauss.g[256 + f] + kGauss.g[f];
+        if (sum != 2048 && sum != 2049) return false;
+    }
+    return kGauss.g[15] == 0 && kGauss.g[16] == 1 && kGauss.g[255] == 370 &&
+           kGauss.g[256] == 374 && kGauss.g[510] == 1305 && kGauss.g[511] == 1305;
+}
+static_assert(gauss_table_sound());
+
+// Sums rarely leave the 16-bit range, so the in-range case is the cheap one.
+DSP_INLINE int clamp16(int v) {
+    if (__builtin_expect((unsigned)(v + 32768) > 0xFFFFu, 0)) return v < 0 ? -32768 : 32767;
+    return v;
+}
+
+DSP_INLINE uint16_t ram_word(const uint8_t* ram, uint32_t addr) {
+    return (uint16_t)(ram[addr & 0xFFFF] | ram[(addr + 1) & 0xFFFF] << 8);
+}
+
+// The four weights of each position side by side, oldest sample first, so
+// that one position reads one 8-byte row.
+struct GaussRows {
+    int16_t w[256][4];
+};
+
+constexpr GaussRows build_rows() {
+    GaussRows r = {};
+    for (int f = 0; f < 256; f++) {
+        r.w[f][0] = (int16_t)kGauss.g[255 - f];
+        r.w[f][1] = (int16_t)kGauss.g[511 - f];
+        r.w[f][2] = (int16_t)kGauss.g[256 + f];
+        r.w[f][3] = (int16_t)kGauss.g[f];
+    }
+    return r;
+}
+
+constexpr GaussRows kGaussRows = build_rows();
+
+DSP_INLINE int interpolate(const int16_t* s, int i, int f) {
+    const int16_t* w = kGaussRows.w[f];
+    s += i;
+    int sum = ((w[0] * s[0]) >> 10) + ((w[1] * s[1]) >> 10) + ((w[2] * s[2]) >> 10);
+    sum = (int16_t)sum;
+    sum += (w[3] * s[3]) >> 10;
+    return clamp16(sum) >> 1;
+}
+
+// One envelope step on a level and mode held in locals (stores to byte-wide
+// record fields would make the compiler reload everything after them).
+DSP_INLINE void envelope_step(const DspVoice& vo, bool gain, unsigned& mode, int& level) {
+    if (mode == kDspEnvRelease) {
+        level -= 8;
+        if (level < 0) level = 0;
+        return;
+    }
+    if (gain) {
+        switch (vo.gain_curve & 3) {
+        case 0:
+            level -= 32;
+            if (level < 0) level = 0;
+            break;
+        case 1:
+            level -= ((level - 1) >> 8) + 1;
+            break;
+        case 2:
+            level += 32;
+            if (level > 2047) level = 2047;
+            break;
+        default:
+            level += level < 1536 ? 32 : 8;
+            if (level > 2047) level = 2047;
+            break;
+        }
+    } else if (mode == kDspEnvAttack) {
+        level += vo.period[kDspPeriodAttack] == 1 ? 1024 : 32;
+        if (level > 2047) level = 2047;
+    } else {
+        level -= ((level - 1) >> 8) + 1;
+    }
+    if (mode == kDspEnvAttack && level >= 0x7E0) mode = kDspEnvDecay;
+    else if (mode == kDspEnvDecay && level < vo.sustain_level) mode = kDspEnvSustain;
+}
+
+DSP_INLINE void envelope(const DspVoice& vo, unsigned& mode, int& level, unsigned& counter) {
+    const bool release = mode == kDspEnvRelease;
+    const bool gain = vo.gain_in_use && !release;
+    const bool direct = gain && vo.gain_direct;
+    unsigned period = 0;
+    if (!release && !direct) {
+        if (gain) period = vo.period[kDspPeriodGain];
+        else if (mode <= kDspEnvSustain) period = vo.period[mode];
+    }
+    if (period != 0) counter = (counter + 1) & 0xFFFF;
+    if (release || (period != 0 && counter >= period)) {
+        if (!release) counter = 0;
+        envelope_step(vo, gain, mode, level);
+    }
+    if (direct) level = vo.gain_level;
+}
+
+// Nibble values as the BRR filters take them, per shift: (nibble << shift)
+// >> 1 for shifts 0-12; -2048 for a negative nibble and 0 otherwise for
+// shifts 13-15.
+struct NibbleTable {
+    int16_t n[16][16];
+};
+
+constexpr NibbleTable build_nibbles() {
+    NibbleTable t = {};
+    for (int shift = 0; shift < 16; shift++) {
+        for (int k = 0; k < 16; k++) {
+            const int nibble = (k ^ 8) - 8;
+            t.n[shift][k] =
+                (int16_t)(shift <= 12 ? (nibble * (1 << shift)) >> 1 : nibble < 0 ? -2048 : 0);
+        }
+    }
+    return t;
+}
+
+constexpr NibbleTable kNibbles = build_nibbles();
+
+// One filtered sample: clamped to 16 bits and kept to 15 (bit 14 becomes the
+// sign). In the 15-bit range both steps leave s as it is; testing for that
+// keeps them off the sample-to-sample dependency chain.
+template <int Filter>
+DSP_INLINE int brr_filter(int n, int& p1, int& p2) {
+    int s;
+    if constexpr (Filter == 0) s = n;
+    else if constexpr (Filter == 1) s = n + p1 + ((-p1) >> 4);
+    else if constexpr (Filter == 2) s = n + 2 * p1 + ((-3 * p1) >> 5) - p2 + (p2 >> 4);
+    else s = n + 2 * p1 + ((-13 * p1) >> 6) - p2 + ((3 * p2) >> 4);
+    if (__builtin_expect((unsigned)(s + 16384) > 32767u, 0)) s = (int16_t)(clamp16(s) * 2) >> 1;
+    p2 = p1;
+    p1 = s;
+    return s;
+}
+
+template <int Filter>
+DSP_INLINE void decode_nibbles(const uint8_t* ram, uint16_t addr, int shift, int16_t* out,
+                               int& p1, int& p2) {
+    const int16_t* scaled = kNibbles.n[shift];
+    for (int i = 0; i < 16; i += 2) {
+        const uint8_t byte = ram[addr];
+        addr = (uint16_t)(addr + 1);
+        out[i] = (int16_t)brr_filter<Filter>(scaled[byte >> 4], p1, p2);
+        out[i + 1] = (int16_t)brr_filter<Filter>(scaled[byte & 15], p1, p2);
+    }
+}
+
+__attribute__((noinline)) void decode_brr(DspState* dsp, int v) {
+    DspVoice& vo = dsp->st.voice[v];
+    const uint8_t* ram = dsp->ram;
+    vo.samples[0] = vo.samples[16];
+    vo.samples[1] = vo.samples[17];
+    vo.samples[2] = vo.samples[18];
+    if (vo.end_loop & 1) {
+        vo.brr_addr = ram_word(ram, dsp->st.dir_base + 4u * vo.srcn + 2u);
+        if (vo.end_loop == 1) {
+            vo.env_mode = kDspEnvRelease;
+            vo.level = 0;
+        }
+        dsp->st.regs[0x7C] |= (uint8_t)(1u << v);
+    }
+    const uint16_t block = vo.brr_addr;
+    const uint8_t header = ram[block];
+    const int shift = header >> 4;
+    vo.end_loop = header & 3;
+    const int p1_before = vo.hist1, p2_before = vo.hist2;
+    int p1 = p1_before, p2 = p2_before;
+    int16_t* out = vo.samples + 3;
+    const uint16_t data = (uint16_t)(block + 1);
+    switch ((header >> 2) & 3) {
+    case 0: decode_nibbles<0>(ram, data, shift, out, p1, p2); break;
+    case 1: decode_nibbles<1>(ram, data, shift, out, p1, p2); break;
+    case 2: decode_nibbles<2>(ram, data, shift, out, p1, p2); break;
+    default: decode_nibbles<3>(ram, data, shift, out, p1, p2); break;
+    }
+    vo.hist1 = (int16_t)p1;
+    vo.hist2 = (int16_t)p2;
+    vo.brr_addr = (uint16_t)(block + 9);
+    shadow_audit_brr(ram, block, p1_before, p2_before, out);
+}
+
+// One voice; returns its output. prev_output is the output of voice v - 1 in
+// this sample (for pitch modulation).
+DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output) {
+    DspBlock& st = dsp->st;
+    DspVoice& vo = st.voice[v];
+    int p = vo.pitch;
+    if (v > 0 && vo.pmon) {
+        p = (int16_t)((p * ((prev_output >> 4) + 1024)) >> 10);
+        if (p > 0x3FFF) p = 0x3FFF;
+    }
+    const int c = vo.counter + p;
+    if (c > 0xFFFF) decode_brr(dsp, v);
+    const unsigned counter = (unsigned)c & 0xFFFF;
+    vo.counter = (uint16_t)counter;
+    // A released voice at level 0 stays silent until a key-on is acted on:
+    // the release step keeps the level at 0 and nothing else changes.
+    if (vo.env_mode == kDspEnvRelease && vo.level == 0 && !(key_event && vo.kon_pending)) {
+        vo.output = 0;
+        st.regs[v * 16 + 8] = 0;
+        st.regs[v * 16 + 9] = 0;
+        return 0;
+    }
+    // The sample value is taken before a key-on clears the decoded samples,
+    // but it matters only for a voice that is not silent afterwards; the
+    // interpolation has no side effects, so silent voices skip it.
+    auto sample_value = [&]() {
+        return vo.noise_on ? (int)st.noise
+                           : interpolate(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
+    };
+    int sample = 0;
+    bool sampled = false;
+    unsigned mode = vo.env_mode;
+    int level = vo.level;
+    if (key_event) {
+        if (vo.koff_held) {
+            mode = kDspEnvRelease;
+        } else if (vo.kon_pending) {
+            sample = sample_value();
+            sampled = true;
+            vo.kon_pending = 0;
+            vo.end_loop = 0;
+            vo.brr_addr = ram_word(dsp->ram, st.dir_base + 4u * vo.srcn);
+            std::memset(vo.samples, 0, sizeof vo.samples);
+            level = 0;
+            mode = kDspEnvAttack;
+        }
+    }
+    if (st.soft_reset) {
+        mode = kDspEnvRelease;
+        level = 0;
+    }
+    unsigned env_counter = vo.env_counter;
+    envelope(vo, mode, level, env_counter);
+    int out = 0;
+    if (level != 0) {
+        if (!sampled) sample = sample_value();
+        out = (int16_t)((sample * level) >> 11);
+    }
+    vo.env_counter = (uint16_t)env_counter;
+    vo.level = (uint16_t)level;
+    vo.output = (int16_t)out;
+    vo.env_mode = (uint8_t)mode;
+    st.regs[v * 16 + 8] = (uint8_t)(level >> 4);
+    st.regs[v * 16 + 9] = (uint8_t)(out >> 7);
+    return out;
+}
+
+// Both channels of the 8-tap FIR: C0 weighs the oldest sample (the slot after
+// index), C7 the newest (the slot at index).
+DSP_INLINE void fir(const int16_t* hl, const int16_t* hr, const int8_t* c, int index, int* sum_l,
+                    int* sum_r) {
+    int l = 0, r = 0;
+#pragma GCC unroll 7
+    for (int k = 0; k < 7; k++) {
+        const int j = (index + k + 1) & 7;
+        l += (hl[j] * c[k]) >> 6;
+        r += (hr[j] * c[k]) >> 6;
+    }
+    l = (int16_t)l + (int16_t)((hl[index] * c[7]) >> 6);
+    r = (int16_t)r + (int16_t)((hr[index] * c[7]) >> 6);
+    *sum_l = clamp16(l) & ~1;
+    *sum_r = clamp16(r) & ~1;
+}
+
+// fl and fr: the clamped sums of the echo-enabled voices' main-mix amounts.
+DSP_INLINE void echo_step(DspState* dsp, int* left, int* right, int fl, int fr) {
+    DspBlock& st = dsp->st;
+    uint8_t* ram = dsp->ram;
+    const uint32_t a = (st.echo_base + 4u * st.echo_pos) & 0xFFFF;
+    const int index = st.fir_index & 7;
+    st.fir_hist_l[index] = (int16_t)(int16_t)ram_word(ram, a) >> 1;
+    st.fir_hist_r[index] = (int16_t)(int16_t)ram_word(ram, a + 2) >> 1;
+    int sum_l, sum_r;
+    fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, &sum_l, &sum_r);
+    shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, sum_l, sum_r);
+    *left = clamp16(*left + ((sum_l * st.evol_l) >> 7));
+    *right = clamp16(*right + ((sum_r * st.evol_r) >> 7));
+    fl = clamp16(fl + ((sum_l * st.efb) >> 7)) & ~1;
+    fr = clamp16(fr + ((sum_r * st.efb) >> 7)) & ~1;
+    if (st.echo_write) {
+        ram[a] = (uint8_t)fl;
+        ram[(a + 1) & 0xFFFF] = (uint8_t)(fl >> 8);
+        ram[(a + 2) & 0xFFFF] = (uint8_t)fr;
+        ram[(a + 3) & 0xFFFF] = (uint8_t)(fr >> 8);
+    }
+    st.fir_index = (uint8_t)((index + 1) & 7);
+    st.echo_pos++;
+    if (--st.echo_left == 0) {
+        st.echo_left = st.echo_length;
+        st.echo_pos = 0;
+    }
+}
+
+DSP_INLINE void noise_step(DspBlock& st) {
+    if (st.noise_period == 0) return;
+    st.noise_counter++;
+    if (st.noise_counter >= st.noise_period) {
+        const int value = st.noise;
+        const int feedback = (value ^ (value >> 1)) & 1;
+        const int next = ((value >> 1) & 0x3FFF) | (feedback << 14);
+        st.noise = (int16_t)(next * 2) >> 1;
+        st.noise_counter = 0;
+    }
+}
+
+} // namespace
+
+const uint16_t* dsp_gauss_table() { return kGauss.g; }
+const uint16_t* dsp_rate_table() { return kRate; }
+
+DspState* dsp_create(uint8_t* ram) {
+    DspState* dsp = static_cast<DspState*>(std::calloc(1, sizeof(DspState)));
+    if (!dsp) return nullptr;
+    dsp->ram = ram;
+    dsp->shadow = shadow_create();
+    return dsp;
+}
+
+void dsp_free(DspState* dsp) {
+    if (!dsp) return;
+    if (dsp->shadow) shadow_free(dsp->shadow);
+    std::free(dsp);
+}
+
+void dsp_reset(DspState* dsp) {
+    DspBlock& st = dsp->st;
+    std::memset(&st, 0, sizeof st);
+    st.regs[0x7C] = 0xFF;
+    st.mute = 1;
+    st.soft_reset = 1;
+    st.noise = -16384;
+    st.echo_length = 1;
+    st.echo_left = 1;
+}
+
+uint8_t dsp_read(const DspState* dsp, uint8_t reg) { return dsp->st.regs[reg & 0x7F]; }
+
+void dsp_write(DspState* dsp, uint8_t reg, uint8_t value) {
+    audio_stats_note_dsp_write(reg, value);
+    if (reg >= 0x80) return;
+    DspBlock& st = dsp->st;
+    const int hi = reg >> 4;
+    const int lo = reg & 15;
+    if (lo <= 9) {
+        DspVoice& vo = st.voice[hi];
+        switch (lo) {
+        case 0: vo.vol_l = (int8_t)value; break;
+        case 1: vo.vol_r = (int8_t)value; break;
+        case 2: vo.pitch = (uint16_t)((vo.pitch & 0x3F00) | value); break;
+        case 3: vo.pitch = (uint16_t)((vo.pitch & 0xFF) | (value & 0x3F) << 8); break;
+        case 4: vo.srcn = value; break;
+        case 5:
+            vo.period[kDspPeriodAttack] = kRate[2 * (value & 15) + 1];
+            vo.period[kDspPeriodDecay] = kRate[2 * ((value >> 4) & 7) + 16];
+            vo.gain_in_use = (value & 0x80) ? 0 : 1;
+            break;
+        case 6:
+            vo.period[kDspPeriodSustain] = kRate[value & 31];
+            vo.sustain_level = (uint16_t)(((value >> 5) + 1) * 256);
+            break;
+        case 7:
+            vo.gain_direct = (value & 0x80) ? 0 : 1;
+            if (vo.gain_direct) {
+                vo.gain_level = (uint16_t)((value & 0x7F) * 16);
+            } else {
+                vo.gain_curve = (value >> 5) & 3;
+                vo.period[kDspPeriodGain] = kRate[value & 31];
+            }
+            break;
+        default: break; // ENVX, OUTX: stored only
+        }
+    } else if (lo == 0xF) {
+        st.fir_coef[hi] = (int8_t)value;
+    } else {
+        switch (reg) {
+        case 0x0C: st.mvol_l = (int8_t)value; break;
+        case 0x1C: st.mvol_r = (int8_t)value; break;
+        case 0x2C: st.evol_l = (int8_t)value; break;
+        case 0x3C: st.evol_r = (int8_t)value; break;
+        case 0x4C:
+            for (int v = 0; v < 8; v++) st.voice[v].kon_pending = (value >> v) & 1;
+            break;
+        case 0x5C:
+            for (int v = 0; v < 8; v++) st.voice[v].koff_held = (value >> v) & 1;
+            break;
+        case 0x6C:
+            st.soft_reset = (value >> 7) & 1;
+            st.mute = (value >> 6) & 1;
+            st.echo_write = (value & 0x20) ? 0 : 1;
+            st.noise_period = kRate[value & 31];
+            break;
+        case 0x7C: st.regs[0x7C] = 0; return;
+        case 0x0D: st.efb = (int8_t)value; break;
+        case 0x2D:
+            for (int v = 0; v < 8; v++) st.voice[v].pmon = (value >> v) & 1;
+            break;
+        case 0x3D:
+            for (int v = 0; v < 8; v++) st.voice[v].noise_on = (value >> v) & 1;
+            break;
+        case 0x4D:
+            for (int v = 0; v < 8; v++) st.voice[v].echo_on = (value >> v) & 1;
+            break;
+        case 0x5D: st.dir_base = (uint16_t)(value << 8); break;
+        case 0x6D: st.echo_base = (uint16_t)(value << 8); break;
+        case 0x7D: st.echo_length = (value & 15) ? (uint16_t)((value & 15) * 512) : 1; break;
+        default: break; // $xA, $xB, $xE, $1D: stored only
+        }
+    }
+    st.regs[reg] = value;
+}
+
+void dsp_step(DspState* dsp) {
+    DspBlock& st = dsp->st;
+    const bool key_event = st.key_phase != 0;
+    int left = 0, right = 0;
+    int echo_l = 0, echo_r = 0;
+    int out = 0;
+    // Unrolled, so that every voice has its own branch sites.
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; v++) {
+        const int vol_l = st.voice[v].vol_l, vol_r = st.voice[v].vol_r;
+        const bool echo_on = st.voice[v].echo_on;
+        out = voice_step(dsp, v, key_event, out);
+        const int part_l = (out * vol_l) >> 6, part_r = (out * vol_r) >> 6;
+        left = clamp16(left + part_l);
+        right = clamp16(right + part_r);
+        if (echo_on) {
+            echo_l = clamp16(echo_l + part_l);
+            echo_r = clamp16(echo_r + part_r);
+        }
+    }
+    left = clamp16((left * st.mvol_l) >> 7);
+    right = clamp16((right * st.mvol_r) >> 7);
+    if (dsp->shadow) shadow_mix(dsp->shadow, dsp, left, right, &left, &right);
+    echo_step(dsp, &left, &right, echo_l, echo_r);
+    if (st.mute) left = right = 0;
+    noise_step(st);
+    const uint32_t occupancy = st.ring_write - st.ring_read;
+    const bool dropped = occupancy >= kDspRingPairs;
+    if (!dropped) {
+        int16_t* slot = st.ring[st.ring_write & kDspRingMask];
+        slot[0] = (int16_t)left;
+        slot[1] = (int16_t)right;
+        st.ring_write++;
+    }
+    audio_stats_note_sample(left, right, dropped, dropped ? occupancy : occupancy + 1);
+    st.key_phase = st.key_phase ? 0 : 1;
+}
+
+uint32_t dsp_output_available(const DspState* dsp) {
+    return dsp->st.ring_write - dsp->st.ring_read;
+}
+
+void dsp_output_peek(const DspState* dsp, uint32_t i, int16_t* left, int16_t* right) {
+    const int16_t* slot = dsp->st.ring[(dsp->st.ring_read + i) & kDspRingMask];
+    *left = slot[0];
+    *right = slot[1];
+}
+
+void dsp_output_consume(DspState* dsp, uint32_t n) {
+    const uint32_t occupancy = dsp_output_available(dsp);
+    if (n > occupancy) n = occupancy;
+    if (n == 0) return;
+    const uint32_t before = dsp->st.ring_read;
+    dsp->st.ring_read += n;
+    audio_stats_note_consume(before, n, occupancy - n);
+}
+
+int dsp_output_read(DspState* dsp, int16_t* out, int n) {
+    if (n <= 0) return 0;
+    const uint32_t occupancy = dsp_output_available(dsp);
+    const uint32_t m = (uint32_t)n < occupancy ? (uint32_t)n : occupancy;
+    for (uint32_t j = 0; j < m; j++) {
+        const int16_t* slot = dsp->st.ring[(dsp->st.ring_read + j) & kDspRingMask];
+        out[2 * j] = slot[0];
+        out[2 * j + 1] = slot[1];
+    }
+    if (m > 0) {
+        const uint32_t before = dsp->st.ring_read;
+        dsp->st.ring_read += m;
+        audio_stats_note_consume(before, m, occupancy - m);
+    }
+    return (int)m;
+}
+
+uint32_t dsp_output_trim(DspState* dsp, uint32_t keep) {
+    const uint32_t occupancy = dsp_output_available(dsp);
+    if (keep > occupancy) keep = occupancy;
+    const uint32_t drop = occupancy - keep;
+    dsp->st.ring_read += drop;
+    return drop;
+}
+
+void dsp_save_state(DspState* dsp, StateStream* stream) {
+    if (state_stream_writing(stream)) {
+        state_transfer(stream, &dsp->st, sizeof dsp->st);
+        return;
+    }
+    // Load into a copy first, so that a failed load leaves the record as it
+    // was, then bring every value that steers an index or a branch into range.
+    static DspBlock loaded;
+    state_transfer(stream, &loaded, sizeof loaded);
+    if (state_stream_failed(stream)) return;
+    auto flag = [](uint8_t& b) { b = b ? 1 : 0; };
+    flag(loaded.key_phase);
+    flag(loaded.mute);
+    flag(loaded.soft_reset);
+    flag(loaded.echo_write);
+    for (DspVoice& vo : loaded.voice) {
+        flag(vo.pmon);
+        flag(vo.noise_on);
+        flag(vo.gain_in_use);
+        flag(vo.gain_direct);
+        flag(vo.kon_pending);
+        flag(vo.koff_held);
+        flag(vo.echo_on);
+        vo.gain_curve &= 3;
+    }
+    loaded.fir_index &= 7;
+    if (loaded.ring_write - loaded.ring_read > kDspRingPairs)
+        loaded.ring_read = loaded.ring_write - kDspRingPairs;
+    if (loaded.echo_length == 0) loaded.echo_length = 1;
+    if (loaded.echo_left == 0) loaded.echo_left = 1;
+    std::memcpy(&dsp->st, &loaded, sizeof loaded);
+}
+
+int dsp_interpolate(const DspState* dsp, int v, int i, int f) {
+    return interpolate(dsp->st.voice[v & 7].samples, i & 15, f & 0xFF);
+}
+
+void dsp_decode_brr_block(DspState* dsp, int v) { decode_brr(dsp, v & 7); }
+
+void dsp_envelope_step(DspState* dsp, int v, bool gain) {
+    DspVoice& vo = dsp->st.voice[v & 7];
+    unsigned mode = vo.env_mode;
+    int level = vo.level;
+    envelope_step(vo, gain, mode, level);
+    vo.env_mode = (uint8_t)mode;
+    vo.level = (uint16_t)level;
+}
+
+void dsp_noise_step(DspState* dsp) { noise_step(dsp->st); }
