@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "apu.h"
 #include "dsp.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int kPairsPerFrame = 534;
 
 // Eight looping samples of four blocks each, one per voice, with varied
 // filters, shifts and nibbles from a fixed pseudo-random sequence.
-void build_samples(std::vector<uint8_t>& ram) {
+void build_samples(uint8_t* ram) {
     uint32_t seed = 0x2468ACE1u;
     auto next = [&]() {
         seed = seed * 1103515245u + 12345u;
@@ -75,7 +76,7 @@ void start_song(DspState* dsp) {
 
 void BM_DspStep_8VoicesEcho(benchmark::State& state) {
     std::vector<uint8_t> ram(65536, 0);
-    build_samples(ram);
+    build_samples(ram.data());
     DspState* dsp = dsp_create(ram.data());
     dsp_reset(dsp);
     start_song(dsp);
@@ -121,5 +122,35 @@ void BM_DspStep_Idle(benchmark::State& state) {
     dsp_free(dsp);
 }
 BENCHMARK(BM_DspStep_Idle)->Unit(benchmark::kMillisecond);
+
+// The whole sound processor: the SPC700 running a driver-like loop that
+// polls a timer, and the S-DSP playing the same eight voices with echo.
+void BM_Apu_8VoicesEcho(benchmark::State& state) {
+    ApuState* apu = apu_create();
+    apu_reset(apu);
+    apu->boot_mapped = 0;
+    build_samples(apu->ram);
+    // $0300: MOV A,$FD / ADC A,$00 / MOV $00,A / BRA $0300; timer 0 running.
+    const uint8_t loop[] = {0xE4, 0xFD, 0x84, 0x00, 0xC4, 0x00, 0x2F, 0xF8};
+    for (size_t i = 0; i < sizeof loop; i++) apu->ram[0x0300 + i] = loop[i];
+    apu->spc->pc = 0x0300;
+    apu_write(apu, 0xFA, 0x20);
+    apu_write(apu, 0xF1, 0x01);
+    start_song(apu->dsp);
+    std::vector<int16_t> host(2 * kPairsPerFrame);
+    for (auto _ : state) {
+        for (int i = 0; i < kPairsPerSecond; i++) {
+            for (int c = 0; c < 32; c++) apu_step(apu);
+            if (dsp_output_available(apu->dsp) >= (uint32_t)kPairsPerFrame)
+                dsp_output_read(apu->dsp, host.data(), kPairsPerFrame);
+        }
+        benchmark::DoNotOptimize(host.data());
+    }
+    state.SetItemsProcessed((int64_t)state.iterations() * kPairsPerSecond);
+    state.counters["x_realtime"] =
+        benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+    apu_free(apu);
+}
+BENCHMARK(BM_Apu_8VoicesEcho)->Unit(benchmark::kMillisecond);
 
 } // namespace

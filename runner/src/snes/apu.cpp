@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "audio_stats.h"
 #include "host_services.h"
 #include "state_stream.h"
 
@@ -30,9 +31,9 @@ const uint8_t apu_boot_program[64] = {
     0xBA, 0xF6,       // FFD6 cmd:  MOVW YA,$F6        ; destination
     0xDA, 0x00,       // FFD8       MOVW $00,YA
     0xE4, 0xF4,       // FFDA       MOV  A,$F4
-    0xC4, 0xF4,       // FFDC       MOV  $F4,A         ; echo the command value
-    0xF8, 0xF5,       // FFDE       MOV  X,$F5
-    0xD0, 0x03,       // FFE0       BNE  block
+    0xF8, 0xF5,       // FFDC       MOV  X,$F5         ; read before the echo: the main
+    0xC4, 0xF4,       // FFDE       MOV  $F4,A         ; CPU may reuse port 1 once it sees it
+    0xD0, 0x03,       // FFE0       BNE  block         ; (flags from MOV X)
     0x1F, 0x00, 0x00, // FFE2       JMP  [$0000+X]     ; X = 0: start the program
     0x8D, 0x00,       // FFE5 block:MOV  Y,#$00        ; index
     0x7E, 0xF4,       // FFE7 w0:   CMP  Y,$F4         ; wait for index 0
@@ -51,42 +52,6 @@ const uint8_t apu_boot_program[64] = {
 };
 
 // ---------------------------------------------------------------------------
-// Audio statistics. These notes do nothing until the statistics module is
-// connected; each names what it will record.
-
-// Main-CPU value latched into an in-port (counts overwritten unread values).
-static void audio_stats_note_port_latch(uint8_t port, uint8_t value) { (void)port; (void)value; }
-// SPC700 read of an in-port at $F4-$F7 (counts reads and new values seen).
-static void audio_stats_note_apu_port_read(uint8_t port, uint8_t value) { (void)port; (void)value; }
-// SPC700 write of an out-port at $F4-$F7 (counts out-port writes).
-static void audio_stats_note_apu_port_write(uint8_t port, uint8_t value) { (void)port; (void)value; }
-
-// ---------------------------------------------------------------------------
-// S-DSP access. Until the S-DSP is joined, a plain 128-byte register file
-// stands in for it; these are the only places that touch it.
-
-static void apu_dsp_create(ApuState* apu) { apu->dsp = nullptr; }
-static void apu_dsp_free(ApuState* apu) { apu->dsp = nullptr; }
-static void apu_dsp_reset(ApuState* apu) {
-    std::memset(apu->dsp_regs, 0, sizeof apu->dsp_regs);
-    apu->dsp_steps = 0;
-}
-static uint8_t apu_dsp_read(ApuState* apu, uint8_t reg) { return apu->dsp_regs[reg & 0x7F]; }
-static void apu_dsp_write(ApuState* apu, uint8_t reg, uint8_t value) { apu->dsp_regs[reg & 0x7F] = value; }
-
-// One sample step, every 32 cycles.
-void apu_dsp_step(ApuState* apu) { apu->dsp_steps++; }
-
-// The S-DSP's state block: its register file first, the rest of the block
-// (voices, echo, output ring) is kept at zero by the stand-in.
-static void apu_dsp_save_state(ApuState* apu, StateStream* s) {
-    static uint8_t filler[kApuDspStateBytes - 128];
-    state_transfer(s, apu->dsp_regs, sizeof apu->dsp_regs);
-    if (state_stream_writing(s)) std::memset(filler, 0, sizeof filler);
-    state_transfer(s, filler, sizeof filler);
-}
-
-// ---------------------------------------------------------------------------
 
 static void* apu_alloc_zeroed(size_t n) {
     void* p = std::calloc(1, n);
@@ -97,7 +62,8 @@ static void* apu_alloc_zeroed(size_t n) {
 ApuState* apu_create() {
     ApuState* apu = static_cast<ApuState*>(apu_alloc_zeroed(sizeof(ApuState)));
     apu->spc = spc_create(apu);
-    apu_dsp_create(apu);
+    apu->dsp = dsp_create(apu->ram);
+    if (!apu->dsp) host_fatal("memory allocation failed");
     // A time base from the start, so a synchronisation runs the APU even
     // before the first port write is queued.
     apu_reset_timebase(apu, 0);
@@ -107,14 +73,14 @@ ApuState* apu_create() {
 void apu_free(ApuState* apu) {
     if (!apu) return;
     spc_free(apu->spc);
-    apu_dsp_free(apu);
+    dsp_free(apu->dsp);
     std::free(apu);
 }
 
 void apu_reset(ApuState* apu) {
     apu->boot_mapped = 1;
     spc_reset(apu->spc);
-    apu_dsp_reset(apu);
+    dsp_reset(apu->dsp);
     std::memset(apu->ram, 0, sizeof apu->ram);
     apu->dsp_address = 0;
     apu->cycle_counter = 0;
@@ -136,7 +102,7 @@ void apu_reset(ApuState* apu) {
 uint8_t apu_io_read(ApuState* apu, uint16_t address) {
     switch (address & 0x0F) {
     case 0x2: return apu->dsp_address;
-    case 0x3: return apu_dsp_read(apu, apu->dsp_address & 0x7F);
+    case 0x3: return dsp_read(apu->dsp, apu->dsp_address & 0x7F);
     case 0x4: case 0x5: case 0x6: case 0x7: {
         uint8_t port = address & 3;
         uint8_t v = apu->in_ports[port];
@@ -172,7 +138,7 @@ void apu_io_write(ApuState* apu, uint16_t address, uint8_t value) {
         break;
     case 0x2: apu->dsp_address = value; break;
     case 0x3:
-        if (apu->dsp_address < 0x80) apu_dsp_write(apu, apu->dsp_address, value);
+        dsp_write(apu->dsp, apu->dsp_address, value);
         break;
     case 0x4: case 0x5: case 0x6: case 0x7: {
         uint8_t port = address & 3;
@@ -377,7 +343,7 @@ void apu_save_state(ApuState* apu, StateStream* s) {
         pack_registers(apu, regs);
         state_transfer(s, apu->ram, sizeof apu->ram);
         state_transfer(s, regs, sizeof regs);
-        apu_dsp_save_state(apu, s);
+        dsp_save_state(apu->dsp, s);
         spc_save_state(apu->spc, s);
         return;
     }
@@ -394,7 +360,7 @@ void apu_save_state(ApuState* apu, StateStream* s) {
     }
     StateStreamMem dsp_in;
     state_stream_mem_init(&dsp_in, g_apu_load.dsp, sizeof g_apu_load.dsp, false);
-    apu_dsp_save_state(apu, &dsp_in.base);
+    dsp_save_state(apu->dsp, &dsp_in.base);
     if (state_stream_failed(&dsp_in.base)) {
         s->failed = 1;
         return;

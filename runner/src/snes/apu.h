@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "dsp.h"
 #include "spc700.h"
 
 struct DspState;
@@ -24,7 +25,7 @@ constexpr uint32_t kApuPortQueueSize = 1024;
 // Size of the APU's own part of the state block (RAM + register block).
 constexpr size_t kApuStateBytes = 65576;
 // Size of the S-DSP's part of the state block.
-constexpr size_t kApuDspStateBytes = 33664;
+constexpr size_t kApuDspStateBytes = kDspStateBytes;
 
 struct ApuTimer {
     uint8_t divider; // countdown to the next tick; reloaded with 128 (16 for timer 2)
@@ -61,10 +62,6 @@ struct ApuState {
     uint64_t last_guest_time;
     uint64_t last_due_cycle;
     uint8_t timebase_valid;
-    // Stand-in for the S-DSP until it is joined: its register file and the
-    // number of sample steps taken.
-    uint8_t dsp_regs[128];
-    uint64_t dsp_steps;
 };
 
 // The boot program, mapped over $FFC0-$FFFF while boot_mapped is 1.
@@ -78,7 +75,6 @@ void apu_reset(ApuState* apu);
 uint8_t apu_io_read(ApuState* apu, uint16_t address);  // $00F0-$00FF
 void apu_io_write(ApuState* apu, uint16_t address, uint8_t value); // effect only, RAM already written
 void apu_deliver_due_ports(ApuState* apu);
-void apu_dsp_step(ApuState* apu);
 
 // The SPC700's memory bus.
 inline uint8_t apu_read(ApuState* apu, uint16_t address) {
@@ -116,7 +112,7 @@ inline void apu_step(ApuState* apu) {
     if (apu->cycles_left == 0) apu->cycles_left = spc_step(apu->spc);
     apu->cycles_left--;
     if ((apu->cycle_counter & 31) == 0) [[unlikely]]
-        apu_dsp_step(apu);
+        dsp_step(apu->dsp);
     apu_timer_step(&apu->timers[0], 128);
     apu_timer_step(&apu->timers[1], 128);
     apu_timer_step(&apu->timers[2], 16);

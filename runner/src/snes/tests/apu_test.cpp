@@ -232,10 +232,10 @@ TEST_F(Apu, RunToGuestTime) {
     // One frame of guest time is 17088 cycles and 534 S-DSP samples.
     ASSERT_TRUE(apu_run_to_guest_time(apu, 3 * kApuCyclesPerFrame, 0x100000));
     uint64_t total = apu->total_cycles;
-    uint64_t samples = apu->dsp_steps;
+    uint64_t samples = apu->dsp->st.ring_write;
     ASSERT_TRUE(apu_run_to_guest_time(apu, 4 * kApuCyclesPerFrame, 0x100000));
     EXPECT_EQ(apu->total_cycles - total, kApuCyclesPerFrame);
-    EXPECT_EQ(apu->dsp_steps - samples, 534u);
+    EXPECT_EQ(apu->dsp->st.ring_write - samples, 534u);
 
     // A budget too small fails and leaves the APU where it got to.
     EXPECT_FALSE(apu_run_to_guest_time(apu, 5 * kApuCyclesPerFrame, 100));
@@ -302,7 +302,7 @@ TEST_F(Apu, SleepingCpuLetsTimersAndDspRun) {
     EXPECT_EQ(apu->spc->stopped, 1);
     EXPECT_EQ(apu->spc->pc, 0x0001);
     EXPECT_EQ(apu->timers[0].output, 3);
-    EXPECT_EQ(apu->dsp_steps, 12u);
+    EXPECT_EQ(apu->dsp->st.ring_write, 12u);
 }
 
 // --- State block --------------------------------------------------------
