@@ -13,6 +13,14 @@
 
 #include <stdint.h>
 
+// Every function is forced inline: callers sit on hot paths and most
+// arguments (widths, decimal flag) are constants there.
+#if defined(_MSC_VER)
+#define ALU65816_FN static __forceinline
+#else
+#define ALU65816_FN static inline __attribute__((always_inline))
+#endif
+
 struct AluResult {
     uint16_t value;
     uint8_t n;
@@ -23,7 +31,7 @@ struct AluResult {
 
 // ---- Flag updates -------------------------------------------------------
 // N and Z of a value in the width. Defines: value, N, Z.
-static inline AluResult alu_nz8(uint32_t value) {
+ALU65816_FN AluResult alu_nz8(uint32_t value) {
     AluResult r;
     r.value = (uint16_t)(value & 0xFF);
     r.n = (uint8_t)((value >> 7) & 1);
@@ -33,7 +41,7 @@ static inline AluResult alu_nz8(uint32_t value) {
     return r;
 }
 
-static inline AluResult alu_nz16(uint32_t value) {
+ALU65816_FN AluResult alu_nz16(uint32_t value) {
     AluResult r;
     r.value = (uint16_t)(value & 0xFFFF);
     r.n = (uint8_t)((value >> 15) & 1);
@@ -43,7 +51,7 @@ static inline AluResult alu_nz16(uint32_t value) {
     return r;
 }
 
-static inline AluResult alu_nz(uint32_t value, int wide) {
+ALU65816_FN AluResult alu_nz(uint32_t value, int wide) {
     return wide ? alu_nz16(value) : alu_nz8(value);
 }
 
@@ -51,7 +59,7 @@ static inline AluResult alu_nz(uint32_t value, int wide) {
 // ADC: a + m + carry, binary or decimal. Defines: value, N, V, Z, C.
 // Decimal mode corrects one digit at a time; V is taken from the sum before
 // the top digit's correction.
-static inline AluResult alu_adc8(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal) {
+ALU65816_FN AluResult alu_adc8(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal) {
     a &= 0xFF;
     m &= 0xFF;
     uint32_t t;
@@ -72,7 +80,7 @@ static inline AluResult alu_adc8(uint32_t a, uint32_t m, uint32_t carry, uint32_
     return r;
 }
 
-static inline AluResult alu_adc16(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal) {
+ALU65816_FN AluResult alu_adc16(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal) {
     a &= 0xFFFF;
     m &= 0xFFFF;
     uint32_t t;
@@ -99,7 +107,7 @@ static inline AluResult alu_adc16(uint32_t a, uint32_t m, uint32_t carry, uint32
 
 // SBC: a - m - (1 - carry), computed as a + ~m + carry. Defines: value, N,
 // V, Z, C (C = no borrow).
-static inline AluResult alu_sbc8(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal) {
+ALU65816_FN AluResult alu_sbc8(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal) {
     if (!decimal) return alu_adc8(a, ~m, carry, 0);
     a &= 0xFF;
     const int32_t mc = (int32_t)(~m & 0xFF);
@@ -121,7 +129,7 @@ static inline AluResult alu_sbc8(uint32_t a, uint32_t m, uint32_t carry, uint32_
     return r;
 }
 
-static inline AluResult alu_sbc16(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal) {
+ALU65816_FN AluResult alu_sbc16(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal) {
     if (!decimal) return alu_adc16(a, ~m, carry, 0);
     a &= 0xFFFF;
     const int32_t mc = (int32_t)(~m & 0xFFFF);
@@ -153,100 +161,100 @@ static inline AluResult alu_sbc16(uint32_t a, uint32_t m, uint32_t carry, uint32
     return r;
 }
 
-static inline AluResult alu_adc(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal, int wide) {
+ALU65816_FN AluResult alu_adc(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal, int wide) {
     return wide ? alu_adc16(a, m, carry, decimal) : alu_adc8(a, m, carry, decimal);
 }
 
-static inline AluResult alu_sbc(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal, int wide) {
+ALU65816_FN AluResult alu_sbc(uint32_t a, uint32_t m, uint32_t carry, uint32_t decimal, int wide) {
     return wide ? alu_sbc16(a, m, carry, decimal) : alu_sbc8(a, m, carry, decimal);
 }
 
 // ---- Compare ----------------------------------------------------------
 // CMP, CPX, CPY: reg - m without storing. Defines: N, Z, C (C = reg >= m).
 // The value is the difference in the width.
-static inline AluResult alu_cmp8(uint32_t reg, uint32_t m) {
+ALU65816_FN AluResult alu_cmp8(uint32_t reg, uint32_t m) {
     const uint32_t t = (reg & 0xFF) + (~m & 0xFF) + 1;
     AluResult r = alu_nz8(t);
     r.c = (uint8_t)(t > 0xFF);
     return r;
 }
 
-static inline AluResult alu_cmp16(uint32_t reg, uint32_t m) {
+ALU65816_FN AluResult alu_cmp16(uint32_t reg, uint32_t m) {
     const uint32_t t = (reg & 0xFFFF) + (~m & 0xFFFF) + 1;
     AluResult r = alu_nz16(t);
     r.c = (uint8_t)(t > 0xFFFF);
     return r;
 }
 
-static inline AluResult alu_cmp(uint32_t reg, uint32_t m, int wide) {
+ALU65816_FN AluResult alu_cmp(uint32_t reg, uint32_t m, int wide) {
     return wide ? alu_cmp16(reg, m) : alu_cmp8(reg, m);
 }
 
 // ---- Shifts and rotates -------------------------------------------------
 // Defines: value, N, Z, C (the bit shifted out).
-static inline AluResult alu_asl8(uint32_t m) {
+ALU65816_FN AluResult alu_asl8(uint32_t m) {
     AluResult r = alu_nz8(m << 1);
     r.c = (uint8_t)((m >> 7) & 1);
     return r;
 }
-static inline AluResult alu_asl16(uint32_t m) {
+ALU65816_FN AluResult alu_asl16(uint32_t m) {
     AluResult r = alu_nz16(m << 1);
     r.c = (uint8_t)((m >> 15) & 1);
     return r;
 }
-static inline AluResult alu_lsr8(uint32_t m) {
+ALU65816_FN AluResult alu_lsr8(uint32_t m) {
     AluResult r = alu_nz8((m & 0xFF) >> 1);
     r.c = (uint8_t)(m & 1);
     return r;
 }
-static inline AluResult alu_lsr16(uint32_t m) {
+ALU65816_FN AluResult alu_lsr16(uint32_t m) {
     AluResult r = alu_nz16((m & 0xFFFF) >> 1);
     r.c = (uint8_t)(m & 1);
     return r;
 }
-static inline AluResult alu_rol8(uint32_t m, uint32_t carry) {
+ALU65816_FN AluResult alu_rol8(uint32_t m, uint32_t carry) {
     AluResult r = alu_nz8((m << 1) | (carry & 1));
     r.c = (uint8_t)((m >> 7) & 1);
     return r;
 }
-static inline AluResult alu_rol16(uint32_t m, uint32_t carry) {
+ALU65816_FN AluResult alu_rol16(uint32_t m, uint32_t carry) {
     AluResult r = alu_nz16((m << 1) | (carry & 1));
     r.c = (uint8_t)((m >> 15) & 1);
     return r;
 }
-static inline AluResult alu_ror8(uint32_t m, uint32_t carry) {
+ALU65816_FN AluResult alu_ror8(uint32_t m, uint32_t carry) {
     AluResult r = alu_nz8(((m & 0xFF) >> 1) | ((carry & 1) << 7));
     r.c = (uint8_t)(m & 1);
     return r;
 }
-static inline AluResult alu_ror16(uint32_t m, uint32_t carry) {
+ALU65816_FN AluResult alu_ror16(uint32_t m, uint32_t carry) {
     AluResult r = alu_nz16(((m & 0xFFFF) >> 1) | ((carry & 1) << 15));
     r.c = (uint8_t)(m & 1);
     return r;
 }
 
-static inline AluResult alu_asl(uint32_t m, int wide) { return wide ? alu_asl16(m) : alu_asl8(m); }
-static inline AluResult alu_lsr(uint32_t m, int wide) { return wide ? alu_lsr16(m) : alu_lsr8(m); }
-static inline AluResult alu_rol(uint32_t m, uint32_t carry, int wide) {
+ALU65816_FN AluResult alu_asl(uint32_t m, int wide) { return wide ? alu_asl16(m) : alu_asl8(m); }
+ALU65816_FN AluResult alu_lsr(uint32_t m, int wide) { return wide ? alu_lsr16(m) : alu_lsr8(m); }
+ALU65816_FN AluResult alu_rol(uint32_t m, uint32_t carry, int wide) {
     return wide ? alu_rol16(m, carry) : alu_rol8(m, carry);
 }
-static inline AluResult alu_ror(uint32_t m, uint32_t carry, int wide) {
+ALU65816_FN AluResult alu_ror(uint32_t m, uint32_t carry, int wide) {
     return wide ? alu_ror16(m, carry) : alu_ror8(m, carry);
 }
 
 // ---- Increment and decrement ----------------------------------------------
 // Defines: value, N, Z.
-static inline AluResult alu_inc8(uint32_t m) { return alu_nz8(m + 1); }
-static inline AluResult alu_inc16(uint32_t m) { return alu_nz16(m + 1); }
-static inline AluResult alu_dec8(uint32_t m) { return alu_nz8(m - 1); }
-static inline AluResult alu_dec16(uint32_t m) { return alu_nz16(m - 1); }
-static inline AluResult alu_inc(uint32_t m, int wide) { return wide ? alu_inc16(m) : alu_inc8(m); }
-static inline AluResult alu_dec(uint32_t m, int wide) { return wide ? alu_dec16(m) : alu_dec8(m); }
+ALU65816_FN AluResult alu_inc8(uint32_t m) { return alu_nz8(m + 1); }
+ALU65816_FN AluResult alu_inc16(uint32_t m) { return alu_nz16(m + 1); }
+ALU65816_FN AluResult alu_dec8(uint32_t m) { return alu_nz8(m - 1); }
+ALU65816_FN AluResult alu_dec16(uint32_t m) { return alu_nz16(m - 1); }
+ALU65816_FN AluResult alu_inc(uint32_t m, int wide) { return wide ? alu_inc16(m) : alu_inc8(m); }
+ALU65816_FN AluResult alu_dec(uint32_t m, int wide) { return wide ? alu_dec16(m) : alu_dec8(m); }
 
 // ---- Bit tests --------------------------------------------------------
 // BIT with a memory operand. Defines: N (top bit of m), V (the bit below),
 // Z ((a & m) == 0). BIT immediate stores Z only. The value is a & m.
-static inline AluResult alu_bit8(uint32_t a, uint32_t m) {
+ALU65816_FN AluResult alu_bit8(uint32_t a, uint32_t m) {
     AluResult r;
     r.value = (uint16_t)(a & m & 0xFF);
     r.n = (uint8_t)((m >> 7) & 1);
@@ -255,7 +263,7 @@ static inline AluResult alu_bit8(uint32_t a, uint32_t m) {
     r.c = 0;
     return r;
 }
-static inline AluResult alu_bit16(uint32_t a, uint32_t m) {
+ALU65816_FN AluResult alu_bit16(uint32_t a, uint32_t m) {
     AluResult r;
     r.value = (uint16_t)(a & m & 0xFFFF);
     r.n = (uint8_t)((m >> 15) & 1);
@@ -264,12 +272,12 @@ static inline AluResult alu_bit16(uint32_t a, uint32_t m) {
     r.c = 0;
     return r;
 }
-static inline AluResult alu_bit(uint32_t a, uint32_t m, int wide) {
+ALU65816_FN AluResult alu_bit(uint32_t a, uint32_t m, int wide) {
     return wide ? alu_bit16(a, m) : alu_bit8(a, m);
 }
 
 // TSB: value = m | a; TRB: value = m & ~a. Defines: value, Z ((a & m) == 0).
-static inline AluResult alu_tsb(uint32_t a, uint32_t m, int wide) {
+ALU65816_FN AluResult alu_tsb(uint32_t a, uint32_t m, int wide) {
     const uint32_t mask = wide ? 0xFFFFu : 0xFFu;
     AluResult r;
     r.value = (uint16_t)((m | a) & mask);
@@ -279,7 +287,7 @@ static inline AluResult alu_tsb(uint32_t a, uint32_t m, int wide) {
     r.c = 0;
     return r;
 }
-static inline AluResult alu_trb(uint32_t a, uint32_t m, int wide) {
+ALU65816_FN AluResult alu_trb(uint32_t a, uint32_t m, int wide) {
     const uint32_t mask = wide ? 0xFFFFu : 0xFFu;
     AluResult r;
     r.value = (uint16_t)((m & ~a) & mask);

@@ -13,8 +13,10 @@
 // - with brk_ignored set, BRK is a one-byte no-operation.
 #include "interp65816.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "alu65816.h"
 #include "state_stream.h"
@@ -57,135 +59,182 @@ constexpr uint32_t kVectorIrq = 0xFFEE;
 constexpr uint32_t kVectorReset = 0xFFFC;
 constexpr uint32_t kVectorBrkEmulation = 0xFFFE;
 
+INTERP_ALWAYS_INLINE uint8_t get_p(const Interp65816* c) {
+    return (uint8_t)((c->flag_n << 7) | (c->flag_v << 6) | (c->flag_m << 5) | (c->flag_x << 4) |
+                     (c->flag_d << 3) | (c->flag_i << 2) | (c->flag_z << 1) | c->flag_c);
+}
+
+INTERP_ALWAYS_INLINE void set_p(Interp65816* c, uint32_t p) {
+    c->flag_n = (p >> 7) & 1;
+    c->flag_v = (p >> 6) & 1;
+    c->flag_m = (p >> 5) & 1;
+    c->flag_x = (p >> 4) & 1;
+    c->flag_d = (p >> 3) & 1;
+    c->flag_i = (p >> 2) & 1;
+    c->flag_z = (p >> 1) & 1;
+    c->flag_c = p & 1;
+    if (c->flag_e) {
+        c->flag_m = 1;
+        c->flag_x = 1;
+        c->s = (uint16_t)(0x0100 | (c->s & 0xFF));
+    }
+    if (c->flag_x) {
+        c->x &= 0xFF;
+        c->y &= 0xFF;
+    }
+}
+
+// REP and SEP: the same as set_p(get_p() & ~mask) or set_p(get_p() | mask),
+// touching only the flags the mask names.
+INTERP_ALWAYS_INLINE void change_p_bits(Interp65816* c, uint32_t mask, uint8_t value) {
+    if (mask & 0x80) c->flag_n = value;
+    if (mask & 0x40) c->flag_v = value;
+    if (mask & 0x20) c->flag_m = value;
+    if (mask & 0x10) c->flag_x = value;
+    if (mask & 0x08) c->flag_d = value;
+    if (mask & 0x04) c->flag_i = value;
+    if (mask & 0x02) c->flag_z = value;
+    if (mask & 0x01) c->flag_c = value;
+    if (c->flag_e) {
+        c->flag_m = 1;
+        c->flag_x = 1;
+        c->s = (uint16_t)(0x0100 | (c->s & 0xFF));
+    }
+    if (c->flag_x) {
+        c->x &= 0xFF;
+        c->y &= 0xFF;
+    }
+}
+
 // Effective address: the operand's low byte and high byte.
 struct Ea {
     uint32_t lo;
     uint32_t hi;
 };
 
-inline Ea ea_bank0(uint32_t address) {
+INTERP_ALWAYS_INLINE Ea ea_bank0(uint32_t address) {
     const uint32_t lo = address & 0xFFFF;
     return Ea{lo, (lo + 1) & 0xFFFF};
 }
 
-inline Ea ea_long(uint32_t address) {
+INTERP_ALWAYS_INLINE Ea ea_long(uint32_t address) {
     const uint32_t lo = address & 0xFFFFFF;
     return Ea{lo, (lo + 1) & 0xFFFFFF};
 }
 
-inline void set_nz(Interp65816* c, AluResult r) {
+INTERP_ALWAYS_INLINE void set_nz(Interp65816* c, AluResult r) {
     c->flag_n = r.n;
     c->flag_z = r.z;
 }
 
-inline void set_nz8(Interp65816* c, uint32_t v) { set_nz(c, alu_nz8(v)); }
-inline void set_nz16(Interp65816* c, uint32_t v) { set_nz(c, alu_nz16(v)); }
+INTERP_ALWAYS_INLINE void set_nz8(Interp65816* c, uint32_t v) { set_nz(c, alu_nz8(v)); }
+INTERP_ALWAYS_INLINE void set_nz16(Interp65816* c, uint32_t v) { set_nz(c, alu_nz16(v)); }
 
 // ---- Addressing modes -------------------------------------------------------
 
 // One cycle more for every direct-page form while the low byte of d is not 0.
-inline uint32_t dp_operand(Interp65816* c) {
+INTERP_ALWAYS_INLINE uint32_t dp_operand(Interp65816* c) {
     const uint32_t o = interp_fetch8(c);
     if (c->d & 0xFF) c->last_cycles++;
     return o;
 }
 
-inline Ea am_dp(Interp65816* c) { return ea_bank0(c->d + dp_operand(c)); }
-inline Ea am_dpx(Interp65816* c) { return ea_bank0(c->d + dp_operand(c) + c->x); }
-inline Ea am_dpy(Interp65816* c) { return ea_bank0(c->d + dp_operand(c) + c->y); }
+INTERP_ALWAYS_INLINE Ea am_dp(Interp65816* c) { return ea_bank0(c->d + dp_operand(c)); }
+INTERP_ALWAYS_INLINE Ea am_dpx(Interp65816* c) { return ea_bank0(c->d + dp_operand(c) + c->x); }
+INTERP_ALWAYS_INLINE Ea am_dpy(Interp65816* c) { return ea_bank0(c->d + dp_operand(c) + c->y); }
 
 // Word at a bank-0 address and the next bank-0 address.
-inline uint32_t read_pointer0(Interp65816* c, uint32_t address) {
+INTERP_ALWAYS_INLINE uint32_t read_pointer0(Interp65816* c, uint32_t address) {
     const Ea p = ea_bank0(address);
     return interp_read_word(c, p.lo, p.hi);
 }
 
-inline uint32_t data_bank(const Interp65816* c) { return (uint32_t)c->db << 16; }
+INTERP_ALWAYS_INLINE uint32_t data_bank(const Interp65816* c) { return (uint32_t)c->db << 16; }
 
 // Stores and read-modify-writes that charge the indexed cycle: with 16-bit
 // index registers always, otherwise when base + index leaves the base's page.
-inline void index_penalty(Interp65816* c, uint32_t base, uint32_t index) {
+INTERP_ALWAYS_INLINE void index_penalty(Interp65816* c, uint32_t base, uint32_t index) {
     if (!c->flag_x || ((base + index) >> 8) != (base >> 8)) c->last_cycles++;
 }
 
-inline Ea am_dpind(Interp65816* c) {
+INTERP_ALWAYS_INLINE Ea am_dpind(Interp65816* c) {
     const uint32_t q = read_pointer0(c, c->d + dp_operand(c));
     return ea_long(data_bank(c) | q);
 }
 
-inline Ea am_dpxind(Interp65816* c) {
+INTERP_ALWAYS_INLINE Ea am_dpxind(Interp65816* c) {
     const uint32_t q = read_pointer0(c, c->d + dp_operand(c) + c->x);
     return ea_long(data_bank(c) | q);
 }
 
-inline Ea am_dpindy(Interp65816* c, bool store) {
+INTERP_ALWAYS_INLINE Ea am_dpindy(Interp65816* c, bool store) {
     const uint32_t q = read_pointer0(c, c->d + dp_operand(c));
     if (store) index_penalty(c, q, c->y);
     return ea_long(data_bank(c) + q + c->y);
 }
 
-inline uint32_t read_long_pointer0(Interp65816* c, uint32_t address) {
+INTERP_ALWAYS_INLINE uint32_t read_long_pointer0(Interp65816* c, uint32_t address) {
     const uint32_t q = read_pointer0(c, address);
     const uint32_t bank = interp_read8(c, (address + 2) & 0xFFFF);
     return (bank << 16) | q;
 }
 
-inline Ea am_dplong(Interp65816* c) { return ea_long(read_long_pointer0(c, c->d + dp_operand(c))); }
-inline Ea am_dplongy(Interp65816* c) {
+INTERP_ALWAYS_INLINE Ea am_dplong(Interp65816* c) { return ea_long(read_long_pointer0(c, c->d + dp_operand(c))); }
+INTERP_ALWAYS_INLINE Ea am_dplongy(Interp65816* c) {
     return ea_long(read_long_pointer0(c, c->d + dp_operand(c)) + c->y);
 }
 
-inline Ea am_sr(Interp65816* c) { return ea_bank0(c->s + interp_fetch8(c)); }
+INTERP_ALWAYS_INLINE Ea am_sr(Interp65816* c) { return ea_bank0(c->s + interp_fetch8(c)); }
 
-inline Ea am_sry(Interp65816* c) {
+INTERP_ALWAYS_INLINE Ea am_sry(Interp65816* c) {
     const uint32_t q = read_pointer0(c, c->s + interp_fetch8(c));
     return ea_long(data_bank(c) + q + c->y);
 }
 
-inline Ea am_abs(Interp65816* c) { return ea_long(data_bank(c) | interp_fetch16(c)); }
+INTERP_ALWAYS_INLINE Ea am_abs(Interp65816* c) { return ea_long(data_bank(c) | interp_fetch16(c)); }
 
-inline Ea am_absi(Interp65816* c, uint32_t index, bool store) {
+INTERP_ALWAYS_INLINE Ea am_absi(Interp65816* c, uint32_t index, bool store) {
     const uint32_t w = interp_fetch16(c);
     if (store) index_penalty(c, w, index);
     return ea_long(data_bank(c) + w + index);
 }
 
-inline uint32_t fetch_long(Interp65816* c) {
+INTERP_ALWAYS_INLINE uint32_t fetch_long(Interp65816* c) {
     const uint32_t w = interp_fetch16(c);
     return w | ((uint32_t)interp_fetch8(c) << 16);
 }
 
-inline Ea am_long(Interp65816* c) { return ea_long(fetch_long(c)); }
-inline Ea am_longx(Interp65816* c) { return ea_long(fetch_long(c) + c->x); }
+INTERP_ALWAYS_INLINE Ea am_long(Interp65816* c) { return ea_long(fetch_long(c)); }
+INTERP_ALWAYS_INLINE Ea am_longx(Interp65816* c) { return ea_long(fetch_long(c) + c->x); }
 
 // ---- Operand access in the register widths ----------------------------------
 
 // Memory operand in the M width; the 16-bit form costs one more cycle.
-inline uint32_t read_m(Interp65816* c, Ea ea) {
+INTERP_ALWAYS_INLINE uint32_t read_m(Interp65816* c, Ea ea) {
     if (c->flag_m) return interp_read8(c, ea.lo);
     c->last_cycles++;
     return interp_read_word(c, ea.lo, ea.hi);
 }
 
-inline uint32_t read_x(Interp65816* c, Ea ea) {
+INTERP_ALWAYS_INLINE uint32_t read_x(Interp65816* c, Ea ea) {
     if (c->flag_x) return interp_read8(c, ea.lo);
     c->last_cycles++;
     return interp_read_word(c, ea.lo, ea.hi);
 }
 
-inline uint32_t imm_m(Interp65816* c) {
+INTERP_ALWAYS_INLINE uint32_t imm_m(Interp65816* c) {
     if (c->flag_m) return interp_fetch8(c);
     c->last_cycles++;
     return interp_fetch16(c);
 }
 
-inline uint32_t imm_x(Interp65816* c) {
+INTERP_ALWAYS_INLINE uint32_t imm_x(Interp65816* c) {
     if (c->flag_x) return interp_fetch8(c);
     c->last_cycles++;
     return interp_fetch16(c);
 }
 
-inline void write_m(Interp65816* c, Ea ea, uint32_t v) {
+INTERP_ALWAYS_INLINE void write_m(Interp65816* c, Ea ea, uint32_t v) {
     if (c->flag_m) {
         interp_write8(c, ea.lo, v);
     } else {
@@ -194,7 +243,7 @@ inline void write_m(Interp65816* c, Ea ea, uint32_t v) {
     }
 }
 
-inline void write_x(Interp65816* c, Ea ea, uint32_t v) {
+INTERP_ALWAYS_INLINE void write_x(Interp65816* c, Ea ea, uint32_t v) {
     if (c->flag_x) {
         interp_write8(c, ea.lo, v);
     } else {
@@ -206,7 +255,7 @@ inline void write_x(Interp65816* c, Ea ea, uint32_t v) {
 // ---- Operations ---------------------------------------------------------
 
 // Accumulator result in the M width; 8-bit keeps the high byte of a.
-inline void set_a(Interp65816* c, uint32_t v) {
+INTERP_ALWAYS_INLINE void set_a(Interp65816* c, uint32_t v) {
     if (c->flag_m) {
         c->a = (uint16_t)((c->a & 0xFF00) | (v & 0xFF));
         set_nz8(c, v);
@@ -217,7 +266,7 @@ inline void set_a(Interp65816* c, uint32_t v) {
 }
 
 // Index result in the X width; 8-bit clears the high byte.
-inline uint16_t index_value(Interp65816* c, uint32_t v) {
+INTERP_ALWAYS_INLINE uint16_t index_value(Interp65816* c, uint32_t v) {
     if (c->flag_x) {
         set_nz8(c, v);
         return (uint16_t)(v & 0xFF);
@@ -226,12 +275,12 @@ inline uint16_t index_value(Interp65816* c, uint32_t v) {
     return (uint16_t)v;
 }
 
-inline void op_lda(Interp65816* c, uint32_t v) { set_a(c, v); }
-inline void op_ora(Interp65816* c, uint32_t v) { set_a(c, c->a | v); }
-inline void op_and(Interp65816* c, uint32_t v) { set_a(c, c->a & v); }
-inline void op_eor(Interp65816* c, uint32_t v) { set_a(c, c->a ^ v); }
+INTERP_ALWAYS_INLINE void op_lda(Interp65816* c, uint32_t v) { set_a(c, v); }
+INTERP_ALWAYS_INLINE void op_ora(Interp65816* c, uint32_t v) { set_a(c, c->a | v); }
+INTERP_ALWAYS_INLINE void op_and(Interp65816* c, uint32_t v) { set_a(c, c->a & v); }
+INTERP_ALWAYS_INLINE void op_eor(Interp65816* c, uint32_t v) { set_a(c, c->a ^ v); }
 
-inline void apply_arith(Interp65816* c, AluResult r) {
+INTERP_ALWAYS_INLINE void apply_arith(Interp65816* c, AluResult r) {
     if (c->flag_m)
         c->a = (uint16_t)((c->a & 0xFF00) | r.value);
     else
@@ -242,26 +291,26 @@ inline void apply_arith(Interp65816* c, AluResult r) {
     c->flag_c = r.c;
 }
 
-inline void op_adc(Interp65816* c, uint32_t v) {
+INTERP_ALWAYS_INLINE void op_adc(Interp65816* c, uint32_t v) {
     apply_arith(c, alu_adc(c->a, v, c->flag_c, c->flag_d, !c->flag_m));
 }
 
-inline void op_sbc(Interp65816* c, uint32_t v) {
+INTERP_ALWAYS_INLINE void op_sbc(Interp65816* c, uint32_t v) {
     apply_arith(c, alu_sbc(c->a, v, c->flag_c, c->flag_d, !c->flag_m));
 }
 
-inline void compare(Interp65816* c, uint32_t reg, uint32_t v, int wide) {
+INTERP_ALWAYS_INLINE void compare(Interp65816* c, uint32_t reg, uint32_t v, int wide) {
     const AluResult r = alu_cmp(reg, v, wide);
     c->flag_n = r.n;
     c->flag_z = r.z;
     c->flag_c = r.c;
 }
 
-inline void op_cmp(Interp65816* c, uint32_t v) { compare(c, c->a, v, !c->flag_m); }
-inline void op_cpx(Interp65816* c, uint32_t v) { compare(c, c->x, v, !c->flag_x); }
-inline void op_cpy(Interp65816* c, uint32_t v) { compare(c, c->y, v, !c->flag_x); }
+INTERP_ALWAYS_INLINE void op_cmp(Interp65816* c, uint32_t v) { compare(c, c->a, v, !c->flag_m); }
+INTERP_ALWAYS_INLINE void op_cpx(Interp65816* c, uint32_t v) { compare(c, c->x, v, !c->flag_x); }
+INTERP_ALWAYS_INLINE void op_cpy(Interp65816* c, uint32_t v) { compare(c, c->y, v, !c->flag_x); }
 
-inline void op_bit(Interp65816* c, uint32_t v) {
+INTERP_ALWAYS_INLINE void op_bit(Interp65816* c, uint32_t v) {
     const AluResult r = alu_bit(c->a, v, !c->flag_m);
     c->flag_n = r.n;
     c->flag_v = r.v;
@@ -270,7 +319,7 @@ inline void op_bit(Interp65816* c, uint32_t v) {
 
 enum RmwKind { kAsl, kLsr, kRol, kRor, kInc, kDec, kTsb, kTrb };
 
-inline AluResult rmw_compute(Interp65816* c, RmwKind kind, uint32_t v, int wide) {
+INTERP_ALWAYS_INLINE AluResult rmw_compute(Interp65816* c, RmwKind kind, uint32_t v, int wide) {
     switch (kind) {
     case kAsl: return alu_asl(v, wide);
     case kLsr: return alu_lsr(v, wide);
@@ -284,7 +333,7 @@ inline AluResult rmw_compute(Interp65816* c, RmwKind kind, uint32_t v, int wide)
     return alu_nz8(v);
 }
 
-inline void rmw_flags(Interp65816* c, RmwKind kind, AluResult r) {
+INTERP_ALWAYS_INLINE void rmw_flags(Interp65816* c, RmwKind kind, AluResult r) {
     c->flag_z = r.z;
     if (kind == kTsb || kind == kTrb) return;
     c->flag_n = r.n;
@@ -294,7 +343,7 @@ inline void rmw_flags(Interp65816* c, RmwKind kind, AluResult r) {
 
 // Read-modify-write on memory; the 16-bit form costs two more cycles and
 // writes the high byte first.
-inline void op_rmw(Interp65816* c, Ea ea, RmwKind kind) {
+INTERP_ALWAYS_INLINE void op_rmw(Interp65816* c, Ea ea, RmwKind kind) {
     const int wide = !c->flag_m;
     uint32_t v;
     if (wide) {
@@ -311,7 +360,7 @@ inline void op_rmw(Interp65816* c, Ea ea, RmwKind kind) {
     rmw_flags(c, kind, r);
 }
 
-inline void op_rmw_a(Interp65816* c, RmwKind kind) {
+INTERP_ALWAYS_INLINE void op_rmw_a(Interp65816* c, RmwKind kind) {
     const int wide = !c->flag_m;
     const AluResult r = rmw_compute(c, kind, wide ? c->a : (c->a & 0xFFu), wide);
     if (wide)
@@ -321,7 +370,7 @@ inline void op_rmw_a(Interp65816* c, RmwKind kind) {
     rmw_flags(c, kind, r);
 }
 
-inline void branch(Interp65816* c, bool taken) {
+INTERP_ALWAYS_INLINE void branch(Interp65816* c, bool taken) {
     const int8_t offset = (int8_t)interp_fetch8(c);
     if (taken) {
         c->last_cycles++;
@@ -329,10 +378,10 @@ inline void branch(Interp65816* c, bool taken) {
     }
 }
 
-inline void take_interrupt(Interp65816* c, uint32_t vector) {
+INTERP_ALWAYS_INLINE void take_interrupt(Interp65816* c, uint32_t vector) {
     interp_push8(c, c->pb);
     interp_push16(c, c->pc);
-    interp_push8(c, interp_get_p(c));
+    interp_push8(c, get_p(c));
     c->last_cycles++;
     c->flag_i = 1;
     c->flag_d = 0;
@@ -340,7 +389,7 @@ inline void take_interrupt(Interp65816* c, uint32_t vector) {
     c->pc = interp_read_word(c, vector, vector + 1);
 }
 
-inline void push_m(Interp65816* c, uint32_t v) {
+INTERP_ALWAYS_INLINE void push_m(Interp65816* c, uint32_t v) {
     if (c->flag_m) {
         interp_push8(c, v);
     } else {
@@ -349,7 +398,7 @@ inline void push_m(Interp65816* c, uint32_t v) {
     }
 }
 
-inline void push_x(Interp65816* c, uint32_t v) {
+INTERP_ALWAYS_INLINE void push_x(Interp65816* c, uint32_t v) {
     if (c->flag_x) {
         interp_push8(c, v);
     } else {
@@ -358,14 +407,14 @@ inline void push_x(Interp65816* c, uint32_t v) {
     }
 }
 
-inline uint32_t pull_x(Interp65816* c) {
+INTERP_ALWAYS_INLINE uint32_t pull_x(Interp65816* c) {
     if (c->flag_x) return interp_pull8(c);
     c->last_cycles++;
     return interp_pull16(c);
 }
 
 // One byte of MVN (step +1) or MVP (step -1); repeats itself until a wraps.
-inline void block_move(Interp65816* c, int step) {
+INTERP_ALWAYS_INLINE void block_move(Interp65816* c, int step) {
     const uint32_t dest = interp_fetch8(c);
     const uint32_t src = interp_fetch8(c);
     c->db = (uint8_t)dest;
@@ -383,32 +432,43 @@ inline void block_move(Interp65816* c, int step) {
 }
 
 // Pointer of JMP (abs,X) and JSR (abs,X): read in the program bank.
-inline uint16_t indexed_jump_target(Interp65816* c) {
+INTERP_ALWAYS_INLINE uint16_t indexed_jump_target(Interp65816* c) {
     const uint32_t w = interp_fetch16(c);
     const uint32_t bank = (uint32_t)c->pb << 16;
     return interp_read_word(c, bank | ((w + c->x) & 0xFFFF), bank | ((w + c->x + 1) & 0xFFFF));
 }
 
 // The eight accumulator groups share one opcode layout.
-#define INTERP_READ_GROUP(base, OP)                                                   \
-    case (base) + 0x01: OP(c, read_m(c, am_dpxind(c))); break;                        \
-    case (base) + 0x03: OP(c, read_m(c, am_sr(c))); break;                            \
-    case (base) + 0x05: OP(c, read_m(c, am_dp(c))); break;                            \
-    case (base) + 0x07: OP(c, read_m(c, am_dplong(c))); break;                        \
-    case (base) + 0x09: OP(c, imm_m(c)); break;                                       \
-    case (base) + 0x0D: OP(c, read_m(c, am_abs(c))); break;                           \
-    case (base) + 0x0F: OP(c, read_m(c, am_long(c))); break;                          \
-    case (base) + 0x11: OP(c, read_m(c, am_dpindy(c, false))); break;                 \
-    case (base) + 0x12: OP(c, read_m(c, am_dpind(c))); break;                         \
-    case (base) + 0x13: OP(c, read_m(c, am_sry(c))); break;                           \
-    case (base) + 0x15: OP(c, read_m(c, am_dpx(c))); break;                           \
-    case (base) + 0x17: OP(c, read_m(c, am_dplongy(c))); break;                       \
-    case (base) + 0x19: OP(c, read_m(c, am_absi(c, c->y, false))); break;             \
-    case (base) + 0x1D: OP(c, read_m(c, am_absi(c, c->x, false))); break;             \
-    case (base) + 0x1F: OP(c, read_m(c, am_longx(c))); break;
+#define INTERP_READ_GROUP(base, OP)                                                    \
+    t[(base) + 0x01] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dpxind(c))); return finish_step(c); }; \
+    t[(base) + 0x03] = [](Interp65816* c) -> int { OP(c, read_m(c, am_sr(c))); return finish_step(c); }; \
+    t[(base) + 0x05] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dp(c))); return finish_step(c); }; \
+    t[(base) + 0x07] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dplong(c))); return finish_step(c); }; \
+    t[(base) + 0x09] = [](Interp65816* c) -> int { OP(c, imm_m(c)); return finish_step(c); }; \
+    t[(base) + 0x0D] = [](Interp65816* c) -> int { OP(c, read_m(c, am_abs(c))); return finish_step(c); }; \
+    t[(base) + 0x0F] = [](Interp65816* c) -> int { OP(c, read_m(c, am_long(c))); return finish_step(c); }; \
+    t[(base) + 0x11] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dpindy(c, false))); return finish_step(c); }; \
+    t[(base) + 0x12] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dpind(c))); return finish_step(c); }; \
+    t[(base) + 0x13] = [](Interp65816* c) -> int { OP(c, read_m(c, am_sry(c))); return finish_step(c); }; \
+    t[(base) + 0x15] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dpx(c))); return finish_step(c); }; \
+    t[(base) + 0x17] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dplongy(c))); return finish_step(c); }; \
+    t[(base) + 0x19] = [](Interp65816* c) -> int { OP(c, read_m(c, am_absi(c, c->y, false))); return finish_step(c); }; \
+    t[(base) + 0x1D] = [](Interp65816* c) -> int { OP(c, read_m(c, am_absi(c, c->x, false))); return finish_step(c); }; \
+    t[(base) + 0x1F] = [](Interp65816* c) -> int { OP(c, read_m(c, am_longx(c))); return finish_step(c); };
 
-inline void execute(Interp65816* c, uint8_t op) {
-    switch (op) {
+// Every handler ends the step: it counts the instruction and returns the
+// step's cycles, so interp_step can hand over to it as its last act.
+using OpHandler = int (*)(Interp65816*);
+
+INTERP_ALWAYS_INLINE int finish_step(Interp65816* c) {
+    g_interp.total_steps++;
+    g_interp.total_cycles += c->last_cycles;
+    return c->last_cycles;
+}
+
+// Fills the 256-entry dispatch table; every handler is a small function.
+constexpr std::array<OpHandler, 256> build_handlers() {
+    std::array<OpHandler, 256> t{};
     INTERP_READ_GROUP(0x00, op_ora)
     INTERP_READ_GROUP(0x20, op_and)
     INTERP_READ_GROUP(0x40, op_eor)
@@ -418,284 +478,285 @@ inline void execute(Interp65816* c, uint8_t op) {
     INTERP_READ_GROUP(0xE0, op_sbc)
 
     // STA
-    case 0x81: write_m(c, am_dpxind(c), c->a); break;
-    case 0x83: write_m(c, am_sr(c), c->a); break;
-    case 0x85: write_m(c, am_dp(c), c->a); break;
-    case 0x87: write_m(c, am_dplong(c), c->a); break;
-    case 0x8D: write_m(c, am_abs(c), c->a); break;
-    case 0x8F: write_m(c, am_long(c), c->a); break;
-    case 0x91: write_m(c, am_dpindy(c, true), c->a); break;
-    case 0x92: write_m(c, am_dpind(c), c->a); break;
-    case 0x93: write_m(c, am_sry(c), c->a); break;
-    case 0x95: write_m(c, am_dpx(c), c->a); break;
-    case 0x97: write_m(c, am_dplongy(c), c->a); break;
-    case 0x99: write_m(c, am_absi(c, c->y, true), c->a); break;
-    case 0x9D: write_m(c, am_absi(c, c->x, true), c->a); break;
-    case 0x9F: write_m(c, am_longx(c), c->a); break;
+    t[0x81] = [](Interp65816* c) -> int { write_m(c, am_dpxind(c), c->a); return finish_step(c); };
+    t[0x83] = [](Interp65816* c) -> int { write_m(c, am_sr(c), c->a); return finish_step(c); };
+    t[0x85] = [](Interp65816* c) -> int { write_m(c, am_dp(c), c->a); return finish_step(c); };
+    t[0x87] = [](Interp65816* c) -> int { write_m(c, am_dplong(c), c->a); return finish_step(c); };
+    t[0x8D] = [](Interp65816* c) -> int { write_m(c, am_abs(c), c->a); return finish_step(c); };
+    t[0x8F] = [](Interp65816* c) -> int { write_m(c, am_long(c), c->a); return finish_step(c); };
+    t[0x91] = [](Interp65816* c) -> int { write_m(c, am_dpindy(c, true), c->a); return finish_step(c); };
+    t[0x92] = [](Interp65816* c) -> int { write_m(c, am_dpind(c), c->a); return finish_step(c); };
+    t[0x93] = [](Interp65816* c) -> int { write_m(c, am_sry(c), c->a); return finish_step(c); };
+    t[0x95] = [](Interp65816* c) -> int { write_m(c, am_dpx(c), c->a); return finish_step(c); };
+    t[0x97] = [](Interp65816* c) -> int { write_m(c, am_dplongy(c), c->a); return finish_step(c); };
+    t[0x99] = [](Interp65816* c) -> int { write_m(c, am_absi(c, c->y, true), c->a); return finish_step(c); };
+    t[0x9D] = [](Interp65816* c) -> int { write_m(c, am_absi(c, c->x, true), c->a); return finish_step(c); };
+    t[0x9F] = [](Interp65816* c) -> int { write_m(c, am_longx(c), c->a); return finish_step(c); };
 
     // STX, STY, STZ
-    case 0x86: write_x(c, am_dp(c), c->x); break;
-    case 0x8E: write_x(c, am_abs(c), c->x); break;
-    case 0x96: write_x(c, am_dpy(c), c->x); break;
-    case 0x84: write_x(c, am_dp(c), c->y); break;
-    case 0x8C: write_x(c, am_abs(c), c->y); break;
-    case 0x94: write_x(c, am_dpx(c), c->y); break;
-    case 0x64: write_m(c, am_dp(c), 0); break;
-    case 0x74: write_m(c, am_dpx(c), 0); break;
-    case 0x9C: write_m(c, am_abs(c), 0); break;
-    case 0x9E: write_m(c, am_absi(c, c->x, true), 0); break;
+    t[0x86] = [](Interp65816* c) -> int { write_x(c, am_dp(c), c->x); return finish_step(c); };
+    t[0x8E] = [](Interp65816* c) -> int { write_x(c, am_abs(c), c->x); return finish_step(c); };
+    t[0x96] = [](Interp65816* c) -> int { write_x(c, am_dpy(c), c->x); return finish_step(c); };
+    t[0x84] = [](Interp65816* c) -> int { write_x(c, am_dp(c), c->y); return finish_step(c); };
+    t[0x8C] = [](Interp65816* c) -> int { write_x(c, am_abs(c), c->y); return finish_step(c); };
+    t[0x94] = [](Interp65816* c) -> int { write_x(c, am_dpx(c), c->y); return finish_step(c); };
+    t[0x64] = [](Interp65816* c) -> int { write_m(c, am_dp(c), 0); return finish_step(c); };
+    t[0x74] = [](Interp65816* c) -> int { write_m(c, am_dpx(c), 0); return finish_step(c); };
+    t[0x9C] = [](Interp65816* c) -> int { write_m(c, am_abs(c), 0); return finish_step(c); };
+    t[0x9E] = [](Interp65816* c) -> int { write_m(c, am_absi(c, c->x, true), 0); return finish_step(c); };
 
     // LDX, LDY
-    case 0xA2: c->x = index_value(c, imm_x(c)); break;
-    case 0xA6: c->x = index_value(c, read_x(c, am_dp(c))); break;
-    case 0xAE: c->x = index_value(c, read_x(c, am_abs(c))); break;
-    case 0xB6: c->x = index_value(c, read_x(c, am_dpy(c))); break;
-    case 0xBE: c->x = index_value(c, read_x(c, am_absi(c, c->y, false))); break;
-    case 0xA0: c->y = index_value(c, imm_x(c)); break;
-    case 0xA4: c->y = index_value(c, read_x(c, am_dp(c))); break;
-    case 0xAC: c->y = index_value(c, read_x(c, am_abs(c))); break;
-    case 0xB4: c->y = index_value(c, read_x(c, am_dpx(c))); break;
-    case 0xBC: c->y = index_value(c, read_x(c, am_absi(c, c->x, false))); break;
+    t[0xA2] = [](Interp65816* c) -> int { c->x = index_value(c, imm_x(c)); return finish_step(c); };
+    t[0xA6] = [](Interp65816* c) -> int { c->x = index_value(c, read_x(c, am_dp(c))); return finish_step(c); };
+    t[0xAE] = [](Interp65816* c) -> int { c->x = index_value(c, read_x(c, am_abs(c))); return finish_step(c); };
+    t[0xB6] = [](Interp65816* c) -> int { c->x = index_value(c, read_x(c, am_dpy(c))); return finish_step(c); };
+    t[0xBE] = [](Interp65816* c) -> int { c->x = index_value(c, read_x(c, am_absi(c, c->y, false))); return finish_step(c); };
+    t[0xA0] = [](Interp65816* c) -> int { c->y = index_value(c, imm_x(c)); return finish_step(c); };
+    t[0xA4] = [](Interp65816* c) -> int { c->y = index_value(c, read_x(c, am_dp(c))); return finish_step(c); };
+    t[0xAC] = [](Interp65816* c) -> int { c->y = index_value(c, read_x(c, am_abs(c))); return finish_step(c); };
+    t[0xB4] = [](Interp65816* c) -> int { c->y = index_value(c, read_x(c, am_dpx(c))); return finish_step(c); };
+    t[0xBC] = [](Interp65816* c) -> int { c->y = index_value(c, read_x(c, am_absi(c, c->x, false))); return finish_step(c); };
 
     // CPX, CPY
-    case 0xE0: op_cpx(c, imm_x(c)); break;
-    case 0xE4: op_cpx(c, read_x(c, am_dp(c))); break;
-    case 0xEC: op_cpx(c, read_x(c, am_abs(c))); break;
-    case 0xC0: op_cpy(c, imm_x(c)); break;
-    case 0xC4: op_cpy(c, read_x(c, am_dp(c))); break;
-    case 0xCC: op_cpy(c, read_x(c, am_abs(c))); break;
+    t[0xE0] = [](Interp65816* c) -> int { op_cpx(c, imm_x(c)); return finish_step(c); };
+    t[0xE4] = [](Interp65816* c) -> int { op_cpx(c, read_x(c, am_dp(c))); return finish_step(c); };
+    t[0xEC] = [](Interp65816* c) -> int { op_cpx(c, read_x(c, am_abs(c))); return finish_step(c); };
+    t[0xC0] = [](Interp65816* c) -> int { op_cpy(c, imm_x(c)); return finish_step(c); };
+    t[0xC4] = [](Interp65816* c) -> int { op_cpy(c, read_x(c, am_dp(c))); return finish_step(c); };
+    t[0xCC] = [](Interp65816* c) -> int { op_cpy(c, read_x(c, am_abs(c))); return finish_step(c); };
 
     // BIT
-    case 0x24: op_bit(c, read_m(c, am_dp(c))); break;
-    case 0x2C: op_bit(c, read_m(c, am_abs(c))); break;
-    case 0x34: op_bit(c, read_m(c, am_dpx(c))); break;
-    case 0x3C: op_bit(c, read_m(c, am_absi(c, c->x, false))); break;
-    case 0x89: {
+    t[0x24] = [](Interp65816* c) -> int { op_bit(c, read_m(c, am_dp(c))); return finish_step(c); };
+    t[0x2C] = [](Interp65816* c) -> int { op_bit(c, read_m(c, am_abs(c))); return finish_step(c); };
+    t[0x34] = [](Interp65816* c) -> int { op_bit(c, read_m(c, am_dpx(c))); return finish_step(c); };
+    t[0x3C] = [](Interp65816* c) -> int { op_bit(c, read_m(c, am_absi(c, c->x, false))); return finish_step(c); };
+    t[0x89] = [](Interp65816* c) -> int {
         const uint32_t v = imm_m(c);
         c->flag_z = alu_bit(c->a, v, !c->flag_m).z;
-        break;
-    }
+        return finish_step(c);
+    };
 
     // Read-modify-write
-    case 0x06: op_rmw(c, am_dp(c), kAsl); break;
-    case 0x0E: op_rmw(c, am_abs(c), kAsl); break;
-    case 0x16: op_rmw(c, am_dpx(c), kAsl); break;
-    case 0x1E: op_rmw(c, am_absi(c, c->x, true), kAsl); break;
-    case 0x46: op_rmw(c, am_dp(c), kLsr); break;
-    case 0x4E: op_rmw(c, am_abs(c), kLsr); break;
-    case 0x56: op_rmw(c, am_dpx(c), kLsr); break;
-    case 0x5E: op_rmw(c, am_absi(c, c->x, true), kLsr); break;
-    case 0x26: op_rmw(c, am_dp(c), kRol); break;
-    case 0x2E: op_rmw(c, am_abs(c), kRol); break;
-    case 0x36: op_rmw(c, am_dpx(c), kRol); break;
-    case 0x3E: op_rmw(c, am_absi(c, c->x, true), kRol); break;
-    case 0x66: op_rmw(c, am_dp(c), kRor); break;
-    case 0x6E: op_rmw(c, am_abs(c), kRor); break;
-    case 0x76: op_rmw(c, am_dpx(c), kRor); break;
-    case 0x7E: op_rmw(c, am_absi(c, c->x, true), kRor); break;
-    case 0xE6: op_rmw(c, am_dp(c), kInc); break;
-    case 0xEE: op_rmw(c, am_abs(c), kInc); break;
-    case 0xF6: op_rmw(c, am_dpx(c), kInc); break;
-    case 0xFE: op_rmw(c, am_absi(c, c->x, true), kInc); break;
-    case 0xC6: op_rmw(c, am_dp(c), kDec); break;
-    case 0xCE: op_rmw(c, am_abs(c), kDec); break;
-    case 0xD6: op_rmw(c, am_dpx(c), kDec); break;
-    case 0xDE: op_rmw(c, am_absi(c, c->x, true), kDec); break;
-    case 0x04: op_rmw(c, am_dp(c), kTsb); break;
-    case 0x0C: op_rmw(c, am_abs(c), kTsb); break;
-    case 0x14: op_rmw(c, am_dp(c), kTrb); break;
-    case 0x1C: op_rmw(c, am_abs(c), kTrb); break;
+    t[0x06] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kAsl); return finish_step(c); };
+    t[0x0E] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kAsl); return finish_step(c); };
+    t[0x16] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kAsl); return finish_step(c); };
+    t[0x1E] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kAsl); return finish_step(c); };
+    t[0x46] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kLsr); return finish_step(c); };
+    t[0x4E] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kLsr); return finish_step(c); };
+    t[0x56] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kLsr); return finish_step(c); };
+    t[0x5E] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kLsr); return finish_step(c); };
+    t[0x26] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kRol); return finish_step(c); };
+    t[0x2E] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kRol); return finish_step(c); };
+    t[0x36] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kRol); return finish_step(c); };
+    t[0x3E] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kRol); return finish_step(c); };
+    t[0x66] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kRor); return finish_step(c); };
+    t[0x6E] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kRor); return finish_step(c); };
+    t[0x76] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kRor); return finish_step(c); };
+    t[0x7E] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kRor); return finish_step(c); };
+    t[0xE6] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kInc); return finish_step(c); };
+    t[0xEE] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kInc); return finish_step(c); };
+    t[0xF6] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kInc); return finish_step(c); };
+    t[0xFE] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kInc); return finish_step(c); };
+    t[0xC6] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kDec); return finish_step(c); };
+    t[0xCE] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kDec); return finish_step(c); };
+    t[0xD6] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kDec); return finish_step(c); };
+    t[0xDE] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kDec); return finish_step(c); };
+    t[0x04] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kTsb); return finish_step(c); };
+    t[0x0C] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kTsb); return finish_step(c); };
+    t[0x14] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kTrb); return finish_step(c); };
+    t[0x1C] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kTrb); return finish_step(c); };
 
-    case 0x0A: op_rmw_a(c, kAsl); break;
-    case 0x4A: op_rmw_a(c, kLsr); break;
-    case 0x2A: op_rmw_a(c, kRol); break;
-    case 0x6A: op_rmw_a(c, kRor); break;
-    case 0x1A: op_rmw_a(c, kInc); break;
-    case 0x3A: op_rmw_a(c, kDec); break;
+    t[0x0A] = [](Interp65816* c) -> int { op_rmw_a(c, kAsl); return finish_step(c); };
+    t[0x4A] = [](Interp65816* c) -> int { op_rmw_a(c, kLsr); return finish_step(c); };
+    t[0x2A] = [](Interp65816* c) -> int { op_rmw_a(c, kRol); return finish_step(c); };
+    t[0x6A] = [](Interp65816* c) -> int { op_rmw_a(c, kRor); return finish_step(c); };
+    t[0x1A] = [](Interp65816* c) -> int { op_rmw_a(c, kInc); return finish_step(c); };
+    t[0x3A] = [](Interp65816* c) -> int { op_rmw_a(c, kDec); return finish_step(c); };
 
-    case 0xE8: c->x = index_value(c, c->x + 1u); break;
-    case 0xC8: c->y = index_value(c, c->y + 1u); break;
-    case 0xCA: c->x = index_value(c, c->x - 1u); break;
-    case 0x88: c->y = index_value(c, c->y - 1u); break;
+    t[0xE8] = [](Interp65816* c) -> int { c->x = index_value(c, c->x + 1u); return finish_step(c); };
+    t[0xC8] = [](Interp65816* c) -> int { c->y = index_value(c, c->y + 1u); return finish_step(c); };
+    t[0xCA] = [](Interp65816* c) -> int { c->x = index_value(c, c->x - 1u); return finish_step(c); };
+    t[0x88] = [](Interp65816* c) -> int { c->y = index_value(c, c->y - 1u); return finish_step(c); };
 
     // Branches
-    case 0x10: branch(c, !c->flag_n); break;
-    case 0x30: branch(c, c->flag_n); break;
-    case 0x50: branch(c, !c->flag_v); break;
-    case 0x70: branch(c, c->flag_v); break;
-    case 0x90: branch(c, !c->flag_c); break;
-    case 0xB0: branch(c, c->flag_c); break;
-    case 0xD0: branch(c, !c->flag_z); break;
-    case 0xF0: branch(c, c->flag_z); break;
-    case 0x80: {
+    t[0x10] = [](Interp65816* c) -> int { branch(c, !c->flag_n); return finish_step(c); };
+    t[0x30] = [](Interp65816* c) -> int { branch(c, c->flag_n); return finish_step(c); };
+    t[0x50] = [](Interp65816* c) -> int { branch(c, !c->flag_v); return finish_step(c); };
+    t[0x70] = [](Interp65816* c) -> int { branch(c, c->flag_v); return finish_step(c); };
+    t[0x90] = [](Interp65816* c) -> int { branch(c, !c->flag_c); return finish_step(c); };
+    t[0xB0] = [](Interp65816* c) -> int { branch(c, c->flag_c); return finish_step(c); };
+    t[0xD0] = [](Interp65816* c) -> int { branch(c, !c->flag_z); return finish_step(c); };
+    t[0xF0] = [](Interp65816* c) -> int { branch(c, c->flag_z); return finish_step(c); };
+    t[0x80] = [](Interp65816* c) -> int {
         const int8_t offset = (int8_t)interp_fetch8(c);
         c->pc = (uint16_t)(c->pc + offset);
-        break;
-    }
-    case 0x82: {
+        return finish_step(c);
+    };
+    t[0x82] = [](Interp65816* c) -> int {
         const uint16_t offset = interp_fetch16(c);
         c->pc = (uint16_t)(c->pc + offset);
-        break;
-    }
+        return finish_step(c);
+    };
 
     // Jumps, calls and returns
-    case 0x4C: c->pc = interp_fetch16(c); break;
-    case 0x5C: {
+    t[0x4C] = [](Interp65816* c) -> int { c->pc = interp_fetch16(c); return finish_step(c); };
+    t[0x5C] = [](Interp65816* c) -> int {
         const uint16_t w = interp_fetch16(c);
         c->pb = interp_fetch8(c);
         c->pc = w;
-        break;
-    }
-    case 0x6C: c->pc = (uint16_t)read_pointer0(c, interp_fetch16(c)); break;
-    case 0x7C: c->pc = indexed_jump_target(c); break;
-    case 0xDC: {
+        return finish_step(c);
+    };
+    t[0x6C] = [](Interp65816* c) -> int { c->pc = (uint16_t)read_pointer0(c, interp_fetch16(c)); return finish_step(c); };
+    t[0x7C] = [](Interp65816* c) -> int { c->pc = indexed_jump_target(c); return finish_step(c); };
+    t[0xDC] = [](Interp65816* c) -> int {
         const uint32_t target = read_long_pointer0(c, interp_fetch16(c));
         c->pc = (uint16_t)target;
         c->pb = (uint8_t)(target >> 16);
-        break;
-    }
-    case 0x20: {
+        return finish_step(c);
+    };
+    t[0x20] = [](Interp65816* c) -> int {
         const uint16_t w = interp_fetch16(c);
         interp_push16(c, (uint16_t)(c->pc - 1));
         c->pc = w;
-        break;
-    }
-    case 0x22: {
+        return finish_step(c);
+    };
+    t[0x22] = [](Interp65816* c) -> int {
         const uint16_t w = interp_fetch16(c);
         const uint8_t bank = interp_fetch8(c);
         interp_push8(c, c->pb);
         interp_push16(c, (uint16_t)(c->pc - 1));
         c->pc = w;
         c->pb = bank;
-        break;
-    }
-    case 0xFC: {
+        return finish_step(c);
+    };
+    t[0xFC] = [](Interp65816* c) -> int {
         const uint16_t target = indexed_jump_target(c);
         interp_push16(c, (uint16_t)(c->pc - 1));
         c->pc = target;
-        break;
-    }
-    case 0x60: c->pc = (uint16_t)(interp_pull16(c) + 1); break;
-    case 0x6B:
+        return finish_step(c);
+    };
+    t[0x60] = [](Interp65816* c) -> int { c->pc = (uint16_t)(interp_pull16(c) + 1); return finish_step(c); };
+    t[0x6B] = [](Interp65816* c) -> int {
         c->pc = (uint16_t)(interp_pull16(c) + 1);
         c->pb = interp_pull8(c);
-        break;
-    case 0x40:
-        interp_set_p(c, interp_pull8(c));
+        return finish_step(c);
+    };
+    t[0x40] = [](Interp65816* c) -> int {
+        set_p(c, interp_pull8(c));
         c->last_cycles++;
         c->pc = interp_pull16(c);
         c->pb = interp_pull8(c);
-        break;
+        return finish_step(c);
+    };
 
     // Stack
-    case 0x48: push_m(c, c->a); break;
-    case 0xDA: push_x(c, c->x); break;
-    case 0x5A: push_x(c, c->y); break;
-    case 0x68:
+    t[0x48] = [](Interp65816* c) -> int { push_m(c, c->a); return finish_step(c); };
+    t[0xDA] = [](Interp65816* c) -> int { push_x(c, c->x); return finish_step(c); };
+    t[0x5A] = [](Interp65816* c) -> int { push_x(c, c->y); return finish_step(c); };
+    t[0x68] = [](Interp65816* c) -> int {
         if (c->flag_m) {
             set_a(c, interp_pull8(c));
         } else {
             c->last_cycles++;
             set_a(c, interp_pull16(c));
         }
-        break;
-    case 0xFA: c->x = index_value(c, pull_x(c)); break;
-    case 0x7A: c->y = index_value(c, pull_x(c)); break;
-    case 0x08: interp_push8(c, interp_get_p(c)); break;
-    case 0x28: interp_set_p(c, interp_pull8(c)); break;
-    case 0x8B: interp_push8(c, c->db); break;
-    case 0xAB:
+        return finish_step(c);
+    };
+    t[0xFA] = [](Interp65816* c) -> int { c->x = index_value(c, pull_x(c)); return finish_step(c); };
+    t[0x7A] = [](Interp65816* c) -> int { c->y = index_value(c, pull_x(c)); return finish_step(c); };
+    t[0x08] = [](Interp65816* c) -> int { interp_push8(c, get_p(c)); return finish_step(c); };
+    t[0x28] = [](Interp65816* c) -> int { set_p(c, interp_pull8(c)); return finish_step(c); };
+    t[0x8B] = [](Interp65816* c) -> int { interp_push8(c, c->db); return finish_step(c); };
+    t[0xAB] = [](Interp65816* c) -> int {
         c->db = interp_pull8(c);
         set_nz8(c, c->db);
-        break;
-    case 0x4B: interp_push8(c, c->pb); break;
-    case 0x0B: interp_push16(c, c->d); break;
-    case 0x2B:
+        return finish_step(c);
+    };
+    t[0x4B] = [](Interp65816* c) -> int { interp_push8(c, c->pb); return finish_step(c); };
+    t[0x0B] = [](Interp65816* c) -> int { interp_push16(c, c->d); return finish_step(c); };
+    t[0x2B] = [](Interp65816* c) -> int {
         c->d = interp_pull16(c);
         set_nz16(c, c->d);
-        break;
-    case 0xF4: {
+        return finish_step(c);
+    };
+    t[0xF4] = [](Interp65816* c) -> int {
         const uint16_t w = interp_fetch16(c);
         if (w == 0xC2AE && g_interp.pea_c2ae_clears_y) c->y = 0;
         interp_push16(c, w);
-        break;
-    }
-    case 0xD4: {
+        return finish_step(c);
+    };
+    t[0xD4] = [](Interp65816* c) -> int {
         const Ea ea = am_dp(c);
         interp_push16(c, interp_read_word(c, ea.lo, ea.hi));
-        break;
-    }
-    case 0x62: {
+        return finish_step(c);
+    };
+    t[0x62] = [](Interp65816* c) -> int {
         const uint16_t w = interp_fetch16(c);
         interp_push16(c, (uint16_t)(w + c->pc));
-        break;
-    }
+        return finish_step(c);
+    };
 
     // Transfers
-    case 0xAA: c->x = index_value(c, c->a); break;
-    case 0xA8: c->y = index_value(c, c->a); break;
-    case 0x8A: set_a(c, c->x); break;
-    case 0x98: set_a(c, c->y); break;
-    case 0xBA: c->x = index_value(c, c->s); break;
-    case 0x9A: c->s = c->x; break;
-    case 0x9B: c->y = index_value(c, c->x); break;
-    case 0xBB: c->x = index_value(c, c->y); break;
-    case 0x5B:
+    t[0xAA] = [](Interp65816* c) -> int { c->x = index_value(c, c->a); return finish_step(c); };
+    t[0xA8] = [](Interp65816* c) -> int { c->y = index_value(c, c->a); return finish_step(c); };
+    t[0x8A] = [](Interp65816* c) -> int { set_a(c, c->x); return finish_step(c); };
+    t[0x98] = [](Interp65816* c) -> int { set_a(c, c->y); return finish_step(c); };
+    t[0xBA] = [](Interp65816* c) -> int { c->x = index_value(c, c->s); return finish_step(c); };
+    t[0x9A] = [](Interp65816* c) -> int { c->s = c->x; return finish_step(c); };
+    t[0x9B] = [](Interp65816* c) -> int { c->y = index_value(c, c->x); return finish_step(c); };
+    t[0xBB] = [](Interp65816* c) -> int { c->x = index_value(c, c->y); return finish_step(c); };
+    t[0x5B] = [](Interp65816* c) -> int {
         c->d = c->a;
         set_nz16(c, c->d);
-        break;
-    case 0x7B:
+        return finish_step(c);
+    };
+    t[0x7B] = [](Interp65816* c) -> int {
         c->a = c->d;
         set_nz16(c, c->a);
-        break;
-    case 0x1B: c->s = c->a; break;
-    case 0x3B:
+        return finish_step(c);
+    };
+    t[0x1B] = [](Interp65816* c) -> int { c->s = c->a; return finish_step(c); };
+    t[0x3B] = [](Interp65816* c) -> int {
         c->a = c->s;
         set_nz16(c, c->a);
-        break;
-    case 0xEB:
+        return finish_step(c);
+    };
+    t[0xEB] = [](Interp65816* c) -> int {
         c->a = (uint16_t)((c->a >> 8) | (c->a << 8));
         set_nz8(c, c->a);
-        break;
+        return finish_step(c);
+    };
 
     // Flags and modes
-    case 0x18: c->flag_c = 0; break;
-    case 0x38: c->flag_c = 1; break;
-    case 0x58: c->flag_i = 0; break;
-    case 0x78: c->flag_i = 1; break;
-    case 0xB8: c->flag_v = 0; break;
-    case 0xD8: c->flag_d = 0; break;
-    case 0xF8: c->flag_d = 1; break;
-    case 0xC2: {
-        const uint8_t mask = interp_fetch8(c);
-        interp_set_p(c, (uint8_t)(interp_get_p(c) & ~mask));
-        break;
-    }
-    case 0xE2: {
-        const uint8_t mask = interp_fetch8(c);
-        interp_set_p(c, (uint8_t)(interp_get_p(c) | mask));
-        break;
-    }
-    case 0xFB: {
+    t[0x18] = [](Interp65816* c) -> int { c->flag_c = 0; return finish_step(c); };
+    t[0x38] = [](Interp65816* c) -> int { c->flag_c = 1; return finish_step(c); };
+    t[0x58] = [](Interp65816* c) -> int { c->flag_i = 0; return finish_step(c); };
+    t[0x78] = [](Interp65816* c) -> int { c->flag_i = 1; return finish_step(c); };
+    t[0xB8] = [](Interp65816* c) -> int { c->flag_v = 0; return finish_step(c); };
+    t[0xD8] = [](Interp65816* c) -> int { c->flag_d = 0; return finish_step(c); };
+    t[0xF8] = [](Interp65816* c) -> int { c->flag_d = 1; return finish_step(c); };
+    t[0xC2] = [](Interp65816* c) -> int { change_p_bits(c, interp_fetch8(c), 0); return finish_step(c); };
+    t[0xE2] = [](Interp65816* c) -> int { change_p_bits(c, interp_fetch8(c), 1); return finish_step(c); };
+    t[0xFB] = [](Interp65816* c) -> int {
         const uint8_t carry = c->flag_c;
         c->flag_c = c->flag_e;
         c->flag_e = carry;
-        interp_set_p(c, interp_get_p(c));
-        break;
-    }
+        set_p(c, get_p(c));
+        return finish_step(c);
+    };
 
     // Block moves
-    case 0x44: block_move(c, -1); break;
-    case 0x54: block_move(c, +1); break;
+    t[0x44] = [](Interp65816* c) -> int { block_move(c, -1); return finish_step(c); };
+    t[0x54] = [](Interp65816* c) -> int { block_move(c, +1); return finish_step(c); };
 
     // Software interrupts and the rest. BRK pushes the same four-byte frame
     // as every other interrupt (RTI pulls four in both modes).
-    case 0x00:
-        if (c->brk_ignored) break;
+    t[0x00] = [](Interp65816* c) -> int {
+        if (c->brk_ignored) return finish_step(c);
         interp_fetch8(c);
         interp_push8(c, c->pb);
         interp_push16(c, c->pc);
-        interp_push8(c, interp_get_p(c) | (c->flag_e ? 0x10 : 0));
+        interp_push8(c, get_p(c) | (c->flag_e ? 0x10 : 0));
         c->flag_i = 1;
         c->flag_d = 0;
         c->pb = 0;
@@ -703,19 +764,30 @@ inline void execute(Interp65816* c, uint8_t op) {
             c->pc = interp_read_word(c, kVectorBrkEmulation, kVectorBrkEmulation + 1);
         else
             c->pc = interp_read_word(c, kVectorBrkNative, kVectorBrkNative + 1);
-        break;
-    case 0x02:
+        return finish_step(c);
+    };
+    t[0x02] = [](Interp65816* c) -> int {
         interp_fetch8(c);
         take_interrupt(c, kVectorCop);
-        break;
-    case 0x42: interp_fetch8(c); break;
-    case 0xCB: c->waiting = 1; break;
-    case 0xDB: c->stopped = 1; break;
-    case 0xEA: break;
-    }
+        return finish_step(c);
+    };
+    t[0x42] = [](Interp65816* c) -> int { interp_fetch8(c); return finish_step(c); };
+    t[0xCB] = [](Interp65816* c) -> int { c->waiting = 1; return finish_step(c); };
+    t[0xDB] = [](Interp65816* c) -> int { c->stopped = 1; return finish_step(c); };
+    t[0xEA] = [](Interp65816* c) -> int { return finish_step(c); };
+    return t;
 }
 
 #undef INTERP_READ_GROUP
+
+constexpr std::array<OpHandler, 256> kHandlers = build_handlers();
+
+constexpr bool every_opcode_has_a_handler() {
+    for (OpHandler h : kHandlers)
+        if (h == nullptr) return false;
+    return true;
+}
+static_assert(every_opcode_has_a_handler());
 
 } // namespace
 
@@ -751,35 +823,29 @@ void interp_set_brk_ignored(Interp65816* cpu, uint8_t value) {
     if (cpu) cpu->brk_ignored = value;
 }
 
-uint8_t interp_get_p(const Interp65816* cpu) {
-    return (uint8_t)((cpu->flag_n << 7) | (cpu->flag_v << 6) | (cpu->flag_m << 5) |
-                     (cpu->flag_x << 4) | (cpu->flag_d << 3) | (cpu->flag_i << 2) |
-                     (cpu->flag_z << 1) | cpu->flag_c);
-}
+uint8_t interp_get_p(const Interp65816* cpu) { return get_p(cpu); }
 
-void interp_set_p(Interp65816* cpu, uint8_t p) {
-    cpu->flag_n = (p >> 7) & 1;
-    cpu->flag_v = (p >> 6) & 1;
-    cpu->flag_m = (p >> 5) & 1;
-    cpu->flag_x = (p >> 4) & 1;
-    cpu->flag_d = (p >> 3) & 1;
-    cpu->flag_i = (p >> 2) & 1;
-    cpu->flag_z = (p >> 1) & 1;
-    cpu->flag_c = p & 1;
-    if (cpu->flag_e) {
-        cpu->flag_m = 1;
-        cpu->flag_x = 1;
-        cpu->s = (uint16_t)(0x0100 | (cpu->s & 0xFF));
-    }
-    if (cpu->flag_x) {
-        cpu->x &= 0xFF;
-        cpu->y &= 0xFF;
-    }
-}
+void interp_set_p(Interp65816* cpu, uint8_t p) { set_p(cpu, p); }
 
-void interp_execute_opcode(Interp65816* cpu, uint8_t opcode) { execute(cpu, opcode); }
+void interp_execute_opcode(Interp65816* cpu, uint8_t opcode) { kHandlers[opcode](cpu); }
+
+// Fetches one instruction and hands over to its handler, which executes and
+// counts it.
+static INTERP_ALWAYS_INLINE int step_instruction(Interp65816* cpu) {
+    g_interp.last_opcode_pc = ((uint32_t)cpu->pb << 16) | cpu->pc;
+    const uint8_t op = interp_fetch8(cpu);
+    cpu->last_cycles = (uint8_t)kBaseCycles[op];
+    return kHandlers[op](cpu);
+}
 
 int interp_step(Interp65816* cpu) {
+    // Common case first: no request, not waiting, not stopped. The four
+    // bytes irq_line, nmi_pending, waiting, stopped are adjacent.
+    static_assert(offsetof(Interp65816, stopped) == offsetof(Interp65816, irq_line) + 3);
+    uint32_t gates;
+    std::memcpy(&gates, &cpu->irq_line, sizeof gates);
+    if (gates == 0) return step_instruction(cpu);
+
     cpu->last_cycles = 0;
     if (cpu->stopped) return 1;
     if (cpu->waiting) {
@@ -792,15 +858,7 @@ int interp_step(Interp65816* cpu) {
         take_interrupt(cpu, kVectorNmi);
         return cpu->last_cycles;
     }
-    if (cpu->flag_i || !cpu->irq_line) {
-        const uint8_t op = interp_fetch8(cpu);
-        g_interp.last_opcode_pc = ((uint32_t)cpu->pb << 16) | (uint16_t)(cpu->pc - 1);
-        cpu->last_cycles = (uint8_t)kBaseCycles[op];
-        execute(cpu, op);
-        g_interp.total_steps++;
-        g_interp.total_cycles += cpu->last_cycles;
-        return cpu->last_cycles;
-    }
+    if (cpu->flag_i || !cpu->irq_line) return step_instruction(cpu);
     cpu->irq_line = 0;
     cpu->last_cycles = 7;
     take_interrupt(cpu, kVectorIrq);

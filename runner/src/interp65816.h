@@ -12,6 +12,13 @@
 
 struct StateStream;
 
+// The step's helpers are forced inline: the step is the interpreter's hot path.
+#if defined(_MSC_VER)
+#define INTERP_ALWAYS_INLINE __forceinline
+#else
+#define INTERP_ALWAYS_INLINE inline __attribute__((always_inline))
+#endif
+
 using InterpReadFn = uint8_t (*)(void* user, uint32_t address);
 using InterpWriteFn = void (*)(void* user, uint32_t address, uint8_t value);
 // Optional word accesses: return non-zero when the access was served.
@@ -94,50 +101,55 @@ bool interp_pea_c2ae_clears_y();
 void interp_process_state_reset();
 
 // ---- Bus primitives ---------------------------------------------------------
-static inline uint8_t interp_read8(Interp65816* cpu, uint32_t address) {
+static INTERP_ALWAYS_INLINE uint8_t interp_read8(Interp65816* cpu, uint32_t address) {
     return cpu->read_cb(cpu->user, address);
 }
 
-static inline void interp_write8(Interp65816* cpu, uint32_t address, uint32_t value) {
+static INTERP_ALWAYS_INLINE void interp_write8(Interp65816* cpu, uint32_t address, uint32_t value) {
     cpu->write_cb(cpu->user, address, (uint8_t)(value & 0xFF));
 }
 
-static inline uint8_t interp_fetch8(Interp65816* cpu) {
-    const uint8_t v = cpu->read_cb(cpu->user, ((uint32_t)cpu->pb << 16) | cpu->pc);
-    cpu->pc = (uint16_t)(cpu->pc + 1);
-    return v;
+// Byte at pb:pc, then pc + 1 (wrapping within the bank). pc moves before the
+// read so that the next fetch does not wait for the callback.
+static INTERP_ALWAYS_INLINE uint8_t interp_fetch8(Interp65816* cpu) {
+    const uint16_t pc = cpu->pc;
+    cpu->pc = (uint16_t)(pc + 1);
+    return cpu->read_cb(cpu->user, ((uint32_t)cpu->pb << 16) | pc);
 }
 
-static inline uint16_t interp_fetch16(Interp65816* cpu) {
+static INTERP_ALWAYS_INLINE uint16_t interp_fetch16(Interp65816* cpu) {
     const uint32_t lo = interp_fetch8(cpu);
     const uint32_t hi = interp_fetch8(cpu);
     return (uint16_t)(lo | (hi << 8));
 }
 
-static inline void interp_push8(Interp65816* cpu, uint32_t value) {
-    cpu->write_cb(cpu->user, cpu->s, (uint8_t)(value & 0xFF));
-    cpu->s = (uint16_t)(cpu->s - 1);
-    if (cpu->flag_e) cpu->s = (uint16_t)(0x0100 | (cpu->s & 0xFF));
+// Write at $00:s, then s - 1 (kept in page $01 in emulation mode).
+static INTERP_ALWAYS_INLINE void interp_push8(Interp65816* cpu, uint32_t value) {
+    const uint16_t s = cpu->s;
+    uint16_t next = (uint16_t)(s - 1);
+    if (cpu->flag_e) next = (uint16_t)(0x0100 | (next & 0xFF));
+    cpu->s = next;
+    cpu->write_cb(cpu->user, s, (uint8_t)(value & 0xFF));
 }
 
-static inline uint8_t interp_pull8(Interp65816* cpu) {
+static INTERP_ALWAYS_INLINE uint8_t interp_pull8(Interp65816* cpu) {
     cpu->s = (uint16_t)(cpu->s + 1);
     if (cpu->flag_e) cpu->s = (uint16_t)(0x0100 | (cpu->s & 0xFF));
     return cpu->read_cb(cpu->user, cpu->s);
 }
 
-static inline void interp_push16(Interp65816* cpu, uint32_t value) {
+static INTERP_ALWAYS_INLINE void interp_push16(Interp65816* cpu, uint32_t value) {
     interp_push8(cpu, value >> 8);
     interp_push8(cpu, value);
 }
 
-static inline uint16_t interp_pull16(Interp65816* cpu) {
+static INTERP_ALWAYS_INLINE uint16_t interp_pull16(Interp65816* cpu) {
     const uint32_t lo = interp_pull8(cpu);
     const uint32_t hi = interp_pull8(cpu);
     return (uint16_t)(lo | (hi << 8));
 }
 
-static inline uint16_t interp_read_word(Interp65816* cpu, uint32_t low_address,
+static INTERP_ALWAYS_INLINE uint16_t interp_read_word(Interp65816* cpu, uint32_t low_address,
                                         uint32_t high_address) {
     if (cpu->read16_cb) {
         uint16_t w = 0;
@@ -149,7 +161,7 @@ static inline uint16_t interp_read_word(Interp65816* cpu, uint32_t low_address,
 }
 
 // Stores write low first; read-modify-write instructions write high first.
-static inline void interp_write_word(Interp65816* cpu, uint32_t low_address,
+static INTERP_ALWAYS_INLINE void interp_write_word(Interp65816* cpu, uint32_t low_address,
                                      uint32_t high_address, uint32_t value, int high_first) {
     if (cpu->write16_cb &&
         cpu->write16_cb(cpu->user, low_address, high_address, (uint16_t)value, high_first))
