@@ -89,18 +89,19 @@ void BM_InterpStepMix(benchmark::State& state) {
 }
 BENCHMARK(BM_InterpStepMix);
 
-} // namespace
-namespace {
-void BM_InterpNop(benchmark::State& state) {
+// The floor of one step: a bank full of NOPs (one fetch per step).
+void BM_InterpStepNop(benchmark::State& state) {
     std::vector<uint8_t> memory(1u << 24, 0xEA);
     Interp65816* cpu = interp_create(memory.data(), flat_read, flat_write);
     cpu->pc = 0x8000;
     interp_set_p(cpu, 0x30);
+    constexpr int kBatch = 1000;
     for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) interp_step(cpu);
+        for (int i = 0; i < kBatch; ++i) interp_step(cpu);
     }
-    state.SetItemsProcessed((int64_t)state.iterations() * 1000);
+    state.SetItemsProcessed((int64_t)state.iterations() * kBatch);
     interp_free(cpu);
 }
-BENCHMARK(BM_InterpNop);
-}
+BENCHMARK(BM_InterpStepNop);
+
+} // namespace

@@ -438,24 +438,6 @@ INTERP_ALWAYS_INLINE uint16_t indexed_jump_target(Interp65816* c) {
     return interp_read_word(c, bank | ((w + c->x) & 0xFFFF), bank | ((w + c->x + 1) & 0xFFFF));
 }
 
-// The eight accumulator groups share one opcode layout.
-#define INTERP_READ_GROUP(base, OP)                                                    \
-    t[(base) + 0x01] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dpxind(c))); return finish_step(c); }; \
-    t[(base) + 0x03] = [](Interp65816* c) -> int { OP(c, read_m(c, am_sr(c))); return finish_step(c); }; \
-    t[(base) + 0x05] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dp(c))); return finish_step(c); }; \
-    t[(base) + 0x07] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dplong(c))); return finish_step(c); }; \
-    t[(base) + 0x09] = [](Interp65816* c) -> int { OP(c, imm_m(c)); return finish_step(c); }; \
-    t[(base) + 0x0D] = [](Interp65816* c) -> int { OP(c, read_m(c, am_abs(c))); return finish_step(c); }; \
-    t[(base) + 0x0F] = [](Interp65816* c) -> int { OP(c, read_m(c, am_long(c))); return finish_step(c); }; \
-    t[(base) + 0x11] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dpindy(c, false))); return finish_step(c); }; \
-    t[(base) + 0x12] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dpind(c))); return finish_step(c); }; \
-    t[(base) + 0x13] = [](Interp65816* c) -> int { OP(c, read_m(c, am_sry(c))); return finish_step(c); }; \
-    t[(base) + 0x15] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dpx(c))); return finish_step(c); }; \
-    t[(base) + 0x17] = [](Interp65816* c) -> int { OP(c, read_m(c, am_dplongy(c))); return finish_step(c); }; \
-    t[(base) + 0x19] = [](Interp65816* c) -> int { OP(c, read_m(c, am_absi(c, c->y, false))); return finish_step(c); }; \
-    t[(base) + 0x1D] = [](Interp65816* c) -> int { OP(c, read_m(c, am_absi(c, c->x, false))); return finish_step(c); }; \
-    t[(base) + 0x1F] = [](Interp65816* c) -> int { OP(c, read_m(c, am_longx(c))); return finish_step(c); };
-
 // Every handler ends the step: it counts the instruction and returns the
 // step's cycles, so interp_step can hand over to it as its last act.
 using OpHandler = int (*)(Interp65816*);
@@ -466,7 +448,30 @@ INTERP_ALWAYS_INLINE int finish_step(Interp65816* c) {
     return c->last_cycles;
 }
 
-// Fills the 256-entry dispatch table; every handler is a small function.
+// One handler per opcode: a small function that executes the instruction and
+// ends the step.
+#define INTERP_OPCODE(opcode, ...) \
+    t[opcode] = [](Interp65816* c) -> int { __VA_ARGS__; return finish_step(c); }
+
+// The eight accumulator groups share one opcode layout.
+#define INTERP_READ_GROUP(base, OP)                                                    \
+    INTERP_OPCODE((base) + 0x01, OP(c, read_m(c, am_dpxind(c)))); \
+    INTERP_OPCODE((base) + 0x03, OP(c, read_m(c, am_sr(c)))); \
+    INTERP_OPCODE((base) + 0x05, OP(c, read_m(c, am_dp(c)))); \
+    INTERP_OPCODE((base) + 0x07, OP(c, read_m(c, am_dplong(c)))); \
+    INTERP_OPCODE((base) + 0x09, OP(c, imm_m(c))); \
+    INTERP_OPCODE((base) + 0x0D, OP(c, read_m(c, am_abs(c)))); \
+    INTERP_OPCODE((base) + 0x0F, OP(c, read_m(c, am_long(c)))); \
+    INTERP_OPCODE((base) + 0x11, OP(c, read_m(c, am_dpindy(c, false)))); \
+    INTERP_OPCODE((base) + 0x12, OP(c, read_m(c, am_dpind(c)))); \
+    INTERP_OPCODE((base) + 0x13, OP(c, read_m(c, am_sry(c)))); \
+    INTERP_OPCODE((base) + 0x15, OP(c, read_m(c, am_dpx(c)))); \
+    INTERP_OPCODE((base) + 0x17, OP(c, read_m(c, am_dplongy(c)))); \
+    INTERP_OPCODE((base) + 0x19, OP(c, read_m(c, am_absi(c, c->y, false)))); \
+    INTERP_OPCODE((base) + 0x1D, OP(c, read_m(c, am_absi(c, c->x, false)))); \
+    INTERP_OPCODE((base) + 0x1F, OP(c, read_m(c, am_longx(c))));
+
+// Fills the 256-entry dispatch table.
 constexpr std::array<OpHandler, 256> build_handlers() {
     std::array<OpHandler, 256> t{};
     INTERP_READ_GROUP(0x00, op_ora)
@@ -478,307 +483,284 @@ constexpr std::array<OpHandler, 256> build_handlers() {
     INTERP_READ_GROUP(0xE0, op_sbc)
 
     // STA
-    t[0x81] = [](Interp65816* c) -> int { write_m(c, am_dpxind(c), c->a); return finish_step(c); };
-    t[0x83] = [](Interp65816* c) -> int { write_m(c, am_sr(c), c->a); return finish_step(c); };
-    t[0x85] = [](Interp65816* c) -> int { write_m(c, am_dp(c), c->a); return finish_step(c); };
-    t[0x87] = [](Interp65816* c) -> int { write_m(c, am_dplong(c), c->a); return finish_step(c); };
-    t[0x8D] = [](Interp65816* c) -> int { write_m(c, am_abs(c), c->a); return finish_step(c); };
-    t[0x8F] = [](Interp65816* c) -> int { write_m(c, am_long(c), c->a); return finish_step(c); };
-    t[0x91] = [](Interp65816* c) -> int { write_m(c, am_dpindy(c, true), c->a); return finish_step(c); };
-    t[0x92] = [](Interp65816* c) -> int { write_m(c, am_dpind(c), c->a); return finish_step(c); };
-    t[0x93] = [](Interp65816* c) -> int { write_m(c, am_sry(c), c->a); return finish_step(c); };
-    t[0x95] = [](Interp65816* c) -> int { write_m(c, am_dpx(c), c->a); return finish_step(c); };
-    t[0x97] = [](Interp65816* c) -> int { write_m(c, am_dplongy(c), c->a); return finish_step(c); };
-    t[0x99] = [](Interp65816* c) -> int { write_m(c, am_absi(c, c->y, true), c->a); return finish_step(c); };
-    t[0x9D] = [](Interp65816* c) -> int { write_m(c, am_absi(c, c->x, true), c->a); return finish_step(c); };
-    t[0x9F] = [](Interp65816* c) -> int { write_m(c, am_longx(c), c->a); return finish_step(c); };
+    INTERP_OPCODE(0x81, write_m(c, am_dpxind(c), c->a));
+    INTERP_OPCODE(0x83, write_m(c, am_sr(c), c->a));
+    INTERP_OPCODE(0x85, write_m(c, am_dp(c), c->a));
+    INTERP_OPCODE(0x87, write_m(c, am_dplong(c), c->a));
+    INTERP_OPCODE(0x8D, write_m(c, am_abs(c), c->a));
+    INTERP_OPCODE(0x8F, write_m(c, am_long(c), c->a));
+    INTERP_OPCODE(0x91, write_m(c, am_dpindy(c, true), c->a));
+    INTERP_OPCODE(0x92, write_m(c, am_dpind(c), c->a));
+    INTERP_OPCODE(0x93, write_m(c, am_sry(c), c->a));
+    INTERP_OPCODE(0x95, write_m(c, am_dpx(c), c->a));
+    INTERP_OPCODE(0x97, write_m(c, am_dplongy(c), c->a));
+    INTERP_OPCODE(0x99, write_m(c, am_absi(c, c->y, true), c->a));
+    INTERP_OPCODE(0x9D, write_m(c, am_absi(c, c->x, true), c->a));
+    INTERP_OPCODE(0x9F, write_m(c, am_longx(c), c->a));
 
     // STX, STY, STZ
-    t[0x86] = [](Interp65816* c) -> int { write_x(c, am_dp(c), c->x); return finish_step(c); };
-    t[0x8E] = [](Interp65816* c) -> int { write_x(c, am_abs(c), c->x); return finish_step(c); };
-    t[0x96] = [](Interp65816* c) -> int { write_x(c, am_dpy(c), c->x); return finish_step(c); };
-    t[0x84] = [](Interp65816* c) -> int { write_x(c, am_dp(c), c->y); return finish_step(c); };
-    t[0x8C] = [](Interp65816* c) -> int { write_x(c, am_abs(c), c->y); return finish_step(c); };
-    t[0x94] = [](Interp65816* c) -> int { write_x(c, am_dpx(c), c->y); return finish_step(c); };
-    t[0x64] = [](Interp65816* c) -> int { write_m(c, am_dp(c), 0); return finish_step(c); };
-    t[0x74] = [](Interp65816* c) -> int { write_m(c, am_dpx(c), 0); return finish_step(c); };
-    t[0x9C] = [](Interp65816* c) -> int { write_m(c, am_abs(c), 0); return finish_step(c); };
-    t[0x9E] = [](Interp65816* c) -> int { write_m(c, am_absi(c, c->x, true), 0); return finish_step(c); };
+    INTERP_OPCODE(0x86, write_x(c, am_dp(c), c->x));
+    INTERP_OPCODE(0x8E, write_x(c, am_abs(c), c->x));
+    INTERP_OPCODE(0x96, write_x(c, am_dpy(c), c->x));
+    INTERP_OPCODE(0x84, write_x(c, am_dp(c), c->y));
+    INTERP_OPCODE(0x8C, write_x(c, am_abs(c), c->y));
+    INTERP_OPCODE(0x94, write_x(c, am_dpx(c), c->y));
+    INTERP_OPCODE(0x64, write_m(c, am_dp(c), 0));
+    INTERP_OPCODE(0x74, write_m(c, am_dpx(c), 0));
+    INTERP_OPCODE(0x9C, write_m(c, am_abs(c), 0));
+    INTERP_OPCODE(0x9E, write_m(c, am_absi(c, c->x, true), 0));
 
     // LDX, LDY
-    t[0xA2] = [](Interp65816* c) -> int { c->x = index_value(c, imm_x(c)); return finish_step(c); };
-    t[0xA6] = [](Interp65816* c) -> int { c->x = index_value(c, read_x(c, am_dp(c))); return finish_step(c); };
-    t[0xAE] = [](Interp65816* c) -> int { c->x = index_value(c, read_x(c, am_abs(c))); return finish_step(c); };
-    t[0xB6] = [](Interp65816* c) -> int { c->x = index_value(c, read_x(c, am_dpy(c))); return finish_step(c); };
-    t[0xBE] = [](Interp65816* c) -> int { c->x = index_value(c, read_x(c, am_absi(c, c->y, false))); return finish_step(c); };
-    t[0xA0] = [](Interp65816* c) -> int { c->y = index_value(c, imm_x(c)); return finish_step(c); };
-    t[0xA4] = [](Interp65816* c) -> int { c->y = index_value(c, read_x(c, am_dp(c))); return finish_step(c); };
-    t[0xAC] = [](Interp65816* c) -> int { c->y = index_value(c, read_x(c, am_abs(c))); return finish_step(c); };
-    t[0xB4] = [](Interp65816* c) -> int { c->y = index_value(c, read_x(c, am_dpx(c))); return finish_step(c); };
-    t[0xBC] = [](Interp65816* c) -> int { c->y = index_value(c, read_x(c, am_absi(c, c->x, false))); return finish_step(c); };
+    INTERP_OPCODE(0xA2, c->x = index_value(c, imm_x(c)));
+    INTERP_OPCODE(0xA6, c->x = index_value(c, read_x(c, am_dp(c))));
+    INTERP_OPCODE(0xAE, c->x = index_value(c, read_x(c, am_abs(c))));
+    INTERP_OPCODE(0xB6, c->x = index_value(c, read_x(c, am_dpy(c))));
+    INTERP_OPCODE(0xBE, c->x = index_value(c, read_x(c, am_absi(c, c->y, false))));
+    INTERP_OPCODE(0xA0, c->y = index_value(c, imm_x(c)));
+    INTERP_OPCODE(0xA4, c->y = index_value(c, read_x(c, am_dp(c))));
+    INTERP_OPCODE(0xAC, c->y = index_value(c, read_x(c, am_abs(c))));
+    INTERP_OPCODE(0xB4, c->y = index_value(c, read_x(c, am_dpx(c))));
+    INTERP_OPCODE(0xBC, c->y = index_value(c, read_x(c, am_absi(c, c->x, false))));
 
     // CPX, CPY
-    t[0xE0] = [](Interp65816* c) -> int { op_cpx(c, imm_x(c)); return finish_step(c); };
-    t[0xE4] = [](Interp65816* c) -> int { op_cpx(c, read_x(c, am_dp(c))); return finish_step(c); };
-    t[0xEC] = [](Interp65816* c) -> int { op_cpx(c, read_x(c, am_abs(c))); return finish_step(c); };
-    t[0xC0] = [](Interp65816* c) -> int { op_cpy(c, imm_x(c)); return finish_step(c); };
-    t[0xC4] = [](Interp65816* c) -> int { op_cpy(c, read_x(c, am_dp(c))); return finish_step(c); };
-    t[0xCC] = [](Interp65816* c) -> int { op_cpy(c, read_x(c, am_abs(c))); return finish_step(c); };
+    INTERP_OPCODE(0xE0, op_cpx(c, imm_x(c)));
+    INTERP_OPCODE(0xE4, op_cpx(c, read_x(c, am_dp(c))));
+    INTERP_OPCODE(0xEC, op_cpx(c, read_x(c, am_abs(c))));
+    INTERP_OPCODE(0xC0, op_cpy(c, imm_x(c)));
+    INTERP_OPCODE(0xC4, op_cpy(c, read_x(c, am_dp(c))));
+    INTERP_OPCODE(0xCC, op_cpy(c, read_x(c, am_abs(c))));
 
     // BIT
-    t[0x24] = [](Interp65816* c) -> int { op_bit(c, read_m(c, am_dp(c))); return finish_step(c); };
-    t[0x2C] = [](Interp65816* c) -> int { op_bit(c, read_m(c, am_abs(c))); return finish_step(c); };
-    t[0x34] = [](Interp65816* c) -> int { op_bit(c, read_m(c, am_dpx(c))); return finish_step(c); };
-    t[0x3C] = [](Interp65816* c) -> int { op_bit(c, read_m(c, am_absi(c, c->x, false))); return finish_step(c); };
-    t[0x89] = [](Interp65816* c) -> int {
+    INTERP_OPCODE(0x24, op_bit(c, read_m(c, am_dp(c))));
+    INTERP_OPCODE(0x2C, op_bit(c, read_m(c, am_abs(c))));
+    INTERP_OPCODE(0x34, op_bit(c, read_m(c, am_dpx(c))));
+    INTERP_OPCODE(0x3C, op_bit(c, read_m(c, am_absi(c, c->x, false))));
+    INTERP_OPCODE(0x89, {
         const uint32_t v = imm_m(c);
         c->flag_z = alu_bit(c->a, v, !c->flag_m).z;
-        return finish_step(c);
-    };
+    });
 
     // Read-modify-write
-    t[0x06] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kAsl); return finish_step(c); };
-    t[0x0E] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kAsl); return finish_step(c); };
-    t[0x16] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kAsl); return finish_step(c); };
-    t[0x1E] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kAsl); return finish_step(c); };
-    t[0x46] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kLsr); return finish_step(c); };
-    t[0x4E] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kLsr); return finish_step(c); };
-    t[0x56] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kLsr); return finish_step(c); };
-    t[0x5E] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kLsr); return finish_step(c); };
-    t[0x26] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kRol); return finish_step(c); };
-    t[0x2E] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kRol); return finish_step(c); };
-    t[0x36] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kRol); return finish_step(c); };
-    t[0x3E] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kRol); return finish_step(c); };
-    t[0x66] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kRor); return finish_step(c); };
-    t[0x6E] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kRor); return finish_step(c); };
-    t[0x76] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kRor); return finish_step(c); };
-    t[0x7E] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kRor); return finish_step(c); };
-    t[0xE6] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kInc); return finish_step(c); };
-    t[0xEE] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kInc); return finish_step(c); };
-    t[0xF6] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kInc); return finish_step(c); };
-    t[0xFE] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kInc); return finish_step(c); };
-    t[0xC6] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kDec); return finish_step(c); };
-    t[0xCE] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kDec); return finish_step(c); };
-    t[0xD6] = [](Interp65816* c) -> int { op_rmw(c, am_dpx(c), kDec); return finish_step(c); };
-    t[0xDE] = [](Interp65816* c) -> int { op_rmw(c, am_absi(c, c->x, true), kDec); return finish_step(c); };
-    t[0x04] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kTsb); return finish_step(c); };
-    t[0x0C] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kTsb); return finish_step(c); };
-    t[0x14] = [](Interp65816* c) -> int { op_rmw(c, am_dp(c), kTrb); return finish_step(c); };
-    t[0x1C] = [](Interp65816* c) -> int { op_rmw(c, am_abs(c), kTrb); return finish_step(c); };
+    INTERP_OPCODE(0x06, op_rmw(c, am_dp(c), kAsl));
+    INTERP_OPCODE(0x0E, op_rmw(c, am_abs(c), kAsl));
+    INTERP_OPCODE(0x16, op_rmw(c, am_dpx(c), kAsl));
+    INTERP_OPCODE(0x1E, op_rmw(c, am_absi(c, c->x, true), kAsl));
+    INTERP_OPCODE(0x46, op_rmw(c, am_dp(c), kLsr));
+    INTERP_OPCODE(0x4E, op_rmw(c, am_abs(c), kLsr));
+    INTERP_OPCODE(0x56, op_rmw(c, am_dpx(c), kLsr));
+    INTERP_OPCODE(0x5E, op_rmw(c, am_absi(c, c->x, true), kLsr));
+    INTERP_OPCODE(0x26, op_rmw(c, am_dp(c), kRol));
+    INTERP_OPCODE(0x2E, op_rmw(c, am_abs(c), kRol));
+    INTERP_OPCODE(0x36, op_rmw(c, am_dpx(c), kRol));
+    INTERP_OPCODE(0x3E, op_rmw(c, am_absi(c, c->x, true), kRol));
+    INTERP_OPCODE(0x66, op_rmw(c, am_dp(c), kRor));
+    INTERP_OPCODE(0x6E, op_rmw(c, am_abs(c), kRor));
+    INTERP_OPCODE(0x76, op_rmw(c, am_dpx(c), kRor));
+    INTERP_OPCODE(0x7E, op_rmw(c, am_absi(c, c->x, true), kRor));
+    INTERP_OPCODE(0xE6, op_rmw(c, am_dp(c), kInc));
+    INTERP_OPCODE(0xEE, op_rmw(c, am_abs(c), kInc));
+    INTERP_OPCODE(0xF6, op_rmw(c, am_dpx(c), kInc));
+    INTERP_OPCODE(0xFE, op_rmw(c, am_absi(c, c->x, true), kInc));
+    INTERP_OPCODE(0xC6, op_rmw(c, am_dp(c), kDec));
+    INTERP_OPCODE(0xCE, op_rmw(c, am_abs(c), kDec));
+    INTERP_OPCODE(0xD6, op_rmw(c, am_dpx(c), kDec));
+    INTERP_OPCODE(0xDE, op_rmw(c, am_absi(c, c->x, true), kDec));
+    INTERP_OPCODE(0x04, op_rmw(c, am_dp(c), kTsb));
+    INTERP_OPCODE(0x0C, op_rmw(c, am_abs(c), kTsb));
+    INTERP_OPCODE(0x14, op_rmw(c, am_dp(c), kTrb));
+    INTERP_OPCODE(0x1C, op_rmw(c, am_abs(c), kTrb));
 
-    t[0x0A] = [](Interp65816* c) -> int { op_rmw_a(c, kAsl); return finish_step(c); };
-    t[0x4A] = [](Interp65816* c) -> int { op_rmw_a(c, kLsr); return finish_step(c); };
-    t[0x2A] = [](Interp65816* c) -> int { op_rmw_a(c, kRol); return finish_step(c); };
-    t[0x6A] = [](Interp65816* c) -> int { op_rmw_a(c, kRor); return finish_step(c); };
-    t[0x1A] = [](Interp65816* c) -> int { op_rmw_a(c, kInc); return finish_step(c); };
-    t[0x3A] = [](Interp65816* c) -> int { op_rmw_a(c, kDec); return finish_step(c); };
+    INTERP_OPCODE(0x0A, op_rmw_a(c, kAsl));
+    INTERP_OPCODE(0x4A, op_rmw_a(c, kLsr));
+    INTERP_OPCODE(0x2A, op_rmw_a(c, kRol));
+    INTERP_OPCODE(0x6A, op_rmw_a(c, kRor));
+    INTERP_OPCODE(0x1A, op_rmw_a(c, kInc));
+    INTERP_OPCODE(0x3A, op_rmw_a(c, kDec));
 
-    t[0xE8] = [](Interp65816* c) -> int { c->x = index_value(c, c->x + 1u); return finish_step(c); };
-    t[0xC8] = [](Interp65816* c) -> int { c->y = index_value(c, c->y + 1u); return finish_step(c); };
-    t[0xCA] = [](Interp65816* c) -> int { c->x = index_value(c, c->x - 1u); return finish_step(c); };
-    t[0x88] = [](Interp65816* c) -> int { c->y = index_value(c, c->y - 1u); return finish_step(c); };
+    INTERP_OPCODE(0xE8, c->x = index_value(c, c->x + 1u));
+    INTERP_OPCODE(0xC8, c->y = index_value(c, c->y + 1u));
+    INTERP_OPCODE(0xCA, c->x = index_value(c, c->x - 1u));
+    INTERP_OPCODE(0x88, c->y = index_value(c, c->y - 1u));
 
     // Branches
-    t[0x10] = [](Interp65816* c) -> int { branch(c, !c->flag_n); return finish_step(c); };
-    t[0x30] = [](Interp65816* c) -> int { branch(c, c->flag_n); return finish_step(c); };
-    t[0x50] = [](Interp65816* c) -> int { branch(c, !c->flag_v); return finish_step(c); };
-    t[0x70] = [](Interp65816* c) -> int { branch(c, c->flag_v); return finish_step(c); };
-    t[0x90] = [](Interp65816* c) -> int { branch(c, !c->flag_c); return finish_step(c); };
-    t[0xB0] = [](Interp65816* c) -> int { branch(c, c->flag_c); return finish_step(c); };
-    t[0xD0] = [](Interp65816* c) -> int { branch(c, !c->flag_z); return finish_step(c); };
-    t[0xF0] = [](Interp65816* c) -> int { branch(c, c->flag_z); return finish_step(c); };
-    t[0x80] = [](Interp65816* c) -> int {
+    INTERP_OPCODE(0x10, branch(c, !c->flag_n));
+    INTERP_OPCODE(0x30, branch(c, c->flag_n));
+    INTERP_OPCODE(0x50, branch(c, !c->flag_v));
+    INTERP_OPCODE(0x70, branch(c, c->flag_v));
+    INTERP_OPCODE(0x90, branch(c, !c->flag_c));
+    INTERP_OPCODE(0xB0, branch(c, c->flag_c));
+    INTERP_OPCODE(0xD0, branch(c, !c->flag_z));
+    INTERP_OPCODE(0xF0, branch(c, c->flag_z));
+    INTERP_OPCODE(0x80, {
         const int8_t offset = (int8_t)interp_fetch8(c);
         c->pc = (uint16_t)(c->pc + offset);
-        return finish_step(c);
-    };
-    t[0x82] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0x82, {
         const uint16_t offset = interp_fetch16(c);
         c->pc = (uint16_t)(c->pc + offset);
-        return finish_step(c);
-    };
+    });
 
     // Jumps, calls and returns
-    t[0x4C] = [](Interp65816* c) -> int { c->pc = interp_fetch16(c); return finish_step(c); };
-    t[0x5C] = [](Interp65816* c) -> int {
+    INTERP_OPCODE(0x4C, c->pc = interp_fetch16(c));
+    INTERP_OPCODE(0x5C, {
         const uint16_t w = interp_fetch16(c);
         c->pb = interp_fetch8(c);
         c->pc = w;
-        return finish_step(c);
-    };
-    t[0x6C] = [](Interp65816* c) -> int { c->pc = (uint16_t)read_pointer0(c, interp_fetch16(c)); return finish_step(c); };
-    t[0x7C] = [](Interp65816* c) -> int { c->pc = indexed_jump_target(c); return finish_step(c); };
-    t[0xDC] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0x6C, c->pc = (uint16_t)read_pointer0(c, interp_fetch16(c)));
+    INTERP_OPCODE(0x7C, c->pc = indexed_jump_target(c));
+    INTERP_OPCODE(0xDC, {
         const uint32_t target = read_long_pointer0(c, interp_fetch16(c));
         c->pc = (uint16_t)target;
         c->pb = (uint8_t)(target >> 16);
-        return finish_step(c);
-    };
-    t[0x20] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0x20, {
         const uint16_t w = interp_fetch16(c);
         interp_push16(c, (uint16_t)(c->pc - 1));
         c->pc = w;
-        return finish_step(c);
-    };
-    t[0x22] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0x22, {
         const uint16_t w = interp_fetch16(c);
         const uint8_t bank = interp_fetch8(c);
         interp_push8(c, c->pb);
         interp_push16(c, (uint16_t)(c->pc - 1));
         c->pc = w;
         c->pb = bank;
-        return finish_step(c);
-    };
-    t[0xFC] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0xFC, {
         const uint16_t target = indexed_jump_target(c);
         interp_push16(c, (uint16_t)(c->pc - 1));
         c->pc = target;
-        return finish_step(c);
-    };
-    t[0x60] = [](Interp65816* c) -> int { c->pc = (uint16_t)(interp_pull16(c) + 1); return finish_step(c); };
-    t[0x6B] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0x60, c->pc = (uint16_t)(interp_pull16(c) + 1));
+    INTERP_OPCODE(0x6B, {
         c->pc = (uint16_t)(interp_pull16(c) + 1);
         c->pb = interp_pull8(c);
-        return finish_step(c);
-    };
-    t[0x40] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0x40, {
         set_p(c, interp_pull8(c));
         c->last_cycles++;
         c->pc = interp_pull16(c);
         c->pb = interp_pull8(c);
-        return finish_step(c);
-    };
+    });
 
     // Stack
-    t[0x48] = [](Interp65816* c) -> int { push_m(c, c->a); return finish_step(c); };
-    t[0xDA] = [](Interp65816* c) -> int { push_x(c, c->x); return finish_step(c); };
-    t[0x5A] = [](Interp65816* c) -> int { push_x(c, c->y); return finish_step(c); };
-    t[0x68] = [](Interp65816* c) -> int {
+    INTERP_OPCODE(0x48, push_m(c, c->a));
+    INTERP_OPCODE(0xDA, push_x(c, c->x));
+    INTERP_OPCODE(0x5A, push_x(c, c->y));
+    INTERP_OPCODE(0x68, {
         if (c->flag_m) {
             set_a(c, interp_pull8(c));
         } else {
             c->last_cycles++;
             set_a(c, interp_pull16(c));
         }
-        return finish_step(c);
-    };
-    t[0xFA] = [](Interp65816* c) -> int { c->x = index_value(c, pull_x(c)); return finish_step(c); };
-    t[0x7A] = [](Interp65816* c) -> int { c->y = index_value(c, pull_x(c)); return finish_step(c); };
-    t[0x08] = [](Interp65816* c) -> int { interp_push8(c, get_p(c)); return finish_step(c); };
-    t[0x28] = [](Interp65816* c) -> int { set_p(c, interp_pull8(c)); return finish_step(c); };
-    t[0x8B] = [](Interp65816* c) -> int { interp_push8(c, c->db); return finish_step(c); };
-    t[0xAB] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0xFA, c->x = index_value(c, pull_x(c)));
+    INTERP_OPCODE(0x7A, c->y = index_value(c, pull_x(c)));
+    INTERP_OPCODE(0x08, interp_push8(c, get_p(c)));
+    INTERP_OPCODE(0x28, set_p(c, interp_pull8(c)));
+    INTERP_OPCODE(0x8B, interp_push8(c, c->db));
+    INTERP_OPCODE(0xAB, {
         c->db = interp_pull8(c);
         set_nz8(c, c->db);
-        return finish_step(c);
-    };
-    t[0x4B] = [](Interp65816* c) -> int { interp_push8(c, c->pb); return finish_step(c); };
-    t[0x0B] = [](Interp65816* c) -> int { interp_push16(c, c->d); return finish_step(c); };
-    t[0x2B] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0x4B, interp_push8(c, c->pb));
+    INTERP_OPCODE(0x0B, interp_push16(c, c->d));
+    INTERP_OPCODE(0x2B, {
         c->d = interp_pull16(c);
         set_nz16(c, c->d);
-        return finish_step(c);
-    };
-    t[0xF4] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0xF4, {
         const uint16_t w = interp_fetch16(c);
         if (w == 0xC2AE && g_interp.pea_c2ae_clears_y) c->y = 0;
         interp_push16(c, w);
-        return finish_step(c);
-    };
-    t[0xD4] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0xD4, {
         const Ea ea = am_dp(c);
         interp_push16(c, interp_read_word(c, ea.lo, ea.hi));
-        return finish_step(c);
-    };
-    t[0x62] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0x62, {
         const uint16_t w = interp_fetch16(c);
         interp_push16(c, (uint16_t)(w + c->pc));
-        return finish_step(c);
-    };
+    });
 
     // Transfers
-    t[0xAA] = [](Interp65816* c) -> int { c->x = index_value(c, c->a); return finish_step(c); };
-    t[0xA8] = [](Interp65816* c) -> int { c->y = index_value(c, c->a); return finish_step(c); };
-    t[0x8A] = [](Interp65816* c) -> int { set_a(c, c->x); return finish_step(c); };
-    t[0x98] = [](Interp65816* c) -> int { set_a(c, c->y); return finish_step(c); };
-    t[0xBA] = [](Interp65816* c) -> int { c->x = index_value(c, c->s); return finish_step(c); };
-    t[0x9A] = [](Interp65816* c) -> int { c->s = c->x; return finish_step(c); };
-    t[0x9B] = [](Interp65816* c) -> int { c->y = index_value(c, c->x); return finish_step(c); };
-    t[0xBB] = [](Interp65816* c) -> int { c->x = index_value(c, c->y); return finish_step(c); };
-    t[0x5B] = [](Interp65816* c) -> int {
+    INTERP_OPCODE(0xAA, c->x = index_value(c, c->a));
+    INTERP_OPCODE(0xA8, c->y = index_value(c, c->a));
+    INTERP_OPCODE(0x8A, set_a(c, c->x));
+    INTERP_OPCODE(0x98, set_a(c, c->y));
+    INTERP_OPCODE(0xBA, c->x = index_value(c, c->s));
+    INTERP_OPCODE(0x9A, c->s = c->x);
+    INTERP_OPCODE(0x9B, c->y = index_value(c, c->x));
+    INTERP_OPCODE(0xBB, c->x = index_value(c, c->y));
+    INTERP_OPCODE(0x5B, {
         c->d = c->a;
         set_nz16(c, c->d);
-        return finish_step(c);
-    };
-    t[0x7B] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0x7B, {
         c->a = c->d;
         set_nz16(c, c->a);
-        return finish_step(c);
-    };
-    t[0x1B] = [](Interp65816* c) -> int { c->s = c->a; return finish_step(c); };
-    t[0x3B] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0x1B, c->s = c->a);
+    INTERP_OPCODE(0x3B, {
         c->a = c->s;
         set_nz16(c, c->a);
-        return finish_step(c);
-    };
-    t[0xEB] = [](Interp65816* c) -> int {
+    });
+    INTERP_OPCODE(0xEB, {
         c->a = (uint16_t)((c->a >> 8) | (c->a << 8));
         set_nz8(c, c->a);
-        return finish_step(c);
-    };
+    });
 
     // Flags and modes
-    t[0x18] = [](Interp65816* c) -> int { c->flag_c = 0; return finish_step(c); };
-    t[0x38] = [](Interp65816* c) -> int { c->flag_c = 1; return finish_step(c); };
-    t[0x58] = [](Interp65816* c) -> int { c->flag_i = 0; return finish_step(c); };
-    t[0x78] = [](Interp65816* c) -> int { c->flag_i = 1; return finish_step(c); };
-    t[0xB8] = [](Interp65816* c) -> int { c->flag_v = 0; return finish_step(c); };
-    t[0xD8] = [](Interp65816* c) -> int { c->flag_d = 0; return finish_step(c); };
-    t[0xF8] = [](Interp65816* c) -> int { c->flag_d = 1; return finish_step(c); };
-    t[0xC2] = [](Interp65816* c) -> int { change_p_bits(c, interp_fetch8(c), 0); return finish_step(c); };
-    t[0xE2] = [](Interp65816* c) -> int { change_p_bits(c, interp_fetch8(c), 1); return finish_step(c); };
-    t[0xFB] = [](Interp65816* c) -> int {
+    INTERP_OPCODE(0x18, c->flag_c = 0);
+    INTERP_OPCODE(0x38, c->flag_c = 1);
+    INTERP_OPCODE(0x58, c->flag_i = 0);
+    INTERP_OPCODE(0x78, c->flag_i = 1);
+    INTERP_OPCODE(0xB8, c->flag_v = 0);
+    INTERP_OPCODE(0xD8, c->flag_d = 0);
+    INTERP_OPCODE(0xF8, c->flag_d = 1);
+    INTERP_OPCODE(0xC2, change_p_bits(c, interp_fetch8(c), 0));
+    INTERP_OPCODE(0xE2, change_p_bits(c, interp_fetch8(c), 1));
+    INTERP_OPCODE(0xFB, {
         const uint8_t carry = c->flag_c;
         c->flag_c = c->flag_e;
         c->flag_e = carry;
         set_p(c, get_p(c));
-        return finish_step(c);
-    };
+    });
 
     // Block moves
-    t[0x44] = [](Interp65816* c) -> int { block_move(c, -1); return finish_step(c); };
-    t[0x54] = [](Interp65816* c) -> int { block_move(c, +1); return finish_step(c); };
+    INTERP_OPCODE(0x44, block_move(c, -1));
+    INTERP_OPCODE(0x54, block_move(c, +1));
 
     // Software interrupts and the rest. BRK pushes the same four-byte frame
     // as every other interrupt (RTI pulls four in both modes).
-    t[0x00] = [](Interp65816* c) -> int {
-        if (c->brk_ignored) return finish_step(c);
-        interp_fetch8(c);
-        interp_push8(c, c->pb);
-        interp_push16(c, c->pc);
-        interp_push8(c, get_p(c) | (c->flag_e ? 0x10 : 0));
-        c->flag_i = 1;
-        c->flag_d = 0;
-        c->pb = 0;
-        if (c->flag_e)
-            c->pc = interp_read_word(c, kVectorBrkEmulation, kVectorBrkEmulation + 1);
-        else
-            c->pc = interp_read_word(c, kVectorBrkNative, kVectorBrkNative + 1);
-        return finish_step(c);
-    };
-    t[0x02] = [](Interp65816* c) -> int {
+    INTERP_OPCODE(0x00, {
+        if (!c->brk_ignored) {
+            interp_fetch8(c); // signature byte
+            interp_push8(c, c->pb);
+            interp_push16(c, c->pc);
+            interp_push8(c, get_p(c) | (c->flag_e ? 0x10 : 0));
+            c->flag_i = 1;
+            c->flag_d = 0;
+            c->pb = 0;
+            const uint32_t vector = c->flag_e ? kVectorBrkEmulation : kVectorBrkNative;
+            c->pc = interp_read_word(c, vector, vector + 1);
+        }
+    });
+    INTERP_OPCODE(0x02, {
         interp_fetch8(c);
         take_interrupt(c, kVectorCop);
-        return finish_step(c);
-    };
-    t[0x42] = [](Interp65816* c) -> int { interp_fetch8(c); return finish_step(c); };
-    t[0xCB] = [](Interp65816* c) -> int { c->waiting = 1; return finish_step(c); };
-    t[0xDB] = [](Interp65816* c) -> int { c->stopped = 1; return finish_step(c); };
-    t[0xEA] = [](Interp65816* c) -> int { return finish_step(c); };
+    });
+    INTERP_OPCODE(0x42, interp_fetch8(c));
+    INTERP_OPCODE(0xCB, c->waiting = 1);
+    INTERP_OPCODE(0xDB, c->stopped = 1);
+    INTERP_OPCODE(0xEA, (void)c);
     return t;
 }
 
 #undef INTERP_READ_GROUP
+#undef INTERP_OPCODE
 
 constexpr std::array<OpHandler, 256> kHandlers = build_handlers();
 

@@ -77,7 +77,8 @@ void interp_set_brk_ignored(Interp65816* cpu, uint8_t value);
 // One step: an instruction, an interrupt entry, or an idle step while stopped
 // or waiting. Returns the cycles of the step.
 int interp_step(Interp65816* cpu);
-// Executes one already fetched opcode; last_cycles must hold its base count.
+// Executes one already fetched opcode (pc past the opcode byte; last_cycles
+// holding its base count) and counts it in the process-wide totals.
 void interp_execute_opcode(Interp65816* cpu, uint8_t opcode);
 
 // Packed status byte: N V M X D I Z C from bit 7 down.
@@ -117,9 +118,13 @@ static INTERP_ALWAYS_INLINE uint8_t interp_fetch8(Interp65816* cpu) {
     return cpu->read_cb(cpu->user, ((uint32_t)cpu->pb << 16) | pc);
 }
 
+// Two fetches, low byte first.
 static INTERP_ALWAYS_INLINE uint16_t interp_fetch16(Interp65816* cpu) {
-    const uint32_t lo = interp_fetch8(cpu);
-    const uint32_t hi = interp_fetch8(cpu);
+    const uint16_t pc = cpu->pc;
+    const uint32_t bank = (uint32_t)cpu->pb << 16;
+    cpu->pc = (uint16_t)(pc + 2);
+    const uint32_t lo = cpu->read_cb(cpu->user, bank | pc);
+    const uint32_t hi = cpu->read_cb(cpu->user, bank | (uint16_t)(pc + 1));
     return (uint16_t)(lo | (hi << 8));
 }
 
@@ -138,9 +143,18 @@ static INTERP_ALWAYS_INLINE uint8_t interp_pull8(Interp65816* cpu) {
     return cpu->read_cb(cpu->user, cpu->s);
 }
 
+// High byte first, then low byte, each as interp_push8.
 static INTERP_ALWAYS_INLINE void interp_push16(Interp65816* cpu, uint32_t value) {
-    interp_push8(cpu, value >> 8);
-    interp_push8(cpu, value);
+    const uint16_t s = cpu->s;
+    uint16_t s1 = (uint16_t)(s - 1);
+    uint16_t s2 = (uint16_t)(s - 2);
+    if (cpu->flag_e) {
+        s1 = (uint16_t)(0x0100 | (s1 & 0xFF));
+        s2 = (uint16_t)(0x0100 | (s2 & 0xFF));
+    }
+    cpu->s = s2;
+    cpu->write_cb(cpu->user, s, (uint8_t)(value >> 8));
+    cpu->write_cb(cpu->user, s1, (uint8_t)value);
 }
 
 static INTERP_ALWAYS_INLINE uint16_t interp_pull16(Interp65816* cpu) {
