@@ -820,14 +820,15 @@ static INTERP_ALWAYS_INLINE int step_instruction(Interp65816* cpu) {
     return kHandlers[op](cpu);
 }
 
-int interp_step(Interp65816* cpu) {
-    // Common case first: no request, not waiting, not stopped. The four
-    // bytes irq_line, nmi_pending, waiting, stopped are adjacent.
-    static_assert(offsetof(Interp65816, stopped) == offsetof(Interp65816, irq_line) + 3);
-    uint32_t gates;
-    std::memcpy(&gates, &cpu->irq_line, sizeof gates);
-    if (gates == 0) return step_instruction(cpu);
+#if defined(_MSC_VER)
+#define INTERP_NOINLINE __declspec(noinline)
+#else
+#define INTERP_NOINLINE __attribute__((noinline))
+#endif
 
+// Stopped, waiting, or an interrupt requested: kept out of the common path so
+// that the common path stays small.
+static INTERP_NOINLINE int step_with_requests(Interp65816* cpu) {
     cpu->last_cycles = 0;
     if (cpu->stopped) return 1;
     if (cpu->waiting) {
@@ -845,6 +846,16 @@ int interp_step(Interp65816* cpu) {
     cpu->last_cycles = 7;
     take_interrupt(cpu, kVectorIrq);
     return cpu->last_cycles;
+}
+
+int interp_step(Interp65816* cpu) {
+    // Common case first: no request, not waiting, not stopped. The four
+    // bytes irq_line, nmi_pending, waiting, stopped are adjacent.
+    static_assert(offsetof(Interp65816, stopped) == offsetof(Interp65816, irq_line) + 3);
+    uint32_t gates;
+    std::memcpy(&gates, &cpu->irq_line, sizeof gates);
+    if (gates == 0) return step_instruction(cpu);
+    return step_with_requests(cpu);
 }
 
 void interp_save_state(Interp65816* cpu, StateStream* stream) {
