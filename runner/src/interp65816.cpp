@@ -454,21 +454,21 @@ INTERP_ALWAYS_INLINE int finish_step(Interp65816* c) {
     t[opcode] = [](Interp65816* c) -> int { __VA_ARGS__; return finish_step(c); }
 
 // The eight accumulator groups share one opcode layout.
-#define INTERP_READ_GROUP(base, OP)                                                    \
-    INTERP_OPCODE((base) + 0x01, OP(c, read_m(c, am_dpxind(c)))); \
-    INTERP_OPCODE((base) + 0x03, OP(c, read_m(c, am_sr(c)))); \
-    INTERP_OPCODE((base) + 0x05, OP(c, read_m(c, am_dp(c)))); \
-    INTERP_OPCODE((base) + 0x07, OP(c, read_m(c, am_dplong(c)))); \
-    INTERP_OPCODE((base) + 0x09, OP(c, imm_m(c))); \
-    INTERP_OPCODE((base) + 0x0D, OP(c, read_m(c, am_abs(c)))); \
-    INTERP_OPCODE((base) + 0x0F, OP(c, read_m(c, am_long(c)))); \
-    INTERP_OPCODE((base) + 0x11, OP(c, read_m(c, am_dpindy(c, false)))); \
-    INTERP_OPCODE((base) + 0x12, OP(c, read_m(c, am_dpind(c)))); \
-    INTERP_OPCODE((base) + 0x13, OP(c, read_m(c, am_sry(c)))); \
-    INTERP_OPCODE((base) + 0x15, OP(c, read_m(c, am_dpx(c)))); \
-    INTERP_OPCODE((base) + 0x17, OP(c, read_m(c, am_dplongy(c)))); \
-    INTERP_OPCODE((base) + 0x19, OP(c, read_m(c, am_absi(c, c->y, false)))); \
-    INTERP_OPCODE((base) + 0x1D, OP(c, read_m(c, am_absi(c, c->x, false)))); \
+#define INTERP_READ_GROUP(base, OP)                                                          \
+    INTERP_OPCODE((base) + 0x01, OP(c, read_m(c, am_dpxind(c))));                            \
+    INTERP_OPCODE((base) + 0x03, OP(c, read_m(c, am_sr(c))));                                \
+    INTERP_OPCODE((base) + 0x05, OP(c, read_m(c, am_dp(c))));                                \
+    INTERP_OPCODE((base) + 0x07, OP(c, read_m(c, am_dplong(c))));                            \
+    INTERP_OPCODE((base) + 0x09, OP(c, imm_m(c)));                                           \
+    INTERP_OPCODE((base) + 0x0D, OP(c, read_m(c, am_abs(c))));                               \
+    INTERP_OPCODE((base) + 0x0F, OP(c, read_m(c, am_long(c))));                              \
+    INTERP_OPCODE((base) + 0x11, OP(c, read_m(c, am_dpindy(c, false))));                     \
+    INTERP_OPCODE((base) + 0x12, OP(c, read_m(c, am_dpind(c))));                             \
+    INTERP_OPCODE((base) + 0x13, OP(c, read_m(c, am_sry(c))));                               \
+    INTERP_OPCODE((base) + 0x15, OP(c, read_m(c, am_dpx(c))));                               \
+    INTERP_OPCODE((base) + 0x17, OP(c, read_m(c, am_dplongy(c))));                           \
+    INTERP_OPCODE((base) + 0x19, OP(c, read_m(c, am_absi(c, c->y, false))));                 \
+    INTERP_OPCODE((base) + 0x1D, OP(c, read_m(c, am_absi(c, c->x, false))));                 \
     INTERP_OPCODE((base) + 0x1F, OP(c, read_m(c, am_longx(c))));
 
 // Fills the 256-entry dispatch table.
