@@ -215,15 +215,15 @@ TEST_F(ConsoleRegisters, BbusAndBusRouting) {
     load(spec);
     // PPU registers.
     write(0x2105, 0x09);
-    console->ppu->read_values[0x3F] = 0x42;
+    g_links.ppu_read_values[0x3F] = 0x42;
     EXPECT_EQ(read(0x213F), 0x42);
-    ASSERT_EQ(console->ppu->writes.size(), 1u);
-    EXPECT_EQ(console->ppu->writes[0], (std::pair<uint8_t, uint8_t>{0x05, 0x09}));
+    ASSERT_EQ(g_links.ppu_writes.size(), 1u);
+    EXPECT_EQ(g_links.ppu_writes[0], (RegisterWrite{0x05, 0x09}));
     // APU ports: writes by the full address, reads synchronise first.
     write(0x2140, 0x11);
     write(0x217F, 0x22);
     EXPECT_EQ(g_links.apu_port_writes, (std::vector<LinkRecord>{{0x2140, 0x11}, {0x217F, 0x22}}));
-    console->apu->out_ports[1] = 0x99;
+    g_links.apu_out_ports[1] = 0x99;
     EXPECT_EQ(console_bus_read(console, 0x802145), 0x99);
     EXPECT_EQ(g_links.apu_syncs, 1);
     EXPECT_EQ(g_links.cpu_port_reads, (std::vector<LinkRecord>{{1, 0x99}}));
@@ -257,7 +257,7 @@ TEST_F(ConsoleRegisters, WrioReleaseLatchesTheCounters) {
     write(0x4201, 0x80);
     write(0x4201, 0x00);
     write(0x4201, 0x00);
-    EXPECT_EQ(console->ppu->reads, std::vector<uint8_t>{0x37});
+    EXPECT_EQ(g_links.ppu_reads, std::vector<uint8_t>{0x37});
     EXPECT_EQ(read(0x4213), 0x00);
     write(0x4201, 0xFF);
     EXPECT_EQ(read(0x4213), 0x80);
@@ -281,13 +281,13 @@ TEST_F(ConsoleRegisters, ApuCatchUpRunsWholeCycles) {
         {2.75, 2, 0.75}, {0.5, 0, 0.5}, {-3.0, 0, 0.0}, {25000.0, 10000, 0.0}, {NAN, 0, 0.0},
     };
     for (const Case& c : cases) {
-        console->apu->steps = 0;
+        g_links.apu_steps = 0;
         console->apu_credit = c.credit;
         uint64_t calls0, cycles0, calls1, cycles1;
         console_catch_up_stats(&calls0, &cycles0);
         console_apu_catch_up(console);
         console_catch_up_stats(&calls1, &cycles1);
-        EXPECT_EQ(console->apu->steps, c.steps) << c.credit;
+        EXPECT_EQ(g_links.apu_steps, c.steps) << c.credit;
         EXPECT_DOUBLE_EQ(console->apu_credit, c.left) << c.credit;
         EXPECT_EQ(calls1 - calls0, 1u);
         EXPECT_EQ(cycles1 - cycles0, c.steps);

@@ -85,9 +85,6 @@ protected:
         c->dma->channels[1].pattern_index = 2;
         c->cart->sram[0x7FF] = 0xEE;
         c->cpu->a = 0x7777;
-        c->apu->ram_and_registers[0x1234] = 0x55;
-        c->ppu->core[100] = 0x66;
-        c->ppu->latches[20] = 0x77;
         for (uint32_t i = 0; i < kWramSize; i += 97) wram[i] = (uint8_t)(i >> 3);
     }
 };
@@ -129,21 +126,21 @@ TEST_F(ConsoleState_, SectionsHaveTheirExactSizesAndPlaces) {
     EXPECT_EQ(ch1[16], 4);
     EXPECT_EQ(ch1[24], 2);
     EXPECT_EQ(image[kTimingAt - 1], 0xEE); // the SRAM's last byte
-    EXPECT_EQ(image[kCoreCpu + 0x1234], 0x55);
 }
 
 TEST_F(ConsoleState_, RoundTripRestoresEveryField) {
     scribble();
     std::vector<uint8_t> image = save();
+    // Marks in the audio and picture sections, which pass through whole.
+    image[kCoreCpu + 0x1234] = 0x55;
+    image[kDmaAt + kDma + 100] = 0x66;
+    image[kDmaAt + kDma + kPpuCore + 20] = 0x77;
     ConsoleState before = *console;
     DmaState dma_before = *console->dma;
     std::vector<uint8_t> wram_before = wram;
 
     console_reset(console, 1);
     console->cart->sram[0x7FF] = 0;
-    console->apu->ram_and_registers[0x1234] = 0;
-    console->ppu->core[100] = 0;
-    console->ppu->latches[20] = 0;
     ASSERT_TRUE(restore(image, image.size()));
 
     ConsoleState* c = console;
@@ -172,10 +169,12 @@ TEST_F(ConsoleState_, RoundTripRestoresEveryField) {
     EXPECT_EQ(wram, wram_before);
     EXPECT_EQ(c->cart->sram[0x7FF], 0xEE);
     EXPECT_EQ(c->cpu->a, 0x7777);
-    EXPECT_EQ(c->apu->ram_and_registers[0x1234], 0x55);
-    EXPECT_EQ(c->ppu->core[100], 0x66);
-    EXPECT_EQ(c->ppu->latches[20], 0x77);
-    EXPECT_EQ(c->ppu->latch_resets, 0);
+    EXPECT_EQ(g_links.ppu_latch_resets, 0);
+
+    // Saving again gives the same image, apart from the emulation flag.
+    std::vector<uint8_t> again = save();
+    image[22] = 0;
+    EXPECT_EQ(again, image);
 }
 
 TEST_F(ConsoleState_, EmulationFlagIsClearedByEveryTransfer) {
@@ -204,7 +203,7 @@ TEST_F(ConsoleState_, OlderLayoutsUseTheLongTimingBlockAndNoLatchesOrPads) {
     EXPECT_EQ(console->auto_joypad_busy, 3000);
     EXPECT_EQ(console->quotient, 0x9ABC);
     EXPECT_EQ(console->wram_port_address, 0x1ABCDu);
-    EXPECT_EQ(console->ppu->latch_resets, 1);
+    EXPECT_EQ(g_links.ppu_latch_resets, 1);
     EXPECT_EQ(console->joypad_latch, 0);
     EXPECT_EQ(console->serial_index1, 0);
     EXPECT_EQ(console->latched_pad1, 0);

@@ -3,25 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
-
-struct ApuState {
-    uint8_t ram_and_registers[65536 + 40];
-    uint8_t dsp[33664];
-    uint8_t spc[15];
-    uint8_t out_ports[4];
-    uint64_t steps;
-};
-
-struct PpuState {
-    uint8_t core[8 + 64 + 66592]; // magic, size, register block, memories
-    uint8_t latches[8 + 38];
-    uint8_t read_values[256];
-    std::vector<std::pair<uint8_t, uint8_t>> writes;
-    std::vector<uint8_t> reads;
-    int resets;
-    int latch_resets;
-};
 
 struct LinkRecord {
     uint16_t addr;
@@ -29,7 +12,18 @@ struct LinkRecord {
     bool operator==(const LinkRecord&) const = default;
 };
 
+using RegisterWrite = std::pair<uint8_t, uint8_t>; // (low byte of $21xx, value)
+
 struct ConsoleTestLinks {
+    // Picture processor.
+    std::vector<RegisterWrite> ppu_writes;
+    std::vector<uint8_t> ppu_reads;
+    uint8_t ppu_read_values[256];
+    int ppu_latch_resets;
+    // Audio processor.
+    uint8_t apu_out_ports[4];
+    uint64_t apu_steps;
+    // Runtime.
     int bridge_active;
     uint8_t hdmaen_shadow;
     uint8_t off_rails;

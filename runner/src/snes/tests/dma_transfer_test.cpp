@@ -48,14 +48,14 @@ TEST_F(DmaTest, RegistersAfterResetAndRoundTrip) {
 TEST_F(DmaTest, TransferPatternsOfEveryMode) {
     for (int i = 0; i < 8; i++) wram[0x100 + i] = (uint8_t)(0xA0 + i);
     for (uint8_t mode = 0; mode < 8; mode++) {
-        console->ppu->writes.clear();
+        g_links.ppu_writes.clear();
         program(0, mode, 0x18, 0x7E0100, 8);
         write(0x420B, 0x01);
-        ASSERT_EQ(console->ppu->writes.size(), 8u) << "mode " << (int)mode;
+        ASSERT_EQ(g_links.ppu_writes.size(), 8u) << "mode " << (int)mode;
         for (int i = 0; i < 8; i++) {
-            EXPECT_EQ(console->ppu->writes[i].first, 0x18 + kDmaPattern[mode][i & 3])
+            EXPECT_EQ(g_links.ppu_writes[i].first, 0x18 + kDmaPattern[mode][i & 3])
                 << "mode " << (int)mode << " byte " << i;
-            EXPECT_EQ(console->ppu->writes[i].second, 0xA0 + i);
+            EXPECT_EQ(g_links.ppu_writes[i].second, 0xA0 + i);
         }
         EXPECT_EQ(channel(0).byte_count, 0);
         EXPECT_EQ(channel(0).a1_address, 0x0108);
@@ -64,10 +64,10 @@ TEST_F(DmaTest, TransferPatternsOfEveryMode) {
         EXPECT_EQ(console->dma->pending, 0);
     }
     // A 3-byte mode 1 transfer ends with the pattern index back at 0.
-    console->ppu->writes.clear();
+    g_links.ppu_writes.clear();
     program(0, 0x01, 0x18, 0x7E0100, 3);
     write(0x420B, 0x01);
-    EXPECT_EQ(console->ppu->writes.size(), 3u);
+    EXPECT_EQ(g_links.ppu_writes.size(), 3u);
     EXPECT_EQ(channel(0).pattern_index, 0);
 }
 
@@ -76,23 +76,23 @@ TEST_F(DmaTest, FixedAndDecrementingSources) {
     wram[0x1FF] = 0x22;
     program(1, 0x08, 0x18, 0x7E0200, 4); // fixed
     write(0x420B, 0x02);
-    for (const auto& w : console->ppu->writes) EXPECT_EQ(w.second, 0x11);
+    for (const auto& w : g_links.ppu_writes) EXPECT_EQ(w.second, 0x11);
     EXPECT_EQ(channel(1).a1_address, 0x0200);
 
-    console->ppu->writes.clear();
+    g_links.ppu_writes.clear();
     program(1, 0x10, 0x18, 0x7E0200, 2); // decrement
     write(0x420B, 0x02);
-    ASSERT_EQ(console->ppu->writes.size(), 2u);
-    EXPECT_EQ(console->ppu->writes[1].second, 0x22);
+    ASSERT_EQ(g_links.ppu_writes.size(), 2u);
+    EXPECT_EQ(g_links.ppu_writes[1].second, 0x22);
     EXPECT_EQ(channel(1).a1_address, 0x01FE);
 
     wram[0x10000] = 0x33; // $7F:0000
     wram[0x1FFFF] = 0x44; // $7F:FFFF: decrementing from $0000 stays in the bank
-    console->ppu->writes.clear();
+    g_links.ppu_writes.clear();
     program(1, 0x10, 0x18, 0x7F0000, 2);
     write(0x420B, 0x02);
-    EXPECT_EQ(console->ppu->writes[0].second, 0x33);
-    EXPECT_EQ(console->ppu->writes[1].second, 0x44);
+    EXPECT_EQ(g_links.ppu_writes[0].second, 0x33);
+    EXPECT_EQ(g_links.ppu_writes[1].second, 0x44);
     EXPECT_EQ(channel(1).a1_address, 0xFFFE);
     EXPECT_EQ(channel(1).a1_bank, 0x7F);
 }
@@ -128,9 +128,9 @@ TEST_F(DmaTest, ChannelsRunLowestFirst) {
     program(2, 0x00, 0x19, 0x7E0400, 2);
     uint8_t mask = (1 << 5) | (1 << 2);
     write(0x420B, mask);
-    std::vector<std::pair<uint8_t, uint8_t>> expected = {
+    std::vector<RegisterWrite> expected = {
         {0x19, 0x02}, {0x19, 0x02}, {0x18, 0x05}, {0x18, 0x05}};
-    EXPECT_EQ(console->ppu->writes, expected);
+    EXPECT_EQ(g_links.ppu_writes, expected);
 }
 
 TEST_F(DmaTest, ABusCannotReachRegistersOrReenterTheUnit) {
@@ -142,7 +142,7 @@ TEST_F(DmaTest, ABusCannotReachRegistersOrReenterTheUnit) {
     program(1, 0x00, 0x18, 0x7E0000, 1);
     write(0x420B, 0x01);
     EXPECT_EQ(console->wram_port_address, 2u);
-    EXPECT_TRUE(console->ppu->writes.empty());
+    EXPECT_TRUE(g_links.ppu_writes.empty());
     EXPECT_EQ(channel(1).byte_count, 1);
     EXPECT_EQ(channel(0).byte_count, 0);
 
@@ -151,21 +151,21 @@ TEST_F(DmaTest, ABusCannotReachRegistersOrReenterTheUnit) {
         uint32_t a24;
     } cases[] = {{0x00420C}, {0x802118}, {0x004300}, {0x80437F}};
     for (const Case& c : cases) {
-        console->ppu->writes.clear();
+        g_links.ppu_writes.clear();
         program(0, 0x88, 0x80, c.a24, 1);
         uint8_t dma0 = read(0x4300);
         write(0x420B, 0x01);
-        EXPECT_TRUE(console->ppu->writes.empty()) << std::hex << c.a24;
+        EXPECT_TRUE(g_links.ppu_writes.empty()) << std::hex << c.a24;
         EXPECT_EQ(read(0x4300), dma0) << std::hex << c.a24;
         EXPECT_EQ(g_links.hdmaen_shadow, 0) << std::hex << c.a24;
     }
 
     // A to B from the DMA registers reads nothing from them.
-    console->ppu->writes.clear();
+    g_links.ppu_writes.clear();
     program(0, 0x00, 0x18, 0x004301, 1);
     write(0x420B, 0x01);
-    ASSERT_EQ(console->ppu->writes.size(), 1u);
-    EXPECT_EQ(console->ppu->writes[0].second, 0);
+    ASSERT_EQ(g_links.ppu_writes.size(), 1u);
+    EXPECT_EQ(g_links.ppu_writes[0].second, 0);
 
     // Other I/O registers stay reachable: $4202 as a destination.
     wram[0x10] = 9;
@@ -187,12 +187,12 @@ TEST_F(DmaTest, LoromWarningOnlyForUnmappedSources) {
     write(0x420B, 0x01);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(g_links.off_rails_raises, 0);
-    EXPECT_EQ(console->ppu->writes.back().second, 0x5C);
+    EXPECT_EQ(g_links.ppu_writes.back().second, 0x5C);
     // So is the ROM of bank $C0 below $8000.
     program(0, 0x00, 0x18, 0xC00000, 1);
     write(0x420B, 0x01);
     EXPECT_EQ(g_links.off_rails_raises, 0);
-    EXPECT_EQ(console->ppu->writes.back().second, console->cart->rom[0x200000 % 0x100000]);
+    EXPECT_EQ(g_links.ppu_writes.back().second, console->cart->rom[0x200000 % 0x100000]);
     // A B-to-A transfer never warns.
     program(0, 0x80, 0x80, 0x806000, 1);
     write(0x420B, 0x01);
