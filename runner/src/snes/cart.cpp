@@ -296,7 +296,7 @@ void rom_pointer_invalid_hook(const char*, uint32_t) {}
 // ---------------------------------------------------------------------------
 // ROM loading
 
-void rom_header_score(RomHeader* h, const uint8_t* image, uint32_t size, uint32_t p) {
+void rom_header_score(CartHeader* h, const uint8_t* image, uint32_t size, uint32_t p) {
     std::memset(h, 0, sizeof *h);
     h->offset = p;
     const uint8_t* hd = image + p;
@@ -357,7 +357,7 @@ bool console_load_rom(ConsoleState* console, const uint8_t* bytes, uint32_t size
     // Candidates: LoROM, LoROM behind a copier header, HiROM, HiROM behind a
     // copier header. The highest score above 0 wins, the earliest on ties.
     static const uint32_t kOffsets[4] = {0x7FC0, 0x81C0, 0xFFC0, 0x101C0};
-    RomHeader candidates[4];
+    CartHeader candidates[4];
     int best = 0;
     int best_score = 0;
     for (int i = 0; i < 4; i++) {
@@ -372,7 +372,7 @@ bool console_load_rom(ConsoleState* console, const uint8_t* bytes, uint32_t size
             best_score = candidates[i].score;
         }
     }
-    const RomHeader& h = candidates[best];
+    const CartHeader& h = candidates[best];
     if (best == 1 || best == 3) {
         bytes += 512;
         size -= 512;
@@ -442,6 +442,7 @@ bool console_load_rom(ConsoleState* console, const uint8_t* bytes, uint32_t size
     case kMapDsp1Lorom:
     case kMapDsp1Hirom:
         sram_size = ram > 1024 ? ram : 0;
+        if (map_type == kMapDsp1Hirom) sram_cap = kSramMaxDsp1Hirom;
         break;
     case kMapSa1:
         sram_size = ram > 1024 ? ram : 0;

@@ -40,9 +40,11 @@ struct CartState {
     Sa1State* sa1;                  // map type 7
 };
 
-// Largest SRAM the LoROM and HiROM maps can address (16 banks of 32 KiB,
-// 64 banks of 8 KiB), the SuperFX RAM banks and the SA-1 BW-RAM banks.
+// Largest SRAM the maps can address: LoROM and HiROM (16 banks of 32 KiB,
+// 64 banks of 8 KiB), the DSP-1 HiROM board (its 8 KiB window covers the
+// HiROM SRAM range), the SuperFX RAM banks and the SA-1 BW-RAM banks.
 constexpr uint32_t kSramMaxBanked = 0x80000;
+constexpr uint32_t kSramMaxDsp1Hirom = 0x2000;
 constexpr uint32_t kSramMaxSuperFx = 0x20000;
 constexpr uint32_t kSramMaxSa1 = 0x100000;
 
@@ -150,7 +152,7 @@ inline uint8_t* cart_rom_pointer(CartState* cart, uint8_t bank, uint16_t addr) {
 }
 
 // Decoded header candidate.
-struct RomHeader {
+struct CartHeader {
     uint32_t offset;     // file offset of the header
     char title[22];      // 21 printable characters and a terminating 0
     uint8_t speed;       // bits 4-7 of offset+$15
@@ -169,7 +171,7 @@ struct RomHeader {
 
 // Decodes and scores the candidate at file offset p; the image must hold
 // p - 1 to p + $3F.
-void rom_header_score(RomHeader* header, const uint8_t* image, uint32_t size, uint32_t p);
+void rom_header_score(CartHeader* header, const uint8_t* image, uint32_t size, uint32_t p);
 
 // The 21-character title that admits a DSP-1 board with HiROM layout.
 extern const char kDsp1HiromTitle[22];

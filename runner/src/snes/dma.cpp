@@ -110,10 +110,13 @@ void dma_start(DmaState* dma, uint8_t mask, int which) {
     if (dma->pending) dma->wait_counter += 16;
 }
 
-// A LoROM source address that maps neither WRAM nor ROM: banks $80-$BF
-// between the WRAM mirror and the ROM half.
-static inline bool lorom_source_unmapped(uint8_t bank, uint16_t addr) {
-    return (bank & 0x80) && (bank & 0x7F) < 0x40 && addr >= 0x2000 && addr < 0x8000;
+// A LoROM source address that maps nothing: banks $80-$BF between the WRAM
+// mirror and the ROM half, apart from the DSP-1 windows of a DSP-1 board.
+static inline bool lorom_source_unmapped(const CartState* cart, uint8_t bank, uint16_t addr) {
+    if (!(bank & 0x80) || (bank & 0x7F) >= 0x40 || addr < 0x2000 || addr >= 0x8000) return false;
+    if (cart_in_dsp1_ports(cart, bank, addr)) return false;
+    if (cart->sram && cart_in_dsp1_sram(cart, bank, addr)) return false;
+    return true;
 }
 
 void dma_step(DmaState* dma) {
@@ -130,9 +133,9 @@ void dma_step(DmaState* dma) {
     DmaChannel& c = dma->channels[n];
 
     if (!c.direction && dma->console && dma->console->cart) {
-        uint8_t map = dma->console->cart->map_type;
-        if ((map == kMapLorom || map == kMapDsp1Lorom) && lorom_source_unmapped(c.a1_bank, c.a1_address) &&
-            bus_off_rails_raise())
+        const CartState* cart = dma->console->cart;
+        if ((cart->map_type == kMapLorom || cart->map_type == kMapDsp1Lorom) &&
+            lorom_source_unmapped(cart, c.a1_bank, c.a1_address) && bus_off_rails_raise())
             std::printf("Warning! DMA from addr 0x%x\n", ((uint32_t)c.a1_bank << 16) | c.a1_address);
     }
 

@@ -76,7 +76,7 @@ TEST_F(CartLoad, TiesAndLowScoresKeepTheEarliestCandidate) {
 TEST(RomHeaderScore, AddsEveryRule) {
     TestRom spec;
     std::vector<uint8_t> image = make_test_rom(spec);
-    RomHeader h;
+    CartHeader h;
     rom_header_score(&h, image.data(), (uint32_t)image.size(), 0x7FC0);
     EXPECT_EQ(h.score, 5 + 5 + 5 + 5 + 5 + 8 + 8 + 6);
     EXPECT_EQ(std::string(h.title), "SYNTHETIC CART       ");
@@ -171,6 +171,8 @@ TEST_F(CartLoad, CoprocessorBoardsAndSramSizes) {
         {"cx4", false, 0x20, 0xF3, 0x03, 0x10, nullptr, true, kMapCx4, 0},
         {"dsp1 lorom", false, 0x20, 0x03, 0x00, 0, nullptr, true, kMapDsp1Lorom, 0},
         {"dsp1 hirom", true, 0x31, 0x05, 0x03, 0, kDsp1HiromTitle, true, kMapDsp1Hirom, 0x2000},
+        {"dsp1 hirom capped", true, 0x31, 0x05, 0x05, 0, kDsp1HiromTitle, true, kMapDsp1Hirom,
+         kSramMaxDsp1Hirom},
         {"dsp1 hirom, other title", true, 0x31, 0x05, 0x03, 0, nullptr, false, 0, 0},
         {"dsp board, other layout", false, 0x20, 0x05, 0x01, 0, nullptr, false, 0, 0},
     };

@@ -209,8 +209,18 @@ TEST_F(DmaTest, LoromWarningOnlyForUnmappedSources) {
     write(0x420B, 0x01);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
-    // HiROM boards do not warn.
+    // The DSP-1 ports of a DSP-1 LoROM board are a valid source.
     console_test_links_reset();
+    spec.cart_type = 0x03;
+    spec.ram_byte = 0x00;
+    load(spec);
+    ASSERT_EQ(console->cart->map_type, kMapDsp1Lorom);
+    program(0, 0x00, 0x18, 0x806000, 1);
+    write(0x420B, 0x01);
+    EXPECT_EQ(g_links.off_rails_raises, 0);
+
+    // HiROM boards do not warn.
+    spec = TestRom{};
     spec.hirom = true;
     spec.map_byte = 0x21;
     load(spec);
