@@ -1,0 +1,103 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "cart.h"
+#include "console.h"
+#include "console_links.h"
+
+// Stand-ins for the neighbours the console calls, for builds that do not
+// link them. A general DMA from ROM to the WRAM port touches none of them.
+#define WEAK __attribute__((weak))
+namespace {
+alignas(16) uint8_t g_neighbour_record[64];
+}
+WEAK ApuState* apu_create() { return reinterpret_cast<ApuState*>(g_neighbour_record); }
+WEAK void apu_free(ApuState*) {}
+WEAK void apu_reset(ApuState*) {}
+WEAK void apu_step(ApuState*) {}
+WEAK void apu_save_state(ApuState*, StateStream*) {}
+WEAK uint8_t apu_out_port(const ApuState*, int) { return 0; }
+WEAK void audio_stats_set_apu_phase(int) {}
+WEAK void audio_stats_note_cpu_port_read(int, uint8_t) {}
+WEAK PpuState* ppu_create() { return reinterpret_cast<PpuState*>(g_neighbour_record); }
+WEAK void ppu_free(PpuState*) {}
+WEAK void ppu_reset(PpuState*) {}
+WEAK uint8_t ppu_read(PpuState*, uint8_t) { return 0; }
+WEAK void ppu_write(PpuState*, uint8_t, uint8_t) {}
+WEAK void ppu_save_state(PpuState*, StateStream*) {}
+WEAK void ppu_save_latches(PpuState*, StateStream*) {}
+WEAK void ppu_reset_latches(PpuState*) {}
+WEAK void apu_sync_cpu_port() {}
+WEAK void apu_port_write(uint16_t, uint8_t) {}
+WEAK int interp_bridge_is_active() { return 0; }
+WEAK void io_hdmaen_shadow_set(uint8_t) {}
+WEAK bool bus_off_rails_raise() { return false; }
+WEAK const uint8_t* rom_pointer(uint32_t addr24) {
+    CartState* cart = console_instance()->cart;
+    const uint8_t* p = cart_rom_pointer(cart, (uint8_t)(addr24 >> 16), (uint16_t)addr24);
+    return p ? p : cart->rom;
+}
+
+namespace {
+
+// 1 MiB HiROM image with a valid header.
+std::vector<uint8_t> make_hirom_image() {
+    std::vector<uint8_t> rom(0x100000);
+    uint32_t x = 0x2468ACE1;
+    for (auto& b : rom) {
+        x = x * 1664525u + 1013904223u;
+        b = (uint8_t)(x >> 24);
+    }
+    uint8_t* h = rom.data() + 0xFFC0;
+    std::memcpy(h, "BENCH CART           ", 21);
+    h[0x15] = 0x21;
+    h[0x16] = 0x00;
+    h[0x18] = 0x00;
+    h[0x19] = 0x01;
+    h[0x1A] = 0x01;
+    h[0x1C] = 0x00;
+    h[0x1D] = 0x00;
+    h[0x1E] = 0xFF;
+    h[0x1F] = 0xFF;
+    h[0x3C] = 0x00;
+    h[0x3D] = 0x80;
+    rom[0x8000] = 0x78;
+    return rom;
+}
+
+// General DMA of 65,536 bytes from ROM ($C0:0000) to the WRAM port ($2180).
+void BM_GeneralDma_RomToWramPort_64KiB(benchmark::State& state) {
+    std::vector<uint8_t> wram(kWramSize);
+    ConsoleState* console = console_create(wram.data());
+    std::vector<uint8_t> image = make_hirom_image();
+    if (!console || !console_load_rom(console, image.data(), (uint32_t)image.size())) {
+        state.SkipWithError("console set-up failed");
+        return;
+    }
+    console_reset(console, 1);
+    for (auto _ : state) {
+        console_bus_write(console, 0x002181, 0x00);
+        console_bus_write(console, 0x002182, 0x00);
+        console_bus_write(console, 0x002183, 0x00);
+        console_bus_write(console, 0x004300, 0x00); // mode 0, A to B, incrementing
+        console_bus_write(console, 0x004301, 0x80); // $2180
+        console_bus_write(console, 0x004302, 0x00);
+        console_bus_write(console, 0x004303, 0x00);
+        console_bus_write(console, 0x004304, 0xC0);
+        console_bus_write(console, 0x004305, 0x00); // count 0: 65,536 bytes
+        console_bus_write(console, 0x004306, 0x00);
+        console_bus_write(console, 0x00420B, 0x01);
+        benchmark::DoNotOptimize(wram.data());
+        benchmark::ClobberMemory();
+    }
+    if (std::memcmp(wram.data(), console->cart->rom, 0x10000) != 0)
+        state.SkipWithError("transfer moved the wrong bytes");
+    state.SetBytesProcessed((int64_t)state.iterations() * 0x10000);
+    console_free(console);
+}
+BENCHMARK(BM_GeneralDma_RomToWramPort_64KiB)->Unit(benchmark::kMicrosecond);
+
+} // namespace

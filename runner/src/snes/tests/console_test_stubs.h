@@ -1,0 +1,41 @@
+// Recording stand-ins for the console's neighbours (audio processor, picture
+// processor, runtime) used by the console tests, and what they recorded.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+struct LinkRecord {
+    uint16_t addr;
+    uint8_t value;
+    bool operator==(const LinkRecord&) const = default;
+};
+
+using RegisterWrite = std::pair<uint8_t, uint8_t>; // (low byte of $21xx, value)
+
+struct ConsoleTestLinks {
+    // Picture processor.
+    std::vector<RegisterWrite> ppu_writes;
+    std::vector<uint8_t> ppu_reads;
+    uint8_t ppu_read_values[256];
+    int ppu_latch_resets;
+    // Audio processor.
+    uint8_t apu_out_ports[4];
+    uint64_t apu_steps;
+    // Runtime.
+    int bridge_active;
+    uint8_t hdmaen_shadow;
+    uint8_t off_rails;
+    int off_rails_raises;
+    int apu_syncs;
+    int apu_phase_changes;
+    int apu_phase;
+    std::vector<LinkRecord> apu_port_writes;
+    std::vector<LinkRecord> cpu_port_reads;
+};
+
+extern ConsoleTestLinks g_links;
+
+// Clears every record.
+void console_test_links_reset();

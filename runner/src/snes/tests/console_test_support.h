@@ -1,0 +1,89 @@
+// Synthetic cartridge images and a console fixture for the console tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "cart.h"
+#include "console.h"
+#include "console_test_stubs.h"
+
+struct TestRom {
+    uint32_t size = 0x100000;  // image bytes without the copier header
+    bool hirom = false;        // header at $FFC0 (else $7FC0)
+    bool copier = false;       // 512-byte copier header in front
+    uint8_t map_byte = 0x20;   // $xx15: speed and map nibbles
+    uint8_t cart_type = 0x02;  // $xx16: coprocessor and chips nibbles
+    uint8_t ram_byte = 0x01;   // $xx18: 1024 << n bytes of SRAM
+    uint8_t chip_type = 0;     // byte before the header (maker $33 only)
+    const char* title = "SYNTHETIC CART       ";
+};
+
+// Every byte carries its 32 KiB block number in the high bits and its offset
+// in the low bits, so copies and mirrors can be told apart.
+inline uint8_t test_rom_fill(uint32_t offset) {
+    return (uint8_t)((offset >> 15) * 37 + offset * 13 + (offset >> 8));
+}
+
+// Writes a header that scores the maximum at file offset p, with the reset
+// vector at $8000 pointing at a SEI opcode.
+inline void test_rom_write_header(std::vector<uint8_t>& image, uint32_t p, const TestRom& spec,
+                                  uint32_t opcode_offset) {
+    uint8_t* h = image.data() + p;
+    std::memcpy(h, spec.title, 21);
+    h[0x15] = spec.map_byte;
+    h[0x16] = spec.cart_type;
+    h[0x17] = 0x0A;
+    h[0x18] = spec.ram_byte;
+    h[0x19] = 0x01;
+    h[0x1A] = spec.chip_type ? 0x33 : 0x01;
+    if (spec.chip_type) image[p - 1] = spec.chip_type;
+    h[0x1C] = 0x34;
+    h[0x1D] = 0x12;
+    h[0x1E] = 0xCB;
+    h[0x1F] = 0xED;
+    h[0x3C] = 0x00;
+    h[0x3D] = 0x80;
+    image[opcode_offset] = 0x78;
+}
+
+// The image as a file holds it (copier header included).
+inline std::vector<uint8_t> make_test_rom(const TestRom& spec) {
+    std::vector<uint8_t> rom(spec.size);
+    for (uint32_t i = 0; i < spec.size; i++) rom[i] = test_rom_fill(i);
+    uint32_t p = spec.hirom ? 0xFFC0 : 0x7FC0;
+    test_rom_write_header(rom, p, spec, spec.hirom ? 0x8000 : 0x0000);
+    if (!spec.copier) return rom;
+    std::vector<uint8_t> file(512, 0);
+    file.insert(file.end(), rom.begin(), rom.end());
+    return file;
+}
+
+class ConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console_test_links_reset();
+        g_links.bridge_active = 1; // the beam moves only where a test moves it
+        wram.assign(kWramSize, 0);
+        console = console_create(wram.data());
+        ASSERT_NE(console, nullptr);
+        console_reset(console, 1);
+    }
+    void TearDown() override { console_free(console); }
+
+    // Loads a synthetic image and resets the console as the runtime does.
+    void load(const TestRom& spec) {
+        std::vector<uint8_t> file = make_test_rom(spec);
+        ASSERT_TRUE(console_load_rom(console, file.data(), (uint32_t)file.size()));
+        console_reset(console, 1);
+    }
+
+    void write(uint16_t addr, uint8_t value) { console_bus_write(console, addr, value); }
+    uint8_t read(uint16_t addr) { return console_bus_read(console, addr); }
+
+    std::vector<uint8_t> wram;
+    ConsoleState* console = nullptr;
+};

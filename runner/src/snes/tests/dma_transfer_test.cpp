@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "console.h"
+#include "console_test_support.h"
+#include "dma.h"
+
+namespace {
+
+class DmaTest : public ConsoleTest {
+protected:
+    // Programs channel ch through its registers.
+    void program(int ch, uint8_t control, uint8_t b_address, uint32_t a24, uint16_t count) {
+        uint16_t base = (uint16_t)(0x4300 | (ch << 4));
+        write(base + 0, control);
+        write(base + 1, b_address);
+        write(base + 2, (uint8_t)a24);
+        write(base + 3, (uint8_t)(a24 >> 8));
+        write(base + 4, (uint8_t)(a24 >> 16));
+        write(base + 5, (uint8_t)count);
+        write(base + 6, (uint8_t)(count >> 8));
+    }
+    DmaChannel& channel(int ch) { return console->dma->channels[ch]; }
+};
+
+} // namespace
+
+TEST_F(DmaTest, RegistersAfterResetAndRoundTrip) {
+    EXPECT_EQ(read(0x4300), 0xFF); // mode 7 with bits 3-7 set
+    EXPECT_EQ(read(0x430C), 0x00);
+    EXPECT_EQ(read(0x4375), 0xFF);
+    for (uint16_t reg = 0; reg < 16; reg++) {
+        uint16_t addr = (uint16_t)(0x4350 | reg);
+        uint8_t value = (uint8_t)(0x30 + reg * 11);
+        write(addr, value);
+        uint8_t expected = (reg >= 0xC && reg <= 0xE) ? 0 : value;
+        EXPECT_EQ(read(addr), expected) << std::hex << addr;
+    }
+    write(0x435F, 0x99); // $xF shares the spare byte with $xB
+    EXPECT_EQ(read(0x435B), 0x99);
+    EXPECT_EQ(channel(5).mode, (0x30 & 7));
+    // A low-byte write replaces only the low byte.
+    write(0x4362, 0x34);
+    write(0x4363, 0x12);
+    write(0x4362, 0x78);
+    EXPECT_EQ(channel(6).a1_address, 0x1278);
+}
+
+TEST_F(DmaTest, TransferPatternsOfEveryMode) {
+    for (int i = 0; i < 8; i++) wram[0x100 + i] = (uint8_t)(0xA0 + i);
+    for (uint8_t mode = 0; mode < 8; mode++) {
+        g_links.ppu_writes.clear();
+        program(0, mode, 0x18, 0x7E0100, 8);
+        write(0x420B, 0x01);
+        ASSERT_EQ(g_links.ppu_writes.size(), 8u) << "mode " << (int)mode;
+        for (int i = 0; i < 8; i++) {
+            EXPECT_EQ(g_links.ppu_writes[i].first, 0x18 + kDmaPattern[mode][i & 3])
+                << "mode " << (int)mode << " byte " << i;
+            EXPECT_EQ(g_links.ppu_writes[i].second, 0xA0 + i);
+        }
+        EXPECT_EQ(channel(0).byte_count, 0);
+        EXPECT_EQ(channel(0).a1_address, 0x0108);
+        EXPECT_EQ(channel(0).dma_enable, 0);
+        EXPECT_EQ(console->dma->wait_counter, 0u);
+        EXPECT_EQ(console->dma->pending, 0);
+    }
+    // A 3-byte mode 1 transfer ends with the pattern index back at 0.
+    g_links.ppu_writes.clear();
+    program(0, 0x01, 0x18, 0x7E0100, 3);
+    write(0x420B, 0x01);
+    EXPECT_EQ(g_links.ppu_writes.size(), 3u);
+    EXPECT_EQ(channel(0).pattern_index, 0);
+}
+
+TEST_F(DmaTest, FixedAndDecrementingSources) {
+    wram[0x200] = 0x11;
+    wram[0x1FF] = 0x22;
+    program(1, 0x08, 0x18, 0x7E0200, 4); // fixed
+    write(0x420B, 0x02);
+    for (const auto& w : g_links.ppu_writes) EXPECT_EQ(w.second, 0x11);
+    EXPECT_EQ(channel(1).a1_address, 0x0200);
+
+    g_links.ppu_writes.clear();
+    program(1, 0x10, 0x18, 0x7E0200, 2); // decrement
+    write(0x420B, 0x02);
+    ASSERT_EQ(g_links.ppu_writes.size(), 2u);
+    EXPECT_EQ(g_links.ppu_writes[1].second, 0x22);
+    EXPECT_EQ(channel(1).a1_address, 0x01FE);
+
+    wram[0x10000] = 0x33; // $7F:0000
+    wram[0x1FFFF] = 0x44; // $7F:FFFF: decrementing from $0000 stays in the bank
+    g_links.ppu_writes.clear();
+    program(1, 0x10, 0x18, 0x7F0000, 2);
+    write(0x420B, 0x02);
+    EXPECT_EQ(g_links.ppu_writes[0].second, 0x33);
+    EXPECT_EQ(g_links.ppu_writes[1].second, 0x44);
+    EXPECT_EQ(channel(1).a1_address, 0xFFFE);
+    EXPECT_EQ(channel(1).a1_bank, 0x7F);
+}
+
+TEST_F(DmaTest, CountZeroMovesAFullBankInBothDirections) {
+    // B to A: 65,536 bytes from the WRAM port ($7E:0000 on) into bank $7F.
+    for (uint32_t i = 0; i < 0x10000; i++) wram[i] = (uint8_t)(i * 7 + (i >> 8));
+    program(2, 0x80, 0x80, 0x7F0000, 0);
+    write(0x420B, 0x04);
+    EXPECT_EQ(0, std::memcmp(wram.data() + 0x10000, wram.data(), 0x10000));
+    EXPECT_EQ(console->wram_port_address, 0x10000u);
+    EXPECT_EQ(channel(2).a1_address, 0x0000); // moved 65,536 and wrapped
+    EXPECT_EQ(channel(2).byte_count, 0);
+
+    // A to B: bank $7F through the WRAM port into bank $7E.
+    for (uint32_t i = 0; i < 0x10000; i++) wram[0x10000 + i] = (uint8_t)(i * 3 + 1);
+    write(0x2181, 0x00);
+    write(0x2182, 0x00);
+    write(0x2183, 0x00);
+    program(3, 0x00, 0x80, 0x7F0000, 0);
+    write(0x420B, 0x08);
+    EXPECT_EQ(0, std::memcmp(wram.data(), wram.data() + 0x10000, 0x10000));
+    EXPECT_EQ(console->wram_port_address, 0x10000u);
+    EXPECT_EQ(channel(3).byte_count, 0);
+}
+
+TEST_F(DmaTest, ChannelsRunLowestFirst) {
+    wram[0x300] = 0x05;
+    wram[0x301] = 0x05;
+    wram[0x400] = 0x02;
+    wram[0x401] = 0x02;
+    program(5, 0x00, 0x18, 0x7E0300, 2);
+    program(2, 0x00, 0x19, 0x7E0400, 2);
+    uint8_t mask = (1 << 5) | (1 << 2);
+    write(0x420B, mask);
+    std::vector<RegisterWrite> expected = {
+        {0x19, 0x02}, {0x19, 0x02}, {0x18, 0x05}, {0x18, 0x05}};
+    EXPECT_EQ(g_links.ppu_writes, expected);
+}
+
+TEST_F(DmaTest, ABusCannotReachRegistersOrReenterTheUnit) {
+    // B to A with A1 = $00:420B: the byte from the WRAM port must not start
+    // another DMA.
+    wram[0] = 0xFF;
+    wram[1] = 0xFF;
+    program(0, 0x88, 0x80, 0x00420B, 2); // fixed, B to A
+    program(1, 0x00, 0x18, 0x7E0000, 1);
+    write(0x420B, 0x01);
+    EXPECT_EQ(console->wram_port_address, 2u);
+    EXPECT_TRUE(g_links.ppu_writes.empty());
+    EXPECT_EQ(channel(1).byte_count, 1);
+    EXPECT_EQ(channel(0).byte_count, 0);
+
+    // B to A onto $420C, $2118 and $4300: none of them is written.
+    struct Case {
+        uint32_t a24;
+    } cases[] = {{0x00420C}, {0x802118}, {0x004300}, {0x80437F}};
+    for (const Case& c : cases) {
+        g_links.ppu_writes.clear();
+        program(0, 0x88, 0x80, c.a24, 1);
+        uint8_t dma0 = read(0x4300);
+        write(0x420B, 0x01);
+        EXPECT_TRUE(g_links.ppu_writes.empty()) << std::hex << c.a24;
+        EXPECT_EQ(read(0x4300), dma0) << std::hex << c.a24;
+        EXPECT_EQ(g_links.hdmaen_shadow, 0) << std::hex << c.a24;
+    }
+
+    // A to B from the DMA registers reads nothing from them.
+    g_links.ppu_writes.clear();
+    program(0, 0x00, 0x18, 0x004301, 1);
+    write(0x420B, 0x01);
+    ASSERT_EQ(g_links.ppu_writes.size(), 1u);
+    EXPECT_EQ(g_links.ppu_writes[0].second, 0);
+
+    // Other I/O registers stay reachable: $4202 as a destination.
+    wram[0x10] = 9;
+    write(0x2181, 0x10);
+    write(0x2182, 0x00);
+    write(0x2183, 0x00);
+    program(0, 0x80, 0x80, 0x004202, 1);
+    write(0x420B, 0x01);
+    EXPECT_EQ(console->multiplicand, 9);
+}
+
+TEST_F(DmaTest, LoromWarningOnlyForUnmappedSources) {
+    TestRom spec;
+    load(spec);
+    wram[0x1000] = 0x5C;
+    // A WRAM mirror in bank $80 is a valid source.
+    program(0, 0x00, 0x18, 0x801000, 1);
+    testing::internal::CaptureStdout();
+    write(0x420B, 0x01);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(g_links.off_rails_raises, 0);
+    EXPECT_EQ(g_links.ppu_writes.back().second, 0x5C);
+    // So is the ROM of bank $C0 below $8000.
+    program(0, 0x00, 0x18, 0xC00000, 1);
+    write(0x420B, 0x01);
+    EXPECT_EQ(g_links.off_rails_raises, 0);
+    EXPECT_EQ(g_links.ppu_writes.back().second, console->cart->rom[0x200000 % 0x100000]);
+    // A B-to-A transfer never warns.
+    program(0, 0x80, 0x80, 0x806000, 1);
+    write(0x420B, 0x01);
+    EXPECT_EQ(g_links.off_rails_raises, 0);
+
+    // $80:6000 maps nothing: one warning per process, shared with off-rails.
+    program(0, 0x00, 0x18, 0x806000, 2);
+    testing::internal::CaptureStdout();
+    write(0x420B, 0x01);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Warning! DMA from addr 0x806000\n");
+    EXPECT_EQ(g_links.off_rails, 1);
+    program(0, 0x00, 0x18, 0x806000, 1);
+    testing::internal::CaptureStdout();
+    write(0x420B, 0x01);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    // The DSP-1 ports of a DSP-1 LoROM board are a valid source.
+    console_test_links_reset();
+    spec.cart_type = 0x03;
+    spec.ram_byte = 0x00;
+    load(spec);
+    ASSERT_EQ(console->cart->map_type, kMapDsp1Lorom);
+    program(0, 0x00, 0x18, 0x806000, 1);
+    write(0x420B, 0x01);
+    EXPECT_EQ(g_links.off_rails_raises, 0);
+
+    // HiROM boards do not warn.
+    spec = TestRom{};
+    spec.hirom = true;
+    spec.map_byte = 0x21;
+    load(spec);
+    program(0, 0x00, 0x18, 0x806000, 1);
+    write(0x420B, 0x01);
+    EXPECT_EQ(g_links.off_rails_raises, 0);
+}
+
+TEST_F(DmaTest, HostPointersForTheHdmaReplay) {
+    TestRom spec;
+    load(spec);
+    EXPECT_EQ(host_pointer_for_address(0x7E0010), wram.data() + 0x10);
+    EXPECT_EQ(host_pointer_for_address(0x7FFFFF), wram.data() + 0x1FFFF);
+    EXPECT_EQ(host_pointer_for_address(0x801FFF), wram.data() + 0x1FFF);
+    EXPECT_EQ(host_pointer_for_address(0x018000), console->cart->rom + 0x8000);
+    EXPECT_TRUE(host_range_is_mapped(wram.data() + 0x1FFFF, 1));
+    EXPECT_FALSE(host_range_is_mapped(wram.data() + 0x1FFFF, 2));
+    const uint8_t* rom = console->cart->rom;
+    EXPECT_TRUE(host_range_is_mapped(rom, console->cart->rom_size));
+    EXPECT_FALSE(host_range_is_mapped(rom + console->cart->rom_size - 1, 2));
+    uint8_t elsewhere[4];
+    EXPECT_FALSE(host_range_is_mapped(elsewhere, 1));
+}
