@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "apu.h"
+#include "audio_stats.h"
 #include "console_links.h"
 #include "host_services.h"
 #include "state_stream.h"
@@ -100,8 +102,8 @@ uint8_t console_read_register(ConsoleState* c, uint8_t low) {
         host_runtime_lock();
         apu_sync_cpu_port();
         int port = low & 3;
-        uint8_t value = apu_out_port(c->apu, port);
-        audio_stats_note_cpu_port_read(port, value);
+        uint8_t value = c->apu->out_ports[port];
+        audio_stats_note_cpu_port_read((uint8_t)port, value);
         host_runtime_unlock();
         return value;
     }

@@ -1,5 +1,6 @@
-// What the console model calls in its neighbours: the audio processor, the
-// picture processor and the runtime (bus, I/O routing, interpreter bridge).
+// What the console model calls in its neighbours: the picture processor and
+// the runtime (bus, I/O routing, interpreter bridge). The audio processor is
+// reached through its own header.
 // Only the calls the console, cartridge and DMA unit make are declared here,
 // with the neighbours' own names and argument order.
 #pragma once
@@ -7,21 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-struct ApuState;
 struct PpuState;
 struct StateStream;
-
-// Audio processor.
-ApuState* apu_create();
-void apu_free(ApuState* apu);
-void apu_reset(ApuState* apu);
-void apu_step(ApuState* apu);
-// APU RAM with its register block, then the S-DSP and the SPC700 state.
-void apu_save_state(ApuState* apu, StateStream* stream);
-// The byte the sound CPU last wrote to APU-to-CPU port 0-3.
-uint8_t apu_out_port(const ApuState* apu, int port);
-void audio_stats_set_apu_phase(int phase);
-void audio_stats_note_cpu_port_read(int port, uint8_t value);
 
 // Picture processor; reg is the low byte of $21xx.
 PpuState* ppu_create();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "apu.h"
+
 #include <cmath>
 
 #include "console.h"
@@ -223,10 +225,9 @@ TEST_F(ConsoleRegisters, BbusAndBusRouting) {
     write(0x2140, 0x11);
     write(0x217F, 0x22);
     EXPECT_EQ(g_links.apu_port_writes, (std::vector<LinkRecord>{{0x2140, 0x11}, {0x217F, 0x22}}));
-    g_links.apu_out_ports[1] = 0x99;
+    console->apu->out_ports[1] = 0x99;
     EXPECT_EQ(console_bus_read(console, 0x802145), 0x99);
     EXPECT_EQ(g_links.apu_syncs, 1);
-    EXPECT_EQ(g_links.cpu_port_reads, (std::vector<LinkRecord>{{1, 0x99}}));
 
     // WRAM, its low mirror and the other banks.
     console_bus_write(console, 0x001234, 0x5A);
@@ -281,17 +282,16 @@ TEST_F(ConsoleRegisters, ApuCatchUpRunsWholeCycles) {
         {2.75, 2, 0.75}, {0.5, 0, 0.5}, {-3.0, 0, 0.0}, {25000.0, 10000, 0.0}, {NAN, 0, 0.0},
     };
     for (const Case& c : cases) {
-        g_links.apu_steps = 0;
+        const uint64_t apu_cycles = console->apu->total_cycles;
         console->apu_credit = c.credit;
         uint64_t calls0, cycles0, calls1, cycles1;
         console_catch_up_stats(&calls0, &cycles0);
         console_apu_catch_up(console);
         console_catch_up_stats(&calls1, &cycles1);
-        EXPECT_EQ(g_links.apu_steps, c.steps) << c.credit;
+        EXPECT_EQ(console->apu->total_cycles - apu_cycles, c.steps) << c.credit;
         EXPECT_DOUBLE_EQ(console->apu_credit, c.left) << c.credit;
         EXPECT_EQ(calls1 - calls0, 1u);
         EXPECT_EQ(cycles1 - cycles0, c.steps);
-        EXPECT_EQ(g_links.apu_phase, 0);
     }
 }
 

@@ -20,19 +20,13 @@ struct ConsoleTestLinks {
     std::vector<uint8_t> ppu_reads;
     uint8_t ppu_read_values[256];
     int ppu_latch_resets;
-    // Audio processor.
-    uint8_t apu_out_ports[4];
-    uint64_t apu_steps;
     // Runtime.
     int bridge_active;
     uint8_t hdmaen_shadow;
     uint8_t off_rails;
     int off_rails_raises;
     int apu_syncs;
-    int apu_phase_changes;
-    int apu_phase;
     std::vector<LinkRecord> apu_port_writes;
-    std::vector<LinkRecord> cpu_port_reads;
 };
 
 extern ConsoleTestLinks g_links;
