@@ -99,6 +99,33 @@ static inline uint8_t kit_pull8(RecompCpu* cpu) {
     return bus_read8(cpu, 0, cpu->s);
 }
 
+// A return address in bank $00: low byte at a, high byte at a + 1, read as two
+// bus_read8 would (open bus and bus address of the high byte), with one
+// decode when both bytes lie in the low 8 KB of WRAM.
+static inline uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
+    if (a < 0x1FFF) {
+        *g_bus.bus_address_slot = static_cast<uint32_t>(a) + 1;
+        uint8_t hi = cpu->wram[a + 1];
+        cpu->open_bus = hi;
+        return static_cast<uint16_t>(cpu->wram[a] | hi << 8);
+    }
+    uint8_t lo = bus_read8(cpu, 0, a);
+    return static_cast<uint16_t>(lo | bus_read8(cpu, 0, static_cast<uint16_t>(a + 1)) << 8);
+}
+
+// Pushes a word as two bus_write8 would: high byte at a + 1, then low byte at a.
+static inline void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
+    if (a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0) {
+        *g_bus.bus_address_slot = a;
+        cpu->open_bus = static_cast<uint8_t>(v);
+        cpu->wram[a + 1] = static_cast<uint8_t>(v >> 8);
+        cpu->wram[a] = static_cast<uint8_t>(v);
+        return;
+    }
+    bus_write8(cpu, 0, static_cast<uint16_t>(a + 1), static_cast<uint8_t>(v >> 8));
+    bus_write8(cpu, 0, a, static_cast<uint8_t>(v));
+}
+
 // ---------------------------------------------------------------------------
 // Clock charges.
 
@@ -136,8 +163,7 @@ static inline void kit_charge_branch(RecompCpu* cpu, uint32_t block24) { kit_ext
 
 // Variant entry. False when the routine must yield at its entry.
 static inline bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
-    recomp_set_current_function(name);
-    recomp_stack_push(name);
+    recomp_stack_push(name); // also makes it the current function name
     recomp_trace_function(name);
     tu_trace_enter(cpu, addr24, name);
     if (lle_yield_due(cpu)) return false;
@@ -148,10 +174,9 @@ static inline bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint
     f->entry_s = es;
     f->kind = kind;
     if (kind == kKindJsr || kind == kKindJsl) {
-        uint8_t lo = bus_read8(cpu, 0, static_cast<uint16_t>(es + 1));
-        uint8_t hi = bus_read8(cpu, 0, static_cast<uint16_t>(es + 2));
+        uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(es + 1));
         uint8_t bank = kind == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(es + 3)) : cpu->pb;
-        f->expected = static_cast<uint32_t>(bank) << 16 | (((hi << 8 | lo) + 1) & 0xFFFF);
+        f->expected = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
     } else {
         f->expected = kKitNoReturn;
     }
@@ -203,8 +228,9 @@ static inline int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uin
 template <class L>
 static inline int kit_jsr(RecompCpu* cpu, uint32_t site) {
     uint16_t ret = static_cast<uint16_t>(site + 2);
-    kit_push8(cpu, static_cast<uint8_t>(ret >> 8));
-    kit_push8(cpu, static_cast<uint8_t>(ret));
+    uint16_t s = cpu->s;
+    kit_stack_write16(cpu, static_cast<uint16_t>(s - 1), ret);
+    cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
     return kit_invoke<L>(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L::addr & 0xFFFF), site, kKindJsr);
 }
@@ -213,9 +239,10 @@ static inline int kit_jsr(RecompCpu* cpu, uint32_t site) {
 template <class L>
 static inline int kit_jsl(RecompCpu* cpu, uint32_t site) {
     uint16_t ret = static_cast<uint16_t>(site + 3);
-    kit_push8(cpu, cpu->pb);
-    kit_push8(cpu, static_cast<uint8_t>(ret >> 8));
-    kit_push8(cpu, static_cast<uint8_t>(ret));
+    uint16_t s = cpu->s;
+    bus_write8(cpu, 0, s, cpu->pb);
+    kit_stack_write16(cpu, static_cast<uint16_t>(s - 2), ret);
+    cpu->s = static_cast<uint16_t>(s - 3);
     cpu->entry_kind = kKindJsl;
     uint8_t saved_pb = cpu->pb;
     cpu->pb = static_cast<uint8_t>(L::addr >> 16);
@@ -258,10 +285,10 @@ int kit_return_slow(RecompCpu* cpu, const KitFrame& f, int k, uint16_t s0, uint3
 // RTS (k = 2) or RTL (k = 3) at `site`.
 static inline int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t site) {
     uint16_t s0 = cpu->s;
-    uint8_t lo = kit_pull8(cpu);
-    uint8_t hi = kit_pull8(cpu);
-    uint8_t bank = k == kKindJsl ? kit_pull8(cpu) : cpu->pb;
-    uint32_t actual = static_cast<uint32_t>(bank) << 16 | (((hi << 8 | lo) + 1) & 0xFFFF);
+    uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(s0 + 1));
+    uint8_t bank = k == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(s0 + 3)) : cpu->pb;
+    cpu->s = static_cast<uint16_t>(s0 + k);
+    uint32_t actual = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
     if (f.kind == k && s0 == f.entry_s && actual == f.expected) {
         recomp_stack_pop();
         return 0;
@@ -329,7 +356,7 @@ static inline uint32_t kit_effect_site(const KitFrame& f) { return f.entry_addr;
 
 #define KIT_RESULT_UP(r_)                                                                                   \
     do {                                                                                                    \
-        if (r_) {                                                                                           \
+        if (__builtin_expect((r_) != 0, 0)) {                                                               \
             tu_trace_exit(2);                                                                               \
             recomp_stack_pop();                                                                             \
             return (r_) - 1;                                                                                \
@@ -339,7 +366,7 @@ static inline uint32_t kit_effect_site(const KitFrame& f) { return f.entry_addr;
 // Variant entry: name is the variant's name ("CODE_808020_M0X0"), addr the label's.
 #define KIT_PROLOGUE(name, addr)                                                                            \
     KitFrame kf_;                                                                                           \
-    if (!kit_enter(cpu, &kf_, (name), (addr))) {                                                            \
+    if (__builtin_expect(!kit_enter(cpu, &kf_, (name), (addr)), 0)) {                                       \
         recomp_stack_pop();                                                                                 \
         return lle_yield(cpu, (addr));                                                                      \
     }
@@ -347,7 +374,7 @@ static inline uint32_t kit_effect_site(const KitFrame& f) { return f.entry_addr;
 // Block start with the block's cycle count.
 #define KIT_BLOCK(addr, n)                                                                                  \
     do {                                                                                                    \
-        if (!kit_block(cpu, (addr), (n))) {                                                                 \
+        if (__builtin_expect(!kit_block(cpu, (addr), (n)), 0)) {                                            \
             recomp_stack_pop();                                                                             \
             return lle_yield(cpu, (addr));                                                                  \
         }                                                                                                   \

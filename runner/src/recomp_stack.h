@@ -106,7 +106,7 @@ static inline int bounce_depth_active() { return g_recomp_stack.bounce_depth != 
 
 // One tick of the boot or frame watchdog; runs at every block start.
 static inline void recomp_watchdog_tick() {
-    if (--g_recomp_watchdog_countdown <= 0) recomp_watchdog_slow();
+    if (__builtin_expect(--g_recomp_watchdog_countdown <= 0, 0)) recomp_watchdog_slow();
 }
 
 // At frame start: frame start time = now, armed, ticks 0, call stack empty,

@@ -43,7 +43,7 @@ int lle_yield_due_slow(const RecompCpu* cpu);
 // code was called from it (anchor), no barrier is up and the master clock has
 // reached the deadline; or the frame watchdog raised its abort.
 static inline int lle_yield_due(const RecompCpu* cpu) {
-    if (cpu && cpu->master_clock >= g_sched.yield_clock) return lle_yield_due_slow(cpu);
+    if (__builtin_expect(cpu && cpu->master_clock >= g_sched.yield_clock, 0)) return lle_yield_due_slow(cpu);
     return 0;
 }
 
