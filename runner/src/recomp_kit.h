@@ -195,48 +195,54 @@ static inline bool kit_block(RecompCpu* cpu, uint32_t addr24, uint32_t n) {
 }
 
 // ---------------------------------------------------------------------------
-// Calls to labels. A label descriptor L (generated from the registry) has
-//   static constexpr uint32_t addr; static constexpr const char* name;
-//   static constexpr RecompVariant v0, v1, v2, v3;   // M0X0 M0X1 M1X0 M1X1, null = absent
-// Calls go straight to the variant for the current widths; an absent variant
-// (or a call past the nesting cap) runs in the interpreter.
+// Calls to labels. Every label has a constant descriptor (generated from the
+// registry into namespace lbl); calls name it as a template argument, so each
+// resolves at build time to a direct call of the variant for the current
+// widths, and an absent variant (or a call past the nesting cap) compiles to
+// the interpreter fallback.
 
-template <class L>
+struct KitLabel {
+    uint32_t addr;    // 24-bit address of the label
+    const char* name; // the bare label
+    RecompVariant v0, v1, v2, v3; // M0X0 M0X1 M1X0 M1X1, null = not written
+};
+
+template <const KitLabel& L>
 static inline RecompVariant kit_variant(int index) {
     switch (index) {
-    case 0: return L::v0;
-    case 1: return L::v1;
-    case 2: return L::v2;
-    default: return L::v3;
+    case 0: return L.v0;
+    case 1: return L.v1;
+    case 2: return L.v2;
+    default: return L.v3;
     }
 }
 
-template <class L>
+template <const KitLabel& L>
 static inline int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind) {
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
         switch (recomp_flag_index(cpu)) {
-        case 0: if constexpr (L::v0 != nullptr) return L::v0(cpu); break;
-        case 1: if constexpr (L::v1 != nullptr) return L::v1(cpu); break;
-        case 2: if constexpr (L::v2 != nullptr) return L::v2(cpu); break;
-        default: if constexpr (L::v3 != nullptr) return L::v3(cpu); break;
+        case 0: if constexpr (L.v0 != nullptr) return L.v0(cpu); break;
+        case 1: if constexpr (L.v1 != nullptr) return L.v1(cpu); break;
+        case 2: if constexpr (L.v2 != nullptr) return L.v2(cpu); break;
+        default: if constexpr (L.v3 != nullptr) return L.v3(cpu); break;
         }
     }
     return interp_call(cpu, target, site, kind, nullptr);
 }
 
 // JSR abs at `site` to label L (in the current program bank).
-template <class L>
+template <const KitLabel& L>
 static inline int kit_jsr(RecompCpu* cpu, uint32_t site) {
     uint16_t ret = static_cast<uint16_t>(site + 2);
     uint16_t s = cpu->s;
     kit_stack_write16(cpu, static_cast<uint16_t>(s - 1), ret);
     cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
-    return kit_invoke<L>(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L::addr & 0xFFFF), site, kKindJsr);
+    return kit_invoke<L>(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kKindJsr);
 }
 
 // JSL long at `site` to label L.
-template <class L>
+template <const KitLabel& L>
 static inline int kit_jsl(RecompCpu* cpu, uint32_t site) {
     uint16_t ret = static_cast<uint16_t>(site + 3);
     uint16_t s = cpu->s;
@@ -245,8 +251,8 @@ static inline int kit_jsl(RecompCpu* cpu, uint32_t site) {
     cpu->s = static_cast<uint16_t>(s - 3);
     cpu->entry_kind = kKindJsl;
     uint8_t saved_pb = cpu->pb;
-    cpu->pb = static_cast<uint8_t>(L::addr >> 16);
-    int r = kit_invoke<L>(cpu, L::addr, site, kKindJsl);
+    cpu->pb = static_cast<uint8_t>(L.addr >> 16);
+    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl);
     cpu->pb = saved_pb;
     return r;
 }
@@ -254,11 +260,11 @@ static inline int kit_jsl(RecompCpu* cpu, uint32_t site) {
 // Tail jump (JMP/JML or fall-through) to label L: the target takes over this
 // frame (entry S and kind handed over). A fallback to the interpreter leaves
 // no pending entry behind.
-template <class L>
+template <const KitLabel& L>
 static inline int kit_jump(RecompCpu* cpu, const KitFrame& f, uint32_t site, bool long_jump) {
     cpu->entry_kind = f.kind;
-    if (long_jump) cpu->pb = static_cast<uint8_t>(L::addr >> 16);
-    uint32_t target = long_jump ? L::addr : static_cast<uint32_t>(cpu->pb) << 16 | (L::addr & 0xFFFF);
+    if (long_jump) cpu->pb = static_cast<uint8_t>(L.addr >> 16);
+    uint32_t target = long_jump ? L.addr : static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF);
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
         RecompVariant v = kit_variant<L>(recomp_flag_index(cpu));
         if (v) {
@@ -321,11 +327,11 @@ static inline int kit_wai(RecompCpu* cpu, uint32_t next24) {
 
 [[noreturn]] void kit_void_alias_leak(int result, const char* label);
 
-template <class L>
+template <const KitLabel& L>
 static inline void kit_void_alias(RecompCpu* cpu) {
     RecompVariant v = kit_variant<L>(recomp_flag_index(cpu));
-    int r = v ? v(cpu) : interp_bounce(cpu, L::addr);
-    if (r) kit_void_alias_leak(r, L::name);
+    int r = v ? v(cpu) : interp_bounce(cpu, L.addr);
+    if (r) kit_void_alias_leak(r, L.name);
 }
 
 // ---------------------------------------------------------------------------
@@ -439,9 +445,4 @@ static inline uint32_t kit_effect_site(const KitFrame& f) { return f.entry_addr;
     } while (0)
 
 // A label descriptor written by hand (the build generates the game's).
-#define KIT_LABEL(Name, address, p0, p1, p2, p3)                                                            \
-    struct Name {                                                                                           \
-        static constexpr uint32_t addr = (address);                                                         \
-        static constexpr const char* name = #Name;                                                          \
-        static constexpr RecompVariant v0 = (p0), v1 = (p1), v2 = (p2), v3 = (p3);                          \
-    }
+#define KIT_LABEL(Name, address, p0, p1, p2, p3) inline constexpr KitLabel Name{(address), #Name, p0, p1, p2, p3}

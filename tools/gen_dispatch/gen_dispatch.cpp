@@ -136,9 +136,8 @@ int main(int argc, char** argv) {
     h += "// declarations of the variants written so far.\n";
     h += "#pragma once\n\n#include \"recomp_kit.h\"\n\n";
     h += "#define QVR1_V0(f) nullptr\n#define QVR1_V1(f) &f\n";
-    h += "#define QVR1_L(N, A, a, b, c, d) struct N { static constexpr uint32_t addr = A; "
-         "static constexpr const char* name = #N; static constexpr RecompVariant v0 = QVR1_V##a(N##_M0X0), "
-         "v1 = QVR1_V##b(N##_M0X1), v2 = QVR1_V##c(N##_M1X0), v3 = QVR1_V##d(N##_M1X1); };\n\n";
+    h += "#define QVR1_L(N, A, a, b, c, d) inline constexpr KitLabel N{A, #N, QVR1_V##a(N##_M0X0), "
+         "QVR1_V##b(N##_M0X1), QVR1_V##c(N##_M1X0), QVR1_V##d(N##_M1X1)};\n\n";
     for (const Row& r : rows)
         for (int v = 0; v < 4; ++v)
             if (r.variants[v]) h += "int " + r.label + "_" + kVariantNames[v] + "(RecompCpu* cpu);\n";
