@@ -184,7 +184,9 @@ uint16_t bus_write16_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t 
     uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
     int32_t off = wram_offset(bank, addr);
     if (off >= 0) {
-        // Not contiguous in WRAM ($1FFF in a mirror bank, $FFFF in $7E/$7F).
+        // Not contiguous in WRAM ($1FFF in a mirror bank, $FFFF in $7E/$7F):
+        // the word is traced, then written as two bytes.
+        wlog_bus_write(bank, addr, value, 2);
         bus_write8(cpu, bank, addr, lo);
         bus_write8(cpu, bank, next, hi);
         return 0;

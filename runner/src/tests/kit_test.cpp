@@ -624,3 +624,32 @@ TEST_F(KitTest, UnpackAndPackP) {
     tu_set_x(cpu(), 0x1234);
     EXPECT_EQ(g_cpu.x, 0x34);
 }
+
+TEST_F(KitTest, ReturnsUnderAnAnchorContinueInTheInterpreter) {
+    // Called from a bridge run whose frames share the anchor's entry S.
+    struct Case {
+        const char* rule;
+        int (*variant)(RecompCpu*);
+        uint16_t target;
+    } cases[] = {
+        {"S0 above the entry S (3c)", PullOwn_M0X0, 0x8042},
+        {"S back at the entry S (4)", PushTwoRts_M0X0, 0xB000},
+    };
+    for (const Case& c : cases) {
+        g_doubles.log.clear();
+        recomp_stack_reset();
+        g_cpu.s = 0x01F0;
+        g_sched.activity = 1;
+        lle_set_anchor(1, 0);
+        set_return_target(c.target);
+        kit_push8(cpu(), 0x80);
+        kit_push8(cpu(), 0x41); // the interpreted caller's own return address
+        kit_push8(cpu(), 0x80);
+        kit_push8(cpu(), 0x02); // pushed by the bridge's JSR
+        g_cpu.entry_kind = 2;
+        EXPECT_EQ(c.variant(cpu()), 0) << c.rule;
+        ASSERT_EQ(doubles_count("interp_return_to"), 1) << c.rule;
+        EXPECT_EQ(g_doubles.log[0].a, 0x800000u | c.target) << c.rule;
+        EXPECT_EQ(recomp_stack_true_depth(), 0) << c.rule;
+    }
+}
