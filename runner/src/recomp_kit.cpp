@@ -13,7 +13,7 @@ bool above16(uint16_t a, uint16_t b) {
 
 } // namespace
 
-int kit_return_slow(RecompCpu* cpu, const KitFrame& f, int k, uint16_t s0, uint32_t actual, uint32_t site) {
+int kit_return_slow(RecompCpu* cpu, KitFrame f, int k, uint16_t s0, uint32_t actual, uint32_t site) {
     // Each rule's condition is tested with this frame still on the call stack;
     // the frame is popped before the rule's action runs.
     uint16_t es = f.entry_s;
@@ -62,8 +62,13 @@ int kit_return_slow(RecompCpu* cpu, const KitFrame& f, int k, uint16_t s0, uint3
     return recomp_goto(cpu, actual, s_after, site);
 }
 
-void kit_void_alias_leak(int result, const char* label) {
-    std::fprintf(stderr, "[recomp] non-local-return SKIP_%d leaked past void alias %s\n", result, label);
-    std::fflush(stderr);
-    std::abort();
+void kit_void_alias(RecompCpu* cpu, const KitLabel& label) {
+    RecompVariant variants[4] = {label.v0, label.v1, label.v2, label.v3};
+    RecompVariant v = variants[recomp_flag_index(cpu)];
+    int r = v ? v(cpu) : interp_bounce(cpu, label.addr);
+    if (r) {
+        std::fprintf(stderr, "[recomp] non-local-return SKIP_%d leaked past void alias %s\n", r, label.name);
+        std::fflush(stderr);
+        std::abort();
+    }
 }

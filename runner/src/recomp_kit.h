@@ -286,7 +286,7 @@ static inline int kit_jump_other(RecompCpu* cpu, const KitFrame& f, uint32_t tar
 // Returns.
 
 // The return rules past the ordinary return (out of line).
-int kit_return_slow(RecompCpu* cpu, const KitFrame& f, int k, uint16_t s0, uint32_t actual, uint32_t site);
+int kit_return_slow(RecompCpu* cpu, KitFrame f, int k, uint16_t s0, uint32_t actual, uint32_t site);
 
 // RTS (k = 2) or RTL (k = 3) at `site`.
 static inline int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t site) {
@@ -325,14 +325,10 @@ static inline int kit_wai(RecompCpu* cpu, uint32_t next24) {
 // ---------------------------------------------------------------------------
 // Void aliases: the bare label, for callers outside translated code.
 
-[[noreturn]] void kit_void_alias_leak(int result, const char* label);
-
-template <const KitLabel& L>
-static inline void kit_void_alias(RecompCpu* cpu) {
-    RecompVariant v = kit_variant<L>(recomp_flag_index(cpu));
-    int r = v ? v(cpu) : interp_bounce(cpu, L.addr);
-    if (r) kit_void_alias_leak(r, L.name);
-}
+// Runs the label's variant for the current widths, or the label's address in
+// the interpreter; a non-zero result cannot go anywhere from here: it prints
+// "[recomp] non-local-return SKIP_<n> leaked past void alias <label>" and aborts.
+void kit_void_alias(RecompCpu* cpu, const KitLabel& label);
 
 // ---------------------------------------------------------------------------
 // Routines described only by their effect (no block or call-site addresses).

@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     c += "};\n\nconst uint32_t g_recomp_game_table_count = " + std::to_string(rows.size()) + ";\n\n";
     c += "// Void aliases: the variant for the current widths, else the interpreter.\n";
     for (const Row& r : rows)
-        c += "void " + r.label + "() { kit_void_alias<lbl::" + r.label + ">(&g_cpu); }\n";
+        c += "void " + r.label + "() { kit_void_alias(&g_cpu, lbl::" + r.label + "); }\n";
 
     write_if_changed(out_dir + "/recomp_labels.h", h);
     write_if_changed(out_dir + "/dispatch_table.cpp", c);

@@ -598,12 +598,12 @@ TEST_F(KitTest, EffectOnlyRoutineRaisesTheBarrierAndPushesByTheRule) {
 }
 
 TEST_F(KitTest, VoidAlias) {
-    kit_void_alias<NoBody>(cpu()); // no variant: the interpreter runs the label
+    kit_void_alias(cpu(), NoBody); // no variant: the interpreter runs the label
     ASSERT_EQ(doubles_count("interp_bounce"), 1);
     EXPECT_EQ(g_doubles.log[0].a, 0x80C000u);
-    kit_void_alias<Leaf>(cpu());
+    kit_void_alias(cpu(), Leaf);
     EXPECT_EQ(g_marks.leaf_runs, 1);
-    EXPECT_DEATH(kit_void_alias<Leaky>(cpu()), "\\[recomp\\] non-local-return SKIP_1 leaked past void alias Leaky");
+    EXPECT_DEATH(kit_void_alias(cpu(), Leaky), "\\[recomp\\] non-local-return SKIP_1 leaked past void alias Leaky");
 }
 
 TEST_F(KitTest, UnpackAndPackP) {
