@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-WlogHot g_wlog_hot = {-1, -1, 0, -1};
+WlogHot g_wlog_hot = {-1, -1, 0, -1, 1};
 
 namespace {
 
@@ -50,6 +50,7 @@ void read_func_settings() {
     const char* maxc = env_value("KESTRUN_WLOG_MAXCALLS");
     if (maxc && *maxc) w.max_calls = std::atoi(maxc);
     g_wlog_hot.func_state = (path && *path) ? 1 : 0;
+    g_wlog_hot.push_probe = g_wlog_hot.func_state != 0 && g_wlog_hot.scope_depth < 0;
 }
 
 void read_addr_settings() {
@@ -78,6 +79,20 @@ void read_addr_settings() {
 }
 
 } // namespace
+
+void wlog_scope_push_slow(int index, const char* name) {
+    if (g_wlog_hot.scope_depth < 0 && wlog_function_matches(name)) {
+        g_wlog_hot.scope_depth = index;
+        wlog_call_begin(name);
+    }
+    g_wlog_hot.push_probe = g_wlog_hot.func_state != 0 && g_wlog_hot.scope_depth < 0;
+}
+
+void wlog_scope_pop_slow() {
+    wlog_call_end();
+    g_wlog_hot.scope_depth = -1;
+    g_wlog_hot.push_probe = g_wlog_hot.func_state != 0;
+}
 
 int wlog_function_matches_slow(const char* name) {
     if (!g_wlog.func_read) read_func_settings();
@@ -165,5 +180,5 @@ void call_trace_reset() {
     if (g_wlog.func_file) std::fclose(g_wlog.func_file);
     if (g_wlog.addr_file) std::fclose(g_wlog.addr_file);
     g_wlog = WlogState{};
-    g_wlog_hot = WlogHot{-1, -1, 0, -1};
+    g_wlog_hot = WlogHot{-1, -1, 0, -1, 1};
 }

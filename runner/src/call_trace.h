@@ -13,6 +13,7 @@ struct WlogHot {
     int8_t func_state;   // call-scoped trace: -1 unread, 0 off, 1 on
     uint8_t writes_on;   // a scope is open and may still write lines
     int8_t addr_state;   // address-range trace: -1 unread, 0 off, 1 on
+    uint8_t push_probe;  // a push must look at its name: no scope open and the trace not known off
 };
 
 extern WlogHot g_wlog_hot;
@@ -36,17 +37,13 @@ static inline void wlog_bus_write(uint8_t bank, uint16_t addr, uint16_t value, i
 
 // Called by the call stack: open a scope at a push, close it at the pop that
 // leaves the scope's frame.
+void wlog_scope_push_slow(int index, const char* name);
 static inline void wlog_scope_push(int index, const char* name) {
-    if (g_wlog_hot.scope_depth < 0 && wlog_function_matches(name)) {
-        g_wlog_hot.scope_depth = index;
-        wlog_call_begin(name);
-    }
+    if (__builtin_expect(g_wlog_hot.push_probe, 0)) wlog_scope_push_slow(index, name);
 }
+void wlog_scope_pop_slow();
 static inline void wlog_scope_pop(int depth_before) {
-    if (g_wlog_hot.scope_depth >= 0 && depth_before == g_wlog_hot.scope_depth + 1) {
-        wlog_call_end();
-        g_wlog_hot.scope_depth = -1;
-    }
+    if (__builtin_expect(depth_before == g_wlog_hot.scope_depth + 1, 0)) wlog_scope_pop_slow();
 }
 
 // The 24-bit address the interpreter bridge executed last, printed by the

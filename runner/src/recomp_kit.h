@@ -163,13 +163,14 @@ static inline void kit_charge_branch(RecompCpu* cpu, uint32_t block24) { kit_ext
 
 // Variant entry. False when the routine must yield at its entry.
 static inline bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
-    recomp_stack_push(name); // also makes it the current function name
+    int depth = recomp_stack_push(name); // also makes it the current function name
     recomp_trace_function(name);
     tu_trace_enter(cpu, addr24, name);
     if (lle_yield_due(cpu)) return false;
     uint16_t es = cpu->s;
     uint8_t kind = cpu->entry_kind;
     if (recomp_take_pending_entry(&es, &kind)) cpu->entry_kind = kind;
+    recomp_stack_set_entry_s_at(depth, es);
     f->entry_addr = addr24;
     f->entry_s = es;
     f->kind = kind;
@@ -180,7 +181,6 @@ static inline bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint
     } else {
         f->expected = kKitNoReturn;
     }
-    recomp_stack_set_entry_s(es);
     return true;
 }
 

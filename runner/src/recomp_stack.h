@@ -46,19 +46,21 @@ static inline int recomp_stack_depth() {
 // Frames active, past the capacity included.
 static inline int recomp_stack_true_depth() { return g_recomp_stack.depth; }
 
-static inline void recomp_stack_push(const char* name) {
+// Returns the true depth after the push.
+static inline int recomp_stack_push(const char* name) {
     RecompStack& st = g_recomp_stack;
     int d = st.depth;
-    if (d < kRecompStackCapacity) {
+    st.current = name;
+    if (__builtin_expect(d < kRecompStackCapacity, 1)) {
         uint8_t k = g_cpu.entry_kind;
         st.names[d] = name;
         st.kinds[d] = (k == 2 || k == 3) ? k : 0;
         st.depth = d + 1;
         wlog_scope_push(d, name);
-    } else {
-        recomp_stack_push_over_capacity(name);
+        return d + 1;
     }
-    st.current = name;
+    recomp_stack_push_over_capacity(name);
+    return d + 1;
 }
 
 static inline void recomp_stack_pop() {
@@ -74,11 +76,12 @@ static inline void recomp_stack_pop() {
         st.current = st.names[(d < kRecompStackCapacity ? d : kRecompStackCapacity) - 1];
 }
 
-// Entry S of the frame just pushed (no-op for frames past the capacity).
-static inline void recomp_stack_set_entry_s(uint16_t s) {
-    int d = g_recomp_stack.depth;
-    if (d > 0 && d <= kRecompStackCapacity) g_recomp_stack.entry_s[d - 1] = s;
+// Entry S of the frame at the given true depth (no-op past the capacity).
+static inline void recomp_stack_set_entry_s_at(int depth, uint16_t s) {
+    if (depth > 0 && depth <= kRecompStackCapacity) g_recomp_stack.entry_s[depth - 1] = s;
 }
+// Entry S of the frame just pushed.
+static inline void recomp_stack_set_entry_s(uint16_t s) { recomp_stack_set_entry_s_at(g_recomp_stack.depth, s); }
 
 static inline void recomp_set_pending_entry(uint16_t s, uint8_t kind) {
     g_recomp_stack.pending_s = s;
