@@ -287,6 +287,25 @@ int CrossAnchor_M0X0(RecompCpu* cpu) {
     KIT_RTS(0x809602);
 }
 
+int Spinner_M0X0(RecompCpu* cpu);
+int SelfCall_M0X0(RecompCpu* cpu);
+KIT_LABEL(Spinner, 0x809700, Spinner_M0X0, nullptr, nullptr, nullptr);
+KIT_LABEL(SelfCall, 0x809800, SelfCall_M0X0, nullptr, nullptr, nullptr);
+
+// A loop that never ends by itself (BRA to its own block).
+int Spinner_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("Spinner_M0X0", 0x809700);
+    for (;;) KIT_BLOCK(0x809700, 3);
+}
+
+// Calls itself with JSR until the nesting cap sends the call to the interpreter.
+int SelfCall_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("SelfCall_M0X0", 0x809800);
+    KIT_BLOCK(0x809800, 6);
+    KIT_JSR(SelfCall, 0x809800);
+    KIT_RTS(0x809803);
+}
+
 int Landing_entry(RecompCpu* cpu) { return Landing_M0X0(cpu); }
 
 const RecompTableEntry kKitTable[] = {
@@ -652,4 +671,30 @@ TEST_F(KitTest, ReturnsUnderAnAnchorContinueInTheInterpreter) {
         EXPECT_EQ(g_doubles.log[0].a, 0x800000u | c.target) << c.rule;
         EXPECT_EQ(recomp_stack_true_depth(), 0) << c.rule;
     }
+}
+
+TEST_F(KitTest, FrameWatchdogCutsARunawayLoopThroughItsReturns) {
+    g_runtime_frame.frame_counter = 5;
+    recomp_frame_watchdog_arm();
+    g_fake_ms += 6000; // the frame is already too long; the 10000th tick notices
+    testing::internal::CaptureStderr();
+    int r = kit_jsr<Outer>(cpu(), 0x80F000); // Outer -> Mid -> Inner, nothing wrong there
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(kit_jsr<Spinner>(cpu(), 0x80F000), kRecompYield); // cut off, not jumped out of
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("=== WATCHDOG: Frame 5 exceeded 6.0s ==="), std::string::npos);
+    EXPECT_NE(err.find("  [0] Spinner_M0X0"), std::string::npos);
+    EXPECT_EQ(recomp_stack_true_depth(), 0);
+    EXPECT_EQ(lle_frame_aborted(), 1);
+    recomp_frame_watchdog_arm(); // the next frame starts clean
+    EXPECT_EQ(lle_frame_aborted(), 0);
+}
+
+TEST_F(KitTest, NestingCapOfCalls) {
+    g_doubles.interp_adjust_s = 1;
+    EXPECT_EQ(kit_jsr<SelfCall>(cpu(), 0x80F000), 0);
+    ASSERT_EQ(doubles_count("interp_call"), 1);
+    EXPECT_EQ(g_doubles.log[0].a, 0x809800u);
+    EXPECT_EQ(g_cpu.s, 0x01F0);
+    EXPECT_EQ(recomp_stack_true_depth(), 0);
 }
