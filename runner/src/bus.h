@@ -60,7 +60,7 @@ static inline uint16_t set_open_bus16(RecompCpu* cpu, uint16_t v) {
     return v;
 }
 
-static inline uint8_t bus_read8(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
+static inline __attribute__((always_inline)) uint8_t bus_read8(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
     *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
     uint8_t v;
     if ((bank & 0xFE) == 0x7E)
@@ -73,7 +73,7 @@ static inline uint8_t bus_read8(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
     return v;
 }
 
-static inline uint16_t bus_read16(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
+static inline __attribute__((always_inline)) uint16_t bus_read16(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
     int32_t off = wram_offset(bank, addr);
     // Contiguous WRAM word: one decode.
     if (off >= 0 && (addr & 0x1FFF) != 0x1FFF && addr != 0xFFFF) {
@@ -85,7 +85,7 @@ static inline uint16_t bus_read16(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
     return bus_read16_slow(cpu, bank, addr);
 }
 
-static inline void bus_write8(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value) {
+static inline __attribute__((always_inline)) void bus_write8(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value) {
     *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
     cpu->open_bus = value;
     wlog_bus_write(bank, addr, value, 1);
@@ -99,7 +99,7 @@ static inline void bus_write8(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8
 
 // Low byte at the address, high byte at address + 1 in the same bank. Returns
 // the old word when both bytes are WRAM, else 0.
-static inline uint16_t bus_write16(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value) {
+static inline __attribute__((always_inline)) uint16_t bus_write16(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value) {
     int32_t off = wram_offset(bank, addr);
     if (off >= 0 && (addr & 0x1FFF) != 0x1FFF && addr != 0xFFFF) {
         *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;

@@ -25,6 +25,10 @@ enum : int { kKitNativeDepthCap = 512 };
 
 enum : uint32_t { kKitNoReturn = 0xFFFFFFFFu };
 
+// The frame's hot paths are always inlined into the routines; their rare
+// paths are out-of-line calls.
+#define KIT_INLINE static inline __attribute__((always_inline))
+
 // The frame of one running variant.
 struct KitFrame {
     uint32_t entry_addr; // the label's address
@@ -102,7 +106,7 @@ static inline uint8_t kit_pull8(RecompCpu* cpu) {
 // A return address in bank $00: low byte at a, high byte at a + 1, read as two
 // bus_read8 would (open bus and bus address of the high byte), with one
 // decode when both bytes lie in the low 8 KB of WRAM.
-static inline uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
+KIT_INLINE uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
     if (a < 0x1FFF) {
         *g_bus.bus_address_slot = static_cast<uint32_t>(a) + 1;
         uint8_t hi = cpu->wram[a + 1];
@@ -114,7 +118,7 @@ static inline uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
 }
 
 // Pushes a word as two bus_write8 would: high byte at a + 1, then low byte at a.
-static inline void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
+KIT_INLINE void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
     if (a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0) {
         *g_bus.bus_address_slot = a;
         cpu->open_bus = static_cast<uint8_t>(v);
@@ -131,12 +135,12 @@ static inline void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
 
 // Master clocks per cycle for code at the address: 6 in banks $80-$FF while
 // the FastROM flag is set, else 8 (bank $00 code always 8).
-static inline uint32_t kit_clock_factor(uint32_t addr24) {
+KIT_INLINE uint32_t kit_clock_factor(uint32_t addr24) {
     return (addr24 & 0x800000) && recomp_fastrom() ? 6 : 8;
 }
 
 // n cycles of code at the address, without a yield test.
-static inline void kit_charge(RecompCpu* cpu, uint32_t addr24, uint32_t n) {
+KIT_INLINE void kit_charge(RecompCpu* cpu, uint32_t addr24, uint32_t n) {
     cpu->prev_master_clock = cpu->master_clock;
     cpu->cycles += n;
     cpu->master_clock += static_cast<uint64_t>(n) * kit_clock_factor(addr24);
@@ -162,7 +166,7 @@ static inline void kit_charge_branch(RecompCpu* cpu, uint32_t block24) { kit_ext
 // Entry and block start.
 
 // Variant entry. False when the routine must yield at its entry.
-static inline bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
+KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
     int depth = recomp_stack_push(name); // also makes it the current function name
     recomp_trace_function(name);
     tu_trace_enter(cpu, addr24, name);
@@ -186,7 +190,7 @@ static inline bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint
 
 // Block start. False when the routine must yield at the block's address
 // (before the block's cycles are counted).
-static inline bool kit_block(RecompCpu* cpu, uint32_t addr24, uint32_t n) {
+KIT_INLINE bool kit_block(RecompCpu* cpu, uint32_t addr24, uint32_t n) {
     tu_trace_block(cpu, static_cast<uint16_t>(addr24));
     recomp_watchdog_tick();
     if (lle_yield_due(cpu)) return false;
@@ -218,7 +222,7 @@ static inline RecompVariant kit_variant(int index) {
 }
 
 template <const KitLabel& L>
-static inline int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind) {
+KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind) {
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
         switch (recomp_flag_index(cpu)) {
         case 0: if constexpr (L.v0 != nullptr) return L.v0(cpu); break;
@@ -232,7 +236,7 @@ static inline int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uin
 
 // JSR abs at `site` to label L (in the current program bank).
 template <const KitLabel& L>
-static inline int kit_jsr(RecompCpu* cpu, uint32_t site) {
+KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
     uint16_t ret = static_cast<uint16_t>(site + 2);
     uint16_t s = cpu->s;
     kit_stack_write16(cpu, static_cast<uint16_t>(s - 1), ret);
@@ -243,7 +247,7 @@ static inline int kit_jsr(RecompCpu* cpu, uint32_t site) {
 
 // JSL long at `site` to label L.
 template <const KitLabel& L>
-static inline int kit_jsl(RecompCpu* cpu, uint32_t site) {
+KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
     uint16_t ret = static_cast<uint16_t>(site + 3);
     uint16_t s = cpu->s;
     bus_write8(cpu, 0, s, cpu->pb);
@@ -261,7 +265,7 @@ static inline int kit_jsl(RecompCpu* cpu, uint32_t site) {
 // frame (entry S and kind handed over). A fallback to the interpreter leaves
 // no pending entry behind.
 template <const KitLabel& L>
-static inline int kit_jump(RecompCpu* cpu, const KitFrame& f, uint32_t site, bool long_jump) {
+KIT_INLINE int kit_jump(RecompCpu* cpu, const KitFrame& f, uint32_t site, bool long_jump) {
     cpu->entry_kind = f.kind;
     if (long_jump) cpu->pb = static_cast<uint8_t>(L.addr >> 16);
     uint32_t target = long_jump ? L.addr : static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF);
@@ -289,7 +293,7 @@ static inline int kit_jump_other(RecompCpu* cpu, const KitFrame& f, uint32_t tar
 int kit_return_slow(RecompCpu* cpu, KitFrame f, int k, uint16_t s0, uint32_t actual, uint32_t site);
 
 // RTS (k = 2) or RTL (k = 3) at `site`.
-static inline int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t site) {
+KIT_INLINE int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t site) {
     uint16_t s0 = cpu->s;
     uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(s0 + 1));
     uint8_t bank = k == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(s0 + 3)) : cpu->pb;

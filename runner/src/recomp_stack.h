@@ -47,7 +47,7 @@ static inline int recomp_stack_depth() {
 static inline int recomp_stack_true_depth() { return g_recomp_stack.depth; }
 
 // Returns the true depth after the push.
-static inline int recomp_stack_push(const char* name) {
+static inline __attribute__((always_inline)) int recomp_stack_push(const char* name) {
     RecompStack& st = g_recomp_stack;
     int d = st.depth;
     st.current = name;
@@ -63,7 +63,7 @@ static inline int recomp_stack_push(const char* name) {
     return d + 1;
 }
 
-static inline void recomp_stack_pop() {
+static inline __attribute__((always_inline)) void recomp_stack_pop() {
     RecompStack& st = g_recomp_stack;
     int d = st.depth;
     if (d > 0) {
@@ -108,7 +108,7 @@ static inline void bounce_depth_leave() {
 static inline int bounce_depth_active() { return g_recomp_stack.bounce_depth != 0; }
 
 // One tick of the boot or frame watchdog; runs at every block start.
-static inline void recomp_watchdog_tick() {
+static inline __attribute__((always_inline)) void recomp_watchdog_tick() {
     if (__builtin_expect(--g_recomp_watchdog_countdown <= 0, 0)) recomp_watchdog_slow();
 }
 

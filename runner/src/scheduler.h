@@ -42,7 +42,7 @@ int lle_yield_due_slow(const RecompCpu* cpu);
 // 1 when a translated routine must stop here: a scheduler run is active, the
 // code was called from it (anchor), no barrier is up and the master clock has
 // reached the deadline; or the frame watchdog raised its abort.
-static inline int lle_yield_due(const RecompCpu* cpu) {
+static inline __attribute__((always_inline)) int lle_yield_due(const RecompCpu* cpu) {
     if (__builtin_expect(cpu && cpu->master_clock >= g_sched.yield_clock, 0)) return lle_yield_due_slow(cpu);
     return 0;
 }
