@@ -277,19 +277,6 @@ bool rom_pointer_in_cx4_window(const CartState* cart, uint32_t addr24) {
     return cart_in_cx4_window(cart, (uint8_t)(addr24 >> 16), (uint16_t)addr24);
 }
 
-bool cart_has_dsp1(const CartState* cart) {
-    return cart->map_type == kMapDsp1Lorom || cart->map_type == kMapDsp1Hirom;
-}
-
-bool cart_in_dsp1_ports(const CartState* cart, uint8_t bank, uint16_t addr) {
-    return cart_has_dsp1(cart) && addr >= 0x6000 && addr < 0x8000 && (bank & 0x7F) < 0x20;
-}
-
-bool cart_in_dsp1_sram(const CartState* cart, uint8_t bank, uint16_t addr) {
-    uint8_t b = bank & 0x7F;
-    return cart_has_dsp1(cart) && addr >= 0x6000 && addr < 0x8000 && b >= 0x20 && b < 0x40;
-}
-
 void cart_unmapped_read_hook(const char*, uint32_t) {}
 void rom_pointer_invalid_hook(const char*, uint32_t) {}
 

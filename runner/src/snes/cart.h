@@ -84,9 +84,16 @@ void cart_save_state(CartState* cart, StateStream* stream);
 bool cart_has_sa1(const CartState* cart);
 bool cart_in_cx4_window(const CartState* cart, uint8_t bank, uint16_t addr);
 bool rom_pointer_in_cx4_window(const CartState* cart, uint32_t addr24);
-bool cart_has_dsp1(const CartState* cart);
-bool cart_in_dsp1_ports(const CartState* cart, uint8_t bank, uint16_t addr);
-bool cart_in_dsp1_sram(const CartState* cart, uint8_t bank, uint16_t addr);
+inline bool cart_has_dsp1(const CartState* cart) {
+    return cart->map_type == kMapDsp1Lorom || cart->map_type == kMapDsp1Hirom;
+}
+inline bool cart_in_dsp1_ports(const CartState* cart, uint8_t bank, uint16_t addr) {
+    return cart_has_dsp1(cart) && addr >= 0x6000 && addr < 0x8000 && (bank & 0x7F) < 0x20;
+}
+inline bool cart_in_dsp1_sram(const CartState* cart, uint8_t bank, uint16_t addr) {
+    const uint8_t b = bank & 0x7F;
+    return cart_has_dsp1(cart) && addr >= 0x6000 && addr < 0x8000 && b >= 0x20 && b < 0x40;
+}
 inline int dsp1_port_index(uint16_t addr) { return (addr >> 12) & 1; }
 
 // Empty report hooks: a LoROM read that maps nowhere ("cart_readLorom") and a

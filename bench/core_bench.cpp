@@ -1,0 +1,77 @@
+// Hot paths of the runtime core: WRAM bus access, block start, JSR + RTS.
+#include "bus.h"
+#include "recomp_kit.h"
+#include "runtime_state.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> g_bench_wram(0x20000);
+
+void bench_cpu() {
+    cpu_state_init(&g_cpu, g_bench_wram.data());
+    g_cpu.flag_e = 0;
+    g_cpu.flag_m = 0;
+    g_cpu.flag_x = 0;
+    g_cpu.s = 0x01F0;
+    g_cpu.pb = 0x80;
+    recomp_stack_reset();
+    scheduler_reset();
+    g_runtime_frame.frame_counter = 1; // past boot: the frame watchdog, unarmed
+}
+
+void BM_BusRead8Wram(benchmark::State& state) {
+    bench_cpu();
+    uint16_t addr = 0;
+    uint32_t sum = 0;
+    for (auto _ : state) {
+        sum += bus_read8(&g_cpu, 0x7E, addr);
+        addr = static_cast<uint16_t>(addr + 7);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BusRead8Wram);
+
+void BM_BusWrite8Wram(benchmark::State& state) {
+    bench_cpu();
+    uint16_t addr = 0;
+    uint8_t v = 0;
+    for (auto _ : state) {
+        bus_write8(&g_cpu, 0x00, static_cast<uint16_t>(addr & 0x1FFF), v++);
+        addr = static_cast<uint16_t>(addr + 7);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BusWrite8Wram);
+
+void BM_BlockStart(benchmark::State& state) {
+    bench_cpu();
+    for (auto _ : state) {
+        bool ok = kit_block(&g_cpu, 0x809E36, 57);
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_BlockStart);
+
+int BenchLeaf_M0X0(RecompCpu* cpu);
+KIT_LABEL(BenchLeaf, 0x809000, BenchLeaf_M0X0, nullptr, nullptr, nullptr);
+
+__attribute__((noinline)) int BenchLeaf_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("BenchLeaf_M0X0", 0x809000);
+    KIT_BLOCK(0x809000, 6);
+    KIT_RTS(0x809000);
+}
+
+void BM_JsrRtsPair(benchmark::State& state) {
+    bench_cpu();
+    for (auto _ : state) {
+        int r = kit_jsr<BenchLeaf>(&g_cpu, 0x808000);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_JsrRtsPair);
+
+} // namespace

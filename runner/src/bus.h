@@ -1,0 +1,114 @@
+// Bus access for translated code: every memory access of a translated routine
+// (and of the interpreter bridge and the host) goes through bus_read8,
+// bus_read16, bus_write8 and bus_write16. WRAM, the large majority, is decided
+// inline by the first two tests; everything else takes the out-of-line path
+// (I/O routing, cartridge windows, SRAM, ROM).
+#pragma once
+
+#include "call_trace.h"
+#include "recomp_cpu.h"
+
+#include <cstdint>
+
+struct ConsoleState;
+struct CartState;
+
+struct BusState {
+    ConsoleState* console;
+    CartState* cart;
+    uint32_t* bus_address_slot; // the cartridge's last-bus-address field, or a spare word
+    uint8_t map_type;           // cartridge map type (0 none)
+    uint8_t* sram;
+    uint32_t sram_size; // power of two, 0 = none
+    const uint8_t* rom_base; // fallback answer of rom_pointer
+    uint32_t rom_size;
+    uint64_t io_touch;  // +256 per I/O access
+    uint64_t apu_touch; // +256 per APU-port access
+    uint8_t off_rails;  // set once rom_pointer met an address without a ROM byte
+};
+
+extern BusState g_bus;
+
+// Points the bus at the console and its cartridge (either may be null) and
+// the ROM image used as rom_pointer's fallback; takes the SRAM from the cartridge.
+void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_base, uint32_t rom_size);
+// Back to the unconfigured state (counters and off-rails flag cleared). For tests.
+void bus_reset();
+
+uint8_t bus_read8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr);
+uint16_t bus_read16_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr);
+void bus_write8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value);
+uint16_t bus_write16_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value);
+
+// WRAM offset of an address in banks $7E/$7F or the low 8 KB mirror, else -1.
+static inline int32_t wram_offset(uint8_t bank, uint16_t addr) {
+    if ((bank & 0xFE) == 0x7E) return ((bank & 1) << 16) | addr;
+    if (!(bank & 0x40) && addr < 0x2000) return addr;
+    return -1;
+}
+
+int32_t sram_offset(uint8_t bank, uint16_t addr);
+// Pointer to the ROM byte (never null: the ROM image's base when nothing maps).
+const uint8_t* rom_pointer(uint32_t addr24);
+
+static inline uint8_t set_open_bus8(RecompCpu* cpu, uint8_t v) {
+    cpu->open_bus = v;
+    return v;
+}
+static inline uint16_t set_open_bus16(RecompCpu* cpu, uint16_t v) {
+    cpu->open_bus = static_cast<uint8_t>(v >> 8);
+    return v;
+}
+
+static inline __attribute__((always_inline)) uint8_t bus_read8(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
+    *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+    uint8_t v;
+    if ((bank & 0xFE) == 0x7E)
+        v = cpu->wram[((bank & 1) << 16) | addr];
+    else if (!(bank & 0x40) && addr < 0x2000)
+        v = cpu->wram[addr];
+    else
+        return bus_read8_slow(cpu, bank, addr);
+    cpu->open_bus = v;
+    return v;
+}
+
+static inline __attribute__((always_inline)) uint16_t bus_read16(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
+    int32_t off = wram_offset(bank, addr);
+    // Contiguous WRAM word: one decode.
+    if (off >= 0 && (addr & 0x1FFF) != 0x1FFF && addr != 0xFFFF) {
+        *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+        uint16_t v = static_cast<uint16_t>(cpu->wram[off] | cpu->wram[off + 1] << 8);
+        cpu->open_bus = static_cast<uint8_t>(v >> 8);
+        return v;
+    }
+    return bus_read16_slow(cpu, bank, addr);
+}
+
+static inline __attribute__((always_inline)) void bus_write8(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value) {
+    *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+    cpu->open_bus = value;
+    wlog_bus_write(bank, addr, value, 1);
+    if ((bank & 0xFE) == 0x7E)
+        cpu->wram[((bank & 1) << 16) | addr] = value;
+    else if (!(bank & 0x40) && addr < 0x2000)
+        cpu->wram[addr] = value;
+    else
+        bus_write8_slow(cpu, bank, addr, value);
+}
+
+// Low byte at the address, high byte at address + 1 in the same bank. Returns
+// the old word when both bytes are WRAM, else 0.
+static inline __attribute__((always_inline)) uint16_t bus_write16(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value) {
+    int32_t off = wram_offset(bank, addr);
+    if (off >= 0 && (addr & 0x1FFF) != 0x1FFF && addr != 0xFFFF) {
+        *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+        wlog_bus_write(bank, addr, value, 2);
+        uint16_t old = static_cast<uint16_t>(cpu->wram[off] | cpu->wram[off + 1] << 8);
+        cpu->wram[off] = static_cast<uint8_t>(value);
+        cpu->wram[off + 1] = static_cast<uint8_t>(value >> 8);
+        cpu->open_bus = static_cast<uint8_t>(value >> 8);
+        return old;
+    }
+    return bus_write16_slow(cpu, bank, addr, value);
+}

@@ -1,0 +1,448 @@
+// The routine frame of translated code: everything a translated routine does
+// besides its own instructions. Every routine file includes this header and
+// writes its variants with the KIT_* macros, which expect the CPU record to be
+// named `cpu` and (after KIT_PROLOGUE) the frame to be named `kf_`.
+// How to write a routine: see recomp_kit.md next to this header.
+#pragma once
+
+#include "bus.h"
+#include "dispatch.h"
+#include "interp_bridge.h"
+#include "io_routing.h"
+#include "kit_cycles.h"
+#include "recomp_cpu.h"
+#include "recomp_stack.h"
+#include "scheduler.h"
+
+#include <cstdint>
+
+// Frame kinds.
+enum : uint8_t { kKindNone = 0, kKindJsr = 2, kKindJsl = 3 };
+
+// Native nesting cap: past this many active translated frames, calls and tail
+// jumps continue in the interpreter, so no game data can overflow the host stack.
+enum : int { kKitNativeDepthCap = 512 };
+
+enum : uint32_t { kKitNoReturn = 0xFFFFFFFFu };
+
+// The frame's hot paths are always inlined into the routines; their rare
+// paths are out-of-line calls.
+#define KIT_INLINE static inline __attribute__((always_inline))
+
+// The frame of one running variant.
+struct KitFrame {
+    uint32_t entry_addr; // the label's address
+    uint32_t expected;   // expected return address, kKitNoReturn without one
+    uint16_t entry_s;    // entry S (handed over by a tail call)
+    uint8_t kind;        // frame kind: 2 JSR, 3 JSL, 0 other
+};
+
+// ---------------------------------------------------------------------------
+// Per-unit helpers.
+
+static inline uint16_t tu_get_a(const RecompCpu* cpu) { return cpu->a; }
+static inline void tu_set_a_low(RecompCpu* cpu, uint16_t v) {
+    cpu->a = static_cast<uint16_t>((cpu->a & 0xFF00) | (v & 0xFF));
+}
+static inline void tu_set_a_word(RecompCpu* cpu, uint16_t v) { cpu->a = v; }
+static inline void tu_set_a(RecompCpu* cpu, uint16_t v) {
+    if (cpu->flag_m)
+        tu_set_a_low(cpu, v);
+    else
+        tu_set_a_word(cpu, v);
+}
+static inline uint16_t tu_get_x(const RecompCpu* cpu) { return cpu->x; }
+static inline void tu_set_x_low(RecompCpu* cpu, uint16_t v) { cpu->x = v & 0xFF; }
+static inline void tu_set_x_word(RecompCpu* cpu, uint16_t v) { cpu->x = v; }
+static inline void tu_set_x(RecompCpu* cpu, uint16_t v) {
+    if (cpu->flag_x)
+        tu_set_x_low(cpu, v);
+    else
+        tu_set_x_word(cpu, v);
+}
+static inline void tu_set_y_low(RecompCpu* cpu, uint16_t v) { cpu->y = v & 0xFF; }
+static inline void tu_set_y_word(RecompCpu* cpu, uint16_t v) { cpu->y = v; }
+static inline void tu_set_y(RecompCpu* cpu, uint16_t v) {
+    if (cpu->flag_x)
+        tu_set_y_low(cpu, v);
+    else
+        tu_set_y_word(cpu, v);
+}
+static inline void tu_unpack_p(RecompCpu* cpu) {
+    uint8_t p = cpu->p;
+    cpu->flag_c = p & 1;
+    cpu->flag_z = (p >> 1) & 1;
+    cpu->flag_i = (p >> 2) & 1;
+    cpu->flag_d = (p >> 3) & 1;
+    cpu->flag_x = (p >> 4) & 1;
+    cpu->flag_m = (p >> 5) & 1;
+    cpu->flag_v = (p >> 6) & 1;
+    cpu->flag_n = (p >> 7) & 1;
+}
+static inline void tu_pack_p(RecompCpu* cpu) {
+    cpu->p = static_cast<uint8_t>((cpu->flag_c ? 0x01 : 0) | (cpu->flag_z ? 0x02 : 0) | (cpu->flag_i ? 0x04 : 0) |
+                                  (cpu->flag_d ? 0x08 : 0) | (cpu->flag_x ? 0x10 : 0) | (cpu->flag_m ? 0x20 : 0) |
+                                  (cpu->flag_v ? 0x40 : 0) | (cpu->flag_n ? 0x80 : 0));
+}
+
+// Trace points; they do nothing in this system.
+static inline void tu_trace_block(RecompCpu*, uint16_t) {}
+static inline void tu_trace_enter(RecompCpu*, uint32_t, const char*) {}
+static inline void tu_trace_event(RecompCpu*, uint32_t, int, uint32_t) {}
+static inline void tu_trace_exit(int) {}
+
+// ---------------------------------------------------------------------------
+// Stack bytes in bank $00.
+
+static inline void kit_push8(RecompCpu* cpu, uint8_t v) {
+    bus_write8(cpu, 0, cpu->s, v);
+    cpu->s = static_cast<uint16_t>(cpu->s - 1);
+}
+static inline uint8_t kit_pull8(RecompCpu* cpu) {
+    cpu->s = static_cast<uint16_t>(cpu->s + 1);
+    return bus_read8(cpu, 0, cpu->s);
+}
+
+// A return address in bank $00: low byte at a, high byte at a + 1, read as two
+// bus_read8 would (open bus and bus address of the high byte), with one
+// decode when both bytes lie in the low 8 KB of WRAM.
+KIT_INLINE uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
+    if (a < 0x1FFF) {
+        *g_bus.bus_address_slot = static_cast<uint32_t>(a) + 1;
+        uint8_t hi = cpu->wram[a + 1];
+        cpu->open_bus = hi;
+        return static_cast<uint16_t>(cpu->wram[a] | hi << 8);
+    }
+    uint8_t lo = bus_read8(cpu, 0, a);
+    return static_cast<uint16_t>(lo | bus_read8(cpu, 0, static_cast<uint16_t>(a + 1)) << 8);
+}
+
+// Pushes a word as two bus_write8 would: high byte at a + 1, then low byte at a.
+KIT_INLINE void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
+    if (a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0) {
+        *g_bus.bus_address_slot = a;
+        cpu->open_bus = static_cast<uint8_t>(v);
+        cpu->wram[a + 1] = static_cast<uint8_t>(v >> 8);
+        cpu->wram[a] = static_cast<uint8_t>(v);
+        return;
+    }
+    bus_write8(cpu, 0, static_cast<uint16_t>(a + 1), static_cast<uint8_t>(v >> 8));
+    bus_write8(cpu, 0, a, static_cast<uint8_t>(v));
+}
+
+// ---------------------------------------------------------------------------
+// Clock charges.
+
+// Master clocks per cycle for code at the address: 6 in banks $80-$FF while
+// the FastROM flag is set, else 8 (bank $00 code always 8).
+KIT_INLINE uint32_t kit_clock_factor(uint32_t addr24) {
+    return (addr24 & 0x800000) && recomp_fastrom() ? 6 : 8;
+}
+
+// n cycles of code at the address, without a yield test.
+KIT_INLINE void kit_charge(RecompCpu* cpu, uint32_t addr24, uint32_t n) {
+    cpu->prev_master_clock = cpu->master_clock;
+    cpu->cycles += n;
+    cpu->master_clock += static_cast<uint64_t>(n) * kit_clock_factor(addr24);
+}
+
+// One conditional extra cycle inside the block at the address.
+static inline void kit_extra_cycle(RecompCpu* cpu, uint32_t block24) {
+    cpu->cycles += 1;
+    cpu->master_clock += kit_clock_factor(block24);
+}
+// Direct-page operand while the low byte of D is not 0.
+static inline void kit_charge_dp(RecompCpu* cpu, uint32_t block24) {
+    if (cpu->d & 0xFF) kit_extra_cycle(cpu, block24);
+}
+// Indexed read whose effective address crosses a page (16-bit base + index).
+static inline void kit_charge_page_cross(RecompCpu* cpu, uint32_t block24, uint16_t base, uint16_t index) {
+    if ((base ^ static_cast<uint16_t>(base + index)) & 0xFF00) kit_extra_cycle(cpu, block24);
+}
+// Taken conditional branch.
+static inline void kit_charge_branch(RecompCpu* cpu, uint32_t block24) { kit_extra_cycle(cpu, block24); }
+
+// ---------------------------------------------------------------------------
+// Entry and block start.
+
+// Variant entry. False when the routine must yield at its entry.
+KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
+    int depth = recomp_stack_push(name); // also makes it the current function name
+    recomp_trace_function(name);
+    tu_trace_enter(cpu, addr24, name);
+    if (lle_yield_due(cpu)) return false;
+    uint16_t es = cpu->s;
+    uint8_t kind = cpu->entry_kind;
+    if (recomp_take_pending_entry(&es, &kind)) cpu->entry_kind = kind;
+    recomp_stack_set_entry_s_at(depth, es);
+    f->entry_addr = addr24;
+    f->entry_s = es;
+    f->kind = kind;
+    if (kind == kKindJsr || kind == kKindJsl) {
+        uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(es + 1));
+        uint8_t bank = kind == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(es + 3)) : cpu->pb;
+        f->expected = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
+    } else {
+        f->expected = kKitNoReturn;
+    }
+    return true;
+}
+
+// Block start. False when the routine must yield at the block's address
+// (before the block's cycles are counted).
+KIT_INLINE bool kit_block(RecompCpu* cpu, uint32_t addr24, uint32_t n) {
+    tu_trace_block(cpu, static_cast<uint16_t>(addr24));
+    recomp_watchdog_tick();
+    if (lle_yield_due(cpu)) return false;
+    kit_charge(cpu, addr24, n);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Calls to labels. Every label has a constant descriptor (generated from the
+// registry into namespace lbl); calls name it as a template argument, so each
+// resolves at build time to a direct call of the variant for the current
+// widths, and an absent variant (or a call past the nesting cap) compiles to
+// the interpreter fallback.
+
+struct KitLabel {
+    uint32_t addr;    // 24-bit address of the label
+    const char* name; // the bare label
+    RecompVariant v0, v1, v2, v3; // M0X0 M0X1 M1X0 M1X1, null = not written
+};
+
+template <const KitLabel& L>
+static inline RecompVariant kit_variant(int index) {
+    switch (index) {
+    case 0: return L.v0;
+    case 1: return L.v1;
+    case 2: return L.v2;
+    default: return L.v3;
+    }
+}
+
+template <const KitLabel& L>
+KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind) {
+    if (recomp_stack_true_depth() < kKitNativeDepthCap) {
+        switch (recomp_flag_index(cpu)) {
+        case 0: if constexpr (L.v0 != nullptr) return L.v0(cpu); break;
+        case 1: if constexpr (L.v1 != nullptr) return L.v1(cpu); break;
+        case 2: if constexpr (L.v2 != nullptr) return L.v2(cpu); break;
+        default: if constexpr (L.v3 != nullptr) return L.v3(cpu); break;
+        }
+    }
+    return interp_call(cpu, target, site, kind, nullptr);
+}
+
+// JSR abs at `site` to label L (in the current program bank).
+template <const KitLabel& L>
+KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
+    uint16_t ret = static_cast<uint16_t>(site + 2);
+    uint16_t s = cpu->s;
+    kit_stack_write16(cpu, static_cast<uint16_t>(s - 1), ret);
+    cpu->s = static_cast<uint16_t>(s - 2);
+    cpu->entry_kind = kKindJsr;
+    return kit_invoke<L>(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kKindJsr);
+}
+
+// JSL long at `site` to label L.
+template <const KitLabel& L>
+KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
+    uint16_t ret = static_cast<uint16_t>(site + 3);
+    uint16_t s = cpu->s;
+    bus_write8(cpu, 0, s, cpu->pb);
+    kit_stack_write16(cpu, static_cast<uint16_t>(s - 2), ret);
+    cpu->s = static_cast<uint16_t>(s - 3);
+    cpu->entry_kind = kKindJsl;
+    uint8_t saved_pb = cpu->pb;
+    cpu->pb = static_cast<uint8_t>(L.addr >> 16);
+    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl);
+    cpu->pb = saved_pb;
+    return r;
+}
+
+// Tail jump (JMP/JML or fall-through) to label L: the target takes over this
+// frame (entry S and kind handed over). A fallback to the interpreter leaves
+// no pending entry behind.
+template <const KitLabel& L>
+KIT_INLINE int kit_jump(RecompCpu* cpu, const KitFrame& f, uint32_t site, bool long_jump) {
+    cpu->entry_kind = f.kind;
+    if (long_jump) cpu->pb = static_cast<uint8_t>(L.addr >> 16);
+    uint32_t target = long_jump ? L.addr : static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF);
+    if (recomp_stack_true_depth() < kKitNativeDepthCap) {
+        RecompVariant v = kit_variant<L>(recomp_flag_index(cpu));
+        if (v) {
+            recomp_set_pending_entry(f.entry_s, f.kind);
+            return v(cpu);
+        }
+    }
+    return interp_call_auto(cpu, target, site, f.entry_s, f.kind);
+}
+
+// Jump to a target the translator did not know (an indirect jump's other
+// targets): the interpreter continues there on behalf of this frame.
+static inline int kit_jump_other(RecompCpu* cpu, const KitFrame& f, uint32_t target24, uint32_t site) {
+    cpu->entry_kind = f.kind;
+    return interp_call_auto(cpu, target24 & 0xFFFFFF, site, f.entry_s, f.kind);
+}
+
+// ---------------------------------------------------------------------------
+// Returns.
+
+// The return rules past the ordinary return (out of line).
+int kit_return_slow(RecompCpu* cpu, KitFrame f, int k, uint16_t s0, uint32_t actual, uint32_t site);
+
+// RTS (k = 2) or RTL (k = 3) at `site`.
+KIT_INLINE int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t site) {
+    uint16_t s0 = cpu->s;
+    uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(s0 + 1));
+    uint8_t bank = k == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(s0 + 3)) : cpu->pb;
+    cpu->s = static_cast<uint16_t>(s0 + k);
+    uint32_t actual = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
+    if (f.kind == k && s0 == f.entry_s && actual == f.expected) {
+        recomp_stack_pop();
+        return 0;
+    }
+    return kit_return_slow(cpu, f, k, s0, actual, site);
+}
+
+// RTI: pulls P and a four-byte interrupt frame in every mode (the native form
+// the interrupt entries push), pops the frame, returns 0.
+static inline int kit_rti(RecompCpu* cpu) {
+    cpu->p = kit_pull8(cpu);
+    tu_unpack_p(cpu);
+    kit_pull8(cpu);
+    kit_pull8(cpu);
+    kit_pull8(cpu);
+    recomp_stack_pop();
+    return 0;
+}
+
+// WAI: the routine ends. Under the scheduler it yields with the next address
+// (barrier or not), so the next frame's interrupt ends the wait; else 0.
+static inline int kit_wai(RecompCpu* cpu, uint32_t next24) {
+    recomp_stack_pop();
+    if (lle_active()) return lle_yield(cpu, next24);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Void aliases: the bare label, for callers outside translated code.
+
+// Runs the label's variant for the current widths, or the label's address in
+// the interpreter; a non-zero result cannot go anywhere from here: it prints
+// "[recomp] non-local-return SKIP_<n> leaked past void alias <label>" and aborts.
+void kit_void_alias(RecompCpu* cpu, const KitLabel& label);
+
+// ---------------------------------------------------------------------------
+// Routines described only by their effect (no block or call-site addresses).
+// They yield only at their entry; while one runs the scheduler's barrier is up,
+// so no nested routine yields at the deadline. Their calls push return
+// addresses by one rule: the call is taken to sit at the routine's entry
+// address, so a JSR pushes entry + 2 and a JSL entry + 3.
+
+typedef int (*KitEffectBody)(RecompCpu* cpu, KitFrame& kf_);
+
+static inline int kit_run_effect(RecompCpu* cpu, const char* name, uint32_t addr24, KitEffectBody body) {
+    KitFrame f;
+    if (!kit_enter(cpu, &f, name, addr24)) {
+        recomp_stack_pop();
+        return lle_yield(cpu, addr24);
+    }
+    lle_barrier_enter();
+    int r = body(cpu, f);
+    lle_barrier_leave();
+    return r;
+}
+
+static inline uint32_t kit_effect_site(const KitFrame& f) { return f.entry_addr; }
+
+// ---------------------------------------------------------------------------
+// Macros of the routine frame.
+
+#define KIT_RESULT_UP(r_)                                                                                   \
+    do {                                                                                                    \
+        if (__builtin_expect((r_) != 0, 0)) {                                                               \
+            tu_trace_exit(2);                                                                               \
+            recomp_stack_pop();                                                                             \
+            return (r_) - 1;                                                                                \
+        }                                                                                                   \
+    } while (0)
+
+// Variant entry: name is the variant's name ("CODE_808020_M0X0"), addr the label's.
+#define KIT_PROLOGUE(name, addr)                                                                            \
+    KitFrame kf_;                                                                                           \
+    if (__builtin_expect(!kit_enter(cpu, &kf_, (name), (addr)), 0)) {                                       \
+        recomp_stack_pop();                                                                                 \
+        return lle_yield(cpu, (addr));                                                                      \
+    }
+
+// Block start with the block's cycle count.
+#define KIT_BLOCK(addr, n)                                                                                  \
+    do {                                                                                                    \
+        if (__builtin_expect(!kit_block(cpu, (addr), (n)), 0)) {                                            \
+            recomp_stack_pop();                                                                             \
+            return lle_yield(cpu, (addr));                                                                  \
+        }                                                                                                   \
+    } while (0)
+
+// Calls; `site` is the address of the call instruction.
+#define KIT_JSR(L, site)                                                                                    \
+    do {                                                                                                    \
+        int r_ = kit_jsr<L>(cpu, (site));                                                                   \
+        KIT_RESULT_UP(r_);                                                                                  \
+    } while (0)
+#define KIT_JSL(L, site)                                                                                    \
+    do {                                                                                                    \
+        int r_ = kit_jsl<L>(cpu, (site));                                                                   \
+        KIT_RESULT_UP(r_);                                                                                  \
+    } while (0)
+// JSR (abs,X) whose target is only known at run time (pb:target).
+#define KIT_JSR_DISPATCH(target24, site)                                                                    \
+    do {                                                                                                    \
+        int r_ = recomp_jsr(cpu, (target24), (site));                                                       \
+        KIT_RESULT_UP(r_);                                                                                  \
+    } while (0)
+
+// Tail jumps; they end the routine.
+#define KIT_JMP(L, site)                                                                                    \
+    do {                                                                                                    \
+        int r_ = kit_jump<L>(cpu, kf_, (site), false);                                                      \
+        recomp_stack_pop();                                                                                 \
+        return r_;                                                                                          \
+    } while (0)
+#define KIT_JML(L, site)                                                                                    \
+    do {                                                                                                    \
+        int r_ = kit_jump<L>(cpu, kf_, (site), true);                                                       \
+        recomp_stack_pop();                                                                                 \
+        return r_;                                                                                          \
+    } while (0)
+// The default case of a known-target indirect jump.
+#define KIT_JMP_OTHER(target24, site)                                                                       \
+    do {                                                                                                    \
+        int r_ = kit_jump_other(cpu, kf_, (target24), (site));                                              \
+        recomp_stack_pop();                                                                                 \
+        return r_;                                                                                          \
+    } while (0)
+
+// Returns; `site` is the address of the return instruction.
+#define KIT_RTS(site) return kit_return(cpu, kf_, kKindJsr, (site))
+#define KIT_RTL(site) return kit_return(cpu, kf_, kKindJsl, (site))
+#define KIT_RTI() return kit_rti(cpu)
+#define KIT_WAI(next24) return kit_wai(cpu, (next24))
+
+// Routines described only by effect.
+#define KIT_EFFECT_BODY(fn) static int fn(RecompCpu* cpu, KitFrame& kf_)
+#define KIT_EFFECT_JSR(L)                                                                                   \
+    do {                                                                                                    \
+        int r_ = kit_jsr<L>(cpu, kit_effect_site(kf_));                                                     \
+        KIT_RESULT_UP(r_);                                                                                  \
+    } while (0)
+#define KIT_EFFECT_JSL(L)                                                                                   \
+    do {                                                                                                    \
+        int r_ = kit_jsl<L>(cpu, kit_effect_site(kf_));                                                     \
+        KIT_RESULT_UP(r_);                                                                                  \
+    } while (0)
+
+// A label descriptor written by hand (the build generates the game's).
+#define KIT_LABEL(Name, address, p0, p1, p2, p3) inline constexpr KitLabel Name{(address), #Name, p0, p1, p2, p3}

@@ -1,0 +1,3 @@
+#include "runtime_state.h"
+
+RuntimeFrameState g_runtime_frame;

@@ -1,0 +1,78 @@
+#include "core_fixture.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class TraceTest : public CoreTest {
+protected:
+    std::string path;
+    void SetUp() override {
+        CoreTest::SetUp();
+        path = std::string(QVR1_BINARY_DIR) + "/wlog_test_" + std::to_string(getpid()) + ".txt";
+    }
+    void TearDown() override {
+        for (const char* v : {"KESTRUN_WLOG", "KESTRUN_WLOG_FUNC_PREFIX", "KESTRUN_WLOG_MAXCALLS",
+                              "KESTRUN_WLOG_ADDR", "KESTRUN_WLOG_STATE"})
+            env_set(v, nullptr);
+        CoreTest::TearDown();
+        std::remove(path.c_str());
+    }
+    std::string contents() {
+        call_trace_reset(); // closes (and flushes) the files
+        std::ifstream in(path);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+} // namespace
+
+TEST_F(TraceTest, DefaultPrefixMatchesNoRoutine) {
+    env_set("KESTRUN_WLOG", path.c_str());
+    recomp_stack_push("CODE_808020_M0X0");
+    bus_write8(cpu(), 0x7E, 0x0010, 1);
+    recomp_stack_pop();
+    EXPECT_EQ(contents(), "");
+}
+
+TEST_F(TraceTest, CallScopeTracesTheRoutineAndItsCallees) {
+    env_set("KESTRUN_WLOG", path.c_str());
+    env_set("KESTRUN_WLOG_FUNC_PREFIX", "Watched");
+    g_cpu.a = 0x1234;
+    g_cpu.db = 0x7E;
+    g_cpu.pb = 0x80;
+    // A matching routine that writes nothing leaves no lines and uses no call.
+    recomp_stack_push("Watched_M0X0");
+    recomp_stack_pop();
+    recomp_stack_push("Outer_M0X0");
+    recomp_stack_push("Watched_M0X0");
+    recomp_stack_push("Watched_M0X0"); // nested match: no second scope
+    bus_write8(cpu(), 0x7E, 0x0010, 0xAB);
+    recomp_stack_pop();
+    bus_write16(cpu(), 0x00, 0x0020, 0xBEEF);
+    recomp_stack_pop(); // leaves the scope's frame
+    bus_write8(cpu(), 0x7E, 0x0030, 0x01); // outside the scope
+    recomp_stack_pop();
+    EXPECT_EQ(contents(), "# CALL 0 Watched_M0X0 A=1234 X=0000 Y=0000 M=0 Xf=0 DB=7E PB=80\n"
+                          "7E:0010=AB w1\n"
+                          "00:0020=BEEF w2\n"
+                          "# EXIT 0 A=1234 X=0000 Y=0000 M=0 Xf=0 DB=7E\n");
+}
+
+TEST_F(TraceTest, AddressRangeTraceInEveryBank) {
+    env_set("KESTRUN_WLOG_ADDR", ("1e70:1e7f:" + path).c_str());
+    g_runtime_frame.frame_counter = 12;
+    recomp_stack_push("Writer_M0X0");
+    bus_write8(cpu(), 0x7E, 0x1E70, 0x05);
+    bus_write8(cpu(), 0x00, 0x1E7F, 0x06);
+    bus_write16(cpu(), 0x7E, 0x1E6F, 0x0102); // starts below the range: not traced
+    bus_write8(cpu(), 0x7E, 0x1E80, 0x07);
+    recomp_stack_pop();
+    EXPECT_EQ(contents(), "f12     7E:1E70=05 w1 Writer_M0X0\nf12     00:1E7F=06 w1 Writer_M0X0\n");
+}
