@@ -108,7 +108,7 @@ bool cart_load(CartState* cart, uint8_t map_type, const uint8_t* rom, uint32_t r
         break;
     case kMapCx4:
         cart->cx4 = cx4_create(cart->rom, cart->rom_size, cart->sram, cart->sram_size);
-        if (cart->cx4) cx4_load_data_rom(cart->cx4, nullptr);
+        if (cart->cx4) cx4_load_firmware(cart->cx4, nullptr);
         break;
     case kMapDsp1Lorom:
     case kMapDsp1Hirom:
@@ -180,24 +180,24 @@ uint8_t cart_read(CartState* cart, uint8_t bank, uint16_t addr) {
         return cart_readHirom(cart, bank, addr);
     case kMapSuperFx: {
         uint8_t b = bank & 0x7F;
-        if (superfx_register(bank, addr)) return gsu_read_register(addr);
-        if (superfx_ram_bank(bank)) return gsu_cpu_read_ram(((uint32_t)(bank & 1) << 16) | addr);
+        if (superfx_register(bank, addr)) return gsu_read_register(cart->gsu, addr);
+        if (superfx_ram_bank(bank)) return gsu_cpu_read_ram(cart->gsu, ((uint32_t)(bank & 1) << 16) | addr, 0);
         if (addr >= 0x8000 || b >= 0x40) {
             uint32_t offset = b < 0x40 ? ((uint32_t)b << 15) | (addr & 0x7FFF)
                                        : ((uint32_t)(b - 0x40) << 16) | addr;
-            return gsu_cpu_read_rom(offset);
+            return gsu_cpu_read_rom(cart->gsu, offset);
         }
         return 0;
     }
     case kMapCx4:
         cart_run_coprocessor(cart, cart_clock_now(cart));
-        if (cart_in_cx4_window(cart, bank, addr)) return cx4_read(addr);
-        if (cx4_busy() && (bank & 0x7F) == 0 && addr >= 0xFFC0) return cx4_read_vector(addr);
+        if (cart_in_cx4_window(cart, bank, addr)) return cx4_read(cart->cx4, addr);
+        if (cx4_busy(cart->cx4) && (bank & 0x7F) == 0 && addr >= 0xFFC0) return cx4_read_vector(cart->cx4, addr);
         return cart_readLorom(cart, bank, addr);
     case kMapDsp1Lorom:
     case kMapDsp1Hirom: {
         cart_run_coprocessor(cart, cart_clock_now(cart));
-        if (cart_in_dsp1_ports(cart, bank, addr)) return dsp1_read(dsp1_port_index(addr));
+        if (cart_in_dsp1_ports(cart, bank, addr)) return dsp1_read(cart->dsp1, dsp1_port_index(addr));
         int64_t index = dsp1_sram_index(cart, bank, addr);
         if (index >= 0) return cart->sram[index];
         return cart->map_type == kMapDsp1Hirom ? cart_readHirom(cart, bank, addr)
@@ -221,14 +221,14 @@ void cart_write(CartState* cart, uint8_t bank, uint16_t addr, uint8_t value) {
         return;
     case kMapSuperFx:
         if (superfx_register(bank, addr))
-            gsu_write_register(addr, value);
+            gsu_write_register(cart->gsu, addr, value);
         else if (superfx_ram_bank(bank))
-            gsu_cpu_write_ram(((uint32_t)(bank & 1) << 16) | addr, value);
+            gsu_cpu_write_ram(cart->gsu, ((uint32_t)(bank & 1) << 16) | addr, value);
         return;
     case kMapCx4:
         cart_run_coprocessor(cart, cart_clock_now(cart));
         if (cart_in_cx4_window(cart, bank, addr))
-            cx4_write(addr, value);
+            cx4_write(cart->cx4, addr, value);
         else
             cart_writeLorom(cart, bank, addr, value);
         return;
@@ -236,7 +236,7 @@ void cart_write(CartState* cart, uint8_t bank, uint16_t addr, uint8_t value) {
     case kMapDsp1Hirom: {
         cart_run_coprocessor(cart, cart_clock_now(cart));
         if (cart_in_dsp1_ports(cart, bank, addr)) {
-            dsp1_write(dsp1_port_index(addr), value);
+            dsp1_write(cart->dsp1, dsp1_port_index(addr), value);
             return;
         }
         int64_t index = dsp1_sram_index(cart, bank, addr);

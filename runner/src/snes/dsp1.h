@@ -12,9 +12,10 @@ Dsp1State* dsp1_create();
 void dsp1_free(Dsp1State* dsp1);
 void dsp1_reset(Dsp1State* dsp1);
 // Loads the firmware (path may be null); false when none was loaded.
-bool dsp1_load_firmware(Dsp1State* dsp1, const char* path);
+int dsp1_load_firmware(Dsp1State* dsp1, const char* path);
 void dsp1_run(Dsp1State* dsp1, uint64_t master_clock);
 // Port 0 is the data register, port 1 the status register.
-uint8_t dsp1_read(int port);
-void dsp1_write(int port, uint8_t value);
+// Only bit 0 of the port number counts.
+uint8_t dsp1_read(Dsp1State* dsp1, int port);
+void dsp1_write(Dsp1State* dsp1, int port, uint8_t value);
 void dsp1_save_state(Dsp1State* dsp1, StateStream* stream);

@@ -12,4 +12,4 @@ uint8_t sa1_bus_read(Sa1State*, uint8_t, uint16_t, uint8_t open_bus) { return op
 void sa1_bus_write(Sa1State*, uint8_t, uint16_t, uint8_t) {}
 uint8_t* sa1_rom_pointer(Sa1State*, uint8_t, uint16_t) { return nullptr; }
 void sa1_save_state(Sa1State*, StateStream*) {}
-int sa1_cpu_irq_pending() { return 0; }
+bool sa1_cpu_irq_pending(const Sa1State*) { return false; }

@@ -19,4 +19,4 @@ void sa1_bus_write(Sa1State* sa1, uint8_t bank, uint16_t addr, uint8_t value);
 // Pointer into the cartridge ROM for a CPU address the SA-1 maps, else null.
 uint8_t* sa1_rom_pointer(Sa1State* sa1, uint8_t bank, uint16_t addr);
 void sa1_save_state(Sa1State* sa1, StateStream* stream);
-int sa1_cpu_irq_pending();
+bool sa1_cpu_irq_pending(const Sa1State* sa1);

@@ -15,8 +15,11 @@ GsuState* gsu_create(const uint8_t* rom, uint32_t rom_size, uint8_t* ram, uint32
 void gsu_free(GsuState* gsu);
 void gsu_reset(GsuState* gsu);
 void gsu_run(GsuState* gsu, uint64_t master_clock);
-uint8_t gsu_read_register(uint16_t addr);
-void gsu_write_register(uint16_t addr, uint8_t value);
-uint8_t gsu_cpu_read_rom(uint32_t offset);
-uint8_t gsu_cpu_read_ram(uint32_t offset);
-void gsu_cpu_write_ram(uint32_t offset, uint8_t value);
+// The register window; only address & $3FF counts.
+uint8_t gsu_read_register(GsuState* gsu, uint16_t addr);
+void gsu_write_register(GsuState* gsu, uint16_t addr, uint8_t value);
+// Console CPU accesses of cartridge ROM and RAM; a RAM read the chip refuses
+// gives the open-bus byte passed in.
+uint8_t gsu_cpu_read_rom(GsuState* gsu, uint32_t offset);
+uint8_t gsu_cpu_read_ram(GsuState* gsu, uint32_t offset, uint8_t open_bus);
+void gsu_cpu_write_ram(GsuState* gsu, uint32_t offset, uint8_t value);
