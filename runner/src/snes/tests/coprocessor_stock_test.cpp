@@ -1,0 +1,75 @@
+// The coprocessor entry points as this build carries them: no chip is
+// modelled, so creation gives no record and every call behaves as "absent",
+// with the argument shapes the cartridge and the runtime use.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "cx4.h"
+#include "dsp1.h"
+#include "sa1.h"
+#include "state_stream.h"
+#include "superfx.h"
+
+TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {
+    std::vector<uint8_t> rom(0x8000, 0xEA), ram(0x2000, 0x11);
+
+    Dsp1State* dsp1 = dsp1_create();
+    EXPECT_EQ(dsp1, nullptr);
+    EXPECT_EQ(dsp1_load_firmware(dsp1, nullptr), 0);
+    EXPECT_EQ(dsp1_load_firmware(dsp1, ""), 0);
+    dsp1_reset(dsp1);
+    dsp1_run(dsp1, 123456);
+    EXPECT_EQ(dsp1_read(dsp1, 0), 0);
+    EXPECT_EQ(dsp1_read(dsp1, 1), 0);
+    dsp1_write(dsp1, 0, 0x55);
+
+    Sa1State* sa1 = sa1_create(rom.data(), (uint32_t)rom.size(), ram.data(), (uint32_t)ram.size());
+    EXPECT_EQ(sa1, nullptr);
+    sa1_reset(sa1);
+    sa1_set_cpu_bus_address(sa1, 0x00FFEA);
+    sa1_run(sa1, 99);
+    EXPECT_EQ(sa1_bus_read(sa1, 0x00, 0x2300, 0xFF), 0xFF);
+    EXPECT_EQ(sa1_bus_read(sa1, 0xC0, 0x1234, 0x5A), 0x5A);
+    sa1_bus_write(sa1, 0x00, 0x2200, 1);
+    EXPECT_EQ(sa1_rom_pointer(sa1, 0xC0, 0x0000), nullptr);
+    EXPECT_FALSE(sa1_cpu_irq_pending(sa1));
+
+    GsuState* gsu = gsu_create(rom.data(), (uint32_t)rom.size(), ram.data(), (uint32_t)ram.size());
+    EXPECT_EQ(gsu, nullptr);
+    gsu_reset(gsu);
+    gsu_run(gsu, 7);
+    EXPECT_EQ(gsu_read_register(gsu, 0x3030), 0);
+    gsu_write_register(gsu, 0x3030, 0x20);
+    EXPECT_EQ(gsu_cpu_read_rom(gsu, 0x1000), 0);
+    EXPECT_EQ(gsu_cpu_read_ram(gsu, 0x0010, 0x77), 0x77);
+    gsu_cpu_write_ram(gsu, 0x0010, 1);
+
+    Cx4State* cx4 = cx4_create(rom.data(), (uint32_t)rom.size(), ram.data(), (uint32_t)ram.size());
+    EXPECT_EQ(cx4, nullptr);
+    EXPECT_EQ(cx4_load_firmware(cx4, nullptr), 1);
+    cx4_reset(cx4);
+    cx4_run(cx4, 5);
+    EXPECT_EQ(cx4_read(cx4, 0x807F5E), 0);
+    cx4_write(cx4, 0x7F4F, 0x40);
+    EXPECT_EQ(cx4_busy(cx4), 0);
+    EXPECT_EQ(cx4_read_vector(cx4, 0xFFEA), 0);
+    EXPECT_EQ(cx4_ram_pointer(cx4, 0x006000), nullptr);
+    EXPECT_EQ(cx4_irq_flag(cx4), 0);
+    cx4_clear_irq_flag(cx4);
+
+    // Absent chips add nothing to a snapshot.
+    StateStreamMem count;
+    state_stream_mem_init(&count, nullptr, 0, true);
+    dsp1_save_state(dsp1, &count.base);
+    sa1_save_state(sa1, &count.base);
+    cx4_save_state(cx4, &count.base);
+    EXPECT_EQ(count.position, 0u);
+    EXPECT_FALSE(state_stream_failed(&count.base));
+
+    dsp1_free(dsp1);
+    sa1_free(sa1);
+    gsu_free(gsu);
+    cx4_free(cx4);
+}
