@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "ppu.h"
 
@@ -26,6 +29,72 @@ struct PlaneTables {
     }
 };
 inline constexpr PlaneTables kPlanes{};
+
+// The same with one byte per pixel: byte f holds the bit of pixel f.
+struct PlaneTables8 {
+    uint64_t normal[256];
+    uint64_t flipped[256];
+    constexpr PlaneTables8() : normal(), flipped() {
+        for (int v = 0; v < 256; v++) {
+            uint64_t n = 0, f = 0;
+            for (int p = 0; p < 8; p++) {
+                if (v & (0x80 >> p)) n |= 1ull << (8 * p);
+                if (v & (1 << p)) f |= 1ull << (8 * p);
+            }
+            normal[v] = n;
+            flipped[v] = f;
+        }
+    }
+};
+inline constexpr PlaneTables8 kPlanes8{};
+
+// Writes a whole tile row: pixel i (colour byte i of `colours`) goes where
+// its colour is not 0 and the buffer word is lower than `value`. Branch-free,
+// since tile data is as good as random to a branch predictor.
+inline void put_tile8(uint16_t* dst, uint64_t colours, uint16_t value) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bias = _mm_set1_epi16((short)0x8000);
+    __m128i c = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)colours), zero);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i v = _mm_set1_epi16((short)value);
+    __m128i lower = _mm_cmplt_epi16(_mm_xor_si128(d, bias), _mm_xor_si128(v, bias));
+    __m128i write = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), lower);
+    __m128i out = _mm_or_si128(_mm_and_si128(write, _mm_add_epi16(v, c)), _mm_andnot_si128(write, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+#else
+    for (int i = 0; i < 8; i++) {
+        uint16_t c = (uint16_t)((colours >> (8 * i)) & 0xFF);
+        uint16_t d = dst[i];
+        uint16_t mask = (uint16_t)-(uint16_t)((c != 0) & (d < value));
+        dst[i] = (uint16_t)((d & ~mask) | ((uint16_t)(value + c) & mask));
+    }
+#endif
+}
+
+// Sprite pixels of a whole tile column: every non-zero colour byte i
+// overwrites dst[i] with value + colour.
+inline void put_sprite8(uint16_t* dst, uint64_t colours, uint16_t value) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i c = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)colours), zero);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i keep = _mm_cmpeq_epi16(c, zero);
+    __m128i out = _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, _mm_add_epi16(_mm_set1_epi16((short)value), c)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+#else
+    for (int i = 0; i < 8; i++) {
+        uint16_t c = (uint16_t)((colours >> (8 * i)) & 0xFF);
+        if (c) dst[i] = (uint16_t)(value + c);
+    }
+#endif
+}
+
+// Colour indexes of the eight pixels of a 4-bit tile row, one byte each.
+inline uint64_t decode8_4bpp(uint16_t w0, uint16_t w1, bool hflip) {
+    const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
+    return t[w0 & 0xFF] | (t[w0 >> 8] << 1) | (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
+}
 
 // Colour indexes of the eight pixels of a tile row as 4-bit lanes.
 inline uint32_t decode_4bpp(uint16_t w0, uint16_t w1, bool hflip) {

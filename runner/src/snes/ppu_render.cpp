@@ -66,32 +66,36 @@ inline uint16_t cached_entry(const PpuState* ppu, int layer, bool cache, int x, 
 }
 
 // Draws n pixels of one 4- or 2-bit tile row starting at pixel column fx of
-// the tile, at screen x. `allowed` is the margin exclusion (null: everywhere).
+// the tile, at screen x. With `exclusion` the margin exclusion is tested.
 template <int BPP>
 inline void draw_tile_row(const PpuState* ppu, uint16_t* buf, int layer, uint16_t entry, int fine_y, int fx, int n,
                           int x, uint32_t base, uint16_t p0, uint16_t p1, bool exclusion, int shift) {
     const uint16_t* vram = ppu->mem.vram;
     int row = (entry & 0x8000) ? 7 - fine_y : fine_y;
     uint32_t tile = entry & 0x3FF;
-    uint32_t bits;
+    const uint64_t* t = (entry & 0x4000) ? kPlanes8.flipped : kPlanes8.normal;
+    uint64_t colours;
     if (BPP == 4) {
         uint32_t a = base + tile * 16 + row;
-        bits = decode_4bpp(vram[a & 0x7FFF], vram[(a + 8) & 0x7FFF], entry & 0x4000);
+        uint16_t w0 = vram[a & 0x7FFF], w1 = vram[(a + 8) & 0x7FFF];
+        colours = t[w0 & 0xFF] | (t[w0 >> 8] << 1) | (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
     } else {
-        uint32_t a = base + tile * 8 + row;
-        bits = decode_2bpp(vram[a & 0x7FFF], entry & 0x4000);
+        uint16_t w0 = vram[(base + tile * 8 + row) & 0x7FFF];
+        colours = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
     }
-    if (!bits) return;
+    if (!colours) return;
     uint16_t pal = (uint16_t)(((entry >> 10) & 7) * (BPP == 4 ? 16 : 4));
     uint16_t value = (uint16_t)(((entry & 0x2000) ? p1 : p0) + pal);
     uint16_t* dst = buf + kPpuLineOrigin + x;
-    bits >>= 4 * fx;
-    for (int i = 0; i < n; i++, bits >>= 4) {
-        uint32_t c = bits & 15;
-        if (c && dst[i] < value) {
-            if (exclusion && !ppu_margin_pixel_allowed(ppu, layer, x + i + shift)) continue;
+    if (n == 8 && !exclusion) {
+        put_tile8(dst, colours, value);
+        return;
+    }
+    colours >>= 8 * fx;
+    for (int i = 0; i < n; i++, colours >>= 8) {
+        uint16_t c = (uint16_t)(colours & 0xFF);
+        if (c && dst[i] < value && (!exclusion || ppu_margin_pixel_allowed(ppu, layer, x + i + shift)))
             dst[i] = (uint16_t)(value + c);
-        }
     }
 }
 

@@ -1,5 +1,8 @@
 // Sprite evaluation and drawing into the sprite line buffer, and its merge
 // into the screen buffers.
+#include <bit>
+#include <cstring>
+
 #include "ppu.h"
 #include "ppu_internal.h"
 
@@ -15,6 +18,33 @@ inline int sprite_size(const PpuState* ppu, int index) {
     int n = index >> 1;
     int large = (ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1;
     return kSpriteSizes[ppu->obsel >> 5][large];
+}
+
+// Bit k set when sprite k of the eight whose OAM words start at `words`
+// covers line y (row = (y - sprite y) mod 256 below its height).
+inline uint32_t range_bits8(const uint16_t* words, const uint8_t* high, int y, const int heights[2]) {
+#if defined(__SSE2__)
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 8));
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    __m128i sy = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(a, 8), byte), _mm_and_si128(_mm_srli_epi32(b, 8), byte));
+    __m128i row = _mm_and_si128(_mm_sub_epi16(_mm_set1_epi16((short)y), sy), _mm_set1_epi16(0xFF));
+    const __m128i size_bits = _mm_setr_epi16(1 << 1, 1 << 3, 1 << 5, 1 << 7, 1 << 9, 1 << 11, 1 << 13, (short)(1 << 15));
+    __m128i hb = _mm_set1_epi16((short)(high[0] | (high[1] << 8)));
+    __m128i large = _mm_cmpeq_epi16(_mm_and_si128(hb, size_bits), size_bits);
+    __m128i small_h = _mm_set1_epi16((short)heights[0]);
+    __m128i height = _mm_xor_si128(small_h, _mm_and_si128(large, _mm_set1_epi16((short)(heights[0] ^ heights[1]))));
+    __m128i in = _mm_cmplt_epi16(row, height);
+    return (uint32_t)_mm_movemask_epi8(_mm_packs_epi16(in, _mm_setzero_si128())) & 0xFF;
+#else
+    uint32_t bits = 0;
+    for (int k = 0; k < 8; k++) {
+        int row = (y - (words[k * 2] >> 8)) & 255;
+        int h = heights[(high[k >> 2] >> ((k & 3) * 2 + 1)) & 1];
+        bits |= (uint32_t)(row < h) << k;
+    }
+    return bits;
+#endif
 }
 
 }  // namespace
@@ -59,16 +89,42 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
     bool interlace = ppu->setini & 2;
     const uint16_t* oam = ppu->mem.oam;
 
-    // Range pass: which sprites touch line y, in evaluation order.
+    // Range pass: which sprites touch line y, in evaluation order. First a
+    // bit per sprite, computed without branching on the data, then the set
+    // bits from the first sprite on, wrapping at 128.
     uint8_t list[128];
     int count = 0;
-    int index = (ppu->oamaddh & 0x80) ? (ppu->oamaddl & 0xFE) : 0;
-    for (int k = 0; k < 128; k++, index = (index + 2) & 0xFF) {
+    int first = ((ppu->oamaddh & 0x80) ? (ppu->oamaddl & 0xFE) : 0) >> 1;
+    int shift = interlace ? 1 : 0;
+    const uint8_t* sizes = kSpriteSizes[ppu->obsel >> 5];
+    int heights[2] = {sizes[0] >> shift, sizes[1] >> shift};
+    uint64_t hits[2] = {0, 0};
+    for (int n0 = 0; n0 < 128; n0 += 8) {
+        hits[n0 >> 6] |= (uint64_t)range_bits8(oam + n0 * 2, ppu->mem.oam_high + n0 / 4, y, heights) << (n0 & 63);
+    }
+    uint8_t candidates[128];
+    int n_candidates = 0;
+    for (int part = 0; part < 2; part++) {
+        // Sprites first..127, then 0..first-1.
+        int lo = part == 0 ? first : 0, hi = part == 0 ? 128 : first;
+        for (int half = 0; half < 2; half++) {
+            int base = half * 64;
+            int a = lo > base ? lo - base : 0, b = hi < base + 64 ? hi - base : 64;
+            if (a >= b) continue;
+            uint64_t bits = hits[half] >> a;
+            if (b - a < 64) bits &= (1ull << (b - a)) - 1;
+            while (bits) {
+                int n = base + a + std::countr_zero(bits);
+                bits &= bits - 1;
+                candidates[n_candidates++] = (uint8_t)(n * 2);
+            }
+        }
+    }
+    int index;
+    for (int k = 0; k < n_candidates; k++) {
+        index = candidates[k];
         int sy = oam[index] >> 8;
-        int row = (y - sy) & 255;
         int size = sprite_size(ppu, index);
-        int height = interlace ? size / 2 : size;
-        if (row >= height) continue;
         int x = ppu_sprite_screen_x(ppu, index, sy, ppu_sprite_x(ppu, index));
         int reach = ppu_sprite_is_hud(ppu, index, sy) && (ppu->hud_lines & 0x80) ? ppu->margin_capacity
                                                                                    : ppu->margin_left;
@@ -113,14 +169,18 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
             // Rows and columns of a large sprite wrap within its name table.
             int tile = ((((tn >> 4) + (row >> 3)) & 15) << 4) | (((tn & 15) + (e >> 3)) & 15);
             uint32_t a = name_base + (uint32_t)tile * 16 + (row & 7);
-            uint32_t bits = decode_4bpp(vram[a & 0x7FFF], vram[(a + 8) & 0x7FFF], hflip);
-            if (!bits) continue;
+            uint64_t colours = decode8_4bpp(vram[a & 0x7FFF], vram[(a + 8) & 0x7FFF], hflip);
+            if (!colours) continue;
             int p0 = -(pos + kPpuLineOrigin);
             if (p0 < 0) p0 = 0;
             int p1 = kPpuLineWords - kPpuLineOrigin - pos;
             if (p1 > 8) p1 = 8;
+            if (p0 == 0 && p1 == 8) {
+                put_sprite8(buf + pos, colours, value);
+                continue;
+            }
             for (int p = p0; p < p1; p++) {
-                uint32_t colour = (bits >> (4 * p)) & 15;
+                uint16_t colour = (uint16_t)((colours >> (8 * p)) & 0xFF);
                 if (colour) buf[pos + p] = (uint16_t)(value + colour);
             }
         }
@@ -145,7 +205,7 @@ void ppu_merge_sprites(PpuState* ppu, int line, int screen, bool copy) {
         if ((spans.inside >> i) & 1) continue;
         int x0 = spans.edge[i], x1 = spans.edge[i + 1];
         if (copy) {
-            for (int x = x0; x < x1; x++) dst[x] = src[x];
+            std::memcpy(dst + x0, src + x0, (size_t)(x1 - x0) * sizeof(uint16_t));
         } else {
             for (int x = x0; x < x1; x++)
                 if (src[x] > dst[x]) dst[x] = src[x];

@@ -2,9 +2,37 @@
 #include "ppu.h"
 #include "ppu_internal.h"
 
+#include <cstring>
+
 using namespace ppu_detail;
 
 namespace {
+
+// Output pixels of the 256 CGRAM colours at the current brightness. Rebuilt
+// when CGRAM or the brightness tables changed since the last row; comparing
+// 512 bytes costs far less than converting every pixel.
+struct PpuColourCache {
+    bool valid;
+    uint8_t add[63];
+    uint16_t cgram[256];
+    uint32_t rgb[256];
+};
+PpuColourCache g_colours;
+
+const uint32_t* cgram_pixels(const PpuState* ppu) {
+    PpuColourCache& k = g_colours;
+    if (!k.valid || std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) != 0 ||
+        std::memcmp(k.add, ppu->bright_add, sizeof k.add) != 0) {
+        std::memcpy(k.cgram, ppu->mem.cgram, sizeof k.cgram);
+        std::memcpy(k.add, ppu->bright_add, sizeof k.add);
+        for (int i = 0; i < 256; i++) {
+            uint16_t c = k.cgram[i];
+            k.rgb[i] = ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
+        }
+        k.valid = true;
+    }
+    return k.rgb;
+}
 
 inline void insert_edge(PpuSpans* s, int edge) {
     int n = s->count + 1;  // edges in use
@@ -106,7 +134,6 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
     uint32_t* out = ppu->output + (size_t)(line - 1) * (ppu->output_pitch / 4) + ppu->margin_capacity;
     const uint16_t* main = ppu->line_buf[kPpuBufMain] + kPpuLineOrigin;
     const uint16_t* sub = ppu->line_buf[kPpuBufSub] + kPpuLineOrigin;
-    const uint16_t* cgram = ppu->mem.cgram;
     const uint8_t* add = ppu->bright_add;
     const uint8_t* half = ppu->bright_half;
     int mode = ppu->bgmode & 7;
@@ -133,11 +160,11 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
         bool plain = !math || !math_layers || (fixed == 0 && !halve && !sub_drawn);
         uint16_t cmask = keep ? 0x7FFF : 0;
         if (plain) {
-            if (!direct) {
-                for (int x = x0; x < x1; x++) {
-                    uint16_t c = cgram[main[x] & 0xFF] & cmask;
-                    out[x] = ((uint32_t)add[c & 31] << 16) | ((uint32_t)add[(c >> 5) & 31] << 8) | add[(c >> 10) & 31];
-                }
+            if (!keep) {
+                for (int x = x0; x < x1; x++) out[x] = 0;
+            } else if (!direct) {
+                const uint32_t* rgb = cgram_pixels(ppu);
+                for (int x = x0; x < x1; x++) out[x] = rgb[main[x] & 0xFF];
             } else {
                 for (int x = x0; x < x1; x++) {
                     uint16_t c = word_colour(ppu, main[x], true, main_pal, x) & cmask;
