@@ -90,9 +90,7 @@ void run_frames(benchmark::State& state, uint32_t flags) {
         for (int line = 0; line <= 224; line++) ppu_run_line(b.ppu, line);
         benchmark::DoNotOptimize(b.pixels.data());
     }
-    state.counters["ns_per_line"] =
-        benchmark::Counter((double)state.iterations() * 224, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["ns_per_line"] = benchmark::Counter(
+    state.counters["per_line"] = benchmark::Counter(
         (double)state.iterations() * 224, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
         benchmark::Counter::OneK::kIs1000);
 }

@@ -444,3 +444,82 @@ TEST(PpuMode7, ExtbgSecondLayerSitsBetweenSpritePriorities) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PpuMargins, LayerMarginRules) {
+    PpuState* ppu = ppu_create();
+    ppu_reset(ppu);
+    struct Case {
+        const char* what;
+        void (*setup)(PpuState*);
+        int layer, line, expect;
+    };
+    const Case cases[] = {
+        {"BG1 plain", [](PpuState*) {}, 0, 10, 43},
+        {"sprites always", [](PpuState* p) { p->extend_mask = 1; }, 4, 10, 43},
+        {"colour window always", [](PpuState* p) { p->no_extend_mask = 0x3F; }, 5, 10, 43},
+        {"not in extend mask", [](PpuState* p) { ppu_set_extend_layer_mask(p, 0x01); }, 1, 10, 0},
+        {"in extend mask", [](PpuState* p) { ppu_set_extend_layer_mask(p, 0x12); }, 1, 10, 43},
+        {"wrap mask", [](PpuState* p) { p->wrap_mask = 2; }, 1, 10, 0},
+        {"no-margin lines", [](PpuState* p) { p->no_margin_lines[0][0] = 5, p->no_margin_lines[0][1] = 20; }, 0, 10, 0},
+        {"outside no-margin lines", [](PpuState* p) { p->no_margin_lines[0][0] = 5, p->no_margin_lines[0][1] = 10; }, 0, 10, 43},
+        {"BG3 extend line 0 never", [](PpuState*) {}, 2, 10, 0},
+        {"BG3 extend line 1 always", [](PpuState* p) { ppu_set_bg3_extend_line(p, 1); }, 2, 1, 43},
+        {"BG3 above its extend line", [](PpuState* p) { ppu_set_bg3_extend_line(p, 40); }, 2, 39, 0},
+    };
+    for (const Case& c : cases) {
+        ppu_set_margins(ppu, 43);
+        ppu_set_extend_layer_mask(ppu, 0);
+        ppu_set_bg3_extend_line(ppu, 0);
+        c.setup(ppu);
+        EXPECT_EQ(ppu_layer_margin(ppu, c.layer, c.line, 43), c.expect) << c.what;
+    }
+    ppu_free(ppu);
+}
+
+struct CallbackLog {
+    int calls[2];
+    int last_line;
+};
+
+void log_margin(PpuState*, int line, int screen, void* user) {
+    CallbackLog* log = static_cast<CallbackLog*>(user);
+    log->calls[screen & 1]++;
+    log->last_line = line;
+}
+
+TEST(PpuMargins, WideLineCallbackAndExclusion) {
+    Fixture fx(kWholeLine, 43);
+    PpuState* ppu = fx.ppu();
+    ppu_write(ppu, 0x05, 1);
+    ppu_write(ppu, 0x2C, 0x03);
+    fx.fill_map(kSceneBg1Map, 101);
+    fx.fill_map(kSceneBg2Map, 102 | (1 << 10));
+    fx.line(9);
+    EXPECT_EQ(fx.px(-43, 8), fx.colour_of(1));  // BG1 reaches the margin edge
+    EXPECT_EQ(fx.px(298, 8), fx.colour_of(1));
+    // A layer outside a non-zero extend mask stops at the picture's edge.
+    ppu_set_extend_layer_mask(ppu, 0x02);
+    fx.line(9);
+    EXPECT_EQ(fx.px(-1, 8), fx.colour_of(16 + 2));
+    EXPECT_EQ(fx.px(0, 8), fx.colour_of(1));
+    // With a callback, BG1 pixels outside 0-255 are withheld; it is called
+    // once per drawn screen.
+    ppu_set_extend_layer_mask(ppu, 0);
+    CallbackLog log = {};
+    ppu_set_margin_callback(ppu, log_margin, &log);
+    fx.line(12);
+    EXPECT_EQ(log.calls[0], 1);
+    EXPECT_EQ(log.calls[1], 0);
+    EXPECT_EQ(log.last_line, 12);
+    EXPECT_EQ(fx.px(-1, 11), fx.colour_of(16 + 2));
+    EXPECT_EQ(fx.px(255, 11), fx.colour_of(1));
+    // The per-pixel renderer covers the widened line too.
+    ppu_set_margin_callback(ppu, nullptr, nullptr);
+    ppu_set_output(ppu, fx.f.pixels.data(), (uint32_t)fx.f.width * 4, kPerPixel);
+    fx.line(20);
+    EXPECT_EQ(fx.px(-43, 19), fx.colour_of(1));
+}
+
+}  // namespace
