@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#if defined(__SSE2__)
+// Every x86-64 processor has SSE2; other targets take the scalar forms.
+#if defined(__x86_64__) || defined(_M_X64)
+#define PPU_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -11,26 +13,8 @@
 
 namespace ppu_detail {
 
-// Expands one bit-plane byte into eight 4-bit lanes: lane f holds the bit of
-// pixel f (bit 7 - f, or bit f for a horizontally flipped tile).
-struct PlaneTables {
-    uint32_t normal[256];
-    uint32_t flipped[256];
-    constexpr PlaneTables() : normal(), flipped() {
-        for (int v = 0; v < 256; v++) {
-            uint32_t n = 0, f = 0;
-            for (int p = 0; p < 8; p++) {
-                if (v & (0x80 >> p)) n |= 1u << (4 * p);
-                if (v & (1 << p)) f |= 1u << (4 * p);
-            }
-            normal[v] = n;
-            flipped[v] = f;
-        }
-    }
-};
-inline constexpr PlaneTables kPlanes{};
-
-// The same with one byte per pixel: byte f holds the bit of pixel f.
+// Expands one bit-plane byte into eight bytes: byte f holds the bit of pixel
+// f (bit 7 - f, or bit f for a horizontally flipped tile).
 struct PlaneTables8 {
     uint64_t normal[256];
     uint64_t flipped[256];
@@ -52,7 +36,7 @@ inline constexpr PlaneTables8 kPlanes8{};
 // its colour is not 0 and the buffer word is lower than `value`. Branch-free,
 // since tile data is as good as random to a branch predictor.
 inline void put_tile8(uint16_t* dst, uint64_t colours, uint16_t value) {
-#if defined(__SSE2__)
+#if defined(PPU_SSE2)
     const __m128i zero = _mm_setzero_si128();
     const __m128i bias = _mm_set1_epi16((short)0x8000);
     __m128i c = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)colours), zero);
@@ -75,7 +59,7 @@ inline void put_tile8(uint16_t* dst, uint64_t colours, uint16_t value) {
 // Sprite pixels of a whole tile column: every non-zero colour byte i
 // overwrites dst[i] with value + colour.
 inline void put_sprite8(uint16_t* dst, uint64_t colours, uint16_t value) {
-#if defined(__SSE2__)
+#if defined(PPU_SSE2)
     const __m128i zero = _mm_setzero_si128();
     __m128i c = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)colours), zero);
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
@@ -94,17 +78,6 @@ inline void put_sprite8(uint16_t* dst, uint64_t colours, uint16_t value) {
 inline uint64_t decode8_4bpp(uint16_t w0, uint16_t w1, bool hflip) {
     const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
     return t[w0 & 0xFF] | (t[w0 >> 8] << 1) | (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
-}
-
-// Colour indexes of the eight pixels of a tile row as 4-bit lanes.
-inline uint32_t decode_4bpp(uint16_t w0, uint16_t w1, bool hflip) {
-    const uint32_t* t = hflip ? kPlanes.flipped : kPlanes.normal;
-    return t[w0 & 0xFF] | (t[w0 >> 8] << 1) | (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
-}
-
-inline uint32_t decode_2bpp(uint16_t w0, bool hflip) {
-    const uint32_t* t = hflip ? kPlanes.flipped : kPlanes.normal;
-    return t[w0 & 0xFF] | (t[w0 >> 8] << 1);
 }
 
 // Colour of pixel column f (0-7) of an 8-bit tile row starting at word addr.

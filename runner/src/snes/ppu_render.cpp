@@ -139,15 +139,15 @@ void draw_bg_tiles(PpuState* ppu, uint16_t* buf, int line, int screen, int layer
             uint32_t index = screens[scr] + col;
             uint16_t live = ppu->mem.vram[index & 0x7FFF];
             uint16_t entry = cache ? cached_entry(ppu, layer, true, x, line, n, y, index) : live;
+            bool split_tile = false;
             if (split && entry != live) {
                 int inset = ws_layer_left_inset(layer), bound = ws_layer_right_bound(layer);
-                if ((x < inset && inset < x + n) || (x < bound && bound < x + n)) {
-                    draw_tile_split<BPP>(ppu, buf, layer, live, entry, fine_y, fx, n, x, base, p0, p1, exclusion);
-                    goto next;
-                }
+                split_tile = (x < inset && inset < x + n) || (x < bound && bound < x + n);
             }
-            draw_tile_row<BPP>(ppu, buf, layer, entry, fine_y, fx, n, x, base, p0, p1, exclusion, 0);
-        next:
+            if (split_tile)
+                draw_tile_split<BPP>(ppu, buf, layer, live, entry, fine_y, fx, n, x, base, p0, p1, exclusion);
+            else
+                draw_tile_row<BPP>(ppu, buf, layer, entry, fine_y, fx, n, x, base, p0, p1, exclusion, 0);
             x += n;
             fx = 0;
             if (++col == 32) {

@@ -23,7 +23,7 @@ inline int sprite_size(const PpuState* ppu, int index) {
 // Bit k set when sprite k of the eight whose OAM words start at `words`
 // covers line y (row = (y - sprite y) mod 256 below its height).
 inline uint32_t range_bits8(const uint16_t* words, const uint8_t* high, int y, const int heights[2]) {
-#if defined(__SSE2__)
+#if defined(PPU_SSE2)
     __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
     __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 8));
     const __m128i byte = _mm_set1_epi32(0xFF);
