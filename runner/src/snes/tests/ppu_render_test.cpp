@@ -2,6 +2,7 @@
 // small fixtures, checked against hand-computed pixels.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ppu.h"
@@ -520,6 +521,24 @@ TEST(PpuMargins, WideLineCallbackAndExclusion) {
     ppu_set_output(ppu, fx.f.pixels.data(), (uint32_t)fx.f.width * 4, kPerPixel);
     fx.line(20);
     EXPECT_EQ(fx.px(-43, 19), fx.colour_of(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PpuBackgrounds, MosaicOfSizeOneChangesNothing) {
+    std::string hashes[2];
+    for (int i = 0; i < 2; i++) {
+        PpuTestFrame f = ppu_test_frame();
+        ppu_test_scene_mode1(f.ppu, 31);
+        ppu_write(f.ppu, 0x06, i ? 0x0F : 0x00);
+        ppu_test_render(&f);
+        for (int x = 0; x < 256; x++) ASSERT_EQ(f.ppu->mosaic_table[x], x);
+        hashes[i] = ppu_test_hash(f);
+        ppu_test_frame_free(&f);
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
 }
 
 }  // namespace
