@@ -120,19 +120,22 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
             }
         }
     }
-    int index;
+    int16_t list_x[128];  // screen X of each listed sprite
+    uint8_t list_wide[128];  // under the HUD stretch: margins of the full capacity
     for (int k = 0; k < n_candidates; k++) {
-        index = candidates[k];
+        int index = candidates[k];
         int sy = oam[index] >> 8;
         int size = sprite_size(ppu, index);
         int x = ppu_sprite_screen_x(ppu, index, sy, ppu_sprite_x(ppu, index));
-        int reach = ppu_sprite_is_hud(ppu, index, sy) && (ppu->hud_lines & 0x80) ? ppu->margin_capacity
-                                                                                   : ppu->margin_left;
+        bool wide = ppu_sprite_is_hud(ppu, index, sy) && (ppu->hud_lines & 0x80);
+        int reach = wide ? ppu->margin_capacity : ppu->margin_left;
         if (x + size > -reach) {
             if (count == sprite_limit) {
                 ppu->range_over = 1;
                 break;
             }
+            list_x[count] = (int16_t)x;
+            list_wide[count] = wide;
             list[count++] = (uint8_t)index;
         }
     }
@@ -146,9 +149,9 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
         int sy = oam[idx] >> 8;
         int row = (y - sy) & 255;
         int size = sprite_size(ppu, idx);
-        int x = ppu_sprite_screen_x(ppu, idx, sy, ppu_sprite_x(ppu, idx));
+        int x = list_x[k];
         int left = ppu->margin_left, right = ppu->margin_right;
-        if (ppu_sprite_is_hud(ppu, idx, sy) && (ppu->hud_lines & 0x80)) left = right = ppu->margin_capacity;
+        if (list_wide[k]) left = right = ppu->margin_capacity;
         if (interlace) row = row * 2 + (ppu->field ? 0 : 1);
         uint16_t attr = oam[idx + 1];
         uint32_t name_base = (uint32_t)(ppu->obsel & 7) << 13;
