@@ -10,14 +10,19 @@ function(qvr1_area_library target dir)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# qvr1_area_tests(<target> <dir> [DEPS ...])
-# One GoogleTest executable per area, made of every .cpp in <dir>/tests.
+# qvr1_area_tests(<target> <dir> [DEPS ...] [SOURCES ...])
+# One GoogleTest executable per area, made of every .cpp in <dir>/tests, or of
+# the SOURCES given.
 function(qvr1_area_tests target dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   if(NOT QVR1_BUILD_TESTS)
     return()
   endif()
-  file(GLOB srcs CONFIGURE_DEPENDS "${dir}/tests/*.cpp")
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS "${dir}/tests/*.cpp")
+  endif()
   if(NOT srcs)
     return()
   endif()

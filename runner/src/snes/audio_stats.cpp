@@ -362,13 +362,6 @@ int audio_stats_write_wav(const char* path, int64_t first, uint64_t count, uint6
     return 0;
 }
 
-void dma_trace_hook(int channel, int direction, uint8_t source_bank, uint16_t source_addr) {
-    (void)channel;
-    (void)direction;
-    (void)source_bank;
-    (void)source_addr;
-}
-
 void stats_frame_hook(uint32_t frame) { g_stats.frame = frame + 1; }
 
 void audio_stats_reset_for_tests() {

@@ -141,10 +141,8 @@ size_t audio_stats_read_seconds(uint64_t first, size_t max_count, AudioStatsSeco
 int audio_stats_write_wav(const char* path, int64_t first, uint64_t count, uint64_t* first_written,
                           uint64_t* count_written);
 
-// Hooks for the console and the frame loop. The DMA hook does nothing; the
-// frame hook (called with the count of completed frames before it grows)
-// keeps the frame number that the port events carry.
-void dma_trace_hook(int channel, int direction, uint8_t source_bank, uint16_t source_addr);
+// Hook for the frame loop: called with the count of completed frames before
+// it grows, it keeps the frame number that the port events carry.
 void stats_frame_hook(uint32_t frame);
 
 // Returns every record, ring position and cached decision to the program's

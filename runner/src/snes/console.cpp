@@ -30,6 +30,13 @@ inline bool io_bank(uint8_t bank) { return (bank & 0x7F) < 0x40; }
 // ---------------------------------------------------------------------------
 // Life cycle
 
+// The PPU's view of the beam when it latches the H/V counters.
+static void console_beam_position(void* user, uint32_t* hpos, uint32_t* line) {
+    const ConsoleState* c = static_cast<const ConsoleState*>(user);
+    *hpos = c->hpos;
+    *line = c->vpos;
+}
+
 ConsoleState* console_create(uint8_t* wram) {
     ConsoleState* console = static_cast<ConsoleState*>(std::calloc(1, sizeof(ConsoleState)));
     if (!console) return nullptr;
@@ -43,6 +50,7 @@ ConsoleState* console_create(uint8_t* wram) {
         console_free(console);
         return nullptr;
     }
+    ppu_set_beam_source(console_beam_position, console);
     g_module.instance = console;
     return console;
 }

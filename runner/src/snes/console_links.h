@@ -20,6 +20,10 @@ void ppu_write(PpuState* ppu, uint8_t reg, uint8_t value);
 void ppu_save_state(PpuState* ppu, StateStream* stream);
 void ppu_save_latches(PpuState* ppu, StateStream* stream);
 void ppu_reset_latches(PpuState* ppu);
+// Where $2137 and the WRIO latch read the beam: master clocks into the line
+// and the line.
+using PpuBeamFn = void (*)(void* user, uint32_t* hpos, uint32_t* line);
+void ppu_set_beam_source(PpuBeamFn fn, void* user);
 
 // Runtime.
 // Brings the APU up to the CPU before a CPU read of an APU port.

@@ -198,7 +198,7 @@ void dma_bbus_trace_hook(uint16_t, uint8_t) {}
 
 // Also provided by the audio statistics module; this empty one serves builds
 // without it.
-__attribute__((weak)) void dma_trace_hook(int, int, uint8_t, uint16_t, uint8_t, uint16_t) {}
+void dma_trace_hook(int, int, uint8_t, uint16_t, uint8_t, uint16_t) {}
 
 const uint8_t* host_pointer_for_address(uint32_t addr24) {
     ConsoleState* console = console_instance();

@@ -34,3 +34,4 @@ WEAK void ppu_save_latches(PpuState* ppu, StateStream* s) {
 }
 
 WEAK void ppu_reset_latches(PpuState*) { g_links.ppu_latch_resets++; }
+WEAK void ppu_set_beam_source(PpuBeamFn, void*) {}

@@ -1,0 +1,113 @@
+// PPU line rendering: a mode-1 scene with three layers and 128 sprites,
+// drawn by the whole-line and the per-pixel renderer.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "ppu.h"
+
+namespace {
+
+struct Rng {
+    uint32_t s;
+    uint32_t next() {
+        s = s * 1664525u + 1013904223u;
+        return s >> 8;
+    }
+};
+
+void vram_words(PpuState* ppu, uint16_t addr, const std::vector<uint16_t>& words) {
+    ppu_write(ppu, 0x15, 0x80);
+    ppu_write(ppu, 0x16, (uint8_t)addr);
+    ppu_write(ppu, 0x17, (uint8_t)(addr >> 8));
+    for (uint16_t w : words) ppu_vram_write_word(ppu, w);
+}
+
+// Mode 1: 4-bit tiles at $0000 for BG1 and BG2, 2-bit tiles at $2000 for
+// BG3, sprite tiles at $4000, maps at $6000 (64 wide), $6800 and $6C00;
+// every layer partly transparent, 128 sprites of 8 and 16 pixels spread over
+// the picture (up to the per-line limits).
+void build_scene(PpuState* ppu) {
+    Rng rng{12345};
+    std::vector<uint16_t> words(0x6000);
+    for (size_t i = 0; i < words.size(); i++) {
+        uint16_t w = (uint16_t)rng.next();
+        if (i % 3 == 0) w &= (uint16_t)rng.next();
+        words[i] = w;
+    }
+    vram_words(ppu, 0, words);
+    std::vector<uint16_t> map(2048);
+    for (auto& e : map) e = (uint16_t)(rng.next() & 0xFF3F);
+    vram_words(ppu, 0x6000, map);
+    for (size_t i = 0; i < 1024; i++) map[i] = (i % 5 < 2) ? 0 : (uint16_t)(rng.next() & 0xFF3F);
+    vram_words(ppu, 0x6800, std::vector<uint16_t>(map.begin(), map.begin() + 1024));
+    for (size_t i = 0; i < 1024; i++) map[i] = (i % 3) ? 0 : (uint16_t)(rng.next() & 0xFF3F);
+    vram_words(ppu, 0x6C00, std::vector<uint16_t>(map.begin(), map.begin() + 1024));
+    ppu_write(ppu, 0x21, 0);
+    for (int i = 0; i < 512; i++) ppu_write(ppu, 0x22, (uint8_t)rng.next());
+    ppu_write(ppu, 0x02, 0);
+    ppu_write(ppu, 0x03, 0);
+    for (int s = 0; s < 128; s++) {
+        uint16_t pos = (uint16_t)((rng.next() % 256) | ((rng.next() % 224) << 8));
+        uint16_t attr = (uint16_t)rng.next();
+        ppu_write(ppu, 0x04, (uint8_t)pos);
+        ppu_write(ppu, 0x04, (uint8_t)(pos >> 8));
+        ppu_write(ppu, 0x04, (uint8_t)attr);
+        ppu_write(ppu, 0x04, (uint8_t)(attr >> 8));
+    }
+    for (int i = 0; i < 32; i++) ppu_write(ppu, 0x04, (uint8_t)(rng.next() & 0xAA));
+    ppu_write(ppu, 0x01, 0x02);
+    ppu_write(ppu, 0x05, 0x01);
+    ppu_write(ppu, 0x07, 0x61);
+    ppu_write(ppu, 0x08, 0x68);
+    ppu_write(ppu, 0x09, 0x6C);
+    ppu_write(ppu, 0x0B, 0x00);
+    ppu_write(ppu, 0x0C, 0x02);
+    for (int r = 0x0D; r <= 0x12; r++) {
+        ppu_write(ppu, (uint8_t)r, (uint8_t)rng.next());
+        ppu_write(ppu, (uint8_t)r, (uint8_t)(rng.next() & 3));
+    }
+    ppu_write(ppu, 0x2C, 0x17);
+    ppu_write(ppu, 0x00, 0x0F);
+}
+
+struct Bench {
+    PpuState* ppu;
+    std::vector<uint32_t> pixels;
+    explicit Bench(uint32_t flags) : ppu(ppu_create()), pixels(256 * 224) {
+        ppu_reset(ppu);
+        ppu_set_output(ppu, pixels.data(), 256 * 4, flags);
+        build_scene(ppu);
+        for (int line = 0; line <= 224; line++) ppu_run_line(ppu, line);
+    }
+    ~Bench() { ppu_free(ppu); }
+};
+
+void run_frames(benchmark::State& state, uint32_t flags) {
+    Bench b(flags);
+    for (auto _ : state) {
+        for (int line = 0; line <= 224; line++) ppu_run_line(b.ppu, line);
+        benchmark::DoNotOptimize(b.pixels.data());
+    }
+    state.counters["per_line"] = benchmark::Counter(
+        (double)state.iterations() * 224, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::OneK::kIs1000);
+}
+
+void BM_PpuFrameWholeLine(benchmark::State& state) { run_frames(state, 17); }
+void BM_PpuFramePerPixel(benchmark::State& state) { run_frames(state, 16); }
+BENCHMARK(BM_PpuFrameWholeLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PpuFramePerPixel)->Unit(benchmark::kMillisecond);
+
+// One busy line in the middle of the picture, drawn again and again.
+void BM_PpuLineWholeLine(benchmark::State& state) {
+    Bench b(17);
+    for (auto _ : state) {
+        ppu_run_line(b.ppu, 112);
+        benchmark::DoNotOptimize(b.pixels.data());
+    }
+}
+BENCHMARK(BM_PpuLineWholeLine)->Unit(benchmark::kNanosecond);
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Helpers shared by the PPU's renderer files: layer tests, span selection and
+// the bit-plane expansion tables. Everything here is inline and allocation-free.
+#pragma once
+
+#include <cstdint>
+// Every x86-64 processor has SSE2; other targets take the scalar forms.
+#if defined(__x86_64__) || defined(_M_X64)
+#define PPU_SSE2 1
+#include <emmintrin.h>
+#endif
+
+#include "ppu.h"
+
+namespace ppu_detail {
+
+// Expands one bit-plane byte into eight bytes: byte f holds the bit of pixel
+// f (bit 7 - f, or bit f for a horizontally flipped tile).
+struct PlaneTables8 {
+    uint64_t normal[256];
+    uint64_t flipped[256];
+    constexpr PlaneTables8() : normal(), flipped() {
+        for (int v = 0; v < 256; v++) {
+            uint64_t n = 0, f = 0;
+            for (int p = 0; p < 8; p++) {
+                if (v & (0x80 >> p)) n |= 1ull << (8 * p);
+                if (v & (1 << p)) f |= 1ull << (8 * p);
+            }
+            normal[v] = n;
+            flipped[v] = f;
+        }
+    }
+};
+inline constexpr PlaneTables8 kPlanes8{};
+
+// Writes a whole tile row: pixel i (colour byte i of `colours`) goes where
+// its colour is not 0 and the buffer word is lower than `value`. Branch-free,
+// since tile data is as good as random to a branch predictor.
+inline void put_tile8(uint16_t* dst, uint64_t colours, uint16_t value) {
+#if defined(PPU_SSE2)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bias = _mm_set1_epi16((short)0x8000);
+    __m128i c = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)colours), zero);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i v = _mm_set1_epi16((short)value);
+    __m128i lower = _mm_cmplt_epi16(_mm_xor_si128(d, bias), _mm_xor_si128(v, bias));
+    __m128i write = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), lower);
+    __m128i out = _mm_or_si128(_mm_and_si128(write, _mm_add_epi16(v, c)), _mm_andnot_si128(write, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+#else
+    for (int i = 0; i < 8; i++) {
+        uint16_t c = (uint16_t)((colours >> (8 * i)) & 0xFF);
+        uint16_t d = dst[i];
+        uint16_t mask = (uint16_t)-(uint16_t)((c != 0) & (d < value));
+        dst[i] = (uint16_t)((d & ~mask) | ((uint16_t)(value + c) & mask));
+    }
+#endif
+}
+
+// Sprite pixels of a whole tile column: every non-zero colour byte i
+// overwrites dst[i] with value + colour.
+inline void put_sprite8(uint16_t* dst, uint64_t colours, uint16_t value) {
+#if defined(PPU_SSE2)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i c = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)colours), zero);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i keep = _mm_cmpeq_epi16(c, zero);
+    __m128i out = _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, _mm_add_epi16(_mm_set1_epi16((short)value), c)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+#else
+    for (int i = 0; i < 8; i++) {
+        uint16_t c = (uint16_t)((colours >> (8 * i)) & 0xFF);
+        if (c) dst[i] = (uint16_t)(value + c);
+    }
+#endif
+}
+
+// Colour indexes of the eight pixels of a 4-bit tile row, one byte each.
+inline uint64_t decode8_4bpp(uint16_t w0, uint16_t w1, bool hflip) {
+    const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
+    return t[w0 & 0xFF] | (t[w0 >> 8] << 1) | (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
+}
+
+// Colour of pixel column f (0-7) of an 8-bit tile row starting at word addr.
+inline int tile_pixel_8bpp(const uint16_t* vram, uint32_t addr, int f) {
+    int bit = 7 - f;
+    int c = 0;
+    for (int plane = 0; plane < 4; plane++) {
+        uint16_t w = vram[(addr + plane * 8) & 0x7FFF];
+        c |= ((w >> bit) & 1) << (plane * 2);
+        c |= ((w >> (bit + 8)) & 1) << (plane * 2 + 1);
+    }
+    return c;
+}
+
+// Colour of pixel column f of a 2- or 4-bit tile row.
+inline int tile_pixel(const uint16_t* vram, uint32_t addr, int f, int bpp) {
+    if (bpp == 8) return tile_pixel_8bpp(vram, addr, f);
+    int bit = 7 - f;
+    uint16_t w0 = vram[addr & 0x7FFF];
+    int c = ((w0 >> bit) & 1) | (((w0 >> (bit + 8)) & 1) << 1);
+    if (bpp == 4) {
+        uint16_t w1 = vram[(addr + 8) & 0x7FFF];
+        c |= (((w1 >> bit) & 1) << 2) | (((w1 >> (bit + 8)) & 1) << 3);
+    }
+    return c;
+}
+
+inline bool layer_enabled(const PpuState* ppu, int layer, int screen) {
+    uint8_t designation = screen ? ppu->ts : ppu->tm;
+    return ((designation & ppu_layer_mask()) >> layer) & 1;
+}
+
+inline bool layer_windowed(const PpuState* ppu, int layer, int screen) {
+    return (((screen ? ppu->tsw : ppu->tmw) >> layer) & 1) != 0;
+}
+
+// The spans a layer draws on this line for this screen.
+inline void layer_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line, int screen) {
+    if (layer_windowed(ppu, layer, screen))
+        ppu_layer_window_spans(spans, ppu, layer, line);
+    else
+        ppu_full_spans(spans, ppu, layer, line);
+}
+
+inline uint32_t tile_base(const PpuState* ppu, int layer) {
+    return (uint32_t)((ppu->tile_bases >> (4 * layer)) & 15) << 12;
+}
+
+inline int mosaic_size(const PpuState* ppu) { return (ppu->mosaic >> 4) + 1; }
+
+inline int mosaic_lookup(const PpuState* ppu, int x) {
+    return ppu->mosaic_table[x < 0 ? 0 : (x > 255 ? 255 : x)];
+}
+
+// Tile palettes of the 8-bit BG1 pixels of the current line, per screen, for
+// direct colour (the pixel word has no room for them). Scratch of the line
+// renderer, valid only where the screen buffer's word comes from BG1.
+uint8_t* direct_palette_row(int screen);
+
+// Direct colour: 5-bit components from an 8-bit colour and the tile palette.
+inline uint16_t direct_colour(int colour, int palette) {
+    int c = colour + palette * 256;
+    int r = ((c & 7) << 2) | ((c & 0x100) >> 7);
+    int g = ((c & 0x38) >> 1) | ((c & 0x200) >> 8);
+    int b = ((c & 0xC0) >> 3) | ((c & 0x400) >> 8);
+    return (uint16_t)(r | (g << 5) | (b << 10));
+}
+
+// Colour of a pixel word: CGRAM, or direct colour for a BG1 word of an 8-bit
+// background when `direct` is set (`palettes` null: palette 0).
+inline uint16_t word_colour(const PpuState* ppu, uint16_t word, bool direct, const uint8_t* palettes, int x) {
+    uint8_t index = (uint8_t)word;
+    if (direct && ((word >> 8) & 15) == 0) return direct_colour(index, palettes ? palettes[x] : 0);
+    return ppu->mem.cgram[index];
+}
+
+inline int floor_mod(int a, int m) {
+    int r = a % m;
+    return r < 0 ? r + m : r;
+}
+
+}  // namespace ppu_detail

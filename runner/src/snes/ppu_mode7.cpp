@@ -1,0 +1,114 @@
+// Mode 7: BG1 as a rotated and scaled 1024 x 1024 plane.
+#include "ppu.h"
+#include "ppu_internal.h"
+
+using namespace ppu_detail;
+
+namespace {
+
+inline int sext13(uint16_t v) { return (v & 0x1000) ? (int)(v | ~0x1FFF) : (int)(v & 0x1FFF); }
+
+inline int fold10(int v) { return (v & 0x2000) ? (v | ~0x3FF) : (v & 0x3FF); }
+
+// Plane position of x = 0 on background line y (after flips and mosaic).
+void mode7_start(const PpuState* ppu, int y, int32_t* sx, int32_t* sy) {
+    int32_t a = ppu->m7_matrix[0], b = ppu->m7_matrix[1], c = ppu->m7_matrix[2], d = ppu->m7_matrix[3];
+    int cx = sext13(ppu->m7_centre[0]), cy = sext13(ppu->m7_centre[1]);
+    int dh = fold10(sext13(ppu->m7_scroll[0]) - cx);
+    int dv = fold10(sext13(ppu->m7_scroll[1]) - cy);
+    if (ppu->m7sel & 2) y = 255 - y;
+    *sx = ((a * dh) & ~63) + ((b * y) & ~63) + ((b * dv) & ~63) + cx * 256;
+    *sy = ((c * dh) & ~63) + ((d * y) & ~63) + ((d * dv) & ~63) + cy * 256;
+}
+
+inline int mode7_colour(const uint16_t* vram, int32_t X, int32_t Y, bool outside, bool fill, bool* drawn) {
+    int tile;
+    if (outside) {
+        if (!fill) {
+            *drawn = false;
+            return 0;
+        }
+        tile = 0;
+    } else {
+        tile = vram[((Y >> 11) & 127) * 128 + ((X >> 11) & 127)] & 0xFF;
+    }
+    *drawn = true;
+    return vram[(tile * 64 + ((Y >> 8) & 7) * 8 + ((X >> 8) & 7)) & 0x7FFF] >> 8;
+}
+
+}  // namespace
+
+void ppu_mode7_line_start(PpuState* ppu, int line) {
+    int y = line;
+    int size = mosaic_size(ppu);
+    if ((ppu->mosaic & 1) && size > 1) y = line - floor_mod(line - ppu->mosaic_start_line, size);
+    mode7_start(ppu, y, &ppu->m7_line_x, &ppu->m7_line_y);
+}
+
+void ppu_draw_mode7(PpuState* ppu, uint16_t* buf, int line, int screen, uint16_t prio) {
+    if (!layer_enabled(ppu, 0, screen)) return;
+    PpuSpans spans;
+    layer_spans(&spans, ppu, 0, line, screen);
+    bool mosaic = (ppu->mosaic & 1) != 0;
+    int y = mosaic ? ppu->mosaic_table[line & 255] : line;
+    int32_t sx, sy;
+    mode7_start(ppu, y, &sx, &sy);
+    int32_t a = ppu->m7_matrix[0], c = ppu->m7_matrix[2];
+    bool hflip = ppu->m7sel & 1;
+    bool large = ppu->m7sel & 0x80;
+    bool fill = ppu->m7sel & 0x40;
+    const uint16_t* vram = ppu->mem.vram;
+    uint16_t* dst = buf + kPpuLineOrigin;
+    int size = mosaic_size(ppu);
+    for (int i = 0; i < spans.count; i++) {
+        if ((spans.inside >> i) & 1) continue;
+        int s = spans.edge[i], end = spans.edge[i + 1];
+        int xs = hflip ? 255 - s : s;
+        int32_t X = sx + a * xs, Y = sy + c * xs;
+        int32_t step_x = hflip ? -a : a, step_y = hflip ? -c : c;
+        if (!mosaic || size <= 1) {
+            for (int x = s; x < end; x++, X += step_x, Y += step_y) {
+                bool outside = large && (uint32_t)(X | Y) > 0x3FFFF;
+                bool drawn;
+                int colour = mode7_colour(vram, X, Y, outside, fill, &drawn);
+                if (drawn && colour) dst[x] = (uint16_t)(prio + colour);
+            }
+            continue;
+        }
+        int block = size - (s - mosaic_lookup(ppu, s));
+        if (block < 1) block = 1;
+        for (int x = s; x < end;) {
+            int n = block < end - x ? block : end - x;
+            bool outside = large && (uint32_t)(X | Y) > 0x3FFFF;
+            bool drawn;
+            int colour = mode7_colour(vram, X, Y, outside, fill, &drawn);
+            if (drawn && colour)
+                for (int k = 0; k < n; k++) dst[x + k] = (uint16_t)(prio + colour);
+            X += step_x * n;
+            Y += step_y * n;
+            x += n;
+            block = size;
+        }
+    }
+}
+
+int ppu_mode7_pixel(const PpuState* ppu, int x, int layer, int priority) {
+    int xs = (ppu->m7sel & 1) ? 255 - x : x;
+    int32_t X = xs * ppu->m7_matrix[0] + ppu->m7_line_x;
+    int32_t Y = xs * ppu->m7_matrix[2] + ppu->m7_line_y;
+    bool outside = X < 0 || Y < 0 || X > 0x3FFFF || Y > 0x3FFFF;
+    bool large = ppu->m7sel & 0x80;
+    const uint16_t* vram = ppu->mem.vram;
+    int tile;
+    if (outside && large)
+        tile = 0;
+    else
+        tile = vram[((((Y >> 8) & 0x3FF) >> 3) * 128 + (((X >> 8) & 0x3FF) >> 3)) & 0x7FFF] & 0xFF;
+    int colour;
+    if (outside && large && !(ppu->m7sel & 0x40))
+        colour = 0;
+    else
+        colour = vram[(tile * 64 + ((Y >> 8) & 7) * 8 + ((X >> 8) & 7)) & 0x7FFF] >> 8;
+    if (layer == 1) return ((colour >> 7) & 1) == priority ? (colour & 0x7F) : 0;
+    return colour;
+}

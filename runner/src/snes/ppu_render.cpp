@@ -1,0 +1,489 @@
+// Frame driver and the whole-line renderer's background layers.
+//
+// A line is drawn layer by layer into priority-coded line buffers: a pixel
+// word carries its priority class in bits 12-15, its source in bits 8-11 and
+// its CGRAM index in bits 0-7, and a layer writes only where the buffer word is
+// lower than its own, so plain integer comparison yields the console's order.
+#include <cstring>
+
+#include "ppu.h"
+#include "ppu_internal.h"
+#include "ws_layer_cache.h"
+
+using namespace ppu_detail;
+
+namespace {
+
+struct PpuRenderScratch {
+    uint8_t direct_palette[2][kPpuLineWords];
+};
+PpuRenderScratch g_scratch;
+
+}  // namespace
+
+uint8_t* ppu_detail::direct_palette_row(int screen) { return g_scratch.direct_palette[screen & 1]; }
+
+namespace {
+
+// Priority values per mode: {tile priority 0, tile priority 1}.
+struct LayerPrio {
+    uint16_t p0, p1;
+};
+constexpr LayerPrio kMode1Bg1 = {0x8000, 0xC000};
+constexpr LayerPrio kMode1Bg2 = {0x7100, 0xB100};
+// Modes 2 and 3 interleave their two layers with the sprites differently
+// from mode 1: BG2's high tiles sit between sprite priorities 1 and 2, BG1's
+// low tiles between sprite priorities 0 and 1, BG2's low tiles below all.
+constexpr LayerPrio kMode23Bg1 = {0x4000, 0xC000};
+constexpr LayerPrio kMode23Bg2 = {0x1100, 0x9100};
+constexpr uint16_t kMode7Prio = 0x5000;
+
+inline void fill_words(uint16_t* buf, uint16_t value) {
+    for (int i = 0; i < kPpuLineWords; i++) buf[i] = value;
+}
+
+inline bool output_usable(const PpuState* ppu) {
+    uint32_t need = (256u + 2u * ppu->margin_capacity) * 4u;
+    return ppu->output && ppu->output_pitch >= need;
+}
+
+// Row base of the tilemap for background row y, and the right screen's base.
+struct MapRow {
+    uint32_t left, right;
+};
+inline MapRow map_row(const PpuState* ppu, int layer, int y) {
+    uint8_t sc = ppu->bgsc[layer];
+    uint32_t base = (uint32_t)(sc >> 2) * 1024 + (uint32_t)((y >> 3) & 31) * 32;
+    if ((y & 0x100) && (sc & 2)) base += (sc & 1) ? 2048 : 1024;
+    return {base, base + ((sc & 1) ? 1024u : 0u)};
+}
+
+// Tilemap entry after the widescreen tile cache had its say.
+inline uint16_t cached_entry(const PpuState* ppu, int layer, bool cache, int x, int line, int n, int y, uint32_t index) {
+    uint16_t live = ppu->mem.vram[index & 0x7FFF];
+    if (!cache) return live;
+    return ws_cache_oob_read(layer, x, line, n, y, ppu->hofs[layer], index & 0x7FFF, live);
+}
+
+// Draws n pixels of one 4- or 2-bit tile row starting at pixel column fx of
+// the tile, at screen x. With `exclusion` the margin exclusion is tested.
+template <int BPP>
+inline void draw_tile_row(const PpuState* ppu, uint16_t* buf, int layer, uint16_t entry, int fine_y, int fx, int n,
+                          int x, uint32_t base, uint16_t p0, uint16_t p1, bool exclusion, int shift) {
+    const uint16_t* vram = ppu->mem.vram;
+    int row = (entry & 0x8000) ? 7 - fine_y : fine_y;
+    uint32_t tile = entry & 0x3FF;
+    const uint64_t* t = (entry & 0x4000) ? kPlanes8.flipped : kPlanes8.normal;
+    uint64_t colours;
+    if (BPP == 4) {
+        uint32_t a = base + tile * 16 + row;
+        uint16_t w0 = vram[a & 0x7FFF], w1 = vram[(a + 8) & 0x7FFF];
+        colours = t[w0 & 0xFF] | (t[w0 >> 8] << 1) | (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
+    } else {
+        uint16_t w0 = vram[(base + tile * 8 + row) & 0x7FFF];
+        colours = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
+    }
+    if (!colours) return;
+    uint16_t pal = (uint16_t)(((entry >> 10) & 7) * (BPP == 4 ? 16 : 4));
+    uint16_t value = (uint16_t)(((entry & 0x2000) ? p1 : p0) + pal);
+    uint16_t* dst = buf + kPpuLineOrigin + x;
+    if (n == 8 && !exclusion) {
+        put_tile8(dst, colours, value);
+        return;
+    }
+    colours >>= 8 * fx;
+    for (int i = 0; i < n; i++, colours >>= 8) {
+        uint16_t c = (uint16_t)(colours & 0xFF);
+        if (c && dst[i] < value && (!exclusion || ppu_margin_pixel_allowed(ppu, layer, x + i + shift)))
+            dst[i] = (uint16_t)(value + c);
+    }
+}
+
+// Pixel by pixel for a tile whose range crosses a cache boundary: pixels left
+// of the inset or at/after the bound take the cached entry.
+template <int BPP>
+void draw_tile_split(const PpuState* ppu, uint16_t* buf, int layer, uint16_t live, uint16_t cached, int fine_y, int fx,
+                     int n, int x, uint32_t base, uint16_t p0, uint16_t p1, bool exclusion) {
+    int inset = ws_layer_left_inset(layer);
+    int bound = ws_layer_right_bound(layer);
+    for (int i = 0; i < n; i++) {
+        int px = x + i;
+        uint16_t e = (px < inset || px >= bound) ? cached : live;
+        draw_tile_row<BPP>(ppu, buf, layer, e, fine_y, fx + i, 1, px, base, p0, p1, exclusion, 0);
+    }
+}
+
+template <int BPP>
+void draw_bg_tiles(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t p0, uint16_t p1,
+                   bool use_cache) {
+    PpuSpans spans;
+    layer_spans(&spans, ppu, layer, line, screen);
+    int y = (line + ppu->vofs[layer]) & 0x3FF;
+    MapRow mr = map_row(ppu, layer, y);
+    uint32_t screens[2] = {mr.left, mr.right};
+    uint32_t base = tile_base(ppu, layer);
+    int fine_y = y & 7;
+    bool cache = use_cache && ws_layer_cache_present(layer);
+    bool split = cache && ws_pixel_boundaries_on();
+    bool exclusion = ppu->margin_cb != nullptr;
+    for (int i = 0; i < spans.count; i++) {
+        if ((spans.inside >> i) & 1) continue;
+        int x = spans.edge[i], end = spans.edge[i + 1];
+        int X = x + ppu->hofs[layer];
+        int scr = (X >> 8) & 1;
+        int col = (X >> 3) & 31;
+        int fx = X & 7;
+        while (x < end) {
+            int n = 8 - fx;
+            if (n > end - x) n = end - x;
+            uint32_t index = screens[scr] + col;
+            uint16_t live = ppu->mem.vram[index & 0x7FFF];
+            uint16_t entry = cache ? cached_entry(ppu, layer, true, x, line, n, y, index) : live;
+            bool split_tile = false;
+            if (split && entry != live) {
+                int inset = ws_layer_left_inset(layer), bound = ws_layer_right_bound(layer);
+                split_tile = (x < inset && inset < x + n) || (x < bound && bound < x + n);
+            }
+            if (split_tile)
+                draw_tile_split<BPP>(ppu, buf, layer, live, entry, fine_y, fx, n, x, base, p0, p1, exclusion);
+            else
+                draw_tile_row<BPP>(ppu, buf, layer, entry, fine_y, fx, n, x, base, p0, p1, exclusion, 0);
+            x += n;
+            fx = 0;
+            if (++col == 32) {
+                col = 0;
+                scr ^= 1;
+            }
+        }
+    }
+}
+
+// Mosaic: blocks of the mosaic size along the span, each showing the colour
+// of its first pixel.
+template <int BPP>
+void draw_bg_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t p0, uint16_t p1) {
+    PpuSpans spans;
+    layer_spans(&spans, ppu, layer, line, screen);
+    int y = (ppu->mosaic_table[line & 255] + ppu->vofs[layer]) & 0x3FF;
+    MapRow mr = map_row(ppu, layer, y);
+    uint32_t base = tile_base(ppu, layer);
+    int fine_y = y & 7;
+    int size = mosaic_size(ppu);
+    bool cache = BPP == 4 && ws_layer_cache_present(layer);
+    bool exclusion = BPP == 4 && ppu->margin_cb != nullptr;
+    const uint16_t* vram = ppu->mem.vram;
+    for (int i = 0; i < spans.count; i++) {
+        if ((spans.inside >> i) & 1) continue;
+        int x = spans.edge[i], end = spans.edge[i + 1];
+        int block = size - (x - mosaic_lookup(ppu, x));
+        if (block < 1) block = 1;
+        while (x < end) {
+            int n = block < end - x ? block : end - x;
+            int X = (x + ppu->hofs[layer]) & 0x3FF;
+            uint32_t index = ((X & 0x100) ? mr.right : mr.left) + ((X >> 3) & 31);
+            uint16_t entry = cached_entry(ppu, layer, cache, x, line, n, y, index);
+            int row = (entry & 0x8000) ? 7 - fine_y : fine_y;
+            int f = X & 7;
+            if (entry & 0x4000) f = 7 - f;
+            uint32_t a = base + (entry & 0x3FF) * (BPP == 4 ? 16 : 8) + row;
+            int c = tile_pixel(vram, a, f, BPP);
+            if (c) {
+                uint16_t prio = (entry & 0x2000) ? p1 : p0;
+                uint16_t value = (uint16_t)(prio + ((entry >> 10) & 7) * (BPP == 4 ? 16 : 4) + c);
+                uint16_t* dst = buf + kPpuLineOrigin + x;
+                for (int k = 0; k < n; k++) {
+                    if (dst[k] < prio) {
+                        if (exclusion && !ppu_margin_pixel_allowed(ppu, layer, x + k)) continue;
+                        dst[k] = value;
+                    }
+                }
+            }
+            x += n;
+            block = size;
+        }
+    }
+}
+
+// Colour and entry of the background pixel at (X, Y) in tiles of 8 or 16
+// pixels; 16x16 tiles combine four 8x8 tiles.
+struct BgSample {
+    uint16_t entry;
+    int colour;
+};
+inline BgSample sample_bg(const PpuState* ppu, int layer, int bpp, int X, int Y, bool wide, bool tall,
+                          uint16_t entry) {
+    int fx = X & (wide ? 15 : 7);
+    int fy = Y & (tall ? 15 : 7);
+    if (entry & 0x4000) fx = (wide ? 15 : 7) - fx;
+    if (entry & 0x8000) fy = (tall ? 15 : 7) - fy;
+    uint32_t tile = entry & 0x3FF;
+    if (wide) tile += fx >> 3;
+    if (tall) tile += (fy >> 3) * 16;
+    tile &= 0x3FF;
+    uint32_t a = tile_base(ppu, layer) + tile * (uint32_t)(bpp * 4) + (fy & 7);
+    return {entry, tile_pixel(ppu->mem.vram, a, fx & 7, bpp)};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- public renderers
+
+uint16_t ppu_tilemap_entry(const PpuState* ppu, int layer, int column, int row) {
+    uint8_t sc = ppu->bgsc[layer];
+    uint32_t a = (uint32_t)(sc >> 2) * 1024 + (uint32_t)(row & 31) * 32 + (uint32_t)(column & 31);
+    if ((row & 32) && (sc & 2)) a += (sc & 1) ? 2048 : 1024;
+    if ((column & 32) && (sc & 1)) a += 1024;
+    return ppu->mem.vram[a & 0x7FFF];
+}
+
+void ppu_draw_bg_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
+    draw_bg_tiles<4>(ppu, buf, line, screen, layer, prio0, prio1, true);
+}
+
+void ppu_draw_bg_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
+    draw_bg_tiles<2>(ppu, buf, line, screen, layer, prio0, prio1, false);
+}
+
+void ppu_draw_bg_4bpp_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                             uint16_t prio1) {
+    draw_bg_mosaic<4>(ppu, buf, line, screen, layer, prio0, prio1);
+}
+
+void ppu_draw_bg_2bpp_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                             uint16_t prio1) {
+    draw_bg_mosaic<2>(ppu, buf, line, screen, layer, prio0, prio1);
+}
+
+void ppu_draw_bg_16x16(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1,
+                       int bpp, bool mosaic) {
+    PpuSpans spans;
+    layer_spans(&spans, ppu, layer, line, screen);
+    uint8_t sc = ppu->bgsc[layer];
+    int y = ((mosaic ? ppu->mosaic_table[line & 255] : line) + ppu->vofs[layer]) & 0x3FF;
+    uint32_t row_base = (uint32_t)(sc >> 2) * 1024 + (uint32_t)((y >> 4) & 31) * 32;
+    if ((y & 0x200) && (sc & 2)) row_base += (sc & 1) ? 2048 : 1024;
+    bool cache = layer < 2 && ws_layer_cache_present(layer);
+    uint16_t pal_mul = bpp == 4 ? 16 : 4;
+    for (int i = 0; i < spans.count; i++) {
+        if ((spans.inside >> i) & 1) continue;
+        for (int x = spans.edge[i]; x < spans.edge[i + 1]; x++) {
+            int xs = x;
+            if (mosaic) xs = mosaic_lookup(ppu, x);
+            int X = (xs + ppu->hofs[layer]) & 0x3FF;
+            uint32_t index = row_base + ((X >> 4) & 31) + (((X & 0x200) && (sc & 1)) ? 1024 : 0);
+            uint16_t entry = ppu->mem.vram[index & 0x7FFF];
+            int fx_X = X, fy_Y = y;
+            if (cache && (x < 0 || x > 255)) {
+                entry = ws_cache_oob_read(layer, x, line, 1, y, ppu->hofs[layer], index & 0x7FFF, entry);
+                int wx = ws_layer_world_x(layer) + x;
+                if (wx >= 0) fx_X = wx;
+                int wy = ws_layer_world_y_for_draw(layer, x) + ((y - ws_layer_world_y_alt(layer)) & 0x3FF);
+                if (wy >= 0) fy_Y = wy;
+            }
+            BgSample s = sample_bg(ppu, layer, bpp, fx_X, fy_Y, true, true, entry);
+            if (!s.colour) continue;
+            uint16_t value = (uint16_t)(((entry & 0x2000) ? prio1 : prio0) + ((entry >> 10) & 7) * pal_mul);
+            uint16_t& dst = buf[kPpuLineOrigin + x];
+            if (dst < value) dst = (uint16_t)(value + s.colour);
+        }
+    }
+}
+
+void ppu_draw_bg_8bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
+    PpuSpans spans;
+    layer_spans(&spans, ppu, layer, line, screen);
+    bool big = (ppu->bgmode >> (4 + layer)) & 1;
+    int sh = big ? 4 : 3;
+    int y = (line + ppu->vofs[layer]) & 0x3FF;
+    uint8_t* palettes = direct_palette_row(screen) + kPpuLineOrigin;
+    for (int i = 0; i < spans.count; i++) {
+        if ((spans.inside >> i) & 1) continue;
+        for (int x = spans.edge[i]; x < spans.edge[i + 1]; x++) {
+            int X = (x + ppu->hofs[layer]) & 0x3FF;
+            uint16_t entry = ppu_tilemap_entry(ppu, layer, X >> sh, y >> sh);
+            BgSample s = sample_bg(ppu, layer, 8, X, y, big, big, entry);
+            if (!s.colour) continue;
+            uint16_t prio = (entry & 0x2000) ? prio1 : prio0;
+            uint16_t& dst = buf[kPpuLineOrigin + x];
+            if (dst < prio) {
+                dst = (uint16_t)(prio + s.colour);
+                palettes[x] = (uint8_t)((entry >> 10) & 7);
+            }
+        }
+    }
+}
+
+void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                                 uint16_t prio1) {
+    PpuSpans spans;
+    layer_spans(&spans, ppu, layer, line, screen);
+    bool big = (ppu->bgmode >> (4 + layer)) & 1;
+    int sh = big ? 4 : 3;
+    int mask = big ? 0x3FF : 0x1FF;
+    bool big3 = (ppu->bgmode >> 6) & 1;
+    int sh3 = big3 ? 4 : 3;
+    int mask3 = big3 ? 0x3FF : 0x1FF;
+    int h3 = ppu->hofs[2], v3 = ppu->vofs[2];
+    int own_h = ppu->hofs[layer], own_v = ppu->vofs[layer];
+    uint16_t apply_bit = (uint16_t)(0x2000 << layer);
+    bool exclusion = ppu->margin_cb != nullptr;
+    for (int i = 0; i < spans.count; i++) {
+        if ((spans.inside >> i) & 1) continue;
+        int s = spans.edge[i], end = spans.edge[i + 1];
+        int x = s;
+        while (x < end) {
+            int n = 8 - ((own_h + x) & 7);
+            if (n > end - x) n = end - x;
+            int hs = own_h, vs = own_v;
+            if (!(x == s && s < 8 - (own_h & 7))) {
+                int col = ((h3 - 1 + x) & mask3) >> sh3;
+                uint16_t he = ppu_tilemap_entry(ppu, 2, col, ((v3 - 1) & mask3) >> sh3);
+                uint16_t ve = ppu_tilemap_entry(ppu, 2, col, ((v3 + 7) & mask3) >> sh3);
+                if (he & apply_bit) hs = (he & ~7) | (own_h & 7);
+                if (ve & apply_bit) vs = (uint16_t)(ve + 1);
+            }
+            int Y = (vs + line) & mask;
+            for (int k = 0; k < n; k++) {
+                int px = x + k;
+                int X = (hs + px) & mask;
+                uint16_t entry = ppu_tilemap_entry(ppu, layer, X >> sh, Y >> sh);
+                BgSample smp = sample_bg(ppu, layer, 4, X, Y, big, big, entry);
+                if (!smp.colour) continue;
+                uint16_t prio = (entry & 0x2000) ? prio1 : prio0;
+                uint16_t& dst = buf[kPpuLineOrigin + px];
+                if (dst < prio) {
+                    if (exclusion && !ppu_margin_pixel_allowed(ppu, layer, px)) continue;
+                    dst = (uint16_t)(prio + ((entry >> 10) & 7) * 16 + smp.colour);
+                }
+            }
+            x += n;
+        }
+    }
+}
+
+void ppu_draw_bg_layer_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                            uint16_t prio1, bool mosaic) {
+    if ((ppu->bgmode >> (4 + layer)) & 1)
+        ppu_draw_bg_16x16(ppu, buf, line, screen, layer, prio0, prio1, 4, mosaic);
+    else if (mosaic)
+        ppu_draw_bg_4bpp_mosaic(ppu, buf, line, screen, layer, prio0, prio1);
+    else
+        ppu_draw_bg_4bpp(ppu, buf, line, screen, layer, prio0, prio1);
+}
+
+void ppu_draw_bg_layer_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                            uint16_t prio1, bool mosaic) {
+    if ((ppu->bgmode >> (4 + layer)) & 1)
+        ppu_draw_bg_16x16(ppu, buf, line, screen, layer, prio0, prio1, 2, mosaic);
+    else if (mosaic)
+        ppu_draw_bg_2bpp_mosaic(ppu, buf, line, screen, layer, prio0, prio1);
+    else
+        ppu_draw_bg_2bpp(ppu, buf, line, screen, layer, prio0, prio1);
+}
+
+// ---------------------------------------------------------------- line structure
+
+void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
+    uint16_t* buf = ppu->line_buf[screen];
+    int mode = ppu->bgmode & 7;
+    bool mosaic_on = ppu->mosaic > 15;
+    auto draw_layer = [&](int layer, auto&& draw) {
+        if (!layer_enabled(ppu, layer, screen)) return;
+        uint16_t* target = ppu_layer_target(ppu, layer, screen, line, buf);
+        draw(target);
+        if (target != buf) ppu_merge_layer_target(ppu, layer, screen, line, target, buf);
+    };
+    switch (mode) {
+    case 1: {
+        if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
+        uint16_t bg3_p1 = (ppu->bgmode & 8) ? 0xF200 : 0x3200;
+        draw_layer(0, [&](uint16_t* t) {
+            ppu_draw_bg_layer_4bpp(ppu, t, line, screen, 0, kMode1Bg1.p0, kMode1Bg1.p1, mosaic_on && (ppu->mosaic & 1));
+        });
+        draw_layer(1, [&](uint16_t* t) {
+            ppu_draw_bg_layer_4bpp(ppu, t, line, screen, 1, kMode1Bg2.p0, kMode1Bg2.p1, mosaic_on && (ppu->mosaic & 2));
+        });
+        draw_layer(2, [&](uint16_t* t) {
+            ppu_draw_bg_layer_2bpp(ppu, t, line, screen, 2, 0x1200, bg3_p1, mosaic_on && (ppu->mosaic & 4));
+        });
+        break;
+    }
+    case 2:
+        if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
+        if (layer_enabled(ppu, 0, screen))
+            ppu_draw_bg_offset_per_tile(ppu, buf, line, screen, 0, kMode23Bg1.p0, kMode23Bg1.p1);
+        if (layer_enabled(ppu, 1, screen))
+            ppu_draw_bg_offset_per_tile(ppu, buf, line, screen, 1, kMode23Bg2.p0, kMode23Bg2.p1);
+        break;
+    case 3:
+        if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
+        if (layer_enabled(ppu, 0, screen)) ppu_draw_bg_8bpp(ppu, buf, line, screen, 0, kMode23Bg1.p0, kMode23Bg1.p1);
+        if (layer_enabled(ppu, 1, screen)) {
+            if (ppu->bgmode & 0x20)
+                ppu_draw_bg_16x16(ppu, buf, line, screen, 1, kMode23Bg2.p0, kMode23Bg2.p1, 4, false);
+            else
+                ppu_draw_bg_4bpp(ppu, buf, line, screen, 1, kMode23Bg2.p0, kMode23Bg2.p1);
+        }
+        break;
+    default:
+        draw_layer(0, [&](uint16_t* t) { ppu_draw_mode7(ppu, t, line, screen, kMode7Prio); });
+        if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, false);
+        break;
+    }
+}
+
+void ppu_render_whole_line(PpuState* ppu, int line) {
+    if (line < 1 || line > 224 || !output_usable(ppu)) return;
+    ppu_clear_extra_rows(ppu, line);
+    uint32_t* row = ppu->output + (size_t)(line - 1) * (ppu->output_pitch / 4);
+    if (ppu->inidisp & 0x80) {
+        std::memset(row, 0, (256u + 2u * ppu->margin_capacity) * 4u);
+        return;
+    }
+    bool margins = ppu->margin_left || ppu->margin_right;
+    fill_words(ppu->line_buf[kPpuBufMain], kPpuEmptyWord);
+    ppu_draw_screen_layers(ppu, line, 0);
+    if (ppu->margin_cb && margins) ppu->margin_cb(ppu, line, 0, ppu->margin_user);
+    bool sub_drawn = false;
+    if (((ppu->cgwsel >> 4) & 3) != 3 && (ppu->cgwsel & 2) && (ppu->cgadsub & 0x3F)) {
+        fill_words(ppu->line_buf[kPpuBufSub], kPpuEmptyWord);
+        if (ppu->ts) {
+            ppu_draw_screen_layers(ppu, line, 1);
+            if (ppu->margin_cb && margins) ppu->margin_cb(ppu, line, 1, ppu->margin_user);
+            sub_drawn = true;
+        }
+    }
+    ppu_compose_row(ppu, line, sub_drawn);
+    ppu_emit_extra_layer(ppu, 4, line);
+}
+
+void ppu_run_line(PpuState* ppu, int line) {
+    if (line == 0) {
+        uint8_t size = (uint8_t)((ppu->mosaic >> 4) + 1);
+        if (size != ppu->mosaic_size_cache) {
+            ppu->mosaic_size_cache = size;
+            for (int x = 0; x < 256; x++) ppu->mosaic_table[x] = (uint8_t)(x - x % size);
+        }
+        ppu->mosaic_start_line = 1;
+        ppu->time_over = 0;
+        ppu->range_over = 0;
+        ppu->field ^= 1;
+        return;
+    }
+    // Lines past the picture and an unbound or too small output are refused.
+    if (line < 1 || line > 224 || !output_usable(ppu)) return;
+    if ((ppu->inidisp & 15) != ppu->brightness_cache) {
+        ppu->brightness_cache = ppu->inidisp & 15;
+        ppu_rebuild_brightness(ppu);
+    }
+    fill_words(ppu->line_buf[kPpuBufSprites], kPpuEmptyWord);
+    if (ppu->extra_buf[4]) std::memset(ppu->line_buf[kPpuBufExtra0 + 4], 0, sizeof ppu->line_buf[0]);
+    ppu->line_has_sprites = 0;
+    if (!(ppu->inidisp & 0x80)) ppu->line_has_sprites = ppu_evaluate_sprites(ppu, line - 1) ? 1 : 0;
+    int mode = ppu->bgmode & 7;
+    bool whole = (ppu->output_flags & kPpuOutWholeLine) && mode != 0 && mode != 4 && mode != 5 && mode != 6;
+    if (whole)
+        ppu_render_whole_line(ppu, line);
+    else
+        ppu_render_line_pixels(ppu, line);
+}

@@ -1,0 +1,217 @@
+// Sprite evaluation and drawing into the sprite line buffer, and its merge
+// into the screen buffers.
+#include <bit>
+#include <cstring>
+
+#include "ppu.h"
+#include "ppu_internal.h"
+
+using namespace ppu_detail;
+
+namespace {
+
+constexpr uint8_t kSpriteSizes[8][2] = {
+    {8, 16}, {8, 32}, {8, 64}, {16, 32}, {16, 64}, {32, 64}, {16, 32}, {16, 32},
+};
+
+inline int sprite_size(const PpuState* ppu, int index) {
+    int n = index >> 1;
+    int large = (ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1;
+    return kSpriteSizes[ppu->obsel >> 5][large];
+}
+
+// Bit k set when sprite k of the eight whose OAM words start at `words`
+// covers line y (row = (y - sprite y) mod 256 below its height).
+inline uint32_t range_bits8(const uint16_t* words, const uint8_t* high, int y, const int heights[2]) {
+#if defined(PPU_SSE2)
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 8));
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    __m128i sy = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(a, 8), byte), _mm_and_si128(_mm_srli_epi32(b, 8), byte));
+    __m128i row = _mm_and_si128(_mm_sub_epi16(_mm_set1_epi16((short)y), sy), _mm_set1_epi16(0xFF));
+    const __m128i size_bits = _mm_setr_epi16(1 << 1, 1 << 3, 1 << 5, 1 << 7, 1 << 9, 1 << 11, 1 << 13, (short)(1 << 15));
+    __m128i hb = _mm_set1_epi16((short)(high[0] | (high[1] << 8)));
+    __m128i large = _mm_cmpeq_epi16(_mm_and_si128(hb, size_bits), size_bits);
+    __m128i small_h = _mm_set1_epi16((short)heights[0]);
+    __m128i height = _mm_xor_si128(small_h, _mm_and_si128(large, _mm_set1_epi16((short)(heights[0] ^ heights[1]))));
+    __m128i in = _mm_cmplt_epi16(row, height);
+    return (uint32_t)_mm_movemask_epi8(_mm_packs_epi16(in, _mm_setzero_si128())) & 0xFF;
+#else
+    uint32_t bits = 0;
+    for (int k = 0; k < 8; k++) {
+        int row = (y - (words[k * 2] >> 8)) & 255;
+        int h = heights[(high[k >> 2] >> ((k & 3) * 2 + 1)) & 1];
+        bits |= (uint32_t)(row < h) << k;
+    }
+    return bits;
+#endif
+}
+
+}  // namespace
+
+int ppu_sprite_x(const PpuState* ppu, int index) {
+    int n = (index >> 1) & 127;
+    int x = (ppu->mem.oam[index & 0xFF] & 0xFF) | (((ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2)) & 1) << 8);
+    if (x >= 256 + ppu->margin_right)
+        x -= 512;
+    else if (x >= 256 && ppu->sprite_keep && !((ppu->sprite_keep_mask[n >> 3] >> (n & 7)) & 1))
+        x -= 512;
+    return x;
+}
+
+bool ppu_sprite_is_hud(const PpuState* ppu, int index, int sprite_y) {
+    if (!ppu->hud_sprite_lines) return false;
+    if (!(sprite_y >= 224 || sprite_y < ppu->hud_sprite_lines)) return false;
+    int n = (index >> 1) & 127;
+    for (int r = 0; r < 2; r++) {
+        int first = ppu->hud_sprite_first[r], count = ppu->hud_sprite_count[r];
+        if (count && n >= first && n < first + count) return true;
+    }
+    return false;
+}
+
+int ppu_sprite_screen_x(const PpuState* ppu, int index, int sprite_y, int x) {
+    if (ppu_sprite_is_hud(ppu, index, sprite_y)) {
+        bool stretch = ppu->hud_lines & 0x80;
+        if (x >= 0 && x < ppu->hud_left_anchor)
+            x -= stretch ? ppu->margin_capacity : ppu->margin_left;
+        else if (x >= ppu->hud_right_anchor && x < 256)
+            x += stretch ? ppu->margin_capacity : ppu->margin_right;
+    }
+    return x - ppu->x_offset;
+}
+
+bool ppu_evaluate_sprites(PpuState* ppu, int y) {
+    int widen = (ppu->output_flags & kPpuOutWideSpriteLimits) ? (ppu->margin_left + 7 + ppu->margin_right) >> 3 : 0;
+    bool unlimited = ppu->output_flags & kPpuOutNoSpriteLimits;
+    int sprite_limit = unlimited ? 128 : 32 + widen;
+    int tile_limit = unlimited ? 1 << 30 : 34 + widen;
+    bool interlace = ppu->setini & 2;
+    const uint16_t* oam = ppu->mem.oam;
+
+    // Range pass: which sprites touch line y, in evaluation order. First a
+    // bit per sprite, computed without branching on the data, then the set
+    // bits from the first sprite on, wrapping at 128.
+    uint8_t list[128];
+    int count = 0;
+    int first = ((ppu->oamaddh & 0x80) ? (ppu->oamaddl & 0xFE) : 0) >> 1;
+    int shift = interlace ? 1 : 0;
+    const uint8_t* sizes = kSpriteSizes[ppu->obsel >> 5];
+    int heights[2] = {sizes[0] >> shift, sizes[1] >> shift};
+    uint64_t hits[2] = {0, 0};
+    for (int n0 = 0; n0 < 128; n0 += 8) {
+        hits[n0 >> 6] |= (uint64_t)range_bits8(oam + n0 * 2, ppu->mem.oam_high + n0 / 4, y, heights) << (n0 & 63);
+    }
+    uint8_t candidates[128];
+    int n_candidates = 0;
+    for (int part = 0; part < 2; part++) {
+        // Sprites first..127, then 0..first-1.
+        int lo = part == 0 ? first : 0, hi = part == 0 ? 128 : first;
+        for (int half = 0; half < 2; half++) {
+            int base = half * 64;
+            int a = lo > base ? lo - base : 0, b = hi < base + 64 ? hi - base : 64;
+            if (a >= b) continue;
+            uint64_t bits = hits[half] >> a;
+            if (b - a < 64) bits &= (1ull << (b - a)) - 1;
+            while (bits) {
+                int n = base + a + std::countr_zero(bits);
+                bits &= bits - 1;
+                candidates[n_candidates++] = (uint8_t)(n * 2);
+            }
+        }
+    }
+    int16_t list_x[128];  // screen X of each listed sprite
+    uint8_t list_wide[128];  // under the HUD stretch: margins of the full capacity
+    for (int k = 0; k < n_candidates; k++) {
+        int index = candidates[k];
+        int sy = oam[index] >> 8;
+        int size = sprite_size(ppu, index);
+        int x = ppu_sprite_screen_x(ppu, index, sy, ppu_sprite_x(ppu, index));
+        bool wide = ppu_sprite_is_hud(ppu, index, sy) && (ppu->hud_lines & 0x80);
+        int reach = wide ? ppu->margin_capacity : ppu->margin_left;
+        if (x + size > -reach) {
+            if (count == sprite_limit) {
+                ppu->range_over = 1;
+                break;
+            }
+            list_x[count] = (int16_t)x;
+            list_wide[count] = wide;
+            list[count++] = (uint8_t)index;
+        }
+    }
+
+    // Draw pass, last listed first, so the first listed ends on top.
+    uint16_t* buf = ppu->line_buf[kPpuBufSprites] + kPpuLineOrigin;
+    int tiles = 0;
+    const uint16_t* vram = ppu->mem.vram;
+    for (int k = count - 1; k >= 0; k--) {
+        int idx = list[k];
+        int sy = oam[idx] >> 8;
+        int row = (y - sy) & 255;
+        int size = sprite_size(ppu, idx);
+        int x = list_x[k];
+        int left = ppu->margin_left, right = ppu->margin_right;
+        if (list_wide[k]) left = right = ppu->margin_capacity;
+        if (interlace) row = row * 2 + (ppu->field ? 0 : 1);
+        uint16_t attr = oam[idx + 1];
+        uint32_t name_base = (uint32_t)(ppu->obsel & 7) << 13;
+        if (attr & 0x100) name_base += (uint32_t)(((ppu->obsel >> 3) & 3) + 1) << 12;
+        if (attr & 0x8000) row = size - 1 - row;
+        bool hflip = attr & 0x4000;
+        int pal = (attr >> 9) & 7;
+        uint16_t value = (uint16_t)(((attr >> 12) & 3) * 0x4000 + 0x2400 + (pal < 4 ? 0x200 : 0) + 128 + pal * 16);
+        int tn = attr & 0xFF;
+        for (int c = 0; c < size; c += 8) {
+            int pos = x + c;
+            if (!(pos > -8 - left && pos < 256 + right)) continue;
+            if (++tiles > tile_limit) {
+                ppu->time_over = 1;
+                return true;
+            }
+            int e = hflip ? size - 1 - c : c;
+            // Rows and columns of a large sprite wrap within its name table.
+            int tile = ((((tn >> 4) + (row >> 3)) & 15) << 4) | (((tn & 15) + (e >> 3)) & 15);
+            uint32_t a = name_base + (uint32_t)tile * 16 + (row & 7);
+            uint64_t colours = decode8_4bpp(vram[a & 0x7FFF], vram[(a + 8) & 0x7FFF], hflip);
+            if (!colours) continue;
+            int p0 = -(pos + kPpuLineOrigin);
+            if (p0 < 0) p0 = 0;
+            int p1 = kPpuLineWords - kPpuLineOrigin - pos;
+            if (p1 > 8) p1 = 8;
+            if (p0 == 0 && p1 == 8) {
+                put_sprite8(buf + pos, colours, value);
+                continue;
+            }
+            for (int p = p0; p < p1; p++) {
+                uint16_t colour = (uint16_t)((colours >> (8 * p)) & 0xFF);
+                if (colour) buf[pos + p] = (uint16_t)(value + colour);
+            }
+        }
+    }
+    return tiles > 0;
+}
+
+void ppu_merge_sprites(PpuState* ppu, int line, int screen, bool copy) {
+    if (!layer_enabled(ppu, 4, screen) || !ppu->line_has_sprites) return;
+    PpuSpans spans;
+    if (layer_windowed(ppu, 4, screen)) {
+        ppu_layer_window_spans(&spans, ppu, 4, line);
+    } else {
+        spans.edge[0] = (int16_t)-ppu->margin_left;
+        spans.edge[1] = (int16_t)(256 + ppu->margin_right);
+        spans.count = 1;
+        spans.inside = 0;
+    }
+    const uint16_t* src = ppu->line_buf[kPpuBufSprites] + kPpuLineOrigin;
+    uint16_t* dst = ppu->line_buf[screen] + kPpuLineOrigin;
+    for (int i = 0; i < spans.count; i++) {
+        if ((spans.inside >> i) & 1) continue;
+        int x0 = spans.edge[i], x1 = spans.edge[i + 1];
+        if (copy) {
+            std::memcpy(dst + x0, src + x0, (size_t)(x1 - x0) * sizeof(uint16_t));
+        } else {
+            for (int x = x0; x < x1; x++)
+                if (src[x] > dst[x]) dst[x] = src[x];
+        }
+    }
+}
