@@ -1,5 +1,7 @@
 #include "frame_decision.h"
 
+#include "ws_layer_cache.h"
+
 #include <cstring>
 
 #include "recomp_cpu.h"
@@ -25,7 +27,7 @@ uint8_t ws_render_margins(uint8_t, int32_t, uint8_t, uint8_t* request_out, uint8
 void ws_reset_caches(uint8_t clear_signature) {
     WsFrameState& s = g_state;
     if (s.primed || s.layout != 0) s.reset_notice = 1;
-    // With the tile cache linked in, a primed state also clears the cache here.
+    if (s.primed) ws_reset();
     s.primed = 0;
     for (int i = 0; i < 2; ++i) {
         s.world_valid[i] = 0;
