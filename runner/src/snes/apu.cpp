@@ -196,6 +196,62 @@ bool apu_port_enqueue(ApuState* apu, uint8_t port, uint8_t value, uint64_t guest
     return true;
 }
 
+namespace {
+
+// Advances a timer by n cycles exactly as n single steps would.
+inline void apu_timer_advance(ApuTimer* t, uint8_t period, uint32_t n) {
+    if (n <= t->divider) {
+        t->divider = (uint8_t)(t->divider - n);
+        return;
+    }
+    const uint32_t after_first = n - t->divider - 1;
+    const uint32_t ticks = 1 + after_first / period;
+    t->divider = (uint8_t)(period - 1 - after_first % period);
+    if (!t->enabled) return;
+    for (uint32_t i = 0; i < ticks; i++) {
+        if (++t->stage == t->target) {
+            t->stage = 0;
+            t->output = (uint8_t)((t->output + 1) & 15);
+        }
+    }
+}
+
+// Runs n cycles with the same result as n calls of apu_step, a whole
+// instruction's remaining cycles at a time: nothing reads the ports or the
+// timers between instruction starts, the S-DSP steps at the same cycle
+// counts, and a batch ends at the cycle at which the next queued port write
+// is due, so it is delivered exactly when a single step would deliver it.
+void apu_run_cycles(ApuState* apu, uint64_t n) {
+    while (n > 0) {
+        const bool queued = apu->queue_write != apu->queue_read;
+        uint64_t due = queued ? apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle : 0;
+        if (queued && due <= apu->total_cycles) {
+            apu_deliver_due_ports(apu);
+            due = apu->queue_write != apu->queue_read
+                      ? apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle
+                      : 0;
+        }
+        // A stopped sound CPU spends every cycle doing nothing, so its
+        // cycles can be counted out in one go.
+        const bool idle = apu->cycles_left == 0 && apu->spc->stopped;
+        if (apu->cycles_left == 0 && !idle) apu->cycles_left = spc_step(apu->spc);
+        uint32_t k = idle ? 0xFFFFFFFFu : apu->cycles_left;
+        if (k > n) k = (uint32_t)n;
+        if (due > apu->total_cycles && due - apu->total_cycles < k) k = (uint32_t)(due - apu->total_cycles);
+        for (uint32_t to_sample = (32 - (apu->cycle_counter & 31)) & 31; to_sample < k; to_sample += 32)
+            dsp_step(apu->dsp);
+        apu_timer_advance(&apu->timers[0], 128, k);
+        apu_timer_advance(&apu->timers[1], 128, k);
+        apu_timer_advance(&apu->timers[2], 16, k);
+        if (!idle) apu->cycles_left = (uint8_t)(apu->cycles_left - k);
+        apu->cycle_counter += k;
+        apu->total_cycles += k;
+        n -= k;
+    }
+}
+
+} // namespace
+
 bool apu_run_to_guest_time(ApuState* apu, uint64_t guest_time, uint32_t max_cycles) {
     if (!apu->timebase_valid || guest_time < apu->base_guest_time) return true;
     uint64_t target = guest_time - apu->base_guest_time + apu->base_apu_cycles;
@@ -205,17 +261,25 @@ bool apu_run_to_guest_time(ApuState* apu, uint64_t guest_time, uint32_t max_cycl
                            apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle <= target;
         if (apu->total_cycles >= target && !due_pending) return true;
         if (max_cycles == 0) return false;
-        apu_step(apu);
-        max_cycles--;
+        // Up to the target, or one step to deliver a write already due.
+        uint64_t n = apu->total_cycles < target ? target - apu->total_cycles : 1;
+        if (n > max_cycles) n = max_cycles;
+        apu_run_cycles(apu, n);
+        max_cycles -= (uint32_t)n;
     }
 }
 
 bool apu_drain_port_queue(ApuState* apu, uint32_t max_cycles) {
-    while (apu->queue_write != apu->queue_read) {
-        if (max_cycles == 0) return false;
-        apu_step(apu);
-        max_cycles--;
+    if (apu->queue_write == apu->queue_read) return true;
+    // The queue is in due order: it is empty after the step at the last
+    // entry's due cycle.
+    const uint64_t last = apu->queue[(apu->queue_write - 1) & (kApuPortQueueSize - 1)].due_cycle;
+    const uint64_t n = last >= apu->total_cycles ? last - apu->total_cycles + 1 : 1;
+    if (n > max_cycles) {
+        apu_run_cycles(apu, max_cycles);
+        return apu->queue_write == apu->queue_read;
     }
+    apu_run_cycles(apu, n);
     return true;
 }
 

@@ -450,3 +450,71 @@ TEST_F(Apu, HandshakesWithTheBootProgram) {
 }
 
 } // namespace
+
+// Running to a guest time moves the APU a whole instruction at a time; the
+// result must be the same as stepping every cycle: a driver-like program
+// that polls all three timers, echoes ports and keys the S-DSP, with port
+// writes queued at awkward cycles, one sleeping stretch included.
+TEST(ApuBatchedRun, SameStateAsSingleCycleSteps) {
+    auto make = []() {
+        ApuState* a = apu_create();
+        apu_reset(a);
+        a->boot_mapped = 0;
+        // $0300: MOV A,$FD / ADC A,$FE / ADC A,$FF / MOV $10,A / MOV A,$F4 / MOV $F5,A
+        //        MOV $F2,#$4C / MOV $F3,A / CMP A,#$EE / BNE $0300 / SLEEP
+        const uint8_t code[] = {0xE4, 0xFD, 0x84, 0xFE, 0x84, 0xFF, 0xC4, 0x10, 0xE4, 0xF4, 0xC4,
+                                0xF5, 0x8F, 0x4C, 0xF2, 0xC4, 0xF3, 0x68, 0xEE, 0xD0, 0xE9, 0xEF};
+        for (size_t i = 0; i < sizeof code; i++) a->ram[0x0300 + i] = code[i];
+        a->spc->pc = 0x0300;
+        apu_write(a, 0xFA, 0x07);
+        apu_write(a, 0xFB, 0x03);
+        apu_write(a, 0xFC, 0x05);
+        apu_write(a, 0xF1, 0x07);
+        uint64_t t = 0;
+        for (int i = 0; i < 40; i++) {
+            t += 97 + 13 * (uint64_t)i;
+            EXPECT_TRUE(apu_port_enqueue(a, (uint8_t)(i & 3), (uint8_t)(i * 7), t));
+        }
+        EXPECT_TRUE(apu_port_enqueue(a, 0, 0xEE, t + 50)); // ends the loop: the CPU sleeps
+        return a;
+    };
+    ApuState* stepped = make();
+    ApuState* batched = make();
+    const uint64_t end = 8 * 17088;
+    for (uint64_t guest = 1000; guest <= end; guest += 1000 + guest % 7) {
+        // The same target as a run to this guest time, reached one cycle at a time.
+        uint64_t target = guest - stepped->base_guest_time + stepped->base_apu_cycles;
+        if (target < stepped->last_due_cycle) target = stepped->last_due_cycle;
+        while (stepped->total_cycles < target ||
+               (apu_port_pending(stepped) &&
+                stepped->queue[stepped->queue_read & (kApuPortQueueSize - 1)].due_cycle <= target))
+            apu_step(stepped);
+        ASSERT_TRUE(apu_run_to_guest_time(batched, guest, 0x100000));
+        ASSERT_EQ(stepped->total_cycles, batched->total_cycles) << guest;
+        ASSERT_EQ(stepped->cycle_counter, batched->cycle_counter);
+        ASSERT_EQ(stepped->cycles_left, batched->cycles_left);
+        ASSERT_EQ(stepped->spc->pc, batched->spc->pc);
+        ASSERT_EQ(stepped->spc->a, batched->spc->a);
+        ASSERT_EQ(stepped->spc->stopped, batched->spc->stopped);
+        ASSERT_EQ(0, std::memcmp(stepped->ram, batched->ram, sizeof stepped->ram));
+        ASSERT_EQ(0, std::memcmp(stepped->in_ports, batched->in_ports, 4));
+        ASSERT_EQ(0, std::memcmp(stepped->out_ports, batched->out_ports, 4));
+        for (int i = 0; i < 3; i++) {
+            ASSERT_EQ(stepped->timers[i].divider, batched->timers[i].divider);
+            ASSERT_EQ(stepped->timers[i].stage, batched->timers[i].stage);
+            ASSERT_EQ(stepped->timers[i].output, batched->timers[i].output);
+        }
+        ASSERT_EQ(stepped->dsp->st.ring_write, batched->dsp->st.ring_write);
+        ASSERT_EQ(apu_port_pending(stepped), apu_port_pending(batched));
+    }
+    EXPECT_EQ(batched->spc->stopped, 1); // the sleeping stretch was reached
+    // Draining runs to the same place too.
+    EXPECT_TRUE(apu_port_enqueue(stepped, 1, 0x42, end + 5000));
+    EXPECT_TRUE(apu_port_enqueue(batched, 1, 0x42, end + 5000));
+    while (apu_port_pending(stepped)) apu_step(stepped);
+    EXPECT_TRUE(apu_drain_port_queue(batched, 0x100000));
+    EXPECT_EQ(stepped->total_cycles, batched->total_cycles);
+    EXPECT_EQ(batched->in_ports[1], 0x42);
+    apu_free(stepped);
+    apu_free(batched);
+}
