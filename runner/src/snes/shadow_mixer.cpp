@@ -211,21 +211,23 @@ void shadow_remix(const ShadowMixer* shadow, const DspState* dsp, float* left, f
 
 bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
                     float shadow_r, float* correlation, float* ratio) {
-    float* f = shadow->follower;
-    f[0] += kFollowRate * (std::fabs(int_l) - f[0]);
-    f[1] += kFollowRate * (std::fabs(int_r) - f[1]);
-    f[2] += kFollowRate * (std::fabs(shadow_l) - f[2]);
-    f[3] += kFollowRate * (std::fabs(shadow_r) - f[3]);
     // In silence a follower decays into the subnormal range and would stay
-    // at its smallest value, where every step costs a slow subnormal
-    // operation; a level this far below anything the window statistics can
-    // tell apart is taken as 0.
-    for (int k = 0; k < 4; k++)
-        if (f[k] < kFollowerFloor) f[k] = 0.0f;
+    // at its smallest value, where every step is a slow subnormal operation;
+    // a level this far below anything the window statistics can tell apart
+    // is taken as 0.
+    auto follow = [](float f, float x) {
+        f += kFollowRate * (std::fabs(x) - f);
+        return f >= kFollowerFloor ? f : 0.0f;
+    };
+    float* f = shadow->follower;
+    f[0] = follow(f[0], int_l);
+    f[1] = follow(f[1], int_r);
+    f[2] = follow(f[2], shadow_l);
+    f[3] = follow(f[3], shadow_r);
     if (++shadow->decimation < (uint32_t)kShadowDecimation) return false;
     shadow->decimation = 0;
-    // The fill never passes the window's end; a record loaded with a larger
-    // value starts its window again.
+    // Keeps the history index in bounds whatever the record holds: a fill at
+    // or past the window's end starts the window again.
     if (shadow->fill >= (uint32_t)kShadowHistory) shadow->fill = 0;
     const uint32_t at = shadow->fill++;
     shadow->int_hist[at][0] = f[0];

@@ -306,6 +306,11 @@ TEST_F(ShadowTest, WindowVerdicts) {
     });
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].second.correlation, 1.0f);
+
+    // In long silence the followers come down to 0 rather than staying at a
+    // subnormal value.
+    feed(s, 20000, [](int, float* a, float* b, float* c, float* d) { *a = *b = *c = *d = 0.0f; });
+    for (float f : s->follower) EXPECT_EQ(f, 0.0f);
     shadow_free(s);
 }
 
