@@ -139,27 +139,54 @@ bool window_verdict(const ShadowMixer* s, float* correlation, float* ratio) {
     return true;
 }
 
-// The reference BRR decoder, at the hardware's 16-bit scale (doubled
-// history), one instance per filter.
+// Scaled nibble n of the reference decoder per shift and 4-bit pattern:
+// (nibble << shift) >> 1 for shifts up to 12, else the nibble with its low 11
+// bits cleared (-2048 or 0).
+struct RefNibbles {
+    int16_t n[16][16];
+};
+
+constexpr RefNibbles build_ref_nibbles() {
+    RefNibbles t{};
+    for (int shift = 0; shift < 16; shift++)
+        for (int pattern = 0; pattern < 16; pattern++) {
+            const int nibble = pattern >= 8 ? pattern - 16 : pattern;
+            t.n[shift][pattern] =
+                (int16_t)(shift <= 12 ? (nibble * (1 << shift)) >> 1 : nibble & ~0x7FF);
+        }
+    return t;
+}
+
+constexpr RefNibbles kRefNibbles = build_ref_nibbles();
+
+// One sample of the reference decoder, at the hardware's 16-bit scale
+// (doubled history).
+template <int Filter>
+inline int ref_filter(int n, int& P1, int& P2) {
+    const int q = P2 >> 1;
+    int s;
+    if constexpr (Filter == 0x08) s = n + P1 - q + (q >> 4) + ((-3 * P1) >> 6);
+    else if constexpr (Filter == 0x0C) s = n + P1 - q + ((-13 * P1) >> 7) + ((3 * q) >> 4);
+    else if constexpr (Filter == 0x04) s = n + (P1 >> 1) + ((-P1) >> 5);
+    else s = n;
+    s = (int16_t)(clamp16(s) * 2);
+    P2 = P1;
+    P1 = s;
+    return s;
+}
+
 template <int Filter>
 void audit_brr(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1, int p2,
                const int16_t* decoded) {
-    const int shift = header >> 4;
+    const int16_t* scaled = kRefNibbles.n[header >> 4];
     int P1 = 2 * p1, P2 = 2 * p2;
-    for (int i = 0; i < 16; i++) {
+    for (int i = 0; i < 16; i += 2) {
         const uint8_t byte = ram[(block_addr + (i >> 1) + 1) & 0xFFFF];
-        const int nibble = (int)(int8_t)(uint8_t)((i & 1 ? byte << 4 : byte) & 0xF0) >> 4;
-        const int n = shift <= 12 ? (nibble * (1 << shift)) >> 1 : nibble & ~0x7FF;
-        const int q = P2 >> 1;
-        int s;
-        if constexpr (Filter == 0x08) s = n + P1 - q + (q >> 4) + ((-3 * P1) >> 6);
-        else if constexpr (Filter == 0x0C) s = n + P1 - q + ((-13 * P1) >> 7) + ((3 * q) >> 4);
-        else if constexpr (Filter == 0x04) s = n + (P1 >> 1) + ((-P1) >> 5);
-        else s = n;
-        s = (int16_t)(clamp16(s) * 2);
-        audio_stats_note_brr_diff(block_addr, header, (uint8_t)i, 2 * decoded[i], s, p1, p2);
-        P2 = P1;
-        P1 = s;
+        const int hi = ref_filter<Filter>(scaled[byte >> 4], P1, P2);
+        audio_stats_note_brr_diff(block_addr, header, (uint8_t)i, 2 * decoded[i], hi, p1, p2);
+        const int lo = ref_filter<Filter>(scaled[byte & 15], P1, P2);
+        audio_stats_note_brr_diff(block_addr, header, (uint8_t)(i + 1), 2 * decoded[i + 1], lo,
+                                  p1, p2);
     }
 }
 
@@ -340,8 +367,17 @@ void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
 
 void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t* coef,
                       int index, int sum_l, int sum_r) {
-    const int ref_l = fir_ref(hist_l, coef, index);
-    const int ref_r = fir_ref(hist_r, coef, index);
+    // Both channels in one pass over the taps.
+    int ref_l = 0, ref_r = 0;
+#pragma GCC unroll 7
+    for (int k = 0; k < 7; k++) {
+        const int j = (index + k + 1) & 7;
+        ref_l += (hist_l[j] * coef[k]) >> 6;
+        ref_r += (hist_r[j] * coef[k]) >> 6;
+    }
+    const int j = index & 7;
+    ref_l = clamp16((int16_t)ref_l + (int16_t)((hist_l[j] * coef[7]) >> 6)) & ~1;
+    ref_r = clamp16((int16_t)ref_r + (int16_t)((hist_r[j] * coef[7]) >> 6)) & ~1;
     audio_stats_note_echo_diff((double)(sum_l - ref_l) / 32768.0);
     audio_stats_note_echo_diff((double)(sum_r - ref_r) / 32768.0);
 }
