@@ -10,6 +10,7 @@
 
 #include "apu.h"
 #include "dsp.h"
+#include "shadow_mixer.h"
 
 namespace {
 
@@ -123,9 +124,17 @@ void BM_DspStep_Idle(benchmark::State& state) {
 }
 BENCHMARK(BM_DspStep_Idle)->Unit(benchmark::kMillisecond);
 
+// How the S-DSP's shadow mixer is set up for a run.
+enum class Shadow { kNone, kUnarmed, kArmed };
+
 // The whole sound processor: the SPC700 running a driver-like loop that
-// polls a timer, and the S-DSP playing the same eight voices with echo.
-void BM_Apu_8VoicesEcho(benchmark::State& state) {
+// polls a timer, and the S-DSP playing the same eight voices with echo, with
+// no shadow mixer, with the mixer measuring and auditing only (unarmed), and
+// with the mixer allowed to replace the dry mix (armed). The armed run starts
+// from the state the mixer reaches on this song after calibration (gain 2,
+// locked), so that its pair is the one that is used; "locked" tells whether
+// it still was at the end.
+void BM_Apu_8VoicesEcho(benchmark::State& state, Shadow mode) {
     ApuState* apu = apu_create();
     apu_reset(apu);
     apu->boot_mapped = 0;
@@ -137,6 +146,23 @@ void BM_Apu_8VoicesEcho(benchmark::State& state) {
     apu_write(apu, 0xFA, 0x20);
     apu_write(apu, 0xF1, 0x01);
     start_song(apu->dsp);
+    ShadowMixer* shadow = apu->dsp->shadow;
+    if (mode == Shadow::kNone && shadow) {
+        shadow_free(shadow);
+        apu->dsp->shadow = shadow = nullptr;
+    } else if (shadow) {
+        shadow->armed = mode == Shadow::kArmed ? 1 : 0;
+        if (mode == Shadow::kArmed) {
+            shadow->gain = 2.0f;
+            shadow->calibrated = 1;
+            shadow->locked = 1;
+        }
+    }
+    if (mode != Shadow::kNone && !shadow) {
+        state.SkipWithError("no shadow mixer");
+        apu_free(apu);
+        return;
+    }
     std::vector<int16_t> host(2 * kPairsPerFrame);
     for (auto _ : state) {
         for (int i = 0; i < kPairsPerSecond; i++) {
@@ -149,8 +175,16 @@ void BM_Apu_8VoicesEcho(benchmark::State& state) {
     state.SetItemsProcessed((int64_t)state.iterations() * kPairsPerSecond);
     state.counters["x_realtime"] =
         benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+    if (shadow) {
+        state.counters["locked"] = shadow_locked(shadow) ? 1 : 0;
+        state.counters["gain"] = shadow_gain(shadow);
+    }
     apu_free(apu);
 }
-BENCHMARK(BM_Apu_8VoicesEcho)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Apu_8VoicesEcho, no_shadow, Shadow::kNone)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Apu_8VoicesEcho, shadow_unarmed, Shadow::kUnarmed)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Apu_8VoicesEcho, shadow_armed, Shadow::kArmed)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,46 +1,383 @@
 #include "shadow_mixer.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "audio_stats.h"
+#include "dsp.h"
+#include "env.h"
+
+namespace {
+
+// Process-wide state of the module (tests only).
+struct ShadowModule {
+    bool fail_alloc;
+};
+ShadowModule g_shadow_module;
+
+constexpr float kFollowRate = 0.0075f;
+constexpr float kFollowerFloor = 1e-30f;
+constexpr double kQuietLevel = 0.002;
+constexpr int kMaxLag = 56;                             // history points
+constexpr int kLagPoints = kShadowHistory - kMaxLag;    // 968 points per lag
+constexpr uint32_t kMaxCalibrationRatios = 6;
+constexpr uint32_t kDivergenceLimit = 3;
+constexpr uint32_t kMaxLockThreshold = 16;
+
+inline int clamp16(int v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
+
+inline float catmull_rom(float p0, float p1, float p2, float p3, float t) {
+    return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t +
+                   (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t * t * t);
+}
+
+inline int gauss_ref(const uint16_t* g, const int16_t* s, int i, int f) {
+    int sum = ((g[255 - f] * s[i]) >> 11) + ((g[511 - f] * s[i + 1]) >> 11) +
+              ((g[256 + f] * s[i + 2]) >> 11);
+    sum = (int16_t)sum;
+    sum += (g[f] * s[i + 3]) >> 11;
+    return clamp16(sum) & ~1;
+}
+
+inline int fir_ref(const int16_t* h, const int8_t* c, int index) {
+    int sum = 0;
+#pragma GCC unroll 7
+    for (int k = 0; k < 7; k++) sum += (h[(index + k + 1) & 7] * c[k]) >> 6;
+    sum = (int16_t)sum + (int16_t)((h[index & 7] * c[7]) >> 6);
+    return clamp16(sum) & ~1;
+}
+
+inline void remix(const ShadowMixer* shadow, const DspState* dsp, float* left, float* right) {
+    const DspBlock& st = dsp->st;
+    float l = 0.0f, r = 0.0f;
+    for (int v = 0; v < 8; v++) {
+        const DspVoice& vo = st.voice[v];
+        // A silent voice adds a zero, which leaves the sums exactly as they
+        // are; skipping it saves the curve.
+        if (vo.level == 0) continue;
+        float x;
+        if (vo.noise_on) {
+            x = (float)st.noise;
+        } else {
+            const int16_t* d = vo.samples + (vo.counter >> 12);
+            const float t = (float)((vo.counter >> 4) & 0xFF) / 256.0f;
+            // The curve runs between the two newer of the Gaussian's four
+            // samples; the newest is repeated as the fourth point.
+            x = 0.5f * catmull_rom(d[1], d[2], d[3], d[3], t);
+        }
+        x = x * ((float)vo.level / 2048.0f);
+        l += x * ((float)vo.vol_l / 64.0f);
+        r += x * ((float)vo.vol_r / 64.0f);
+    }
+    *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
+    *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
+}
+
+// Window statistics over the 1024 history points. Returns false for a quiet
+// window.
+bool window_verdict(const ShadowMixer* s, float* correlation, float* ratio) {
+    double sum[4] = {0, 0, 0, 0};
+    for (int j = 0; j < kShadowHistory; j++) {
+        sum[0] += s->int_hist[j][0];
+        sum[1] += s->int_hist[j][1];
+        sum[2] += s->shadow_hist[j][0];
+        sum[3] += s->shadow_hist[j][1];
+    }
+    double mean[4];
+    for (int k = 0; k < 4; k++) mean[k] = sum[k] / kShadowHistory;
+    const double mh = (mean[0] + mean[1]) / 2.0;
+    const double ms = (mean[2] + mean[3]) / 2.0;
+    if (!(mh >= kQuietLevel)) return false;
+    *ratio = (float)(ms / mh);
+
+    double var = 0.0;
+    for (int j = 0; j < kShadowHistory; j++) {
+        const double a = s->int_hist[j][0] - mean[0];
+        const double b = s->int_hist[j][1] - mean[1];
+        var += a * a + b * b;
+    }
+    var /= kShadowHistory;
+    if (var <= 1e-10) {
+        *correlation = 1.0f;
+        return true;
+    }
+
+    bool any = false;
+    float best = 0.0f;
+    for (int k = 0; k <= kMaxLag; k += 2) {
+        double total = 0.0;
+        int counted = 0;
+        for (int ch = 0; ch < 2; ch++) {
+            double mx = 0.0, my = 0.0;
+            for (int j = 0; j < kLagPoints; j++) {
+                mx += s->int_hist[kMaxLag + j][ch];
+                my += s->shadow_hist[kMaxLag + j - k][ch];
+            }
+            mx /= kLagPoints;
+            my /= kLagPoints;
+            double cov = 0.0, dx = 0.0, dy = 0.0;
+            for (int j = 0; j < kLagPoints; j++) {
+                const double a = s->int_hist[kMaxLag + j][ch] - mx;
+                const double b = s->shadow_hist[kMaxLag + j - k][ch] - my;
+                cov += a * b;
+                dx += a * a;
+                dy += b * b;
+            }
+            if (dx > 1e-12 && dy > 1e-12) {
+                total += cov / std::sqrt(dx * dy);
+                counted++;
+            }
+        }
+        if (counted == 0) continue;
+        const float value = (float)(total / counted);
+        if (!any || value > best) best = value;
+        any = true;
+    }
+    *correlation = any ? best : 0.0f;
+    return true;
+}
+
+// Scaled nibble n of the reference decoder per shift and 4-bit pattern:
+// (nibble << shift) >> 1 for shifts up to 12, else the nibble with its low 11
+// bits cleared (-2048 or 0).
+struct RefNibbles {
+    int16_t n[16][16];
+};
+
+constexpr RefNibbles build_ref_nibbles() {
+    RefNibbles t{};
+    for (int shift = 0; shift < 16; shift++)
+        for (int pattern = 0; pattern < 16; pattern++) {
+            const int nibble = pattern >= 8 ? pattern - 16 : pattern;
+            t.n[shift][pattern] =
+                (int16_t)(shift <= 12 ? (nibble * (1 << shift)) >> 1 : nibble & ~0x7FF);
+        }
+    return t;
+}
+
+constexpr RefNibbles kRefNibbles = build_ref_nibbles();
+
+// One sample of the reference decoder, at the hardware's 16-bit scale
+// (doubled history).
+template <int Filter>
+inline int ref_filter(int n, int& P1, int& P2) {
+    const int q = P2 >> 1;
+    int s;
+    if constexpr (Filter == 0x08) s = n + P1 - q + (q >> 4) + ((-3 * P1) >> 6);
+    else if constexpr (Filter == 0x0C) s = n + P1 - q + ((-13 * P1) >> 7) + ((3 * q) >> 4);
+    else if constexpr (Filter == 0x04) s = n + (P1 >> 1) + ((-P1) >> 5);
+    else s = n;
+    s = (int16_t)(clamp16(s) * 2);
+    P2 = P1;
+    P1 = s;
+    return s;
+}
+
+template <int Filter>
+void audit_brr(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1, int p2,
+               const int16_t* decoded) {
+    const int16_t* scaled = kRefNibbles.n[header >> 4];
+    int P1 = 2 * p1, P2 = 2 * p2;
+    for (int i = 0; i < 16; i += 2) {
+        const uint8_t byte = ram[(block_addr + (i >> 1) + 1) & 0xFFFF];
+        const int hi = ref_filter<Filter>(scaled[byte >> 4], P1, P2);
+        audio_stats_note_brr_diff(block_addr, header, (uint8_t)i, 2 * decoded[i], hi, p1, p2);
+        const int lo = ref_filter<Filter>(scaled[byte & 15], P1, P2);
+        audio_stats_note_brr_diff(block_addr, header, (uint8_t)(i + 1), 2 * decoded[i + 1], lo,
+                                  p1, p2);
+    }
+}
+
+} // namespace
+
+void shadow_fail_alloc_for_tests(bool fail) { g_shadow_module.fail_alloc = fail; }
 
 ShadowMixer* shadow_create() {
+    if (g_shadow_module.fail_alloc) return nullptr;
     ShadowMixer* shadow = static_cast<ShadowMixer*>(std::calloc(1, sizeof(ShadowMixer)));
-    if (shadow) shadow_reset(shadow);
+    if (!shadow) return nullptr;
+    shadow_reset(shadow);
+    const char* value = env_value("KESTRUN_AUDIO_SHADOW");
+    shadow->armed = (value && std::strcmp(value, "0") != 0) ? 1 : 0;
+    if (shadow->armed)
+        std::fprintf(stderr, "[audio] SNES S-DSP shadow mixer ARMED (verified-enhancement; "
+                             "reverts to hardware mix on divergence)\n");
     return shadow;
 }
 
 void shadow_free(ShadowMixer* shadow) { std::free(shadow); }
 
 void shadow_reset(ShadowMixer* shadow) {
+    const int32_t armed = shadow->armed;
+    std::memset(shadow, 0, sizeof *shadow);
     shadow->gain = 1.0f;
-    shadow->locked = 0;
-}
-
-void shadow_mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, int* out_left,
-                int* out_right) {
-    (void)shadow;
-    (void)dsp;
-    *out_left = left;
-    *out_right = right;
-}
-
-void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
-                      const int16_t* decoded) {
-    (void)ram;
-    (void)block_addr;
-    (void)p1;
-    (void)p2;
-    (void)decoded;
-}
-
-void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t* coef,
-                      int index, int sum_l, int sum_r) {
-    (void)hist_l;
-    (void)hist_r;
-    (void)coef;
-    (void)index;
-    (void)sum_l;
-    (void)sum_r;
+    shadow->lock_threshold = 1;
+    shadow->armed = armed;
 }
 
 float shadow_gain(const ShadowMixer* shadow) { return shadow->gain; }
 bool shadow_locked(const ShadowMixer* shadow) { return shadow->locked != 0; }
+
+float shadow_catmull_rom(float p0, float p1, float p2, float p3, float t) {
+    return catmull_rom(p0, p1, p2, p3, t);
+}
+
+int shadow_gauss_ref(const int16_t* samples, int i, int f) {
+    return gauss_ref(dsp_gauss_table(), samples, i, f);
+}
+
+int shadow_fir_ref(const int16_t* history, const int8_t* coef, int index) {
+    return fir_ref(history, coef, index);
+}
+
+void shadow_remix(const ShadowMixer* shadow, const DspState* dsp, float* left, float* right) {
+    remix(shadow, dsp, left, right);
+}
+
+bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
+                    float shadow_r, float* correlation, float* ratio) {
+    // In silence a follower decays into the subnormal range and would stay
+    // at its smallest value, where every step is a slow subnormal operation;
+    // a level this far below anything the window statistics can tell apart
+    // is taken as 0.
+    auto follow = [](float f, float x) {
+        f += kFollowRate * (std::fabs(x) - f);
+        return f >= kFollowerFloor ? f : 0.0f;
+    };
+    float* f = shadow->follower;
+    f[0] = follow(f[0], int_l);
+    f[1] = follow(f[1], int_r);
+    f[2] = follow(f[2], shadow_l);
+    f[3] = follow(f[3], shadow_r);
+    if (++shadow->decimation < (uint32_t)kShadowDecimation) return false;
+    shadow->decimation = 0;
+    // Keeps the history index in bounds whatever the record holds: a fill at
+    // or past the window's end starts the window again.
+    if (shadow->fill >= (uint32_t)kShadowHistory) shadow->fill = 0;
+    const uint32_t at = shadow->fill++;
+    shadow->int_hist[at][0] = f[0];
+    shadow->int_hist[at][1] = f[1];
+    shadow->shadow_hist[at][0] = f[2];
+    shadow->shadow_hist[at][1] = f[3];
+    if (shadow->fill < (uint32_t)kShadowHistory) return false;
+    shadow->fill = 0;
+    return window_verdict(shadow, correlation, ratio);
+}
+
+void shadow_degrade(ShadowMixer* shadow, const char* reason) {
+    shadow->locked = 0;
+    shadow->good_count = 0;
+    shadow->divergence = 0;
+    const uint32_t doubled = 2 * shadow->lock_threshold;
+    shadow->lock_threshold = doubled >= kMaxLockThreshold ? kMaxLockThreshold : doubled;
+    std::snprintf(shadow->pending, sizeof shadow->pending, "%s", reason);
+}
+
+void shadow_judge(ShadowMixer* s, float correlation, float ratio) {
+    if (!s->calibrated && correlation >= 0.7f && (ratio < 0.85f || ratio > 1.15f) &&
+        ratio >= 0.2f && ratio <= 5.0f && s->calib_count < kMaxCalibrationRatios) {
+        s->calib[s->calib_count % 3] = ratio;
+        s->calib_count++;
+        if (s->calib_count >= 3) {
+            const float mean = (s->calib[0] + s->calib[1] + s->calib[2]) / 3.0f;
+            bool consistent = true;
+            for (int k = 0; k < 3; k++)
+                if (!(std::fabs(s->calib[k] / mean - 1.0f) < 0.1f)) consistent = false;
+            if (consistent) {
+                float gain = s->gain / mean;
+                gain = gain < 0.25f ? 0.25f : gain > 4.0f ? 4.0f : gain;
+                s->gain = gain;
+                s->calibrated = 1;
+                s->divergence = 0;
+            }
+        }
+        return;
+    }
+    const bool level_ok = ratio >= 0.55f && ratio <= 1.6f;
+    const bool good = correlation >= 0.5f && level_ok;
+    if (s->locked) {
+        if (good) {
+            if (s->divergence > 0) s->divergence--;
+        } else if (++s->divergence >= kDivergenceLimit) {
+            char reason[kShadowMessageChars];
+            std::snprintf(reason, sizeof reason,
+                          "shadow/canon correlation %.2f, level ratio %.2f (driver variant or "
+                          "unsupported feature)",
+                          (double)correlation, (double)ratio);
+            shadow_degrade(s, reason);
+        }
+    } else if (good) {
+        if (++s->good_count >= s->lock_threshold) {
+            s->locked = 1;
+            s->divergence = 0;
+        }
+    } else {
+        s->good_count = 0;
+    }
+}
+
+void shadow_decide(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
+                   float shadow_r) {
+    float correlation, ratio;
+    if (shadow_measure(shadow, int_l, int_r, shadow_l, shadow_r, &correlation, &ratio))
+        shadow_judge(shadow, correlation, ratio);
+}
+
+void shadow_mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, int* out_left,
+                int* out_right) {
+    *out_left = left;
+    *out_right = right;
+    float sl, sr;
+    remix(shadow, dsp, &sl, &sr);
+    const int il = (int)sl, ir = (int)sr;
+    if (left != 0 || right != 0)
+        audio_stats_note_mix_diff((double)(left - il) / 32768.0, (double)(right - ir) / 32768.0);
+    const uint16_t* g = dsp_gauss_table();
+    for (int v = 0; v < 8; v++) {
+        const DspVoice& vo = dsp->st.voice[v];
+        if (vo.noise_on || vo.level == 0) continue;
+        const int i = vo.counter >> 12, f = (vo.counter >> 4) & 0xFF;
+        const int d = dsp_interpolate(dsp, v, i, f) - gauss_ref(g, vo.samples, i, f);
+        audio_stats_note_voice_diff((double)d / 32768.0);
+    }
+    shadow_decide(shadow, (float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f,
+                  sr / 32768.0f);
+    if (shadow->pending[0]) {
+        std::fprintf(stderr, "[audio] SNES S-DSP shadow DEGRADED: %s\n", shadow->pending);
+        shadow->pending[0] = '\0';
+    }
+    if (shadow->armed && shadow->locked) {
+        *out_left = clamp16(il);
+        *out_right = clamp16(ir);
+    }
+}
+
+void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
+                      const int16_t* decoded) {
+    const uint8_t header = ram[block_addr];
+    switch (header & 0x0C) {
+    case 0x00: audit_brr<0x00>(ram, block_addr, header, p1, p2, decoded); break;
+    case 0x04: audit_brr<0x04>(ram, block_addr, header, p1, p2, decoded); break;
+    case 0x08: audit_brr<0x08>(ram, block_addr, header, p1, p2, decoded); break;
+    default: audit_brr<0x0C>(ram, block_addr, header, p1, p2, decoded); break;
+    }
+}
+
+void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t* coef,
+                      int index, int sum_l, int sum_r) {
+    // Both channels in one pass over the taps.
+    int ref_l = 0, ref_r = 0;
+#pragma GCC unroll 7
+    for (int k = 0; k < 7; k++) {
+        const int j = (index + k + 1) & 7;
+        ref_l += (hist_l[j] * coef[k]) >> 6;
+        ref_r += (hist_r[j] * coef[k]) >> 6;
+    }
+    const int j = index & 7;
+    ref_l = clamp16((int16_t)ref_l + (int16_t)((hist_l[j] * coef[7]) >> 6)) & ~1;
+    ref_r = clamp16((int16_t)ref_r + (int16_t)((hist_r[j] * coef[7]) >> 6)) & ~1;
+    audio_stats_note_echo_diff((double)(sum_l - ref_l) / 32768.0);
+    audio_stats_note_echo_diff((double)(sum_r - ref_r) / 32768.0);
+}

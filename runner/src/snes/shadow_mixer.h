@@ -1,33 +1,66 @@
 // Shadow mixer of the S-DSP: a second, floating-point mix of the eight voices
-// that may stand in for the integer dry mix, and the numeric audits of the
-// BRR decoder and the echo FIR. The entry points below are the ones the S-DSP
-// calls; in this build the mixer does not mix: shadow_mix hands the integer
-// pair through unchanged and the audits report nothing.
+// that runs beside the integer mix on every output sample, and the numeric
+// audits of the BRR decoder, the Gaussian interpolation and the echo FIR.
+//
+// The shadow mix interpolates with a cubic (Catmull-Rom) curve instead of the
+// Gaussian table. It follows the slow level envelope of both mixes, compares
+// them over windows of 65,536 samples (about two seconds), calibrates its gain
+// from the observed level ratio, and, only when armed by KESTRUN_AUDIO_SHADOW,
+// replaces the integer dry mix with its own once enough windows have agreed.
+// When the mixes stop agreeing it hands the output back to the integer mix
+// (degrades) and needs more good windows before it takes over again. Echo,
+// mute and everything after the dry mix stay with the integer path.
+//
+// Measurement, decisions and audits run on every sample whether armed or not;
+// only the replacement of the output depends on the arming. Nothing is
+// allocated after shadow_create. The re-mix and the decisions are single
+// precision; the window statistics are double precision.
 #pragma once
 
 #include <cstdint>
 
 struct DspState;
 
+constexpr int kShadowHistory = 1024;    // history points per window
+constexpr int kShadowDecimation = 64;   // samples per history point
+constexpr int kShadowMessageChars = 160;
+
+// Fields in their fixed order; not part of save states.
 struct ShadowMixer {
-    float gain;     // calibration gain applied to the shadow mix
-    uint8_t locked; // the shadow mix is trusted
-    uint8_t reserved[3];
-    int32_t armed;  // the shadow mix may replace the integer mix
+    float follower[4];                     // |level| of integer L, integer R, shadow L, shadow R
+    float int_hist[kShadowHistory][2];     // integer followers, one point per 64 samples
+    float shadow_hist[kShadowHistory][2];  // shadow followers, likewise
+    uint32_t fill;                         // points collected in the current window
+    uint32_t decimation;                   // samples since the last point (0-63)
+    uint32_t divergence;                   // net bad windows while locked
+    float gain;                            // calibration gain of the shadow mix
+    uint8_t calibrated;
+    float calib[3];                        // level ratios collected for calibration
+    uint32_t calib_count;                  // ratios collected (at most 6 are taken)
+    uint8_t locked;                        // the shadow mix is trusted
+    uint32_t lock_threshold;               // consecutive good windows needed to lock
+    uint32_t good_count;                   // consecutive good windows while unlocked
+    char pending[kShadowMessageChars];     // reason of the last degrade, or empty
+    int32_t armed;                         // from KESTRUN_AUDIO_SHADOW at creation
 };
 
-// Record of the fixed size, reset; null when it cannot be allocated.
+// Record of the fixed size, reset, armed when KESTRUN_AUDIO_SHADOW is present
+// and not exactly "0" (an empty value arms it). Null when it cannot be
+// allocated; the S-DSP then runs on its integer mix alone.
 ShadowMixer* shadow_create();
 void shadow_free(ShadowMixer* shadow);
+// Back to the start-up values; the arming is kept.
 void shadow_reset(ShadowMixer* shadow);
 
-// Called by dsp_step with the integer dry mix after master volume; stores the
-// pair to use in *out_left and *out_right.
+// Called by dsp_step with the integer dry mix after master volume: measures,
+// audits and decides, prints a pending degrade message, and stores the pair
+// to use (the integer pair, or the shadow pair when armed and locked).
 void shadow_mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, int* out_left,
                 int* out_right);
 
-// Audits: every decoded BRR block (its header address, the filter history as
-// it was before the block, the 16 new samples) and every echo FIR result.
+// Audits, run whether or not a mixer exists: every decoded BRR block (its
+// header address, the filter history as it was before the block, the 16 new
+// samples) and every echo FIR result.
 void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
                       const int16_t* decoded);
 void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t* coef,
@@ -35,3 +68,29 @@ void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t
 
 float shadow_gain(const ShadowMixer* shadow);
 bool shadow_locked(const ShadowMixer* shadow);
+
+// The parts of one shadow_mix, for the tests.
+
+// Floating-point dry mix of the eight voices at the DSP's current state.
+void shadow_remix(const ShadowMixer* shadow, const DspState* dsp, float* left, float* right);
+float shadow_catmull_rom(float p0, float p1, float p2, float p3, float t);
+// Reference Gaussian interpolation of samples [i..i+3] at position f.
+int shadow_gauss_ref(const int16_t* samples, int i, int f);
+// Reference echo FIR of one channel.
+int shadow_fir_ref(const int16_t* history, const int8_t* coef, int index);
+
+// Feeds one sample of the four normalised levels (integer L, R, shadow L, R);
+// true at the end of a window with audio, with its verdict.
+bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
+                    float shadow_r, float* correlation, float* ratio);
+// shadow_measure, then shadow_judge on a verdict.
+void shadow_decide(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
+                   float shadow_r);
+// The decision on one verdict: calibration, lock, divergence, degrade.
+void shadow_judge(ShadowMixer* shadow, float correlation, float ratio);
+// Gives the output back to the integer mix and doubles the lock threshold
+// (at most 16); the reason becomes the pending message.
+void shadow_degrade(ShadowMixer* shadow, const char* reason);
+
+// Tests: while set, shadow_create fails as if memory were exhausted.
+void shadow_fail_alloc_for_tests(bool fail);
