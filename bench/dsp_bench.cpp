@@ -163,12 +163,18 @@ void BM_Apu_8VoicesEcho(benchmark::State& state, Shadow mode) {
         apu_free(apu);
         return;
     }
-    std::vector<int16_t> host(2 * kPairsPerFrame);
+    // The runtime brings the APU to each frame's end through the guest-time
+    // synchronisation and drains one frame of output.
+    std::vector<int16_t> host(2 * 8192);
+    uint64_t guest = 0;
+    constexpr uint64_t kCyclesPerSecond = 32ull * kPairsPerSecond;
     for (auto _ : state) {
-        for (int i = 0; i < kPairsPerSecond; i++) {
-            for (int c = 0; c < 32; c++) apu_step(apu);
-            if (dsp_output_available(apu->dsp) >= (uint32_t)kPairsPerFrame)
-                dsp_output_read(apu->dsp, host.data(), kPairsPerFrame);
+        const uint64_t second_end = guest + kCyclesPerSecond;
+        while (guest < second_end) {
+            guest += 32 * kPairsPerFrame;
+            if (guest > second_end) guest = second_end;
+            apu_run_to_guest_time(apu, guest, 0x100000);
+            dsp_output_read(apu->dsp, host.data(), (int)dsp_output_available(apu->dsp));
         }
         benchmark::DoNotOptimize(host.data());
     }
