@@ -95,6 +95,12 @@ const uint8_t* rom_pointer(uint32_t addr24) {
     return g_bus.rom_base ? g_bus.rom_base : &zero;
 }
 
+bool bus_off_rails_raise() {
+    const bool was_clear = !g_bus.off_rails;
+    g_bus.off_rails = 1;
+    return was_clear;
+}
+
 uint8_t bus_read8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
     *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
     uint8_t v;

@@ -50,6 +50,9 @@ static inline int32_t wram_offset(uint8_t bank, uint16_t addr) {
 int32_t sram_offset(uint8_t bank, uint16_t addr);
 // Pointer to the ROM byte (never null: the ROM image's base when nothing maps).
 const uint8_t* rom_pointer(uint32_t addr24);
+// Raises the off-rails flag; true when it was clear (the caller then owns the
+// process's single off-rails notice).
+bool bus_off_rails_raise();
 
 static inline uint8_t set_open_bus8(RecompCpu* cpu, uint8_t v) {
     cpu->open_bus = v;

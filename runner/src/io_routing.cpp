@@ -172,6 +172,8 @@ void apu_pace() {
     apu_sync_note_pace(progress, added);
 }
 
+void io_hdmaen_shadow_set(uint8_t value) { g_io.hdma_enable_shadow = value; }
+
 void hdma_channel_init(HdmaReplay* r, const DmaChannel* ch) {
     *r = HdmaReplay{};
     if (!ch->hdma_enable) return;

@@ -33,6 +33,8 @@ enum : int {
 };
 
 static inline uint8_t recomp_fastrom() { return g_io.fastrom; }
+// Sets the HDMA-enable shadow (the console's $420C write path).
+void io_hdmaen_shadow_set(uint8_t value);
 
 uint8_t io_read8(uint16_t addr, uint8_t open_bus);
 void io_write8(uint16_t addr, uint8_t value);
