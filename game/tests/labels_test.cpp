@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     std::vector<uint8_t> wram(0x20000);
@@ -22,7 +26,7 @@ TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     g_cpu.s = 0x01F0;
     g_cpu.pb = 0x80;
     std::string dir = testing::TempDir();
-    env_set("KESTRUN_TIER2_JOURNAL", (dir + "qvr1_tier2_game_test.jsonl").c_str());
+    env_set("KESTRUN_TIER2_JOURNAL", (dir + "qvr1_tier2_game_test_" + std::to_string(getpid()) + ".jsonl").c_str());
     interp_bridge_reset();
     tier2_reset();
     // A LoROM cartridge with an RTS at $80:8020 for the interpreter to run.
@@ -45,4 +49,5 @@ TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     bus_reset();
     doubles_reset();
     tier2_reset();
+    std::remove((dir + "qvr1_tier2_game_test_" + std::to_string(getpid()) + ".jsonl").c_str());
 }

@@ -14,20 +14,32 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 // Bridge, hook, option and tier-two state back at start-up; the journal and
 // the manifest go to the test's temporary directory; the step cap is 1000 so
 // a run that never returns bails quickly.
 inline void bridge_test_isolate() {
-    std::string dir = testing::TempDir();
-    env_set("KESTRUN_TIER2_JOURNAL", (dir + "qvr1_tier2_test.jsonl").c_str());
-    env_set("KESTRUN_TIER2_MANIFEST", (dir + "qvr1_tier2_test.json").c_str());
+    std::string base = testing::TempDir() + "qvr1_tier2_" + std::to_string(getpid());
+    env_set("KESTRUN_TIER2_JOURNAL", (base + ".jsonl").c_str());
+    env_set("KESTRUN_TIER2_MANIFEST", (base + ".json").c_str());
     env_set("KESTRUN_INTERP_STEP_CAP", "1000");
     interp_bridge_reset();
     tier2_reset();
+    std::remove((base + ".jsonl").c_str());
+}
+
+// Closes the journal and removes the files bridge_test_isolate named.
+inline void bridge_test_cleanup() {
+    tier2_reset();
+    std::string base = testing::TempDir() + "qvr1_tier2_" + std::to_string(getpid());
+    std::remove((base + ".jsonl").c_str());
+    std::remove((base + ".json").c_str());
 }
 
 // A 256 KiB LoROM cartridge of zero bytes on the bus (no console).

@@ -28,6 +28,10 @@ protected:
         bridge_test_isolate();
         cart = bridge_test_cart();
     }
+    void TearDown() override {
+        bridge_test_cleanup();
+        CoreTest::TearDown();
+    }
     CartState* cart = nullptr;
     void widths(int m, int x) {
         g_cpu.flag_m = static_cast<uint8_t>(m);

@@ -324,6 +324,10 @@ protected:
         bridge_test_isolate();
         cart = bridge_test_cart();
     }
+    void TearDown() override {
+        bridge_test_cleanup();
+        CoreTest::TearDown();
+    }
     CartState* cart = nullptr;
     // Code at a LoROM address, run by the interpreter bridge.
     void code(uint32_t addr24, std::initializer_list<uint8_t> bytes) { bridge_test_put(cart, addr24, bytes); }
