@@ -45,12 +45,19 @@ bool sa1_frame() {
 
 } // namespace
 
-uint8_t bridge_read8(void* user, uint32_t addr24) {
-    RecompCpu* cpu = as_cpu(user);
-    bridge_count_access(addr24);
+// WRAM (banks $7E/$7F and the low 8 KB of the system banks) is the common
+// case: 8 clocks, never volatile, answered by the inline bus path.
+static inline bool wram_access(uint32_t addr24) {
+    uint32_t bank = addr24 >> 16;
+    return (bank & 0xFE) == 0x7E || (!(bank & 0x40) && (addr24 & 0xFFFF) < 0x2000);
+}
+
+__attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t addr24) {
+    BridgeBusState& b = g_bridge_bus;
+    b.access_clocks += bridge_access_clocks(addr24);
     bool vol = bridge_is_volatile(addr24);
     if (vol) {
-        g_bridge_bus.volatile_reads++;
+        b.volatile_reads++;
         if (bridge_is_apu_port(addr24)) bridge_apu_flush(cpu);
     }
     uint8_t v = bus_read8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
@@ -58,12 +65,25 @@ uint8_t bridge_read8(void* user, uint32_t addr24) {
     return v;
 }
 
-void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
+uint8_t bridge_read8(void* user, uint32_t addr24) {
     RecompCpu* cpu = as_cpu(user);
-    bridge_count_access(addr24);
-    g_bridge_bus.write_count++;
+    BridgeBusState& b = g_bridge_bus;
+    uint32_t n = b.access_count++;
+    uint8_t v;
+    if (__builtin_expect(wram_access(addr24), 1)) {
+        b.access_clocks += 8;
+        v = bus_read8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
+    } else {
+        v = read8_slow(cpu, addr24);
+    }
+    if (n == 0) b.first_read = v;
+    return v;
+}
+
+__attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
+    BridgeBusState& b = g_bridge_bus;
+    b.access_clocks += bridge_access_clocks(addr24);
     if (bridge_is_apu_port(addr24)) {
-        BridgeBusState& b = g_bridge_bus;
         if (port_diag() && b.diag_writes < 256) {
             b.diag_writes++;
             std::fprintf(stderr, "[apu_port] write $%04X=%02X master=%llu\n", addr24 & 0xFFFF, value,
@@ -72,6 +92,19 @@ void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
         bridge_apu_flush(cpu);
     }
     bus_write8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value);
+}
+
+void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
+    RecompCpu* cpu = as_cpu(user);
+    BridgeBusState& b = g_bridge_bus;
+    b.access_count++;
+    b.write_count++;
+    if (__builtin_expect(wram_access(addr24), 1)) {
+        b.access_clocks += 8;
+        bus_write8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value);
+        return;
+    }
+    write8_slow(cpu, addr24, value);
 }
 
 int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {

@@ -20,9 +20,10 @@ struct BridgeVolatileSlot {
 
 struct BridgeBusState {
     // Access accounting of the current interpreter step.
-    uint8_t accounting;
+    uint8_t accounting; // 1 during a step (informative)
     uint32_t access_count;
     uint64_t access_clocks;
+    uint8_t first_read; // byte of the step's first access through bridge_read8 (its opcode fetch)
     // Progress counters.
     uint64_t write_count;      // writes through the bridge
     uint64_t volatile_reads;   // reads touching a volatile address
@@ -72,12 +73,14 @@ static inline uint32_t bridge_access_clocks(uint32_t addr24) {
     return 8;
 }
 
+// Counts one access. The totals only mean something between
+// bridge_accounting_start and bridge_accounting_stop: the bridge zeroes them
+// at the start of every interpreter step and reads them at its end, and
+// nothing else calls the callbacks during a step.
 static inline void bridge_count_access(uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
-    if (b.accounting) {
-        b.access_count++;
-        b.access_clocks += bridge_access_clocks(addr24);
-    }
+    b.access_count++;
+    b.access_clocks += bridge_access_clocks(addr24);
 }
 
 // The interpreter's callbacks; user is the RecompCpu.

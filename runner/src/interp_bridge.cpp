@@ -17,6 +17,7 @@
 #include "snes/superfx.h"
 #include "tier2_journal.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -44,15 +45,15 @@ struct HistEntry {
 };
 
 // Spin detector record of a scheduler run: everything that tells one pass of
-// a loop from the next, keyed by the step index.
+// a loop from the next: the registers, pb:pc (the step's address), the nine
+// flag bytes and the two progress counters, packed into five words.
 struct SpinKey {
+    uint64_t state[3];
     uint64_t writes;
     uint64_t vreads;
-    uint64_t regs;  // a, x, y, s
-    uint64_t regs2; // d, db, pb, the nine flags
-    uint32_t addr;
     bool operator==(const SpinKey& o) const {
-        return writes == o.writes && vreads == o.vreads && regs == o.regs && regs2 == o.regs2 && addr == o.addr;
+        return state[0] == o.state[0] && state[1] == o.state[1] && state[2] == o.state[2] && writes == o.writes &&
+               vreads == o.vreads;
     }
 };
 
@@ -73,24 +74,27 @@ struct SpinRing {
 
 inline uint8_t spin_bucket(uint32_t addr) { return static_cast<uint8_t>((addr * 2654435761u) >> 24); }
 
-SpinKey spin_key(const Interp65816& c, uint32_t addr) {
+inline SpinKey spin_key(const Interp65816& c) {
+    // Word and byte loads of the fields as the interpreter stored them, so
+    // no load waits on a narrower store still in flight.
     SpinKey k;
+    k.state[0] = static_cast<uint64_t>(c.a) | static_cast<uint64_t>(c.x) << 16 | static_cast<uint64_t>(c.y) << 32 |
+                 static_cast<uint64_t>(c.s) << 48;
+    k.state[1] = static_cast<uint64_t>(c.pc) | static_cast<uint64_t>(c.d) << 16 | static_cast<uint64_t>(c.pb) << 32 |
+                 static_cast<uint64_t>(c.db) << 40 | static_cast<uint64_t>(c.flag_c) << 48 |
+                 static_cast<uint64_t>(c.flag_z) << 56;
+    k.state[2] = static_cast<uint64_t>(c.flag_v) | static_cast<uint64_t>(c.flag_n) << 8 |
+                 static_cast<uint64_t>(c.flag_i) << 16 | static_cast<uint64_t>(c.flag_d) << 24 |
+                 static_cast<uint64_t>(c.flag_x) << 32 | static_cast<uint64_t>(c.flag_m) << 40 |
+                 static_cast<uint64_t>(c.flag_e) << 48;
     k.writes = g_bridge_bus.write_count;
     k.vreads = g_bridge_bus.volatile_reads;
-    k.regs = static_cast<uint64_t>(c.a) | static_cast<uint64_t>(c.x) << 16 | static_cast<uint64_t>(c.y) << 32 |
-             static_cast<uint64_t>(c.s) << 48;
-    uint32_t flags = (c.flag_c ? 1u : 0) | (c.flag_z ? 2u : 0) | (c.flag_v ? 4u : 0) | (c.flag_n ? 8u : 0) |
-                     (c.flag_i ? 16u : 0) | (c.flag_d ? 32u : 0) | (c.flag_m ? 64u : 0) | (c.flag_x ? 128u : 0) |
-                     (c.flag_e ? 256u : 0);
-    k.regs2 = static_cast<uint64_t>(c.d) | static_cast<uint64_t>(c.db) << 16 | static_cast<uint64_t>(c.pb) << 24 |
-              static_cast<uint64_t>(flags) << 32;
-    k.addr = addr;
     return k;
 }
 
 // The spin rule: true when the state repeats a third time within 64 steps.
 bool spin_check(SpinRing& ring, const Interp65816& c, uint32_t addr, int j) {
-    SpinRec cur{spin_key(c, addr), j, 0};
+    SpinRec cur{spin_key(c), j, 0};
     uint8_t b = spin_bucket(addr);
     uint64_t m = ring.bucket[b];
     while (m) {
@@ -144,6 +148,7 @@ struct Run {
     const InterpDiagOptions* opt;
     HistEntry head[8];
     HistEntry* ring; // 256 entries while the trace is on
+    bool pre_op;     // a diagnostic needs the opcode before the step
     long i;          // every step of the run
 };
 
@@ -298,6 +303,7 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
 
     static HistEntry trace_ring[256];
     r.ring = r.opt->trace ? trace_ring : nullptr;
+    r.pre_op = r.opt->trace || r.opt->xce;
     int frame = static_cast<int>(runtime_frame_counter());
     r.watched = r.opt->watch_valid && r.opt->watch_lo <= r.start && r.start <= r.opt->watch_hi &&
                 (r.opt->watch_frame < 0 || r.opt->watch_frame == frame);
@@ -367,18 +373,14 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
                 }
             }
         }
-        uint8_t op = bridge_read8(cpu, a);
-        if (r.i < 8) r.head[r.i] = HistEntry{a, op};
-        if (r.ring) {
+        // The opcode byte. Diagnostics that look at it before the step read
+        // it here; otherwise it is the byte the step's own fetch read.
+        uint8_t op = 0;
+        if (__builtin_expect(r.pre_op, 0)) {
+            op = peek(cpu, a);
             trace_before(r, a, op);
-            r.ring[r.i & 255] = HistEntry{a, op};
-        } else if (__builtin_expect(r.opt->xce, 0)) {
-            trace_before(r, a, op);
+            if (r.ring) r.ring[r.i & 255] = HistEntry{a, op};
         }
-        r.i++;
-        const bool is_call = op == 0x20 || op == 0x22 || op == 0xFC;
-        const bool is_ret = op == 0x60 || op == 0x6B;
-
         if (r.opt->wlog_state) {
             wlog_set_interp_pc(a);
             interp_to_recomp_state(&c, cpu);
@@ -388,6 +390,9 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
         cpu->prev_master_clock = cpu->master_clock;
         int cycles = interp_step(&c);
         bridge_accounting_stop();
+        if (!r.pre_op) op = g_bridge_bus.access_count ? g_bridge_bus.first_read : peek(cpu, a);
+        if (r.i < 8) r.head[r.i] = HistEntry{a, op};
+        r.i++;
         if (cycles < 1) cycles = 1;
         uint32_t accesses = g_bridge_bus.access_count;
         uint64_t internal = static_cast<uint32_t>(cycles) > accesses ? static_cast<uint32_t>(cycles) - accesses : 0;
@@ -407,6 +412,8 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
                 if (g_bridge_bus.apu_pending_clocks >= 4096) bridge_apu_flush(cpu);
             }
         }
+        const bool is_call = op == 0x20 || op == 0x22 || op == 0xFC;
+        const bool is_ret = op == 0x60 || op == 0x6B;
         if (r.sched &&
             (g_bridge_bus.write_count != noted_writes || g_bridge_bus.volatile_changes != noted_changes)) {
             noted_writes = g_bridge_bus.write_count;
