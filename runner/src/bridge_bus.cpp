@@ -46,10 +46,14 @@ bool sa1_frame() {
 } // namespace
 
 // WRAM (banks $7E/$7F and the low 8 KB of the system banks) is the common
-// case: 8 clocks, never volatile, answered by the inline bus path.
-static inline bool wram_access(uint32_t addr24) {
-    uint32_t bank = addr24 >> 16;
-    return (bank & 0xFE) == 0x7E || (!(bank & 0x40) && (addr24 & 0xFFFF) < 0x2000);
+// case: 8 clocks, never volatile. The offset is decided once here and the
+// access done as bus_read8 / bus_write8 would (bus address, open bus, traces).
+static inline int32_t wram_access(uint32_t addr24) {
+    uint32_t bank = (addr24 >> 16) & 0xFF;
+    uint32_t o = addr24 & 0xFFFF;
+    if ((bank & 0xFE) == 0x7E) return static_cast<int32_t>(((bank & 1) << 16) | o);
+    if (!(bank & 0x40) && o < 0x2000) return static_cast<int32_t>(o);
+    return -1;
 }
 
 __attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t addr24) {
@@ -70,9 +74,12 @@ uint8_t bridge_read8(void* user, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
     uint32_t n = b.access_count++;
     uint8_t v;
-    if (__builtin_expect(wram_access(addr24), 1)) {
+    int32_t off = wram_access(addr24);
+    if (__builtin_expect(off >= 0, 1)) {
         b.access_clocks += 8;
-        v = bus_read8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
+        *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
+        v = cpu->wram[off];
+        cpu->open_bus = v;
     } else {
         v = read8_slow(cpu, addr24);
     }
@@ -99,9 +106,13 @@ void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
     BridgeBusState& b = g_bridge_bus;
     b.access_count++;
     b.write_count++;
-    if (__builtin_expect(wram_access(addr24), 1)) {
+    int32_t off = wram_access(addr24);
+    if (__builtin_expect(off >= 0, 1)) {
         b.access_clocks += 8;
-        bus_write8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value);
+        *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
+        cpu->open_bus = value;
+        wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
+        cpu->wram[off] = value;
         return;
     }
     write8_slow(cpu, addr24, value);

@@ -138,7 +138,7 @@ uint8_t peek(RecompCpu* cpu, uint32_t addr24) {
 // Everything one run keeps besides the interpreter record.
 struct Run {
     RecompCpu* cpu;
-    Interp65816 ic;
+    Interp65816* ic; // the run's interpreter, a separate local of the run
     uint32_t start;
     uint16_t exit_s;
     int mode;
@@ -154,7 +154,7 @@ struct Run {
 
 void print_cap(Run& r, uint32_t a, uint16_t watch_addr) {
     RecompCpu* cpu = r.cpu;
-    Interp65816& c = r.ic;
+    Interp65816& c = *r.ic;
     InterpDiagCounters& pc = g_interp_diag_counters;
     if (pc.cap < 32) {
         pc.cap++;
@@ -181,7 +181,7 @@ void print_cap(Run& r, uint32_t a, uint16_t watch_addr) {
 
 // Trace lines before a step (low-memory execution, COP, XCE).
 void trace_before(Run& r, uint32_t a, uint8_t op) {
-    Interp65816& c = r.ic;
+    Interp65816& c = *r.ic;
     InterpDiagCounters& pc = g_interp_diag_counters;
     if (r.opt->trace && r.ring && r.i > 0) {
         const HistEntry& prev = r.ring[(r.i - 1) & 255];
@@ -213,7 +213,7 @@ enum WatchAction { kWatchGo, kWatchStop, kWatchStopAt, kWatchEnd };
 // Checks of a watch run before a step; *resume receives the stop address.
 WatchAction watch_checks(Run& r, uint32_t a, int j, uint16_t watch_addr, uint8_t wanted, uint32_t* resume) {
     RecompCpu* cpu = r.cpu;
-    Interp65816& c = r.ic;
+    Interp65816& c = *r.ic;
     uint8_t op = peek(cpu, a);
     auto at = [&](int k) { return peek(cpu, (a & 0xFF0000) | static_cast<uint16_t>(a + k)); };
     uint16_t lo = a & 0xFFFF;
@@ -272,7 +272,7 @@ WatchAction watch_checks(Run& r, uint32_t a, int j, uint16_t watch_addr, uint8_t
 
 // Stops the run: state back to the CPU record, APU brought up to date.
 inline int finish(Run& r, int result) {
-    interp_to_recomp_state(&r.ic, r.cpu);
+    interp_to_recomp_state(r.ic, r.cpu);
     bridge_apu_flush(r.cpu);
     return result;
 }
@@ -281,7 +281,9 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
                int mode, uint16_t watch_addr, uint8_t wanted, int reset_cap, const uint32_t* stops, int stop_count,
                int stop_at_rti) {
     Run r;
-    std::memset(&r.ic, 0, sizeof r.ic);
+    Interp65816 c;
+    std::memset(&c, 0, sizeof c);
+    r.ic = &c;
     r.cpu = cpu;
     r.start = start & 0xFFFFFF;
     r.exit_s = exit_s;
@@ -290,7 +292,6 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
     r.watch_run = mode != 0 && !r.sched;
     r.opt = &interp_diag_options();
     r.i = 0;
-    Interp65816& c = r.ic;
     c.user = cpu;
     c.read_cb = bridge_read8;
     c.write_cb = bridge_write8;
@@ -318,6 +319,11 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
     uint64_t noted_changes = g_bridge_bus.volatile_changes;
     const bool mode0_returns = mode == 0 && !stop_at_rti;
 
+    // Loop invariants as locals: the run record's address escapes to the
+    // diagnostics, so its fields would be reloaded after every step.
+    const bool sched = r.sched, watch_run = r.watch_run, pre_op = r.pre_op, watched = r.watched;
+    const bool dtrace = r.opt->dtrace, wlog_state = r.opt->wlog_state, yield_stack = r.opt->yield_stack;
+    HistEntry* const ring = r.ring;
     int64_t j = 0;
     while (j < cap) {
         uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
@@ -327,10 +333,10 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
 
         // Frame abort raised by the watchdog: every run unwinds at once.
         if (__builtin_expect(g_sched.abort, 0)) {
-            if (r.sched) g_sched.resume_pc = a;
+            if (sched) g_sched.resume_pc = a;
             return finish(r, 1);
         }
-        if (r.sched) {
+        if (sched) {
             bool stop = (j > 0 && irq_pending(c)) || (g_sched.deadline != 0 && cpu->master_clock >= g_sched.deadline) ||
                         spin_check(spin, c, a, static_cast<int>(j));
             if (stop) {
@@ -354,7 +360,7 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
                 }
             }
         }
-        if (r.watch_run) {
+        if (watch_run) {
             uint32_t resume = a;
             WatchAction w = watch_checks(r, a, static_cast<int>(j), watch_addr, wanted, &resume);
             if (w == kWatchStopAt) {
@@ -376,12 +382,12 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
         // The opcode byte. Diagnostics that look at it before the step read
         // it here; otherwise it is the byte the step's own fetch read.
         uint8_t op = 0;
-        if (__builtin_expect(r.pre_op, 0)) {
+        if (__builtin_expect(pre_op, 0)) {
             op = peek(cpu, a);
             trace_before(r, a, op);
-            if (r.ring) r.ring[r.i & 255] = HistEntry{a, op};
+            if (ring) ring[r.i & 255] = HistEntry{a, op};
         }
-        if (r.opt->wlog_state) {
+        if (wlog_state) {
             wlog_set_interp_pc(a);
             interp_to_recomp_state(&c, cpu);
         }
@@ -390,7 +396,7 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
         cpu->prev_master_clock = cpu->master_clock;
         int cycles = interp_step(&c);
         bridge_accounting_stop();
-        if (!r.pre_op) op = g_bridge_bus.access_count ? g_bridge_bus.first_read : peek(cpu, a);
+        if (!pre_op) op = g_bridge_bus.access_count ? g_bridge_bus.first_read : peek(cpu, a);
         if (r.i < 8) r.head[r.i] = HistEntry{a, op};
         r.i++;
         if (cycles < 1) cycles = 1;
@@ -400,7 +406,7 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
         cpu->cycles += static_cast<uint64_t>(cycles);
         cpu->master_clock += clocks;
         cpu->prev_master_clock = cpu->master_clock;
-        if (r.opt->dtrace && c.d != d_before)
+        if (dtrace && c.d != d_before)
             std::fprintf(stderr, "[interp_d] f=%d pc=$%06X op=$%02X D=$%04X->$%04X S=$%04X->$%04X\n",
                          static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
 
@@ -414,7 +420,7 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
         }
         const bool is_call = op == 0x20 || op == 0x22 || op == 0xFC;
         const bool is_ret = op == 0x60 || op == 0x6B;
-        if (r.sched &&
+        if (sched &&
             (g_bridge_bus.write_count != noted_writes || g_bridge_bus.volatile_changes != noted_changes)) {
             noted_writes = g_bridge_bus.write_count;
             noted_changes = g_bridge_bus.volatile_changes;
@@ -455,7 +461,7 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
                 g_sched.anchor_depth = saved_depth;
                 g_sched.anchor_level = saved_level;
                 recomp_to_interp_state(cpu, &c);
-                if (r.watched)
+                if (watched)
                     std::fprintf(stderr, "[ibr] call op=$%02X pc=$%06X -> $%06X sp_pre=$%04X aot_ret=%d sp_post=$%04X\n",
                                  op, a, t, s0, res, cpu->s);
                 uint32_t ret = (a + (op == 0x22 ? 4u : 3u) + recomp_table_flags(t)) & 0xFFFFFF;
@@ -470,9 +476,9 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
                     recomp_to_interp_state(cpu, &c);
                     c.pb = static_cast<uint8_t>(g_sched.yield_pc >> 16);
                     c.pc = static_cast<uint16_t>(g_sched.yield_pc);
-                    if (r.watched)
+                    if (watched)
                         std::fprintf(stderr, "[ibr] yield-unwind -> $%06X sp=$%04X\n", g_sched.yield_pc, c.s);
-                    if (r.opt->yield_stack && runtime_frame_counter() > 5389)
+                    if (yield_stack && runtime_frame_counter() > 5389)
                         std::fprintf(stderr,
                                      "[yield_stack] frame=%d bounce=$%06X sp_pre=$%04X sp_unwind=$%04X resume=$%06X\n",
                                      static_cast<int>(runtime_frame_counter()), t, s0, cpu->s, g_sched.yield_pc);
@@ -491,13 +497,13 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
                 }
             } else {
                 if (!body) tier2_outcome(a, t, interp_flag_index(cpu), kTier2CallGap, 1);
-                if (r.watched)
+                if (watched)
                     std::fprintf(stderr, "[ibr] call op=$%02X pc=$%06X -> $%06X (interp into target) sp=$%04X\n", op, a,
                                  t, c.s);
             }
         } else if (is_ret && mode0_returns) {
             bool past = c.s > exit_s;
-            if (r.watched)
+            if (watched)
                 std::fprintf(stderr, "[ibr] ret  op=$%02X pc=$%06X sp=$%04X (s_enter=$%04X exit=%d)\n", op, a, c.s,
                              exit_s, past ? 1 : 0);
             if (past) {
