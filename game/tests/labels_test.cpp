@@ -2,11 +2,19 @@
 // written yet compiles to the interpreter fallback, so any routine builds and
 // links before its callees exist.
 #include "doubles.h"
+#include "env.h"
+#include "interp_bridge.h"
+#include "snes/cart.h"
+#include "tier2_journal.h"
 #include "recomp_labels.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     std::vector<uint8_t> wram(0x20000);
@@ -17,14 +25,29 @@ TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     g_cpu.flag_e = g_cpu.flag_m = g_cpu.flag_x = 0;
     g_cpu.s = 0x01F0;
     g_cpu.pb = 0x80;
+    std::string dir = testing::TempDir();
+    env_set("KESTRUN_TIER2_JOURNAL", (dir + "qvr1_tier2_game_test_" + std::to_string(getpid()) + ".jsonl").c_str());
+    interp_bridge_reset();
+    tier2_reset();
+    // A LoROM cartridge with an RTS at $80:8020 for the interpreter to run.
+    std::vector<uint8_t> rom(0x8000, 0);
+    rom[0x0020] = 0x60;
+    CartState* cart = doubles_make_cart(kMapLorom, rom.data(), static_cast<uint32_t>(rom.size()), 0);
+    bus_configure(nullptr, cart, cart->rom, cart->rom_size);
     static_assert(lbl::CODE_808020.addr == 0x808020);
     if (lbl::CODE_808020.v0 == nullptr) {
         EXPECT_EQ(kit_jsr<lbl::CODE_808020>(&g_cpu, 0x809000), 0);
-        ASSERT_EQ(doubles_count("interp_call"), 1);
-        EXPECT_EQ(g_doubles.log[0].a, 0x808020u);
-        EXPECT_EQ(g_doubles.log[0].c, 2u);
+        ASSERT_EQ(interp_bounce_count(), 1u);
+        ASSERT_EQ(tier2_record_count(), 1);
+        EXPECT_EQ(tier2_record(0)->site, 0x009000u);
+        EXPECT_EQ(tier2_record(0)->target, 0x008020u);
+        EXPECT_EQ(tier2_record(0)->clean_hits, 1u);
+        EXPECT_EQ(g_cpu.s, 0x01F0); // the interpreted RTS pulled the JSR's return address
     }
     EXPECT_STREQ(lbl::I_NMI.name, "I_NMI");
     EXPECT_EQ(lbl::I_NMI.addr, 0x00A968u);
+    bus_reset();
     doubles_reset();
+    tier2_reset();
+    std::remove((dir + "qvr1_tier2_game_test_" + std::to_string(getpid()) + ".jsonl").c_str());
 }

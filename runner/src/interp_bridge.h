@@ -1,20 +1,69 @@
-// Entry points of the interpreter bridge that translated code and the
-// dispatch transfers call when a target has no translated body for the
-// current widths. The interpreter bridge implements these.
+// The interpreter bridge: runs 65816 code that has no translated body in an
+// interpreter on the state of the CPU record of translated code, charges its
+// time to the master clock, keeps the console, the coprocessors and the APU
+// in step, and hands control back to translated code as soon as interpreted
+// code calls a routine that has a translated body. Runs nest: a translated
+// callee called from a run may enter the bridge again.
+//
+// Results of a run: 0 bail (the step cap was reached), 1 clean stop, n >= 2 a
+// translated callee returned the non-local count n - 2 and the run passes it
+// on (mode 0, nested runs only).
 #pragma once
 
+#include "interp65816.h"
 #include "recomp_cpu.h"
 
 #include <cstdint>
 
+// Run modes.
+enum : int { kBridgeModeNormal = 0, kBridgeModeScheduler = -2 };
+
+// Entry points of translated code (each counts a bounce and records its site).
 int interp_bounce(RecompCpu* cpu, uint32_t pc24);
 int interp_bounce_nested(RecompCpu* cpu, uint32_t pc24);
 // After the caller pushed a return address of `kind` bytes (2 JSR, 3 JSL).
 int interp_call(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint8_t kind, uint32_t* out);
+int interp_jsr(RecompCpu* cpu, uint32_t pc24, uint32_t site);
 int interp_call_checked(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv);
 // Interpreter hand-off by a jump from translated code.
 int interp_call_auto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv);
 int interp_goto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t s_after);
 // Continues at a return address that is not the one expected.
 int interp_return_to(RecompCpu* cpu, uint32_t pc24, uint32_t site);
+int interp_call_bank_miss(RecompCpu* cpu, uint32_t site, uint16_t exit_s, uint8_t hrv);
+
+// Runs without counting or records.
+int interp_run_to_rti(RecompCpu* cpu, uint32_t pc24);
+int interp_run_until_stops(RecompCpu* cpu, uint32_t pc24, uint16_t exit_s, const uint32_t* stops, int count);
+// The frame hook's scheduler run (mode -2).
 int interp_run_from_host(RecompCpu* cpu, uint32_t pc24);
+// Watch run: interprets from start until the byte at the watch address equals
+// the wanted value at the target's polling loop.
+int interp_run_until_value_entry(RecompCpu* cpu, uint32_t start, uint32_t target, uint16_t watch_addr,
+                                 uint8_t wanted);
+
+// The run itself.
+int interp_bridge_enter(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target,
+                        uint32_t* return_target, int mode, uint16_t watch_addr, uint8_t wanted,
+                        int reset_cap_after_calls, const uint32_t* stops, int stop_count, int stop_at_rti);
+
+// State copies between the CPU record and the interpreter.
+void recomp_to_interp_state(const RecompCpu* cpu, Interp65816* interp);
+void interp_to_recomp_state(const Interp65816* interp, RecompCpu* cpu);
+
+static inline int interp_flag_index(const RecompCpu* cpu) {
+    return (cpu->flag_m ? 2 : 0) | (cpu->flag_x ? 1 : 0);
+}
+
+// Non-zero while interpreted code (not a translated callee) executes in a run.
+int interp_bridge_is_active();
+
+// Counters of the process.
+uint32_t interp_bounce_count();
+uint64_t interp_step_count();
+const uint64_t* interp_bank_histogram();  // 256 entries, steps per program bank
+const uint64_t* interp_page_histogram();  // 65536 entries, index pb << 8 | pc >> 8
+
+// Back to the start-up state: counters, histograms, options, hooks and the
+// bus callbacks' state (the scheduler state has scheduler_reset). For tests.
+void interp_bridge_reset();

@@ -1,3 +1,4 @@
+#include "bridge_fixture.h"
 #include "core_fixture.h"
 
 namespace {
@@ -24,7 +25,14 @@ protected:
         CoreTest::SetUp();
         g_runs.clear();
         recomp_table_install(kTable, sizeof kTable / sizeof kTable[0]);
+        bridge_test_isolate();
+        cart = bridge_test_cart();
     }
+    void TearDown() override {
+        bridge_test_cleanup();
+        CoreTest::TearDown();
+    }
+    CartState* cart = nullptr;
     void widths(int m, int x) {
         g_cpu.flag_m = static_cast<uint8_t>(m);
         g_cpu.flag_x = static_cast<uint8_t>(x);
@@ -60,13 +68,14 @@ TEST_F(DispatchTest, GotoRunsTheMirrorWithThePbOfTheGivenAddress) {
     ASSERT_EQ(g_runs.size(), 1u);
     EXPECT_EQ(g_runs[0].second, 6);
     EXPECT_EQ(g_runs[0].first, 0x000000u); // pb $00, entry kind 0
-    // A row without a variant: the interpreter continues there.
-    g_doubles.interp_result = 0;
+    // A row without a variant: the interpreter continues there. The code
+    // there spins, so the run bails and S is left as the return would.
+    bridge_test_put(cart, 0x80A000, {0x80, 0xFE});
+    testing::internal::CaptureStderr();
     recomp_goto(cpu(), 0x80A000, 0x01F4, 0x808010);
-    ASSERT_EQ(doubles_count("interp_goto"), 1);
-    EXPECT_EQ(g_doubles.log[0].a, 0x80A000u);
-    EXPECT_EQ(g_doubles.log[0].b, 0x808010u);
-    EXPECT_EQ(g_doubles.log[0].c, 0x01F4u);
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(bridge_test_record(0x008010, 0x00A000, kTier2IndirectDispatch), nullptr);
+    EXPECT_EQ(g_cpu.s, 0x01F4);
     // No label starts here: the frame ends with S as the return would leave it.
     EXPECT_EQ(recomp_goto(cpu(), 0x80B123, 0x01F6), 0);
     EXPECT_EQ(g_cpu.s, 0x01F6);
@@ -82,17 +91,17 @@ TEST_F(DispatchTest, JsrPushesTheReturnAddressAndFallsBackToTheInterpreter) {
     EXPECT_EQ(wram[0x01EF], 0x02);
     EXPECT_EQ(g_cpu.s, 0x01EE);
     widths(1, 1);
-    recomp_jsr(cpu(), 0x808020, 0x809010);
-    ASSERT_EQ(doubles_count("interp_call"), 1);
-    EXPECT_EQ(g_doubles.log[0].a, 0x808020u);
-    EXPECT_EQ(g_doubles.log[0].c, 2u);
-    EXPECT_EQ(g_cpu.s, 0x01EC);
+    bridge_test_put(cart, 0x808020, {0x60}); // RTS
+    EXPECT_EQ(recomp_jsr(cpu(), 0x808020, 0x809010), 0);
+    EXPECT_EQ(interp_bounce_count(), 1u);
+    EXPECT_NE(bridge_test_record(0x009010, 0x008020, kTier2IndirectDispatch), nullptr);
+    EXPECT_EQ(g_cpu.s, 0x01EE); // the interpreted RTS pulled the pushed return address
     // recomp_call and recomp_call_vector.
     widths(0, 0);
     EXPECT_EQ(recomp_call(cpu(), 0x008020, 0, 3, nullptr), 0);
     EXPECT_EQ(g_runs.back().first & 0xFF, 3u);
     EXPECT_EQ(recomp_call_vector(cpu(), 0x80A000, 2), 0); // nothing runs
-    EXPECT_EQ(doubles_count("interp_call"), 1);
+    EXPECT_EQ(interp_bounce_count(), 1u);
 }
 
 TEST_F(DispatchTest, RamGuard) {

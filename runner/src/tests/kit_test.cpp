@@ -1,6 +1,7 @@
 // Synthetic translated routines written with the kit: every return rule, tail
 // calls, non-local returns, yields, clock charges, WAI, RTI, void aliases,
 // routines described only by effect and the native nesting cap.
+#include "bridge_fixture.h"
 #include "core_fixture.h"
 
 #include "recomp_kit.h"
@@ -320,7 +321,16 @@ protected:
         g_marks = Marks{};
         g_cpu.pb = 0x80;
         recomp_table_install(kKitTable, 2);
+        bridge_test_isolate();
+        cart = bridge_test_cart();
     }
+    void TearDown() override {
+        bridge_test_cleanup();
+        CoreTest::TearDown();
+    }
+    CartState* cart = nullptr;
+    // Code at a LoROM address, run by the interpreter bridge.
+    void code(uint32_t addr24, std::initializer_list<uint8_t> bytes) { bridge_test_put(cart, addr24, bytes); }
     // A scheduler run that called into translated code (anchor level 1).
     void under_scheduler(uint64_t deadline) {
         lle_activity_enter();
@@ -396,41 +406,55 @@ TEST_F(KitTest, TailCallReturnsAgainstTheJumpersFrame) {
 }
 
 TEST_F(KitTest, RewrittenReturnAddresses) {
-    // Rule 1: the rewritten address has no body: the interpreter continues there.
+    // Rule 1: the rewritten address has no body: the interpreter continues
+    // there (INC $10, RTS). Its RTS returns past the run on behalf of the
+    // test's own caller, which has no frame here: one frame further up.
+    code(0x80A000, {0xE6, 0x10, 0x60});
     set_return_target(0xA000);
-    EXPECT_EQ(kit_jsr<Rewriter>(cpu(), 0x80F000), 0);
-    ASSERT_EQ(doubles_count("interp_return_to"), 1);
-    EXPECT_EQ(g_doubles.log[0].a, 0x80A000u);
-    EXPECT_EQ(g_doubles.log[0].b, 0x808608u);
+    EXPECT_EQ(kit_jsr<Rewriter>(cpu(), 0x80F000), 1);
+    EXPECT_EQ(wram[0x10], 1);
+    const Tier2Record* rec = bridge_test_record(0x008608, 0x00A000, kTier2IndirectDispatch);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->clean_hits, 1u);
+    EXPECT_EQ(interp_bounce_count(), 1u);
     // Rule 7: it has a body: the dispatch table runs it as a jump.
-    g_doubles.log.clear();
     g_cpu.s = 0x01F0;
     set_return_target(0xB000);
     EXPECT_EQ(kit_jsr<Rewriter>(cpu(), 0x80F000), 0);
     EXPECT_EQ(g_marks.landing_runs, 1);
     EXPECT_EQ(g_marks.pb_inside, 0x80);
-    EXPECT_TRUE(g_doubles.log.empty());
+    EXPECT_EQ(interp_bounce_count(), 1u);
     EXPECT_EQ(recomp_stack_true_depth(), 0);
 }
 
 TEST_F(KitTest, ReturnsBelowAndAboveTheEntryS) {
-    // Rule 6: S0 below the entry S, S back at the entry S, no body at the target.
+    // Rule 6: S0 below the entry S, S back at the entry S, no body at the
+    // target. The target spins (BRA to itself), so the run bails and the
+    // goto leaves S as the return would have: entry S + 2.
+    code(0x80A123, {0x80, 0xFE});
     set_return_target(0xA123);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(kit_jsr<PushTwoRts>(cpu(), 0x80F000), 0);
-    ASSERT_EQ(doubles_count("interp_goto"), 1);
-    EXPECT_EQ(g_doubles.log[0].a, 0x80A123u);
-    EXPECT_EQ(g_doubles.log[0].c, 0x01EEu + 2); // entry S + 2
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("[interp_cap] entry=$80A123"), std::string::npos);
+    EXPECT_EQ(g_cpu.s, 0x01EE + 2);
+    const Tier2Record* rec = bridge_test_record(0x008704, 0x00A123, kTier2IndirectDispatch);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->bail_hits, 1u);
     // Same with a body: through the dispatch table (rule 7).
-    g_doubles.log.clear();
     g_cpu.s = 0x01F0;
     set_return_target(0xB000);
     EXPECT_EQ(kit_jsr<PushTwoRts>(cpu(), 0x80F000), 0);
     EXPECT_EQ(g_marks.landing_runs, 1);
-    // Rule 5: S0 below the entry S and S ends above it.
-    g_doubles.log.clear();
+    // Rule 5: S0 below the entry S and S ends above it: the interpreter
+    // continues at the address the RTL pulled ($F0:0213 from the bytes on
+    // the stack), here zero bytes that never return, so the run bails and S
+    // goes back to where the RTL left it.
     g_cpu.s = 0x01F0;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(kit_jsr<PushOneRtl>(cpu(), 0x80F000), 0);
-    EXPECT_EQ(doubles_count("interp_return_to"), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(bridge_test_record(0x008801, 0xF00213, kTier2IndirectDispatch), nullptr);
+    EXPECT_EQ(g_cpu.s, 0x01F0);
 }
 
 TEST_F(KitTest, ReturnCrossingTheAnchorYields) {
@@ -510,64 +534,84 @@ TEST_F(KitTest, ClockChargesFastAndSlowRom) {
 }
 
 TEST_F(KitTest, TailJumpFallbackLeavesNoPendingEntry) {
+    // The target never returns: the bridge bails and the abandoned handler's
+    // repair reports the jumper's entry S and frame kind, and restores S.
+    code(0x80C000, {0x80, 0xFE});
+    testing::internal::CaptureStderr();
     EXPECT_EQ(kit_jsr<JumpToNoBody>(cpu(), 0x80F000), 0);
-    ASSERT_EQ(doubles_count("interp_call_auto"), 1);
-    EXPECT_EQ(g_doubles.log[0].a, 0x80C000u);
-    EXPECT_EQ(g_doubles.log[0].c, 0x01EEu); // the jumper's entry S and kind
-    EXPECT_EQ(g_doubles.log[0].d, 2u);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[unresolved-abandon] first hit site=$808B00 frame=0 entry_s=$01EE hrv=2"), std::string::npos);
+    EXPECT_EQ(g_cpu.s, 0x01F0);
+    EXPECT_NE(bridge_test_record(0x008B00, 0x00C000, kTier2IndirectDispatch), nullptr);
     EXPECT_EQ(recomp_take_pending_entry(nullptr, nullptr), 0);
     EXPECT_EQ(recomp_stack_true_depth(), 0);
 }
 
 TEST_F(KitTest, KnownTargetIndirectJump) {
+    code(0x80E004, {0xE6, 0x14, 0x60}); // INC $14, RTS
+    code(0x808500, {0xE6, 0x16, 0x60}); // INC $16, RTS
     g_cpu.x = 0;
     kit_push8(cpu(), 0x00); // balanced for Target's pull
     EXPECT_EQ(kit_jsr<Dispatcher>(cpu(), 0x80F000), 0);
-    EXPECT_TRUE(g_doubles.log.empty());
+    EXPECT_EQ(interp_bounce_count(), 0u);
+    g_cpu.s = 0x01F0;
     g_cpu.x = 4;
     EXPECT_EQ(kit_jsr<Dispatcher>(cpu(), 0x80F000), 0);
-    ASSERT_EQ(doubles_count("interp_call_auto"), 1);
-    EXPECT_EQ(g_doubles.log[0].a, 0x80E004u);
+    EXPECT_EQ(wram[0x14], 1);
+    EXPECT_EQ(g_cpu.s, 0x01F0);
+    EXPECT_NE(bridge_test_record(0x008C03, 0x00E004, kTier2IndirectDispatch), nullptr);
     // A target with no variant for the widths goes to the interpreter too.
     g_cpu.x = 0;
     g_cpu.flag_m = 1;
     kit_push8(cpu(), 0x80);
     kit_push8(cpu(), 0x00);
     g_cpu.entry_kind = 2;
-    Dispatcher_M0X0(cpu());
-    EXPECT_EQ(doubles_count("interp_call_auto"), 2);
-    EXPECT_EQ(g_doubles.log[1].a, 0x808500u);
+    EXPECT_EQ(Dispatcher_M0X0(cpu()), 0);
+    EXPECT_EQ(wram[0x16], 1);
+    const Tier2Record* rec = bridge_test_record(0x008C03, 0x008500, kTier2IndirectDispatch);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->flag_index, 2); // M1X0
+    EXPECT_EQ(interp_bounce_count(), 2u);
 }
 
 TEST_F(KitTest, CallWithoutAVariantForTheWidthsRunsInTheInterpreter) {
-    g_doubles.interp_adjust_s = 1;
+    // The routines' code as the interpreter sees it: Caller = JSR $9000, RTS;
+    // Leaf = INC $18, RTS.
+    code(0x808000, {0x20, 0x00, 0x90, 0x60});
+    code(0x809000, {0xE6, 0x18, 0x60});
     g_cpu.flag_m = 1;
     g_cpu.flag_x = 1;
-    // Caller has no M1X1 variant: the call runs in the interpreter.
+    // Caller has no M1X1 variant: the call runs in the interpreter, and so
+    // does its JSR to Leaf (no M1X1 variant either: a call gap).
     EXPECT_EQ(kit_jsr<Caller>(cpu(), 0x80F000), 0);
-    ASSERT_EQ(doubles_count("interp_call"), 1);
-    EXPECT_EQ(g_doubles.log[0].a, 0x808000u);
+    EXPECT_EQ(wram[0x18], 1);
     EXPECT_EQ(g_cpu.s, 0x01F0);
+    EXPECT_NE(bridge_test_record(0x00F000, 0x008000, kTier2IndirectDispatch), nullptr);
+    const Tier2Record* gap = bridge_test_record(0x008000, 0x009000, kTier2CallGap);
+    ASSERT_NE(gap, nullptr);
+    EXPECT_EQ(gap->flag_index, 3);
     // Inside its M0X0 body (entered anyway), the JSR to Leaf does the same.
-    g_doubles.log.clear();
     g_cpu.s = 0x01F0;
     kit_push8(cpu(), 0x80);
     kit_push8(cpu(), 0x00);
     g_cpu.entry_kind = 2;
     EXPECT_EQ(Caller_M0X0(cpu()), 0);
-    ASSERT_EQ(doubles_count("interp_call"), 1);
-    EXPECT_EQ(g_doubles.log[0].a, 0x809000u); // pb:target of the JSR
-    EXPECT_EQ(g_doubles.log[0].b, 0x808003u);
-    EXPECT_EQ(g_doubles.log[0].c, 2u);
+    EXPECT_EQ(wram[0x18], 2);
+    EXPECT_NE(bridge_test_record(0x008003, 0x009000, kTier2IndirectDispatch), nullptr); // pb:target of the JSR
     EXPECT_EQ(g_marks.after_call, 1);
+    EXPECT_EQ(g_cpu.s, 0x01F0);
 }
 
 TEST_F(KitTest, NestingCapContinuesInTheInterpreter) {
+    code(0x808D00, {0x60}); // RTS
     EXPECT_EQ(kit_jsr<SelfJump>(cpu(), 0x80F000), 0);
-    ASSERT_EQ(doubles_count("interp_call_auto"), 1);
-    EXPECT_EQ(g_doubles.log[0].a, 0x808D00u);
+    // A jump to its own site: recorded with the address the first
+    // interpreted instruction reached (the RTS's return address).
+    EXPECT_NE(bridge_test_record(0x008D00, 0x00F003, kTier2IndirectGoto), nullptr);
+    EXPECT_EQ(interp_bounce_count(), 1u);
+    EXPECT_EQ(g_cpu.s, 0x01F0);
     EXPECT_EQ(recomp_stack_true_depth(), 0);
-    EXPECT_EQ(g_cpu.cycles, 3u * kKitNativeDepthCap);
+    EXPECT_EQ(g_cpu.cycles, 3u * kKitNativeDepthCap + 6); // and the interpreted RTS
 }
 
 TEST_F(KitTest, WaiYieldsUnderTheSchedulerBarrierOrNot) {
@@ -617,9 +661,10 @@ TEST_F(KitTest, EffectOnlyRoutineRaisesTheBarrierAndPushesByTheRule) {
 }
 
 TEST_F(KitTest, VoidAlias) {
+    code(0x80C000, {0xE6, 0x1A, 0x60}); // INC $1A, RTS
     kit_void_alias(cpu(), NoBody); // no variant: the interpreter runs the label
-    ASSERT_EQ(doubles_count("interp_bounce"), 1);
-    EXPECT_EQ(g_doubles.log[0].a, 0x80C000u);
+    EXPECT_EQ(wram[0x1A], 1);
+    EXPECT_NE(bridge_test_record(0x00C000, 0x00C000, kTier2IndirectDispatch), nullptr);
     kit_void_alias(cpu(), Leaf);
     EXPECT_EQ(g_marks.leaf_runs, 1);
     EXPECT_DEATH(kit_void_alias(cpu(), Leaky), "\\[recomp\\] non-local-return SKIP_1 leaked past void alias Leaky");
@@ -645,7 +690,9 @@ TEST_F(KitTest, UnpackAndPackP) {
 }
 
 TEST_F(KitTest, ReturnsUnderAnAnchorContinueInTheInterpreter) {
-    // Called from a bridge run whose frames share the anchor's entry S.
+    // Called from a bridge run whose frames share the anchor's entry S: the
+    // return yields, so the run that called the routine continues at the
+    // return address itself.
     struct Case {
         const char* rule;
         int (*variant)(RecompCpu*);
@@ -655,8 +702,8 @@ TEST_F(KitTest, ReturnsUnderAnAnchorContinueInTheInterpreter) {
         {"S back at the entry S (4)", PushTwoRts_M0X0, 0xB000},
     };
     for (const Case& c : cases) {
-        g_doubles.log.clear();
         recomp_stack_reset();
+        g_sched.yield_flag = 0;
         g_cpu.s = 0x01F0;
         g_sched.activity = 1;
         lle_set_anchor(1, 0);
@@ -666,9 +713,10 @@ TEST_F(KitTest, ReturnsUnderAnAnchorContinueInTheInterpreter) {
         kit_push8(cpu(), 0x80);
         kit_push8(cpu(), 0x02); // pushed by the bridge's JSR
         g_cpu.entry_kind = 2;
-        EXPECT_EQ(c.variant(cpu()), 0) << c.rule;
-        ASSERT_EQ(doubles_count("interp_return_to"), 1) << c.rule;
-        EXPECT_EQ(g_doubles.log[0].a, 0x800000u | c.target) << c.rule;
+        EXPECT_EQ(c.variant(cpu()), kRecompYield) << c.rule;
+        EXPECT_EQ(g_sched.yield_flag, 1) << c.rule;
+        EXPECT_EQ(g_sched.yield_pc, 0x800000u | c.target) << c.rule;
+        EXPECT_EQ(interp_bounce_count(), 0u) << c.rule;
         EXPECT_EQ(recomp_stack_true_depth(), 0) << c.rule;
     }
 }
@@ -691,10 +739,10 @@ TEST_F(KitTest, FrameWatchdogCutsARunawayLoopThroughItsReturns) {
 }
 
 TEST_F(KitTest, NestingCapOfCalls) {
-    g_doubles.interp_adjust_s = 1;
+    code(0x809800, {0x60}); // RTS
     EXPECT_EQ(kit_jsr<SelfCall>(cpu(), 0x80F000), 0);
-    ASSERT_EQ(doubles_count("interp_call"), 1);
-    EXPECT_EQ(g_doubles.log[0].a, 0x809800u);
+    EXPECT_EQ(interp_bounce_count(), 1u);
+    EXPECT_NE(bridge_test_record(0x009800, 0x009800, kTier2IndirectDispatch), nullptr);
     EXPECT_EQ(g_cpu.s, 0x01F0);
     EXPECT_EQ(recomp_stack_true_depth(), 0);
 }

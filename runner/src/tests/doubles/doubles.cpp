@@ -2,7 +2,6 @@
 
 #include "apu_sync.h"
 #include "bus.h"
-#include "interp_bridge.h"
 #include "snes/cart.h"
 #include "snes/cx4.h"
 #include "snes/sa1.h"
@@ -115,6 +114,8 @@ uint8_t sa1_bus_read(Sa1State*, uint8_t bank, uint16_t addr, uint8_t open_bus) {
 }
 
 uint8_t* cx4_ram_pointer(Cx4State*, uint32_t) { return nullptr; }
+uint8_t cx4_irq_flag() { return 0; }
+int sa1_cpu_irq_pending() { return 0; }
 uint8_t* sa1_rom_pointer(Sa1State*, uint8_t, uint16_t) { return nullptr; }
 
 // --- console, PPU, DMA ---------------------------------------------------------
@@ -180,40 +181,3 @@ uint8_t msu1_read(uint16_t addr) {
     return 0x4D;
 }
 void msu1_write(uint16_t addr, uint8_t value) { log("msu1_write", addr, value); }
-
-// --- interpreter bridge -------------------------------------------------------
-
-int interp_bounce(RecompCpu*, uint32_t pc24) {
-    log("interp_bounce", pc24);
-    return g_doubles.interp_result;
-}
-int interp_bounce_nested(RecompCpu*, uint32_t pc24) {
-    log("interp_bounce_nested", pc24);
-    return g_doubles.interp_result;
-}
-int interp_call(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint8_t kind, uint32_t*) {
-    log("interp_call", pc24, site, kind, cpu->s);
-    // A clean run of a well-behaved target leaves S past the return address.
-    if (g_doubles.interp_adjust_s) cpu->s = static_cast<uint16_t>(cpu->s + kind);
-    return g_doubles.interp_result;
-}
-int interp_call_checked(RecompCpu*, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv) {
-    log("interp_call_checked", pc24, site, entry_s, hrv);
-    return g_doubles.interp_result;
-}
-int interp_call_auto(RecompCpu*, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv) {
-    log("interp_call_auto", pc24, site, entry_s, hrv);
-    return g_doubles.interp_result;
-}
-int interp_goto(RecompCpu*, uint32_t pc24, uint32_t site, uint16_t s_after) {
-    log("interp_goto", pc24, site, s_after);
-    return g_doubles.interp_result;
-}
-int interp_return_to(RecompCpu*, uint32_t pc24, uint32_t site) {
-    log("interp_return_to", pc24, site);
-    return g_doubles.interp_result;
-}
-int interp_run_from_host(RecompCpu*, uint32_t pc24) {
-    log("interp_run_from_host", pc24);
-    return 1;
-}

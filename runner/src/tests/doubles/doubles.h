@@ -1,5 +1,5 @@
 // Recording test doubles of the console model, the cartridge, the APU
-// synchronisation, MSU-1 and the interpreter bridge, for the runtime core's
+// synchronisation and MSU-1, for the runtime core's
 // tests and benchmarks. Every call is appended to one log in call order.
 #pragma once
 
@@ -23,8 +23,6 @@ struct DoublesState {
     uint8_t cart_read_value;   // answer of cart_read outside ROM/SRAM
     uint32_t dsp_read_count;   // S-DSP ring read count
     int msu1_ready;
-    int interp_result;          // result of every interp_* double
-    int interp_adjust_s;        // interp_call: leave S as the real bridge does after a clean run
 };
 
 extern DoublesState g_doubles;

@@ -1,0 +1,197 @@
+#include "bridge_bus.h"
+
+#include "bus.h"
+#include "env.h"
+#include "host_services.h"
+#include "runtime_state.h"
+#include "snes/cart.h"
+#include "snes/console.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+BridgeBusState g_bridge_bus;
+
+namespace {
+
+struct BridgeBusInit {
+    BridgeBusInit() { bridge_bus_reset(); }
+} g_bridge_bus_init;
+
+RecompCpu* as_cpu(void* user) { return static_cast<RecompCpu*>(user); }
+
+bool port_diag() {
+    BridgeBusState& b = g_bridge_bus;
+    if (b.port_diag < 0) b.port_diag = env_present("KESTRUN_APU_PORT_DIAG") ? 1 : 0;
+    return b.port_diag;
+}
+
+// Remembers the byte read at a volatile address; counts a change when the
+// slot held another address or another byte.
+inline void note_volatile(uint32_t addr24, uint8_t v) {
+    BridgeBusState& b = g_bridge_bus;
+    BridgeVolatileSlot& s = b.cache[(addr24 ^ addr24 >> 8 ^ addr24 >> 16) & 63];
+    if (!s.valid || s.address != addr24 || s.last != v) {
+        s.valid = 1;
+        s.address = addr24;
+        s.last = v;
+        b.volatile_changes++;
+    }
+}
+
+bool sa1_frame() {
+    return frame_running() && g_bus.cart && g_bus.map_type == kMapSa1 && g_bus.cart->sa1;
+}
+
+} // namespace
+
+// WRAM (banks $7E/$7F and the low 8 KB of the system banks) is the common
+// case: 8 clocks, never volatile. The offset is decided once here and the
+// access done as bus_read8 / bus_write8 would (bus address, open bus, traces).
+static inline int32_t wram_access(uint32_t addr24) {
+    uint32_t bank = (addr24 >> 16) & 0xFF;
+    uint32_t o = addr24 & 0xFFFF;
+    if ((bank & 0xFE) == 0x7E) return static_cast<int32_t>(((bank & 1) << 16) | o);
+    if (!(bank & 0x40) && o < 0x2000) return static_cast<int32_t>(o);
+    return -1;
+}
+
+__attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t addr24) {
+    BridgeBusState& b = g_bridge_bus;
+    b.access_clocks += bridge_access_clocks(addr24);
+    bool vol = bridge_is_volatile(addr24);
+    if (vol) {
+        b.volatile_reads++;
+        if (bridge_is_apu_port(addr24)) bridge_apu_flush(cpu);
+    }
+    uint8_t v = bus_read8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
+    if (vol) note_volatile(addr24, v);
+    return v;
+}
+
+uint8_t bridge_read8(void* user, uint32_t addr24) {
+    RecompCpu* cpu = as_cpu(user);
+    BridgeBusState& b = g_bridge_bus;
+    uint32_t n = b.access_count++;
+    uint8_t v;
+    int32_t off = wram_access(addr24);
+    if (__builtin_expect(off >= 0, 1)) {
+        b.access_clocks += 8;
+        *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
+        v = cpu->wram[off];
+        cpu->open_bus = v;
+    } else {
+        v = read8_slow(cpu, addr24);
+    }
+    if (n == 0) b.first_read = v;
+    return v;
+}
+
+__attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
+    BridgeBusState& b = g_bridge_bus;
+    b.access_clocks += bridge_access_clocks(addr24);
+    if (bridge_is_apu_port(addr24)) {
+        if (port_diag() && b.diag_writes < 256) {
+            b.diag_writes++;
+            std::fprintf(stderr, "[apu_port] write $%04X=%02X master=%llu\n", addr24 & 0xFFFF, value,
+                         static_cast<unsigned long long>(cpu->master_clock));
+        }
+        bridge_apu_flush(cpu);
+    }
+    bus_write8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value);
+}
+
+void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
+    RecompCpu* cpu = as_cpu(user);
+    BridgeBusState& b = g_bridge_bus;
+    b.access_count++;
+    b.write_count++;
+    int32_t off = wram_access(addr24);
+    if (__builtin_expect(off >= 0, 1)) {
+        b.access_clocks += 8;
+        *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
+        cpu->open_bus = value;
+        wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
+        cpu->wram[off] = value;
+        return;
+    }
+    write8_slow(cpu, addr24, value);
+}
+
+int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
+    if (!bridge_is_io_pair(low, high)) return 0;
+    RecompCpu* cpu = as_cpu(user);
+    BridgeBusState& b = g_bridge_bus;
+    bridge_count_access(low);
+    bridge_count_access(high);
+    bool vol_lo = bridge_is_volatile(low), vol_hi = bridge_is_volatile(high);
+    if (vol_lo || vol_hi) b.volatile_reads++;
+    if (bridge_is_apu_port(low)) bridge_apu_flush(cpu);
+    uint16_t w = bus_read16(cpu, static_cast<uint8_t>(low >> 16), static_cast<uint16_t>(low));
+    *out = w;
+    if ((low & 0xFFFF) == 0x2140 && port_diag() && w != b.last_printed_2140 && b.diag_reads < 256) {
+        b.diag_reads++;
+        b.last_printed_2140 = w;
+        std::fprintf(stderr, "[apu_port] read $2140=%04X pc-master=%llu pending=%llu\n", w,
+                     static_cast<unsigned long long>(cpu->master_clock),
+                     static_cast<unsigned long long>(b.apu_pending_clocks));
+    }
+    if (vol_lo || vol_hi) {
+        note_volatile(low, static_cast<uint8_t>(w));
+        note_volatile(high, static_cast<uint8_t>(w >> 8));
+    }
+    return 1;
+}
+
+int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first) {
+    if (high_first || !bridge_is_io_pair(low, high)) return 0;
+    RecompCpu* cpu = as_cpu(user);
+    BridgeBusState& b = g_bridge_bus;
+    bridge_count_access(low);
+    bridge_count_access(high);
+    b.write_count++;
+    if (bridge_is_apu_port(low)) {
+        if (port_diag() && b.diag_wordwrites < 256) {
+            b.diag_wordwrites++;
+            std::fprintf(stderr, "[apu_port] writew $%04X=%04X master=%llu\n", low & 0xFFFF, value,
+                         static_cast<unsigned long long>(cpu->master_clock));
+        }
+        bridge_apu_flush(cpu);
+    }
+    bus_write16(cpu, static_cast<uint8_t>(low >> 16), static_cast<uint16_t>(low), value);
+    return 1;
+}
+
+void bridge_apu_flush(RecompCpu* cpu) {
+    BridgeBusState& b = g_bridge_bus;
+    if (speculation_active() || b.apu_pending_clocks == 0) return;
+    if (sa1_frame()) {
+        // The SA-1 board paces the APU itself while frames run.
+        b.apu_pending_clocks = 0;
+        g_io.pace_last_clock = cpu->master_clock;
+        return;
+    }
+    host_runtime_lock();
+    ConsoleState* con = g_bus.console;
+    if (con) con->apu_credit += static_cast<double>(b.apu_pending_clocks) * 2136.0 / 44671.0;
+    g_io.pace_last_clock = cpu->master_clock;
+    if (con) console_apu_catch_up(con);
+    host_runtime_unlock();
+    b.apu_pending_clocks = 0;
+}
+
+uint64_t bridge_apu_flush_threshold() {
+    BridgeBusState& b = g_bridge_bus;
+    if (b.flush_threshold < 0) {
+        int64_t v = env_int("KESTRUN_LLE_APU_FLUSH_THRESH", 4096);
+        b.flush_threshold = v < 0 ? 0 : v;
+    }
+    return static_cast<uint64_t>(b.flush_threshold);
+}
+
+void bridge_bus_reset() {
+    g_bridge_bus = BridgeBusState{};
+    g_bridge_bus.flush_threshold = -1;
+    g_bridge_bus.port_diag = -1;
+    g_bridge_bus.last_printed_2140 = 0xFFFF;
+}

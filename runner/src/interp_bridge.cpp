@@ -1,0 +1,767 @@
+#include "interp_bridge.h"
+
+#include "bridge_bus.h"
+#include "bus.h"
+#include "call_trace.h"
+#include "dispatch.h"
+#include "interp_hooks.h"
+#include "io_routing.h"
+#include "recomp_kit.h"
+#include "recomp_stack.h"
+#include "runtime_state.h"
+#include "scheduler.h"
+#include "snes/cart.h"
+#include "snes/console.h"
+#include "snes/cx4.h"
+#include "snes/sa1.h"
+#include "snes/superfx.h"
+#include "tier2_journal.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct BridgeCounters {
+    uint32_t bounces;
+    uint64_t steps;
+    uint64_t bank[256];
+    uint64_t page[65536];
+};
+
+BridgeCounters g_counters;
+
+// a lies above b: the 16-bit difference a - b is 1 to $7FFF.
+inline bool above16(uint16_t a, uint16_t b) {
+    uint16_t d = static_cast<uint16_t>(a - b);
+    return d >= 1 && d <= 0x7FFF;
+}
+
+// One step of the history: address and opcode byte.
+struct HistEntry {
+    uint32_t addr;
+    uint8_t op;
+};
+
+// Spin detector record of a scheduler run: everything that tells one pass of
+// a loop from the next: the registers, pb:pc (the step's address), the nine
+// flag bytes and the two progress counters, packed into five words.
+struct SpinKey {
+    uint64_t state[3];
+    uint64_t writes;
+    uint64_t vreads;
+    bool operator==(const SpinKey& o) const {
+        return state[0] == o.state[0] && state[1] == o.state[1] && state[2] == o.state[2] && writes == o.writes &&
+               vreads == o.vreads;
+    }
+};
+
+struct SpinRec {
+    SpinKey key;
+    int j;      // 0 = empty
+    int repeat;
+};
+
+// The ring of 64 records with a per-address index: for each address bucket a
+// mask of the ring positions holding an address of that bucket, so the search
+// in ring order only looks at records that can match.
+struct SpinRing {
+    SpinRec rec[64];
+    uint8_t bucket_of[64];
+    uint64_t bucket[256];
+};
+
+inline uint8_t spin_bucket(uint32_t addr) { return static_cast<uint8_t>((addr * 2654435761u) >> 24); }
+
+inline SpinKey spin_key(const Interp65816& c) {
+    // Word and byte loads of the fields as the interpreter stored them, so
+    // no load waits on a narrower store still in flight.
+    SpinKey k;
+    k.state[0] = static_cast<uint64_t>(c.a) | static_cast<uint64_t>(c.x) << 16 | static_cast<uint64_t>(c.y) << 32 |
+                 static_cast<uint64_t>(c.s) << 48;
+    k.state[1] = static_cast<uint64_t>(c.pc) | static_cast<uint64_t>(c.d) << 16 | static_cast<uint64_t>(c.pb) << 32 |
+                 static_cast<uint64_t>(c.db) << 40 | static_cast<uint64_t>(c.flag_c) << 48 |
+                 static_cast<uint64_t>(c.flag_z) << 56;
+    k.state[2] = static_cast<uint64_t>(c.flag_v) | static_cast<uint64_t>(c.flag_n) << 8 |
+                 static_cast<uint64_t>(c.flag_i) << 16 | static_cast<uint64_t>(c.flag_d) << 24 |
+                 static_cast<uint64_t>(c.flag_x) << 32 | static_cast<uint64_t>(c.flag_m) << 40 |
+                 static_cast<uint64_t>(c.flag_e) << 48;
+    k.writes = g_bridge_bus.write_count;
+    k.vreads = g_bridge_bus.volatile_reads;
+    return k;
+}
+
+// The spin rule: true when the state repeats a third time within 64 steps.
+bool spin_check(SpinRing& ring, const Interp65816& c, uint32_t addr, int j) {
+    SpinRec cur{spin_key(c), j, 0};
+    uint8_t b = spin_bucket(addr);
+    uint64_t m = ring.bucket[b];
+    while (m) {
+        int p = __builtin_ctzll(m);
+        m &= m - 1;
+        const SpinRec& r = ring.rec[p];
+        if (r.j == 0 || j - r.j > 64 || !(r.key == cur.key)) continue;
+        cur.repeat = r.repeat + 1;
+        if (cur.repeat >= 2) return true;
+        break;
+    }
+    int pos = j & 63;
+    ring.bucket[ring.bucket_of[pos]] &= ~(1ull << pos);
+    ring.rec[pos] = cur;
+    ring.bucket_of[pos] = b;
+    ring.bucket[b] |= 1ull << pos;
+    return false;
+}
+
+bool irq_pending(const Interp65816& c) {
+    if (c.flag_i) return false;
+    ConsoleState* con = g_bus.console;
+    if (!con) return false;
+    if (con->irq_flag) return true;
+    CartState* cart = g_bus.cart;
+    if (!cart) return false;
+    if (cart->gsu && cart->gsu->irq_request) return true;
+    if (cart->cx4 && cx4_irq_flag()) return true;
+    if (cart->sa1 && sa1_cpu_irq_pending() == 1) return true;
+    return false;
+}
+
+inline bool sa1_frame() {
+    return frame_running() && g_bus.cart && g_bus.map_type == kMapSa1 && g_bus.cart->sa1;
+}
+
+uint8_t peek(RecompCpu* cpu, uint32_t addr24) {
+    return bus_read8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
+}
+
+// Everything one run keeps besides the interpreter record.
+struct Run {
+    RecompCpu* cpu;
+    Interp65816* ic; // the run's interpreter, a separate local of the run
+    uint32_t start;
+    uint16_t exit_s;
+    int mode;
+    bool sched;
+    bool watch_run;
+    bool watched; // bridge watch lines
+    const InterpDiagOptions* opt;
+    HistEntry head[8];
+    HistEntry* ring; // 256 entries while the trace is on
+    bool pre_op;     // a diagnostic needs the opcode before the step
+    long i;          // every step of the run
+};
+
+void print_cap(Run& r, uint32_t a, uint16_t watch_addr) {
+    RecompCpu* cpu = r.cpu;
+    Interp65816& c = *r.ic;
+    InterpDiagCounters& pc = g_interp_diag_counters;
+    if (pc.cap < 32) {
+        pc.cap++;
+        uint8_t flag = r.mode != 0 ? bridge_read8(cpu, watch_addr) : 0;
+        std::fprintf(stderr,
+                     "[interp_cap] entry=$%06X last=$%06X op=$%02X m=%u x=%u db=$%02X sp=$%04X a=$%04X "
+                     "flag=$%02X\n",
+                     r.start, a, peek(cpu, a), c.flag_m, c.flag_x, c.db, c.s, c.a, flag);
+        std::fprintf(stderr, "[interp_cap] head:");
+        for (long k = 0; k < 8 && k < r.i; ++k) std::fprintf(stderr, " $%06X/%02X", r.head[k].addr, r.head[k].op);
+        std::fprintf(stderr, "\n");
+    }
+    if (r.opt->trace && r.ring) {
+        std::fprintf(stderr, "[interp_trace] BAIL entry=$%06X total_steps=%ld\n", r.start, r.i);
+        std::fprintf(stderr, "[interp_trace] entry path:\n");
+        for (long k = 0; k < 8 && k < r.i; ++k)
+            std::fprintf(stderr, "    [%ld] $%06X op=$%02X\n", k, r.head[k].addr, r.head[k].op);
+        long from = r.i > 48 ? r.i - 48 : 0;
+        std::fprintf(stderr, "[interp_trace] last %ld steps (the spin):\n", r.i - from);
+        for (long k = from; k < r.i; ++k)
+            std::fprintf(stderr, "    $%06X op=$%02X\n", r.ring[k & 255].addr, r.ring[k & 255].op);
+    }
+}
+
+// Trace lines before a step (low-memory execution, COP, XCE).
+void trace_before(Run& r, uint32_t a, uint8_t op) {
+    Interp65816& c = *r.ic;
+    InterpDiagCounters& pc = g_interp_diag_counters;
+    if (r.opt->trace && r.ring && r.i > 0) {
+        const HistEntry& prev = r.ring[(r.i - 1) & 255];
+        if ((a & 0xFFFF) < 0x8000 && (prev.addr & 0xFFFF) >= 0x8000 && pc.low_exec < 8) {
+            pc.low_exec++;
+            std::fprintf(stderr,
+                         "[interp_low_exec] from=$%06X/%02X to=$%06X m=%u x=%u db=$%02X sp=$%04X a=$%04X prior:",
+                         prev.addr, prev.op, a, c.flag_m, c.flag_x, c.db, c.s, c.a);
+            for (long k = r.i > 64 ? r.i - 64 : 0; k < r.i; ++k)
+                std::fprintf(stderr, " $%06X/%02X", r.ring[k & 255].addr, r.ring[k & 255].op);
+            std::fprintf(stderr, "\n");
+        }
+    }
+    if (r.opt->trace && r.ring && op == 0x02 && pc.cop < 8) {
+        pc.cop++;
+        std::fprintf(stderr, "[interp_cop] pc=$%06X m=%u x=%u db=$%02X sp=$%04X a=$%04X prior:", a, c.flag_m,
+                     c.flag_x, c.db, c.s, c.a);
+        for (long k = r.i > 16 ? r.i - 16 : 0; k < r.i; ++k)
+            std::fprintf(stderr, " $%06X/%02X", r.ring[k & 255].addr, r.ring[k & 255].op);
+        std::fprintf(stderr, "\n");
+    }
+    if (r.opt->xce && op == 0xFB)
+        std::fprintf(stderr, "[xce] f=%d pc=$%06X e=%d->%d sp=$%04X\n", static_cast<int>(runtime_frame_counter()),
+                     a, c.flag_e, c.flag_c, c.s);
+}
+
+enum WatchAction { kWatchGo, kWatchStop, kWatchStopAt, kWatchEnd };
+
+// Checks of a watch run before a step; *resume receives the stop address.
+WatchAction watch_checks(Run& r, uint32_t a, int j, uint16_t watch_addr, uint8_t wanted, uint32_t* resume) {
+    RecompCpu* cpu = r.cpu;
+    Interp65816& c = *r.ic;
+    uint8_t op = peek(cpu, a);
+    auto at = [&](int k) { return peek(cpu, (a & 0xFF0000) | static_cast<uint16_t>(a + k)); };
+    uint16_t lo = a & 0xFFFF;
+    if ((lo == 0xE02C || lo == 0xE06B || lo == 0xE50D || lo == 0xE526 || lo == 0xE609) && (op == 0xAD || op == 0x2C) &&
+        (at(3) == 0x30 || at(3) == 0x10) && at(4) == 0xFB) {
+        uint16_t operand = static_cast<uint16_t>(at(1) | at(2) << 8);
+        uint16_t w = bus_read16(cpu, c.db, operand);
+        bool neg = w & 0x8000;
+        if ((at(3) == 0x30) == neg) {
+            *resume = a;
+            return kWatchStopAt;
+        }
+    }
+    if (op == 0xCD && at(3) == 0xF0 && at(4) == 0xFB) {
+        uint16_t operand = static_cast<uint16_t>(at(1) | at(2) << 8);
+        bool eq = c.flag_m ? bus_read8(cpu, c.db, operand) == (c.a & 0xFF) : bus_read16(cpu, c.db, operand) == c.a;
+        if (eq) {
+            *resume = a;
+            return kWatchStopAt;
+        }
+    }
+    if (op == 0xF0 && c.flag_z) {
+        static const uint8_t kPattern[8] = {0xAD, 0x18, 0x42, 0xD0, 0x05, 0xAD, 0x19, 0x42};
+        bool match = true;
+        for (int k = 0; k < 8 && match; ++k) match = at(k - 8) == kPattern[k];
+        int8_t off = static_cast<int8_t>(at(1));
+        if (match && off < 0) {
+            *resume = (a & 0xFF0000) | static_cast<uint16_t>(a + off + 2);
+            return kWatchStopAt;
+        }
+    }
+    uint32_t target = static_cast<uint32_t>(r.mode) & 0xFFFFFF;
+    if (((a ^ target) & 0x7FFFFF) == 0) {
+        uint8_t b = bus_read8(cpu, 0, watch_addr);
+        bool pattern = op == 0xAD && at(1) == (watch_addr & 0xFF) && at(2) == (watch_addr >> 8) && at(3) == 0xD0 &&
+                       at(4) == 0xFB;
+        if (b != wanted && pattern) {
+            c.flag_m = 1;
+            c.db = c.pb;
+        }
+        InterpDiagCounters& pc = g_interp_diag_counters;
+        if (r.opt->yield_diag && b != wanted && j > 16 && pc.watch < 64) {
+            pc.watch++;
+            std::fprintf(stderr,
+                         "[yield_diag] pc=$%06X flag=$%02X want=$%02X m=%u x=%u db=$%02X sp=$%04X a=$%04X z=%u\n", a, b,
+                         wanted, c.flag_m, c.flag_x, c.db, c.s, c.a, c.flag_z);
+        }
+        if (b == wanted) {
+            *resume = a;
+            return kWatchStopAt;
+        }
+        if (pattern && j > 16) return kWatchEnd;
+    }
+    return kWatchGo;
+}
+
+// Stops the run: state back to the CPU record, APU brought up to date.
+inline int finish(Run& r, int result) {
+    interp_to_recomp_state(r.ic, r.cpu);
+    bridge_apu_flush(r.cpu);
+    return result;
+}
+
+int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target, uint32_t* return_target,
+               int mode, uint16_t watch_addr, uint8_t wanted, int reset_cap, const uint32_t* stops, int stop_count,
+               int stop_at_rti) {
+    Run r;
+    Interp65816 c;
+    std::memset(&c, 0, sizeof c);
+    r.ic = &c;
+    r.cpu = cpu;
+    r.start = start & 0xFFFFFF;
+    r.exit_s = exit_s;
+    r.mode = mode;
+    r.sched = mode == kBridgeModeScheduler;
+    r.watch_run = mode != 0 && !r.sched;
+    r.opt = &interp_diag_options();
+    r.i = 0;
+    c.user = cpu;
+    c.read_cb = bridge_read8;
+    c.write_cb = bridge_write8;
+    c.read16_cb = bridge_read16;
+    c.write16_cb = bridge_write16;
+    c.brk_ignored = 1;
+    recomp_to_interp_state(cpu, &c);
+    c.pb = static_cast<uint8_t>(r.start >> 16);
+    c.pc = static_cast<uint16_t>(r.start);
+
+    static HistEntry trace_ring[256];
+    r.ring = r.opt->trace ? trace_ring : nullptr;
+    r.pre_op = r.opt->trace || r.opt->xce;
+    int frame = static_cast<int>(runtime_frame_counter());
+    r.watched = r.opt->watch_valid && r.opt->watch_lo <= r.start && r.start <= r.opt->watch_hi &&
+                (r.opt->watch_frame < 0 || r.opt->watch_frame == frame);
+    if (r.watched)
+        std::fprintf(stderr, "[ibr] ENTER frame=%d pc=$%06X s_exit=$%04X cpu->S=$%04X\n", frame, r.start, exit_s,
+                     cpu->s);
+
+    const int64_t cap = r.opt->step_cap;
+    static SpinRing spin;
+    if (r.sched) std::memset(&spin, 0, sizeof spin);
+    uint64_t noted_writes = g_bridge_bus.write_count;
+    uint64_t noted_changes = g_bridge_bus.volatile_changes;
+    const bool mode0_returns = mode == 0 && !stop_at_rti;
+
+    // Loop invariants as locals: the run record's address escapes to the
+    // diagnostics, so its fields would be reloaded after every step.
+    const bool sched = r.sched, watch_run = r.watch_run, pre_op = r.pre_op, watched = r.watched;
+    const bool dtrace = r.opt->dtrace, wlog_state = r.opt->wlog_state, yield_stack = r.opt->yield_stack;
+    HistEntry* const ring = r.ring;
+    int64_t j = 0;
+    while (j < cap) {
+        uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+        g_counters.steps++;
+        g_counters.bank[c.pb]++;
+        g_counters.page[a >> 8]++;
+
+        // Frame abort raised by the watchdog: every run unwinds at once.
+        if (__builtin_expect(g_sched.abort, 0)) {
+            if (sched) g_sched.resume_pc = a;
+            return finish(r, 1);
+        }
+        if (sched) {
+            bool stop = (j > 0 && irq_pending(c)) || (g_sched.deadline != 0 && cpu->master_clock >= g_sched.deadline) ||
+                        spin_check(spin, c, a, static_cast<int>(j));
+            if (stop) {
+                g_sched.resume_pc = a;
+                return finish(r, 1);
+            }
+        }
+        if (g_interp_hooks.count) {
+            if (InterpPreOpcodeHook hook = interp_hook_find(a)) {
+                interp_to_recomp_state(&c, cpu);
+                g_interp_hooks.redirect = 0;
+                hook(cpu, a);
+                recomp_to_interp_state(cpu, &c);
+                if (g_interp_hooks.redirect) {
+                    // The step goes on at the redirect address as if it had
+                    // begun there: its opcode is read and classified there.
+                    g_interp_hooks.redirect = 0;
+                    a = g_interp_hooks.redirect_pc;
+                    c.pb = static_cast<uint8_t>(a >> 16);
+                    c.pc = static_cast<uint16_t>(a);
+                }
+            }
+        }
+        if (watch_run) {
+            uint32_t resume = a;
+            WatchAction w = watch_checks(r, a, static_cast<int>(j), watch_addr, wanted, &resume);
+            if (w == kWatchStopAt) {
+                g_sched.resume_pc = resume;
+                return finish(r, 1);
+            }
+            if (w == kWatchEnd) return finish(r, 1);
+        }
+        if (stop_count > 0) {
+            for (int k = 0; k < stop_count; ++k) {
+                if (((stops[k] ^ a) & 0x7FFFFF) == 0) {
+                    interp_to_recomp_state(&c, cpu);
+                    bridge_apu_flush(cpu);
+                    if (recomp_has_body(cpu, a)) recomp_call_vector(cpu, a, 0);
+                    return 1;
+                }
+            }
+        }
+        // The opcode byte. Diagnostics that look at it before the step read
+        // it here; otherwise it is the byte the step's own fetch read.
+        uint8_t op = 0;
+        if (__builtin_expect(pre_op, 0)) {
+            op = peek(cpu, a);
+            trace_before(r, a, op);
+            if (ring) ring[r.i & 255] = HistEntry{a, op};
+        }
+        if (wlog_state) {
+            wlog_set_interp_pc(a);
+            interp_to_recomp_state(&c, cpu);
+        }
+        const uint16_t d_before = c.d, s_before = c.s;
+        bridge_accounting_start();
+        cpu->prev_master_clock = cpu->master_clock;
+        int cycles = interp_step(&c);
+        bridge_accounting_stop();
+        if (!pre_op) op = g_bridge_bus.access_count ? g_bridge_bus.first_read : peek(cpu, a);
+        if (r.i < 8) r.head[r.i] = HistEntry{a, op};
+        r.i++;
+        if (cycles < 1) cycles = 1;
+        uint32_t accesses = g_bridge_bus.access_count;
+        uint64_t internal = static_cast<uint32_t>(cycles) > accesses ? static_cast<uint32_t>(cycles) - accesses : 0;
+        uint64_t clocks = 6 * internal + g_bridge_bus.access_clocks;
+        cpu->cycles += static_cast<uint64_t>(cycles);
+        cpu->master_clock += clocks;
+        cpu->prev_master_clock = cpu->master_clock;
+        if (dtrace && c.d != d_before)
+            std::fprintf(stderr, "[interp_d] f=%d pc=$%06X op=$%02X D=$%04X->$%04X S=$%04X->$%04X\n",
+                         static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
+
+        if (!speculation_active()) {
+            if (g_bus.console) console_advance_clock(g_bus.console, cpu->master_clock);
+            if (g_bus.cart) cart_run_coprocessor(g_bus.cart, cpu->master_clock);
+            if (!sa1_frame()) {
+                g_bridge_bus.apu_pending_clocks += clocks;
+                if (g_bridge_bus.apu_pending_clocks >= 4096) bridge_apu_flush(cpu);
+            }
+        }
+        const bool is_call = op == 0x20 || op == 0x22 || op == 0xFC;
+        const bool is_ret = op == 0x60 || op == 0x6B;
+        if (sched &&
+            (g_bridge_bus.write_count != noted_writes || g_bridge_bus.volatile_changes != noted_changes)) {
+            noted_writes = g_bridge_bus.write_count;
+            noted_changes = g_bridge_bus.volatile_changes;
+            j = 0;
+        }
+        if (c.waiting) {
+            c.waiting = 0;
+            if (mode != 0) {
+                g_sched.resume_pc = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+                g_sched.wai_stop = 1;
+                return finish(r, 1);
+            }
+        }
+        if (stop_at_rti && op == 0x40) return finish(r, 1);
+        if (j == 0 && first_target) *first_target = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+        if (op == 0x6C || op == 0x7C || op == 0xDC) {
+            uint32_t t = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+            interp_to_recomp_state(&c, cpu);
+            if (!recomp_has_body(cpu, t)) tier2_outcome(a, t, interp_flag_index(cpu), kTier2GotoGap, 1);
+        }
+        if (is_call) {
+            uint32_t t = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+            interp_to_recomp_state(&c, cpu);
+            bool allowed = !(mode != 0 && !interp_bounce_enabled()) && !interp_target_forced(t);
+            // Past the native nesting cap a hand-over counts as having no body.
+            bool body = recomp_has_body(cpu, t) && recomp_stack_true_depth() < kKitNativeDepthCap;
+            if (allowed && body) {
+                uint8_t kind = op == 0x22 ? 3 : 2;
+                uint16_t s0 = cpu->s;
+                if (g_bridge_bus.apu_pending_clocks >= bridge_apu_flush_threshold()) bridge_apu_flush(cpu);
+                int saved_active = g_sched.bridge_active;
+                int saved_depth = g_sched.anchor_depth, saved_level = g_sched.anchor_level;
+                g_sched.bridge_active = 0;
+                g_sched.anchor_depth = recomp_stack_true_depth();
+                g_sched.anchor_level = g_sched.nesting_depth;
+                int res = recomp_call_vector(cpu, t, kind);
+                g_sched.bridge_active = saved_active;
+                g_sched.anchor_depth = saved_depth;
+                g_sched.anchor_level = saved_level;
+                recomp_to_interp_state(cpu, &c);
+                if (watched)
+                    std::fprintf(stderr, "[ibr] call op=$%02X pc=$%06X -> $%06X sp_pre=$%04X aot_ret=%d sp_post=$%04X\n",
+                                 op, a, t, s0, res, cpu->s);
+                uint32_t ret = (a + (op == 0x22 ? 4u : 3u) + recomp_table_flags(t)) & 0xFFFFFF;
+                uint16_t diff = static_cast<uint16_t>(cpu->s - exit_s);
+                if (res != 0 && g_sched.yield_flag) {
+                    if (g_sched.yield_level != g_sched.nesting_depth) {
+                        interp_to_recomp_state(&c, cpu);
+                        return 1;
+                    }
+                    g_sched.yield_flag = 0;
+                    g_sched.yield_level = 0;
+                    recomp_to_interp_state(cpu, &c);
+                    c.pb = static_cast<uint8_t>(g_sched.yield_pc >> 16);
+                    c.pc = static_cast<uint16_t>(g_sched.yield_pc);
+                    if (watched)
+                        std::fprintf(stderr, "[ibr] yield-unwind -> $%06X sp=$%04X\n", g_sched.yield_pc, c.s);
+                    if (yield_stack && runtime_frame_counter() > 5389)
+                        std::fprintf(stderr,
+                                     "[yield_stack] frame=%d bounce=$%06X sp_pre=$%04X sp_unwind=$%04X resume=$%06X\n",
+                                     static_cast<int>(runtime_frame_counter()), t, s0, cpu->s, g_sched.yield_pc);
+                } else if (res == 0 || (res == 1 && (diff == 0 || diff >= 0x8000))) {
+                    c.pb = static_cast<uint8_t>(ret >> 16);
+                    c.pc = static_cast<uint16_t>(ret);
+                    if (reset_cap) j = 0;
+                } else {
+                    if (mode != 0 && g_interp_diag_counters.nlr < 8) {
+                        g_interp_diag_counters.nlr++;
+                        std::fprintf(stderr, "[interp_bridge] yield-mode NLR exit (non-unwind) _air=%d target=$%06X\n",
+                                     res, t);
+                    }
+                    interp_to_recomp_state(&c, cpu);
+                    return mode == 0 && g_sched.nesting_depth > 1 ? res + 2 : 1;
+                }
+            } else {
+                if (!body) tier2_outcome(a, t, interp_flag_index(cpu), kTier2CallGap, 1);
+                if (watched)
+                    std::fprintf(stderr, "[ibr] call op=$%02X pc=$%06X -> $%06X (interp into target) sp=$%04X\n", op, a,
+                                 t, c.s);
+            }
+        } else if (is_ret && mode0_returns) {
+            bool past = c.s > exit_s;
+            if (watched)
+                std::fprintf(stderr, "[ibr] ret  op=$%02X pc=$%06X sp=$%04X (s_enter=$%04X exit=%d)\n", op, a, c.s,
+                             exit_s, past ? 1 : 0);
+            if (past) {
+                if (return_target) *return_target = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+                return finish(r, 1);
+            }
+        }
+        j++;
+    }
+    print_cap(r, static_cast<uint32_t>(c.pb) << 16 | c.pc, watch_addr);
+    return finish(r, 0);
+}
+
+// The pass-through of the entry points: a yield travels on; a non-local
+// count that came through an inner run becomes the caller's unwind count.
+inline bool pass_through(int r, int* out) {
+    if (g_sched.yield_flag) {
+        *out = kRecompYield;
+        return true;
+    }
+    if (r >= 2) {
+        *out = r - 2;
+        return true;
+    }
+    return false;
+}
+
+inline int run_normal(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first = nullptr,
+                      uint32_t* ret = nullptr, int stop_at_rti = 0) {
+    return interp_bridge_enter(cpu, start, exit_s, first, ret, 0, 0, 0, 0, nullptr, 0, stop_at_rti);
+}
+
+} // namespace
+
+void recomp_to_interp_state(const RecompCpu* cpu, Interp65816* c) {
+    c->a = cpu->a;
+    c->x = cpu->x;
+    c->y = cpu->y;
+    c->s = cpu->s;
+    c->d = cpu->d;
+    c->db = cpu->db;
+    c->pb = cpu->pb;
+    c->flag_c = cpu->flag_c != 0;
+    c->flag_z = cpu->flag_z != 0;
+    c->flag_v = cpu->flag_v != 0;
+    c->flag_n = cpu->flag_n != 0;
+    c->flag_i = cpu->flag_i != 0;
+    c->flag_d = cpu->flag_d != 0;
+    c->flag_m = cpu->flag_m != 0;
+    c->flag_x = cpu->flag_x != 0;
+    c->flag_e = cpu->flag_e != 0;
+}
+
+void interp_to_recomp_state(const Interp65816* c, RecompCpu* cpu) {
+    cpu->a = c->a;
+    cpu->x = c->x;
+    cpu->y = c->y;
+    cpu->s = c->s;
+    cpu->d = c->d;
+    cpu->db = c->db;
+    cpu->pb = c->pb;
+    cpu->flag_c = c->flag_c;
+    cpu->flag_z = c->flag_z;
+    cpu->flag_v = c->flag_v;
+    cpu->flag_n = c->flag_n;
+    cpu->flag_i = c->flag_i;
+    cpu->flag_d = c->flag_d;
+    cpu->flag_m = c->flag_m;
+    cpu->flag_x = c->flag_x;
+    cpu->flag_e = c->flag_e;
+    cpu->p = static_cast<uint8_t>((c->flag_c ? kFlagC : 0) | (c->flag_z ? kFlagZ : 0) | (c->flag_i ? kFlagI : 0) |
+                                  (c->flag_d ? kFlagD : 0) | (c->flag_x ? kFlagX : 0) | (c->flag_m ? kFlagM : 0) |
+                                  (c->flag_v ? kFlagV : 0) | (c->flag_n ? kFlagN : 0));
+}
+
+int interp_bridge_enter(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target,
+                        uint32_t* return_target, int mode, uint16_t watch_addr, uint8_t wanted,
+                        int reset_cap_after_calls, const uint32_t* stops, int stop_count, int stop_at_rti) {
+    SchedulerState& s = g_sched;
+    int saved_active = s.bridge_active;
+    s.bridge_active = 1;
+    if (mode != 0) lle_activity_enter();
+    uint16_t saved_exit = s.bridge_exit_s;
+    int saved_running = s.bridge_running;
+    s.bridge_exit_s = exit_s;
+    s.bridge_running = 1;
+    s.nesting_depth++;
+    int r = bridge_run(cpu, start, exit_s, first_target, return_target, mode, watch_addr, wanted,
+                       reset_cap_after_calls, stops, stop_count, stop_at_rti);
+    s.nesting_depth--;
+    s.bridge_exit_s = saved_exit;
+    s.bridge_running = saved_running;
+    if (mode != 0) {
+        lle_activity_leave();
+        if (s.yield_flag) {
+            s.yield_flag = 0;
+            s.yield_level = 0;
+            std::fprintf(stderr,
+                         "[interp_bridge] stale LLE yield unwind cleared at scheduler exit (pc=$%06X)\n",
+                         s.yield_pc);
+        }
+    }
+    s.bridge_active = saved_active;
+    return r;
+}
+
+int interp_bounce(RecompCpu* cpu, uint32_t pc24) {
+    pc24 &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(pc24, pc24, fi, kTier2IndirectDispatch, -1);
+    int r = run_normal(cpu, pc24, cpu->s);
+    tier2_outcome(pc24, pc24, fi, kTier2IndirectDispatch, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    return 0;
+}
+
+int interp_bounce_nested(RecompCpu* cpu, uint32_t pc24) {
+    pc24 &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(pc24, pc24, fi, kTier2IndirectDispatch, -1);
+    bounce_depth_enter();
+    int r = run_normal(cpu, pc24, cpu->s, nullptr, nullptr, 1);
+    bounce_depth_leave();
+    tier2_outcome(pc24, pc24, fi, kTier2IndirectDispatch, r);
+    if (r >= 2) return r - 2;
+    return g_sched.yield_flag ? kRecompYield : 0;
+}
+
+int interp_call_checked(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv) {
+    pc24 &= 0xFFFFFF;
+    site &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    bool self = pc24 == site;
+    if (!self) tier2_site(site, pc24, fi, kTier2IndirectDispatch, -1);
+    uint32_t first = pc24;
+    bool scoped = pc24 == interp_diag_options().wlog_target;
+    if (scoped) wlog_call_begin("interp:scoped_target");
+    int r = run_normal(cpu, pc24, entry_s, &first);
+    if (scoped) wlog_call_end();
+    if (self)
+        tier2_outcome(site, first, fi, kTier2IndirectGoto, r);
+    else
+        tier2_outcome(site, pc24, fi, kTier2IndirectDispatch, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    if (r == 0) return abandon_balanced(cpu, site, entry_s, hrv);
+    if (cpu->s == static_cast<uint16_t>(entry_s + hrv)) return 0;
+    int n = recomp_unwind_depth_for_return_s(cpu->s);
+    return n > 0 ? n : 0;
+}
+
+int interp_call_auto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv) {
+    if (bounce_depth_active()) return interp_bounce_nested(cpu, pc24);
+    // Under the barrier of a routine described only by its effect nothing
+    // yields: the target runs to its return instead.
+    if (g_sched.anchor_level == 0 || g_sched.barrier > 0) return interp_call_checked(cpu, pc24, site, entry_s, hrv);
+    return lle_yield(cpu, pc24);
+}
+
+int interp_goto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t s_after) {
+    pc24 &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(site, pc24, fi, kTier2IndirectDispatch, -1);
+    int r = run_normal(cpu, pc24, cpu->s);
+    tier2_outcome(site, pc24, fi, kTier2IndirectDispatch, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    if (r == 0) cpu->s = s_after;
+    return 0;
+}
+
+int interp_return_to(RecompCpu* cpu, uint32_t pc24, uint32_t site) {
+    pc24 &= 0xFFFFFF;
+    if (lle_frames_share_anchor_s()) {
+        const SchedulerState& s = g_sched;
+        bool continue_here = s.anchor_depth > 0 && s.bridge_running && above16(cpu->s, s.bridge_exit_s);
+        if (!continue_here) return lle_yield(cpu, pc24);
+    }
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(site, pc24, fi, kTier2IndirectDispatch, -1);
+    uint16_t s_before = cpu->s;
+    int r = run_normal(cpu, pc24, cpu->s);
+    tier2_outcome(site, pc24, fi, kTier2IndirectDispatch, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    if (r == 0) {
+        cpu->s = s_before;
+        return 0;
+    }
+    int n = recomp_unwind_depth_for_return_s(cpu->s);
+    return n > 0 ? n : 1;
+}
+
+int interp_call(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint8_t kind, uint32_t* out_target) {
+    pc24 &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(site, pc24, fi, kTier2IndirectDispatch, -1);
+    uint16_t e = static_cast<uint16_t>(cpu->s + kind);
+    int r = run_normal(cpu, pc24, cpu->s, nullptr, out_target);
+    tier2_outcome(site, pc24, fi, kTier2IndirectDispatch, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    if (r == 0) {
+        cpu->s = e;
+        return 0;
+    }
+    if (cpu->s == e) return 0;
+    int n = recomp_unwind_depth_for_return_s(cpu->s);
+    return n > 0 ? n : 1;
+}
+
+int interp_jsr(RecompCpu* cpu, uint32_t pc24, uint32_t site) { return interp_call(cpu, pc24, site, 2, nullptr); }
+
+int interp_call_bank_miss(RecompCpu* cpu, uint32_t site, uint16_t exit_s, uint8_t hrv) {
+    site &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(site, site, fi, kTier2BankMiss, -1);
+    int r = run_normal(cpu, site, exit_s);
+    tier2_outcome(site, site, fi, kTier2BankMiss, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    if (r == 0) return abandon_balanced(cpu, site, exit_s, hrv);
+    return 0;
+}
+
+int interp_run_to_rti(RecompCpu* cpu, uint32_t pc24) { return run_normal(cpu, pc24, cpu->s, nullptr, nullptr, 1); }
+
+int interp_run_until_stops(RecompCpu* cpu, uint32_t pc24, uint16_t exit_s, const uint32_t* stops, int count) {
+    return interp_bridge_enter(cpu, pc24, exit_s, nullptr, nullptr, 0, 0, 0, 1, stops, count, 0);
+}
+
+int interp_run_from_host(RecompCpu* cpu, uint32_t pc24) {
+    return interp_bridge_enter(cpu, pc24, cpu->s, nullptr, nullptr, kBridgeModeScheduler, 0, 0, 0, nullptr, 0, 0);
+}
+
+int interp_run_until_value_entry(RecompCpu* cpu, uint32_t start, uint32_t target, uint16_t watch_addr,
+                                 uint8_t wanted) {
+    return interp_bridge_enter(cpu, start, cpu->s, nullptr, nullptr, static_cast<int>(target & 0xFFFFFF), watch_addr,
+                               wanted, 0, nullptr, 0, 0);
+}
+
+int interp_bridge_is_active() { return g_sched.bridge_active; }
+
+uint32_t interp_bounce_count() { return g_counters.bounces; }
+uint64_t interp_step_count() { return g_counters.steps; }
+const uint64_t* interp_bank_histogram() { return g_counters.bank; }
+const uint64_t* interp_page_histogram() { return g_counters.page; }
+
+void interp_bridge_reset() {
+    std::memset(&g_counters, 0, sizeof g_counters);
+    bridge_bus_reset();
+    interp_hooks_reset();
+}

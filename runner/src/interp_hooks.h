@@ -1,0 +1,76 @@
+// Pre-opcode hooks of the interpreter bridge and the options that steer it:
+// a host function registered for an address runs just before the interpreted
+// instruction there and may send the interpreter elsewhere; lists of
+// addresses that must always be interpreted; the switch that lets scheduler
+// runs hand calls to translated code; and the diagnostic options of the
+// bridge, each read once per process.
+#pragma once
+
+#include "recomp_cpu.h"
+
+#include <cstdint>
+
+typedef int64_t (*InterpPreOpcodeHook)(RecompCpu* cpu, uint32_t pc24);
+
+enum : int { kInterpHookCapacity = 192, kInterpForcedCapacity = 16 };
+
+struct InterpHookTable {
+    uint32_t keys[kInterpHookCapacity]; // address & $7FFFFF: both bank mirrors share a key
+    InterpPreOpcodeHook callbacks[kInterpHookCapacity];
+    int count;
+    uint8_t full_reported;
+    uint8_t redirect;      // a hook asked to continue elsewhere
+    uint32_t redirect_pc;
+};
+
+extern InterpHookTable g_interp_hooks;
+
+// Registers (or replaces) the hook of the address; a null callback removes
+// every hook.
+void interp_add_pre_opcode_hook(uint32_t pc24, InterpPreOpcodeHook callback);
+// For use inside a hook: the interpreter continues at the address.
+uint32_t interp_redirect_pc(uint32_t pc24);
+
+// The hook registered for the step's address, or null.
+static inline InterpPreOpcodeHook interp_hook_find(uint32_t pc24) {
+    const InterpHookTable& t = g_interp_hooks;
+    uint32_t key = pc24 & 0x7FFFFF;
+    for (int i = 0; i < t.count; ++i)
+        if (t.keys[i] == key) return t.callbacks[i];
+    return nullptr;
+}
+
+// Interpret-only lists.
+int interp_target_forced(uint32_t pc24);
+int interp_set_forced_targets(const uint32_t* addresses, int count);
+int interp_target_in_file(uint32_t pc24);
+// KESTRUN_LLE_BOUNCE, read once: scheduler runs may hand calls to translated code.
+int interp_bounce_enabled();
+
+// Diagnostic options of the bridge, read once per process.
+struct InterpDiagOptions {
+    uint8_t read;
+    uint8_t trace;           // KESTRUN_INTERP_TRACE
+    uint8_t dtrace;          // KESTRUN_INTERP_DTRACE
+    uint8_t xce;             // KESTRUN_XCE_TRACE
+    uint8_t wlog_state;      // KESTRUN_WLOG_STATE
+    uint8_t yield_stack;     // KESTRUN_YIELD_STACK_DIAG
+    uint8_t yield_diag;      // KESTRUN_YIELD_DIAG
+    uint8_t watch_valid;     // KESTRUN_IBRWATCH parsed
+    uint32_t watch_lo, watch_hi;
+    int64_t watch_frame;     // KESTRUN_IBRWATCH_FRAME, -1 every frame
+    uint32_t wlog_target;    // KESTRUN_WLOG_INTERP_TARGET
+    int64_t step_cap;        // KESTRUN_INTERP_STEP_CAP
+};
+
+const InterpDiagOptions& interp_diag_options();
+
+// Once-per-process print counters of the bridge's diagnostic lines.
+struct InterpDiagCounters {
+    int low_exec, cop, cap, nlr, watch;
+};
+extern InterpDiagCounters g_interp_diag_counters;
+
+// Back to the start-up state: no hooks, no lists, options unread, print
+// counters 0. For tests.
+void interp_hooks_reset();
