@@ -122,8 +122,8 @@ bool irq_pending(const Interp65816& c) {
     CartState* cart = g_bus.cart;
     if (!cart) return false;
     if (cart->gsu && cart->gsu->irq_request) return true;
-    if (cart->cx4 && cx4_irq_flag()) return true;
-    if (cart->sa1 && sa1_cpu_irq_pending() == 1) return true;
+    if (cart->cx4 && cx4_irq_flag(cart->cx4)) return true;
+    if (cart->sa1 && sa1_cpu_irq_pending(cart->sa1)) return true;
     return false;
 }
 

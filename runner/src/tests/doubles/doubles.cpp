@@ -114,8 +114,8 @@ uint8_t sa1_bus_read(Sa1State*, uint8_t bank, uint16_t addr, uint8_t open_bus) {
 }
 
 uint8_t* cx4_ram_pointer(Cx4State*, uint32_t) { return nullptr; }
-uint8_t cx4_irq_flag() { return 0; }
-int sa1_cpu_irq_pending() { return 0; }
+uint8_t cx4_irq_flag(const Cx4State*) { return 0; }
+bool sa1_cpu_irq_pending(const Sa1State*) { return false; }
 uint8_t* sa1_rom_pointer(Sa1State*, uint8_t, uint16_t) { return nullptr; }
 
 // --- console, PPU, DMA ---------------------------------------------------------
