@@ -30,6 +30,16 @@ enum : uint32_t { kKitNoReturn = 0xFFFFFFFFu };
 // paths are out-of-line calls.
 #define KIT_INLINE static inline __attribute__((always_inline))
 
+// A direct call from translated code hands its callee the return address it
+// pushed, so the callee's entry need not read it back from the stack.
+struct KitState {
+    uint32_t call_expected; // expected return address of the call being entered
+    uint8_t call_valid;     // set just before a direct call, taken by the entry
+};
+extern KitState g_kit;
+// Back to the start-up state. For tests.
+void kit_reset();
+
 // The frame of one running variant.
 struct KitFrame {
     uint32_t entry_addr; // the label's address
@@ -112,28 +122,30 @@ KIT_INLINE uint8_t kit_pull8(RecompCpu* cpu) {
 // A return address in bank $00: low byte at a, high byte at a + 1, read as two
 // bus_read8 would (open bus and bus address of the high byte), with one
 // decode when both bytes lie in the low 8 KB of WRAM.
+uint16_t kit_stack_read16_slow(RecompCpu* cpu, uint16_t a);
+void kit_stack_write16_slow(RecompCpu* cpu, uint16_t a, uint16_t v);
+
 KIT_INLINE uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
-    if (a < 0x1FFF) {
+    if (__builtin_expect(a < 0x1FFF, 1)) {
         *g_bus.bus_address_slot = static_cast<uint32_t>(a) + 1;
         uint8_t hi = cpu->wram[a + 1];
         cpu->open_bus = hi;
         return static_cast<uint16_t>(cpu->wram[a] | hi << 8);
     }
-    uint8_t lo = bus_read8(cpu, 0, a);
-    return static_cast<uint16_t>(lo | bus_read8(cpu, 0, static_cast<uint16_t>(a + 1)) << 8);
+    return kit_stack_read16_slow(cpu, a);
 }
 
 // Pushes a word as two bus_write8 would: high byte at a + 1, then low byte at a.
 KIT_INLINE void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
-    if (a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0) {
+    if (__builtin_expect(a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0, 1)) {
+        uint8_t* w = cpu->wram;
         *g_bus.bus_address_slot = a;
         cpu->open_bus = static_cast<uint8_t>(v);
-        cpu->wram[a + 1] = static_cast<uint8_t>(v >> 8);
-        cpu->wram[a] = static_cast<uint8_t>(v);
+        w[a + 1] = static_cast<uint8_t>(v >> 8);
+        w[a] = static_cast<uint8_t>(v);
         return;
     }
-    bus_write8(cpu, 0, static_cast<uint16_t>(a + 1), static_cast<uint8_t>(v >> 8));
-    bus_write8(cpu, 0, a, static_cast<uint8_t>(v));
+    kit_stack_write16_slow(cpu, a, v);
 }
 
 // ---------------------------------------------------------------------------
@@ -573,8 +585,14 @@ KIT_INLINE void kit_mvp(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint8_t s
 // ---------------------------------------------------------------------------
 // Entry and block start.
 
+// The expected return address of a frame entered with S = es and the kind,
+// read from the stack (out of line).
+uint32_t kit_entry_expected(RecompCpu* cpu, uint16_t es, uint8_t kind);
+
 // Variant entry. False when the routine must yield at its entry.
 KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
+    uint8_t handed = g_kit.call_valid; // taken first: no later entry may see it
+    g_kit.call_valid = 0;
     int depth = recomp_stack_push(name); // also makes it the current function name
     recomp_trace_function(name);
     tu_trace_enter(cpu, addr24, name);
@@ -586,12 +604,16 @@ KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_
     f->entry_addr = addr24;
     f->entry_s = es;
     f->kind = kind;
-    if (kind == kKindJsr || kind == kKindJsl) {
-        uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(es + 1));
-        uint8_t bank = kind == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(es + 3)) : cpu->pb;
-        f->expected = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
+    if (handed && es == cpu->s && kind == cpu->entry_kind && es < 0x1FFC) {
+        // The bytes the call just pushed to low WRAM, as reading them back
+        // would leave the bus: the last byte read is the high byte (JSR) or
+        // the bank (JSL).
+        uint32_t e = g_kit.call_expected;
+        f->expected = e;
+        *g_bus.bus_address_slot = static_cast<uint32_t>(es) + kind;
+        cpu->open_bus = static_cast<uint8_t>(kind == kKindJsl ? e >> 16 : static_cast<uint16_t>(e - 1) >> 8);
     } else {
-        f->expected = kKitNoReturn;
+        f->expected = kit_entry_expected(cpu, es, kind);
     }
     return true;
 }
@@ -629,14 +651,21 @@ static inline RecompVariant kit_variant(int index) {
     }
 }
 
+// Calls the variant directly, handing it the expected return address.
+KIT_INLINE int kit_call_variant(RecompCpu* cpu, RecompVariant v, uint32_t expected) {
+    g_kit.call_expected = expected;
+    g_kit.call_valid = 1;
+    return v(cpu);
+}
+
 template <const KitLabel& L>
-KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind) {
+KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind, uint32_t expected) {
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
         switch (recomp_flag_index(cpu)) {
-        case 0: if constexpr (L.v0 != nullptr) return L.v0(cpu); break;
-        case 1: if constexpr (L.v1 != nullptr) return L.v1(cpu); break;
-        case 2: if constexpr (L.v2 != nullptr) return L.v2(cpu); break;
-        default: if constexpr (L.v3 != nullptr) return L.v3(cpu); break;
+        case 0: if constexpr (L.v0 != nullptr) return kit_call_variant(cpu, L.v0, expected); break;
+        case 1: if constexpr (L.v1 != nullptr) return kit_call_variant(cpu, L.v1, expected); break;
+        case 2: if constexpr (L.v2 != nullptr) return kit_call_variant(cpu, L.v2, expected); break;
+        default: if constexpr (L.v3 != nullptr) return kit_call_variant(cpu, L.v3, expected); break;
         }
     }
     return interp_call(cpu, target, site, kind, nullptr);
@@ -650,7 +679,8 @@ KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
     kit_stack_write16(cpu, static_cast<uint16_t>(s - 1), ret);
     cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
-    return kit_invoke<L>(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kKindJsr);
+    uint32_t bank = static_cast<uint32_t>(cpu->pb) << 16;
+    return kit_invoke<L>(cpu, bank | (L.addr & 0xFFFF), site, kKindJsr, bank | static_cast<uint16_t>(site + 3));
 }
 
 // JSL long at `site` to label L.
@@ -664,7 +694,7 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
     cpu->entry_kind = kKindJsl;
     uint8_t saved_pb = cpu->pb;
     cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl);
+    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl, static_cast<uint32_t>(saved_pb) << 16 | static_cast<uint16_t>(site + 4));
     cpu->pb = saved_pb;
     return r;
 }
@@ -698,20 +728,28 @@ static inline int kit_jump_other(RecompCpu* cpu, const KitFrame& f, uint32_t tar
 // Returns.
 
 // The return rules past the ordinary return (out of line).
-int kit_return_slow(RecompCpu* cpu, KitFrame f, int k, uint16_t s0, uint32_t actual, uint32_t site);
+// S before the return's pulls is cpu->s - k.
+int kit_return_slow(RecompCpu* cpu, const KitFrame* f, int k, uint32_t actual, uint32_t site);
+// The whole return with a stack outside the low 8 KB of WRAM.
+int kit_return_far(RecompCpu* cpu, const KitFrame* f, int k, uint32_t site);
 
-// RTS (k = 2) or RTL (k = 3) at `site`.
+// RTS (k = 2) or RTL (k = 3) at `site`. The pulls read the stack as
+// bus_read8 would: the last byte read (high byte or bank) stays on the bus.
 KIT_INLINE int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t site) {
     uint16_t s0 = cpu->s;
-    uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(s0 + 1));
-    uint8_t bank = k == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(s0 + 3)) : cpu->pb;
+    if (__builtin_expect(s0 >= 0x1FFC, 0)) return kit_return_far(cpu, &f, k, site);
+    const uint8_t* w = cpu->wram + s0;
+    uint8_t last = w[k];
+    uint32_t bank = k == kKindJsl ? last : cpu->pb;
+    uint32_t actual = bank << 16 | static_cast<uint16_t>((w[1] | w[2] << 8) + 1);
+    *g_bus.bus_address_slot = static_cast<uint32_t>(s0) + k;
+    cpu->open_bus = last;
     cpu->s = static_cast<uint16_t>(s0 + k);
-    uint32_t actual = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
-    if (f.kind == k && s0 == f.entry_s && actual == f.expected) {
+    if (__builtin_expect(f.kind == k && s0 == f.entry_s && actual == f.expected, 1)) {
         recomp_stack_pop();
         return 0;
     }
-    return kit_return_slow(cpu, f, k, s0, actual, site);
+    return kit_return_slow(cpu, &f, k, actual, site);
 }
 
 // RTI: pulls P and a four-byte interrupt frame in every mode (the native form

@@ -472,6 +472,7 @@ TEST_F(KitDiffTest, KitRoutinesMatchTheInterpreter) {
 
         g_doubles.log.clear();
         recomp_stack_reset();
+        kit_reset();
         RecompCpu* k = cpu();
         k->a = c.a;
         k->x = c.x;
@@ -513,6 +514,57 @@ TEST_F(KitDiffTest, KitRoutinesMatchTheInterpreter) {
         EXPECT_EQ(kit_io, bus.io_writes);
         interp_free(in);
     }
+}
+
+} // namespace
+
+namespace {
+
+class KitOpsTest : public CoreTest {};
+
+// The wrap rules that the routines above do not reach.
+TEST_F(KitOpsTest, WordsIndexesAndStackWrapByTheirBanks) {
+    RecompCpu* c = cpu();
+    // An absolute word at $7E:FFFF takes its high byte from $7F:0000; an
+    // index carries into the next bank.
+    c->db = 0x7E;
+    kit_wr16(c, kit_abs(c, 0xFFFF), 0xBEEF);
+    EXPECT_EQ(wram[0xFFFF], 0xEF);
+    EXPECT_EQ(wram[0x10000], 0xBE);
+    EXPECT_EQ(kit_rd16(c, 0x7EFFFF), 0xBEEF);
+    c->x = 0x0010;
+    EXPECT_EQ(kit_abs_x(c, 0xFFF8), 0x7F0008u);
+    // Direct page and stack words wrap within bank $00.
+    c->d = 0xFFF0;
+    EXPECT_EQ(kit_dp(c, 0x20), 0x0010u);
+    wram[0x0000] = 0x12;
+    wram[0x0001] = 0x34; // bank $00 $FFFF is not WRAM: the low byte there is ROM
+    EXPECT_EQ(kit_rd16(c, 0x00FFFF) >> 8, 0x12);
+    // A read-modify-write word outside WRAM writes its high byte first.
+    doubles_reset();
+    ConsoleState* con = doubles_make_console(wram.data(), nullptr);
+    bus_configure(con, nullptr, nullptr, 0);
+    c->db = 0x00;
+    kit_inc16(c, kit_abs(c, 0x2116));
+    ASSERT_EQ(doubles_count("ppu_write"), 2);
+    EXPECT_EQ(g_doubles.log[doubles_find("ppu_write")].a, 0x17u);
+    // In emulation mode pushes and pulls keep S in page $01.
+    c->flag_e = 1;
+    c->s = 0x0100;
+    kit_push16(c, 0xA1B2);
+    EXPECT_EQ(c->s, 0x01FE);
+    EXPECT_EQ(wram[0x0100], 0xA1);
+    EXPECT_EQ(wram[0x01FF], 0xB2);
+    EXPECT_EQ(kit_pull16(c), 0xA1B2);
+    EXPECT_EQ(c->s, 0x0100);
+    // PLP in emulation mode keeps M and X set; with X set the index high bytes go.
+    c->x = 0x1234;
+    kit_push8(c, 0x00);
+    kit_plp(c);
+    EXPECT_EQ(c->flag_m, 1);
+    EXPECT_EQ(c->flag_x, 1);
+    EXPECT_EQ(c->p, kFlagM | kFlagX);
+    EXPECT_EQ(c->x, 0x34);
 }
 
 } // namespace
