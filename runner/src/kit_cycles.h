@@ -1,11 +1,11 @@
 // Compile-time cycle counts of 65816 instructions for the blocks of translated
-// routines: the base count of each opcode (the table shared with the
-// interpreter), +1 for the 16-bit form of loads,
-// stores, logical and arithmetic operations, compares, BIT and the register
-// pushes and pulls, +2 for the 16-bit form of read-modify-write instructions
-// on memory. Indexed stores cost no extra cycle in translated code. The
-// conditional cycles (direct page with D low byte non-zero, page crossing of
-// an indexed read, taken branch) are charged where they occur, not here.
+// routines: the base count of each opcode (the table the interpreter uses
+// too), +1 for the 16-bit form of loads, stores, logical and arithmetic
+// operations, compares, BIT and the register pushes and pulls, +2 for the
+// 16-bit form of read-modify-write instructions on memory. Indexed stores
+// cost no extra cycle in translated code. The conditional cycles (direct page
+// with D low byte non-zero, page crossing of an indexed read, taken branch)
+// are charged where they occur, not here.
 #pragma once
 
 #include "cycles65816.h"

@@ -1,7 +1,8 @@
-// The routine frame of translated code: everything a translated routine does
-// besides its own instructions. Every routine file includes this header and
-// writes its variants with the KIT_* macros, which expect the CPU record to be
-// named `cpu` and (after KIT_PROLOGUE) the frame to be named `kf_`.
+// The routine frame of translated code (entry, block starts, calls, jumps,
+// returns) and the instruction helpers its instructions are written with.
+// Every routine file includes this header and writes its variants with the
+// KIT_* macros, which expect the CPU record to be named `cpu` and (after
+// KIT_PROLOGUE) the frame to be named `kf_`.
 // How to write a routine: see recomp_kit.md next to this header.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "recomp_kit.h"
 
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -370,6 +371,62 @@ int Io_M0X0(RecompCpu* cpu) {
     KIT_RTS(0x80952C);
 }
 
+// The worked example of the kit's how-to, with its callee and jump target.
+const uint8_t kExampleBytes[] = {
+    0xA5, 0x10,       // A100 LDA $10
+    0x8D, 0x23, 0x1B, // A102 STA $1B23
+    0x20, 0x20, 0x80, // A105 JSR $8020
+    0xC9, 0x00, 0x00, // A108 CMP #$0000
+    0xD0, 0x03,       // A10B BNE $A110
+    0x4C, 0x30, 0xA1, // A10D JMP $A130
+    0x60,             // A110 RTS
+};
+const uint8_t kExampleLeafBytes[] = {0xAD, 0x00, 0x03, 0x60};  // 8020 LDA $0300; RTS
+const uint8_t kExampleTailBytes[] = {0xEE, 0x02, 0x03, 0x60};  // A130 INC $0302; RTS
+
+int ExampleLeaf_M0X0(RecompCpu* cpu);
+int ExampleTail_M0X0(RecompCpu* cpu);
+KIT_LABEL(ExampleLeaf, 0x808020, ExampleLeaf_M0X0, nullptr, nullptr, nullptr);
+KIT_LABEL(ExampleTail, 0x80A130, ExampleTail_M0X0, nullptr, nullptr, nullptr);
+
+int ExampleLeaf_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("ExampleLeaf_M0X0", 0x808020);
+    KIT_BLOCK(0x808020, kit_cycles(kW16, kW16, {0xAD, 0x60}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0300)));
+    KIT_RTS(0x808023);
+}
+
+int ExampleTail_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("ExampleTail_M0X0", 0x80A130);
+    KIT_BLOCK(0x80A130, kit_cycles(kW16, kW16, {0xEE, 0x60}));
+    kit_inc16(cpu, kit_abs(cpu, 0x0302));
+    KIT_RTS(0x80A133);
+}
+
+int Example_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("Example_M0X0", 0x80A100);
+
+    KIT_BLOCK(0x80A100, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0x20}));
+    kit_charge_dp(cpu, 0x80A100);                              // LDA $10
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x10)));
+    kit_wr16(cpu, kit_abs(cpu, 0x1B23), cpu->a);               // STA $1B23
+    KIT_JSR(ExampleLeaf, 0x80A105);                            // JSR $8020
+
+    KIT_BLOCK(0x80A108, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
+    kit_cmp16(cpu, 0x0000);                                    // CMP #$0000
+    if (!cpu->flag_z) {                                        // BNE $A110
+        kit_charge_branch(cpu, 0x80A108);
+        goto block_A110;
+    }
+
+    KIT_BLOCK(0x80A10D, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(ExampleTail, 0x80A10D);                            // JMP $A130
+
+block_A110:
+    KIT_BLOCK(0x80A110, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x80A110);                                         // RTS
+}
+
 // ---------------------------------------------------------------------------
 // The interpreter's side: a flat test bus with WRAM at the console's places
 // and a log of the writes to $2000-$5FFF of the system banks.
@@ -406,6 +463,7 @@ struct DiffCase {
     uint16_t a, x, y, d;
     uint8_t p; // M and X clear
     std::vector<std::pair<uint16_t, uint16_t>> wram_words; // bank $7E word seeds
+    std::vector<std::pair<uint32_t, std::vector<uint8_t>>> more_code = {}; // callees' bytes
 };
 
 class KitDiffTest : public CoreTest {};
@@ -431,6 +489,14 @@ TEST_F(KitDiffTest, KitRoutinesMatchTheInterpreter) {
         {"move", Move_M0X0, 0x809400, kMoveBytes, sizeof kMoveBytes, 0, 0, 0, 0, 0x00,
          {{0x0600, 0x0201}, {0x0602, 0x0403}, {0x0604, 0x0605}, {0x0606, 0x0807}, {0x0608, 0x0A09},
           {0x060A, 0x0C0B}, {0x060C, 0x0E0D}, {0x060E, 0x100F}}},
+        {"example-returns", Example_M0X0, 0x80A100, kExampleBytes, sizeof kExampleBytes, 0, 0, 0, 0, 0x00,
+         {{0x0010, 0x1234}, {0x0300, 0x0001}},
+         {{0x808020, {std::begin(kExampleLeafBytes), std::end(kExampleLeafBytes)}},
+          {0x80A130, {std::begin(kExampleTailBytes), std::end(kExampleTailBytes)}}}},
+        {"example-jumps", Example_M0X0, 0x80A100, kExampleBytes, sizeof kExampleBytes, 0, 0, 0, 0x0001, 0x00,
+         {{0x0011, 0x1234}, {0x0300, 0x0000}, {0x0302, 0x7FFF}},
+         {{0x808020, {std::begin(kExampleLeafBytes), std::end(kExampleLeafBytes)}},
+          {0x80A130, {std::begin(kExampleTailBytes), std::end(kExampleTailBytes)}}}},
         {"io", Io_M0X0, 0x809500, kIoBytes, sizeof kIoBytes, 0, 0x0004, 0x0002, 0, 0x00,
          {{0x0120, 0xBEEF}, {0x0122, 0x0300}, {0x0124, 0x0900}, {0x0126, 0x007E}, {0x0300, 0xCAFE},
           {0x0302, 0xF00D}}},
@@ -451,6 +517,7 @@ TEST_F(KitDiffTest, KitRoutinesMatchTheInterpreter) {
         FlatBus bus;
         bus.wram = wram;
         std::memcpy(&bus.mem[c.addr], c.code, c.code_len);
+        for (const auto& [addr, bytes] : c.more_code) std::memcpy(&bus.mem[addr], bytes.data(), bytes.size());
         Interp65816* in = interp_create(&bus, flat_read, flat_write);
         ASSERT_NE(in, nullptr);
         in->a = c.a;
