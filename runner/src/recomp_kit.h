@@ -123,6 +123,17 @@ KIT_INLINE uint8_t kit_pull8(RecompCpu* cpu) {
 // A return address in bank $00: low byte at a, high byte at a + 1, read as two
 // bus_read8 would (open bus and bus address of the high byte), with one
 // decode when both bytes lie in the low 8 KB of WRAM.
+// A little-endian word in WRAM as one store: the return's word load that
+// follows a call then takes it straight from the store.
+KIT_INLINE void kit_store_le16(uint8_t* p, uint16_t v) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    __builtin_memcpy(p, &v, 2);
+#else
+    p[1] = static_cast<uint8_t>(v >> 8);
+    p[0] = static_cast<uint8_t>(v);
+#endif
+}
+
 uint16_t kit_stack_read16_slow(RecompCpu* cpu, uint16_t a);
 void kit_stack_write16_slow(RecompCpu* cpu, uint16_t a, uint16_t v);
 
@@ -139,11 +150,9 @@ KIT_INLINE uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
 // Pushes a word as two bus_write8 would: high byte at a + 1, then low byte at a.
 KIT_INLINE void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
     if (__builtin_expect(a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0, 1)) {
-        uint8_t* w = cpu->wram;
         *g_bus.bus_address_slot = a;
         cpu->open_bus = static_cast<uint8_t>(v);
-        w[a + 1] = static_cast<uint8_t>(v >> 8);
-        w[a] = static_cast<uint8_t>(v);
+        kit_store_le16(cpu->wram + a, v);
         return;
     }
     kit_stack_write16_slow(cpu, a, v);
