@@ -35,6 +35,7 @@ enum : uint32_t { kKitNoReturn = 0xFFFFFFFFu };
 // pushed, so the callee's entry need not read it back from the stack.
 struct KitState {
     uint32_t call_expected; // expected return address of the call being entered
+    uint8_t call_last;      // the last byte the entry's read would see (high byte or bank)
     uint8_t call_valid;     // set just before a direct call, taken by the entry
 };
 extern KitState g_kit;
@@ -609,19 +610,21 @@ KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_
     if (lle_yield_due(cpu)) return false;
     uint16_t es = cpu->s;
     uint8_t kind = cpu->entry_kind;
-    if (recomp_take_pending_entry(&es, &kind)) cpu->entry_kind = kind;
+    if (__builtin_expect(recomp_take_pending_entry(&es, &kind), 0)) {
+        cpu->entry_kind = kind;
+        handed = 0; // the frame is the jumper's, not the call's
+    }
     recomp_stack_set_entry_s_at(depth, es);
     f->entry_addr = addr24;
     f->entry_s = es;
     f->kind = kind;
-    if (handed && es == cpu->s && kind == cpu->entry_kind && es < 0x1FFC) {
+    if (handed && es < 0x1FFC) {
         // The bytes the call just pushed to low WRAM, as reading them back
         // would leave the bus: the last byte read is the high byte (JSR) or
         // the bank (JSL).
-        uint32_t e = g_kit.call_expected;
-        f->expected = e;
+        f->expected = g_kit.call_expected;
         *g_bus.bus_address_slot = static_cast<uint32_t>(es) + kind;
-        cpu->open_bus = static_cast<uint8_t>(kind == kKindJsl ? e >> 16 : static_cast<uint16_t>(e - 1) >> 8);
+        cpu->open_bus = g_kit.call_last;
     } else {
         f->expected = kit_entry_expected(cpu, es, kind);
     }
@@ -662,20 +665,22 @@ static inline RecompVariant kit_variant(int index) {
 }
 
 // Calls the variant directly, handing it the expected return address.
-KIT_INLINE int kit_call_variant(RecompCpu* cpu, RecompVariant v, uint32_t expected) {
+KIT_INLINE int kit_call_variant(RecompCpu* cpu, RecompVariant v, uint32_t expected, uint8_t last) {
     g_kit.call_expected = expected;
+    g_kit.call_last = last;
     g_kit.call_valid = 1;
     return v(cpu);
 }
 
 template <const KitLabel& L>
-KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind, uint32_t expected) {
+KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind, uint32_t expected,
+                           uint8_t last) {
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
         switch (recomp_flag_index(cpu)) {
-        case 0: if constexpr (L.v0 != nullptr) return kit_call_variant(cpu, L.v0, expected); break;
-        case 1: if constexpr (L.v1 != nullptr) return kit_call_variant(cpu, L.v1, expected); break;
-        case 2: if constexpr (L.v2 != nullptr) return kit_call_variant(cpu, L.v2, expected); break;
-        default: if constexpr (L.v3 != nullptr) return kit_call_variant(cpu, L.v3, expected); break;
+        case 0: if constexpr (L.v0 != nullptr) return kit_call_variant(cpu, L.v0, expected, last); break;
+        case 1: if constexpr (L.v1 != nullptr) return kit_call_variant(cpu, L.v1, expected, last); break;
+        case 2: if constexpr (L.v2 != nullptr) return kit_call_variant(cpu, L.v2, expected, last); break;
+        default: if constexpr (L.v3 != nullptr) return kit_call_variant(cpu, L.v3, expected, last); break;
         }
     }
     return interp_call(cpu, target, site, kind, nullptr);
@@ -690,7 +695,8 @@ KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
     cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
     uint32_t bank = static_cast<uint32_t>(cpu->pb) << 16;
-    return kit_invoke<L>(cpu, bank | (L.addr & 0xFFFF), site, kKindJsr, bank | static_cast<uint16_t>(site + 3));
+    return kit_invoke<L>(cpu, bank | (L.addr & 0xFFFF), site, kKindJsr, bank | static_cast<uint16_t>(site + 3),
+                         static_cast<uint8_t>(ret >> 8));
 }
 
 // JSL long at `site` to label L.
@@ -704,7 +710,8 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
     cpu->entry_kind = kKindJsl;
     uint8_t saved_pb = cpu->pb;
     cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl, static_cast<uint32_t>(saved_pb) << 16 | static_cast<uint16_t>(site + 4));
+    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl, static_cast<uint32_t>(saved_pb) << 16 | static_cast<uint16_t>(site + 4),
+                          saved_pb);
     cpu->pb = saved_pb;
     return r;
 }
