@@ -198,7 +198,7 @@ static inline void kit_charge_branch(RecompCpu* cpu, uint32_t block24) { kit_ext
 // The arithmetic is the interpreter's (alu65816.h); every flag a helper
 // changes is written to its flag byte and to the same bit of `p`.
 
-// Flag bytes and the packed byte together.
+// The bits of `p` named by the mask; the callers set the flag bytes.
 KIT_INLINE void kit_flags(RecompCpu* cpu, uint8_t mask, uint8_t bits) {
     cpu->p = static_cast<uint8_t>((cpu->p & ~mask) | bits);
 }

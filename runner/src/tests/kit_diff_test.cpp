@@ -615,6 +615,17 @@ TEST_F(KitOpsTest, WordsIndexesAndStackWrapByTheirBanks) {
     kit_inc16(c, kit_abs(c, 0x2116));
     ASSERT_EQ(doubles_count("ppu_write"), 2);
     EXPECT_EQ(g_doubles.log[doubles_find("ppu_write")].a, 0x17u);
+    // SEP #$10 clears the high bytes of X and Y, as the console CPU does;
+    // REP #$10 brings none back.
+    c->x = 0x1234;
+    c->y = 0x5678;
+    kit_sep(c, 0x10);
+    EXPECT_EQ(c->x, 0x34);
+    EXPECT_EQ(c->y, 0x78);
+    EXPECT_EQ(c->p & kFlagX, kFlagX);
+    kit_rep(c, 0x10);
+    EXPECT_EQ(c->x, 0x34);
+    EXPECT_EQ(c->flag_x, 0);
     // In emulation mode pushes and pulls keep S in page $01.
     c->flag_e = 1;
     c->s = 0x0100;
