@@ -1,4 +1,5 @@
-// Hot paths of the runtime core: WRAM bus access, block start, JSR + RTS.
+// Hot paths of the runtime core: WRAM bus access, block start, JSR + RTS,
+// a block of instruction helpers.
 #include "bus.h"
 #include "recomp_kit.h"
 #include "runtime_state.h"
@@ -73,5 +74,21 @@ void BM_JsrRtsPair(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JsrRtsPair);
+
+// LDA $10; CLC; ADC #$0003; STA $1B23; INC $1B25 with 16-bit A: the
+// instructions of a typical block, without its start.
+void BM_InstructionHelpers(benchmark::State& state) {
+    bench_cpu();
+    RecompCpu* cpu = &g_cpu;
+    for (auto _ : state) {
+        kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x10)));
+        kit_clc(cpu);
+        kit_adc16(cpu, 0x0003);
+        kit_wr16(cpu, kit_abs(cpu, 0x1B23), cpu->a);
+        kit_inc16(cpu, kit_abs(cpu, 0x1B25));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_InstructionHelpers);
 
 } // namespace

@@ -1,36 +1,19 @@
 // Compile-time cycle counts of 65816 instructions for the blocks of translated
-// routines: the base count of each opcode, +1 for the 16-bit form of loads,
-// stores, logical and arithmetic operations, compares, BIT and the register
-// pushes and pulls, +2 for the 16-bit form of read-modify-write instructions
-// on memory. Indexed stores cost no extra cycle in translated code. The
-// conditional cycles (direct page with D low byte non-zero, page crossing of
-// an indexed read, taken branch) are charged where they occur, not here.
+// routines: the base count of each opcode (the table the interpreter uses
+// too), +1 for the 16-bit form of loads, stores, logical and arithmetic
+// operations, compares, BIT and the register pushes and pulls, +2 for the
+// 16-bit form of read-modify-write instructions on memory. Indexed stores
+// cost no extra cycle in translated code. The conditional cycles (direct page
+// with D low byte non-zero, page crossing of an indexed read, taken branch)
+// are charged where they occur, not here.
 #pragma once
+
+#include "cycles65816.h"
 
 #include <cstdint>
 #include <initializer_list>
 
 namespace kit_cycles_detail {
-
-// Base cycles by opcode (row = high nibble).
-inline constexpr uint8_t kBase[256] = {
-    7, 6, 7, 4, 5, 3, 5, 6, 3, 2, 2, 4, 6, 4, 6, 5, // 0x
-    2, 5, 5, 7, 5, 4, 6, 6, 2, 4, 2, 2, 6, 4, 7, 5, // 1x
-    6, 6, 8, 4, 3, 3, 5, 6, 4, 2, 2, 5, 4, 4, 6, 5, // 2x
-    2, 5, 5, 7, 4, 4, 6, 6, 2, 4, 2, 2, 4, 4, 7, 5, // 3x
-    6, 6, 2, 4, 7, 3, 5, 6, 3, 2, 2, 3, 3, 4, 6, 5, // 4x
-    2, 5, 5, 7, 7, 4, 6, 6, 2, 4, 3, 2, 4, 4, 7, 5, // 5x
-    6, 6, 6, 4, 3, 3, 5, 6, 4, 2, 2, 6, 5, 4, 6, 5, // 6x
-    2, 5, 5, 7, 4, 4, 6, 6, 2, 4, 4, 2, 6, 4, 7, 5, // 7x
-    3, 6, 4, 4, 3, 3, 3, 6, 2, 2, 2, 3, 4, 4, 4, 5, // 8x
-    2, 6, 5, 7, 4, 4, 4, 6, 2, 5, 2, 2, 4, 5, 5, 5, // 9x
-    2, 6, 2, 4, 3, 3, 3, 6, 2, 2, 2, 4, 4, 4, 4, 5, // Ax
-    2, 5, 5, 7, 4, 4, 4, 6, 2, 4, 2, 2, 4, 4, 4, 5, // Bx
-    2, 6, 3, 4, 3, 3, 5, 6, 2, 2, 2, 3, 4, 4, 6, 5, // Cx
-    2, 5, 5, 7, 6, 4, 6, 6, 2, 4, 3, 3, 6, 4, 7, 5, // Dx
-    2, 6, 3, 4, 3, 3, 5, 6, 2, 2, 2, 3, 4, 4, 6, 5, // Ex
-    2, 5, 5, 7, 5, 4, 6, 6, 2, 4, 4, 2, 8, 4, 7, 5, // Fx
-};
 
 // Width class of an opcode: 1 = M-width data operation, 2 = X-width data
 // operation, 3 = read-modify-write on memory (M width), 0 = none.
@@ -77,7 +60,7 @@ enum : int { kW16 = 0, kW8 = 1 };
 
 // Cycles of one instruction for the widths (m, x: 1 = 8-bit).
 consteval int kit_op_cycles(int m, int x, uint8_t op) {
-    int c = kit_cycles_detail::kBase[op];
+    int c = kCycles65816Base[op];
     switch (kit_cycles_detail::width_class(op)) {
     case 1: return c + (m ? 0 : 1);
     case 2: return c + (x ? 0 : 1);

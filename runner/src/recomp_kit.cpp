@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+KitState g_kit;
+
+void kit_reset() { g_kit = KitState{}; }
+
 namespace {
 
 // a lies above b: the 16-bit difference a - b is 1 to $7FFF.
@@ -13,7 +17,39 @@ bool above16(uint16_t a, uint16_t b) {
 
 } // namespace
 
-int kit_return_slow(RecompCpu* cpu, KitFrame f, int k, uint16_t s0, uint32_t actual, uint32_t site) {
+uint16_t kit_stack_read16_slow(RecompCpu* cpu, uint16_t a) {
+    uint8_t lo = bus_read8(cpu, 0, a);
+    return static_cast<uint16_t>(lo | bus_read8(cpu, 0, static_cast<uint16_t>(a + 1)) << 8);
+}
+
+void kit_stack_write16_slow(RecompCpu* cpu, uint16_t a, uint16_t v) {
+    bus_write8(cpu, 0, static_cast<uint16_t>(a + 1), static_cast<uint8_t>(v >> 8));
+    bus_write8(cpu, 0, a, static_cast<uint8_t>(v));
+}
+
+uint32_t kit_entry_expected(RecompCpu* cpu, uint16_t es, uint8_t kind) {
+    if (kind != kKindJsr && kind != kKindJsl) return kKitNoReturn;
+    uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(es + 1));
+    uint8_t bank = kind == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(es + 3)) : cpu->pb;
+    return static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
+}
+
+int kit_return_far(RecompCpu* cpu, const KitFrame* f, int k, uint32_t site) {
+    uint16_t s0 = cpu->s;
+    uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(s0 + 1));
+    uint8_t bank = k == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(s0 + 3)) : cpu->pb;
+    cpu->s = static_cast<uint16_t>(s0 + k);
+    uint32_t actual = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
+    if (f->kind == k && s0 == f->entry_s && actual == f->expected) {
+        recomp_stack_pop();
+        return 0;
+    }
+    return kit_return_slow(cpu, f, k, actual, site);
+}
+
+int kit_return_slow(RecompCpu* cpu, const KitFrame* fp, int k, uint32_t actual, uint32_t site) {
+    const KitFrame& f = *fp;
+    uint16_t s0 = static_cast<uint16_t>(cpu->s - k);
     // Each rule's condition is tested with this frame still on the call stack;
     // the frame is popped before the rule's action runs.
     uint16_t es = f.entry_s;

@@ -1,10 +1,12 @@
-// The routine frame of translated code: everything a translated routine does
-// besides its own instructions. Every routine file includes this header and
-// writes its variants with the KIT_* macros, which expect the CPU record to be
-// named `cpu` and (after KIT_PROLOGUE) the frame to be named `kf_`.
+// The routine frame of translated code (entry, block starts, calls, jumps,
+// returns) and the instruction helpers its instructions are written with.
+// Every routine file includes this header and writes its variants with the
+// KIT_* macros, which expect the CPU record to be named `cpu` and (after
+// KIT_PROLOGUE) the frame to be named `kf_`.
 // How to write a routine: see recomp_kit.md next to this header.
 #pragma once
 
+#include "alu65816.h"
 #include "bus.h"
 #include "dispatch.h"
 #include "interp_bridge.h"
@@ -28,6 +30,17 @@ enum : uint32_t { kKitNoReturn = 0xFFFFFFFFu };
 // The frame's hot paths are always inlined into the routines; their rare
 // paths are out-of-line calls.
 #define KIT_INLINE static inline __attribute__((always_inline))
+
+// A direct call from translated code hands its callee the return address it
+// pushed, so the callee's entry need not read it back from the stack.
+struct KitState {
+    uint32_t call_expected; // expected return address of the call being entered
+    uint8_t call_last;      // the last byte the entry's read would see (high byte or bank)
+    uint8_t call_valid;     // set just before a direct call, taken by the entry
+};
+extern KitState g_kit;
+// Back to the start-up state. For tests.
+void kit_reset();
 
 // The frame of one running variant.
 struct KitFrame {
@@ -94,40 +107,56 @@ static inline void tu_trace_exit(int) {}
 // ---------------------------------------------------------------------------
 // Stack bytes in bank $00.
 
-static inline void kit_push8(RecompCpu* cpu, uint8_t v) {
-    bus_write8(cpu, 0, cpu->s, v);
-    cpu->s = static_cast<uint16_t>(cpu->s - 1);
+// S wraps at 16 bits; in emulation mode it stays in page $01.
+KIT_INLINE uint16_t kit_s_step(const RecompCpu* cpu, int delta) {
+    uint16_t s = static_cast<uint16_t>(cpu->s + delta);
+    return __builtin_expect(cpu->flag_e, 0) ? static_cast<uint16_t>(0x0100 | (s & 0xFF)) : s;
 }
-static inline uint8_t kit_pull8(RecompCpu* cpu) {
-    cpu->s = static_cast<uint16_t>(cpu->s + 1);
+KIT_INLINE void kit_push8(RecompCpu* cpu, uint8_t v) {
+    bus_write8(cpu, 0, cpu->s, v);
+    cpu->s = kit_s_step(cpu, -1);
+}
+KIT_INLINE uint8_t kit_pull8(RecompCpu* cpu) {
+    cpu->s = kit_s_step(cpu, +1);
     return bus_read8(cpu, 0, cpu->s);
 }
 
 // A return address in bank $00: low byte at a, high byte at a + 1, read as two
 // bus_read8 would (open bus and bus address of the high byte), with one
 // decode when both bytes lie in the low 8 KB of WRAM.
+// A little-endian word in WRAM as one store: the return's word load that
+// follows a call then takes it straight from the store.
+KIT_INLINE void kit_store_le16(uint8_t* p, uint16_t v) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    __builtin_memcpy(p, &v, 2);
+#else
+    p[1] = static_cast<uint8_t>(v >> 8);
+    p[0] = static_cast<uint8_t>(v);
+#endif
+}
+
+uint16_t kit_stack_read16_slow(RecompCpu* cpu, uint16_t a);
+void kit_stack_write16_slow(RecompCpu* cpu, uint16_t a, uint16_t v);
+
 KIT_INLINE uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
-    if (a < 0x1FFF) {
+    if (__builtin_expect(a < 0x1FFF, 1)) {
         *g_bus.bus_address_slot = static_cast<uint32_t>(a) + 1;
         uint8_t hi = cpu->wram[a + 1];
         cpu->open_bus = hi;
         return static_cast<uint16_t>(cpu->wram[a] | hi << 8);
     }
-    uint8_t lo = bus_read8(cpu, 0, a);
-    return static_cast<uint16_t>(lo | bus_read8(cpu, 0, static_cast<uint16_t>(a + 1)) << 8);
+    return kit_stack_read16_slow(cpu, a);
 }
 
 // Pushes a word as two bus_write8 would: high byte at a + 1, then low byte at a.
 KIT_INLINE void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
-    if (a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0) {
+    if (__builtin_expect(a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0, 1)) {
         *g_bus.bus_address_slot = a;
         cpu->open_bus = static_cast<uint8_t>(v);
-        cpu->wram[a + 1] = static_cast<uint8_t>(v >> 8);
-        cpu->wram[a] = static_cast<uint8_t>(v);
+        kit_store_le16(cpu->wram + a, v);
         return;
     }
-    bus_write8(cpu, 0, static_cast<uint16_t>(a + 1), static_cast<uint8_t>(v >> 8));
-    bus_write8(cpu, 0, a, static_cast<uint8_t>(v));
+    kit_stack_write16_slow(cpu, a, v);
 }
 
 // ---------------------------------------------------------------------------
@@ -163,27 +192,441 @@ static inline void kit_charge_page_cross(RecompCpu* cpu, uint32_t block24, uint1
 static inline void kit_charge_branch(RecompCpu* cpu, uint32_t block24) { kit_extra_cycle(cpu, block24); }
 
 // ---------------------------------------------------------------------------
+// Instruction helpers. Translated code knows the register widths of every
+// instruction, so each width-dependent helper comes in an 8-bit and a 16-bit
+// form (suffix 8 or 16: the M width for A and memory, the X width for X and Y).
+// The arithmetic is the interpreter's (alu65816.h); every flag a helper
+// changes is written to its flag byte and to the same bit of `p`.
+
+// The bits of `p` named by the mask; the callers set the flag bytes.
+KIT_INLINE void kit_flags(RecompCpu* cpu, uint8_t mask, uint8_t bits) {
+    cpu->p = static_cast<uint8_t>((cpu->p & ~mask) | bits);
+}
+KIT_INLINE void kit_set_nz(RecompCpu* cpu, AluResult r) {
+    cpu->flag_n = r.n;
+    cpu->flag_z = r.z;
+    kit_flags(cpu, kFlagN | kFlagZ, static_cast<uint8_t>(r.n << 7 | r.z << 1));
+}
+KIT_INLINE void kit_set_nzc(RecompCpu* cpu, AluResult r) {
+    cpu->flag_n = r.n;
+    cpu->flag_z = r.z;
+    cpu->flag_c = r.c;
+    kit_flags(cpu, kFlagN | kFlagZ | kFlagC, static_cast<uint8_t>(r.n << 7 | r.z << 1 | r.c));
+}
+KIT_INLINE void kit_set_nvzc(RecompCpu* cpu, AluResult r) {
+    cpu->flag_n = r.n;
+    cpu->flag_v = r.v;
+    cpu->flag_z = r.z;
+    cpu->flag_c = r.c;
+    kit_flags(cpu, kFlagN | kFlagV | kFlagZ | kFlagC, static_cast<uint8_t>(r.n << 7 | r.v << 6 | r.z << 1 | r.c));
+}
+KIT_INLINE void kit_set_nz8(RecompCpu* cpu, uint32_t v) { kit_set_nz(cpu, alu_nz8(v)); }
+KIT_INLINE void kit_set_nz16(RecompCpu* cpu, uint32_t v) { kit_set_nz(cpu, alu_nz16(v)); }
+
+// CLC SEC CLI SEI CLD SED CLV.
+KIT_INLINE void kit_clc(RecompCpu* cpu) { cpu->flag_c = 0; kit_flags(cpu, kFlagC, 0); }
+KIT_INLINE void kit_sec(RecompCpu* cpu) { cpu->flag_c = 1; kit_flags(cpu, kFlagC, kFlagC); }
+KIT_INLINE void kit_cli(RecompCpu* cpu) { cpu->flag_i = 0; kit_flags(cpu, kFlagI, 0); }
+KIT_INLINE void kit_sei(RecompCpu* cpu) { cpu->flag_i = 1; kit_flags(cpu, kFlagI, kFlagI); }
+KIT_INLINE void kit_cld(RecompCpu* cpu) { cpu->flag_d = 0; kit_flags(cpu, kFlagD, 0); }
+KIT_INLINE void kit_sed(RecompCpu* cpu) { cpu->flag_d = 1; kit_flags(cpu, kFlagD, kFlagD); }
+KIT_INLINE void kit_clv(RecompCpu* cpu) { cpu->flag_v = 0; kit_flags(cpu, kFlagV, 0); }
+
+// After P changed as a whole: in emulation mode M and X stay set and S stays
+// in page $01; while X is set the high bytes of X and Y are 0.
+KIT_INLINE void kit_p_changed(RecompCpu* cpu) {
+    if (__builtin_expect(cpu->flag_e, 0)) {
+        cpu->flag_m = cpu->flag_x = 1;
+        cpu->p |= kFlagM | kFlagX;
+        cpu->s = static_cast<uint16_t>(0x0100 | (cpu->s & 0xFF));
+    }
+    if (cpu->flag_x) {
+        cpu->x &= 0xFF;
+        cpu->y &= 0xFF;
+    }
+}
+// REP #mask, SEP #mask.
+KIT_INLINE void kit_rep(RecompCpu* cpu, uint8_t mask) {
+    tu_pack_p(cpu);
+    cpu->p = static_cast<uint8_t>(cpu->p & ~mask);
+    tu_unpack_p(cpu);
+    kit_p_changed(cpu);
+}
+KIT_INLINE void kit_sep(RecompCpu* cpu, uint8_t mask) {
+    tu_pack_p(cpu);
+    cpu->p = static_cast<uint8_t>(cpu->p | mask);
+    tu_unpack_p(cpu);
+    kit_p_changed(cpu);
+}
+// XCE: exchanges C and E; entering emulation mode sets M and X.
+KIT_INLINE void kit_xce(RecompCpu* cpu) {
+    uint8_t c = cpu->flag_c;
+    cpu->flag_c = cpu->flag_e;
+    cpu->flag_e = c;
+    tu_pack_p(cpu);
+    kit_p_changed(cpu);
+}
+
+// ---- Effective addresses --------------------------------------------------
+// 24-bit addresses. Direct-page and stack operands lie in bank $00 with a
+// 16-bit wrap of D + offset (and of their second byte); absolute operands lie
+// in DB, and an index carries into the next bank; long operands name their bank.
+
+KIT_INLINE uint32_t kit_dp(const RecompCpu* cpu, uint8_t off) { return static_cast<uint16_t>(cpu->d + off); }
+KIT_INLINE uint32_t kit_dp_x(const RecompCpu* cpu, uint8_t off) {
+    return static_cast<uint16_t>(cpu->d + off + cpu->x);
+}
+KIT_INLINE uint32_t kit_dp_y(const RecompCpu* cpu, uint8_t off) {
+    return static_cast<uint16_t>(cpu->d + off + cpu->y);
+}
+KIT_INLINE uint32_t kit_sr(const RecompCpu* cpu, uint8_t off) { return static_cast<uint16_t>(cpu->s + off); }
+KIT_INLINE uint32_t kit_abs(const RecompCpu* cpu, uint16_t a) { return static_cast<uint32_t>(cpu->db) << 16 | a; }
+KIT_INLINE uint32_t kit_abs_x(const RecompCpu* cpu, uint16_t a) { return (kit_abs(cpu, a) + cpu->x) & 0xFFFFFF; }
+KIT_INLINE uint32_t kit_abs_y(const RecompCpu* cpu, uint16_t a) { return (kit_abs(cpu, a) + cpu->y) & 0xFFFFFF; }
+KIT_INLINE uint32_t kit_long_x(const RecompCpu* cpu, uint32_t a24) { return (a24 + cpu->x) & 0xFFFFFF; }
+
+// ---- Memory ---------------------------------------------------------------
+// Through the bus. A word's second byte follows the first: within bank $00
+// (direct page, stack) it wraps at $FFFF, elsewhere it carries into the next
+// bank.
+
+KIT_INLINE uint8_t kit_rd8(RecompCpu* cpu, uint32_t ea) {
+    return bus_read8(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea));
+}
+KIT_INLINE void kit_wr8(RecompCpu* cpu, uint32_t ea, uint32_t v) {
+    bus_write8(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), static_cast<uint8_t>(v));
+}
+KIT_INLINE bool kit_word_splits(uint32_t ea) { return (ea & 0xFFFF) == 0xFFFF && ea > 0xFFFF; }
+KIT_INLINE uint16_t kit_rd16(RecompCpu* cpu, uint32_t ea) {
+    if (__builtin_expect(kit_word_splits(ea), 0)) {
+        uint8_t lo = kit_rd8(cpu, ea);
+        return static_cast<uint16_t>(lo | kit_rd8(cpu, (ea + 1) & 0xFFFFFF) << 8);
+    }
+    return bus_read16(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea));
+}
+// Stores write the low byte first.
+KIT_INLINE void kit_wr16(RecompCpu* cpu, uint32_t ea, uint32_t v) {
+    if (__builtin_expect(kit_word_splits(ea), 0)) {
+        kit_wr8(cpu, ea, v);
+        kit_wr8(cpu, (ea + 1) & 0xFFFFFF, v >> 8);
+        return;
+    }
+    bus_write16(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), static_cast<uint16_t>(v));
+}
+// Read-modify-write instructions write the high byte first (outside WRAM
+// the order is visible to the registers).
+KIT_INLINE void kit_wr16_rmw(RecompCpu* cpu, uint32_t ea, uint32_t v) {
+    uint16_t lo16 = static_cast<uint16_t>(ea);
+    if (wram_offset(static_cast<uint8_t>(ea >> 16), lo16) >= 0 && (lo16 & 0x1FFF) != 0x1FFF && lo16 != 0xFFFF) {
+        bus_write16(cpu, static_cast<uint8_t>(ea >> 16), lo16, static_cast<uint16_t>(v));
+        return;
+    }
+    uint32_t hi = ea > 0xFFFF ? (ea + 1) & 0xFFFFFF : static_cast<uint16_t>(ea + 1);
+    kit_wr8(cpu, hi, v >> 8);
+    kit_wr8(cpu, ea, v);
+}
+
+// Indirect addresses: the pointer lies in bank $00 at D + offset (16-bit wrap).
+KIT_INLINE uint32_t kit_dp_ind(RecompCpu* cpu, uint8_t off) {
+    return kit_abs(cpu, kit_rd16(cpu, kit_dp(cpu, off)));
+}
+KIT_INLINE uint32_t kit_dp_ind_y(RecompCpu* cpu, uint8_t off) { return (kit_dp_ind(cpu, off) + cpu->y) & 0xFFFFFF; }
+KIT_INLINE uint32_t kit_dp_x_ind(RecompCpu* cpu, uint8_t off) {
+    return kit_abs(cpu, kit_rd16(cpu, kit_dp_x(cpu, off)));
+}
+KIT_INLINE uint32_t kit_dp_ind_long(RecompCpu* cpu, uint8_t off) {
+    uint32_t p = kit_dp(cpu, off);
+    uint16_t w = kit_rd16(cpu, p);
+    return static_cast<uint32_t>(kit_rd8(cpu, static_cast<uint16_t>(p + 2))) << 16 | w;
+}
+KIT_INLINE uint32_t kit_dp_ind_long_y(RecompCpu* cpu, uint8_t off) {
+    return (kit_dp_ind_long(cpu, off) + cpu->y) & 0xFFFFFF;
+}
+KIT_INLINE uint32_t kit_sr_ind_y(RecompCpu* cpu, uint8_t off) {
+    return (kit_abs(cpu, kit_rd16(cpu, kit_sr(cpu, off))) + cpu->y) & 0xFFFFFF;
+}
+
+// ---- Loads, logic, arithmetic, compares -----------------------------------
+// With M set a write to A keeps its high byte; with X set X and Y are
+// written as value & $FF.
+
+KIT_INLINE void kit_lda8(RecompCpu* cpu, uint32_t v) { tu_set_a_low(cpu, static_cast<uint16_t>(v)); kit_set_nz8(cpu, v); }
+KIT_INLINE void kit_lda16(RecompCpu* cpu, uint32_t v) { tu_set_a_word(cpu, static_cast<uint16_t>(v)); kit_set_nz16(cpu, v); }
+KIT_INLINE void kit_ldx8(RecompCpu* cpu, uint32_t v) { tu_set_x_low(cpu, static_cast<uint16_t>(v)); kit_set_nz8(cpu, v); }
+KIT_INLINE void kit_ldx16(RecompCpu* cpu, uint32_t v) { tu_set_x_word(cpu, static_cast<uint16_t>(v)); kit_set_nz16(cpu, v); }
+KIT_INLINE void kit_ldy8(RecompCpu* cpu, uint32_t v) { tu_set_y_low(cpu, static_cast<uint16_t>(v)); kit_set_nz8(cpu, v); }
+KIT_INLINE void kit_ldy16(RecompCpu* cpu, uint32_t v) { tu_set_y_word(cpu, static_cast<uint16_t>(v)); kit_set_nz16(cpu, v); }
+KIT_INLINE void kit_ora8(RecompCpu* cpu, uint32_t v) { kit_lda8(cpu, cpu->a | v); }
+KIT_INLINE void kit_ora16(RecompCpu* cpu, uint32_t v) { kit_lda16(cpu, cpu->a | v); }
+KIT_INLINE void kit_and8(RecompCpu* cpu, uint32_t v) { kit_lda8(cpu, cpu->a & v); }
+KIT_INLINE void kit_and16(RecompCpu* cpu, uint32_t v) { kit_lda16(cpu, cpu->a & v); }
+KIT_INLINE void kit_eor8(RecompCpu* cpu, uint32_t v) { kit_lda8(cpu, cpu->a ^ v); }
+KIT_INLINE void kit_eor16(RecompCpu* cpu, uint32_t v) { kit_lda16(cpu, cpu->a ^ v); }
+
+// ADC, SBC: binary or decimal by the D flag.
+KIT_INLINE void kit_adc8(RecompCpu* cpu, uint32_t v) {
+    AluResult r = alu_adc8(cpu->a, v, cpu->flag_c, cpu->flag_d);
+    tu_set_a_low(cpu, r.value);
+    kit_set_nvzc(cpu, r);
+}
+KIT_INLINE void kit_adc16(RecompCpu* cpu, uint32_t v) {
+    AluResult r = alu_adc16(cpu->a, v, cpu->flag_c, cpu->flag_d);
+    tu_set_a_word(cpu, r.value);
+    kit_set_nvzc(cpu, r);
+}
+KIT_INLINE void kit_sbc8(RecompCpu* cpu, uint32_t v) {
+    AluResult r = alu_sbc8(cpu->a, v, cpu->flag_c, cpu->flag_d);
+    tu_set_a_low(cpu, r.value);
+    kit_set_nvzc(cpu, r);
+}
+KIT_INLINE void kit_sbc16(RecompCpu* cpu, uint32_t v) {
+    AluResult r = alu_sbc16(cpu->a, v, cpu->flag_c, cpu->flag_d);
+    tu_set_a_word(cpu, r.value);
+    kit_set_nvzc(cpu, r);
+}
+
+// CMP, CPX, CPY.
+KIT_INLINE void kit_cmp8(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp8(cpu->a, v)); }
+KIT_INLINE void kit_cmp16(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp16(cpu->a, v)); }
+KIT_INLINE void kit_cpx8(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp8(cpu->x, v)); }
+KIT_INLINE void kit_cpx16(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp16(cpu->x, v)); }
+KIT_INLINE void kit_cpy8(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp8(cpu->y, v)); }
+KIT_INLINE void kit_cpy16(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp16(cpu->y, v)); }
+
+// BIT with a memory operand (N, V, Z) and BIT immediate (Z only).
+KIT_INLINE void kit_bit_w(RecompCpu* cpu, AluResult r) {
+    cpu->flag_n = r.n;
+    cpu->flag_v = r.v;
+    cpu->flag_z = r.z;
+    kit_flags(cpu, kFlagN | kFlagV | kFlagZ, static_cast<uint8_t>(r.n << 7 | r.v << 6 | r.z << 1));
+}
+KIT_INLINE void kit_bit8(RecompCpu* cpu, uint32_t v) { kit_bit_w(cpu, alu_bit8(cpu->a, v)); }
+KIT_INLINE void kit_bit16(RecompCpu* cpu, uint32_t v) { kit_bit_w(cpu, alu_bit16(cpu->a, v)); }
+KIT_INLINE void kit_set_z(RecompCpu* cpu, uint8_t z) {
+    cpu->flag_z = z;
+    kit_flags(cpu, kFlagZ, static_cast<uint8_t>(z << 1));
+}
+KIT_INLINE void kit_bit_imm8(RecompCpu* cpu, uint32_t v) { kit_set_z(cpu, (cpu->a & v & 0xFF) == 0); }
+KIT_INLINE void kit_bit_imm16(RecompCpu* cpu, uint32_t v) { kit_set_z(cpu, (cpu->a & v & 0xFFFF) == 0); }
+
+// ---- Shifts, rotates, INC, DEC, TSB, TRB ----------------------------------
+// On A (suffix _a) and on memory at a 24-bit address (read, then the new
+// value written back).
+
+enum KitRmw { kRmwAsl, kRmwLsr, kRmwRol, kRmwRor, kRmwInc, kRmwDec, kRmwTsb, kRmwTrb };
+
+template <KitRmw K, int Wide>
+KIT_INLINE uint16_t kit_rmw_value(RecompCpu* cpu, uint32_t v) {
+    AluResult r;
+    if constexpr (K == kRmwAsl) r = alu_asl(v, Wide);
+    else if constexpr (K == kRmwLsr) r = alu_lsr(v, Wide);
+    else if constexpr (K == kRmwRol) r = alu_rol(v, cpu->flag_c, Wide);
+    else if constexpr (K == kRmwRor) r = alu_ror(v, cpu->flag_c, Wide);
+    else if constexpr (K == kRmwInc) r = alu_inc(v, Wide);
+    else if constexpr (K == kRmwDec) r = alu_dec(v, Wide);
+    else if constexpr (K == kRmwTsb) r = alu_tsb(cpu->a, v, Wide);
+    else r = alu_trb(cpu->a, v, Wide);
+    if constexpr (K == kRmwTsb || K == kRmwTrb) kit_set_z(cpu, r.z);
+    else if constexpr (K == kRmwInc || K == kRmwDec) kit_set_nz(cpu, r);
+    else kit_set_nzc(cpu, r);
+    return r.value;
+}
+template <KitRmw K>
+KIT_INLINE void kit_rmw_a8(RecompCpu* cpu) { tu_set_a_low(cpu, kit_rmw_value<K, 0>(cpu, cpu->a & 0xFF)); }
+template <KitRmw K>
+KIT_INLINE void kit_rmw_a16(RecompCpu* cpu) { tu_set_a_word(cpu, kit_rmw_value<K, 1>(cpu, cpu->a)); }
+template <KitRmw K>
+KIT_INLINE void kit_rmw8(RecompCpu* cpu, uint32_t ea) { kit_wr8(cpu, ea, kit_rmw_value<K, 0>(cpu, kit_rd8(cpu, ea))); }
+template <KitRmw K>
+KIT_INLINE void kit_rmw16(RecompCpu* cpu, uint32_t ea) {
+    kit_wr16_rmw(cpu, ea, kit_rmw_value<K, 1>(cpu, kit_rd16(cpu, ea)));
+}
+
+#define KIT_RMW_FORMS(name, K)                                                                              \
+    KIT_INLINE void kit_##name##_a8(RecompCpu* cpu) { kit_rmw_a8<K>(cpu); }                                  \
+    KIT_INLINE void kit_##name##_a16(RecompCpu* cpu) { kit_rmw_a16<K>(cpu); }                                \
+    KIT_INLINE void kit_##name##8(RecompCpu* cpu, uint32_t ea) { kit_rmw8<K>(cpu, ea); }                     \
+    KIT_INLINE void kit_##name##16(RecompCpu* cpu, uint32_t ea) { kit_rmw16<K>(cpu, ea); }
+KIT_RMW_FORMS(asl, kRmwAsl)
+KIT_RMW_FORMS(lsr, kRmwLsr)
+KIT_RMW_FORMS(rol, kRmwRol)
+KIT_RMW_FORMS(ror, kRmwRor)
+KIT_RMW_FORMS(inc, kRmwInc)
+KIT_RMW_FORMS(dec, kRmwDec)
+#undef KIT_RMW_FORMS
+KIT_INLINE void kit_tsb8(RecompCpu* cpu, uint32_t ea) { kit_rmw8<kRmwTsb>(cpu, ea); }
+KIT_INLINE void kit_tsb16(RecompCpu* cpu, uint32_t ea) { kit_rmw16<kRmwTsb>(cpu, ea); }
+KIT_INLINE void kit_trb8(RecompCpu* cpu, uint32_t ea) { kit_rmw8<kRmwTrb>(cpu, ea); }
+KIT_INLINE void kit_trb16(RecompCpu* cpu, uint32_t ea) { kit_rmw16<kRmwTrb>(cpu, ea); }
+
+// INX INY DEX DEY.
+KIT_INLINE void kit_inx8(RecompCpu* cpu) { kit_ldx8(cpu, cpu->x + 1u); }
+KIT_INLINE void kit_inx16(RecompCpu* cpu) { kit_ldx16(cpu, cpu->x + 1u); }
+KIT_INLINE void kit_iny8(RecompCpu* cpu) { kit_ldy8(cpu, cpu->y + 1u); }
+KIT_INLINE void kit_iny16(RecompCpu* cpu) { kit_ldy16(cpu, cpu->y + 1u); }
+KIT_INLINE void kit_dex8(RecompCpu* cpu) { kit_ldx8(cpu, cpu->x - 1u); }
+KIT_INLINE void kit_dex16(RecompCpu* cpu) { kit_ldx16(cpu, cpu->x - 1u); }
+KIT_INLINE void kit_dey8(RecompCpu* cpu) { kit_ldy8(cpu, cpu->y - 1u); }
+KIT_INLINE void kit_dey16(RecompCpu* cpu) { kit_ldy16(cpu, cpu->y - 1u); }
+
+// ---- Transfers --------------------------------------------------------------
+// The suffix is the destination's width; TCD, TDC, TCS and TSC move 16 bits
+// in every width, and TCS/TXS keep all 16 bits in emulation mode too.
+
+KIT_INLINE void kit_tax8(RecompCpu* cpu) { kit_ldx8(cpu, cpu->a); }
+KIT_INLINE void kit_tax16(RecompCpu* cpu) { kit_ldx16(cpu, cpu->a); }
+KIT_INLINE void kit_tay8(RecompCpu* cpu) { kit_ldy8(cpu, cpu->a); }
+KIT_INLINE void kit_tay16(RecompCpu* cpu) { kit_ldy16(cpu, cpu->a); }
+KIT_INLINE void kit_txa8(RecompCpu* cpu) { kit_lda8(cpu, cpu->x); }
+KIT_INLINE void kit_txa16(RecompCpu* cpu) { kit_lda16(cpu, cpu->x); }
+KIT_INLINE void kit_tya8(RecompCpu* cpu) { kit_lda8(cpu, cpu->y); }
+KIT_INLINE void kit_tya16(RecompCpu* cpu) { kit_lda16(cpu, cpu->y); }
+KIT_INLINE void kit_txy8(RecompCpu* cpu) { kit_ldy8(cpu, cpu->x); }
+KIT_INLINE void kit_txy16(RecompCpu* cpu) { kit_ldy16(cpu, cpu->x); }
+KIT_INLINE void kit_tyx8(RecompCpu* cpu) { kit_ldx8(cpu, cpu->y); }
+KIT_INLINE void kit_tyx16(RecompCpu* cpu) { kit_ldx16(cpu, cpu->y); }
+KIT_INLINE void kit_tsx8(RecompCpu* cpu) { kit_ldx8(cpu, cpu->s); }
+KIT_INLINE void kit_tsx16(RecompCpu* cpu) { kit_ldx16(cpu, cpu->s); }
+KIT_INLINE void kit_txs(RecompCpu* cpu) { cpu->s = cpu->x; }
+KIT_INLINE void kit_tcs(RecompCpu* cpu) { cpu->s = cpu->a; }
+KIT_INLINE void kit_tsc(RecompCpu* cpu) { cpu->a = cpu->s; kit_set_nz16(cpu, cpu->a); }
+KIT_INLINE void kit_tcd(RecompCpu* cpu) { cpu->d = cpu->a; kit_set_nz16(cpu, cpu->d); }
+KIT_INLINE void kit_tdc(RecompCpu* cpu) { cpu->a = cpu->d; kit_set_nz16(cpu, cpu->a); }
+KIT_INLINE void kit_xba(RecompCpu* cpu) {
+    cpu->a = static_cast<uint16_t>(cpu->a >> 8 | cpu->a << 8);
+    kit_set_nz8(cpu, cpu->a);
+}
+
+// ---- Stack instructions -----------------------------------------------------
+// Bytes in bank $00; S wraps at 16 bits, and in emulation mode stays in
+// page $01. A word goes high byte first, so its low byte ends at the lower
+// address.
+
+KIT_INLINE void kit_push16(RecompCpu* cpu, uint32_t v) {
+    if (__builtin_expect(cpu->flag_e, 0)) {
+        kit_push8(cpu, static_cast<uint8_t>(v >> 8));
+        kit_push8(cpu, static_cast<uint8_t>(v));
+        return;
+    }
+    uint16_t s = cpu->s;
+    kit_stack_write16(cpu, static_cast<uint16_t>(s - 1), static_cast<uint16_t>(v));
+    cpu->s = static_cast<uint16_t>(s - 2);
+}
+KIT_INLINE uint16_t kit_pull16(RecompCpu* cpu) {
+    if (__builtin_expect(cpu->flag_e, 0)) {
+        uint8_t lo = kit_pull8(cpu);
+        return static_cast<uint16_t>(lo | kit_pull8(cpu) << 8);
+    }
+    uint16_t s = cpu->s;
+    cpu->s = static_cast<uint16_t>(s + 2);
+    return kit_stack_read16(cpu, static_cast<uint16_t>(s + 1));
+}
+
+// PHA PHX PHY PLA PLX PLY in the register's width.
+KIT_INLINE void kit_pha8(RecompCpu* cpu) { kit_push8(cpu, static_cast<uint8_t>(cpu->a)); }
+KIT_INLINE void kit_pha16(RecompCpu* cpu) { kit_push16(cpu, cpu->a); }
+KIT_INLINE void kit_phx8(RecompCpu* cpu) { kit_push8(cpu, static_cast<uint8_t>(cpu->x)); }
+KIT_INLINE void kit_phx16(RecompCpu* cpu) { kit_push16(cpu, cpu->x); }
+KIT_INLINE void kit_phy8(RecompCpu* cpu) { kit_push8(cpu, static_cast<uint8_t>(cpu->y)); }
+KIT_INLINE void kit_phy16(RecompCpu* cpu) { kit_push16(cpu, cpu->y); }
+KIT_INLINE void kit_pla8(RecompCpu* cpu) { kit_lda8(cpu, kit_pull8(cpu)); }
+KIT_INLINE void kit_pla16(RecompCpu* cpu) { kit_lda16(cpu, kit_pull16(cpu)); }
+KIT_INLINE void kit_plx8(RecompCpu* cpu) { kit_ldx8(cpu, kit_pull8(cpu)); }
+KIT_INLINE void kit_plx16(RecompCpu* cpu) { kit_ldx16(cpu, kit_pull16(cpu)); }
+KIT_INLINE void kit_ply8(RecompCpu* cpu) { kit_ldy8(cpu, kit_pull8(cpu)); }
+KIT_INLINE void kit_ply16(RecompCpu* cpu) { kit_ldy16(cpu, kit_pull16(cpu)); }
+// PHP (P packed from the flag bytes first), PLP.
+KIT_INLINE void kit_php(RecompCpu* cpu) {
+    tu_pack_p(cpu);
+    kit_push8(cpu, cpu->p);
+}
+KIT_INLINE void kit_plp(RecompCpu* cpu) {
+    cpu->p = kit_pull8(cpu);
+    tu_unpack_p(cpu);
+    kit_p_changed(cpu);
+}
+// PHB PLB PHK PHD PLD; PEA, PEI and PER push a word (PER: the translator
+// gives the word the instruction computes from its own address).
+KIT_INLINE void kit_phb(RecompCpu* cpu) { kit_push8(cpu, cpu->db); }
+KIT_INLINE void kit_plb(RecompCpu* cpu) {
+    cpu->db = kit_pull8(cpu);
+    kit_set_nz8(cpu, cpu->db);
+}
+KIT_INLINE void kit_phk(RecompCpu* cpu) { kit_push8(cpu, cpu->pb); }
+KIT_INLINE void kit_phd(RecompCpu* cpu) { kit_push16(cpu, cpu->d); }
+KIT_INLINE void kit_pld(RecompCpu* cpu) {
+    cpu->d = kit_pull16(cpu);
+    kit_set_nz16(cpu, cpu->d);
+}
+KIT_INLINE void kit_pea(RecompCpu* cpu, uint16_t w) { kit_push16(cpu, w); }
+KIT_INLINE void kit_pei(RecompCpu* cpu, uint8_t off) { kit_push16(cpu, kit_rd16(cpu, kit_dp(cpu, off))); }
+
+// ---- Block moves --------------------------------------------------------
+// MVN (X and Y count up) and MVP (down) run the whole move at once, as the
+// instruction repeating itself until A wraps from 0 to $FFFF would: one byte
+// from src:X to dst:Y per step, DB = dst. The block's count holds the first
+// step's 7 cycles; every further step charges 7 more.
+
+KIT_INLINE void kit_block_move(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint8_t src, int step) {
+    cpu->db = dst;
+    uint32_t steps = 0;
+    for (;;) {
+        kit_wr8(cpu, static_cast<uint32_t>(dst) << 16 | cpu->y, kit_rd8(cpu, static_cast<uint32_t>(src) << 16 | cpu->x));
+        uint16_t old_a = cpu->a;
+        cpu->a = static_cast<uint16_t>(old_a - 1);
+        cpu->x = static_cast<uint16_t>(cpu->x + step);
+        cpu->y = static_cast<uint16_t>(cpu->y + step);
+        if (cpu->flag_x) {
+            cpu->x &= 0xFF;
+            cpu->y &= 0xFF;
+        }
+        if (old_a == 0) break;
+        ++steps;
+    }
+    cpu->cycles += 7 * steps;
+    cpu->master_clock += static_cast<uint64_t>(7 * steps) * kit_clock_factor(block24);
+}
+KIT_INLINE void kit_mvn(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint8_t src) {
+    kit_block_move(cpu, block24, dst, src, +1);
+}
+KIT_INLINE void kit_mvp(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint8_t src) {
+    kit_block_move(cpu, block24, dst, src, -1);
+}
+
+// ---------------------------------------------------------------------------
 // Entry and block start.
+
+// The expected return address of a frame entered with S = es and the kind,
+// read from the stack (out of line).
+uint32_t kit_entry_expected(RecompCpu* cpu, uint16_t es, uint8_t kind);
 
 // Variant entry. False when the routine must yield at its entry.
 KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
+    uint8_t handed = g_kit.call_valid; // taken first: no later entry may see it
+    g_kit.call_valid = 0;
     int depth = recomp_stack_push(name); // also makes it the current function name
     recomp_trace_function(name);
     tu_trace_enter(cpu, addr24, name);
     if (lle_yield_due(cpu)) return false;
     uint16_t es = cpu->s;
     uint8_t kind = cpu->entry_kind;
-    if (recomp_take_pending_entry(&es, &kind)) cpu->entry_kind = kind;
+    if (__builtin_expect(recomp_take_pending_entry(&es, &kind), 0)) {
+        cpu->entry_kind = kind;
+        handed = 0; // the frame is the jumper's, not the call's
+    }
     recomp_stack_set_entry_s_at(depth, es);
     f->entry_addr = addr24;
     f->entry_s = es;
     f->kind = kind;
-    if (kind == kKindJsr || kind == kKindJsl) {
-        uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(es + 1));
-        uint8_t bank = kind == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(es + 3)) : cpu->pb;
-        f->expected = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
+    if (handed && es < 0x1FFC) {
+        // The bytes the call just pushed to low WRAM, as reading them back
+        // would leave the bus: the last byte read is the high byte (JSR) or
+        // the bank (JSL).
+        f->expected = g_kit.call_expected;
+        *g_bus.bus_address_slot = static_cast<uint32_t>(es) + kind;
+        cpu->open_bus = g_kit.call_last;
     } else {
-        f->expected = kKitNoReturn;
+        f->expected = kit_entry_expected(cpu, es, kind);
     }
     return true;
 }
@@ -221,14 +664,23 @@ static inline RecompVariant kit_variant(int index) {
     }
 }
 
+// Calls the variant directly, handing it the expected return address.
+KIT_INLINE int kit_call_variant(RecompCpu* cpu, RecompVariant v, uint32_t expected, uint8_t last) {
+    g_kit.call_expected = expected;
+    g_kit.call_last = last;
+    g_kit.call_valid = 1;
+    return v(cpu);
+}
+
 template <const KitLabel& L>
-KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind) {
+KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind, uint32_t expected,
+                           uint8_t last) {
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
         switch (recomp_flag_index(cpu)) {
-        case 0: if constexpr (L.v0 != nullptr) return L.v0(cpu); break;
-        case 1: if constexpr (L.v1 != nullptr) return L.v1(cpu); break;
-        case 2: if constexpr (L.v2 != nullptr) return L.v2(cpu); break;
-        default: if constexpr (L.v3 != nullptr) return L.v3(cpu); break;
+        case 0: if constexpr (L.v0 != nullptr) return kit_call_variant(cpu, L.v0, expected, last); break;
+        case 1: if constexpr (L.v1 != nullptr) return kit_call_variant(cpu, L.v1, expected, last); break;
+        case 2: if constexpr (L.v2 != nullptr) return kit_call_variant(cpu, L.v2, expected, last); break;
+        default: if constexpr (L.v3 != nullptr) return kit_call_variant(cpu, L.v3, expected, last); break;
         }
     }
     return interp_call(cpu, target, site, kind, nullptr);
@@ -242,7 +694,9 @@ KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
     kit_stack_write16(cpu, static_cast<uint16_t>(s - 1), ret);
     cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
-    return kit_invoke<L>(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kKindJsr);
+    uint32_t bank = static_cast<uint32_t>(cpu->pb) << 16;
+    return kit_invoke<L>(cpu, bank | (L.addr & 0xFFFF), site, kKindJsr, bank | static_cast<uint16_t>(site + 3),
+                         static_cast<uint8_t>(ret >> 8));
 }
 
 // JSL long at `site` to label L.
@@ -256,7 +710,8 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
     cpu->entry_kind = kKindJsl;
     uint8_t saved_pb = cpu->pb;
     cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl);
+    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl, static_cast<uint32_t>(saved_pb) << 16 | static_cast<uint16_t>(site + 4),
+                          saved_pb);
     cpu->pb = saved_pb;
     return r;
 }
@@ -290,20 +745,28 @@ static inline int kit_jump_other(RecompCpu* cpu, const KitFrame& f, uint32_t tar
 // Returns.
 
 // The return rules past the ordinary return (out of line).
-int kit_return_slow(RecompCpu* cpu, KitFrame f, int k, uint16_t s0, uint32_t actual, uint32_t site);
+// S before the return's pulls is cpu->s - k.
+int kit_return_slow(RecompCpu* cpu, const KitFrame* f, int k, uint32_t actual, uint32_t site);
+// The whole return with a stack outside the low 8 KB of WRAM.
+int kit_return_far(RecompCpu* cpu, const KitFrame* f, int k, uint32_t site);
 
-// RTS (k = 2) or RTL (k = 3) at `site`.
+// RTS (k = 2) or RTL (k = 3) at `site`. The pulls read the stack as
+// bus_read8 would: the last byte read (high byte or bank) stays on the bus.
 KIT_INLINE int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t site) {
     uint16_t s0 = cpu->s;
-    uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(s0 + 1));
-    uint8_t bank = k == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(s0 + 3)) : cpu->pb;
+    if (__builtin_expect(s0 >= 0x1FFC, 0)) return kit_return_far(cpu, &f, k, site);
+    const uint8_t* w = cpu->wram + s0;
+    uint8_t last = w[k];
+    uint32_t bank = k == kKindJsl ? last : cpu->pb;
+    uint32_t actual = bank << 16 | static_cast<uint16_t>((w[1] | w[2] << 8) + 1);
+    *g_bus.bus_address_slot = static_cast<uint32_t>(s0) + k;
+    cpu->open_bus = last;
     cpu->s = static_cast<uint16_t>(s0 + k);
-    uint32_t actual = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
-    if (f.kind == k && s0 == f.entry_s && actual == f.expected) {
+    if (__builtin_expect(f.kind == k && s0 == f.entry_s && actual == f.expected, 1)) {
         recomp_stack_pop();
         return 0;
     }
-    return kit_return_slow(cpu, f, k, s0, actual, site);
+    return kit_return_slow(cpu, &f, k, actual, site);
 }
 
 // RTI: pulls P and a four-byte interrupt frame in every mode (the native form

@@ -73,6 +73,23 @@ KIT_LABEL(EffectLeaf, 0x809400, EffectLeaf_M0X0, nullptr, nullptr, nullptr);
 KIT_LABEL(Leaky, 0x809500, Leaky_M0X0, nullptr, nullptr, nullptr);
 KIT_LABEL(CrossAnchor, 0x809600, CrossAnchor_M0X0, nullptr, nullptr, nullptr);
 
+// Records what its entry left on the bus and the return address it expects.
+struct EntryProbe {
+    uint8_t open_bus;
+    uint32_t bus_address;
+    uint32_t expected;
+};
+EntryProbe g_probe;
+int Probe_M0X0(RecompCpu* cpu);
+KIT_LABEL(Probe, 0xB89700, Probe_M0X0, nullptr, nullptr, nullptr);
+int Probe_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("Probe_M0X0", 0xB89700);
+    g_probe = EntryProbe{cpu->open_bus, *g_bus.bus_address_slot, kf_.expected};
+    KIT_BLOCK(0xB89700, 4);
+    if (cpu->entry_kind == kKindJsl) KIT_RTL(0xB89700);
+    KIT_RTS(0xB89700);
+}
+
 int Leaf_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Leaf_M0X0", 0x809000);
     KIT_BLOCK(0x809000, 10);
@@ -318,6 +335,7 @@ class KitTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        kit_reset();
         g_marks = Marks{};
         g_cpu.pb = 0x80;
         recomp_table_install(kKitTable, 2);
@@ -745,4 +763,35 @@ TEST_F(KitTest, NestingCapOfCalls) {
     EXPECT_NE(bridge_test_record(0x009800, 0x009800, kTier2IndirectDispatch), nullptr);
     EXPECT_EQ(g_cpu.s, 0x01F0);
     EXPECT_EQ(recomp_stack_true_depth(), 0);
+}
+
+TEST_F(KitTest, HandedReturnAddressMatchesTheStackReadAndNeverOutlivesTheEntry) {
+    // A direct call hands the callee its return address; the entry leaves the
+    // bus as reading it back would. Compared with an entry that reads it.
+    for (uint8_t kind : {kKindJsr, kKindJsl}) {
+        SCOPED_TRACE(kind);
+        g_cpu.s = 0x01F0;
+        g_cpu.pb = 0x80;
+        EXPECT_EQ(kind == kKindJsr ? kit_jsr<Probe>(cpu(), 0x80A123) : kit_jsl<Probe>(cpu(), 0x80A123), 0);
+        EntryProbe handed = g_probe;
+        EXPECT_EQ(handed.expected, kind == kKindJsr ? 0x80A126u : 0x80A127u);
+        EXPECT_EQ(g_kit.call_valid, 0);
+        // The same frame pushed by hand and entered without a handoff.
+        g_cpu.s = 0x01F0;
+        if (kind == kKindJsl) kit_push8(cpu(), 0x80);
+        kit_push16(cpu(), kind == kKindJsr ? 0xA125 : 0xA126);
+        g_cpu.entry_kind = kind;
+        if (kind == kKindJsl) g_cpu.pb = 0xB8;
+        g_probe = EntryProbe{};
+        EXPECT_EQ(Probe_M0X0(cpu()), 0);
+        EXPECT_EQ(g_probe.expected, handed.expected);
+        EXPECT_EQ(g_probe.open_bus, handed.open_bus);
+        EXPECT_EQ(g_probe.bus_address, handed.bus_address);
+    }
+    // A callee that yields at its entry takes the handoff all the same.
+    under_scheduler(1);
+    g_cpu.s = 0x01F0;
+    g_cpu.pb = 0x80;
+    EXPECT_EQ(kit_jsr<Probe>(cpu(), 0x80A123), kRecompYield);
+    EXPECT_EQ(g_kit.call_valid, 0);
 }
