@@ -72,12 +72,7 @@ bool ppu_margin_pixel_allowed(const PpuState* ppu, int layer, int bg_x) {
 // ---------------------------------------------------------------- spans
 
 bool ppu_bg_draw_spans(PpuDrawSpans* out, const PpuState* ppu, int layer, int line, int screen) {
-    PpuSpans spans;
-    layer_spans(&spans, ppu, layer, line, screen);
-    out->count = 0;
-    for (int i = 0; i < spans.count; i++)
-        if (!((spans.inside >> i) & 1)) add_span(out, spans.edge[i], spans.edge[i + 1], 0);
-    return spans.count == 1 && !spans.inside;
+    return draw_spans(out, ppu, layer, line, screen);
 }
 
 void ppu_apply_span_shifts(PpuDrawSpans* spans, const PpuState* ppu, int layer) {
@@ -135,14 +130,15 @@ void ppu_fill_margins_wrap(const PpuState* ppu, int layer, int line, const uint1
     int left = wrap_line ? ppu->margin_capacity : ppu->margin_left;
     int right = wrap_line ? ppu->margin_capacity : ppu->margin_right;
     const uint16_t* src = scratch + kPpuLineOrigin;
-    for (int x = -left; x < 256 + right; x++) {
-        int from = x;
-        if (x < 0)
-            from = wrap ? x + 256 : -x;
-        else if (x >= 256)
-            from = wrap ? x - 256 : 510 - x;
-        merge_word(target, x, src[from]);
+    uint16_t* dst = target + kPpuLineOrigin;
+    merge_max(dst, src, 256);
+    if (wrap) {
+        merge_max(dst - left, src + 256 - left, left);  // x < 0 shows x + 256
+        merge_max(dst + 256, src, right);               // x >= 256 shows x - 256
+        return;
     }
+    for (int x = -left; x < 0; x++) merge_word(target, x, src[-x]);
+    for (int x = 256; x < 256 + right; x++) merge_word(target, x, src[510 - x]);
 }
 
 void ppu_fill_margins_stretch(const PpuState* ppu, const uint16_t* scratch, uint16_t* target) {
@@ -195,10 +191,12 @@ void ppu_merge_layer_target(PpuState* ppu, int layer, int screen, int line, uint
         skip0 = r.x0 + kPpuLineOrigin;
         skip1 = r.x1 + kPpuLineOrigin;
     }
-    for (int i = 0; i < kPpuLineWords; i++) {
-        if (i >= skip0 && i < skip1) continue;
-        if (work[i] > target[i]) target[i] = work[i];
+    if (skip0 >= kPpuLineWords) {
+        merge_max(target, work, kPpuLineWords);
+        return;
     }
+    merge_max(target, work, skip0);
+    merge_max(target + skip1, work + skip1, kPpuLineWords - skip1);
 }
 
 void ppu_clear_extra_rows(PpuState* ppu, int line) {
@@ -219,9 +217,7 @@ bool ppu_overlay_active(const PpuState* ppu, int slot, int row) {
 uint32_t ppu_overlay_colour(const PpuState* ppu, uint16_t word) {
     uint8_t index = (uint8_t)word;
     if (!index) return 0;
-    uint16_t c = ppu->mem.cgram[index];
-    const uint8_t* add = ppu->bright_add;
-    return 0xFF000000u | ((uint32_t)add[c & 31] << 16) | ((uint32_t)add[(c >> 5) & 31] << 8) | add[(c >> 10) & 31];
+    return 0xFF000000u | cgram_pixels(ppu)[index];
 }
 
 void ppu_emit_extra_layer(PpuState* ppu, int slot, int line) {
@@ -238,5 +234,9 @@ void ppu_emit_extra_layer(PpuState* ppu, int slot, int line) {
                                                 (size_t)row * ppu->extra_len[slot]) +
                     m;
     const uint16_t* work = ppu->line_buf[kPpuBufExtra0 + slot] + kPpuLineOrigin;
-    for (int x = xa; x < xb; x++) dst[x] = ppu_overlay_colour(ppu, work[x]);
+    const uint32_t* rgb = cgram_pixels(ppu);
+    for (int x = xa; x < xb; x++) {
+        uint8_t index = (uint8_t)work[x];
+        dst[x] = index ? 0xFF000000u | rgb[index] : 0;
+    }
 }

@@ -236,15 +236,18 @@ uint16_t ppu_tilemap_entry(const PpuState* ppu, int layer, int column, int row) 
 
 void ppu_draw_bg_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
     PpuDrawSpans spans;
-    bool plain = ppu_bg_draw_spans(&spans, ppu, layer, line, screen);
-    if (!(plain && ppu_band_spans(&spans, ppu, layer, line))) ppu_apply_span_shifts(&spans, ppu, layer);
+    bool plain = draw_spans(&spans, ppu, layer, line, screen);
+    // Bands and shifts only ever change the margins.
+    if (ppu->margin_capacity && !(plain && ppu_band_spans(&spans, ppu, layer, line)))
+        ppu_apply_span_shifts(&spans, ppu, layer);
     draw_bg_tiles<4>(ppu, buf, line, layer, prio0, prio1, true, spans);
 }
 
 void ppu_draw_bg_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
     PpuDrawSpans spans;
-    bool plain = ppu_bg_draw_spans(&spans, ppu, layer, line, screen);
-    if (!(layer == 2 && ppu_bg3_split_spans(&spans, ppu, line, plain))) ppu_apply_span_shifts(&spans, ppu, layer);
+    bool plain = draw_spans(&spans, ppu, layer, line, screen);
+    if (ppu->margin_capacity && !(layer == 2 && ppu_bg3_split_spans(&spans, ppu, line, plain)))
+        ppu_apply_span_shifts(&spans, ppu, layer);
     draw_bg_tiles<2>(ppu, buf, line, layer, prio0, prio1, false, spans);
 }
 
@@ -320,7 +323,8 @@ void ppu_draw_bg_8bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int la
 void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                                  uint16_t prio1) {
     PpuDrawSpans spans;
-    if (ppu_bg_draw_spans(&spans, ppu, layer, line, screen)) ppu_band_spans(&spans, ppu, layer, line);
+    bool plain = draw_spans(&spans, ppu, layer, line, screen);
+    if (plain && ppu->margin_capacity) ppu_band_spans(&spans, ppu, layer, line);
     uint8_t* plane_a = nullptr;
     uint8_t* plane_b = nullptr;
     if (screen == 0 && ppu->capture_selector == layer + 1 && line >= 1 && line <= 224) {
@@ -382,6 +386,7 @@ enum class MarginFill { kNone, kStretch, kWrap, kMirror };
 // Which margin fill a layer takes on a line: stretch lines first, then wrap
 // and reflect (masks or wrap lines), then the mirror range.
 MarginFill margin_fill(const PpuState* ppu, int layer, int line) {
+    if (!ppu->margin_capacity) return MarginFill::kNone;  // no margins to fill
     auto in = [line](const uint8_t r[2]) { return r[0] < r[1] && line >= r[0] && line < r[1]; };
     if (in(ppu->stretch_lines[layer])) return MarginFill::kStretch;
     if ((((ppu->reflect_mask | ppu->wrap_mask) >> layer) & 1) || in(ppu->wrap_lines[layer])) return MarginFill::kWrap;

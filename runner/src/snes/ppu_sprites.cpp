@@ -145,7 +145,7 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
     // Sprites of rectangle 4's range go to extra layer 4 inside it as well,
     // or, with the exclusive flag, only there.
     const OverlayRect& rect = ppu->overlay[4];
-    bool slot4 = rect.sprite_count && ppu_overlay_active(ppu, 4, y);
+    bool slot4 = ppu->extra_buf[4] && rect.sprite_count && ppu_overlay_active(ppu, 4, y);
     uint16_t* work4 = ppu->line_buf[kPpuBufExtra0 + 4] + kPpuLineOrigin;
     int tiles = 0;
     const uint16_t* vram = ppu->mem.vram;
@@ -185,9 +185,16 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
             if (p0 < 0) p0 = 0;
             int p1 = kPpuLineWords - kPpuLineOrigin - pos;
             if (p1 > 8) p1 = 8;
-            if (p0 == 0 && p1 == 8 && !divert) {
-                put_sprite8(buf + pos, colours, value);
-                continue;
+            if (p0 == 0 && p1 == 8) {
+                if (!divert) {
+                    put_sprite8(buf + pos, colours, value);
+                    continue;
+                }
+                if (pos >= rect.x0 && pos + 8 <= rect.x1) {  // the whole column inside the rectangle
+                    put_sprite8(work4 + pos, colours, value);
+                    if (!(rect.exclusive & 1)) put_sprite8(buf + pos, colours, value);
+                    continue;
+                }
             }
             for (int p = p0; p < p1; p++) {
                 uint16_t colour = (uint16_t)((colours >> (8 * p)) & 0xFF);

@@ -19,7 +19,9 @@ struct PpuColourCache {
 };
 PpuColourCache g_colours;
 
-const uint32_t* cgram_pixels(const PpuState* ppu) {
+}  // namespace
+
+const uint32_t* ppu_detail::cgram_pixels(const PpuState* ppu) {
     PpuColourCache& k = g_colours;
     if (!k.valid || std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) != 0 ||
         std::memcmp(k.add, ppu->bright_add, sizeof k.add) != 0) {
@@ -33,6 +35,8 @@ const uint32_t* cgram_pixels(const PpuState* ppu) {
     }
     return k.rgb;
 }
+
+namespace {
 
 inline void insert_edge(PpuSpans* s, int edge) {
     int n = s->count + 1;  // edges in use
