@@ -162,11 +162,21 @@ void screen_filter_apply(const uint32_t* src, uint32_t* dst, size_t count) {
         if (src != dst) std::memmove(dst, src, count * sizeof(uint32_t));
         return;
     }
-    for (size_t i = 0; i < count; i++) {
-        uint32_t s = src[i];
-        uint32_t index = ((s >> 19) & 31) | (((s >> 11) & 31) << 5) | (((s >> 3) & 31) << 10);
-        dst[i] = (s & 0xFF000000u) | table[index];
+    // Index = red5 | green5 << 5 | blue5 << 10 from the top five bits of each
+    // channel of a (A << 24 | R << 16 | G << 8 | B) pixel.
+    auto one = [table](uint32_t s) {
+        uint32_t index = ((s >> 19) & 0x1Fu) | ((s >> 6) & 0x3E0u) | ((s << 7) & 0x7C00u);
+        return (s & 0xFF000000u) | table[index];
+    };
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        uint32_t a = src[i], b = src[i + 1], c = src[i + 2], d = src[i + 3];
+        dst[i] = one(a);
+        dst[i + 1] = one(b);
+        dst[i + 2] = one(c);
+        dst[i + 3] = one(d);
     }
+    for (; i < count; i++) dst[i] = one(src[i]);
 }
 
 int screen_filter_init_from_env() {
