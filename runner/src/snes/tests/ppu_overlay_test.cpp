@@ -179,6 +179,40 @@ TEST_F(PpuOverlayTest, ExclusiveRectangleLiftsTheLayerOut) {
     ppu_test_frame_free(&without_bg2);
 }
 
+// The mode-7 plane is lifted the same way: exclusive over the whole frame,
+// the picture loses BG1 and the slot holds it (opaque where drawn).
+TEST_F(PpuOverlayTest, Mode7PlaneGoesToSlotZero) {
+    auto build7 = [](PpuState* ppu) {
+        ppu_test_scene_mode7_plane(ppu, 5);
+        ppu_write(ppu, 0x05, 0x07);
+        ppu_test_write16(ppu, 0x1B, 0x0100);
+        ppu_test_write16(ppu, 0x1E, 0x0100);
+        ppu_write(ppu, 0x2C, 0x01);
+        ppu_write(ppu, 0x00, 0x0F);
+    };
+    PpuTestFrame plain = ppu_test_frame(kWholeLine, kCap);
+    build7(plain.ppu);
+    ppu_test_render(&plain);
+    PpuTestFrame f = ppu_test_frame(kWholeLine, kCap);
+    build7(f.ppu);
+    std::vector<uint32_t> buf((size_t)kWidth * 224, 0x12345678);
+    ASSERT_TRUE(ppu_set_extra_layer(f.ppu, 0, buf.data(), kWidth * 4));
+    ASSERT_TRUE(ppu_set_overlay_rect(f.ppu, 0, -kCap, 0, kWidth, 224, 1));
+    ppu_test_render(&f);
+    const uint32_t backdrop = rgb15(f.ppu->mem.cgram[0]);
+    int bad = 0;
+    for (int row = 0; row < 224 && bad < 3; row++) {
+        for (int x = -kCap; x < 256 + kCap; x++) {
+            uint32_t p = buf[(size_t)row * kWidth + (size_t)(x + kCap)];
+            uint32_t pic = ppu_test_pixel(plain, x, row);
+            bool ok = ppu_test_pixel(f, x, row) == backdrop && (p ? p == (0xFF000000u | pic) : pic == backdrop);
+            if (!ok && bad++ < 3) ADD_FAILURE() << "x " << x << " row " << row;
+        }
+    }
+    ppu_test_frame_free(&f);
+    ppu_test_frame_free(&plain);
+}
+
 // Slot 4 takes the sprites of its range inside its rectangle; with the
 // exclusive flag they leave the picture.
 TEST_F(PpuOverlayTest, SpriteRangeGoesToSlotFour) {
