@@ -1,5 +1,5 @@
 // PPU line rendering: a mode-1 scene with three layers and 128 sprites,
-// drawn by the whole-line and the per-pixel renderer.
+// drawn by the whole-line and the per-pixel renderer, 256 and 342 pixels wide.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -75,17 +75,20 @@ void build_scene(PpuState* ppu) {
 struct Bench {
     PpuState* ppu;
     std::vector<uint32_t> pixels;
-    explicit Bench(uint32_t flags) : ppu(ppu_create()), pixels(256 * 224) {
+    explicit Bench(uint32_t flags, int margin = 0) : ppu(ppu_create()), pixels((size_t)(256 + 2 * margin) * 224) {
         ppu_reset(ppu);
-        ppu_set_output(ppu, pixels.data(), 256 * 4, flags);
+        ppu_set_output(ppu, pixels.data(), (uint32_t)(256 + 2 * margin) * 4, flags);
+        ppu_set_margins(ppu, margin);
+        ppu_set_bg3_extend_line(ppu, 1);
         build_scene(ppu);
         for (int line = 0; line <= 224; line++) ppu_run_line(ppu, line);
     }
     ~Bench() { ppu_free(ppu); }
 };
 
-void run_frames(benchmark::State& state, uint32_t flags) {
-    Bench b(flags);
+void run_frames(benchmark::State& state, uint32_t flags, int margin = 0, void (*setup)(PpuState*) = nullptr) {
+    Bench b(flags, margin);
+    if (setup) setup(b.ppu);
     for (auto _ : state) {
         for (int line = 0; line <= 224; line++) ppu_run_line(b.ppu, line);
         benchmark::DoNotOptimize(b.pixels.data());
@@ -99,6 +102,27 @@ void BM_PpuFrameWholeLine(benchmark::State& state) { run_frames(state, 17); }
 void BM_PpuFramePerPixel(benchmark::State& state) { run_frames(state, 16); }
 BENCHMARK(BM_PpuFrameWholeLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PpuFramePerPixel)->Unit(benchmark::kMillisecond);
+
+// 342 pixels wide (margins of 43): every layer extended; then with BG1-BG3
+// filled by reflection (scratch line and fill pass), and with BG1-BG3 and the
+// sprites lifted into extra layers sharing one frame-wide buffer.
+void BM_PpuFrame342(benchmark::State& state) { run_frames(state, 17, 43); }
+void BM_PpuFrame342Reflect(benchmark::State& state) {
+    run_frames(state, 17, 43, [](PpuState* ppu) { ppu_set_reflect_layer_mask(ppu, 0x07); });
+}
+std::vector<uint32_t> g_extra((size_t)342 * 224);
+void BM_PpuFrame342ExtraLayers(benchmark::State& state) {
+    run_frames(state, 17, 43, [](PpuState* ppu) {
+        for (int slot = 0; slot < 5; slot++) {
+            ppu_set_extra_layer(ppu, slot, g_extra.data(), 342 * 4);
+            ppu_set_overlay_rect(ppu, slot, -43, 0, 342, 224, 0);
+        }
+        ppu_set_overlay_tint(ppu, 0, 128);
+    });
+}
+BENCHMARK(BM_PpuFrame342)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PpuFrame342Reflect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PpuFrame342ExtraLayers)->Unit(benchmark::kMillisecond);
 
 // One busy line in the middle of the picture, drawn again and again.
 void BM_PpuLineWholeLine(benchmark::State& state) {

@@ -15,8 +15,10 @@ struct PpuGlobals {
     bool layer_mask_seeded;
     PpuBeamFn beam_fn;
     void* beam_user;
+    bool extra_width_read;
+    int extra_width;  // KESTRUN_WS_EXTRA
 };
-PpuGlobals g_ppu = {255, false, nullptr, nullptr};
+PpuGlobals g_ppu = {255, false, nullptr, nullptr, false, -1};
 
 constexpr uint8_t kVmainIncrements[4] = {1, 32, 128, 128};
 
@@ -502,8 +504,206 @@ void ppu_set_margin_callback(PpuState* ppu, PpuMarginFn fn, void* user) {
     ppu->margin_user = fn ? user : nullptr;
 }
 
+void ppu_set_mirror_layer_mask(PpuState* ppu, uint8_t mask) { ppu->wrap_mask = mask; }
+
+void ppu_set_layer_mirror_range(PpuState* ppu, int layer, int x0, int x1) {
+    if (layer < 0 || layer > 3) return;
+    if (x0 < -96) x0 = -96;
+    if (x1 > 352) x1 = 352;
+    if (x1 < x0) {
+        ppu->mirror_range_on &= (uint8_t)~(1u << layer);
+        return;
+    }
+    ppu->mirror_x0[layer] = (int16_t)x0;
+    ppu->mirror_x1[layer] = (int16_t)x1;
+    ppu->mirror_range_on |= (uint8_t)(1u << layer);
+}
+
+void ppu_set_layer_edge_fill(PpuState* ppu, int layer, bool on) {
+    if (layer < 0 || layer > 3) return;
+    if (on)
+        ppu->edge_fill_mask |= (uint8_t)(1u << layer);
+    else
+        ppu->edge_fill_mask &= (uint8_t)~(1u << layer);
+}
+
+void ppu_set_no_extend_mask(PpuState* ppu, uint8_t mask) { ppu->no_extend_mask = mask; }
+
+void ppu_set_reflect_layer_mask(PpuState* ppu, uint8_t mask) { ppu->reflect_mask = mask; }
+
+namespace {
+
+void set_line_range(uint8_t range[4][2], int layer, int start, int end) {
+    if (layer < 0 || layer > 3) return;
+    range[layer][0] = (uint8_t)start;
+    range[layer][1] = (uint8_t)end;
+}
+
+uint8_t hud_lines_for(int lines, int left_anchor, int right_anchor) {
+    if (left_anchor == 0 || right_anchor <= left_anchor) return 0;
+    return (uint8_t)lines;
+}
+
+void set_sprite_range(PpuState* ppu, int r, int first, int count) {
+    if (first < 0 || first >= 128 || count <= 0) {
+        ppu->hud_sprite_first[r] = 0;
+        ppu->hud_sprite_count[r] = 0;
+        return;
+    }
+    if (count > 128 - first) count = 128 - first;
+    ppu->hud_sprite_first[r] = (uint8_t)first;
+    ppu->hud_sprite_count[r] = (uint8_t)count;
+}
+
+}  // namespace
+
+void ppu_set_layer_no_margin_lines(PpuState* ppu, int layer, int start, int end) {
+    set_line_range(ppu->no_margin_lines, layer, start, end);
+}
+
+void ppu_set_layer_wrap_lines(PpuState* ppu, int layer, int start, int end) {
+    set_line_range(ppu->wrap_lines, layer, start, end);
+}
+
+void ppu_set_layer_stretch_lines(PpuState* ppu, int layer, int start, int end) {
+    set_line_range(ppu->stretch_lines, layer, start, end);
+}
+
+void ppu_set_layer_band(PpuState* ppu, int band, int layer, int line_start, int line_end, int x_start, int x_end) {
+    if (band < 0 || band > 1 || layer < 0 || layer > 3) return;
+    PpuBand& b = ppu->bands[band][layer];
+    if (line_start < line_end && x_start != 0 && x_start < x_end) {
+        b = {(uint8_t)line_start, (uint8_t)line_end, (uint8_t)x_start, (uint8_t)x_end};
+    } else {
+        b = {0, 0, 0, 0};
+    }
+}
+
+void ppu_set_layer_band0(PpuState* ppu, int layer, int line_start, int line_end, int x_start, int x_end) {
+    ppu_set_layer_band(ppu, 0, layer, line_start, line_end, x_start, x_end);
+}
+
+void ppu_set_layer_margin_shift(PpuState* ppu, int layer, int left, int right) {
+    if (layer < 0 || layer > 3) return;
+    ppu->margin_shift[layer][0] = (uint8_t)left;
+    ppu->margin_shift[layer][1] = (uint8_t)right;
+}
+
+void ppu_set_layer_margin_exclusion(PpuState* ppu, int layer, int left, int right) {
+    if (layer < 0 || layer > 3) return;
+    ppu->margin_exclusion[layer][0] = (uint8_t)left;
+    ppu->margin_exclusion[layer][1] = (uint8_t)right;
+}
+
+void ppu_set_window_widening(PpuState* ppu, uint8_t layer_mask, uint8_t flags) {
+    ppu->widen_mask = layer_mask & 0x3F;
+    ppu->widen_flags = flags & 3;
+}
+
+void ppu_set_hud_band(PpuState* ppu, int lines, int left_anchor, int right_anchor) {
+    uint8_t n = hud_lines_for(lines, left_anchor, right_anchor);
+    ppu->hud_lines = (uint8_t)((ppu->hud_lines & 0x80) | (n & 0x7F));
+    ppu->hud_sprite_lines = n & 0x7F;
+    ppu->hud_left_anchor = (uint16_t)left_anchor;
+    ppu->hud_right_anchor = (uint16_t)right_anchor;
+}
+
+void ppu_set_hud_sprite_band(PpuState* ppu, int lines, int left_anchor, int right_anchor) {
+    ppu->hud_sprite_lines = hud_lines_for(lines, left_anchor, right_anchor);
+    ppu->hud_left_anchor = (uint16_t)left_anchor;
+    ppu->hud_right_anchor = (uint16_t)right_anchor;
+}
+
+void ppu_set_hud_stretch(PpuState* ppu, bool on) {
+    ppu->hud_lines = (uint8_t)(on ? (ppu->hud_lines | 0x80) : (ppu->hud_lines & 0x7F));
+}
+
+void ppu_set_hud_sprite_range(PpuState* ppu, int first, int count) { set_sprite_range(ppu, 0, first, count); }
+
+void ppu_set_hud_sprite_range2(PpuState* ppu, int first, int count) { set_sprite_range(ppu, 1, first, count); }
+
+void ppu_set_hud_sprite_count(PpuState* ppu, int count) { set_sprite_range(ppu, 0, 0, count); }
+
+void ppu_set_sprite_keep_mask(PpuState* ppu, const uint8_t* mask) {
+    if (!mask) {
+        ppu->sprite_keep = 0;
+        std::memset(ppu->sprite_keep_mask, 0, sizeof ppu->sprite_keep_mask);
+        return;
+    }
+    ppu->sprite_keep = 1;
+    std::memcpy(ppu->sprite_keep_mask, mask, sizeof ppu->sprite_keep_mask);
+}
+
+int ppu_ws_extra_width() {
+    if (!g_ppu.extra_width_read) {
+        g_ppu.extra_width_read = true;
+        const char* v = env_value("KESTRUN_WS_EXTRA");
+        long n = -1;
+        if (v && v[0]) n = std::strtol(v, nullptr, 10);
+        g_ppu.extra_width = (int)(n > 96 ? 96 : (n < -1 ? -1 : n));
+    }
+    return g_ppu.extra_width;
+}
+
+// ---------------------------------------------------------------- extra layers
+
+bool ppu_set_extra_layer(PpuState* ppu, int slot, uint32_t* buffer, uint32_t length) {
+    if (slot < 0 || slot > 4) return false;
+    if (buffer && (length == 0 || length % 4 != 0 || length < 1024 || length > 1795)) return false;
+    ppu->extra_buf[slot] = buffer;
+    ppu->extra_len[slot] = buffer ? length : 0;
+    if (!buffer) ppu->overlay[slot] = OverlayRect{};
+    return true;
+}
+
+void ppu_clear_overlays(PpuState* ppu) {
+    for (int slot = 0; slot < 5; slot++) {
+        ppu->extra_buf[slot] = nullptr;
+        ppu->extra_len[slot] = 0;
+    }
+    ppu_clear_overlay_rects(ppu);
+}
+
+void ppu_clear_overlay_rects(PpuState* ppu) {
+    for (OverlayRect& r : ppu->overlay) r = OverlayRect{};
+}
+
+bool ppu_set_overlay_rect(PpuState* ppu, int slot, int x, int y, int width, int height, uint32_t flags) {
+    if (slot < 0 || slot >= 5 || width <= 0 || height <= 0) return false;
+    int x0 = x < -96 ? -96 : x;
+    int x1 = x + width > 351 ? 352 : x + width;
+    int y0 = y < 0 ? 0 : y;
+    int y1 = y + height > 239 ? 240 : y + height;
+    if (x0 >= x1 || y0 >= y1) return false;
+    OverlayRect& r = ppu->overlay[slot];
+    r = OverlayRect{};
+    r.x0 = (int16_t)x0;
+    r.x1 = (int16_t)x1;
+    r.y0 = (int16_t)y0;
+    r.y1 = (int16_t)y1;
+    r.exclusive = (uint8_t)(flags & 1);
+    return true;
+}
+
+bool ppu_set_overlay_tint(PpuState* ppu, int first_sprite, int count) {
+    OverlayRect& r = ppu->overlay[4];
+    if (first_sprite < 0 || first_sprite >= 128 || count <= 0 || count > 128 - first_sprite) return false;
+    if (r.x0 >= r.x1 || r.y0 >= r.y1) return false;
+    r.first_sprite = (uint8_t)first_sprite;
+    r.sprite_count = (uint8_t)count;
+    return true;
+}
+
+void ppu_set_capture_layer(PpuState* ppu, int layer) {
+    ppu->capture_selector = (uint8_t)((layer == 0 || layer == 1) ? layer + 1 : 0);
+}
+
+uint8_t* ppu_capture_plane(PpuState* ppu) { return ppu->capture_selector ? &ppu->capture_plane_a[0][0] : nullptr; }
+
+uint8_t* ppu_palette_plane(PpuState* ppu) { return &ppu->capture_plane_b[0][0]; }
+
 void ppu_set_layer_mask(uint8_t mask) { g_ppu.layer_mask = mask; }
 
 uint8_t ppu_layer_mask() { return g_ppu.layer_mask; }
 
-void ppu_globals_reset() { g_ppu = {255, false, nullptr, nullptr}; }
+void ppu_globals_reset() { g_ppu = {255, false, nullptr, nullptr, false, -1}; }

@@ -263,14 +263,88 @@ void ppu_full_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line);
 void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn);
 void ppu_rebuild_brightness(PpuState* ppu);
 
-// ---- Margins and extra layers (zero-margin, no-slot form) ----
+// ---- Margin fills, bands, HUD band and the other host controls ----
+void ppu_set_mirror_layer_mask(PpuState* ppu, uint8_t mask);  // the wrap mask
+void ppu_set_layer_mirror_range(PpuState* ppu, int layer, int x0, int x1);
+void ppu_set_layer_edge_fill(PpuState* ppu, int layer, bool on);
+void ppu_set_no_extend_mask(PpuState* ppu, uint8_t mask);
+void ppu_set_reflect_layer_mask(PpuState* ppu, uint8_t mask);
+void ppu_set_layer_no_margin_lines(PpuState* ppu, int layer, int start, int end);
+void ppu_set_layer_wrap_lines(PpuState* ppu, int layer, int start, int end);
+void ppu_set_layer_stretch_lines(PpuState* ppu, int layer, int start, int end);
+void ppu_set_layer_band(PpuState* ppu, int band, int layer, int line_start, int line_end, int x_start, int x_end);
+void ppu_set_layer_band0(PpuState* ppu, int layer, int line_start, int line_end, int x_start, int x_end);
+void ppu_set_layer_margin_shift(PpuState* ppu, int layer, int left, int right);
+void ppu_set_layer_margin_exclusion(PpuState* ppu, int layer, int left, int right);
+void ppu_set_window_widening(PpuState* ppu, uint8_t layer_mask, uint8_t flags);
+void ppu_set_hud_band(PpuState* ppu, int lines, int left_anchor, int right_anchor);
+void ppu_set_hud_sprite_band(PpuState* ppu, int lines, int left_anchor, int right_anchor);
+void ppu_set_hud_stretch(PpuState* ppu, bool on);
+void ppu_set_hud_sprite_range(PpuState* ppu, int first, int count);
+void ppu_set_hud_sprite_range2(PpuState* ppu, int first, int count);
+void ppu_set_hud_sprite_count(PpuState* ppu, int count);
+// 16 bytes, bit (sprite mod 8) of byte sprite / 8; null clears the keep flag.
+void ppu_set_sprite_keep_mask(PpuState* ppu, const uint8_t* mask);
+// KESTRUN_WS_EXTRA read once: -1 when unset or empty, at most 96.
+int ppu_ws_extra_width();
+
 int ppu_layer_margin(const PpuState* ppu, int layer, int line, int width);
 bool ppu_margin_pixel_allowed(const PpuState* ppu, int layer, int bg_x);
+
+// The spans a background renderer draws: [start, end) reading the background
+// `shift` pixels to the right of the screen position. Blank spans are left out.
+struct PpuDrawSpans {
+    int16_t start[8];
+    int16_t end[8];
+    int16_t shift[8];
+    uint8_t count;
+};
+// The layer's spans outside its windows (window or full spans), unshifted;
+// true when the layer has one plain span (no window cuts it).
+bool ppu_bg_draw_spans(PpuDrawSpans* out, const PpuState* ppu, int layer, int line, int screen);
+// Splits the spans at x = 0 and 256 and shifts the margin pieces by the
+// layer's margin shifts (when a shift and a margin width are set).
+void ppu_apply_span_shifts(PpuDrawSpans* spans, const PpuState* ppu, int layer);
+// The band spans of a layer on this line; false when no band applies.
+bool ppu_band_spans(PpuDrawSpans* out, const PpuState* ppu, int layer, int line);
+// BG3 split at the HUD anchors; false when it does not apply.
+bool ppu_bg3_split_spans(PpuDrawSpans* out, const PpuState* ppu, int line, bool one_plain_span);
+// The first BG layer with a band on the line under the HUD stretch, else -1.
+int ppu_band_layer(const PpuState* ppu, int line);
+// HUD band lines whose BG3 or sprite pixels show beyond the margin widths.
+bool ppu_hud_bg3_line(const PpuState* ppu, int line);
+bool ppu_hud_sprite_line(const PpuState* ppu, int line);
+
+// Margin fills: the layer drawn into `scratch` is merged into `target` (the
+// higher word wins) with its margins taken from the picture.
+void ppu_fill_margins_wrap(const PpuState* ppu, int layer, int line, const uint16_t* scratch, uint16_t* target);
+void ppu_fill_margins_stretch(const PpuState* ppu, const uint16_t* scratch, uint16_t* target);
+void ppu_fill_margins_mirror_range(const PpuState* ppu, int layer, int line, const uint16_t* scratch,
+                                   uint16_t* target);
+
+// ---- Extra layers, overlay rectangles, capture planes ----
+// Slot 0-3 for BG1-BG4, 4 for a range of sprites; length in bytes, a
+// multiple of 4 from 1024 to 1795 (256 to 448 pixels).
+bool ppu_set_extra_layer(PpuState* ppu, int slot, uint32_t* buffer, uint32_t length);
+void ppu_clear_overlays(PpuState* ppu);
+void ppu_clear_overlay_rects(PpuState* ppu);
+// Flags bit 0: exclusive (the layer's pixels inside leave the picture).
+bool ppu_set_overlay_rect(PpuState* ppu, int slot, int x, int y, int width, int height, uint32_t flags);
+bool ppu_set_overlay_tint(PpuState* ppu, int first_sprite, int count);
+bool ppu_overlay_active(const PpuState* ppu, int slot, int row);
+// Opaque colour of a pixel word for an extra layer; 0 for CGRAM index 0.
+uint32_t ppu_overlay_colour(const PpuState* ppu, uint16_t word);
 uint16_t* ppu_layer_target(PpuState* ppu, int layer, int screen, int line, uint16_t* target);
 void ppu_merge_layer_target(PpuState* ppu, int layer, int screen, int line, uint16_t* work, uint16_t* target);
 void ppu_clear_extra_rows(PpuState* ppu, int line);
-bool ppu_overlay_active(const PpuState* ppu, int slot, int row);
 void ppu_emit_extra_layer(PpuState* ppu, int slot, int line);
+// 0 or 1 capture BG1 or BG2; anything else switches capture off.
+void ppu_set_capture_layer(PpuState* ppu, int layer);
+uint8_t* ppu_capture_plane(PpuState* ppu);  // plane A while capturing, else null
+uint8_t* ppu_palette_plane(PpuState* ppu);  // plane B
+// Clears the capture rows of a layer's line (main screen) and, for the
+// captured layer when enabled, fills them from its tilemap.
+void ppu_capture_bg_line(PpuState* ppu, int layer, int line);
 
 // ---- Mode 7 ----
 // Per-pixel form: stores the line's plane start in m7_line_x / m7_line_y.

@@ -105,6 +105,25 @@ inline int tile_pixel(const uint16_t* vram, uint32_t addr, int f, int bpp) {
     return c;
 }
 
+// Output pixels of the 256 CGRAM colours at the current brightness (kept
+// between rows while CGRAM and the brightness stay the same).
+const uint32_t* cgram_pixels(const PpuState* ppu);
+
+// dst[i] = max(dst[i], src[i]) for n words.
+inline void merge_max(uint16_t* dst, const uint16_t* src, int n) {
+    int i = 0;
+#if defined(PPU_SSE2)
+    for (; i + 8 <= n; i += 8) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        // max(a, b) = (a - b, floored at 0) + b, all unsigned
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi16(_mm_subs_epu16(a, b), b));
+    }
+#endif
+    for (; i < n; i++)
+        if (src[i] > dst[i]) dst[i] = src[i];
+}
+
 inline bool layer_enabled(const PpuState* ppu, int layer, int screen) {
     uint8_t designation = screen ? ppu->ts : ppu->tm;
     return ((designation & ppu_layer_mask()) >> layer) & 1;
@@ -120,6 +139,23 @@ inline void layer_spans(PpuSpans* spans, const PpuState* ppu, int layer, int lin
         ppu_layer_window_spans(spans, ppu, layer, line);
     else
         ppu_full_spans(spans, ppu, layer, line);
+}
+
+// A layer's spans outside its windows as draw spans (unshifted); true when
+// the layer has one plain span.
+inline bool draw_spans(PpuDrawSpans* out, const PpuState* ppu, int layer, int line, int screen) {
+    PpuSpans spans;
+    layer_spans(&spans, ppu, layer, line, screen);
+    int n = 0;
+    for (int i = 0; i < spans.count; i++) {
+        if ((spans.inside >> i) & 1 || spans.edge[i] >= spans.edge[i + 1]) continue;
+        out->start[n] = spans.edge[i];
+        out->end[n] = spans.edge[i + 1];
+        out->shift[n] = 0;
+        n++;
+    }
+    out->count = (uint8_t)n;
+    return spans.count == 1 && !spans.inside;
 }
 
 inline uint32_t tile_base(const PpuState* ppu, int layer) {

@@ -173,10 +173,28 @@ int ppu_pixel_for_screen(const PpuState* ppu, int x, int line, int screen, int* 
             split_colour(ppu->mem.cgram[colour], red, green, blue);
             return colour < 192 ? 6 : 4;
         }
-        bool mosaic = ((ppu->mosaic >> layer) & 1) && size > 1;
         int bx = x, by = line;
+        // A band moves the content left of its x range out to the left edge
+        // and right of it to the right edge, with blank gaps between.
+        if (mode != 7 && (ppu->margin_left || ppu->margin_right) && !layer_windowed(ppu, layer, screen)) {
+            const PpuBand* band = nullptr;
+            for (int b = 0; b < 2 && !band; b++) {
+                const PpuBand& c = ppu->bands[b][layer];
+                if (line >= c.line_start && line < c.line_end && c.x_start != 0 && c.x_start < c.x_end) band = &c;
+            }
+            if (band) {
+                int xs = band->x_start, xe = band->x_end, l = ppu->margin_left, r = ppu->margin_right;
+                if (bx < xs - l)
+                    bx += l;
+                else if (bx < xs || (bx >= xe && bx < xe + r))
+                    continue;
+                else if (bx >= xe + r)
+                    bx -= r;
+            }
+        }
+        bool mosaic = ((ppu->mosaic >> layer) & 1) && size > 1;
         if (mosaic) {
-            bx = x - floor_mod(x, size);
+            bx = bx - floor_mod(bx, size);
             by = line - floor_mod(line - ppu->mosaic_start_line, size);
         }
         int value, depth;

@@ -16,6 +16,7 @@ namespace {
 
 struct PpuRenderScratch {
     uint8_t direct_palette[2][kPpuLineWords];
+    uint16_t fill[kPpuLineWords];  // a layer drawn before its margin fill
 };
 PpuRenderScratch g_scratch;
 
@@ -103,21 +104,19 @@ inline void draw_tile_row(const PpuState* ppu, uint16_t* buf, int layer, uint16_
 // of the inset or at/after the bound take the cached entry.
 template <int BPP>
 void draw_tile_split(const PpuState* ppu, uint16_t* buf, int layer, uint16_t live, uint16_t cached, int fine_y, int fx,
-                     int n, int x, uint32_t base, uint16_t p0, uint16_t p1, bool exclusion) {
+                     int n, int x, uint32_t base, uint16_t p0, uint16_t p1, bool exclusion, int shift) {
     int inset = ws_layer_left_inset(layer);
     int bound = ws_layer_right_bound(layer);
     for (int i = 0; i < n; i++) {
         int px = x + i;
         uint16_t e = (px < inset || px >= bound) ? cached : live;
-        draw_tile_row<BPP>(ppu, buf, layer, e, fine_y, fx + i, 1, px, base, p0, p1, exclusion, 0);
+        draw_tile_row<BPP>(ppu, buf, layer, e, fine_y, fx + i, 1, px, base, p0, p1, exclusion, shift);
     }
 }
 
 template <int BPP>
-void draw_bg_tiles(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t p0, uint16_t p1,
-                   bool use_cache) {
-    PpuSpans spans;
-    layer_spans(&spans, ppu, layer, line, screen);
+void draw_bg_tiles(PpuState* ppu, uint16_t* buf, int line, int layer, uint16_t p0, uint16_t p1, bool use_cache,
+                   const PpuDrawSpans& spans) {
     int y = (line + ppu->vofs[layer]) & 0x3FF;
     MapRow mr = map_row(ppu, layer, y);
     uint32_t screens[2] = {mr.left, mr.right};
@@ -127,9 +126,8 @@ void draw_bg_tiles(PpuState* ppu, uint16_t* buf, int line, int screen, int layer
     bool split = cache && ws_pixel_boundaries_on();
     bool exclusion = ppu->margin_cb != nullptr;
     for (int i = 0; i < spans.count; i++) {
-        if ((spans.inside >> i) & 1) continue;
-        int x = spans.edge[i], end = spans.edge[i + 1];
-        int X = x + ppu->hofs[layer];
+        int x = spans.start[i], end = spans.end[i], shift = spans.shift[i];
+        int X = x + ppu->hofs[layer] + shift;
         int scr = (X >> 8) & 1;
         int col = (X >> 3) & 31;
         int fx = X & 7;
@@ -145,9 +143,9 @@ void draw_bg_tiles(PpuState* ppu, uint16_t* buf, int line, int screen, int layer
                 split_tile = (x < inset && inset < x + n) || (x < bound && bound < x + n);
             }
             if (split_tile)
-                draw_tile_split<BPP>(ppu, buf, layer, live, entry, fine_y, fx, n, x, base, p0, p1, exclusion);
+                draw_tile_split<BPP>(ppu, buf, layer, live, entry, fine_y, fx, n, x, base, p0, p1, exclusion, shift);
             else
-                draw_tile_row<BPP>(ppu, buf, layer, entry, fine_y, fx, n, x, base, p0, p1, exclusion, 0);
+                draw_tile_row<BPP>(ppu, buf, layer, entry, fine_y, fx, n, x, base, p0, p1, exclusion, shift);
             x += n;
             fx = 0;
             if (++col == 32) {
@@ -237,11 +235,20 @@ uint16_t ppu_tilemap_entry(const PpuState* ppu, int layer, int column, int row) 
 }
 
 void ppu_draw_bg_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
-    draw_bg_tiles<4>(ppu, buf, line, screen, layer, prio0, prio1, true);
+    PpuDrawSpans spans;
+    bool plain = draw_spans(&spans, ppu, layer, line, screen);
+    // Bands and shifts only ever change the margins.
+    if (ppu->margin_capacity && !(plain && ppu_band_spans(&spans, ppu, layer, line)))
+        ppu_apply_span_shifts(&spans, ppu, layer);
+    draw_bg_tiles<4>(ppu, buf, line, layer, prio0, prio1, true, spans);
 }
 
 void ppu_draw_bg_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
-    draw_bg_tiles<2>(ppu, buf, line, screen, layer, prio0, prio1, false);
+    PpuDrawSpans spans;
+    bool plain = draw_spans(&spans, ppu, layer, line, screen);
+    if (ppu->margin_capacity && !(layer == 2 && ppu_bg3_split_spans(&spans, ppu, line, plain)))
+        ppu_apply_span_shifts(&spans, ppu, layer);
+    draw_bg_tiles<2>(ppu, buf, line, layer, prio0, prio1, false, spans);
 }
 
 void ppu_draw_bg_4bpp_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
@@ -315,8 +322,15 @@ void ppu_draw_bg_8bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int la
 
 void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                                  uint16_t prio1) {
-    PpuSpans spans;
-    layer_spans(&spans, ppu, layer, line, screen);
+    PpuDrawSpans spans;
+    bool plain = draw_spans(&spans, ppu, layer, line, screen);
+    if (plain && ppu->margin_capacity) ppu_band_spans(&spans, ppu, layer, line);
+    uint8_t* plane_a = nullptr;
+    uint8_t* plane_b = nullptr;
+    if (screen == 0 && ppu->capture_selector == layer + 1 && line >= 1 && line <= 224) {
+        plane_a = ppu->capture_plane_a[line - 1];
+        plane_b = ppu->capture_plane_b[line - 1];
+    }
     bool big = (ppu->bgmode >> (4 + layer)) & 1;
     int sh = big ? 4 : 3;
     int mask = big ? 0x3FF : 0x1FF;
@@ -328,15 +342,14 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
     uint16_t apply_bit = (uint16_t)(0x2000 << layer);
     bool exclusion = ppu->margin_cb != nullptr;
     for (int i = 0; i < spans.count; i++) {
-        if ((spans.inside >> i) & 1) continue;
-        int s = spans.edge[i], end = spans.edge[i + 1];
+        int s = spans.start[i], end = spans.end[i], shift = spans.shift[i];
         int x = s;
         while (x < end) {
-            int n = 8 - ((own_h + x) & 7);
+            int n = 8 - ((own_h + x + shift) & 7);
             if (n > end - x) n = end - x;
             int hs = own_h, vs = own_v;
             if (!(x == s && s < 8 - (own_h & 7))) {
-                int col = ((h3 - 1 + x) & mask3) >> sh3;
+                int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
                 uint16_t he = ppu_tilemap_entry(ppu, 2, col, ((v3 - 1) & mask3) >> sh3);
                 uint16_t ve = ppu_tilemap_entry(ppu, 2, col, ((v3 + 7) & mask3) >> sh3);
                 if (he & apply_bit) hs = (he & ~7) | (own_h & 7);
@@ -345,14 +358,19 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
             int Y = (vs + line) & mask;
             for (int k = 0; k < n; k++) {
                 int px = x + k;
-                int X = (hs + px) & mask;
+                int X = (hs + px + shift) & mask;
                 uint16_t entry = ppu_tilemap_entry(ppu, layer, X >> sh, Y >> sh);
                 BgSample smp = sample_bg(ppu, layer, 4, X, Y, big, big, entry);
+                if (plane_a && px >= 0 && px < 256) {
+                    uint8_t pal = (uint8_t)(((entry >> 10) & 7) * 16);
+                    if (smp.colour) plane_a[px] = (uint8_t)(pal + smp.colour);
+                    plane_b[px] = pal;
+                }
                 if (!smp.colour) continue;
                 uint16_t prio = (entry & 0x2000) ? prio1 : prio0;
                 uint16_t& dst = buf[kPpuLineOrigin + px];
                 if (dst < prio) {
-                    if (exclusion && !ppu_margin_pixel_allowed(ppu, layer, px)) continue;
+                    if (exclusion && !ppu_margin_pixel_allowed(ppu, layer, px + shift)) continue;
                     dst = (uint16_t)(prio + ((entry >> 10) & 7) * 16 + smp.colour);
                 }
             }
@@ -361,24 +379,94 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
     }
 }
 
+namespace {
+
+enum class MarginFill { kNone, kStretch, kWrap, kMirror };
+
+// Which margin fill a layer takes on a line: stretch lines first, then wrap
+// and reflect (masks or wrap lines), then the mirror range.
+MarginFill margin_fill(const PpuState* ppu, int layer, int line) {
+    if (!ppu->margin_capacity) return MarginFill::kNone;  // no margins to fill
+    auto in = [line](const uint8_t r[2]) { return r[0] < r[1] && line >= r[0] && line < r[1]; };
+    if (in(ppu->stretch_lines[layer])) return MarginFill::kStretch;
+    if ((((ppu->reflect_mask | ppu->wrap_mask) >> layer) & 1) || in(ppu->wrap_lines[layer])) return MarginFill::kWrap;
+    if ((ppu->mirror_range_on >> layer) & 1) return MarginFill::kMirror;
+    return MarginFill::kNone;
+}
+
+// Draws a layer through `draw`, directly or, when it takes a margin fill,
+// into a scratch line whose picture then fills the margins of the target.
+template <typename Draw>
+void draw_with_fill(PpuState* ppu, uint16_t* buf, int line, int layer, Draw&& draw) {
+    MarginFill fill = margin_fill(ppu, layer, line);
+    if (fill == MarginFill::kNone) {
+        draw(buf);
+        return;
+    }
+    uint16_t* scratch = g_scratch.fill;
+    fill_words(scratch, kPpuEmptyWord);
+    draw(scratch);
+    switch (fill) {
+    case MarginFill::kStretch: ppu_fill_margins_stretch(ppu, scratch, buf); break;
+    case MarginFill::kWrap: ppu_fill_margins_wrap(ppu, layer, line, scratch, buf); break;
+    default: ppu_fill_margins_mirror_range(ppu, layer, line, scratch, buf); break;
+    }
+}
+
+}  // namespace
+
 void ppu_draw_bg_layer_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                             uint16_t prio1, bool mosaic) {
-    if ((ppu->bgmode >> (4 + layer)) & 1)
-        ppu_draw_bg_16x16(ppu, buf, line, screen, layer, prio0, prio1, 4, mosaic);
-    else if (mosaic)
-        ppu_draw_bg_4bpp_mosaic(ppu, buf, line, screen, layer, prio0, prio1);
-    else
-        ppu_draw_bg_4bpp(ppu, buf, line, screen, layer, prio0, prio1);
+    draw_with_fill(ppu, buf, line, layer, [&](uint16_t* t) {
+        if ((ppu->bgmode >> (4 + layer)) & 1)
+            ppu_draw_bg_16x16(ppu, t, line, screen, layer, prio0, prio1, 4, mosaic);
+        else if (mosaic)
+            ppu_draw_bg_4bpp_mosaic(ppu, t, line, screen, layer, prio0, prio1);
+        else
+            ppu_draw_bg_4bpp(ppu, t, line, screen, layer, prio0, prio1);
+    });
 }
 
 void ppu_draw_bg_layer_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                             uint16_t prio1, bool mosaic) {
-    if ((ppu->bgmode >> (4 + layer)) & 1)
-        ppu_draw_bg_16x16(ppu, buf, line, screen, layer, prio0, prio1, 2, mosaic);
-    else if (mosaic)
-        ppu_draw_bg_2bpp_mosaic(ppu, buf, line, screen, layer, prio0, prio1);
-    else
-        ppu_draw_bg_2bpp(ppu, buf, line, screen, layer, prio0, prio1);
+    draw_with_fill(ppu, buf, line, layer, [&](uint16_t* t) {
+        if ((ppu->bgmode >> (4 + layer)) & 1)
+            ppu_draw_bg_16x16(ppu, t, line, screen, layer, prio0, prio1, 2, mosaic);
+        else if (mosaic)
+            ppu_draw_bg_2bpp_mosaic(ppu, t, line, screen, layer, prio0, prio1);
+        else
+            ppu_draw_bg_2bpp(ppu, t, line, screen, layer, prio0, prio1);
+    });
+}
+
+void ppu_capture_bg_line(PpuState* ppu, int layer, int line) {
+    if (line < 1 || line > 224 || layer < 0 || layer > 1) return;
+    int row = line - 1;
+    uint8_t sel = ppu->capture_selector;
+    if (sel == layer + 1) std::memset(ppu->capture_plane_a[row], 0, 256);
+    if (sel && layer == 0) std::memset(ppu->capture_plane_b[row], 0, 256);
+    if (sel != layer + 1 || !layer_enabled(ppu, layer, 0)) return;
+    PpuSpans spans;
+    layer_spans(&spans, ppu, layer, line, 0);
+    bool big = (ppu->bgmode >> (4 + layer)) & 1;
+    int sh = big ? 4 : 3;
+    int mask = big ? 0x3FF : 0x1FF;
+    int Y = (line + ppu->vofs[layer]) & mask;
+    uint8_t* a = ppu->capture_plane_a[row];
+    uint8_t* b = ppu->capture_plane_b[row];
+    for (int i = 0; i < spans.count; i++) {
+        if ((spans.inside >> i) & 1) continue;
+        int x0 = spans.edge[i] < 0 ? 0 : spans.edge[i];
+        int x1 = spans.edge[i + 1] > 256 ? 256 : spans.edge[i + 1];
+        for (int x = x0; x < x1; x++) {
+            int X = (ppu->hofs[layer] + x) & mask;
+            uint16_t entry = ppu_tilemap_entry(ppu, layer, X >> sh, Y >> sh);
+            BgSample smp = sample_bg(ppu, layer, 4, X, Y, big, big, entry);
+            uint8_t pal = (uint8_t)(((entry >> 10) & 7) * 16);
+            if (smp.colour) a[x] = (uint8_t)(pal + smp.colour);
+            b[x] = pal;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- line structure
@@ -396,6 +484,10 @@ void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
     switch (mode) {
     case 1: {
         if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
+        if (screen == 0 && ppu->capture_selector) {
+            ppu_capture_bg_line(ppu, 0, line);
+            ppu_capture_bg_line(ppu, 1, line);
+        }
         uint16_t bg3_p1 = (ppu->bgmode & 8) ? 0xF200 : 0x3200;
         draw_layer(0, [&](uint16_t* t) {
             ppu_draw_bg_layer_4bpp(ppu, t, line, screen, 0, kMode1Bg1.p0, kMode1Bg1.p1, mosaic_on && (ppu->mosaic & 1));
@@ -410,6 +502,11 @@ void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
     }
     case 2:
         if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
+        if (screen == 0 && ppu->capture_selector && line >= 1 && line <= 224) {
+            // The rows are cleared here; the offset-per-tile renderer fills them.
+            std::memset(ppu->capture_plane_a[line - 1], 0, 256);
+            std::memset(ppu->capture_plane_b[line - 1], 0, 256);
+        }
         if (layer_enabled(ppu, 0, screen))
             ppu_draw_bg_offset_per_tile(ppu, buf, line, screen, 0, kMode23Bg1.p0, kMode23Bg1.p1);
         if (layer_enabled(ppu, 1, screen))

@@ -142,6 +142,11 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
 
     // Draw pass, last listed first, so the first listed ends on top.
     uint16_t* buf = ppu->line_buf[kPpuBufSprites] + kPpuLineOrigin;
+    // Sprites of rectangle 4's range go to extra layer 4 inside it as well,
+    // or, with the exclusive flag, only there.
+    const OverlayRect& rect = ppu->overlay[4];
+    bool slot4 = ppu->extra_buf[4] && rect.sprite_count && ppu_overlay_active(ppu, 4, y);
+    uint16_t* work4 = ppu->line_buf[kPpuBufExtra0 + 4] + kPpuLineOrigin;
     int tiles = 0;
     const uint16_t* vram = ppu->mem.vram;
     for (int k = count - 1; k >= 0; k--) {
@@ -161,6 +166,8 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
         int pal = (attr >> 9) & 7;
         uint16_t value = (uint16_t)(((attr >> 12) & 3) * 0x4000 + 0x2400 + (pal < 4 ? 0x200 : 0) + 128 + pal * 16);
         int tn = attr & 0xFF;
+        int number = idx >> 1;
+        bool divert = slot4 && number >= rect.first_sprite && number < rect.first_sprite + rect.sprite_count;
         for (int c = 0; c < size; c += 8) {
             int pos = x + c;
             if (!(pos > -8 - left && pos < 256 + right)) continue;
@@ -179,12 +186,25 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
             int p1 = kPpuLineWords - kPpuLineOrigin - pos;
             if (p1 > 8) p1 = 8;
             if (p0 == 0 && p1 == 8) {
-                put_sprite8(buf + pos, colours, value);
-                continue;
+                if (!divert) {
+                    put_sprite8(buf + pos, colours, value);
+                    continue;
+                }
+                if (pos >= rect.x0 && pos + 8 <= rect.x1) {  // the whole column inside the rectangle
+                    put_sprite8(work4 + pos, colours, value);
+                    if (!(rect.exclusive & 1)) put_sprite8(buf + pos, colours, value);
+                    continue;
+                }
             }
             for (int p = p0; p < p1; p++) {
                 uint16_t colour = (uint16_t)((colours >> (8 * p)) & 0xFF);
-                if (colour) buf[pos + p] = (uint16_t)(value + colour);
+                if (!colour) continue;
+                int px = pos + p;
+                if (divert && px >= rect.x0 && px < rect.x1) {
+                    work4[px] = (uint16_t)(value + colour);
+                    if (rect.exclusive & 1) continue;
+                }
+                buf[px] = (uint16_t)(value + colour);
             }
         }
     }
@@ -201,6 +221,11 @@ void ppu_merge_sprites(PpuState* ppu, int line, int screen, bool copy) {
         spans.edge[1] = (int16_t)(256 + ppu->margin_right);
         spans.count = 1;
         spans.inside = 0;
+    }
+    // HUD sprites under the stretch reach the whole capacity.
+    if (spans.count == 1 && !spans.inside && ppu_hud_sprite_line(ppu, line)) {
+        spans.edge[0] = (int16_t)-ppu->margin_capacity;
+        spans.edge[1] = (int16_t)(256 + ppu->margin_capacity);
     }
     const uint16_t* src = ppu->line_buf[kPpuBufSprites] + kPpuLineOrigin;
     uint16_t* dst = ppu->line_buf[screen] + kPpuLineOrigin;

@@ -19,7 +19,9 @@ struct PpuColourCache {
 };
 PpuColourCache g_colours;
 
-const uint32_t* cgram_pixels(const PpuState* ppu) {
+}  // namespace
+
+const uint32_t* ppu_detail::cgram_pixels(const PpuState* ppu) {
     PpuColourCache& k = g_colours;
     if (!k.valid || std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) != 0 ||
         std::memcmp(k.add, ppu->bright_add, sizeof k.add) != 0) {
@@ -33,6 +35,8 @@ const uint32_t* cgram_pixels(const PpuState* ppu) {
     }
     return k.rgb;
 }
+
+namespace {
 
 inline void insert_edge(PpuSpans* s, int edge) {
     int n = s->count + 1;  // edges in use
@@ -53,6 +57,16 @@ inline uint8_t covered(const PpuSpans* s, int l, int r) {
     for (int i = 0; i < s->count; i++)
         if (s->edge[i] >= l && s->edge[i + 1] <= r + 1) bits |= (uint8_t)(1u << i);
     return bits;
+}
+
+// True when the line lies in any BG layer's wrap or stretch lines.
+bool any_fill_line(const PpuState* ppu, int line) {
+    for (int layer = 0; layer < 4; layer++) {
+        const uint8_t* w = ppu->wrap_lines[layer];
+        const uint8_t* s = ppu->stretch_lines[layer];
+        if ((w[0] < w[1] && line >= w[0] && line < w[1]) || (s[0] < s[1] && line >= s[0] && line < s[1])) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -129,8 +143,23 @@ void ppu_rebuild_brightness(PpuState* ppu) {
 void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
     static constexpr uint8_t kM[4] = {0, 1, 1, 0};
     static constexpr uint8_t kX[4] = {1, 0, 1, 0};
+    // On HUD band and band-layer lines the colour window covers the whole
+    // capacity, and so does a plain one on HUD lines and wrap or stretch lines;
+    // there pixels beyond the margin widths show only the layers allowed there.
     PpuSpans spans;
-    ppu_layer_window_spans(&spans, ppu, 5, line);
+    int cap = ppu->margin_capacity;
+    bool hud_bg3 = ppu_hud_bg3_line(ppu, line);
+    bool hud_sprites = ppu_hud_sprite_line(ppu, line);
+    int band_layer = ppu_band_layer(ppu, line);
+    if (hud_bg3 || hud_sprites || band_layer >= 0) {
+        ppu_window_spans(&spans, ppu, 5, line, cap, cap);
+    } else {
+        ppu_layer_window_spans(&spans, ppu, 5, line);
+        if (cap && spans.count == 1 && !spans.inside && (line < (ppu->hud_lines & 0x7F) || any_fill_line(ppu, line))) {
+            spans.edge[0] = (int16_t)-cap;
+            spans.edge[1] = (int16_t)(256 + cap);
+        }
+    }
     uint32_t* out = ppu->output + (size_t)(line - 1) * (ppu->output_pitch / 4) + ppu->margin_capacity;
     const uint16_t* main = ppu->line_buf[kPpuBufMain] + kPpuLineOrigin;
     const uint16_t* sub = ppu->line_buf[kPpuBufSub] + kPpuLineOrigin;
@@ -155,8 +184,8 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
         bool keep = (inside & kM[cfb]) ^ kX[cfb];
         bool math = (inside & kM[cmr]) ^ kX[cmr];
         int x0 = spans.edge[i], x1 = spans.edge[i + 1];
-        if (x0 < -left) x0 = -left;  // outside the drawn range stays the host's
-        if (x1 > 256 + right) x1 = 256 + right;
+        if (x0 < -cap) x0 = -cap;
+        if (x1 > 256 + cap) x1 = 256 + cap;
         bool plain = !math || !math_layers || (fixed == 0 && !halve && !sub_drawn);
         uint16_t cmask = keep ? 0x7FFF : 0;
         if (plain) {
@@ -202,4 +231,17 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
             out[x] = ((uint32_t)table[r] << 16) | ((uint32_t)table[g] << 8) | table[b];
         }
     }
+    int x_first = spans.edge[0] < -cap ? -cap : spans.edge[0];
+    int x_end = spans.edge[spans.count] > 256 + cap ? 256 + cap : spans.edge[spans.count];
+    if (x_first >= -left && x_end <= 256 + right) return;
+    auto blank_unshown = [&](int from, int to) {
+        for (int x = from; x < to; x++) {
+            int s = (main[x] >> 8) & 15;
+            bool shown =
+                (hud_bg3 && s == 2) || (hud_sprites && (s == 4 || s == 6)) || (band_layer >= 0 && s == band_layer);
+            if (!shown) out[x] = 0;
+        }
+    };
+    blank_unshown(x_first, x_end < -left ? x_end : -left);
+    blank_unshown(x_first > 256 + right ? x_first : 256 + right, x_end);
 }
