@@ -5,6 +5,7 @@
 
 #include "audio_stats.h"
 #include "host_services.h"
+#include "spc700_exec.h"
 #include "state_stream.h"
 
 // The boot program (SPC700 machine code at $FFC0). It clears $01-$EF, sets
@@ -99,6 +100,37 @@ void apu_reset(ApuState* apu) {
 // ---------------------------------------------------------------------------
 // I/O registers $F0-$FF.
 
+namespace {
+
+// Advances a timer by n cycles exactly as n single steps would.
+inline void apu_timer_advance(ApuTimer* t, uint8_t period, uint32_t n) {
+    if (n <= t->divider) {
+        t->divider = (uint8_t)(t->divider - n);
+        return;
+    }
+    const uint32_t after_first = n - t->divider - 1;
+    const uint32_t ticks = 1 + after_first / period;
+    t->divider = (uint8_t)(period - 1 - after_first % period);
+    if (!t->enabled) return;
+    for (uint32_t i = 0; i < ticks; i++) {
+        if (++t->stage == t->target) {
+            t->stage = 0;
+            t->output = (uint8_t)((t->output + 1) & 15);
+        }
+    }
+}
+
+} // namespace
+
+void apu_timers_catch_up(ApuState* apu) {
+    const uint32_t n = apu->timer_lag;
+    if (n == 0) return;
+    apu->timer_lag = 0;
+    apu_timer_advance(&apu->timers[0], 128, n);
+    apu_timer_advance(&apu->timers[1], 128, n);
+    apu_timer_advance(&apu->timers[2], 16, n);
+}
+
 uint8_t apu_io_read(ApuState* apu, uint16_t address) {
     switch (address & 0x0F) {
     case 0x2: return apu->dsp_address;
@@ -111,6 +143,7 @@ uint8_t apu_io_read(ApuState* apu, uint16_t address) {
     }
     case 0x8: case 0x9: return apu->f8_f9[address & 1];
     case 0xD: case 0xE: case 0xF: {
+        apu_timers_catch_up(apu);
         ApuTimer* t = &apu->timers[(address & 0x0F) - 0xD];
         uint8_t v = t->output;
         t->output = 0;
@@ -123,6 +156,7 @@ uint8_t apu_io_read(ApuState* apu, uint16_t address) {
 void apu_io_write(ApuState* apu, uint16_t address, uint8_t value) {
     switch (address & 0x0F) {
     case 0x1:
+        apu_timers_catch_up(apu);
         for (int i = 0; i < 3; i++) {
             uint8_t bit = (value >> i) & 1;
             ApuTimer* t = &apu->timers[i];
@@ -147,7 +181,10 @@ void apu_io_write(ApuState* apu, uint16_t address, uint8_t value) {
         break;
     }
     case 0x8: case 0x9: apu->f8_f9[address & 1] = value; break;
-    case 0xA: case 0xB: case 0xC: apu->timers[(address & 0x0F) - 0xA].target = value; break;
+    case 0xA: case 0xB: case 0xC:
+        apu_timers_catch_up(apu);
+        apu->timers[(address & 0x0F) - 0xA].target = value;
+        break;
     default: break; // $F0, $FD-$FF: RAM only
     }
 }
@@ -198,56 +235,60 @@ bool apu_port_enqueue(ApuState* apu, uint8_t port, uint8_t value, uint64_t guest
 
 namespace {
 
-// Advances a timer by n cycles exactly as n single steps would.
-inline void apu_timer_advance(ApuTimer* t, uint8_t period, uint32_t n) {
-    if (n <= t->divider) {
-        t->divider = (uint8_t)(t->divider - n);
-        return;
-    }
-    const uint32_t after_first = n - t->divider - 1;
-    const uint32_t ticks = 1 + after_first / period;
-    t->divider = (uint8_t)(period - 1 - after_first % period);
-    if (!t->enabled) return;
-    for (uint32_t i = 0; i < ticks; i++) {
-        if (++t->stage == t->target) {
-            t->stage = 0;
-            t->output = (uint8_t)((t->output + 1) & 15);
-        }
-    }
-}
-
 // Runs n cycles with the same result as n calls of apu_step, a whole
 // instruction's remaining cycles at a time: nothing reads the ports or the
 // timers between instruction starts, the S-DSP steps at the same cycle
 // counts, and a batch ends at the cycle at which the next queued port write
 // is due, so it is delivered exactly when a single step would deliver it.
+//
+// The SPC700's registers live in a local copy for the whole run (nothing but
+// the instructions touches them), and the timers are advanced only when an
+// instruction reaches their registers and at the end of the run.
 void apu_run_cycles(ApuState* apu, uint64_t n) {
-    while (n > 0) {
-        const bool queued = apu->queue_write != apu->queue_read;
-        uint64_t due = queued ? apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle : 0;
-        if (queued && due <= apu->total_cycles) {
-            apu_deliver_due_ports(apu);
-            due = apu->queue_write != apu->queue_read
-                      ? apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle
-                      : 0;
+    SpcState regs = *apu->spc;
+    uint64_t t = apu->total_cycles;
+    const uint64_t end = t + n;
+    uint32_t left = apu->cycles_left;
+    while (t < end) {
+        // Port writes due by this cycle reach the in-ports before the CPU runs.
+        uint64_t due = UINT64_MAX;
+        if (apu->queue_write != apu->queue_read) [[unlikely]] {
+            due = apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle;
+            if (due <= t) {
+                apu->total_cycles = t;
+                apu_deliver_due_ports(apu);
+                due = apu->queue_write != apu->queue_read
+                          ? apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle
+                          : UINT64_MAX;
+            }
         }
-        // A stopped sound CPU spends every cycle doing nothing, so its
-        // cycles can be counted out in one go.
-        const bool idle = apu->cycles_left == 0 && apu->spc->stopped;
-        if (apu->cycles_left == 0 && !idle) apu->cycles_left = spc_step(apu->spc);
-        uint32_t k = idle ? 0xFFFFFFFFu : apu->cycles_left;
-        if (k > n) k = (uint32_t)n;
-        if (due > apu->total_cycles && due - apu->total_cycles < k) k = (uint32_t)(due - apu->total_cycles);
-        for (uint32_t to_sample = (32 - (apu->cycle_counter & 31)) & 31; to_sample < k; to_sample += 32)
-            dsp_step(apu->dsp);
-        apu_timer_advance(&apu->timers[0], 128, k);
-        apu_timer_advance(&apu->timers[1], 128, k);
-        apu_timer_advance(&apu->timers[2], 16, k);
-        if (!idle) apu->cycles_left = (uint8_t)(apu->cycles_left - k);
-        apu->cycle_counter += k;
-        apu->total_cycles += k;
-        n -= k;
+        // k cycles with no instruction start inside: the rest of the current
+        // instruction, a new one, or, for a stopped CPU, as many as there are.
+        uint64_t k;
+        if (left != 0) {
+            k = left;
+        } else if (!regs.stopped) [[likely]] {
+            k = left = spc_execute(&regs);
+        } else {
+            k = UINT64_MAX;
+        }
+        if (k > end - t) k = end - t;
+        if (due - t < k) k = due - t;
+        // The S-DSP steps at every cycle count that is a multiple of 32.
+        const uint32_t cc = apu->cycle_counter;
+        if (((cc + 31) & 31) + k > 31) [[unlikely]] {
+            for (uint64_t to_sample = (32 - (cc & 31)) & 31; to_sample < k; to_sample += 32)
+                dsp_step(apu->dsp);
+        }
+        apu->timer_lag += (uint32_t)k;
+        apu->cycle_counter = cc + (uint32_t)k;
+        if (left != 0) left -= (uint32_t)k;
+        t += k;
     }
+    apu->total_cycles = t;
+    apu->cycles_left = (uint8_t)left;
+    *apu->spc = regs;
+    apu_timers_catch_up(apu);
 }
 
 } // namespace
