@@ -33,11 +33,32 @@ inline float catmull_rom(float p0, float p1, float p2, float p3, float t) {
                    (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t * t * t);
 }
 
-inline int gauss_ref(const uint16_t* g, const int16_t* s, int i, int f) {
-    int sum = ((g[255 - f] * s[i]) >> 11) + ((g[511 - f] * s[i + 1]) >> 11) +
-              ((g[256 + f] * s[i + 2]) >> 11);
+// The four Gaussian weights of each position side by side, oldest sample
+// first: G[255 - f], G[511 - f], G[256 + f], G[f]. Filled from the S-DSP's
+// table when the program starts.
+struct RefGaussRows {
+    int32_t w[256][4];
+};
+
+RefGaussRows build_ref_rows() {
+    const uint16_t* g = dsp_gauss_table();
+    RefGaussRows r;
+    for (int f = 0; f < 256; f++) {
+        r.w[f][0] = g[255 - f];
+        r.w[f][1] = g[511 - f];
+        r.w[f][2] = g[256 + f];
+        r.w[f][3] = g[f];
+    }
+    return r;
+}
+
+const RefGaussRows kRefRows = build_ref_rows();
+
+inline int gauss_ref(const int16_t* s, int i, int f) {
+    const int32_t* w = kRefRows.w[f];
+    int sum = ((w[0] * s[i]) >> 11) + ((w[1] * s[i + 1]) >> 11) + ((w[2] * s[i + 2]) >> 11);
     sum = (int16_t)sum;
-    sum += (g[f] * s[i + 3]) >> 11;
+    sum += (w[3] * s[i + 3]) >> 11;
     return clamp16(sum) & ~1;
 }
 
@@ -99,13 +120,13 @@ inline void remix_lanes(const RemixInputs& in, int first, float noise, float* pa
     std::memcpy(part_r + first, &r, sizeof r);
 }
 
-inline void remix(const ShadowMixer* shadow, const DspState* dsp, float* left, float* right) {
-    const DspBlock& st = dsp->st;
-    // The eight voices are computed side by side; their contributions are
-    // summed one by one in voice order, as the single-voice form does.
-    RemixInputs in;
-#pragma GCC unroll 8
-    for (int v = 0; v < 8; v++) {
+// The re-mix reads of four voices: false when all four are silent.
+inline bool gather(const DspBlock& st, int first, RemixInputs& in) {
+    if ((st.voice[first].level | st.voice[first + 1].level | st.voice[first + 2].level |
+         st.voice[first + 3].level) == 0)
+        return false;
+#pragma GCC unroll 4
+    for (int v = first; v < first + 4; v++) {
         const DspVoice& vo = st.voice[v];
         const int16_t* d = vo.samples + (vo.counter >> 12);
         in.p0[v] = d[1];
@@ -117,10 +138,25 @@ inline void remix(const ShadowMixer* shadow, const DspState* dsp, float* left, f
         in.vol_r[v] = vo.vol_r;
         in.noise_on[v] = vo.noise_on;
     }
+    return true;
+}
+
+inline void remix(const ShadowMixer* shadow, const DspState* dsp, float* left, float* right) {
+    const DspBlock& st = dsp->st;
+    // The eight voices are computed four side by side; their contributions
+    // are summed one by one in voice order, as the single-voice form does.
+    // Four silent voices contribute -0.0 each without being computed.
+    RemixInputs in;
     alignas(16) float part_l[8];
     alignas(16) float part_r[8];
-    remix_lanes(in, 0, (float)st.noise, part_l, part_r);
-    remix_lanes(in, 4, (float)st.noise, part_l, part_r);
+    const float noise = (float)st.noise;
+    for (int first = 0; first < 8; first += 4) {
+        if (gather(st, first, in)) {
+            remix_lanes(in, first, noise, part_l, part_r);
+        } else {
+            for (int v = first; v < first + 4; v++) part_l[v] = part_r[v] = -0.0f;
+        }
+    }
     float l = 0.0f, r = 0.0f;
 #pragma GCC unroll 8
     for (int v = 0; v < 8; v++) {
@@ -292,7 +328,7 @@ float shadow_catmull_rom(float p0, float p1, float p2, float p3, float t) {
 }
 
 int shadow_gauss_ref(const int16_t* samples, int i, int f) {
-    return gauss_ref(dsp_gauss_table(), samples, i, f);
+    return gauss_ref(samples, i, f);
 }
 
 int shadow_fir_ref(const int16_t* history, const int8_t* coef, int index) {
@@ -406,7 +442,6 @@ inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
     const int il = (int)sl, ir = (int)sr;
     if (left != 0 || right != 0)
         audio_stats_note_mix_diff((double)(left - il) / 32768.0, (double)(right - ir) / 32768.0);
-    const uint16_t* g = dsp_gauss_table();
     int32_t diffs[8];
     int count = 0;
     for (int v = 0; v < 8; v++) {
@@ -414,7 +449,7 @@ inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
         if (vo.noise_on || vo.level == 0) continue;
         const int i = vo.counter >> 12, f = (vo.counter >> 4) & 0xFF;
         const int value = interp ? interp[v] : dsp_interpolate(dsp, v, i, f);
-        diffs[count++] = value - gauss_ref(g, vo.samples, i, f);
+        diffs[count++] = value - gauss_ref(vo.samples, i, f);
     }
     if (count > 0) audio_stats_note_voice_diffs(diffs, count);
     shadow_decide(shadow, (float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f,
