@@ -103,16 +103,16 @@ void apu_reset(ApuState* apu) {
 namespace {
 
 // Advances a timer by n cycles exactly as n single steps would.
-inline void apu_timer_advance(ApuTimer* t, uint8_t period, uint32_t n) {
+inline void apu_timer_advance(ApuTimer* t, uint8_t period, uint64_t n) {
     if (n <= t->divider) {
         t->divider = (uint8_t)(t->divider - n);
         return;
     }
-    const uint32_t after_first = n - t->divider - 1;
-    const uint32_t ticks = 1 + after_first / period;
+    const uint64_t after_first = n - t->divider - 1;
+    const uint64_t ticks = 1 + after_first / period;
     t->divider = (uint8_t)(period - 1 - after_first % period);
     if (!t->enabled) return;
-    for (uint32_t i = 0; i < ticks; i++) {
+    for (uint64_t i = 0; i < ticks; i++) {
         if (++t->stage == t->target) {
             t->stage = 0;
             t->output = (uint8_t)((t->output + 1) & 15);
@@ -123,9 +123,9 @@ inline void apu_timer_advance(ApuTimer* t, uint8_t period, uint32_t n) {
 } // namespace
 
 void apu_timers_catch_up(ApuState* apu) {
-    const uint32_t n = apu->timer_lag;
+    const uint64_t n = apu->total_cycles - apu->timer_mark;
     if (n == 0) return;
-    apu->timer_lag = 0;
+    apu->timer_mark = apu->total_cycles;
     apu_timer_advance(&apu->timers[0], 128, n);
     apu_timer_advance(&apu->timers[1], 128, n);
     apu_timer_advance(&apu->timers[2], 16, n);
@@ -235,58 +235,64 @@ bool apu_port_enqueue(ApuState* apu, uint8_t port, uint8_t value, uint64_t guest
 
 namespace {
 
-// Runs n cycles with the same result as n calls of apu_step, a whole
-// instruction's remaining cycles at a time: nothing reads the ports or the
-// timers between instruction starts, the S-DSP steps at the same cycle
-// counts, and a batch ends at the cycle at which the next queued port write
-// is due, so it is delivered exactly when a single step would deliver it.
+// Runs n cycles with the same result as n calls of apu_step, with events
+// taken in cycle order: an instruction runs whole in the first cycle of its
+// span (after the port writes due at that cycle, before the S-DSP sample of
+// that cycle), the S-DSP steps at every cycle count that is a multiple of 32,
+// and a queued port write is delivered at its due cycle, so its statistics
+// carry the same sample index as with single steps. Between these events the
+// sound CPU runs instruction after instruction with nothing else to check.
 //
 // The SPC700's registers live in a local copy for the whole run (nothing but
-// the instructions touches them), and the timers are advanced only when an
-// instruction reaches their registers and at the end of the run.
+// the instructions touches them). The timers are brought up to date only
+// when an instruction reaches their registers and when the run ends; for
+// that, total_cycles holds the start cycle of the instruction being run.
 void apu_run_cycles(ApuState* apu, uint64_t n) {
+    constexpr uint64_t kNever = UINT64_MAX;
     SpcState regs = *apu->spc;
-    uint64_t t = apu->total_cycles;
-    const uint64_t end = t + n;
-    uint32_t left = apu->cycles_left;
-    while (t < end) {
-        // Port writes due by this cycle reach the in-ports before the CPU runs.
-        uint64_t due = UINT64_MAX;
-        if (apu->queue_write != apu->queue_read) [[unlikely]] {
-            due = apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle;
-            if (due <= t) {
-                apu->total_cycles = t;
-                apu_deliver_due_ports(apu);
-                due = apu->queue_write != apu->queue_read
-                          ? apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle
-                          : UINT64_MAX;
+    const uint64_t start = apu->total_cycles;
+    const uint64_t end = start + n;
+    const uint32_t counter = apu->cycle_counter;
+    // Next instruction start, next S-DSP sample, next port write due.
+    uint64_t next_insn = start + apu->cycles_left;
+    uint64_t sample = start + ((32 - (counter & 31)) & 31);
+    auto head_due = [apu]() {
+        return apu->queue_write != apu->queue_read
+                   ? apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle
+                   : kNever;
+    };
+    uint64_t due = head_due();
+    for (;;) {
+        // Instructions that start before the next other event; one starting
+        // at a sample's cycle runs before the sample, one starting at a due
+        // cycle after the delivery.
+        uint64_t stop = sample + 1;
+        if (due < stop) stop = due;
+        if (end < stop) stop = end;
+        while (next_insn < stop) {
+            if (regs.stopped) [[unlikely]] {
+                // A stopped sound CPU starts nothing any more.
+                next_insn = kNever;
+                break;
             }
+            apu->total_cycles = next_insn;
+            next_insn += spc_execute(&regs);
         }
-        // k cycles with no instruction start inside: the rest of the current
-        // instruction, a new one, or, for a stopped CPU, as many as there are.
-        uint64_t k;
-        if (left != 0) {
-            k = left;
-        } else if (!regs.stopped) [[likely]] {
-            k = left = spc_execute(&regs);
+        if (due <= sample && due < end) {
+            // A write found already due on entry is delivered at the start.
+            apu->total_cycles = due > start ? due : start;
+            apu_deliver_due_ports(apu);
+            due = head_due();
+        } else if (sample < end) {
+            dsp_step(apu->dsp);
+            sample += 32;
         } else {
-            k = UINT64_MAX;
+            break;
         }
-        if (k > end - t) k = end - t;
-        if (due - t < k) k = due - t;
-        // The S-DSP steps at every cycle count that is a multiple of 32.
-        const uint32_t cc = apu->cycle_counter;
-        if (((cc + 31) & 31) + k > 31) [[unlikely]] {
-            for (uint64_t to_sample = (32 - (cc & 31)) & 31; to_sample < k; to_sample += 32)
-                dsp_step(apu->dsp);
-        }
-        apu->timer_lag += (uint32_t)k;
-        apu->cycle_counter = cc + (uint32_t)k;
-        if (left != 0) left -= (uint32_t)k;
-        t += k;
     }
-    apu->total_cycles = t;
-    apu->cycles_left = (uint8_t)left;
+    apu->total_cycles = end;
+    apu->cycle_counter = counter + (uint32_t)n;
+    apu->cycles_left = next_insn == kNever ? 0 : (uint8_t)(next_insn - end);
     *apu->spc = regs;
     apu_timers_catch_up(apu);
 }
@@ -336,6 +342,7 @@ void apu_clear_port_queue(ApuState* apu) {
 
 void apu_reset_timebase(ApuState* apu, uint64_t guest_time) {
     apu->total_cycles = apu->cycle_counter;
+    apu->timer_mark = apu->total_cycles;
     apu_clear_port_queue(apu);
     apu->base_guest_time = apu->last_guest_time = guest_time;
     apu->base_apu_cycles = apu->last_due_cycle = apu->total_cycles;
