@@ -145,23 +145,21 @@ inline void remix(const ShadowMixer* shadow, const DspState* dsp, float* left, f
     const DspBlock& st = dsp->st;
     // The eight voices are computed four side by side; their contributions
     // are summed one by one in voice order, as the single-voice form does.
-    // Four silent voices contribute -0.0 each without being computed.
+    // Four silent voices are skipped: their -0.0 would leave the sums as
+    // they are.
     RemixInputs in;
     alignas(16) float part_l[8];
     alignas(16) float part_r[8];
     const float noise = (float)st.noise;
-    for (int first = 0; first < 8; first += 4) {
-        if (gather(st, first, in)) {
-            remix_lanes(in, first, noise, part_l, part_r);
-        } else {
-            for (int v = first; v < first + 4; v++) part_l[v] = part_r[v] = -0.0f;
-        }
-    }
     float l = 0.0f, r = 0.0f;
-#pragma GCC unroll 8
-    for (int v = 0; v < 8; v++) {
-        l += part_l[v];
-        r += part_r[v];
+    for (int first = 0; first < 8; first += 4) {
+        if (!gather(st, first, in)) continue;
+        remix_lanes(in, first, noise, part_l, part_r);
+#pragma GCC unroll 4
+        for (int v = first; v < first + 4; v++) {
+            l += part_l[v];
+            r += part_r[v];
+        }
     }
     *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
     *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
