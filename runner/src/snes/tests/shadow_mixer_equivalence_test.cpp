@@ -142,8 +142,8 @@ TEST(ShadowEquivalence, AuditsCountingEqualResultsMatchPerSampleNotes) {
         c.p2 = rng.range(-16384, 16383);
         for (int16_t& d : c.decoded) d = (int16_t)rng.range(-16384, 16383);
         for (int k = 0; k < 8; k++) {
-            c.hl[k] = (int16_t)rng.range(-16384, 16383);
-            c.hr[k] = (int16_t)rng.range(-16384, 16383);
+            c.hl[k] = (int16_t)rng.range(-32768, 32767);
+            c.hr[k] = (int16_t)rng.range(-32768, 32767);
             c.coef[k] = (int8_t)rng.next();
         }
         c.index = rng.range(0, 7);
