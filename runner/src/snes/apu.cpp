@@ -5,6 +5,7 @@
 
 #include "audio_stats.h"
 #include "host_services.h"
+#include "spc700_exec.h"
 #include "state_stream.h"
 
 // The boot program (SPC700 machine code at $FFC0). It clears $01-$EF, sets
@@ -99,6 +100,37 @@ void apu_reset(ApuState* apu) {
 // ---------------------------------------------------------------------------
 // I/O registers $F0-$FF.
 
+namespace {
+
+// Advances a timer by n cycles exactly as n single steps would.
+inline void apu_timer_advance(ApuTimer* t, uint8_t period, uint64_t n) {
+    if (n <= t->divider) {
+        t->divider = (uint8_t)(t->divider - n);
+        return;
+    }
+    const uint64_t after_first = n - t->divider - 1;
+    const uint64_t ticks = 1 + after_first / period;
+    t->divider = (uint8_t)(period - 1 - after_first % period);
+    if (!t->enabled) return;
+    for (uint64_t i = 0; i < ticks; i++) {
+        if (++t->stage == t->target) {
+            t->stage = 0;
+            t->output = (uint8_t)((t->output + 1) & 15);
+        }
+    }
+}
+
+} // namespace
+
+void apu_timers_catch_up(ApuState* apu) {
+    const uint64_t n = apu->total_cycles - apu->timer_mark;
+    if (n == 0) return;
+    apu->timer_mark = apu->total_cycles;
+    apu_timer_advance(&apu->timers[0], 128, n);
+    apu_timer_advance(&apu->timers[1], 128, n);
+    apu_timer_advance(&apu->timers[2], 16, n);
+}
+
 uint8_t apu_io_read(ApuState* apu, uint16_t address) {
     switch (address & 0x0F) {
     case 0x2: return apu->dsp_address;
@@ -111,6 +143,7 @@ uint8_t apu_io_read(ApuState* apu, uint16_t address) {
     }
     case 0x8: case 0x9: return apu->f8_f9[address & 1];
     case 0xD: case 0xE: case 0xF: {
+        apu_timers_catch_up(apu);
         ApuTimer* t = &apu->timers[(address & 0x0F) - 0xD];
         uint8_t v = t->output;
         t->output = 0;
@@ -123,6 +156,7 @@ uint8_t apu_io_read(ApuState* apu, uint16_t address) {
 void apu_io_write(ApuState* apu, uint16_t address, uint8_t value) {
     switch (address & 0x0F) {
     case 0x1:
+        apu_timers_catch_up(apu);
         for (int i = 0; i < 3; i++) {
             uint8_t bit = (value >> i) & 1;
             ApuTimer* t = &apu->timers[i];
@@ -147,7 +181,10 @@ void apu_io_write(ApuState* apu, uint16_t address, uint8_t value) {
         break;
     }
     case 0x8: case 0x9: apu->f8_f9[address & 1] = value; break;
-    case 0xA: case 0xB: case 0xC: apu->timers[(address & 0x0F) - 0xA].target = value; break;
+    case 0xA: case 0xB: case 0xC:
+        apu_timers_catch_up(apu);
+        apu->timers[(address & 0x0F) - 0xA].target = value;
+        break;
     default: break; // $F0, $FD-$FF: RAM only
     }
 }
@@ -198,56 +235,66 @@ bool apu_port_enqueue(ApuState* apu, uint8_t port, uint8_t value, uint64_t guest
 
 namespace {
 
-// Advances a timer by n cycles exactly as n single steps would.
-inline void apu_timer_advance(ApuTimer* t, uint8_t period, uint32_t n) {
-    if (n <= t->divider) {
-        t->divider = (uint8_t)(t->divider - n);
-        return;
-    }
-    const uint32_t after_first = n - t->divider - 1;
-    const uint32_t ticks = 1 + after_first / period;
-    t->divider = (uint8_t)(period - 1 - after_first % period);
-    if (!t->enabled) return;
-    for (uint32_t i = 0; i < ticks; i++) {
-        if (++t->stage == t->target) {
-            t->stage = 0;
-            t->output = (uint8_t)((t->output + 1) & 15);
-        }
-    }
-}
-
-// Runs n cycles with the same result as n calls of apu_step, a whole
-// instruction's remaining cycles at a time: nothing reads the ports or the
-// timers between instruction starts, the S-DSP steps at the same cycle
-// counts, and a batch ends at the cycle at which the next queued port write
-// is due, so it is delivered exactly when a single step would deliver it.
+// Runs n cycles with the same result as n calls of apu_step, with events
+// taken in cycle order: an instruction runs whole in the first cycle of its
+// span (after the port writes due at that cycle, before the S-DSP sample of
+// that cycle), the S-DSP steps at every cycle count that is a multiple of 32,
+// and a queued port write is delivered at its due cycle, so its statistics
+// carry the same sample index as with single steps. Between these events the
+// sound CPU runs instruction after instruction with nothing else to check.
+//
+// The SPC700's registers live in a local copy for the whole run (nothing but
+// the instructions touches them). The timers are brought up to date only
+// when an instruction reaches their registers and when the run ends; for
+// that, total_cycles holds the start cycle of the instruction being run.
 void apu_run_cycles(ApuState* apu, uint64_t n) {
-    while (n > 0) {
-        const bool queued = apu->queue_write != apu->queue_read;
-        uint64_t due = queued ? apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle : 0;
-        if (queued && due <= apu->total_cycles) {
-            apu_deliver_due_ports(apu);
-            due = apu->queue_write != apu->queue_read
-                      ? apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle
-                      : 0;
+    constexpr uint64_t kNever = UINT64_MAX;
+    SpcState regs = *apu->spc;
+    const uint64_t start = apu->total_cycles;
+    const uint64_t end = start + n;
+    const uint32_t counter = apu->cycle_counter;
+    // Next instruction start, next S-DSP sample, next port write due.
+    uint64_t next_insn = start + apu->cycles_left;
+    uint64_t sample = start + ((32 - (counter & 31)) & 31);
+    auto head_due = [apu]() {
+        return apu->queue_write != apu->queue_read
+                   ? apu->queue[apu->queue_read & (kApuPortQueueSize - 1)].due_cycle
+                   : kNever;
+    };
+    uint64_t due = head_due();
+    for (;;) {
+        // Instructions that start before the next other event; one starting
+        // at a sample's cycle runs before the sample, one starting at a due
+        // cycle after the delivery.
+        uint64_t stop = sample + 1;
+        if (due < stop) stop = due;
+        if (end < stop) stop = end;
+        while (next_insn < stop) {
+            if (regs.stopped) [[unlikely]] {
+                // A stopped sound CPU starts nothing any more.
+                next_insn = kNever;
+                break;
+            }
+            apu->total_cycles = next_insn;
+            next_insn += spc_execute(&regs);
         }
-        // A stopped sound CPU spends every cycle doing nothing, so its
-        // cycles can be counted out in one go.
-        const bool idle = apu->cycles_left == 0 && apu->spc->stopped;
-        if (apu->cycles_left == 0 && !idle) apu->cycles_left = spc_step(apu->spc);
-        uint32_t k = idle ? 0xFFFFFFFFu : apu->cycles_left;
-        if (k > n) k = (uint32_t)n;
-        if (due > apu->total_cycles && due - apu->total_cycles < k) k = (uint32_t)(due - apu->total_cycles);
-        for (uint32_t to_sample = (32 - (apu->cycle_counter & 31)) & 31; to_sample < k; to_sample += 32)
+        if (due <= sample && due < end) {
+            // A write found already due on entry is delivered at the start.
+            apu->total_cycles = due > start ? due : start;
+            apu_deliver_due_ports(apu);
+            due = head_due();
+        } else if (sample < end) {
             dsp_step(apu->dsp);
-        apu_timer_advance(&apu->timers[0], 128, k);
-        apu_timer_advance(&apu->timers[1], 128, k);
-        apu_timer_advance(&apu->timers[2], 16, k);
-        if (!idle) apu->cycles_left = (uint8_t)(apu->cycles_left - k);
-        apu->cycle_counter += k;
-        apu->total_cycles += k;
-        n -= k;
+            sample += 32;
+        } else {
+            break;
+        }
     }
+    apu->total_cycles = end;
+    apu->cycle_counter = counter + (uint32_t)n;
+    apu->cycles_left = next_insn == kNever ? 0 : (uint8_t)(next_insn - end);
+    *apu->spc = regs;
+    apu_timers_catch_up(apu);
 }
 
 } // namespace
@@ -295,6 +342,7 @@ void apu_clear_port_queue(ApuState* apu) {
 
 void apu_reset_timebase(ApuState* apu, uint64_t guest_time) {
     apu->total_cycles = apu->cycle_counter;
+    apu->timer_mark = apu->total_cycles;
     apu_clear_port_queue(apu);
     apu->base_guest_time = apu->last_guest_time = guest_time;
     apu->base_apu_cycles = apu->last_due_cycle = apu->total_cycles;

@@ -177,6 +177,16 @@ void audio_stats_note_echo_diff(double d) {
     note_diff(&g_stats.b.echo_count, &g_stats.b.echo_sq_sum, &g_stats.b.echo_max, d);
 }
 
+void audio_stats_note_brr_same(uint32_t count) { g_stats.b.brr_count += count; }
+
+void audio_stats_note_echo_same(uint32_t count) { g_stats.b.echo_count += count; }
+
+void audio_stats_note_voice_diffs(const int32_t* diffs, int count) {
+    AudioStatsBlock& b = g_stats.b;
+    for (int i = 0; i < count; i++)
+        note_diff(&b.voice_count, &b.voice_sq_sum, &b.voice_max, (double)diffs[i] / 32768.0);
+}
+
 void audio_stats_note_brr_diff(uint16_t block_addr, uint8_t header, uint8_t index, int32_t dsp_value,
                                int32_t shadow_value, int32_t p1, int32_t p2) {
     AudioStatsBlock& b = g_stats.b;

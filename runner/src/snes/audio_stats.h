@@ -111,6 +111,13 @@ void audio_stats_note_voice_diff(double d);
 void audio_stats_note_echo_diff(double d);
 void audio_stats_note_brr_diff(uint16_t block_addr, uint8_t header, uint8_t index, int32_t dsp_value,
                                int32_t shadow_value, int32_t p1, int32_t p2);
+// Comparisons that found no difference: a zero difference changes nothing but
+// the count, so the audits report runs of them in one call each.
+void audio_stats_note_brr_same(uint32_t count);
+void audio_stats_note_echo_same(uint32_t count);
+// Several voice differences in sample units, in order; each is taken as
+// diffs[i] / 32768 and accumulated as audio_stats_note_voice_diff would.
+void audio_stats_note_voice_diffs(const int32_t* diffs, int count);
 void audio_stats_note_pace(bool consumer_active, uint64_t credit);
 void audio_stats_add_sync_cycles(int kind, uint64_t cycles);
 void audio_stats_note_resume_drop(uint64_t dropped, uint32_t occupancy);

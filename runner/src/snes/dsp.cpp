@@ -405,6 +405,9 @@ DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output)
         if (!sampled) sample = sample_value();
         out = (int16_t)((sample * level) >> 11);
     }
+    // A key-on has cleared the decoded samples since the value was taken;
+    // interpolated now, they give 0.
+    dsp->interp[v] = sampled ? 0 : sample;
     vo.env_counter = (uint16_t)env_counter;
     vo.level = (uint16_t)level;
     vo.output = (int16_t)out;
@@ -600,7 +603,7 @@ void dsp_step(DspState* dsp) {
     }
     left = clamp16((left * st.mvol_l) >> 7);
     right = clamp16((right * st.mvol_r) >> 7);
-    if (dsp->shadow) shadow_mix(dsp->shadow, dsp, left, right, &left, &right);
+    if (dsp->shadow) shadow_mix_sampled(dsp->shadow, dsp, left, right, dsp->interp, &left, &right);
     echo_step(dsp, &left, &right, echo_l, echo_r);
     if (st.mute) left = right = 0;
     noise_step(st);

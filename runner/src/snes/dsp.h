@@ -114,6 +114,11 @@ struct DspState {
     uint8_t* ram;          // the APU's 64 KB RAM, not owned
     ShadowMixer* shadow;   // owned; null when it could not be made
     DspBlock st;
+    // Not saved, valid within one dsp_step after the voices: for every voice
+    // with noise off and a level that is not 0, the value dsp_interpolate
+    // gives at its current sample index and position, as the voice step
+    // computed it. The shadow mixer's interpolation audit takes it from here.
+    int32_t interp[8];
 };
 
 // Zeroed record over the given 64 KB RAM, with its shadow mixer. It does not

@@ -33,11 +33,32 @@ inline float catmull_rom(float p0, float p1, float p2, float p3, float t) {
                    (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t * t * t);
 }
 
-inline int gauss_ref(const uint16_t* g, const int16_t* s, int i, int f) {
-    int sum = ((g[255 - f] * s[i]) >> 11) + ((g[511 - f] * s[i + 1]) >> 11) +
-              ((g[256 + f] * s[i + 2]) >> 11);
+// The four Gaussian weights of each position side by side, oldest sample
+// first: G[255 - f], G[511 - f], G[256 + f], G[f]. Filled from the S-DSP's
+// table when the program starts.
+struct RefGaussRows {
+    int32_t w[256][4];
+};
+
+RefGaussRows build_ref_rows() {
+    const uint16_t* g = dsp_gauss_table();
+    RefGaussRows r;
+    for (int f = 0; f < 256; f++) {
+        r.w[f][0] = g[255 - f];
+        r.w[f][1] = g[511 - f];
+        r.w[f][2] = g[256 + f];
+        r.w[f][3] = g[f];
+    }
+    return r;
+}
+
+const RefGaussRows kRefRows = build_ref_rows();
+
+inline int gauss_ref(const int16_t* s, int i, int f) {
+    const int32_t* w = kRefRows.w[f];
+    int sum = ((w[0] * s[i]) >> 11) + ((w[1] * s[i + 1]) >> 11) + ((w[2] * s[i + 2]) >> 11);
     sum = (int16_t)sum;
-    sum += (g[f] * s[i + 3]) >> 11;
+    sum += (w[3] * s[i + 3]) >> 11;
     return clamp16(sum) & ~1;
 }
 
@@ -49,27 +70,96 @@ inline int fir_ref(const int16_t* h, const int8_t* c, int index) {
     return clamp16(sum) & ~1;
 }
 
+// Four lanes of single-precision floats and of 32-bit integers. Lane-wise
+// arithmetic rounds exactly as the same operations on single floats do.
+typedef float F4 __attribute__((vector_size(16)));
+typedef int32_t I4 __attribute__((vector_size(16)));
+
+// What the re-mix reads of the eight voices, one array per field.
+struct RemixInputs {
+    alignas(16) int32_t p0[8];      // samples [i + 1], [i + 2], [i + 3]
+    alignas(16) int32_t p1[8];
+    alignas(16) int32_t p2[8];
+    alignas(16) int32_t counter[8];
+    alignas(16) int32_t level[8];
+    alignas(16) int32_t vol_l[8];
+    alignas(16) int32_t vol_r[8];
+    alignas(16) int32_t noise_on[8];
+};
+
+inline I4 lanes(const int32_t* field, int first) {
+    I4 v;
+    std::memcpy(&v, field + first, sizeof v);
+    return v;
+}
+
+// The contributions of four voices to the two sums, each computed with the
+// operations of shadow_catmull_rom and of the scaling in their written
+// order. A silent voice (level 0) contributes -0.0, which leaves any sum as
+// it is, +0.0 included, exactly as skipping it would.
+inline void remix_lanes(const RemixInputs& in, int first, float noise, float* part_l,
+                        float* part_r) {
+    const F4 p0 = __builtin_convertvector(lanes(in.p0, first), F4);
+    const F4 p1 = __builtin_convertvector(lanes(in.p1, first), F4);
+    const F4 p2 = __builtin_convertvector(lanes(in.p2, first), F4);
+    const F4 p3 = p2; // the newest sample is repeated as the fourth point
+    const I4 level = lanes(in.level, first);
+    // pos / 256, level / 2048 and vol / 64 are exact as products with the
+    // reciprocals (powers of two).
+    const I4 pos = (lanes(in.counter, first) >> 4) & 0xFF;
+    const F4 t = __builtin_convertvector(pos, F4) * (1.0f / 256.0f);
+    F4 x = 0.5f * (0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t +
+                           (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t * t * t));
+    x = lanes(in.noise_on, first) != 0 ? F4{} + noise : x;
+    x = x * (__builtin_convertvector(level, F4) * (1.0f / 2048.0f));
+    const I4 silent = level == 0;
+    const F4 minus_zero = F4{} - 0.0f;
+    const F4 l = silent ? minus_zero : x * (__builtin_convertvector(lanes(in.vol_l, first), F4) * (1.0f / 64.0f));
+    const F4 r = silent ? minus_zero : x * (__builtin_convertvector(lanes(in.vol_r, first), F4) * (1.0f / 64.0f));
+    std::memcpy(part_l + first, &l, sizeof l);
+    std::memcpy(part_r + first, &r, sizeof r);
+}
+
+// The re-mix reads of four voices: false when all four are silent.
+inline bool gather(const DspBlock& st, int first, RemixInputs& in) {
+    if ((st.voice[first].level | st.voice[first + 1].level | st.voice[first + 2].level |
+         st.voice[first + 3].level) == 0)
+        return false;
+#pragma GCC unroll 4
+    for (int v = first; v < first + 4; v++) {
+        const DspVoice& vo = st.voice[v];
+        const int16_t* d = vo.samples + (vo.counter >> 12);
+        in.p0[v] = d[1];
+        in.p1[v] = d[2];
+        in.p2[v] = d[3];
+        in.counter[v] = vo.counter;
+        in.level[v] = vo.level;
+        in.vol_l[v] = vo.vol_l;
+        in.vol_r[v] = vo.vol_r;
+        in.noise_on[v] = vo.noise_on;
+    }
+    return true;
+}
+
 inline void remix(const ShadowMixer* shadow, const DspState* dsp, float* left, float* right) {
     const DspBlock& st = dsp->st;
+    // The eight voices are computed four side by side; their contributions
+    // are summed one by one in voice order, as the single-voice form does.
+    // Four silent voices are skipped: their -0.0 would leave the sums as
+    // they are.
+    RemixInputs in;
+    alignas(16) float part_l[8];
+    alignas(16) float part_r[8];
+    const float noise = (float)st.noise;
     float l = 0.0f, r = 0.0f;
-    for (int v = 0; v < 8; v++) {
-        const DspVoice& vo = st.voice[v];
-        // A silent voice adds a zero, which leaves the sums exactly as they
-        // are; skipping it saves the curve.
-        if (vo.level == 0) continue;
-        float x;
-        if (vo.noise_on) {
-            x = (float)st.noise;
-        } else {
-            const int16_t* d = vo.samples + (vo.counter >> 12);
-            const float t = (float)((vo.counter >> 4) & 0xFF) / 256.0f;
-            // The curve runs between the two newer of the Gaussian's four
-            // samples; the newest is repeated as the fourth point.
-            x = 0.5f * catmull_rom(d[1], d[2], d[3], d[3], t);
+    for (int first = 0; first < 8; first += 4) {
+        if (!gather(st, first, in)) continue;
+        remix_lanes(in, first, noise, part_l, part_r);
+#pragma GCC unroll 4
+        for (int v = first; v < first + 4; v++) {
+            l += part_l[v];
+            r += part_r[v];
         }
-        x = x * ((float)vo.level / 2048.0f);
-        l += x * ((float)vo.vol_l / 64.0f);
-        r += x * ((float)vo.vol_r / 64.0f);
     }
     *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
     *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
@@ -169,7 +259,9 @@ inline int ref_filter(int n, int& P1, int& P2) {
     else if constexpr (Filter == 0x0C) s = n + P1 - q + ((-13 * P1) >> 7) + ((3 * q) >> 4);
     else if constexpr (Filter == 0x04) s = n + (P1 >> 1) + ((-P1) >> 5);
     else s = n;
-    s = (int16_t)(clamp16(s) * 2);
+    if ((unsigned)(s + 32768) > 0xFFFFu) [[unlikely]]
+        s = clamp16(s);
+    s = (int16_t)(s * 2);
     P2 = P1;
     P1 = s;
     return s;
@@ -180,14 +272,23 @@ void audit_brr(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1, 
                const int16_t* decoded) {
     const int16_t* scaled = kRefNibbles.n[header >> 4];
     int P1 = 2 * p1, P2 = 2 * p2;
+    // A sample whose reference equals the S-DSP's value adds a zero
+    // difference, which changes nothing but the count; the others are
+    // reported one by one, in order.
+    uint32_t same = 0;
+    auto compare = [&](int i, int ref) {
+        const int dsp_value = 2 * decoded[i];
+        if (dsp_value == ref) [[likely]]
+            same++;
+        else
+            audio_stats_note_brr_diff(block_addr, header, (uint8_t)i, dsp_value, ref, p1, p2);
+    };
     for (int i = 0; i < 16; i += 2) {
         const uint8_t byte = ram[(block_addr + (i >> 1) + 1) & 0xFFFF];
-        const int hi = ref_filter<Filter>(scaled[byte >> 4], P1, P2);
-        audio_stats_note_brr_diff(block_addr, header, (uint8_t)i, 2 * decoded[i], hi, p1, p2);
-        const int lo = ref_filter<Filter>(scaled[byte & 15], P1, P2);
-        audio_stats_note_brr_diff(block_addr, header, (uint8_t)(i + 1), 2 * decoded[i + 1], lo,
-                                  p1, p2);
+        compare(i, ref_filter<Filter>(scaled[byte >> 4], P1, P2));
+        compare(i + 1, ref_filter<Filter>(scaled[byte & 15], P1, P2));
     }
+    audio_stats_note_brr_same(same);
 }
 
 } // namespace
@@ -225,7 +326,7 @@ float shadow_catmull_rom(float p0, float p1, float p2, float p3, float t) {
 }
 
 int shadow_gauss_ref(const int16_t* samples, int i, int f) {
-    return gauss_ref(dsp_gauss_table(), samples, i, f);
+    return gauss_ref(samples, i, f);
 }
 
 int shadow_fir_ref(const int16_t* history, const int8_t* coef, int index) {
@@ -325,8 +426,13 @@ void shadow_decide(ShadowMixer* shadow, float int_l, float int_r, float shadow_l
         shadow_judge(shadow, correlation, ratio);
 }
 
-void shadow_mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, int* out_left,
-                int* out_right) {
+namespace {
+
+// shadow_mix, with the interpolated value of every voice either as the S-DSP
+// computed it in this sample (interp) or, when interp is null, from
+// dsp_interpolate.
+inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, int* out_left,
+                int* out_right, const int32_t* interp) {
     *out_left = left;
     *out_right = right;
     float sl, sr;
@@ -334,17 +440,19 @@ void shadow_mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
     const int il = (int)sl, ir = (int)sr;
     if (left != 0 || right != 0)
         audio_stats_note_mix_diff((double)(left - il) / 32768.0, (double)(right - ir) / 32768.0);
-    const uint16_t* g = dsp_gauss_table();
+    int32_t diffs[8];
+    int count = 0;
     for (int v = 0; v < 8; v++) {
         const DspVoice& vo = dsp->st.voice[v];
         if (vo.noise_on || vo.level == 0) continue;
         const int i = vo.counter >> 12, f = (vo.counter >> 4) & 0xFF;
-        const int d = dsp_interpolate(dsp, v, i, f) - gauss_ref(g, vo.samples, i, f);
-        audio_stats_note_voice_diff((double)d / 32768.0);
+        const int value = interp ? interp[v] : dsp_interpolate(dsp, v, i, f);
+        diffs[count++] = value - gauss_ref(vo.samples, i, f);
     }
+    if (count > 0) audio_stats_note_voice_diffs(diffs, count);
     shadow_decide(shadow, (float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f,
                   sr / 32768.0f);
-    if (shadow->pending[0]) {
+    if (shadow->pending[0]) [[unlikely]] {
         std::fprintf(stderr, "[audio] SNES S-DSP shadow DEGRADED: %s\n", shadow->pending);
         shadow->pending[0] = '\0';
     }
@@ -352,6 +460,18 @@ void shadow_mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
         *out_left = clamp16(il);
         *out_right = clamp16(ir);
     }
+}
+
+} // namespace
+
+void shadow_mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, int* out_left,
+                int* out_right) {
+    mix(shadow, dsp, left, right, out_left, out_right, nullptr);
+}
+
+void shadow_mix_sampled(ShadowMixer* shadow, const DspState* dsp, int left, int right,
+                        const int32_t* interp, int* out_left, int* out_right) {
+    mix(shadow, dsp, left, right, out_left, out_right, interp);
 }
 
 void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
@@ -378,6 +498,10 @@ void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t
     const int j = index & 7;
     ref_l = clamp16((int16_t)ref_l + (int16_t)((hist_l[j] * coef[7]) >> 6)) & ~1;
     ref_r = clamp16((int16_t)ref_r + (int16_t)((hist_r[j] * coef[7]) >> 6)) & ~1;
+    if (sum_l == ref_l && sum_r == ref_r) [[likely]] {
+        audio_stats_note_echo_same(2);
+        return;
+    }
     audio_stats_note_echo_diff((double)(sum_l - ref_l) / 32768.0);
     audio_stats_note_echo_diff((double)(sum_r - ref_r) / 32768.0);
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "apu.h"
+#include "audio_stats.h"
+#include "dsp.h"
 #include "spc700.h"
 #include "state_stream.h"
 
@@ -517,4 +519,95 @@ TEST(ApuBatchedRun, SameStateAsSingleCycleSteps) {
     EXPECT_EQ(batched->in_ports[1], 0x42);
     apu_free(stepped);
     apu_free(batched);
+}
+
+// The batched run against single steps with the S-DSP sounding: the same
+// output pairs, the same echo writes into RAM, and every port event logged at
+// the same sample index, for port writes due at every phase of the sample
+// period, on instruction starts and in the middle of instructions.
+TEST(ApuBatchedRun, SameOutputAndEventsAsSingleCycleSteps) {
+    struct Run {
+        std::vector<int16_t> out;
+        std::vector<AudioStatsEvent> events;
+        std::vector<uint8_t> ram;
+    };
+    auto run = [](bool batched) {
+        audio_stats_reset_for_tests();
+        ApuState* a = apu_create();
+        apu_reset(a);
+        a->boot_mapped = 0;
+        // $0300: MOV A,$F4 / MOV $F2,#$4C / MOV $F3,A / MOV A,$FD / MOV $F5,A
+        //        DBNZ Y,$0300 / MOV $F2,#$5C / MOV $F3,#$00 / BRA $0300
+        const uint8_t code[] = {0xE4, 0xF4, 0x8F, 0x4C, 0xF2, 0xC4, 0xF3, 0xE4, 0xFD, 0xC4,
+                                0xF5, 0xFE, 0xF3, 0x8F, 0x5C, 0xF2, 0x8F, 0x00, 0xF3, 0x2F, 0xEB};
+        std::memcpy(a->ram + 0x0300, code, sizeof code);
+        // A looping sample for every voice and echo with feedback.
+        for (int i = 0; i < 9 * 4; i++) a->ram[0x1000 + i] = (uint8_t)(i * 37 + 11);
+        for (int b = 0; b < 4; b++) a->ram[0x1000 + 9 * b] = (uint8_t)(0x84 | b << 2 | (b == 3 ? 3 : 0));
+        const uint8_t dir[] = {0x00, 0x10, 0x00, 0x10};
+        std::memcpy(a->ram + 0x0200, dir, sizeof dir);
+        auto w = [&](int reg, int value) { dsp_write(a->dsp, (uint8_t)reg, (uint8_t)value); };
+        w(0x5D, 0x02);
+        for (int v = 0; v < 8; v++) {
+            w(v << 4 | 0, 0x30);
+            w(v << 4 | 1, 0x28);
+            w(v << 4 | 2, 0x40 * v);
+            w(v << 4 | 3, 0x08 + v);
+            w(v << 4 | 5, 0x8F);
+            w(v << 4 | 6, 0xE0);
+        }
+        w(0x0C, 0x7F);
+        w(0x1C, 0x7F);
+        w(0x2C, 0x20);
+        w(0x3C, 0x20);
+        w(0x0D, 0x30);
+        w(0x6D, 0x80);
+        w(0x7D, 0x01);
+        w(0x4D, 0xFF);
+        w(0x6C, 0x00);
+        a->spc->pc = 0x0300;
+        apu_write(a, 0xFA, 0x03);
+        apu_write(a, 0xF1, 0x01);
+        uint64_t t = 0;
+        for (int i = 0; i < 300; i++) {
+            t += 61 + (uint64_t)(i * 7) % 45; // every phase of the 32-cycle sample period
+            EXPECT_TRUE(apu_port_enqueue(a, 0, (uint8_t)(i | 1), t));
+        }
+        Run r;
+        std::vector<int16_t> chunk(2 * 8192);
+        for (uint64_t guest = 700; guest <= 3 * 17088; guest += 700 + guest % 13) {
+            if (batched) {
+                EXPECT_TRUE(apu_run_to_guest_time(a, guest, 0x100000));
+            } else {
+                uint64_t target = guest - a->base_guest_time + a->base_apu_cycles;
+                if (target < a->last_due_cycle) target = a->last_due_cycle;
+                while (a->total_cycles < target ||
+                       (apu_port_pending(a) &&
+                        a->queue[a->queue_read & (kApuPortQueueSize - 1)].due_cycle <= target))
+                    apu_step(a);
+            }
+            const int n = dsp_output_read(a->dsp, chunk.data(), 8192);
+            r.out.insert(r.out.end(), chunk.begin(), chunk.begin() + 2 * n);
+        }
+        r.events.resize(1 << 16);
+        r.events.resize(audio_stats_read_events(0, r.events.size(), r.events.data(), nullptr));
+        r.ram.assign(a->ram, a->ram + 65536);
+        apu_free(a);
+        return r;
+    };
+    const Run stepped = run(false);
+    const Run batched = run(true);
+    ASSERT_GT(stepped.out.size(), 2u * 1500);
+    EXPECT_EQ(stepped.out, batched.out);
+    EXPECT_EQ(stepped.ram, batched.ram);
+    ASSERT_EQ(stepped.events.size(), batched.events.size());
+    int latches = 0;
+    for (size_t i = 0; i < stepped.events.size(); i++) {
+        const AudioStatsEvent& s = stepped.events[i];
+        const AudioStatsEvent& b = batched.events[i];
+        ASSERT_EQ(0, std::memcmp(&s, &b, sizeof s)) << "event " << i << " kind " << (int)s.kind;
+        latches += s.kind == kAudioEventPortLatch;
+    }
+    EXPECT_EQ(latches, 300);
+    audio_stats_reset_for_tests();
 }
