@@ -10,12 +10,13 @@
 #include "runtime_state.h"
 #include "scheduler.h"
 #include "state_stream.h"
+#include "snes/cart.h"
 #include "snes/console.h"
 #include "dispatch.h"
 
 #include <cstring>
 
-GenericHookState g_generic_hooks = {0, 0, 0x008000, 1, 0, 0};
+GenericHookState g_generic_hooks = {0, 0, 0x008000, 1, 0, 0, 0};
 
 namespace {
 
@@ -61,6 +62,18 @@ uint32_t enter_interrupt(RecompCpu* cpu, uint32_t resume, uint16_t native_vec, u
     return vector(cpu->flag_e ? emu_vec : native_vec);
 }
 
+// The byte at a CPU address (WRAM or cartridge), without raising the
+// off-rails flag for an address with no byte behind it.
+const uint8_t* rom_pointer_quiet(uint32_t addr24) {
+    static const uint8_t none = 0;
+    const uint8_t bank = static_cast<uint8_t>(addr24 >> 16);
+    const uint16_t addr = static_cast<uint16_t>(addr24);
+    const int32_t w = wram_offset(bank, addr);
+    if (w >= 0) return runtime_wram() + w;
+    const uint8_t* p = g_bus.cart ? cart_rom_pointer(g_bus.cart, bank, addr) : nullptr;
+    return p ? p : &none;
+}
+
 bool irq_due(const RecompCpu* cpu, const ConsoleState* con) { return con && con->irq_flag && !cpu->flag_i; }
 
 void advance_to(RecompCpu* cpu, ConsoleState* con, uint64_t clock) {
@@ -76,7 +89,7 @@ void advance_to(RecompCpu* cpu, ConsoleState* con, uint64_t clock) {
 void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
     GenericHookState& g = g_generic_hooks;
     lle_set_deadline(limit);
-    while (cpu->master_clock < limit && !lle_frame_aborted()) {
+    while (cpu->master_clock < limit && !lle_frame_aborted() && !g.stopped) {
         if (irq_due(cpu, con)) {
             g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEE, 0xFFFE);
             g.irq_count++;
@@ -89,6 +102,14 @@ void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
             break;
         }
         if (cpu->master_clock >= limit || irq_due(cpu, con)) continue;
+        // A run that ends early right after an STP opcode idled in the
+        // stopped state; the interpreter's stop does not outlive the run, so
+        // it is kept here.
+        const uint32_t before = (g.resume_pc & 0xFF0000) | ((g.resume_pc - 1) & 0xFFFF);
+        if (!wai && *rom_pointer_quiet(before) == 0xDB) {
+            g.stopped = 1;
+            break;
+        }
         // Idle: at least one line, then until an IRQ is raised or the limit.
         do {
             uint64_t next = cpu->master_clock + kClocksPerLine;
@@ -102,7 +123,7 @@ void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
 
 const GameHooks* generic_hooks_get() { return &kGenericHooks; }
 
-void generic_hooks_reset() { g_generic_hooks = GenericHookState{0, 0, 0x008000, 1, 0, 0}; }
+void generic_hooks_reset() { g_generic_hooks = GenericHookState{0, 0, 0x008000, 1, 0, 0, 0}; }
 
 int generic_is_running() { return g_generic_hooks.last_result != 0 && !g_bus.off_rails; }
 
@@ -207,6 +228,7 @@ void generic_snapshot_save(StateStream* s) {
     put_u64(b + 88, g_io.pace_last_touch);
     put_u64(b + 96, g_io.pace_last_clock);
     put_u32(b + 104, g.last_result);
+    b[115] = g.stopped; // generic cartridges only; 0 in the game's block
     put_u32(b + 108, g_runtime_frame.frame_counter);
     b[112] = g.started;
     b[113] = g_io.hdma_enable_shadow;
@@ -254,6 +276,7 @@ void generic_snapshot_load(StateStream* s, uint32_t version) {
     g.last_result = get_u32(b + 104);
     g_runtime_frame.frame_counter = get_u32(b + 108);
     g.started = b[112] ? 1 : 0;
+    g.stopped = b[115] ? 1 : 0;
     g_io.hdma_enable_shadow = b[113];
     g_io.fastrom = b[114] & 1;
 }

@@ -3,7 +3,8 @@
 // interpreter under the scheduler, sets the NMI flag at vertical blank
 // (line 225) and enters the cartridge's own NMI vector when NMI is enabled,
 // and services IRQs through the IRQ vector. Interrupt frames take the native
-// four-byte form. The snapshot hooks save the host block of the image.
+// four-byte form. A CPU stopped by STP stays stopped across frames. The
+// snapshot hooks save the host block of the image.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@ struct GenericHookState {
     uint32_t last_result;  // last run result; 0: the code stopped
     uint32_t nmi_count;    // NMIs entered
     uint32_t irq_count;    // IRQs entered
+    uint8_t stopped;       // the code ran STP: only a reset restarts it
 };
 extern GenericHookState g_generic_hooks;
 
