@@ -301,5 +301,7 @@ void runtime_shutdown() {
     io_routing_reset();
     interp_bridge_reset();
     std::memset(g_wram, 0, sizeof g_wram);
+    cpu_state_init(&g_cpu, g_wram);
+    g_bus.off_rails = 0;
     apu_sync_reset();
 }
