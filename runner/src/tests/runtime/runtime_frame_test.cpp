@@ -3,6 +3,7 @@
 #include "apu_sync.h"
 #include "recomp_cpu.h"
 #include "runtime_state.h"
+#include "scheduler.h"
 #include "snes/apu.h"
 #include "snes/console.h"
 
@@ -96,4 +97,29 @@ TEST_F(RuntimeFrameTest, ResetKeepsOrClearsSram) {
     EXPECT_EQ(frame_running(), 0);
     runtime_reset(0);
     EXPECT_EQ(con->cart->sram[5], 0);
+}
+
+namespace {
+
+int g_aborting_calls;
+uint64_t aborting_frame() {
+    g_aborting_calls++;
+    lle_abort_frame(); // as the frame watchdog does
+    return 0;
+}
+
+} // namespace
+
+TEST_F(RuntimeFrameTest, AFrameCutOffByTheWatchdogStillCounts) {
+    static GameHooks hooks = {};
+    hooks.name = "abort";
+    hooks.frame_entry = aborting_frame;
+    runtime_set_game_hooks(&hooks);
+    image = runtime_test_image({0x80, 0xFE});
+    ASSERT_NE(recomp_runtime_init(image.data(), static_cast<uint32_t>(image.size())), nullptr);
+    runtime_run_frame(0);
+    runtime_run_frame(0);
+    EXPECT_EQ(g_aborting_calls, 2);
+    EXPECT_EQ(runtime_frame_counter(), 2u);
+    EXPECT_FALSE(lle_frame_aborted()); // the scheduler state started over
 }
