@@ -206,7 +206,8 @@ bool apu_upload_hle(RecompCpu* cpu, int finish, int wait) {
     const uint16_t d = cpu->d;
     const uint32_t ptr = static_cast<uint32_t>(cpu->wram[d]) | static_cast<uint32_t>(cpu->wram[(d + 1) & 0xFFFF]) << 8 |
                          static_cast<uint32_t>(cpu->wram[(d + 2) & 0xFFFF]) << 16;
-    const uint8_t* src = rom_pointer(ptr);
+    // The stream may lie in WRAM or in the cartridge image.
+    const uint8_t* src = host_pointer_for_address(ptr);
 
     host_runtime_lock();
     const bool boot_mapped = apu->boot_mapped != 0;

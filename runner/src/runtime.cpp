@@ -108,6 +108,7 @@ ConsoleState* recomp_runtime_init(const uint8_t* rom, uint32_t size) {
     }
     ConsoleState* con = console_create(g_wram);
     if (!con) return nullptr;
+    g_cpu.wram = g_wram; // the CPU record works on the process's WRAM
     cart_set_clock_source(con->cart, &g_cpu.prev_master_clock);
     recomp_table_install(g_rt.table, g_rt.table_count);
     if (size != 0) {
