@@ -226,3 +226,27 @@ TEST(SavesNames, DirectoryAndSlotPatterns) {
     EXPECT_STREQ(out, "saves/xs3.sav");
     runtime_set_game_hooks(nullptr);
 }
+
+TEST_F(SnapshotTest, SramFileKeepsABackupAndLoadsBack) {
+    char dir[] = "/tmp/qvr1_saves_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    saves_set_dir(dir);
+    uint8_t* sram = runtime_console()->cart->sram;
+    sram[0] = 0x11;
+    runtime_sram_save();
+    sram[0] = 0x22;
+    runtime_sram_save(); // the first file becomes the backup
+    const std::string path = std::string(dir) + "/save.srm";
+    EXPECT_EQ(access((path + ".tmp").c_str(), F_OK), -1);
+    FILE* bak = std::fopen((path + ".bak").c_str(), "rb");
+    ASSERT_NE(bak, nullptr);
+    EXPECT_EQ(std::fgetc(bak), 0x11);
+    std::fclose(bak);
+    sram[0] = 0x33;
+    runtime_sram_load();
+    EXPECT_EQ(sram[0], 0x22);
+    std::remove(path.c_str());
+    std::remove((path + ".bak").c_str());
+    rmdir(dir);
+    saves_set_dir(nullptr);
+}
