@@ -243,7 +243,7 @@ bool savestate_validate(const uint8_t* image, size_t length, const char** why) {
     // Version 4 has no host section; whatever follows is ignored.
     if (version < 5 || !(hooks() && hooks()->snapshot_load)) return true;
     const size_t rest = length - console_end;
-    if (rest == 0) return true; // the host section may be absent
+    if (rest == 0 && version < kSnapshotVersion) return true; // absent host sections of versions 5-8
     if (rest < kHostBlockBytes) return fail(why, "truncated host block");
     if (version >= 8) {
         if (rest < kHostBlockBytes + kWsHeaderBytes) return fail(why, "truncated widescreen header");

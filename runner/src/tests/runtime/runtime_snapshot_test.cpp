@@ -126,6 +126,11 @@ TEST_F(SnapshotTest, OlderLayoutsAreRead) {
         if (version >= 6) {
             EXPECT_EQ(save(), v9);
         }
+        // Versions 5 to 8 may come without their host section.
+        if (version >= 5 && version <= 8) {
+            std::vector<uint8_t> bare(image.begin(), image.end() - (version >= 8 ? 120 + 104 : 120));
+            EXPECT_TRUE(savestate_read_mem(bare.data(), bare.size()));
+        }
     }
 }
 
@@ -147,6 +152,7 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
         {"header only", [](std::vector<uint8_t>& v) { v.resize(8); }},
         {"cut in WRAM", [](std::vector<uint8_t>& v) { v.resize(kWramAt + 1000); }},
         {"cut in host block", [](std::vector<uint8_t>& v) { v.resize(kConsoleEnd + 60); }},
+        {"version 9 without host section", [](std::vector<uint8_t>& v) { v.resize(kConsoleEnd); }},
         {"cut in widescreen header", [](std::vector<uint8_t>& v) { v.resize(v.size() - 1); }},
         {"PPU magic", [](std::vector<uint8_t>& v) { v[kPpuAt] ^= 1; }},
         {"PPU size", [](std::vector<uint8_t>& v) { v[kPpuAt + 4] ^= 1; }},
