@@ -1,11 +1,24 @@
 // CPU-side APU synchronisation: the calls the I/O routing makes towards the
-// audio processor, and the MSU-1 register ports it routes. The APU
-// synchronisation and MSU-1 modules implement these.
+// audio processor, the frame-boundary and state-load synchronisation, the
+// conversion of the S-DSP's 32,040 Hz output to the host rate, the host-side
+// SPC upload, and the MSU-1 register ports the I/O routing reaches.
 #pragma once
 
 #include <cstdint>
 
-// Guest time in APU cycles (17088 per frame).
+struct DspState;
+struct RecompCpu;
+
+// Guest time is counted in APU cycles: 17,088 per frame of 357,368 master
+// clocks.
+constexpr uint64_t kApuGuestCyclesPerFrame = 17088;
+constexpr uint64_t kMasterClocksPerFrame = 357368;
+// The resampler holds the S-DSP output ring near this many stereo pairs.
+constexpr double kResampleTargetFill = 2136.0;
+constexpr double kDspOutputRate = 32040.0;
+
+// Guest time in APU cycles: frame counter x 17088 plus the part of the frame
+// run so far (capped at the frame's last cycle).
 uint64_t apu_guest_time();
 // CPU write of $2140-$217F.
 void apu_port_write(uint16_t addr, uint8_t value);
@@ -17,6 +30,49 @@ uint8_t apu_sync_out_port(int port);
 uint32_t apu_sync_output_read_count();
 // Statistics of one pacing step (progress within 250 ms, cycles added).
 void apu_sync_note_pace(int progress, double cycles);
+
+// Runs the APU to the end of the frame just counted (after the frame
+// counter's increment).
+void apu_sync_frame_boundary();
+// After a snapshot load: re-anchors the APU time base and clears the pacing,
+// pause-fade and resampler state.
+void audio_timing_reset();
+
+// Host output rate (default 32040 Hz); the MSU-1 mixer and the resampler use
+// it. audio_set_rate takes 8000..192000 and ignores anything else.
+double audio_output_rate();
+void audio_set_rate(int rate);
+
+// Fills n stereo pairs from the S-DSP output ring at the host rate.
+void apu_resample_output(DspState* dsp, int16_t* out, int n);
+
+// Host-side SPC upload of the block stream the 24-bit pointer at D..D+2
+// addresses; finish leaves the CPU record as the game's upload routine would.
+bool apu_upload_hle(RecompCpu* cpu, int finish, int wait);
+bool apu_upload_and_return(RecompCpu* cpu);
+
+// Resampler state (process-wide).
+struct ApuResampler {
+    double position;       // fractional read position into the ring
+    int16_t last_left, last_right;
+    uint8_t fade_in;       // fading in after an underrun
+    int fade_count;        // 0..64
+    double fill_estimate;  // < 0: unset
+};
+extern ApuResampler g_resampler;
+
+// Pause fade of the host audio output (audio_set_paused / audio_render).
+struct AudioFadeState {
+    uint8_t paused;
+    int hold;              // frames of resume hold left
+    int steps;             // fade steps left, 0..128
+    int16_t held_left, held_right;
+    int16_t last_left, last_right;
+};
+extern AudioFadeState g_audio_fade;
+
+// Back to the start-up state (rate, resampler, fade). For tests.
+void apu_sync_reset();
 
 // MSU-1 registers $2000-$2007.
 int msu1_ready();

@@ -25,17 +25,9 @@ void ppu_reset_latches(PpuState* ppu);
 using PpuBeamFn = void (*)(void* user, uint32_t* hpos, uint32_t* line);
 void ppu_set_beam_source(PpuBeamFn fn, void* user);
 
-// Runtime.
-// Brings the APU up to the CPU before a CPU read of an APU port.
-void apu_sync_cpu_port();
-// CPU write to an APU port ($2140-$217F).
-void apu_port_write(uint16_t addr, uint8_t value);
-// Non-zero while the interpreter bridge executes 65816 code itself.
-int interp_bridge_is_active();
-// The runtime's HDMAEN shadow (the last value written to $420C).
-void io_hdmaen_shadow_set(uint8_t value);
-// Sets the off-rails flag; true when it was clear before (the caller then
-// owns the process's single off-rails notice).
-bool bus_off_rails_raise();
-// Pointer into the cartridge image for a CPU address (never null).
-const uint8_t* rom_pointer(uint32_t addr24);
+// Runtime: the APU port synchronisation and writes, the interpreter bridge's
+// active flag, the HDMAEN shadow, the off-rails flag and the ROM pointer.
+#include "apu_sync.h"
+#include "bus.h"
+#include "interp_bridge.h"
+#include "io_routing.h"

@@ -24,11 +24,6 @@ constexpr int kMaxPrefixes = 16;
 
 Msu1State g_msu1;
 
-struct AudioRateState {
-    double rate;
-};
-AudioRateState g_rate = {32040.0};
-
 void msu1_message_flush() { std::fflush(stdout); }
 
 int16_t read_s16(const uint8_t* p) { return (int16_t)(uint16_t)(p[0] | p[1] << 8); }
@@ -361,11 +356,3 @@ bool msu1_parse_track_name(const char* name, char* prefix_out, size_t capacity) 
 
 const Msu1State* msu1_state() { return &g_msu1; }
 
-double audio_output_rate() { return g_rate.rate; }
-
-void audio_set_rate(int rate) {
-    if (rate < 8000 || rate > 192000) return;
-    host_runtime_lock();
-    g_rate.rate = (double)rate;
-    host_runtime_unlock();
-}

@@ -662,7 +662,9 @@ TEST_F(BridgeTest, VolatileReadsAndPairedIo) {
     stop = 0x80A203;
     interp_run_until_stops(cpu(), 0x80A200, g_cpu.s, &stop, 1);
     EXPECT_EQ(g_bridge_bus.volatile_reads, 3u);
-    EXPECT_EQ(doubles_count("apu_sync_cpu_port"), 1);
+    // Two catch-ups of the APU: the bridge's own before the I/O access, and
+    // the port read's synchronisation outside a frame.
+    EXPECT_EQ(doubles_count("console_apu_catch_up"), 2);
     EXPECT_EQ(doubles_count("console_bus_read"), 0);
     EXPECT_EQ(g_cpu.master_clock, 3u * 8 + 2 * 6 + 6 * (5 - 5)); // 5 cycles, 5 accesses
     // ASL $2100 with 16-bit A: read as a pair, written high byte first.

@@ -1,5 +1,7 @@
 #include "core_fixture.h"
 
+#include "apu_doubles.h"
+#include "snes/apu.h"
 #include "snes/cart.h"
 
 #include <string>
@@ -94,13 +96,14 @@ TEST_F(BusTest, OpenBusAndIoTouches) {
     EXPECT_EQ(bus_read8(cpu(), 0x00, 0x2190), 0x77); // nothing answers: open bus
     EXPECT_EQ(g_bus.io_touch, 256u);
     EXPECT_EQ(g_bus.apu_touch, 0u);
-    g_doubles.apu_out[0] = 0xAA;
-    g_doubles.apu_out[1] = 0xBB;
+    ApuState* apu = doubles_apu_attach(g_bus.console);
+    apu->out_ports[0] = 0xAA;
+    apu->out_ports[1] = 0xBB;
     EXPECT_EQ(bus_read16(cpu(), 0x00, 0x2140), 0xBBAA);
     EXPECT_EQ(g_cpu.open_bus, 0xBB); // the port-$2141 value
     EXPECT_EQ(g_bus.io_touch, 512u); // the pair counts once
     EXPECT_EQ(g_bus.apu_touch, 256u);
-    EXPECT_EQ(doubles_count("apu_sync_cpu_port"), 1);
+    EXPECT_EQ(doubles_count("console_apu_catch_up"), 1); // the APU caught up outside a frame
 }
 
 TEST_F(BusTest, OffRailsReportedOnce) {

@@ -1,6 +1,9 @@
 #include "core_fixture.h"
 
+#include "apu_doubles.h"
+#include "snes/apu.h"
 #include "snes/console.h"
+#include "snes/dsp.h"
 #include "snes/dma.h"
 
 namespace {
@@ -8,9 +11,11 @@ namespace {
 class IoTest : public CoreTest {
 protected:
     ConsoleState* con = nullptr;
+    ApuState* apu = nullptr;
     void SetUp() override {
         CoreTest::SetUp();
         con = doubles_make_console(wram.data(), nullptr);
+        apu = doubles_apu_attach(con);
         bus_configure(con, nullptr, nullptr, 0);
     }
     const DoubleEvent& ev(int i) { return g_doubles.log.at(static_cast<size_t>(i)); }
@@ -19,13 +24,16 @@ protected:
 } // namespace
 
 TEST_F(IoTest, WordWritesToTheApuPortsAndVram) {
+    // Outside a frame each port write catches the APU up and latches at once.
     bus_write16(cpu(), 0x00, 0x2140, 0x1234);
-    ASSERT_EQ(g_doubles.log.size(), 2u);
-    EXPECT_EQ(ev(0).what, "apu_port_write"); // port 1 first
-    EXPECT_EQ(ev(0).a, 0x2141u);
-    EXPECT_EQ(ev(0).b, 0x12u);
-    EXPECT_EQ(ev(1).a, 0x2140u);
-    EXPECT_EQ(ev(1).b, 0x34u);
+    ASSERT_EQ(doubles_count("apu_port_latch"), 2);
+    const DoubleEvent& hi = ev(doubles_find("apu_port_latch"));
+    const DoubleEvent& lo = ev(doubles_find("apu_port_latch", doubles_find("apu_port_latch") + 1));
+    EXPECT_EQ(hi.a, 1u); // port 1 first
+    EXPECT_EQ(hi.b, 0x12u);
+    EXPECT_EQ(lo.a, 0u);
+    EXPECT_EQ(lo.b, 0x34u);
+    EXPECT_EQ(doubles_count("console_apu_catch_up"), 2);
     g_doubles.log.clear();
     bus_write16(cpu(), 0x80, 0x2118, 0xABCD);
     ASSERT_EQ(g_doubles.log.size(), 1u);
@@ -40,18 +48,21 @@ TEST_F(IoTest, WordWritesToTheApuPortsAndVram) {
 TEST_F(IoTest, WriteRoutingTable) {
     struct Case {
         uint16_t addr;
-        const char* owner; // null: ignored
+        const char* owner; // null: ignored; the last call logged
+        size_t events;
     } cases[] = {
-        {0x2100, "ppu_write"}, {0x213F, "ppu_write"}, {0x2143, "apu_port_write"}, {0x2181, "console_write_register"},
-        {0x4200, "console_write_status"}, {0x420B, "console_write_status"}, {0x4300, "dma_write"},
-        {0x437F, "dma_write"}, {0x4016, nullptr}, {0x2000, nullptr}, {0x2190, nullptr},
+        {0x2100, "ppu_write", 1}, {0x213F, "ppu_write", 1},
+        {0x2143, "apu_port_latch", 2}, // after the catch-up of the APU outside a frame
+        {0x2181, "console_write_register", 1}, {0x4200, "console_write_status", 1},
+        {0x420B, "console_write_status", 1}, {0x4300, "dma_write", 1}, {0x437F, "dma_write", 1},
+        {0x4016, nullptr, 0}, {0x2000, nullptr, 0}, {0x2190, nullptr, 0},
     };
     for (const Case& c : cases) {
         g_doubles.log.clear();
         io_write8(c.addr, 0x42);
         if (c.owner) {
-            ASSERT_EQ(g_doubles.log.size(), 1u) << std::hex << c.addr;
-            EXPECT_EQ(ev(0).what, c.owner) << std::hex << c.addr;
+            ASSERT_EQ(g_doubles.log.size(), c.events) << std::hex << c.addr;
+            EXPECT_EQ(g_doubles.log.back().what, c.owner) << std::hex << c.addr;
         } else {
             EXPECT_TRUE(g_doubles.log.empty()) << std::hex << c.addr;
         }
@@ -76,6 +87,9 @@ TEST_F(IoTest, ReadRoutingTable) {
     g_doubles.ppu_read_value = 0x5E;
     g_doubles.status_value = 0x42;
     g_doubles.apu_out[3] = 0x33;
+    apu->out_ports[3] = 0x33; // word reads take ports 3 and 0 from the APU record
+    apu->out_ports[0] = 0x44;
+    EXPECT_EQ(io_read16(0x2143), 0x4433);
     EXPECT_EQ(io_read8(0x2190, 0x99), 0x99); // nothing answers: open bus
     EXPECT_EQ(io_read8(0x2000, 0x98), 0x98); // MSU-1 off
     EXPECT_EQ(io_read8(0x4300, 0), 0x00);    // DMA channel 0 control
@@ -133,7 +147,7 @@ TEST_F(IoTest, ApuPaceAddsTouchAndWallClockCredit) {
     apu_pace();
     EXPECT_DOUBLE_EQ(con->apu_credit, 512.0 + 42 * 1024);
     // The host renders audio again: no wall-clock credit.
-    g_doubles.dsp_read_count = 5;
+    apu->dsp->st.ring_read = 5;
     g_fake_ms += 10;
     apu_pace();
     EXPECT_DOUBLE_EQ(con->apu_credit, 512.0 + 42 * 1024);

@@ -165,16 +165,8 @@ bool host_range_is_mapped(const uint8_t* p, size_t length) {
     return c && c->rom && p >= c->rom && p + length <= c->rom + c->rom_size;
 }
 
-// --- APU synchronisation and MSU-1 ------------------------------------------
+// --- MSU-1 ------------------------------------------
 
-uint64_t apu_guest_time() { return 0; }
-void apu_port_write(uint16_t addr, uint8_t value) { log("apu_port_write", addr, value); }
-void apu_sync_cpu_port() { log("apu_sync_cpu_port"); }
-uint8_t apu_sync_out_port(int port) { return g_doubles.apu_out[port & 3]; }
-uint32_t apu_sync_output_read_count() { return g_doubles.dsp_read_count; }
-void apu_sync_note_pace(int progress, double cycles) {
-    log("apu_sync_note_pace", static_cast<uint32_t>(progress), static_cast<uint32_t>(cycles));
-}
 int msu1_ready() { return g_doubles.msu1_ready; }
 uint8_t msu1_read(uint16_t addr) {
     log("msu1_read", addr);

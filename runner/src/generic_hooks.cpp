@@ -1,0 +1,282 @@
+// Generic frame hook and host snapshot section for cartridges other than the
+// game.
+#include "generic_hooks.h"
+
+#include "bus.h"
+#include "interp_bridge.h"
+#include "io_routing.h"
+#include "recomp_cpu.h"
+#include "runtime.h"
+#include "runtime_state.h"
+#include "scheduler.h"
+#include "state_stream.h"
+#include "snes/cart.h"
+#include "snes/console.h"
+#include "dispatch.h"
+
+#include <cstring>
+
+GenericHookState g_generic_hooks = {0, 0, 0x008000, 1, 0, 0, 0};
+
+namespace {
+
+constexpr uint64_t kFrameClocks = kClocksPerFrame;
+constexpr uint64_t kVblankOffset = static_cast<uint64_t>(kVblankLine) * kClocksPerLine;
+
+void generic_after_load() { recomp_table_install(nullptr, 0); }
+
+const GameHooks kGenericHooks = {
+    "generic",          generic_after_load,    generic_frame_hook, nullptr, nullptr,
+    generic_snapshot_save, generic_snapshot_load, nullptr,         {0},
+};
+
+uint16_t vector(uint16_t addr) {
+    const uint8_t* p = rom_pointer(addr);
+    const uint8_t* q = rom_pointer(static_cast<uint16_t>(addr + 1));
+    return static_cast<uint16_t>(p[0] | q[0] << 8);
+}
+
+void pack_p(RecompCpu* cpu) {
+    cpu->p = static_cast<uint8_t>((cpu->flag_c ? 0x01 : 0) | (cpu->flag_z ? 0x02 : 0) | (cpu->flag_i ? 0x04 : 0) |
+                                  (cpu->flag_d ? 0x08 : 0) | (cpu->flag_x ? 0x10 : 0) | (cpu->flag_m ? 0x20 : 0) |
+                                  (cpu->flag_v ? 0x40 : 0) | (cpu->flag_n ? 0x80 : 0));
+}
+
+void push8(RecompCpu* cpu, uint8_t v) {
+    bus_write8(cpu, 0x00, cpu->s, v);
+    cpu->s = cpu->flag_e ? static_cast<uint16_t>(0x0100 | ((cpu->s - 1) & 0xFF)) : static_cast<uint16_t>(cpu->s - 1);
+}
+
+// Native four-byte interrupt frame in either mode (the interpreter's RTI
+// pulls four), then the hardware's entry: I set, D clear, program bank 0.
+uint32_t enter_interrupt(RecompCpu* cpu, uint32_t resume, uint16_t native_vec, uint16_t emu_vec) {
+    pack_p(cpu);
+    push8(cpu, static_cast<uint8_t>(resume >> 16));
+    push8(cpu, static_cast<uint8_t>(resume >> 8));
+    push8(cpu, static_cast<uint8_t>(resume));
+    push8(cpu, cpu->p);
+    cpu->flag_i = 1;
+    cpu->flag_d = 0;
+    pack_p(cpu);
+    cpu->pb = 0;
+    return vector(cpu->flag_e ? emu_vec : native_vec);
+}
+
+// The byte at a CPU address (WRAM or cartridge), without raising the
+// off-rails flag for an address with no byte behind it.
+const uint8_t* rom_pointer_quiet(uint32_t addr24) {
+    static const uint8_t none = 0;
+    const uint8_t bank = static_cast<uint8_t>(addr24 >> 16);
+    const uint16_t addr = static_cast<uint16_t>(addr24);
+    const int32_t w = wram_offset(bank, addr);
+    if (w >= 0) return runtime_wram() + w;
+    const uint8_t* p = g_bus.cart ? cart_rom_pointer(g_bus.cart, bank, addr) : nullptr;
+    return p ? p : &none;
+}
+
+bool irq_due(const RecompCpu* cpu, const ConsoleState* con) { return con && con->irq_flag && !cpu->flag_i; }
+
+void advance_to(RecompCpu* cpu, ConsoleState* con, uint64_t clock) {
+    if (cpu->master_clock >= clock) return;
+    cpu->master_clock = clock;
+    cpu->prev_master_clock = clock;
+    if (con) console_advance_clock(con, clock);
+}
+
+// Runs the cartridge's code up to the master clock `limit`, servicing IRQs.
+// A run that stops early without an IRQ (WAI, or a loop that only spins)
+// idles line by line until an IRQ is due or the limit is reached.
+void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
+    GenericHookState& g = g_generic_hooks;
+    lle_set_deadline(limit);
+    while (cpu->master_clock < limit && !lle_frame_aborted() && !g.stopped) {
+        if (irq_due(cpu, con)) {
+            g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEE, 0xFFFE);
+            g.irq_count++;
+        }
+        g.last_result = static_cast<uint32_t>(interp_run_from_host(cpu, g.resume_pc));
+        g.resume_pc = lle_resume_pc() & 0xFFFFFF;
+        const bool wai = interp_take_wai_stop() != 0;
+        if (g.last_result == 0 || g_bus.off_rails) {
+            g.last_result = 0;
+            break;
+        }
+        if (cpu->master_clock >= limit || irq_due(cpu, con)) continue;
+        // A run that ends early right after an STP opcode idled in the
+        // stopped state; the interpreter's stop does not outlive the run, so
+        // it is kept here.
+        const uint32_t before = (g.resume_pc & 0xFF0000) | ((g.resume_pc - 1) & 0xFFFF);
+        if (!wai && *rom_pointer_quiet(before) == 0xDB) {
+            g.stopped = 1;
+            break;
+        }
+        // Idle: at least one line, then until an IRQ is raised or the limit.
+        do {
+            uint64_t next = cpu->master_clock + kClocksPerLine;
+            advance_to(cpu, con, next < limit ? next : limit);
+        } while (cpu->master_clock < limit && !(con && con->irq_flag && (wai || !cpu->flag_i)));
+    }
+    lle_set_deadline(0);
+}
+
+} // namespace
+
+const GameHooks* generic_hooks_get() { return &kGenericHooks; }
+
+void generic_hooks_reset() { g_generic_hooks = GenericHookState{0, 0, 0x008000, 1, 0, 0, 0}; }
+
+int generic_is_running() { return g_generic_hooks.last_result != 0 && !g_bus.off_rails; }
+
+uint64_t generic_frame_hook() {
+    GenericHookState& g = g_generic_hooks;
+    RecompCpu* cpu = &g_cpu;
+    ConsoleState* con = runtime_console();
+    if (!g.started) {
+        const uint64_t cycles = cpu->cycles, clock = cpu->master_clock;
+        cpu_state_init(cpu, runtime_wram());
+        cpu->cycles = cycles;
+        cpu->master_clock = cpu->prev_master_clock = clock;
+        g.resume_pc = vector(0xFFFC);
+        g.started = 1;
+    }
+    if (g.deadline == 0) g.deadline = cpu->master_clock + kFrameClocks;
+    while (g.deadline <= cpu->master_clock) g.deadline += kFrameClocks;
+    const uint64_t vblank = g.deadline - kFrameClocks + kVblankOffset;
+
+    if (g.last_result != 0) {
+        run_until(cpu, con, vblank);
+        if (g.last_result != 0 && !lle_frame_aborted()) {
+            advance_to(cpu, con, vblank);
+            if (con) {
+                con->nmi_flag = 1;
+                if (con->nmi_enable) {
+                    g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEA, 0xFFFA);
+                    g.nmi_count++;
+                }
+            }
+            run_until(cpu, con, g.deadline);
+        }
+    }
+    advance_to(cpu, con, g.deadline);
+    g.deadline += kFrameClocks;
+    return g.deadline;
+}
+
+// ---- host snapshot section ---------------------------------------------------
+
+namespace {
+
+void put_u32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+void put_u64(uint8_t* p, uint64_t v) {
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint32_t get_u32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+uint64_t get_u64(const uint8_t* p) { return get_u32(p) | static_cast<uint64_t>(get_u32(p + 4)) << 32; }
+
+// The CPU record field by field (56 bytes, the WRAM pointer stored as 0).
+constexpr uint32_t kCpuRecordBytes = 56;
+static_assert(kCpuRecordBytes == sizeof(RecompCpu));
+
+void pack_cpu(const RecompCpu* c, uint8_t* b) {
+    std::memset(b, 0, kCpuRecordBytes);
+    b[0] = static_cast<uint8_t>(c->a), b[1] = static_cast<uint8_t>(c->a >> 8);
+    b[2] = static_cast<uint8_t>(c->x), b[3] = static_cast<uint8_t>(c->x >> 8);
+    b[4] = static_cast<uint8_t>(c->y), b[5] = static_cast<uint8_t>(c->y >> 8);
+    b[6] = static_cast<uint8_t>(c->s), b[7] = static_cast<uint8_t>(c->s >> 8);
+    b[8] = static_cast<uint8_t>(c->d), b[9] = static_cast<uint8_t>(c->d >> 8);
+    b[10] = c->db, b[11] = c->pb, b[12] = c->entry_kind, b[13] = c->p;
+    const uint8_t flags[10] = {c->flag_m, c->flag_x, c->flag_e, c->flag_n, c->flag_v,
+                               c->flag_z, c->flag_c, c->flag_i, c->flag_d, c->open_bus};
+    std::memcpy(b + 14, flags, sizeof flags);
+    put_u64(b + 32, c->cycles);
+    put_u64(b + 40, c->master_clock);
+    put_u64(b + 48, c->prev_master_clock);
+}
+
+void unpack_cpu(RecompCpu* c, const uint8_t* b) {
+    c->a = static_cast<uint16_t>(b[0] | b[1] << 8);
+    c->x = static_cast<uint16_t>(b[2] | b[3] << 8);
+    c->y = static_cast<uint16_t>(b[4] | b[5] << 8);
+    c->s = static_cast<uint16_t>(b[6] | b[7] << 8);
+    c->d = static_cast<uint16_t>(b[8] | b[9] << 8);
+    c->db = b[10], c->pb = b[11], c->entry_kind = b[12], c->p = b[13];
+    uint8_t* flags[9] = {&c->flag_m, &c->flag_x, &c->flag_e, &c->flag_n, &c->flag_v,
+                         &c->flag_z, &c->flag_c, &c->flag_i, &c->flag_d};
+    for (int i = 0; i < 9; ++i) *flags[i] = b[14 + i] ? 1 : 0;
+    c->open_bus = b[23];
+    c->cycles = get_u64(b + 32);
+    c->master_clock = get_u64(b + 40);
+    c->prev_master_clock = get_u64(b + 48);
+    c->wram = runtime_wram();
+}
+
+} // namespace
+
+void generic_snapshot_save(StateStream* s) {
+    uint8_t b[kHostBlockBytes] = {};
+    const GenericHookState& g = g_generic_hooks;
+    pack_cpu(&g_cpu, b);
+    put_u32(b + 56, g.resume_pc & 0xFFFFFF);
+    put_u64(b + 64, g.deadline);
+    put_u64(b + 72, g_bus.io_touch);
+    put_u64(b + 80, g_bus.apu_touch);
+    put_u64(b + 88, g_io.pace_last_touch);
+    put_u64(b + 96, g_io.pace_last_clock);
+    put_u32(b + 104, g.last_result);
+    b[115] = g.stopped; // generic cartridges only; 0 in the game's block
+    put_u32(b + 108, g_runtime_frame.frame_counter);
+    b[112] = g.started;
+    b[113] = g_io.hdma_enable_shadow;
+    b[114] = g_io.fastrom;
+    state_transfer(s, b, sizeof b);
+    if (savestate_version() >= 8) {
+        uint8_t h[kWsHeaderBytes] = {};
+        put_u32(h, kWsMagic);
+        put_u32(h + 4, 1);
+        state_transfer(s, h, sizeof h);
+    }
+}
+
+void generic_snapshot_load(StateStream* s, uint32_t version) {
+    uint8_t b[kHostBlockBytes];
+    state_transfer(s, b, sizeof b);
+    if (state_stream_failed(s)) return;
+    if (version >= 8) {
+        // The widescreen section's blobs are not used by generic cartridges:
+        // checked and passed over.
+        uint8_t h[kWsHeaderBytes];
+        state_transfer(s, h, sizeof h);
+        if (state_stream_failed(s)) return;
+        const uint32_t tile = get_u32(h + 8), stream = get_u32(h + 12);
+        if (get_u32(h) != kWsMagic || get_u32(h + 4) != 1 || tile > kWsTileBlobMax || stream > kWsStreamBlobMax) {
+            s->failed = 1;
+            return;
+        }
+        uint8_t chunk[4096];
+        for (uint64_t left = static_cast<uint64_t>(tile) + stream; left > 0 && !state_stream_failed(s);) {
+            const size_t n = left < sizeof chunk ? static_cast<size_t>(left) : sizeof chunk;
+            state_transfer(s, chunk, n);
+            left -= n;
+        }
+        if (state_stream_failed(s)) return;
+    }
+    GenericHookState& g = g_generic_hooks;
+    unpack_cpu(&g_cpu, b);
+    g.resume_pc = get_u32(b + 56) & 0xFFFFFF;
+    g.deadline = get_u64(b + 64);
+    g_bus.io_touch = get_u64(b + 72);
+    g_bus.apu_touch = get_u64(b + 80);
+    g_io.pace_last_touch = get_u64(b + 88);
+    g_io.pace_last_clock = get_u64(b + 96);
+    g.last_result = get_u32(b + 104);
+    g_runtime_frame.frame_counter = get_u32(b + 108);
+    g.started = b[112] ? 1 : 0;
+    g.stopped = b[115] ? 1 : 0;
+    g_io.hdma_enable_shadow = b[113];
+    g_io.fastrom = b[114] & 1;
+}

@@ -1,0 +1,407 @@
+// Snapshot entry points, state files and the saves directory.
+#include "savestate.h"
+
+#include "apu_sync.h"
+#include "generic_hooks.h"
+#include "host_services.h"
+#include "recomp_cpu.h"
+#include "runtime.h"
+#include "state_stream.h"
+#include "snes/apu.h"
+#include "snes/cart.h"
+#include "snes/console.h"
+#include "snes/dsp.h"
+#include "snes/ppu.h"
+#include "snes/spc700.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The section sizes agree with the components' own serialisers.
+static_assert(kSnapApuBytes == kApuStateBytes + kDspStateBytes + kSpcStateBytes);
+static_assert(kSnapApuBytes == 65536 + 40 + 33664 + 15);
+static_assert(kSnapDmaBytes == 8 * 26 + 4 + 1 + 3);
+static_assert(kSnapPpuBytes == 8 + 64 + sizeof(PpuMemory));
+static_assert(kSnapPpuLatchBytes == 8 + 38);
+static_assert(kSnapTimingBytes == kTimingBlockBytes);
+static_assert(kSnapWramBytes == kWramSize);
+
+namespace {
+
+// An image can hold at most the console part, the host block and the
+// widescreen section with its two largest blobs.
+constexpr size_t kSnapshotMaxBytes = (size_t{96} << 20);
+constexpr size_t kSavesDirMax = 96;
+
+struct SavesState {
+    char dir[kSavesDirMax + 1];
+};
+SavesState g_saves = {"saves"};
+
+uint32_t get_u32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+void put_u32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+const GameHooks* hooks() { return runtime_game_hooks(); }
+
+// Cartridge section size of the loaded cartridge: what its serialiser
+// transfers, counted without storing anything.
+size_t cart_section_bytes(CartState* cart) {
+    if (!cart) return 0;
+    StateStreamMem count;
+    state_stream_mem_init(&count, nullptr, 0, true);
+    cart_save_state(cart, &count.base);
+    return static_cast<size_t>(count.position);
+}
+
+bool fail(const char** why, const char* reason) {
+    if (why) *why = reason;
+    return false;
+}
+
+// The header, the console part and the host section, written into a stream.
+void write_image(StateStream* s) {
+    uint8_t header[kSnapshotHeaderBytes];
+    put_u32(header, kSnapshotMagic);
+    put_u32(header + 4, kSnapshotVersion);
+    state_transfer(s, header, sizeof header);
+    host_runtime_lock();
+    savestate_set_version(kSnapshotVersion);
+    console_save_state(runtime_console(), s);
+    if (hooks() && hooks()->snapshot_save) hooks()->snapshot_save(s);
+    host_runtime_unlock();
+}
+
+// Loads an image that savestate_validate accepted. False when a section's
+// own checks refused it (the caller then restores the machine).
+bool load_image(const uint8_t* image, size_t length) {
+    const uint32_t version = get_u32(image + 4);
+    StateStreamMem in;
+    state_stream_mem_init(&in, const_cast<uint8_t*>(image), length, false);
+    in.position = kSnapshotHeaderBytes;
+    savestate_set_version(version);
+    console_save_state(runtime_console(), &in.base);
+    if (version >= 5 && hooks() && hooks()->snapshot_load && in.position < length && !in.base.failed)
+        hooks()->snapshot_load(&in.base, version);
+    savestate_set_version(kSnapshotVersion);
+    return !in.base.failed;
+}
+
+// Whole-image write into a new buffer; null when it fails.
+uint8_t* snapshot_image(size_t* size) {
+    *size = savestate_write_mem(nullptr, 0);
+    if (*size == 0) return nullptr;
+    uint8_t* buffer = static_cast<uint8_t*>(std::malloc(*size));
+    if (buffer && savestate_write_mem(buffer, *size) != *size) {
+        std::free(buffer);
+        buffer = nullptr;
+    }
+    return buffer;
+}
+
+enum class ReadResult { kOk, kBadHeader, kFailed };
+
+// The shared load path of memory and files: validates the whole image, keeps
+// a copy of the running machine, loads, and on any failure puts the copy
+// back, so a refused image changes nothing.
+ReadResult read_image(const uint8_t* image, size_t length) {
+    if (!image || length < kSnapshotHeaderBytes || get_u32(image) != kSnapshotMagic) return ReadResult::kBadHeader;
+    const uint32_t version = get_u32(image + 4);
+    if (version < kSnapshotMinVersion || version > kSnapshotVersion) return ReadResult::kBadHeader;
+    ConsoleState* con = runtime_console();
+    if (!con || !savestate_validate(image, length, nullptr)) return ReadResult::kFailed;
+
+    // The copy is written like any save; writing clears E of the core CPU
+    // record, which the running machine keeps as it was.
+    const uint8_t e = con->cpu->flag_e;
+    size_t backup_size = 0;
+    uint8_t* backup = snapshot_image(&backup_size);
+    con->cpu->flag_e = e;
+    if (!backup) return ReadResult::kFailed;
+
+    host_runtime_lock();
+    bool ok = load_image(image, length);
+    if (ok) {
+        audio_timing_reset();
+    } else {
+        load_image(backup, backup_size);
+        con->cpu->flag_e = e;
+    }
+    host_runtime_unlock();
+    std::free(backup);
+    if (!ok) return ReadResult::kFailed;
+    con->clock_anchor = g_cpu.master_clock;
+    if (hooks() && hooks()->after_state_load) hooks()->after_state_load(version);
+    return ReadResult::kOk;
+}
+
+bool write_all(int fd, const uint8_t* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// Writes bytes to "<path>.tmp", flushes them to the disk and renames the file
+// into place. msg_open: printed when the file cannot be created.
+bool replace_file(const char* path, const uint8_t* bytes, size_t n, bool* opened) {
+    char tmp[1100];
+    if (std::snprintf(tmp, sizeof tmp, "%s.tmp", path) >= static_cast<int>(sizeof tmp)) return false;
+    int fd = ::open(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    *opened = fd >= 0;
+    if (fd < 0) return false;
+    bool ok = write_all(fd, bytes, n) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = std::rename(tmp, path) == 0;
+    if (!ok) std::remove(tmp);
+    return ok;
+}
+
+uint8_t* read_file_bounded(const char* path, size_t max, size_t* length, bool* opened) {
+    *length = 0;
+    FILE* f = std::fopen(path, "rb");
+    *opened = f != nullptr;
+    if (!f) return nullptr;
+    uint8_t* buffer = nullptr;
+    size_t size = 0, cap = 0;
+    for (;;) {
+        if (size == cap) {
+            if (cap >= max + 1) break;
+            size_t next = cap ? cap * 2 : (size_t{1} << 20);
+            if (next > max + 1) next = max + 1;
+            uint8_t* grown = static_cast<uint8_t*>(std::realloc(buffer, next));
+            if (!grown) break;
+            buffer = grown;
+            cap = next;
+        }
+        size_t got = std::fread(buffer + size, 1, cap - size, f);
+        size += got;
+        if (got == 0) break;
+    }
+    const bool error = std::ferror(f) != 0;
+    std::fclose(f);
+    if (error || size > max) {
+        std::free(buffer);
+        return nullptr;
+    }
+    *length = size;
+    return buffer;
+}
+
+} // namespace
+
+size_t savestate_console_bytes(uint32_t version) {
+    ConsoleState* con = runtime_console();
+    if (!con) return 0;
+    size_t n = kSnapshotHeaderBytes + kSnapCoreCpuBytes + kSnapApuBytes + kSnapDmaBytes + kSnapPpuBytes;
+    if (version >= 9) n += kSnapPpuLatchBytes;
+    n += cart_section_bytes(con->cart);
+    n += version >= 6 ? kSnapTimingBytes : kSnapOldTimingBytes;
+    n += kSnapWramBytes + 4;
+    if (version >= 7) n += kSnapJoypadBytes;
+    return n;
+}
+
+bool savestate_validate(const uint8_t* image, size_t length, const char** why) {
+    if (!image || length < kSnapshotHeaderBytes) return fail(why, "short header");
+    if (get_u32(image) != kSnapshotMagic) return fail(why, "magic");
+    const uint32_t version = get_u32(image + 4);
+    if (version < kSnapshotMinVersion || version > kSnapshotVersion) return fail(why, "version");
+    const size_t console_end = savestate_console_bytes(version);
+    if (console_end == 0) return fail(why, "no machine");
+    if (length < console_end) return fail(why, "truncated console part");
+
+    const size_t ppu = kSnapshotHeaderBytes + kSnapCoreCpuBytes + kSnapApuBytes + kSnapDmaBytes;
+    if (get_u32(image + ppu) != kPpuStateTag || get_u32(image + ppu + 4) != kSnapPpuBytes - 8)
+        return fail(why, "PPU section header");
+    if (version >= 9) {
+        const size_t latches = ppu + kSnapPpuBytes;
+        if (get_u32(image + latches) != kPpuLatchesTag || get_u32(image + latches + 4) != kSnapPpuLatchBytes - 8)
+            return fail(why, "PPU latch section header");
+    }
+    // The WRAM port address addresses WRAM.
+    const size_t port = console_end - (version >= 7 ? kSnapJoypadBytes : 0) - 4;
+    if (get_u32(image + port) >= kWramSize) return fail(why, "WRAM port address");
+    if (version >= 7) {
+        const uint8_t* pads = image + port + 4;
+        if (pads[1] > 16 || pads[2] > 16) return fail(why, "joypad serial index");
+    }
+
+    // Version 4 has no host section; whatever follows is ignored.
+    if (version < 5 || !(hooks() && hooks()->snapshot_load)) return true;
+    const size_t rest = length - console_end;
+    if (rest == 0 && version < kSnapshotVersion) return true; // absent host sections of versions 5-8
+    if (rest < kHostBlockBytes) return fail(why, "truncated host block");
+    if (version >= 8) {
+        if (rest < kHostBlockBytes + kWsHeaderBytes) return fail(why, "truncated widescreen header");
+        const uint8_t* h = image + console_end + kHostBlockBytes;
+        const uint32_t tile = get_u32(h + 8), stream = get_u32(h + 12);
+        if (get_u32(h) != kWsMagic || get_u32(h + 4) != 1) return fail(why, "widescreen section header");
+        if (tile > kWsTileBlobMax || stream > kWsStreamBlobMax) return fail(why, "widescreen blob size");
+        if (rest - kHostBlockBytes - kWsHeaderBytes < static_cast<size_t>(tile) + stream)
+            return fail(why, "truncated widescreen blobs");
+    }
+    return true;
+}
+
+size_t savestate_write_mem(uint8_t* buffer, size_t capacity) {
+    if (!runtime_console()) return 0;
+    StateStreamMem out;
+    state_stream_mem_init(&out, buffer, capacity, true);
+    write_image(&out.base);
+    return out.base.failed ? 0 : static_cast<size_t>(out.position);
+}
+
+bool savestate_read_mem(const uint8_t* buffer, size_t length) { return read_image(buffer, length) == ReadResult::kOk; }
+
+bool savestate_write_file(const char* path) {
+    size_t size = 0;
+    uint8_t* image = runtime_console() ? snapshot_image(&size) : nullptr;
+    bool opened = true;
+    bool ok = image && replace_file(path, image, size, &opened);
+    std::free(image);
+    if (!opened) {
+        std::printf("Failed fopen for save: %s\n", path);
+        return false;
+    }
+    if (!ok) std::printf("Save write error: %s\n", path);
+    return ok;
+}
+
+bool savestate_read_file(const char* path) {
+    size_t length = 0;
+    bool opened = false;
+    uint8_t* image = read_file_bounded(path, kSnapshotMaxBytes, &length, &opened);
+    if (!opened) return false;
+    ReadResult r = image ? read_image(image, length) : ReadResult::kFailed;
+    std::free(image);
+    if (r == ReadResult::kBadHeader) {
+        std::printf("Save file %s: bad magic/version (legacy ZeridOvezarod format no longer supported)\n", path);
+        return false;
+    }
+    if (r == ReadResult::kFailed) {
+        std::printf("Save read error: %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+// ---- saves directory and file names ---------------------------------------------
+
+void saves_set_dir(const char* path) {
+    if (!path || !*path) {
+        std::snprintf(g_saves.dir, sizeof g_saves.dir, "saves");
+        return;
+    }
+    std::snprintf(g_saves.dir, sizeof g_saves.dir, "%s", path);
+    size_t n = std::strlen(g_saves.dir);
+    while (n > 1 && (g_saves.dir[n - 1] == '/' || g_saves.dir[n - 1] == '\\')) g_saves.dir[--n] = 0;
+}
+
+const char* saves_get_dir() { return g_saves.dir; }
+
+void saves_ensure_dir() {
+    if (std::strncmp(g_saves.dir, "saves/", 6) == 0 || std::strncmp(g_saves.dir, "saves\\", 6) == 0)
+        ::mkdir("saves", 0777);
+    ::mkdir(g_saves.dir, 0777);
+}
+
+void sram_save_path(char* out, size_t capacity) { std::snprintf(out, capacity, "%s/save.srm", g_saves.dir); }
+
+void savestate_slot_path(int slot, char* out, size_t capacity) {
+    const GameHooks* h = hooks();
+    if (h && h->state_slot_prefix && *h->state_slot_prefix)
+        std::snprintf(out, capacity, "%s/%s%d.sav", g_saves.dir, h->state_slot_prefix, slot);
+    else if (h && h->name && *h->name)
+        std::snprintf(out, capacity, "%s/%s_save%d.sav", g_saves.dir, h->name, slot);
+    else
+        std::snprintf(out, capacity, "%s/save%d.sav", g_saves.dir, slot);
+}
+
+void saves_migrate_legacy_sram(const char* game_name) {
+    if (!game_name || !*game_name || std::strcmp(g_saves.dir, "saves") != 0) return;
+    char path[256], legacy[256];
+    sram_save_path(path, sizeof path);
+    if (FILE* f = std::fopen(path, "rb")) {
+        std::fclose(f);
+        return;
+    }
+    std::snprintf(legacy, sizeof legacy, "saves/%s.srm", game_name);
+    if (std::strcmp(legacy, path) == 0) return;
+    FILE* in = std::fopen(legacy, "rb");
+    if (!in) return;
+    saves_ensure_dir();
+    FILE* out = std::fopen(path, "wb");
+    if (out) {
+        uint8_t chunk[4096];
+        size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) std::fwrite(chunk, 1, n, out);
+        std::fclose(out);
+        std::fprintf(stderr, "[saves] migrated legacy %s -> %s\n", legacy, path);
+    }
+    std::fclose(in);
+}
+
+void runtime_sram_load() {
+    ConsoleState* con = runtime_console();
+    if (hooks() && hooks()->name) saves_migrate_legacy_sram(hooks()->name);
+    if (!con || !con->cart || !con->cart->sram) return;
+    char path[256];
+    sram_save_path(path, sizeof path);
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return;
+    if (std::fread(con->cart->sram, 1, con->cart->sram_size, f) != con->cart->sram_size)
+        std::fprintf(stderr, "Error reading %s\n", path);
+    std::fclose(f);
+}
+
+void runtime_sram_save() {
+    ConsoleState* con = runtime_console();
+    if (!con || !con->cart || !con->cart->sram) return;
+    saves_ensure_dir();
+    char path[256], backup[264];
+    sram_save_path(path, sizeof path);
+    std::snprintf(backup, sizeof backup, "%s.bak", path);
+    // The new content goes to a temporary file first; the old file becomes
+    // the backup only once the new one is complete.
+    char tmp[264];
+    std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
+    bool opened = false;
+    bool ok = false;
+    int fd = ::open(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    opened = fd >= 0;
+    if (opened) {
+        ok = write_all(fd, con->cart->sram, con->cart->sram_size) && ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+    }
+    if (ok) {
+        std::rename(path, backup);
+        ok = std::rename(tmp, path) == 0;
+    }
+    if (!ok) {
+        if (opened) std::remove(tmp);
+        std::fprintf(stderr, "Unable to write %s\n", path);
+    }
+}
+
+bool savestate_slot(int operation, int slot) {
+    saves_ensure_dir();
+    char path[128];
+    savestate_slot_path(slot, path, sizeof path);
+    std::printf("*** %s slot %d: %s\n", operation == 1 ? "Saving" : "Loading", slot, path);
+    host_status_message("savestate %s: %s", operation == 1 ? "save" : "load", path);
+    return operation == 1 ? savestate_write_file(path) : savestate_read_file(path);
+}

@@ -1,0 +1,51 @@
+// Snapshot images ("SLTR", layout version 9 written, 4 to 9 read) in memory
+// and in files, the saves directory and its file names, and the runtime-side
+// SRAM file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr uint32_t kSnapshotMagic = 0x52544C53; // "SLTR"
+constexpr uint32_t kSnapshotMinVersion = 4;
+constexpr size_t kSnapshotHeaderBytes = 8;
+
+// Section sizes of the console part of an image.
+constexpr size_t kSnapCoreCpuBytes = 24;
+constexpr size_t kSnapApuBytes = 99255;
+constexpr size_t kSnapDmaBytes = 216;
+constexpr size_t kSnapPpuBytes = 66664;
+constexpr size_t kSnapPpuLatchBytes = 46;
+constexpr size_t kSnapTimingBytes = 40;    // versions 6 and later
+constexpr size_t kSnapOldTimingBytes = 48; // versions 4 and 5
+constexpr size_t kSnapWramBytes = 131072;
+constexpr size_t kSnapJoypadBytes = 7;     // versions 7 and later
+
+// Byte count of the console part of an image of this version for the
+// loaded cartridge (header included), or 0 without a machine.
+size_t savestate_console_bytes(uint32_t version);
+// Checks a whole image against the layout its version and its own section
+// headers give: false (with the reason in *why when given) for anything a
+// load would have to refuse. Touches no state.
+bool savestate_validate(const uint8_t* image, size_t length, const char** why);
+
+// Whole images. write_mem with a null buffer returns the image size; 0 on
+// failure. A failed read leaves the machine unchanged.
+size_t savestate_write_mem(uint8_t* buffer, size_t capacity);
+bool savestate_read_mem(const uint8_t* buffer, size_t length);
+// Files are written to a temporary name and renamed into place.
+bool savestate_write_file(const char* path);
+bool savestate_read_file(const char* path);
+
+// Saves directory ("saves" by default) and file names.
+void saves_set_dir(const char* path);
+const char* saves_get_dir();
+void saves_ensure_dir();
+void sram_save_path(char* out, size_t capacity);
+void savestate_slot_path(int slot, char* out, size_t capacity);
+void saves_migrate_legacy_sram(const char* game_name);
+// The cartridge SRAM from and to the SRAM file.
+void runtime_sram_load();
+void runtime_sram_save();
+// Operation 1 saves, anything else loads.
+bool savestate_slot(int operation, int slot);

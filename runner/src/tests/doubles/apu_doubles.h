@@ -1,0 +1,10 @@
+// Recording doubles of the console model's audio processor side (APU port
+// queue and runs, S-DSP output ring, audio statistics), under the runtime's
+// real APU synchronisation in the core's tests and benchmarks.
+#pragma once
+
+struct ApuState;
+struct ConsoleState;
+
+// A zeroed APU record with an S-DSP record, given to the console double.
+ApuState* doubles_apu_attach(ConsoleState* console);

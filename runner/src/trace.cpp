@@ -1,0 +1,263 @@
+// Trace files and frame dumps.
+#include "trace.h"
+
+#include "digest.h"
+#include "env.h"
+#include "runtime.h"
+#include "runtime_state.h"
+#include "snes/apu.h"
+#include "snes/console.h"
+#include "snes/dsp.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+// One memory trace: decided once, its file, its own frame count and the copy
+// of the memory as of the last traced frame.
+struct MemTrace {
+    int decided;  // 0 undecided, 1 on, -1 off
+    FILE* file;
+    uint32_t f;
+    bool dumped;
+    uint8_t copy[0x10000];
+};
+
+struct DspOutTrace {
+    int decided;
+    FILE* file;
+    bool noted;
+    uint32_t count;
+};
+
+struct FrameDump {
+    char dir[512];
+    uint32_t start, end;
+};
+
+struct FrameBmp {
+    bool read;
+    const char* path;
+    long frame;       // -1: every 60th call
+    const char* dir;
+    long start, end, step;
+    bool written_once;
+    uint32_t calls;
+};
+
+struct TraceState {
+    MemTrace wram, apuram, dspreg;
+    DspOutTrace dspout;
+    FrameDump dump;
+    FrameBmp bmp;
+};
+
+TraceState g_trace;
+
+bool decide(int* decided, FILE** file, const char* var, const char* mode) {
+    if (*decided == 0) {
+        const char* v = env_value(var);
+        *decided = (v && *v) ? 1 : -1;
+        if (*decided == 1) {
+            *file = std::fopen(v, mode);
+            if (!*file) *decided = -1;
+        }
+    }
+    return *decided == 1;
+}
+
+void mem_trace(MemTrace* t, const char* var, const uint8_t* mem, uint32_t size) {
+    if (!decide(&t->decided, &t->file, var, "a")) return;
+    if (!mem) return;
+    t->f++;
+    if (!t->dumped) {
+        for (uint32_t i = 0; i < size; ++i)
+            std::fprintf(t->file, "{\"f\":%u,\"adr\":\"0x%05x\",\"old\":\"0x00\",\"val\":\"0x%02x\"}\n", t->f, i,
+                         mem[i]);
+        std::memcpy(t->copy, mem, size);
+        t->dumped = true;
+    } else {
+        for (uint32_t i = 0; i < size; ++i) {
+            if (mem[i] == t->copy[i]) continue;
+            std::fprintf(t->file, "{\"f\":%u,\"adr\":\"0x%05x\",\"old\":\"0x%02x\",\"val\":\"0x%02x\"}\n", t->f, i,
+                         t->copy[i], mem[i]);
+            t->copy[i] = mem[i];
+        }
+    }
+    if (t->f % 30 == 0) std::fflush(t->file);
+}
+
+ApuState* trace_apu() {
+    ConsoleState* c = runtime_console();
+    return c ? c->apu : nullptr;
+}
+
+void put16(uint8_t* p, uint32_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+void put32(uint8_t* p, uint32_t v) {
+    put16(p, v);
+    put16(p + 2, v >> 16);
+}
+
+void close_file(FILE** f) {
+    if (*f) std::fclose(*f);
+    *f = nullptr;
+}
+
+} // namespace
+
+void trace_reset() {
+    close_file(&g_trace.wram.file);
+    close_file(&g_trace.apuram.file);
+    close_file(&g_trace.dspreg.file);
+    close_file(&g_trace.dspout.file);
+    std::memset(&g_trace, 0, sizeof g_trace);
+    runtime_set_frame_callback(nullptr);
+}
+
+void trace_wram_frame() { mem_trace(&g_trace.wram, "KESTRUN_WRAM_TRACE_FILE", runtime_wram(), 0x2000); }
+
+void trace_apuram_frame() {
+    ApuState* apu = trace_apu();
+    if (g_trace.apuram.decided == 0 && !apu) return;
+    mem_trace(&g_trace.apuram, "KESTRUN_APURAM_TRACE_FILE", apu ? apu->ram : nullptr, 0x10000);
+}
+
+void trace_dspreg_frame() {
+    ApuState* apu = trace_apu();
+    if (g_trace.dspreg.decided == 0 && !(apu && apu->dsp)) return;
+    mem_trace(&g_trace.dspreg, "KESTRUN_DSPREG_TRACE_FILE", apu && apu->dsp ? apu->dsp->st.regs : nullptr, 0x80);
+}
+
+void trace_dspout_frame() {
+    DspOutTrace& t = g_trace.dspout;
+    ApuState* apu = trace_apu();
+    if (t.decided == 0 && !(apu && apu->dsp)) return;
+    if (!decide(&t.decided, &t.file, "KESTRUN_DSPOUT", "wb")) return;
+    if (!apu || !apu->dsp) return;
+    const DspBlock& st = apu->dsp->st;
+    if (!t.noted) {
+        t.noted = true;
+        t.count = st.ring_write;
+        return;
+    }
+    for (uint32_t c = t.count; c != st.ring_write; ++c) {
+        uint8_t b[4];
+        put16(b, static_cast<uint16_t>(st.ring[c & kDspRingMask][0]));
+        put16(b + 2, static_cast<uint16_t>(st.ring[c & kDspRingMask][1]));
+        std::fwrite(b, 1, sizeof b, t.file);
+    }
+    t.count = st.ring_write;
+}
+
+uint32_t crc32_compute(const void* bytes, size_t length) { return crc32(bytes, length); }
+
+void framedump_start(const char* directory) {
+    FrameDump& d = g_trace.dump;
+    std::snprintf(d.dir, sizeof d.dir, "%s", directory ? directory : "");
+    const char* s = env_value("KESTRUN_FRAMEDUMP_START");
+    const char* e = env_value("KESTRUN_FRAMEDUMP_END");
+    d.start = s && *s ? static_cast<uint32_t>(std::strtoul(s, nullptr, 0)) : 0;
+    d.end = e && *e ? static_cast<uint32_t>(std::strtoul(e, nullptr, 0)) : 0xFFFFFFFFu;
+    mkdir(d.dir, 0777);
+    runtime_set_frame_callback(framedump_frame_callback);
+    std::fprintf(stderr, "framedump: writing to '%s' frames %u..%u\n", d.dir, d.start, d.end);
+}
+
+void framedump_frame_callback(uint32_t frame, const uint8_t* wram) {
+    const FrameDump& d = g_trace.dump;
+    if (!wram || frame < d.start || frame > d.end) return;
+    char path[640];
+    std::snprintf(path, sizeof path, "%s/frame_%06u.json", d.dir, frame);
+    if (FILE* f = std::fopen(path, "w")) {
+        std::fprintf(f, "{\n  \"frame\": %u,\n  \"wram_size\": %u,\n  \"crc32_wram\": \"0x%08X\"\n}\n", frame,
+                     kRuntimeWramSize, crc32_compute(wram, kRuntimeWramSize));
+        std::fclose(f);
+    }
+    std::snprintf(path, sizeof path, "%s/frame_%06u_wram.bin", d.dir, frame);
+    if (FILE* f = std::fopen(path, "wb")) {
+        std::fwrite(wram, 1, kRuntimeWramSize, f);
+        std::fclose(f);
+    }
+}
+
+void bmp_header(uint8_t h[kBmpHeaderBytes], int width, int height) {
+    const uint32_t bytes = static_cast<uint32_t>(width) * static_cast<uint32_t>(height) * 4;
+    std::memset(h, 0, kBmpHeaderBytes);
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(h + 2, bytes + 54);
+    put32(h + 10, 54);
+    put32(h + 14, 40);
+    put32(h + 18, static_cast<uint32_t>(width));
+    put32(h + 22, static_cast<uint32_t>(-height));
+    put16(h + 26, 1);
+    put16(h + 28, 32);
+    put32(h + 34, bytes);
+}
+
+bool bmp_write_frame(const char* path, const uint32_t* pixels, int width, int height) {
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    uint8_t h[kBmpHeaderBytes];
+    bmp_header(h, width, height);
+    bool ok = std::fwrite(h, 1, sizeof h, f) == sizeof h;
+    // Each pixel's four bytes as they lie in memory (little-endian words).
+    for (int y = 0; ok && y < height; ++y) {
+        uint8_t row[4 * 1024];
+        const uint32_t* src = pixels + static_cast<size_t>(y) * width;
+        int done = 0;
+        while (ok && done < width) {
+            int n = width - done < 1024 ? width - done : 1024;
+            for (int x = 0; x < n; ++x) put32(row + 4 * x, src[done + x]);
+            ok = std::fwrite(row, 4, static_cast<size_t>(n), f) == static_cast<size_t>(n);
+            done += n;
+        }
+    }
+    return std::fclose(f) == 0 && ok;
+}
+
+void frame_present_and_dump(uint8_t* dest, int dest_pitch, const uint32_t* pixels, int width, int height) {
+    for (int y = 0; dest && y < height; ++y)
+        std::memcpy(dest + static_cast<size_t>(y) * dest_pitch, pixels + static_cast<size_t>(y) * width,
+                    static_cast<size_t>(width) * 4);
+    FrameBmp& b = g_trace.bmp;
+    if (!b.read) {
+        b.read = true;
+        b.path = env_value("KESTRUN_FRAME_BMP");
+        b.frame = static_cast<long>(env_int("KESTRUN_FRAME_BMP_FRAME", -1));
+        b.dir = env_value("KESTRUN_FRAME_BMP_DIR");
+        if (b.dir && *b.dir) {
+            b.start = static_cast<long>(env_int("KESTRUN_FRAME_BMP_START", 0));
+            b.end = static_cast<long>(env_int("KESTRUN_FRAME_BMP_END", 2147483647));
+            b.step = static_cast<long>(env_int("KESTRUN_FRAME_BMP_STEP", 60));
+            if (b.step <= 0) b.step = 60;
+        }
+    }
+    const long counter = static_cast<long>(g_runtime_frame.frame_counter);
+    b.calls++;
+    if (b.path && *b.path) {
+        if (b.frame >= 0) {
+            if (!b.written_once && counter >= b.frame) {
+                b.written_once = true;
+                bmp_write_frame(b.path, pixels, width, height);
+            }
+        } else if (b.calls % 60 == 0) {
+            bmp_write_frame(b.path, pixels, width, height);
+        }
+    }
+    if (b.dir && *b.dir && b.start >= 0) {
+        while (counter >= b.start && b.end >= b.start) {
+            char path[1024];
+            std::snprintf(path, sizeof path, "%s/frame_%06ld.bmp", b.dir, b.start);
+            bmp_write_frame(path, pixels, width, height);
+            b.start += b.step;
+        }
+    }
+}

@@ -1,0 +1,309 @@
+// Headless runner: boots a cartridge image with the runtime and the console
+// model, runs N frames with scripted pads, and writes the frame as PNG, the
+// WRAM, the audio as WAV and a state file, with per-frame or final hashes.
+// Cartridges other than the game run under the generic frame hook.
+#include "bus.h"
+#include "digest.h"
+#include "generic_hooks.h"
+#include "runtime.h"
+#include "runtime_util.h"
+#include "savestate.h"
+#include "snes/apu.h"
+#include "snes/console.h"
+#include "snes/dsp.h"
+#include "snes/msu1.h"
+#include "snes/ppu.h"
+
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 256;
+constexpr int kHeight = 224;
+
+struct Options {
+    const char* cart = nullptr;
+    uint32_t frames = 0;
+    bool frames_set = false;
+    const char* pads = nullptr;
+    const char* png = nullptr;
+    const char* wram = nullptr;
+    const char* wav = nullptr;
+    const char* state_out = nullptr;
+    bool hash = false;
+};
+
+// Pad script: lines "<frame> <pads>" (pads in hexadecimal, 24 bits: pad 1
+// in bits 0-11, pad 2 in bits 12-23); from that frame on the pads hold the
+// value. '#' starts a comment.
+struct PadChange {
+    uint32_t frame;
+    uint32_t pads;
+};
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: qvr1_runner CART --frames N [--pads FILE] [--png OUT] [--wram OUT] [--wav OUT]\n"
+                 "                   [--state-out FILE] [--hash]\n");
+}
+
+bool parse_u32(const char* text, uint32_t* out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long v = std::strtoull(text, &end, 0);
+    if (errno || *end || v > 0xFFFFFFFFull) return false;
+    *out = static_cast<uint32_t>(v);
+    return true;
+}
+
+bool parse_args(int argc, char** argv, Options* o) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        auto value = [&](const char** slot) {
+            if (i + 1 >= argc) return false;
+            *slot = argv[++i];
+            return true;
+        };
+        if (std::strcmp(a, "--frames") == 0) {
+            if (i + 1 >= argc || !parse_u32(argv[++i], &o->frames)) return false;
+            o->frames_set = true;
+        } else if (std::strcmp(a, "--pads") == 0) {
+            if (!value(&o->pads)) return false;
+        } else if (std::strcmp(a, "--png") == 0) {
+            if (!value(&o->png)) return false;
+        } else if (std::strcmp(a, "--wram") == 0) {
+            if (!value(&o->wram)) return false;
+        } else if (std::strcmp(a, "--wav") == 0) {
+            if (!value(&o->wav)) return false;
+        } else if (std::strcmp(a, "--state-out") == 0) {
+            if (!value(&o->state_out)) return false;
+        } else if (std::strcmp(a, "--hash") == 0) {
+            o->hash = true;
+        } else if (a[0] == '-' || o->cart) {
+            return false;
+        } else {
+            o->cart = a;
+        }
+    }
+    return o->cart && o->frames_set;
+}
+
+bool read_pads(const char* path, std::vector<PadChange>* out) {
+    size_t n = 0;
+    uint8_t* text = read_whole_file(path, &n);
+    if (!text) return false;
+    std::string s(reinterpret_cast<char*>(text), n);
+    std::free(text);
+    size_t pos = 0;
+    int line_no = 0;
+    while (pos <= s.size()) {
+        size_t end = s.find('\n', pos);
+        if (end == std::string::npos) end = s.size();
+        std::string line = s.substr(pos, end - pos);
+        pos = end + 1;
+        ++line_no;
+        if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        unsigned long frame = 0, pads = 0;
+        char extra = 0;
+        int got = std::sscanf(line.c_str(), " %lu %lx %c", &frame, &pads, &extra);
+        if (got <= 0) continue;
+        if (got != 2 || frame > 0xFFFFFFFFul || pads > 0xFFFFFFul) {
+            std::fprintf(stderr, "qvr1_runner: %s:%d: expected '<frame> <pads in hex>'\n", path, line_no);
+            return false;
+        }
+        out->push_back(PadChange{static_cast<uint32_t>(frame), static_cast<uint32_t>(pads)});
+    }
+    return true;
+}
+
+uint32_t pads_at(const std::vector<PadChange>& script, uint32_t frame) {
+    uint32_t pads = 0, best = 0;
+    bool any = false;
+    for (const PadChange& c : script)
+        if (c.frame <= frame && (!any || c.frame >= best)) {
+            pads = c.pads;
+            best = c.frame;
+            any = true;
+        }
+    return pads;
+}
+
+bool write_file(const char* path, const void* bytes, size_t n) {
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes, 1, n, f) == n;
+    return std::fclose(f) == 0 && ok;
+}
+
+void put_be32(std::vector<uint8_t>& v, uint32_t x) {
+    for (int i = 3; i >= 0; --i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
+}
+
+void png_chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    put_be32(out, static_cast<uint32_t>(data.size()));
+    std::vector<uint8_t> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    out.insert(out.end(), body.begin(), body.end());
+    put_be32(out, static_cast<uint32_t>(::crc32(0, body.data(), static_cast<uInt>(body.size()))));
+}
+
+// RGB PNG of 0x00RRGGBB pixels.
+bool write_png(const char* path, const uint32_t* pixels, int width, int height) {
+    std::vector<uint8_t> raw;
+    raw.reserve(static_cast<size_t>(height) * (1 + 3 * width));
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pixels[y * width + x];
+            raw.push_back(static_cast<uint8_t>(p >> 16));
+            raw.push_back(static_cast<uint8_t>(p >> 8));
+            raw.push_back(static_cast<uint8_t>(p));
+        }
+    }
+    uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> packed(packed_size);
+    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK) return false;
+    packed.resize(packed_size);
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> ihdr;
+    put_be32(ihdr, static_cast<uint32_t>(width));
+    put_be32(ihdr, static_cast<uint32_t>(height));
+    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+    png_chunk(out, "IHDR", ihdr);
+    png_chunk(out, "IDAT", packed);
+    png_chunk(out, "IEND", {});
+    return write_file(path, out.data(), out.size());
+}
+
+void put_le(std::vector<uint8_t>& v, uint32_t x, int bytes) {
+    for (int i = 0; i < bytes; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
+}
+
+// 16-bit stereo PCM at the S-DSP's 32,040 Hz.
+bool write_wav(const char* path, const std::vector<int16_t>& samples) {
+    const uint32_t data = static_cast<uint32_t>(samples.size() * 2);
+    std::vector<uint8_t> out;
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    put_le(out, 36 + data, 4);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    put_le(out, 16, 4);
+    put_le(out, 1, 2);
+    put_le(out, 2, 2);
+    put_le(out, 32040, 4);
+    put_le(out, 32040 * 4, 4);
+    put_le(out, 4, 2);
+    put_le(out, 16, 2);
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    put_le(out, data, 4);
+    for (int16_t s : samples) put_le(out, static_cast<uint16_t>(s), 2);
+    return write_file(path, out.data(), out.size());
+}
+
+bool is_supported_game(const uint8_t* image, size_t size) {
+#ifdef QVR1_SUPPORTED_ROM_SHA256
+    uint8_t digest[32];
+    char hex[65];
+    const size_t skip = size % 1024 == 512 ? 512 : 0;
+    sha256(image + skip, size - skip, digest);
+    sha256_hex(digest, hex);
+    return std::strcmp(hex, QVR1_SUPPORTED_ROM_SHA256) == 0;
+#else
+    (void)image;
+    (void)size;
+    return false;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse_args(argc, argv, &o)) {
+        usage();
+        return 2;
+    }
+    std::vector<PadChange> script;
+    if (o.pads && !read_pads(o.pads, &script)) {
+        std::fprintf(stderr, "qvr1_runner: cannot read pad script '%s'\n", o.pads);
+        return 2;
+    }
+    size_t size = 0;
+    uint8_t* image = read_whole_file(o.cart, &size);
+    if (!image) {
+        std::fprintf(stderr, "qvr1_runner: cannot read '%s'\n", o.cart);
+        return 2;
+    }
+    if (size == 0 || size > 0xFFFFFFFFu) {
+        std::fprintf(stderr, "qvr1_runner: '%s' is not a cartridge image\n", o.cart);
+        std::free(image);
+        return 2;
+    }
+    if (is_supported_game(image, size)) {
+        std::fprintf(stderr, "qvr1_runner: this image is the game, which runs under its own hooks (not in this tool)\n");
+        std::free(image);
+        return 2;
+    }
+
+    runtime_set_game_hooks(generic_hooks_get());
+    msu1_set_rom_path(o.cart);
+    if (!recomp_runtime_init(image, static_cast<uint32_t>(size))) {
+        std::fprintf(stderr, "qvr1_runner: the cartridge image was rejected\n");
+        std::free(image);
+        return 2;
+    }
+    std::free(image);
+
+    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0);
+    std::vector<int16_t> audio;
+    std::vector<int16_t> chunk(2 * kDspRingPairs);
+    ConsoleState* con = runtime_console();
+    int peak = 0;
+    int status = 0;
+    uint32_t frame = 0;
+    for (; frame < o.frames; ++frame) {
+        runtime_run_frame(pads_at(script, frame));
+        runtime_render_frame(pixels.data(), kWidth * 4, kPpuOutWholeLine);
+        const int got = dsp_output_read(con->apu->dsp, chunk.data(), static_cast<int>(kDspRingPairs));
+        for (int i = 0; i < 2 * got; ++i) {
+            const int m = chunk[i] < 0 ? -chunk[i] : chunk[i];
+            if (m > peak) peak = m;
+        }
+        if (o.wav) audio.insert(audio.end(), chunk.begin(), chunk.begin() + 2 * got);
+        if (o.hash)
+            std::printf("frame %u fb=%08x wram=%08x\n", frame + 1, crc32(pixels.data(), pixels.size() * 4),
+                        crc32(runtime_wram(), kRuntimeWramSize));
+        if (!generic_is_running()) {
+            std::fprintf(stderr, "qvr1_runner: off rails at $%06X in frame %u\n", g_generic_hooks.resume_pc,
+                         frame + 1);
+            status = 3;
+            ++frame;
+            break;
+        }
+    }
+    std::printf("final frames=%u fb=%08x wram=%08x audio_peak=%d\n", frame, crc32(pixels.data(), pixels.size() * 4),
+                crc32(runtime_wram(), kRuntimeWramSize), peak);
+
+    if (o.png && !write_png(o.png, pixels.data(), kWidth, kHeight)) {
+        std::fprintf(stderr, "qvr1_runner: cannot write '%s'\n", o.png);
+        status = status ? status : 1;
+    }
+    if (o.wram && !write_file(o.wram, runtime_wram(), kRuntimeWramSize)) {
+        std::fprintf(stderr, "qvr1_runner: cannot write '%s'\n", o.wram);
+        status = status ? status : 1;
+    }
+    if (o.wav && !write_wav(o.wav, audio)) {
+        std::fprintf(stderr, "qvr1_runner: cannot write '%s'\n", o.wav);
+        status = status ? status : 1;
+    }
+    if (o.state_out && !savestate_write_file(o.state_out)) status = status ? status : 1;
+    std::fflush(stdout);
+    return status;
+}

@@ -1,0 +1,135 @@
+; Sound cartridge for the headless runner: the main CPU uploads a sound
+; program, a sample directory and a looping BRR sine sample to the sound CPU
+; through the boot program's port protocol, starts the program, and idles.
+; The sound program writes the S-DSP registers of voice 0 and keys it on.
+;
+; Upload protocol, main CPU side: wait for $AA/$BB on ports 0/1; per block
+; write the destination to ports 2/3, a non-zero byte to port 1 and the kick
+; ($CC for the first block, else the last index + 2) to port 0, wait for the
+; echo, then each byte to port 1 with its index to port 0 and wait for the
+; index's echo. The end: the entry address to ports 2/3, 0 to port 1, the
+; kick to port 0.
+
+.p816
+.smart +
+
+KICK   = $00            ; direct page: kick value of the next block
+COUNT  = $02            ; bytes left in the block (word)
+
+.segment "CODE"
+reset:
+    sei
+    clc
+    xce                 ; native mode
+    rep #$10            ; 16-bit X and Y
+    sep #$20            ; 8-bit A
+    ldx #$1FFF
+    txs
+    stz $4200           ; no NMI, no timer IRQ
+    lda #$80
+    sta $2100           ; forced blank
+@ready:
+    lda $2140
+    cmp #$AA
+    bne @ready
+    lda $2141
+    cmp #$BB
+    bne @ready
+    lda #$CC
+    sta KICK
+    ldx #.loword(stream)
+next_block:
+    rep #$20
+    lda a:2,x           ; byte count; 0 ends the stream
+    beq start
+    sta COUNT
+    lda a:0,x           ; destination
+    sta $2142
+    sep #$20
+    inx
+    inx
+    inx
+    inx
+    lda #$01
+    sta $2141
+    lda KICK
+    sta $2140
+@kick_echo:
+    cmp $2140
+    bne @kick_echo
+    ldy #$0000
+byte_loop:
+    lda a:0,x
+    sta $2141
+    tya                 ; the index's low byte
+    sta $2140
+@byte_echo:
+    cmp $2140
+    bne @byte_echo
+    inx
+    iny
+    rep #$20
+    dec COUNT
+    sep #$20
+    bne byte_loop
+    tya                 ; kick of the next block: last index + 2, never 0
+    inc a
+    bne @kick_ok
+    inc a
+@kick_ok:
+    sta KICK
+    bra next_block
+start:
+    lda a:0,x           ; entry address of the sound program
+    sta $2142
+    sep #$20
+    stz $2141
+    lda KICK
+    sta $2140
+@start_echo:
+    cmp $2140
+    bne @start_echo
+    lda #$01
+    sta $0010           ; upload done
+idle:
+    bra idle
+
+unexpected:
+    rti
+
+.segment "RODATA"
+; {destination, count, bytes}, ..., {entry, 0}
+stream:
+    .word $0200, 4
+    .byte $00, $04, $00, $04        ; directory entry 0: start and loop at $0400
+    .word $0400, 18
+    .byte $B0, $01, $34, $56, $67, $77, $66, $54, $31, $B3, $0F, $DC
+    .byte $BA, $A9, $99, $AA, $BC, $DF
+    .word $0300, 98
+    .byte $8F, $5D, $F2, $8F, $02, $F3, $8F, $00, $F2, $8F, $40, $F3
+    .byte $8F, $01, $F2, $8F, $40, $F3, $8F, $02, $F2, $8F, $00, $F3
+    .byte $8F, $03, $F2, $8F, $18, $F3, $8F, $04, $F2, $8F, $00, $F3
+    .byte $8F, $05, $F2, $8F, $FF, $F3, $8F, $06, $F2, $8F, $E0, $F3
+    .byte $8F, $0C, $F2, $8F, $7F, $F3, $8F, $1C, $F2, $8F, $7F, $F3
+    .byte $8F, $2C, $F2, $8F, $00, $F3, $8F, $3C, $F2, $8F, $00, $F3
+    .byte $8F, $4D, $F2, $8F, $00, $F3, $8F, $6C, $F2, $8F, $20, $F3
+    .byte $8F, $5C, $F2, $8F, $00, $F3, $8F, $4C, $F2, $8F, $01, $F3
+    .byte $2F, $FE
+    .word $0300, 0
+
+.segment "HEADER"
+    .byte "SPC NOTE CART        "   ; 21-character title
+    .byte $20               ; LoROM, slow ROM
+    .byte $00               ; ROM only
+    .byte $05               ; 32 KiB
+    .byte $00               ; no SRAM
+    .byte $01               ; region
+    .byte $00               ; maker
+    .byte $00               ; version
+    .word $FFFF, $0000      ; checksum complement and checksum
+
+.segment "VECTORS"
+    ; native mode: -, -, COP, BRK, ABORT, NMI, -, IRQ
+    .word 0, 0, .loword(unexpected), .loword(unexpected), .loword(unexpected), .loword(unexpected), 0, .loword(unexpected)
+    ; emulation mode: -, -, COP, -, ABORT, NMI, RESET, IRQ/BRK
+    .word 0, 0, .loword(unexpected), 0, .loword(unexpected), .loword(unexpected), .loword(reset), .loword(unexpected)
