@@ -46,19 +46,19 @@ bool sa1_frame() {
 } // namespace
 
 // WRAM (banks $7E/$7F and the low 8 KB of the system banks) is the common
-// case: 8 clocks, never volatile. The offset is decided once here and the
-// access done as bus_read8 / bus_write8 would (bus address, open bus, traces).
+// case: 8 clocks, never volatile, never an APU port. The offset is decided
+// once here (the interpreter passes 24-bit addresses; anything else takes the
+// general path, which gives the same result) and the access done as bus_read8
+// / bus_write8 would (bus address, open bus, write traces).
 static inline int32_t wram_access(uint32_t addr24) {
-    uint32_t bank = (addr24 >> 16) & 0xFF;
-    uint32_t o = addr24 & 0xFFFF;
-    if ((bank & 0xFE) == 0x7E) return static_cast<int32_t>(((bank & 1) << 16) | o);
-    if (!(bank & 0x40) && o < 0x2000) return static_cast<int32_t>(o);
+    if ((addr24 >> 17) == 0x3F) return static_cast<int32_t>(addr24 & 0x1FFFF); // $7E-$7F
+    if ((addr24 & 0x40E000) == 0) return static_cast<int32_t>(addr24 & 0x1FFF);  // system bank, $0000-$1FFF
     return -1;
 }
 
 __attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
-    b.access_clocks += bridge_access_clocks(addr24);
+    bridge_count_access(addr24);
     bool vol = bridge_is_volatile(addr24);
     if (vol) {
         b.volatile_reads++;
@@ -71,25 +71,19 @@ __attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t add
 
 uint8_t bridge_read8(void* user, uint32_t addr24) {
     RecompCpu* cpu = as_cpu(user);
-    BridgeBusState& b = g_bridge_bus;
-    uint32_t n = b.access_count++;
-    uint8_t v;
     int32_t off = wram_access(addr24);
-    if (__builtin_expect(off >= 0, 1)) {
-        b.access_clocks += 8;
-        *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
-        v = cpu->wram[off];
-        cpu->open_bus = v;
-    } else {
-        v = read8_slow(cpu, addr24);
-    }
-    if (n == 0) b.first_read = v;
+    if (__builtin_expect(off < 0, 0)) return read8_slow(cpu, addr24);
+    g_bridge_bus.access_acc += kBridgeAccessOne | 8;
+    *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
+    uint8_t v = cpu->wram[off];
+    cpu->open_bus = v;
     return v;
 }
 
 __attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     BridgeBusState& b = g_bridge_bus;
-    b.access_clocks += bridge_access_clocks(addr24);
+    bridge_count_access(addr24);
+    b.write_count++;
     if (bridge_is_apu_port(addr24)) {
         if (port_diag() && b.diag_writes < 256) {
             b.diag_writes++;
@@ -103,19 +97,15 @@ __attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr2
 
 void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
     RecompCpu* cpu = as_cpu(user);
-    BridgeBusState& b = g_bridge_bus;
-    b.access_count++;
-    b.write_count++;
     int32_t off = wram_access(addr24);
-    if (__builtin_expect(off >= 0, 1)) {
-        b.access_clocks += 8;
-        *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
-        cpu->open_bus = value;
-        wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
-        cpu->wram[off] = value;
-        return;
-    }
-    write8_slow(cpu, addr24, value);
+    if (__builtin_expect(off < 0, 0)) return write8_slow(cpu, addr24, value);
+    BridgeBusState& b = g_bridge_bus;
+    b.access_acc += kBridgeAccessOne | 8;
+    b.write_count++;
+    *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
+    cpu->open_bus = value;
+    wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
+    cpu->wram[off] = value;
 }
 
 int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
