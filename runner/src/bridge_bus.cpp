@@ -47,12 +47,12 @@ bool sa1_frame() {
 
 // WRAM (banks $7E/$7F and the low 8 KB of the system banks) is the common
 // case: 8 clocks, never volatile, never an APU port. The offset is decided
-// once here (the interpreter passes 24-bit addresses; anything else takes the
-// general path, which gives the same result) and the access done as bus_read8
-// / bus_write8 would (bus address, open bus, write traces).
+// once here (a WRAM address is a 24-bit one: anything wider takes the general
+// path, which gives the same result) and the access done as bus_read8 /
+// bus_write8 would (bus address, open bus, write traces).
 static inline int32_t wram_access(uint32_t addr24) {
-    if ((addr24 >> 17) == 0x3F) return static_cast<int32_t>(addr24 & 0x1FFFF); // $7E-$7F
-    if ((addr24 & 0x40E000) == 0) return static_cast<int32_t>(addr24 & 0x1FFF);  // system bank, $0000-$1FFF
+    if ((addr24 >> 17) == 0x3F) return static_cast<int32_t>(addr24 & 0x1FFFF);   // $7E-$7F
+    if ((addr24 & 0xFF40E000) == 0) return static_cast<int32_t>(addr24 & 0x1FFF); // system bank, $0000-$1FFF
     return -1;
 }
 
@@ -74,7 +74,7 @@ uint8_t bridge_read8(void* user, uint32_t addr24) {
     int32_t off = wram_access(addr24);
     if (__builtin_expect(off < 0, 0)) return read8_slow(cpu, addr24);
     g_bridge_bus.access_acc += kBridgeAccessOne | 8;
-    *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
+    *g_bus.bus_address_slot = addr24;
     uint8_t v = cpu->wram[off];
     cpu->open_bus = v;
     return v;
@@ -95,6 +95,12 @@ __attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr2
     bus_write8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value);
 }
 
+// A WRAM write while a write trace is on: traced, then stored.
+__attribute__((noinline)) static void write8_traced(RecompCpu* cpu, uint32_t addr24, int32_t off, uint8_t value) {
+    wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
+    cpu->wram[off] = value;
+}
+
 void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
     RecompCpu* cpu = as_cpu(user);
     int32_t off = wram_access(addr24);
@@ -102,9 +108,11 @@ void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
     BridgeBusState& b = g_bridge_bus;
     b.access_acc += kBridgeAccessOne | 8;
     b.write_count++;
-    *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
+    *g_bus.bus_address_slot = addr24;
     cpu->open_bus = value;
-    wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
+    // Both write traces off: the two flags bus_write8 tests are 0.
+    if (__builtin_expect(g_wlog_hot.writes_on != 0 || g_wlog_hot.addr_state != 0, 0))
+        return write8_traced(cpu, addr24, off, value);
     cpu->wram[off] = value;
 }
 

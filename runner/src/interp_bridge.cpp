@@ -45,12 +45,9 @@ struct HistEntry {
 };
 
 // The spin detector's view of the interpreter: the 23 bytes from a to
-// flag_e as three words (the byte after flag_e, irq_line, masked off).
-static_assert(offsetof(Interp65816, flag_e) - offsetof(Interp65816, a) == 22);
-inline void spin_state(const Interp65816& c, uint64_t state[3]) {
-    std::memcpy(state, &c.a, 24);
-    state[2] &= 0x00FFFFFFFFFFFFFFull;
-}
+// flag_e and irq_line, which no bridge run raises, as three words.
+static_assert(offsetof(Interp65816, flag_e) - offsetof(Interp65816, a) == 22 &&
+              offsetof(Interp65816, irq_line) - offsetof(Interp65816, a) == 23);
 
 // Classes of opcode bytes that need work after the step.
 enum : uint8_t { kOpCall = 1, kOpReturn = 2, kOpJumpIndirect = 4, kOpRti = 8 };
@@ -318,7 +315,12 @@ __attribute__((noinline)) BeforeStep before_step(Run& r, uint32_t a, int64_t j) 
 // Work after a step for the opcodes and states that need it: WAI, RTI with
 // stop-at-RTI, the first-target output, indirect jumps, calls (the hand-over
 // to translated code) and returns.
-__attribute__((noinline)) int after_step(Run& r, uint32_t a, uint8_t op, int64_t& j) {
+struct AfterStep {
+    int result; // kGoOn or the run's result
+    int64_t j;  // the step index (0 after a hand-over with reset-cap-after-calls)
+};
+
+__attribute__((noinline)) AfterStep after_step(Run& r, uint32_t a, uint8_t op, int64_t j) {
     RecompCpu* cpu = r.cpu;
     Interp65816& c = *r.ic;
     const int mode = r.mode;
@@ -330,10 +332,10 @@ __attribute__((noinline)) int after_step(Run& r, uint32_t a, uint8_t op, int64_t
         if (mode != 0) {
             g_sched.resume_pc = static_cast<uint32_t>(c.pb) << 16 | c.pc;
             g_sched.wai_stop = 1;
-            return finish(r, 1);
+            return AfterStep{finish(r, 1), j};
         }
     }
-    if (r.stop_at_rti && op == 0x40) return finish(r, 1);
+    if (r.stop_at_rti && op == 0x40) return AfterStep{finish(r, 1), j};
     if (j == 0 && r.first_target) *r.first_target = static_cast<uint32_t>(c.pb) << 16 | c.pc;
     if (op == 0x6C || op == 0x7C || op == 0xDC) {
         uint32_t t = static_cast<uint32_t>(c.pb) << 16 | c.pc;
@@ -368,7 +370,7 @@ __attribute__((noinline)) int after_step(Run& r, uint32_t a, uint8_t op, int64_t
             if (res != 0 && g_sched.yield_flag) {
                 if (g_sched.yield_level != g_sched.nesting_depth) {
                     interp_to_recomp_state(&c, cpu);
-                    return 1;
+                    return AfterStep{1, j};
                 }
                 g_sched.yield_flag = 0;
                 g_sched.yield_level = 0;
@@ -391,7 +393,7 @@ __attribute__((noinline)) int after_step(Run& r, uint32_t a, uint8_t op, int64_t
                                  t);
                 }
                 interp_to_recomp_state(&c, cpu);
-                return mode == 0 && g_sched.nesting_depth > 1 ? res + 2 : 1;
+                return AfterStep{mode == 0 && g_sched.nesting_depth > 1 ? res + 2 : 1, j};
             }
         } else {
             if (!body) tier2_outcome(a, t, interp_flag_index(cpu), kTier2CallGap, 1);
@@ -406,10 +408,10 @@ __attribute__((noinline)) int after_step(Run& r, uint32_t a, uint8_t op, int64_t
                          r.exit_s, past ? 1 : 0);
         if (past) {
             if (r.return_target) *r.return_target = static_cast<uint32_t>(c.pb) << 16 | c.pc;
-            return finish(r, 1);
+            return AfterStep{finish(r, 1), j};
         }
     }
-    return kGoOn;
+    return AfterStep{kGoOn, j};
 }
 
 // The step loop. Sched: a scheduler run (stop tests, spin detector, progress
@@ -424,10 +426,13 @@ int step_loop(Run& r) {
     const bool pre_op = Diag && r.pre_op;
     const bool dtrace = Diag && r.opt->dtrace;
     // Opcode classes that need work after the step in this run.
-    const uint8_t after_classes = static_cast<uint8_t>(kOpCall | kOpJumpIndirect |
-                                                       (r.mode0_returns ? kOpReturn : 0) |
-                                                       (r.stop_at_rti ? kOpRti : 0));
-    const bool want_first = r.first_target != nullptr;
+    // A scheduler run from the host has neither (the other combinations go
+    // to the loop with diagnostics).
+    const uint8_t after_classes =
+        Sched && !Diag ? static_cast<uint8_t>(kOpCall | kOpJumpIndirect)
+                       : static_cast<uint8_t>(kOpCall | kOpJumpIndirect | (r.mode0_returns ? kOpReturn : 0) |
+                                              (r.stop_at_rti ? kOpRti : 0));
+    const bool want_first = !(Sched && !Diag) && r.first_target != nullptr;
     uint64_t noted_writes = g_bridge_bus.write_count;
     uint64_t noted_changes = g_bridge_bus.volatile_changes;
     int64_t j = 0;
@@ -446,12 +451,9 @@ int step_loop(Run& r) {
             if (__builtin_expect(cpu->master_clock >= g_sched.yield_clock, 0))
                 stop = g_sched.abort || (g_sched.deadline != 0 && cpu->master_clock >= g_sched.deadline);
             if (!stop) stop = j > 0 && !c.flag_i && irq_pending(c);
-            if (!stop) {
-                uint64_t state[3];
-                spin_state(c, state);
-                stop = bridge_spin_check(&g_spin, state, g_bridge_bus.write_count, g_bridge_bus.volatile_reads, a,
+            if (!stop)
+                stop = bridge_spin_check(&g_spin, &c.a, g_bridge_bus.write_count, g_bridge_bus.volatile_reads, a,
                                          static_cast<int>(j));
-            }
             if (stop) {
                 g_sched.resume_pc = a;
                 return finish(r, 1);
@@ -463,7 +465,9 @@ int step_loop(Run& r) {
 
         uint8_t op = 0;
         uint16_t d_before = 0, s_before = 0;
-        if (Diag || __builtin_expect(g_interp_hooks.count != 0, 0)) {
+        // The hook table is tested through its low-byte marks (all clear
+        // while it is empty); before_step searches it.
+        if (Diag || __builtin_expect(g_interp_hooks.low_byte_used[a & 0xFF] != 0, 0)) {
             r.i = i;
             const BeforeStep b = before_step(r, a, j);
             if (b.result != kGoOn) return b.result;
@@ -485,9 +489,10 @@ int step_loop(Run& r) {
         if (cycles < 1) cycles = 1;
         uint64_t internal = static_cast<uint32_t>(cycles) > accesses ? static_cast<uint32_t>(cycles) - accesses : 0;
         uint64_t clocks = 6 * internal + bridge_access_clock_total();
+        const uint64_t now = cpu->master_clock + clocks;
+        cpu->master_clock = now;
+        cpu->prev_master_clock = now;
         cpu->cycles += static_cast<uint64_t>(cycles);
-        cpu->master_clock += clocks;
-        cpu->prev_master_clock = cpu->master_clock;
         if (dtrace && c.d != d_before)
             std::fprintf(stderr, "[interp_d] f=%d pc=$%06X op=$%02X D=$%04X->$%04X S=$%04X->$%04X\n",
                          static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
@@ -507,8 +512,9 @@ int step_loop(Run& r) {
         }
         if (__builtin_expect((kOpClass.v[op] & after_classes) | c.waiting | (want_first && j == 0), 0)) {
             r.i = i;
-            int res = after_step(r, a, op, j);
-            if (res != kGoOn) return res;
+            const AfterStep after = after_step(r, a, op, j);
+            if (after.result != kGoOn) return after.result;
+            j = after.j;
         }
         j++;
     }
@@ -562,7 +568,9 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
                      cpu->s);
 
     if (r.sched) bridge_spin_reset(&g_spin);
-    const bool diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace;
+    bool diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace;
+    // The lean scheduler loop knows the options of interp_run_from_host.
+    if (r.sched && (first_target || stop_at_rti)) diag = true;
     if (r.sched) return diag ? step_loop<true, true>(r) : step_loop<true, false>(r);
     return diag ? step_loop<false, true>(r) : step_loop<false, false>(r);
 }
@@ -590,16 +598,15 @@ inline int run_normal(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t*
 
 void bridge_spin_reset(BridgeSpinDetector* d) { std::memset(d, 0, sizeof *d); }
 
-bool bridge_spin_search(const BridgeSpinDetector* d, const uint64_t state[3], uint64_t writes, uint64_t vreads,
-                        int j, int32_t* repeat) {
+int32_t bridge_spin_search(const BridgeSpinDetector* d, uint64_t state0, uint64_t state1, uint64_t state2,
+                           uint64_t writes, uint64_t vreads, int j) {
     for (const BridgeSpinRecord& r : d->rec) {
-        if (r.j == 0 || j - r.j > 64 || r.state[0] != state[0] || r.state[1] != state[1] ||
-            r.state[2] != state[2] || r.writes != writes || r.vreads != vreads)
+        if (r.j == 0 || j - r.j > 64 || r.state[0] != state0 || r.state[1] != state1 || r.state[2] != state2 ||
+            r.writes != writes || r.vreads != vreads)
             continue;
-        *repeat = r.repeat + 1;
-        return *repeat >= 2;
+        return r.repeat + 1;
     }
-    return false;
+    return 0;
 }
 
 void recomp_to_interp_state(const RecompCpu* cpu, Interp65816* c) {

@@ -14,6 +14,7 @@
 #include "recomp_cpu.h"
 
 #include <cstdint>
+#include <cstring>
 
 // Run modes.
 enum : int { kBridgeModeNormal = 0, kBridgeModeScheduler = -2 };
@@ -83,11 +84,12 @@ const uint64_t* interp_page_histogram();  // 65536 entries, index pb << 8 | pc >
 // counters were reset), every later step searches until the next reset of the
 // detector.
 struct BridgeSpinRecord {
-    uint64_t state[3]; // a x y s | pc d pb db C Z | V N I D X M E (irq_line byte masked off)
+    uint64_t state[3]; // a x y s | pc d pb db C Z | V N I D X M E, and a byte that is always 0
     uint64_t writes;
     uint64_t vreads;
     int32_t j;         // 0 = empty
     int32_t repeat;
+    uint64_t unused[2]; // 64 bytes a record
 };
 
 struct BridgeSpinDetector {
@@ -99,15 +101,21 @@ struct BridgeSpinDetector {
 // Empties the ring (before each scheduler run).
 void bridge_spin_reset(BridgeSpinDetector* d);
 
-// The search over the whole ring; true when the record must stop the run,
-// else *repeat is the current record's repeat count.
-bool bridge_spin_search(const BridgeSpinDetector* d, const uint64_t state[3], uint64_t writes, uint64_t vreads,
-                        int j, int32_t* repeat);
+// The search over the whole ring: the current record's repeat count (0 when
+// nothing matches; 2 stops the run).
+int32_t bridge_spin_search(const BridgeSpinDetector* d, uint64_t state0, uint64_t state1, uint64_t state2,
+                           uint64_t writes, uint64_t vreads, int j);
 
 // One check before a step at addr with step index j: true stops the run.
-static inline __attribute__((always_inline)) bool bridge_spin_check(BridgeSpinDetector* d, const uint64_t state[3],
+// state_bytes: the step's state as 24 bytes, the last one the same in every
+// check (the bridge passes its interpreter's bytes a .. flag_e and irq_line,
+// which is 0 throughout a run: the record starts zeroed and nothing in a
+// bridge run raises it).
+static inline __attribute__((always_inline)) bool bridge_spin_check(BridgeSpinDetector* d, const void* state_bytes,
                                                                     uint64_t writes, uint64_t vreads, uint32_t addr,
                                                                     int j) {
+    uint64_t state[3];
+    std::memcpy(state, state_bytes, sizeof state);
     const uint64_t sum = writes + vreads + 1;
     uint64_t* bucket = &d->bucket_sum[addr & 0xFF];
     bool search;
@@ -119,9 +127,12 @@ static inline __attribute__((always_inline)) bool bridge_spin_check(BridgeSpinDe
         search = true;
     }
     *bucket = sum;
-    int32_t repeat = 0;
-    if (__builtin_expect(search, 0) && bridge_spin_search(d, state, writes, vreads, j, &repeat)) return true;
     BridgeSpinRecord& r = d->rec[j & 63];
+    int32_t repeat = 0;
+    if (__builtin_expect(search, 0)) {
+        repeat = bridge_spin_search(d, state[0], state[1], state[2], writes, vreads, j);
+        if (repeat >= 2) return true;
+    }
     r.state[0] = state[0];
     r.state[1] = state[1];
     r.state[2] = state[2];
