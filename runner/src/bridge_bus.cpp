@@ -116,9 +116,8 @@ void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
     cpu->wram[off] = value;
 }
 
-int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
-    if (!bridge_is_io_pair(low, high)) return 0;
-    RecompCpu* cpu = as_cpu(user);
+// A word of I/O registers served as one access.
+__attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t* out) {
     BridgeBusState& b = g_bridge_bus;
     bridge_count_access(low);
     bridge_count_access(high);
@@ -141,9 +140,7 @@ int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
     return 1;
 }
 
-int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first) {
-    if (high_first || !bridge_is_io_pair(low, high)) return 0;
-    RecompCpu* cpu = as_cpu(user);
+__attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value) {
     BridgeBusState& b = g_bridge_bus;
     bridge_count_access(low);
     bridge_count_access(high);
@@ -158,6 +155,51 @@ int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int 
     }
     bus_write16(cpu, static_cast<uint8_t>(low >> 16), static_cast<uint16_t>(low), value);
     return 1;
+}
+
+// A word whose two bytes are both WRAM is not an I/O pair: its bytes are
+// read or written here exactly as the interpreter's two bridge_read8 /
+// bridge_write8 calls would, in the same order (counts, clocks, bus address
+// and open bus of the later access), in one callback.
+int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
+    RecompCpu* cpu = as_cpu(user);
+    const int32_t lo_off = wram_access(low), hi_off = wram_access(high);
+    if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
+        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
+        const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
+        *g_bus.bus_address_slot = high;
+        cpu->open_bus = hi;
+        *out = static_cast<uint16_t>(lo | hi << 8);
+        return 1;
+    }
+    if (!bridge_is_io_pair(low, high)) return 0;
+    return read16_io(cpu, low, high, out);
+}
+
+int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first) {
+    RecompCpu* cpu = as_cpu(user);
+    const int32_t lo_off = wram_access(low), hi_off = wram_access(high);
+    // With a write trace on, the bytes go through bridge_write8 for their lines.
+    if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+        BridgeBusState& b = g_bridge_bus;
+        b.access_acc += 2 * (kBridgeAccessOne | 8);
+        b.write_count += 2;
+        const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
+        if (high_first) {
+            cpu->wram[hi_off] = hi;
+            cpu->wram[lo_off] = lo;
+            *g_bus.bus_address_slot = low;
+            cpu->open_bus = lo;
+        } else {
+            cpu->wram[lo_off] = lo;
+            cpu->wram[hi_off] = hi;
+            *g_bus.bus_address_slot = high;
+            cpu->open_bus = hi;
+        }
+        return 1;
+    }
+    if (high_first || !bridge_is_io_pair(low, high)) return 0;
+    return write16_io(cpu, low, high, value);
 }
 
 void bridge_apu_flush(RecompCpu* cpu) {
