@@ -61,6 +61,12 @@ constexpr auto kOpClass = [] {
     t.v[0x40] = kOpRti;
     return t;
 }();
+// The classes a scheduler run from the host looks at: calls and indirect jumps.
+constexpr auto kOpCallOrJump = [] {
+    auto t = kOpClass;
+    for (uint8_t& v : t.v) v &= kOpCall | kOpJumpIndirect;
+    return t;
+}();
 
 bool irq_pending(const Interp65816& c) {
     if (c.flag_i) return false;
@@ -510,7 +516,8 @@ int step_loop(Run& r) {
             noted_changes = g_bridge_bus.volatile_changes;
             j = 0;
         }
-        if (__builtin_expect((kOpClass.v[op] & after_classes) | c.waiting | (want_first && j == 0), 0)) {
+        const uint8_t cls = Sched && !Diag ? kOpCallOrJump.v[op] : static_cast<uint8_t>(kOpClass.v[op] & after_classes);
+        if (__builtin_expect(cls | c.waiting | (want_first && j == 0), 0)) {
             r.i = i;
             const AfterStep after = after_step(r, a, op, j);
             if (after.result != kGoOn) return after.result;
