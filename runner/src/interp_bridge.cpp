@@ -114,6 +114,7 @@ struct Run {
     int stop_count;
     int stop_at_rti;
     bool mode0_returns; // mode 0 without stop-at-RTI: returns past the exit S end the run
+    uint64_t noted_writes, noted_changes; // progress counters at the last progress
 };
 
 void print_cap(Run& r, uint32_t a, uint16_t watch_addr) {
@@ -439,10 +440,11 @@ int step_loop(Run& r) {
                        : static_cast<uint8_t>(kOpCall | kOpJumpIndirect | (r.mode0_returns ? kOpReturn : 0) |
                                               (r.stop_at_rti ? kOpRti : 0));
     const bool want_first = !(Sched && !Diag) && r.first_target != nullptr;
-    uint64_t noted_writes = g_bridge_bus.write_count;
-    uint64_t noted_changes = g_bridge_bus.volatile_changes;
+    // The progress counters as last noted; kept in the run record, whose
+    // fields are read from memory after each step anyway.
+    r.noted_writes = g_bridge_bus.write_count;
+    r.noted_changes = g_bridge_bus.volatile_changes;
     int64_t j = 0;
-    long i = 0; // every step of the run; r.i while a slow path looks
     while (j < cap) {
         uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
         g_counters.steps++;
@@ -474,7 +476,6 @@ int step_loop(Run& r) {
         // The hook table is tested through its low-byte marks (all clear
         // while it is empty); before_step searches it.
         if (Diag || __builtin_expect(g_interp_hooks.low_byte_used[a & 0xFF] != 0, 0)) {
-            r.i = i;
             const BeforeStep b = before_step(r, a, j);
             if (b.result != kGoOn) return b.result;
             a = b.a;
@@ -490,8 +491,8 @@ int step_loop(Run& r) {
         // (nothing raises the record's interrupt lines), and its first access
         // is the opcode fetch. A stopped CPU accesses nothing.
         if (!pre_op) op = __builtin_expect(accesses != 0, 1) ? c.opcode : peek_cold(cpu, a);
-        if (__builtin_expect(i < 8, 0)) r.head[i] = HistEntry{a, op};
-        i++;
+        if (__builtin_expect(r.i < 8, 0)) r.head[r.i] = HistEntry{a, op};
+        r.i++;
         if (cycles < 1) cycles = 1;
         uint64_t internal = static_cast<uint32_t>(cycles) > accesses ? static_cast<uint32_t>(cycles) - accesses : 0;
         uint64_t clocks = 6 * internal + bridge_access_clock_total();
@@ -511,21 +512,20 @@ int step_loop(Run& r) {
                 if (g_bridge_bus.apu_pending_clocks >= 4096) bridge_apu_flush(cpu);
             }
         }
-        if (Sched && (g_bridge_bus.write_count != noted_writes || g_bridge_bus.volatile_changes != noted_changes)) {
-            noted_writes = g_bridge_bus.write_count;
-            noted_changes = g_bridge_bus.volatile_changes;
+        if (Sched &&
+            (g_bridge_bus.write_count != r.noted_writes || g_bridge_bus.volatile_changes != r.noted_changes)) {
+            r.noted_writes = g_bridge_bus.write_count;
+            r.noted_changes = g_bridge_bus.volatile_changes;
             j = 0;
         }
         const uint8_t cls = Sched && !Diag ? kOpCallOrJump.v[op] : static_cast<uint8_t>(kOpClass.v[op] & after_classes);
         if (__builtin_expect(cls | c.waiting | (want_first && j == 0), 0)) {
-            r.i = i;
             const AfterStep after = after_step(r, a, op, j);
             if (after.result != kGoOn) return after.result;
             j = after.j;
         }
         j++;
     }
-    r.i = i;
     print_cap(r, static_cast<uint32_t>(c.pb) << 16 | c.pc, r.watch_addr);
     return finish(r, 0);
 }
