@@ -512,10 +512,10 @@ int step_loop(Run& r) {
                 if (g_bridge_bus.apu_pending_clocks >= 4096) bridge_apu_flush(cpu);
             }
         }
-        if (Sched &&
-            (g_bridge_bus.write_count != r.noted_writes || g_bridge_bus.volatile_changes != r.noted_changes)) {
-            r.noted_writes = g_bridge_bus.write_count;
-            r.noted_changes = g_bridge_bus.volatile_changes;
+        const uint64_t writes = g_bridge_bus.write_count, changes = g_bridge_bus.volatile_changes;
+        if (Sched && ((writes ^ r.noted_writes) | (changes ^ r.noted_changes)) != 0) {
+            r.noted_writes = writes;
+            r.noted_changes = changes;
             j = 0;
         }
         const uint8_t cls = Sched && !Diag ? kOpCallOrJump.v[op] : static_cast<uint8_t>(kOpClass.v[op] & after_classes);

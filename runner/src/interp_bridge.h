@@ -127,7 +127,7 @@ static inline __attribute__((always_inline)) bool bridge_spin_check(BridgeSpinDe
         search = true;
     }
     *bucket = sum;
-    BridgeSpinRecord& r = d->rec[j & 63];
+    BridgeSpinRecord& r = d->rec[static_cast<uint32_t>(j) & 63];
     int32_t repeat = 0;
     if (__builtin_expect(search, 0)) {
         repeat = bridge_spin_search(d, state[0], state[1], state[2], writes, vreads, j);
