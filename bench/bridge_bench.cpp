@@ -98,8 +98,10 @@ void bare(benchmark::State& state, bool over_bus) {
         for (int i = 0; i < kBatch; ++i) interp_step(c);
     }
     benchmark::DoNotOptimize(c->a);
-    state.counters["steps/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
+    const double total = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["steps/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+    // The total, for dividing an instruction count (callgrind) by it.
+    state.counters["steps"] = total;
     interp_free(c);
 }
 
@@ -127,6 +129,7 @@ void scheduler_run(benchmark::State& state, int hooks) {
     }
     lle_set_deadline(0);
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.counters["steps"] = static_cast<double>(steps);
     interp_bridge_reset();
 }
 

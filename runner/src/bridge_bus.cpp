@@ -46,19 +46,19 @@ bool sa1_frame() {
 } // namespace
 
 // WRAM (banks $7E/$7F and the low 8 KB of the system banks) is the common
-// case: 8 clocks, never volatile. The offset is decided once here and the
-// access done as bus_read8 / bus_write8 would (bus address, open bus, traces).
+// case: 8 clocks, never volatile, never an APU port. The offset is decided
+// once here (a WRAM address is a 24-bit one: anything wider takes the general
+// path, which gives the same result) and the access done as bus_read8 /
+// bus_write8 would (bus address, open bus, write traces).
 static inline int32_t wram_access(uint32_t addr24) {
-    uint32_t bank = (addr24 >> 16) & 0xFF;
-    uint32_t o = addr24 & 0xFFFF;
-    if ((bank & 0xFE) == 0x7E) return static_cast<int32_t>(((bank & 1) << 16) | o);
-    if (!(bank & 0x40) && o < 0x2000) return static_cast<int32_t>(o);
+    if ((addr24 >> 17) == 0x3F) return static_cast<int32_t>(addr24 & 0x1FFFF);   // $7E-$7F
+    if ((addr24 & 0xFF40E000) == 0) return static_cast<int32_t>(addr24 & 0x1FFF); // system bank, $0000-$1FFF
     return -1;
 }
 
 __attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
-    b.access_clocks += bridge_access_clocks(addr24);
+    bridge_count_access(addr24);
     bool vol = bridge_is_volatile(addr24);
     if (vol) {
         b.volatile_reads++;
@@ -71,25 +71,19 @@ __attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t add
 
 uint8_t bridge_read8(void* user, uint32_t addr24) {
     RecompCpu* cpu = as_cpu(user);
-    BridgeBusState& b = g_bridge_bus;
-    uint32_t n = b.access_count++;
-    uint8_t v;
     int32_t off = wram_access(addr24);
-    if (__builtin_expect(off >= 0, 1)) {
-        b.access_clocks += 8;
-        *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
-        v = cpu->wram[off];
-        cpu->open_bus = v;
-    } else {
-        v = read8_slow(cpu, addr24);
-    }
-    if (n == 0) b.first_read = v;
+    if (__builtin_expect(off < 0, 0)) return read8_slow(cpu, addr24);
+    g_bridge_bus.access_acc += kBridgeAccessOne | 8;
+    *g_bus.bus_address_slot = addr24;
+    uint8_t v = cpu->wram[off];
+    cpu->open_bus = v;
     return v;
 }
 
 __attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     BridgeBusState& b = g_bridge_bus;
-    b.access_clocks += bridge_access_clocks(addr24);
+    bridge_count_access(addr24);
+    b.write_count++;
     if (bridge_is_apu_port(addr24)) {
         if (port_diag() && b.diag_writes < 256) {
             b.diag_writes++;
@@ -101,26 +95,29 @@ __attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr2
     bus_write8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value);
 }
 
-void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
-    RecompCpu* cpu = as_cpu(user);
-    BridgeBusState& b = g_bridge_bus;
-    b.access_count++;
-    b.write_count++;
-    int32_t off = wram_access(addr24);
-    if (__builtin_expect(off >= 0, 1)) {
-        b.access_clocks += 8;
-        *g_bus.bus_address_slot = addr24 & 0xFFFFFF;
-        cpu->open_bus = value;
-        wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
-        cpu->wram[off] = value;
-        return;
-    }
-    write8_slow(cpu, addr24, value);
+// A WRAM write while a write trace is on: traced, then stored.
+__attribute__((noinline)) static void write8_traced(RecompCpu* cpu, uint32_t addr24, int32_t off, uint8_t value) {
+    wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
+    cpu->wram[off] = value;
 }
 
-int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
-    if (!bridge_is_io_pair(low, high)) return 0;
+void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
     RecompCpu* cpu = as_cpu(user);
+    int32_t off = wram_access(addr24);
+    if (__builtin_expect(off < 0, 0)) return write8_slow(cpu, addr24, value);
+    BridgeBusState& b = g_bridge_bus;
+    b.access_acc += kBridgeAccessOne | 8;
+    b.write_count++;
+    *g_bus.bus_address_slot = addr24;
+    cpu->open_bus = value;
+    // Both write traces off: the two flags bus_write8 tests are 0.
+    if (__builtin_expect(g_wlog_hot.writes_on != 0 || g_wlog_hot.addr_state != 0, 0))
+        return write8_traced(cpu, addr24, off, value);
+    cpu->wram[off] = value;
+}
+
+// A word of I/O registers served as one access.
+__attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t* out) {
     BridgeBusState& b = g_bridge_bus;
     bridge_count_access(low);
     bridge_count_access(high);
@@ -143,9 +140,7 @@ int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
     return 1;
 }
 
-int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first) {
-    if (high_first || !bridge_is_io_pair(low, high)) return 0;
-    RecompCpu* cpu = as_cpu(user);
+__attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value) {
     BridgeBusState& b = g_bridge_bus;
     bridge_count_access(low);
     bridge_count_access(high);
@@ -160,6 +155,51 @@ int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int 
     }
     bus_write16(cpu, static_cast<uint8_t>(low >> 16), static_cast<uint16_t>(low), value);
     return 1;
+}
+
+// A word whose two bytes are both WRAM is not an I/O pair: its bytes are
+// read or written here exactly as the interpreter's two bridge_read8 /
+// bridge_write8 calls would, in the same order (counts, clocks, bus address
+// and open bus of the later access), in one callback.
+int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
+    RecompCpu* cpu = as_cpu(user);
+    const int32_t lo_off = wram_access(low), hi_off = wram_access(high);
+    if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
+        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
+        const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
+        *g_bus.bus_address_slot = high;
+        cpu->open_bus = hi;
+        *out = static_cast<uint16_t>(lo | hi << 8);
+        return 1;
+    }
+    if (!bridge_is_io_pair(low, high)) return 0;
+    return read16_io(cpu, low, high, out);
+}
+
+int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first) {
+    RecompCpu* cpu = as_cpu(user);
+    const int32_t lo_off = wram_access(low), hi_off = wram_access(high);
+    // With a write trace on, the bytes go through bridge_write8 for their lines.
+    if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+        BridgeBusState& b = g_bridge_bus;
+        b.access_acc += 2 * (kBridgeAccessOne | 8);
+        b.write_count += 2;
+        const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
+        if (high_first) {
+            cpu->wram[hi_off] = hi;
+            cpu->wram[lo_off] = lo;
+            *g_bus.bus_address_slot = low;
+            cpu->open_bus = lo;
+        } else {
+            cpu->wram[lo_off] = lo;
+            cpu->wram[hi_off] = hi;
+            *g_bus.bus_address_slot = high;
+            cpu->open_bus = hi;
+        }
+        return 1;
+    }
+    if (high_first || !bridge_is_io_pair(low, high)) return 0;
+    return write16_io(cpu, low, high, value);
 }
 
 void bridge_apu_flush(RecompCpu* cpu) {

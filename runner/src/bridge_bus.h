@@ -18,12 +18,15 @@ struct BridgeVolatileSlot {
     uint32_t address;
 };
 
+// The access accounting of one step packs the access count (bits 20 up) and
+// the access clocks (bits 0-19) into one word, so counting an access is one
+// addition. An instruction makes a handful of accesses of at most 12 clocks
+// each, far from either limit.
+enum : uint32_t { kBridgeAccessOne = 1u << 20, kBridgeAccessClockMask = kBridgeAccessOne - 1 };
+
 struct BridgeBusState {
-    // Access accounting of the current interpreter step.
-    uint8_t accounting; // 1 during a step (informative)
-    uint32_t access_count;
-    uint64_t access_clocks;
-    uint8_t first_read; // byte of the step's first access through bridge_read8 (its opcode fetch)
+    // Access accounting of the current interpreter step (count and clocks).
+    uint32_t access_acc;
     // Progress counters.
     uint64_t write_count;      // writes through the bridge
     uint64_t volatile_reads;   // reads touching a volatile address
@@ -74,13 +77,11 @@ static inline uint32_t bridge_access_clocks(uint32_t addr24) {
 }
 
 // Counts one access. The totals only mean something between
-// bridge_accounting_start and bridge_accounting_stop: the bridge zeroes them
-// at the start of every interpreter step and reads them at its end, and
+// bridge_accounting_start and the bridge's reading of them: the bridge zeroes
+// them at the start of every interpreter step and reads them at its end, and
 // nothing else calls the callbacks during a step.
 static inline void bridge_count_access(uint32_t addr24) {
-    BridgeBusState& b = g_bridge_bus;
-    b.access_count++;
-    b.access_clocks += bridge_access_clocks(addr24);
+    g_bridge_bus.access_acc += kBridgeAccessOne | bridge_access_clocks(addr24);
 }
 
 // The interpreter's callbacks; user is the RecompCpu.
@@ -89,14 +90,10 @@ void bridge_write8(void* user, uint32_t addr24, uint8_t value);
 int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out);
 int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first);
 
-// Accounting around one interpreter step.
-static inline void bridge_accounting_start() {
-    BridgeBusState& b = g_bridge_bus;
-    b.access_count = 0;
-    b.access_clocks = 0;
-    b.accounting = 1;
-}
-static inline void bridge_accounting_stop() { g_bridge_bus.accounting = 0; }
+// Accounting around one interpreter step: zeroed before it, read after it.
+static inline void bridge_accounting_start() { g_bridge_bus.access_acc = 0; }
+static inline uint32_t bridge_access_count() { return g_bridge_bus.access_acc >> 20; }
+static inline uint32_t bridge_access_clock_total() { return g_bridge_bus.access_acc & kBridgeAccessClockMask; }
 
 // Hands the pending master clocks to the APU (credit and catch-up).
 void bridge_apu_flush(RecompCpu* cpu);

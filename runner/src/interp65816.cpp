@@ -800,6 +800,7 @@ void interp_execute_opcode(Interp65816* cpu, uint8_t opcode) { kHandlers[opcode]
 static INTERP_ALWAYS_INLINE int step_instruction(Interp65816* cpu) {
     g_interp.last_opcode_pc = ((uint32_t)cpu->pb << 16) | cpu->pc;
     const uint8_t op = interp_fetch8(cpu);
+    cpu->opcode = op;
     cpu->last_cycles = (uint8_t)kBaseCycles[op];
     return kHandlers[op](cpu);
 }

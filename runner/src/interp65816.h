@@ -57,6 +57,7 @@ struct Interp65816 {
     uint8_t stopped;     // STP; only the owner clears it
     uint8_t brk_ignored; // BRK is a one-byte no-operation while set
     uint8_t last_cycles; // cycles of the step in progress or last completed
+    uint8_t opcode;      // opcode byte of the instruction fetched last
 };
 
 constexpr size_t kInterpStateBytes = 28;

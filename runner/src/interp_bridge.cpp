@@ -44,75 +44,29 @@ struct HistEntry {
     uint8_t op;
 };
 
-// Spin detector record of a scheduler run: everything that tells one pass of
-// a loop from the next: the registers, pb:pc (the step's address), the nine
-// flag bytes and the two progress counters, packed into five words.
-struct SpinKey {
-    uint64_t state[3];
-    uint64_t writes;
-    uint64_t vreads;
-    bool operator==(const SpinKey& o) const {
-        return state[0] == o.state[0] && state[1] == o.state[1] && state[2] == o.state[2] && writes == o.writes &&
-               vreads == o.vreads;
-    }
-};
+// The spin detector's view of the interpreter: the 23 bytes from a to
+// flag_e and irq_line, which no bridge run raises, as three words.
+static_assert(offsetof(Interp65816, flag_e) - offsetof(Interp65816, a) == 22 &&
+              offsetof(Interp65816, irq_line) - offsetof(Interp65816, a) == 23);
 
-struct SpinRec {
-    SpinKey key;
-    int j;      // 0 = empty
-    int repeat;
-};
-
-// The ring of 64 records with a per-address index: for each address bucket a
-// mask of the ring positions holding an address of that bucket, so the search
-// in ring order only looks at records that can match.
-struct SpinRing {
-    SpinRec rec[64];
-    uint8_t bucket_of[64];
-    uint64_t bucket[256];
-};
-
-inline uint8_t spin_bucket(uint32_t addr) { return static_cast<uint8_t>((addr * 2654435761u) >> 24); }
-
-inline SpinKey spin_key(const Interp65816& c) {
-    // Word and byte loads of the fields as the interpreter stored them, so
-    // no load waits on a narrower store still in flight.
-    SpinKey k;
-    k.state[0] = static_cast<uint64_t>(c.a) | static_cast<uint64_t>(c.x) << 16 | static_cast<uint64_t>(c.y) << 32 |
-                 static_cast<uint64_t>(c.s) << 48;
-    k.state[1] = static_cast<uint64_t>(c.pc) | static_cast<uint64_t>(c.d) << 16 | static_cast<uint64_t>(c.pb) << 32 |
-                 static_cast<uint64_t>(c.db) << 40 | static_cast<uint64_t>(c.flag_c) << 48 |
-                 static_cast<uint64_t>(c.flag_z) << 56;
-    k.state[2] = static_cast<uint64_t>(c.flag_v) | static_cast<uint64_t>(c.flag_n) << 8 |
-                 static_cast<uint64_t>(c.flag_i) << 16 | static_cast<uint64_t>(c.flag_d) << 24 |
-                 static_cast<uint64_t>(c.flag_x) << 32 | static_cast<uint64_t>(c.flag_m) << 40 |
-                 static_cast<uint64_t>(c.flag_e) << 48;
-    k.writes = g_bridge_bus.write_count;
-    k.vreads = g_bridge_bus.volatile_reads;
-    return k;
-}
-
-// The spin rule: true when the state repeats a third time within 64 steps.
-bool spin_check(SpinRing& ring, const Interp65816& c, uint32_t addr, int j) {
-    SpinRec cur{spin_key(c), j, 0};
-    uint8_t b = spin_bucket(addr);
-    uint64_t m = ring.bucket[b];
-    while (m) {
-        int p = __builtin_ctzll(m);
-        m &= m - 1;
-        const SpinRec& r = ring.rec[p];
-        if (r.j == 0 || j - r.j > 64 || !(r.key == cur.key)) continue;
-        cur.repeat = r.repeat + 1;
-        if (cur.repeat >= 2) return true;
-        break;
-    }
-    int pos = j & 63;
-    ring.bucket[ring.bucket_of[pos]] &= ~(1ull << pos);
-    ring.rec[pos] = cur;
-    ring.bucket_of[pos] = b;
-    ring.bucket[b] |= 1ull << pos;
-    return false;
-}
+// Classes of opcode bytes that need work after the step.
+enum : uint8_t { kOpCall = 1, kOpReturn = 2, kOpJumpIndirect = 4, kOpRti = 8 };
+constexpr auto kOpClass = [] {
+    struct Table {
+        uint8_t v[256];
+    } t{};
+    t.v[0x20] = t.v[0x22] = t.v[0xFC] = kOpCall;
+    t.v[0x60] = t.v[0x6B] = kOpReturn;
+    t.v[0x6C] = t.v[0x7C] = t.v[0xDC] = kOpJumpIndirect;
+    t.v[0x40] = kOpRti;
+    return t;
+}();
+// The classes a scheduler run from the host looks at: calls and indirect jumps.
+constexpr auto kOpCallOrJump = [] {
+    auto t = kOpClass;
+    for (uint8_t& v : t.v) v &= kOpCall | kOpJumpIndirect;
+    return t;
+}();
 
 bool irq_pending(const Interp65816& c) {
     if (c.flag_i) return false;
@@ -150,6 +104,17 @@ struct Run {
     HistEntry* ring; // 256 entries while the trace is on
     bool pre_op;     // a diagnostic needs the opcode before the step
     long i;          // every step of the run
+    // The run's options.
+    uint32_t* first_target;
+    uint32_t* return_target;
+    uint16_t watch_addr;
+    uint8_t wanted;
+    int reset_cap;
+    const uint32_t* stops;
+    int stop_count;
+    int stop_at_rti;
+    bool mode0_returns; // mode 0 without stop-at-RTI: returns past the exit S end the run
+    uint64_t noted_writes, noted_changes; // progress counters at the last progress
 };
 
 void print_cap(Run& r, uint32_t a, uint16_t watch_addr) {
@@ -277,6 +242,294 @@ inline int finish(Run& r, int result) {
     return result;
 }
 
+// The spin detector of scheduler runs (one: scheduler runs do not nest).
+BridgeSpinDetector g_spin;
+
+// What a slow path tells the step loop: go on, or end the run with a result.
+enum : int { kGoOn = -1 };
+
+__attribute__((noinline)) uint8_t peek_cold(RecompCpu* cpu, uint32_t addr24) { return peek(cpu, addr24); }
+
+// Work before a step that most runs never need: pre-opcode hooks, the watch
+// run's checks, the stop list, the diagnostics that look at the opcode first
+// and the write-trace state. May move the step's address (hook redirect).
+struct BeforeStep {
+    int result; // kGoOn or the run's result
+    uint32_t a; // the step's address (moved by a hook redirect)
+    uint8_t op; // the opcode byte when a diagnostic read it first
+    uint16_t d_before, s_before;
+};
+
+__attribute__((noinline)) BeforeStep before_step(Run& r, uint32_t a, int64_t j) {
+    RecompCpu* cpu = r.cpu;
+    BeforeStep out{kGoOn, a, 0, 0, 0};
+    Interp65816& c = *r.ic;
+    if (g_interp_hooks.count) {
+        if (InterpPreOpcodeHook hook = interp_hook_find(a)) {
+            interp_to_recomp_state(&c, cpu);
+            g_interp_hooks.redirect = 0;
+            hook(cpu, a);
+            recomp_to_interp_state(cpu, &c);
+            if (g_interp_hooks.redirect) {
+                // The step goes on at the redirect address as if it had
+                // begun there: its opcode is read and classified there.
+                g_interp_hooks.redirect = 0;
+                a = g_interp_hooks.redirect_pc;
+                c.pb = static_cast<uint8_t>(a >> 16);
+                c.pc = static_cast<uint16_t>(a);
+            }
+        }
+    }
+    if (r.watch_run) {
+        uint32_t resume = a;
+        WatchAction w = watch_checks(r, a, static_cast<int>(j), r.watch_addr, r.wanted, &resume);
+        if (w == kWatchStopAt) {
+            g_sched.resume_pc = resume;
+            out.result = finish(r, 1);
+            return out;
+        }
+        if (w == kWatchEnd) {
+            out.result = finish(r, 1);
+            return out;
+        }
+    }
+    for (int k = 0; k < r.stop_count; ++k) {
+        if (((r.stops[k] ^ a) & 0x7FFFFF) == 0) {
+            interp_to_recomp_state(&c, cpu);
+            bridge_apu_flush(cpu);
+            if (recomp_has_body(cpu, a)) recomp_call_vector(cpu, a, 0);
+            out.result = 1;
+            return out;
+        }
+    }
+    // The opcode byte. Diagnostics that look at it before the step read it
+    // here; otherwise it is the byte the step's own fetch read.
+    if (r.pre_op) {
+        out.op = peek(cpu, a);
+        trace_before(r, a, out.op);
+        if (r.ring) r.ring[r.i & 255] = HistEntry{a, out.op};
+    }
+    if (r.opt->wlog_state) {
+        wlog_set_interp_pc(a);
+        interp_to_recomp_state(&c, cpu);
+    }
+    out.a = a;
+    out.d_before = c.d;
+    out.s_before = c.s;
+    return out;
+}
+
+// Work after a step for the opcodes and states that need it: WAI, RTI with
+// stop-at-RTI, the first-target output, indirect jumps, calls (the hand-over
+// to translated code) and returns.
+struct AfterStep {
+    int result; // kGoOn or the run's result
+    int64_t j;  // the step index (0 after a hand-over with reset-cap-after-calls)
+};
+
+__attribute__((noinline)) AfterStep after_step(Run& r, uint32_t a, uint8_t op, int64_t j) {
+    RecompCpu* cpu = r.cpu;
+    Interp65816& c = *r.ic;
+    const int mode = r.mode;
+    const bool watched = r.watched;
+    const bool is_call = op == 0x20 || op == 0x22 || op == 0xFC;
+    const bool is_ret = op == 0x60 || op == 0x6B;
+    if (c.waiting) {
+        c.waiting = 0;
+        if (mode != 0) {
+            g_sched.resume_pc = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+            g_sched.wai_stop = 1;
+            return AfterStep{finish(r, 1), j};
+        }
+    }
+    if (r.stop_at_rti && op == 0x40) return AfterStep{finish(r, 1), j};
+    if (j == 0 && r.first_target) *r.first_target = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+    if (op == 0x6C || op == 0x7C || op == 0xDC) {
+        uint32_t t = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+        interp_to_recomp_state(&c, cpu);
+        if (!recomp_has_body(cpu, t)) tier2_outcome(a, t, interp_flag_index(cpu), kTier2GotoGap, 1);
+    }
+    if (is_call) {
+        uint32_t t = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+        interp_to_recomp_state(&c, cpu);
+        bool allowed = !(mode != 0 && !interp_bounce_enabled()) && !interp_target_forced(t);
+        // Past the native nesting cap a hand-over counts as having no body.
+        bool body = recomp_has_body(cpu, t) && recomp_stack_true_depth() < kKitNativeDepthCap;
+        if (allowed && body) {
+            uint8_t kind = op == 0x22 ? 3 : 2;
+            uint16_t s0 = cpu->s;
+            if (g_bridge_bus.apu_pending_clocks >= bridge_apu_flush_threshold()) bridge_apu_flush(cpu);
+            int saved_active = g_sched.bridge_active;
+            int saved_depth = g_sched.anchor_depth, saved_level = g_sched.anchor_level;
+            g_sched.bridge_active = 0;
+            g_sched.anchor_depth = recomp_stack_true_depth();
+            g_sched.anchor_level = g_sched.nesting_depth;
+            int res = recomp_call_vector(cpu, t, kind);
+            g_sched.bridge_active = saved_active;
+            g_sched.anchor_depth = saved_depth;
+            g_sched.anchor_level = saved_level;
+            recomp_to_interp_state(cpu, &c);
+            if (watched)
+                std::fprintf(stderr, "[ibr] call op=$%02X pc=$%06X -> $%06X sp_pre=$%04X aot_ret=%d sp_post=$%04X\n",
+                             op, a, t, s0, res, cpu->s);
+            uint32_t ret = (a + (op == 0x22 ? 4u : 3u) + recomp_table_flags(t)) & 0xFFFFFF;
+            uint16_t diff = static_cast<uint16_t>(cpu->s - r.exit_s);
+            if (res != 0 && g_sched.yield_flag) {
+                if (g_sched.yield_level != g_sched.nesting_depth) {
+                    interp_to_recomp_state(&c, cpu);
+                    return AfterStep{1, j};
+                }
+                g_sched.yield_flag = 0;
+                g_sched.yield_level = 0;
+                recomp_to_interp_state(cpu, &c);
+                c.pb = static_cast<uint8_t>(g_sched.yield_pc >> 16);
+                c.pc = static_cast<uint16_t>(g_sched.yield_pc);
+                if (watched) std::fprintf(stderr, "[ibr] yield-unwind -> $%06X sp=$%04X\n", g_sched.yield_pc, c.s);
+                if (r.opt->yield_stack && runtime_frame_counter() > 5389)
+                    std::fprintf(stderr,
+                                 "[yield_stack] frame=%d bounce=$%06X sp_pre=$%04X sp_unwind=$%04X resume=$%06X\n",
+                                 static_cast<int>(runtime_frame_counter()), t, s0, cpu->s, g_sched.yield_pc);
+            } else if (res == 0 || (res == 1 && (diff == 0 || diff >= 0x8000))) {
+                c.pb = static_cast<uint8_t>(ret >> 16);
+                c.pc = static_cast<uint16_t>(ret);
+                if (r.reset_cap) j = 0;
+            } else {
+                if (mode != 0 && g_interp_diag_counters.nlr < 8) {
+                    g_interp_diag_counters.nlr++;
+                    std::fprintf(stderr, "[interp_bridge] yield-mode NLR exit (non-unwind) _air=%d target=$%06X\n", res,
+                                 t);
+                }
+                interp_to_recomp_state(&c, cpu);
+                return AfterStep{mode == 0 && g_sched.nesting_depth > 1 ? res + 2 : 1, j};
+            }
+        } else {
+            if (!body) tier2_outcome(a, t, interp_flag_index(cpu), kTier2CallGap, 1);
+            if (watched)
+                std::fprintf(stderr, "[ibr] call op=$%02X pc=$%06X -> $%06X (interp into target) sp=$%04X\n", op, a, t,
+                             c.s);
+        }
+    } else if (is_ret && r.mode0_returns) {
+        bool past = c.s > r.exit_s;
+        if (watched)
+            std::fprintf(stderr, "[ibr] ret  op=$%02X pc=$%06X sp=$%04X (s_enter=$%04X exit=%d)\n", op, a, c.s,
+                         r.exit_s, past ? 1 : 0);
+        if (past) {
+            if (r.return_target) *r.return_target = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+            return AfterStep{finish(r, 1), j};
+        }
+    }
+    return AfterStep{kGoOn, j};
+}
+
+// The step loop. Sched: a scheduler run (stop tests, spin detector, progress
+// rule). Diag: some work before each step is switched on for this run
+// (watch run, stop list, trace, XCE or direct-page lines, write-trace state);
+// without it only the hook table is tested before a step.
+template <bool Sched, bool Diag>
+int step_loop(Run& r) {
+    RecompCpu* const cpu = r.cpu;
+    Interp65816& c = *r.ic;
+    const int64_t cap = r.opt->step_cap;
+    const bool pre_op = Diag && r.pre_op;
+    const bool dtrace = Diag && r.opt->dtrace;
+    // Opcode classes that need work after the step in this run.
+    // A scheduler run from the host has neither (the other combinations go
+    // to the loop with diagnostics).
+    const uint8_t after_classes =
+        Sched && !Diag ? static_cast<uint8_t>(kOpCall | kOpJumpIndirect)
+                       : static_cast<uint8_t>(kOpCall | kOpJumpIndirect | (r.mode0_returns ? kOpReturn : 0) |
+                                              (r.stop_at_rti ? kOpRti : 0));
+    const bool want_first = !(Sched && !Diag) && r.first_target != nullptr;
+    // The progress counters as last noted; kept in the run record, whose
+    // fields are read from memory after each step anyway.
+    r.noted_writes = g_bridge_bus.write_count;
+    r.noted_changes = g_bridge_bus.volatile_changes;
+    int64_t j = 0;
+    while (j < cap) {
+        uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+        g_counters.steps++;
+        g_counters.bank[c.pb]++;
+        g_counters.page[a >> 8]++;
+
+        if (Sched) {
+            // Frame abort and deadline in one test: the yield clock is 0
+            // while an abort is raised, else the deadline (UINT64_MAX when
+            // there is none); the exact tests follow when it fires.
+            bool stop = false;
+            if (__builtin_expect(cpu->master_clock >= g_sched.yield_clock, 0))
+                stop = g_sched.abort || (g_sched.deadline != 0 && cpu->master_clock >= g_sched.deadline);
+            if (!stop) stop = j > 0 && !c.flag_i && irq_pending(c);
+            if (!stop)
+                stop = bridge_spin_check(&g_spin, &c.a, g_bridge_bus.write_count, g_bridge_bus.volatile_reads, a,
+                                         static_cast<int>(j));
+            if (stop) {
+                g_sched.resume_pc = a;
+                return finish(r, 1);
+            }
+        } else if (__builtin_expect(g_sched.abort, 0)) {
+            // Frame abort raised by the watchdog: every run unwinds at once.
+            return finish(r, 1);
+        }
+
+        uint8_t op = 0;
+        uint16_t d_before = 0, s_before = 0;
+        // The hook table is tested through its low-byte marks (all clear
+        // while it is empty); before_step searches it.
+        if (Diag || __builtin_expect(g_interp_hooks.low_byte_used[a & 0xFF] != 0, 0)) {
+            const BeforeStep b = before_step(r, a, j);
+            if (b.result != kGoOn) return b.result;
+            a = b.a;
+            op = b.op;
+            d_before = b.d_before;
+            s_before = b.s_before;
+        }
+        bridge_accounting_start();
+        cpu->prev_master_clock = cpu->master_clock;
+        int cycles = interp_step(&c);
+        const uint32_t accesses = bridge_access_count();
+        // In a bridge run every step that accesses the bus is an instruction
+        // (nothing raises the record's interrupt lines), and its first access
+        // is the opcode fetch. A stopped CPU accesses nothing.
+        if (!pre_op) op = __builtin_expect(accesses != 0, 1) ? c.opcode : peek_cold(cpu, a);
+        if (__builtin_expect(r.i < 8, 0)) r.head[r.i] = HistEntry{a, op};
+        r.i++;
+        if (cycles < 1) cycles = 1;
+        uint64_t internal = static_cast<uint32_t>(cycles) > accesses ? static_cast<uint32_t>(cycles) - accesses : 0;
+        uint64_t clocks = 6 * internal + bridge_access_clock_total();
+        const uint64_t now = cpu->master_clock + clocks;
+        cpu->master_clock = now;
+        cpu->prev_master_clock = now;
+        cpu->cycles += static_cast<uint64_t>(cycles);
+        if (dtrace && c.d != d_before)
+            std::fprintf(stderr, "[interp_d] f=%d pc=$%06X op=$%02X D=$%04X->$%04X S=$%04X->$%04X\n",
+                         static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
+
+        if (!speculation_active()) {
+            if (g_bus.console) console_advance_clock(g_bus.console, cpu->master_clock);
+            if (g_bus.cart) cart_run_coprocessor(g_bus.cart, cpu->master_clock);
+            if (!sa1_frame()) {
+                g_bridge_bus.apu_pending_clocks += clocks;
+                if (g_bridge_bus.apu_pending_clocks >= 4096) bridge_apu_flush(cpu);
+            }
+        }
+        const uint64_t writes = g_bridge_bus.write_count, changes = g_bridge_bus.volatile_changes;
+        if (Sched && ((writes ^ r.noted_writes) | (changes ^ r.noted_changes)) != 0) {
+            r.noted_writes = writes;
+            r.noted_changes = changes;
+            j = 0;
+        }
+        const uint8_t cls = Sched && !Diag ? kOpCallOrJump.v[op] : static_cast<uint8_t>(kOpClass.v[op] & after_classes);
+        if (__builtin_expect(cls | c.waiting | (want_first && j == 0), 0)) {
+            const AfterStep after = after_step(r, a, op, j);
+            if (after.result != kGoOn) return after.result;
+            j = after.j;
+        }
+        j++;
+    }
+    print_cap(r, static_cast<uint32_t>(c.pb) << 16 | c.pc, r.watch_addr);
+    return finish(r, 0);
+}
+
 int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target, uint32_t* return_target,
                int mode, uint16_t watch_addr, uint8_t wanted, int reset_cap, const uint32_t* stops, int stop_count,
                int stop_at_rti) {
@@ -292,6 +545,15 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
     r.watch_run = mode != 0 && !r.sched;
     r.opt = &interp_diag_options();
     r.i = 0;
+    r.first_target = first_target;
+    r.return_target = return_target;
+    r.watch_addr = watch_addr;
+    r.wanted = wanted;
+    r.reset_cap = reset_cap;
+    r.stops = stops;
+    r.stop_count = stop_count;
+    r.stop_at_rti = stop_at_rti;
+    r.mode0_returns = mode == 0 && !stop_at_rti;
     c.user = cpu;
     c.read_cb = bridge_read8;
     c.write_cb = bridge_write8;
@@ -312,209 +574,12 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
         std::fprintf(stderr, "[ibr] ENTER frame=%d pc=$%06X s_exit=$%04X cpu->S=$%04X\n", frame, r.start, exit_s,
                      cpu->s);
 
-    const int64_t cap = r.opt->step_cap;
-    static SpinRing spin;
-    if (r.sched) std::memset(&spin, 0, sizeof spin);
-    uint64_t noted_writes = g_bridge_bus.write_count;
-    uint64_t noted_changes = g_bridge_bus.volatile_changes;
-    const bool mode0_returns = mode == 0 && !stop_at_rti;
-
-    // Loop invariants as locals: the run record's address escapes to the
-    // diagnostics, so its fields would be reloaded after every step.
-    const bool sched = r.sched, watch_run = r.watch_run, pre_op = r.pre_op, watched = r.watched;
-    const bool dtrace = r.opt->dtrace, wlog_state = r.opt->wlog_state, yield_stack = r.opt->yield_stack;
-    HistEntry* const ring = r.ring;
-    int64_t j = 0;
-    while (j < cap) {
-        uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
-        g_counters.steps++;
-        g_counters.bank[c.pb]++;
-        g_counters.page[a >> 8]++;
-
-        // Frame abort raised by the watchdog: every run unwinds at once.
-        if (__builtin_expect(g_sched.abort, 0)) {
-            if (sched) g_sched.resume_pc = a;
-            return finish(r, 1);
-        }
-        if (sched) {
-            bool stop = (j > 0 && irq_pending(c)) || (g_sched.deadline != 0 && cpu->master_clock >= g_sched.deadline) ||
-                        spin_check(spin, c, a, static_cast<int>(j));
-            if (stop) {
-                g_sched.resume_pc = a;
-                return finish(r, 1);
-            }
-        }
-        if (g_interp_hooks.count) {
-            if (InterpPreOpcodeHook hook = interp_hook_find(a)) {
-                interp_to_recomp_state(&c, cpu);
-                g_interp_hooks.redirect = 0;
-                hook(cpu, a);
-                recomp_to_interp_state(cpu, &c);
-                if (g_interp_hooks.redirect) {
-                    // The step goes on at the redirect address as if it had
-                    // begun there: its opcode is read and classified there.
-                    g_interp_hooks.redirect = 0;
-                    a = g_interp_hooks.redirect_pc;
-                    c.pb = static_cast<uint8_t>(a >> 16);
-                    c.pc = static_cast<uint16_t>(a);
-                }
-            }
-        }
-        if (watch_run) {
-            uint32_t resume = a;
-            WatchAction w = watch_checks(r, a, static_cast<int>(j), watch_addr, wanted, &resume);
-            if (w == kWatchStopAt) {
-                g_sched.resume_pc = resume;
-                return finish(r, 1);
-            }
-            if (w == kWatchEnd) return finish(r, 1);
-        }
-        if (stop_count > 0) {
-            for (int k = 0; k < stop_count; ++k) {
-                if (((stops[k] ^ a) & 0x7FFFFF) == 0) {
-                    interp_to_recomp_state(&c, cpu);
-                    bridge_apu_flush(cpu);
-                    if (recomp_has_body(cpu, a)) recomp_call_vector(cpu, a, 0);
-                    return 1;
-                }
-            }
-        }
-        // The opcode byte. Diagnostics that look at it before the step read
-        // it here; otherwise it is the byte the step's own fetch read.
-        uint8_t op = 0;
-        if (__builtin_expect(pre_op, 0)) {
-            op = peek(cpu, a);
-            trace_before(r, a, op);
-            if (ring) ring[r.i & 255] = HistEntry{a, op};
-        }
-        if (wlog_state) {
-            wlog_set_interp_pc(a);
-            interp_to_recomp_state(&c, cpu);
-        }
-        const uint16_t d_before = c.d, s_before = c.s;
-        bridge_accounting_start();
-        cpu->prev_master_clock = cpu->master_clock;
-        int cycles = interp_step(&c);
-        bridge_accounting_stop();
-        if (!pre_op) op = g_bridge_bus.access_count ? g_bridge_bus.first_read : peek(cpu, a);
-        if (r.i < 8) r.head[r.i] = HistEntry{a, op};
-        r.i++;
-        if (cycles < 1) cycles = 1;
-        uint32_t accesses = g_bridge_bus.access_count;
-        uint64_t internal = static_cast<uint32_t>(cycles) > accesses ? static_cast<uint32_t>(cycles) - accesses : 0;
-        uint64_t clocks = 6 * internal + g_bridge_bus.access_clocks;
-        cpu->cycles += static_cast<uint64_t>(cycles);
-        cpu->master_clock += clocks;
-        cpu->prev_master_clock = cpu->master_clock;
-        if (dtrace && c.d != d_before)
-            std::fprintf(stderr, "[interp_d] f=%d pc=$%06X op=$%02X D=$%04X->$%04X S=$%04X->$%04X\n",
-                         static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
-
-        if (!speculation_active()) {
-            if (g_bus.console) console_advance_clock(g_bus.console, cpu->master_clock);
-            if (g_bus.cart) cart_run_coprocessor(g_bus.cart, cpu->master_clock);
-            if (!sa1_frame()) {
-                g_bridge_bus.apu_pending_clocks += clocks;
-                if (g_bridge_bus.apu_pending_clocks >= 4096) bridge_apu_flush(cpu);
-            }
-        }
-        const bool is_call = op == 0x20 || op == 0x22 || op == 0xFC;
-        const bool is_ret = op == 0x60 || op == 0x6B;
-        if (sched &&
-            (g_bridge_bus.write_count != noted_writes || g_bridge_bus.volatile_changes != noted_changes)) {
-            noted_writes = g_bridge_bus.write_count;
-            noted_changes = g_bridge_bus.volatile_changes;
-            j = 0;
-        }
-        if (c.waiting) {
-            c.waiting = 0;
-            if (mode != 0) {
-                g_sched.resume_pc = static_cast<uint32_t>(c.pb) << 16 | c.pc;
-                g_sched.wai_stop = 1;
-                return finish(r, 1);
-            }
-        }
-        if (stop_at_rti && op == 0x40) return finish(r, 1);
-        if (j == 0 && first_target) *first_target = static_cast<uint32_t>(c.pb) << 16 | c.pc;
-        if (op == 0x6C || op == 0x7C || op == 0xDC) {
-            uint32_t t = static_cast<uint32_t>(c.pb) << 16 | c.pc;
-            interp_to_recomp_state(&c, cpu);
-            if (!recomp_has_body(cpu, t)) tier2_outcome(a, t, interp_flag_index(cpu), kTier2GotoGap, 1);
-        }
-        if (is_call) {
-            uint32_t t = static_cast<uint32_t>(c.pb) << 16 | c.pc;
-            interp_to_recomp_state(&c, cpu);
-            bool allowed = !(mode != 0 && !interp_bounce_enabled()) && !interp_target_forced(t);
-            // Past the native nesting cap a hand-over counts as having no body.
-            bool body = recomp_has_body(cpu, t) && recomp_stack_true_depth() < kKitNativeDepthCap;
-            if (allowed && body) {
-                uint8_t kind = op == 0x22 ? 3 : 2;
-                uint16_t s0 = cpu->s;
-                if (g_bridge_bus.apu_pending_clocks >= bridge_apu_flush_threshold()) bridge_apu_flush(cpu);
-                int saved_active = g_sched.bridge_active;
-                int saved_depth = g_sched.anchor_depth, saved_level = g_sched.anchor_level;
-                g_sched.bridge_active = 0;
-                g_sched.anchor_depth = recomp_stack_true_depth();
-                g_sched.anchor_level = g_sched.nesting_depth;
-                int res = recomp_call_vector(cpu, t, kind);
-                g_sched.bridge_active = saved_active;
-                g_sched.anchor_depth = saved_depth;
-                g_sched.anchor_level = saved_level;
-                recomp_to_interp_state(cpu, &c);
-                if (watched)
-                    std::fprintf(stderr, "[ibr] call op=$%02X pc=$%06X -> $%06X sp_pre=$%04X aot_ret=%d sp_post=$%04X\n",
-                                 op, a, t, s0, res, cpu->s);
-                uint32_t ret = (a + (op == 0x22 ? 4u : 3u) + recomp_table_flags(t)) & 0xFFFFFF;
-                uint16_t diff = static_cast<uint16_t>(cpu->s - exit_s);
-                if (res != 0 && g_sched.yield_flag) {
-                    if (g_sched.yield_level != g_sched.nesting_depth) {
-                        interp_to_recomp_state(&c, cpu);
-                        return 1;
-                    }
-                    g_sched.yield_flag = 0;
-                    g_sched.yield_level = 0;
-                    recomp_to_interp_state(cpu, &c);
-                    c.pb = static_cast<uint8_t>(g_sched.yield_pc >> 16);
-                    c.pc = static_cast<uint16_t>(g_sched.yield_pc);
-                    if (watched)
-                        std::fprintf(stderr, "[ibr] yield-unwind -> $%06X sp=$%04X\n", g_sched.yield_pc, c.s);
-                    if (yield_stack && runtime_frame_counter() > 5389)
-                        std::fprintf(stderr,
-                                     "[yield_stack] frame=%d bounce=$%06X sp_pre=$%04X sp_unwind=$%04X resume=$%06X\n",
-                                     static_cast<int>(runtime_frame_counter()), t, s0, cpu->s, g_sched.yield_pc);
-                } else if (res == 0 || (res == 1 && (diff == 0 || diff >= 0x8000))) {
-                    c.pb = static_cast<uint8_t>(ret >> 16);
-                    c.pc = static_cast<uint16_t>(ret);
-                    if (reset_cap) j = 0;
-                } else {
-                    if (mode != 0 && g_interp_diag_counters.nlr < 8) {
-                        g_interp_diag_counters.nlr++;
-                        std::fprintf(stderr, "[interp_bridge] yield-mode NLR exit (non-unwind) _air=%d target=$%06X\n",
-                                     res, t);
-                    }
-                    interp_to_recomp_state(&c, cpu);
-                    return mode == 0 && g_sched.nesting_depth > 1 ? res + 2 : 1;
-                }
-            } else {
-                if (!body) tier2_outcome(a, t, interp_flag_index(cpu), kTier2CallGap, 1);
-                if (watched)
-                    std::fprintf(stderr, "[ibr] call op=$%02X pc=$%06X -> $%06X (interp into target) sp=$%04X\n", op, a,
-                                 t, c.s);
-            }
-        } else if (is_ret && mode0_returns) {
-            bool past = c.s > exit_s;
-            if (watched)
-                std::fprintf(stderr, "[ibr] ret  op=$%02X pc=$%06X sp=$%04X (s_enter=$%04X exit=%d)\n", op, a, c.s,
-                             exit_s, past ? 1 : 0);
-            if (past) {
-                if (return_target) *return_target = static_cast<uint32_t>(c.pb) << 16 | c.pc;
-                return finish(r, 1);
-            }
-        }
-        j++;
-    }
-    print_cap(r, static_cast<uint32_t>(c.pb) << 16 | c.pc, watch_addr);
-    return finish(r, 0);
+    if (r.sched) bridge_spin_reset(&g_spin);
+    bool diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace;
+    // The lean scheduler loop knows the options of interp_run_from_host.
+    if (r.sched && (first_target || stop_at_rti)) diag = true;
+    if (r.sched) return diag ? step_loop<true, true>(r) : step_loop<true, false>(r);
+    return diag ? step_loop<false, true>(r) : step_loop<false, false>(r);
 }
 
 // The pass-through of the entry points: a yield travels on; a non-local
@@ -537,6 +602,19 @@ inline int run_normal(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t*
 }
 
 } // namespace
+
+void bridge_spin_reset(BridgeSpinDetector* d) { std::memset(d, 0, sizeof *d); }
+
+int32_t bridge_spin_search(const BridgeSpinDetector* d, uint64_t state0, uint64_t state1, uint64_t state2,
+                           uint64_t writes, uint64_t vreads, int j) {
+    for (const BridgeSpinRecord& r : d->rec) {
+        if (r.j == 0 || j - r.j > 64 || r.state[0] != state0 || r.state[1] != state1 || r.state[2] != state2 ||
+            r.writes != writes || r.vreads != vreads)
+            continue;
+        return r.repeat + 1;
+    }
+    return 0;
+}
 
 void recomp_to_interp_state(const RecompCpu* cpu, Interp65816* c) {
     c->a = cpu->a;

@@ -14,6 +14,7 @@
 #include "recomp_cpu.h"
 
 #include <cstdint>
+#include <cstring>
 
 // Run modes.
 enum : int { kBridgeModeNormal = 0, kBridgeModeScheduler = -2 };
@@ -63,6 +64,84 @@ uint32_t interp_bounce_count();
 uint64_t interp_step_count();
 const uint64_t* interp_bank_histogram();  // 256 entries, steps per program bank
 const uint64_t* interp_page_histogram();  // 65536 entries, index pb << 8 | pc >> 8
+
+// Spin detector of scheduler runs. Before each step the step's state (the
+// registers, pb:pc, the nine flag bytes) and the two progress counters (bridge
+// writes, volatile reads) form a record; the search looks through the ring of
+// the last 64 records in ring order for the first non-empty one (step index
+// not 0) whose step index is at most 64 below the current one and whose state
+// and counters equal the current ones. A match gives the current record that
+// record's repeat count + 1, and a repeat count of 2 stops the run. The
+// record is then stored at ring position j & 63.
+//
+// Most steps cannot match at all, and a filter proves it without the search:
+// a match needs a record of the same address stored while the counters had
+// their current values. The counters only grow during a run, so the records
+// with the current counters are the ones stored since they last changed. The
+// filter keeps for each of 256 address buckets the counter sum (+ 1) at the
+// last record stored there; a bucket whose value differs from the current sum
+// holds no record of the current counters. Should the sum ever go down (the
+// counters were reset), every later step searches until the next reset of the
+// detector.
+struct BridgeSpinRecord {
+    uint64_t state[3]; // a x y s | pc d pb db C Z | V N I D X M E, and a byte that is always 0
+    uint64_t writes;
+    uint64_t vreads;
+    int32_t j;         // 0 = empty
+    int32_t repeat;
+    uint64_t unused[2]; // 64 bytes a record
+};
+
+struct BridgeSpinDetector {
+    BridgeSpinRecord rec[64];
+    uint64_t bucket_sum[256]; // counter sum + 1 at the last record of the bucket
+    uint64_t last_sum;        // sum + 1 of the previous check; UINT64_MAX after a decrease
+};
+
+// Empties the ring (before each scheduler run).
+void bridge_spin_reset(BridgeSpinDetector* d);
+
+// The search over the whole ring: the current record's repeat count (0 when
+// nothing matches; 2 stops the run).
+int32_t bridge_spin_search(const BridgeSpinDetector* d, uint64_t state0, uint64_t state1, uint64_t state2,
+                           uint64_t writes, uint64_t vreads, int j);
+
+// One check before a step at addr with step index j: true stops the run.
+// state_bytes: the step's state as 24 bytes, the last one the same in every
+// check (the bridge passes its interpreter's bytes a .. flag_e and irq_line,
+// which is 0 throughout a run: the record starts zeroed and nothing in a
+// bridge run raises it).
+static inline __attribute__((always_inline)) bool bridge_spin_check(BridgeSpinDetector* d, const void* state_bytes,
+                                                                    uint64_t writes, uint64_t vreads, uint32_t addr,
+                                                                    int j) {
+    uint64_t state[3];
+    std::memcpy(state, state_bytes, sizeof state);
+    const uint64_t sum = writes + vreads + 1;
+    uint64_t* bucket = &d->bucket_sum[addr & 0xFF];
+    bool search;
+    if (__builtin_expect(sum >= d->last_sum, 1)) {
+        d->last_sum = sum;
+        search = *bucket == sum;
+    } else {
+        d->last_sum = UINT64_MAX;
+        search = true;
+    }
+    *bucket = sum;
+    BridgeSpinRecord& r = d->rec[static_cast<uint32_t>(j) & 63];
+    int32_t repeat = 0;
+    if (__builtin_expect(search, 0)) {
+        repeat = bridge_spin_search(d, state[0], state[1], state[2], writes, vreads, j);
+        if (repeat >= 2) return true;
+    }
+    r.state[0] = state[0];
+    r.state[1] = state[1];
+    r.state[2] = state[2];
+    r.writes = writes;
+    r.vreads = vreads;
+    r.j = j;
+    r.repeat = repeat;
+    return false;
+}
 
 // Back to the start-up state: counters, histograms, options, hooks and the
 // bus callbacks' state (the scheduler state has scheduler_reset). For tests.

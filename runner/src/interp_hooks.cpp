@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 InterpHookTable g_interp_hooks;
@@ -60,6 +61,7 @@ void interp_add_pre_opcode_hook(uint32_t pc24, InterpPreOpcodeHook callback) {
     InterpHookTable& t = g_interp_hooks;
     if (!callback) {
         t.count = 0;
+        std::memset(t.low_byte_used, 0, sizeof t.low_byte_used);
         return;
     }
     uint32_t key = pc24 & 0x7FFFFF;
@@ -73,6 +75,7 @@ void interp_add_pre_opcode_hook(uint32_t pc24, InterpPreOpcodeHook callback) {
         t.keys[t.count] = key;
         t.callbacks[t.count] = callback;
         t.count++;
+        t.low_byte_used[key & 0xFF] = 1;
         return;
     }
     if (!t.full_reported) {

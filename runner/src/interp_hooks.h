@@ -21,6 +21,9 @@ struct InterpHookTable {
     uint8_t full_reported;
     uint8_t redirect;      // a hook asked to continue elsewhere
     uint32_t redirect_pc;
+    // Low bytes of the keys: a step whose address has a low byte not marked
+    // here has no hook, which the bridge learns from one byte per step.
+    uint8_t low_byte_used[256];
 };
 
 extern InterpHookTable g_interp_hooks;
