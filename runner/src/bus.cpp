@@ -40,6 +40,40 @@ void note_touch(uint16_t addr) {
 } // namespace
 
 BusState g_bus = {nullptr, nullptr, &g_spare_bus_address, 0, nullptr, 0, nullptr, 0, 0, 0, 0};
+const uint8_t* g_bus_rom_pages[2048];
+
+namespace {
+
+// A page reads plain ROM when no byte of it takes another path of the slow
+// read and its ROM bytes form one run of the image. The windows and the map's
+// seams all fall on 8 KiB boundaries; the run is sampled every 256 bytes.
+const uint8_t* plain_rom_page(uint32_t page) {
+    CartState* cart = g_bus.cart;
+    const uint8_t bank = static_cast<uint8_t>(page >> 3);
+    const uint16_t first = static_cast<uint16_t>((page & 7) << 13);
+    const uint16_t last = static_cast<uint16_t>(first + 0x1FFF);
+    const uint16_t ends[2] = {first, last};
+    for (uint16_t a : ends) {
+        if (wram_offset(bank, a) >= 0 || io_window(bank, a) || cart_window(bank, a) || sram_offset(bank, a) >= 0)
+            return nullptr;
+    }
+    const uint8_t* base = cart_rom_pointer(cart, bank, first);
+    if (!base) return nullptr;
+    for (uint32_t i = 0x100; i <= 0x2000; i += 0x100) {
+        const uint16_t a = static_cast<uint16_t>(first + (i == 0x2000 ? 0x1FFF : i));
+        if (cart_rom_pointer(cart, bank, a) != base + (a - first)) return nullptr;
+    }
+    return base;
+}
+
+void build_rom_pages() {
+    const bool plain = g_bus.cart && g_bus.cart->rom &&
+                       (g_bus.map_type == kMapLorom || g_bus.map_type == kMapHirom ||
+                        g_bus.map_type == kMapDsp1Lorom || g_bus.map_type == kMapDsp1Hirom);
+    for (uint32_t page = 0; page < 2048; ++page) g_bus_rom_pages[page] = plain ? plain_rom_page(page) : nullptr;
+}
+
+} // namespace
 
 void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_base, uint32_t rom_size) {
     g_bus.console = console;
@@ -50,10 +84,12 @@ void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_ba
     g_bus.sram_size = cart ? cart->sram_size : 0;
     g_bus.rom_base = rom_base;
     g_bus.rom_size = rom_size;
+    build_rom_pages();
 }
 
 void bus_reset() {
     g_bus = BusState{nullptr, nullptr, &g_spare_bus_address, 0, nullptr, 0, nullptr, 0, 0, 0, 0};
+    build_rom_pages();
 }
 
 int32_t sram_offset(uint8_t bank, uint16_t addr) {

@@ -29,6 +29,12 @@ struct BusState {
 
 extern BusState g_bus;
 
+// Host pointers of the 8 KiB pages (24-bit address >> 13) that read plain
+// cartridge ROM and nothing else: no WRAM, I/O, SRAM or chip window, and one
+// contiguous run of the image. Null where a read needs the general path.
+// Filled by bus_configure.
+extern const uint8_t* g_bus_rom_pages[2048];
+
 // Points the bus at the console and its cartridge (either may be null) and
 // the ROM image used as rom_pointer's fallback; takes the SRAM from the cartridge.
 void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_base, uint32_t rom_size);
@@ -70,6 +76,8 @@ static inline __attribute__((always_inline)) uint8_t bus_read8(RecompCpu* cpu, u
         v = cpu->wram[((bank & 1) << 16) | addr];
     else if (!(bank & 0x40) && addr < 0x2000)
         v = cpu->wram[addr];
+    else if (const uint8_t* page = g_bus_rom_pages[static_cast<uint32_t>(bank) << 3 | addr >> 13])
+        v = page[addr & 0x1FFF];
     else
         return bus_read8_slow(cpu, bank, addr);
     cpu->open_bus = v;

@@ -139,3 +139,31 @@ TEST_F(BusTest, CoprocessorWindowsGoToTheCartridge) {
     bus_read8(cpu(), 0x7E, 0x1000); // WRAM stays WRAM
     EXPECT_EQ(doubles_count("cart_read"), 2);
 }
+
+// Plain ROM pages are read straight from the image; every address must read
+// as the general path reads it, with the same open bus and bus address.
+TEST_F(BusTest, RomPagesReadAsTheGeneralPath) {
+    struct Case {
+        uint8_t map;
+        uint32_t rom_size, sram_size;
+    } cases[] = {{kMapLorom, 0x40000, 2048}, {kMapLorom, 0x300000, 0}, {kMapHirom, 0x400000, 2048},
+                 {kMapHirom, 0x180000, 8192}, {kMapDsp1Lorom, 0x100000, 2048}};
+    for (const Case& c : cases) {
+        make_cart(c.map, c.rom_size, c.sram_size);
+        int fast_pages = 0;
+        for (uint32_t p = 0; p < 2048; ++p) fast_pages += g_bus_rom_pages[p] != nullptr;
+        EXPECT_GT(fast_pages, 0) << int(c.map);
+        for (uint32_t a = 0; a < 0x1000000; a += 0x1F3) {
+            const uint8_t bank = static_cast<uint8_t>(a >> 16);
+            const uint16_t addr = static_cast<uint16_t>(a);
+            if (!g_bus_rom_pages[a >> 13]) continue;
+            const uint8_t fast = bus_read8(cpu(), bank, addr);
+            const uint8_t fast_open = cpu()->open_bus;
+            const uint32_t fast_slot = *g_bus.bus_address_slot;
+            ASSERT_EQ(fast, bus_read8_slow(cpu(), bank, addr)) << std::hex << a << " map " << int(c.map);
+            ASSERT_EQ(fast_open, cpu()->open_bus);
+            ASSERT_EQ(fast_slot, *g_bus.bus_address_slot);
+        }
+        EXPECT_EQ(g_bus.off_rails, 0);
+    }
+}
