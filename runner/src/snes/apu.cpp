@@ -299,6 +299,8 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
 
 } // namespace
 
+void apu_step_cycles(ApuState* apu, uint64_t n) { apu_run_cycles(apu, n); }
+
 bool apu_run_to_guest_time(ApuState* apu, uint64_t guest_time, uint32_t max_cycles) {
     if (!apu->timebase_valid || guest_time < apu->base_guest_time) return true;
     uint64_t target = guest_time - apu->base_guest_time + apu->base_apu_cycles;

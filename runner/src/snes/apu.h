@@ -137,6 +137,9 @@ void apu_port_latch(ApuState* apu, uint8_t port, uint8_t value);
 bool apu_port_enqueue(ApuState* apu, uint8_t port, uint8_t value, uint64_t guest_time);
 uint32_t apu_port_pending(const ApuState* apu);
 bool apu_drain_port_queue(ApuState* apu, uint32_t max_cycles);
+// Runs n cycles with the same result as n calls of apu_step, an instruction
+// at a time.
+void apu_step_cycles(ApuState* apu, uint64_t n);
 bool apu_run_to_guest_time(ApuState* apu, uint64_t guest_time, uint32_t max_cycles);
 void apu_clear_port_queue(ApuState* apu);
 void apu_reset_timebase(ApuState* apu, uint64_t guest_time);

@@ -315,6 +315,15 @@ void console_advance_beam(ConsoleState* c, uint32_t clocks, bool detect_irq) {
     uint32_t h = c->hpos < kClocksPerLine ? c->hpos : kClocksPerLine - 1;
     uint32_t v = c->vpos < kLinesPerFrame ? c->vpos : kLinesPerFrame - 1;
     bool irq_enabled = detect_irq && (c->h_irq_enable || c->v_irq_enable);
+    // The common case of the interpreter's per-instruction advance: the beam
+    // stays inside its line with nothing to watch on the way.
+    if (clocks < kClocksPerLine - h && !irq_enabled && c->auto_joypad_busy == 0 &&
+        !(c->auto_joypad_enable && v == kVblankLine && h == 0)) {
+        c->hpos = (uint16_t)(h + clocks);
+        c->vpos = (uint16_t)v;
+        c->in_vblank = v >= kVblankLine;
+        return;
+    }
     uint32_t target = c->h_irq_enable ? (uint32_t)c->htime * kClocksPerDot : 0;
     uint32_t left = clocks;
 
@@ -379,7 +388,7 @@ void console_apu_catch_up(ConsoleState* c) {
     if (c->apu_credit > kApuCreditCap) c->apu_credit = kApuCreditCap;
     uint32_t n = c->apu_credit > 0.0 ? (uint32_t)c->apu_credit : 0;
     audio_stats_set_apu_phase(1);
-    for (uint32_t i = 0; i < n; i++) apu_step(c->apu);
+    apu_step_cycles(c->apu, n);
     audio_stats_set_apu_phase(0);
     c->apu_credit -= n;
     if (c->apu_credit < 0.0) c->apu_credit = 0.0;
