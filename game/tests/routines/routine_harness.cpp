@@ -11,6 +11,7 @@
 #include "scheduler.h"
 #include "snes/cart.h"
 #include "snes/console.h"
+#include "snes/ppu.h"
 #include "tier2_journal.h"
 
 #include <cstdio>
@@ -125,6 +126,8 @@ void RoutineTest::SetUp() {
     env_set("KESTRUN_WLOG_ADDR", ("2000:5FFF:" + io_log_path_).c_str());
     g_stubs = StubRegistry{};
     fixture_wram_.clear();
+    fixture_vram_.clear();
+    fixture_io_.clear();
     wram.assign(kWramSize, 0);
     console = console_create(wram.data());
     ASSERT_NE(console, nullptr);
@@ -183,6 +186,10 @@ uint8_t RoutineTest::rom_byte(uint32_t addr24) {
 
 void RoutineTest::wram_word(uint32_t addr, uint16_t value) { fixture_wram_.push_back({addr, {value, 2}}); }
 void RoutineTest::wram_byte(uint32_t addr, uint8_t value) { fixture_wram_.push_back({addr, {value, 1}}); }
+void RoutineTest::io_init(uint16_t addr, uint8_t value) { fixture_io_.push_back({addr, value}); }
+void RoutineTest::vram_word(uint16_t word_addr, uint16_t value) {
+    fixture_vram_.push_back({static_cast<uint16_t>(word_addr & 0x7FFF), value});
+}
 
 // ---- Stubs --------------------------------------------------------------------------
 
@@ -230,6 +237,8 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry) {
         wram[addr] = static_cast<uint8_t>(vw.first);
         if (vw.second == 2) wram[(addr + 1) & 0x1FFFF] = static_cast<uint8_t>(vw.first >> 8);
     }
+    for (const auto& [addr, value] : fixture_vram_) console->ppu->mem.vram[addr] = value;
+    for (const auto& [addr, value] : fixture_io_) io_write8(addr, value);
     g_io.fastrom = entry.fastrom ? 1 : 0;
 
     RecompCpu* c = &g_cpu;
@@ -265,6 +274,7 @@ Outcome RoutineTest::finish_run(uint64_t clock0) {
     o.cpu = g_cpu;
     o.cpu.wram = nullptr;
     o.wram = wram;
+    o.vram.assign(console->ppu->mem.vram, console->ppu->mem.vram + 32768);
     call_trace_reset(); // flushes and closes the I/O log
     o.io = read_io_log(io_log_path_);
     o.calls = g_stubs.calls;
@@ -391,6 +401,12 @@ void RoutineTest::expect_same_state(const Outcome& e, const Outcome& a, const ch
                 break;
             }
     }
+    for (size_t i = 0; i < e.vram.size() && i < a.vram.size(); ++i)
+        if (e.vram[i] != a.vram[i]) {
+            ADD_FAILURE() << std::hex << "first VRAM difference at word $" << i << ": $" << e.vram[i] << " vs $"
+                          << a.vram[i];
+            break;
+        }
     EXPECT_EQ(e.io, a.io) << "I/O writes";
     EXPECT_EQ(e.calls, a.calls) << "stub calls";
 }

@@ -80,6 +80,7 @@ struct Outcome {
     int result = 0;          // the variant's result (run_direct), else the bridge's
     RecompCpu cpu{};         // registers and flags
     std::vector<uint8_t> wram;
+    std::vector<uint16_t> vram; // 32768 words
     std::vector<IoWrite> io;
     std::vector<StubCall> calls;
     uint32_t stop_pc = 0;    // scheduler runs: where the run stopped
@@ -114,6 +115,11 @@ protected:
     // names of wram_names.h.
     void wram_word(uint32_t addr, uint16_t value);
     void wram_byte(uint32_t addr, uint8_t value);
+    // VRAM words every run starts with (the rest of VRAM is 0).
+    void vram_word(uint16_t word_addr, uint16_t value);
+    // I/O register writes made, in this order, before every run (after the
+    // console reset; they are not part of the run's I/O log).
+    void io_init(uint16_t addr, uint8_t value);
 
     // ---- Callee stubs -----------------------------------------------------------
     // The label answers at its own address: every call is recorded, then the
@@ -154,6 +160,8 @@ private:
     Outcome finish_run(uint64_t clock0);
     void place_caller(const KitLabel& routine, const Entry& entry);
     std::vector<std::pair<uint32_t, std::pair<uint16_t, uint8_t>>> fixture_wram_; // addr, (value, width)
+    std::vector<std::pair<uint16_t, uint16_t>> fixture_vram_;                      // word address, value
+    std::vector<std::pair<uint16_t, uint8_t>> fixture_io_;                         // register, value
     std::string io_log_path_;
 };
 
