@@ -128,6 +128,7 @@ void RoutineTest::SetUp() {
     fixture_wram_.clear();
     fixture_vram_.clear();
     fixture_io_.clear();
+    fixture_console_.clear();
     wram.assign(kWramSize, 0);
     console = console_create(wram.data());
     ASSERT_NE(console, nullptr);
@@ -187,6 +188,7 @@ uint8_t RoutineTest::rom_byte(uint32_t addr24) {
 void RoutineTest::wram_word(uint32_t addr, uint16_t value) { fixture_wram_.push_back({addr, {value, 2}}); }
 void RoutineTest::wram_byte(uint32_t addr, uint8_t value) { fixture_wram_.push_back({addr, {value, 1}}); }
 void RoutineTest::io_init(uint16_t addr, uint8_t value) { fixture_io_.push_back({addr, value}); }
+void RoutineTest::console_init(std::function<void(ConsoleState*)> init) { fixture_console_.push_back(std::move(init)); }
 void RoutineTest::vram_word(uint16_t word_addr, uint16_t value) {
     fixture_vram_.push_back({static_cast<uint16_t>(word_addr & 0x7FFF), value});
 }
@@ -239,6 +241,7 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry) {
     }
     for (const auto& [addr, value] : fixture_vram_) console->ppu->mem.vram[addr] = value;
     for (const auto& [addr, value] : fixture_io_) io_write8(addr, value);
+    for (const auto& init : fixture_console_) init(console);
     g_io.fastrom = entry.fastrom ? 1 : 0;
 
     RecompCpu* c = &g_cpu;
@@ -279,6 +282,7 @@ Outcome RoutineTest::finish_run(uint64_t clock0) {
     o.io = read_io_log(io_log_path_);
     o.calls = g_stubs.calls;
     o.stop_pc = lle_resume_pc();
+    o.wai_stop = interp_take_wai_stop() != 0;
     o.clocks = g_cpu.master_clock - clock0;
     return o;
 }
@@ -342,7 +346,8 @@ std::vector<YieldPoint> RoutineTest::yield_points(const KitLabel& routine, const
     uint64_t deadline = 1;
     for (int guard = 0; guard < 100000; ++guard) {
         Outcome o = run_translated(routine, entry, deadline);
-        if (o.stop_pc == wait || o.stop_pc == wait + 1) return out; // back in the caller
+        // A wait ends the walk: back in the caller, or the routine's own wait.
+        if (o.wai_stop || o.stop_pc == wait) return out;
         out.push_back(YieldPoint{o.stop_pc, deadline});
         deadline = o.cpu.master_clock + 1;
     }
@@ -357,7 +362,7 @@ Outcome RoutineTest::run_with_yield(const KitLabel& routine, const Entry& entry,
     lle_set_deadline(0);
     uint32_t stop = lle_resume_pc();
     EXPECT_EQ(stop, at.block) << std::hex << "stopped at $" << stop << " instead of $" << at.block;
-    interp_take_wai_stop();
+    EXPECT_FALSE(interp_take_wai_stop());
     int r = interp_run_from_host(&g_cpu, stop);
     Outcome o = finish_run(0);
     o.result = r;
@@ -393,6 +398,7 @@ void RoutineTest::expect_same_state(const Outcome& e, const Outcome& a, const ch
     const uint8_t fy[] = {y.flag_n, y.flag_v, y.flag_m, y.flag_x, y.flag_d, y.flag_i, y.flag_z, y.flag_c, y.flag_e};
     EXPECT_EQ(0, std::memcmp(fx, fy, sizeof fx)) << "flag bytes (N V M X D I Z C E)";
     EXPECT_EQ(e.stop_pc, a.stop_pc) << "stop address";
+    EXPECT_EQ(e.wai_stop, a.wai_stop) << "stopped by a wait";
     if (e.wram != a.wram) {
         for (size_t i = 0; i < e.wram.size() && i < a.wram.size(); ++i)
             if (e.wram[i] != a.wram[i]) {

@@ -84,6 +84,7 @@ struct Outcome {
     std::vector<IoWrite> io;
     std::vector<StubCall> calls;
     uint32_t stop_pc = 0;    // scheduler runs: where the run stopped
+    bool wai_stop = false;   // scheduler runs: stopped after a wait instruction
     uint64_t clocks = 0;     // master clocks the run took
 };
 
@@ -120,6 +121,8 @@ protected:
     // I/O register writes made, in this order, before every run (after the
     // console reset; they are not part of the run's I/O log).
     void io_init(uint16_t addr, uint8_t value);
+    // Console state set before every run, after the reset (flags, beam).
+    void console_init(std::function<void(ConsoleState*)> init);
 
     // ---- Callee stubs -----------------------------------------------------------
     // The label answers at its own address: every call is recorded, then the
@@ -162,6 +165,7 @@ private:
     std::vector<std::pair<uint32_t, std::pair<uint16_t, uint8_t>>> fixture_wram_; // addr, (value, width)
     std::vector<std::pair<uint16_t, uint16_t>> fixture_vram_;                      // word address, value
     std::vector<std::pair<uint16_t, uint8_t>> fixture_io_;                         // register, value
+    std::vector<std::function<void(ConsoleState*)>> fixture_console_;
     std::string io_log_path_;
 };
 
