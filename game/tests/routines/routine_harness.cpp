@@ -246,7 +246,7 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry) {
 
     RecompCpu* c = &g_cpu;
     cpu_state_init(c, wram.data());
-    c->flag_e = 0;
+    c->flag_e = entry.emulation ? 1 : 0;
     c->a = entry.a;
     c->x = entry.x;
     c->y = entry.y;
@@ -317,6 +317,22 @@ Outcome RoutineTest::run_direct(RecompVariant variant, const KitLabel& routine, 
     // The caller's call: its return address on the stack and the frame kind.
     RecompCpu* c = &g_cpu;
     uint32_t at = caller_address(routine.addr);
+    auto call = [&]() {
+        if (!entry.scheduler) return variant(c);
+        lle_activity_enter();
+        lle_set_anchor(1, 0);
+        int r = variant(c);
+        lle_set_anchor(0, -1);
+        lle_activity_leave();
+        return r;
+    };
+    if (entry.interrupt) {
+        int r = call();
+        Outcome o = finish_run(0);
+        o.result = r;
+        EXPECT_EQ(recomp_stack_depth(), 0) << "a path of " << routine.name << " left its call-stack entry";
+        return o;
+    }
     if (entry.jsl) {
         bus_write8(c, 0, c->s, static_cast<uint8_t>(at >> 16));
         c->s = static_cast<uint16_t>(c->s - 1);
@@ -326,10 +342,18 @@ Outcome RoutineTest::run_direct(RecompVariant variant, const KitLabel& routine, 
     bus_write8(c, 0, static_cast<uint16_t>(c->s - 1), static_cast<uint8_t>(ret));
     c->s = static_cast<uint16_t>(c->s - 2);
     c->entry_kind = entry.jsl ? 3 : 2;
-    int r = variant(c);
+    int r = call();
     Outcome o = finish_run(0);
     o.result = r;
     EXPECT_EQ(recomp_stack_depth(), 0) << "a path of " << routine.name << " left its call-stack entry";
+    return o;
+}
+
+Outcome RoutineTest::run_interpreted_at(const KitLabel& routine, const Entry& entry) {
+    prepare_run(routine, entry);
+    int r = interp_run_from_host(&g_cpu, routine.addr);
+    Outcome o = finish_run(0);
+    o.result = r;
     return o;
 }
 
@@ -382,7 +406,7 @@ void RoutineTest::expect_every_yield_resumes(const KitLabel& routine, const Entr
 
 // ---- Comparisons ----------------------------------------------------------------------
 
-void RoutineTest::expect_same_state(const Outcome& e, const Outcome& a, const char* what) {
+void RoutineTest::expect_same_state(const Outcome& e, const Outcome& a, const char* what, bool compare_stop) {
     SCOPED_TRACE(what);
     const RecompCpu& x = e.cpu;
     const RecompCpu& y = a.cpu;
@@ -397,8 +421,10 @@ void RoutineTest::expect_same_state(const Outcome& e, const Outcome& a, const ch
     const uint8_t fx[] = {x.flag_n, x.flag_v, x.flag_m, x.flag_x, x.flag_d, x.flag_i, x.flag_z, x.flag_c, x.flag_e};
     const uint8_t fy[] = {y.flag_n, y.flag_v, y.flag_m, y.flag_x, y.flag_d, y.flag_i, y.flag_z, y.flag_c, y.flag_e};
     EXPECT_EQ(0, std::memcmp(fx, fy, sizeof fx)) << "flag bytes (N V M X D I Z C E)";
-    EXPECT_EQ(e.stop_pc, a.stop_pc) << "stop address";
-    EXPECT_EQ(e.wai_stop, a.wai_stop) << "stopped by a wait";
+    if (compare_stop) {
+        EXPECT_EQ(e.stop_pc, a.stop_pc) << "stop address";
+        EXPECT_EQ(e.wai_stop, a.wai_stop) << "stopped by a wait";
+    }
     if (e.wram != a.wram) {
         for (size_t i = 0; i < e.wram.size() && i < a.wram.size(); ++i)
             if (e.wram[i] != a.wram[i]) {

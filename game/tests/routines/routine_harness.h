@@ -62,7 +62,7 @@ void PrintTo(const StubCall& c, std::ostream* os);
 // instruction.
 using StubBehaviour = std::function<void(RecompCpu* cpu)>;
 
-enum class StubReturn : uint8_t { kRts = 0x60, kRtl = 0x6B };
+enum class StubReturn : uint8_t { kRts = 0x60, kRtl = 0x6B, kRti = 0x40 };
 
 // Register state at the routine's entry and how it is entered.
 struct Entry {
@@ -73,6 +73,10 @@ struct Entry {
     bool jsl = false;            // entered by JSL, else JSR
     uint16_t s = 0x01FF;         // S before the caller's call
     bool fastrom = true;
+    bool emulation = false;      // E flag (M and X are then set as well)
+    bool interrupt = false;      // run_direct: entered by an interrupt, no call pushed
+    bool scheduler = false;      // run_direct: as called from a scheduler run (jumps to
+                                 // code without a variant then yield to it)
 };
 
 // The state after a run.
@@ -135,6 +139,10 @@ protected:
     Outcome run_translated(const KitLabel& routine, const Entry& entry, uint64_t deadline = 0);
     Outcome run_interpreted(const KitLabel& routine, const Entry& entry);
     Outcome run_direct(RecompVariant variant, const KitLabel& routine, const Entry& entry);
+    // The routine's bytes interpreted from its own address in a scheduler
+    // run, without a caller (for entries reached by an interrupt, whose frame
+    // the test puts on the stack); the run ends at a wait the test places.
+    Outcome run_interpreted_at(const KitLabel& routine, const Entry& entry);
     // Both runs of the fixture, compared; returns the translated one.
     Outcome run_differential(const KitLabel& routine, const Entry& entry);
 
@@ -150,7 +158,10 @@ protected:
     void expect_every_yield_resumes(const KitLabel& routine, const Entry& entry);
 
     // ---- Comparisons --------------------------------------------------------------
-    static void expect_same_state(const Outcome& expected, const Outcome& actual, const char* what);
+    // With compare_stop false the stop address and wait flag are not compared
+    // (a direct run has none).
+    static void expect_same_state(const Outcome& expected, const Outcome& actual, const char* what,
+                                  bool compare_stop = true);
 
     // The names of the stubs called, in order.
     static std::vector<std::string> call_names(const Outcome& o);
