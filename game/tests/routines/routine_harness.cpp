@@ -197,6 +197,17 @@ void RoutineTest::vram_word(uint16_t word_addr, uint16_t value) {
 
 void RoutineTest::stub(const KitLabel& label, StubReturn ret, StubBehaviour behaviour) {
     ASSERT_FALSE(has_any_variant(label)) << label.name << " has a translated variant: it cannot be stubbed";
+    // The dispatch table resolves an address of banks $00-$3F and $80-$BF
+    // without a variant through its mirror: calls from interpreted code would
+    // reach the mirror's variant, not the stub.
+    uint32_t mirror = label.addr ^ 0x800000;
+    for (uint32_t i = 0; recomp_mirrored_bank(label.addr) && i < g_recomp_game_table_count; ++i) {
+        const RecompTableEntry& e = g_recomp_game_table[i];
+        if (e.address == mirror) {
+            ASSERT_FALSE(e.variants[0] || e.variants[1] || e.variants[2] || e.variants[3])
+                << label.name << ": the mirror $" << std::hex << mirror << " has a variant, so it cannot be stubbed";
+        }
+    }
     rom(label.addr, {static_cast<uint8_t>(ret)});
     for (StubEntry& e : g_stubs.stubs)
         if (e.addr == label.addr) {
