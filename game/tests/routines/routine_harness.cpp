@@ -52,7 +52,7 @@ int64_t stub_hook(RecompCpu* cpu, uint32_t pc24) {
         if (((e.addr ^ pc24) & 0x7FFFFF) != 0) continue;
         uint8_t p = cpu->p;
         tu_pack_p(cpu);
-        g_stubs.calls.push_back(StubCall{e.addr, cpu->a, cpu->x, cpu->y, cpu->s, cpu->db, cpu->p});
+        g_stubs.calls.push_back(StubCall{e.addr, cpu->a, cpu->x, cpu->y, cpu->s, cpu->db, cpu->p, cpu->pb});
         cpu->p = p;
         if (e.behaviour) {
             e.behaviour(cpu);
@@ -464,9 +464,9 @@ void PrintTo(const IoWrite& w, std::ostream* os) {
     *os << b;
 }
 void PrintTo(const StubCall& c, std::ostream* os) {
-    char b[96];
-    std::snprintf(b, sizeof b, "$%06X(A=%04X X=%04X Y=%04X S=%04X DB=%02X P=%02X)", c.target, c.a, c.x, c.y, c.s, c.db,
-                  c.p);
+    char b[112];
+    std::snprintf(b, sizeof b, "$%06X(A=%04X X=%04X Y=%04X S=%04X DB=%02X P=%02X PB=%02X)", c.target, c.a, c.x, c.y,
+                  c.s, c.db, c.p, c.pb);
     *os << b;
 }
 } // namespace routine_test

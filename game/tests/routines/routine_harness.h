@@ -46,11 +46,12 @@ struct IoWrite {
     bool operator==(const IoWrite&) const = default;
 };
 
-// One call of a stub: where, and the registers it was entered with.
+// One call of a stub: where, and the registers it was entered with (PB is
+// the callee's bank after a long call).
 struct StubCall {
     uint32_t target; // the stub's 24-bit address
     uint16_t a, x, y, s;
-    uint8_t db, p;
+    uint8_t db, p, pb;
     bool operator==(const StubCall&) const = default;
 };
 

@@ -102,7 +102,7 @@ TEST_F(StartUpEntryTest, NmiContinuesInTheBodyOfTheSameWidths) {
         Outcome i = run_interpreted_at(lbl::I_NMI, entry);
         ASSERT_EQ(call_names(i), std::vector<std::string>{"bank_80_A96C"});
         const routine_test::StubCall& at_body = i.calls[0];
-        EXPECT_EQ(routine_test::StubCall({0x80A96C, d.cpu.a, d.cpu.x, d.cpu.y, d.cpu.s, d.cpu.db, d.cpu.p}), at_body);
+        EXPECT_EQ(routine_test::StubCall({0x80A96C, d.cpu.a, d.cpu.x, d.cpu.y, d.cpu.s, d.cpu.db, d.cpu.p, d.cpu.pb}), at_body);
         EXPECT_EQ(i.cpu.s, 0x01F4);
     }
 }
