@@ -185,8 +185,19 @@ uint8_t RoutineTest::rom_byte(uint32_t addr24) {
 
 // ---- WRAM builder ---------------------------------------------------------------
 
-void RoutineTest::wram_word(uint32_t addr, uint16_t value) { fixture_wram_.push_back({addr, {value, 2}}); }
-void RoutineTest::wram_byte(uint32_t addr, uint8_t value) { fixture_wram_.push_back({addr, {value, 1}}); }
+namespace {
+// WRAM offset of a builder address: below $10000 the offset itself (bank
+// $7E), else a long address in banks $7E/$7F.
+uint32_t builder_offset(uint32_t addr) {
+    if (addr <= 0xFFFF) return addr;
+    int32_t off = wram_offset(static_cast<uint8_t>(addr >> 16), static_cast<uint16_t>(addr));
+    EXPECT_GE(off, 0) << std::hex << "$" << addr << " is not WRAM";
+    return off >= 0 ? static_cast<uint32_t>(off) : 0;
+}
+} // namespace
+
+void RoutineTest::wram_word(uint32_t addr, uint16_t value) { fixture_wram_.push_back({builder_offset(addr), {value, 2}}); }
+void RoutineTest::wram_byte(uint32_t addr, uint8_t value) { fixture_wram_.push_back({builder_offset(addr), {value, 1}}); }
 void RoutineTest::io_init(uint16_t addr, uint8_t value) { fixture_io_.push_back({addr, value}); }
 void RoutineTest::console_init(std::function<void(ConsoleState*)> init) { fixture_console_.push_back(std::move(init)); }
 void RoutineTest::vram_word(uint16_t word_addr, uint16_t value) {

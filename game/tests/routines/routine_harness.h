@@ -117,8 +117,9 @@ protected:
 
     // ---- WRAM builder -----------------------------------------------------------
     // Words and bytes every run starts with (the rest of WRAM is 0). Addresses
-    // below $2000 and direct-page offsets are WRAM $7E:0000 + address; use the
-    // names of wram_names.h.
+    // below $10000 (direct-page offsets and the low mirror included) are WRAM
+    // $7E:0000 + address, longer ones name bank $7E or $7F; use the names of
+    // wram_names.h.
     void wram_word(uint32_t addr, uint16_t value);
     void wram_byte(uint32_t addr, uint8_t value);
     // VRAM words every run starts with (the rest of VRAM is 0).
