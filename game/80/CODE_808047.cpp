@@ -12,36 +12,11 @@
 //   $80:8052  STZ $420C        9C 0C 42     $80:8067  LDA #$3765       A9 65 37
 //   $80:8055  LDA #$80         A9 80        $80:806A  STA $3A          85 3A
 //                                           $80:806C  JMP $BA2C        4C 2C BA
-#include "recomp_labels.h"
-#include "wram_names.h"
+#include "start_up_steps.h"
 
 int CODE_808047_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_808047_M0X0", 0x808047);
-
-    KIT_BLOCK(0x808047, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0x64, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0xA9, 0x8D, 0x9C, 0xA9, 0x8D}) +
-                            kit_cycles(kW16, kW16, {0xC2, 0x64, 0x22}));
-    kit_phk(cpu);                                             // PHK
-    kit_plb(cpu);                                             // PLB
-    kit_charge_dp(cpu, 0x808047);
-    kit_wr16(cpu, kit_dp(cpu, wram::ActivePlayer), 0);        // STZ $44
-    kit_sep(cpu, 0x20);                                       // SEP #$20
-    kit_lda8(cpu, 0x01);                                      // LDA #$01
-    kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);               // STA $4200
-    kit_wr8(cpu, kit_abs(cpu, 0x420C), 0);                    // STZ $420C
-    kit_lda8(cpu, 0x80);                                      // LDA #$80
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);               // STA $2100
-    kit_rep(cpu, 0x20);                                       // REP #$20
-    kit_charge_dp(cpu, 0x808047);
-    kit_wr16(cpu, kit_dp(cpu, wram::EntranceNumber), 0);      // STZ $3E
-    KIT_JSL(lbl::CODE_B990E7, 0x80805E);                      // JSL $B9:90E7
-
-    KIT_BLOCK(0x808062, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA9, 0x85, 0x4C}));
-    kit_lda16(cpu, 0xAA55);                                        // LDA #$AA55
-    kit_charge_dp(cpu, 0x808062);
-    kit_wr16(cpu, kit_dp(cpu, wram::RandomByteState), cpu->a);     // STA $38
-    kit_lda16(cpu, 0x3765);                                        // LDA #$3765
-    kit_charge_dp(cpu, 0x808062);
-    kit_wr16(cpu, kit_dp(cpu, wram::RandomByteState + 2), cpu->a); // STA $3A
-    KIT_JMP(lbl::CODE_80BA2C, 0x80806C);                           // JMP $BA2C
+    int r = start_up::quiet_state<0x80>(cpu);
+    if (r != kStartUpContinue) return r;
+    KIT_JMP(lbl::CODE_80BA2C, 0x80806C); // JMP $BA2C
 }

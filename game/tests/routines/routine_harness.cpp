@@ -426,6 +426,22 @@ void RoutineTest::expect_every_yield_resumes(const KitLabel& routine, const Entr
     }
 }
 
+std::vector<uint32_t> RoutineTest::expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
+                                                        const std::vector<uint64_t>& deadlines) {
+    Outcome whole = run_translated(routine, entry);
+    std::vector<uint32_t> stops;
+    for (uint64_t deadline : deadlines) {
+        Outcome first = run_translated(routine, entry, deadline);
+        if (first.wai_stop) continue; // the deadline lies past the end of the run
+        YieldPoint at{first.stop_pc, deadline};
+        stops.push_back(at.block);
+        char what[96];
+        std::snprintf(what, sizeof what, "%s stopped at $%06X and resumed", routine.name, at.block);
+        expect_same_state(whole, run_with_yield(routine, entry, at), what);
+    }
+    return stops;
+}
+
 // ---- Comparisons ----------------------------------------------------------------------
 
 void RoutineTest::expect_same_state(const Outcome& e, const Outcome& a, const char* what, bool compare_stop) {

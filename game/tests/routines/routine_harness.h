@@ -158,6 +158,10 @@ protected:
     // For every yield point: stopped there and continued in the interpreter,
     // the run ends in the state of the uninterrupted translated run.
     void expect_every_yield_resumes(const KitLabel& routine, const Entry& entry);
+    // The same for the stops that the given deadlines cause (for routines
+    // whose loops make the full walk too long); returns the stop addresses.
+    std::vector<uint32_t> expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
+                                                  const std::vector<uint64_t>& deadlines);
 
     // ---- Comparisons --------------------------------------------------------------
     // With compare_stop false the stop address and wait flag are not compared

@@ -1,6 +1,8 @@
 // The bank-$80 start-up chain (CODE_808020, CODE_808047) and the idle wait
 // of the screen-switch path (CODE_8080FA, CODE_8080F2, CODE_8080F7).
-#include "routine_harness.h"
+#include "start_up_fixture.h"
+
+#include <algorithm>
 
 #include "scheduler.h"
 #include "snes/console.h"
@@ -14,10 +16,11 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 using Names = std::vector<std::string>;
 
-class StartUpChainTest : public routine_test::RoutineTest {
+class StartUpChainTest : public routine_test::StartUpFixture {
 protected:
     void SetUp() override {
-        RoutineTest::SetUp();
+        StartUpFixture::SetUp();
+        power_on_path();
         rom(0x808020, {0x20, 0xB4, 0xA8,                                     // JSR $A8B4
                        0x64, 0x24, 0x64, 0x20, 0x64, 0x26,                   // STZ $24, $20, $26
                        0xA9, 0x00, 0xFF, 0x85, 0x22,                         // LDA #$FF00; STA $22
@@ -38,17 +41,9 @@ protected:
                        0x80, 0xFD,                   // the idle loop: BRA $80F7
                        0xA9, 0x00, 0x01, 0x18, 0x6D, 0x6B, 0x1A, 0x8D, 0x6B, 0x1A, // $80FA
                        0xE2, 0x20, 0xAD, 0x1A, 0x05, 0x8D, 0x00, 0x21, 0xC2, 0x20, 0x80, 0xE2});
-        // CODE_80A8B4 has no variant, but its bank-$00 copy has: calls that
-        // the dispatch table resolves (the interpreter's) reach the copy
-        // through the mirror, so it cannot be stubbed. Its bytes serve both.
-        rom(0x80A8B4, {0x9C, 0x16, 0x21, 0xA9, 0xB2, 0xA8, 0x8D, 0x02, 0x43, 0x8D, 0x08, 0x43, 0x9C, 0x05, 0x43,
-                       0xA9, 0x09, 0x18, 0x8D, 0x00, 0x43, 0xE2, 0x20, 0xA9, 0x80, 0x8D, 0x04, 0x43, 0xA9, 0x01,
-                       0x8D, 0x0B, 0x42, 0xC2, 0x20, 0x60});
         for (const KitLabel* l : {&lbl::CODE_8AB0E8, &lbl::CODE_8AB12E, &lbl::CODE_B891FA, &lbl::CODE_B990E7})
             stub(*l, StubReturn::kRtl);
-        stub(lbl::CODE_80BA2C, StubReturn::kRts);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 };
 
 TEST_F(StartUpChainTest, ResetWorkSetsTheConstantsAndRunsIntoThePowerOnSequence) {
@@ -57,7 +52,9 @@ TEST_F(StartUpChainTest, ResetWorkSetsTheConstantsAndRunsIntoThePowerOnSequence)
     wram_word(wram::EntranceNumber, 0x0017);
     wram_word(wram::ActivePlayer, 1);
     Outcome o = run_differential(lbl::CODE_808020, entry);
-    EXPECT_EQ(call_names(o), (Names{"CODE_8AB0E8", "CODE_8AB12E", "CODE_B891FA", "CODE_B990E7", "CODE_80BA2C"}));
+    Names calls = {"CODE_8AB0E8", "CODE_8AB12E", "CODE_B891FA", "CODE_B990E7"};
+    for (const std::string& c : power_on_calls()) calls.push_back(c);
+    EXPECT_EQ(call_names(o), calls);
     const std::vector<uint8_t> pads(o.wram.begin() + 0x20, o.wram.begin() + 0x28);
     EXPECT_EQ(pads, (std::vector<uint8_t>{0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00}));
     const std::vector<uint8_t> seeds(o.wram.begin() + 0x34, o.wram.begin() + 0x3C);
@@ -68,10 +65,10 @@ TEST_F(StartUpChainTest, ResetWorkSetsTheConstantsAndRunsIntoThePowerOnSequence)
     const std::vector<IoWrite> quiet = {{0x4200, 0x01}, {0x420C, 0x00}, {0x2100, 0x80}};
     ASSERT_GE(o.io.size(), 3u);
     EXPECT_EQ(o.io.front(), (IoWrite{0x2116, 0x00})) << "the VRAM clear first";
-    EXPECT_EQ(std::vector<IoWrite>(o.io.end() - 3, o.io.end()), quiet);
-    EXPECT_EQ(o.calls.back().db, 0x80) << "DB from PB before the power-on sequence";
-    EXPECT_EQ(o.calls.back().s, 0x01FD) << "the power-on sequence takes over the frame";
-    expect_every_yield_resumes(lbl::CODE_808020, entry);
+    EXPECT_NE(std::search(o.io.begin(), o.io.end(), quiet.begin(), quiet.end()), o.io.end());
+    EXPECT_EQ(o.calls[4].db, 0x80) << "DB from PB before the power-on sequence";
+    EXPECT_EQ(o.stop_pc, 0x80C1E2u) << "the chain ends at the screen start's wait";
+    EXPECT_FALSE(expect_yields_resume_at(lbl::CODE_808020, entry, {1, 30, 60, 100, 150, 250, 2000000}).empty());
 }
 
 TEST_F(StartUpChainTest, RestartFromTheQuietStateLeavesTheResetConstants) {
@@ -80,13 +77,15 @@ TEST_F(StartUpChainTest, RestartFromTheQuietStateLeavesTheResetConstants) {
     wram_word(0x22, 0x1111);
     wram_word(0x34, 0x2222);
     Outcome o = run_differential(lbl::CODE_808047, entry);
-    EXPECT_EQ(call_names(o), (Names{"CODE_B990E7", "CODE_80BA2C"}));
+    Names calls = {"CODE_B990E7"};
+    for (const std::string& c : power_on_calls()) calls.push_back(c);
+    EXPECT_EQ(call_names(o), calls);
     EXPECT_EQ(word(o, 0x0521), 0x0005);
     EXPECT_EQ(word(o, 0x22), 0x1111);
     EXPECT_EQ(word(o, 0x34), 0x2222);
     EXPECT_EQ(word(o, 0x38), 0xAA55);
     EXPECT_EQ(word(o, 0x3A), 0x3765);
-    expect_every_yield_resumes(lbl::CODE_808047, entry);
+    EXPECT_FALSE(expect_yields_resume_at(lbl::CODE_808047, entry, {1, 30, 60, 1000000}).empty());
 }
 
 TEST_F(StartUpChainTest, ACalleeUnwindEndsTheChain) {
