@@ -8,17 +8,18 @@
 // addresses and 8 master clocks per cycle; its JSLs push $00 and its JSRs
 // call the bank-$00 copies. Ends at the screen start's wait.
 //
-//   $00:A8D8  JSR $A8AD        20 AD A8     $00:A8F4  STA $4301        8D 01 43
-//   $00:A8DB  REP #$20         C2 20        $00:A8F7  LDA #$08         A9 08
-//   $00:A8DD  LDA #$A911       A9 11 A9     $00:A8F9  STA $4300        8D 00 43
-//   $00:A8E0  STA $4302        8D 02 43     $00:A8FC  LDA #$01         A9 01
-//   $00:A8E3  LDA #$0080       A9 80 00     $00:A8FE  STA $420B        8D 0B 42
-//   $00:A8E6  STA $4304        8D 04 43     $00:A901  LDA #$01         A9 01
-//   $00:A8E9  STZ $4305        9C 05 43     $00:A903  STA $420B        8D 0B 42
-//   $00:A8EC  STZ $2181        9C 81 21     $00:A906  REP #$20         C2 20
-//   $00:A8EF  SEP #$20         E2 20        $00:A908  LDA #$01FF       A9 FF 01
-//   $00:A8F1  STZ $2183        9C 83 21     $00:A90B  TCS              1B
-//                                           $00:A90C  JMP $8020        4C 20 80
+//   $00:A8D8  JSR $A8AD        20 AD A8     $00:A8F4  LDA #$80         A9 80
+//   $00:A8DB  REP #$20         C2 20        $00:A8F6  STA $4301        8D 01 43
+//   $00:A8DD  LDA #$A911       A9 11 A9     $00:A8F9  LDA #$08         A9 08
+//   $00:A8E0  STA $4302        8D 02 43     $00:A8FB  STA $4300        8D 00 43
+//   $00:A8E3  LDA #$0080       A9 80 00     $00:A8FE  LDA #$01         A9 01
+//   $00:A8E6  STA $4304        8D 04 43     $00:A900  STA $420B        8D 0B 42
+//   $00:A8E9  STZ $4305        9C 05 43     $00:A903  LDA #$01         A9 01
+//   $00:A8EC  STZ $2181        9C 81 21     $00:A905  STA $420B        8D 0B 42
+//   $00:A8EF  SEP #$20         E2 20        $00:A908  REP #$20         C2 20
+//   $00:A8F1  STZ $2183        9C 83 21     $00:A90A  LDA #$01FF       A9 FF 01
+//                                           $00:A90D  TCS              1B
+//                                           $00:A90E  JMP $8020        4C 20 80
 #include "80/start_up_steps.h"
 
 int I_RESET_M1X1(RecompCpu* cpu) {
