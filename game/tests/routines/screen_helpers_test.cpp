@@ -14,6 +14,7 @@ namespace {
 using routine_test::Entry;
 using routine_test::IoWrite;
 using routine_test::Outcome;
+using routine_test::StubReturn;
 
 class ScreenHelperTest : public routine_test::RoutineTest {
 protected:
@@ -44,6 +45,18 @@ protected:
                        0x9C, 0x04, 0x43, // STZ $4304
                        0xC2, 0x20,       // REP #$20
                        0x60});           // RTS
+        std::vector<uint8_t> pass = {0x22, 0x44, 0x83, 0xB8,  // JSL $B8:8344
+                                     0xA9, 0x00, 0x02,        // LDA #$0200
+                                     0x85, 0x8E,              // STA $8E
+                                     0xA9, 0x00, 0x04,        // LDA #$0400
+                                     0x85, 0x6E};             // STA $6E
+        for (uint8_t lo = 0x00; lo < 0x20; lo += 2) pass.insert(pass.end(), {0x9C, lo, 0x04}); // STZ $04lo
+        pass.insert(pass.end(), {0x22, 0x49, 0xA8, 0xBB,      // JSL $BB:A849
+                                 0x4C, 0x03, 0xA2});          // JMP $A203
+        rom(0x80C96F, pass);
+        ASSERT_EQ(0x80C96F + pass.size(), 0x80C9B4u);
+        stub(lbl::CODE_B88344, StubReturn::kRtl);
+        stub(lbl::CODE_80A203, StubReturn::kRts);
     }
 };
 
@@ -134,6 +147,33 @@ TEST_F(ScreenHelperTest, OamPreparationLoadsChannelZeroWithoutStartingIt) {
     EXPECT_EQ(0, std::memcmp(low, &wram[wram::OamShadowBuffer], 512));
     EXPECT_EQ(0, std::memcmp(m.oam_high, &wram[wram::OamShadowBuffer + 512], 32));
     EXPECT_EQ(console->dma->channels[0].byte_count, 0);
+}
+
+TEST_F(ScreenHelperTest, OamPassOpensClearsDrawsAndHidesTheRest) {
+    // The drawing pass draws two entries.
+    stub(lbl::CODE_BBA849, StubReturn::kRtl, [](RecompCpu* cpu) {
+        cpu->wram[wram::OamWritePointer] = static_cast<uint8_t>(cpu->wram[wram::OamWritePointer] + 8);
+    });
+    for (uint32_t a = 0x0400; a < 0x0420; ++a) wram_byte(a, 0xFF);
+    wram_word(wram::OamWritePointer, 0x0300);
+    Outcome o = run_differential(lbl::CODE_80C96F, Entry{});
+    EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_B88344", "CODE_BBA849", "CODE_80A203"}));
+    EXPECT_EQ(o.wram[wram::OamWritePointer] | o.wram[wram::OamWritePointer + 1] << 8, 0x0208);
+    EXPECT_EQ(o.wram[0x6E] | o.wram[0x6F] << 8, 0x0400);
+    for (uint32_t a = 0x0400; a < 0x0420; ++a) ASSERT_EQ(o.wram[a], 0) << std::hex << a;
+    EXPECT_EQ(o.calls[2].s, 0x01FD) << "the hiding step takes over the frame";
+    EXPECT_EQ(o.cpu.s, 0x01FF);
+    expect_every_yield_resumes(lbl::CODE_80C96F, Entry{});
+}
+
+TEST_F(ScreenHelperTest, OamPassPassesAnUnwindOfTheDrawingPassOn) {
+    // The drawing pass returns past the OAM pass: the hiding step does not run.
+    stub(lbl::CODE_BBA849, StubReturn::kRts, [](RecompCpu* cpu) { cpu->s = static_cast<uint16_t>(cpu->s + 3); });
+    Outcome o = run_direct(CODE_80C96F_M0X0, lbl::CODE_80C96F, Entry{});
+    EXPECT_EQ(o.result, 0);
+    EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_B88344", "CODE_BBA849"}));
+    EXPECT_EQ(o.cpu.s, 0x01FF);
+    EXPECT_EQ(o.cpu.pb, 0x80);
 }
 
 } // namespace
