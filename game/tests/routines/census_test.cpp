@@ -1,7 +1,6 @@
 // The dispatch table's census for bank $00 and for the labels of the
-// start-up, interrupt and level-dispatch routines: every row present, and
-// every label either without a variant yet or with exactly the variants its
-// description names (never a partial or a foreign set).
+// start-up, interrupt and level-dispatch routines: every row present and
+// every label with exactly the variants its description names.
 #include "game_table.h"
 #include "recomp_labels.h"
 
@@ -21,15 +20,21 @@ std::string written(const KitLabel& l) {
     return std::string(l.v0 ? "1" : "0") + (l.v1 ? "1" : "0") + (l.v2 ? "1" : "0") + (l.v3 ? "1" : "0");
 }
 
-TEST(RoutineCensus, BankZeroHasItsEightRows) {
+TEST(RoutineCensus, BankZeroHasItsEightRowsAndFourteenVariants) {
     std::vector<uint32_t> bank0;
-    for (uint32_t i = 0; i < g_recomp_game_table_count; ++i)
-        if ((g_recomp_game_table[i].address >> 16) == 0x00) bank0.push_back(g_recomp_game_table[i].address);
+    int variants = 0;
+    for (uint32_t i = 0; i < g_recomp_game_table_count; ++i) {
+        const RecompTableEntry& e = g_recomp_game_table[i];
+        if ((e.address >> 16) != 0x00) continue;
+        bank0.push_back(e.address);
+        for (RecompVariant v : e.variants) variants += v != nullptr;
+    }
+    EXPECT_EQ(variants, 14);
     EXPECT_EQ(bank0, (std::vector<uint32_t>{0x008000, 0x00A8AD, 0x00A8B4, 0x00A912, 0x00A968, 0x00A990, 0x00C0B4,
                                             0x00C1E4}));
 }
 
-TEST(RoutineCensus, EveryLabelHasNoneOrExactlyItsVariants) {
+TEST(RoutineCensus, EveryLabelHasExactlyItsVariants) {
     const Expected labels[] = {
         // Interrupt vectors and entries, reset routine.
         {&lbl::I_RESET, "0001"}, {&lbl::I_NMI, "1111"}, {&lbl::I_IRQ, "1111"}, {&lbl::Reset_Entry, "1000"},
@@ -50,10 +55,13 @@ TEST(RoutineCensus, EveryLabelHasNoneOrExactlyItsVariants) {
         {&lbl::CODE_809789, "1000"}, {&lbl::CODE_80978C, "1000"}, {&lbl::CODE_8097C1, "1000"},
         {&lbl::CODE_8097EC, "1000"}, {&lbl::CODE_80817B, "1000"},
     };
+    int variants = 0;
     for (const Expected& e : labels) {
-        std::string w = written(*e.label);
-        EXPECT_TRUE(w == "0000" || w == e.variants) << e.label->name << " has variants " << w;
+        EXPECT_EQ(written(*e.label), e.variants) << e.label->name;
+        for (const char* c = e.variants; *c; ++c) variants += *c == '1';
     }
+    EXPECT_EQ(std::size(labels), 36u);
+    EXPECT_EQ(variants, 43);
 }
 
 } // namespace
