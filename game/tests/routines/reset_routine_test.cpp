@@ -2,6 +2,7 @@
 // translated routine, against the interpreter running the same bytes.
 #include "start_up_fixture.h"
 
+#include "dispatch.h"
 #include "io_routing.h"
 #include "snes/console.h"
 
@@ -97,6 +98,27 @@ TEST_F(ResetRoutineTest, BankZeroBlocksCountEightClocksPerCycle) {
         EXPECT_EQ(o.result, 0);
         EXPECT_EQ(at_first_call, 61u * 8u) << fastrom;
     }
+}
+
+TEST_F(ResetRoutineTest, ReachedForBank80ThroughTheMirror) {
+    // $80:8000 with 8-bit registers has no variant of its own: the table's
+    // mirror rule finds this routine, which then runs with PB = $80, so the
+    // PHK, PLB of the quiet state give DB = $80; nothing else changes.
+    Entry e = after_reset(true);
+    Outcome bank00 = run_direct(I_RESET_M1X1, lbl::I_RESET, e); // installs the table
+    const RecompTableEntry* own = recomp_lookup(0x808000);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->variants[3], nullptr);
+    EXPECT_EQ(recomp_lookup(0x008000)->variants[3], &I_RESET_M1X1);
+    e.pb = 0x80;
+    Outcome bank80 = run_direct(I_RESET_M1X1, lbl::I_RESET, e);
+    EXPECT_EQ(bank80.calls[4].db, 0x80);
+    EXPECT_EQ(bank00.calls[4].db, 0x00);
+    EXPECT_EQ(bank80.cpu.db, 0x80);
+    EXPECT_EQ(bank80.cpu.pb, 0x80);
+    EXPECT_EQ(word(bank80, wram::FrameRoutinePointer), 0xBC7B);
+    EXPECT_EQ(bank80.vram, bank00.vram);
+    EXPECT_EQ(bank80.io, bank00.io);
 }
 
 TEST_F(ResetRoutineTest, ACalleeUnwindEndsTheRoutine) {

@@ -275,7 +275,7 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry) {
     c->d = entry.d;
     c->db = entry.db;
     c->s = entry.s;
-    c->pb = static_cast<uint8_t>(routine.addr >> 16);
+    c->pb = static_cast<uint8_t>(entry.pb >= 0 ? entry.pb : static_cast<int>(routine.addr >> 16));
     c->p = static_cast<uint8_t>((entry.flags & ~(kFlagM | kFlagX)) | (entry.m8 ? kFlagM : 0) | (entry.x8 ? kFlagX : 0));
     tu_unpack_p(c);
     c->master_clock = c->prev_master_clock = c->cycles = 0;

@@ -76,6 +76,7 @@ struct Entry {
     bool fastrom = true;
     bool emulation = false;      // E flag (M and X are then set as well)
     bool interrupt = false;      // run_direct: entered by an interrupt, no call pushed
+    int pb = -1;                 // program bank; -1: the routine's own bank
     bool scheduler = false;      // run_direct: as called from a scheduler run (jumps to
                                  // code without a variant then yield to it)
 };
