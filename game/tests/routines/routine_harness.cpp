@@ -16,7 +16,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 
 #include <unistd.h>
 
