@@ -29,18 +29,18 @@ TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     env_set("KESTRUN_TIER2_JOURNAL", (dir + "qvr1_tier2_game_test_" + std::to_string(getpid()) + ".jsonl").c_str());
     interp_bridge_reset();
     tier2_reset();
-    // A LoROM cartridge with an RTS at $80:8020 for the interpreter to run.
+    // A LoROM cartridge with an RTS at $80:81C9 for the interpreter to run.
     std::vector<uint8_t> rom(0x8000, 0);
-    rom[0x0020] = 0x60;
+    rom[0x01C9] = 0x60;
     CartState* cart = doubles_make_cart(kMapLorom, rom.data(), static_cast<uint32_t>(rom.size()), 0);
     bus_configure(nullptr, cart, cart->rom, cart->rom_size);
-    static_assert(lbl::CODE_808020.addr == 0x808020);
-    if (lbl::CODE_808020.v0 == nullptr) {
-        EXPECT_EQ(kit_jsr<lbl::CODE_808020>(&g_cpu, 0x809000), 0);
+    static_assert(lbl::CODE_8081C9.addr == 0x8081C9);
+    if (lbl::CODE_8081C9.v0 == nullptr) {
+        EXPECT_EQ(kit_jsr<lbl::CODE_8081C9>(&g_cpu, 0x809000), 0);
         ASSERT_EQ(interp_bounce_count(), 1u);
         ASSERT_EQ(tier2_record_count(), 1);
         EXPECT_EQ(tier2_record(0)->site, 0x009000u);
-        EXPECT_EQ(tier2_record(0)->target, 0x008020u);
+        EXPECT_EQ(tier2_record(0)->target, 0x0081C9u);
         EXPECT_EQ(tier2_record(0)->clean_hits, 1u);
         EXPECT_EQ(g_cpu.s, 0x01F0); // the interpreted RTS pulled the JSR's return address
     }

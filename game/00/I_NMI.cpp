@@ -1,0 +1,21 @@
+// NMI vector entry: JML $80:A96C into the NMI body of the same widths, which
+// takes over this frame (an interrupt can arrive with any widths, so every
+// width combination has its variant; they differ only in their names).
+//
+//   $00:A968  JML $80:A96C     5C 6C A9 80
+#include "recomp_labels.h"
+
+namespace {
+
+inline int nmi_entry(RecompCpu* cpu, const char* name) {
+    KIT_PROLOGUE(name, 0x00A968);
+    KIT_BLOCK(0x00A968, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::bank_80_A96C, 0x00A968); // JML $80:A96C
+}
+
+} // namespace
+
+int I_NMI_M0X0(RecompCpu* cpu) { return nmi_entry(cpu, "I_NMI_M0X0"); }
+int I_NMI_M0X1(RecompCpu* cpu) { return nmi_entry(cpu, "I_NMI_M0X1"); }
+int I_NMI_M1X0(RecompCpu* cpu) { return nmi_entry(cpu, "I_NMI_M1X0"); }
+int I_NMI_M1X1(RecompCpu* cpu) { return nmi_entry(cpu, "I_NMI_M1X1"); }

@@ -1,0 +1,21 @@
+// The idle wait: the console's wait-for-interrupt. Under the scheduler the
+// frame's run ends here with a yield whose resume address is the instruction
+// after the wait ($80:80F8, run by the interpreter); otherwise a normal
+// return. Entered with 16-bit A (from CODE_8080F2) or 8-bit A (from the
+// screen switch's start routine).
+//
+//   $80:80F7  WAI              CB
+#include "recomp_labels.h"
+
+namespace {
+
+inline int idle_wait(RecompCpu* cpu, const char* name) {
+    KIT_PROLOGUE(name, 0x8080F7);
+    KIT_BLOCK(0x8080F7, kit_cycles(kW16, kW16, {0xCB}));
+    KIT_WAI(0x8080F8); // WAI
+}
+
+} // namespace
+
+int CODE_8080F7_M0X0(RecompCpu* cpu) { return idle_wait(cpu, "CODE_8080F7_M0X0"); }
+int CODE_8080F7_M1X0(RecompCpu* cpu) { return idle_wait(cpu, "CODE_8080F7_M1X0"); }

@@ -1,0 +1,11 @@
+// Pause stub of the frame routines: jumps to the paused frame.
+//
+//   $80:9789  JMP $9AFF      4C FF 9A
+#include "recomp_labels.h"
+
+int CODE_809789_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_809789_M0X0", 0x809789);
+
+    KIT_BLOCK(0x809789, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_809AFF, 0x809789); // JMP $9AFF
+}

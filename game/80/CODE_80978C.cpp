@@ -1,0 +1,79 @@
+// Gameplay frame routine with the player-tracking camera and second-layer
+// streaming: joypads and the pause branch, scanner, sprite pass, camera,
+// streaming, a spawn request while the word $1E23 is zero, OAM and HUD,
+// element list, hidden OAM entries, parallax tables and the colour step; the
+// palette-effects step's RTS ends the frame.
+//
+//   $80:978C  JSR $A257      20 57 A2
+//   $80:978F  BNE $9789      D0 F8
+//   $80:9791  JSL $BD:F8A2   22 A2 F8 BD
+//   $80:9795  JSL $BF:8000   22 00 80 BF
+//   $80:9799  JSR $C263      20 63 C2
+//   $80:979C  JSL $81:8CE7   22 E7 8C 81
+//   $80:97A0  LDA $1E23      AD 23 1E
+//   $80:97A3  BNE $97AC      D0 07
+//   $80:97A5  LDY #$8CCD     A0 CD 8C
+//   $80:97A8  JSL $B5:801C   22 1C 80 B5
+//   $80:97AC  JSR $A150      20 50 A1
+//   $80:97AF  JSL $B8:B503   22 03 B5 B8
+//   $80:97B3  JSR $A203      20 03 A2
+//   $80:97B6  JSL $81:9489   22 89 94 81
+//   $80:97BA  JSL $B8:852C   22 2C 85 B8
+//   $80:97BE  JMP $AFBA      4C BA AF
+#include "recomp_labels.h"
+
+int CODE_80978C_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80978C_M0X0", 0x80978C);
+
+    KIT_BLOCK(0x80978C, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A257, 0x80978C); // JSR $A257
+
+    KIT_BLOCK(0x80978F, kit_cycles(kW16, kW16, {0xD0}));
+    if (!cpu->flag_z) { // BNE $9789: paused
+        kit_charge_branch(cpu, 0x80978F);
+        KIT_JMP(lbl::CODE_809789, 0x80978F);
+    }
+
+    KIT_BLOCK(0x809791, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDF8A2, 0x809791); // JSL $BD:F8A2
+
+    KIT_BLOCK(0x809795, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BF8000, 0x809795); // JSL $BF:8000
+
+    KIT_BLOCK(0x809799, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80C263, 0x809799); // JSR $C263
+
+    KIT_BLOCK(0x80979C, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_818CE7, 0x80979C); // JSL $81:8CE7
+
+    KIT_BLOCK(0x8097A0, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E23))); // LDA $1E23
+    if (!cpu->flag_z) {                                  // BNE $97AC
+        kit_charge_branch(cpu, 0x8097A0);
+        goto block_97AC;
+    }
+
+    // The spawn's carry (no free slot) is not tested: it is requested again next frame.
+    KIT_BLOCK(0x8097A5, kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_ldy16(cpu, 0x8CCD);                              // LDY #$8CCD
+    KIT_JSL(lbl::CODE_B5801C, 0x8097A8);                 // JSL $B5:801C
+
+block_97AC:
+    KIT_BLOCK(0x8097AC, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8097AC); // JSR $A150
+
+    KIT_BLOCK(0x8097AF, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B8B503, 0x8097AF); // JSL $B8:B503
+
+    KIT_BLOCK(0x8097B3, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A203, 0x8097B3); // JSR $A203
+
+    KIT_BLOCK(0x8097B6, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::HDMA_BuildParallaxScrollTables, 0x8097B6); // JSL $81:9489
+
+    KIT_BLOCK(0x8097BA, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B8852C, 0x8097BA); // JSL $B8:852C
+
+    KIT_BLOCK(0x8097BE, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_80AFBA, 0x8097BE); // JMP $AFBA
+}

@@ -1,0 +1,65 @@
+// Gameplay frame routine with the fade step before the palette effects:
+// joypads and the pause branch, scanner, sprite pass, camera, streaming, OAM
+// and HUD, element list, hidden OAM entries, one fade step and palette
+// effects; the end-of-frame step's RTS ends the frame.
+//
+//   $80:97C1  JSR $A257      20 57 A2
+//   $80:97C4  BNE $9789      D0 C3
+//   $80:97C6  JSL $BD:F8A2   22 A2 F8 BD
+//   $80:97CA  JSL $BF:8000   22 00 80 BF
+//   $80:97CE  JSR $9BEC      20 EC 9B
+//   $80:97D1  JSL $81:8B60   22 60 8B 81
+//   $80:97D5  JSR $A150      20 50 A1
+//   $80:97D8  JSR $A7BE      20 BE A7
+//   $80:97DB  JSL $B8:B503   22 03 B5 B8
+//   $80:97DF  JSR $A203      20 03 A2
+//   $80:97E2  JSL $81:8F0E   22 0E 8F 81
+//   $80:97E6  JSR $AFBA      20 BA AF
+//   $80:97E9  JMP $9ACD      4C CD 9A
+#include "recomp_labels.h"
+
+int CODE_8097C1_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_8097C1_M0X0", 0x8097C1);
+
+    KIT_BLOCK(0x8097C1, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A257, 0x8097C1); // JSR $A257
+
+    KIT_BLOCK(0x8097C4, kit_cycles(kW16, kW16, {0xD0}));
+    if (!cpu->flag_z) { // BNE $9789: paused
+        kit_charge_branch(cpu, 0x8097C4);
+        KIT_JMP(lbl::CODE_809789, 0x8097C4);
+    }
+
+    KIT_BLOCK(0x8097C6, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDF8A2, 0x8097C6); // JSL $BD:F8A2
+
+    KIT_BLOCK(0x8097CA, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BF8000, 0x8097CA); // JSL $BF:8000
+
+    KIT_BLOCK(0x8097CE, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_809BEC, 0x8097CE); // JSR $9BEC
+
+    KIT_BLOCK(0x8097D1, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_818B60, 0x8097D1); // JSL $81:8B60
+
+    KIT_BLOCK(0x8097D5, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8097D5); // JSR $A150
+
+    KIT_BLOCK(0x8097D8, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A7BE, 0x8097D8); // JSR $A7BE
+
+    KIT_BLOCK(0x8097DB, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B8B503, 0x8097DB); // JSL $B8:B503
+
+    KIT_BLOCK(0x8097DF, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A203, 0x8097DF); // JSR $A203
+
+    KIT_BLOCK(0x8097E2, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Fade_StateMachine, 0x8097E2); // JSL $81:8F0E
+
+    KIT_BLOCK(0x8097E6, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80AFBA, 0x8097E6); // JSR $AFBA
+
+    KIT_BLOCK(0x8097E9, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_809ACD, 0x8097E9); // JMP $9ACD
+}

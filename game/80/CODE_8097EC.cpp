@@ -1,0 +1,61 @@
+// Gameplay frame routine without a fade step or sprite window: joypads and
+// the pause branch, scanner, sprite pass, camera, streaming, OAM and HUD,
+// element list, hidden OAM entries and palette effects; the raster step's
+// RTS ends the frame.
+//
+//   $80:97EC  JSR $A257      20 57 A2
+//   $80:97EF  BNE $9813      D0 22
+//   $80:97F1  JSL $BD:F8A2   22 A2 F8 BD
+//   $80:97F5  JSL $BF:8000   22 00 80 BF
+//   $80:97F9  JSR $9BEC      20 EC 9B
+//   $80:97FC  JSL $81:8B60   22 60 8B 81
+//   $80:9800  JSR $A150      20 50 A1
+//   $80:9803  JSR $A7BE      20 BE A7
+//   $80:9806  JSL $B8:B503   22 03 B5 B8
+//   $80:980A  JSR $A203      20 03 A2
+//   $80:980D  JSR $AFBA      20 BA AF
+//   $80:9810  JMP $B788      4C 88 B7
+#include "recomp_labels.h"
+
+int CODE_8097EC_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_8097EC_M0X0", 0x8097EC);
+
+    KIT_BLOCK(0x8097EC, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A257, 0x8097EC); // JSR $A257
+
+    KIT_BLOCK(0x8097EF, kit_cycles(kW16, kW16, {0xD0}));
+    if (!cpu->flag_z) { // BNE $9813: paused
+        kit_charge_branch(cpu, 0x8097EF);
+        KIT_JMP(lbl::CODE_809813, 0x8097EF);
+    }
+
+    KIT_BLOCK(0x8097F1, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDF8A2, 0x8097F1); // JSL $BD:F8A2
+
+    KIT_BLOCK(0x8097F5, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BF8000, 0x8097F5); // JSL $BF:8000
+
+    KIT_BLOCK(0x8097F9, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_809BEC, 0x8097F9); // JSR $9BEC
+
+    KIT_BLOCK(0x8097FC, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_818B60, 0x8097FC); // JSL $81:8B60
+
+    KIT_BLOCK(0x809800, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809800); // JSR $A150
+
+    KIT_BLOCK(0x809803, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A7BE, 0x809803); // JSR $A7BE
+
+    KIT_BLOCK(0x809806, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B8B503, 0x809806); // JSL $B8:B503
+
+    KIT_BLOCK(0x80980A, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A203, 0x80980A); // JSR $A203
+
+    KIT_BLOCK(0x80980D, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80AFBA, 0x80980D); // JSR $AFBA
+
+    KIT_BLOCK(0x809810, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_80B788, 0x809810); // JMP $B788
+}

@@ -1,0 +1,42 @@
+// The body of the 2 KB VRAM clear, shared by its bank-$80 routine and the
+// bank-$00 copy the start-up path runs (same console steps; the bank of the
+// addresses decides the master clocks per cycle and the yield and return
+// addresses).
+//
+// In: A = VRAM word address. One DMA on channel 0 writes 2048 bytes of the
+// fixed source byte $00:C1F1 (the low byte of the LDA #$0800 operand below,
+// $00) to VMDATAL/VMDATAH: 1024 words become $0000. Relies on VMAIN = $80.
+//
+//   $C1E4  STA $2116       8D 16 21     $C1F9  STA $4300       8D 00 43
+//   $C1E7  LDA #$C1F1      A9 F1 C1     $C1FC  SEP #$20        E2 20
+//   $C1EA  STA $4302       8D 02 43     $C1FE  STZ $4304       9C 04 43
+//   $C1ED  STA $4308       8D 08 43     $C201  LDA #$01        A9 01
+//   $C1F0  LDA #$0800      A9 00 08     $C203  STA $420B       8D 0B 42
+//   $C1F3  STA $4305       8D 05 43     $C206  REP #$20        C2 20
+//   $C1F6  LDA #$1809      A9 09 18     $C208  RTS             60
+#pragma once
+
+#include "recomp_labels.h"
+
+template <uint32_t Bank>
+static inline int vram_block_clear_body(RecompCpu* cpu, const char* name) {
+    constexpr uint32_t B = Bank << 16;
+    KIT_PROLOGUE(name, B | 0xC1E4);
+
+    KIT_BLOCK(B | 0xC1E4, kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) +
+                              kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D}) + kit_cycles(kW16, kW16, {0xC2, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a); // STA $2116
+    kit_lda16(cpu, 0xC1F1);                      // LDA #$C1F1
+    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a); // STA $4302
+    kit_wr16(cpu, kit_abs(cpu, 0x4308), cpu->a); // STA $4308
+    kit_lda16(cpu, 0x0800);                      // LDA #$0800
+    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a); // STA $4305
+    kit_lda16(cpu, 0x1809);                      // LDA #$1809
+    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a); // STA $4300
+    kit_sep(cpu, 0x20);                          // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x4304), 0);       // STZ $4304
+    kit_lda8(cpu, 0x01);                         // LDA #$01
+    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);  // STA $420B
+    kit_rep(cpu, 0x20);                          // REP #$20
+    KIT_RTS(B | 0xC208);                         // RTS
+}

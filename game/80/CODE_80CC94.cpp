@@ -1,0 +1,33 @@
+// OAM upload preparation: loads DMA channel 0 with the transfer of the OAM
+// shadow ($00:0200, 544 bytes) to OAMDATA without starting it. Described by
+// its effect (the order of its register writes), so it yields only at its
+// entry and its return is taken to sit there.
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+namespace {
+
+KIT_EFFECT_BODY(oam_upload_preparation) {
+    // LDA #$0200, STA $4302, STA $4308, LDA #$0220, STA $4305, LDA #$0400,
+    // STA $4300, SEP #$20, STZ $4304, REP #$20, RTS.
+    kit_charge(cpu, kf_.entry_addr,
+               kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) +
+                   kit_cycles(kW8, kW16, {0x9C}) + kit_cycles(kW16, kW16, {0xC2, 0x60}));
+    kit_lda16(cpu, wram::OamShadowBuffer);
+    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a); // A1T0
+    kit_wr16(cpu, kit_abs(cpu, 0x4308), cpu->a); // A2A0
+    kit_lda16(cpu, 0x0220);
+    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a); // DAS0: 544 bytes
+    kit_lda16(cpu, 0x0400);
+    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a); // DMAP0 $00, BBAD0 $04 (OAMDATA)
+    kit_sep(cpu, 0x20);
+    kit_wr8(cpu, kit_abs(cpu, 0x4304), 0);       // A1B0
+    kit_rep(cpu, 0x20);
+    KIT_RTS(kf_.entry_addr);
+}
+
+} // namespace
+
+int CODE_80CC94_M0X0(RecompCpu* cpu) {
+    return kit_run_effect(cpu, "CODE_80CC94_M0X0", 0x80CC94, oam_upload_preparation);
+}

@@ -1,0 +1,148 @@
+// Joypad reading of the stand-alone screens (CODE_80C157) and the presence
+// check (CODE_80C0F8). Both are described by their effect; the interpreter
+// side runs the same steps as assembled here.
+#include "routine_harness.h"
+
+#include "scheduler.h"
+#include "snes/console.h"
+
+#include <algorithm>
+
+namespace {
+
+using routine_test::Entry;
+using routine_test::Outcome;
+
+const std::vector<uint8_t> kPresenceCheckBytes = {
+    0xAD, 0x00, 0x05, 0x29, 0x07, 0x00, 0xF0, 0x0F, 0xE2, 0x20, 0xA0, 0x10, 0x00, 0xAD, 0x16, 0x40,
+    0x88, 0xD0, 0xFA, 0xC2, 0x20, 0x80, 0x0C, 0xE2, 0x20, 0xAD, 0x16, 0x40, 0xC2, 0x20, 0x29, 0x01,
+    0x00, 0xD0, 0x06, 0x9C, 0x00, 0x05, 0x9C, 0x04, 0x05, 0xAD, 0x02, 0x05, 0x29, 0x07, 0x00, 0xF0,
+    0x0F, 0xE2, 0x20, 0xA0, 0x10, 0x00, 0xAD, 0x17, 0x40, 0x88, 0xD0, 0xFA, 0xC2, 0x20, 0x80, 0x0C,
+    0xE2, 0x20, 0xAD, 0x17, 0x40, 0xC2, 0x20, 0x29, 0x01, 0x00, 0xD0, 0x06, 0x9C, 0x02, 0x05, 0x9C,
+    0x06, 0x05, 0x60,
+};
+const std::vector<uint8_t> kJoypadReadBytes = {
+    0xE2, 0x20, 0xA9, 0x01, 0x2C, 0x12, 0x42, 0xD0, 0xFB, 0xC2, 0x20, 0xAD, 0x18, 0x42, 0x4D, 0x00,
+    0x05, 0x2D, 0x18, 0x42, 0x8D, 0x04, 0x05, 0xAD, 0x18, 0x42, 0x8D, 0x00, 0x05, 0xAD, 0x1A, 0x42,
+    0x4D, 0x02, 0x05, 0x2D, 0x1A, 0x42, 0x8D, 0x06, 0x05, 0xAD, 0x1A, 0x42, 0x8D, 0x02, 0x05, 0x20,
+    0xF8, 0xC0, 0xA5, 0x42, 0xC9, 0x02, 0x00, 0xD0, 0x06, 0xA5, 0x44, 0x0A, 0xAA, 0x80, 0x11, 0xC9,
+    0x01, 0x00, 0xD0, 0x09, 0xAD, 0x6F, 0x05, 0x29, 0x02, 0x00, 0xAA, 0x80, 0x03, 0xA2, 0x00, 0x00,
+    0xBD, 0x00, 0x05, 0x8D, 0x0E, 0x05, 0xBD, 0x04, 0x05, 0x8D, 0x10, 0x05, 0x60,
+};
+
+uint16_t reverse16(uint16_t v) {
+    uint16_t r = 0;
+    for (int i = 0; i < 16; ++i) r = static_cast<uint16_t>(r | ((v >> i) & 1) << (15 - i));
+    return r;
+}
+
+class JoypadTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom(0x80C0F8, kPresenceCheckBytes);
+        rom(0x80C157, kJoypadReadBytes);
+    }
+    // Both pads answer the presence check (their serial bits are used up).
+    void pads(uint16_t serial1, uint16_t serial2, bool present1 = true, bool present2 = true) {
+        console_init([=](ConsoleState* c) {
+            c->pad1 = serial1;
+            c->pad2 = serial2;
+            c->serial_index1 = present1 ? 16 : 0;
+            c->serial_index2 = present2 ? 16 : 0;
+        });
+    }
+    // The effect form's calls push a return address by the kit's rule, the
+    // assembled code its own: the dead stack below S is not compared.
+    static void scrub_dead_stack(Outcome& o) {
+        std::fill(o.wram.begin() + 0x0100, o.wram.begin() + o.cpu.s + 1, 0);
+    }
+    // The joypad read yields at its entry under the scheduler, so its
+    // translated body runs outside it (run_direct).
+    Outcome differential(const KitLabel& l, RecompVariant v, const Entry& e) {
+        Outcome i = run_interpreted(l, e);
+        Outcome t = v == CODE_80C157_M0X0 ? run_direct(v, l, e) : run_translated(l, e);
+        scrub_dead_stack(i);
+        scrub_dead_stack(t);
+        expect_same_state(i, t, l.name, v != CODE_80C157_M0X0);
+        return t;
+    }
+    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
+};
+
+TEST_F(JoypadTest, HeldNewAndTheControllingPad) {
+    struct Case {
+        uint16_t mode, player, hero;
+        bool pad2;
+    };
+    const Case cases[] = {{0, 1, 2, false}, {2, 1, 0, true}, {2, 0, 2, false}, {1, 0, 2, true},
+                          {1, 0, 1, false}, {1, 1, 3, true}, {3, 1, 2, false}};
+    const uint16_t serial1 = 0x0A05, serial2 = 0x0801; // twelve buttons, bits 12-15 clear
+    const uint16_t joy1 = reverse16(serial1), joy2 = reverse16(serial2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.player << " " << c.hero);
+        pads(serial1, serial2);
+        wram_word(wram::JoypadState, 0x0040 | (joy1 & 0x00F0)); // some of pad 1's buttons already held
+        wram_word(wram::PlayerModeFlag, c.mode);
+        wram_word(wram::ActivePlayer, c.player);
+        wram_word(wram::ActiveHeroSelector, c.hero);
+        Outcome o = differential(lbl::CODE_80C157, CODE_80C157_M0X0, Entry{});
+        const uint16_t new1 = joy1 & ~(0x0040 | (joy1 & 0x00F0)) & joy1;
+        EXPECT_EQ(word(o, 0x0500), joy1);
+        EXPECT_EQ(word(o, 0x0502), joy2);
+        EXPECT_EQ(word(o, 0x0504), static_cast<uint16_t>((joy1 ^ (0x0040 | (joy1 & 0x00F0))) & joy1));
+        EXPECT_EQ(word(o, 0x0506), joy2) << "nothing held before";
+        EXPECT_EQ(word(o, wram::ControllingPadHeld), c.pad2 ? joy2 : joy1);
+        EXPECT_EQ(word(o, wram::ControllingPadNew), c.pad2 ? joy2 : new1);
+        EXPECT_EQ(o.cpu.a, c.pad2 ? joy2 : new1);
+        EXPECT_EQ(o.cpu.x, c.pad2 ? 2 : 0);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+    }
+}
+
+TEST_F(JoypadTest, AnAbsentPadReadsAsNoButtons) {
+    // Pad 2 has no strobe behind it: its serial read gives 0.
+    pads(0x0001, 0x0F0F & 0x0FFF, true, false);
+    wram_word(wram::PlayerModeFlag, 2);
+    wram_word(wram::ActivePlayer, 1);
+    Outcome o = differential(lbl::CODE_80C157, CODE_80C157_M0X0, Entry{});
+    EXPECT_EQ(word(o, 0x0500), reverse16(0x0001));
+    EXPECT_EQ(word(o, 0x0502), 0);
+    EXPECT_EQ(word(o, 0x0506), 0);
+    EXPECT_EQ(word(o, wram::ControllingPadHeld), 0);
+    EXPECT_EQ(word(o, wram::ControllingPadNew), 0);
+}
+
+TEST_F(JoypadTest, ANonStandardSignatureTakesSixteenReads) {
+    wram_word(wram::JoypadState, 0x8001);     // signature bit 0: not a standard pad
+    wram_word(wram::JoypadState + 4, 0x8000);
+    wram_word(wram::JoypadState + 2, 0x4000); // pad 2: one read, answered
+    wram_word(wram::JoypadState + 6, 0x4000);
+    console_init([](ConsoleState* c) { c->serial_index2 = 16; });
+    Outcome o = differential(lbl::CODE_80C0F8, CODE_80C0F8_M0X0, Entry{});
+    EXPECT_EQ(word(o, 0x0500), 0);
+    EXPECT_EQ(word(o, 0x0504), 0);
+    EXPECT_EQ(word(o, 0x0502), 0x4000);
+    EXPECT_EQ(word(o, 0x0506), 0x4000);
+    EXPECT_EQ(console->serial_index1, 16) << "sixteen reads of port 1";
+    EXPECT_EQ(o.cpu.y, 0);
+}
+
+TEST_F(JoypadTest, UnderTheSchedulerTheReadYieldsToTheInterpreter) {
+    pads(0x0234, 0x0321);
+    Entry e;
+    e.scheduler = true;
+    Outcome o = run_direct(CODE_80C157_M0X0, lbl::CODE_80C157, e);
+    EXPECT_EQ(o.result, kRecompYield);
+    EXPECT_EQ(g_sched.yield_pc, 0x80C157u);
+    EXPECT_EQ(word(o, 0x0500), 0) << "nothing written before the yield";
+    // The scheduler then runs the routine in the interpreter: the same words
+    // as the translated body gives without the scheduler.
+    Outcome bridged = run_interpreted(lbl::CODE_80C157, Entry{});
+    Outcome direct = run_direct(CODE_80C157_M0X0, lbl::CODE_80C157, Entry{});
+    EXPECT_EQ(word(bridged, 0x0500), reverse16(0x0234));
+    EXPECT_EQ(word(direct, 0x0500), reverse16(0x0234));
+    EXPECT_EQ(word(bridged, wram::ControllingPadNew), word(direct, wram::ControllingPadNew));
+}
+
+} // namespace

@@ -1,0 +1,498 @@
+#include "routine_harness.h"
+
+#include "bus.h"
+#include "call_trace.h"
+#include "env.h"
+#include "game_table.h"
+#include "interp_bridge.h"
+#include "interp_hooks.h"
+#include "io_routing.h"
+#include "recomp_stack.h"
+#include "scheduler.h"
+#include "snes/cart.h"
+#include "snes/console.h"
+#include "snes/ppu.h"
+#include "tier2_journal.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace routine_test {
+
+namespace {
+
+constexpr uint32_t kRomSize = 0x400000; // 4 MiB HiROM
+constexpr uint32_t kHeader = 0xFFC0;
+
+// The stubs of the running test and the calls they saw.
+struct StubEntry {
+    uint32_t addr;
+    std::string name;
+    StubBehaviour behaviour;
+};
+struct StubRegistry {
+    std::vector<StubEntry> stubs;
+    std::vector<StubCall> calls;
+};
+StubRegistry g_stubs;
+
+// Set when the interpreter reached the routine's own entry: the translated
+// run did not run the variant.
+bool g_routine_interpreted = false;
+int64_t routine_entry_hook(RecompCpu*, uint32_t) {
+    g_routine_interpreted = true;
+    return 0;
+}
+
+int64_t stub_hook(RecompCpu* cpu, uint32_t pc24) {
+    for (StubEntry& e : g_stubs.stubs) {
+        if (((e.addr ^ pc24) & 0x7FFFFF) != 0) continue;
+        uint8_t p = cpu->p;
+        tu_pack_p(cpu);
+        g_stubs.calls.push_back(StubCall{e.addr, cpu->a, cpu->x, cpu->y, cpu->s, cpu->db, cpu->p, cpu->pb});
+        cpu->p = p;
+        if (e.behaviour) {
+            e.behaviour(cpu);
+            tu_pack_p(cpu);
+        }
+        break;
+    }
+    return 0;
+}
+
+// The image: zero bytes, a HiROM header (FastROM, 4 MiB, 2 KiB battery RAM)
+// that the cartridge loader recognises, and the reset vector at $8000.
+std::vector<uint8_t> make_fixture_image() {
+    std::vector<uint8_t> rom(kRomSize, 0);
+    uint8_t* h = rom.data() + kHeader;
+    std::memcpy(h, "ROUTINE FIXTURE      ", 21);
+    h[0x15] = 0x31; // HiROM, FastROM
+    h[0x16] = 0x02; // ROM, RAM, battery
+    h[0x17] = 0x0C; // 4 MiB
+    h[0x18] = 0x01; // 2 KiB
+    h[0x19] = 0x01;
+    h[0x1A] = 0x01;
+    h[0x1C] = 0x34; // checksum complement and checksum
+    h[0x1D] = 0x12;
+    h[0x1E] = 0xCB;
+    h[0x1F] = 0xED;
+    h[0x3C] = 0x00; // reset vector $8000
+    h[0x3D] = 0x80;
+    return rom;
+}
+
+std::string temp_base() { return testing::TempDir() + "qvr1_routine_" + std::to_string(getpid()); }
+
+// The address-range write trace, pointed at the system banks' I/O window.
+std::vector<IoWrite> read_io_log(const std::string& path) {
+    std::vector<IoWrite> out;
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return out;
+    char line[512];
+    while (std::fgets(line, sizeof line, f)) {
+        unsigned bank = 0, addr = 0, value = 0;
+        int width = 0;
+        if (std::sscanf(line, "f%*d %x:%x=%x w%d", &bank, &addr, &value, &width) != 4) continue;
+        if ((bank & 0x40) || addr < 0x2000 || addr >= 0x6000) continue; // WRAM and ROM banks
+        out.push_back({static_cast<uint16_t>(addr), static_cast<uint8_t>(value)});
+        if (width == 2) out.push_back({static_cast<uint16_t>(addr + 1), static_cast<uint8_t>(value >> 8)});
+    }
+    std::fclose(f);
+    return out;
+}
+
+bool has_any_variant(const KitLabel& l) { return l.v0 || l.v1 || l.v2 || l.v3; }
+
+RecompVariant variant_for(const KitLabel& l, const Entry& e) {
+    switch ((e.m8 ? 2 : 0) | (e.x8 ? 1 : 0)) {
+    case 0: return l.v0;
+    case 1: return l.v1;
+    case 2: return l.v2;
+    default: return l.v3;
+    }
+}
+
+} // namespace
+
+void RoutineTest::SetUp() {
+    std::string base = temp_base();
+    env_set("KESTRUN_TIER2_JOURNAL", (base + ".jsonl").c_str());
+    env_set("KESTRUN_TIER2_MANIFEST", (base + ".json").c_str());
+    env_set("KESTRUN_INTERP_STEP_CAP", "100000");
+    io_log_path_ = base + ".io";
+    env_set("KESTRUN_WLOG_ADDR", ("2000:5FFF:" + io_log_path_).c_str());
+    g_stubs = StubRegistry{};
+    fixture_wram_.clear();
+    fixture_vram_.clear();
+    fixture_io_.clear();
+    fixture_console_.clear();
+    wram.assign(kWramSize, 0);
+    console = console_create(wram.data());
+    ASSERT_NE(console, nullptr);
+    std::vector<uint8_t> image = make_fixture_image();
+    ASSERT_TRUE(console_load_rom(console, image.data(), static_cast<uint32_t>(image.size())));
+    ASSERT_EQ(console->cart->map_type, kMapHirom);
+    ASSERT_EQ(console->cart->sram_size, 0x800u);
+}
+
+void RoutineTest::TearDown() {
+    lle_set_deadline(0);
+    call_trace_reset();
+    interp_bridge_reset();
+    scheduler_reset();
+    recomp_stack_reset();
+    kit_reset();
+    dispatch_reset();
+    bus_reset();
+    tier2_reset();
+    console_free(console);
+    console = nullptr;
+    g_stubs = StubRegistry{};
+    std::string base = temp_base();
+    std::remove((base + ".jsonl").c_str());
+    std::remove((base + ".json").c_str());
+    std::remove(io_log_path_.c_str());
+    env_set("KESTRUN_WLOG_ADDR", nullptr);
+    env_set("KESTRUN_INTERP_STEP_CAP", nullptr);
+}
+
+// ---- Fixture cartridge --------------------------------------------------------
+
+void RoutineTest::rom(uint32_t addr24, std::initializer_list<uint8_t> bytes) {
+    rom(addr24, std::vector<uint8_t>(bytes));
+}
+
+void RoutineTest::rom(uint32_t addr24, const std::vector<uint8_t>& bytes) {
+    uint32_t a = addr24;
+    for (uint8_t b : bytes) {
+        uint8_t* p = cart_rom_pointer(console->cart, static_cast<uint8_t>(a >> 16), static_cast<uint16_t>(a));
+        ASSERT_NE(p, nullptr) << std::hex << a;
+        *p = b;
+        a = (a & 0xFF0000) | static_cast<uint16_t>(a + 1);
+    }
+}
+
+void RoutineTest::rom_word(uint32_t addr24, uint16_t value) {
+    rom(addr24, {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)});
+}
+
+uint8_t RoutineTest::rom_byte(uint32_t addr24) {
+    return *cart_rom_pointer(console->cart, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
+}
+
+// ---- WRAM builder ---------------------------------------------------------------
+
+namespace {
+// WRAM offset of a builder address: below $10000 the offset itself (bank
+// $7E), else a long address in banks $7E/$7F.
+uint32_t builder_offset(uint32_t addr) {
+    if (addr <= 0xFFFF) return addr;
+    int32_t off = wram_offset(static_cast<uint8_t>(addr >> 16), static_cast<uint16_t>(addr));
+    EXPECT_GE(off, 0) << std::hex << "$" << addr << " is not WRAM";
+    return off >= 0 ? static_cast<uint32_t>(off) : 0;
+}
+} // namespace
+
+void RoutineTest::wram_word(uint32_t addr, uint16_t value) { fixture_wram_.push_back({builder_offset(addr), {value, 2}}); }
+void RoutineTest::wram_byte(uint32_t addr, uint8_t value) { fixture_wram_.push_back({builder_offset(addr), {value, 1}}); }
+void RoutineTest::io_init(uint16_t addr, uint8_t value) { fixture_io_.push_back({addr, value}); }
+void RoutineTest::console_init(std::function<void(ConsoleState*)> init) { fixture_console_.push_back(std::move(init)); }
+void RoutineTest::vram_word(uint16_t word_addr, uint16_t value) {
+    fixture_vram_.push_back({static_cast<uint16_t>(word_addr & 0x7FFF), value});
+}
+
+// ---- Stubs --------------------------------------------------------------------------
+
+void RoutineTest::stub(const KitLabel& label, StubReturn ret, StubBehaviour behaviour) {
+    ASSERT_FALSE(has_any_variant(label)) << label.name << " has a translated variant: it cannot be stubbed";
+    // The dispatch table resolves an address of banks $00-$3F and $80-$BF
+    // without a variant through its mirror: calls from interpreted code would
+    // reach the mirror's variant, not the stub.
+    uint32_t mirror = label.addr ^ 0x800000;
+    for (uint32_t i = 0; recomp_mirrored_bank(label.addr) && i < g_recomp_game_table_count; ++i) {
+        const RecompTableEntry& e = g_recomp_game_table[i];
+        if (e.address == mirror) {
+            ASSERT_FALSE(e.variants[0] || e.variants[1] || e.variants[2] || e.variants[3])
+                << label.name << ": the mirror $" << std::hex << mirror << " has a variant, so it cannot be stubbed";
+        }
+    }
+    rom(label.addr, {static_cast<uint8_t>(ret)});
+    for (StubEntry& e : g_stubs.stubs)
+        if (e.addr == label.addr) {
+            e.behaviour = std::move(behaviour);
+            return;
+        }
+    g_stubs.stubs.push_back(StubEntry{label.addr, label.name, std::move(behaviour)});
+}
+
+std::vector<std::string> RoutineTest::call_names(const Outcome& o) {
+    std::vector<std::string> out;
+    for (const StubCall& c : o.calls) {
+        std::string name = "?";
+        for (const StubEntry& e : g_stubs.stubs)
+            if (e.addr == c.target) name = e.name;
+        out.push_back(name);
+    }
+    return out;
+}
+
+// ---- Runs ---------------------------------------------------------------------------
+
+void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry) {
+    lle_set_deadline(0);
+    call_trace_reset(); // closes the I/O log; the next write opens it afresh
+    std::remove(io_log_path_.c_str());
+    interp_bridge_reset();
+    tier2_reset();
+    scheduler_reset();
+    recomp_stack_reset();
+    kit_reset();
+    io_routing_reset();
+    console_reset(console, 1);
+    console->clock_anchor = 0;
+    recomp_table_install(g_recomp_game_table, g_recomp_game_table_count);
+    bus_configure(console, console->cart, console->cart->rom, console->cart->rom_size);
+    for (const StubEntry& e : g_stubs.stubs) interp_add_pre_opcode_hook(e.addr, stub_hook);
+    g_stubs.calls.clear();
+    for (const auto& [addr, vw] : fixture_wram_) {
+        wram[addr] = static_cast<uint8_t>(vw.first);
+        if (vw.second == 2) wram[(addr + 1) & 0x1FFFF] = static_cast<uint8_t>(vw.first >> 8);
+    }
+    for (const auto& [addr, value] : fixture_vram_) console->ppu->mem.vram[addr] = value;
+    for (const auto& [addr, value] : fixture_io_) io_write8(addr, value);
+    for (const auto& init : fixture_console_) init(console);
+    g_io.fastrom = entry.fastrom ? 1 : 0;
+
+    RecompCpu* c = &g_cpu;
+    cpu_state_init(c, wram.data());
+    c->flag_e = entry.emulation ? 1 : 0;
+    c->a = entry.a;
+    c->x = entry.x;
+    c->y = entry.y;
+    c->d = entry.d;
+    c->db = entry.db;
+    c->s = entry.s;
+    c->pb = static_cast<uint8_t>(entry.pb >= 0 ? entry.pb : static_cast<int>(routine.addr >> 16));
+    c->p = static_cast<uint8_t>((entry.flags & ~(kFlagM | kFlagX)) | (entry.m8 ? kFlagM : 0) | (entry.x8 ? kFlagX : 0));
+    tu_unpack_p(c);
+    c->master_clock = c->prev_master_clock = c->cycles = 0;
+    c->entry_kind = 0;
+    place_caller(routine, entry);
+}
+
+// The caller: JSR or JSL to the routine at $xx:FF00 and a wait after it.
+void RoutineTest::place_caller(const KitLabel& routine, const Entry& entry) {
+    uint32_t at = caller_address(routine.addr);
+    uint16_t a = static_cast<uint16_t>(routine.addr);
+    if (entry.jsl)
+        rom(at, {0x22, static_cast<uint8_t>(a), static_cast<uint8_t>(a >> 8), static_cast<uint8_t>(routine.addr >> 16),
+                 0xCB});
+    else
+        rom(at, {0x20, static_cast<uint8_t>(a), static_cast<uint8_t>(a >> 8), 0xCB});
+}
+
+Outcome RoutineTest::finish_run(uint64_t clock0) {
+    Outcome o;
+    o.cpu = g_cpu;
+    o.cpu.wram = nullptr;
+    o.wram = wram;
+    o.vram.assign(console->ppu->mem.vram, console->ppu->mem.vram + 32768);
+    call_trace_reset(); // flushes and closes the I/O log
+    o.io = read_io_log(io_log_path_);
+    o.calls = g_stubs.calls;
+    o.stop_pc = lle_resume_pc();
+    o.wai_stop = interp_take_wai_stop() != 0;
+    o.clocks = g_cpu.master_clock - clock0;
+    return o;
+}
+
+Outcome RoutineTest::run_translated(const KitLabel& routine, const Entry& entry, uint64_t deadline) {
+    EXPECT_NE(variant_for(routine, entry), nullptr) << routine.name << " has no variant for the entry widths";
+    prepare_run(routine, entry);
+    g_routine_interpreted = false;
+    if (deadline == 0) interp_add_pre_opcode_hook(routine.addr, routine_entry_hook);
+    lle_set_deadline(deadline);
+    int r = interp_run_from_host(&g_cpu, caller_address(routine.addr));
+    lle_set_deadline(0);
+    EXPECT_FALSE(g_routine_interpreted) << routine.name << ": the interpreter ran the routine, not its variant";
+    Outcome o = finish_run(0);
+    o.result = r;
+    return o;
+}
+
+Outcome RoutineTest::run_interpreted(const KitLabel& routine, const Entry& entry) {
+    prepare_run(routine, entry);
+    uint32_t target = routine.addr;
+    interp_set_forced_targets(&target, 1);
+    int r = interp_run_from_host(&g_cpu, caller_address(routine.addr));
+    interp_set_forced_targets(nullptr, 0);
+    Outcome o = finish_run(0);
+    o.result = r;
+    return o;
+}
+
+Outcome RoutineTest::run_direct(RecompVariant variant, const KitLabel& routine, const Entry& entry) {
+    prepare_run(routine, entry);
+    // The caller's call: its return address on the stack and the frame kind.
+    RecompCpu* c = &g_cpu;
+    uint32_t at = caller_address(routine.addr);
+    auto call = [&]() {
+        if (!entry.scheduler) return variant(c);
+        lle_activity_enter();
+        lle_set_anchor(1, 0);
+        int r = variant(c);
+        lle_set_anchor(0, -1);
+        lle_activity_leave();
+        return r;
+    };
+    if (entry.interrupt) {
+        int r = call();
+        Outcome o = finish_run(0);
+        o.result = r;
+        EXPECT_EQ(recomp_stack_depth(), 0) << "a path of " << routine.name << " left its call-stack entry";
+        return o;
+    }
+    if (entry.jsl) {
+        bus_write8(c, 0, c->s, static_cast<uint8_t>(at >> 16));
+        c->s = static_cast<uint16_t>(c->s - 1);
+    }
+    uint16_t ret = static_cast<uint16_t>(at + (entry.jsl ? 3 : 2));
+    bus_write8(c, 0, c->s, static_cast<uint8_t>(ret >> 8));
+    bus_write8(c, 0, static_cast<uint16_t>(c->s - 1), static_cast<uint8_t>(ret));
+    c->s = static_cast<uint16_t>(c->s - 2);
+    c->entry_kind = entry.jsl ? 3 : 2;
+    int r = call();
+    Outcome o = finish_run(0);
+    o.result = r;
+    EXPECT_EQ(recomp_stack_depth(), 0) << "a path of " << routine.name << " left its call-stack entry";
+    return o;
+}
+
+Outcome RoutineTest::run_interpreted_at(const KitLabel& routine, const Entry& entry) {
+    prepare_run(routine, entry);
+    int r = interp_run_from_host(&g_cpu, routine.addr);
+    Outcome o = finish_run(0);
+    o.result = r;
+    return o;
+}
+
+Outcome RoutineTest::run_differential(const KitLabel& routine, const Entry& entry) {
+    Outcome interpreted = run_interpreted(routine, entry);
+    Outcome translated = run_translated(routine, entry);
+    expect_same_state(interpreted, translated, routine.name);
+    return translated;
+}
+
+std::vector<YieldPoint> RoutineTest::yield_points(const KitLabel& routine, const Entry& entry) {
+    const uint32_t wait = caller_address(routine.addr) + (entry.jsl ? 4 : 3);
+    std::vector<YieldPoint> out;
+    uint64_t deadline = 1;
+    for (int guard = 0; guard < 100000; ++guard) {
+        Outcome o = run_translated(routine, entry, deadline);
+        // A wait ends the walk: back in the caller, or the routine's own wait.
+        if (o.wai_stop || o.stop_pc == wait) return out;
+        out.push_back(YieldPoint{o.stop_pc, deadline});
+        deadline = o.cpu.master_clock + 1;
+    }
+    ADD_FAILURE() << routine.name << ": the walk over the yield points does not end";
+    return out;
+}
+
+Outcome RoutineTest::run_with_yield(const KitLabel& routine, const Entry& entry, const YieldPoint& at) {
+    prepare_run(routine, entry);
+    lle_set_deadline(at.deadline);
+    interp_run_from_host(&g_cpu, caller_address(routine.addr));
+    lle_set_deadline(0);
+    uint32_t stop = lle_resume_pc();
+    EXPECT_EQ(stop, at.block) << std::hex << "stopped at $" << stop << " instead of $" << at.block;
+    EXPECT_FALSE(interp_take_wai_stop());
+    int r = interp_run_from_host(&g_cpu, stop);
+    Outcome o = finish_run(0);
+    o.result = r;
+    return o;
+}
+
+void RoutineTest::expect_every_yield_resumes(const KitLabel& routine, const Entry& entry) {
+    Outcome whole = run_translated(routine, entry);
+    std::vector<YieldPoint> points = yield_points(routine, entry);
+    EXPECT_FALSE(points.empty());
+    for (const YieldPoint& p : points) {
+        char what[96];
+        std::snprintf(what, sizeof what, "%s stopped at $%06X and resumed", routine.name, p.block);
+        expect_same_state(whole, run_with_yield(routine, entry, p), what);
+    }
+}
+
+std::vector<uint32_t> RoutineTest::expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
+                                                        const std::vector<uint64_t>& deadlines) {
+    Outcome whole = run_translated(routine, entry);
+    std::vector<uint32_t> stops;
+    for (uint64_t deadline : deadlines) {
+        Outcome first = run_translated(routine, entry, deadline);
+        if (first.wai_stop) continue; // the deadline lies past the end of the run
+        YieldPoint at{first.stop_pc, deadline};
+        stops.push_back(at.block);
+        char what[96];
+        std::snprintf(what, sizeof what, "%s stopped at $%06X and resumed", routine.name, at.block);
+        expect_same_state(whole, run_with_yield(routine, entry, at), what);
+    }
+    return stops;
+}
+
+// ---- Comparisons ----------------------------------------------------------------------
+
+void RoutineTest::expect_same_state(const Outcome& e, const Outcome& a, const char* what, bool compare_stop) {
+    SCOPED_TRACE(what);
+    const RecompCpu& x = e.cpu;
+    const RecompCpu& y = a.cpu;
+    EXPECT_EQ(x.a, y.a) << "A";
+    EXPECT_EQ(x.x, y.x) << "X";
+    EXPECT_EQ(x.y, y.y) << "Y";
+    EXPECT_EQ(x.s, y.s) << "S";
+    EXPECT_EQ(x.d, y.d) << "D";
+    EXPECT_EQ(x.db, y.db) << "DB";
+    EXPECT_EQ(x.pb, y.pb) << "PB";
+    EXPECT_EQ(x.p, y.p) << "P";
+    const uint8_t fx[] = {x.flag_n, x.flag_v, x.flag_m, x.flag_x, x.flag_d, x.flag_i, x.flag_z, x.flag_c, x.flag_e};
+    const uint8_t fy[] = {y.flag_n, y.flag_v, y.flag_m, y.flag_x, y.flag_d, y.flag_i, y.flag_z, y.flag_c, y.flag_e};
+    EXPECT_EQ(0, std::memcmp(fx, fy, sizeof fx)) << "flag bytes (N V M X D I Z C E)";
+    if (compare_stop) {
+        EXPECT_EQ(e.stop_pc, a.stop_pc) << "stop address";
+        EXPECT_EQ(e.wai_stop, a.wai_stop) << "stopped by a wait";
+    }
+    if (e.wram != a.wram) {
+        for (size_t i = 0; i < e.wram.size() && i < a.wram.size(); ++i)
+            if (e.wram[i] != a.wram[i]) {
+                ADD_FAILURE() << std::hex << "first WRAM difference at $" << i << ": $" << int(e.wram[i]) << " vs $"
+                              << int(a.wram[i]);
+                break;
+            }
+    }
+    for (size_t i = 0; i < e.vram.size() && i < a.vram.size(); ++i)
+        if (e.vram[i] != a.vram[i]) {
+            ADD_FAILURE() << std::hex << "first VRAM difference at word $" << i << ": $" << e.vram[i] << " vs $"
+                          << a.vram[i];
+            break;
+        }
+    EXPECT_EQ(e.io, a.io) << "I/O writes";
+    EXPECT_EQ(e.calls, a.calls) << "stub calls";
+}
+
+} // namespace routine_test
+
+// Printers for failure messages.
+namespace routine_test {
+void PrintTo(const IoWrite& w, std::ostream* os) {
+    char b[24];
+    std::snprintf(b, sizeof b, "$%04X=$%02X", w.addr, w.value);
+    *os << b;
+}
+void PrintTo(const StubCall& c, std::ostream* os) {
+    char b[112];
+    std::snprintf(b, sizeof b, "$%06X(A=%04X X=%04X Y=%04X S=%04X DB=%02X P=%02X PB=%02X)", c.target, c.a, c.x, c.y,
+                  c.s, c.db, c.p, c.pb);
+    *os << b;
+}
+} // namespace routine_test
