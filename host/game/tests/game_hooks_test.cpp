@@ -6,6 +6,7 @@
 #include "recomp_cpu.h"
 #include "runtime.h"
 #include "runtime_util.h"
+#include "scheduler.h"
 
 #include <cstdlib>
 
@@ -128,6 +129,22 @@ TEST_F(GameFrameHookTest, DeadlinesAdvanceByWholeFramesAndCatchUp) {
     EXPECT_EQ(game_frame_hook(), 6 * kGameFrameClocks);
     EXPECT_EQ(g_cpu.master_clock, 5 * kGameFrameClocks);
     EXPECT_EQ(game_resume_pc() & 0xFFFF, 0x8003u);
+}
+
+TEST_F(GameFrameHookTest, AFrameCutOffByTheWatchdogKeepsResumeAddressAndDeadline) {
+    boot(counting_image(true, 0x00));
+    game_frame_hook();
+    const uint32_t resume = game_resume_pc();
+    const uint64_t deadline = game_frame_state()->deadline;
+    lle_abort_frame();
+    EXPECT_EQ(game_frame_hook(), deadline);
+    EXPECT_EQ(game_resume_pc(), resume);
+    EXPECT_EQ(game_frame_state()->deadline, deadline);
+    scheduler_reset();
+    // The next frame runs on and its deadline moves past the clock.
+    const uint64_t next = game_frame_hook();
+    EXPECT_GT(next, g_cpu.master_clock);
+    EXPECT_EQ(next % kGameFrameClocks, 0u);
 }
 
 TEST_F(GameFrameHookTest, StreamingCodeRunsThroughTheHookedInstructions) {
