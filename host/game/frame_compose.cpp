@@ -1,0 +1,336 @@
+#include "frame_compose.h"
+
+#include "env.h"
+#include "hd.h"
+#include "io_routing.h"
+#include "recomp_cpu.h"
+#include "runtime.h"
+#include "runtime_state.h"
+#include "snapshot_hooks.h"
+#include "snes/console.h"
+#include "snes/dma.h"
+#include "snes/ppu.h"
+#include "sram_file.h"
+#include "widescreen.h"
+#include "ws_layer_cache.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kLines = 225;
+constexpr int kRows = 224;
+constexpr int kMaxWidth = 448;
+constexpr uint32_t kWideOutputFlags = kPpuOutWholeLine | kPpuOutWideSpriteLimits;
+constexpr uint16_t kStreamVramWord = 0x1B13;
+
+constexpr FrameComposeState kStart = {0, 0, -1, 0, 0, 0, 0, -1, 1};
+
+struct FrameCompose {
+    FrameComposeState s;
+    PpuState states[2];     // the frame just composed and the one before
+    PpuState saved;         // the live record around the between-frame renders
+    FramegenCapture capture;
+    uint32_t scratch[kRows * kMaxWidth];
+    uint32_t copy[kRows * kMaxWidth];
+    WsTraceRecord trace;
+};
+FrameCompose g_compose = {kStart, {}, {}, {}, {}, {}, {}};
+
+PpuState* live_ppu() {
+    ConsoleState* con = runtime_console();
+    return con ? con->ppu : nullptr;
+}
+
+void read_framegen_switches() {
+    FrameComposeState& s = g_compose.s;
+    if (s.tween_mode >= 0) return;
+    const int64_t mode = env_int("QVR1_FRAMEGEN_TWEEN", 0);
+    s.tween_mode = mode == 1 || mode == 2 ? static_cast<int32_t>(mode) : 0;
+    s.live_scroll = env_flag_default_on("QVR1_FRAMEGEN_LIVE_SCROLL") ? 1 : 0;
+}
+
+void set_stage(int32_t stage) {
+    g_compose.s.render_stage = stage;
+    ws_rerender_state()->pass_id = stage;
+}
+
+void clear_rows(PpuState* ppu, uint32_t byte_offset, uint32_t bytes) {
+    if (!ppu->output || bytes == 0) return;
+    uint8_t* base = reinterpret_cast<uint8_t*>(ppu->output);
+    for (int row = 0; row < kRows; ++row) std::memset(base + row * ppu->output_pitch + byte_offset, 0, bytes);
+}
+
+uint8_t layer_bit(int layer) { return static_cast<uint8_t>(1u << layer); }
+
+} // namespace
+
+const FrameComposeState* frame_compose_state() { return &g_compose.s; }
+
+void frame_compose_reset() {
+    g_compose.s = kStart;
+    ws_rerender_state()->pass_id = -1;
+}
+
+void ws_set_provenance(bool on) { ws_provenance_enable(on ? 1 : 0); }
+
+bool ws_provenance_on() { return ws_provenance_enabled() != 0; }
+
+void ws_bind_framebuffer(uint32_t* pixels, uint32_t pitch) {
+    if (PpuState* ppu = live_ppu()) ppu_set_output(ppu, pixels, pitch, kWideOutputFlags);
+    ws_provenance_enable(env_flag("QVR1_WS_PROVENANCE") ? 1 : 0);
+}
+
+void ws_compose_frame() {
+    ConsoleState* con = runtime_console();
+    if (!con) return;
+    PpuState* ppu = con->ppu;
+    FrameComposeState& s = g_compose.s;
+    const uint8_t* wram = runtime_wram();
+    const uint32_t frame = runtime_frame_counter();
+
+    anim_cadence_log_frame(wram, frame);
+    if (ws_margin() != s.last_margin) {
+        ws_reset_caches_full();
+        s.last_margin = ws_margin();
+    }
+
+    WsTraceRecord& trace = g_compose.trace;
+    std::memset(&trace, 0, sizeof trace);
+    trace.frame = static_cast<int32_t>(frame);
+    trace.terrain_layer = -1;
+    trace.prepare_bgmode = ppu->bgmode;
+    trace.prepare_inidisp = ppu->inidisp;
+    trace.prepare_tm = ppu->tm;
+    trace.prepare_ts = ppu->ts;
+    for (int i = 0; i < 4; ++i) {
+        trace.prepare_bgsc[i] = ppu->bgsc[i];
+        trace.prepare_hofs[i] = ppu->hofs[i];
+        trace.prepare_vofs[i] = ppu->vofs[i];
+    }
+    const bool tracing = ws_trace_enabled() != 0;
+    if (tracing)
+        for (int l = 0; l < 2; ++l) ws_get_layer_state(l, reinterpret_cast<uint8_t*>(trace.counters_before[l]));
+
+    int32_t flags = 0;
+    if (env_is_one("QVR1_WS_PIXEL_BOUNDARIES")) flags |= 1;
+    if (env_is_one("QVR1_WS_LIVE_SCROLL")) flags |= 2;
+    if (env_is_one("QVR1_WS_WALL_ADJACENCY")) flags |= 4;
+    if (env_is_one("QVR1_WS_SCROLL_REBASE")) flags |= 8;
+    if (env_is_one("QVR1_WS_WALL_SEAMS")) flags |= 16;
+    ws_set_flags(flags);
+    s.flags = flags;
+    trace.presentation_features = static_cast<uint32_t>(flags);
+
+    const uint8_t wide_layers = ws_enabled() ? ws_layer_main_mask(ppu->bgmode & 7, ppu->bgsc, ppu->tm, ppu->ts) : 0;
+    const int32_t view_offset = wide_layers ? ws_view_offset_for_edges() : 0;
+    const WsEdgeLayout edges = ws_edge_extents();
+    const int32_t edge_mode = ws_edge_mode();
+    trace.wide_mask = wide_layers;
+    trace.presentation_bias = view_offset;
+    trace.edge_mode = edge_mode;
+    trace.left_width = edges.left_width;
+    trace.right_width = edges.right_width;
+
+    const bool fallback = wide_layers && ws_force_fallback_now();
+    trace.debug_forced_fallback = fallback ? 1 : 0;
+    const bool stream_ready = wide_layers && !fallback && stream_query_ready(wram);
+    trace.cartridge_stream_ready = stream_ready ? 1 : 0;
+    uint8_t stream_reset = 0, cache_reset = 0;
+    const bool rendered = wide_layers && !fallback &&
+                          ws_render_margins(wide_layers, view_offset, stream_ready ? 1 : 0, &stream_reset, &cache_reset,
+                                            tracing ? &trace : nullptr) != 0;
+    stream_stats_get(&trace.stream_coverage);
+    const bool proxies = ws_enabled() && mirror_scene_active(wram);
+    const bool wide = rendered || proxies;
+    s.wide = wide ? 1 : 0;
+    trace.centered_fallback = wide ? 0 : 1;
+
+    ppu_set_extend_layer_mask(ppu, 0);
+    ppu_set_bg3_extend_line(ppu, 0);
+    const int32_t m = ws_margin();
+    if (wide) {
+        ws_set_view_offset(view_offset);
+        ppu_set_margins(ppu, m);
+        ppu_set_margin_widths(ppu, edges.left_width, edges.right_width, ppu->extra_width);
+        ppu_set_x_offset(ppu, view_offset);
+
+        const uint8_t layers = (ppu->tm | ppu->ts) & 0x07;
+        const bool proxy_only = proxies && !rendered;
+        uint8_t extend = 0, mirror = 0;
+        for (int l = 0; l < 3; ++l) {
+            if (!(layers & layer_bit(l))) continue;
+            const bool special = l == 2 && edges.bars && edge_mode != kWsEdgeShift;
+            if (proxy_only || ((ppu->bgsc[l] & 1) && !special))
+                extend |= layer_bit(l);
+            else
+                mirror |= layer_bit(l);
+        }
+        ppu_set_extend_layer_mask(ppu, wide_layers | extend);
+        ppu_set_bg3_extend_line(ppu, (extend & 4) ? 1 : 0);
+        ppu_set_mirror_layer_mask(ppu, mirror);
+        if (proxy_only) {
+            ppu_set_mirror_layer_mask(ppu, 0);
+            for (int l = 0; l < 3; ++l) {
+                if (!(layers & layer_bit(l))) continue;
+                ppu_set_layer_mirror_range(ppu, l, ws_layer_clip_left(), 0x7FFF);
+                ppu_set_layer_edge_fill(ppu, l, true);
+            }
+        } else if (edge_mode == kWsEdgeReflect && edges.bars) {
+            const int32_t layer = ws_layer_for_tilemap(wide_layers, ppu->bgsc, ws_wram_word(kStreamVramWord));
+            if (layer >= 0) ppu_set_layer_mirror_range(ppu, layer, edges.left_clip, edges.right_clip);
+        }
+        ws_set_scene_wide(!(proxy_only || cache_reset));
+    } else if (ws_enabled()) {
+        ws_reset_caches_keep_signature();
+        clear_rows(ppu, 0, static_cast<uint32_t>(ws_frame_width()) * 4);
+        ppu_set_margin_capacity(ppu, m);
+        ppu_set_x_offset(ppu, 0);
+        if (stream_reset) ws_set_scene_wide(true);
+    } else {
+        ws_reset_caches_full();
+        ppu_set_margins(ppu, 0);
+        ppu_set_x_offset(ppu, 0);
+    }
+
+    hd_sprite_capture(ppu, wram, view_offset);
+
+    const bool capturing = framegen_capture_on();
+    if (capturing) {
+        framegen_begin_frame();
+        const uint8_t next = static_cast<uint8_t>(s.current ^ 1);
+        g_compose.states[next] = *ppu;
+        s.has_previous = s.frame_record;
+        s.current = next;
+    } else {
+        s.has_previous = 0;
+    }
+    s.frame_record = 0;
+
+    dma_start(con->dma, g_io.hdma_enable_shadow, kDmaHdma);
+    ws_provenance_clear();
+    HdmaReplay replay[8];
+    for (int i = 0; i < 8; ++i) hdma_channel_init(&replay[i], &con->dma->channels[i]);
+
+    const bool shift = wide && view_offset != 0;
+    for (int line = 0; line < kLines; ++line) {
+        // The replay applies the line's HDMA writes before the line is drawn
+        // (a replay starts with no table entry loaded).
+        for (int i = 0; i < 8; ++i) hdma_channel_step(&replay[i]);
+        if (capturing) framegen_record_line_scroll(ppu, line);
+        if (shift)
+            for (int l = 0; l < 4; ++l) ppu->hofs[l] = static_cast<uint16_t>(ppu->hofs[l] + view_offset);
+        ppu_run_line(ppu, line);
+        if (capturing) framegen_capture_line(ppu, line, 0);
+        hd_sprite_render_line(ppu, line);
+        if (shift)
+            for (int l = 0; l < 4; ++l) ppu->hofs[l] = static_cast<uint16_t>(ppu->hofs[l] - view_offset);
+    }
+
+    int32_t left_blank = 0, right_blank = 0, right_start = 0;
+    if (wide && (edges.left_width < m || edges.right_width < m)) {
+        left_blank = (m - edges.left_width) * 4;
+        right_blank = (m - edges.right_width) * 4;
+        right_start = (m + edges.right_width + 256) * 4;
+        if (left_blank > 0) clear_rows(ppu, 0, static_cast<uint32_t>(left_blank));
+        if (right_blank > 0) clear_rows(ppu, static_cast<uint32_t>(right_start), static_cast<uint32_t>(right_blank));
+    }
+
+    if (capturing) {
+        WsRerenderState* rs = ws_rerender_state();
+        rs->frame_view_offset = wide ? view_offset : 0;
+        rs->blank_first = (!wide && ws_enabled()) ? 1 : 0;
+        rs->left_blank_bytes = left_blank;
+        rs->right_blank_bytes = right_blank;
+        rs->right_blank_start = right_start;
+        const PpuState* cur = &g_compose.states[s.current];
+        const uint8_t mask = ws_layer_main_mask(cur->bgmode & 7, cur->bgsc, cur->tm, cur->ts);
+        const int32_t layer = ws_layer_for_tilemap(mask, cur->bgsc, ws_wram_word(kStreamVramWord));
+        framegen_store_frame_record(cur, wram, frame, ws_frame_width(), layer);
+        s.frame_record = 1;
+    }
+
+    hd_frame_end(ppu);
+    ppu_latch_overscan(ppu);
+    ppu_vblank_start(ppu);
+
+    if (tracing) {
+        for (int l = 0; l < 2; ++l) ws_get_layer_state(l, reinterpret_cast<uint8_t*>(trace.counters_after[l]));
+        ws_trace_frame(&trace);
+    }
+    ws_provenance_tint(wide_layers);
+}
+
+int framegen_render_tween(uint32_t* pixels, int32_t pitch, FramegenStats* stats) {
+    FrameCompose& c = g_compose;
+    FrameComposeState& s = c.s;
+    if (stats) std::memset(stats, 0, sizeof *stats);
+    PpuState* ppu = live_ppu();
+    if (!pixels || !ppu || !framegen_capture_on() || !s.frame_record) return 0;
+    const bool ok = framegen_capture_actors(&c.capture);
+    if (stats) *stats = c.capture.stats;
+    if (!ok) return 0;
+
+    read_framegen_switches();
+    c.saved = *ppu;
+    ws_set_flags(s.flags | (s.live_scroll ? 2 : 0));
+    const PpuState* cur = &c.states[s.current];
+    set_stage(2);
+    ws_rerender_ppu(cur, nullptr, c.capture.oam, c.capture.oam_high, c.capture.margin_mask, &c.capture, pixels,
+                    pitch);
+    set_stage(-1);
+
+    const int32_t width = ws_frame_width();
+    const int32_t row_bytes = width * 4;
+    if (s.tween_mode != 0 && c.capture.ok && s.has_previous) {
+        const PpuState* prev = &c.states[s.current ^ 1];
+        ws_rerender_ppu(cur, prev, c.capture.oam, c.capture.oam_high, c.capture.margin_mask, &c.capture, c.scratch,
+                        row_bytes);
+        if (s.tween_mode == 2) {
+            framegen_blend_boxes(pixels, pitch, c.scratch, row_bytes, &c.capture, width, ppu->x_offset,
+                                 ppu->margin_capacity);
+        } else {
+            for (int row = 0; row < kRows; ++row)
+                std::memcpy(c.copy + row * width, reinterpret_cast<const uint8_t*>(pixels) + row * pitch,
+                            static_cast<size_t>(row_bytes));
+            framegen_interpolate_frame(pixels, pitch, c.copy, row_bytes, c.scratch, row_bytes, width, kRows,
+                                       &c.capture, ws_margin(), ws_margin(), stats);
+        }
+    } else if (stats) {
+        stats->sprites_tween = 0;
+    }
+    ws_set_flags(s.flags);
+    *ppu = c.saved;
+    return 1;
+}
+
+void framegen_render_pair(const uint32_t* current, uint32_t* output, uint32_t* next, bool actors, FramegenStats* out) {
+    FrameCompose& c = g_compose;
+    FrameComposeState& s = c.s;
+    PpuState* ppu = live_ppu();
+    if (!ppu || !framegen_capture_on() || !s.frame_record) return;
+    c.saved = *ppu;
+    const uint8_t mask = ppu_layer_mask();
+    ppu_set_layer_mask(mask & 0x0F);
+    ws_set_flags(s.flags | 2);
+    std::memset(&c.capture, 0, sizeof c.capture);
+    const int32_t width = ws_frame_width();
+    const PpuState* cur = &c.states[s.current];
+    set_stage(1);
+    ws_rerender_ppu(cur, nullptr, reinterpret_cast<const uint8_t*>(cur->mem.oam), cur->mem.oam_high, nullptr, nullptr,
+                    c.scratch, width * 4);
+    if (actors && framegen_capture_actors(&c.capture)) {
+        set_stage(3);
+        ws_rerender_ppu(cur, nullptr, c.capture.oam, c.capture.oam_high, c.capture.margin_mask, &c.capture,
+                        c.scratch, width * 4);
+    }
+    set_stage(-1);
+    ppu_set_layer_mask(mask);
+    ws_set_flags(s.flags);
+    *ppu = c.saved;
+
+    framegen_synthesize(current, next, actors, output, c.scratch, out);
+    if (next)
+        for (int row = 0; row < kRows; ++row)
+            std::memcpy(next + row * width, c.scratch + row * width, static_cast<size_t>(width) * 4);
+}

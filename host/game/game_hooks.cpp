@@ -1,0 +1,182 @@
+#include "game_hooks.h"
+
+#include "bus.h"
+#include "frame_compose.h"
+#include "interp65816.h"
+#include "interp_bridge.h"
+#include "interp_hooks.h"
+#include "prefetch_guard.h"
+#include "recomp_cpu.h"
+#include "runtime.h"
+#include "scheduler.h"
+#include "snapshot_hooks.h"
+#include "snes/console.h"
+#include "stream_hooks.h"
+
+namespace {
+
+constexpr GameFrameState kStart = {0, 0, kGameResetEntry, 1};
+GameFrameState g_frame = kStart;
+
+void game_post_frame() { ws_compose_frame(); }
+
+void game_snapshot_load_entry(StateStream* stream, uint32_t version) { game_snapshot_load_hook(stream, version); }
+
+const GameHooks kGameHooks = {
+    "qvr1",
+    game_init_hook,
+    game_frame_hook,
+    game_post_frame,
+    "qvr1s",
+    game_snapshot_save_hook,
+    game_snapshot_load_entry,
+    game_after_load_hook,
+    {0, 0, 0, 0, 0, 0, 0, 0},
+};
+
+// ---- Per-unit CPU record utilities ----------------------------------------
+
+inline uint16_t tu_get_a(const RecompCpu* cpu) { return cpu->a; }
+
+inline uint16_t tu_set_a_low(RecompCpu* cpu, uint16_t v) {
+    cpu->a = static_cast<uint16_t>((cpu->a & 0xFF00) | (v & 0xFF));
+    return cpu->a;
+}
+
+inline void tu_set_a_word(RecompCpu* cpu, uint16_t v) { cpu->a = v; }
+
+inline void tu_set_a(RecompCpu* cpu, uint16_t v) {
+    if (cpu->flag_m)
+        tu_set_a_low(cpu, v);
+    else
+        tu_set_a_word(cpu, v);
+}
+
+inline void tu_pack_p(RecompCpu* cpu) {
+    cpu->p = static_cast<uint8_t>((cpu->flag_c ? 0x01 : 0) | (cpu->flag_z ? 0x02 : 0) | (cpu->flag_i ? 0x04 : 0) |
+                                  (cpu->flag_d ? 0x08 : 0) | (cpu->flag_x ? 0x10 : 0) | (cpu->flag_m ? 0x20 : 0) |
+                                  (cpu->flag_v ? 0x40 : 0) | (cpu->flag_n ? 0x80 : 0));
+}
+
+// N and Z from all 16 bits, whatever the M flag.
+inline void tu_set_a_nz(RecompCpu* cpu, uint16_t v) {
+    tu_set_a(cpu, v);
+    cpu->flag_z = v == 0;
+    cpu->flag_n = (v >> 15) & 1;
+    cpu->p = static_cast<uint8_t>((cpu->p & 0x7D) | cpu->flag_z << 1 | cpu->flag_n << 7);
+}
+
+inline void tu_push8(RecompCpu* cpu, uint8_t v) {
+    bus_write8(cpu, 0x00, cpu->s, v);
+    cpu->s = cpu->flag_e ? static_cast<uint16_t>(0x0100 | ((cpu->s - 1) & 0xFF)) : static_cast<uint16_t>(cpu->s - 1);
+}
+
+// The native four-byte interrupt frame in both modes (bank, high, low, P):
+// every RTI of this system pulls four bytes, so the stack stays balanced.
+// Neither I nor D is set and the program bank is left as it is.
+void tu_push_interrupt_frame(RecompCpu* cpu, uint32_t ret) {
+    tu_pack_p(cpu);
+    tu_push8(cpu, static_cast<uint8_t>(ret >> 16));
+    tu_push8(cpu, static_cast<uint8_t>(ret >> 8));
+    tu_push8(cpu, static_cast<uint8_t>(ret));
+    tu_push8(cpu, cpu->p);
+}
+
+// A timer IRQ is pending and unmasked. The game's IRQ handler does nothing,
+// but the scheduler run stops whenever one is pending.
+bool irq_blocks_run(const RecompCpu* cpu, const ConsoleState* con) {
+    return con && con->irq_flag && !cpu->flag_i;
+}
+
+} // namespace
+
+GameFrameState* game_frame_state() { return &g_frame; }
+
+const GameHooks* game_hooks_get() { return &kGameHooks; }
+
+void game_hooks_reset() { g_frame = kStart; }
+
+uint32_t game_resume_pc() { return g_frame.resume_pc & 0xFFFFFF; }
+
+uint32_t game_is_running() { return g_frame.last_result; }
+
+int64_t ws_backstep_preop_hook(RecompCpu* cpu, uint32_t pc24) {
+    const uint16_t native = (pc24 & 0xFFFF) == 0x9EC4 ? 256 : 264;
+    const uint16_t wide = stream_backstep_distance(cpu, native);
+    if (wide == native) return 0;
+    // The SBC of the native distance that follows leaves A - wide.
+    tu_set_a(cpu, static_cast<uint16_t>(tu_get_a(cpu) + native - wide));
+    return 0;
+}
+
+int64_t ws_column_count_preop_hook(RecompCpu* cpu, uint32_t pc24) {
+    const uint16_t native = (pc24 & 0xFFFF) == 0x9ED6 ? 32 : 33;
+    const uint16_t wide = stream_column_count(cpu, native);
+    if (wide == native) return 0;
+    tu_set_a_nz(cpu, wide);
+    interp_redirect_pc((pc24 + 3) & 0xFFFFFF);
+    return 0;
+}
+
+void game_init_hook() {
+    interp_add_pre_opcode_hook(0x809EC4, ws_backstep_preop_hook);
+    interp_add_pre_opcode_hook(0x809ED6, ws_column_count_preop_hook);
+    interp_add_pre_opcode_hook(0x80C56E, ws_backstep_preop_hook);
+    interp_add_pre_opcode_hook(0x80C57D, ws_column_count_preop_hook);
+    interp_set_pea_c2ae_clears_y(true);
+}
+
+uint64_t game_frame_hook() {
+    GameFrameState& g = g_frame;
+    RecompCpu* cpu = &g_cpu;
+    ConsoleState* con = runtime_console();
+    const bool first = g.started == 0;
+    stream_frame_begin(runtime_wram());
+
+    if (g.deadline == 0) g.deadline = cpu->master_clock + kGameFrameClocks;
+    while (g.deadline <= cpu->master_clock) g.deadline += kGameFrameClocks;
+    lle_set_deadline(g.deadline);
+
+    if (first) {
+        // Power-on registers; the clocks keep running from where they are.
+        const uint64_t cycles = cpu->cycles, clock = cpu->master_clock, prev = cpu->prev_master_clock;
+        cpu_state_init(cpu, runtime_wram());
+        cpu->cycles = cycles;
+        cpu->master_clock = clock;
+        cpu->prev_master_clock = prev;
+        g.started = 1;
+    }
+    const uint32_t resume_before = g.resume_pc;
+    if (!first && con && con->nmi_enable) {
+        con->nmi_flag = 1;
+        tu_push_interrupt_frame(cpu, g.resume_pc);
+        g.last_result = static_cast<uint32_t>(interp_run_from_host(cpu, kGameNmiEntry));
+    } else {
+        g.last_result = static_cast<uint32_t>(interp_run_from_host(cpu, g.resume_pc));
+    }
+    g.resume_pc = lle_resume_pc() & 0xFFFFFF;
+    // A pending timer IRQ stops every scheduler run at once. Nothing in the
+    // game services it (its handler only returns), so it is acknowledged as a
+    // read of the timer flag would and the run continues; otherwise such an
+    // IRQ would cut every frame short.
+    while (g.last_result != 0 && !lle_frame_aborted() && !g_bus.off_rails && cpu->master_clock < g.deadline &&
+           irq_blocks_run(cpu, con)) {
+        con->irq_flag = 0;
+        g.last_result = static_cast<uint32_t>(interp_run_from_host(cpu, g.resume_pc));
+        g.resume_pc = lle_resume_pc() & 0xFFFFFF;
+    }
+    lle_set_deadline(0);
+    if (lle_frame_aborted()) {
+        // A frame cut off by the watchdog keeps the previous resume address
+        // and deadline; the next frame catches the deadline up.
+        g.resume_pc = resume_before;
+        return g.deadline;
+    }
+
+    if (cpu->master_clock < g.deadline) {
+        cpu->master_clock = g.deadline;
+        if (con) console_advance_clock(con, cpu->master_clock);
+    }
+    g.deadline += kGameFrameClocks;
+    return g.deadline;
+}

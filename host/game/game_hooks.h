@@ -1,0 +1,45 @@
+// The game's hooks table and its frame hook: what is particular to this game
+// reaches the generic runtime through one constant GameHooks table ("qvr1").
+// The frame hook runs one console frame: it sets the master-clock deadline,
+// enters the game's NMI routine when NMI is enabled, and runs the game's code
+// under the scheduler until the deadline. The after-load hook installs the
+// interpreter pre-opcode hooks of the widened level streaming and turns on
+// the interpreter's game-specific PEA $C2AE behaviour.
+#pragma once
+
+#include <cstdint>
+
+struct GameHooks;
+struct RecompCpu;
+
+// Console frame: 1364 master clocks per line, 262 lines.
+constexpr uint64_t kGameFrameClocks = 357368;
+constexpr uint32_t kGameResetEntry = 0x008000;
+constexpr uint32_t kGameNmiEntry = 0x00A968;
+
+// Frame-hook state; travels with snapshots in the host section.
+struct GameFrameState {
+    uint8_t started;      // 0 until the first frame hook ran
+    uint64_t deadline;    // master clock at which the current frame's run ends; 0 unset
+    uint32_t resume_pc;   // 24-bit, where the next frame continues
+    uint32_t last_result; // result of the last run; 0: the game's code stopped
+};
+GameFrameState* game_frame_state();
+
+const GameHooks* game_hooks_get();
+
+// After the ROM is loaded: the four pre-opcode hooks and the PEA switch.
+void game_init_hook();
+// Runs one frame; returns the next deadline.
+uint64_t game_frame_hook();
+uint32_t game_resume_pc();
+// The last run result; 0 means the game's code stopped.
+uint32_t game_is_running();
+
+// Pre-opcode hooks at the level-column streamers' SBC #$0100 / SBC #$0108
+// (back-step) and LDA #$0020 / LDA #$0021 (column count).
+int64_t ws_backstep_preop_hook(RecompCpu* cpu, uint32_t pc24);
+int64_t ws_column_count_preop_hook(RecompCpu* cpu, uint32_t pc24);
+
+// Back to the start-up state. For tests and a fresh runtime.
+void game_hooks_reset();

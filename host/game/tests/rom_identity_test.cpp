@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "digest.h"
+#include "env.h"
+#include "rom_identity.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cctype>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct RomIdentityTest : ::testing::Test {
+    std::string dir;
+    void SetUp() override {
+        char tmpl[] = "/tmp/qvr1_rom_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        env_set("QVR1_ALLOW_ROM_SHA256", nullptr);
+    }
+    void TearDown() override {
+        env_set("QVR1_ALLOW_ROM_SHA256", nullptr);
+        std::string cmd = "rm -rf '" + dir + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    std::string write(const char* name, const std::vector<uint8_t>& bytes) {
+        std::string path = dir + "/" + name;
+        FILE* f = std::fopen(path.c_str(), "wb");
+        EXPECT_NE(f, nullptr);
+        if (!bytes.empty()) {
+            EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+        }
+        std::fclose(f);
+        return path;
+    }
+};
+
+std::vector<uint8_t> image_of(size_t n, uint8_t seed) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(i * 7 + seed + (i >> 12));
+    return v;
+}
+
+std::string hex(const std::vector<uint8_t>& bytes) {
+    uint8_t d[32];
+    char h[65];
+    sha256(bytes.data(), bytes.size(), d);
+    sha256_hex(d, h);
+    return h;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+TEST_F(RomIdentityTest, LoaderFailuresNameTheirReason) {
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* text;
+    };
+    const std::string empty = write("empty.sfc", {});
+    const Case cases[] = {
+        {"empty path", "", "invalid ROM path or output pointer"},
+        {"missing file", dir + "/none.sfc", "unable to open ROM"},
+        {"empty file", empty, "ROM is empty or unreadable"},
+    };
+    for (const Case& c : cases) {
+        char err[128] = "x";
+        size_t length = 99;
+        EXPECT_EQ(rom_load_verified(c.path.c_str(), &length, err, sizeof err), nullptr) << c.what;
+        EXPECT_EQ(length, 0u) << c.what;
+        EXPECT_STREQ(err, c.text) << c.what;
+    }
+    char err[64];
+    EXPECT_EQ(rom_load_verified(empty.c_str(), nullptr, err, sizeof err), nullptr);
+    EXPECT_STREQ(err, "invalid ROM path or output pointer");
+}
+
+TEST_F(RomIdentityTest, RejectionCarriesLengthAfterHeaderAndDigest) {
+    // Unheadered 4 MiB image of another digest.
+    const auto rom = image_of(kRomSupportedLength, 3);
+    char err[160];
+    size_t length = 1;
+    EXPECT_EQ(rom_load_verified(write("plain.sfc", rom).c_str(), &length, err, sizeof err), nullptr);
+    EXPECT_EQ(std::string(err), "unsupported ROM (size=4194304 sha256=" + hex(rom) + ")");
+
+    // A file of 512 bytes is a header alone: length 0, digest of nothing.
+    EXPECT_EQ(rom_load_verified(write("hdr.sfc", image_of(512, 1)).c_str(), &length, err, sizeof err), nullptr);
+    EXPECT_EQ(std::string(err), "unsupported ROM (size=0 sha256=" + hex({}) + ")");
+
+    // A zero-capacity buffer gets nothing written.
+    char untouched[4] = "abc";
+    EXPECT_EQ(rom_load_verified(write("plain2.sfc", rom).c_str(), &length, untouched, 0), nullptr);
+    EXPECT_STREQ(untouched, "abc");
+}
+
+TEST_F(RomIdentityTest, RejectionTextIsCutOnWholeDigitPairs) {
+    uint8_t d[32];
+    for (int i = 0; i < 32; ++i) d[i] = static_cast<uint8_t>(0xA0 + i);
+    const std::string prefix = "unsupported ROM (size=5 sha256=";
+    char buf[200];
+    // Room for the prefix, three pairs and the terminator, one byte spare:
+    // no fourth pair, and no ")" without a byte for it.
+    rom_unsupported_text(buf, prefix.size() + 7, 5, d);
+    EXPECT_EQ(std::string(buf), prefix + "a0a1a2");
+    rom_unsupported_text(buf, prefix.size() + 8, 5, d);
+    EXPECT_EQ(std::string(buf), prefix + "a0a1a2)");
+    // Everything fits exactly.
+    rom_unsupported_text(buf, prefix.size() + 64 + 2, 5, d);
+    EXPECT_EQ(buf[prefix.size() + 64], ')');
+    // One byte short of the ")".
+    rom_unsupported_text(buf, prefix.size() + 64 + 1, 5, d);
+    EXPECT_EQ(std::string(buf).size(), prefix.size() + 64);
+}
+
+TEST_F(RomIdentityTest, EnvironmentDigestAdmitsOnlyWellFormedMatchingValues) {
+    auto rom = image_of(kRomSupportedLength, 9);
+    const std::string digest = hex(rom);
+    std::vector<uint8_t> headered(512 + rom.size(), 0xEE);
+    std::memcpy(headered.data() + 512, rom.data(), rom.size());
+    const std::string plain = write("plain.sfc", rom);
+    const std::string with_header = write("headered.sfc", headered);
+
+    struct Case {
+        std::string value;
+        bool admits;
+    };
+    std::string non_hex = digest;
+    non_hex[17] = 'g';
+    const Case cases[] = {
+        {digest, true},
+        {upper(digest), true},
+        {digest.substr(0, 63), false},
+        {digest + "0", false},
+        {non_hex, false},
+        {hex(image_of(16, 1)), false},
+    };
+    for (const Case& c : cases) {
+        env_set("QVR1_ALLOW_ROM_SHA256", c.value.c_str());
+        for (const std::string& path : {plain, with_header}) {
+            char err[160] = "x";
+            size_t length = 0;
+            uint8_t* block = rom_load_verified(path.c_str(), &length, err, sizeof err);
+            EXPECT_EQ(block != nullptr, c.admits) << c.value << " " << path;
+            if (block) {
+                EXPECT_EQ(length, kRomSupportedLength);
+                EXPECT_STREQ(err, "");
+                EXPECT_EQ(std::memcmp(block, rom.data(), rom.size()), 0);
+                std::free(block);
+            }
+        }
+    }
+}
+
+TEST_F(RomIdentityTest, EnvironmentDigestNeverAdmitsAnotherLength) {
+    const auto small = image_of(0x200000, 2);
+    env_set("QVR1_ALLOW_ROM_SHA256", hex(small).c_str());
+    char err[160];
+    size_t length = 0;
+    EXPECT_EQ(rom_load_verified(write("small.sfc", small).c_str(), &length, err, sizeof err), nullptr);
+    EXPECT_EQ(std::string(err), "unsupported ROM (size=2097152 sha256=" + hex(small) + ")");
+}
+
+TEST_F(RomIdentityTest, WarningOnlyWhenTheEnvironmentAloneMatches) {
+    const auto rom = image_of(kRomSupportedLength, 5);
+    uint8_t d[32];
+    sha256(rom.data(), rom.size(), d);
+    uint8_t other[32] = {};
+    env_set("QVR1_ALLOW_ROM_SHA256", hex(rom).c_str());
+    char err[8];
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(rom_verify_image(rom.data(), rom.size(), d, err, sizeof err));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(rom_verify_image(rom.data(), rom.size(), other, err, sizeof err));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("explicitly hash-pinned modified QVR1 ROM"),
+              std::string::npos);
+
+    // The built-in digest alone admits, quietly.
+    env_set("QVR1_ALLOW_ROM_SHA256", nullptr);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(rom_verify_image(rom.data(), rom.size(), d, err, sizeof err));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(RomIdentityTest, BuiltInDigestIsTheBuildSetting) {
+    char h[65];
+    sha256_hex(rom_supported_digest(), h);
+    EXPECT_STREQ(h, QVR1_TEST_SUPPORTED_ROM_SHA256);
+}
+
+TEST(RomHex, DigitValues) {
+    EXPECT_EQ(hex_digit_value('0'), 0);
+    EXPECT_EQ(hex_digit_value('9'), 9);
+    EXPECT_EQ(hex_digit_value('a'), 10);
+    EXPECT_EQ(hex_digit_value('F'), 15);
+    EXPECT_EQ(hex_digit_value('g'), -1);
+    EXPECT_EQ(hex_digit_value(' '), -1);
+    uint8_t out[32];
+    EXPECT_FALSE(parse_sha256_hex(nullptr, out));
+}
+
+} // namespace

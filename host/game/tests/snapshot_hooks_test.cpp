@@ -1,0 +1,268 @@
+#include "game_fixture.h"
+
+#include "env.h"
+#include "frame_decision.h"
+#include "game_hooks.h"
+#include "io_routing.h"
+#include "recomp_cpu.h"
+#include "runtime.h"
+#include "runtime_state.h"
+#include "savestate.h"
+#include "snapshot_hooks.h"
+#include "snes/console.h"
+#include "snes/ppu.h"
+#include "state_stream.h"
+#include "ws_geometry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A main loop counting in $0010 with NMI on; the NMI routine counts in $0012.
+std::vector<uint8_t> looping_image() {
+    const std::vector<uint8_t> reset = {
+        0x18, 0xFB, 0xC2, 0x30, 0xA2, 0xFF, 0x01, 0x9A, // CLC XCE REP #$30 LDX #$01FF TXS
+        0xE2, 0x20, 0xA9, 0x80, 0x8D, 0x00, 0x42,       // SEP #$20 LDA #$80 STA $4200
+        0xC2, 0x20, 0xE6, 0x10, 0x80, 0xFC,             // REP #$20; INC $10; BRA
+    };
+    return game_test_image({{0x8000, reset}, {0xA968, {0xE6, 0x12, 0x40}}});
+}
+
+void mark_scene() {
+    ws_set_widescreen(true);
+    WsFrameState& s = *ws_frame_state();
+    s.primed = 1;
+    s.world_valid[1] = 1;
+    s.origin_valid[0] = 1;
+    s.signature_valid = 1;
+    s.definitions_bank = 0x5A;
+    s.tile_offset_x = -3;
+    s.tile_offset_y = 4;
+    s.layout = 1;
+    s.grace = 2;
+    s.world_x[1] = 1234;
+    s.origin_y[0] = 77;
+    s.signature.level = 0x2D;
+    s.signature.terrain_layer = 1;
+    ws_set_view_offset(-7);
+    ws_set_scene_wide(true);
+}
+
+void expect_scene() {
+    const WsFrameState& s = *ws_frame_state();
+    EXPECT_EQ(s.primed, 1);
+    EXPECT_EQ(s.world_valid[1], 1);
+    EXPECT_EQ(s.origin_valid[0], 1);
+    EXPECT_EQ(s.signature_valid, 1);
+    EXPECT_EQ(s.definitions_bank, 0x5A);
+    EXPECT_EQ(s.tile_offset_x, -3);
+    EXPECT_EQ(s.tile_offset_y, 4);
+    EXPECT_EQ(s.layout, 1);
+    EXPECT_EQ(s.grace, 2);
+    EXPECT_EQ(s.world_x[1], 1234u);
+    EXPECT_EQ(s.origin_y[0], 77u);
+    EXPECT_EQ(s.signature.level, 0x2D);
+    EXPECT_EQ(ws_view_offset(), -7);
+    EXPECT_TRUE(ws_active());
+}
+
+void forget_scene() {
+    ws_frame_decision_reset();
+    ws_set_view_offset(0);
+    ws_set_scene_wide(false);
+}
+
+struct SnapshotHooksTest : GameHostTest {
+    std::string path;
+    void SetUp() override {
+        GameHostTest::SetUp();
+        path = "/tmp/qvr1_host_state_" + std::to_string(getpid()) + ".sav";
+    }
+    void TearDown() override {
+        std::remove(path.c_str());
+        GameHostTest::TearDown();
+    }
+};
+
+TEST_F(SnapshotHooksTest, HostSectionRoundTripsInsideAStateFile) {
+    boot(looping_image());
+    for (int i = 0; i < 3; ++i) runtime_run_frame(0);
+    mark_scene();
+    g_io.hdma_enable_shadow = 0x05;
+    const RecompCpu cpu = g_cpu;
+    const GameFrameState frame = *game_frame_state();
+    const uint32_t counter = g_runtime_frame.frame_counter;
+    const uint16_t loops = static_cast<uint16_t>(runtime_wram()[0x10] | runtime_wram()[0x11] << 8);
+    ASSERT_TRUE(savestate_write_file(path.c_str()));
+
+    for (int i = 0; i < 2; ++i) runtime_run_frame(0);
+    forget_scene();
+    g_io.hdma_enable_shadow = 0;
+    ASSERT_NE(g_cpu.master_clock, cpu.master_clock);
+
+    ASSERT_TRUE(savestate_read_file(path.c_str()));
+    EXPECT_EQ(std::memcmp(&g_cpu, &cpu, offsetof(RecompCpu, wram)), 0);
+    EXPECT_EQ(g_cpu.wram, runtime_wram());
+    EXPECT_EQ(g_cpu.master_clock, cpu.master_clock);
+    EXPECT_EQ(game_frame_state()->resume_pc, frame.resume_pc);
+    EXPECT_EQ(game_frame_state()->deadline, frame.deadline);
+    EXPECT_EQ(game_frame_state()->started, 1);
+    EXPECT_EQ(game_frame_state()->last_result, frame.last_result);
+    EXPECT_EQ(g_runtime_frame.frame_counter, counter);
+    EXPECT_EQ(g_io.hdma_enable_shadow, 0x05);
+    EXPECT_EQ(g_io.pace_last_clock, cpu.master_clock) << "re-anchored after the load";
+    EXPECT_EQ(runtime_console()->clock_anchor, cpu.master_clock);
+    EXPECT_EQ(runtime_wram()[0x10] | runtime_wram()[0x11] << 8, loops);
+    expect_scene();
+
+    // The machine runs on from the restored state.
+    runtime_run_frame(0);
+    EXPECT_EQ(game_is_running(), 1u);
+    EXPECT_EQ(g_cpu.s, 0x01FF);
+}
+
+TEST_F(SnapshotHooksTest, ColdStateLoadRebuildsTheWidescreenState) {
+    boot(looping_image());
+    runtime_run_frame(0);
+    mark_scene();
+    ASSERT_TRUE(savestate_write_file(path.c_str()));
+    for (const char* value : {"0", "1"}) {
+        env_set("QVR1_WS_COLD_STATE_LOAD", value);
+        forget_scene();
+        ASSERT_TRUE(savestate_read_file(path.c_str()));
+        if (value[0] == '0') {
+            expect_scene();
+        } else {
+            EXPECT_EQ(ws_frame_state()->primed, 0);
+            EXPECT_EQ(ws_frame_state()->signature_valid, 0);
+            EXPECT_FALSE(ws_active());
+        }
+    }
+}
+
+TEST_F(SnapshotHooksTest, OlderImagesSkipTheWidescreenSectionAndResetIt) {
+    boot(looping_image());
+    runtime_run_frame(0);
+    // Only the 120-byte block is read back: a version 7 image ends there.
+    std::vector<uint8_t> image(kHostTimingBlockBytes + (2u << 20));
+    StateStreamMem out;
+    state_stream_mem_init(&out, image.data(), image.size(), true);
+    game_snapshot_save_hook(&out.base);
+    ASSERT_FALSE(out.base.failed);
+    const uint64_t clock = g_cpu.master_clock;
+
+    mark_scene();
+    g_cpu.master_clock = 99;
+    runtime_console()->ppu->vram_inc = 0x80;
+    StateStreamMem in;
+    state_stream_mem_init(&in, image.data(), kHostTimingBlockBytes, false);
+    EXPECT_FALSE(game_snapshot_load_hook(&in.base, 7));
+    EXPECT_FALSE(in.base.failed);
+    EXPECT_EQ(g_cpu.master_clock, clock);
+    game_after_load_hook(7);
+    EXPECT_EQ(ws_frame_state()->primed, 0) << "widescreen caches reset";
+    EXPECT_FALSE(ws_active());
+    const PpuState* ppu = runtime_console()->ppu;
+    EXPECT_EQ(ppu->vram_inc, 1);
+    EXPECT_EQ(ppu->vram_inc_high, 1);
+    EXPECT_EQ(ppu->vram_remap, 0);
+}
+
+struct WsSectionTest : GameHostTest {
+    std::vector<uint8_t> section;
+    void SetUp() override {
+        GameHostTest::SetUp();
+        mark_scene();
+        section.resize(kWsSnapshotHeaderBytes + kWsTileBlobLimit / 64 + (1u << 20));
+        StateStreamMem out;
+        state_stream_mem_init(&out, section.data(), section.size(), true);
+        ws_snapshot_save(&out.base);
+        ASSERT_FALSE(out.base.failed);
+        section.resize(out.position);
+    }
+    bool load(const std::vector<uint8_t>& bytes) {
+        StateStreamMem in;
+        state_stream_mem_init(&in, const_cast<uint8_t*>(bytes.data()), bytes.size(), false);
+        return ws_snapshot_load(&in.base);
+    }
+    static void put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+};
+
+TEST_F(WsSectionTest, HeaderAndBlobSizes) {
+    ASSERT_GT(section.size(), kWsSnapshotHeaderBytes);
+    const uint32_t tile = section[8] | section[9] << 8 | section[10] << 16 | section[11] << 24;
+    const uint32_t stream = section[12] | section[13] << 8 | section[14] << 16 | section[15] << 24;
+    EXPECT_EQ(section[0] | section[1] << 8 | section[2] << 16 | section[3] << 24, kWsSnapshotMagic);
+    EXPECT_GT(tile, 0u);
+    EXPECT_EQ(stream, kWsStreamBlobBytes);
+    EXPECT_EQ(section.size(), kWsSnapshotHeaderBytes + tile + stream);
+    forget_scene();
+    ws_set_widescreen(true);
+    EXPECT_TRUE(load(section));
+    expect_scene();
+}
+
+TEST_F(WsSectionTest, RefusedHeadersChangeNothing) {
+    struct Case {
+        const char* what;
+        size_t at;
+        uint32_t value;
+        bool byte;
+    };
+    const Case cases[] = {
+        {"magic", 0, 0x38535745, false},
+        {"version", 4, 2, false},
+        {"tile size 0", 8, 0, false},
+        {"tile size above 64 MiB", 8, kWsTileBlobLimit + 1, false},
+        {"stream size 0", 12, 0, false},
+        {"stream size above 1 MiB", 12, kWsStreamBlobLimit + 1, false},
+        {"state word 1 = 3", 64, 3, false},
+        {"state word 2 = -1", 68, 0xFFFFFFFF, false},
+        {"signature byte 4", 96, 4, true},
+        {"signature byte -2", 96, 0xFE, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bad = section;
+        if (c.byte)
+            bad[c.at] = static_cast<uint8_t>(c.value);
+        else
+            put32(bad, c.at, c.value);
+        forget_scene();
+        ws_set_widescreen(true);
+        ws_frame_state()->world_x[0] = 42;
+        EXPECT_FALSE(load(bad)) << c.what;
+        EXPECT_EQ(ws_frame_state()->world_x[0], 42u) << c.what;
+        EXPECT_EQ(ws_frame_state()->primed, 0) << c.what;
+    }
+    // A blob the extension rejects.
+    std::vector<uint8_t> bad = section;
+    put32(bad, 12, 100);
+    bad.resize(section.size() - kWsStreamBlobBytes + 100);
+    EXPECT_FALSE(load(bad));
+}
+
+TEST_F(WsSectionTest, ALayoutWithoutCalibrationClearsTheSceneButKeepsSceneWide) {
+    std::vector<uint8_t> b = section;
+    put32(b, 64, 2);   // state word 1
+    b[24] = 0;         // decision byte 0
+    b[23] = 1;         // scene-wide
+    forget_scene();
+    ws_set_widescreen(true);
+    ASSERT_TRUE(load(b));
+    const WsFrameState& s = *ws_frame_state();
+    EXPECT_EQ(s.primed, 0);
+    EXPECT_EQ(s.layout, 0);
+    EXPECT_EQ(s.tile_offset_x, 0);
+    EXPECT_EQ(s.tile_offset_y, 0);
+    EXPECT_EQ(s.grace, 0);
+    EXPECT_EQ(s.world_x[1], 1234u) << "positions stay";
+    EXPECT_TRUE(ws_active()) << "the saved scene-wide flag is applied last";
+}
+
+} // namespace

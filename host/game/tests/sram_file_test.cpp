@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "sram_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Each test runs in a fresh working directory.
+struct SramFileTest : ::testing::Test {
+    char old_cwd[4096];
+    std::string dir;
+    SramTracker t;
+    uint8_t sram[kSramFileBytes];
+    char err[256];
+
+    void SetUp() override {
+        ASSERT_NE(getcwd(old_cwd, sizeof old_cwd), nullptr);
+        char tmpl[] = "/tmp/qvr1_sram_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+        std::memset(&t, 0xCC, sizeof t);
+        for (size_t i = 0; i < sizeof sram; ++i) sram[i] = static_cast<uint8_t>(i);
+        err[0] = 0;
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(old_cwd), 0);
+        std::string cmd = "rm -rf '" + dir + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    static void write_file(const char* path, size_t n, uint8_t fill) {
+        mkdir("saves", 0777);
+        std::vector<uint8_t> b(n + 1, fill);
+        FILE* f = std::fopen(path, "wb");
+        ASSERT_NE(f, nullptr);
+        if (n > 0) std::fwrite(b.data(), 1, n, f);
+        std::fclose(f);
+    }
+    static std::vector<uint8_t> read_file(const char* path) {
+        std::vector<uint8_t> b;
+        FILE* f = std::fopen(path, "rb");
+        if (!f) return b;
+        int c;
+        while ((c = std::fgetc(f)) != EOF) b.push_back(static_cast<uint8_t>(c));
+        std::fclose(f);
+        return b;
+    }
+    static bool exists(const char* path) {
+        struct stat st;
+        return stat(path, &st) == 0;
+    }
+    std::string temp_name() const { return "saves/save.srm." + std::to_string(getpid()) + ".tmp"; }
+};
+
+const char kWriteError[] =
+    "Cannot write saves/save.srm. Check the save folder and available disk space. Your previous file has not been "
+    "replaced.";
+
+TEST_F(SramFileTest, NoFileMakesTheRamTheBaselineAndTheFirstChangeWritesIt) {
+    ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
+    EXPECT_EQ(t.valid, 1);
+    EXPECT_EQ(t.retry_countdown, 0u);
+    // Unchanged: nothing is written, not even when forced.
+    EXPECT_TRUE(sram_save(&t, sram, sizeof sram, false, err, sizeof err));
+    EXPECT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+    EXPECT_FALSE(exists("saves"));
+
+    sram[100] ^= 0xFF;
+    EXPECT_TRUE(sram_save(&t, sram, sizeof sram, false, err, sizeof err));
+    EXPECT_EQ(read_file("saves/save.srm"), std::vector<uint8_t>(sram, sram + sizeof sram));
+    EXPECT_FALSE(exists(temp_name().c_str()));
+
+    // And it loads back.
+    uint8_t again[kSramFileBytes] = {};
+    SramTracker t2;
+    ASSERT_TRUE(sram_load(&t2, again, sizeof again, err, sizeof err));
+    EXPECT_EQ(std::memcmp(again, sram, sizeof sram), 0);
+    EXPECT_EQ(std::memcmp(t2.last_saved, sram, sizeof sram), 0);
+}
+
+TEST_F(SramFileTest, OnlyAFileOfExactly2048BytesLoads) {
+    for (size_t n : {size_t{2047}, size_t{2049}, size_t{0}}) {
+        write_file("saves/save.srm", n, 0x5A);
+        EXPECT_FALSE(sram_load(&t, sram, sizeof sram, err, sizeof err)) << n;
+        EXPECT_STREQ(err,
+                     "Cannot load (expected exactly 2048 bytes) saves/save.srm. Check the save folder and available "
+                     "disk space. Your previous file has not been replaced.");
+        EXPECT_EQ(t.valid, 0);
+        EXPECT_EQ(sram[5], 5) << "the SRAM keeps its content";
+        // An invalid tracker never saves.
+        sram[5] = 0x77;
+        EXPECT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+        sram[5] = 5;
+    }
+    write_file("saves/save.srm", 2048, 0x5A);
+    ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
+    EXPECT_EQ(sram[5], 0x5A);
+}
+
+TEST_F(SramFileTest, WrongRamSizeIsRefused) {
+    EXPECT_FALSE(sram_load(&t, sram, 1024, err, sizeof err));
+    EXPECT_NE(std::strstr(err, "Cannot load (unexpected cartridge RAM size) saves/save.srm."), nullptr);
+    EXPECT_FALSE(sram_load(&t, nullptr, kSramFileBytes, err, sizeof err));
+    ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
+    EXPECT_FALSE(sram_save(&t, sram, 4096, false, err, sizeof err));
+    EXPECT_NE(std::strstr(err, "Cannot save (unexpected cartridge RAM size)"), nullptr);
+    // An absent or empty error buffer is left alone.
+    EXPECT_FALSE(sram_error_text(nullptr, 10, "read"));
+    char one[2] = "z";
+    EXPECT_FALSE(sram_error_text(one, 0, "read"));
+    EXPECT_STREQ(one, "z");
+}
+
+TEST_F(SramFileTest, FailedWriteKeepsTheOldFileThenRetriesAfterSixtyFrames) {
+    write_file("saves/save.srm", 2048, 0x11);
+    ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
+    // A leftover temporary file of another process is neither read nor removed.
+    write_file("saves/save.srm.1.tmp", 3, 0x99);
+    // A directory where the temporary file would go makes the write fail.
+    const std::string temp = temp_name();
+    ASSERT_EQ(mkdir(temp.c_str(), 0777), 0);
+
+    sram[0] = 0x22;
+    EXPECT_FALSE(sram_save(&t, sram, sizeof sram, false, err, sizeof err));
+    EXPECT_STREQ(err, kWriteError);
+    EXPECT_EQ(read_file("saves/save.srm"), std::vector<uint8_t>(2048, 0x11));
+    EXPECT_EQ(t.retry_countdown, kSramRetryFrames);
+    EXPECT_EQ(t.last_saved[0], 0x11) << "the next attempt still sees the change";
+
+    ASSERT_EQ(rmdir(temp.c_str()), 0);
+    // Sixty unforced calls pass without an attempt.
+    for (uint32_t i = 0; i < kSramRetryFrames; ++i) {
+        err[0] = 0;
+        EXPECT_TRUE(sram_save(&t, sram, sizeof sram, false, err, sizeof err));
+        EXPECT_EQ(read_file("saves/save.srm")[0], 0x11) << i;
+    }
+    EXPECT_EQ(t.retry_countdown, 0u);
+    EXPECT_TRUE(sram_save(&t, sram, sizeof sram, false, err, sizeof err));
+    EXPECT_EQ(read_file("saves/save.srm"), std::vector<uint8_t>(sram, sram + sizeof sram));
+    EXPECT_EQ(read_file("saves/save.srm.1.tmp").size(), 3u);
+}
+
+TEST_F(SramFileTest, ForcedSaveIgnoresTheCountdownAndAFailedMoveRemovesTheTemporaryFile) {
+    ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
+    // A non-empty directory in place of the save file: the rename fails after
+    // the temporary file was written.
+    ASSERT_EQ(mkdir("saves", 0777), 0);
+    ASSERT_EQ(mkdir("saves/save.srm", 0777), 0);
+    write_file("saves/save.srm/keep", 1, 0);
+    sram[1] = 0xAB;
+    EXPECT_FALSE(sram_save(&t, sram, sizeof sram, false, err, sizeof err));
+    EXPECT_FALSE(exists(temp_name().c_str()));
+    EXPECT_EQ(t.retry_countdown, kSramRetryFrames);
+
+    ASSERT_EQ(std::system("rm -rf saves/save.srm"), 0);
+    EXPECT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+    EXPECT_EQ(read_file("saves/save.srm")[1], 0xAB);
+    EXPECT_EQ(t.retry_countdown, 0u);
+}
+
+TEST(SramScene, MirrorSceneNeedsEveryValue) {
+    std::vector<uint8_t> w(0x20000, 0);
+    auto put16 = [&](size_t at, uint16_t v) {
+        w[at] = static_cast<uint8_t>(v);
+        w[at + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    auto scene = [&] {
+        std::fill(w.begin(), w.end(), 0);
+        put16(0x3E, 0x47);
+        put16(0x30, 0x2D);
+        put16(0x32, 1);
+        put16(0xD3, 0);
+        w[0xD5] = 0xDA;
+        put16(0x1B11, 0xBF00);
+        put16(0x1B23, 0xB000);
+        put16(0x1B25, 0xB000);
+    };
+    scene();
+    EXPECT_TRUE(mirror_scene_active(w.data()));
+    EXPECT_FALSE(mirror_scene_active(nullptr));
+    const size_t offsets[] = {0x3E, 0x30, 0x32, 0xD3, 0xD5, 0x1B11, 0x1B23, 0x1B25};
+    for (size_t at : offsets) {
+        scene();
+        w[at] ^= 0x01;
+        EXPECT_FALSE(mirror_scene_active(w.data())) << std::hex << at;
+    }
+    EXPECT_EQ(le16_at(w.data(), 0x1B11), 0xBF00);
+}
+
+} // namespace
