@@ -10,8 +10,8 @@ namespace {
 
 inline int irq_entry(RecompCpu* cpu, const char* name) {
     KIT_PROLOGUE(name, 0x00A990);
-    // SEI 2 and the native RTI 7 (the base table counts RTI's emulation-mode 6).
-    KIT_BLOCK(0x00A990, kit_cycles(kW16, kW16, {0x78, 0x40}) + 1);
+    // SEI 2 and RTI 7.
+    KIT_BLOCK(0x00A990, kit_cycles(kW16, kW16, {0x78, 0x40}));
     kit_sei(cpu); // SEI
     KIT_RTI();    // RTI
 }

@@ -61,6 +61,9 @@ enum : int { kW16 = 0, kW8 = 1 };
 // Cycles of one instruction for the widths (m, x: 1 = 8-bit).
 consteval int kit_op_cycles(int m, int x, uint8_t op) {
     int c = kCycles65816Base[op];
+    // RTI pulls the four-byte interrupt frame in every mode, so it takes the
+    // native count, as the interpreter charges it.
+    if (op == 0x40) return c + 1;
     switch (kit_cycles_detail::width_class(op)) {
     case 1: return c + (m ? 0 : 1);
     case 2: return c + (x ? 0 : 1);

@@ -774,6 +774,7 @@ KIT_INLINE int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t sit
 static inline int kit_rti(RecompCpu* cpu) {
     cpu->p = kit_pull8(cpu);
     tu_unpack_p(cpu);
+    kit_p_changed(cpu);
     kit_pull8(cpu);
     kit_pull8(cpu);
     kit_pull8(cpu);

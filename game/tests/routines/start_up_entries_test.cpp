@@ -51,7 +51,7 @@ TEST_F(StartUpEntryTest, IrqPullsTheFourByteFrameInEitherMode) {
     };
     const Case cases[] = {
         {false, false, false, 0x30}, {false, true, false, 0xCF}, {false, false, true, 0x30},
-        {false, true, true, 0x00},   {true, true, true, 0x30},
+        {false, true, true, 0x00},   {true, true, true, 0x30},   {true, true, true, 0xC3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "E " << c.emulation << " M " << c.m8 << " X " << c.x8 << " P $" << std::hex
@@ -66,7 +66,8 @@ TEST_F(StartUpEntryTest, IrqPullsTheFourByteFrameInEitherMode) {
         Outcome d = run_direct(variants[(entry.m8 ? 2 : 0) | (entry.x8 ? 1 : 0)], lbl::I_IRQ, entry);
         EXPECT_EQ(d.result, 0);
         EXPECT_EQ(d.cpu.s, 0x01F4) << "S moves by four";
-        EXPECT_EQ(d.cpu.p, c.pulled);
+        // In emulation mode M and X stay set whatever the pulled byte holds.
+        EXPECT_EQ(d.cpu.p, c.emulation ? (c.pulled | 0x30) : c.pulled);
         EXPECT_EQ(d.clocks, 9u * 8u);
         // The interpreter's RTI of the same bytes leaves the same state.
         Outcome i = run_interpreted_at(lbl::I_IRQ, entry);

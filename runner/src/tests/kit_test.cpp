@@ -656,7 +656,10 @@ TEST_F(KitTest, RtiPullsTheFourByteFrameInEveryMode) {
         EXPECT_EQ(g_cpu.flag_n, 1);
         EXPECT_EQ(g_cpu.flag_z, 1);
         EXPECT_EQ(g_cpu.flag_c, 1);
-        EXPECT_EQ(g_cpu.flag_m, 0);
+        // M and X come from the pulled byte in native mode; emulation mode
+        // keeps them set, as the interpreter's RTI does.
+        EXPECT_EQ(g_cpu.flag_m, e);
+        EXPECT_EQ(g_cpu.flag_x, e);
     }
 }
 
