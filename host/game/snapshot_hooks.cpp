@@ -1,4 +1,5 @@
 #include "snapshot_hooks.h"
+#include "le_bytes.h"
 
 #include "bus.h"
 #include "env.h"
@@ -26,18 +27,6 @@ struct SnapshotHookState {
 };
 SnapshotHookState g_snap = {};
 
-void put_u32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-void put_u64(uint8_t* p, uint64_t v) {
-    for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-uint32_t get_u32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
-}
-uint64_t get_u64(const uint8_t* p) { return get_u32(p) | static_cast<uint64_t>(get_u32(p + 4)) << 32; }
-int32_t get_i32(const uint8_t* p) { return static_cast<int32_t>(get_u32(p)); }
 
 // Widescreen header offsets.
 enum : size_t {

@@ -1,4 +1,5 @@
 #include "stream_state.h"
+#include "le_bytes.h"
 
 #include <cstring>
 
@@ -18,16 +19,10 @@ constexpr size_t kOffProxyBlock = 292;
 constexpr size_t kMaxProxyBlock = 2048;
 constexpr uint32_t kMaxColumns = 64;
 
-inline void put32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = (uint8_t)(v >> (8 * i));
-}
 
-inline uint32_t get32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
 
 bool header_matches(const uint8_t* b, uint32_t version, size_t size) {
-    return std::memcmp(b, "ZVS1", 4) == 0 && get32(b + 4) == version && get32(b + 8) == size;
+    return std::memcmp(b, "ZVS1", 4) == 0 && get_u32(b + 4) == version && get_u32(b + 8) == size;
 }
 
 } // namespace
@@ -41,12 +36,12 @@ bool stream_state_save(uint8_t* buffer, size_t length) {
     // are written as zeros.
     uint8_t image[kStreamStateSize] = {};
     std::memcpy(image, "ZVS1", 4);
-    put32(image + 4, 2);
-    put32(image + 8, (uint32_t)kStreamStateSize);
+    put_u32(image + 4, 2);
+    put_u32(image + 8, (uint32_t)kStreamStateSize);
     image[kOffSceneWide] = ws_active() ? 1 : 0;
-    put32(image + kOffViewOffset, (uint32_t)ws_view_offset());
+    put_u32(image + kOffViewOffset, (uint32_t)ws_view_offset());
     const size_t proxy_size = margin_proxy_block_size();
-    put32(image + kOffProxySize, (uint32_t)proxy_size);
+    put_u32(image + kOffProxySize, (uint32_t)proxy_size);
     if (proxy_size > kMaxProxyBlock || !margin_proxy_block_save(image + kOffProxyBlock, proxy_size)) return false;
     std::memcpy(buffer, image, sizeof image);
     return true;
@@ -58,7 +53,7 @@ bool stream_state_load(const uint8_t* buffer, size_t length) {
         if (!header_matches(buffer, 1, kStreamStateSizeV1)) return false;
     } else if (length == kStreamStateSize) {
         if (!header_matches(buffer, 2, kStreamStateSize)) return false;
-        const uint32_t proxy_size = get32(buffer + kOffProxySize);
+        const uint32_t proxy_size = get_u32(buffer + kOffProxySize);
         if (proxy_size != margin_proxy_block_size() || proxy_size > kMaxProxyBlock) return false;
         if (buffer[kOffUnique] > kMaxColumns || buffer[kOffRequired] > kMaxColumns) return false;
         if (!margin_proxy_block_load(buffer + kOffProxyBlock, proxy_size)) return false;
@@ -67,7 +62,7 @@ bool stream_state_load(const uint8_t* buffer, size_t length) {
     }
     if (buffer[kOffUnique] > kMaxColumns || buffer[kOffRequired] > kMaxColumns) return false;
     ws_set_scene_wide(buffer[kOffSceneWide] != 0);
-    ws_set_view_offset((int32_t)get32(buffer + kOffViewOffset)); // clamped to the current margin
+    ws_set_view_offset((int32_t)get_u32(buffer + kOffViewOffset)); // clamped to the current margin
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Generic frame hook and host snapshot section for cartridges other than the
 // game.
 #include "generic_hooks.h"
+#include "le_bytes.h"
 
 #include "bus.h"
 #include "interp_bridge.h"
@@ -166,17 +167,6 @@ uint64_t generic_frame_hook() {
 
 namespace {
 
-void put_u32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-void put_u64(uint8_t* p, uint64_t v) {
-    for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-uint32_t get_u32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
-}
-uint64_t get_u64(const uint8_t* p) { return get_u32(p) | static_cast<uint64_t>(get_u32(p + 4)) << 32; }
 
 // The CPU record field by field (56 bytes, the WRAM pointer stored as 0).
 constexpr uint32_t kCpuRecordBytes = 56;

@@ -1,5 +1,6 @@
 // Snapshot entry points, state files and the saves directory.
 #include "savestate.h"
+#include "le_bytes.h"
 
 #include "apu_sync.h"
 #include "generic_hooks.h"
@@ -43,13 +44,6 @@ struct SavesState {
 };
 SavesState g_saves = {"saves"};
 
-uint32_t get_u32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
-}
-void put_u32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 const GameHooks* hooks() { return runtime_game_hooks(); }
 

@@ -1,5 +1,6 @@
 // Trace files and frame dumps.
 #include "trace.h"
+#include "le_bytes.h"
 
 #include "digest.h"
 #include "env.h"
@@ -96,14 +97,6 @@ ApuState* trace_apu() {
     return c ? c->apu : nullptr;
 }
 
-void put16(uint8_t* p, uint32_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-void put32(uint8_t* p, uint32_t v) {
-    put16(p, v);
-    put16(p + 2, v >> 16);
-}
 
 void close_file(FILE** f) {
     if (*f) std::fclose(*f);
@@ -149,8 +142,8 @@ void trace_dspout_frame() {
     }
     for (uint32_t c = t.count; c != st.ring_write; ++c) {
         uint8_t b[4];
-        put16(b, static_cast<uint16_t>(st.ring[c & kDspRingMask][0]));
-        put16(b + 2, static_cast<uint16_t>(st.ring[c & kDspRingMask][1]));
+        put_u16(b, static_cast<uint16_t>(st.ring[c & kDspRingMask][0]));
+        put_u16(b + 2, static_cast<uint16_t>(st.ring[c & kDspRingMask][1]));
         std::fwrite(b, 1, sizeof b, t.file);
     }
     t.count = st.ring_write;
@@ -192,14 +185,14 @@ void bmp_header(uint8_t h[kBmpHeaderBytes], int width, int height) {
     std::memset(h, 0, kBmpHeaderBytes);
     h[0] = 'B';
     h[1] = 'M';
-    put32(h + 2, bytes + 54);
-    put32(h + 10, 54);
-    put32(h + 14, 40);
-    put32(h + 18, static_cast<uint32_t>(width));
-    put32(h + 22, static_cast<uint32_t>(-height));
-    put16(h + 26, 1);
-    put16(h + 28, 32);
-    put32(h + 34, bytes);
+    put_u32(h + 2, bytes + 54);
+    put_u32(h + 10, 54);
+    put_u32(h + 14, 40);
+    put_u32(h + 18, static_cast<uint32_t>(width));
+    put_u32(h + 22, static_cast<uint32_t>(-height));
+    put_u16(h + 26, 1);
+    put_u16(h + 28, 32);
+    put_u32(h + 34, bytes);
 }
 
 bool bmp_write_frame(const char* path, const uint32_t* pixels, int width, int height) {
@@ -215,7 +208,7 @@ bool bmp_write_frame(const char* path, const uint32_t* pixels, int width, int he
         int done = 0;
         while (ok && done < width) {
             int n = width - done < 1024 ? width - done : 1024;
-            for (int x = 0; x < n; ++x) put32(row + 4 * x, src[done + x]);
+            for (int x = 0; x < n; ++x) put_u32(row + 4 * x, src[done + x]);
             ok = std::fwrite(row, 4, static_cast<size_t>(n), f) == static_cast<size_t>(n);
             done += n;
         }

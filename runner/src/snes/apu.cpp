@@ -1,4 +1,5 @@
 #include "apu.h"
+#include "le_bytes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -393,13 +394,7 @@ struct ApuLoadScratch {
 };
 ApuLoadScratch g_apu_load;
 
-void put_u32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; i++) p[i] = (uint8_t)(v >> (8 * i));
-}
 
-uint32_t get_u32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
 
 void pack_registers(const ApuState* apu, uint8_t* b) {
     std::memset(b, 0, kRegBlockBytes);

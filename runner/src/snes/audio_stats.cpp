@@ -1,4 +1,5 @@
 #include "audio_stats.h"
+#include "le_bytes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,14 +106,7 @@ void note_diff(uint64_t* count, double* sq_sum, double* max, double d) {
     (*count)++;
 }
 
-void put_u16(uint8_t* p, uint16_t v) {
-    p[0] = (uint8_t)v;
-    p[1] = (uint8_t)(v >> 8);
-}
 
-void put_u32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; i++) p[i] = (uint8_t)(v >> (8 * i));
-}
 
 } // namespace
 

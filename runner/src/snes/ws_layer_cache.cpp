@@ -1,4 +1,5 @@
 #include "ws_layer_cache.h"
+#include "le_bytes.h"
 
 #include <cstring>
 
@@ -13,13 +14,7 @@ WsCacheGlobals g_ws_cache = {};
 constexpr uint32_t kWsStateVersion = 2;
 constexpr uint32_t kWsStateLayers = 2;
 
-void put_u32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = (uint8_t)(v >> (8 * i));
-}
 
-uint32_t get_u32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
 
 } // namespace
 
