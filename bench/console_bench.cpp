@@ -6,40 +6,6 @@
 
 #include "cart.h"
 #include "console.h"
-#include "console_links.h"
-
-// Stand-ins for the neighbours the console calls, for builds that do not
-// link them. A general DMA from ROM to the WRAM port touches none of them.
-#define WEAK __attribute__((weak))
-namespace {
-alignas(16) uint8_t g_neighbour_record[64];
-}
-WEAK ApuState* apu_create() { return reinterpret_cast<ApuState*>(g_neighbour_record); }
-WEAK void apu_free(ApuState*) {}
-WEAK void apu_reset(ApuState*) {}
-WEAK void apu_step(ApuState*) {}
-WEAK void apu_save_state(ApuState*, StateStream*) {}
-WEAK uint8_t apu_out_port(const ApuState*, int) { return 0; }
-WEAK void audio_stats_set_apu_phase(int) {}
-WEAK void audio_stats_note_cpu_port_read(int, uint8_t) {}
-WEAK PpuState* ppu_create() { return reinterpret_cast<PpuState*>(g_neighbour_record); }
-WEAK void ppu_free(PpuState*) {}
-WEAK void ppu_reset(PpuState*) {}
-WEAK uint8_t ppu_read(PpuState*, uint8_t) { return 0; }
-WEAK void ppu_write(PpuState*, uint8_t, uint8_t) {}
-WEAK void ppu_save_state(PpuState*, StateStream*) {}
-WEAK void ppu_save_latches(PpuState*, StateStream*) {}
-WEAK void ppu_reset_latches(PpuState*) {}
-WEAK void apu_sync_cpu_port() {}
-WEAK void apu_port_write(uint16_t, uint8_t) {}
-WEAK int interp_bridge_is_active() { return 0; }
-WEAK void io_hdmaen_shadow_set(uint8_t) {}
-WEAK bool bus_off_rails_raise() { return false; }
-WEAK const uint8_t* rom_pointer(uint32_t addr24) {
-    CartState* cart = console_instance()->cart;
-    const uint8_t* p = cart_rom_pointer(cart, (uint8_t)(addr24 >> 16), (uint16_t)addr24);
-    return p ? p : cart->rom;
-}
 
 namespace {
 
