@@ -69,10 +69,29 @@ __attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t add
     return v;
 }
 
+// A read of a plain ROM page (instruction fetch, tables) as read8_slow would
+// do it: such a page lies outside the system banks' $2000-$5FFF, so it is
+// never volatile nor an APU port, and bus_read8 answers it from the page table.
+static inline bool rom_page_read(RecompCpu* cpu, uint32_t addr24, uint8_t* out) {
+    if (addr24 >> 24) return false;
+    const uint8_t* page = g_bus_rom_pages[addr24 >> 13];
+    if (!page) return false;
+    g_bridge_bus.access_acc += kBridgeAccessOne | bridge_access_clocks(addr24);
+    *g_bus.bus_address_slot = addr24;
+    const uint8_t v = page[addr24 & 0x1FFF];
+    cpu->open_bus = v;
+    *out = v;
+    return true;
+}
+
 uint8_t bridge_read8(void* user, uint32_t addr24) {
     RecompCpu* cpu = as_cpu(user);
     int32_t off = wram_access(addr24);
-    if (__builtin_expect(off < 0, 0)) return read8_slow(cpu, addr24);
+    if (__builtin_expect(off < 0, 0)) {
+        uint8_t v;
+        if (rom_page_read(cpu, addr24, &v)) return v;
+        return read8_slow(cpu, addr24);
+    }
     g_bridge_bus.access_acc += kBridgeAccessOne | 8;
     *g_bus.bus_address_slot = addr24;
     uint8_t v = cpu->wram[off];

@@ -68,7 +68,7 @@ constexpr auto kOpCallOrJump = [] {
     return t;
 }();
 
-bool irq_pending(const Interp65816& c) {
+__attribute__((always_inline)) inline bool irq_pending(const Interp65816& c) {
     if (c.flag_i) return false;
     ConsoleState* con = g_bus.console;
     if (!con) return false;
@@ -506,7 +506,7 @@ int step_loop(Run& r) {
 
         if (!speculation_active()) {
             if (g_bus.console) console_advance_clock(g_bus.console, cpu->master_clock);
-            if (g_bus.cart) cart_run_coprocessor(g_bus.cart, cpu->master_clock);
+            if (g_bus.cart && cart_has_coprocessor(g_bus.cart)) cart_run_coprocessor(g_bus.cart, cpu->master_clock);
             if (!sa1_frame()) {
                 g_bridge_bus.apu_pending_clocks += clocks;
                 if (g_bridge_bus.apu_pending_clocks >= 4096) bridge_apu_flush(cpu);

@@ -67,6 +67,11 @@ inline void cart_note_bus_address(CartState* cart, uint8_t bank, uint16_t addr) 
 }
 
 void cart_run_coprocessor(CartState* cart, uint64_t master_clock);
+// True when the cartridge carries a chip that cart_run_coprocessor runs; without
+// one the call does nothing, so per-instruction callers may skip it.
+inline bool cart_has_coprocessor(const CartState* cart) {
+    return cart->gsu || cart->cx4 || cart->dsp1 || cart->sa1;
+}
 
 uint8_t cart_read(CartState* cart, uint8_t bank, uint16_t addr);
 void cart_write(CartState* cart, uint8_t bank, uint16_t addr, uint8_t value);

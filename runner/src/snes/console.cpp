@@ -371,6 +371,17 @@ void console_advance_clock(ConsoleState* c, uint64_t target) {
         return;
     }
     uint64_t left = target - c->clock_anchor;
+    // The interpreter's per-instruction advance, as console_advance_beam's
+    // own short path takes it: inside the line, no IRQ or auto-joypad read
+    // to watch.
+    if (left != 0 && c->hpos < kClocksPerLine && c->vpos < kLinesPerFrame && left < kClocksPerLine - c->hpos &&
+        !c->h_irq_enable && !c->v_irq_enable && c->auto_joypad_busy == 0 &&
+        !(c->auto_joypad_enable && c->vpos == kVblankLine && c->hpos == 0)) {
+        c->hpos = (uint16_t)(c->hpos + left);
+        c->in_vblank = c->vpos >= kVblankLine;
+        c->clock_anchor = target;
+        return;
+    }
     while (left) {
         uint32_t chunk = left > 0xFFFFFFFFull ? 0xFFFFFFFFu : (uint32_t)left;
         console_advance_chunk(c, chunk);
