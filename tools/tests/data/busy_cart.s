@@ -102,26 +102,6 @@ nmi:
 unexpected:
     rti
 
-.segment "RODATA"
-; {destination, count, bytes}, ..., {entry, 0}
-stream:
-    .word $0200, 4
-    .byte $00, $04, $00, $04        ; directory entry 0: start and loop at $0400
-    .word $0400, 18
-    .byte $B0, $01, $34, $56, $67, $77, $66, $54, $31, $B3, $0F, $DC
-    .byte $BA, $A9, $99, $AA, $BC, $DF
-    .word $0300, 98
-    .byte $8F, $5D, $F2, $8F, $02, $F3, $8F, $00, $F2, $8F, $40, $F3
-    .byte $8F, $01, $F2, $8F, $40, $F3, $8F, $02, $F2, $8F, $00, $F3
-    .byte $8F, $03, $F2, $8F, $18, $F3, $8F, $04, $F2, $8F, $00, $F3
-    .byte $8F, $05, $F2, $8F, $FF, $F3, $8F, $06, $F2, $8F, $E0, $F3
-    .byte $8F, $0C, $F2, $8F, $7F, $F3, $8F, $1C, $F2, $8F, $7F, $F3
-    .byte $8F, $2C, $F2, $8F, $00, $F3, $8F, $3C, $F2, $8F, $00, $F3
-    .byte $8F, $4D, $F2, $8F, $00, $F3, $8F, $6C, $F2, $8F, $20, $F3
-    .byte $8F, $5C, $F2, $8F, $00, $F3, $8F, $4C, $F2, $8F, $01, $F3
-    .byte $2F, $FE
-    .word $0300, 0
-
 .segment "HEADER"
     .byte "BUSY CART            "   ; 21-character title
     .byte $20               ; LoROM, slow ROM
