@@ -2,6 +2,7 @@
 #include "le_bytes.h"
 
 #include "bus.h"
+#include "host_block.h"
 #include "env.h"
 #include "frame_decision.h"
 #include "game_hooks.h"
@@ -166,22 +167,9 @@ bool ws_snapshot_load(StateStream* stream) {
 }
 
 void game_snapshot_save_hook(StateStream* stream) {
-    uint8_t b[kHostTimingBlockBytes] = {};
+    uint8_t b[kHostTimingBlockBytes];
     const GameFrameState& g = *game_frame_state();
-    RecompCpu copy = g_cpu;
-    copy.wram = nullptr;
-    std::memcpy(b, &copy, sizeof copy);
-    put_u32(b + 56, g.resume_pc & 0xFFFFFF);
-    put_u64(b + 64, g.deadline);
-    put_u64(b + 72, g_bus.io_touch);
-    put_u64(b + 80, g_bus.apu_touch);
-    put_u64(b + 88, g_io.pace_last_touch);
-    put_u64(b + 96, g_io.pace_last_clock);
-    put_u32(b + 104, g.last_result);
-    put_u32(b + 108, g_runtime_frame.frame_counter);
-    b[112] = g.started;
-    b[113] = g_io.hdma_enable_shadow;
-    b[114] = g_io.fastrom;
+    host_block_pack(b, HostBlockFrame{g.resume_pc, g.deadline, g.last_result, g.started, 0});
     state_transfer(stream, b, sizeof b);
     ws_snapshot_save(stream);
 }
@@ -192,19 +180,12 @@ bool game_snapshot_load_hook(StateStream* stream, uint32_t version) {
     g_snap.ws_restored = false;
     if (state_stream_failed(stream)) return false;
     GameFrameState& g = *game_frame_state();
-    std::memcpy(&g_cpu, b, sizeof g_cpu);
-    g_cpu.wram = runtime_wram();
-    g.resume_pc = get_u32(b + 56) & 0xFFFFFF;
-    g.deadline = get_u64(b + 64);
-    g_bus.io_touch = get_u64(b + 72);
-    g_bus.apu_touch = get_u64(b + 80);
-    g_io.pace_last_touch = get_u64(b + 88);
-    g_io.pace_last_clock = get_u64(b + 96);
-    g.last_result = get_u32(b + 104);
-    g_runtime_frame.frame_counter = get_u32(b + 108);
-    g.started = b[112] ? 1 : 0;
-    g_io.hdma_enable_shadow = b[113];
-    g_io.fastrom = b[114] & 1;
+    HostBlockFrame f{};
+    host_block_unpack(b, &f);
+    g.resume_pc = f.resume_pc;
+    g.deadline = f.deadline;
+    g.last_result = f.last_result;
+    g.started = f.started;
     if (version >= 8) g_snap.ws_restored = ws_snapshot_load(stream);
     return g_snap.ws_restored;
 }

@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host_block.h"
+
 struct StateStream;
 
-constexpr size_t kHostTimingBlockBytes = 120;
+constexpr size_t kHostTimingBlockBytes = kHostBlockBytes;
 constexpr size_t kWsSnapshotHeaderBytes = 104;
 constexpr uint32_t kWsSnapshotMagic = 0x38535744; // "ZWS8"
 constexpr uint32_t kWsSnapshotVersion = 1;

@@ -4,6 +4,7 @@
 #include "le_bytes.h"
 
 #include "bus.h"
+#include "host_block.h"
 #include "interp_bridge.h"
 #include "io_routing.h"
 #include "recomp_cpu.h"
@@ -168,61 +169,14 @@ uint64_t generic_frame_hook() {
 namespace {
 
 
-// The CPU record field by field (56 bytes, the WRAM pointer stored as 0).
-constexpr uint32_t kCpuRecordBytes = 56;
-static_assert(kCpuRecordBytes == sizeof(RecompCpu));
 
-void pack_cpu(const RecompCpu* c, uint8_t* b) {
-    std::memset(b, 0, kCpuRecordBytes);
-    b[0] = static_cast<uint8_t>(c->a), b[1] = static_cast<uint8_t>(c->a >> 8);
-    b[2] = static_cast<uint8_t>(c->x), b[3] = static_cast<uint8_t>(c->x >> 8);
-    b[4] = static_cast<uint8_t>(c->y), b[5] = static_cast<uint8_t>(c->y >> 8);
-    b[6] = static_cast<uint8_t>(c->s), b[7] = static_cast<uint8_t>(c->s >> 8);
-    b[8] = static_cast<uint8_t>(c->d), b[9] = static_cast<uint8_t>(c->d >> 8);
-    b[10] = c->db, b[11] = c->pb, b[12] = c->entry_kind, b[13] = c->p;
-    const uint8_t flags[10] = {c->flag_m, c->flag_x, c->flag_e, c->flag_n, c->flag_v,
-                               c->flag_z, c->flag_c, c->flag_i, c->flag_d, c->open_bus};
-    std::memcpy(b + 14, flags, sizeof flags);
-    put_u64(b + 32, c->cycles);
-    put_u64(b + 40, c->master_clock);
-    put_u64(b + 48, c->prev_master_clock);
-}
-
-void unpack_cpu(RecompCpu* c, const uint8_t* b) {
-    c->a = static_cast<uint16_t>(b[0] | b[1] << 8);
-    c->x = static_cast<uint16_t>(b[2] | b[3] << 8);
-    c->y = static_cast<uint16_t>(b[4] | b[5] << 8);
-    c->s = static_cast<uint16_t>(b[6] | b[7] << 8);
-    c->d = static_cast<uint16_t>(b[8] | b[9] << 8);
-    c->db = b[10], c->pb = b[11], c->entry_kind = b[12], c->p = b[13];
-    uint8_t* flags[9] = {&c->flag_m, &c->flag_x, &c->flag_e, &c->flag_n, &c->flag_v,
-                         &c->flag_z, &c->flag_c, &c->flag_i, &c->flag_d};
-    for (int i = 0; i < 9; ++i) *flags[i] = b[14 + i] ? 1 : 0;
-    c->open_bus = b[23];
-    c->cycles = get_u64(b + 32);
-    c->master_clock = get_u64(b + 40);
-    c->prev_master_clock = get_u64(b + 48);
-    c->wram = runtime_wram();
-}
 
 } // namespace
 
 void generic_snapshot_save(StateStream* s) {
     uint8_t b[kHostBlockBytes] = {};
     const GenericHookState& g = g_generic_hooks;
-    pack_cpu(&g_cpu, b);
-    put_u32(b + 56, g.resume_pc & 0xFFFFFF);
-    put_u64(b + 64, g.deadline);
-    put_u64(b + 72, g_bus.io_touch);
-    put_u64(b + 80, g_bus.apu_touch);
-    put_u64(b + 88, g_io.pace_last_touch);
-    put_u64(b + 96, g_io.pace_last_clock);
-    put_u32(b + 104, g.last_result);
-    b[115] = g.stopped; // generic cartridges only; 0 in the game's block
-    put_u32(b + 108, g_runtime_frame.frame_counter);
-    b[112] = g.started;
-    b[113] = g_io.hdma_enable_shadow;
-    b[114] = g_io.fastrom;
+    host_block_pack(b, HostBlockFrame{g.resume_pc, g.deadline, g.last_result, g.started, g.stopped});
     state_transfer(s, b, sizeof b);
     if (savestate_version() >= 8) {
         uint8_t h[kWsHeaderBytes] = {};
@@ -256,17 +210,11 @@ void generic_snapshot_load(StateStream* s, uint32_t version) {
         if (state_stream_failed(s)) return;
     }
     GenericHookState& g = g_generic_hooks;
-    unpack_cpu(&g_cpu, b);
-    g.resume_pc = get_u32(b + 56) & 0xFFFFFF;
-    g.deadline = get_u64(b + 64);
-    g_bus.io_touch = get_u64(b + 72);
-    g_bus.apu_touch = get_u64(b + 80);
-    g_io.pace_last_touch = get_u64(b + 88);
-    g_io.pace_last_clock = get_u64(b + 96);
-    g.last_result = get_u32(b + 104);
-    g_runtime_frame.frame_counter = get_u32(b + 108);
-    g.started = b[112] ? 1 : 0;
-    g.stopped = b[115] ? 1 : 0;
-    g_io.hdma_enable_shadow = b[113];
-    g_io.fastrom = b[114] & 1;
+    HostBlockFrame f{};
+    host_block_unpack(b, &f);
+    g.resume_pc = f.resume_pc;
+    g.deadline = f.deadline;
+    g.last_result = f.last_result;
+    g.started = f.started;
+    g.stopped = f.stopped;
 }

@@ -7,6 +7,8 @@
 // snapshot hooks save the host block of the image.
 #pragma once
 
+#include "host_block.h"
+
 #include <cstdint>
 
 struct GameHooks;
@@ -31,7 +33,6 @@ void generic_hooks_reset();
 
 // Host block of a snapshot (120 bytes) and, for layout version 8 and later,
 // an empty widescreen section header (104 bytes).
-constexpr uint32_t kHostBlockBytes = 120;
 constexpr uint32_t kWsHeaderBytes = 104;
 constexpr uint32_t kWsMagic = 0x38535744;         // "ZWS8"
 constexpr uint32_t kWsTileBlobMax = 64u << 20;    // 64 MiB
