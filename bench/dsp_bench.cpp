@@ -75,12 +75,9 @@ void start_song(DspState* dsp) {
     w(0x4C, 0xFF);   // key on all eight
 }
 
-void BM_DspStep_8VoicesEcho(benchmark::State& state) {
-    std::vector<uint8_t> ram(65536, 0);
-    build_samples(ram.data());
-    DspState* dsp = dsp_create(ram.data());
-    dsp_reset(dsp);
-    start_song(dsp);
+// Steps the S-DSP one emulated second per iteration, the host draining the
+// output ring once per console frame.
+void run_dsp_seconds(benchmark::State& state, DspState* dsp) {
     std::vector<int16_t> host(2 * kPairsPerFrame);
     int in_frame = 0;
     for (auto _ : state) {
@@ -96,6 +93,15 @@ void BM_DspStep_8VoicesEcho(benchmark::State& state) {
     state.SetItemsProcessed((int64_t)state.iterations() * kPairsPerSecond);
     state.counters["x_realtime"] =
         benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+}
+
+void BM_DspStep_8VoicesEcho(benchmark::State& state) {
+    std::vector<uint8_t> ram(65536, 0);
+    build_samples(ram.data());
+    DspState* dsp = dsp_create(ram.data());
+    dsp_reset(dsp);
+    start_song(dsp);
+    run_dsp_seconds(state, dsp);
     dsp_free(dsp);
 }
 BENCHMARK(BM_DspStep_8VoicesEcho)->Unit(benchmark::kMillisecond);
@@ -105,21 +111,7 @@ void BM_DspStep_Idle(benchmark::State& state) {
     std::vector<uint8_t> ram(65536, 0);
     DspState* dsp = dsp_create(ram.data());
     dsp_reset(dsp);
-    std::vector<int16_t> host(2 * kPairsPerFrame);
-    int in_frame = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kPairsPerSecond; i++) {
-            dsp_step(dsp);
-            if (++in_frame == kPairsPerFrame) {
-                in_frame = 0;
-                dsp_output_read(dsp, host.data(), kPairsPerFrame);
-            }
-        }
-        benchmark::DoNotOptimize(host.data());
-    }
-    state.SetItemsProcessed((int64_t)state.iterations() * kPairsPerSecond);
-    state.counters["x_realtime"] =
-        benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+    run_dsp_seconds(state, dsp);
     dsp_free(dsp);
 }
 BENCHMARK(BM_DspStep_Idle)->Unit(benchmark::kMillisecond);
