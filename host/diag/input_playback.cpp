@@ -1,5 +1,7 @@
 #include "input_playback.h"
 
+#include "diag_text.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -12,13 +14,6 @@ constexpr uint64_t kMaxRepeat = 1000000;
 constexpr uint64_t kMaxEntries = (uint64_t{1} << 62) - 1;
 constexpr size_t kLineBytes = 256; // 255 characters and the terminator
 
-int digit_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
-}
-
 bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 bool fail(PlaybackTable* table, FILE* file, char* error, size_t capacity, const char* message, long line) {
@@ -29,23 +24,6 @@ bool fail(PlaybackTable* table, FILE* file, char* error, size_t capacity, const 
 }
 
 } // namespace
-
-const char* diag_parse_unsigned(const char* text, int base, uint64_t* out) {
-    if (!text) return nullptr;
-    const char* p = text;
-    if (base == 16 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && digit_value(p[2]) < 16) p += 2;
-    uint64_t value = 0;
-    const char* start = p;
-    while (digit_value(*p) < base) {
-        uint64_t d = static_cast<uint64_t>(digit_value(*p));
-        if (value > (UINT64_MAX - d) / static_cast<uint64_t>(base)) return nullptr;
-        value = value * static_cast<uint64_t>(base) + d;
-        ++p;
-    }
-    if (p == start) return nullptr;
-    *out = value;
-    return p;
-}
 
 char* trim_space(char* text) {
     size_t n = std::strlen(text);

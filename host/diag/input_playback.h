@@ -41,9 +41,3 @@ void playback_error_text(char* error, size_t capacity, const char* message, long
 // Removes white space at the end in place; returns the first character that
 // is not white space.
 char* trim_space(char* text);
-
-// Parses from the text (no sign, no leading blank) an unsigned number in base
-// 10 or 16 ("0x" accepted in base 16) into a 64-bit value. Returns the
-// character after the digits, or null when there were no digits or the value
-// overflowed. Shared by the text parsers of the diagnostics.
-const char* diag_parse_unsigned(const char* text, int base, uint64_t* out);
