@@ -57,13 +57,8 @@ struct SessionLogs {
 
 SessionLogs g_logs;
 
-const uint8_t* wram() { return g_logs.wram ? g_logs.wram : runtime_wram(); }
-
-const PpuState* ppu() {
-    if (g_logs.ppu) return g_logs.ppu;
-    ConsoleState* console = runtime_console();
-    return console ? console->ppu : nullptr;
-}
+const uint8_t* wram() { return diag_wram(); }
+const PpuState* ppu() { return diag_ppu(); }
 
 uint16_t word_at(uint32_t offset) {
     const uint8_t* w = wram();
@@ -97,6 +92,22 @@ Json lifecycle_head(const char* event, int32_t frame) {
     return r;
 }
 
+bool ensure_directory(const std::string& path) {
+    if (mkdir(path.c_str(), 0777) == 0) return true;
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+const uint8_t* diag_wram() { return g_logs.wram ? g_logs.wram : runtime_wram(); }
+
+const PpuState* diag_ppu() {
+    if (g_logs.ppu) return g_logs.ppu;
+    ConsoleState* console = runtime_console();
+    return console ? console->ppu : nullptr;
+}
+
 void ppu_oam_bytes(uint8_t out[544]) {
     const PpuState* p = ppu();
     if (!p) {
@@ -109,14 +120,6 @@ void ppu_oam_bytes(uint8_t out[544]) {
     }
     std::memcpy(out + 512, p->mem.oam_high, 32);
 }
-
-bool ensure_directory(const std::string& path) {
-    if (mkdir(path.c_str(), 0777) == 0) return true;
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-} // namespace
 
 void session_logs_init() {
     if (g_logs.initialised) return;

@@ -47,6 +47,13 @@ void session_logs_close();
 // Points the logs at this WRAM (131,072 bytes) and PPU instead of the
 // runtime's; null for either restores the runtime's.
 void session_logs_bind(const uint8_t* wram, const PpuState* ppu);
+// The WRAM and PPU the diagnostics read (the bound ones, else the
+// runtime's; null before the runtime exists).
+const uint8_t* diag_wram();
+const PpuState* diag_ppu();
+// The PPU's sprite table as 256 words low byte first, then the high table
+// (zeros without a PPU).
+void ppu_oam_bytes(uint8_t out[544]);
 // Closes everything and forgets the lifecycle tracker's state (tests).
 void session_logs_reset();
 
