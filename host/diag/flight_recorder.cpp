@@ -1,0 +1,325 @@
+#include "flight_recorder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "digest.h"
+#include "env.h"
+#include "ppu.h"
+#include "rom_identity.h"
+#include "runtime_state.h"
+#include "savestate.h"
+#include "session_logs.h"
+
+namespace {
+
+constexpr char kSeparator = '/';
+constexpr size_t kManifestMax = 3071;
+
+struct Recorder {
+    bool initialised;
+    bool enabled;
+    char root[768];
+    char build[192];
+    InputRingEntry ring[kFlightRingFrames];
+    FlightAnchor anchors[kFlightAnchorSlots];
+    int next_slot;
+    FlightSnapshotWriter writer;
+};
+
+Recorder g_rec = {false, false, "flight-recorder", "unset", {}, {}, 0, nullptr};
+
+size_t take_snapshot(uint8_t* buffer, size_t capacity) {
+    return g_rec.writer ? g_rec.writer(buffer, capacity) : savestate_write_mem(buffer, capacity);
+}
+
+bool fail(char* error, size_t capacity, const char* message) {
+    recorder_error_text(error, capacity, message);
+    return false;
+}
+
+std::string hex_digest(const uint8_t* bytes, size_t length) {
+    uint8_t digest[32];
+    char hex[65];
+    sha256(bytes, length, digest);
+    sha256_hex(digest, hex);
+    return hex;
+}
+
+void clear_ring() {
+    for (InputRingEntry& e : g_rec.ring) e = InputRingEntry{-1, 0};
+}
+
+struct RingInit {
+    RingInit() { clear_ring(); }
+} g_ring_init;
+
+std::string file_in(const char* folder, const char* name) {
+    return std::string(folder) + kSeparator + name;
+}
+
+} // namespace
+
+void recorder_error_text(char* error, size_t capacity, const char* message) {
+    if (error && capacity) std::snprintf(error, capacity, "%s", message ? message : "unknown error");
+}
+
+bool write_whole_file(const char* path, const uint8_t* bytes, size_t length) {
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    bool ok = length == 0 || std::fwrite(bytes, 1, length, f) == length;
+    if (std::fclose(f) != 0) ok = false;
+    return ok;
+}
+
+void flight_recorder_set_snapshot_writer(FlightSnapshotWriter writer) { g_rec.writer = writer; }
+
+void flight_recorder_set_build(const char* text) {
+    if (text && text[0]) std::snprintf(g_rec.build, sizeof g_rec.build, "%s", text);
+}
+
+bool flight_recorder_enabled() { return g_rec.enabled; }
+
+int flight_recorder_init(char* error, size_t capacity) {
+    if (g_rec.initialised) return g_rec.enabled ? 1 : 0;
+    g_rec.initialised = true;
+    const char* on = env_value("QVR1_FLIGHT_RECORDER");
+    if (!on || !on[0] || std::strcmp(on, "0") == 0) return 0;
+    const char* root = env_value("QVR1_FLIGHT_RECORDER_DIR");
+    if (root && root[0]) {
+        if (std::strlen(root) > 767) {
+            recorder_error_text(error, capacity, "flight-recorder root path is too long");
+            return -1;
+        }
+        std::snprintf(g_rec.root, sizeof g_rec.root, "%s", root);
+    }
+    mkdir(g_rec.root, 0777);
+    if (!flight_recorder_capture_anchor(0, error, capacity)) return -1;
+    g_rec.enabled = true;
+    return 1;
+}
+
+bool flight_recorder_capture_anchor(int32_t frame, char* error, size_t capacity) {
+    size_t size = take_snapshot(nullptr, 0);
+    if (size == 0) return fail(error, capacity, "unable to size native snapshot");
+    FlightAnchor& a = g_rec.anchors[g_rec.next_slot];
+    if (a.capacity < size) {
+        void* grown = std::realloc(a.bytes, size);
+        if (!grown) return fail(error, capacity, "out of memory allocating snapshot anchor");
+        a.bytes = static_cast<uint8_t*>(grown);
+        a.capacity = size;
+    }
+    if (take_snapshot(a.bytes, a.capacity) != size) {
+        a.valid = false;
+        return fail(error, capacity, "native snapshot size changed during capture");
+    }
+    a.frame = frame;
+    a.size = size;
+    a.valid = true;
+    g_rec.next_slot = (g_rec.next_slot + 1) % kFlightAnchorSlots;
+    return true;
+}
+
+void flight_recorder_note_input(int32_t frame, uint32_t mask) {
+    if (!g_rec.enabled || frame <= 0) return;
+    g_rec.ring[frame % kFlightRingFrames] = InputRingEntry{frame, mask};
+    if (frame % kFlightAnchorEvery == 0) flight_recorder_capture_anchor(frame, nullptr, 0);
+}
+
+bool flight_recorder_reanchor(int32_t frame, char* error, size_t capacity) {
+    if (!g_rec.enabled) return true;
+    clear_ring();
+    for (FlightAnchor& a : g_rec.anchors) {
+        a.valid = false;
+        a.frame = 0;
+    }
+    g_rec.next_slot = 0;
+    return flight_recorder_capture_anchor(frame, error, capacity);
+}
+
+const FlightAnchor* flight_recorder_find_anchor(int32_t frame) {
+    int32_t low = frame - kFlightRingFrames > 0 ? frame - kFlightRingFrames : 0;
+    const FlightAnchor* best = nullptr;
+    for (const FlightAnchor& a : g_rec.anchors)
+        if (a.valid && a.frame >= low && a.frame <= frame && (!best || a.frame < best->frame)) best = &a;
+    return best;
+}
+
+bool flight_recorder_bundle_path(int32_t frame, char* out, size_t capacity) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char stamp[32];
+    if (!localtime_r(&now, &local) || std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local) == 0)
+        return false;
+    int n = std::snprintf(out, capacity, "%s%ccapture-f%08ld-%s-p%d", g_rec.root, kSeparator,
+                          static_cast<long>(frame), stamp, static_cast<int>(getpid()));
+    return n >= 0 && static_cast<size_t>(n) < capacity;
+}
+
+bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, char* error, size_t capacity) {
+    if (!g_rec.enabled) return fail(error, capacity, "flight recorder is disabled (set QVR1_FLIGHT_RECORDER=1)");
+    const FlightAnchor* anchor = flight_recorder_find_anchor(f);
+    if (!anchor) return fail(error, capacity, "no covered snapshot anchor is available");
+    char folder[1024];
+    if (!flight_recorder_bundle_path(f, folder, sizeof folder) || mkdir(folder, 0777) != 0)
+        return fail(error, capacity, "unable to create repro bundle directory");
+
+    std::string inputs;
+    inputs.reserve(static_cast<size_t>(f - anchor->frame) * 8 + 1);
+    for (int32_t k = anchor->frame + 1; k <= f; ++k) {
+        const InputRingEntry& e = g_rec.ring[k % kFlightRingFrames];
+        if (e.frame != k) return fail(error, capacity, "rolling input history has a gap");
+        char line[16];
+        std::snprintf(line, sizeof line, "%06X\n", e.mask & 0xFFFFFFu);
+        inputs += line;
+    }
+    size_t size = take_snapshot(nullptr, 0);
+    uint8_t* current = size ? static_cast<uint8_t*>(std::malloc(size)) : nullptr;
+    if (!current || take_snapshot(current, size) != size) {
+        std::free(current);
+        return fail(error, capacity, "unable to capture final native snapshot");
+    }
+
+    const uint8_t* wram = diag_wram();
+    const PpuState* ppu = diag_ppu();
+    static uint8_t zero_wram[0x20000];
+    if (!wram) wram = zero_wram;
+    uint8_t vram[65536] = {}, cgram[512] = {}, ppu_oam[544];
+    if (ppu)
+        for (int i = 0; i < 32768; ++i) {
+            vram[2 * i] = static_cast<uint8_t>(ppu->mem.vram[i]);
+            vram[2 * i + 1] = static_cast<uint8_t>(ppu->mem.vram[i] >> 8);
+            if (i < 256) {
+                cgram[2 * i] = static_cast<uint8_t>(ppu->mem.cgram[i]);
+                cgram[2 * i + 1] = static_cast<uint8_t>(ppu->mem.cgram[i] >> 8);
+            }
+        }
+    ppu_oam_bytes(ppu_oam);
+
+    struct Part {
+        const char* name;
+        const uint8_t* bytes;
+        size_t length;
+    } parts[] = {
+        {"anchor.snapshot", anchor->bytes, static_cast<size_t>(anchor->size)},
+        {"current.snapshot", current, size},
+        {"inputs.txt", reinterpret_cast<const uint8_t*>(inputs.data()), inputs.size()},
+        {"final.wram.bin", wram, 0x20000},
+        {"final.vram.bin", vram, sizeof vram},
+        {"final.cgram.bin", cgram, sizeof cgram},
+        {"final.wram-oam.bin", wram + 0x200, 544},
+        {"final.ppu-oam.bin", ppu_oam, sizeof ppu_oam},
+    };
+    nlohmann::ordered_json regs;
+    regs["schema"] = "qvr1.ppu-regs.v1";
+    regs["inidisp"] = ppu ? ppu->inidisp : 0;
+    regs["bgmode"] = ppu ? ppu->bgmode : 0;
+    regs["mosaic"] = ppu ? ppu->mosaic : 0;
+    regs["bgxsc"] = nlohmann::ordered_json::array();
+    regs["hscroll"] = nlohmann::ordered_json::array();
+    regs["vscroll"] = nlohmann::ordered_json::array();
+    for (int i = 0; i < 4; ++i) {
+        regs["bgxsc"].push_back(ppu ? ppu->bgsc[i] : 0);
+        regs["hscroll"].push_back(ppu ? ppu->hofs[i] : 0);
+        regs["vscroll"].push_back(ppu ? ppu->vofs[i] : 0);
+    }
+    regs["main_screen"] = ppu ? ppu->tm : 0;
+    regs["sub_screen"] = ppu ? ppu->ts : 0;
+    std::string regs_text = regs.dump() + "\n";
+
+    bool written = true;
+    for (const Part& p : parts)
+        if (written) written = write_whole_file(file_in(folder, p.name).c_str(), p.bytes, p.length);
+    if (written)
+        written = write_whole_file(file_in(folder, "final.ppu-regs.json").c_str(),
+                                   reinterpret_cast<const uint8_t*>(regs_text.data()), regs_text.size());
+    if (!written) {
+        std::free(current);
+        return fail(error, capacity, "unable to write one or more bundle files");
+    }
+
+    char rom_hex[65];
+    sha256_hex(rom_supported_digest(), rom_hex);
+    std::string files;
+    for (size_t i = 0; i < std::size(parts); ++i)
+        files += std::string("    \"") + parts[i].name + "\": \"" + hex_digest(parts[i].bytes, parts[i].length) +
+                 "\"" + (i + 1 < std::size(parts) ? ",\n" : "\n");
+    std::free(current);
+    char manifest[kManifestMax + 2];
+    int n = std::snprintf(
+        manifest, sizeof manifest,
+        "{\n  \"schema\": \"qvr1.flight-recorder.v1\",\n  \"build\": %s,\n  \"anchor_frame\": %ld,\n"
+        "  \"current_frame\": %ld,\n  \"snes_frame\": %lu,\n  \"replay_frames\": %ld,\n"
+        "  \"scene\": {\"mode\": %u, \"level\": %u, \"entrance\": %u},\n"
+        "  \"ppu\": {\"obj_range_over\": %s, \"obj_time_over\": %s},\n  \"rom_sha256\": \"%s\",\n"
+        "  \"files\": {\n%s  }\n}\n",
+        nlohmann::json(std::string(g_rec.build)).dump().c_str(), static_cast<long>(anchor->frame),
+        static_cast<long>(f), static_cast<unsigned long>(runtime_frame_counter()),
+        static_cast<long>(f - anchor->frame), static_cast<unsigned>(wram[0x32] | (wram[0x33] << 8)),
+        static_cast<unsigned>(wram[0x30] | (wram[0x31] << 8)), static_cast<unsigned>(wram[0x3E] | (wram[0x3F] << 8)),
+        ppu && ppu->range_over ? "true" : "false", ppu && ppu->time_over ? "true" : "false", rom_hex,
+        files.c_str());
+    if (n < 0 || static_cast<size_t>(n) > kManifestMax) return fail(error, capacity, "flight recorder manifest overflow");
+    if (!write_whole_file(file_in(folder, "manifest.json").c_str(), reinterpret_cast<const uint8_t*>(manifest),
+                          static_cast<size_t>(n)))
+        return fail(error, capacity, "unable to write one or more bundle files");
+    if (path_out && path_capacity) std::snprintf(path_out, path_capacity, "%s", folder);
+    return true;
+}
+
+bool flight_recorder_export_tail(const char* folder, int32_t from, int32_t to, char* error, size_t capacity) {
+    if (!g_rec.enabled) return fail(error, capacity, "flight recorder is disabled");
+    if (!(from < to) || to - from > kFlightRingFrames)
+        return fail(error, capacity, "tail window empty or beyond input ring");
+    FILE* f = std::fopen(file_in(folder, "post.inputs.txt").c_str(), "wb");
+    if (!f) return fail(error, capacity, "unable to write post.inputs.txt");
+    for (int32_t k = from + 1; k <= to; ++k) {
+        const InputRingEntry& e = g_rec.ring[k % kFlightRingFrames];
+        if (e.frame != k) {
+            std::fclose(f);
+            return fail(error, capacity, "tail input history has a gap");
+        }
+        std::fprintf(f, "%06X\n", e.mask & 0xFFFFFFu);
+    }
+    if (std::fclose(f) != 0) return fail(error, capacity, "unable to finish post.inputs.txt");
+    size_t size = take_snapshot(nullptr, 0);
+    uint8_t* state = size ? static_cast<uint8_t*>(std::malloc(size)) : nullptr;
+    if (!state || take_snapshot(state, size) != size) {
+        std::free(state);
+        return fail(error, capacity, "unable to capture post-tail snapshot");
+    }
+    bool ok = write_whole_file(file_in(folder, "post.state").c_str(), state, size);
+    std::free(state);
+    if (!ok) return fail(error, capacity, "unable to write post.state");
+    FILE* json = std::fopen(file_in(folder, "post.json").c_str(), "wb");
+    if (json) {
+        nlohmann::ordered_json r;
+        r["schema"] = "qvr1.post-tail.v1";
+        r["from_frame"] = from;
+        r["to_frame"] = to;
+        r["tail_frames"] = to - from;
+        std::string line = r.dump() + "\n";
+        std::fwrite(line.data(), 1, line.size(), json);
+        std::fclose(json);
+    }
+    return true;
+}
+
+void flight_recorder_free() {
+    for (FlightAnchor& a : g_rec.anchors) {
+        std::free(a.bytes);
+        a = FlightAnchor{};
+    }
+    clear_ring();
+    g_rec.initialised = false;
+    g_rec.enabled = false;
+    g_rec.next_slot = 0;
+    std::snprintf(g_rec.root, sizeof g_rec.root, "%s", "flight-recorder");
+}

@@ -1,0 +1,352 @@
+#include "mod_edition.h"
+
+#include <spawn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "env.h"
+#include "rom_identity.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr size_t kStandardImageBytes = 0x400000;
+constexpr int kMaxArgs = 64;
+
+struct ModState {
+    std::string key_file;
+    char rom[4096];
+    std::string self_path;
+};
+
+ModState g_mod;
+
+void message_text(char* message, size_t capacity, const char* text) {
+    if (message && capacity) std::snprintf(message, capacity, "%s", text);
+}
+
+// The key file's lines, name=value; unreadable gives none.
+std::vector<std::string> read_key_lines() {
+    std::vector<std::string> lines;
+    if (g_mod.key_file.empty()) return lines;
+    FILE* f = std::fopen(g_mod.key_file.c_str(), "rb");
+    if (!f) return lines;
+    char buffer[8192];
+    while (std::fgets(buffer, sizeof buffer, f)) {
+        buffer[std::strcspn(buffer, "\r\n")] = '\0';
+        if (buffer[0]) lines.push_back(buffer);
+    }
+    std::fclose(f);
+    return lines;
+}
+
+// Replaces (or with no value removes) one name; the file is written to a
+// temporary name and renamed over the old one. Failures are silent.
+void write_key(const char* name, const std::string* value) {
+    if (g_mod.key_file.empty()) return;
+    std::vector<std::string> lines = read_key_lines();
+    std::string prefix = std::string(name) + "=";
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+        if (line.compare(0, prefix.size(), prefix) != 0) kept.push_back(line);
+    if (value) kept.push_back(prefix + *value);
+    std::string temp = g_mod.key_file + ".tmp";
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return;
+    bool ok = true;
+    for (const std::string& line : kept) ok = ok && std::fprintf(f, "%s\n", line.c_str()) >= 0;
+    ok = ok && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+    if (std::fclose(f) != 0) ok = false;
+    if (ok && std::rename(temp.c_str(), g_mod.key_file.c_str()) == 0) return;
+    std::remove(temp.c_str());
+}
+
+std::string self_path() {
+    if (!g_mod.self_path.empty()) return g_mod.self_path;
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "";
+    path[n] = '\0';
+    return path;
+}
+
+} // namespace
+
+void mod_registry_set_file(const char* path) { g_mod.key_file = path ? path : ""; }
+void mod_set_self_path(const char* path) { g_mod.self_path = path ? path : ""; }
+
+uint32_t mod_registry_get_dword(const char* name, uint32_t fallback) {
+    std::string prefix = std::string(name) + "=";
+    for (const std::string& line : read_key_lines()) {
+        if (line.compare(0, prefix.size(), prefix) != 0) continue;
+        const char* text = line.c_str() + prefix.size();
+        // Only a plain decimal number up to 32 bits is a dword value.
+        if (!*text || std::strlen(text) > 10) return fallback;
+        uint64_t v = 0;
+        for (const char* p = text; *p; ++p) {
+            if (*p < '0' || *p > '9') return fallback;
+            v = v * 10 + static_cast<uint64_t>(*p - '0');
+        }
+        return v > 0xFFFFFFFFu ? fallback : static_cast<uint32_t>(v);
+    }
+    return fallback;
+}
+
+void mod_registry_set_dword(const char* name, uint32_t value) {
+    std::string text = std::to_string(value);
+    write_key(name, &text);
+}
+
+void mod_registry_set_text(const char* name, const char* text) {
+    if (!text) {
+        write_key(name, nullptr);
+        return;
+    }
+    // One line per value: a line break would start another name.
+    std::string value(text, std::strlen(text) > 4096 ? 4096 : std::strlen(text));
+    if (value.find_first_of("\r\n") != std::string::npos) return;
+    write_key(name, &value);
+}
+
+bool mod_enabled_in_registry() { return mod_registry_get_dword("Wren", 0) != 0; }
+
+void mod_set_registry(bool on) {
+    mod_registry_set_dword("Wren", on ? 1 : 0);
+    mod_registry_set_text("WrenRom", nullptr);
+}
+
+bool mod_is_mod_build() { return false; }
+
+void mod_remember_rom_path(const char* path) { std::snprintf(g_mod.rom, sizeof g_mod.rom, "%s", path ? path : ""); }
+
+const char* mod_remembered_rom_path() { return g_mod.rom; }
+
+void build_quoted_args(char* out, size_t capacity, int argc, const char* const* argv, const char* rom) {
+    if (!out || capacity == 0) return;
+    out[0] = '\0';
+    if (!rom && argc >= 2) rom = argv[1];
+    size_t used = 0;
+    auto append = [&](const char* piece) -> bool {
+        size_t room = capacity - 1 - used;
+        size_t n = std::strlen(piece);
+        size_t take = n < room ? n : room;
+        std::memcpy(out + used, piece, take);
+        used += take;
+        out[used] = '\0';
+        return take == n;
+    };
+    if (rom && !append(("\"" + std::string(rom) + "\"").c_str())) return;
+    for (int i = 2; i < argc && capacity - used > 3; ++i)
+        if (!append((" \"" + std::string(argv[i]) + "\"").c_str())) return;
+}
+
+int build_arg_vector(const char** out, int out_capacity, int argc, const char* const* argv, const char* rom) {
+    int n = 0;
+    if (!rom && argc >= 2) rom = argv[1];
+    if (rom && n < out_capacity) out[n++] = rom;
+    for (int i = 2; i < argc && n < out_capacity; ++i) out[n++] = argv[i];
+    return n;
+}
+
+pid_t launch_sibling_exe(const char* name, const char* const* args) {
+    if (!name || !name[0] || std::strchr(name, '/')) return 0;
+    std::string self = self_path();
+    size_t slash = self.rfind('/');
+    if (slash == std::string::npos) return 0;
+    std::string app = self.substr(0, slash + 1) + name;
+    if (access(app.c_str(), X_OK) != 0) return 0;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(app.c_str()));
+    for (const char* const* a = args; a && *a; ++a) argv.push_back(const_cast<char*>(*a));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, app.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return 0;
+    return pid;
+}
+
+int wren_mod_relaunch_check(int argc, const char* const* argv, const char* sibling, char* message,
+                            size_t capacity) {
+    message_text(message, capacity, "");
+    if (argc > 1 && argv && argv[1]) mod_remember_rom_path(argv[1]);
+    if (mod_is_mod_build()) return 0;
+    const char* force = env_value("QVR1_WREN");
+    if (force && force[0] == '0') return 0;
+    if (!mod_enabled_in_registry() && !(force && std::strcmp(force, "1") == 0)) return 0;
+    const char* rom = env_value("QVR1_WREN_ROM");
+    if (!rom || !rom[0]) rom = g_mod.rom;
+    if (!rom[0]) return 0;
+    const char* items[kMaxArgs + 1];
+    int n = build_arg_vector(items, kMaxArgs, argc, argv, rom);
+    items[n] = nullptr;
+    if (launch_sibling_exe(sibling, items) != 0) return 1;
+    mod_set_registry(false);
+    if (message && capacity)
+        std::snprintf(message, capacity, "Wren Wildwood Run disabled: %s not found next to this executable", sibling);
+    return 0;
+}
+
+bool wren_mod_toggle(bool on, const char* sibling, const char* self, ModBeforeLaunch before_launch, char* message,
+                     size_t capacity) {
+    message_text(message, capacity, "");
+    if (!g_mod.rom[0]) {
+        message_text(message, capacity, "select a ROM before switching Wren");
+        return false;
+    }
+    bool was_on = mod_enabled_in_registry();
+    mod_set_registry(on);
+    const char* exe = on ? sibling : self;
+    const char* kept = env_value("QVR1_WREN");
+    std::string kept_copy = kept ? kept : "";
+    bool had = kept != nullptr;
+    env_set("QVR1_WREN", on ? "1" : "0");
+    if (before_launch) before_launch();
+    const char* items[] = {g_mod.rom, nullptr};
+    if (launch_sibling_exe(exe, items) != 0) return true;
+    env_set("QVR1_WREN", had && !kept_copy.empty() ? kept_copy.c_str() : nullptr);
+    mod_set_registry(was_on);
+    if (message && capacity) std::snprintf(message, capacity, "could not start %s", exe);
+    return false;
+}
+
+bool ips_apply_embedded(const uint8_t* patch, size_t length, uint8_t* image, size_t image_length, char* message,
+                        size_t capacity) {
+    message_text(message, capacity, "");
+    if (!patch || length < 8 || std::memcmp(patch, "PATCH", 5) != 0) {
+        message_text(message, capacity, "malformed embedded mod patch");
+        return false;
+    }
+    size_t pos = 5;
+    for (;;) {
+        size_t left = length - pos;
+        if (left >= 3 && std::memcmp(patch + pos, "EOF", 3) == 0) return true;
+        if (left < 5) {
+            message_text(message, capacity, "unterminated embedded mod patch");
+            return false;
+        }
+        size_t offset = (size_t{patch[pos]} << 16) | (size_t{patch[pos + 1]} << 8) | patch[pos + 2];
+        size_t size = (size_t{patch[pos + 3]} << 8) | patch[pos + 4];
+        if (size != 0) {
+            if (size > left - 5 || offset > image_length || size > image_length - offset) {
+                message_text(message, capacity, "mod patch range out of bounds");
+                return false;
+            }
+            std::memcpy(image + offset, patch + pos + 5, size);
+            pos += 5 + size;
+        } else {
+            if (left < 8) {
+                message_text(message, capacity, "unterminated embedded mod patch");
+                return false;
+            }
+            size_t count = (size_t{patch[pos + 5]} << 8) | patch[pos + 6];
+            if (offset > image_length || count > image_length - offset) {
+                message_text(message, capacity, "mod patch range out of bounds");
+                return false;
+            }
+            std::memset(image + offset, patch[pos + 7], count);
+            pos += 8;
+        }
+    }
+}
+
+bool mod_rom_identity_ok(const uint8_t*, size_t) {
+    // The modified image's digest is not part of this program: no image can
+    // be confirmed.
+    return false;
+}
+
+uint8_t* mod_rom_synthesize(const char* path, size_t* out_length, char* message, size_t capacity) {
+    if (out_length) *out_length = 0;
+    message_text(message, capacity, "");
+    if (!path || !path[0] || !out_length) {
+        message_text(message, capacity, "invalid ROM path");
+        return nullptr;
+    }
+    FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        message_text(message, capacity, "unable to open ROM");
+        return nullptr;
+    }
+    if (std::fseek(f, 0, SEEK_END) != 0) {
+        std::fclose(f);
+        message_text(message, capacity, "unable to seek ROM");
+        return nullptr;
+    }
+    long size = std::ftell(f);
+    if (size <= 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+        std::fclose(f);
+        message_text(message, capacity, "ROM is empty or unreadable");
+        return nullptr;
+    }
+    uint8_t* file = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(size)));
+    if (!file) {
+        std::fclose(f);
+        message_text(message, capacity, "not enough memory to load ROM");
+        return nullptr;
+    }
+    bool complete = std::fread(file, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
+    std::fclose(f);
+    if (!complete) {
+        std::free(file);
+        message_text(message, capacity, "unable to read complete ROM");
+        return nullptr;
+    }
+    size_t length = static_cast<size_t>(size);
+    const uint8_t* start = file;
+    if (length % 1024 == 512) {
+        start += 512;
+        length -= 512;
+    }
+    uint8_t* image = nullptr;
+    bool patched = false;
+    if (length == kModImageBytes || length == kStandardImageBytes) {
+        if (length == kStandardImageBytes) {
+            size_t verified_length = 0;
+            uint8_t* verified = rom_load_verified(path, &verified_length, message, capacity);
+            if (!verified) {
+                std::free(file);
+                return nullptr;
+            }
+            std::free(verified);
+        }
+        image = static_cast<uint8_t*>(std::calloc(kModImageBytes, 1));
+        if (!image) {
+            std::free(file);
+            message_text(message, capacity, "not enough memory for mod ROM");
+            return nullptr;
+        }
+        std::memcpy(image, start, length);
+        if (length == kStandardImageBytes) {
+            patched = true;
+            // The embedded patch is not part of this program.
+            char patch_message[96] = "";
+            if (!ips_apply_embedded(nullptr, 0, image, kModImageBytes, patch_message, sizeof patch_message)) {
+                std::free(file);
+                std::free(image);
+                if (message && capacity)
+                    std::snprintf(message, capacity, "mod synthesis failed: %s",
+                                  patch_message[0] ? patch_message : "unknown");
+                return nullptr;
+            }
+        }
+    } else {
+        std::free(file);
+        if (message && capacity)
+            std::snprintf(message, capacity, "unsupported ROM size %zu (expected the clean or modded image)", length);
+        return nullptr;
+    }
+    std::free(file);
+    if (!mod_rom_identity_ok(image, kModImageBytes)) {
+        std::free(image);
+        message_text(message, capacity,
+                     patched ? "mod synthesis produced an unexpected image" : "unsupported mod ROM identity");
+        return nullptr;
+    }
+    *out_length = kModImageBytes;
+    return image;
+}

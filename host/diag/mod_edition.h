@@ -1,0 +1,74 @@
+// The modified edition switch and launcher, and the IPS applier of its
+// patch. When the user has switched the modified edition on (the value "Wren"
+// in the per-user key file, or QVR1_WREN=1 for one start), this executable
+// starts its sibling executable with the same ROM and arguments and ends.
+// Processes are started with posix_spawn and an argument vector, never
+// through a shell.
+//
+// The key file is a small "name=value" text file beside the settings file;
+// the front end names it with mod_registry_set_file. Without one, reads give
+// the default and writes do nothing.
+//
+// The modified image's patch and digest are data of the modified edition
+// that this program does not carry: building the modified image fails with
+// the documented messages where they would be needed.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr size_t kModImageBytes = 0x600000;
+constexpr size_t kModArgLineBytes = 8192;
+
+void mod_registry_set_file(const char* path);
+uint32_t mod_registry_get_dword(const char* name, uint32_t fallback);
+void mod_registry_set_dword(const char* name, uint32_t value);
+// With a text: stores it; without one: deletes the value.
+void mod_registry_set_text(const char* name, const char* text);
+
+bool mod_enabled_in_registry();
+void mod_set_registry(bool on);
+bool mod_is_mod_build();
+void mod_remember_rom_path(const char* path);
+const char* mod_remembered_rom_path();
+
+// The start-up check: 1 when the sibling was started (the caller then ends
+// with exit code 0); 0 otherwise, with a message for the user when the
+// sibling could not be started.
+int wren_mod_relaunch_check(int argc, const char* const* argv, const char* sibling, char* message,
+                            size_t capacity);
+
+// Called by wren_mod_toggle right before the other executable starts: the
+// front end's shutdown work that must finish first (the final SRAM save), so
+// the new process reads a complete save file.
+using ModBeforeLaunch = void (*)();
+
+// Switches edition by starting the other executable. True when it started:
+// the caller then ends with exit code 0 at once. False leaves the key file
+// and QVR1_WREN as they were, with the message.
+bool wren_mod_toggle(bool on, const char* sibling, const char* self, ModBeforeLaunch before_launch, char* message,
+                     size_t capacity);
+
+// Starts the named executable from this executable's folder with the
+// arguments (null-terminated vector, not including the program name); the
+// new process id, or 0.
+pid_t launch_sibling_exe(const char* name, const char* const* args);
+
+// The argument line of the Windows form: the ROM (given, or the first
+// argument after the program name) in double quotes, then each further
+// argument in double quotes, cut at the capacity.
+void build_quoted_args(char* out, size_t capacity, int argc, const char* const* argv, const char* rom);
+// The same items as an argument vector (at most 64 items); returns the count.
+int build_arg_vector(const char** out, int out_capacity, int argc, const char* const* argv, const char* rom);
+
+// Applies an IPS patch with bounds checks.
+bool ips_apply_embedded(const uint8_t* patch, size_t patch_length, uint8_t* image, size_t image_length,
+                        char* message, size_t capacity);
+uint8_t* mod_rom_synthesize(const char* path, size_t* out_length, char* message, size_t capacity);
+bool mod_rom_identity_ok(const uint8_t* image, size_t length);
+
+// Where this executable lies (tests point it at a folder of fake siblings);
+// null restores /proc/self/exe.
+void mod_set_self_path(const char* path);

@@ -1,0 +1,137 @@
+#include "flight_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "diag_fixture.h"
+#include "digest.h"
+#include "env.h"
+#include "session_logs.h"
+
+namespace {
+
+// A stand-in snapshot: 40 bytes naming how many snapshots were taken.
+uint32_t g_snapshots;
+size_t fake_snapshot(uint8_t* buffer, size_t capacity) {
+    if (!buffer) return 40;
+    if (capacity < 40) return 0;
+    std::memset(buffer, 0, 40);
+    ++g_snapshots;
+    std::memcpy(buffer, &g_snapshots, sizeof g_snapshots);
+    return 40;
+}
+
+struct FlightRecorderTest : ::testing::Test {
+    std::string root = diag_temp_dir() + "/fr";
+    std::vector<uint8_t> wram = std::vector<uint8_t>(0x20000, 0);
+    void SetUp() override {
+        flight_recorder_free();
+        flight_recorder_set_snapshot_writer(fake_snapshot);
+        session_logs_bind(wram.data(), nullptr);
+        env_set("QVR1_FLIGHT_RECORDER", "1");
+        env_set("QVR1_FLIGHT_RECORDER_DIR", root.c_str());
+    }
+    void TearDown() override {
+        flight_recorder_free();
+        flight_recorder_set_snapshot_writer(nullptr);
+        session_logs_bind(nullptr, nullptr);
+        env_set("QVR1_FLIGHT_RECORDER", nullptr);
+        env_set("QVR1_FLIGHT_RECORDER_DIR", nullptr);
+    }
+    void play(int32_t from, int32_t to) {
+        for (int32_t f = from; f <= to; ++f) flight_recorder_note_input(f, static_cast<uint32_t>(f) | 0xF000000u);
+    }
+    std::string export_at(int32_t frame, std::string* error = nullptr) {
+        char path[1024] = "", message[256] = "";
+        bool ok = flight_recorder_export(frame, path, sizeof path, message, sizeof message);
+        if (error) *error = message;
+        return ok ? path : "";
+    }
+    static size_t lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+};
+
+TEST_F(FlightRecorderTest, BundleManifestDigestsMatchTheFiles) {
+    char error[256] = "";
+    flight_recorder_set_build("test \"build\"");
+    ASSERT_EQ(flight_recorder_init(error, sizeof error), 1) << error;
+    play(1, 1000);
+    std::string folder = export_at(1000);
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.rfind(root + "/capture-f00001000-", 0), 0u);
+    auto manifest = nlohmann::ordered_json::parse(diag_read_file(folder + "/manifest.json"));
+    EXPECT_EQ(manifest["schema"], "qvr1.flight-recorder.v1");
+    EXPECT_EQ(manifest["build"], "test \"build\"");
+    EXPECT_EQ(manifest["anchor_frame"], 0);
+    EXPECT_EQ(manifest["replay_frames"], 1000);
+    ASSERT_EQ(manifest["files"].size(), 8u);
+    for (auto it = manifest["files"].begin(); it != manifest["files"].end(); ++it) {
+        std::string bytes = diag_read_file(folder + "/" + it.key());
+        uint8_t digest[32];
+        char hex[65];
+        sha256(bytes.data(), bytes.size(), digest);
+        sha256_hex(digest, hex);
+        EXPECT_EQ(it.value(), hex) << it.key();
+    }
+    std::string inputs = diag_read_file(folder + "/inputs.txt");
+    EXPECT_EQ(lines(inputs), 1000u);
+    EXPECT_EQ(inputs.substr(0, 7), "000001\n");
+    EXPECT_EQ(diag_read_file(folder + "/final.wram.bin").size(), 0x20000u);
+    auto regs = nlohmann::ordered_json::parse(diag_read_file(folder + "/final.ppu-regs.json"));
+    EXPECT_EQ(regs["schema"], "qvr1.ppu-regs.v1");
+    std::string text = diag_read_file(folder + "/manifest.json");
+    EXPECT_EQ(text.substr(0, 40), "{\n  \"schema\": \"qvr1.flight-recorder.v1\",");
+}
+
+TEST_F(FlightRecorderTest, AnchorChoiceAndReanchor) {
+    char error[256] = "";
+    ASSERT_EQ(flight_recorder_init(error, sizeof error), 1) << error;
+    play(1, 5000);
+    const FlightAnchor* anchor = flight_recorder_find_anchor(5000);
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->frame, 1500);
+    std::string folder = export_at(5000);
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(lines(diag_read_file(folder + "/inputs.txt")), 3500u);
+
+    ASSERT_TRUE(flight_recorder_reanchor(5100, error, sizeof error));
+    EXPECT_EQ(flight_recorder_find_anchor(5100)->frame, 5100);
+    folder = export_at(5100);
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(diag_read_file(folder + "/inputs.txt"), "");
+    play(5101, 5150);
+    folder = export_at(5150);
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(lines(diag_read_file(folder + "/inputs.txt")), 50u);
+
+    // A frame missing from the ring fails the export rather than writing a
+    // bundle that would not replay.
+    flight_recorder_note_input(5152, 1);
+    std::string message;
+    EXPECT_TRUE(export_at(5152, &message).empty());
+    EXPECT_EQ(message, "rolling input history has a gap");
+}
+
+TEST_F(FlightRecorderTest, SwitchAndSetupErrors) {
+    char error[256] = "";
+    for (const char* off : {"0", ""}) {
+        flight_recorder_free();
+        env_set("QVR1_FLIGHT_RECORDER", off);
+        EXPECT_EQ(flight_recorder_init(error, sizeof error), 0);
+        std::string message;
+        EXPECT_TRUE(export_at(10, &message).empty());
+        EXPECT_EQ(message, "flight recorder is disabled (set QVR1_FLIGHT_RECORDER=1)");
+    }
+    flight_recorder_free();
+    env_set("QVR1_FLIGHT_RECORDER", "1");
+    std::string long_root(768, 'r');
+    env_set("QVR1_FLIGHT_RECORDER_DIR", long_root.c_str());
+    EXPECT_EQ(flight_recorder_init(error, sizeof error), -1);
+    EXPECT_STREQ(error, "flight-recorder root path is too long");
+}
+
+} // namespace

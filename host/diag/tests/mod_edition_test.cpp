@@ -1,0 +1,181 @@
+#include "mod_edition.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "diag_fixture.h"
+#include "env.h"
+
+namespace {
+
+struct ModEditionTest : ::testing::Test {
+    std::string dir = diag_temp_dir();
+    std::string keys = dir + "/mods.cfg";
+    std::string out = dir + "/sibling.out";
+    void SetUp() override {
+        mod_registry_set_file(keys.c_str());
+        mod_set_self_path((dir + "/standard").c_str());
+        mod_remember_rom_path(nullptr);
+        env_set("QVR1_WREN", nullptr);
+        env_set("QVR1_WREN_ROM", nullptr);
+        // The fake sibling writes its arguments, one per line, and QVR1_WREN.
+        std::string script = diag_write_file(dir + "/sibling",
+                                             "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out +
+                                                 "'\nprintf 'QVR1_WREN=%s\\n' \"$QVR1_WREN\" >> '" + out + "'\n");
+        chmod(script.c_str(), 0755);
+    }
+    void TearDown() override {
+        mod_registry_set_file(nullptr);
+        mod_set_self_path(nullptr);
+        env_set("QVR1_WREN", nullptr);
+        env_set("QVR1_WREN_ROM", nullptr);
+    }
+    // Waits for the started sibling and returns what it wrote.
+    std::string sibling_output() {
+        int status = 0;
+        wait(&status);
+        return diag_read_file(out);
+    }
+    int check(std::vector<const char*> argv, char* message = nullptr) {
+        char buffer[256];
+        return wren_mod_relaunch_check(static_cast<int>(argv.size()), argv.data(), "sibling",
+                                       message ? message : buffer, 256);
+    }
+};
+
+TEST_F(ModEditionTest, SwitchPrecedence) {
+    mod_registry_set_dword("Wren", 1);
+    env_set("QVR1_WREN", "0");
+    EXPECT_EQ(check({"prog", "rom.sfc"}), 0);
+    EXPECT_TRUE(mod_enabled_in_registry()); // unchanged
+
+    mod_registry_set_dword("Wren", 0);
+    env_set("QVR1_WREN", "10"); // neither forcing on nor off
+    EXPECT_EQ(check({"prog", "rom.sfc"}), 0);
+    mod_registry_set_dword("Wren", 1);
+    EXPECT_EQ(check({"prog", "rom.sfc"}), 1);
+    EXPECT_EQ(sibling_output(), "rom.sfc\nQVR1_WREN=10\n");
+
+    // Forced on, no ROM known yet: the first check does nothing; the second,
+    // once the ROM path is known, starts the sibling with the ROM alone.
+    mod_registry_set_dword("Wren", 0);
+    env_set("QVR1_WREN", "1");
+    mod_remember_rom_path(nullptr); // forget the ROM the earlier checks remembered
+    EXPECT_EQ(check({"prog"}), 0);
+    mod_remember_rom_path("/games/rom.sfc");
+    EXPECT_EQ(check({}), 1);
+    EXPECT_EQ(sibling_output(), "/games/rom.sfc\nQVR1_WREN=1\n");
+}
+
+TEST_F(ModEditionTest, ArgumentsKeepTheirOrderAndBlanks) {
+    env_set("QVR1_WREN", "1");
+    std::vector<const char*> argv = {"prog", "my rom.sfc", "--flag", "two words"};
+    char line[kModArgLineBytes];
+    build_quoted_args(line, sizeof line, 4, argv.data(), nullptr);
+    EXPECT_STREQ(line, "\"my rom.sfc\" \"--flag\" \"two words\"");
+    EXPECT_EQ(check(argv), 1);
+    EXPECT_EQ(sibling_output(), "my rom.sfc\n--flag\ntwo words\nQVR1_WREN=1\n");
+    env_set("QVR1_WREN_ROM", "/other/rom.sfc");
+    EXPECT_EQ(check(argv), 1);
+    EXPECT_EQ(sibling_output(), "/other/rom.sfc\n--flag\ntwo words\nQVR1_WREN=1\n");
+    // A shell would expand these; the sibling gets them as they are.
+    env_set("QVR1_WREN_ROM", nullptr);
+    std::vector<const char*> odd = {"prog", "$(touch x);`id`", "\"q\"'"};
+    EXPECT_EQ(check(odd), 1);
+    EXPECT_EQ(sibling_output(), "$(touch x);`id`\n\"q\"'\nQVR1_WREN=1\n");
+    build_quoted_args(line, 12, 4, argv.data(), nullptr);
+    EXPECT_STREQ(line, "\"my rom.sfc");
+}
+
+TEST_F(ModEditionTest, MissingSiblingSwitchesTheEditionOff) {
+    mod_registry_set_dword("Wren", 1);
+    std::remove((dir + "/sibling").c_str());
+    char message[256];
+    EXPECT_EQ(check({"prog", "rom.sfc"}, message), 0);
+    EXPECT_STREQ(message, "Wren Wildwood Run disabled: sibling not found next to this executable");
+    EXPECT_FALSE(mod_enabled_in_registry());
+}
+
+int g_before_launch_calls;
+void note_before_launch() { ++g_before_launch_calls; }
+
+TEST_F(ModEditionTest, ToggleStartsTheOtherExecutableOrRestoresEverything) {
+    char message[256];
+    EXPECT_FALSE(wren_mod_toggle(true, "sibling", "standard", nullptr, message, sizeof message));
+    EXPECT_STREQ(message, "select a ROM before switching Wren");
+
+    mod_remember_rom_path("rom.sfc");
+    g_before_launch_calls = 0;
+    EXPECT_TRUE(wren_mod_toggle(true, "sibling", "standard", note_before_launch, message, sizeof message));
+    EXPECT_EQ(g_before_launch_calls, 1);
+    EXPECT_EQ(sibling_output(), "rom.sfc\nQVR1_WREN=1\n");
+    EXPECT_TRUE(mod_enabled_in_registry());
+
+    // Switching off starts this executable's own name, absent here: all is
+    // put back.
+    env_set("QVR1_WREN", nullptr);
+    mod_registry_set_text("WrenRom", "kept");
+    EXPECT_FALSE(wren_mod_toggle(false, "sibling", "standard", nullptr, message, sizeof message));
+    EXPECT_STREQ(message, "could not start standard");
+    EXPECT_TRUE(mod_enabled_in_registry());
+    EXPECT_EQ(env_value("QVR1_WREN"), nullptr);
+    EXPECT_EQ(diag_read_file(keys).find("WrenRom"), std::string::npos); // deleted whenever Wren is written
+}
+
+TEST(IpsApply, RecordsRunsAndErrors) {
+    struct Case {
+        std::string patch;
+        size_t image;
+        const char* error; // null: applies
+    } cases[] = {
+        {"PATCHEOF", 16, nullptr},
+        {"PATCHEO", 16, "malformed embedded mod patch"},
+        {"PATCH" + std::string("\x00\x00\x01\x00\x02" "ab", 7) + "EOF", 16, nullptr},
+        {"PATCHabcd", 16, "unterminated embedded mod patch"},
+        {"PATCH" + std::string("\x00\x00\x01\x00\x09" "ab", 7), 16, "mod patch range out of bounds"},
+        {"PATCH" + std::string("\x00\x00\x0F\x00\x02" "ab", 7) + "EOF", 16, "mod patch range out of bounds"},
+        {"PATCH" + std::string("\x00\x00\x0E\x00\x02" "ab", 7) + "EOF", 16, nullptr},
+        {"PATCH" + std::string("\x00\x00\x04\x00\x00\x00\x03\x7F", 8) + "EOF", 16, nullptr},
+        {"PATCH" + std::string("\x00\x00\x04\x00\x00\x00\x0D\x7F", 8) + "EOF", 16, "mod patch range out of bounds"},
+        {"PATCH" + std::string("\x00\x00\x04\x00\x00\x00", 6), 16, "unterminated embedded mod patch"},
+        {"PATCHEOFjunk", 16, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> image(c.image, 0);
+        char message[96];
+        bool ok = ips_apply_embedded(reinterpret_cast<const uint8_t*>(c.patch.data()), c.patch.size(), image.data(),
+                                     image.size(), message, sizeof message);
+        EXPECT_EQ(ok, c.error == nullptr) << c.patch;
+        if (c.error) {
+            EXPECT_STREQ(message, c.error) << c.patch;
+        }
+    }
+    std::string patch = "PATCH" + std::string("\x00\x00\x01\x00\x02" "ab" "\x00\x00\x04\x00\x00\x00\x03\x7F", 15) + "EOF";
+    std::vector<uint8_t> image(8, 0);
+    char message[96];
+    ASSERT_TRUE(ips_apply_embedded(reinterpret_cast<const uint8_t*>(patch.data()), patch.size(), image.data(),
+                                   image.size(), message, sizeof message));
+    EXPECT_EQ(image, (std::vector<uint8_t>{0, 'a', 'b', 0, 0x7F, 0x7F, 0x7F, 0}));
+}
+
+TEST(ModRomSynthesize, FailsWhereTheEditionDataIsNeeded) {
+    std::string dir = diag_temp_dir();
+    size_t length = 1;
+    char message[128];
+    EXPECT_EQ(mod_rom_synthesize("", &length, message, sizeof message), nullptr);
+    EXPECT_STREQ(message, "invalid ROM path");
+    std::string small = diag_write_file(dir + "/small.sfc", std::string(1024, 'x'));
+    EXPECT_EQ(mod_rom_synthesize(small.c_str(), &length, message, sizeof message), nullptr);
+    EXPECT_STREQ(message, "unsupported ROM size 1024 (expected the clean or modded image)");
+    std::string modded = diag_write_file(dir + "/mod.sfc", std::string(kModImageBytes, '\0'));
+    EXPECT_EQ(mod_rom_synthesize(modded.c_str(), &length, message, sizeof message), nullptr);
+    EXPECT_STREQ(message, "unsupported mod ROM identity");
+    EXPECT_EQ(length, 0u);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "session_logs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "diag_fixture.h"
+#include "env.h"
+#include "input_playback.h"
+#include "ppu.h"
+
+namespace {
+
+using json = nlohmann::ordered_json; // member order is checked
+
+struct SessionLogsTest : ::testing::Test {
+    std::string dir = diag_temp_dir();
+    std::vector<uint8_t> wram = std::vector<uint8_t>(0x20000, 0);
+    std::unique_ptr<PpuState> ppu = std::make_unique<PpuState>();
+    const char* const vars[7] = {"QVR1_WRAM_HASH_LOG",   "QVR1_INPUT_RECORD",
+                                 "QVR1_OAM_LOG",         "QVR1_LIFECYCLE_TRACE",
+                                 "QVR1_SESSION_DIR",     "QVR1_LIFECYCLE_SAMPLE_EVERY_FRAME",
+                                 "QVR1_WRAM_DUMP"};
+
+    void SetUp() override {
+        session_logs_bind(wram.data(), ppu.get());
+        session_logs_reset();
+        for (const char* v : vars) env_set(v, nullptr);
+    }
+    void TearDown() override {
+        session_logs_reset();
+        session_logs_bind(nullptr, nullptr);
+        for (const char* v : vars) env_set(v, nullptr);
+    }
+    void put16(uint32_t offset, uint16_t v) {
+        wram[offset] = static_cast<uint8_t>(v);
+        wram[offset + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    void slot(int actor_index, uint16_t id, uint16_t source, uint16_t state) {
+        put16(0x0D45 + actor_index, id);
+        put16(0x15FD + actor_index, source);
+        put16(0x1029 + actor_index, state);
+    }
+    void enter_level() {
+        put16(0x3E, 5);
+        put16(0x1B23, 0);
+        put16(0x1B25, 0x400);
+    }
+    static std::vector<json> parse_lines(const std::string& text) {
+        std::vector<json> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) out.push_back(json::parse(line));
+        return out;
+    }
+    static std::vector<std::string> events(const std::vector<json>& records) {
+        std::vector<std::string> out;
+        for (const json& r : records) out.push_back(r["event"]);
+        return out;
+    }
+};
+
+TEST_F(SessionLogsTest, LifecycleTraceFollowsSlotsAndGameplay) {
+    std::string trace = dir + "/trace.jsonl";
+    env_set("QVR1_LIFECYCLE_TRACE", trace.c_str());
+    enter_level();
+    slot(2, 7, 3, 1);
+    slot(10, 5, 0xFFFF, 0);
+    session_logs_frame(1);
+    slot(2, 7, 4, 1);     // source changes: retype
+    slot(10, 0, 0, 0);    // freed
+    put16(0x10D1 + 4, 9); // animation alone on a free slot: nothing
+    wram[0x192B + 3] = 1; // bookmark
+    session_logs_frame(2);
+    slot(2, 7, 4, 2); // state
+    put16(0x15FD + 6, 1); // free slot, source word changes: retype
+    session_logs_frame(3);
+    for (int f = 4; f <= 65; ++f) session_logs_frame(f);
+    put16(0x3E, 230);
+    session_logs_frame(66);
+    session_logs_frame(67);
+    session_logs_close();
+
+    auto records = parse_lines(diag_read_file(trace));
+    std::vector<std::string> expected = {
+        "gameplay_enter", "actor_alloc", "actor_alloc", "scanner", "section", "keyframe", // frame 1
+        "actor_retype", "actor_free", "bookmark",                                       // frame 2
+        "actor_state", "actor_retype",                                                  // frame 3
+        "keyframe",                                                                     // frame 65
+        "gameplay_exit"};
+    EXPECT_EQ(events(records), expected);
+    EXPECT_EQ(records[0].dump(), R"({"schema":"qvr1.lifecycle.v1","event":"gameplay_enter","frame":1,)"
+                                 R"("entrance":5,"bounds":[0,1024]})");
+    EXPECT_EQ(records[2]["source"], -1);
+    EXPECT_EQ(records[2]["pool_ordinal"], 4);
+    EXPECT_EQ(records[5]["actors"].size(), 25u);
+    EXPECT_EQ(records[7]["prev_id"], 5);
+    EXPECT_EQ(records[7]["prev_source"], -1);
+    EXPECT_EQ(records[8]["record"], 3);
+    EXPECT_EQ(records[11]["frame"], 65);
+}
+
+TEST_F(SessionLogsTest, SamplingSwitch) {
+    for (const char* value : {"00", "0"}) {
+        session_logs_reset();
+        std::string trace = dir + "/sample.jsonl";
+        env_set("QVR1_LIFECYCLE_TRACE", trace.c_str());
+        env_set("QVR1_LIFECYCLE_SAMPLE_EVERY_FRAME", value);
+        enter_level();
+        slot(2, 7, 3, 1);
+        session_logs_frame(1);
+        session_logs_close();
+        auto names = events(parse_lines(diag_read_file(trace)));
+        bool sampled = std::find(names.begin(), names.end(), "actor_sample") != names.end();
+        EXPECT_EQ(sampled, std::string(value) == "00") << value;
+    }
+}
+
+TEST_F(SessionLogsTest, WriteSetDomainsAndTruncation) {
+    EXPECT_EQ(wram_domain_of(0x08AC, 2), 4);
+    EXPECT_EQ(wram_domain_of(0x0B1B, 2), 0);
+    EXPECT_EQ(wram_domain_of(0x0B1B, 4), 1);
+    EXPECT_EQ(wram_domain_of(0x0A7D, 2), 5);
+    EXPECT_EQ(wram_domain_of(0x0300, 2), 2);
+    EXPECT_EQ(wram_domain_of(0x1A2A, 2), 3);
+
+    std::string trace = dir + "/ws.jsonl";
+    env_set("QVR1_LIFECYCLE_TRACE", trace.c_str());
+    std::vector<uint8_t> after = wram;
+    for (int i = 0; i < 300; ++i) after[0x2000 + i] = 1;
+    after[0x0B1B] = 1;
+    prefetch_log_write_set(2, 7, 3, wram.data(), after.data(), after.size());
+    prefetch_log_event("odd \"name\"\n", 2, 1, 2, 3, 4, 5, 6, 7, true);
+    session_logs_close();
+    auto records = parse_lines(diag_read_file(trace));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]["changed_bytes"], 301);
+    EXPECT_EQ(records[0]["changes"].size(), 256u);
+    EXPECT_EQ(records[0]["changes"][0]["domain"], "own_actor");
+    EXPECT_EQ(records[0]["offsets_truncated"], true);
+    EXPECT_EQ(records[0]["domains"].dump(),
+              R"({"own_actor":1,"other_actor":0,"oam":0,"bookkeeping":0,"scratch":0,"global":300})");
+    EXPECT_EQ(records[1]["event"], "odd \"name\"\n"); // escaped, one line
+    EXPECT_EQ(records[1]["pool_ordinal"], 0);
+}
+
+TEST_F(SessionLogsTest, HashOamInputRecordAndCheckpoint) {
+    env_set("QVR1_WRAM_HASH_LOG", (dir + "/hash.txt").c_str());
+    env_set("QVR1_INPUT_RECORD", (dir + "/input.txt").c_str());
+    env_set("QVR1_OAM_LOG", (dir + "/oam").c_str());
+    env_set("QVR1_SESSION_DIR", (dir + "/session").c_str());
+    ppu->inidisp = 0x8F;
+    ppu->mem.oam[0] = 0x1234;
+    const uint32_t inputs[] = {0x1F, 0, 0x800, 0xFFFFFF};
+    for (int f = 1; f <= 4; ++f) {
+        input_record_frame(inputs[f - 1]);
+        session_logs_frame(f);
+    }
+    EXPECT_TRUE(session_checkpoint_write("level_1", 4));
+    EXPECT_FALSE(session_checkpoint_write("../escape", 4));
+    session_logs_close();
+
+    std::string hash = diag_read_file(dir + "/hash.txt");
+    char first[64];
+    std::snprintf(first, sizeof first, "1 %016llx\n",
+                  static_cast<unsigned long long>(wram_hash64(wram.data(), wram.size())));
+    EXPECT_EQ(hash.substr(0, hash.find('\n') + 1), first);
+
+    std::string bin = diag_read_file(dir + "/oam.bin");
+    ASSERT_EQ(bin.size(), 4u * 1092u);
+    EXPECT_EQ(static_cast<uint8_t>(bin[1092]), 2);
+    EXPECT_EQ(static_cast<uint8_t>(bin[4 + 544]), 0x34);
+    auto oam = parse_lines(diag_read_file(dir + "/oam.jsonl"));
+    ASSERT_EQ(oam.size(), 4u);
+    EXPECT_EQ(oam[0]["schema"], "qvr1.oam.frame.v1");
+    EXPECT_EQ(oam[0]["forced_blank"], true);
+    EXPECT_EQ(oam[0]["inidisp"], 0x8F);
+
+    PlaybackTable table{};
+    char error[128] = "";
+    ASSERT_TRUE(playback_load((dir + "/input.txt").c_str(), &table, error, sizeof error)) << error;
+    ASSERT_EQ(table.count, 4u);
+    for (uint64_t i = 0; i < 4; ++i) EXPECT_EQ(playback_mask_at(&table, i), inputs[i]);
+    playback_free(&table);
+
+    EXPECT_EQ(diag_read_file(dir + "/session/level_1.wram.bin").size(), 0x20000u);
+    auto index = parse_lines(diag_read_file(dir + "/session/checkpoints.jsonl"));
+    ASSERT_EQ(index.size(), 1u);
+    char wram_hex[65];
+    sha256_hex_of(wram.data(), wram.size(), wram_hex);
+    EXPECT_EQ(index[0]["wram"], wram_hex);
+    EXPECT_EQ(index[0]["name"], "level_1");
+}
+
+} // namespace

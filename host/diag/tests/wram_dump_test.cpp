@@ -1,0 +1,150 @@
+#include "wram_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "diag_fixture.h"
+#include "env.h"
+
+namespace {
+
+struct WramDumpTest : ::testing::Test {
+    std::string dir = diag_temp_dir();
+    std::string payload = dir + "/dump.bin";
+    WramDumpState state{};
+    std::vector<uint8_t> wram = std::vector<uint8_t>(0x20000, 0);
+
+    void set_env(const char* frames, const char* ranges) {
+        env_set("QVR1_WRAM_DUMP", frames);
+        env_set("QVR1_WRAM_DUMP_PATH", payload.c_str());
+        env_set("QVR1_WRAM_DUMP_RANGES", ranges);
+    }
+    void TearDown() override {
+        wram_dump_close(&state, nullptr, 0);
+        env_set("QVR1_WRAM_DUMP", nullptr);
+        env_set("QVR1_WRAM_DUMP_PATH", nullptr);
+        env_set("QVR1_WRAM_DUMP_RANGES", nullptr);
+    }
+    std::vector<nlohmann::json> index_lines() {
+        std::istringstream in(diag_read_file(payload + ".jsonl"));
+        std::vector<nlohmann::json> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+    // sha256sum of the payload bytes [offset, offset + length).
+    std::string sha256sum_of_slice(uint64_t offset, uint64_t length) {
+        std::string bytes = diag_read_file(payload);
+        EXPECT_LE(offset + length, bytes.size());
+        std::string slice = diag_write_file(dir + "/slice.bin", bytes.substr(offset, length));
+        FILE* pipe = popen(("sha256sum '" + slice + "'").c_str(), "r");
+        char hex[65] = "";
+        if (pipe) {
+            if (std::fscanf(pipe, "%64s", hex) != 1) hex[0] = '\0';
+            pclose(pipe);
+        }
+        return hex;
+    }
+};
+
+TEST(WramDumpParse, FramesAndRanges) {
+    uint32_t a = 0, b = 0;
+    for (const char* bad : {"0-5", "5-3", "1-1000001", " 1-2", "1-2 ", "1 -2", "+1-2", "1-", "-2", "1-2x"})
+        EXPECT_FALSE(wram_dump_parse_frames(bad, &a, &b)) << bad;
+    EXPECT_TRUE(wram_dump_parse_frames("7-7", &a, &b));
+    EXPECT_EQ(a, 7u);
+    EXPECT_EQ(b, 7u);
+
+    WramDumpState s{};
+    EXPECT_TRUE(wram_dump_parse_ranges(&s, "0-ff,100-1ff"));
+    EXPECT_EQ(s.payload_size, 512u);
+    EXPECT_TRUE(wram_dump_parse_ranges(&s, "0-ff,"));
+    EXPECT_EQ(s.range_count, 1u);
+    EXPECT_TRUE(wram_dump_parse_ranges(&s, nullptr));
+    EXPECT_EQ(s.payload_size, 0x20000u);
+    for (const char* bad : {"100-1ff,0-ff", "0-ff,ff-1ff", "0-20000", "10-f", "0-ff;", "0-ff,,", "-1-2", "0x"})
+        EXPECT_FALSE(wram_dump_parse_ranges(&s, bad)) << bad;
+    std::string many;
+    for (int i = 0; i < 33; ++i) many += (i ? "," : "") + std::to_string(i * 10) + "-" + std::to_string(i * 10 + 1);
+    EXPECT_FALSE(wram_dump_parse_ranges(&s, many.c_str()));
+    many = many.substr(0, many.rfind(','));
+    EXPECT_TRUE(wram_dump_parse_ranges(&s, many.c_str()));
+}
+
+TEST_F(WramDumpTest, OffWhenUnsetAndSetupErrors) {
+    char error[128] = "";
+    EXPECT_EQ(wram_dump_open(&state, error, sizeof error), 0);
+    set_env("5-3", nullptr);
+    EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
+    EXPECT_STREQ(error, "QVR1_WRAM_DUMP must be inclusive relative frames first-last");
+    set_env("1-3", "0-20000");
+    EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
+    EXPECT_STREQ(error, "QVR1_WRAM_DUMP_RANGES must be sorted non-overlapping hex ranges");
+    set_env("1-3", nullptr);
+    env_set("QVR1_WRAM_DUMP_PATH", "");
+    EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
+    EXPECT_STREQ(error, "QVR1_WRAM_DUMP_PATH is required and is too long or empty");
+    env_set("QVR1_WRAM_DUMP_PATH", (dir + "/no/such/dir/dump.bin").c_str());
+    EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
+    EXPECT_STREQ(error, "unable to allocate/open WRAM dump outputs");
+    EXPECT_EQ(state.payload_file, nullptr);
+}
+
+TEST_F(WramDumpTest, DefaultRangesIndexDigestsMatchThePayload) {
+    set_env("2-3", nullptr);
+    char error[128] = "";
+    ASSERT_EQ(wram_dump_open(&state, error, sizeof error), 1) << error;
+    for (uint32_t frame = 1; frame <= 4; ++frame) {
+        wram[0x100] = static_cast<uint8_t>(frame);
+        wram[0x1FFFF] = static_cast<uint8_t>(0x80 + frame);
+        EXPECT_TRUE(wram_dump_frame(&state, frame, 1000 + frame, wram.data(), error, sizeof error)) << error;
+    }
+    ASSERT_TRUE(wram_dump_close(&state, error, sizeof error));
+    auto lines = index_lines();
+    ASSERT_EQ(lines.size(), 3u);
+    std::string text = diag_read_file(payload + ".jsonl");
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              R"({"schema":"qvr1.wram.dump.v1","type":"manifest","first_frame":2,"last_frame":3,)"
+              R"("payload_size":131072,"ranges":[["00000","1ffff"]]})");
+    EXPECT_EQ(lines[1]["relative_frame"], 2);
+    EXPECT_EQ(lines[1]["emulator_frame"], 1002);
+    EXPECT_EQ(lines[2]["offset"], 131072);
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i]["sha256"], sha256sum_of_slice(lines[i]["offset"], lines[i]["length"]));
+    EXPECT_EQ(diag_read_file(payload).size(), 2u * 131072u);
+}
+
+TEST_F(WramDumpTest, FailedIndexWriteDoesNotShiftLaterRecords) {
+    set_env("1-10", "10-1f,100-10f");
+    char error[128] = "";
+    ASSERT_EQ(wram_dump_open(&state, error, sizeof error), 1) << error;
+    wram[0x10] = 1;
+    ASSERT_TRUE(wram_dump_frame(&state, 1, 1, wram.data(), error, sizeof error));
+    // The index stream fails for frame 2: a read-only stream in its place.
+    FILE* real_index = state.index_file;
+    std::string ro = diag_write_file(dir + "/ro.txt", "");
+    state.index_file = std::fopen(ro.c_str(), "rb");
+    wram[0x10] = 2;
+    EXPECT_FALSE(wram_dump_frame(&state, 2, 2, wram.data(), error, sizeof error));
+    EXPECT_STREQ(error, "unable to write WRAM dump index");
+    std::fclose(state.index_file);
+    state.index_file = real_index;
+    wram[0x10] = 3;
+    ASSERT_TRUE(wram_dump_frame(&state, 3, 3, wram.data(), error, sizeof error));
+    ASSERT_TRUE(wram_dump_close(&state, error, sizeof error));
+    auto lines = index_lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2]["relative_frame"], 3);
+    EXPECT_EQ(lines[2]["offset"], 32);
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i]["sha256"], sha256sum_of_slice(lines[i]["offset"], lines[i]["length"]));
+    std::string bytes = diag_read_file(payload);
+    ASSERT_EQ(bytes.size(), 64u);
+    EXPECT_EQ(bytes[32], 3);
+}
+
+} // namespace
