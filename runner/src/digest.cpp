@@ -3,6 +3,7 @@
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
 #include <immintrin.h>
 #define QVR1_SHA_X86 1
 #endif
@@ -114,9 +115,12 @@ __attribute__((target("sha,sse4.1"))) void blocks_shani(uint32_t state[8], const
     _mm_storeu_si128((__m128i*)&state[4], st1);
 }
 
+// SHA extensions: CPUID leaf 7 EBX bit 29; SSE4.1: leaf 1 ECX bit 19.
 bool cpu_has_sha() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+    unsigned a, b, c, d;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & (1u << 19))) return false;
+    if (!__get_cpuid_count(7, 0, &a, &b, &c, &d)) return false;
+    return (b & (1u << 29)) != 0;
 }
 #endif
 
