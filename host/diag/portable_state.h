@@ -6,8 +6,11 @@
 // exactly the expected count of numbers 0-255 separated by ','.
 //
 // portable_state_read loads every file, applies these rules and the value
-// checks, and fills a PortableState record; writing the record into the
-// machine is a separate step.
+// checks, and fills a PortableState record. portable_state_import reads the
+// bundle, checks every value it needs (including that the start address has a
+// translated body) and only then writes WRAM, the CPU records, the APU, the
+// PPU, the DMA unit, the console registers and the host's frame state, so a
+// refused bundle leaves the running machine as it was.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +43,10 @@ struct PortableState {
 // owns its buffers either way: free it with portable_state_free.
 bool portable_state_read(const char* folder, PortableState* state, char* error, size_t capacity);
 void portable_state_free(PortableState* state);
+
+// Imports the bundle in folder into the running machine; false with one of the
+// documented messages in error, the machine unchanged.
+bool portable_state_import(const char* folder, char* error, size_t capacity);
 
 // The manifest test: the format text and a version member that is exactly 1.
 bool portable_state_manifest_ok(const char* manifest);
