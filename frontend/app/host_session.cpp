@@ -1,0 +1,29 @@
+// The front end's process-wide record.
+#include "app/host_session.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "env.h"
+
+HostSession g_host;
+uint32_t g_frame_buffer[kFrameMaxWidth * kFrameHeight];
+
+void host_session_reset() {
+    std::memset(&g_host, 0, sizeof g_host);
+    g_host.running = 1;
+    g_host.haptics_enabled = 1;
+    g_host.frame_width = 256;
+    std::strcpy(g_host.status_text, "ready");
+}
+
+void env_set_default(const char* name, const char* value, int overwrite) {
+    if (overwrite || !env_present(name)) env_set(name, value);
+}
+
+void host_status(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(g_host.status_text, sizeof g_host.status_text, format, args);
+    va_end(args);
+}

@@ -1,0 +1,94 @@
+// The front end's process-wide record and the entry points of the program's
+// main thread: start-up, the host frame loop, commands and display actions.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+struct Msu1Pack;  // an open MSU-1 music pack (music/msu1_pack.h)
+
+// Widest picture: 342 x 224 pixels of 4 bytes; rows are packed at frame_width.
+constexpr int kFrameMaxWidth = 342;
+constexpr int kFrameHeight = 224;
+
+struct HostSession {
+    int running;
+    int paused;
+    int step_request;
+    int fast_forward;
+    int rewinding;
+    int hotkeys;           // 1 rewind, 2 fast-forward, 4 quick save, 8 quick load
+    int previous_hotkeys;
+    uint32_t input_frame;
+    uint32_t host_frame;
+    int resync_request;
+    int input_latch;
+    int paced_submit;
+    int sram_error_shown;
+    char status_text[256];
+    char change_rom_path[4096];
+    SDL_Window* window;
+    int fullscreen;
+    int scaling_mode;      // 0 smooth, 1 sharp bilinear, 2 pixel sharp
+    int square_pixels;
+    int haptics_enabled;
+    int frame_width;       // 256, 308 or 342
+    Msu1Pack* music_pack;
+    int smoke_test_frames;
+    uint8_t* rom_image;
+    size_t rom_size;
+    FILE* assist_log;
+};
+
+extern HostSession g_host;
+// The frame buffer (kFrameMaxWidth * kFrameHeight pixels), pitch frame_width * 4.
+extern uint32_t g_frame_buffer[kFrameMaxWidth * kFrameHeight];
+
+// Puts g_host back to its initial values (running 1, status "ready",
+// haptics on, frame width 256, everything else zero).
+void host_session_reset();
+
+// Program entry once the process has started; returns the exit code.
+int host_main(int argc, char** argv);
+
+// env_flag, env_value and env_set come from the runtime's cached
+// environment (env.h). Sets the variable when overwrite is non-zero or it is not set.
+void env_set_default(const char* name, const char* value, int overwrite);
+
+// Window width at scale 1: frame_width with square pixels, else
+// (frame_width * 7 + 3) / 6.
+int display_width_1x();
+void window_apply_size();
+// Error message box (parentless before the window exists) plus
+// "%s: %s\n" on stderr.
+void host_error_box(const char* title, const char* text);
+
+// Frame loop: composition and presentation.
+void host_compose_frame();
+void host_present_frame();
+void host_show_frame();
+
+// Numbered commands 1..43 of the menu bar, settings window and hotkeys.
+void host_menu_command(int command);
+// Applies an edited settings record and writes the applied record back.
+void settings_apply(struct HostSettings* edited);
+void settings_window_open(int page);
+void assist_set_enabled(int flag);
+void music_cue_update();
+
+// Window title, status line and display actions.
+void host_ui_refresh();
+void window_title_update();
+void aspect_set(int index);
+void fullscreen_set(int flag);
+void fullscreen_scaling_set(int mode);
+void edge_mode_set(int mode);
+int edge_mode_parse(const char* text, int* mode_out);
+const char* edge_mode_name(int mode);
+const char* layer_mask_name(int mask);
+const char* aspect_name(int index);
+// Sets status_text (printf format, cut at 255 characters).
+void host_status(const char* format, ...) __attribute__((format(printf, 1, 2)));

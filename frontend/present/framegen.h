@@ -1,0 +1,23 @@
+// In-between frames: switches, the real and in-between buffers, and the
+// display thread that would present in-between frames (only a Direct3D back
+// end does; here pairs are never available).
+#pragma once
+
+#include <cstdint>
+
+struct HostSettings;
+
+void framegen_set_enabled(int flag);
+int framegen_enabled();
+int framegen_pairs_available();
+int framegen_pairs_active();
+void framegen_reset();
+void framegen_prepare_frames(const uint32_t* picture, int width, int height, int allowed);
+const uint32_t* framegen_real_frame(const uint32_t* picture);
+const uint32_t* framegen_mid_frame();   // null when none
+int display_thread_start();
+void display_thread_submit(const uint32_t* mid, int width, int height, int display_width,
+                           const HostSettings* settings, unsigned long frame_number);
+void display_thread_collect();
+void display_thread_cancel();
+void display_thread_stop();

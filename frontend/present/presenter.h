@@ -1,0 +1,29 @@
+// Presenter interface: one active back end (OpenGL here) puts the finished
+// console picture on the window; every presentation is serialised by
+// present_lock.
+#pragma once
+
+#include <SDL.h>
+
+#include <mutex>
+
+struct HostSettings;
+
+bool presenter_select(SDL_Window* window, char* error, size_t capacity);
+// Renders and presents one frame; the caller holds present_lock.
+void present_frame(const void* pixels, int width, int height, int display_width,
+                   const HostSettings* settings, int sync_interval);
+void presenter_shutdown();
+const char* presenter_name();   // "d3d11", "opengl" or "none"
+int presenter_is_d3d11();       // always 0 on this platform
+void presenter_set_minimized(int flag);
+void presenter_handle_device_loss();
+
+// Serialises every presentation (main thread and display thread).
+extern std::mutex present_lock;
+
+// Overlay drawn after the pass chain and before the swap (menus, settings
+// window); never drawn into self-test read-backs. The GL context is current
+// while it runs. Null removes it.
+using PresenterOverlayFn = void (*)(void* user, int drawable_width, int drawable_height);
+void presenter_set_overlay(PresenterOverlayFn fn, void* user);

@@ -1,0 +1,38 @@
+// windows.ini in the user directory: GraphicsV1, ControlsV1, Host and Paths.
+#pragma once
+
+#include <cstdint>
+
+#include "input/controls_config.h"
+#include "settings/host_settings.h"
+
+const char* settings_file_path();
+// Replaces the cached path (platform self-test); null recomputes on next use.
+void settings_file_set_path(const char* path);
+int ini_read_int(const char* section, const char* key, int fallback);
+void ini_write_int(const char* section, const char* key, int value);
+char* ini_read_path(const char* key);                 // caller frees; null when absent/empty
+void ini_write_path(const char* key, const char* text);  // null deletes
+void settings_load(HostSettings* record);
+void settings_save(const HostSettings* record);
+void controls_defaults(ControlsConfig* config);
+void controls_transfer(ControlsConfig* config, int save);
+void controls_load(ControlsConfig* config);
+void controls_save(const ControlsConfig* config);
+int host_pref_haptics();
+void host_pref_haptics_set(int on);
+int host_pref_framegen();
+void host_pref_framegen_set(int on);
+int host_pref_square_pixels();
+void host_pref_square_pixels_set(int on);
+int host_pref_scaling();
+void host_pref_scaling_set(int mode);
+int graphics_pref_edge();
+void graphics_pref_edge_set(int mode);
+char* music_pack_path_get();   // caller frees
+void music_pack_path_clear();
+// File picker (our own dialog; "cancelled", i.e. null, when nothing can be
+// shown). Caller frees.
+char* open_file_dialog(const char* title, const char* filter);
+char* rom_path_choose_dialog();
+char* rom_path_remembered();

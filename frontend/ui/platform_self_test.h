@@ -1,0 +1,3 @@
+#pragma once
+
+int platform_self_test(const char* dir);
