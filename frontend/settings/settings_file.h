@@ -32,7 +32,10 @@ void graphics_pref_edge_set(int mode);
 char* music_pack_path_get();   // caller frees
 void music_pack_path_clear();
 // File picker (our own dialog; "cancelled", i.e. null, when nothing can be
-// shown). Caller frees.
+// shown). Caller frees. The dialog itself is installed by the UI
+// (ui/pickers.h); until one is installed every call reports cancelled.
+using FileDialogFn = char* (*)(const char* title, const char* filter);
+void settings_set_file_dialog(FileDialogFn fn);
 char* open_file_dialog(const char* title, const char* filter);
 char* rom_path_choose_dialog();
 char* rom_path_remembered();

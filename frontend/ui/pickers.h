@@ -1,0 +1,12 @@
+// File and folder pickers and the small question/information boxes, drawn
+// with Dear ImGui over the game window. Each reports "cancelled" (null, or
+// kQuestionCancel) when no display can show it, so headless runs never wait.
+#pragma once
+
+// "SNES ROM\0*.sfc;*.smc\0All files\0*.*\0\0"-style filter pairs.
+char* picker_open_file(const char* title, const char* filter);   // caller frees
+char* picker_choose_folder(const char* title);                     // caller frees
+
+enum QuestionAnswer { kQuestionYes = 1, kQuestionNo = 2, kQuestionCancel = 0 };
+int ui_question_box(const char* title, const char* text);   // Yes / No / Cancel
+void ui_info_box(const char* title, const char* text);
