@@ -8,3 +8,5 @@ void haptics_stop();
 void rumble_stop();
 void rumble_pulse();
 int haptics_output_test();   // 0 pass, 1 fail
+// 1 while the worker thread exists.
+int haptics_running();
