@@ -22,6 +22,7 @@ struct ControllerSlots {
     SDL_GameController* slot[kSlotCount];
 };
 ControllerSlots s_slots;
+SettingsOpenFn s_settings_open = settings_window_open;
 
 SDL_JoystickID controller_instance(SDL_GameController* controller) {
     return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
@@ -160,7 +161,7 @@ uint32_t input_read_frame(int focused, const uint8_t* keyboard, const Controller
     uint32_t buttons = 0;
     for (int s = 0; s < sample_count; ++s) buttons |= samples[s].buttons;
     if ((buttons & kCtlGuide) || (buttons & (kCtlStart | kCtlBack)) == (kCtlStart | kCtlBack)) {
-        if (!g_host.input_latch) settings_window_open(0);
+        if (!g_host.input_latch) s_settings_open(0);
         return 0;
     }
 
@@ -190,6 +191,10 @@ uint32_t input_read_frame(int focused, const uint8_t* keyboard, const Controller
     if (value == 0 && g_host.hotkeys == 0) g_host.input_latch = 0;
     g_host.hotkeys = 0;
     return 0;
+}
+
+void input_set_settings_opener(SettingsOpenFn fn) {
+    s_settings_open = fn ? fn : settings_window_open;
 }
 
 // --- SDL state -------------------------------------------------------------

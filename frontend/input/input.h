@@ -110,6 +110,11 @@ uint32_t pads_combine(const uint32_t keyboard_masks[2], const ControllerSample* 
                       int sample_count, const int32_t sources[2], const int32_t deadzones[2],
                       const int32_t bindings[24]);
 
+// What host_read_input calls to open the settings window on Guide or
+// Start + Back (settings_window_open unless replaced; null restores it).
+using SettingsOpenFn = void (*)(int page);
+void input_set_settings_opener(SettingsOpenFn fn);
+
 // The decisions of host_read_input over a given focus, keyboard state and
 // controller samples, with g_controls and g_host (hotkeys, input_latch).
 uint32_t input_read_frame(int focused, const uint8_t* keyboard, const ControllerSample* samples,

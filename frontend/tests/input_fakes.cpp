@@ -1,0 +1,7 @@
+// Stand-ins for other areas of the front end that the input objects reference.
+#include "app/host_session.h"
+#include "input/controls_config.h"
+
+ControlsConfig g_controls;
+
+void settings_window_open(int) {}
