@@ -70,7 +70,13 @@ void clear_hotkeys() {
     g_host.previous_hotkeys = 0;
 }
 
-// Pauses for the stopped game and reports it once; false when it runs.
+// The other edition started: this process ends at once.
+[[noreturn]] void end_for_other_edition() {
+    host_teardown();
+    std::exit(0);
+}
+
+// Reports a stopped game once and ends the loop; false while it runs.
 bool game_stopped() {
     if (!g_bus.off_rails && game_is_running() != 0) return false;
     char text[160];
@@ -87,13 +93,13 @@ void modified_edition_command() {
     if (mod_is_mod_build()) {
         if (wren_mod_toggle(false, kSiblingExe, kSelfExe, host_final_sram_save, g_host.status_text,
                             sizeof g_host.status_text))
-            std::exit(0);
+            end_for_other_edition();
     } else if (mod_enabled_in_registry()) {
         mod_set_registry(false);
         host_status("Wren Wildwood Run will stay off from now on");
     } else if (wren_mod_toggle(true, kSiblingExe, kSelfExe, host_final_sram_save, g_host.status_text,
                                sizeof g_host.status_text)) {
-        std::exit(0);
+        end_for_other_edition();
     }
 }
 

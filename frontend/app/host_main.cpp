@@ -387,8 +387,10 @@ int host_main(int argc, char** argv) {
         ws_set_aspect(0);
     else if (aspect && std::strcmp(aspect, "16:9") == 0)
         ws_set_aspect(2);
-    else if (env_present("QVR1_WIDESCREEN"))
-        ws_set_widescreen(env_value("QVR1_WIDESCREEN")[0] != '0');
+    else if (env_present("QVR1_WIDESCREEN")) {
+        const char* wide = env_value("QVR1_WIDESCREEN");  // set but empty also switches it on
+        ws_set_widescreen(!(wide && wide[0] == '0'));
+    }
     else
         ws_set_aspect(g_host_settings.aspect);
     g_host_settings.aspect = ws_aspect_index();
