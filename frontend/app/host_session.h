@@ -66,6 +66,13 @@ void window_apply_size();
 // "%s: %s\n" on stderr.
 void host_error_box(const char* title, const char* text);
 
+// Frame loop (runs until running is cleared) and its event handling.
+void host_frame_loop_run();
+void host_poll_events();
+void host_handle_hotkey(SDL_Keycode key, uint16_t modifiers);
+// Tear-down of everything start-up opened, in a fixed order; quits SDL.
+void host_teardown();
+
 // Frame loop: composition and presentation.
 void host_compose_frame();
 void host_present_frame();

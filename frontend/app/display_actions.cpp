@@ -1,0 +1,113 @@
+// Window title, status line and the display actions (aspect, fullscreen,
+// fullscreen scaling, level edge) with their name tables.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/host_internal.h"
+#include "app/host_session.h"
+#include "app/rewind.h"
+#include "env.h"
+#include "frame_compose.h"
+#include "mod_edition.h"
+#include "present/framegen.h"
+#include "settings/host_settings.h"
+#include "settings/settings_file.h"
+#include "snes/ppu.h"
+#include "ui/menu.h"
+#include "ws_geometry.h"
+
+int display_width_1x() { return display_width_for(g_host.frame_width, g_host.square_pixels); }
+
+void window_apply_size() {
+    if (!g_host.window) return;
+    int scale = g_host_settings.window_scale;
+    if (scale < 1) scale = 1;
+    if (scale > 4) scale = 4;
+    SDL_SetWindowSize(g_host.window, display_width_1x() * scale, kFrameHeight * scale);
+}
+
+void window_title_update() {
+    if (!g_host.window) return;
+    TitleInputs in{};
+    in.live = env_flag("QVR1_LIVE_TITLE");
+    in.mod_build = mod_is_mod_build();
+    in.paused = g_host.paused;
+    in.layer_mask = ppu_layer_mask();
+    in.provenance = ws_provenance_on();
+    in.host_frame = static_cast<long>(g_host.host_frame);
+    in.aspect_index = ws_aspect_index();
+    in.revision = host_source_revision();
+    in.status = g_host.status_text;
+    char title[512];
+    window_title_format(&in, title, sizeof title);
+    SDL_SetWindowTitle(g_host.window, title);
+}
+
+void host_ui_refresh() {
+    menu_sync_rumble(g_host.haptics_enabled);
+    menu_sync_pixels(framegen_enabled(), g_host.square_pixels);
+    window_title_update();
+    menu_sync_session(g_host.paused, g_host.fullscreen, ws_aspect_index(), ws_edge_mode(), ppu_layer_mask(),
+                      ws_provenance_on(), g_host.music_pack != nullptr,
+                      mod_is_mod_build() || mod_enabled_in_registry());
+    menu_sync_picture(g_host_settings.display, g_host_settings.upscaler, g_host_settings.screen);
+}
+
+void aspect_set(int index) {
+    if (index == ws_aspect_index()) return;
+    rewind_ring_free();
+    const int old_width = g_host.frame_width;
+    ws_set_aspect(index);
+    const int new_width = ws_frame_width();
+    frame_buffer_recentre(g_frame_buffer, old_width, new_width);
+    g_host.frame_width = new_width;
+    g_host_settings.aspect = index;
+    settings_save(&g_host_settings);
+    ws_bind_framebuffer(g_frame_buffer, static_cast<uint32_t>(new_width) * 4);
+    framegen_reset();
+    if (!g_host.fullscreen) window_apply_size();
+    host_status("aspect changed to %s (%dx%d)", aspect_name(index), new_width, kFrameHeight);
+    g_host.resync_request = 1;
+    host_show_frame();
+    host_ui_refresh();
+}
+
+void fullscreen_set(int flag) {
+    const int former = g_host.fullscreen;
+    g_host.fullscreen = flag ? 1 : 0;
+    if (g_host.fullscreen) menu_bar_show(0);
+    if (g_host.window &&
+        SDL_SetWindowFullscreen(g_host.window, g_host.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        g_host.fullscreen = former;
+        host_status("fullscreen change failed: %.170s", SDL_GetError());
+    }
+    menu_bar_show(!g_host.fullscreen);
+    g_host_settings.fullscreen = g_host.fullscreen;
+    settings_save(&g_host_settings);
+    if (!g_host.fullscreen) window_apply_size();
+    g_host.resync_request = 1;
+    host_ui_refresh();
+}
+
+void fullscreen_scaling_set(int mode) {
+    if (mode < 0 || mode > 2) mode = 1;
+    g_host.scaling_mode = mode;
+    g_host_settings.upscaler = scaling_upscaler(mode);
+    settings_save(&g_host_settings);
+    host_pref_scaling_set(mode);
+    host_status("fullscreen scaling: %s", scaling_mode_name(mode));
+    g_host.resync_request = 1;
+    host_show_frame();
+    host_ui_refresh();
+}
+
+void edge_mode_set(int mode) {
+    if (mode < 0 || mode > 3) mode = 3;
+    ws_set_edge_mode(static_cast<uint32_t>(mode));
+    graphics_pref_edge_set(mode);
+    g_host_settings.edge = mode;
+    settings_save(&g_host_settings);
+    host_status("level edge: %s", edge_mode_name(mode));
+    host_ui_refresh();
+}

@@ -1,0 +1,90 @@
+// Name tables, the level-edge parser, the window title texts and the
+// re-centring of the frame buffer: the pure parts of the display actions.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/host_internal.h"
+#include "app/host_session.h"
+
+const char* aspect_name(int index) {
+    if (index == 1) return "16:10";
+    if (index == 2) return "16:9";
+    return "4:3";
+}
+
+const char* layer_mask_name(int mask) {
+    switch (mask & 0xFF) {
+    case 1: return "BG1";
+    case 2: return "BG2";
+    case 4: return "BG3";
+    case 16: return "OBJ";
+    default: return "composite";
+    }
+}
+
+const char* edge_mode_name(int mode) {
+    static const char* const kNames[4] = {"reflect", "bars", "shift", "glide"};
+    return mode >= 0 && mode < 4 ? kNames[mode] : "unknown";
+}
+
+int edge_mode_parse(const char* text, int* mode_out) {
+    struct Row {
+        const char* text;
+        int mode;
+    };
+    static const Row kRows[] = {{"reflect", 0}, {"mirror", 0}, {"0", 0}, {"bars", 1},  {"clamp", 1},
+                                {"1", 1},       {"shift", 2},  {"bias", 2}, {"2", 2}, {"glide", 3},
+                                {"3", 3}};
+    if (!text) return 0;
+    for (const Row& r : kRows) {
+        if (std::strcmp(text, r.text) == 0) {
+            if (mode_out) *mode_out = r.mode;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int scaling_upscaler(int mode) {
+    static const int kUpscaler[3] = {1, 3, 0};
+    return mode >= 0 && mode < 3 ? kUpscaler[mode] : 3;
+}
+
+const char* scaling_mode_name(int mode) {
+    static const char* const kNames[3] = {"smooth", "sharp bilinear", "pixel sharp"};
+    return mode >= 0 && mode < 3 ? kNames[mode] : kNames[1];
+}
+
+int display_width_for(int frame_width, int square_pixels) {
+    return square_pixels ? frame_width : (frame_width * 7 + 3) / 6;
+}
+
+void frame_buffer_recentre(uint32_t* pixels, int old_width, int new_width) {
+    std::vector<uint32_t> scratch(static_cast<size_t>(kFrameMaxWidth) * kFrameHeight, 0);
+    const int count = old_width < new_width ? old_width : new_width;
+    const int from = old_width > new_width ? (old_width - new_width) / 2 : 0;
+    const int to = new_width > old_width ? (new_width - old_width) / 2 : 0;
+    for (int y = 0; y < kFrameHeight; ++y)
+        std::memcpy(&scratch[static_cast<size_t>(y) * new_width + to],
+                    &pixels[static_cast<size_t>(y) * old_width + from], static_cast<size_t>(count) * 4);
+    std::memcpy(pixels, scratch.data(), static_cast<size_t>(new_width) * kFrameHeight * 4);
+}
+
+void window_title_format(const TitleInputs* in, char* out, size_t capacity) {
+    if (!out || capacity == 0) return;
+    if (in->live) {
+        std::snprintf(out, capacity, "%s %s | frame %ld | %s | %s | %s | %s",
+                      in->mod_build ? "Wren Wildwood Run HD Experiment" : "QVR1 HD Experiment", in->revision,
+                      in->host_frame, in->paused ? "PAUSED" : "running", aspect_name(in->aspect_index),
+                      layer_mask_name(in->layer_mask), in->status);
+        return;
+    }
+    const bool single = (in->layer_mask & 0xFF) != 255;
+    int n = std::snprintf(out, capacity, "QVR1Recomp%s%s%s%s%s", in->mod_build ? " - Wren Wildwood Run" : "",
+                          in->paused ? " (paused)" : "", single ? " [" : "",
+                          single ? layer_mask_name(in->layer_mask) : "", single ? " only]" : "");
+    if (in->provenance && n >= 0 && static_cast<size_t>(n) < capacity)
+        std::snprintf(out + n, capacity - n, " [provenance overlay]");
+}
+

@@ -1,0 +1,625 @@
+// The host frame loop: pacing, events, hotkeys, input, game frames with
+// their per-frame services, composition and presentation; the numbered
+// commands, applying edited settings and the settings window.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/frame_stats.h"
+#include "app/host_internal.h"
+#include "app/host_session.h"
+#include "app/rewind.h"
+#include "audio/host_audio.h"
+#include "bus.h"
+#include "env.h"
+#include "flight_recorder.h"
+#include "frame_compose.h"
+#include "frame_invariants.h"
+#include "game_hooks.h"
+#include "hd_pass.h"
+#include "input/controls_config.h"
+#include "input/haptics.h"
+#include "input/input.h"
+#include "input/stomp.h"
+#include "le_bytes.h"
+#include "mod_edition.h"
+#include "music/msu1_pack.h"
+#include "music/music_pack_import.h"
+#include "present/framegen.h"
+#include "present/pacing.h"
+#include "present/presenter.h"
+#include "runtime.h"
+#include "runtime_state.h"
+#include "session_logs.h"
+#include "settings/host_settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_model.h"
+#include "snes/ppu.h"
+#include "ui/menu.h"
+#include "ui/settings_window.h"
+#include "ws_geometry.h"
+
+ComposedFrame g_composed;
+
+namespace {
+
+constexpr const char* kSiblingExe = "qvr1_wren_desktop.exe";
+constexpr const char* kSelfExe = "QVR1Recomp.exe";
+constexpr int kHotkeyRewind = 1;
+constexpr int kHotkeyFastForward = 2;
+constexpr int kHotkeyQuickSave = 4;
+constexpr int kHotkeyQuickLoad = 8;
+constexpr int kSettingsPageGame = 0;
+constexpr int kSettingsPageGraphics = 1;
+constexpr int kSettingsPageControls = 4;
+
+// Screen-filter outputs of the real and the in-between frame; they grow to
+// the largest composed frame once and are reused.
+std::vector<uint32_t> g_filter_buffer;
+std::vector<uint32_t> g_filter_mid_buffer;
+
+const uint32_t* filter_frame(const uint32_t* frame, size_t pixels, std::vector<uint32_t>* buffer) {
+    if (buffer->size() < pixels) buffer->resize(pixels);
+    const uint32_t* out = screen_filter_run(&g_screen_filter_binding, frame, buffer->data(), pixels);
+    return out ? out : frame;
+}
+
+void clear_hotkeys() {
+    g_host.hotkeys = 0;
+    g_host.previous_hotkeys = 0;
+}
+
+// The other edition started: this process ends at once.
+[[noreturn]] void end_for_other_edition() {
+    host_teardown();
+    std::exit(0);
+}
+
+// Reports a stopped game once and ends the loop; false while it runs.
+bool game_stopped() {
+    if (!g_bus.off_rails && game_is_running() != 0) return false;
+    char text[160];
+    if (g_bus.off_rails)
+        std::snprintf(text, sizeof text, "Runtime failure (off-rails execution).");
+    else
+        std::snprintf(text, sizeof text, "Execution stopped at $%06x.", static_cast<unsigned>(game_resume_pc()));
+    host_error_box("QVR1Recomp stopped", text);
+    g_host.running = 0;
+    return true;
+}
+
+void modified_edition_command() {
+    if (mod_is_mod_build()) {
+        if (wren_mod_toggle(false, kSiblingExe, kSelfExe, host_final_sram_save, g_host.status_text,
+                            sizeof g_host.status_text))
+            end_for_other_edition();
+    } else if (mod_enabled_in_registry()) {
+        mod_set_registry(false);
+        host_status("Wren Wildwood Run will stay off from now on");
+    } else if (wren_mod_toggle(true, kSiblingExe, kSelfExe, host_final_sram_save, g_host.status_text,
+                               sizeof g_host.status_text)) {
+        end_for_other_edition();
+    }
+}
+
+void haptics_toggle_command() {
+    g_host.haptics_enabled = !g_host.haptics_enabled;
+    if (g_host.haptics_enabled && !haptics_start()) {
+        g_host.haptics_enabled = 0;
+        host_error_box("Controller rumble", SDL_GetError());
+    }
+    if (!g_host.haptics_enabled) rumble_stop();
+    host_pref_haptics_set(g_host.haptics_enabled);
+    host_status("controller stomp haptics %s", g_host.haptics_enabled ? "on" : "off");
+}
+
+void rumble_test_command() {
+    if (!g_host.haptics_enabled) return;
+    SDL_GameController* pad = controller_slot(0);
+    if (!pad || !SDL_GameControllerHasRumble(pad)) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Controller rumble",
+                                 "Connect a game controller with rumble support to test enemy-stomp feedback.",
+                                 g_host.window);
+        return;
+    }
+    rumble_pulse();
+}
+
+void framegen_toggle_command() {
+    framegen_set_enabled(!framegen_enabled());
+    host_pref_framegen_set(framegen_enabled());
+    host_status("smooth animation %s%s", framegen_enabled() ? "on (67 ms display buffer)" : "off",
+                framegen_enabled() && framegen_pairs_available() == 1 ? ", 120 Hz motion pairs" : "");
+    g_host.resync_request = 1;
+}
+
+void square_pixels_command(int square) {
+    g_host.square_pixels = square;
+    host_pref_square_pixels_set(square);
+    if (!g_host.fullscreen) window_apply_size();
+    host_status("%s pixels", square ? "square" : "SNES 7:6");
+    host_show_frame();
+    host_ui_refresh();
+}
+
+void controls_command() {
+    rumble_stop();
+    host_audio_pause(1);
+    HostSettings fresh;
+    settings_load(&fresh);
+    settings_window_run(g_host.window, &fresh, &g_controls, kSettingsPageControls);
+    if (!g_controls.assist_enabled) rewind_ring_free();
+    host_audio_reset();
+    clear_hotkeys();
+    g_host.resync_request = 1;
+}
+
+void picture_command(int command) {
+    HostSettings edit = g_host_settings;
+    if (command == 31) edit.upscaler = 2;
+    if (command == 32 || command == 33) edit.display = command - 32;
+    if (command >= 34 && command <= 37) edit.screen = command - 34;
+    settings_apply(&edit);
+}
+
+} // namespace
+
+void pause_toggle() {
+    g_host.paused = !g_host.paused;
+    if (g_host.paused) {
+        rumble_stop();
+        host_audio_pause(1);
+    } else {
+        host_audio_reset();
+    }
+    g_host.step_request = 0;
+    g_host.resync_request = 1;
+}
+
+void host_handle_hotkey(SDL_Keycode key, uint16_t modifiers) {
+    const bool gui = (modifiers & KMOD_GUI) != 0;
+    const bool alt = (modifiers & KMOD_ALT) != 0;
+    if (gui && key == SDLK_q) {
+        g_host.running = 0;
+    } else if (alt && key == SDLK_RETURN) {
+        fullscreen_set(!g_host.fullscreen);
+    } else if (key == SDLK_ESCAPE) {
+        if (g_host.fullscreen)
+            fullscreen_set(0);
+        else
+            settings_window_open(kSettingsPageGame);
+    } else if (key == SDLK_F1) {
+        ws_set_provenance(!ws_provenance_on());
+    } else if (key == SDLK_F2) {
+        ppu_set_layer_mask(255);
+    } else if (key == SDLK_F3 || key == SDLK_F4 || key == SDLK_F5 || key == SDLK_F6) {
+        static const uint8_t kMasks[4] = {1, 2, 4, 16};
+        ppu_set_layer_mask(kMasks[key - SDLK_F3]);
+    } else if (key == SDLK_F7) {
+        pause_toggle();
+    } else if (key == SDLK_F8) {
+        if (g_host.paused) g_host.step_request = 1;
+    } else if (key == SDLK_F10) {
+        host_menu_command(40);
+        return;
+    } else if (key == SDLK_F9) {
+        repro_export();
+    } else if (key == SDLK_F11 || (gui && key == SDLK_s)) {
+        quick_save();
+    } else if (key == SDLK_F12 || (gui && key == SDLK_l)) {
+        quick_load();
+    }
+    host_ui_refresh();
+}
+
+void host_poll_events() {
+    menu_run_pending_command();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        menu_run_pending_command();
+        const int consumed = menu_handle_event(&event);
+        switch (event.type) {
+        case SDL_QUIT:
+            g_host.running = 0;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                presenter_set_minimized(1);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                presenter_set_minimized(0);
+                break;
+            default:
+                break;
+            }
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+                g_host.resync_request = 1;
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            // Keys the menus or the settings UI took, and auto-repeats, are no hotkeys.
+            if (!consumed && !event.key.repeat) host_handle_hotkey(event.key.keysym.sym, event.key.keysym.mod);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            controllers_open_new();
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            controller_close_removed(event.cdevice.which);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void host_menu_command(int command) {
+    switch (command) {
+    case 1: g_host.running = 0; break;
+    case 2: controls_command(); break;
+    case 3: pause_toggle(); break;
+    case 4:
+        if (g_host.paused) g_host.step_request = 1;
+        break;
+    case 5: quick_save(); return;
+    case 6: quick_load(); return;
+    case 7: repro_export(); return;
+    case 8: modified_edition_command(); break;
+    case 10:
+        if (char* folder = music_pack_choose()) {
+            host_status("music pack installed; restart QVR1Recomp to apply");
+            std::free(folder);
+        }
+        break;
+    case 11:
+        music_pack_path_clear();
+        host_status("replacement music disabled after restart");
+        break;
+    case 12: fullscreen_set(!g_host.fullscreen); return;
+    case 13: case 14: case 15: fullscreen_scaling_set(command - 13); return;
+    case 16: case 17: case 18: aspect_set(command - 16); return;
+    case 19: ppu_set_layer_mask(255); break;
+    case 20: ppu_set_layer_mask(1); break;
+    case 21: ppu_set_layer_mask(2); break;
+    case 22: ppu_set_layer_mask(4); break;
+    case 23: ppu_set_layer_mask(16); break;
+    case 24: ws_set_provenance(!ws_provenance_on()); break;
+    case 25: case 26: case 27: case 28: edge_mode_set(command - 25); return;
+    case 29: settings_window_open(kSettingsPageGraphics); return;
+    case 30: settings_window_open(kSettingsPageGame); return;
+    case 31: case 32: case 33: case 34: case 35: case 36: case 37: picture_command(command); return;
+    case 38: haptics_toggle_command(); break;
+    case 39: rumble_test_command(); break;
+    case 40: framegen_toggle_command(); break;
+    case 41: case 42: square_pixels_command(command - 41); return;
+    case 43:
+        if (char* path = rom_path_choose_dialog()) {
+            std::snprintf(g_host.change_rom_path, sizeof g_host.change_rom_path, "%s", path);
+            std::free(path);
+            g_host.running = 0;
+        }
+        return;
+    default: return;
+    }
+    host_ui_refresh();
+}
+
+void settings_apply(HostSettings* edited) {
+    HostSettings record;
+    std::memcpy(&record, edited, sizeof record);
+    settings_clamp(&record);
+    if (record.screen != g_host_settings.screen && !screen_filter_bind(&g_screen_filter_binding, record.screen))
+        record.screen = g_host_settings.screen;
+    const bool scale_changed = record.window_scale != g_host_settings.window_scale;
+    const bool audio_changed = record.audio_enabled != g_host_settings.audio_enabled;
+    g_host_settings = record;
+    if (ws_aspect_index() != record.aspect) aspect_set(record.aspect);
+    if (ws_edge_mode() != record.edge) edge_mode_set(record.edge);
+    if (record.fullscreen != g_host.fullscreen) fullscreen_set(record.fullscreen);
+    if (scale_changed && !g_host.fullscreen) window_apply_size();
+    g_host_settings.aspect = ws_aspect_index();
+    g_host_settings.fullscreen = g_host.fullscreen;
+    if (audio_changed) host_audio_reset();
+    settings_save(&g_host_settings);
+    std::memcpy(edited, &g_host_settings, sizeof *edited);
+    host_show_frame();
+    host_ui_refresh();
+}
+
+void settings_window_open(int page) {
+    if (settings_window_is_open() || !g_host.window) return;
+    const int was_paused = g_host.paused;
+    g_host.paused = 1;
+    g_host.step_request = 0;
+    rumble_stop();
+    host_audio_pause(1);
+    g_host_settings.aspect = ws_aspect_index();
+    g_host_settings.edge = ws_edge_mode();
+    g_host_settings.fullscreen = g_host.fullscreen;
+    host_show_frame();
+    host_ui_refresh();
+    const int result = settings_window_run(g_host.window, &g_host_settings, &g_controls, page);
+    g_host.paused = result ? 0 : was_paused;
+    host_audio_reset();
+    clear_hotkeys();
+    g_host.input_latch = 1;
+    g_host.resync_request = 1;
+    // The key that closed the window must not act again.
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+    host_show_frame();
+    host_ui_refresh();
+}
+
+void assist_set_enabled(int flag) {
+    g_controls.assist_enabled = flag;
+    controls_save(&g_controls);
+    if (!flag) rewind_ring_free();
+    clear_hotkeys();
+}
+
+void music_cue_update() {
+    Msu1Pack* pack = g_host.music_pack;
+    const uint8_t* wram = runtime_wram();
+    if (!pack || !wram) return;
+    const unsigned before = msu1_pack_current_track(pack);
+    const uint16_t cue = get_u16(wram + 0x0521);
+    msu1_pack_cue(pack, cue, get_u16(wram + 0x051D));
+    const unsigned after = msu1_pack_current_track(pack);
+    if (after == before) return;
+    if (after) {
+        std::fprintf(stderr, "msu1: playing track %u (QVR music $%02x)\n", after, cue);
+        host_status("MSU-1 track %u | %s", after, haptics_status_text());
+    } else {
+        std::fprintf(stderr, "msu1: stopped\n");
+        host_status("MSU-1 waiting for music cue | %s", haptics_status_text());
+    }
+}
+
+void host_compose_frame() {
+    const int width = g_host.frame_width;
+    int32_t scale = 1;
+    const uint32_t* frame = hd_output_frame(g_frame_buffer, width, kFrameHeight, &scale);
+    if (!frame) {
+        frame = g_frame_buffer;
+        scale = 1;
+    }
+    if (scale < 1) scale = 1;
+    const int out_width = width * scale;
+    const int out_height = kFrameHeight * scale;
+    const size_t pixels = static_cast<size_t>(out_width) * out_height;
+    const uint32_t* real = framegen_real_frame(frame);
+    if (!real) real = frame;
+    g_composed.pixels = filter_frame(real, pixels, &g_filter_buffer);
+    g_composed.width = out_width;
+    g_composed.height = out_height;
+    g_composed.mid_pixels = nullptr;
+    const uint32_t* mid = framegen_mid_frame();
+    if (mid && scale == 1) g_composed.mid_pixels = filter_frame(mid, pixels, &g_filter_mid_buffer);
+}
+
+void host_present_frame() {
+    if (!g_composed.pixels) return;
+    const int scale = g_host.frame_width > 0 ? g_composed.width / g_host.frame_width : 1;
+    present_submit(g_composed.pixels, g_composed.mid_pixels, g_composed.width, g_composed.height,
+                   display_width_1x() * scale, &g_host_settings, g_host.paced_submit, g_host.host_frame,
+                   &g_frame_timing);
+}
+
+void host_show_frame() {
+    host_compose_frame();
+    host_present_frame();
+}
+
+namespace {
+
+// One game frame with its per-frame services; false when the game stopped.
+bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark) {
+    rewind_record();
+    const uint32_t pads = g_host_services.pad_table.count
+                              ? playback_mask_at(&g_host_services.pad_table, g_host.host_frame)
+                              : input;
+    input_record_frame(pads);
+    double now = host_clock_now();
+    breakdown->input = now - *mark;
+    *mark = now;
+
+    StompProbe probe{};
+    uint8_t* wram = runtime_wram();
+    stomp_probe_before(&probe, wram);
+    runtime_run_frame(pads);
+    if (stomp_probe_after(&probe, wram)) rumble_pulse();
+    music_cue_update();
+    now = host_clock_now();
+    breakdown->emulation += now - *mark;
+    *mark = now;
+
+    if (game_stopped()) return false;
+
+    size_t sram_size = 0;
+    uint8_t* sram = host_sram(&sram_size);
+    char error[256] = "";
+    if (!sram_save(&g_host_services.sram, sram, sram_size, false, error, sizeof error) &&
+        !g_host.sram_error_shown) {
+        g_host.sram_error_shown = 1;
+        g_host.paused = 1;
+        host_error_box("Unable to write in-game saves", error);
+    }
+    ws_compose_frame();
+    now = host_clock_now();
+    breakdown->picture += now - *mark;
+    *mark = now;
+
+    g_host.host_frame += 1;
+    const int32_t frame = static_cast<int32_t>(g_host.host_frame);
+    blank_scan_frame(frame, g_frame_buffer, g_host.frame_width, kFrameHeight, ws_active());
+    invariant_monitor_frame(frame);
+    error[0] = '\0';
+    if (!wram_dump_frame(&g_host_services.wram_dump, g_host.host_frame, runtime_frame_counter(), wram, error,
+                         sizeof error)) {
+        host_status("WRAM dump failed: %.180s", error);
+        g_host.paused = 1;
+    }
+    session_logs_frame(frame);
+    flight_recorder_note_input(frame, pads);
+    now = host_clock_now();
+    breakdown->diagnostics += now - *mark;
+    *mark = now;
+
+    host_audio_pump();
+    now = host_clock_now();
+    breakdown->audio += now - *mark;
+    *mark = now;
+    return true;
+}
+
+unsigned long pause_after_frame() {
+    const char* text = env_value("QVR1_PAUSE_AFTER_FRAME");
+    if (!text || !text[0]) return 0;
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    return end && *end == '\0' ? value : 0;
+}
+
+} // namespace
+
+void host_frame_loop_run() {
+    while (g_host.running) {
+        // Paused and idle: present the still picture at the display's pace.
+        if (g_host.paused && !g_host.step_request) {
+            host_poll_events();
+            if (!g_host.running) break;
+            if (g_host.paused && !g_host.step_request) {
+                g_host.resync_request = 1;
+                pacing_resync();
+                pacing_wait(1);
+                host_show_frame();
+                continue;
+            }
+        }
+        const bool stepping = g_host.paused && g_host.step_request;
+        if (stepping && g_host.resync_request) {
+            frame_clock_reanchor(&g_frame_clock, host_clock_now());
+            g_host.resync_request = 0;
+        }
+        if (g_host.resync_request) {
+            pacing_resync();
+            g_host.resync_request = 0;
+        }
+        if (!stepping && pacing_waits_at_submit() != 1) pacing_wait(0);
+        pacing_mark_loop_start();
+        const double work_start = host_clock_now();
+        FrameWorkBreakdown breakdown{};
+        double mark = work_start;
+
+        host_poll_events();
+        double now = host_clock_now();
+        breakdown.events = now - mark;
+        mark = now;
+        if (!g_host.running) break;
+        if (g_host.paused && !g_host.step_request) {
+            g_host.resync_request = 1;
+            continue;
+        }
+        if (!stepping && g_host.resync_request) {
+            frame_clock_reanchor(&g_frame_clock, host_clock_now());
+            g_host.resync_request = 0;
+        }
+
+        const uint32_t input = host_read_input();
+        if (g_host_services.assist_table.count)
+            g_host.hotkeys = static_cast<int>(playback_mask_at(&g_host_services.assist_table, g_host.input_frame));
+        g_host.input_frame += 1;
+        const int pressed = g_host.hotkeys & ~g_host.previous_hotkeys;
+        g_host.previous_hotkeys = g_host.hotkeys;
+        if (pressed & kHotkeyQuickSave) quick_save();
+        if (pressed & kHotkeyQuickLoad) quick_load();
+
+        const int rewind_held = (g_host.hotkeys & kHotkeyRewind) != 0;
+        const int fast_forward = !stepping && (g_host.hotkeys & kHotkeyFastForward) && !rewind_held;
+        if (fast_forward != g_host.fast_forward) {
+            g_host.fast_forward = fast_forward;
+            host_audio_reset();
+        }
+        if (!stepping && rewind_held) {
+            if (!g_host.rewinding) after_state_jump();
+            g_host.rewinding = 1;
+            rewind_step();
+            framegen_reset();
+            g_host.paced_submit = 1;
+            host_show_frame();
+            g_host.paced_submit = 0;
+            if (g_host.assist_log)
+                std::fprintf(g_host.assist_log, "%ld rewind host=%ld guest=%u pops=%lu history=%zu\n",
+                             static_cast<long>(g_host.input_frame), static_cast<long>(g_host.host_frame),
+                             runtime_frame_counter(), rewind_steps_taken(), rewind_ring_count());
+            continue;
+        }
+        if (g_host.rewinding) {
+            g_host.rewinding = 0;
+            after_state_jump();
+            recorder_reanchor_report();
+        }
+
+        const int frames = g_host.fast_forward ? 3 : 1;
+        for (int i = 0; i < frames; ++i)
+            if (!run_game_frame(input, &breakdown, &mark)) break;
+        if (!g_host.running) break;
+        if (g_host.assist_log)
+            std::fprintf(g_host.assist_log, "%ld forward host=%ld guest=%u fast=%d history=%zu\n",
+                         static_cast<long>(g_host.input_frame), static_cast<long>(g_host.host_frame),
+                         runtime_frame_counter(), g_host.fast_forward, rewind_ring_count());
+
+        if (env_flag("QVR1_LIVE_TITLE") && g_host.host_frame % 60 == 0) {
+            mark = host_clock_now();
+            window_title_update();
+            breakdown.title = host_clock_now() - mark;
+        }
+        mark = host_clock_now();
+        const bool allowed = !stepping && !g_host.fast_forward && !g_host.rewinding && ppu_layer_mask() == 255 &&
+                             !ws_provenance_on();
+        framegen_prepare_frames(g_frame_buffer, g_host.frame_width, kFrameHeight, allowed);
+        now = host_clock_now();
+        const double framegen_ticks = now - mark;
+        mark = now;
+        host_compose_frame();
+        now = host_clock_now();
+        breakdown.picture += now - mark;
+
+        const double work = now - work_start;
+        frame_clock_note_work(&g_frame_clock, work);
+        frame_work_report(&g_frame_clock, &breakdown, work);
+        pacing_test_stall_frame(&g_pacing_stall, static_cast<long>(g_host.host_frame));
+        frame_timing_submit(&breakdown, framegen_ticks);
+
+        if (stepping || g_host.paused) g_host.resync_request = 1;
+        const unsigned long pause_at = pause_after_frame();
+        if (pause_at && pause_at == g_host.host_frame) {
+            g_host.paused = 1;
+            g_host.step_request = 0;
+            playback_free(&g_host_services.pad_table);
+            playback_free(&g_host_services.assist_table);
+            clear_hotkeys();
+            rumble_stop();
+            host_audio_reset();
+            host_ui_refresh();
+        }
+        if (g_host.smoke_test_frames > 0 && g_host.host_frame >= static_cast<uint32_t>(g_host.smoke_test_frames)) {
+            host_status("smoke test complete at frame %ld", static_cast<long>(g_host.host_frame));
+            std::fprintf(stderr, "[smoke] complete host_frame=%ld\n", static_cast<long>(g_host.host_frame));
+            host_ui_refresh();
+            g_host.running = 0;
+        }
+        g_host.step_request = 0;
+    }
+}

@@ -1,0 +1,83 @@
+// State shared by the program's start-up, frame loop and display actions
+// (main thread only), and the pure helpers behind them.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "app/frame_timing.h"
+#include "input_playback.h"
+#include "sram_file.h"
+#include "wram_dump.h"
+
+struct ScreenFilterBinding;
+
+// The in-game save tracker, the two playback tables (pads of
+// KESTRUN_INPUT_PLAY, assist hotkey bits of QVR1_ASSIST_TEST_INPUT) and the
+// WRAM dump of this run.
+struct HostServices {
+    SramTracker sram;
+    PlaybackTable pad_table;
+    PlaybackTable assist_table;
+    WramDumpState wram_dump;
+};
+extern HostServices g_host_services;
+
+// What host_compose_frame produced for host_present_frame.
+struct ComposedFrame {
+    const uint32_t* pixels;      // null: nothing to present yet
+    const uint32_t* mid_pixels;  // in-between frame, or null
+    int width;
+    int height;
+};
+extern ComposedFrame g_composed;
+
+// The cartridge RAM of the running machine (null, 0 before the machine exists).
+uint8_t* host_sram(size_t* size);
+
+// Start-up helpers.
+int rom_choose_path(int argc, char** argv, char out[4096]);
+void user_dir_enter();
+char* music_pack_startup_path();
+int window_create();
+void pacing_start();
+int startup_route_run(char* error, size_t capacity);
+void host_teardown();
+// Status text of start-up and the music cue: "... | <haptics text>".
+const char* haptics_status_text();
+// Build identification: the source revision of this build ("unknown" when
+// it was not known at configure time).
+const char* host_source_revision();
+
+// Frame loop.
+void host_frame_loop_run();
+void host_poll_events();
+void host_handle_hotkey(SDL_Keycode key, uint16_t modifiers);
+void pause_toggle();
+// The in-game save done right before another executable starts.
+void host_final_sram_save();
+
+// Pure parts of the display actions.
+// Re-centres a picture of old_width columns into new_width columns (224 rows,
+// rows packed at the width): the middle columns stay, new margins are black.
+void frame_buffer_recentre(uint32_t* pixels, int old_width, int new_width);
+// The window title in the normal or the live form (at most 511 characters).
+struct TitleInputs {
+    int live;
+    int mod_build;
+    int paused;
+    int layer_mask;
+    int provenance;
+    long host_frame;
+    int aspect_index;
+    const char* revision;
+    const char* status;
+};
+void window_title_format(const TitleInputs* in, char* out, size_t capacity);
+// Upscaler of a fullscreen scaling mode (0 smooth, 1 sharp bilinear, 2 pixel sharp).
+int scaling_upscaler(int mode);
+const char* scaling_mode_name(int mode);
+// Display width at scale 1 for a frame width.
+int display_width_for(int frame_width, int square_pixels);

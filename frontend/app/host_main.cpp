@@ -1,0 +1,526 @@
+// Program entry: start-up in a fixed order, each failure with its own exit
+// code; the end of the run (final saves, tear-down, optional restart on a
+// newly chosen image).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/frame_stats.h"
+#include "app/host_internal.h"
+#include "app/host_session.h"
+#include "app/rewind.h"
+#include "audio/host_audio.h"
+#include "bus.h"
+#include "env.h"
+#include "flight_recorder.h"
+#include "frame_compose.h"
+#include "game_hooks.h"
+#include "input/controls_config.h"
+#include "input/haptics.h"
+#include "input/input.h"
+#include "input_script.h"
+#include "level_map.h"
+#include "mod_edition.h"
+#include "music/msu1_pack.h"
+#include "portable_state.h"
+#include "present/framegen.h"
+#include "present/pacing.h"
+#include "present/presenter.h"
+#include "rom_identity.h"
+#include "runtime.h"
+#include "savestate.h"
+#include "session_logs.h"
+#include "settings/host_settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_model.h"
+#include "snes/console.h"
+#include "snes/msu1.h"
+#include "ui/menu.h"
+#include "ui/platform_self_test.h"
+#include "ws_geometry.h"
+
+// The graphics self-tests of the presenter area.
+int graphics_self_test_gl();
+int graphics_self_test_d3d11();
+
+#ifndef QVR1_SOURCE_REVISION
+#define QVR1_SOURCE_REVISION "unknown"
+#endif
+
+namespace {
+
+constexpr const char* kSiblingExe = "qvr1_wren_desktop.exe";
+constexpr const char* kSelfExe = "QVR1Recomp.exe";
+constexpr const char* kBuildVersion = "windows-0.0.17";
+constexpr long kStartupRouteFrameLimit = 30000;
+
+// Host frame rate measured by pacing, used by the audio pump.
+double g_host_refresh_hz = 60.0;
+
+void print_wren_message(const char* message) {
+    if (message[0]) std::fprintf(stderr, "wren mod: %s\n", message);
+}
+
+// The user directory by the same rule as user_dir_enter, without entering it.
+std::string user_dir_path() {
+    const char* dir = env_value("QVR1_USER_DIR");
+    if (dir && dir[0]) return dir;
+    char* pref = SDL_GetPrefPath("Larkspur", "QVR1Recomp");
+    if (!pref) return {};
+    std::string path = pref;
+    SDL_free(pref);
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// Start-up failure after the image was loaded: box, image freed, SDL quit.
+int fail_before_window(const char* title, const char* text, int code) {
+    host_error_box(title, text);
+    std::free(g_host.rom_image);
+    g_host.rom_image = nullptr;
+    SDL_Quit();
+    return code;
+}
+
+int fail_after_window(const char* title, const char* text, int code) {
+    host_error_box(title, text);
+    host_teardown();
+    return code;
+}
+
+// Whole positive decimal number, or 0.
+long positive_decimal(const char* text) {
+    if (!text || !text[0]) return 0;
+    long value = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9') return 0;
+        if (value > (LONG_MAX - 9) / 10) return 0;
+        value = value * 10 + (*p - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+HostServices g_host_services;
+
+const char* host_source_revision() { return QVR1_SOURCE_REVISION; }
+
+const char* haptics_status_text() {
+    return g_host.haptics_enabled ? "controller stomp haptics on" : "haptics off";
+}
+
+uint8_t* host_sram(size_t* size) {
+    ConsoleState* con = runtime_console();
+    if (!con || !con->cart) {
+        *size = 0;
+        return nullptr;
+    }
+    *size = con->cart->sram_size;
+    return con->cart->sram;
+}
+
+void host_error_box(const char* title, const char* text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, g_host.window);
+    std::fprintf(stderr, "%s: %s\n", title, text);
+}
+
+int rom_choose_path(int argc, char** argv, char out[4096]) {
+    out[0] = '\0';
+    const char* text = argc >= 2 ? argv[1] : env_value("QVR1_ROM");
+    char* remembered = nullptr;
+    if (!text || !text[0]) {
+        remembered = rom_path_remembered();
+        text = remembered;
+    }
+    if (!text || !text[0]) {
+        std::free(remembered);
+        return 0;
+    }
+    char full[PATH_MAX];
+    if (realpath(text, full) && std::strlen(full) < 4096)
+        std::snprintf(out, 4096, "%s", full);
+    else
+        std::snprintf(out, 4096, "%s", text);
+    std::free(remembered);
+    return 1;
+}
+
+void user_dir_enter() {
+    const std::string dir = user_dir_path();
+    if (dir.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (chdir(dir.c_str()) != 0)
+        std::fprintf(stderr, "warning: could not use app data directory: %s\n", dir.c_str());
+    // Tier-two defaults of the runtime.
+    if (env_present("KESTRUN_TIER2_DIR") || env_present("KESTRUN_TIER2_MANIFEST") ||
+        env_present("KESTRUN_TIER2_JOURNAL"))
+        return;
+    if (env_flag("KESTRUN_TIER2_CAPTURE") || env_flag("KESTRUN_TIER2")) {
+        mkdir("build", 0777);
+        mkdir("build/tier2", 0777);
+        env_set_default("KESTRUN_TIER2_DIR", "build/tier2", 0);
+    } else {
+        // The manifest and the journal go to the null device.
+        env_set_default("KESTRUN_TIER2_MANIFEST", "/dev/null", 0);
+        env_set_default("KESTRUN_TIER2_JOURNAL", "/dev/null", 0);
+    }
+}
+
+char* music_pack_startup_path() {
+    if (env_flag("QVR1_MSU1_DISABLE")) return nullptr;
+    const char* pack = env_value("QVR1_MSU1_PACK");
+    if (pack && pack[0]) return strdup(pack);
+    return music_pack_path_get();
+}
+
+int window_create() {
+    const int scale = g_host_settings.window_scale >= 1 && g_host_settings.window_scale <= 4
+                          ? g_host_settings.window_scale
+                          : 1;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) flags |= SDL_WINDOW_HIDDEN;
+    g_host.window = SDL_CreateWindow("QVR1Recomp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     display_width_1x() * scale, kFrameHeight * scale, flags);
+    if (!g_host.window) return 0;
+    menu_platform_init(g_host.window);
+    char error[256] = "";
+    if (!presenter_select(g_host.window, error, sizeof error)) {
+        SDL_SetError("%s", error[0] ? error : "no presenter available");
+        return 0;
+    }
+    return 1;
+}
+
+void pacing_start() {
+    framegen_set_enabled(host_pref_framegen());
+    pacing_init();
+    g_host_refresh_hz = pacing_refresh_hz();
+}
+
+int startup_route_run(char* error, size_t capacity) {
+    const char* path = env_value("QVR1_STARTUP_SCRIPT");
+    if (!path || !path[0]) return 1;
+    if (!input_script_load(path, error, capacity)) return 0;
+    g_host.frame_width = ws_frame_width();
+    ws_bind_framebuffer(g_frame_buffer, static_cast<uint32_t>(g_host.frame_width) * 4);
+    long count = 0;
+    int ok = 1;
+    while (!input_script_done()) {
+        ScriptRequests requests{};
+        bool failed = false;
+        const uint32_t mask = input_script_next(runtime_wram(), &requests, &failed);
+        if (failed) {
+            std::snprintf(error, capacity, "%s", input_script_error());
+            ok = 0;
+            break;
+        }
+        if (requests.checkpoint || requests.state_save || requests.state_load) {
+            std::snprintf(error, capacity, "startup routes may contain only input and wait operations");
+            ok = 0;
+            break;
+        }
+        if (!requests.input) continue;
+        if (count >= kStartupRouteFrameLimit) {
+            std::snprintf(error, capacity, "startup route exceeded its %ld-frame safety limit",
+                          kStartupRouteFrameLimit);
+            ok = 0;
+            break;
+        }
+        ++count;
+        runtime_run_frame(mask);
+        if (!g_bus.off_rails && game_is_running() == 1) {
+            ws_compose_frame();
+            continue;
+        }
+        std::snprintf(error, capacity, "startup route stopped at frame %ld (resume=$%06x)", count,
+                      static_cast<unsigned>(game_resume_pc()));
+        ok = 0;
+        break;
+    }
+    input_script_clear();
+    if (ok) std::fprintf(stderr, "startup: completed %s in %ld frames\n", path, count);
+    return ok;
+}
+
+void host_teardown() {
+    menu_platform_shutdown();
+    presenter_shutdown();
+    pacing_shutdown();
+    char error[256] = "";
+    if (!wram_dump_close(&g_host_services.wram_dump, error, sizeof error))
+        std::fprintf(stderr, "wram_dump: %s\n", error);
+    session_logs_close();
+    flight_recorder_free();
+    playback_free(&g_host_services.pad_table);
+    playback_free(&g_host_services.assist_table);
+    if (g_host.assist_log) {
+        std::fclose(g_host.assist_log);
+        g_host.assist_log = nullptr;
+    }
+    rewind_ring_free();
+    haptics_stop();
+    controllers_close_all();
+    if (g_host.music_pack) {
+        msu1_pack_close(g_host.music_pack);
+        g_host.music_pack = nullptr;
+    }
+    host_audio_close();
+    if (g_host.window) {
+        SDL_DestroyWindow(g_host.window);
+        g_host.window = nullptr;
+    }
+    std::free(g_host.rom_image);
+    g_host.rom_image = nullptr;
+    g_host.rom_size = 0;
+    SDL_Quit();
+}
+
+void host_final_sram_save() {
+    size_t size = 0;
+    uint8_t* sram = host_sram(&size);
+    char error[256] = "";
+    if (sram && !g_bus.off_rails && game_is_running() != 0)
+        sram_save(&g_host_services.sram, sram, size, true, error, sizeof error);
+}
+
+int host_main(int argc, char** argv) {
+    // 1-2: SDL owns no entry point here; the modified edition may take over.
+    SDL_SetMainReady();
+    host_session_reset();
+    {
+        const std::string dir = user_dir_path();
+        if (!dir.empty()) mod_registry_set_file((dir + "/mod_registry.ini").c_str());
+    }
+    char message[256] = "";
+    if (wren_mod_relaunch_check(argc, argv, kSiblingExe, message, sizeof message)) return 0;
+    print_wren_message(message);
+
+    // 3-5: SDL with an OpenGL 3.3 core context.
+    SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
+    SDL_SetHint("SDL_VIDEO_MAC_FULLSCREEN_SPACES", "0");
+    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "SDL initialization failed: %s\n", SDL_GetError());
+        return 3;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+
+    // 6: self-tests.
+    if (argc >= 2 && std::strcmp(argv[1], "--graphics-test") == 0) {
+        int result = graphics_self_test_gl();
+        if (result == 0) {
+            const int d3d = graphics_self_test_d3d11();
+            if (d3d != 0) result = d3d + 100;
+        }
+        SDL_Quit();
+        return result;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--haptics-test") == 0) {
+        const int result = haptics_output_test();
+        SDL_Quit();
+        return result;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--platform-test") == 0) {
+        const int result = platform_self_test(argv[2]);
+        SDL_Quit();
+        return result;
+    }
+
+    // 7-9: the image.
+    char rom_path[4096];
+    if (!rom_choose_path(argc, argv, rom_path)) {
+        SDL_Quit();
+        return 0;
+    }
+    mod_remember_rom_path(rom_path);
+    message[0] = '\0';
+    const char* const no_args[] = {argv[0], nullptr};
+    if (wren_mod_relaunch_check(1, no_args, kSiblingExe, message, sizeof message)) {
+        SDL_Quit();
+        return 0;
+    }
+    print_wren_message(message);
+    char error[256] = "";
+    size_t rom_size = 0;
+    g_host.rom_image = rom_load_verified(rom_path, &rom_size, error, 192);
+    if (!g_host.rom_image) {
+        char text[4096 + 256];
+        std::snprintf(text, sizeof text, "%s\n\n%s", error, rom_path);
+        host_error_box("Unsupported QVR1 ROM", text);
+        SDL_Quit();
+        return 2;
+    }
+    g_host.rom_size = rom_size;
+
+    // 10: replacement music.
+    if (char* pack_path = music_pack_startup_path()) {
+        error[0] = '\0';
+        g_host.music_pack = msu1_pack_open(pack_path, error, 192);
+        if (g_host.music_pack && msu1_rom_mute(g_host.rom_image, rom_size, error, 192)) {
+            std::fprintf(stderr, "msu1: replacement music active from %s\n", pack_path);
+        } else {
+            std::fprintf(stderr, "warning: MSU-1 music disabled: %s\n", error);
+            if (g_host.music_pack) msu1_pack_close(g_host.music_pack);
+            g_host.music_pack = nullptr;
+        }
+        std::free(pack_path);
+    }
+
+    // 11-14: user directory, settings, aspect and level edge.
+    user_dir_enter();
+    settings_load(&g_host_settings);
+    screen_filter_bind(&g_screen_filter_binding, g_host_settings.screen);
+    const char* aspect = env_value("QVR1_ASPECT");
+    if (aspect && std::strcmp(aspect, "16:10") == 0)
+        ws_set_aspect(1);
+    else if (aspect && std::strcmp(aspect, "4:3") == 0)
+        ws_set_aspect(0);
+    else if (aspect && std::strcmp(aspect, "16:9") == 0)
+        ws_set_aspect(2);
+    else if (env_present("QVR1_WIDESCREEN")) {
+        const char* wide = env_value("QVR1_WIDESCREEN");  // set but empty also switches it on
+        ws_set_widescreen(!(wide && wide[0] == '0'));
+    }
+    else
+        ws_set_aspect(g_host_settings.aspect);
+    g_host_settings.aspect = ws_aspect_index();
+    ws_set_edge_mode(static_cast<uint32_t>(graphics_pref_edge()));
+    int edge = 0;
+    const char* edge_text = env_value("QVR1_WIDESCREEN_EDGE");
+    if (edge_text && edge_text[0] && edge_mode_parse(edge_text, &edge)) ws_set_edge_mode(static_cast<uint32_t>(edge));
+
+    // 15-16: the machine.
+    stream_set_rom(g_host.rom_image, rom_size);
+    runtime_set_game_hooks(game_hooks_get());
+    msu1_set_rom_path(rom_path);
+    if (!recomp_runtime_init(g_host.rom_image, static_cast<uint32_t>(rom_size)))
+        return fail_before_window("QVR1Recomp", "The runtime rejected the verified ROM.", 4);
+
+    // 17-20: saves, states and the start-up route.
+    {
+        size_t sram_size = 0;
+        uint8_t* sram = host_sram(&sram_size);
+        error[0] = '\0';
+        if (!sram_load(&g_host_services.sram, sram, sram_size, error, 192))
+            return fail_before_window("Unable to load in-game saves", error, 13);
+    }
+    const char* state_input = env_value("QVR1_SAVESTATE_INPUT");
+    const bool have_state_input = state_input && state_input[0];
+    if (have_state_input && !savestate_read_file(state_input))
+        return fail_before_window("QVR1Recomp", "Unable to load QVR1_SAVESTATE_INPUT.", 20);
+    const char* bundle = env_value("QVR1_GLASSVAULT_STATE");
+    if (bundle && bundle[0]) {
+        if (have_state_input)
+            return fail_before_window("QVR1Recomp",
+                                      "QVR1_GLASSVAULT_STATE and QVR1_SAVESTATE_INPUT cannot be used together.", 20);
+        error[0] = '\0';
+        if (!portable_state_import(bundle, error, 256)) return fail_before_window("QVR1Recomp", error, 20);
+    }
+    error[0] = '\0';
+    if (!startup_route_run(error, 256)) return fail_before_window("QVR1Recomp Playtest", error, 21);
+
+    // 21-25: switches, rumble, music cue, smoke test, frame buffer.
+    g_host.paused = env_flag("QVR1_START_PAUSED");
+    g_host.scaling_mode = host_pref_scaling();
+    g_host.haptics_enabled = host_pref_haptics();
+    g_host.square_pixels = host_pref_square_pixels() || env_flag("QVR1_SQUARE_PIXELS");
+    if (env_present("QVR1_HAPTICS")) g_host.haptics_enabled = env_flag("QVR1_HAPTICS");
+    if (g_host.haptics_enabled && !haptics_start()) {
+        std::fprintf(stderr, "warning: haptic worker unavailable: %s\n", SDL_GetError());
+        g_host.haptics_enabled = 0;
+    }
+    if (g_host.music_pack) msu1_pack_reset_cue(g_host.music_pack);
+    music_cue_update();
+    g_host.smoke_test_frames = static_cast<int>(positive_decimal(env_value("QVR1_SMOKE_TEST_FRAMES")) > INT_MAX
+                                                    ? INT_MAX
+                                                    : positive_decimal(env_value("QVR1_SMOKE_TEST_FRAMES")));
+    g_host.frame_width = ws_frame_width();
+    ws_bind_framebuffer(g_frame_buffer, static_cast<uint32_t>(g_host.frame_width) * 4);
+    if (g_host.paused) ws_compose_frame();
+
+    // 26-31: window and services.
+    if (!window_create()) {
+        const std::string reason = SDL_GetError();
+        return fail_after_window("QVR1Recomp", reason.c_str(), 3);
+    }
+    controls_load(&g_controls);
+    menu_bar_create();
+    window_apply_size();
+    host_audio_open();
+    controllers_open_new();
+    const char* pad_play = env_value("KESTRUN_INPUT_PLAY");
+    if (pad_play && pad_play[0]) {
+        error[0] = '\0';
+        if (!playback_load(pad_play, &g_host_services.pad_table, error, 256))
+            return fail_after_window("Input playback failed", error, 20);
+    }
+    error[0] = '\0';
+    if (wram_dump_open(&g_host_services.wram_dump, error, 256) < 0)
+        return fail_after_window("WRAM dump setup failed", error, 20);
+    {
+        char build[128];
+        std::snprintf(build, sizeof build, "%s %s", host_source_revision(), kBuildVersion);
+        flight_recorder_set_build(build);
+    }
+    error[0] = '\0';
+    if (flight_recorder_init(error, 256) < 0) return fail_after_window("Flight recorder setup failed", error, 20);
+    const char* assist_play = env_value("QVR1_ASSIST_TEST_INPUT");
+    if (assist_play && assist_play[0]) {
+        error[0] = '\0';
+        if (!playback_load(assist_play, &g_host_services.assist_table, error, 256))
+            return fail_after_window("Assist test input failed", error, 20);
+        g_controls.assist_enabled = 1;
+        const char* log = env_value("QVR1_ASSIST_TEST_LOG");
+        if (log && log[0]) g_host.assist_log = std::fopen(log, "w");
+    }
+
+    // 32-35: status, fullscreen, first picture, clocks.
+    if (g_host.music_pack && msu1_pack_current_track(g_host.music_pack))
+        host_status("MSU-1 track %u | %s", msu1_pack_current_track(g_host.music_pack), haptics_status_text());
+    else if (g_host.music_pack)
+        host_status("MSU-1 waiting for music cue | %s", haptics_status_text());
+    else
+        host_status("Z/X/S/A controls | %s", haptics_status_text());
+    if (env_flag("QVR1_START_FULLSCREEN") || g_host_settings.fullscreen) fullscreen_set(1);
+    host_ui_refresh();
+    pacing_start();
+    host_show_frame();
+    frame_clock_init(&g_frame_clock);
+    pacing_test_stall_init(&g_pacing_stall);
+
+    // 36: the host frame loop.
+    host_frame_loop_run();
+
+    // The end of the run.
+    const char* state_output = env_value("QVR1_SAVESTATE_OUTPUT");
+    if (state_output && state_output[0] && !savestate_write_file(state_output))
+        std::fprintf(stderr, "final snapshot failed: %s\n", state_output);
+    frame_clock_summary(&g_frame_clock);
+    bool saved = g_bus.off_rails || game_is_running() == 0;
+    if (!saved) {
+        size_t sram_size = 0;
+        uint8_t* sram = host_sram(&sram_size);
+        error[0] = '\0';
+        saved = sram_save(&g_host_services.sram, sram, sram_size, true, error, 256);
+        if (!saved) host_error_box("Unable to write in-game saves", error);
+    }
+    host_teardown();
+    if (saved && g_host.change_rom_path[0]) {
+        mod_remember_rom_path(g_host.change_rom_path);
+        message[0] = '\0';
+        if (wren_mod_toggle(mod_enabled_in_registry(), kSiblingExe, kSelfExe, nullptr, message, sizeof message))
+            return 0;
+        if (message[0]) std::fprintf(stderr, "change rom: %s\n", message);
+    }
+    return saved ? 0 : 13;
+}

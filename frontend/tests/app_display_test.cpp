@@ -1,0 +1,145 @@
+// Pure parts of the display actions: name tables, the level-edge parser,
+// window title texts, clamps and the re-centring of the frame buffer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/host_internal.h"
+#include "app/host_session.h"
+
+namespace {
+
+std::string title(const TitleInputs& in) {
+    char out[512];
+    window_title_format(&in, out, sizeof out);
+    return out;
+}
+
+TitleInputs normal_title() {
+    TitleInputs in{};
+    in.layer_mask = 255;
+    in.revision = "abc1234";
+    in.status = "ready";
+    return in;
+}
+
+// Pixel value that names its column, so moved columns can be recognised.
+uint32_t column_pixel(int x, int y) { return 0x010000u * static_cast<uint32_t>(y + 1) + static_cast<uint32_t>(x + 1); }
+
+} // namespace
+
+TEST(AppDisplayNames, TablesAndParser) {
+    EXPECT_STREQ(aspect_name(0), "4:3");
+    EXPECT_STREQ(aspect_name(1), "16:10");
+    EXPECT_STREQ(aspect_name(2), "16:9");
+    EXPECT_STREQ(aspect_name(7), "4:3");
+    EXPECT_STREQ(layer_mask_name(4), "BG3");
+    EXPECT_STREQ(layer_mask_name(16), "OBJ");
+    EXPECT_STREQ(layer_mask_name(0x101), "BG1");  // low 8 bits only
+    EXPECT_STREQ(layer_mask_name(3), "composite");
+    EXPECT_STREQ(edge_mode_name(3), "glide");
+    EXPECT_STREQ(edge_mode_name(-1), "unknown");
+    EXPECT_STREQ(edge_mode_name(4), "unknown");
+
+    struct Case {
+        const char* text;
+        int accepted;
+        int mode;
+    };
+    const Case cases[] = {
+        {"reflect", 1, 0}, {"mirror", 1, 0}, {"0", 1, 0}, {"bars", 1, 1},     {"clamp", 1, 1},
+        {"1", 1, 1},       {"shift", 1, 2},  {"bias", 1, 2}, {"2", 1, 2},     {"glide", 1, 3},
+        {"3", 1, 3},       {"Reflect", 0, 0}, {"", 0, 0},  {"4", 0, 0},       {"glide ", 0, 0},
+    };
+    for (const Case& c : cases) {
+        int mode = 99;
+        EXPECT_EQ(edge_mode_parse(c.text, &mode), c.accepted) << c.text;
+        EXPECT_EQ(mode, c.accepted ? c.mode : 99) << c.text;
+    }
+    int mode = 99;
+    EXPECT_EQ(edge_mode_parse(nullptr, &mode), 0);
+    EXPECT_EQ(mode, 99);
+}
+
+TEST(AppDisplayNames, ScalingAndDisplayWidth) {
+    EXPECT_EQ(scaling_upscaler(0), 1);
+    EXPECT_EQ(scaling_upscaler(1), 3);
+    EXPECT_EQ(scaling_upscaler(2), 0);
+    EXPECT_EQ(scaling_upscaler(7), 3);  // out of range behaves like sharp bilinear
+    EXPECT_STREQ(scaling_mode_name(7), "sharp bilinear");
+    EXPECT_STREQ(scaling_mode_name(2), "pixel sharp");
+    EXPECT_EQ(display_width_for(256, 0), 299);
+    EXPECT_EQ(display_width_for(308, 0), 359);
+    EXPECT_EQ(display_width_for(342, 0), 399);
+    EXPECT_EQ(display_width_for(342, 1), 342);
+}
+
+TEST(AppWindowTitle, NormalForm) {
+    TitleInputs in = normal_title();
+    EXPECT_EQ(title(in), "QVR1Recomp");
+    in.layer_mask = 4;
+    EXPECT_EQ(title(in), "QVR1Recomp [BG3 only]");
+    in.layer_mask = 3;
+    EXPECT_EQ(title(in), "QVR1Recomp [composite only]");
+    in.paused = 1;
+    in.layer_mask = 2;
+    in.provenance = 1;
+    EXPECT_EQ(title(in), "QVR1Recomp (paused) [BG2 only] [provenance overlay]");
+    in.mod_build = 1;
+    in.layer_mask = 255;
+    in.provenance = 0;
+    in.paused = 0;
+    EXPECT_EQ(title(in), "QVR1Recomp - Wren Wildwood Run");
+}
+
+TEST(AppWindowTitle, LiveFormAndCut) {
+    TitleInputs in = normal_title();
+    in.live = 1;
+    in.host_frame = 120;
+    in.aspect_index = 2;
+    in.layer_mask = 16;
+    in.status = "smoke test complete at frame 120";
+    EXPECT_EQ(title(in), "QVR1 HD Experiment abc1234 | frame 120 | running | 16:9 | OBJ | "
+                         "smoke test complete at frame 120");
+    in.mod_build = 1;
+    in.paused = 1;
+    EXPECT_EQ(title(in).rfind("Wren Wildwood Run HD Experiment abc1234 | frame 120 | PAUSED", 0), 0u);
+
+    // A long status line is cut at 511 characters.
+    const std::string status(600, 's');
+    in.status = status.c_str();
+    EXPECT_EQ(title(in).size(), 511u);
+    char small[12];
+    TitleInputs plain = normal_title();
+    plain.provenance = 1;
+    window_title_format(&plain, small, sizeof small);
+    EXPECT_STREQ(small, "QVR1Recomp ");  // cut at the buffer, overlay text included
+}
+
+TEST(AppFrameBuffer, RecentreKeepsMiddleColumnsAndBlackMargins) {
+    std::vector<uint32_t> fb(static_cast<size_t>(kFrameMaxWidth) * kFrameHeight, 0xDEADBEEF);
+    for (int y = 0; y < kFrameHeight; ++y)
+        for (int x = 0; x < 342; ++x) fb[static_cast<size_t>(y) * 342 + x] = column_pixel(x, y);
+
+    // 342 -> 256: columns 43..298 of every line, packed at pitch 256.
+    frame_buffer_recentre(fb.data(), 342, 256);
+    for (int y = 0; y < kFrameHeight; ++y)
+        for (int x = 0; x < 256; ++x)
+            ASSERT_EQ(fb[static_cast<size_t>(y) * 256 + x], column_pixel(x + 43, y)) << x << "," << y;
+
+    // 256 -> 342: the same picture in the middle, 43 black columns each side.
+    frame_buffer_recentre(fb.data(), 256, 342);
+    for (int y = 0; y < kFrameHeight; ++y)
+        for (int x = 0; x < 342; ++x) {
+            const uint32_t want = x >= 43 && x < 299 ? column_pixel(x, y) : 0u;
+            ASSERT_EQ(fb[static_cast<size_t>(y) * 342 + x], want) << x << "," << y;
+        }
+
+    // 342 -> 308: (342 - 308) / 2 = 17 columns dropped on the left.
+    frame_buffer_recentre(fb.data(), 342, 308);
+    EXPECT_EQ(fb[0], 0u);                       // old column 17 was margin
+    EXPECT_EQ(fb[26], column_pixel(43, 0));    // old column 43
+    EXPECT_EQ(fb[static_cast<size_t>(223) * 308 + 307], 0u);
+}
