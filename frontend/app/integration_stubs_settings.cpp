@@ -64,3 +64,5 @@ void music_pack_path_clear() {}
 char* rom_path_choose_dialog() { return nullptr; }
 char* rom_path_remembered() { return nullptr; }
 
+char* open_file_dialog(const char*, const char*) { return nullptr; }
+void ini_write_path(const char*, const char*) {}

@@ -43,3 +43,8 @@ void menu_sync_session(int, int, int, int, int, int, int, int) {}
 int settings_window_run(void*, HostSettings*, ControlsConfig*, int) { return 0; }
 int settings_window_is_open() { return 0; }
 int platform_self_test(const char*) { return 0; }
+#include "ui/pickers.h"
+int ui_question_box(const char*, const char*) { return kQuestionCancel; }
+void ui_info_box(const char*, const char*) {}
+char* picker_choose_folder(const char*) { return nullptr; }
+char* picker_open_file(const char*, const char*) { return nullptr; }

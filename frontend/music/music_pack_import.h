@@ -1,9 +1,24 @@
 // Music-pack chooser and archive import.
+//
+// A pack is chosen as a folder of track files or as a ZIP archive (".msu1"
+// or ".zip"); an archive's track members are extracted into a new private
+// folder "<user dir>/music-packs/<guid>", which then becomes the pack. The
+// choice is remembered in the settings file (Paths/MSU1) and used at the
+// next start.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+constexpr uint64_t kMusicMemberMaxBytes = 1ull << 30;   // one track, uncompressed
+constexpr uint64_t kMusicArchiveMaxBytes = 8ull << 30;  // all accepted tracks together
 
 char* music_pack_choose();   // caller frees; null when cancelled or failed
+// Extracts the archive's tracks into a new folder under user_dir; returns
+// the folder (caller frees) or null with the reason in message.
 char* music_pack_import_archive(const char* archive, const char* user_dir, char* message,
                                 size_t capacity);
+// 1..32 for "track-N.pcm" / "qvr_msu-N.pcm" (after the last '/' or '\'), else 0.
 int music_pack_track_number(const char* member_name);
+// QVR1_USER_DIR, else SDL's preference path, else "." (caller frees).
+char* music_pack_user_dir();

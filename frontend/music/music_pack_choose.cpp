@@ -1,0 +1,64 @@
+// The music-pack chooser: a folder of tracks or an archive to import; the
+// choice is remembered in Paths/MSU1 and used at the next start.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/host_session.h"
+#include "env.h"
+#include "music/msu1_pack.h"
+#include "music/music_pack_import.h"
+#include "settings/settings_file.h"
+#include "ui/pickers.h"
+
+char* music_pack_user_dir() {
+    const char* configured = env_value("QVR1_USER_DIR");
+    if (configured && *configured) return strdup(configured);
+    char* pref = SDL_GetPrefPath("Larkspur", "QVR1Recomp");
+    if (pref) {
+        // SDL ends the path with a separator; the pack paths add their own.
+        size_t len = strlen(pref);
+        while (len > 1 && (pref[len - 1] == '/' || pref[len - 1] == '\\')) pref[--len] = '\0';
+        char* copy = strdup(pref);
+        SDL_free(pref);
+        if (copy) return copy;
+    }
+    return strdup(".");
+}
+
+char* music_pack_choose() {
+    int answer = ui_question_box("Choose MSU-1 music pack",
+                                 "Choose an extracted folder?\n\nYes: folder\nNo: .msu1 or .zip archive");
+    if (answer == kQuestionNo) {
+        // Filter pairs, double-NUL terminated.
+        static const char kFilter[] = "MSU-1 pack\0*.msu1;*.zip\0";
+        char* archive = open_file_dialog("Choose MSU-1 archive", kFilter);
+        if (!archive) return nullptr;
+        char* user_dir = music_pack_user_dir();
+        char message[256] = {0};
+        char* folder = music_pack_import_archive(archive, user_dir, message, sizeof message);
+        free(user_dir);
+        free(archive);
+        if (!folder) {
+            host_error_box("Music pack", message);
+            return nullptr;
+        }
+        ini_write_path("MSU1", folder);
+        return folder;
+    }
+    if (answer != kQuestionYes) return nullptr;
+    char* chosen = picker_choose_folder("Choose extracted MSU-1 folder containing track-N.pcm");
+    if (!chosen) return nullptr;
+    size_t len = strlen(chosen);
+    if (len == 0 || len >= (size_t)kMsu1PathMax) {
+        free(chosen);
+        return nullptr;
+    }
+    char* folder = static_cast<char*>(malloc(kMsu1PathMax));
+    if (folder) memcpy(folder, chosen, len + 1);
+    free(chosen);
+    if (!folder) return nullptr;
+    ini_write_path("MSU1", folder);
+    return folder;
+}

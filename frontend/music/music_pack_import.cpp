@@ -1,0 +1,257 @@
+// Archive import of music packs: a ZIP archive's track members are checked as
+// a whole, then extracted into a temporary folder under "music-packs" that is
+// renamed to its GUID name once every track is on disk, so a failed import
+// leaves no folder behind. Files are named by track number, never by a
+// member's own path.
+#include "music/music_pack_import.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "music/msu1_pack.h"
+
+namespace {
+
+constexpr const char* kNotArchive = "Not a supported ZIP/MSU1 archive";
+constexpr const char* kRejected =
+    "Archive has no supported tracks, unsafe entries, duplicates, or exceeds size limits";
+constexpr const char* kNoFolder = "Cannot create private music directory";
+constexpr const char* kExtractFailed = "Music extraction failed; partial folder was not selected";
+
+constexpr uint32_t kUnixTypeMask = 0170000;
+constexpr uint32_t kUnixSymlink = 0120000;
+constexpr uint32_t kUnixDirectory = 0040000;
+constexpr uint32_t kDosDirectory = 0x10;
+
+void set_message(char* out, size_t capacity, const char* text) {
+    if (!out || capacity == 0) return;
+    snprintf(out, capacity, "%s", text ? text : "unknown error");
+}
+
+// A random (version 4) GUID in its usual text form.
+bool make_guid_text(char* out, size_t capacity) {
+    uint8_t b[16];
+    size_t got = 0;
+    while (got < sizeof b) {
+        ssize_t r = getrandom(b + got, sizeof b - got, 0);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        got += (size_t)r;
+    }
+    b[6] = (uint8_t)((b[6] & 0x0F) | 0x40);
+    b[8] = (uint8_t)((b[8] & 0x3F) | 0x80);
+    unsigned long data1 = (unsigned long)b[0] << 24 | (unsigned long)b[1] << 16 |
+                          (unsigned long)b[2] << 8 | b[3];
+    unsigned data2 = (unsigned)(b[4] << 8 | b[5]);
+    unsigned data3 = (unsigned)(b[6] << 8 | b[7]);
+    int n = snprintf(out, capacity, "%08lx-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x", data1,
+                     data2, data3, b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+    return n > 0 && (size_t)n < capacity;
+}
+
+bool write_all(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t w = write(fd, data, size);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += w;
+        size -= (size_t)w;
+    }
+    return true;
+}
+
+// Inflates one member into a new file; the inflated data must be exactly
+// the size the archive declared (never more is read than one byte past it).
+bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char* path) {
+    zip_file_t* zf = zip_fopen_index(za, index, 0);
+    if (!zf) return false;
+    int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        zip_fclose(zf);
+        return false;
+    }
+    constexpr size_t kChunk = 64 * 1024;
+    uint8_t* buffer = static_cast<uint8_t*>(malloc(kChunk));
+    bool ok = buffer != nullptr;
+    uint64_t total = 0;
+    while (ok) {
+        uint64_t want = declared - total + 1;
+        if (want > kChunk) want = kChunk;
+        zip_int64_t r = zip_fread(zf, buffer, want);
+        if (r < 0) {
+            ok = false;
+        } else if (r == 0) {
+            break;
+        } else if ((uint64_t)r > declared - total) {
+            ok = false;  // inflates past its declared size
+        } else {
+            ok = write_all(fd, buffer, (size_t)r);
+            total += (uint64_t)r;
+        }
+    }
+    free(buffer);
+    if (total != declared) ok = false;
+    if (zip_fclose(zf) != 0) ok = false;
+    if (ok && fsync(fd) != 0) ok = false;
+    if (close(fd) != 0) ok = false;
+    return ok;
+}
+
+void fsync_directory(const char* path) {
+    int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// Removes what an unfinished import wrote into its temporary folder.
+void remove_partial(const char* folder, const int64_t* member_of) {
+    char path[kMsu1PathMax];
+    for (int n = 1; n <= kMsu1Slots; ++n) {
+        if (member_of[n] < 0) continue;
+        int len = snprintf(path, sizeof path, "%s/track-%d.pcm", folder, n);
+        if (len > 0 && len < (int)sizeof path) unlink(path);
+    }
+    rmdir(folder);
+}
+
+}  // namespace
+
+int music_pack_track_number(const char* member_name) {
+    if (!member_name) return 0;
+    const char* base = member_name;
+    for (const char* p = member_name; *p; ++p)
+        if (*p == '/' || *p == '\\') base = p + 1;
+    const char* rest;
+    if (strncmp(base, "track-", 6) == 0) {
+        rest = base + 6;
+    } else if (strncmp(base, "qvr_msu-", 8) == 0) {
+        rest = base + 8;
+    } else {
+        return 0;
+    }
+    if (*rest < '0' || *rest > '9') return 0;
+    unsigned value = 0;
+    while (*rest >= '0' && *rest <= '9') {
+        if (value <= 1000) value = value * 10 + (unsigned)(*rest - '0');
+        ++rest;
+    }
+    if (value < 1 || value > kMsu1Slots || strcmp(rest, ".pcm") != 0) return 0;
+    return (int)value;
+}
+
+char* music_pack_import_archive(const char* archive, const char* user_dir, char* message,
+                                size_t capacity) {
+    if (!archive || !*archive) {
+        set_message(message, capacity, kNotArchive);
+        return nullptr;
+    }
+    if (!user_dir || !*user_dir) user_dir = ".";
+    int error = 0;
+    zip_t* za = zip_open(archive, ZIP_RDONLY, &error);
+    if (!za) {
+        set_message(message, capacity, kNotArchive);
+        return nullptr;
+    }
+
+    // Check every member before anything is written.
+    int64_t member_of[kMsu1Slots + 1];
+    uint64_t size_of[kMsu1Slots + 1] = {};
+    for (int64_t& m : member_of) m = -1;
+    uint64_t total = 0;
+    bool rejected = false;
+    zip_int64_t count = zip_get_num_entries(za, 0);
+    if (count < 0) rejected = true;
+    for (zip_int64_t i = 0; !rejected && i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(za, (zip_uint64_t)i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+            rejected = true;
+            break;
+        }
+        int number = music_pack_track_number(st.name);
+        if (number == 0) continue;
+        zip_uint8_t opsys = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(za, (zip_uint64_t)i, 0, &opsys, &attributes) != 0 ||
+            !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_ENCRYPTION_METHOD)) {
+            rejected = true;
+            break;
+        }
+        uint32_t unix_type = (attributes >> 16) & kUnixTypeMask;
+        bool directory = (attributes & kDosDirectory) != 0 || unix_type == kUnixDirectory;
+        bool symlink = unix_type == kUnixSymlink;
+        bool encrypted = st.encryption_method != ZIP_EM_NONE;
+        if (directory || symlink || encrypted || st.size < kMsu1MinTrackBytes ||
+            st.size > kMusicMemberMaxBytes || member_of[number] >= 0 ||
+            st.size > kMusicArchiveMaxBytes - total) {
+            rejected = true;
+            break;
+        }
+        member_of[number] = i;
+        size_of[number] = st.size;
+        total += st.size;
+    }
+    char guid[40];
+    if (!rejected && total == 0) rejected = true;  // no track recorded
+    if (!rejected && !make_guid_text(guid, sizeof guid)) rejected = true;
+    if (rejected) {
+        zip_discard(za);
+        set_message(message, capacity, kRejected);
+        return nullptr;
+    }
+
+    char packs[kMsu1PathMax], final_path[kMsu1PathMax], temp_path[kMsu1PathMax];
+    int n1 = snprintf(packs, sizeof packs, "%s/music-packs", user_dir);
+    int n2 = snprintf(final_path, sizeof final_path, "%s/%s", packs, guid);
+    int n3 = snprintf(temp_path, sizeof temp_path, "%s/.import-%s", packs, guid);
+    bool fits = n1 > 0 && n1 < (int)sizeof packs && n2 > 0 && n2 < (int)sizeof final_path &&
+                n3 > 0 && n3 < (int)sizeof temp_path;
+    // The track names inside must fit as well: "/track-NN.pcm" is 13 bytes.
+    if (fits && n3 + 13 >= kMsu1PathMax) fits = false;
+    if (fits) mkdir(packs, 0755);  // may exist already
+    if (!fits || mkdir(temp_path, 0755) != 0) {
+        zip_discard(za);
+        set_message(message, capacity, kNoFolder);
+        return nullptr;
+    }
+
+    bool ok = true;
+    char track_path[kMsu1PathMax];
+    for (int n = 1; ok && n <= kMsu1Slots; ++n) {
+        if (member_of[n] < 0) continue;
+        int len = snprintf(track_path, sizeof track_path, "%s/track-%d.pcm", temp_path, n);
+        ok = len > 0 && len < (int)sizeof track_path &&
+             extract_member(za, (zip_uint64_t)member_of[n], size_of[n], track_path);
+    }
+    if (ok) {
+        fsync_directory(temp_path);
+        ok = rename(temp_path, final_path) == 0;
+    }
+    zip_discard(za);
+    if (!ok) {
+        remove_partial(temp_path, member_of);
+        set_message(message, capacity, kExtractFailed);
+        return nullptr;
+    }
+    fsync_directory(packs);
+    char* result = strdup(final_path);
+    if (!result) {
+        set_message(message, capacity, "out of memory");
+        return nullptr;
+    }
+    set_message(message, capacity, "");
+    return result;
+}

@@ -1,0 +1,40 @@
+// Stand-ins for the UI pickers, the settings file and the error box, for the
+// music-pack chooser's tests.
+#include "music_fakes.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/host_session.h"
+#include "settings/settings_file.h"
+#include "ui/pickers.h"
+
+MusicFakes g_music_fakes;
+
+void music_fakes_reset() { g_music_fakes = MusicFakes{}; }
+
+int ui_question_box(const char* title, const char* text) {
+    g_music_fakes.questions.push_back(std::string(title) + "|" + text);
+    return g_music_fakes.question_answer;
+}
+
+char* picker_choose_folder(const char* title) {
+    g_music_fakes.folder_title = title;
+    return g_music_fakes.folder_cancel ? nullptr : strdup(g_music_fakes.folder_pick.c_str());
+}
+
+char* open_file_dialog(const char* title, const char* filter) {
+    g_music_fakes.file_title = title;
+    std::string pairs;
+    for (const char* p = filter; *p; p += strlen(p) + 1) pairs.append(p, strlen(p) + 1);
+    g_music_fakes.file_filter = pairs;
+    return g_music_fakes.file_cancel ? nullptr : strdup(g_music_fakes.file_pick.c_str());
+}
+
+void ini_write_path(const char* key, const char* text) {
+    g_music_fakes.ini_writes.emplace_back(key, text ? text : "<null>");
+}
+
+void host_error_box(const char* title, const char* text) {
+    g_music_fakes.error_boxes.emplace_back(title, text);
+}

@@ -1,0 +1,24 @@
+// Recorders behind the fakes of the pickers, the settings file and the
+// error box that the music-pack chooser calls (music_fakes.cpp).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct MusicFakes {
+    int question_answer = 0;                 // what ui_question_box returns
+    std::vector<std::string> questions;      // "title|text" per question box
+    bool folder_cancel = true;
+    std::string folder_pick;                 // picker_choose_folder's answer
+    std::string folder_title;
+    bool file_cancel = true;
+    std::string file_pick;                   // open_file_dialog's answer
+    std::string file_title;
+    std::string file_filter;                 // the filter pairs, NULs kept
+    std::vector<std::pair<std::string, std::string>> ini_writes;  // key, text ("<null>" deletes)
+    std::vector<std::pair<std::string, std::string>> error_boxes;  // title, text
+};
+
+extern MusicFakes g_music_fakes;
+void music_fakes_reset();

@@ -1,0 +1,322 @@
+// Music-pack archive import and the chooser: archives built here with
+// libzip, imported into a scratch user directory.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "env.h"
+#include "le_bytes.h"
+#include "music/msu1_pack.h"
+#include "music/music_pack_import.h"
+#include "music_fakes.h"
+#include "music_test_util.h"
+#include "ui/pickers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kRejected =
+    "Archive has no supported tracks, unsafe entries, duplicates, or exceeds size limits";
+constexpr const char* kNotArchive = "Not a supported ZIP/MSU1 archive";
+constexpr const char* kExtractFailed = "Music extraction failed; partial folder was not selected";
+
+struct Member {
+    std::string name;
+    std::vector<uint8_t> data;
+    enum Kind { kPlain, kSymlink, kDosDirectory, kEncrypted, kStored } kind = kPlain;
+};
+
+std::vector<uint8_t> track(int frames, int base = 0) {
+    return music_track_bytes(0, music_ramp(frames, 1, base));
+}
+
+// Writes a ZIP archive with the members, in order.
+void write_zip(const std::string& path, const std::vector<Member>& members) {
+    int err = 0;
+    zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(za, nullptr);
+    for (const Member& m : members) {
+        zip_source_t* src = zip_source_buffer(za, m.data.data(), m.data.size(), 0);
+        ASSERT_NE(src, nullptr);
+        zip_int64_t idx = zip_file_add(za, m.name.c_str(), src, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(idx, 0) << m.name;
+        switch (m.kind) {
+            case Member::kSymlink:
+                zip_file_set_external_attributes(za, idx, 0, ZIP_OPSYS_UNIX, 0120777u << 16);
+                break;
+            case Member::kDosDirectory:
+                zip_file_set_external_attributes(za, idx, 0, ZIP_OPSYS_DOS, 0x10);
+                break;
+            case Member::kEncrypted: {
+                zip_uint16_t method =
+                    zip_encryption_method_supported(ZIP_EM_AES_256, 1) ? ZIP_EM_AES_256 : ZIP_EM_TRAD_PKWARE;
+                ASSERT_EQ(zip_file_set_encryption(za, idx, method, "secret"), 0);
+                break;
+            }
+            case Member::kStored:
+                zip_set_file_compression(za, idx, ZIP_CM_STORE, 0);
+                break;
+            case Member::kPlain:
+                break;
+        }
+    }
+    ASSERT_EQ(zip_close(za), 0) << zip_strerror(za);
+}
+
+// Rewrites the uncompressed size that the central directory declares for
+// the named members (the checks read the central directory).
+void declare_sizes(const std::string& path, const std::vector<std::pair<std::string, uint32_t>>& sizes) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    for (size_t at = 0; at + 46 <= b.size(); ++at) {
+        if (get_u32(&b[at]) != 0x02014b50) continue;
+        uint16_t name_len = get_u16(&b[at + 28]);
+        std::string name(reinterpret_cast<const char*>(&b[at + 46]), name_len);
+        for (auto& [n, size] : sizes)
+            if (n == name) put_u32(&b[at + 24], size);
+    }
+    music_write_file(path, b);
+}
+
+std::vector<std::string> list(const std::string& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(dir, ec)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<uint8_t> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct Import {
+    MusicScratch dir;
+    char message[256] = {0};
+    std::string archive() const { return dir / "pack.zip"; }
+    std::string user() const { return dir / "user"; }
+    Import() { fs::create_directory(user()); }
+    // Imports the archive; returns the folder or "" and leaves the message.
+    std::string run(const std::string& path) {
+        char* folder = music_pack_import_archive(path.c_str(), user().c_str(), message, sizeof message);
+        std::string result = folder ? folder : "";
+        free(folder);
+        return result;
+    }
+    std::string run() { return run(archive()); }
+    std::vector<std::string> packs() const { return list(user() + "/music-packs"); }
+};
+
+TEST(MusicImport, ExtractsTracksByNumberIntoANewFolder) {
+    Import im;
+    auto one = track(20, 100), two = track(30, 200);
+    write_zip(im.archive(), {{"music/track-1.pcm", one},
+                             {"readme.txt", {'h', 'i'}},
+                             {"deep/er/qvr_msu-02.pcm", two},
+                             {"track-33.pcm", one},
+                             {"track-1.PCM", one},
+                             {"track-+1.pcm", one}});
+    std::string folder = im.run();
+    ASSERT_FALSE(folder.empty()) << im.message;
+    EXPECT_STREQ(im.message, "");
+    std::string name = fs::path(folder).filename().string();
+    EXPECT_TRUE(std::regex_match(name, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+        << name;
+    EXPECT_EQ(fs::path(folder).parent_path(), fs::path(im.user() + "/music-packs"));
+    EXPECT_EQ(list(folder), (std::vector<std::string>{"track-1.pcm", "track-2.pcm"}));
+    EXPECT_EQ(read_file(folder + "/track-1.pcm"), one);
+    EXPECT_EQ(read_file(folder + "/track-2.pcm"), two);
+    EXPECT_EQ(im.packs(), std::vector<std::string>{name});  // no temporary folder left
+
+    // The folder is a pack the player opens.
+    char msg[192];
+    Msu1Pack* pack = msu1_pack_open(folder.c_str(), msg, sizeof msg);
+    ASSERT_NE(pack, nullptr) << msg;
+    EXPECT_TRUE(pack->tracks[1].valid);
+    msu1_pack_close(pack);
+
+    // The same archive again: a second, different folder.
+    std::string again = im.run();
+    ASSERT_FALSE(again.empty());
+    EXPECT_NE(again, folder);
+    EXPECT_EQ(im.packs().size(), 2u);
+}
+
+TEST(MusicImport, LeadingZeroTrackNumber) {
+    Import im;
+    write_zip(im.archive(), {{"track-01.pcm", track(4)}});
+    std::string folder = im.run();
+    ASSERT_FALSE(folder.empty()) << im.message;
+    EXPECT_EQ(list(folder), std::vector<std::string>{"track-1.pcm"});
+}
+
+TEST(MusicImport, UnsafeOrUnsupportedArchivesAreRejectedWhole) {
+    std::vector<uint8_t> eleven = track(1);
+    eleven.resize(11);
+    struct Case {
+        const char* what;
+        std::vector<Member> members;
+        std::vector<std::pair<std::string, uint32_t>> declared;  // patched sizes
+    };
+    std::vector<Case> cases = {
+        {"duplicate track number", {{"track-1.pcm", track(4)}, {"qvr_msu-1.pcm", track(4)}}, {}},
+        {"duplicate across folders", {{"a/track-3.pcm", track(4)}, {"b/track-3.pcm", track(4)}}, {}},
+        {"symbolic link", {{"track-1.pcm", track(4)}, {"track-2.pcm", {'/', 'e', 't', 'c', '/', 'p', 'a', 's', 's', 'w', 'd', '!'}, Member::kSymlink}}, {}},
+        {"encrypted member", {{"track-1.pcm", track(4), Member::kEncrypted}}, {}},
+        {"directory attribute", {{"track-1.pcm", track(4), Member::kDosDirectory}}, {}},
+        {"11-byte member", {{"track-1.pcm", track(4)}, {"track-2.pcm", eleven}}, {}},
+        {"nothing supported", {{"track-33.pcm", track(4)}, {"track-1.PCM", track(4)}, {"track-+1.pcm", track(4)}, {"readme.txt", track(4)}, {"track-0.pcm", track(4)}}, {}},
+        {"member above 1 GiB", {{"track-1.pcm", track(4), Member::kStored}}, {{"track-1.pcm", 0x40000001u}}},
+    };
+    // Nine members of 1 GiB each: above 8 GiB together.
+    Case total{"above 8 GiB together", {}, {}};
+    for (int n = 1; n <= 9; ++n) {
+        std::string name = "track-" + std::to_string(n) + ".pcm";
+        total.members.push_back({name, track(4), Member::kStored});
+        total.declared.emplace_back(name, 0x40000000u);
+    }
+    cases.push_back(total);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Import im;
+        write_zip(im.archive(), c.members);
+        if (!c.declared.empty()) declare_sizes(im.archive(), c.declared);
+        EXPECT_EQ(im.run(), "");
+        EXPECT_STREQ(im.message, kRejected);
+        EXPECT_TRUE(im.packs().empty());
+    }
+}
+
+TEST(MusicImport, FailedExtractionLeavesNothingBehind) {
+    struct Case {
+        const char* what;
+        std::vector<Member> members;
+        std::vector<std::pair<std::string, uint32_t>> declared;
+    };
+    std::vector<Case> cases = {
+        // Inflates to more than it declares.
+        {"inflates past its size", {{"track-1.pcm", track(4)}, {"track-2.pcm", track(1000)}}, {{"track-2.pcm", 100}}},
+        // Declares more than it holds; exactly 8 GiB together passes the checks.
+        {"shorter than declared", {}, {}},
+    };
+    for (int n = 1; n <= 8; ++n) {
+        std::string name = "track-" + std::to_string(n) + ".pcm";
+        cases[1].members.push_back({name, track(4), Member::kStored});
+        if (n > 1) cases[1].declared.emplace_back(name, 0x40000000u);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Import im;
+        write_zip(im.archive(), c.members);
+        declare_sizes(im.archive(), c.declared);
+        EXPECT_EQ(im.run(), "");
+        EXPECT_STREQ(im.message, kExtractFailed);
+        EXPECT_TRUE(im.packs().empty());
+    }
+}
+
+TEST(MusicImport, OpenAndFolderFailures) {
+    Import im;
+    EXPECT_EQ(im.run(im.dir / "missing.zip"), "");
+    EXPECT_STREQ(im.message, kNotArchive);
+    music_write_file(im.dir / "junk.zip", std::vector<uint8_t>(300, 'P'));
+    EXPECT_EQ(im.run(im.dir / "junk.zip"), "");
+    EXPECT_STREQ(im.message, kNotArchive);
+    EXPECT_EQ(music_pack_import_archive(nullptr, "/tmp", im.message, sizeof im.message), nullptr);
+    EXPECT_STREQ(im.message, kNotArchive);
+
+    // A user directory that is a file: no private folder can be made.
+    write_zip(im.archive(), {{"track-1.pcm", track(4)}});
+    music_write_file(im.dir / "file", {1});
+    char* folder = music_pack_import_archive(im.archive().c_str(), (im.dir / "file").c_str(), im.message,
+                                             sizeof im.message);
+    EXPECT_EQ(folder, nullptr);
+    EXPECT_STREQ(im.message, "Cannot create private music directory");
+}
+
+TEST(MusicImport, TrackNumberOfMemberNames) {
+    const std::pair<const char*, int> cases[] = {
+        {"track-1.pcm", 1},          {"qvr_msu-1.pcm", 1},   {"track-32.pcm", 32},
+        {"track-01.pcm", 1},         {"a/b/track-7.pcm", 7}, {"a\\b\\qvr_msu-12.pcm", 12},
+        {"x/track-3.pcm/", 0},       {"track-33.pcm", 0},    {"track-0.pcm", 0},
+        {"track-1.PCM", 0},          {"track-+1.pcm", 0},    {"track- 1.pcm", 0},
+        {"track-1.pcm.bak", 0},      {"track-1x.pcm", 0},    {"track-.pcm", 0},
+        {"Track-1.pcm", 0},          {"mytrack-1.pcm", 0},   {"readme.txt", 0},
+        {"track-99999999999999999999001.pcm", 0},            {"", 0},
+        {"track-0000000000000000000000000000000032.pcm", 32},
+    };
+    for (auto [name, number] : cases) EXPECT_EQ(music_pack_track_number(name), number) << name;
+    EXPECT_EQ(music_pack_track_number(nullptr), 0);
+}
+
+class MusicChoose : public ::testing::Test {
+  protected:
+    MusicScratch dir;
+    void SetUp() override {
+        music_fakes_reset();
+        env_set("QVR1_USER_DIR", dir.path.c_str());
+    }
+    void TearDown() override { env_set("QVR1_USER_DIR", nullptr); }
+};
+
+TEST_F(MusicChoose, CancelAndFolderChoice) {
+    g_music_fakes.question_answer = kQuestionCancel;
+    EXPECT_EQ(music_pack_choose(), nullptr);
+    ASSERT_EQ(g_music_fakes.questions.size(), 1u);
+    EXPECT_EQ(g_music_fakes.questions[0],
+              "Choose MSU-1 music pack|Choose an extracted folder?\n\nYes: folder\nNo: .msu1 or .zip archive");
+
+    g_music_fakes.question_answer = kQuestionYes;
+    EXPECT_EQ(music_pack_choose(), nullptr);  // folder picker cancelled
+    EXPECT_EQ(g_music_fakes.folder_title, "Choose extracted MSU-1 folder containing track-N.pcm");
+
+    g_music_fakes.folder_cancel = false;
+    g_music_fakes.folder_pick = "/music/my pack";
+    char* folder = music_pack_choose();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_STREQ(folder, "/music/my pack");
+    free(folder);
+    ASSERT_EQ(g_music_fakes.ini_writes.size(), 1u);
+    EXPECT_EQ(g_music_fakes.ini_writes[0], (std::pair<std::string, std::string>{"MSU1", "/music/my pack"}));
+    EXPECT_TRUE(g_music_fakes.error_boxes.empty());
+}
+
+TEST_F(MusicChoose, ArchiveChoice) {
+    g_music_fakes.question_answer = kQuestionNo;
+    EXPECT_EQ(music_pack_choose(), nullptr);  // file dialog cancelled
+    EXPECT_EQ(g_music_fakes.file_title, "Choose MSU-1 archive");
+    EXPECT_EQ(g_music_fakes.file_filter, std::string("MSU-1 pack\0*.msu1;*.zip\0", 24));
+    EXPECT_TRUE(g_music_fakes.ini_writes.empty());
+
+    // A bad archive: error box, nothing remembered.
+    g_music_fakes.file_cancel = false;
+    g_music_fakes.file_pick = dir / "bad.msu1";
+    write_zip(g_music_fakes.file_pick, {{"readme.txt", track(4)}});
+    EXPECT_EQ(music_pack_choose(), nullptr);
+    ASSERT_EQ(g_music_fakes.error_boxes.size(), 1u);
+    EXPECT_EQ(g_music_fakes.error_boxes[0], (std::pair<std::string, std::string>{"Music pack", kRejected}));
+    EXPECT_TRUE(g_music_fakes.ini_writes.empty());
+
+    // A good one: imported under QVR1_USER_DIR and remembered.
+    g_music_fakes.file_pick = dir / "good.msu1";
+    write_zip(g_music_fakes.file_pick, {{"track-1.pcm", track(4)}});
+    char* folder = music_pack_choose();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(fs::path(folder).parent_path(), fs::path(dir / "music-packs"));
+    EXPECT_TRUE(fs::exists(std::string(folder) + "/track-1.pcm"));
+    ASSERT_EQ(g_music_fakes.ini_writes.size(), 1u);
+    EXPECT_EQ(g_music_fakes.ini_writes[0], (std::pair<std::string, std::string>{"MSU1", folder}));
+    free(folder);
+}
+
+}  // namespace
