@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct HostSettings;
+struct FramegenStats;
 
 void framegen_set_enabled(int flag);
 int framegen_enabled();
@@ -21,3 +22,22 @@ void display_thread_submit(const uint32_t* mid, int width, int height, int displ
 void display_thread_collect();
 void display_thread_cancel();
 void display_thread_stop();
+
+// Set by pacing_init (QVR1_FRAMEGEN and the display), cleared on device loss.
+void framegen_set_pairs_available(int flag);
+void framegen_set_forced(int flag);
+int framegen_forced();
+
+// An in-between frame was produced for the current frame (pacing log).
+int framegen_interp_valid();
+// The generator's 80-byte statistics record of the current frame.
+const FramegenStats* framegen_statistics();
+
+// 1 while the display thread exists.
+int display_thread_running();
+
+// The display thread presents through pacing_present_hooks() (Direct3D check
+// and present), so tests stand in for a back end there.
+
+// Stops the display thread and clears every switch and buffer flag (tests).
+void framegen_reset_for_test();

@@ -1,0 +1,456 @@
+// Frame pacing: measures the display, chooses how to wait for each frame
+// (the timer, or the swap's vertical sync standing in for the compositor
+// flush), and runs every paced present: wait, present under present_lock,
+// pacing-log record, in-between hand-over.
+#include "present/pacing.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "app/host_session.h"
+#include "env.h"
+#include "interp_bridge.h"
+#include "framegen_capture.h"
+#include "present/framegen.h"
+#include "present/pacing_log.h"
+#include "present/presenter.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+static inline void cpu_pause() { _mm_pause(); }
+#else
+static inline void cpu_pause() {}
+#endif
+
+PacingState g_pacing;
+
+// ---------------------------------------------------------------------------
+// Presenter seam
+
+static void hook_present(const void* pixels, int width, int height, int display_width,
+                         const HostSettings* settings, int sync_interval) {
+    present_frame(pixels, width, height, display_width, settings, sync_interval);
+}
+
+static int hook_d3d_active() { return presenter_is_d3d11(); }
+
+static int hook_backend_active() {
+    const char* name = presenter_name();
+    return name && std::strcmp(name, "none") != 0;
+}
+
+static void hook_device_loss() { presenter_handle_device_loss(); }
+
+// The refresh rate SDL reports for the window's display; 0 when unknown.
+static double hook_display_hz() {
+    SDL_DisplayMode mode;
+    if (g_host.window) {
+        if (SDL_GetWindowDisplayMode(g_host.window, &mode) == 0 && mode.refresh_rate > 0)
+            return mode.refresh_rate;
+        const int index = SDL_GetWindowDisplayIndex(g_host.window);
+        if (index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0)
+            return mode.refresh_rate;
+    }
+    return 0.0;
+}
+
+// The swap waits for `interval` refreshes (0 switches the wait off). Needs the
+// presenter's OpenGL context on this thread.
+static int hook_enable_vsync(int interval) {
+    if (!SDL_GL_GetCurrentContext()) return 0;
+    return SDL_GL_SetSwapInterval(interval) == 0 ? 1 : 0;
+}
+
+static const PacingPresentHooks kPresenterHooks = {
+    hook_present, hook_d3d_active, hook_backend_active, hook_device_loss,
+    hook_display_hz, hook_enable_vsync, nullptr,
+};
+static PacingPresentHooks s_hooks = kPresenterHooks;
+
+void pacing_set_present_hooks(const PacingPresentHooks* hooks) {
+    s_hooks = hooks ? *hooks : kPresenterHooks;
+}
+
+const PacingPresentHooks* pacing_present_hooks() { return &s_hooks; }
+
+static int d3d_active() { return s_hooks.d3d_active ? s_hooks.d3d_active() : 0; }
+
+// ---------------------------------------------------------------------------
+// Clock
+
+double qpc_now() { return static_cast<double>(SDL_GetPerformanceCounter()); }
+
+static double frequency() {
+    return g_pacing.frequency > 0 ? static_cast<double>(g_pacing.frequency)
+                                  : static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double pacing_ticks_to_ms(double ticks) { return ticks * 1000.0 / frequency(); }
+
+// Sleeps to 1 ms before the target, then spins the rest.
+static void pacing_sleep_until(double target) {
+    for (;;) {
+        const double remaining = target - qpc_now();
+        if (remaining <= 0) return;
+        const double ms = pacing_ticks_to_ms(remaining);
+        if (ms > 1.25) {
+            const Uint32 delay = static_cast<Uint32>(ms - 1.0);
+            if (delay > 0) {
+                SDL_Delay(delay);
+                continue;
+            }
+        }
+        cpu_pause();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Decision
+
+int sync_interval_for(int divisor, int halve) {
+    if (divisor < 1) divisor = 1;
+    if (halve && divisor > 1 && divisor % 2 == 0) divisor /= 2;
+    return divisor;
+}
+
+int flush_count_for(int divisor, int halve) {
+    if (divisor < 1) divisor = 1;
+    if (halve && divisor > 1 && divisor % 2 == 0) divisor -= divisor / 2;
+    return divisor;
+}
+
+double pacing_parse_override_hz(const char* text) {
+    if (!text || !*text) return 0.0;
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0') return 0.0;
+    if (!(value >= 30.0 && value <= 240.0)) return 0.0;
+    return value;
+}
+
+PacingDecision pacing_decide(double display_hz, double override_hz, int d3d, int vsync_available,
+                             int framegen_on, int framegen_forced) {
+    PacingDecision d{};
+    if (override_hz > 0) {
+        d.target_hz = override_hz;
+    } else if (display_hz > 0) {
+        const int n = static_cast<int>(display_hz / 60.0 + 0.5);
+        const double per_frame = n > 0 ? display_hz / n : 0.0;
+        if (per_frame >= 59.5 && per_frame <= 60.5) {
+            d.refresh_locked = 1;
+            d.divisor = n;
+            d.target_hz = per_frame;
+        }
+    }
+    if (!d.refresh_locked && override_hz <= 0) d.target_hz = kPacingConsoleHz;
+
+    if (d.refresh_locked)
+        d.mode = d3d ? kPacingWaitable : vsync_available ? kPacingDwmFlush : kPacingTimer;
+    else
+        d.mode = kPacingTimer;
+
+    d.pairs_available = d.refresh_locked && d.divisor >= 2 && d.divisor % 2 == 0 && d3d;
+    if (framegen_on && framegen_forced && !d.pairs_available) d.mode = kPacingTimer;
+
+    const int pairs_active = framegen_on && (d.pairs_available || framegen_forced);
+    if (d.mode == kPacingWaitable) {
+        d.sync_interval = sync_interval_for(d.divisor, 0);
+        d.sync_interval_paired = sync_interval_for(d.divisor, pairs_active);
+    }
+    return d;
+}
+
+int pacing_sync_interval(int inbetween) {
+    if (g_pacing.mode != kPacingWaitable) return 0;
+    return sync_interval_for(g_pacing.divisor, inbetween && framegen_pairs_active());
+}
+
+// ---------------------------------------------------------------------------
+// Platform services without a counterpart here
+
+const char* thread_boost_priority(void** task) {
+    if (task) *task = nullptr;
+    return "above-normal";
+}
+
+void thread_revert_priority(void*) {}
+
+void process_disable_power_throttling() {}
+
+// ---------------------------------------------------------------------------
+
+const char* pacing_mode_name(int mode) {
+    if (mode == kPacingWaitable) return "waitable";
+    if (mode == kPacingDwmFlush) return "dwmflush";
+    return "timer";
+}
+
+const char* pacing_mode_name_current() { return pacing_mode_name(g_pacing.mode); }
+
+int pacing_divisor() { return g_pacing.divisor; }
+
+double pacing_refresh_hz() { return g_pacing.initialised ? g_pacing.target_hz : 60.0; }
+
+int pacing_waits_at_submit() {
+    return g_pacing.mode == kPacingTimer || framegen_pairs_active();
+}
+
+static void take_interp_snapshots() {
+    g_pacing.interp_steps = interp_step_count();
+    g_pacing.interp_entries = interp_bounce_count();
+    const uint64_t* banks = interp_bank_histogram();
+    if (banks)
+        std::memcpy(g_pacing.interp_banks, banks, sizeof g_pacing.interp_banks);
+    else
+        std::memset(g_pacing.interp_banks, 0, sizeof g_pacing.interp_banks);
+}
+
+void pacing_init() {
+    std::memset(&g_pacing, 0, sizeof g_pacing);
+    g_pacing.frequency = static_cast<int64_t>(SDL_GetPerformanceFrequency());
+    g_pacing.clock_source = "hardware";
+
+    process_disable_power_throttling();
+    g_pacing.thread_priority = thread_boost_priority(&g_pacing.task);
+    g_pacing.main_tid = SDL_ThreadID();
+
+    const double override_hz = pacing_parse_override_hz(env_value("QVR1_PRESENT_HZ"));
+    if (override_hz > 0) {
+        g_pacing.clock_source = "override";
+    } else {
+        const double rate = s_hooks.display_hz ? s_hooks.display_hz() : 0.0;
+        if (rate > 1.0) {
+            g_pacing.display_hz = rate;
+            g_pacing.clock_source = "display";
+        }
+    }
+
+    const char* framegen_text = env_value("QVR1_FRAMEGEN");
+    if (framegen_text && *framegen_text) {
+        framegen_set_enabled(framegen_text[0] != '0');
+        framegen_set_forced(strcasecmp(framegen_text, "force") == 0);
+    }
+
+    // The vertical-sync stand-in for the compositor flush is available when
+    // the swap accepts a swap interval.
+    const int d3d = d3d_active();
+    int vsync_available = 0;
+    if (override_hz <= 0 && !d3d && s_hooks.enable_vsync) vsync_available = s_hooks.enable_vsync(1);
+
+    PacingDecision d = pacing_decide(g_pacing.display_hz, override_hz, d3d, vsync_available,
+                                     framegen_enabled(), framegen_forced());
+    if (d.mode == kPacingDwmFlush && d.divisor > 1 && !s_hooks.enable_vsync(d.divisor)) {
+        d.mode = kPacingTimer;  // the swap cannot wait a whole game frame
+    }
+    g_pacing.vsync = d.mode == kPacingDwmFlush;
+    if (vsync_available && !g_pacing.vsync) s_hooks.enable_vsync(0);
+
+    g_pacing.refresh_locked = d.refresh_locked;
+    g_pacing.divisor = d.divisor;
+    g_pacing.target_hz = d.target_hz;
+    g_pacing.mode = d.mode;
+    if (!d.refresh_locked && override_hz <= 0) g_pacing.clock_source = "hardware";
+    framegen_set_pairs_available(d.pairs_available);
+    framegen_set_capture(framegen_enabled() != 0);
+
+    g_pacing.frame_ticks = static_cast<double>(g_pacing.frequency) / g_pacing.target_hz;
+    g_pacing.half_frame_ticks = g_pacing.frame_ticks * 0.5;
+    const double now = qpc_now();
+    g_pacing.frame_start = g_pacing.wake_time = g_pacing.deadline = now;
+
+    take_interp_snapshots();
+
+    const char* log_path = env_value("QVR1_PACING_LOG");
+    if (log_path && *log_path) {
+        FILE* file = std::fopen(log_path, "wb");
+        if (file) {
+            g_pacing.log = pacing_log_open(file, log_path);
+            if (!g_pacing.log) {
+                std::fclose(file);
+                std::fprintf(stderr, "[pacing] unable to create diagnostic queue\n");
+            } else {
+                g_pacing.log_file = file;
+                pacing_log_write_header(g_pacing.log);
+            }
+        }
+    }
+
+    g_pacing.initialised = 1;
+
+    const char* presenter = presenter_name();
+    std::fprintf(stderr,
+                 "[windows-present] presenter=%s pacing=%s display=%.3f Hz divisor=%d refresh=%.4f Hz "
+                 "framegen=%s%s\n",
+                 presenter ? presenter : "none", pacing_mode_name(g_pacing.mode), g_pacing.display_hz,
+                 g_pacing.divisor, g_pacing.target_hz, framegen_enabled() ? "on" : "off",
+                 framegen_pairs_available() ? " (120 Hz pairs available)" : "");
+}
+
+void pacing_shutdown() {
+    if (g_pacing.log) {
+        pacing_log_close(g_pacing.log);  // closes the file too
+        g_pacing.log = nullptr;
+        g_pacing.log_file = nullptr;
+    }
+    if (g_pacing.vsync && s_hooks.enable_vsync) s_hooks.enable_vsync(0);
+    g_pacing.vsync = 0;
+    thread_revert_priority(g_pacing.task);
+    g_pacing.task = nullptr;
+    g_pacing.initialised = 0;
+}
+
+void pacing_note_device_loss() {
+    framegen_set_pairs_available(0);
+    if (g_pacing.mode != kPacingWaitable) return;
+    const int interval = g_pacing.divisor > 0 ? g_pacing.divisor : 1;
+    if (s_hooks.enable_vsync && s_hooks.enable_vsync(interval)) {
+        g_pacing.mode = kPacingDwmFlush;
+        g_pacing.vsync = 1;
+    } else {
+        g_pacing.mode = kPacingTimer;
+    }
+}
+
+void pacing_wait(int submitted) {
+    if (!g_pacing.initialised) return;
+    PacingState& p = g_pacing;
+    const double now = qpc_now();
+    p.wait_start = now;
+    p.wait_timeout = 0;
+    p.late_ms = 0;
+    if (submitted) p.work_ms = pacing_ticks_to_ms(now - p.frame_start);
+    if (p.last_record_end > 0) {
+        p.gap_ms = pacing_ticks_to_ms(now - p.last_record_end);
+        if (submitted) p.gap_ms -= p.work_ms;
+    } else {
+        p.gap_ms = 0;
+    }
+
+    int mode = p.mode;
+    if (mode == kPacingWaitable) {
+        if (!d3d_active()) {
+            if (!p.timer_fallback) {
+                p.timer_fallback = 1;
+                p.deadline = now;
+            }
+            mode = kPacingTimer;
+        } else {
+            p.timer_fallback = 0;
+        }
+    }
+
+    if (mode == kPacingWaitable) {
+        const int signalled = s_hooks.wait_frame_latency ? s_hooks.wait_frame_latency(250) : 0;
+        if (!signalled) {
+            p.wait_timeout = 1;
+            ++p.overruns;
+        }
+    } else if (mode == kPacingDwmFlush) {
+        // The swap of the last present already waited for the refresh. When no
+        // swap happened since the previous wait (paused, nothing presented),
+        // wait as many refreshes on the clock instead of returning at once.
+        const int halve = framegen_pairs_active() && p.mid_presented;
+        const int count = flush_count_for(p.divisor, halve);
+        if (!p.vsync) {
+            p.wait_timeout = 1;
+            ++p.overruns;
+        } else if (!p.presented_since_wait && p.wake_time > 0) {
+            const double refresh = p.frame_ticks / (p.divisor > 0 ? p.divisor : 1);
+            pacing_sleep_until(p.wake_time + refresh * count);
+        }
+    } else {
+        double target = p.deadline + p.frame_ticks;
+        const double late_now = qpc_now();
+        if (late_now > target) {
+            p.late_ms = pacing_ticks_to_ms(late_now - target);
+            ++p.overruns;
+            target = late_now;
+        }
+        p.deadline = target;
+        pacing_sleep_until(target);
+    }
+    p.presented_since_wait = 0;
+
+    p.wake_time = qpc_now();
+    p.wait_ms = pacing_ticks_to_ms(p.wake_time - p.wait_start);
+    p.wake_interval_ms = p.previous_wake > 0 ? pacing_ticks_to_ms(p.wake_time - p.previous_wake) : 0.0;
+    p.previous_wake = p.wake_time;
+    if (!submitted) p.frame_start = p.wake_time;
+}
+
+double pacing_mark_loop_start() {
+    const double now = qpc_now();
+    g_pacing.loop_start = g_pacing.frame_start = now;
+    return now;
+}
+
+void pacing_resync() {
+    display_thread_cancel();
+    g_pacing.deadline = qpc_now();
+    g_pacing.previous_submit = 0;
+    g_pacing.previous_record_time = 0;
+}
+
+static void pacing_note_submit(int at_submit) {
+    PacingState& p = g_pacing;
+    p.submit_time = qpc_now();
+    p.submit_interval_ms = p.previous_submit > 0 ? pacing_ticks_to_ms(p.submit_time - p.previous_submit) : 0.0;
+    p.submit_error_ms = p.mode == kPacingTimer ? pacing_ticks_to_ms(p.submit_time - p.deadline) : 0.0;
+    if (!at_submit) {
+        p.work_ms = pacing_ticks_to_ms(p.submit_time - p.wake_time);
+        const double frame_ms = pacing_ticks_to_ms(p.frame_ticks);
+        if (p.work_ms > frame_ms) {
+            p.late_ms = p.work_ms - frame_ms;
+            ++p.overruns;
+        }
+    }
+    p.previous_submit = p.submit_time;
+}
+
+static void present_locked(const void* pixels, int width, int height, int display_width,
+                           const HostSettings* settings, int sync_interval) {
+    std::lock_guard<std::mutex> lock(present_lock);
+    if (s_hooks.present) s_hooks.present(pixels, width, height, display_width, settings, sync_interval);
+}
+
+static int backend_active() { return s_hooks.backend_active ? s_hooks.backend_active() : 0; }
+
+void present_submit(const void* pixels, const void* mid_pixels, int width, int height, int display_width,
+                    const HostSettings* settings, int paced, unsigned long frame_number,
+                    const FrameTimingRecord* timing) {
+    if (!paced || !g_pacing.initialised) {
+        display_thread_cancel();
+        present_locked(pixels, width, height, display_width, settings, pacing_sync_interval(0));
+        g_pacing.presented_since_wait = 1;
+        if (!backend_active() && s_hooks.device_loss) s_hooks.device_loss();
+        return;
+    }
+
+    const int at_submit = pacing_waits_at_submit();
+    display_thread_collect();
+    if (at_submit) pacing_wait(1);
+    pacing_note_submit(at_submit);
+
+    const int with_mid = mid_pixels && framegen_pairs_active() && d3d_active();
+    present_locked(pixels, width, height, display_width, settings, pacing_sync_interval(with_mid));
+    g_pacing.presented_since_wait = 1;
+
+    pacing_log_frame(static_cast<long>(frame_number), timing);
+
+    if (!backend_active()) {
+        if (s_hooks.device_loss) s_hooks.device_loss();
+    } else if (with_mid) {
+        display_thread_submit(static_cast<const uint32_t*>(mid_pixels), width, height, display_width, settings,
+                              frame_number);
+    }
+}
+
+void pacing_reset_for_test() {
+    if (g_pacing.log) pacing_log_close(g_pacing.log);
+    std::memset(&g_pacing, 0, sizeof g_pacing);
+    s_hooks = kPresenterHooks;
+}
