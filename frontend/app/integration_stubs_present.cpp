@@ -50,15 +50,10 @@ void presenter_shutdown() {
     g_stub_window = nullptr;
 }
 void presenter_set_minimized(int) {}
-void pacing_init() {}
-void pacing_shutdown() {}
-int pacing_waits_at_submit() { return 0; }
-void pacing_wait(int) {}
-double pacing_mark_loop_start() { return host_clock_now(); }
-void pacing_resync() {}
-double pacing_refresh_hz() { return 60.0; }
-void present_submit(const void*, const void*, int, int, int, const HostSettings*, int, unsigned long,
-                    const FrameTimingRecord*) {
+const char* presenter_name() { return g_stub_context ? "opengl" : "none"; }
+int presenter_is_d3d11() { return 0; }
+void presenter_handle_device_loss() {}
+void present_frame(const void*, int, int, int, const HostSettings*, int) {
     if (g_stub_window) SDL_GL_SwapWindow(g_stub_window);
 }
 int graphics_self_test_gl() { return 0; }
