@@ -229,9 +229,13 @@ bool ini_edit(std::string* text, const char* section, const char* key, const cha
     if (s.empty() || k.empty() || trim(s) != s || trim(k) != k || k.front() == '[' ||
         s.find_first_of("]\r\n") != std::string_view::npos || k.find_first_of("=\r\n") != std::string_view::npos)
         return false;
-    const IniLookup at = ini_find(*text, s, k);
+    IniLookup at = ini_find(*text, s, k);
     if (!value) {
-        if (at.key_found) text->erase(at.line_begin, at.line_next - at.line_begin);
+        // Every line of the key goes, so no older duplicate comes back.
+        while (at.key_found) {
+            text->erase(at.line_begin, at.line_next - at.line_begin);
+            at = ini_find(*text, s, k);
+        }
         return true;
     }
     std::string_view v(value);

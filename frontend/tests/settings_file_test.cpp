@@ -246,6 +246,12 @@ TEST_F(SettingsFileTest, WritesEditTheFileInPlace) {
     EXPECT_EQ(graphics_pref_edge(), 1);
     EXPECT_EQ(host_pref_haptics(), 0);
 
+    // Deleting a key removes every line of it, so no older duplicate returns.
+    write_ini("[Paths]\nQVR1=/a.sfc\nMSU1=/m\nQVR1=/b.sfc\n");
+    ini_write_path("QVR1", nullptr);
+    EXPECT_EQ(ini_read_path("QVR1"), nullptr);
+    EXPECT_EQ(read(ini), "[Paths]\nMSU1=/m\n");
+
     // A last line without its newline gets one before a key is added.
     write_ini("[Host]\nHaptics=0");
     host_pref_framegen_set(1);
