@@ -9,6 +9,8 @@
 const char* settings_file_path();
 // Replaces the cached path (platform self-test); null recomputes on next use.
 void settings_file_set_path(const char* path);
+// Forgets the cached path and the installed file dialog. For tests.
+void settings_file_reset_for_test();
 int ini_read_int(const char* section, const char* key, int fallback);
 void ini_write_int(const char* section, const char* key, int value);
 char* ini_read_path(const char* key);                 // caller frees; null when absent/empty

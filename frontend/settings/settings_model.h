@@ -68,6 +68,13 @@ float crt_mask_gain(int kind, float strength);
 // and the flat or CRT path. Returns true when the CRT path was taken.
 bool shader_uniforms_pack(const HostSettings* settings, int source_width, int source_height,
                           int picture_width, int picture_height, ShaderUniforms* out);
-// Accessors by table row.
+// Accessors by table row (raw: no clamping; a row outside the table reads 0
+// and writes nothing).
 int32_t settings_field_get(const HostSettings* record, int row);
 void settings_field_set(HostSettings* record, int row, int32_t value);
+// Decimal integer as the settings file and the overrides read it: leading
+// blanks, an optional sign, then digits (0 when there are none); values past
+// the 32-bit range saturate.
+int32_t settings_parse_int(const char* text);
+// The same over the first length bytes of text (which need no terminator).
+int32_t settings_parse_int_n(const char* text, size_t length);

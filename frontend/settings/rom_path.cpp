@@ -1,0 +1,54 @@
+// Choosing the cartridge image: the open-file dialog, the identity check and
+// the remembered path in the Paths section of the settings file.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/host_session.h"
+#include "rom_identity.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+constexpr const char* kRomKey = "QVR1";
+constexpr size_t kRomMessageBytes = 192;
+
+// True when the image at path passes the identity check; the image itself is
+// not kept. The check's message is left in error.
+bool rom_path_verifies(const char* path, char (&error)[kRomMessageBytes]) {
+    size_t length = 0;
+    uint8_t* image = rom_load_verified(path, &length, error, sizeof error);
+    if (!image) return false;
+    std::free(image);
+    return true;
+}
+
+} // namespace
+
+char* rom_path_choose_dialog() {
+    // Label/pattern pairs, each text ending in a NUL, the list in a second one.
+    static const char kFilter[] = "SNES ROM\0*.sfc;*.smc\0All files\0*.*\0";
+    for (;;) {
+        char* path = open_file_dialog("Choose your QVR1 USA v1.0 ROM", kFilter);
+        if (!path) return nullptr;
+        char error[kRomMessageBytes] = "";
+        if (rom_path_verifies(path, error)) {
+            ini_write_path(kRomKey, path);
+            return path;
+        }
+        std::free(path);
+        std::fprintf(stderr, "Unsupported ROM: %s\n", error);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Unsupported ROM", error, g_host.window);
+    }
+}
+
+char* rom_path_remembered() {
+    if (char* path = ini_read_path(kRomKey)) {
+        char error[kRomMessageBytes] = "";
+        if (rom_path_verifies(path, error)) return path;
+        std::free(path);
+        ini_write_path(kRomKey, nullptr);
+    }
+    return rom_path_choose_dialog();
+}

@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "digest.h"
+#include "env.h"
+#include "rom_identity.h"
+#include "settings/settings_file.h"
+#include "settings/settings_model.h"
+
+namespace {
+
+const char* const kVariables[] = {
+    "QVR1_USER_DIR", "QVR1_DISPLAY", "QVR1_CRT_PRESET", "QVR1_UPSCALER", "QVR1_SCREEN", "QVR1_RECONSTRUCT_MODE",
+    "QVR1_RECONSTRUCT_STRENGTH", "QVR1_RECONSTRUCT_SOFTNESS", "QVR1_RECONSTRUCT_SHADING", "QVR1_ALLOW_ROM_SHA256",
+};
+
+struct SettingsFileTest : ::testing::Test {
+    std::string dir;
+    std::string ini;
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/qvr1_settings_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        ini = dir + "/windows.ini";
+        for (const char* name : kVariables) env_set(name, nullptr);
+        env_set("QVR1_USER_DIR", dir.c_str());
+        settings_file_reset_for_test();
+    }
+    void TearDown() override {
+        for (const char* name : kVariables) env_set(name, nullptr);
+        settings_file_reset_for_test();
+        std::string cmd = "rm -rf '" + dir + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    void write(const std::string& path, const std::string& bytes) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        if (!bytes.empty()) {
+            ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+        }
+        std::fclose(f);
+    }
+    void write_ini(const std::string& text) { write(ini, text); }
+    std::string read(const std::string& path) {
+        std::string out;
+        FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) return "<missing>";
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+        std::fclose(f);
+        return out;
+    }
+    std::vector<std::string> entries() {
+        std::vector<std::string> names;
+        DIR* d = opendir(dir.c_str());
+        while (dirent* e = d ? readdir(d) : nullptr)
+            if (e->d_name[0] != '.') names.push_back(e->d_name);
+        if (d) closedir(d);
+        return names;
+    }
+    static std::string take(char* text) {
+        std::string s = text ? text : "<null>";
+        std::free(text);
+        return s;
+    }
+};
+
+TEST_F(SettingsFileTest, PathComesFromTheUserDirectoryAndIsCached) {
+    EXPECT_EQ(std::string(settings_file_path()), ini);
+    env_set("QVR1_USER_DIR", "/elsewhere");
+    EXPECT_EQ(std::string(settings_file_path()), ini) << "computed once";
+    settings_file_set_path("/x/own.ini");
+    EXPECT_STREQ(settings_file_path(), "/x/own.ini");
+    settings_file_set_path(nullptr);
+    EXPECT_STREQ(settings_file_path(), "/elsewhere/windows.ini");
+}
+
+TEST_F(SettingsFileTest, FreshDirectoryGivesTheDefaults) {
+    EXPECT_EQ(host_pref_haptics(), 1);
+    EXPECT_EQ(host_pref_framegen(), 0);
+    EXPECT_EQ(host_pref_square_pixels(), 0);
+    EXPECT_EQ(host_pref_scaling(), 1);
+    EXPECT_EQ(graphics_pref_edge(), 3);
+    EXPECT_EQ(ini_read_path("QVR1"), nullptr);
+    EXPECT_EQ(music_pack_path_get(), nullptr);
+
+    HostSettings s, d;
+    std::memset(&s, 0x55, sizeof s);
+    settings_load(&s);
+    settings_defaults(&d);
+    EXPECT_EQ(std::memcmp(&s, &d, sizeof s), 0);
+    EXPECT_EQ(s.crt.scanlines, 55);
+
+    ControlsConfig c;
+    std::memset(&c, 0x55, sizeof c);
+    controls_load(&c);
+    EXPECT_EQ(c.source[0], 3);
+    EXPECT_EQ(c.source[1], 0);
+    EXPECT_EQ(c.deadzone[1], 25);
+    const int32_t keys[12] = {82, 81, 80, 79, 22, 29, 4, 27, 20, 26, 40, 229};
+    const int32_t pads[12] = {12, 13, 14, 15, 2, 1, 4, 3, 10, 11, 7, 5};
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(c.keys[i], keys[i]);
+        EXPECT_EQ(c.keys[12 + i], 0);
+        EXPECT_EQ(c.pads[i], pads[i]);
+        EXPECT_EQ(c.pads[12 + i], pads[i]);
+    }
+    EXPECT_EQ(c.assist_keys[0], 42);
+    EXPECT_EQ(c.assist_keys[1], 43);
+    EXPECT_EQ(c.assist_pads[0], 109);
+    EXPECT_EQ(c.assist_pads[1], 111);
+    EXPECT_EQ(c.assist_enabled, 0);
+    EXPECT_EQ(std::memcmp(&c, &g_controls, sizeof c), 0) << "the process record starts at the defaults";
+    EXPECT_EQ(read(ini), "<missing>") << "reading creates nothing";
+}
+
+TEST_F(SettingsFileTest, HostSettingsAndControlsRoundTrip) {
+    std::mt19937 rng(1234);
+    for (int round = 0; round < 20; ++round) {
+        HostSettings s;
+        for (int row = 0; row < kGraphicsFieldCount; ++row) {
+            const GraphicsField& f = kGraphicsFieldTable[row];
+            settings_field_set(&s, row, std::uniform_int_distribution<int32_t>(f.minimum, f.maximum)(rng));
+        }
+        settings_save(&s);
+        HostSettings back;
+        settings_load(&back);
+        ASSERT_EQ(std::memcmp(&s, &back, sizeof s), 0) << "round " << round;
+
+        ControlsConfig c;
+        int32_t* e = reinterpret_cast<int32_t*>(&c);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
+        auto pad = [&] { return pick(0, 1) ? pick(0, 15) : pick(100, 111); };
+        for (int i = 0; i < 2; ++i) e[i] = pick(0, 3);
+        for (int i = 2; i < 4; ++i) e[i] = pick(0, 100);
+        for (int i = 0; i < 24; ++i) c.keys[i] = pick(0, 511), c.pads[i] = pad();
+        for (int i = 0; i < 4; ++i) c.assist_keys[i] = pick(0, 511), c.assist_pads[i] = pad();
+        c.assist_enabled = pick(0, 1);
+        controls_save(&c);
+        ControlsConfig cb;
+        controls_load(&cb);
+        ASSERT_EQ(std::memcmp(&c, &cb, sizeof c), 0) << "round " << round;
+    }
+    const std::string text = read(ini);
+    EXPECT_NE(text.find("[GraphicsV1]\ndisplay="), std::string::npos);
+    EXPECT_NE(text.find("crt.mask_strength="), std::string::npos);
+    EXPECT_NE(text.find("[ControlsV1]\nsource0="), std::string::npos);
+    EXPECT_NE(text.find("\nassist_enabled0="), std::string::npos);
+    EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"}) << "no temporary file is left behind";
+}
+
+TEST_F(SettingsFileTest, LoadedGraphicsValuesAreClamped) {
+    write_ini("[GraphicsV1]\nfullscreen=-1\nvolume=250\nwindow_scale=0\ncrt.mask=9\naudio_enabled=-4\n");
+    HostSettings s;
+    settings_load(&s);
+    EXPECT_EQ(s.fullscreen, 1);
+    EXPECT_EQ(s.volume, 100);
+    EXPECT_EQ(s.window_scale, 1);
+    EXPECT_EQ(s.crt.mask, 3);
+    EXPECT_EQ(s.audio_enabled, 1);
+    EXPECT_EQ(s.edge, 3);
+}
+
+TEST_F(SettingsFileTest, OutOfRangeControlsAreIgnoredElementByElement) {
+    struct Case {
+        const char* line;
+        size_t element;  // index of the int32 in the record
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"pads3=112", 28 + 3, 15},       {"pads3=100", 28 + 3, 100},     {"pads3=16", 28 + 3, 15},
+        {"pads3=111", 28 + 3, 111},      {"pads3=-1", 28 + 3, 15},       {"assist_enabled0=2", 60, 0},
+        {"assist_enabled0=1", 60, 1},    {"deadzone1=101", 3, 25},       {"deadzone1=0", 3, 0},
+        {"keys5=511", 4 + 5, 511},       {"keys5=512", 4 + 5, 29},       {"source1=4", 1, 0},
+        {"source1=2", 1, 2},             {"assist_pads1=99", 56 + 1, 111}, {"keys23=7", 4 + 23, 7},
+        {"pads3=99999999999", 28 + 3, 15},
+    };
+    for (const Case& c : cases) {
+        write_ini(std::string("[ControlsV1]\n") + c.line + "\n");
+        ControlsConfig config;
+        controls_load(&config);
+        EXPECT_EQ(reinterpret_cast<const int32_t*>(&config)[c.element], c.expected) << c.line;
+    }
+}
+
+TEST_F(SettingsFileTest, ReadsTheProfileTextFormat) {
+    write_ini("\xEF\xBB\xBF; written by hand\r\n"
+              "junk before any section=9\r\n"
+              "[ host ]\r\n"
+              "  HAPTICS = 0  \r\n"
+              "Scaling=  '2'\r\n"
+              "FrameGen\r\n"
+              "SquarePixels=\r\n"
+              "[GraphicsV1]\r\n"
+              "volume=+12abc\r\n"
+              "volume=99\r\n"
+              "strength=abc\r\n"
+              "shading=-7\r\n"
+              "softness=99999999999\r\n"
+              "[Host]\r\n"
+              "FrameGen=1\r\n"
+              "[Paths]\r\n"
+              "QVR1=\"  /roms/a b.sfc \"\r\n"
+              "MSU1=/music/pack");
+    EXPECT_EQ(host_pref_haptics(), 0) << "names match in any letter case, blanks trimmed";
+    EXPECT_EQ(host_pref_scaling(), 2) << "quotes are removed";
+    EXPECT_EQ(host_pref_framegen(), 0) << "only the first section of a name counts";
+    EXPECT_EQ(host_pref_square_pixels(), 0) << "an empty value reads as the default";
+    EXPECT_EQ(ini_read_int("Host", "SquarePixels", 7), 7);
+    EXPECT_EQ(ini_read_int("GraphicsV1", "volume", 5), 12) << "the first line of a key counts";
+    EXPECT_EQ(ini_read_int("GraphicsV1", "strength", 5), 0);
+    EXPECT_EQ(ini_read_int("GraphicsV1", "shading", 5), -7);
+    EXPECT_EQ(ini_read_int("GraphicsV1", "softness", 5), 2147483647);
+    EXPECT_EQ(ini_read_int("GraphicsV1", "junk before any section", 5), 5);
+    EXPECT_EQ(ini_read_int("Missing", "volume", 5), 5);
+    EXPECT_EQ(take(ini_read_path("QVR1")), "  /roms/a b.sfc ");
+    EXPECT_EQ(take(music_pack_path_get()), "/music/pack");
+}
+
+TEST_F(SettingsFileTest, WritesEditTheFileInPlace) {
+    write_ini("; my settings\r\n[Host]\r\nHaptics=1\r\nOther=keep me\r\n\r\n[Paths]\r\nMSU1=/music\r\n");
+    host_pref_haptics_set(5);
+    host_pref_scaling_set(2);
+    ini_write_path("QVR1", "/roms/game.sfc");
+    graphics_pref_edge_set(1);
+    EXPECT_EQ(read(ini),
+              "; my settings\r\n[Host]\r\nHaptics=1\r\nOther=keep me\r\nScaling=2\r\n\r\n"
+              "[Paths]\r\nMSU1=/music\r\nQVR1=/roms/game.sfc\r\n\r\n[GraphicsV1]\r\nedge=1\r\n");
+    host_pref_haptics_set(0);
+    music_pack_path_clear();
+    EXPECT_EQ(read(ini),
+              "; my settings\r\n[Host]\r\nHaptics=0\r\nOther=keep me\r\nScaling=2\r\n\r\n"
+              "[Paths]\r\nQVR1=/roms/game.sfc\r\n\r\n[GraphicsV1]\r\nedge=1\r\n");
+    EXPECT_EQ(graphics_pref_edge(), 1);
+    EXPECT_EQ(host_pref_haptics(), 0);
+
+    // Deleting a key removes every line of it, so no older duplicate returns.
+    write_ini("[Paths]\nQVR1=/a.sfc\nMSU1=/m\nQVR1=/b.sfc\n");
+    ini_write_path("QVR1", nullptr);
+    EXPECT_EQ(ini_read_path("QVR1"), nullptr);
+    EXPECT_EQ(read(ini), "[Paths]\nMSU1=/m\n");
+
+    // A last line without its newline gets one before a key is added.
+    write_ini("[Host]\nHaptics=0");
+    host_pref_framegen_set(1);
+    EXPECT_EQ(read(ini), "[Host]\nHaptics=0\nFrameGen=1\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"});
+}
+
+TEST_F(SettingsFileTest, PathValuesRoundTripAndAreCut) {
+    const std::string values[] = {"/r/with space/x.sfc", " lead and trail ", "\"quoted\"", "'q'",
+                                  "/r/\xC3\xA9t\xC3\xA9/\xF0\x9F\x8E\xAE.sfc", "a=b;c#d[e]"};
+    for (const std::string& v : values) {
+        ini_write_path("QVR1", v.c_str());
+        EXPECT_EQ(take(ini_read_path("QVR1")), v);
+    }
+    // A value that would break the line structure is not written.
+    ini_write_path("QVR1", "/evil\n[GraphicsV1]\nvolume=0");
+    EXPECT_EQ(take(ini_read_path("QVR1")), values[5]);
+    EXPECT_EQ(ini_read_int("GraphicsV1", "volume", 9), 9);
+
+    ini_write_path("QVR1", "");
+    EXPECT_EQ(ini_read_path("QVR1"), nullptr);
+    ini_write_path("QVR1", nullptr);
+    EXPECT_EQ(read(ini).find("QVR1"), std::string::npos);
+
+    // 4095 UTF-16 units at most: a 4-byte character counts two units.
+    std::string longest(4093, 'p');
+    longest += "\xF0\x9F\x8E\xAE\xF0\x9F\x8E\xAE";
+    ini_write_path("QVR1", longest.c_str());
+    EXPECT_EQ(take(ini_read_path("QVR1")), longest.substr(0, 4093 + 4));
+}
+
+TEST_F(SettingsFileTest, OversizedFileReadsAsDefaultsAndIsNotReplaced) {
+    std::string big = "[Host]\nHaptics=0\n";
+    big.append(2u << 20, '#');
+    write_ini(big);
+    EXPECT_EQ(host_pref_haptics(), 1);
+    host_pref_haptics_set(0);
+    EXPECT_EQ(read(ini).size(), big.size());
+}
+
+TEST_F(SettingsFileTest, ReplacementKeepsTheFileModeAndFollowsLinks) {
+    const std::string real = dir + "/real.ini";
+    write(real, "[Host]\nHaptics=0\n");
+    ASSERT_EQ(chmod(real.c_str(), 0600), 0);
+    ASSERT_EQ(symlink(real.c_str(), ini.c_str()), 0);
+    host_pref_scaling_set(0);
+    struct stat st;
+    ASSERT_EQ(lstat(ini.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(read(real), "[Host]\nHaptics=0\nScaling=0\n");
+
+    // A directory that does not exist: the write fails quietly.
+    settings_file_set_path((dir + "/none/windows.ini").c_str());
+    host_pref_scaling_set(2);
+    EXPECT_EQ(host_pref_scaling(), 1);
+}
+
+// ---- choosing the ROM ------------------------------------------------------
+
+struct DialogScript {
+    std::vector<std::string> answers;  // "" cancels
+    size_t calls = 0;
+    std::string title;
+    std::string filter;
+};
+DialogScript g_script;
+
+char* scripted_dialog(const char* title, const char* filter) {
+    g_script.title = title;
+    g_script.filter.assign(filter, filter + 35);
+    const size_t i = g_script.calls++;
+    if (i >= g_script.answers.size() || g_script.answers[i].empty()) return nullptr;
+    return strdup(g_script.answers[i].c_str());
+}
+
+std::string digest_hex(const std::vector<uint8_t>& bytes) {
+    uint8_t d[32];
+    char h[65];
+    sha256(bytes.data(), bytes.size(), d);
+    sha256_hex(d, h);
+    return h;
+}
+
+struct SettingsRomPathTest : SettingsFileTest {
+    std::string good, bad;
+    void SetUp() override {
+        SettingsFileTest::SetUp();
+        std::vector<uint8_t> image(kRomSupportedLength);
+        for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 13 + (i >> 10));
+        good = dir + "/good.sfc";
+        bad = dir + "/bad.sfc";
+        write(good, std::string(image.begin(), image.end()));
+        write(bad, "not a cartridge");
+        env_set("QVR1_ALLOW_ROM_SHA256", digest_hex(image).c_str());
+        g_script = DialogScript{};
+        settings_set_file_dialog(scripted_dialog);
+    }
+};
+
+TEST_F(SettingsRomPathTest, NoDialogInstalledMeansCancelled) {
+    settings_set_file_dialog(nullptr);
+    EXPECT_EQ(open_file_dialog("t", "a\0b\0"), nullptr);
+    EXPECT_EQ(rom_path_choose_dialog(), nullptr);
+    EXPECT_EQ(rom_path_remembered(), nullptr);
+}
+
+TEST_F(SettingsRomPathTest, ChoosingRetriesRejectedFilesUntilOneVerifies) {
+    g_script.answers = {bad, dir + "/missing.sfc", good};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(take(rom_path_choose_dialog()), good);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g_script.calls, 3u);
+    EXPECT_EQ(g_script.title, "Choose your QVR1 USA v1.0 ROM");
+    EXPECT_EQ(g_script.filter, std::string("SNES ROM\0*.sfc;*.smc\0All files\0*.*\0", 35));
+    EXPECT_NE(err.find("Unsupported ROM: unsupported ROM (size=15 sha256="), std::string::npos);
+    EXPECT_NE(err.find("Unsupported ROM: unable to open ROM"), std::string::npos);
+    EXPECT_EQ(take(ini_read_path("QVR1")), good);
+
+    // Remembered and still valid: no dialog.
+    g_script = DialogScript{};
+    EXPECT_EQ(take(rom_path_remembered()), good);
+    EXPECT_EQ(g_script.calls, 0u);
+
+    // Cancelling ends the loop and remembers nothing new.
+    g_script.answers = {bad, ""};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_path_choose_dialog(), nullptr);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g_script.calls, 2u);
+    EXPECT_EQ(take(ini_read_path("QVR1")), good);
+}
+
+TEST_F(SettingsRomPathTest, RememberedPathThatNoLongerVerifiesIsForgotten) {
+    ini_write_path("QVR1", good.c_str());
+    write(good, "replaced by something else");
+    g_script.answers = {""};
+    EXPECT_EQ(rom_path_remembered(), nullptr);
+    EXPECT_EQ(g_script.calls, 1u) << "the dialog is shown";
+    EXPECT_EQ(ini_read_path("QVR1"), nullptr);
+    EXPECT_EQ(read(ini).find("QVR1="), std::string::npos);
+}
+
+} // namespace

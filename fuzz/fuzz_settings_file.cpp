@@ -1,0 +1,88 @@
+// Fuzzes the settings file: the input is a windows.ini. Loading must always
+// give records inside their ranges; writing into the same text and reading
+// back must give what was written.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "fuzz_file.h"
+#include "settings/settings_file.h"
+#include "settings/settings_model.h"
+
+namespace {
+
+bool pad_code(int32_t v) { return (v >= 0 && v <= 15) || (v >= 100 && v <= 111); }
+
+void check_ranges(const HostSettings& s, const ControlsConfig& c) {
+    for (int row = 0; row < kGraphicsFieldCount; ++row) {
+        const int32_t v = settings_field_get(&s, row);
+        if (v < kGraphicsFieldTable[row].minimum || v > kGraphicsFieldTable[row].maximum) std::abort();
+    }
+    for (int i = 0; i < 2; ++i)
+        if (c.source[i] < 0 || c.source[i] > 3 || c.deadzone[i] < 0 || c.deadzone[i] > 100) std::abort();
+    for (int i = 0; i < 24; ++i)
+        if (c.keys[i] < 0 || c.keys[i] > 511 || !pad_code(c.pads[i])) std::abort();
+    for (int i = 0; i < 4; ++i)
+        if (c.assist_keys[i] < 0 || c.assist_keys[i] > 511 || !pad_code(c.assist_pads[i])) std::abort();
+    if (c.assist_enabled != 0 && c.assist_enabled != 1) std::abort();
+}
+
+// A second scratch file for the writes: replacing a file renames over it,
+// which the shared fuzz file (kept open) must not see.
+const char* write_scratch(const uint8_t* data, size_t size) {
+    static std::string path;
+    if (path.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        path = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_fuzz_ini_XXXXXX";
+        int fd = mkstemp(path.data());
+        if (fd < 0) std::abort();
+        close(fd);
+    }
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f || std::fwrite(data, 1, size, f) != size) std::abort();
+    std::fclose(f);
+    return path.c_str();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    settings_file_set_path(fuzz_file_with(data, size));
+    HostSettings s;
+    settings_load(&s);
+    ControlsConfig c;
+    controls_load(&c);
+    check_ranges(s, c);
+    if (char* p = ini_read_path("QVR1")) {
+        if (p[0] == '\0' || std::strlen(p) >= 16384) std::abort();
+        std::free(p);
+    }
+    if (host_pref_haptics() > 1 || host_pref_framegen() > 1 || host_pref_square_pixels() > 1) std::abort();
+
+    settings_file_set_path(write_scratch(data, size));
+    HostSettings s2 = s;
+    s2.volume = (s.volume + 37) % 101;
+    settings_save(&s2);
+    HostSettings s3;
+    settings_load(&s3);
+    if (std::memcmp(&s2, &s3, sizeof s2) != 0) std::abort();
+    ControlsConfig c2 = c;
+    c2.keys[7] = (c.keys[7] + 1) % 512;
+    controls_save(&c2);
+    ControlsConfig c3;
+    controls_load(&c3);
+    if (std::memcmp(&c2, &c3, sizeof c2) != 0) std::abort();
+    ini_write_path("QVR1", " /roms/a=b.sfc ");
+    char* p = ini_read_path("QVR1");
+    if (!p || std::strcmp(p, " /roms/a=b.sfc ") != 0) std::abort();
+    std::free(p);
+    ini_write_path("QVR1", nullptr);
+    if (char* q = ini_read_path("QVR1")) {
+        std::free(q);
+        std::abort();
+    }
+    return 0;
+}
