@@ -27,3 +27,24 @@ extern std::mutex present_lock;
 // while it runs. Null removes it.
 using PresenterOverlayFn = void (*)(void* user, int drawable_width, int drawable_height);
 void presenter_set_overlay(PresenterOverlayFn fn, void* user);
+
+// The presenter's record, one for the program's life; cleared when a
+// presenter is selected and again at shutdown.
+struct PresenterState {
+    SDL_Window* window;
+    void* native_window;   // window-system handle SDL reports, null when it reports none
+    int native_subsystem;  // SDL_SYSWM_TYPE of that handle
+    int d3d11_active;      // never set on this platform
+    int opengl_active;
+    char error[200];       // last Direct3D failure text, empty after a successful creation
+};
+extern PresenterState g_presenter;
+
+// Why Direct3D 11 cannot be used here (the error text after a selection that tried it).
+extern const char kDirect3DUnavailable[];
+
+// The last Direct3D failure text (for the pacing log's header).
+const char* presenter_error_text();
+int presenter_minimized();
+// Clears the record, the minimized flag and the overlay.
+void presenter_reset_for_test();

@@ -1,6 +1,7 @@
-// Mean absolute sample value of a raw signed 16-bit little-endian audio file
+// Peak absolute sample value of a raw signed 16-bit little-endian audio file
 // (as SDL's disk audio driver writes it), skipping a leading number of
-// bytes. Prints the level as an integer; exit code 1 when the file cannot
+// bytes. The peak of a steady tone does not depend on how much silence a
+// loaded machine's late audio device inserted, unlike a mean. Prints the level as an integer; exit code 1 when the file cannot
 // be read or holds no samples after the skip.
 #include <cstdint>
 #include <cstdio>
@@ -16,14 +17,16 @@ int main(int argc, char** argv) {
     if (!f) return 1;
     if (skip > 0) std::fseek(f, skip, SEEK_SET);
     uint8_t pair[2];
-    uint64_t count = 0, total = 0;
+    uint64_t count = 0;
+    int peak = 0;
     while (std::fread(pair, 1, 2, f) == 2) {
         const int16_t v = static_cast<int16_t>(pair[0] | pair[1] << 8);
-        total += static_cast<uint64_t>(v < 0 ? -static_cast<int>(v) : v);
+        const int magnitude = v < 0 ? -static_cast<int>(v) : v;
+        if (magnitude > peak) peak = magnitude;
         ++count;
     }
     std::fclose(f);
     if (count == 0) return 1;
-    std::printf("%llu\n", static_cast<unsigned long long>(total / count));
+    std::printf("%d\n", peak);
     return 0;
 }

@@ -1,0 +1,163 @@
+// Presenter selection, the single present entry point, the switch after a
+// lost back end and the order of shutdown. OpenGL is the only back end this
+// platform builds; Direct3D 11 is reported as unavailable whenever it would
+// be tried first.
+#include "present/presenter.h"
+
+#include <SDL_syswm.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+#include "env.h"
+#include "present/framegen.h"
+#include "present/gl_presenter.h"
+#include "present/pacing.h"
+
+PresenterState g_presenter;
+std::mutex present_lock;
+const char kDirect3DUnavailable[] = "Direct3D 11 is not available on this platform";
+
+namespace {
+
+struct PresenterGlobals {
+    int minimized;  // written and read without a lock (main thread)
+    PresenterOverlayFn overlay;
+    void* overlay_user;
+};
+PresenterGlobals g_present;
+
+void write_error(char* error, size_t capacity, const char* format, const char* a,
+                 const char* b = nullptr) {
+    if (!error || capacity == 0) return;
+    std::snprintf(error, capacity, format, a, b);
+}
+
+// The window system's own handle for the window. Nothing on this platform
+// needs it (it is what a Direct3D swap chain would be built on), so a
+// windowing layer that reports none leaves it null rather than failing.
+void store_native_handle(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    std::memset(&info, 0, sizeof info);
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE) return;
+    g_presenter.native_subsystem = int(info.subsystem);
+    switch (info.subsystem) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    case SDL_SYSWM_X11:
+        g_presenter.native_window = reinterpret_cast<void*>(uintptr_t(info.info.x11.window));
+        break;
+#endif
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+    case SDL_SYSWM_WAYLAND:
+        g_presenter.native_window = info.info.wl.surface;
+        break;
+#endif
+    default:
+        break;
+    }
+}
+
+bool opengl_forced() {
+    const char* v = env_value("QVR1_PRESENTER");
+    return v && (strcasecmp(v, "opengl") == 0 || strcasecmp(v, "gl") == 0);
+}
+
+// Direct3D 11 cannot be created on this platform: the attempt fails with its
+// reason in the error text, as a failed creation would.
+bool d3d11_presenter_create() {
+    std::snprintf(g_presenter.error, sizeof g_presenter.error, "%s", kDirect3DUnavailable);
+    g_presenter.d3d11_active = 0;
+    return false;
+}
+
+}  // namespace
+
+bool presenter_select(SDL_Window* window, char* error, size_t capacity) {
+    g_presenter = PresenterState{};
+    g_presenter.window = window;
+    if (!window) {
+        write_error(error, capacity, "native window unavailable: %s", SDL_GetError());
+        return false;
+    }
+    store_native_handle(window);
+    if (!opengl_forced()) {
+        if (d3d11_presenter_create()) return true;
+        std::fprintf(stderr, "[windows-present] Direct3D unavailable (%s); using OpenGL\n",
+                     g_presenter.error);
+    }
+    if (gl_presenter_create(window)) {
+        g_presenter.opengl_active = 1;
+        return true;
+    }
+    write_error(error, capacity, "no presenter: Direct3D %s; OpenGL %s",
+                g_presenter.error[0] ? g_presenter.error : "declined", SDL_GetError());
+    return false;
+}
+
+void present_frame(const void* pixels, int width, int height, int display_width,
+                   const HostSettings* settings, int sync_interval) {
+    (void)sync_interval;  // OpenGL swaps with an interval of 0; pacing times the frames
+    if (!pixels || width <= 0 || height <= 0 || g_present.minimized) return;
+    if (!g_presenter.opengl_active) return;
+    gl_presenter_render(pixels, width, height, display_width, settings);
+    if (g_present.overlay) {
+        int w = 0, h = 0;
+        gl_presenter_drawable_size(&w, &h);
+        gl_prepare_overlay(w, h);
+        g_present.overlay(g_present.overlay_user, w, h);
+    }
+    gl_presenter_swap();
+}
+
+void presenter_shutdown() {
+    display_thread_stop();
+    pacing_shutdown();
+    if (g_presenter.opengl_active) gl_presenter_destroy();
+    g_presenter = PresenterState{};
+}
+
+const char* presenter_name() {
+    if (g_presenter.d3d11_active) return "d3d11";
+    if (g_presenter.opengl_active) return "opengl";
+    return "none";
+}
+
+int presenter_is_d3d11() { return g_presenter.d3d11_active ? 1 : 0; }
+
+void presenter_set_minimized(int flag) { g_present.minimized = flag != 0; }
+
+int presenter_minimized() { return g_present.minimized; }
+
+const char* presenter_error_text() { return g_presenter.error; }
+
+// Runs when a present left no back end active. Direct3D is never active here,
+// so this only happens when OpenGL is gone: try to bring it back on the
+// stored window. While that fails, frames are dropped and the next submit
+// comes here again.
+void presenter_handle_device_loss() {
+    display_thread_cancel();
+    if (g_presenter.opengl_active || g_presenter.d3d11_active) return;
+    char reason[sizeof g_presenter.error];
+    std::snprintf(reason, sizeof reason, "%s", g_presenter.error);
+    g_presenter.d3d11_active = 0;
+    g_presenter.opengl_active =
+        g_presenter.window && gl_presenter_create(g_presenter.window) ? 1 : 0;
+    pacing_resync();
+    std::fprintf(stderr, "[windows-present] Direct3D lost (%s); %s on %s pacing\n", reason,
+                 g_presenter.opengl_active ? "OpenGL" : "no presenter",
+                 pacing_mode_name_current());
+}
+
+void presenter_set_overlay(PresenterOverlayFn fn, void* user) {
+    g_present.overlay = fn;
+    g_present.overlay_user = fn ? user : nullptr;
+}
+
+void presenter_reset_for_test() {
+    if (gl_presenter_active()) gl_presenter_destroy();
+    g_presenter = PresenterState{};
+    g_present = PresenterGlobals{};
+}
