@@ -47,8 +47,10 @@ struct MenuState {
     int open_menu;              // innermost open menu record (-1 none)
     int close_menus;            // close every open menu at the next draw
     int bar_height;
+    int preview_open;           // record to open at the next draw (-1 none)
+    int preview_sub;
 };
-MenuState s_menu = {nullptr, 0, 0, 0, 0, {}, 1, -1, 0, 0};
+MenuState s_menu = {nullptr, 0, 0, 0, 0, {}, 1, -1, 0, 0, -1, -1};
 
 int append_record(int parent, int command, const char* text, int popup) {
     if (s_menu.record_count >= kMaxRecords) return -1;
@@ -203,6 +205,10 @@ void draw_menu(int parent) {
         split_text(r.text, label, sizeof label, shortcut, sizeof shortcut);
         ImGui::PushID(i);
         if (r.popup) {
+            if (s_menu.preview_sub == i) {
+                ImGui::OpenPopup(label);
+                s_menu.preview_sub = -1;
+            }
             if (ImGui::BeginMenuEx(label, " ", r.enabled != 0)) {
                 s_menu.open_menu = i;
                 draw_menu(i);
@@ -377,6 +383,20 @@ int menu_mnemonic_command(int bar_index, int ch) {
     return s_menu.records[rec].command;
 }
 
+void menu_open_for_preview(int bar_index, const char* submenu) {
+    s_menu.preview_open = bar_record(bar_index);
+    s_menu.preview_sub = -1;
+    if (!submenu || s_menu.preview_open < 0) return;
+    for (int i = 0; i < s_menu.record_count; ++i) {
+        const MenuItemRecord& r = s_menu.records[i];
+        if (r.popup && r.parent == s_menu.preview_open) {
+            char label[kTextCapacity], shortcut[kTextCapacity];
+            split_text(r.text, label, sizeof label, shortcut, sizeof shortcut);
+            if (std::strcmp(label, submenu) == 0) s_menu.preview_sub = i;
+        }
+    }
+}
+
 void menu_reset_for_test() {
     s_menu.window = nullptr;
     s_menu.bar = 0;
@@ -407,6 +427,10 @@ void menu_bar_draw() {
             if (!r.top_level) continue;
             split_text(r.text, label, sizeof label, shortcut, sizeof shortcut);
             ImGui::PushID(i);
+            if (s_menu.preview_open == i) {
+                ImGui::OpenPopup(label);
+                s_menu.preview_open = -1;
+            }
             if (ImGui::BeginMenu(label, r.enabled != 0)) {
                 if (s_menu.open_menu < 0) s_menu.open_menu = i;
                 draw_menu(i);

@@ -42,3 +42,6 @@ int menu_mnemonic_command(int bar_index, int ch);
 const char* menu_item_text(int command);
 // Forgets the bar, the window and the pending command.
 void menu_reset_for_test();
+// Opens the bar's menu bar_index (and its submenu whose text is `submenu`,
+// when given) at the next drawing, as a click would; for previews.
+void menu_open_for_preview(int bar_index, const char* submenu);

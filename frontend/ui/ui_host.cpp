@@ -93,7 +93,13 @@ void draw_frame() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void overlay_draw(void*, int, int) {
+void overlay_draw(void*, int drawable_width, int drawable_height) {
+    ui_host_draw_overlay(drawable_width, drawable_height);
+}
+
+}  // namespace
+
+void ui_host_draw_overlay(int, int) {
     if (!s_host.context || s_host.gl_failed) return;
     ImGui::SetCurrentContext(s_host.context);
     if (!s_host.gl_ready) {
@@ -105,6 +111,8 @@ void overlay_draw(void*, int, int) {
     }
     draw_frame();
 }
+
+namespace {
 
 int driver_is_real() {
     const char* driver = SDL_GetCurrentVideoDriver();

@@ -18,6 +18,10 @@ int ui_host_active();   // an ImGui context exists
 // context or no game window at all (a dialog window of its own is made).
 int ui_host_can_show_dialog();
 
+// What the presenter's overlay runs: one ImGui frame of the menu bar, the
+// settings window and any dialog, with the GL context current.
+void ui_host_draw_overlay(int drawable_width, int drawable_height);
+
 // Feeds one event to ImGui (no-op without a context).
 void ui_host_feed_event(const SDL_Event* event);
 
