@@ -493,10 +493,14 @@ int host_main(int argc, char** argv) {
         host_status("Z/X/S/A controls | %s", haptics_status_text());
     if (env_flag("QVR1_START_FULLSCREEN") || g_host_settings.fullscreen) fullscreen_set(1);
     host_ui_refresh();
+    // The stall test is read before pacing starts, so the pacing log's header
+    // reports it; it still sleeps only once, in the frame statistics.
+    pacing_test_stall_init(&g_pacing_stall);
     pacing_start();
     host_show_frame();
     frame_clock_init(&g_frame_clock);
-    pacing_test_stall_init(&g_pacing_stall);
+    // A state jump (rewind, quick load) ends input playback.
+    rewind_bind_frame_state(nullptr, &g_host_services.pad_table);
 
     // 36: the host frame loop.
     host_frame_loop_run();

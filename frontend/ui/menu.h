@@ -17,3 +17,31 @@ void menu_sync_pixels(int framegen_on, int square_pixels);
 void menu_sync_picture(int display, int upscaler, int screen);
 void menu_sync_session(int paused, int fullscreen, int aspect, int edge, int layer_mask,
                        int provenance_on, int music_open, int mod_on);
+
+// Whether the bar is attached to (drawn in) the window.
+int menu_bar_shown();
+// Items of the bar itself (0 while no bar exists).
+int menu_bar_item_count();
+// Identity of the bar (non-zero while it exists) and of the bar attached to
+// the window (0 while detached or absent).
+int menu_bar_handle();
+int menu_window_menu();
+// Height in pixels of the bar as last drawn (0 while detached); the picture
+// may be placed below it.
+int menu_bar_height();
+// Check and greyed state of a command's item: 1 or 0, -1 when no such item.
+int menu_item_checked(int command);
+int menu_item_enabled(int command);
+// The command waiting for menu_run_pending_command (0 none).
+int menu_pending_command();
+// Keyboard mnemonic: the command of the first item of the bar's menu
+// bar_index (0 Game .. 3 Music) whose text has '&' before ch (any case);
+// 0 when none matches or the match opens a submenu.
+int menu_mnemonic_command(int bar_index, int ch);
+// Item text as stored, e.g. "Quick &Save\tF11" (null when absent).
+const char* menu_item_text(int command);
+// Forgets the bar, the window and the pending command.
+void menu_reset_for_test();
+// Opens the bar's menu bar_index (and its submenu whose text is `submenu`,
+// when given) at the next drawing, as a click would; for previews.
+void menu_open_for_preview(int bar_index, const char* submenu);

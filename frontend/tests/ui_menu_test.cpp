@@ -1,0 +1,139 @@
+// Menu bar model: the tree, check marks from the sync calls, greying, the
+// single pending command, mnemonics and showing/hiding the bar.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ui/menu.h"
+#include "ui_test_support.h"
+
+namespace {
+
+class UiMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
+        window_ = SDL_CreateWindow("menu test", 0, 0, 400, 300, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window_, nullptr) << SDL_GetError();
+        menu_reset_for_test();
+        menu_platform_init(window_);
+        menu_bar_create();
+    }
+    void TearDown() override {
+        menu_platform_shutdown();
+        menu_reset_for_test();
+        if (window_) SDL_DestroyWindow(window_);
+    }
+    SDL_Window* window_ = nullptr;
+};
+
+TEST_F(UiMenu, BarHasFourMenusWithTheCommandTexts) {
+    EXPECT_EQ(menu_bar_item_count(), 4);
+    struct Case {
+        int command;
+        const char* text;
+    };
+    const Case cases[] = {
+        {30, "&Pause / Settings\tEsc"}, {2, "&Controls and Assist..."}, {43, "Change &ROM..."},
+        {5, "Quick &Save\tF11"},         {1, "&Quit\tAlt+F4"},           {29, "&Graphics Settings..."},
+        {40, "Smooth &animation / frame generation\tF10"},               {41, "SNES 7:6 (authentic CRT)"},
+        {18, "16:9 (342x224)"},          {14, "Sharp Bilinear"},         {37, "Trinitron"},
+        {28, "Glide"},                   {23, "Sprites"},                {24, "Provenance\tF1"},
+        {8, "&Wren Wildwood Run"},       {10, "Choose &MSU-1 music pack..."},
+        {11, "&Disable replacement music"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(menu_item_text(c.command), nullptr) << c.command;
+        EXPECT_STREQ(menu_item_text(c.command), c.text) << c.command;
+    }
+    // Every command 1..43 but 9 has exactly one item.
+    for (int command = 1; command <= 43; ++command) {
+        EXPECT_EQ(menu_item_text(command) != nullptr, command != 9) << command;
+    }
+}
+
+TEST_F(UiMenu, SyncCallsSetTheCheckMarks) {
+    menu_sync_picture(1, 3, 2);
+    EXPECT_EQ(menu_item_checked(33), 1);
+    EXPECT_EQ(menu_item_checked(32), 0);
+    const int upscalers[4] = {15, 13, 31, 14};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(menu_item_checked(upscalers[i]), i == 3 ? 1 : 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(menu_item_checked(34 + i), i == 2 ? 1 : 0);
+
+    menu_sync_session(1, 1, 1, 2, 4, 1, 1, 1);
+    for (int command : {3, 12, 10, 24, 8, 17, 27, 22}) EXPECT_EQ(menu_item_checked(command), 1) << command;
+    for (int command : {16, 18, 25, 26, 28, 19, 20, 21, 23}) EXPECT_EQ(menu_item_checked(command), 0) << command;
+    menu_sync_session(0, 0, 0, 0, 7, 0, 0, 0);   // a mask with no item of its own
+    for (int command : {3, 12, 10, 24, 8, 19, 20, 21, 22, 23}) EXPECT_EQ(menu_item_checked(command), 0) << command;
+    EXPECT_EQ(menu_item_checked(16), 1);
+    EXPECT_EQ(menu_item_checked(25), 1);
+
+    menu_sync_pixels(1, 0);
+    EXPECT_EQ(menu_item_checked(40), 1);
+    EXPECT_EQ(menu_item_checked(41), 1);
+    EXPECT_EQ(menu_item_checked(42), 0);
+}
+
+TEST_F(UiMenu, TestRumbleIsGreyedWhileRumbleIsOff) {
+    EXPECT_EQ(menu_item_enabled(39), 0);
+    menu_sync_rumble(1);
+    EXPECT_EQ(menu_item_checked(38), 1);
+    EXPECT_EQ(menu_item_enabled(39), 1);
+    menu_sync_rumble(0);
+    EXPECT_EQ(menu_item_checked(38), 0);
+    EXPECT_EQ(menu_item_enabled(39), 0);
+}
+
+TEST_F(UiMenu, OnlyTheNewestChoiceWaits) {
+    menu_queue_command(5);
+    menu_queue_command(9);   // a number without an action
+    EXPECT_EQ(menu_pending_command(), 9);
+    menu_run_pending_command();
+    EXPECT_EQ(menu_pending_command(), 0);
+}
+
+TEST_F(UiMenu, MnemonicsIgnoreCase) {
+    EXPECT_EQ(menu_mnemonic_command(0, 'q'), 1);
+    EXPECT_EQ(menu_mnemonic_command(0, 'Q'), 1);
+    EXPECT_EQ(menu_mnemonic_command(0, 's'), 5);
+    EXPECT_EQ(menu_mnemonic_command(0, 'r'), 43);   // the first item with &R
+    EXPECT_EQ(menu_mnemonic_command(1, 'f'), 12);
+    EXPECT_EQ(menu_mnemonic_command(1, 'u'), 0);    // opens a submenu
+    EXPECT_EQ(menu_mnemonic_command(3, 'm'), 10);
+    EXPECT_EQ(menu_mnemonic_command(0, 'z'), 0);
+}
+
+TEST_F(UiMenu, HidingAndShowingKeepsTheSameBarAndItsMarks) {
+    const int bar = menu_window_menu();
+    ASSERT_NE(bar, 0);
+    EXPECT_EQ(menu_bar_shown(), 1);
+    menu_bar_show(0);
+    EXPECT_EQ(menu_window_menu(), 0);
+    EXPECT_EQ(menu_bar_shown(), 0);
+    menu_sync_session(0, 1, 2, 3, 255, 0, 0, 0);
+    menu_bar_show(1);
+    EXPECT_EQ(menu_window_menu(), bar);
+    EXPECT_EQ(menu_item_checked(12), 1);
+    EXPECT_EQ(menu_item_checked(18), 1);
+}
+
+TEST(UiMenuWithoutBar, SyncCallsDoNothing) {
+    menu_reset_for_test();
+    menu_sync_rumble(1);
+    menu_check_item(38, 1);
+    menu_bar_show(1);
+    EXPECT_EQ(menu_item_checked(38), -1);
+    EXPECT_EQ(menu_bar_item_count(), 0);
+    EXPECT_EQ(menu_bar_shown(), 0);
+}
+
+TEST_F(UiMenu, EventsReachTheUiWithoutBeingTakenWhenNoMenuIsOpen) {
+    SDL_Event key;
+    std::memset(&key, 0, sizeof key);
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    EXPECT_EQ(menu_handle_event(&key), 0);   // the frame loop's hotkeys still see Escape
+}
+
+}  // namespace

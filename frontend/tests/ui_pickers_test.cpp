@@ -1,0 +1,148 @@
+// Pickers: filter pairs, wildcard matching, the listing, the remembered
+// directory, and the immediate "cancelled" answer when nothing can be shown.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ui/picker_model.h"
+#include "ui/pickers.h"
+#include "ui_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class UiPickers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        picker_reset_for_test();
+        char pattern[] = "/tmp/ui_pickers_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = fs::canonical(pattern);
+        fs::create_directory(root_ / "b_dir");
+        fs::create_directory(root_ / "A_dir");
+        fs::create_directory(root_ / ".hidden_dir");
+        for (const char* name : {"z.sfc", "y.SMC", "readme.txt", ".hidden.sfc"}) std::ofstream(root_ / name) << "x";
+        std::ofstream(root_ / "b_dir" / "inner.sfc") << "x";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+        picker_reset_for_test();
+    }
+    static std::vector<std::string> names(const PickerModel& m) {
+        std::vector<std::string> out;
+        for (const PickerEntry& e : m.entries) out.push_back(e.name);
+        return out;
+    }
+    fs::path root_;
+};
+
+const char kRomFilter[] = "SNES ROM\0*.sfc;*.smc\0All files\0*.*\0";
+
+TEST(UiPickerFilters, PairsAndPatterns) {
+    const std::vector<PickerFilter> f = picker_filter_parse(kRomFilter);
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].name, "SNES ROM");
+    ASSERT_EQ(f[0].patterns.size(), 2u);
+    EXPECT_EQ(f[0].patterns[1], "*.smc");
+    EXPECT_EQ(f[1].patterns[0], "*.*");
+    EXPECT_TRUE(picker_filter_parse(nullptr).empty());
+    EXPECT_TRUE(picker_filter_parse("").empty());
+
+    struct Case {
+        const char* pattern;
+        const char* name;
+        int match;
+    };
+    const Case cases[] = {
+        {"*.sfc", "game.sfc", 1}, {"*.sfc", "GAME.SFC", 1}, {"*.sfc", "game.sfc.bak", 0},
+        {"*.sfc", "sfc", 0},      {"*.*", "README", 1},      {"track-?.pcm", "track-1.pcm", 1},
+        {"track-?.pcm", "track-12.pcm", 0}, {"*.msu1", "pack.MSU1", 1}, {"a*b*c", "axxbyyc", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(picker_pattern_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST_F(UiPickers, ListsDirectoriesFirstAndHonoursTheFilter) {
+    PickerModel m;
+    picker_model_begin(&m, "Choose", kRomFilter, 0);
+    ASSERT_TRUE(picker_model_enter(&m, root_.string()));
+    EXPECT_EQ(names(m), (std::vector<std::string>{"A_dir", "b_dir", "y.SMC", "z.sfc"}));
+    m.filter_index = 1;
+    picker_model_list(&m);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"A_dir", "b_dir", "readme.txt", "y.SMC", "z.sfc"}));
+
+    PickerModel folders;
+    picker_model_begin(&folders, "Folder", nullptr, 1);
+    ASSERT_TRUE(picker_model_enter(&folders, root_.string()));
+    EXPECT_EQ(names(folders), (std::vector<std::string>{"A_dir", "b_dir"}));
+}
+
+TEST_F(UiPickers, ChosenFileIsRememberedForTheNextPicker) {
+    EXPECT_EQ(picker_last_directory(), nullptr);
+    PickerModel m;
+    picker_model_begin(&m, "Choose", kRomFilter, 0);
+    ASSERT_TRUE(picker_model_enter(&m, root_.string()));
+    EXPECT_EQ(picker_model_activate(&m, 1), 0);   // b_dir is entered
+    EXPECT_EQ(m.dir, (root_ / "b_dir").string());
+    ASSERT_EQ(m.entries.size(), 1u);
+    EXPECT_EQ(picker_model_activate(&m, 0), 1);
+    EXPECT_EQ(m.done, 1);
+    EXPECT_EQ(m.result, (root_ / "b_dir" / "inner.sfc").string());
+    ASSERT_NE(picker_last_directory(), nullptr);
+    EXPECT_EQ(std::string(picker_last_directory()), (root_ / "b_dir").string());
+
+    PickerModel next;
+    picker_model_begin(&next, "Again", kRomFilter, 0);
+    EXPECT_EQ(next.dir, (root_ / "b_dir").string());
+    picker_model_up(&next);
+    EXPECT_EQ(next.dir, root_.string());
+}
+
+TEST_F(UiPickers, TypedNamesMustExist) {
+    PickerModel m;
+    picker_model_begin(&m, "Choose", kRomFilter, 0);
+    ASSERT_TRUE(picker_model_enter(&m, root_.string()));
+    std::snprintf(m.name, sizeof m.name, "%s", "missing.sfc");
+    EXPECT_EQ(picker_model_accept(&m), 0);
+    EXPECT_EQ(m.done, 0);
+    EXPECT_FALSE(m.error.empty());
+    std::snprintf(m.name, sizeof m.name, "%s", "A_dir");   // a folder name opens it
+    EXPECT_EQ(picker_model_accept(&m), 0);
+    EXPECT_EQ(m.dir, (root_ / "A_dir").string());
+    std::snprintf(m.name, sizeof m.name, "%s", "../readme.txt");
+    EXPECT_EQ(picker_model_accept(&m), 1);
+    EXPECT_EQ(m.result, (root_ / "readme.txt").string());
+    EXPECT_EQ(std::string(picker_last_directory()), root_.string());
+}
+
+TEST_F(UiPickers, FolderPickerChoosesAndRemembersTheFolder) {
+    PickerModel m;
+    picker_model_begin(&m, "Folder", nullptr, 1);
+    ASSERT_TRUE(picker_model_enter(&m, root_.string()));
+    std::snprintf(m.name, sizeof m.name, "%s", "A_dir");
+    EXPECT_EQ(picker_model_accept(&m), 1);
+    EXPECT_EQ(m.result, (root_ / "A_dir").string());
+    EXPECT_EQ(std::string(picker_last_directory()), (root_ / "A_dir").string());
+    PickerModel cancelled;
+    picker_model_begin(&cancelled, "Folder", nullptr, 1);
+    picker_model_cancel(&cancelled);
+    EXPECT_EQ(cancelled.done, -1);
+    EXPECT_TRUE(cancelled.result.empty());
+}
+
+TEST(UiPickersHeadless, ReportCancelledAtOnce) {
+    ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
+    EXPECT_EQ(picker_open_file("Choose", kRomFilter), nullptr);
+    EXPECT_EQ(picker_choose_folder("Folder"), nullptr);
+    EXPECT_EQ(ui_question_box("Question", "Yes or no?"), kQuestionCancel);
+    testing::internal::CaptureStderr();
+    ui_info_box("Controller rumble", "Connect a game controller");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Controller rumble: Connect a game controller\n");
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// Settings window: pages, the CRT preset rules, binding lists, controller
+// navigation and the modal loop's ways out.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "input/controls_config.h"
+#include "settings/host_settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_model.h"
+#include "ui/settings_window.h"
+#include "ui_test_support.h"
+
+namespace {
+
+constexpr uint32_t kUp = 0x1, kDown = 0x2, kLeft = 0x4, kRight = 0x8, kStart = 0x10, kBack = 0x20,
+                   kLeftShoulder = 0x100, kRightShoulder = 0x200, kA = 0x1000, kB = 0x2000, kGuide = 0x10000;
+
+class UiSettingsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings_window_reset_for_test();
+        settings_defaults(&settings_);
+        controls_defaults(&controls_);
+    }
+    void TearDown() override {
+        settings_window_end();
+        settings_window_reset_for_test();
+    }
+    // One navigation tick with these buttons held, after a tick with none.
+    void press(uint32_t buttons) {
+        settings_window_nav(0, 1);
+        settings_window_nav(buttons, 1);
+    }
+    HostSettings settings_;
+    ControlsConfig controls_;
+};
+
+TEST_F(UiSettingsWindow, ShouldersWalkThePagesAndWrap) {
+    ASSERT_EQ(settings_window_begin(&settings_, &controls_, 0), 1);
+    press(kLeftShoulder);
+    EXPECT_EQ(settings_window_page(), 7);   // Game -> Credits
+    press(kRightShoulder);
+    EXPECT_EQ(settings_window_page(), 0);
+    press(kRightShoulder);
+    EXPECT_EQ(settings_window_page(), 1);
+    EXPECT_EQ(settings_window_focus_id(), 1000);   // first tab stop after a page change
+    // A held shoulder does not repeat.
+    settings_window_nav(kRightShoulder, 1);
+    settings_window_nav(kRightShoulder, 1);
+    EXPECT_EQ(settings_window_page(), 1);
+    // Without the input focus nothing happens.
+    settings_window_nav(0, 0);
+    settings_window_nav(kRightShoulder, 0);
+    EXPECT_EQ(settings_window_page(), 1);
+}
+
+TEST_F(UiSettingsWindow, TabButtonsAndFieldRowsFollowTheTable) {
+    ASSERT_EQ(settings_window_begin(&settings_, &controls_, 2), 1);
+    const SettingsControl* preset = settings_window_control(2007);
+    ASSERT_NE(preset, nullptr);
+    ASSERT_EQ(preset->choices.size(), 4u);
+    EXPECT_EQ(preset->choices[3].text, "Custom");
+    EXPECT_EQ(preset->x, 280);
+    EXPECT_EQ(preset->y, 65);
+    const SettingsControl* curvature = settings_window_control(2014);
+    ASSERT_NE(curvature, nullptr);
+    EXPECT_EQ(curvature->y, 65 + 48 * 7);
+    EXPECT_EQ(curvature->choices.size(), 101u);
+    EXPECT_EQ(settings_window_value(2014), 50);
+    EXPECT_EQ(settings_window_control(2000), nullptr);   // a page-1 row
+    settings_window_click(1003);
+    EXPECT_EQ(settings_window_page(), 3);
+    ASSERT_NE(settings_window_control(2015), nullptr);
+    EXPECT_EQ(settings_window_control(2015)->choices.front().value, 1);   // window scale starts at 1
+    settings_window_click(1001);
+    EXPECT_EQ(settings_window_value(2003), 3);   // reconstruction default
+}
+
+TEST_F(UiSettingsWindow, PresetAndCustomRules) {
+    crt_preset_apply(&settings_.crt, 1);   // studio monitor
+    ASSERT_EQ(settings_window_begin(&settings_, &controls_, 2), 1);
+    settings_window_select(2008, 70);   // scanlines
+    EXPECT_EQ(settings_window_edited()->crt.scanlines, 70);
+    EXPECT_EQ(settings_window_edited()->crt.preset, 3);
+    settings_window_build_page();
+    EXPECT_EQ(settings_window_value(2007), 3);
+
+    settings_window_select(2007, 2);   // "Soft" fills the block and rebuilds the page
+    const CrtSettings& crt = settings_window_edited()->crt;
+    const int expected[8] = {2, 35, 50, 2, 20, 60, 40, 67};
+    const int got[8] = {crt.preset, crt.scanlines, crt.sharpness, crt.mask,
+                        crt.mask_strength, crt.glow, crt.halation, crt.curvature};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(got[i], expected[i]) << i;
+    EXPECT_EQ(settings_window_value(2008), 35);
+    EXPECT_EQ(settings_window_value(2014), 67);
+
+    settings_window_select(2007, 3);   // "Custom" changes nothing else
+    EXPECT_EQ(settings_window_edited()->crt.scanlines, 35);
+    EXPECT_EQ(settings_window_edited()->crt.preset, 3);
+}
+
+TEST_F(UiSettingsWindow, BindingListsLeaveOutReservedKeys) {
+    ASSERT_EQ(settings_window_begin(&settings_, &controls_, 4), 1);
+    const SettingsControl* keys = settings_window_control(3100);
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->choices.front().text, "Unbound");
+    EXPECT_EQ(keys->choices.front().value, 0);
+    bool has_a = false;
+    for (const SettingsChoice& c : keys->choices) {
+        EXPECT_NE(c.value, 41);
+        EXPECT_FALSE(c.value >= 58 && c.value <= 69) << c.value;
+        EXPECT_NE(c.value, 227);
+        EXPECT_NE(c.value, 231);
+        EXPECT_FALSE(c.text.empty());
+        has_a = has_a || (c.value == SDL_SCANCODE_A && c.text == "A");
+    }
+    EXPECT_TRUE(has_a);
+    EXPECT_EQ(settings_window_value(3100), 82);   // Up arrow of player 1
+
+    const SettingsControl* pads = settings_window_control(3200);
+    ASSERT_NE(pads, nullptr);
+    ASSERT_EQ(pads->choices.size(), 1u + 15u + 12u);
+    EXPECT_EQ(pads->choices[1].value, 1);
+    EXPECT_EQ(pads->choices[15].value, 15);
+    EXPECT_EQ(pads->choices[16].value, 100);
+    EXPECT_EQ(pads->choices[16].text.back(), '-');
+    EXPECT_EQ(pads->choices[27].value, 111);
+    EXPECT_EQ(pads->choices[27].text.back(), '+');
+}
+
+TEST_F(UiSettingsWindow, ControlsPageEditsTheChosenPlayer) {
+    ASSERT_EQ(settings_window_begin(&settings_, &controls_, 4), 1);
+    settings_window_select(3000, 1);   // player 2
+    EXPECT_EQ(settings_window_player(), 1);
+    EXPECT_EQ(settings_window_value(3100), 0);
+    settings_window_select(3100, SDL_SCANCODE_I);
+    settings_window_select(3201, 101);
+    settings_window_select(3001, 2);
+    settings_window_select(3002, 40);
+    EXPECT_EQ(controls_.keys[12], SDL_SCANCODE_I);
+    EXPECT_EQ(controls_.pads[13], 101);
+    EXPECT_EQ(controls_.source[1], 2);
+    EXPECT_EQ(controls_.deadzone[1], 40);
+    EXPECT_EQ(controls_.keys[0], 82);   // player 1 untouched
+    settings_window_click(1005);
+    settings_window_select(3311, SDL_SCANCODE_F);
+    settings_window_select(3320, 110);
+    EXPECT_EQ(controls_.assist_keys[1], SDL_SCANCODE_F);
+    EXPECT_EQ(controls_.assist_pads[0], 110);
+}
+
+TEST_F(UiSettingsWindow, DpadMovesFocusAndChangesCombos) {
+    ASSERT_EQ(settings_window_begin(&settings_, &controls_, 1), 1);
+    EXPECT_EQ(settings_window_focus_id(), 1000);
+    press(kUp);   // wraps to the last tab stop
+    EXPECT_EQ(settings_window_focus_id(), 2006);
+    press(kDown);
+    EXPECT_EQ(settings_window_focus_id(), 1000);
+    // Ten stops down: eight tabs, two bottom buttons, then the first row.
+    for (int i = 0; i < 10; ++i) press(kDown);
+    EXPECT_EQ(settings_window_focus_id(), 2000);
+    press(kRight);
+    EXPECT_EQ(settings_window_edited()->display, 1);
+    press(kRight);   // no item past the last
+    EXPECT_EQ(settings_window_edited()->display, 1);
+    press(kLeft);
+    EXPECT_EQ(settings_window_edited()->display, 0);
+    // A on a tab button switches pages.
+    settings_window_focus_set(1004);
+    press(kA);
+    EXPECT_EQ(settings_window_page(), 4);
+}
+
+TEST_F(UiSettingsWindow, ControllerWaysOut) {
+    struct Case {
+        uint32_t first, second;
+        int closes;
+    };
+    const Case cases[] = {
+        {0, kB, 1}, {0, kGuide, 1}, {kStart, kStart | kBack, 1}, {kBack, kBack | kStart, 1},
+        {kStart, kStart, 0}, {kStart | kBack, kStart | kBack, 0},   // nothing newly pressed
+    };
+    for (const Case& c : cases) {
+        settings_window_reset_for_test();
+        ASSERT_EQ(settings_window_begin(&settings_, &controls_, 0), 1);
+        settings_window_nav(c.first, 0);   // the state when the window opened
+        settings_window_nav(c.second, 1);
+        EXPECT_EQ(settings_window_is_open(), !c.closes) << c.first << " " << c.second;
+        EXPECT_EQ(settings_window_end(), c.closes);
+    }
+}
+
+TEST_F(UiSettingsWindow, BottomButtonsSetTheResult) {
+    ASSERT_EQ(settings_window_begin(&settings_, &controls_, 0), 1);
+    settings_window_click(1100);
+    EXPECT_EQ(settings_window_is_open(), 0);
+    EXPECT_EQ(settings_window_end(), 1);
+    ASSERT_EQ(settings_window_begin(&settings_, &controls_, 6), 1);
+    settings_window_click(1101);
+    EXPECT_EQ(settings_window_end(), 0);
+}
+
+class UiSettingsWindowLoop : public UiSettingsWindow {
+protected:
+    void SetUp() override {
+        UiSettingsWindow::SetUp();
+        ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
+        ui_test_drain_events();
+    }
+    void TearDown() override {
+        ui_test_drain_events();
+        UiSettingsWindow::TearDown();
+    }
+};
+
+TEST_F(UiSettingsWindowLoop, EscapeClosesWithResultZero) {
+    SDL_Event key;
+    std::memset(&key, 0, sizeof key);
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+    EXPECT_EQ(settings_window_run(nullptr, &settings_, &controls_, 0), 0);
+    EXPECT_EQ(settings_window_is_open(), 0);
+}
+
+TEST_F(UiSettingsWindowLoop, KeyboardNavigationThenEscape) {
+    // Shift+Tab from the first stop wraps to the last one of the Game page
+    // ("Quit to desktop"); Return presses it, which closes the window.
+    SDL_Event events[3];
+    std::memset(events, 0, sizeof events);
+    events[0].type = SDL_KEYDOWN;
+    events[0].key.keysym.sym = SDLK_TAB;
+    events[0].key.keysym.mod = KMOD_LSHIFT;
+    events[1].type = SDL_KEYDOWN;
+    events[1].key.keysym.sym = SDLK_LEFT;   // nothing on a button
+    events[2].type = SDL_KEYDOWN;
+    events[2].key.keysym.sym = SDLK_RETURN;
+    for (SDL_Event& e : events) ASSERT_EQ(SDL_PushEvent(&e), 1);
+    EXPECT_EQ(settings_window_run(nullptr, &settings_, &controls_, 0), 0);
+    EXPECT_EQ(settings_window_is_open(), 0);
+}
+
+TEST_F(UiSettingsWindowLoop, QuitRequestEndsTheWindowAndStaysQueued) {
+    SDL_Event quit;
+    std::memset(&quit, 0, sizeof quit);
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_EQ(settings_window_run(nullptr, &settings_, &controls_, 3), 0);
+    SDL_Event seen;
+    bool quit_seen = false;
+    while (SDL_PollEvent(&seen)) quit_seen = quit_seen || seen.type == SDL_QUIT;
+    EXPECT_TRUE(quit_seen);
+}
+
+TEST_F(UiSettingsWindowLoop, OpeningWhileOpenReturnsAtOnce) {
+    ASSERT_EQ(settings_window_begin(&settings_, &controls_, 2), 1);
+    EXPECT_EQ(settings_window_run(nullptr, &settings_, &controls_, 0), 0);
+    EXPECT_EQ(settings_window_is_open(), 1);
+    EXPECT_EQ(settings_window_page(), 2);
+}
+
+}  // namespace

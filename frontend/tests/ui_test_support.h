@@ -1,0 +1,19 @@
+// Shared set-up of the UI tests: SDL video on a headless driver.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+inline bool ui_test_sdl_video() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    unsetenv("DISPLAY");
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+inline void ui_test_drain_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}

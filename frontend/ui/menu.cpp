@@ -1,0 +1,445 @@
+// Menu bar of the game window: the menu tree with its command numbers, the
+// check and greyed states set by the frame loop, the single pending command,
+// and its drawing with Dear ImGui over the top of the game picture.
+//
+// Choosing an item never acts at once: it queues the command number, and
+// the frame loop runs it between frames through menu_run_pending_command.
+#include "ui/menu.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "app/host_session.h"
+#include "settings/settings_file.h"
+#include "ui/pickers.h"
+#include "ui/settings_window.h"
+#include "ui/ui_draw.h"
+#include "ui/ui_host.h"
+
+namespace {
+
+constexpr int kMaxRecords = 100;
+constexpr int kTextCapacity = 160;
+
+struct MenuItemRecord {
+    char text[kTextCapacity];   // with '&' mnemonics and a tab before the accelerator
+    int top_level;              // 1 for the items of the bar itself
+    int parent;                 // record of the menu holding it, -1 on the bar
+    int command;                // 0 for the bar's items and submenus
+    int popup;                  // opens a submenu
+    int checked;
+    int enabled;
+};
+
+struct MenuState {
+    SDL_Window* window;
+    int bar;                    // identity of the bar, 0 while none exists
+    int attached;
+    int pending;                // pending command, 0 none
+    int record_count;
+    MenuItemRecord records[kMaxRecords];
+    int next_handle;
+    // Drawing state.
+    int open_menu;              // innermost open menu record (-1 none)
+    int close_menus;            // close every open menu at the next draw
+    int bar_height;
+    int preview_open;           // record to open at the next draw (-1 none)
+    int preview_sub;
+};
+MenuState s_menu = {nullptr, 0, 0, 0, 0, {}, 1, -1, 0, 0, -1, -1};
+
+int append_record(int parent, int command, const char* text, int popup) {
+    if (s_menu.record_count >= kMaxRecords) return -1;
+    MenuItemRecord& r = s_menu.records[s_menu.record_count];
+    std::snprintf(r.text, sizeof r.text, "%s", text);
+    r.top_level = parent < 0;
+    r.parent = parent;
+    r.command = command;
+    r.popup = popup;
+    r.checked = 0;
+    r.enabled = 1;
+    return s_menu.record_count++;
+}
+
+int menu_append_item(int parent, int command, const char* text) {
+    return append_record(parent, command, text, 0);
+}
+int menu_append_popup(int parent, const char* text) { return append_record(parent, 0, text, 1); }
+
+void build_tree() {
+    s_menu.record_count = 0;
+    const int game = menu_append_popup(-1, "&Game");
+    menu_append_item(game, 30, "&Pause / Settings\tEsc");
+    menu_append_item(game, 2, "&Controls and Assist...");
+    menu_append_item(game, 43, "Change &ROM...");
+    menu_append_item(game, 38, "Controller &rumble (enemy stomps)");
+    menu_append_item(game, 39, "&Test controller rumble");
+    menu_append_item(game, 3, "Pause / Resume\tF7");
+    menu_append_item(game, 4, "Step one frame\tF8");
+    menu_append_item(game, 5, "Quick &Save\tF11");
+    menu_append_item(game, 6, "Quick &Load\tF12");
+    menu_append_item(game, 7, "Export repro bundle\tF9");
+    menu_append_item(game, 1, "&Quit\tAlt+F4");
+
+    const int view = menu_append_popup(-1, "&View");
+    menu_append_item(view, 29, "&Graphics Settings...");
+    menu_append_item(view, 12, "&Fullscreen\tAlt+Enter");
+    menu_append_item(view, 40, "Smooth &animation / frame generation\tF10");
+    const int pixel = menu_append_popup(view, "Pixel as&pect");
+    menu_append_item(pixel, 41, "SNES 7:6 (authentic CRT)");
+    menu_append_item(pixel, 42, "Square pixels");
+    const int aspect = menu_append_popup(view, "&Aspect ratio");
+    menu_append_item(aspect, 16, "4:3 (Native)");
+    menu_append_item(aspect, 17, "16:10 (308x224)");
+    menu_append_item(aspect, 18, "16:9 (342x224)");
+    const int upscaler = menu_append_popup(view, "&Upscaler");
+    menu_append_item(upscaler, 15, "Nearest");
+    menu_append_item(upscaler, 13, "Bilinear");
+    menu_append_item(upscaler, 31, "Reconstruct");
+    menu_append_item(upscaler, 14, "Sharp Bilinear");
+    const int display = menu_append_popup(view, "&Display");
+    menu_append_item(display, 32, "Flat");
+    menu_append_item(display, 33, "CRT television");
+    const int colors = menu_append_popup(view, "Phosphor &colors");
+    menu_append_item(colors, 34, "Raw");
+    menu_append_item(colors, 35, "CRT");
+    menu_append_item(colors, 36, "Composite");
+    menu_append_item(colors, 37, "Trinitron");
+    const int edge = menu_append_popup(view, "Level &edge");
+    menu_append_item(edge, 25, "Reflect");
+    menu_append_item(edge, 26, "Black bars");
+    menu_append_item(edge, 27, "Shift");
+    menu_append_item(edge, 28, "Glide");
+    const int layers = menu_append_popup(view, "&Layers");
+    menu_append_item(layers, 19, "Composite");
+    menu_append_item(layers, 20, "BG1");
+    menu_append_item(layers, 21, "BG2");
+    menu_append_item(layers, 22, "BG3");
+    menu_append_item(layers, 23, "Sprites");
+    menu_append_item(view, 24, "Provenance\tF1");
+
+    const int mods = menu_append_popup(-1, "&Mods");
+    menu_append_item(mods, 8, "&Wren Wildwood Run");
+
+    const int music = menu_append_popup(-1, "&Music");
+    menu_append_item(music, 10, "Choose &MSU-1 music pack...");
+    menu_append_item(music, 11, "&Disable replacement music");
+}
+
+MenuItemRecord* find_command(int command) {
+    if (!s_menu.bar || command <= 0) return nullptr;
+    for (int i = 0; i < s_menu.record_count; ++i) {
+        if (!s_menu.records[i].popup && s_menu.records[i].command == command) return &s_menu.records[i];
+    }
+    return nullptr;
+}
+
+void set_enabled(int command, int on) {
+    if (MenuItemRecord* r = find_command(command)) r->enabled = on ? 1 : 0;
+}
+
+// Record index of the bar's menu bar_index, -1 when absent.
+int bar_record(int bar_index) {
+    int n = 0;
+    for (int i = 0; i < s_menu.record_count; ++i) {
+        if (s_menu.records[i].top_level) {
+            if (n == bar_index) return i;
+            ++n;
+        }
+    }
+    return -1;
+}
+
+// First item of menu `parent` whose text has '&' before ch (any case).
+int mnemonic_record(int parent, int ch) {
+    if (ch <= 0 || ch > 255) return -1;
+    const int want = std::tolower(ch);
+    for (int i = 0; i < s_menu.record_count; ++i) {
+        const MenuItemRecord& r = s_menu.records[i];
+        if (r.parent != parent) continue;
+        for (const char* p = r.text; *p && *p != '\t'; ++p) {
+            if (p[0] == '&' && p[1] == '&') {
+                ++p;
+                continue;
+            }
+            if (p[0] == '&' && p[1] && std::tolower(static_cast<unsigned char>(p[1])) == want) return i;
+        }
+    }
+    return -1;
+}
+
+// Splits "Quick &Save\tF11" into "Quick Save" and "F11" ("&&" gives "&").
+void split_text(const char* text, char* label, size_t label_cap, char* shortcut, size_t shortcut_cap) {
+    size_t n = 0;
+    const char* p = text;
+    for (; *p && *p != '\t'; ++p) {
+        if (*p == '&') {
+            if (p[1] == '&') ++p;
+            else continue;
+        }
+        if (n + 1 < label_cap) label[n++] = *p;
+    }
+    label[n] = 0;
+    shortcut[0] = 0;
+    if (*p == '\t') std::snprintf(shortcut, shortcut_cap, "%s", p + 1);
+}
+
+// Whether the font of the UI can draw the check mark glyph.
+const char* check_glyph() {
+    ImFont* font = ImGui::GetFont();
+    if (font && font->FindGlyphNoFallback(0x2713)) return "\xE2\x9C\x93";   // U+2713
+    return "*";
+}
+
+void draw_menu(int parent) {
+    char label[kTextCapacity];
+    char shortcut[kTextCapacity];
+    const char* check = check_glyph();
+    for (int i = 0; i < s_menu.record_count; ++i) {
+        const MenuItemRecord& r = s_menu.records[i];
+        if (r.parent != parent) continue;
+        split_text(r.text, label, sizeof label, shortcut, sizeof shortcut);
+        ImGui::PushID(i);
+        if (r.popup) {
+            if (s_menu.preview_sub == i) {
+                ImGui::OpenPopup(label);
+                s_menu.preview_sub = -1;
+            }
+            if (ImGui::BeginMenuEx(label, " ", r.enabled != 0)) {
+                s_menu.open_menu = i;
+                draw_menu(i);
+                ImGui::EndMenu();
+            }
+        } else if (ImGui::MenuItemEx(label, r.checked ? check : " ", shortcut[0] ? shortcut : nullptr,
+                                     false, r.enabled != 0)) {
+            menu_queue_command(r.command);
+        }
+        ImGui::PopID();
+    }
+}
+
+}  // namespace
+
+void menu_platform_init(SDL_Window* window) {
+    s_menu.window = window;
+    s_menu.open_menu = -1;
+    s_menu.close_menus = 0;
+    ui_host_init(window);
+    // Our own file dialog stands in for the platform's open-file dialog.
+    settings_set_file_dialog(picker_open_file);
+}
+
+void menu_platform_shutdown() {
+    ui_host_shutdown();
+    s_menu.attached = 0;
+    s_menu.bar = 0;
+    s_menu.window = nullptr;
+    s_menu.record_count = 0;
+    s_menu.open_menu = -1;
+    s_menu.bar_height = 0;
+}
+
+void menu_bar_create() {
+    build_tree();
+    s_menu.bar = s_menu.next_handle++;
+    s_menu.attached = s_menu.window != nullptr;
+    // Items that are greyed until the frame loop's first sync says otherwise.
+    set_enabled(39, 0);
+}
+
+void menu_bar_show(int show) {
+    if (!s_menu.window || !s_menu.bar) return;
+    const int want = show ? 1 : 0;
+    if (want == s_menu.attached) return;
+    s_menu.attached = want;
+    if (!want) {
+        s_menu.close_menus = 1;
+        s_menu.bar_height = 0;
+    }
+}
+
+int menu_bar_shown() { return s_menu.bar && s_menu.attached; }
+
+int menu_bar_item_count() {
+    if (!s_menu.bar) return 0;
+    int n = 0;
+    for (int i = 0; i < s_menu.record_count; ++i) n += s_menu.records[i].top_level;
+    return n;
+}
+
+int menu_bar_handle() { return s_menu.bar; }
+int menu_window_menu() { return s_menu.attached ? s_menu.bar : 0; }
+int menu_bar_height() { return menu_bar_shown() ? s_menu.bar_height : 0; }
+
+void menu_queue_command(int command) { s_menu.pending = command; }
+int menu_pending_command() { return s_menu.pending; }
+
+void menu_run_pending_command() {
+    const int command = s_menu.pending;
+    if (!command) return;
+    s_menu.pending = 0;
+    host_menu_command(command);
+}
+
+int menu_handle_event(const SDL_Event* event) {
+    if (!event || !ui_host_active()) return 0;
+    ui_host_feed_event(event);
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (event->type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (s_menu.open_menu >= 0) {
+            if (event->type == SDL_KEYDOWN) {
+                const SDL_Keycode key = event->key.keysym.sym;
+                if (key == SDLK_ESCAPE) {
+                    s_menu.close_menus = 1;
+                } else if (key > 0 && key < 128 && std::isalnum(static_cast<int>(key))) {
+                    const int rec = mnemonic_record(s_menu.open_menu, static_cast<int>(key));
+                    if (rec >= 0 && !s_menu.records[rec].popup && s_menu.records[rec].enabled) {
+                        menu_queue_command(s_menu.records[rec].command);
+                        s_menu.close_menus = 1;
+                    }
+                }
+            }
+            return 1;   // keys belong to the open menu
+        }
+        return io.WantCaptureKeyboard ? 1 : 0;
+    case SDL_TEXTINPUT:
+        return (s_menu.open_menu >= 0 || io.WantTextInput) ? 1 : 0;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+        return io.WantCaptureMouse ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+void menu_check_item(int command, int on) {
+    if (MenuItemRecord* r = find_command(command)) r->checked = on ? 1 : 0;
+}
+
+void menu_sync_rumble(int on) {
+    if (!s_menu.bar) return;
+    menu_check_item(38, on);
+    set_enabled(39, on);
+}
+
+void menu_sync_pixels(int framegen_on, int square_pixels) {
+    if (!s_menu.bar) return;
+    menu_check_item(40, framegen_on);
+    menu_check_item(41, !square_pixels);
+    menu_check_item(42, square_pixels);
+}
+
+void menu_sync_picture(int display, int upscaler, int screen) {
+    if (!s_menu.bar) return;
+    menu_check_item(32, display == 0);
+    menu_check_item(33, display == 1);
+    static const int kUpscalerCommands[4] = {15, 13, 31, 14};
+    for (int i = 0; i < 4; ++i) menu_check_item(kUpscalerCommands[i], upscaler == i);
+    for (int i = 0; i < 4; ++i) menu_check_item(34 + i, screen == i);
+}
+
+void menu_sync_session(int paused, int fullscreen, int aspect, int edge, int layer_mask,
+                       int provenance_on, int music_open, int mod_on) {
+    if (!s_menu.bar) return;
+    menu_check_item(3, paused);
+    menu_check_item(12, fullscreen);
+    menu_check_item(10, music_open);
+    menu_check_item(24, provenance_on);
+    menu_check_item(8, mod_on);
+    for (int i = 0; i < 3; ++i) menu_check_item(16 + i, aspect == i);
+    for (int i = 0; i < 4; ++i) menu_check_item(25 + i, edge == i);
+    static const int kLayerMasks[5] = {255, 1, 2, 4, 16};
+    for (int i = 0; i < 5; ++i) menu_check_item(19 + i, layer_mask == kLayerMasks[i]);
+}
+
+int menu_item_checked(int command) {
+    const MenuItemRecord* r = find_command(command);
+    return r ? r->checked : -1;
+}
+
+int menu_item_enabled(int command) {
+    const MenuItemRecord* r = find_command(command);
+    return r ? r->enabled : -1;
+}
+
+const char* menu_item_text(int command) {
+    const MenuItemRecord* r = find_command(command);
+    return r ? r->text : nullptr;
+}
+
+int menu_mnemonic_command(int bar_index, int ch) {
+    const int menu = bar_record(bar_index);
+    if (menu < 0) return 0;
+    const int rec = mnemonic_record(menu, ch);
+    if (rec < 0 || s_menu.records[rec].popup) return 0;
+    return s_menu.records[rec].command;
+}
+
+void menu_open_for_preview(int bar_index, const char* submenu) {
+    s_menu.preview_open = bar_record(bar_index);
+    s_menu.preview_sub = -1;
+    if (!submenu || s_menu.preview_open < 0) return;
+    for (int i = 0; i < s_menu.record_count; ++i) {
+        const MenuItemRecord& r = s_menu.records[i];
+        if (r.popup && r.parent == s_menu.preview_open) {
+            char label[kTextCapacity], shortcut[kTextCapacity];
+            split_text(r.text, label, sizeof label, shortcut, sizeof shortcut);
+            if (std::strcmp(label, submenu) == 0) s_menu.preview_sub = i;
+        }
+    }
+}
+
+void menu_reset_for_test() {
+    s_menu.window = nullptr;
+    s_menu.bar = 0;
+    s_menu.attached = 0;
+    s_menu.pending = 0;
+    s_menu.record_count = 0;
+    s_menu.open_menu = -1;
+    s_menu.close_menus = 0;
+    s_menu.bar_height = 0;
+}
+
+void menu_bar_draw() {
+    if (s_menu.close_menus) {
+        ImGuiContext* g = ImGui::GetCurrentContext();
+        if (g && g->OpenPopupStack.Size > 0) ImGui::ClosePopupToLevel(0, true);
+        s_menu.close_menus = 0;
+    }
+    s_menu.open_menu = -1;
+    if (!s_menu.bar || !s_menu.attached || !s_menu.window) return;
+    // The bar does not react while a modal window or dialog is up.
+    const bool blocked = settings_window_is_open() || pickers_active();
+    if (blocked) ImGui::BeginDisabled();
+    if (ImGui::BeginMainMenuBar()) {
+        char label[kTextCapacity];
+        char shortcut[kTextCapacity];
+        for (int i = 0; i < s_menu.record_count; ++i) {
+            const MenuItemRecord& r = s_menu.records[i];
+            if (!r.top_level) continue;
+            split_text(r.text, label, sizeof label, shortcut, sizeof shortcut);
+            ImGui::PushID(i);
+            if (s_menu.preview_open == i) {
+                ImGui::OpenPopup(label);
+                s_menu.preview_open = -1;
+            }
+            if (ImGui::BeginMenu(label, r.enabled != 0)) {
+                if (s_menu.open_menu < 0) s_menu.open_menu = i;
+                draw_menu(i);
+                ImGui::EndMenu();
+            }
+            ImGui::PopID();
+        }
+        s_menu.bar_height = static_cast<int>(ImGui::GetWindowSize().y * ImGui::GetIO().DisplayFramebufferScale.y + 0.5f);
+        ImGui::EndMainMenuBar();
+    }
+    if (blocked) ImGui::EndDisabled();
+}

@@ -1,0 +1,54 @@
+// The file and folder browser behind the pickers, apart from its drawing:
+// filter pairs, the directory listing, navigation and the remembered
+// directory (kept in memory for the life of the process).
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct PickerFilter {
+    std::string name;                   // "SNES ROM"
+    std::vector<std::string> patterns;  // "*.sfc", "*.smc"
+};
+
+struct PickerEntry {
+    std::string name;
+    int is_dir;
+};
+
+struct PickerModel {
+    int folder_mode;
+    std::string title;
+    std::vector<PickerFilter> filters;
+    int filter_index;
+    std::string dir;                    // absolute, the directory shown
+    std::vector<PickerEntry> entries;   // directories first, then files
+    int selected;                       // entry index, -1 none
+    char name[4096];                    // the name field
+    int done;                           // 1 accepted, -1 cancelled, 0 open
+    std::string result;                 // absolute path when accepted
+    std::string error;                  // shown under the list
+};
+
+// "Name\0*.a;*.b\0Name 2\0*.*\0\0" pairs; an empty or null filter gives none.
+std::vector<PickerFilter> picker_filter_parse(const char* filter);
+// '*' and '?' wildcards, letters compared without regard to case.
+int picker_pattern_match(const char* pattern, const char* name);
+// Starts a browser in the remembered directory (else the working directory).
+void picker_model_begin(PickerModel* m, const char* title, const char* filter, int folder_mode);
+// Lists dir: directories first, then the files that match the current
+// filter (none in folder mode), each group sorted by name; hidden entries
+// (a leading '.') are left out.
+void picker_model_list(PickerModel* m);
+// Shows another directory (relative names are taken from the shown one);
+// 0 when it is not a readable directory.
+int picker_model_enter(PickerModel* m, const std::string& dir);
+void picker_model_up(PickerModel* m);
+// Double click: a directory is entered (0), a file is accepted (1).
+int picker_model_activate(PickerModel* m, int index);
+// The name field or the current folder: accepts (1) or explains why not (0).
+int picker_model_accept(PickerModel* m);
+void picker_model_cancel(PickerModel* m);
+
+const char* picker_last_directory();   // null before anything was chosen
+void picker_reset_for_test();

@@ -1,0 +1,449 @@
+// File and folder pickers and the small question and information boxes,
+// drawn with Dear ImGui over the game window (or in a window of their own
+// before the game window exists). Where nothing can be shown they report
+// "cancelled" at once, so headless runs never wait.
+#include "ui/pickers.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "ui/picker_model.h"
+#include "ui/ui_draw.h"
+#include "ui/ui_host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string s_last_dir;   // the remembered directory
+
+enum ModalKind { kModalNone, kModalPicker, kModalQuestion, kModalInfo };
+
+struct ModalState {
+    int kind;
+    PickerModel* picker;
+    const char* title;
+    const char* text;
+    int answer;        // question: kQuestion*; set when done
+    int done;
+    int quit_seen;
+};
+ModalState s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+
+bool less_nocase(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int x = std::tolower(static_cast<unsigned char>(a[i]));
+        const int y = std::tolower(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+bool matches_filter(const PickerModel* m, const std::string& name) {
+    if (m->filters.empty()) return true;
+    const int index = std::clamp(m->filter_index, 0, static_cast<int>(m->filters.size()) - 1);
+    for (const std::string& pattern : m->filters[index].patterns) {
+        if (picker_pattern_match(pattern.c_str(), name.c_str())) return true;
+    }
+    return false;
+}
+
+void accept_path(PickerModel* m, const fs::path& path, const fs::path& remember) {
+    m->result = path.string();
+    m->done = 1;
+    m->error.clear();
+    s_last_dir = remember.string();
+}
+
+char* copy_text(const std::string& text) {
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    if (out) std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
+// ---- Modal loop ----
+
+void on_event(const SDL_Event* event, void*) {
+    if (s_modal.done) return;
+    if (event->type == SDL_QUIT) {
+        s_modal.quit_seen = 1;
+        s_modal.done = 1;
+        s_modal.answer = kQuestionCancel;
+        if (s_modal.picker) picker_model_cancel(s_modal.picker);
+    } else if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE) {
+        s_modal.done = 1;
+        s_modal.answer = kQuestionCancel;
+        if (s_modal.picker) picker_model_cancel(s_modal.picker);
+    }
+}
+
+// Runs the modal in s_modal until it is answered. 0 when nothing can show it.
+int run_modal(const char* window_title) {
+    if (!ui_host_can_show_dialog()) return 0;
+    const bool own_window = !ui_host_window() && !ui_host_dialog_active();
+    if (own_window && !ui_host_dialog_begin(window_title)) return 0;
+    while (!s_modal.done) {
+        ui_host_modal_step(on_event, nullptr);
+        if (s_modal.picker && s_modal.picker->done) s_modal.done = 1;
+    }
+    if (own_window) ui_host_dialog_end();
+    if (s_modal.quit_seen) {
+        SDL_Event quit;
+        std::memset(&quit, 0, sizeof quit);
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    return 1;
+}
+
+void centre_next_window(float width, float height) {
+    const ImGuiIO& io = ImGui::GetIO();
+    width = std::min(width, io.DisplaySize.x - 20.0f);
+    height = std::min(height, io.DisplaySize.y - 20.0f);
+    ImGui::SetNextWindowPos(ImVec2((io.DisplaySize.x - width) * 0.5f, (io.DisplaySize.y - height) * 0.5f));
+    ImGui::SetNextWindowSize(ImVec2(std::max(width, 200.0f), std::max(height, 120.0f)));
+    ImGui::SetNextWindowFocus();
+}
+
+constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                                          ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+
+void draw_picker(PickerModel* m) {
+    const float s = ui_host_scale();
+    centre_next_window(760.0f * s, 560.0f * s);
+    if (!ImGui::Begin(m->title.c_str(), nullptr, kDialogFlags)) {
+        ImGui::End();
+        return;
+    }
+    if (ImGui::Button("Up")) picker_model_up(m);
+    ImGui::SameLine();
+    ImGui::TextUnformatted(m->dir.c_str());
+    const float footer = ImGui::GetFrameHeightWithSpacing() * 3.0f;
+    int activate = -1;
+    if (ImGui::BeginChild("entries", ImVec2(0, -footer), true)) {
+        for (size_t i = 0; i < m->entries.size(); ++i) {
+            const PickerEntry& e = m->entries[i];
+            const std::string label = e.is_dir ? "[" + e.name + "]" : e.name;
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(label.c_str(), m->selected == static_cast<int>(i),
+                                  ImGuiSelectableFlags_AllowDoubleClick)) {
+                m->selected = static_cast<int>(i);
+                if (!e.is_dir || m->folder_mode) std::snprintf(m->name, sizeof m->name, "%s", e.name.c_str());
+                if (ImGui::IsMouseDoubleClicked(0)) activate = static_cast<int>(i);
+            }
+            ImGui::PopID();
+        }
+    }
+    ImGui::EndChild();
+    if (activate >= 0) picker_model_activate(m, activate);
+    ImGui::SetNextItemWidth(-260.0f * s);
+    bool accept = ImGui::InputText(m->folder_mode ? "Folder" : "File name", m->name, sizeof m->name,
+                                   ImGuiInputTextFlags_EnterReturnsTrue);
+    if (!m->filters.empty()) {
+        ImGui::SameLine();
+        ImGui::SetNextItemWidth(-1.0f);
+        const int index = std::clamp(m->filter_index, 0, static_cast<int>(m->filters.size()) - 1);
+        const std::string preview = m->filters[index].name;
+        if (ImGui::BeginCombo("##filter", preview.c_str())) {
+            for (size_t i = 0; i < m->filters.size(); ++i) {
+                if (ImGui::Selectable(m->filters[i].name.c_str(), static_cast<int>(i) == index)) {
+                    m->filter_index = static_cast<int>(i);
+                    picker_model_list(m);
+                }
+            }
+            ImGui::EndCombo();
+        }
+    }
+    if (ImGui::Button(m->folder_mode ? "Choose folder" : "Open", ImVec2(140.0f * s, 0))) accept = true;
+    ImGui::SameLine();
+    if (ImGui::Button("Cancel", ImVec2(140.0f * s, 0))) picker_model_cancel(m);
+    if (!m->error.empty()) {
+        ImGui::SameLine();
+        ImGui::TextUnformatted(m->error.c_str());
+    }
+    if (accept) picker_model_accept(m);
+    ImGui::End();
+}
+
+void draw_box() {
+    const float s = ui_host_scale();
+    centre_next_window(520.0f * s, 220.0f * s);
+    if (!ImGui::Begin(s_modal.title ? s_modal.title : "", nullptr, kDialogFlags)) {
+        ImGui::End();
+        return;
+    }
+    ImGui::PushTextWrapPos(0.0f);
+    ImGui::TextUnformatted(s_modal.text ? s_modal.text : "");
+    ImGui::PopTextWrapPos();
+    ImGui::Separator();
+    const ImVec2 size(110.0f * s, 0);
+    if (s_modal.kind == kModalQuestion) {
+        if (ImGui::Button("Yes", size) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) {
+            s_modal.answer = kQuestionYes;
+            s_modal.done = 1;
+        }
+        ImGui::SameLine();
+        if (ImGui::Button("No", size)) {
+            s_modal.answer = kQuestionNo;
+            s_modal.done = 1;
+        }
+        ImGui::SameLine();
+        if (ImGui::Button("Cancel", size)) {
+            s_modal.answer = kQuestionCancel;
+            s_modal.done = 1;
+        }
+    } else if (ImGui::Button("OK", size) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) {
+        s_modal.done = 1;
+    }
+    ImGui::End();
+}
+
+char* run_picker(const char* title, const char* filter, int folder_mode) {
+    if (!ui_host_can_show_dialog()) return nullptr;
+    if (s_modal.kind != kModalNone) return nullptr;   // one dialog at a time
+    PickerModel model;
+    picker_model_begin(&model, title, filter, folder_mode);
+    s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0};
+    const int shown = run_modal(title);
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+    if (!shown || model.done != 1) return nullptr;
+    return copy_text(model.result);
+}
+
+}  // namespace
+
+// ---- Model ----
+
+std::vector<PickerFilter> picker_filter_parse(const char* filter) {
+    std::vector<PickerFilter> out;
+    if (!filter) return out;
+    const char* p = filter;
+    // Pairs of texts, each ended by a zero; an empty name ends the list.
+    for (int guard = 0; *p && guard < 64; ++guard) {
+        PickerFilter f;
+        f.name = p;
+        p += std::strlen(p) + 1;
+        const std::string patterns = p;
+        p += patterns.size() + 1;
+        size_t start = 0;
+        while (start <= patterns.size()) {
+            size_t end = patterns.find(';', start);
+            if (end == std::string::npos) end = patterns.size();
+            std::string one = patterns.substr(start, end - start);
+            while (!one.empty() && one.front() == ' ') one.erase(one.begin());
+            while (!one.empty() && one.back() == ' ') one.pop_back();
+            if (!one.empty()) f.patterns.push_back(one);
+            start = end + 1;
+        }
+        out.push_back(std::move(f));
+        if (patterns.empty()) break;
+    }
+    return out;
+}
+
+int picker_pattern_match(const char* pattern, const char* name) {
+    // "*.*" matches every name, as on the system whose filters these are.
+    if (std::strcmp(pattern, "*.*") == 0 || std::strcmp(pattern, "*") == 0) return 1;
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*name) {
+        if (*pattern == '*') {
+            star = pattern++;
+            resume = name;
+        } else if (*pattern == '?' ||
+                   std::tolower(static_cast<unsigned char>(*pattern)) ==
+                       std::tolower(static_cast<unsigned char>(*name))) {
+            ++pattern;
+            ++name;
+        } else if (star) {
+            pattern = star + 1;
+            name = ++resume;
+        } else {
+            return 0;
+        }
+    }
+    while (*pattern == '*') ++pattern;
+    return *pattern == 0;
+}
+
+void picker_model_begin(PickerModel* m, const char* title, const char* filter, int folder_mode) {
+    m->folder_mode = folder_mode ? 1 : 0;
+    m->title = title && title[0] ? title : (folder_mode ? "Choose folder" : "Open file");
+    m->filters = folder_mode ? std::vector<PickerFilter>() : picker_filter_parse(filter);
+    m->filter_index = 0;
+    m->selected = -1;
+    m->name[0] = 0;
+    m->done = 0;
+    m->result.clear();
+    m->error.clear();
+    std::error_code ec;
+    if (s_last_dir.empty() || !picker_model_enter(m, s_last_dir)) {
+        const fs::path cwd = fs::current_path(ec);
+        if (ec || !picker_model_enter(m, cwd.string())) {
+            m->dir = "/";
+            picker_model_list(m);
+        }
+    }
+}
+
+void picker_model_list(PickerModel* m) {
+    m->entries.clear();
+    m->selected = -1;
+    std::vector<PickerEntry> dirs, files;
+    std::error_code ec;
+    fs::directory_iterator it(m->dir, fs::directory_options::skip_permission_denied, ec);
+    if (ec) {
+        m->error = "Cannot read this folder";
+        return;
+    }
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        std::error_code type_ec;
+        if (it->is_directory(type_ec)) {
+            dirs.push_back({name, 1});
+        } else if (!m->folder_mode && matches_filter(m, name)) {
+            files.push_back({name, 0});
+        }
+    }
+    auto by_name = [](const PickerEntry& a, const PickerEntry& b) { return less_nocase(a.name, b.name); };
+    std::sort(dirs.begin(), dirs.end(), by_name);
+    std::sort(files.begin(), files.end(), by_name);
+    m->entries = std::move(dirs);
+    m->entries.insert(m->entries.end(), files.begin(), files.end());
+}
+
+int picker_model_enter(PickerModel* m, const std::string& dir) {
+    std::error_code ec;
+    fs::path path(dir);
+    if (path.is_relative() && !m->dir.empty()) path = fs::path(m->dir) / path;
+    path = fs::weakly_canonical(path, ec);
+    if (ec || !fs::is_directory(path, ec)) return 0;
+    fs::directory_iterator probe(path, ec);
+    if (ec) return 0;
+    m->dir = path.string();
+    m->error.clear();
+    picker_model_list(m);
+    return 1;
+}
+
+void picker_model_up(PickerModel* m) {
+    const fs::path parent = fs::path(m->dir).parent_path();
+    if (!parent.empty()) picker_model_enter(m, parent.string());
+}
+
+int picker_model_activate(PickerModel* m, int index) {
+    if (index < 0 || index >= static_cast<int>(m->entries.size())) return 0;
+    const PickerEntry e = m->entries[index];
+    const fs::path path = fs::path(m->dir) / e.name;
+    if (e.is_dir) {
+        picker_model_enter(m, path.string());
+        return 0;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        m->error = "The file no longer exists";
+        picker_model_list(m);
+        return 0;
+    }
+    accept_path(m, path, m->dir);
+    return 1;
+}
+
+int picker_model_accept(PickerModel* m) {
+    std::error_code ec;
+    const std::string typed = m->name;
+    if (m->folder_mode) {
+        fs::path chosen = typed.empty() ? fs::path(m->dir) : fs::path(typed);
+        if (chosen.is_relative()) chosen = fs::path(m->dir) / chosen;
+        chosen = fs::weakly_canonical(chosen, ec);
+        if (ec || !fs::is_directory(chosen, ec)) {
+            m->error = "Not a folder";
+            return 0;
+        }
+        accept_path(m, chosen, chosen);
+        return 1;
+    }
+    if (typed.empty()) {
+        m->error = "Choose a file";
+        return 0;
+    }
+    fs::path path(typed);
+    if (path.is_relative()) path = fs::path(m->dir) / path;
+    path = fs::weakly_canonical(path, ec);
+    if (!ec && fs::is_directory(path, ec)) {
+        picker_model_enter(m, path.string());
+        m->name[0] = 0;
+        return 0;
+    }
+    // The file must exist.
+    if (ec || !fs::is_regular_file(path, ec)) {
+        m->error = "File not found";
+        return 0;
+    }
+    accept_path(m, path, path.parent_path());
+    return 1;
+}
+
+void picker_model_cancel(PickerModel* m) {
+    m->done = -1;
+    m->result.clear();
+}
+
+const char* picker_last_directory() { return s_last_dir.empty() ? nullptr : s_last_dir.c_str(); }
+
+void picker_reset_for_test() {
+    s_last_dir.clear();
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+}
+
+// ---- Dialogs ----
+
+char* picker_open_file(const char* title, const char* filter) { return run_picker(title, filter, 0); }
+
+char* picker_choose_folder(const char* title) { return run_picker(title, nullptr, 1); }
+
+int ui_question_box(const char* title, const char* text) {
+    if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return kQuestionCancel;
+    s_modal = {kModalQuestion, nullptr, title, text, kQuestionCancel, 0, 0};
+    const int shown = run_modal(title);
+    const int answer = shown ? s_modal.answer : kQuestionCancel;
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+    return answer;
+}
+
+void ui_info_box(const char* title, const char* text) {
+    if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) {
+        std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
+        return;
+    }
+    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0};
+    run_modal(title);
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+}
+
+int pickers_active() { return s_modal.kind != kModalNone; }
+
+void pickers_draw() {
+    switch (s_modal.kind) {
+    case kModalPicker:
+        if (s_modal.picker) draw_picker(s_modal.picker);
+        break;
+    case kModalQuestion:
+    case kModalInfo:
+        draw_box();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,284 @@
+// Drawing host of the UI: the ImGui context, its SDL and OpenGL back ends and
+// the presenter overlay that draws the menu bar, the settings window and the
+// dialogs over the game picture.
+#include "ui/ui_host.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "app/host_session.h"
+#include "present/presenter.h"
+#include "ui/ui_draw.h"
+
+namespace {
+
+struct UiHostState {
+    SDL_Window* window;          // the game window (null before it exists)
+    ImGuiContext* context;
+    int gl_ready;                // OpenGL back end initialised
+    int gl_failed;
+    // A dialog window of its own, used before the game window exists.
+    SDL_Window* dialog_window;
+    SDL_GLContext dialog_gl;
+    float scale;
+};
+UiHostState s_host;
+
+const char* const kFontPaths[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/TTF/DejaVuSans.ttf",
+};
+
+void load_font() {
+    ImGuiIO& io = ImGui::GetIO();
+    // Latin text plus the check mark of the menus; the ranges must outlive
+    // the atlas build.
+    static ImVector<ImWchar> ranges;
+    if (ranges.empty()) {
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
+        builder.AddChar(0x2713);
+        builder.BuildRanges(&ranges);
+    }
+    for (const char* path : kFontPaths) {
+        struct stat st;
+        if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) {
+            if (io.Fonts->AddFontFromFileTTF(path, 16.0f, nullptr, ranges.Data)) return;
+        }
+    }
+    io.Fonts->AddFontDefault();
+}
+
+ImGuiContext* context_create(SDL_Window* window) {
+    IMGUI_CHECKVERSION();
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;   // nothing of the UI's layout is kept on disk
+    io.LogFilename = nullptr;
+    load_font();
+    ui_host_apply_theme();
+    ImGui_ImplSDL2_InitForOpenGL(window, nullptr);
+    return context;
+}
+
+void context_destroy(ImGuiContext* context, int gl_ready) {
+    if (!context) return;
+    ImGui::SetCurrentContext(context);
+    if (gl_ready) ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(context);
+}
+
+// Draws one ImGui frame of every UI layer with the GL context current.
+void draw_frame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    // The layout is in 96-DPI units of an 880 x 760 area; small windows
+    // shrink it, large ones grow it a little.
+    float scale = std::min(io.DisplaySize.x / 880.0f, io.DisplaySize.y / 760.0f);
+    s_host.scale = std::clamp(scale, 0.5f, 1.5f);
+    io.FontGlobalScale = std::clamp(s_host.scale, 0.75f, 1.5f);
+    ImGui::NewFrame();
+    menu_bar_draw();
+    settings_window_draw();
+    pickers_draw();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void overlay_draw(void*, int drawable_width, int drawable_height) {
+    ui_host_draw_overlay(drawable_width, drawable_height);
+}
+
+}  // namespace
+
+void ui_host_draw_overlay(int, int) {
+    if (!s_host.context || s_host.gl_failed) return;
+    ImGui::SetCurrentContext(s_host.context);
+    if (!s_host.gl_ready) {
+        if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+            s_host.gl_failed = 1;
+            return;
+        }
+        s_host.gl_ready = 1;
+    }
+    draw_frame();
+}
+
+namespace {
+
+int driver_is_real() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return 0;
+    return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+}  // namespace
+
+void ui_host_apply_theme() {
+    ImGui::StyleColorsDark();
+    ImGuiStyle& style = ImGui::GetStyle();
+    auto rgb = [](int r, int g, int b) { return ImVec4(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
+    const ImVec4 background = rgb(28, 29, 33);
+    const ImVec4 text = rgb(235, 235, 240);
+    const ImVec4 highlight = rgb(65, 65, 80);
+    const ImVec4 face = rgb(43, 45, 52);
+    const ImVec4 pressed = rgb(58, 78, 108);
+    ImVec4* c = style.Colors;
+    c[ImGuiCol_Text] = text;
+    c[ImGuiCol_WindowBg] = background;
+    c[ImGuiCol_ChildBg] = background;
+    c[ImGuiCol_PopupBg] = background;
+    c[ImGuiCol_MenuBarBg] = background;
+    c[ImGuiCol_TitleBg] = background;
+    c[ImGuiCol_TitleBgActive] = background;
+    c[ImGuiCol_TitleBgCollapsed] = background;
+    c[ImGuiCol_Header] = highlight;
+    c[ImGuiCol_HeaderHovered] = highlight;
+    c[ImGuiCol_HeaderActive] = pressed;
+    c[ImGuiCol_Button] = face;
+    c[ImGuiCol_ButtonHovered] = highlight;
+    c[ImGuiCol_ButtonActive] = pressed;
+    c[ImGuiCol_FrameBg] = face;
+    c[ImGuiCol_FrameBgHovered] = highlight;
+    c[ImGuiCol_FrameBgActive] = pressed;
+    c[ImGuiCol_CheckMark] = text;
+    c[ImGuiCol_Border] = rgb(70, 72, 82);
+    style.WindowRounding = 0.0f;
+    style.FrameRounding = 2.0f;
+    style.PopupRounding = 0.0f;
+    style.ItemSpacing = ImVec2(10.0f, 6.0f);
+    style.FramePadding = ImVec2(8.0f, 5.0f);
+}
+
+void ui_host_init(SDL_Window* window) {
+    if (s_host.context) ui_host_shutdown();
+    s_host.window = window;
+    s_host.scale = 1.0f;
+    if (!window) return;
+    s_host.context = context_create(window);
+    s_host.gl_ready = 0;
+    s_host.gl_failed = 0;
+    presenter_set_overlay(overlay_draw, nullptr);
+}
+
+void ui_host_shutdown() {
+    if (s_host.context) {
+        presenter_set_overlay(nullptr, nullptr);
+        // The GL objects of the back end belong to the presenter's context;
+        // release them only while a context is current.
+        context_destroy(s_host.context, s_host.gl_ready && SDL_GL_GetCurrentContext() != nullptr);
+        ImGui::SetCurrentContext(nullptr);
+    }
+    s_host.context = nullptr;
+    s_host.window = nullptr;
+    s_host.gl_ready = 0;
+    s_host.gl_failed = 0;
+}
+
+SDL_Window* ui_host_window() { return s_host.window; }
+int ui_host_active() { return s_host.context != nullptr || s_host.dialog_window != nullptr; }
+
+float ui_host_scale() { return s_host.scale > 0.0f ? s_host.scale : 1.0f; }
+
+int ui_host_can_show_dialog() {
+    if (!driver_is_real()) return 0;
+    if (s_host.dialog_window) return 1;
+    if (s_host.window) {
+        // The game window draws dialogs through the presenter's overlay.
+        return s_host.context && !s_host.gl_failed && SDL_GL_GetCurrentContext() != nullptr;
+    }
+    return 1;   // a dialog window of its own can be made
+}
+
+void ui_host_feed_event(const SDL_Event* event) {
+    if (!event) return;
+    if (s_host.dialog_window || s_host.context) ImGui_ImplSDL2_ProcessEvent(event);
+}
+
+int ui_host_dialog_begin(const char* title) {
+    if (s_host.dialog_window) return 1;
+    if (s_host.window) return 0;   // dialogs draw in the game window instead
+    if (!driver_is_real()) return 0;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_Window* window = SDL_CreateWindow(title ? title : "QVR1Recomp", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, 820, 600,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                                              SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return 0;
+    SDL_GLContext gl = SDL_GL_CreateContext(window);
+    if (!gl) {
+        SDL_DestroyWindow(window);
+        return 0;
+    }
+    SDL_GL_MakeCurrent(window, gl);
+    SDL_GL_SetSwapInterval(1);
+    ImGuiContext* context = context_create(window);
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext(context);
+        SDL_GL_DeleteContext(gl);
+        SDL_DestroyWindow(window);
+        return 0;
+    }
+    s_host.dialog_window = window;
+    s_host.dialog_gl = gl;
+    s_host.context = context;
+    s_host.gl_ready = 1;
+    return 1;
+}
+
+void ui_host_dialog_end() {
+    if (!s_host.dialog_window) return;
+    SDL_GL_MakeCurrent(s_host.dialog_window, s_host.dialog_gl);
+    context_destroy(s_host.context, 1);
+    ImGui::SetCurrentContext(nullptr);
+    SDL_GL_MakeCurrent(s_host.dialog_window, nullptr);
+    SDL_GL_DeleteContext(s_host.dialog_gl);
+    SDL_DestroyWindow(s_host.dialog_window);
+    s_host.dialog_window = nullptr;
+    s_host.dialog_gl = nullptr;
+    s_host.context = nullptr;
+    s_host.gl_ready = 0;
+}
+
+int ui_host_dialog_active() { return s_host.dialog_window != nullptr; }
+
+void ui_host_modal_step(UiEventFn handler, void* user) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 16)) {
+        do {
+            ui_host_feed_event(&event);
+            if (handler) handler(&event, user);
+        } while (SDL_PollEvent(&event));
+    }
+    if (s_host.dialog_window) {
+        SDL_GL_MakeCurrent(s_host.dialog_window, s_host.dialog_gl);
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(s_host.dialog_window, &w, &h);
+        ImGui::SetCurrentContext(s_host.context);
+        // The dialog window has no game picture: a plain dark background.
+        using ClearColorFn = void (*)(float, float, float, float);
+        using ClearFn = void (*)(unsigned);
+        using ViewportFn = void (*)(int, int, int, int);
+        auto viewport = reinterpret_cast<ViewportFn>(SDL_GL_GetProcAddress("glViewport"));
+        auto clear_color = reinterpret_cast<ClearColorFn>(SDL_GL_GetProcAddress("glClearColor"));
+        auto clear = reinterpret_cast<ClearFn>(SDL_GL_GetProcAddress("glClear"));
+        if (viewport) viewport(0, 0, w, h);
+        if (clear_color) clear_color(28 / 255.0f, 29 / 255.0f, 33 / 255.0f, 1.0f);
+        if (clear) clear(0x4000u);   // GL_COLOR_BUFFER_BIT
+        draw_frame();
+        SDL_GL_SwapWindow(s_host.dialog_window);
+    } else if (s_host.window) {
+        host_show_frame();
+    }
+}

@@ -1,0 +1,45 @@
+// The UI's drawing host: one Dear ImGui context bound to the game window and
+// drawn through the presenter's overlay hook, or, before the game window
+// exists, a small window of its own for a picker or a question box.
+#pragma once
+
+#include <SDL.h>
+
+// Creates the ImGui context and its SDL back end on the game window and
+// installs the presenter overlay. The OpenGL back end starts lazily on the
+// first overlay call (the GL context does not exist yet at this point).
+void ui_host_init(SDL_Window* window);
+void ui_host_shutdown();
+SDL_Window* ui_host_window();
+int ui_host_active();   // an ImGui context exists
+
+// 1 when a modal dialog can be shown and answered: a real video driver (not
+// "offscreen", "dummy" or none) and either the game window with a current GL
+// context or no game window at all (a dialog window of its own is made).
+int ui_host_can_show_dialog();
+
+// What the presenter's overlay runs: one ImGui frame of the menu bar, the
+// settings window and any dialog, with the GL context current.
+void ui_host_draw_overlay(int drawable_width, int drawable_height);
+
+// Feeds one event to ImGui (no-op without a context).
+void ui_host_feed_event(const SDL_Event* event);
+
+// Modal loops: one step waits for events up to 16 ms, hands each to the
+// caller's handler (after ImGui has seen it) and redraws. Redrawing goes
+// through host_show_frame while the game window exists, else through the
+// dialog window of ui_host_dialog_begin.
+using UiEventFn = void (*)(const SDL_Event* event, void* user);
+void ui_host_modal_step(UiEventFn handler, void* user);
+
+// A dialog window of its own (no game window yet). Returns 0 when it cannot
+// be made; ui_host_dialog_end removes it and its ImGui context.
+int ui_host_dialog_begin(const char* title);
+void ui_host_dialog_end();
+int ui_host_dialog_active();
+
+// The dark theme of the UI (window, text, highlight and button colours).
+void ui_host_apply_theme();
+
+// Scale of the UI for a drawable size: the layout's 96-DPI units to pixels.
+float ui_host_scale();
