@@ -35,15 +35,16 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 QVR1_USER_DIR="$user_dir" SDL_AUDIODRIVER=dummy "$program" "$cart" >"$out/program.log" 2>&1 &
 program_pid=$!
 window="$(xdotool search --sync --onlyvisible --name '^QVR1Recomp' | head -n1)"
-# No window manager runs: the window sits at the screen's corner once moved.
-xdotool windowmove --sync "$window" 0 0
+# No window manager runs: the window stays where the program placed it
+# (moving it from outside would leave the program with a stale position), and
+# clicks are given relative to the window.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
 
-shot() { import -window root "$out/$1.png"; echo "$out/$1.png"; }
+shot() { import -window "$window" "$out/$1.png"; echo "$out/$1.png"; }
 # Real (XTEST) input to the focused window: SDL ignores synthetic X events.
 key() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.5; }
+click() { xdotool mousemove --window "$window" --sync "$1" "$2" click 1; sleep 0.5; }
 
 shot 00_game_window
 # The bar's items, left to right, at the height of the bar.
