@@ -4,8 +4,10 @@
 #
 #   scripts/ui_screenshots.sh CARTRIDGE [OUT_DIR] [PROGRAM]
 #
-# CARTRIDGE is a test image the program accepts; OUT_DIR defaults to
-# build/ui_screenshots; PROGRAM to build/frontend/qvr1recomp.
+# CARTRIDGE is a test image (the front end's test cartridge,
+# build/frontend/tone_cart.sfc, is admitted by its own digest unless
+# QVR1_ALLOW_ROM_SHA256 is set); OUT_DIR defaults to build/ui_screenshots;
+# PROGRAM to build/frontend/qvr1recomp.
 set -euo pipefail
 
 cart="${1:?usage: $0 CARTRIDGE [OUT_DIR] [PROGRAM]}"
@@ -32,9 +34,24 @@ trap cleanup EXIT
 export DISPLAY=":${display_number}"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
+if [ -z "${QVR1_ALLOW_ROM_SHA256:-}" ] && [ "$(basename "$cart")" = tone_cart.sfc ]; then
+  QVR1_ALLOW_ROM_SHA256="$(sha256sum "$cart" | cut -d' ' -f1)"
+  export QVR1_ALLOW_ROM_SHA256
+fi
 QVR1_USER_DIR="$user_dir" SDL_AUDIODRIVER=dummy "$program" "$cart" >"$out/program.log" 2>&1 &
 program_pid=$!
-window="$(xdotool search --sync --onlyvisible --name '^QVR1Recomp' | head -n1)"
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --onlyvisible --name '^QVR1Recomp' 2>/dev/null | head -n1 || true)"
+  [ -n "$window" ] && break
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  echo "FAIL the program's window did not appear; its output:" >&2
+  cat "$out/program.log" >&2
+  exit 1
+fi
 # No window manager runs: the window stays where the program placed it
 # (moving it from outside would leave the program with a stale position), and
 # clicks are given relative to the window.
@@ -58,8 +75,14 @@ done
 
 # Escape opens the settings window on its Game page; Tab and Return walk the
 # tab buttons (the focus stays on the pressed tab).
+title_before="$(xdotool getwindowname "$window")"
 key Escape
 shot 10_page_Game
+# The settings window pauses the game; closing it restores the earlier state.
+title_open="$(xdotool getwindowname "$window")"
+case "$title_before" in *"(paused)"*) echo "FAIL the game was paused before the settings window" >&2; exit 1;; esac
+case "$title_open" in *"(paused)"*) echo "ok   settings window pauses: $title_open";;
+  *) echo "FAIL settings window did not pause: $title_open" >&2; exit 1;; esac
 pages=(Graphics CRT Settings Controls Assist Mods_Music Credits)
 for i in 0 1 2 3 4 5 6; do
   key Tab
@@ -77,6 +100,9 @@ key Right
 shot 20_crt_preset_soft
 key Escape
 shot 21_settings_closed
+title_closed="$(xdotool getwindowname "$window")"
+case "$title_closed" in *"(paused)"*) echo "FAIL closing the settings window left the game paused: $title_closed" >&2; exit 1;;
+  *) echo "ok   closing restores the pause state: $title_closed";; esac
 
 ini="$user_dir/windows.ini"
 status=0
