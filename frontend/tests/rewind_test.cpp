@@ -16,6 +16,7 @@
 
 #include "app/host_session.h"
 #include "app/rewind.h"
+#include "game_fixture.h"
 #include "apu_sync.h"
 #include "audio/host_audio.h"
 #include "audio_fakes.h"
@@ -103,32 +104,13 @@ TEST(RewindRing, RecordLayoutSizing) {
 // 32 KiB LoROM: a main loop counting in $0010 with NMI on; the NMI routine
 // counts frames in $0012.
 std::vector<uint8_t> counting_image() {
-    std::vector<uint8_t> rom(0x8000, 0);
-    const uint8_t reset[] = {
+    const std::vector<uint8_t> reset = {
         0x18, 0xFB, 0xC2, 0x30, 0xA2, 0xFF, 0x01, 0x9A,   // CLC XCE REP #$30 LDX #$01FF TXS
         0xE2, 0x20, 0xA9, 0x80, 0x8D, 0x00, 0x42,         // SEP #$20 LDA #$80 STA $4200
         0xC2, 0x20, 0xE6, 0x10, 0x80, 0xFC,               // REP #$20; INC $10; BRA
     };
-    const uint8_t nmi[] = {0xE6, 0x12, 0x40};              // INC $12; RTI
-    std::memcpy(rom.data(), reset, sizeof reset);
-    std::memcpy(rom.data() + 0x2968, nmi, sizeof nmi);
-    uint8_t* h = rom.data() + 0x7FC0;
-    std::memcpy(h, "FRONT END REWIND TEST", 21);
-    h[0x15] = 0x20;
-    h[0x19] = 0x01;
-    h[0x1A] = 0x01;
-    h[0x1C] = 0x34;
-    h[0x1D] = 0x12;
-    h[0x1E] = 0xCB;
-    h[0x1F] = 0xED;
-    auto vec = [&](uint16_t at, uint16_t v) {
-        rom[at - 0x8000] = static_cast<uint8_t>(v);
-        rom[at - 0x8000 + 1] = static_cast<uint8_t>(v >> 8);
-    };
-    vec(0xFFFC, 0x8000);
-    vec(0xFFEA, 0xA968);
-    vec(0xFFFA, 0xA968);
-    return rom;
+    const std::vector<uint8_t> nmi = {0xE6, 0x12, 0x40};  // INC $12; RTI
+    return game_test_image({{0x8000, reset}, {0xA968, nmi}});
 }
 
 std::string make_temp_dir() {
