@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the whole suite in
-# build/, then the runtime, console, APU and host tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+# build/, then again under AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/ (without the translated game, the program and the presenter's
+# OpenGL tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -354,7 +354,7 @@ int host_main(int argc, char** argv) {
     size_t rom_size = 0;
     g_host.rom_image = rom_load_verified(rom_path, &rom_size, error, 192);
     if (!g_host.rom_image) {
-        char text[4096 + 256];
+        char text[4096 + 256 + 8];
         std::snprintf(text, sizeof text, "%s\n\n%s", error, rom_path);
         host_error_box("Unsupported QVR1 ROM", text);
         SDL_Quit();
