@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libimgui-dev libzip-dev zlib1g-dev nlohmann-json3-dev
   cc65 xvfb
+  clang libclang-rt-14-dev
 )
 
 missing=()
