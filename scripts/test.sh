@@ -2,7 +2,8 @@
 # Installs what is needed, builds, and runs every test: the whole suite in
 # build/, then again under AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan/ (without the translated game, the program and the presenter's
-# OpenGL tests).
+# OpenGL tests), then every fuzz target for 30 seconds (QVR1_FUZZ_SECONDS; 0
+# skips them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -28,4 +29,9 @@ echo "== tests =="
 ctest --test-dir build --output-on-failure --parallel "$jobs" || status=1
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs" || status=1
+fuzz_seconds=${QVR1_FUZZ_SECONDS:-30}
+if [ "$fuzz_seconds" -gt 0 ]; then
+  echo "== fuzz targets, ${fuzz_seconds} s each =="
+  scripts/fuzz.sh "$fuzz_seconds" || status=1
+fi
 exit $status

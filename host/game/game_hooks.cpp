@@ -133,8 +133,15 @@ uint64_t game_frame_hook() {
     const bool first = g.started == 0;
     stream_frame_begin(runtime_wram());
 
-    if (g.deadline == 0) g.deadline = cpu->master_clock + kGameFrameClocks;
-    while (g.deadline <= cpu->master_clock) g.deadline += kGameFrameClocks;
+    // A frame ends at most one frame's clocks ahead. A deadline further out
+    // (only a damaged state file can hold one) would make this frame run for
+    // as long as it says, so it starts over from the clock.
+    if (g.deadline == 0 || (g.deadline > cpu->master_clock && g.deadline - cpu->master_clock > kGameFrameClocks))
+        g.deadline = cpu->master_clock + kGameFrameClocks;
+    // A deadline the clock has passed catches up by whole frames, in one step
+    // however far behind it is.
+    if (g.deadline <= cpu->master_clock)
+        g.deadline += ((cpu->master_clock - g.deadline) / kGameFrameClocks + 1) * kGameFrameClocks;
     lle_set_deadline(g.deadline);
 
     if (first) {

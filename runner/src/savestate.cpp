@@ -138,6 +138,23 @@ ReadResult read_image(const uint8_t* image, size_t length) {
     return ReadResult::kOk;
 }
 
+// Commits a rename in path's directory to the disk.
+void sync_parent_dir(const char* path) {
+    char dir[1100];
+    const char* slash = std::strrchr(path, '/');
+    if (!slash) {
+        std::snprintf(dir, sizeof dir, ".");
+    } else if (slash == path) {
+        std::snprintf(dir, sizeof dir, "/");
+    } else if (std::snprintf(dir, sizeof dir, "%.*s", static_cast<int>(slash - path), path) >= static_cast<int>(sizeof dir)) {
+        return;
+    }
+    const int fd = ::open(dir, O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 bool write_all(int fd, const uint8_t* p, size_t n) {
     while (n > 0) {
         ssize_t w = ::write(fd, p, n);
@@ -160,8 +177,35 @@ bool replace_file(const char* path, const uint8_t* bytes, size_t n, bool* opened
     bool ok = write_all(fd, bytes, n) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = std::rename(tmp, path) == 0;
+    if (ok) sync_parent_dir(path);
     if (!ok) std::remove(tmp);
     return ok;
+}
+
+// Makes the old content of path also reachable as backup (replacing an
+// older backup in one step) without ever removing path.
+void keep_backup(const char* path, const char* backup) {
+    char staged[300];
+    if (std::snprintf(staged, sizeof staged, "%s.new", backup) >= static_cast<int>(sizeof staged)) return;
+    std::remove(staged);
+    if (::link(path, staged) != 0) {
+        // No hard links here: copy the bytes instead.
+        FILE* in = std::fopen(path, "rb");
+        if (!in) return;
+        FILE* out = std::fopen(staged, "wb");
+        bool ok = out != nullptr;
+        uint8_t chunk[4096];
+        size_t n;
+        while (ok && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0) ok = std::fwrite(chunk, 1, n, out) == n;
+        ok = !std::ferror(in) && ok;
+        std::fclose(in);
+        if (out) ok = std::fclose(out) == 0 && ok;
+        if (!ok) {
+            std::remove(staged);
+            return;
+        }
+    }
+    if (std::rename(staged, backup) != 0) std::remove(staged);
 }
 
 uint8_t* read_file_bounded(const char* path, size_t max, size_t* length, bool* opened) {
@@ -357,8 +401,13 @@ void runtime_sram_load() {
     sram_save_path(path, sizeof path);
     FILE* f = std::fopen(path, "rb");
     if (!f) return;
-    if (std::fread(con->cart->sram, 1, con->cart->sram_size, f) != con->cart->sram_size)
+    // A short file leaves the SRAM as it was instead of half overwritten.
+    uint8_t* content = static_cast<uint8_t*>(std::malloc(con->cart->sram_size));
+    if (content && std::fread(content, 1, con->cart->sram_size, f) == con->cart->sram_size)
+        std::memcpy(con->cart->sram, content, con->cart->sram_size);
+    else
         std::fprintf(stderr, "Error reading %s\n", path);
+    std::free(content);
     std::fclose(f);
 }
 
@@ -366,13 +415,14 @@ void runtime_sram_save() {
     ConsoleState* con = runtime_console();
     if (!con || !con->cart || !con->cart->sram) return;
     saves_ensure_dir();
-    char path[256], backup[264];
+    char path[256], backup[264], tmp[264];
     sram_save_path(path, sizeof path);
     std::snprintf(backup, sizeof backup, "%s.bak", path);
-    // The new content goes to a temporary file first; the old file becomes
-    // the backup only once the new one is complete.
-    char tmp[264];
     std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
+    // The new content goes to a temporary file first. The old file becomes
+    // the backup through a second name (a hard link, or a copy where links
+    // are not available), so the save file itself never goes missing: the
+    // rename that follows replaces it in one step.
     bool opened = false;
     bool ok = false;
     int fd = ::open(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -382,8 +432,9 @@ void runtime_sram_save() {
         ok = ::close(fd) == 0 && ok;
     }
     if (ok) {
-        std::rename(path, backup);
+        keep_backup(path, backup);
         ok = std::rename(tmp, path) == 0;
+        if (ok) sync_parent_dir(path);
     }
     if (!ok) {
         if (opened) std::remove(tmp);

@@ -1,6 +1,8 @@
 // Headless runner: boots a cartridge image with the runtime and the console
 // model, runs N frames with scripted pads, and writes the frame as PNG, the
 // WRAM, the audio as WAV and a state file, with per-frame or final hashes.
+// For soak runs it can also press random pads drawn from a seed and save and
+// reload the whole machine every N frames.
 // Cartridges other than the game run under the generic frame hook.
 #include "bus.h"
 #include "digest.h"
@@ -38,7 +40,43 @@ struct Options {
     const char* wav = nullptr;
     const char* state_out = nullptr;
     bool hash = false;
+    bool random_pads = false;
+    uint32_t seed = 0;
+    uint32_t state_every = 0; // 0: never
 };
+
+// Random pads for soak runs: a xorshift generator; each value is held for 1
+// to 32 frames, as a player would hold buttons.
+struct RandomPads {
+    uint32_t state;
+    uint32_t pads;
+    uint32_t hold;
+};
+
+uint32_t random_next(RandomPads* r) {
+    uint32_t x = r->state;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    r->state = x;
+    return x;
+}
+
+void random_pads_init(RandomPads* r, uint32_t seed) {
+    r->state = seed * 2654435761u ^ 0x9E3779B9u;
+    if (r->state == 0) r->state = 1;
+    r->pads = 0;
+    r->hold = 0;
+}
+
+uint32_t random_pads_next(RandomPads* r) {
+    if (r->hold == 0) {
+        r->pads = random_next(r) & 0xFFFFFF;
+        r->hold = 1 + (random_next(r) & 31);
+    }
+    --r->hold;
+    return r->pads;
+}
 
 // Pad script: lines "<frame> <pads>" (pads in hexadecimal, 24 bits: pad 1
 // in bits 0-11, pad 2 in bits 12-23); from that frame on the pads hold the
@@ -51,7 +89,7 @@ struct PadChange {
 void usage() {
     std::fprintf(stderr,
                  "usage: qvr1_runner CART --frames N [--pads FILE] [--png OUT] [--wram OUT] [--wav OUT]\n"
-                 "                   [--state-out FILE] [--hash]\n");
+                 "                   [--state-out FILE] [--hash] [--random-pads SEED] [--state-every N]\n");
 }
 
 bool parse_u32(const char* text, uint32_t* out) {
@@ -87,13 +125,28 @@ bool parse_args(int argc, char** argv, Options* o) {
             if (!value(&o->state_out)) return false;
         } else if (std::strcmp(a, "--hash") == 0) {
             o->hash = true;
+        } else if (std::strcmp(a, "--random-pads") == 0) {
+            if (i + 1 >= argc || !parse_u32(argv[++i], &o->seed)) return false;
+            o->random_pads = true;
+        } else if (std::strcmp(a, "--state-every") == 0) {
+            if (i + 1 >= argc || !parse_u32(argv[++i], &o->state_every)) return false;
         } else if (a[0] == '-' || o->cart) {
             return false;
         } else {
             o->cart = a;
         }
     }
-    return o->cart && o->frames_set;
+    return o->cart && o->frames_set && !(o->random_pads && o->pads);
+}
+
+// Saves the whole machine into memory and loads it back; false when either
+// step fails.
+bool save_and_reload(std::vector<uint8_t>* image) {
+    const size_t n = savestate_write_mem(nullptr, 0);
+    if (n == 0) return false;
+    image->resize(n);
+    if (savestate_write_mem(image->data(), n) != n) return false;
+    return savestate_read_mem(image->data(), n);
 }
 
 bool read_pads(const char* path, std::vector<PadChange>* out) {
@@ -268,8 +321,12 @@ int main(int argc, char** argv) {
     int peak = 0;
     int status = 0;
     uint32_t frame = 0;
+    RandomPads random;
+    random_pads_init(&random, o.seed);
+    std::vector<uint8_t> state_image;
+    uint32_t reloads = 0;
     for (; frame < o.frames; ++frame) {
-        runtime_run_frame(pads_at(script, frame));
+        runtime_run_frame(o.random_pads ? random_pads_next(&random) : pads_at(script, frame));
         runtime_render_frame(pixels.data(), kWidth * 4, kPpuOutWholeLine);
         const int got = dsp_output_read(con->apu->dsp, chunk.data(), static_cast<int>(kDspRingPairs));
         for (int i = 0; i < 2 * got; ++i) {
@@ -286,6 +343,27 @@ int main(int argc, char** argv) {
             status = 3;
             ++frame;
             break;
+        }
+        if (o.state_every && (frame + 1) % o.state_every == 0) {
+            if (!save_and_reload(&state_image)) {
+                std::fprintf(stderr, "qvr1_runner: saving or reloading the state failed after frame %u\n", frame + 1);
+                status = 4;
+                ++frame;
+                break;
+            }
+            ++reloads;
+        }
+    }
+    if (o.state_every) std::printf("state reloads=%u\n", reloads);
+    if (o.state_every || o.random_pads) {
+        // The whole machine's hash: two runs with the same seed must agree.
+        const size_t n = savestate_write_mem(nullptr, 0);
+        state_image.resize(n);
+        if (n == 0 || savestate_write_mem(state_image.data(), n) != n) {
+            std::fprintf(stderr, "qvr1_runner: cannot save the final state\n");
+            status = status ? status : 4;
+        } else {
+            std::printf("final state=%08x\n", crc32(state_image.data(), n));
         }
     }
     std::printf("final frames=%u fb=%08x wram=%08x audio_peak=%d\n", frame, crc32(pixels.data(), pixels.size() * 4),

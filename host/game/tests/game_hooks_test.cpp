@@ -131,6 +131,24 @@ TEST_F(GameFrameHookTest, DeadlinesAdvanceByWholeFramesAndCatchUp) {
     EXPECT_EQ(game_resume_pc() & 0xFFFF, 0x8003u);
 }
 
+TEST_F(GameFrameHookTest, ADeadlineFarFromTheClockLastsOneFrame) {
+    // A state file can carry any deadline: one far ahead of the clock must
+    // not make a frame run that long, and one far behind catches up at once.
+    boot(game_test_image({{0x8000, {0x18, 0xFB, 0xCB, 0x80, 0xFD}}}));
+    game_frame_hook();
+    const uint64_t start = g_cpu.master_clock;
+    game_frame_state()->deadline = start + 64000 * kGameFrameClocks;
+    EXPECT_EQ(game_frame_hook(), start + 2 * kGameFrameClocks);
+    EXPECT_EQ(g_cpu.master_clock, start + kGameFrameClocks);
+
+    // Behind: whole frames in the old deadline's phase.
+    const uint64_t now = g_cpu.master_clock;
+    game_frame_state()->deadline = 5;
+    const uint64_t next = 5 + ((now - 5) / kGameFrameClocks + 1) * kGameFrameClocks;
+    EXPECT_EQ(game_frame_hook(), next + kGameFrameClocks);
+    EXPECT_GE(g_cpu.master_clock, next);
+}
+
 TEST_F(GameFrameHookTest, AFrameCutOffByTheWatchdogKeepsResumeAddressAndDeadline) {
     boot(counting_image(true, 0x00));
     game_frame_hook();

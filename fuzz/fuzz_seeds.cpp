@@ -1,0 +1,140 @@
+// Writes the seed corpora of the fuzz targets, all made here from our own
+// synthetic data: `qvr1_fuzz_seeds DIR` fills DIR/<target>/ with snapshot
+// images of every readable layout version, cartridge images with and
+// without a copier header, SRAM files and a BPS patch.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bps_seed.h"
+#include "digest.h"
+#include "runtime.h"
+#include "runtime_util.h"
+#include "savestate.h"
+#include "state_stream.h"
+#include "synthetic_machine.h"
+
+namespace {
+
+bool write_seed(const std::string& dir, const char* name, const std::vector<uint8_t>& bytes) {
+    ::mkdir(dir.c_str(), 0777);
+    const std::string path = dir + "/" + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+void put_number(std::vector<uint8_t>& out, uint64_t x) {
+    for (;;) {
+        const uint8_t low = x & 0x7F;
+        x >>= 7;
+        if (x == 0) {
+            out.push_back(0x80 | low);
+            return;
+        }
+        out.push_back(low);
+        --x;
+    }
+}
+
+void put_le32(std::vector<uint8_t>& out, uint32_t x) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(x >> (8 * i)));
+}
+
+// A patch that uses all four actions; the target is computed alongside.
+std::vector<uint8_t> bps_seed_patch() {
+    std::vector<uint8_t> source(kBpsSeedSourceBytes);
+    bps_seed_source(source.data());
+    std::vector<uint8_t> target;
+    std::vector<uint8_t> actions;
+    auto action = [&](uint64_t kind, uint64_t count) { put_number(actions, ((count - 1) << 2) | kind); };
+    // Source read of 200 bytes.
+    action(0, 200);
+    target.insert(target.end(), source.begin(), source.begin() + 200);
+    // Target read of 16 bytes.
+    const char* text = "synthetic patch!";
+    action(1, 16);
+    actions.insert(actions.end(), text, text + 16);
+    target.insert(target.end(), text, text + 16);
+    // Source copy of 100 bytes from offset 300 (relative +300).
+    action(2, 100);
+    put_number(actions, 300u << 1);
+    target.insert(target.end(), source.begin() + 300, source.begin() + 400);
+    // Target copy of 50 bytes from target offset 10 (relative +10).
+    action(3, 50);
+    put_number(actions, 10u << 1);
+    for (int i = 0; i < 50; ++i) target.push_back(target[10 + i]);
+
+    std::vector<uint8_t> patch = {'B', 'P', 'S', '1'};
+    put_number(patch, source.size());
+    put_number(patch, target.size());
+    put_number(patch, 0);
+    patch.insert(patch.end(), actions.begin(), actions.end());
+    put_le32(patch, crc32(source.data(), source.size()));
+    put_le32(patch, crc32(target.data(), target.size()));
+    put_le32(patch, crc32(patch.data(), patch.size()));
+
+    size_t got = 0;
+    uint8_t* applied = bps_apply(source.data(), source.size(), patch.data(), patch.size(), &got);
+    const bool same = applied && got == target.size() && std::memcmp(applied, target.data(), got) == 0;
+    std::free(applied);
+    if (!same) std::fprintf(stderr, "qvr1_fuzz_seeds: the BPS seed does not apply\n");
+    return same ? patch : std::vector<uint8_t>{};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: qvr1_fuzz_seeds DIR\n");
+        return 2;
+    }
+    const std::string root = argv[1];
+    ::mkdir(root.c_str(), 0777);
+    bool ok = true;
+
+    // Snapshot images of every readable version, of the machine the target
+    // brings up.
+    if (!synthetic_machine_up("/tmp", 3)) return 1;
+    const std::string snap = root + "/fuzz_snapshot";
+    synthetic_snapshot(kSnapshotVersion); // the first save settles the E flag
+    for (uint32_t v = kSnapshotMinVersion; v <= kSnapshotVersion; ++v) {
+        const std::vector<uint8_t> image = synthetic_snapshot(v);
+        char name[32];
+        std::snprintf(name, sizeof name, "version%u.sav", v);
+        ok = !image.empty() && write_seed(snap, name, image) && ok;
+    }
+    ok = write_seed(snap, "header_only.sav", {'S', 'L', 'T', 'R', 9, 0, 0, 0}) && ok;
+    runtime_shutdown();
+
+    // Cartridge images: LoROM, the same behind a copier header, a HiROM.
+    const std::string roms = root + "/fuzz_rom_load";
+    const std::vector<uint8_t> lorom = synthetic_cart_image();
+    ok = write_seed(roms, "lorom.sfc", lorom) && ok;
+    std::vector<uint8_t> copier(512, 0);
+    copier.insert(copier.end(), lorom.begin(), lorom.end());
+    ok = write_seed(roms, "lorom_copier.smc", copier) && ok;
+    std::vector<uint8_t> hirom(0x10000, 0);
+    std::memcpy(hirom.data() + 0xFFC0, lorom.data() + 0x7FC0, 0x40);
+    hirom[0xFFD5] = 0x21;
+    std::memcpy(hirom.data() + 0x8000, lorom.data(), 0x40);
+    ok = write_seed(roms, "hirom.sfc", hirom) && ok;
+
+    // SRAM files: the one size that loads, and one that does not.
+    const std::string sram = root + "/fuzz_sram_file";
+    std::vector<uint8_t> save(2048);
+    synthetic_sram_generation(7, save.data(), save.size());
+    ok = write_seed(sram, "save.srm", save) && ok;
+    save.resize(2047);
+    ok = write_seed(sram, "short.srm", save) && ok;
+
+    const std::vector<uint8_t> patch = bps_seed_patch();
+    ok = !patch.empty() && write_seed(root + "/fuzz_bps_patch", "seed.bps", patch) && ok;
+
+    if (!ok) std::fprintf(stderr, "qvr1_fuzz_seeds: could not write every seed\n");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,57 @@
+// Fuzzes the SRAM file reader: a file of exactly 2048 bytes loads whole,
+// anything else is refused with the SRAM untouched and a message; a loaded
+// file saved back after a change holds exactly the new content.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "sram_file.h"
+
+namespace {
+bool put_file(const char* path, const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The reader works on "saves/save.srm" in the working directory.
+    const char* tmp = std::getenv("TMPDIR");
+    char dir[256];
+    std::snprintf(dir, sizeof dir, "%s/qvr1_fuzz_sram_XXXXXX", tmp && *tmp ? tmp : "/tmp");
+    if (!::mkdtemp(dir) || ::chdir(dir) != 0) std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static uint8_t sram[kSramFileBytes];
+    static SramTracker tracker;
+    std::memset(sram, 0x5A, sizeof sram);
+    ::mkdir("saves", 0777);
+    if (!put_file("saves/save.srm", data, size)) std::abort();
+    char error[256];
+    error[0] = 0;
+    const bool ok = sram_load(&tracker, sram, sizeof sram, error, sizeof error);
+    if (ok != (size == kSramFileBytes)) std::abort();
+    if (!ok) {
+        for (uint8_t b : sram)
+            if (b != 0x5A) std::abort();
+        if (error[0] == 0) std::abort();
+        return 0;
+    }
+    if (std::memcmp(sram, data, size) != 0 || std::memcmp(tracker.last_saved, data, size) != 0) std::abort();
+    sram[size / 2] ^= 0xFF;
+    if (!sram_save(&tracker, sram, sizeof sram, true, error, sizeof error)) std::abort();
+    uint8_t back[kSramFileBytes + 1];
+    FILE* f = std::fopen("saves/save.srm", "rb");
+    if (!f) std::abort();
+    const size_t n = std::fread(back, 1, sizeof back, f);
+    std::fclose(f);
+    if (n != kSramFileBytes || std::memcmp(back, sram, n) != 0) std::abort();
+    return 0;
+}

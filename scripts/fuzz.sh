@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer target for a given time: `scripts/fuzz.sh SECONDS
+# [target...]`. Builds build-fuzz/ with clang when needed, seeds each
+# target's corpus (build-fuzz/corpus/<target>/) from the seed generator, runs
+# the targets in parallel (at most QVR1_FUZZ_JOBS at a time, one core each),
+# and prints execs/s and corpus size per target. Exits non-zero when any
+# target reports a finding; its log and the input that caused it stay in
+# build-fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]] || [ "$1" -le 0 ]; then
+  echo "usage: scripts/fuzz.sh SECONDS [target...]" >&2
+  exit 2
+fi
+seconds=$1
+shift
+
+build=build-fuzz
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DQVR1_BUILD_FUZZ=ON -DQVR1_BUILD_TESTS=OFF -DQVR1_BUILD_GAME=OFF -DQVR1_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build "$build" --parallel "${QVR1_BUILD_JOBS:-$(nproc)}" >/dev/null
+
+# Every fuzz_* executable built in build-fuzz/fuzz/, or the ones named.
+targets=()
+if [ $# -gt 0 ]; then
+  targets=("$@")
+else
+  for exe in "$build"/fuzz/fuzz_*; do
+    if [ -f "$exe" ] && [ -x "$exe" ]; then targets+=("$(basename "$exe")"); fi
+  done
+fi
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "fuzz: no targets in $build/fuzz" >&2
+  exit 1
+fi
+
+root=$(pwd)/$build
+mkdir -p "$root/corpus" "$root/findings" "$root/logs"
+"$root/fuzz/qvr1_fuzz_seeds" "$root/corpus"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+jobs=${QVR1_FUZZ_JOBS:-$(nproc)}
+
+run_target() {
+  local t=$1
+  local exe=$root/fuzz/$t
+  if [ ! -x "$exe" ]; then
+    echo "fuzz: no target $t" >"$root/logs/$t.log"
+    return 1
+  fi
+  mkdir -p "$root/corpus/$t" "$tmp/$t"
+  # Each target works in its own folder (some of them write files there).
+  (cd "$tmp/$t" && TMPDIR="$tmp/$t" "$exe" "$root/corpus/$t" -max_total_time="$seconds" \
+     -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 -print_final_stats=1 \
+     -artifact_prefix="$root/findings/$t-") >"$root/logs/$t.log" 2>&1
+}
+
+pids=()
+names=()
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+  run_target "$t" &
+  pids+=($!)
+  names+=("$t")
+done
+
+status=0
+printf "%-24s %10s %12s %10s  %s\n" target execs/s execs corpus result
+for i in "${!pids[@]}"; do
+  t=${names[$i]}
+  result=ok
+  if ! wait "${pids[$i]}"; then result="FINDING (see $build/logs/$t.log)"; status=1; fi
+  log=$root/logs/$t.log
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  corpus=$(find "$root/corpus/$t" -type f | wc -l)
+  printf "%-24s %10s %12s %10s  %s\n" "$t" "${rate:-?}" "${execs:-?}" "$corpus" "$result"
+done
+exit $status
