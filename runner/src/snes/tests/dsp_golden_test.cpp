@@ -144,6 +144,7 @@ std::vector<SceneWrite> build_scene() {
     now(0x7D, 0x02);
     now(0x4C, 0xFF);
     at(20, 0x7C, 0x00); // ENDX cleared
+    now(0x2D, 0x00);    // no modulation from here on
     now(0x0D, 0x90);    // EFB negative
     now(0x05, 0x8F);    // voice 0: attack 15 from now on
     now(0x16, 0x1F);    // voice 1: sustain rate 31
@@ -159,7 +160,11 @@ std::vector<SceneWrite> build_scene() {
     now(0x65, 0x3F);    // voice 6 switches to GAIN
     at(60, 0x0C, 0x7F);
     now(0x1C, 0x81);
+    now(0x3D, 0x41);    // noise on voices 0 and 6
     now(0x4C, 0x41);
+    at(40, 0x5C, 0x01); // voice 0 held off while keyed on again
+    now(0x4C, 0x01);
+    at(20, 0x5C, 0x00); // its key-on now acted on
     at(200, 0x5C, 0xFF); // everything released
     at(60, 0x5C, 0x00);
     return w;
@@ -361,26 +366,26 @@ Result run_apu_scene(Mixer mode) {
 
 TEST(SoundGolden, SceneWrittenIntoTheDspIsBitExact) {
     const Result unarmed = run_dsp_scene(Mixer::kUnarmed);
-    EXPECT_EQ(unarmed.stream, "cf1e128de1e0455596494f0938901756894ff22479f371fa92bae4f1f90c0ee3");
-    EXPECT_EQ(unarmed.state, "8174cf822e09b1f421566283ee376a1ca0aac887c3bbdc272f7eea6903e3f69b");
-    EXPECT_EQ(unarmed.audits, "24a8d3f74b7d04986d014aabd3259398c41bf2e5b5cf7de7bcc319f91255b20b");
+    EXPECT_EQ(unarmed.stream, "0d5a90090a353da8815a248cc50a0c2fe57761b2d023559c861679aafdf68039");
+    EXPECT_EQ(unarmed.state, "b654e1146977a0bd50d4549e88f4107551b88d3687600e8c09b3b8c8be706fab");
+    EXPECT_EQ(unarmed.audits, "5797dbb13e3d3717077dc190cdc7c82a86a868ff5e4d25fad8af4c2640a344c8");
     // Without a mixer the output and the state are the same; only the mix
     // and interpolation audits are missing.
     const Result none = run_dsp_scene(Mixer::kNone);
     EXPECT_EQ(none.stream, unarmed.stream);
     EXPECT_EQ(none.state, unarmed.state);
-    EXPECT_EQ(none.audits, "b6c4f806d2c89975dbe637e6cd335dec8be2932e0464f0735d8330e3222d906f");
+    EXPECT_EQ(none.audits, "383c1e29f19f5464858c403343fd3e46d937849063f4b4cd5689ce56a8eca597");
     // The armed, locked mixer's dry mix replaces the integer one.
     const Result armed = run_dsp_scene(Mixer::kArmed);
-    EXPECT_EQ(armed.stream, "5d768ec5089c38aa52ab9fe1bcd9f8e570f4174f18b34dcad089206e2ed613fb");
-    EXPECT_EQ(armed.audits, "8aa8dec86bc51a7a89c9d0de8854b31ebfa03e9122adced1169775b0b87f8a93");
+    EXPECT_EQ(armed.stream, "a35e97a836a053181ec19efe195b78a79d8265f32b255a2936a89dfd8abb59aa");
+    EXPECT_EQ(armed.audits, "418f25110350a5a37a44e7523f4fc10d042f84af976b5986a24d30d15199a20e");
 }
 
 TEST(SoundGolden, SceneDrivenBySoundCpuIsBitExact) {
     const Result unarmed = run_apu_scene(Mixer::kUnarmed);
-    EXPECT_EQ(unarmed.stream, "adfa3509068df72f30ebbd3cad6d0badc55e5b2705bcb0f486a0012c3931fbc3");
-    EXPECT_EQ(unarmed.state, "e2108bc961a5ff5eb3e5783a9c641dcf0abd57f892fc0d7a93a1a328363376ae");
-    EXPECT_EQ(unarmed.audits, "632aa698544911342fe525cee0b043088169c838fd75684e1ba93bf082e10fe3");
+    EXPECT_EQ(unarmed.stream, "3673c641a79296158699b3a88cd04c0a4918706b72d635bbdf5492884088a72e");
+    EXPECT_EQ(unarmed.state, "f3d8d2720a8c55303e33f018d12b374afcda37852b8ef33463d8a53bbcec41f6");
+    EXPECT_EQ(unarmed.audits, "83257b65e94f9774ca13ed3f2476439a5126919165692d24a9558450c9163e5a");
     const Result none = run_apu_scene(Mixer::kNone);
     EXPECT_EQ(none.stream, unarmed.stream);
     EXPECT_EQ(none.state, unarmed.state);
