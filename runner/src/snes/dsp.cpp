@@ -9,6 +9,15 @@
 
 #define DSP_INLINE inline __attribute__((always_inline))
 
+// The eight voices and the echo FIR are computed with SSE2 where the target
+// has it (every x86-64 processor); elsewhere one value at a time.
+#if defined(__SSE2__)
+#define DSP_SSE2 1
+#include <emmintrin.h>
+#else
+#define DSP_SSE2 0
+#endif
+
 static_assert(offsetof(DspBlock, voice) == 0x080);
 static_assert(offsetof(DspBlock, dir_base) == 0x330);
 static_assert(offsetof(DspBlock, key_phase) == 0x332);
@@ -347,45 +356,32 @@ __attribute__((noinline)) void decode_brr(DspState* dsp, int v) {
     shadow_audit_brr(ram, block, p1_before, p2_before, out);
 }
 
-// One voice; returns its output. prev_output is the output of voice v - 1 in
-// this sample (for pitch modulation).
-DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output) {
+// The first part of a voice's sample step, up to its new envelope level:
+// the pitch counter advances by p (a block is decoded when it wraps), key
+// events and soft reset are acted on, and the envelope runs. Returns the new
+// level. When a key-on is acted on, *keyed is set and *keyon_sample receives
+// the sample value taken before the decoded samples were cleared.
+DSP_INLINE int voice_advance(DspState* dsp, int v, int p, bool key_event, bool* keyed,
+                             int* keyon_sample) {
     DspBlock& st = dsp->st;
     DspVoice& vo = st.voice[v];
-    int p = vo.pitch;
-    if (v > 0 && vo.pmon) {
-        p = (int16_t)((p * ((prev_output >> 4) + 1024)) >> 10);
-        if (p > 0x3FFF) p = 0x3FFF;
-    }
     const int c = vo.counter + p;
     if (c > 0xFFFF) decode_brr(dsp, v);
     const unsigned counter = (unsigned)c & 0xFFFF;
     vo.counter = (uint16_t)counter;
-    // A released voice at level 0 stays silent until a key-on is acted on:
-    // the release step keeps the level at 0 and nothing else changes.
-    if (vo.env_mode == kDspEnvRelease && vo.level == 0 && !(key_event && vo.kon_pending)) {
-        vo.output = 0;
-        st.regs[v * 16 + 8] = 0;
-        st.regs[v * 16 + 9] = 0;
-        return 0;
-    }
-    // The sample value is taken before a key-on clears the decoded samples,
-    // but it matters only for a voice that is not silent afterwards; the
-    // interpolation has no side effects, so silent voices skip it.
-    auto sample_value = [&]() {
-        return vo.noise_on ? (int)st.noise
-                           : interpolate(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
-    };
-    int sample = 0;
-    bool sampled = false;
     unsigned mode = vo.env_mode;
     int level = vo.level;
-    if (key_event) {
+    // A released voice at level 0 stays silent until a key-on is acted on:
+    // the release step keeps the level at 0 and nothing else changes.
+    if (mode == kDspEnvRelease && level == 0 && !(key_event && vo.kon_pending)) return 0;
+    if (key_event) [[unlikely]] {
         if (vo.koff_held) {
             mode = kDspEnvRelease;
         } else if (vo.kon_pending) {
-            sample = sample_value();
-            sampled = true;
+            *keyon_sample = vo.noise_on ? (int)st.noise
+                                        : interpolate(vo.samples, (int)(counter >> 12),
+                                                      (int)(counter >> 4) & 0xFF);
+            *keyed = true;
             vo.kon_pending = 0;
             vo.end_loop = 0;
             vo.brr_addr = ram_word(dsp->ram, st.dir_base + 4u * vo.srcn);
@@ -394,33 +390,243 @@ DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output)
             mode = kDspEnvAttack;
         }
     }
-    if (st.soft_reset) {
+    if (st.soft_reset) [[unlikely]] {
         mode = kDspEnvRelease;
         level = 0;
     }
     unsigned env_counter = vo.env_counter;
     envelope(vo, mode, level, env_counter);
-    int out = 0;
+    vo.env_counter = (uint16_t)env_counter;
+    vo.level = (uint16_t)level;
+    vo.env_mode = (uint8_t)mode;
+    return level;
+}
+
+// The rest of a voice's sample step once its sample value is known: output,
+// ENVX and OUTX.
+DSP_INLINE void voice_finish(DspBlock& st, int v, int level, int out) {
+    st.voice[v].output = (int16_t)out;
+    st.regs[v * 16 + 8] = (uint8_t)(level >> 4);
+    st.regs[v * 16 + 9] = (uint8_t)(out >> 7);
+}
+
+// One voice, one value at a time; returns its output. prev_output is the
+// output of voice v - 1 in this sample (for pitch modulation).
+DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output) {
+    DspBlock& st = dsp->st;
+    const DspVoice& vo = st.voice[v];
+    int p = vo.pitch;
+    if (v > 0 && vo.pmon) {
+        p = (int16_t)((p * ((prev_output >> 4) + 1024)) >> 10);
+        if (p > 0x3FFF) p = 0x3FFF;
+    }
+    bool keyed = false;
+    int keyon_sample = 0;
+    const int level = voice_advance(dsp, v, p, key_event, &keyed, &keyon_sample);
+    int sample = 0, out = 0;
     if (level != 0) {
-        if (!sampled) sample = sample_value();
+        // Silent voices skip the interpolation, which has no side effects.
+        const unsigned counter = vo.counter;
+        sample = keyed ? keyon_sample
+               : vo.noise_on ? (int)st.noise
+                             : interpolate(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
         out = (int16_t)((sample * level) >> 11);
     }
     // A key-on has cleared the decoded samples since the value was taken;
     // interpolated now, they give 0.
-    dsp->interp[v] = sampled ? 0 : sample;
-    vo.env_counter = (uint16_t)env_counter;
-    vo.level = (uint16_t)level;
-    vo.output = (int16_t)out;
-    vo.env_mode = (uint8_t)mode;
-    st.regs[v * 16 + 8] = (uint8_t)(level >> 4);
-    st.regs[v * 16 + 9] = (uint8_t)(out >> 7);
+    dsp->interp[v] = keyed ? 0 : sample;
+    voice_finish(st, v, level, out);
     return out;
 }
 
+// The eight voices one at a time, with their main-mix and echo sums (voices
+// with pitch modulation need the previous voice's output of this sample).
+DSP_INLINE void voices_scalar(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
+                              int* echo_r) {
+    DspBlock& st = dsp->st;
+    int l = 0, r = 0, el = 0, er = 0;
+    int out = 0;
+    // Unrolled, so that every voice has its own branch sites.
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; v++) {
+        const int vol_l = st.voice[v].vol_l, vol_r = st.voice[v].vol_r;
+        const bool echo_on = st.voice[v].echo_on;
+        out = voice_step(dsp, v, key_event, out);
+        const int part_l = (out * vol_l) >> 6, part_r = (out * vol_r) >> 6;
+        l = clamp16(l + part_l);
+        r = clamp16(r + part_r);
+        if (echo_on) {
+            el = clamp16(el + part_l);
+            er = clamp16(er + part_r);
+        }
+    }
+    *left = l;
+    *right = r;
+    *echo_l = el;
+    *echo_r = er;
+}
+
+#if DSP_SSE2
+
+// Eight quads of 16-bit values (one per voice, in the low half of each
+// register) turned into four registers of eight lanes: out[k] holds value k
+// of every voice.
+DSP_INLINE void transpose_quads(const __m128i* q, __m128i* out) {
+    const __m128i a = _mm_unpacklo_epi16(q[0], q[1]);
+    const __m128i b = _mm_unpacklo_epi16(q[2], q[3]);
+    const __m128i c = _mm_unpacklo_epi16(q[4], q[5]);
+    const __m128i d = _mm_unpacklo_epi16(q[6], q[7]);
+    const __m128i ab0 = _mm_unpacklo_epi32(a, b);
+    const __m128i ab1 = _mm_unpackhi_epi32(a, b);
+    const __m128i cd0 = _mm_unpacklo_epi32(c, d);
+    const __m128i cd1 = _mm_unpackhi_epi32(c, d);
+    out[0] = _mm_unpacklo_epi64(ab0, cd0);
+    out[1] = _mm_unpackhi_epi64(ab0, cd0);
+    out[2] = _mm_unpacklo_epi64(ab1, cd1);
+    out[3] = _mm_unpackhi_epi64(ab1, cd1);
+}
+
+// (w x s) >> 10 in every lane, truncated to 16 bits: bits 10-25 of the
+// 32-bit product.
+DSP_INLINE __m128i gauss_term(__m128i w, __m128i s) {
+    return _mm_or_si128(_mm_srli_epi16(_mm_mullo_epi16(w, s), 10),
+                        _mm_slli_epi16(_mm_mulhi_epi16(w, s), 6));
+}
+
+// interpolate() for all eight voices at their current sample index and
+// position. The first three terms wrap at 16 bits as the sum's truncation
+// does; the fourth (at most 370 x 32768 >> 10 in size) is added with 16-bit
+// saturation, which is the clamp.
+DSP_INLINE __m128i interpolate8(const DspBlock& st) {
+    __m128i wq[8], sq[8];
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; v++) {
+        const DspVoice& vo = st.voice[v];
+        const unsigned counter = vo.counter;
+        wq[v] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kGaussRows.w[(counter >> 4) & 0xFF]));
+        sq[v] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vo.samples + (counter >> 12)));
+    }
+    __m128i w[4], s[4];
+    transpose_quads(wq, w);
+    transpose_quads(sq, s);
+    __m128i sum = _mm_add_epi16(_mm_add_epi16(gauss_term(w[0], s[0]), gauss_term(w[1], s[1])),
+                                gauss_term(w[2], s[2]));
+    sum = _mm_adds_epi16(sum, gauss_term(w[3], s[3]));
+    return _mm_srai_epi16(sum, 1);
+}
+
+// The running sums of the main mix and the echo feedback, lanes left, right,
+// echo left, echo right, each clamped to 16 bits.
+DSP_INLINE __m128i clamp16x4(__m128i x) {
+    const __m128i p = _mm_packs_epi32(x, x);
+    return _mm_srai_epi32(_mm_unpacklo_epi16(p, p), 16);
+}
+
+// The eight voices side by side, for a sample in which no voice is pitch
+// modulated: each voice's counter, block decoding, key events and envelope
+// in voice order, then the interpolation, outputs and sums of all eight at
+// once. Every value is the one voices_scalar computes.
+DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
+                            int* echo_r) {
+    DspBlock& st = dsp->st;
+    int keyon_sample[8];
+    unsigned keyed_mask = 0;
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; v++) {
+        bool keyed = false;
+        voice_advance(dsp, v, st.voice[v].pitch, key_event, &keyed, &keyon_sample[v]);
+        if (keyed) [[unlikely]]
+            keyed_mask |= 1u << v;
+    }
+    // Per-voice fields, one lane per voice (the records are read again rather
+    // than collected on the way, which would keep them in scalar registers).
+    const DspVoice* vo = st.voice;
+    const __m128i level = _mm_set_epi16(
+        (int16_t)vo[7].level, (int16_t)vo[6].level, (int16_t)vo[5].level, (int16_t)vo[4].level,
+        (int16_t)vo[3].level, (int16_t)vo[2].level, (int16_t)vo[1].level, (int16_t)vo[0].level);
+    const __m128i noise_on = _mm_set_epi16(vo[7].noise_on, vo[6].noise_on, vo[5].noise_on,
+                                           vo[4].noise_on, vo[3].noise_on, vo[2].noise_on,
+                                           vo[1].noise_on, vo[0].noise_on);
+    const __m128i interp = interpolate8(st);
+    // The audit's values; those of silent and noise voices are not read.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dsp->interp),
+                     _mm_srai_epi32(_mm_unpacklo_epi16(interp, interp), 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dsp->interp + 4),
+                     _mm_srai_epi32(_mm_unpackhi_epi16(interp, interp), 16));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i nz = _mm_xor_si128(_mm_cmpeq_epi16(noise_on, zero), _mm_set1_epi16(-1));
+    const int noise = st.noise;
+    const __m128i sample = _mm_or_si128(_mm_and_si128(nz, _mm_set1_epi16((int16_t)noise)),
+                                        _mm_andnot_si128(nz, interp));
+    // In the normal ranges (levels up to 2047, 15-bit samples) the product
+    // shifted by 11 is the high half of (2 x sample) x (16 x level).
+    const bool levels_normal =
+        _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(level, _mm_set1_epi16((int16_t)0xF800)),
+                                          zero)) == 0xFFFF;
+    const bool normal = levels_normal && noise >= -16384 && noise <= 16383;
+    __m128i o;
+    if (keyed_mask == 0 && normal) [[likely]] {
+        o = _mm_mulhi_epi16(_mm_slli_epi16(sample, 1), _mm_slli_epi16(level, 4));
+    } else {
+        alignas(16) int16_t value[8];
+        alignas(16) int16_t out[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(value), sample);
+        for (int v = 0; v < 8; v++) {
+            int x = value[v];
+            if (keyed_mask >> v & 1) {
+                x = keyon_sample[v];
+                dsp->interp[v] = 0;
+            }
+            const int lv = vo[v].level;
+            out[v] = lv != 0 ? (int16_t)((x * lv) >> 11) : 0;
+        }
+        o = _mm_load_si128(reinterpret_cast<const __m128i*>(out));
+    }
+    alignas(16) int16_t out[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(out), o);
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; v++) voice_finish(st, v, vo[v].level, out[v]);
+
+    // Main-mix amounts (out x vol) >> 6 of every voice, then the sums in
+    // voice order with a clamp after every voice, as voices_scalar makes them.
+    const __m128i vl = _mm_set_epi16(vo[7].vol_l, vo[6].vol_l, vo[5].vol_l, vo[4].vol_l,
+                                     vo[3].vol_l, vo[2].vol_l, vo[1].vol_l, vo[0].vol_l);
+    const __m128i vr = _mm_set_epi16(vo[7].vol_r, vo[6].vol_r, vo[5].vol_r, vo[4].vol_r,
+                                     vo[3].vol_r, vo[2].vol_r, vo[1].vol_r, vo[0].vol_r);
+    const __m128i pl_lo = _mm_mullo_epi16(o, vl), pl_hi = _mm_mulhi_epi16(o, vl);
+    const __m128i pr_lo = _mm_mullo_epi16(o, vr), pr_hi = _mm_mulhi_epi16(o, vr);
+    const __m128i pl0 = _mm_srai_epi32(_mm_unpacklo_epi16(pl_lo, pl_hi), 6); // voices 0-3
+    const __m128i pl1 = _mm_srai_epi32(_mm_unpackhi_epi16(pl_lo, pl_hi), 6); // voices 4-7
+    const __m128i pr0 = _mm_srai_epi32(_mm_unpacklo_epi16(pr_lo, pr_hi), 6);
+    const __m128i pr1 = _mm_srai_epi32(_mm_unpackhi_epi16(pr_lo, pr_hi), 6);
+    // Per voice pair: left, right of voice 2k, then of voice 2k + 1.
+    const __m128i pairs[4] = {_mm_unpacklo_epi32(pl0, pr0), _mm_unpackhi_epi32(pl0, pr0),
+                              _mm_unpacklo_epi32(pl1, pr1), _mm_unpackhi_epi32(pl1, pr1)};
+    const __m128i all = _mm_set1_epi32(-1);
+    __m128i acc = _mm_setzero_si128();
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; k++) {
+        // Lanes: left, right, and the same again where the voice feeds the echo.
+        const __m128i e0 = _mm_unpacklo_epi64(all, _mm_set1_epi32(-(int)(vo[2 * k].echo_on != 0)));
+        const __m128i e1 =
+            _mm_unpacklo_epi64(all, _mm_set1_epi32(-(int)(vo[2 * k + 1].echo_on != 0)));
+        acc = clamp16x4(_mm_add_epi32(acc, _mm_and_si128(_mm_shuffle_epi32(pairs[k], 0x44), e0)));
+        acc = clamp16x4(_mm_add_epi32(acc, _mm_and_si128(_mm_shuffle_epi32(pairs[k], 0xEE), e1)));
+    }
+    alignas(16) int32_t sums[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sums), acc);
+    *left = sums[0];
+    *right = sums[1];
+    *echo_l = sums[2];
+    *echo_r = sums[3];
+}
+
+#endif
+
 // Both channels of the 8-tap FIR: C0 weighs the oldest sample (the slot after
 // index), C7 the newest (the slot at index).
-DSP_INLINE void fir(const int16_t* hl, const int16_t* hr, const int8_t* c, int index, int* sum_l,
-                    int* sum_r) {
+DSP_INLINE void fir_scalar(const int16_t* hl, const int16_t* hr, const int8_t* c, int index,
+                           int* sum_l, int* sum_r) {
     int l = 0, r = 0;
 #pragma GCC unroll 7
     for (int k = 0; k < 7; k++) {
@@ -434,6 +640,54 @@ DSP_INLINE void fir(const int16_t* hl, const int16_t* hr, const int8_t* c, int i
     *sum_r = clamp16(r) & ~1;
 }
 
+#if DSP_SSE2
+
+// Rebuilds the rotated coefficients for the coefficient bytes in key.
+__attribute__((noinline)) void refresh_fir_rotations(DspState* dsp, uint64_t key) {
+    dsp->fir_key = key;
+    for (int index = 0; index < 8; index++)
+        for (int j = 0; j < 8; j++) dsp->fir_rot[index][j] = dsp->st.fir_coef[(j - index - 1) & 7];
+}
+
+// The FIR with the coefficients lined up with the history slots: slot j
+// takes C((j - index - 1) & 7), so the eight products are summed side by
+// side; the newest sample's product (C7's) is then taken out of the sum and
+// added back after the truncation.
+DSP_INLINE void fir(DspState* dsp, int index, int* sum_l, int* sum_r) {
+    const DspBlock& st = dsp->st;
+    uint64_t key;
+    std::memcpy(&key, st.fir_coef, sizeof key);
+    if (key != dsp->fir_key) [[unlikely]]
+        refresh_fir_rotations(dsp, key);
+    const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(dsp->fir_rot[index]));
+    const __m128i hl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_l));
+    const __m128i hr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_r));
+    const __m128i l_lo = _mm_mullo_epi16(hl, c), l_hi = _mm_mulhi_epi16(hl, c);
+    const __m128i r_lo = _mm_mullo_epi16(hr, c), r_hi = _mm_mulhi_epi16(hr, c);
+    const __m128i l4 = _mm_add_epi32(_mm_srai_epi32(_mm_unpacklo_epi16(l_lo, l_hi), 6),
+                                     _mm_srai_epi32(_mm_unpackhi_epi16(l_lo, l_hi), 6));
+    const __m128i r4 = _mm_add_epi32(_mm_srai_epi32(_mm_unpacklo_epi16(r_lo, r_hi), 6),
+                                     _mm_srai_epi32(_mm_unpackhi_epi16(r_lo, r_hi), 6));
+    __m128i t = _mm_add_epi32(_mm_unpacklo_epi32(l4, r4), _mm_unpackhi_epi32(l4, r4));
+    t = _mm_add_epi32(t, _mm_unpackhi_epi64(t, t));
+    const int all_l = _mm_cvtsi128_si32(t);
+    const int all_r = _mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0x01));
+    const int c7 = st.fir_coef[7];
+    const int newest_l = (st.fir_hist_l[index] * c7) >> 6;
+    const int newest_r = (st.fir_hist_r[index] * c7) >> 6;
+    *sum_l = clamp16((int16_t)(all_l - newest_l) + (int16_t)newest_l) & ~1;
+    *sum_r = clamp16((int16_t)(all_r - newest_r) + (int16_t)newest_r) & ~1;
+}
+
+#else
+
+DSP_INLINE void fir(DspState* dsp, int index, int* sum_l, int* sum_r) {
+    const DspBlock& st = dsp->st;
+    fir_scalar(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, sum_l, sum_r);
+}
+
+#endif
+
 // fl and fr: the clamped sums of the echo-enabled voices' main-mix amounts.
 DSP_INLINE void echo_step(DspState* dsp, int* left, int* right, int fl, int fr) {
     DspBlock& st = dsp->st;
@@ -443,7 +697,7 @@ DSP_INLINE void echo_step(DspState* dsp, int* left, int* right, int fl, int fr) 
     st.fir_hist_l[index] = (int16_t)(int16_t)ram_word(ram, a) >> 1;
     st.fir_hist_r[index] = (int16_t)(int16_t)ram_word(ram, a + 2) >> 1;
     int sum_l, sum_r;
-    fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, &sum_l, &sum_r);
+    fir(dsp, index, &sum_l, &sum_r);
     shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, sum_l, sum_r);
     *left = clamp16(*left + ((sum_l * st.evol_l) >> 7));
     *right = clamp16(*right + ((sum_r * st.evol_r) >> 7));
@@ -584,23 +838,18 @@ void dsp_write(DspState* dsp, uint8_t reg, uint8_t value) {
 void dsp_step(DspState* dsp) {
     DspBlock& st = dsp->st;
     const bool key_event = st.key_phase != 0;
-    int left = 0, right = 0;
-    int echo_l = 0, echo_r = 0;
-    int out = 0;
-    // Unrolled, so that every voice has its own branch sites.
-#pragma GCC unroll 8
-    for (int v = 0; v < 8; v++) {
-        const int vol_l = st.voice[v].vol_l, vol_r = st.voice[v].vol_r;
-        const bool echo_on = st.voice[v].echo_on;
-        out = voice_step(dsp, v, key_event, out);
-        const int part_l = (out * vol_l) >> 6, part_r = (out * vol_r) >> 6;
-        left = clamp16(left + part_l);
-        right = clamp16(right + part_r);
-        if (echo_on) {
-            echo_l = clamp16(echo_l + part_l);
-            echo_r = clamp16(echo_r + part_r);
-        }
-    }
+    int left, right, echo_l, echo_r;
+#if DSP_SSE2
+    // Pitch modulation (ignored on voice 0) makes a voice wait for the
+    // previous one's output.
+    const bool modulated = (st.voice[1].pmon | st.voice[2].pmon | st.voice[3].pmon |
+                            st.voice[4].pmon | st.voice[5].pmon | st.voice[6].pmon |
+                            st.voice[7].pmon) != 0;
+    if (!modulated) [[likely]]
+        voices_sse2(dsp, key_event, &left, &right, &echo_l, &echo_r);
+    else
+#endif
+        voices_scalar(dsp, key_event, &left, &right, &echo_l, &echo_r);
     left = clamp16((left * st.mvol_l) >> 7);
     right = clamp16((right * st.mvol_r) >> 7);
     if (dsp->shadow) shadow_mix_sampled(dsp->shadow, dsp, left, right, dsp->interp, &left, &right);

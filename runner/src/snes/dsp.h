@@ -119,6 +119,12 @@ struct DspState {
     // gives at its current sample index and position, as the voice step
     // computed it. The shadow mixer's interpolation audit takes it from here.
     int32_t interp[8];
+    // Not saved: the FIR coefficients rotated for each history index (row i,
+    // slot j holds C((j - i - 1) & 7)), and the eight coefficient bytes they
+    // were made from; the echo step remakes them when the bytes differ. A
+    // zeroed record is consistent (all coefficients 0).
+    uint64_t fir_key;
+    alignas(16) int16_t fir_rot[8][8];
 };
 
 // Zeroed record over the given 64 KB RAM, with its shadow mixer. It does not

@@ -9,6 +9,15 @@
 #include "dsp.h"
 #include "env.h"
 
+// The audits check whole blocks and both FIR channels with SSE2 where the
+// target has it (every x86-64 processor); elsewhere one value at a time.
+#if defined(__SSE2__)
+#define SHADOW_SSE2 1
+#include <emmintrin.h>
+#else
+#define SHADOW_SSE2 0
+#endif
+
 namespace {
 
 // Process-wide state of the module (tests only).
@@ -267,9 +276,98 @@ inline int ref_filter(int n, int& P1, int& P2) {
     return s;
 }
 
+#if SHADOW_SSE2
+
+// Four 32-bit lanes from the low (hi = false) or high four 16-bit lanes,
+// sign-extended.
+inline __m128i widen(__m128i x, bool hi) {
+    return _mm_srai_epi32(hi ? _mm_unpackhi_epi16(x, x) : _mm_unpacklo_epi16(x, x), 16);
+}
+
+// The reference filter on four samples at once, each from its own P1 and P2.
+template <int Filter>
+inline __m128i ref_filter4(__m128i n, __m128i P1, __m128i P2) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i q = _mm_srai_epi32(P2, 1);
+    if constexpr (Filter == 0x08) {
+        const __m128i m3 = _mm_sub_epi32(zero, _mm_add_epi32(P1, _mm_slli_epi32(P1, 1)));
+        return _mm_add_epi32(_mm_add_epi32(_mm_sub_epi32(_mm_add_epi32(n, P1), q), _mm_srai_epi32(q, 4)),
+                             _mm_srai_epi32(m3, 6));
+    } else if constexpr (Filter == 0x0C) {
+        const __m128i p13 = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(P1, 3), _mm_slli_epi32(P1, 2)), P1);
+        const __m128i q3 = _mm_add_epi32(_mm_slli_epi32(q, 1), q);
+        return _mm_add_epi32(_mm_add_epi32(_mm_sub_epi32(_mm_add_epi32(n, P1), q),
+                                           _mm_srai_epi32(_mm_sub_epi32(zero, p13), 7)),
+                             _mm_srai_epi32(q3, 4));
+    } else if constexpr (Filter == 0x04) {
+        return _mm_add_epi32(_mm_add_epi32(n, _mm_srai_epi32(P1, 1)),
+                             _mm_srai_epi32(_mm_sub_epi32(zero, P1), 5));
+    } else {
+        return n;
+    }
+}
+
+// True when every sample of the block equals the reference computed from
+// the S-DSP's own two previous samples (2 x p1 and 2 x p2 before the first).
+// Then the reference's own chain of history, which starts at the same two
+// values, meets the same values at every step, so the sample-by-sample audit
+// finds every sample equal.
+template <int Filter>
+inline bool brr_block_matches(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1,
+                              int p2, const int16_t* decoded) {
+    uint8_t bytes[8];
+    if (block_addr <= 0xFFF6) [[likely]] {
+        std::memcpy(bytes, ram + block_addr + 1, sizeof bytes);
+    } else {
+        for (int k = 0; k < 8; k++) bytes[k] = ram[(block_addr + 1 + k) & 0xFFFF];
+    }
+    // Nibbles, high one first, sign-extended; then scaled by the shift.
+    const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i twice = _mm_unpacklo_epi8(b, b);
+    const __m128i hi = _mm_srai_epi16(twice, 12);
+    const __m128i lo = _mm_srai_epi16(_mm_slli_epi16(twice, 4), 12);
+    __m128i n16[2] = {_mm_unpacklo_epi16(hi, lo), _mm_unpackhi_epi16(hi, lo)};
+    const int shift = header >> 4;
+    for (__m128i& n : n16) {
+        if (shift <= 12)
+            n = _mm_srai_epi16(_mm_sll_epi16(n, _mm_cvtsi32_si128(shift)), 1);
+        else
+            n = _mm_and_si128(_mm_srai_epi16(n, 15), _mm_set1_epi16(-2048));
+    }
+    // The S-DSP's values doubled (32 bits, no wrap): the expected results,
+    // and shifted by one and two samples, the histories.
+    const __m128i d0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded));
+    const __m128i d1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded + 8));
+    const __m128i t[4] = {_mm_slli_epi32(widen(d0, false), 1), _mm_slli_epi32(widen(d0, true), 1),
+                          _mm_slli_epi32(widen(d1, false), 1), _mm_slli_epi32(widen(d1, true), 1)};
+    // Lanes 2 and 3 hold the two values before the first sample (2 x p2,
+    // 2 x p1), as lanes 2 and 3 of the previous group would.
+    const __m128i before = _mm_set_epi32(2 * p1, 2 * p2, 0, 0);
+    __m128i eq = _mm_set1_epi32(-1);
+    for (int k = 0; k < 4; k++) {
+        const __m128i prev = k == 0 ? before : t[k - 1];
+        const __m128i P1 = _mm_or_si128(_mm_slli_si128(t[k], 4), _mm_srli_si128(prev, 12));
+        const __m128i P2 = _mm_or_si128(_mm_slli_si128(t[k], 8), _mm_srli_si128(prev, 8));
+        const __m128i n = widen(n16[k >> 1], (k & 1) != 0);
+        const __m128i s = ref_filter4<Filter>(n, P1, P2);
+        // clamp16, then doubled and truncated to 16 bits, back to 32 bits.
+        const __m128i c = _mm_slli_epi16(_mm_packs_epi32(s, s), 1);
+        eq = _mm_and_si128(eq, _mm_cmpeq_epi32(widen(c, false), t[k]));
+    }
+    return _mm_movemask_epi8(eq) == 0xFFFF;
+}
+
+#endif
+
 template <int Filter>
 void audit_brr(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1, int p2,
                const int16_t* decoded) {
+#if SHADOW_SSE2
+    if (brr_block_matches<Filter>(ram, block_addr, header, p1, p2, decoded)) [[likely]] {
+        audio_stats_note_brr_same(16);
+        return;
+    }
+#endif
     const int16_t* scaled = kRefNibbles.n[header >> 4];
     int P1 = 2 * p1, P2 = 2 * p2;
     // A sample whose reference equals the S-DSP's value adds a zero
@@ -487,17 +585,43 @@ void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
 
 void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t* coef,
                       int index, int sum_l, int sum_r) {
-    // Both channels in one pass over the taps.
-    int ref_l = 0, ref_r = 0;
-#pragma GCC unroll 7
-    for (int k = 0; k < 7; k++) {
-        const int j = (index + k + 1) & 7;
-        ref_l += (hist_l[j] * coef[k]) >> 6;
-        ref_r += (hist_r[j] * coef[k]) >> 6;
-    }
     const int j = index & 7;
-    ref_l = clamp16((int16_t)ref_l + (int16_t)((hist_l[j] * coef[7]) >> 6)) & ~1;
-    ref_r = clamp16((int16_t)ref_r + (int16_t)((hist_r[j] * coef[7]) >> 6)) & ~1;
+    int ref_l, ref_r;
+#if SHADOW_SSE2
+    // Both channels side by side: the histories read from the oldest sample
+    // (the slot after index) to the newest, so that tap k meets Ck.
+    alignas(16) int16_t twice[2][16];
+    std::memcpy(twice[0], hist_l, 16);
+    std::memcpy(twice[0] + 8, hist_l, 16);
+    std::memcpy(twice[1], hist_r, 16);
+    std::memcpy(twice[1] + 8, hist_r, 16);
+    const int first = (j + 1) & 7;
+    const __m128i hl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(twice[0] + first));
+    const __m128i hr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(twice[1] + first));
+    const __m128i cb = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(coef));
+    const __m128i c = _mm_srai_epi16(_mm_unpacklo_epi8(cb, cb), 8);
+    const __m128i l_lo = _mm_mullo_epi16(hl, c), l_hi = _mm_mulhi_epi16(hl, c);
+    const __m128i r_lo = _mm_mullo_epi16(hr, c), r_hi = _mm_mulhi_epi16(hr, c);
+    // Taps 0-3 and 4-7 of each channel as 32-bit products shifted by 6.
+    const __m128i l03 = _mm_srai_epi32(_mm_unpacklo_epi16(l_lo, l_hi), 6);
+    const __m128i l47 = _mm_srai_epi32(_mm_unpackhi_epi16(l_lo, l_hi), 6);
+    const __m128i r03 = _mm_srai_epi32(_mm_unpacklo_epi16(r_lo, r_hi), 6);
+    const __m128i r47 = _mm_srai_epi32(_mm_unpackhi_epi16(r_lo, r_hi), 6);
+    // Tap 7 (the newest sample) is left out of the first sum.
+    const __m128i keep = _mm_set_epi32(0, -1, -1, -1);
+    const __m128i l4 = _mm_add_epi32(l03, _mm_and_si128(l47, keep));
+    const __m128i r4 = _mm_add_epi32(r03, _mm_and_si128(r47, keep));
+    __m128i t = _mm_add_epi32(_mm_unpacklo_epi32(l4, r4), _mm_unpackhi_epi32(l4, r4));
+    t = _mm_add_epi32(t, _mm_unpackhi_epi64(t, t));
+    const __m128i newest = _mm_unpackhi_epi32(l47, r47); // lanes 2, 3: tap 7 of L, R
+    alignas(16) int32_t tap7[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(tap7), newest);
+    ref_l = clamp16((int16_t)_mm_cvtsi128_si32(t) + (int16_t)tap7[2]) & ~1;
+    ref_r = clamp16((int16_t)_mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0x01)) + (int16_t)tap7[3]) & ~1;
+#else
+    ref_l = fir_ref(hist_l, coef, j);
+    ref_r = fir_ref(hist_r, coef, j);
+#endif
     if (sum_l == ref_l && sum_r == ref_r) [[likely]] {
         audio_stats_note_echo_same(2);
         return;
