@@ -103,22 +103,31 @@ void apu_reset(ApuState* apu) {
 
 namespace {
 
-// Advances a timer by n cycles exactly as n single steps would.
-inline void apu_timer_advance(ApuTimer* t, uint8_t period, uint64_t n) {
+// Advances a timer by n cycles exactly as n single steps would. The period
+// is a power of two known at compile time, so the tick count is a shift.
+template <uint8_t Period>
+inline void apu_timer_advance(ApuTimer* t, uint64_t n) {
+    static_assert((Period & (Period - 1)) == 0);
     if (n <= t->divider) {
         t->divider = (uint8_t)(t->divider - n);
         return;
     }
     const uint64_t after_first = n - t->divider - 1;
-    const uint64_t ticks = 1 + after_first / period;
-    t->divider = (uint8_t)(period - 1 - after_first % period);
+    const uint64_t ticks = 1 + after_first / Period;
+    t->divider = (uint8_t)(Period - 1 - after_first % Period);
     if (!t->enabled) return;
-    for (uint64_t i = 0; i < ticks; i++) {
-        if (++t->stage == t->target) {
-            t->stage = 0;
-            t->output = (uint8_t)((t->output + 1) & 15);
-        }
+    // The stage counter meets the target after `first` ticks (an 8-bit
+    // count, so a target at or below the stage is met after the wrap), then
+    // after every `period` ticks (target 0 counts 256).
+    const unsigned first = ((unsigned)(t->target - t->stage - 1) & 0xFF) + 1;
+    if (ticks < first) {
+        t->stage = (uint8_t)(t->stage + ticks);
+        return;
     }
+    const uint64_t rest = ticks - first;
+    const unsigned period = t->target ? t->target : 256;
+    t->output = (uint8_t)((t->output + 1 + rest / period) & 15);
+    t->stage = (uint8_t)(rest % period);
 }
 
 } // namespace
@@ -127,9 +136,9 @@ void apu_timers_catch_up(ApuState* apu) {
     const uint64_t n = apu->total_cycles - apu->timer_mark;
     if (n == 0) return;
     apu->timer_mark = apu->total_cycles;
-    apu_timer_advance(&apu->timers[0], 128, n);
-    apu_timer_advance(&apu->timers[1], 128, n);
-    apu_timer_advance(&apu->timers[2], 16, n);
+    apu_timer_advance<128>(&apu->timers[0], n);
+    apu_timer_advance<128>(&apu->timers[1], n);
+    apu_timer_advance<16>(&apu->timers[2], n);
 }
 
 uint8_t apu_io_read(ApuState* apu, uint16_t address) {

@@ -310,21 +310,75 @@ DSP_INLINE int brr_filter(int n, int& p1, int& p2) {
     return s;
 }
 
-template <int Filter>
-DSP_INLINE void decode_nibbles(const uint8_t* ram, uint16_t addr, int shift, int16_t* out,
-                               int& p1, int& p2) {
+// The sixteen nibbles of a block's eight data bytes (high nibble first), as
+// the filters take them.
+DSP_INLINE void scale_nibbles(const uint8_t* ram, uint16_t data, int shift, int16_t* n) {
+#if DSP_SSE2
+    uint8_t bytes[8];
+    if (data <= 0xFFF8) [[likely]] {
+        std::memcpy(bytes, ram + data, sizeof bytes);
+    } else {
+        for (int k = 0; k < 8; k++) bytes[k] = ram[(data + k) & 0xFFFF];
+    }
+    // Each byte twice in a 16-bit lane: its high nibble is the lane's top
+    // four bits, its low nibble the next four.
+    const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i twice = _mm_unpacklo_epi8(b, b);
+    const __m128i hi = _mm_srai_epi16(twice, 12);
+    const __m128i lo = _mm_srai_epi16(_mm_slli_epi16(twice, 4), 12);
+    __m128i n0 = _mm_unpacklo_epi16(hi, lo), n1 = _mm_unpackhi_epi16(hi, lo);
+    if (shift <= 12) {
+        const __m128i count = _mm_cvtsi32_si128(shift);
+        n0 = _mm_srai_epi16(_mm_sll_epi16(n0, count), 1);
+        n1 = _mm_srai_epi16(_mm_sll_epi16(n1, count), 1);
+    } else {
+        const __m128i low = _mm_set1_epi16(-2048);
+        n0 = _mm_and_si128(_mm_srai_epi16(n0, 15), low);
+        n1 = _mm_and_si128(_mm_srai_epi16(n1, 15), low);
+    }
+    _mm_store_si128(reinterpret_cast<__m128i*>(n), n0);
+    _mm_store_si128(reinterpret_cast<__m128i*>(n + 8), n1);
+#else
     const int16_t* scaled = kNibbles.n[shift];
     for (int i = 0; i < 16; i += 2) {
-        const uint8_t byte = ram[addr];
-        addr = (uint16_t)(addr + 1);
-        out[i] = (int16_t)brr_filter<Filter>(scaled[byte >> 4], p1, p2);
-        out[i + 1] = (int16_t)brr_filter<Filter>(scaled[byte & 15], p1, p2);
+        const uint8_t byte = ram[(data + (i >> 1)) & 0xFFFF];
+        n[i] = scaled[byte >> 4];
+        n[i + 1] = scaled[byte & 15];
     }
+#endif
+}
+
+template <int Filter>
+DSP_INLINE void filter_block(const int16_t* n, int16_t* out, int& p1, int& p2) {
+#pragma GCC unroll 16
+    for (int i = 0; i < 16; i++) out[i] = (int16_t)brr_filter<Filter>(n[i], p1, p2);
+}
+
+// Records a decoded block for the BRR audit, which runs once the sample's
+// voices are done (dsp_run_brr_audits): by then the decoded samples, stored
+// one by one, have reached the cache and are read as vectors without a wait.
+DSP_INLINE void defer_brr_audit(DspState* dsp, int v, uint16_t block, int p1, int p2) {
+    dsp->audit_pending |= (uint8_t)(1u << v);
+    dsp->audit_block[v] = block;
+    dsp->audit_p1[v] = (int16_t)p1;
+    dsp->audit_p2[v] = (int16_t)p2;
+}
+
+// Runs the pending BRR audit of voice v (before a key-on clears its decoded
+// samples, or at the end of the voices).
+DSP_INLINE void run_brr_audit(DspState* dsp, int v) {
+    dsp->audit_pending &= (uint8_t)~(1u << v);
+    shadow_audit_brr(dsp->ram, dsp->audit_block[v], dsp->audit_p1[v], dsp->audit_p2[v],
+                     dsp->st.voice[v].samples + 3);
 }
 
 __attribute__((noinline)) void decode_brr(DspState* dsp, int v) {
     DspVoice& vo = dsp->st.voice[v];
     const uint8_t* ram = dsp->ram;
+    // A block decoded earlier in this sample (the counter wraps at most once
+    // per sample, but a test may decode directly) is audited first.
+    if (dsp->audit_pending >> v & 1) [[unlikely]]
+        run_brr_audit(dsp, v);
     vo.samples[0] = vo.samples[16];
     vo.samples[1] = vo.samples[17];
     vo.samples[2] = vo.samples[18];
@@ -338,22 +392,32 @@ __attribute__((noinline)) void decode_brr(DspState* dsp, int v) {
     }
     const uint16_t block = vo.brr_addr;
     const uint8_t header = ram[block];
-    const int shift = header >> 4;
     vo.end_loop = header & 3;
     const int p1_before = vo.hist1, p2_before = vo.hist2;
     int p1 = p1_before, p2 = p2_before;
     int16_t* out = vo.samples + 3;
-    const uint16_t data = (uint16_t)(block + 1);
+    alignas(16) int16_t n[16];
+    scale_nibbles(ram, (uint16_t)(block + 1), header >> 4, n);
     switch ((header >> 2) & 3) {
-    case 0: decode_nibbles<0>(ram, data, shift, out, p1, p2); break;
-    case 1: decode_nibbles<1>(ram, data, shift, out, p1, p2); break;
-    case 2: decode_nibbles<2>(ram, data, shift, out, p1, p2); break;
-    default: decode_nibbles<3>(ram, data, shift, out, p1, p2); break;
+    case 0: filter_block<0>(n, out, p1, p2); break;
+    case 1: filter_block<1>(n, out, p1, p2); break;
+    case 2: filter_block<2>(n, out, p1, p2); break;
+    default: filter_block<3>(n, out, p1, p2); break;
     }
     vo.hist1 = (int16_t)p1;
     vo.hist2 = (int16_t)p2;
     vo.brr_addr = (uint16_t)(block + 9);
-    shadow_audit_brr(ram, block, p1_before, p2_before, out);
+    defer_brr_audit(dsp, v, block, p1_before, p2_before);
+}
+
+// The BRR audits of the blocks decoded in this sample, in voice order.
+DSP_INLINE void run_brr_audits(DspState* dsp) {
+    unsigned pending = dsp->audit_pending;
+    while (pending) {
+        const int v = __builtin_ctz(pending);
+        pending &= pending - 1;
+        run_brr_audit(dsp, v);
+    }
 }
 
 // The first part of a voice's sample step, up to its new envelope level:
@@ -382,6 +446,7 @@ DSP_INLINE int voice_advance(DspState* dsp, int v, int p, bool key_event, bool* 
                                         : interpolate(vo.samples, (int)(counter >> 12),
                                                       (int)(counter >> 4) & 0xFF);
             *keyed = true;
+            if (dsp->audit_pending >> v & 1) run_brr_audit(dsp, v);
             vo.kon_pending = 0;
             vo.end_loop = 0;
             vo.brr_addr = ram_word(dsp->ram, st.dir_base + 4u * vo.srcn);
@@ -468,6 +533,20 @@ DSP_INLINE void voices_scalar(DspState* dsp, bool key_event, int* left, int* rig
 
 #if DSP_SSE2
 
+// Eight 16-bit lanes from eight values, lane 0 first, inserted one by one
+// (the compiler's own way of building such a vector stores the values on the
+// stack as 16-bit words and reads them back as wider ones, which stalls).
+DSP_INLINE __m128i lanes16(int a0, int a1, int a2, int a3, int a4, int a5, int a6, int a7) {
+    __m128i x = _mm_cvtsi32_si128(a0);
+    x = _mm_insert_epi16(x, a1, 1);
+    x = _mm_insert_epi16(x, a2, 2);
+    x = _mm_insert_epi16(x, a3, 3);
+    x = _mm_insert_epi16(x, a4, 4);
+    x = _mm_insert_epi16(x, a5, 5);
+    x = _mm_insert_epi16(x, a6, 6);
+    return _mm_insert_epi16(x, a7, 7);
+}
+
 // Eight quads of 16-bit values (one per voice, in the low half of each
 // register) turned into four registers of eight lanes: out[k] holds value k
 // of every voice.
@@ -541,12 +620,11 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     // Per-voice fields, one lane per voice (the records are read again rather
     // than collected on the way, which would keep them in scalar registers).
     const DspVoice* vo = st.voice;
-    const __m128i level = _mm_set_epi16(
-        (int16_t)vo[7].level, (int16_t)vo[6].level, (int16_t)vo[5].level, (int16_t)vo[4].level,
-        (int16_t)vo[3].level, (int16_t)vo[2].level, (int16_t)vo[1].level, (int16_t)vo[0].level);
-    const __m128i noise_on = _mm_set_epi16(vo[7].noise_on, vo[6].noise_on, vo[5].noise_on,
-                                           vo[4].noise_on, vo[3].noise_on, vo[2].noise_on,
-                                           vo[1].noise_on, vo[0].noise_on);
+    const __m128i level = lanes16(vo[0].level, vo[1].level, vo[2].level, vo[3].level,
+                                  vo[4].level, vo[5].level, vo[6].level, vo[7].level);
+    const __m128i noise_on = lanes16(vo[0].noise_on, vo[1].noise_on, vo[2].noise_on,
+                                     vo[3].noise_on, vo[4].noise_on, vo[5].noise_on,
+                                     vo[6].noise_on, vo[7].noise_on);
     const __m128i interp = interpolate8(st);
     // The audit's values; those of silent and noise voices are not read.
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dsp->interp),
@@ -589,10 +667,16 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
 
     // Main-mix amounts (out x vol) >> 6 of every voice, then the sums in
     // voice order with a clamp after every voice, as voices_scalar makes them.
-    const __m128i vl = _mm_set_epi16(vo[7].vol_l, vo[6].vol_l, vo[5].vol_l, vo[4].vol_l,
-                                     vo[3].vol_l, vo[2].vol_l, vo[1].vol_l, vo[0].vol_l);
-    const __m128i vr = _mm_set_epi16(vo[7].vol_r, vo[6].vol_r, vo[5].vol_r, vo[4].vol_r,
-                                     vo[3].vol_r, vo[2].vol_r, vo[1].vol_r, vo[0].vol_r);
+    // VOLL and VOLR side by side in each voice: one 16-bit read per voice,
+    // then the two signed bytes apart.
+    auto vols = [&](int v) {
+        uint16_t w;
+        std::memcpy(&w, &vo[v].vol_l, sizeof w);
+        return (int)w;
+    };
+    const __m128i vboth = lanes16(vols(0), vols(1), vols(2), vols(3), vols(4), vols(5), vols(6), vols(7));
+    const __m128i vl = _mm_srai_epi16(_mm_slli_epi16(vboth, 8), 8);
+    const __m128i vr = _mm_srai_epi16(vboth, 8);
     const __m128i pl_lo = _mm_mullo_epi16(o, vl), pl_hi = _mm_mulhi_epi16(o, vl);
     const __m128i pr_lo = _mm_mullo_epi16(o, vr), pr_hi = _mm_mulhi_epi16(o, vr);
     const __m128i pl0 = _mm_srai_epi32(_mm_unpacklo_epi16(pl_lo, pl_hi), 6); // voices 0-3
@@ -642,6 +726,20 @@ DSP_INLINE void fir_scalar(const int16_t* hl, const int16_t* hr, const int8_t* c
 
 #if DSP_SSE2
 
+// One 16-bit lane set per history index.
+struct LaneMasks {
+    alignas(16) int16_t m[8][8];
+};
+
+constexpr LaneMasks build_lane_masks() {
+    LaneMasks t = {};
+    for (int i = 0; i < 8; i++) t.m[i][i] = -1;
+    return t;
+}
+
+constexpr LaneMasks kLaneMasksTable = build_lane_masks();
+constexpr const int16_t (&kLaneMask)[8][8] = kLaneMasksTable.m;
+
 // Rebuilds the rotated coefficients for the coefficient bytes in key.
 __attribute__((noinline)) void refresh_fir_rotations(DspState* dsp, uint64_t key) {
     dsp->fir_key = key;
@@ -653,15 +751,15 @@ __attribute__((noinline)) void refresh_fir_rotations(DspState* dsp, uint64_t key
 // takes C((j - index - 1) & 7), so the eight products are summed side by
 // side; the newest sample's product (C7's) is then taken out of the sum and
 // added back after the truncation.
-DSP_INLINE void fir(DspState* dsp, int index, int* sum_l, int* sum_r) {
+DSP_INLINE void fir(DspState* dsp, int index, __m128i hist_l, __m128i hist_r, int* sum_l,
+                    int* sum_r) {
     const DspBlock& st = dsp->st;
     uint64_t key;
     std::memcpy(&key, st.fir_coef, sizeof key);
     if (key != dsp->fir_key) [[unlikely]]
         refresh_fir_rotations(dsp, key);
     const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(dsp->fir_rot[index]));
-    const __m128i hl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_l));
-    const __m128i hr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_r));
+    const __m128i hl = hist_l, hr = hist_r;
     const __m128i l_lo = _mm_mullo_epi16(hl, c), l_hi = _mm_mulhi_epi16(hl, c);
     const __m128i r_lo = _mm_mullo_epi16(hr, c), r_hi = _mm_mulhi_epi16(hr, c);
     const __m128i l4 = _mm_add_epi32(_mm_srai_epi32(_mm_unpacklo_epi16(l_lo, l_hi), 6),
@@ -688,17 +786,41 @@ DSP_INLINE void fir(DspState* dsp, int index, int* sum_l, int* sum_r) {
 
 #endif
 
+// What the FIR audit is given about one echo step.
+struct FirResult {
+    int index;
+    int sum_l;
+    int sum_r;
+};
+
 // fl and fr: the clamped sums of the echo-enabled voices' main-mix amounts.
-DSP_INLINE void echo_step(DspState* dsp, int* left, int* right, int fl, int fr) {
+DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int fr) {
     DspBlock& st = dsp->st;
     uint8_t* ram = dsp->ram;
     const uint32_t a = (st.echo_base + 4u * st.echo_pos) & 0xFFFF;
     const int index = st.fir_index & 7;
-    st.fir_hist_l[index] = (int16_t)(int16_t)ram_word(ram, a) >> 1;
-    st.fir_hist_r[index] = (int16_t)(int16_t)ram_word(ram, a + 2) >> 1;
+    const int16_t new_l = (int16_t)((int16_t)ram_word(ram, a) >> 1);
+    const int16_t new_r = (int16_t)((int16_t)ram_word(ram, a + 2) >> 1);
     int sum_l, sum_r;
+#if DSP_SSE2
+    // The histories are read as vectors before the new samples are stored
+    // and take them in a register: a vector load right after a 16-bit store
+    // into it would wait for the store to reach the cache.
+    const __m128i slot = _mm_load_si128(reinterpret_cast<const __m128i*>(kLaneMask[index]));
+    const __m128i hl = _mm_or_si128(
+        _mm_andnot_si128(slot, _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_l))),
+        _mm_and_si128(slot, _mm_set1_epi16(new_l)));
+    const __m128i hr = _mm_or_si128(
+        _mm_andnot_si128(slot, _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_r))),
+        _mm_and_si128(slot, _mm_set1_epi16(new_r)));
+    st.fir_hist_l[index] = new_l;
+    st.fir_hist_r[index] = new_r;
+    fir(dsp, index, hl, hr, &sum_l, &sum_r);
+#else
+    st.fir_hist_l[index] = new_l;
+    st.fir_hist_r[index] = new_r;
     fir(dsp, index, &sum_l, &sum_r);
-    shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, sum_l, sum_r);
+#endif
     *left = clamp16(*left + ((sum_l * st.evol_l) >> 7));
     *right = clamp16(*right + ((sum_r * st.evol_r) >> 7));
     fl = clamp16(fl + ((sum_l * st.efb) >> 7)) & ~1;
@@ -715,6 +837,7 @@ DSP_INLINE void echo_step(DspState* dsp, int* left, int* right, int fl, int fr) 
         st.echo_left = st.echo_length;
         st.echo_pos = 0;
     }
+    return FirResult{index, sum_l, sum_r};
 }
 
 DSP_INLINE void noise_step(DspBlock& st) {
@@ -850,10 +973,12 @@ void dsp_step(DspState* dsp) {
     else
 #endif
         voices_scalar(dsp, key_event, &left, &right, &echo_l, &echo_r);
+    // Before the echo step, which may write into the blocks' bytes.
+    if (dsp->audit_pending) run_brr_audits(dsp);
     left = clamp16((left * st.mvol_l) >> 7);
     right = clamp16((right * st.mvol_r) >> 7);
     if (dsp->shadow) shadow_mix_sampled(dsp->shadow, dsp, left, right, dsp->interp, &left, &right);
-    echo_step(dsp, &left, &right, echo_l, echo_r);
+    const FirResult fir_result = echo_step(dsp, &left, &right, echo_l, echo_r);
     if (st.mute) left = right = 0;
     noise_step(st);
     const uint32_t occupancy = st.ring_write - st.ring_read;
@@ -866,6 +991,12 @@ void dsp_step(DspState* dsp) {
     }
     audio_stats_note_sample(left, right, dropped, dropped ? occupancy : occupancy + 1);
     st.key_phase = st.key_phase ? 0 : 1;
+    // The FIR audit of this sample's echo step. It only feeds the echo
+    // statistics, which nothing above touches, and the histories and
+    // coefficients are as the echo step left them; by now the history
+    // stored there has reached the cache, so the audit reads it whole.
+    shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, fir_result.index,
+                     fir_result.sum_l, fir_result.sum_r);
 }
 
 uint32_t dsp_output_available(const DspState* dsp) {
@@ -949,7 +1080,10 @@ int dsp_interpolate(const DspState* dsp, int v, int i, int f) {
     return interpolate(dsp->st.voice[v & 7].samples, i & 15, f & 0xFF);
 }
 
-void dsp_decode_brr_block(DspState* dsp, int v) { decode_brr(dsp, v & 7); }
+void dsp_decode_brr_block(DspState* dsp, int v) {
+    decode_brr(dsp, v & 7);
+    run_brr_audits(dsp);
+}
 
 void dsp_envelope_step(DspState* dsp, int v, bool gain) {
     DspVoice& vo = dsp->st.voice[v & 7];

@@ -125,6 +125,13 @@ struct DspState {
     // zeroed record is consistent (all coefficients 0).
     uint64_t fir_key;
     alignas(16) int16_t fir_rot[8][8];
+    // Not saved, empty between samples: the blocks decoded in the current
+    // sample whose audit has not run yet (bit v for voice v), with the
+    // block's address and the filter history before it.
+    uint8_t audit_pending;
+    uint16_t audit_block[8];
+    int16_t audit_p1[8];
+    int16_t audit_p2[8];
 };
 
 // Zeroed record over the given 64 KB RAM, with its shadow mixer. It does not

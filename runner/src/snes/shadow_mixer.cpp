@@ -357,6 +357,15 @@ inline bool brr_block_matches(const uint8_t* ram, uint16_t block_addr, uint8_t h
     return _mm_movemask_epi8(eq) == 0xFFFF;
 }
 
+// The FIR coefficients lined up with the history slots for each index (row
+// i, slot j: C((j - i - 1) & 7)), remade when the coefficient bytes differ
+// from the key they were made from. Zero is consistent (all coefficients 0).
+struct FirRotations {
+    uint64_t key;
+    alignas(16) int16_t c[8][8];
+};
+FirRotations g_fir_rotations;
+
 #endif
 
 template <int Filter>
@@ -588,36 +597,35 @@ void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t
     const int j = index & 7;
     int ref_l, ref_r;
 #if SHADOW_SSE2
-    // Both channels side by side: the histories read from the oldest sample
-    // (the slot after index) to the newest, so that tap k meets Ck.
-    alignas(16) int16_t twice[2][16];
-    std::memcpy(twice[0], hist_l, 16);
-    std::memcpy(twice[0] + 8, hist_l, 16);
-    std::memcpy(twice[1], hist_r, 16);
-    std::memcpy(twice[1] + 8, hist_r, 16);
-    const int first = (j + 1) & 7;
-    const __m128i hl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(twice[0] + first));
-    const __m128i hr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(twice[1] + first));
-    const __m128i cb = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(coef));
-    const __m128i c = _mm_srai_epi16(_mm_unpacklo_epi8(cb, cb), 8);
+    // Both channels side by side, each history slot j with the coefficient
+    // that meets it, C((j - index - 1) & 7); slot index (the newest sample)
+    // meets C7.
+    uint64_t key;
+    std::memcpy(&key, coef, sizeof key);
+    if (key != g_fir_rotations.key) [[unlikely]] {
+        g_fir_rotations.key = key;
+        for (int i = 0; i < 8; i++)
+            for (int k = 0; k < 8; k++) g_fir_rotations.c[i][k] = coef[(k - i - 1) & 7];
+    }
+    const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(g_fir_rotations.c[j]));
+    const __m128i hl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hist_l));
+    const __m128i hr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hist_r));
     const __m128i l_lo = _mm_mullo_epi16(hl, c), l_hi = _mm_mulhi_epi16(hl, c);
     const __m128i r_lo = _mm_mullo_epi16(hr, c), r_hi = _mm_mulhi_epi16(hr, c);
-    // Taps 0-3 and 4-7 of each channel as 32-bit products shifted by 6.
-    const __m128i l03 = _mm_srai_epi32(_mm_unpacklo_epi16(l_lo, l_hi), 6);
-    const __m128i l47 = _mm_srai_epi32(_mm_unpackhi_epi16(l_lo, l_hi), 6);
-    const __m128i r03 = _mm_srai_epi32(_mm_unpacklo_epi16(r_lo, r_hi), 6);
-    const __m128i r47 = _mm_srai_epi32(_mm_unpackhi_epi16(r_lo, r_hi), 6);
-    // Tap 7 (the newest sample) is left out of the first sum.
-    const __m128i keep = _mm_set_epi32(0, -1, -1, -1);
-    const __m128i l4 = _mm_add_epi32(l03, _mm_and_si128(l47, keep));
-    const __m128i r4 = _mm_add_epi32(r03, _mm_and_si128(r47, keep));
+    // The eight products of each channel shifted by 6 and summed; the newest
+    // sample's product is then taken out and added back after the 16-bit
+    // truncation of the other seven.
+    const __m128i l4 = _mm_add_epi32(_mm_srai_epi32(_mm_unpacklo_epi16(l_lo, l_hi), 6),
+                                     _mm_srai_epi32(_mm_unpackhi_epi16(l_lo, l_hi), 6));
+    const __m128i r4 = _mm_add_epi32(_mm_srai_epi32(_mm_unpacklo_epi16(r_lo, r_hi), 6),
+                                     _mm_srai_epi32(_mm_unpackhi_epi16(r_lo, r_hi), 6));
     __m128i t = _mm_add_epi32(_mm_unpacklo_epi32(l4, r4), _mm_unpackhi_epi32(l4, r4));
     t = _mm_add_epi32(t, _mm_unpackhi_epi64(t, t));
-    const __m128i newest = _mm_unpackhi_epi32(l47, r47); // lanes 2, 3: tap 7 of L, R
-    alignas(16) int32_t tap7[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(tap7), newest);
-    ref_l = clamp16((int16_t)_mm_cvtsi128_si32(t) + (int16_t)tap7[2]) & ~1;
-    ref_r = clamp16((int16_t)_mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0x01)) + (int16_t)tap7[3]) & ~1;
+    const int newest_l = (hist_l[j] * coef[7]) >> 6;
+    const int newest_r = (hist_r[j] * coef[7]) >> 6;
+    ref_l = clamp16((int16_t)(_mm_cvtsi128_si32(t) - newest_l) + (int16_t)newest_l) & ~1;
+    ref_r = clamp16((int16_t)(_mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0x01)) - newest_r) +
+                    (int16_t)newest_r) & ~1;
 #else
     ref_l = fir_ref(hist_l, coef, j);
     ref_r = fir_ref(hist_r, coef, j);
