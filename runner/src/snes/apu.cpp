@@ -132,13 +132,35 @@ inline void apu_timer_advance(ApuTimer* t, uint64_t n) {
 
 } // namespace
 
+// Timer i's period: 128 cycles for timers 0 and 1, 16 for timer 2.
+template <int I>
+inline void apu_timer_catch_up_to(ApuState* apu) {
+    const uint64_t n = apu->total_cycles - apu->timer_mark[I];
+    apu->timer_mark[I] = apu->total_cycles;
+    apu_timer_advance<I == 2 ? 16 : 128>(&apu->timers[I], n);
+}
+
 void apu_timers_catch_up(ApuState* apu) {
-    const uint64_t n = apu->total_cycles - apu->timer_mark;
-    if (n == 0) return;
-    apu->timer_mark = apu->total_cycles;
-    apu_timer_advance<128>(&apu->timers[0], n);
-    apu_timer_advance<128>(&apu->timers[1], n);
-    apu_timer_advance<16>(&apu->timers[2], n);
+    apu_timer_catch_up_to<0>(apu);
+    apu_timer_catch_up_to<1>(apu);
+    apu_timer_catch_up_to<2>(apu);
+}
+
+void apu_timer_catch_up(ApuState* apu, int i) {
+    switch (i) {
+    case 0: apu_timer_catch_up_to<0>(apu); break;
+    case 1: apu_timer_catch_up_to<1>(apu); break;
+    default: apu_timer_catch_up_to<2>(apu); break;
+    }
+}
+
+// $FD-$FF: the output counter of timer I, which then becomes 0.
+template <int I>
+inline uint8_t apu_timer_read_output(ApuState* apu) {
+    apu_timer_catch_up_to<I>(apu);
+    const uint8_t v = apu->timers[I].output;
+    apu->timers[I].output = 0;
+    return v;
 }
 
 uint8_t apu_io_read(ApuState* apu, uint16_t address) {
@@ -152,13 +174,10 @@ uint8_t apu_io_read(ApuState* apu, uint16_t address) {
         return v;
     }
     case 0x8: case 0x9: return apu->f8_f9[address & 1];
-    case 0xD: case 0xE: case 0xF: {
-        apu_timers_catch_up(apu);
-        ApuTimer* t = &apu->timers[(address & 0x0F) - 0xD];
-        uint8_t v = t->output;
-        t->output = 0;
-        return v;
-    }
+    // Only the timer read needs to be up to date.
+    case 0xD: return apu_timer_read_output<0>(apu);
+    case 0xE: return apu_timer_read_output<1>(apu);
+    case 0xF: return apu_timer_read_output<2>(apu);
     default: return 0; // $F0, $F1, $FA-$FC read as 0
     }
 }
@@ -192,7 +211,7 @@ void apu_io_write(ApuState* apu, uint16_t address, uint8_t value) {
     }
     case 0x8: case 0x9: apu->f8_f9[address & 1] = value; break;
     case 0xA: case 0xB: case 0xC:
-        apu_timers_catch_up(apu);
+        apu_timer_catch_up(apu, (address & 0x0F) - 0xA);
         apu->timers[(address & 0x0F) - 0xA].target = value;
         break;
     default: break; // $F0, $FD-$FF: RAM only
@@ -354,7 +373,7 @@ void apu_clear_port_queue(ApuState* apu) {
 
 void apu_reset_timebase(ApuState* apu, uint64_t guest_time) {
     apu->total_cycles = apu->cycle_counter;
-    apu->timer_mark = apu->total_cycles;
+    apu->timer_mark[0] = apu->timer_mark[1] = apu->timer_mark[2] = apu->total_cycles;
     apu_clear_port_queue(apu);
     apu->base_guest_time = apu->last_guest_time = guest_time;
     apu->base_apu_cycles = apu->last_due_cycle = apu->total_cycles;

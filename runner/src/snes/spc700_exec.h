@@ -20,7 +20,12 @@ namespace spc_detail {
 
 SPC_INLINE uint8_t rd(SpcState* s, uint16_t a) { return apu_read(s->apu, a); }
 SPC_INLINE void wr(SpcState* s, uint16_t a, uint8_t v) { apu_write(s->apu, a, v); }
-SPC_INLINE uint8_t fetch(SpcState* s) { return rd(s, s->pc++); }
+SPC_INLINE uint8_t fetch(SpcState* s) {
+    const uint16_t pc = s->pc++;
+    if (s->code_plain) [[likely]]
+        return s->apu->ram[pc];
+    return rd(s, pc);
+}
 SPC_INLINE uint16_t fetch16(SpcState* s) {
     uint8_t lo = fetch(s);
     uint8_t hi = fetch(s);
@@ -215,6 +220,9 @@ SPC_INLINE void store(SpcState* s, uint16_t a, uint8_t v) {
 // registers: nothing on the bus looks at them.
 SPC_INLINE uint8_t spc_execute(SpcState* s) {
     using namespace spc_detail;
+    // No instruction is longer than four bytes, and every byte after the
+    // opcode is fetched before the PC moves anywhere else.
+    s->code_plain = (uint16_t)(s->pc - 0x0100) <= 0xFFBE - 3 - 0x0100;
     uint8_t op = fetch(s);
     s->cycles = spc_cycle_table[op];
 
