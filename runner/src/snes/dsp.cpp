@@ -425,6 +425,9 @@ DSP_INLINE void run_brr_audits(DspState* dsp) {
 // events and soft reset are acted on, and the envelope runs. Returns the new
 // level. When a key-on is acted on, *keyed is set and *keyon_sample receives
 // the sample value taken before the decoded samples were cleared.
+// Events is false when the caller knows that neither a key event nor soft
+// reset is to be acted on in this sample (key_event is then false).
+template <bool Events = true>
 DSP_INLINE int voice_advance(DspState* dsp, int v, int p, bool key_event, bool* keyed,
                              int* keyon_sample) {
     DspBlock& st = dsp->st;
@@ -437,8 +440,8 @@ DSP_INLINE int voice_advance(DspState* dsp, int v, int p, bool key_event, bool* 
     int level = vo.level;
     // A released voice at level 0 stays silent until a key-on is acted on:
     // the release step keeps the level at 0 and nothing else changes.
-    if (mode == kDspEnvRelease && level == 0 && !(key_event && vo.kon_pending)) return 0;
-    if (key_event) [[unlikely]] {
+    if (mode == kDspEnvRelease && level == 0 && !(Events && key_event && vo.kon_pending)) return 0;
+    if (Events && key_event) {
         if (vo.koff_held) {
             mode = kDspEnvRelease;
         } else if (vo.kon_pending) {
@@ -455,7 +458,7 @@ DSP_INLINE int voice_advance(DspState* dsp, int v, int p, bool key_event, bool* 
             mode = kDspEnvAttack;
         }
     }
-    if (st.soft_reset) [[unlikely]] {
+    if (Events && st.soft_reset) {
         mode = kDspEnvRelease;
         level = 0;
     }
@@ -610,12 +613,24 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     DspBlock& st = dsp->st;
     int keyon_sample[8];
     unsigned keyed_mask = 0;
+    // Most samples act on no key event (every other sample, and most key
+    // event samples find nothing pending) and run without soft reset.
+    bool events = st.soft_reset != 0;
+    if (key_event) {
+        unsigned pending = 0;
+        for (int v = 0; v < 8; v++) pending |= st.voice[v].kon_pending | st.voice[v].koff_held;
+        events |= pending != 0;
+    }
+    if (events) [[unlikely]] {
+        for (int v = 0; v < 8; v++) {
+            bool keyed = false;
+            voice_advance<true>(dsp, v, st.voice[v].pitch, key_event, &keyed, &keyon_sample[v]);
+            if (keyed) keyed_mask |= 1u << v;
+        }
+    } else {
 #pragma GCC unroll 8
-    for (int v = 0; v < 8; v++) {
-        bool keyed = false;
-        voice_advance(dsp, v, st.voice[v].pitch, key_event, &keyed, &keyon_sample[v]);
-        if (keyed) [[unlikely]]
-            keyed_mask |= 1u << v;
+        for (int v = 0; v < 8; v++)
+            voice_advance<false>(dsp, v, st.voice[v].pitch, false, nullptr, nullptr);
     }
     // Per-voice fields, one lane per voice (the records are read again rather
     // than collected on the way, which would keep them in scalar registers).
