@@ -512,6 +512,7 @@ DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output)
 DSP_INLINE void voices_scalar(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
                               int* echo_r) {
     DspBlock& st = dsp->st;
+    dsp->lanes_valid = 0;
     int l = 0, r = 0, el = 0, er = 0;
     int out = 0;
     // Unrolled, so that every voice has its own branch sites.
@@ -579,7 +580,7 @@ DSP_INLINE __m128i gauss_term(__m128i w, __m128i s) {
 // position. The first three terms wrap at 16 bits as the sum's truncation
 // does; the fourth (at most 370 x 32768 >> 10 in size) is added with 16-bit
 // saturation, which is the clamp.
-DSP_INLINE __m128i interpolate8(const DspBlock& st) {
+DSP_INLINE __m128i interpolate8(const DspBlock& st, __m128i* w, __m128i* s) {
     __m128i wq[8], sq[8];
 #pragma GCC unroll 8
     for (int v = 0; v < 8; v++) {
@@ -588,7 +589,6 @@ DSP_INLINE __m128i interpolate8(const DspBlock& st) {
         wq[v] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kGaussRows.w[(counter >> 4) & 0xFF]));
         sq[v] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vo.samples + (counter >> 12)));
     }
-    __m128i w[4], s[4];
     transpose_quads(wq, w);
     transpose_quads(sq, s);
     __m128i sum = _mm_add_epi16(_mm_add_epi16(gauss_term(w[0], s[0]), gauss_term(w[1], s[1])),
@@ -640,7 +640,8 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const __m128i noise_on = lanes16(vo[0].noise_on, vo[1].noise_on, vo[2].noise_on,
                                      vo[3].noise_on, vo[4].noise_on, vo[5].noise_on,
                                      vo[6].noise_on, vo[7].noise_on);
-    const __m128i interp = interpolate8(st);
+    __m128i w[4], smp[4];
+    const __m128i interp = interpolate8(st, w, smp);
     // The audit's values; those of silent and noise voices are not read.
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dsp->interp),
                      _mm_srai_epi32(_mm_unpacklo_epi16(interp, interp), 16));
@@ -692,6 +693,24 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const __m128i vboth = lanes16(vols(0), vols(1), vols(2), vols(3), vols(4), vols(5), vols(6), vols(7));
     const __m128i vl = _mm_srai_epi16(_mm_slli_epi16(vboth, 8), 8);
     const __m128i vr = _mm_srai_epi16(vboth, 8);
+    dsp->lanes_valid = dsp->shadow != nullptr;
+    if (dsp->shadow) {
+        DspVoiceLanes& ln = dsp->lanes;
+        auto put = [](int16_t* to, __m128i x) { _mm_store_si128(reinterpret_cast<__m128i*>(to), x); };
+        for (int k = 0; k < 4; k++) {
+            put(ln.weight[k], w[k]);
+            put(ln.sample[k], smp[k]);
+        }
+        const __m128i counter = lanes16(vo[0].counter, vo[1].counter, vo[2].counter, vo[3].counter,
+                                        vo[4].counter, vo[5].counter, vo[6].counter, vo[7].counter);
+        put(ln.pos, _mm_and_si128(_mm_srli_epi16(counter, 4), _mm_set1_epi16(0xFF)));
+        put(reinterpret_cast<int16_t*>(ln.level), level);
+        put(ln.vol_l, vl);
+        put(ln.vol_r, vr);
+        put(ln.noise_on, nz);
+        // A voice keyed on in this sample interpolates its cleared samples: 0.
+        put(ln.interp, interp);
+    }
     const __m128i pl_lo = _mm_mullo_epi16(o, vl), pl_hi = _mm_mulhi_epi16(o, vl);
     const __m128i pr_lo = _mm_mullo_epi16(o, vr), pr_hi = _mm_mulhi_epi16(o, vr);
     const __m128i pl0 = _mm_srai_epi32(_mm_unpacklo_epi16(pl_lo, pl_hi), 6); // voices 0-3

@@ -84,86 +84,94 @@ inline int fir_ref(const int16_t* h, const int8_t* c, int index) {
 typedef float F4 __attribute__((vector_size(16)));
 typedef int32_t I4 __attribute__((vector_size(16)));
 
-// What the re-mix reads of the eight voices, one array per field.
-struct RemixInputs {
-    alignas(16) int32_t p0[8];      // samples [i + 1], [i + 2], [i + 3]
-    alignas(16) int32_t p1[8];
-    alignas(16) int32_t p2[8];
-    alignas(16) int32_t counter[8];
-    alignas(16) int32_t level[8];
-    alignas(16) int32_t vol_l[8];
-    alignas(16) int32_t vol_r[8];
-    alignas(16) int32_t noise_on[8];
-};
+// Voices first .. first + 3 (first is 0 or 4) of a lane array, widened to
+// 32 bits.
+inline I4 lanes4(const int16_t* field, int first) {
+#if SHADOW_SSE2
+    const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(field));
+    return (I4)_mm_srai_epi32(first ? _mm_unpackhi_epi16(x, x) : _mm_unpacklo_epi16(x, x), 16);
+#else
+    return I4{field[first], field[first + 1], field[first + 2], field[first + 3]};
+#endif
+}
 
-inline I4 lanes(const int32_t* field, int first) {
-    I4 v;
-    std::memcpy(&v, field + first, sizeof v);
-    return v;
+inline I4 lanes4(const uint16_t* field, int first) {
+#if SHADOW_SSE2
+    const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(field));
+    const __m128i zero = _mm_setzero_si128();
+    return (I4)(first ? _mm_unpackhi_epi16(x, zero) : _mm_unpacklo_epi16(x, zero));
+#else
+    return I4{field[first], field[first + 1], field[first + 2], field[first + 3]};
+#endif
+}
+
+// The voices as the re-mix and the interpolation audit read them, taken from
+// the S-DSP's state (when its voice step has not left them): weights and
+// samples at each voice's index and position, and the value of
+// dsp_interpolate there (from interp when given) for the voices the audit
+// looks at.
+void gather_lanes(const DspState* dsp, const int32_t* interp, DspVoiceLanes* ln) {
+    for (int v = 0; v < 8; v++) {
+        const DspVoice& vo = dsp->st.voice[v];
+        const int i = vo.counter >> 12, f = (vo.counter >> 4) & 0xFF;
+        for (int k = 0; k < 4; k++) {
+            ln->weight[k][v] = (int16_t)kRefRows.w[f][k];
+            ln->sample[k][v] = vo.samples[i + k];
+        }
+        ln->pos[v] = (int16_t)f;
+        ln->level[v] = vo.level;
+        ln->vol_l[v] = vo.vol_l;
+        ln->vol_r[v] = vo.vol_r;
+        ln->noise_on[v] = vo.noise_on ? -1 : 0;
+        ln->interp[v] = 0;
+        if (!vo.noise_on && vo.level != 0)
+            ln->interp[v] = (int16_t)(interp ? interp[v] : dsp_interpolate(dsp, v, i, f));
+    }
 }
 
 // The contributions of four voices to the two sums, each computed with the
 // operations of shadow_catmull_rom and of the scaling in their written
 // order. A silent voice (level 0) contributes -0.0, which leaves any sum as
 // it is, +0.0 included, exactly as skipping it would.
-inline void remix_lanes(const RemixInputs& in, int first, float noise, float* part_l,
+inline void remix_lanes(const DspVoiceLanes& ln, int first, float noise, float* part_l,
                         float* part_r) {
-    const F4 p0 = __builtin_convertvector(lanes(in.p0, first), F4);
-    const F4 p1 = __builtin_convertvector(lanes(in.p1, first), F4);
-    const F4 p2 = __builtin_convertvector(lanes(in.p2, first), F4);
-    const F4 p3 = p2; // the newest sample is repeated as the fourth point
-    const I4 level = lanes(in.level, first);
+    // The curve runs between samples [i+2] and [i+3] from [i+1]; the newest
+    // is repeated as the fourth point.
+    const F4 p0 = __builtin_convertvector(lanes4(ln.sample[1], first), F4);
+    const F4 p1 = __builtin_convertvector(lanes4(ln.sample[2], first), F4);
+    const F4 p2 = __builtin_convertvector(lanes4(ln.sample[3], first), F4);
+    const F4 p3 = p2;
+    const I4 level = lanes4(ln.level, first);
     // pos / 256, level / 2048 and vol / 64 are exact as products with the
     // reciprocals (powers of two).
-    const I4 pos = (lanes(in.counter, first) >> 4) & 0xFF;
-    const F4 t = __builtin_convertvector(pos, F4) * (1.0f / 256.0f);
+    const F4 t = __builtin_convertvector(lanes4(ln.pos, first), F4) * (1.0f / 256.0f);
     F4 x = 0.5f * (0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t +
                            (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t * t * t));
-    x = lanes(in.noise_on, first) != 0 ? F4{} + noise : x;
+    x = lanes4(ln.noise_on, first) != 0 ? F4{} + noise : x;
     x = x * (__builtin_convertvector(level, F4) * (1.0f / 2048.0f));
     const I4 silent = level == 0;
     const F4 minus_zero = F4{} - 0.0f;
-    const F4 l = silent ? minus_zero : x * (__builtin_convertvector(lanes(in.vol_l, first), F4) * (1.0f / 64.0f));
-    const F4 r = silent ? minus_zero : x * (__builtin_convertvector(lanes(in.vol_r, first), F4) * (1.0f / 64.0f));
+    const F4 l = silent ? minus_zero : x * (__builtin_convertvector(lanes4(ln.vol_l, first), F4) * (1.0f / 64.0f));
+    const F4 r = silent ? minus_zero : x * (__builtin_convertvector(lanes4(ln.vol_r, first), F4) * (1.0f / 64.0f));
     std::memcpy(part_l + first, &l, sizeof l);
     std::memcpy(part_r + first, &r, sizeof r);
 }
 
-// The re-mix reads of four voices: false when all four are silent.
-inline bool gather(const DspBlock& st, int first, RemixInputs& in) {
-    if ((st.voice[first].level | st.voice[first + 1].level | st.voice[first + 2].level |
-         st.voice[first + 3].level) == 0)
-        return false;
-#pragma GCC unroll 4
-    for (int v = first; v < first + 4; v++) {
-        const DspVoice& vo = st.voice[v];
-        const int16_t* d = vo.samples + (vo.counter >> 12);
-        in.p0[v] = d[1];
-        in.p1[v] = d[2];
-        in.p2[v] = d[3];
-        in.counter[v] = vo.counter;
-        in.level[v] = vo.level;
-        in.vol_l[v] = vo.vol_l;
-        in.vol_r[v] = vo.vol_r;
-        in.noise_on[v] = vo.noise_on;
-    }
-    return true;
-}
-
-inline void remix(const ShadowMixer* shadow, const DspState* dsp, float* left, float* right) {
-    const DspBlock& st = dsp->st;
+inline void remix(const ShadowMixer* shadow, const DspBlock& st, const DspVoiceLanes& ln,
+                  float* left, float* right) {
     // The eight voices are computed four side by side; their contributions
     // are summed one by one in voice order, as the single-voice form does.
     // Four silent voices are skipped: their -0.0 would leave the sums as
     // they are.
-    RemixInputs in;
     alignas(16) float part_l[8];
     alignas(16) float part_r[8];
     const float noise = (float)st.noise;
     float l = 0.0f, r = 0.0f;
     for (int first = 0; first < 8; first += 4) {
-        if (!gather(st, first, in)) continue;
-        remix_lanes(in, first, noise, part_l, part_r);
+        uint64_t levels;
+        std::memcpy(&levels, ln.level + first, sizeof levels);
+        if (levels == 0) continue;
+        remix_lanes(ln, first, noise, part_l, part_r);
 #pragma GCC unroll 4
         for (int v = first; v < first + 4; v++) {
             l += part_l[v];
@@ -172,6 +180,90 @@ inline void remix(const ShadowMixer* shadow, const DspState* dsp, float* left, f
     }
     *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
     *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
+}
+
+// The interpolation audit of the eight voices: for every voice with noise
+// off and a level that is not 0, in voice order, the S-DSP's value minus the
+// reference interpolation is noted.
+inline void audit_voices(const DspVoiceLanes& ln) {
+    alignas(16) int32_t d[8];
+    unsigned include = 0;
+    uint64_t squares = 0;
+    uint32_t largest = 0;
+#if SHADOW_SSE2
+    auto load = [](const void* p) { return _mm_load_si128(static_cast<const __m128i*>(p)); };
+    // (w x s) >> 11 truncated to 16 bits: bits 11-26 of the 32-bit product.
+    auto term = [](__m128i w, __m128i x) {
+        return _mm_or_si128(_mm_srli_epi16(_mm_mullo_epi16(w, x), 11),
+                            _mm_slli_epi16(_mm_mulhi_epi16(w, x), 5));
+    };
+    __m128i ref = _mm_add_epi16(_mm_add_epi16(term(load(ln.weight[0]), load(ln.sample[0])),
+                                              term(load(ln.weight[1]), load(ln.sample[1]))),
+                                term(load(ln.weight[2]), load(ln.sample[2])));
+    // The fourth term (at most 370 x 32768 >> 11 in size) with the clamp.
+    ref = _mm_and_si128(_mm_adds_epi16(ref, term(load(ln.weight[3]), load(ln.sample[3]))),
+                        _mm_set1_epi16(-2));
+    const __m128i value = load(ln.interp);
+    auto widen = [](__m128i x, bool hi) {
+        return _mm_srai_epi32(hi ? _mm_unpackhi_epi16(x, x) : _mm_unpacklo_epi16(x, x), 16);
+    };
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i silent = _mm_cmpeq_epi16(load(ln.level), zero);
+    const __m128i skip = _mm_or_si128(silent, load(ln.noise_on));
+    include = ~(unsigned)_mm_movemask_epi8(_mm_packs_epi16(skip, zero)) & 0xFF;
+    // The differences, 0 for the voices left out (they change neither the
+    // sum of the squares nor the largest magnitude).
+    const __m128i d_lo = _mm_andnot_si128(widen(skip, false),
+                                          _mm_sub_epi32(widen(value, false), widen(ref, false)));
+    const __m128i d_hi = _mm_andnot_si128(widen(skip, true),
+                                          _mm_sub_epi32(widen(value, true), widen(ref, true)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(d), d_lo);
+    _mm_store_si128(reinterpret_cast<__m128i*>(d + 4), d_hi);
+    auto magnitude = [](__m128i x) {
+        const __m128i sign = _mm_srai_epi32(x, 31);
+        return _mm_sub_epi32(_mm_xor_si128(x, sign), sign);
+    };
+    const __m128i m_lo = magnitude(d_lo), m_hi = magnitude(d_hi);
+    // Squares of the even and the odd lanes as 64-bit sums.
+    auto squares2 = [](__m128i m) {
+        const __m128i odd = _mm_srli_epi64(m, 32);
+        return _mm_add_epi64(_mm_mul_epu32(m, m), _mm_mul_epu32(odd, odd));
+    };
+    const __m128i sq = _mm_add_epi64(squares2(m_lo), squares2(m_hi));
+    squares = (uint64_t)_mm_cvtsi128_si64(_mm_add_epi64(sq, _mm_unpackhi_epi64(sq, sq)));
+    // The largest magnitude (all below 2^31, so a signed compare serves).
+    auto larger = [](__m128i a, __m128i b) {
+        const __m128i gt = _mm_cmpgt_epi32(a, b);
+        return _mm_or_si128(_mm_and_si128(gt, a), _mm_andnot_si128(gt, b));
+    };
+    __m128i big = larger(m_lo, m_hi);
+    big = larger(big, _mm_shuffle_epi32(big, 0x4E));
+    big = larger(big, _mm_shuffle_epi32(big, 0xB1));
+    largest = (uint32_t)_mm_cvtsi128_si32(big);
+#else
+    for (int v = 0; v < 8; v++) {
+        if (ln.noise_on[v] || ln.level[v] == 0) continue;
+        include |= 1u << v;
+        int sum = ((ln.weight[0][v] * ln.sample[0][v]) >> 11) + ((ln.weight[1][v] * ln.sample[1][v]) >> 11) +
+                  ((ln.weight[2][v] * ln.sample[2][v]) >> 11);
+        sum = (int16_t)sum;
+        sum += (ln.weight[3][v] * ln.sample[3][v]) >> 11;
+        d[v] = ln.interp[v] - (clamp16(sum) & ~1);
+        const uint32_t m = (uint32_t)(d[v] < 0 ? -(int64_t)d[v] : d[v]);
+        squares += (uint64_t)m * m;
+        if (m > largest) largest = m;
+    }
+#endif
+    const int count = __builtin_popcount(include);
+    if (count == 0 || audio_stats_note_voice_diff_sums((uint32_t)count, squares, largest)) return;
+    int32_t diffs[8];
+    int n = 0;
+    while (include) {
+        const int v = __builtin_ctz(include);
+        include &= include - 1;
+        diffs[n++] = d[v];
+    }
+    audio_stats_note_voice_diffs(diffs, n);
 }
 
 // Window statistics over the 1024 history points. Returns false for a quiet
@@ -441,7 +533,9 @@ int shadow_fir_ref(const int16_t* history, const int8_t* coef, int index) {
 }
 
 void shadow_remix(const ShadowMixer* shadow, const DspState* dsp, float* left, float* right) {
-    remix(shadow, dsp, left, right);
+    DspVoiceLanes ln;
+    gather_lanes(dsp, nullptr, &ln);
+    remix(shadow, dsp->st, ln, left, right);
 }
 
 bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
@@ -542,21 +636,19 @@ inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
                 int* out_right, const int32_t* interp) {
     *out_left = left;
     *out_right = right;
+    // The voice step's own lanes when it left them for this sample.
+    DspVoiceLanes gathered;
+    const DspVoiceLanes* ln = &dsp->lanes;
+    if (!(interp && dsp->lanes_valid)) {
+        gather_lanes(dsp, interp, &gathered);
+        ln = &gathered;
+    }
     float sl, sr;
-    remix(shadow, dsp, &sl, &sr);
+    remix(shadow, dsp->st, *ln, &sl, &sr);
     const int il = (int)sl, ir = (int)sr;
     if (left != 0 || right != 0)
         audio_stats_note_mix_diff((double)(left - il) / 32768.0, (double)(right - ir) / 32768.0);
-    int32_t diffs[8];
-    int count = 0;
-    for (int v = 0; v < 8; v++) {
-        const DspVoice& vo = dsp->st.voice[v];
-        if (vo.noise_on || vo.level == 0) continue;
-        const int i = vo.counter >> 12, f = (vo.counter >> 4) & 0xFF;
-        const int value = interp ? interp[v] : dsp_interpolate(dsp, v, i, f);
-        diffs[count++] = value - gauss_ref(vo.samples, i, f);
-    }
-    if (count > 0) audio_stats_note_voice_diffs(diffs, count);
+    audit_voices(*ln);
     shadow_decide(shadow, (float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f,
                   sr / 32768.0f);
     if (shadow->pending[0]) [[unlikely]] {

@@ -193,8 +193,11 @@ TEST(ShadowEquivalence, AuditsCountingEqualResultsMatchPerSampleNotes) {
 
 TEST(ShadowEquivalence, BatchedVoiceNotesMatchSingleNotes) {
     Rng rng{777u};
+    // Interpolation-sized differences first, then far larger ones, enough of
+    // them to take the sum of squares past the range where it stays exact.
     std::vector<int32_t> diffs(5000);
     for (int32_t& d : diffs) d = rng.next() % 3 == 0 ? 0 : rng.range(-40000, 40000);
+    for (int i = 0; i < 20000; i++) diffs.push_back(rng.range(-(1 << 21), 1 << 21));
     audio_stats_reset_for_tests();
     for (size_t i = 0; i < diffs.size(); i += 7)
         audio_stats_note_voice_diffs(diffs.data() + i, (int)std::min<size_t>(7, diffs.size() - i));
