@@ -849,6 +849,10 @@ DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int
         _mm_and_si128(slot, _mm_set1_epi16(new_r)));
     st.fir_hist_l[index] = new_l;
     st.fir_hist_r[index] = new_r;
+    // The same histories for the FIR audit, stored whole so that it reads
+    // them back whole.
+    _mm_store_si128(reinterpret_cast<__m128i*>(dsp->fir_audit_hist[0]), hl);
+    _mm_store_si128(reinterpret_cast<__m128i*>(dsp->fir_audit_hist[1]), hr);
     fir(dsp, index, hl, hr, &sum_l, &sum_r);
 #else
     st.fir_hist_l[index] = new_l;
@@ -1026,11 +1030,15 @@ void dsp_step(DspState* dsp) {
     audio_stats_note_sample(left, right, dropped, dropped ? occupancy : occupancy + 1);
     st.key_phase = st.key_phase ? 0 : 1;
     // The FIR audit of this sample's echo step. It only feeds the echo
-    // statistics, which nothing above touches, and the histories and
-    // coefficients are as the echo step left them; by now the history
-    // stored there has reached the cache, so the audit reads it whole.
+    // statistics, which nothing above touches, and the coefficients are as
+    // the echo step left them.
+#if DSP_SSE2
+    shadow_audit_fir(dsp->fir_audit_hist[0], dsp->fir_audit_hist[1], st.fir_coef,
+                     fir_result.index, fir_result.sum_l, fir_result.sum_r);
+#else
     shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, fir_result.index,
                      fir_result.sum_l, fir_result.sum_r);
+#endif
 }
 
 uint32_t dsp_output_available(const DspState* dsp) {
