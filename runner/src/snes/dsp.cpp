@@ -61,6 +61,12 @@ static_assert(offsetof(DspVoice, echo_on) == 84);
 
 namespace {
 
+// Process-wide state of the module (tests only).
+struct DspModule {
+    bool scalar_voices; // every sample takes the one-voice-at-a-time path
+};
+DspModule g_dsp_module;
+
 // Samples between envelope or noise steps; 0 = never.
 constexpr uint16_t kRate[32] = {0,   2048, 1536, 1280, 1024, 768, 640, 512, 384, 320, 256,
                                 192, 160,  128,  96,   80,   64,  48,  40,  32,  24,  20,
@@ -676,10 +682,19 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         }
         o = _mm_load_si128(reinterpret_cast<const __m128i*>(out));
     }
+    // Outputs, and ENVX ($x8, level >> 4) with OUTX ($x9, output >> 7) as
+    // one little-endian word per voice.
     alignas(16) int16_t out[8];
+    alignas(16) uint16_t envx_outx[8];
     _mm_store_si128(reinterpret_cast<__m128i*>(out), o);
+    _mm_store_si128(reinterpret_cast<__m128i*>(envx_outx),
+                    _mm_or_si128(_mm_and_si128(_mm_srli_epi16(level, 4), _mm_set1_epi16(0xFF)),
+                                 _mm_slli_epi16(_mm_srai_epi16(o, 7), 8)));
 #pragma GCC unroll 8
-    for (int v = 0; v < 8; v++) voice_finish(st, v, vo[v].level, out[v]);
+    for (int v = 0; v < 8; v++) {
+        st.voice[v].output = out[v];
+        std::memcpy(&st.regs[v * 16 + 8], &envx_outx[v], 2);
+    }
 
     // Main-mix amounts (out x vol) >> 6 of every voice, then the sums in
     // voice order with a clamp after every voice, as voices_scalar makes them.
@@ -713,23 +728,42 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     }
     const __m128i pl_lo = _mm_mullo_epi16(o, vl), pl_hi = _mm_mulhi_epi16(o, vl);
     const __m128i pr_lo = _mm_mullo_epi16(o, vr), pr_hi = _mm_mulhi_epi16(o, vr);
-    const __m128i pl0 = _mm_srai_epi32(_mm_unpacklo_epi16(pl_lo, pl_hi), 6); // voices 0-3
-    const __m128i pl1 = _mm_srai_epi32(_mm_unpackhi_epi16(pl_lo, pl_hi), 6); // voices 4-7
-    const __m128i pr0 = _mm_srai_epi32(_mm_unpacklo_epi16(pr_lo, pr_hi), 6);
-    const __m128i pr1 = _mm_srai_epi32(_mm_unpackhi_epi16(pr_lo, pr_hi), 6);
-    // Per voice pair: left, right of voice 2k, then of voice 2k + 1.
-    const __m128i pairs[4] = {_mm_unpacklo_epi32(pl0, pr0), _mm_unpackhi_epi32(pl0, pr0),
-                              _mm_unpacklo_epi32(pl1, pr1), _mm_unpackhi_epi32(pl1, pr1)};
-    const __m128i all = _mm_set1_epi32(-1);
     __m128i acc = _mm_setzero_si128();
+    if (normal) [[likely]] {
+        // Outputs within +-16376 (levels up to 2047, 15-bit samples) make
+        // every amount fit 16 bits, bits 6-21 of the product; a 16-bit
+        // saturating add is then the clamped sum. Lanes: left, right, and
+        // again left, right where the voice feeds the echo.
+        const __m128i pl = _mm_or_si128(_mm_srli_epi16(pl_lo, 6), _mm_slli_epi16(pl_hi, 10));
+        const __m128i pr = _mm_or_si128(_mm_srli_epi16(pr_lo, 6), _mm_slli_epi16(pr_hi, 10));
+        const __m128i lr[2] = {_mm_unpacklo_epi16(pl, pr), _mm_unpackhi_epi16(pl, pr)};
+        const __m128i echo_none = _mm_set_epi32(0, 0, 0, -1);
+        const __m128i echo_all = _mm_set_epi32(0, 0, -1, -1);
+#pragma GCC unroll 8
+        for (int v = 0; v < 8; v++) {
+            const __m128i both = _mm_shuffle_epi32(lr[v >> 2], (v & 3) * 0x55);
+            const __m128i keep = vo[v].echo_on ? echo_all : echo_none;
+            acc = _mm_adds_epi16(acc, _mm_and_si128(both, keep));
+        }
+        acc = _mm_srai_epi32(_mm_unpacklo_epi16(acc, acc), 16);
+    } else {
+        const __m128i pl0 = _mm_srai_epi32(_mm_unpacklo_epi16(pl_lo, pl_hi), 6); // voices 0-3
+        const __m128i pl1 = _mm_srai_epi32(_mm_unpackhi_epi16(pl_lo, pl_hi), 6); // voices 4-7
+        const __m128i pr0 = _mm_srai_epi32(_mm_unpacklo_epi16(pr_lo, pr_hi), 6);
+        const __m128i pr1 = _mm_srai_epi32(_mm_unpackhi_epi16(pr_lo, pr_hi), 6);
+        // Per voice pair: left, right of voice 2k, then of voice 2k + 1.
+        const __m128i pairs[4] = {_mm_unpacklo_epi32(pl0, pr0), _mm_unpackhi_epi32(pl0, pr0),
+                                  _mm_unpacklo_epi32(pl1, pr1), _mm_unpackhi_epi32(pl1, pr1)};
+        const __m128i all = _mm_set1_epi32(-1);
 #pragma GCC unroll 4
-    for (int k = 0; k < 4; k++) {
-        // Lanes: left, right, and the same again where the voice feeds the echo.
-        const __m128i e0 = _mm_unpacklo_epi64(all, _mm_set1_epi32(-(int)(vo[2 * k].echo_on != 0)));
-        const __m128i e1 =
-            _mm_unpacklo_epi64(all, _mm_set1_epi32(-(int)(vo[2 * k + 1].echo_on != 0)));
-        acc = clamp16x4(_mm_add_epi32(acc, _mm_and_si128(_mm_shuffle_epi32(pairs[k], 0x44), e0)));
-        acc = clamp16x4(_mm_add_epi32(acc, _mm_and_si128(_mm_shuffle_epi32(pairs[k], 0xEE), e1)));
+        for (int k = 0; k < 4; k++) {
+            // Lanes: left, right, and the same again where the voice feeds the echo.
+            const __m128i e0 = _mm_unpacklo_epi64(all, _mm_set1_epi32(-(int)(vo[2 * k].echo_on != 0)));
+            const __m128i e1 =
+                _mm_unpacklo_epi64(all, _mm_set1_epi32(-(int)(vo[2 * k + 1].echo_on != 0)));
+            acc = clamp16x4(_mm_add_epi32(acc, _mm_and_si128(_mm_shuffle_epi32(pairs[k], 0x44), e0)));
+            acc = clamp16x4(_mm_add_epi32(acc, _mm_and_si128(_mm_shuffle_epi32(pairs[k], 0xEE), e1)));
+        }
     }
     alignas(16) int32_t sums[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(sums), acc);
@@ -1006,7 +1040,7 @@ void dsp_step(DspState* dsp) {
     const bool modulated = (st.voice[1].pmon | st.voice[2].pmon | st.voice[3].pmon |
                             st.voice[4].pmon | st.voice[5].pmon | st.voice[6].pmon |
                             st.voice[7].pmon) != 0;
-    if (!modulated) [[likely]]
+    if (!modulated && !g_dsp_module.scalar_voices) [[likely]]
         voices_sse2(dsp, key_event, &left, &right, &echo_l, &echo_r);
     else
 #endif
@@ -1137,3 +1171,5 @@ void dsp_envelope_step(DspState* dsp, int v, bool gain) {
 }
 
 void dsp_noise_step(DspState* dsp) { noise_step(dsp->st); }
+
+void dsp_use_scalar_voices_for_tests(bool scalar) { g_dsp_module.scalar_voices = scalar; }

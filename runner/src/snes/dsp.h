@@ -190,6 +190,10 @@ void dsp_decode_brr_block(DspState* dsp, int v);
 void dsp_envelope_step(DspState* dsp, int v, bool gain);
 void dsp_noise_step(DspState* dsp);
 
+// Tests: while set, every sample computes the voices one at a time (the path
+// samples with pitch modulation take) instead of side by side.
+void dsp_use_scalar_voices_for_tests(bool scalar);
+
 // The 512-entry Gaussian table.
 const uint16_t* dsp_gauss_table();
 // The 32-entry table of envelope and noise step periods.
