@@ -624,7 +624,12 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     bool events = st.soft_reset != 0;
     if (key_event) {
         unsigned pending = 0;
-        for (int v = 0; v < 8; v++) pending |= st.voice[v].kon_pending | st.voice[v].koff_held;
+        // Key-on pending and key-off held side by side: one word per voice.
+        for (int v = 0; v < 8; v++) {
+            uint16_t both;
+            std::memcpy(&both, &st.voice[v].kon_pending, sizeof both);
+            pending |= both;
+        }
         events |= pending != 0;
     }
     if (events) [[unlikely]] {
@@ -867,8 +872,16 @@ DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int
     uint8_t* ram = dsp->ram;
     const uint32_t a = (st.echo_base + 4u * st.echo_pos) & 0xFFFF;
     const int index = st.fir_index & 7;
-    const int16_t new_l = (int16_t)((int16_t)ram_word(ram, a) >> 1);
-    const int16_t new_r = (int16_t)((int16_t)ram_word(ram, a + 2) >> 1);
+    uint16_t word_l, word_r;
+    if (a <= 0xFFFC) [[likely]] {
+        std::memcpy(&word_l, ram + a, 2);
+        std::memcpy(&word_r, ram + a + 2, 2);
+    } else {
+        word_l = ram_word(ram, a);
+        word_r = ram_word(ram, a + 2);
+    }
+    const int16_t new_l = (int16_t)((int16_t)word_l >> 1);
+    const int16_t new_r = (int16_t)((int16_t)word_r >> 1);
     int sum_l, sum_r;
 #if DSP_SSE2
     // The histories are read as vectors before the new samples are stored
@@ -898,10 +911,15 @@ DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int
     fl = clamp16(fl + ((sum_l * st.efb) >> 7)) & ~1;
     fr = clamp16(fr + ((sum_r * st.efb) >> 7)) & ~1;
     if (st.echo_write) {
-        ram[a] = (uint8_t)fl;
-        ram[(a + 1) & 0xFFFF] = (uint8_t)(fl >> 8);
-        ram[(a + 2) & 0xFFFF] = (uint8_t)fr;
-        ram[(a + 3) & 0xFFFF] = (uint8_t)(fr >> 8);
+        if (a <= 0xFFFC) [[likely]] {
+            const uint32_t both = (uint32_t)(uint16_t)fl | (uint32_t)(uint16_t)fr << 16;
+            std::memcpy(ram + a, &both, sizeof both);
+        } else {
+            ram[a] = (uint8_t)fl;
+            ram[(a + 1) & 0xFFFF] = (uint8_t)(fl >> 8);
+            ram[(a + 2) & 0xFFFF] = (uint8_t)fr;
+            ram[(a + 3) & 0xFFFF] = (uint8_t)(fr >> 8);
+        }
     }
     st.fir_index = (uint8_t)((index + 1) & 7);
     st.echo_pos++;
