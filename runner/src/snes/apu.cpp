@@ -298,14 +298,19 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
         uint64_t stop = sample + 1;
         if (due < stop) stop = due;
         if (end < stop) stop = end;
+        // A stopped sound CPU starts nothing any more.
+        if (regs.stopped && next_insn < stop) [[unlikely]]
+            next_insn = kNever;
         while (next_insn < stop) {
-            if (regs.stopped) [[unlikely]] {
-                // A stopped sound CPU starts nothing any more.
-                next_insn = kNever;
-                break;
-            }
             apu->total_cycles = next_insn;
             next_insn += spc_execute(&regs);
+        }
+        // The instruction that stopped the CPU ends the loop with its mark
+        // (no other overshoots the stop by more than its own few cycles);
+        // without the mark its cycles end the CPU's last span.
+        if (next_insn != kNever && next_insn - stop >= kSpcStoppedMark / 2) [[unlikely]] {
+            next_insn -= kSpcStoppedMark;
+            if (next_insn < stop) next_insn = kNever;
         }
         if (due <= sample && due < end) {
             // A write found already due on entry is delivered at the start.

@@ -215,9 +215,15 @@ SPC_INLINE void store(SpcState* s, uint16_t a, uint8_t v) {
         break;                          \
     }
 
+// Added to the cycle count that spc_execute returns for the instruction that
+// stops the CPU (SLEEP, STOP), so that a caller running instructions back to
+// back notices it without testing the stopped flag after every instruction.
+constexpr uint8_t kSpcStoppedMark = 0x80;
+
 // Runs one instruction of a CPU that is not stopped and returns its cycle
-// count. The registers may be a copy that the caller keeps in machine
-// registers: nothing on the bus looks at them.
+// count (with kSpcStoppedMark added when it stopped the CPU). The registers
+// may be a copy that the caller keeps in machine registers: nothing on the
+// bus looks at them.
 SPC_INLINE uint8_t spc_execute(SpcState* s) {
     using namespace spc_detail;
     // No instruction is longer than four bytes, and every byte after the
@@ -573,7 +579,9 @@ SPC_INLINE uint8_t spc_execute(SpcState* s) {
     case 0xBD: s->sp = s->x; break;
 
     // SLEEP, STOP.
-    case 0xEF: case 0xFF: s->stopped = 1; break;
+    case 0xEF: case 0xFF:
+        s->stopped = 1;
+        return (uint8_t)(s->cycles | kSpcStoppedMark);
     }
     return s->cycles;
 }
