@@ -648,6 +648,21 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const DspVoice* vo = st.voice;
     const __m128i level = lanes16(vo[0].level, vo[1].level, vo[2].level, vo[3].level,
                                   vo[4].level, vo[5].level, vo[6].level, vo[7].level);
+    if (keyed_mask == 0 && _mm_movemask_epi8(_mm_cmpeq_epi16(level, _mm_setzero_si128())) == 0xFFFF) {
+        // Eight silent voices (their counters and blocks have moved on
+        // above): outputs, ENVX and OUTX 0, nothing to mix; nothing for the
+        // shadow mixer either, whose re-mix and audit pass over level 0.
+        for (int v = 0; v < 8; v++) {
+            st.voice[v].output = 0;
+            st.regs[v * 16 + 8] = 0;
+            st.regs[v * 16 + 9] = 0;
+        }
+        dsp->lanes_valid = dsp->shadow != nullptr;
+        if (dsp->shadow)
+            _mm_store_si128(reinterpret_cast<__m128i*>(dsp->lanes.level), _mm_setzero_si128());
+        *left = *right = *echo_l = *echo_r = 0;
+        return;
+    }
     const __m128i noise_on = lanes16(vo[0].noise_on, vo[1].noise_on, vo[2].noise_on,
                                      vo[3].noise_on, vo[4].noise_on, vo[5].noise_on,
                                      vo[6].noise_on, vo[7].noise_on);

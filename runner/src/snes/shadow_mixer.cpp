@@ -192,6 +192,11 @@ inline void audit_voices(const DspVoiceLanes& ln) {
     uint32_t largest = 0;
 #if SHADOW_SSE2
     auto load = [](const void* p) { return _mm_load_si128(static_cast<const __m128i*>(p)); };
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i silent = _mm_cmpeq_epi16(load(ln.level), zero);
+    const __m128i skip = _mm_or_si128(silent, load(ln.noise_on));
+    include = ~(unsigned)_mm_movemask_epi8(_mm_packs_epi16(skip, zero)) & 0xFF;
+    if (include == 0) return;
     // (w x s) >> 11 truncated to 16 bits: bits 11-26 of the 32-bit product.
     auto term = [](__m128i w, __m128i x) {
         return _mm_or_si128(_mm_srli_epi16(_mm_mullo_epi16(w, x), 11),
@@ -207,10 +212,6 @@ inline void audit_voices(const DspVoiceLanes& ln) {
     auto widen = [](__m128i x, bool hi) {
         return _mm_srai_epi32(hi ? _mm_unpackhi_epi16(x, x) : _mm_unpacklo_epi16(x, x), 16);
     };
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i silent = _mm_cmpeq_epi16(load(ln.level), zero);
-    const __m128i skip = _mm_or_si128(silent, load(ln.noise_on));
-    include = ~(unsigned)_mm_movemask_epi8(_mm_packs_epi16(skip, zero)) & 0xFF;
     // The differences, 0 for the voices left out (they change neither the
     // sum of the squares nor the largest magnitude).
     const __m128i d_lo = _mm_andnot_si128(widen(skip, false),
