@@ -356,8 +356,15 @@ DSP_INLINE void scale_nibbles(const uint8_t* ram, uint16_t data, int shift, int1
 
 template <int Filter>
 DSP_INLINE void filter_block(const int16_t* n, int16_t* out, int& p1, int& p2) {
+    if constexpr (Filter == 0) {
+        // Unfiltered nibbles lie within -16384..14336: already 15-bit samples.
+        std::memcpy(out, n, 16 * sizeof *n);
+        p2 = n[14];
+        p1 = n[15];
+    } else {
 #pragma GCC unroll 16
-    for (int i = 0; i < 16; i++) out[i] = (int16_t)brr_filter<Filter>(n[i], p1, p2);
+        for (int i = 0; i < 16; i++) out[i] = (int16_t)brr_filter<Filter>(n[i], p1, p2);
+    }
 }
 
 // Records a decoded block for the BRR audit, which runs once the sample's
