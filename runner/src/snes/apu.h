@@ -84,10 +84,30 @@ void apu_deliver_due_ports(ApuState* apu);
 void apu_timers_catch_up(ApuState* apu);
 void apu_timer_catch_up(ApuState* apu, int i);
 
+// $FD-$FF: the output counter of timer i, which then becomes 0. The timer is
+// brought up to total_cycles first; when no tick falls in between, that is
+// only its divider countdown moving on.
+inline uint8_t apu_timer_output_read(ApuState* apu, int i) {
+    ApuTimer* t = &apu->timers[i];
+    const uint64_t n = apu->total_cycles - apu->timer_mark[i];
+    if (n <= t->divider) [[likely]] {
+        t->divider = (uint8_t)(t->divider - n);
+        apu->timer_mark[i] = apu->total_cycles;
+    } else {
+        apu_timer_catch_up(apu, i);
+    }
+    const uint8_t v = t->output;
+    t->output = 0;
+    return v;
+}
+
 // The SPC700's memory bus.
 inline __attribute__((always_inline)) uint8_t apu_read(ApuState* apu, uint16_t address) {
-    if ((address & 0xFFF0) == 0x00F0) [[unlikely]]
+    if ((address & 0xFFF0) == 0x00F0) [[unlikely]] {
+        // Sound drivers poll the timer outputs in their wait loops.
+        if (address >= 0x00FD) return apu_timer_output_read(apu, address - 0x00FD);
         return apu_io_read(apu, address);
+    }
     if (address >= 0xFFC0 && apu->boot_mapped) [[unlikely]]
         return apu_boot_program[address - 0xFFC0];
     return apu->ram[address];

@@ -31,7 +31,9 @@ SPC_INLINE uint16_t fetch16(SpcState* s) {
     uint8_t hi = fetch(s);
     return (uint16_t)(lo | hi << 8);
 }
-SPC_INLINE uint16_t dpa(const SpcState* s, unsigned d) { return (uint16_t)(s->p << 8 | (d & 0xFF)); }
+// P is 0 or 1; masking it tells the compiler that a direct-page address is
+// below $0200, so the bus's test for the boot program falls away there.
+SPC_INLINE uint16_t dpa(const SpcState* s, unsigned d) { return (uint16_t)((s->p & 1u) << 8 | (d & 0xFF)); }
 
 // Effective addresses.
 SPC_INLINE uint16_t ea_imm(SpcState* s) { return s->pc++; }
