@@ -454,6 +454,37 @@ DSP_INLINE int voice_advance(DspState* dsp, int v, int p, bool key_event, bool* 
     // A released voice at level 0 stays silent until a key-on is acted on:
     // the release step keeps the level at 0 and nothing else changes.
     if (mode == kDspEnvRelease && level == 0 && !(Events && key_event && vo.kon_pending)) return 0;
+    if constexpr (!Events) {
+        // The envelope of a sample without key events or soft reset, storing
+        // only what changes.
+        if (mode == kDspEnvRelease) {
+            level = level >= 8 ? level - 8 : 0;
+            vo.level = (uint16_t)level;
+            return level;
+        }
+        unsigned period;
+        if (vo.gain_in_use) {
+            if (vo.gain_direct) {
+                vo.level = vo.gain_level;
+                return vo.gain_level;
+            }
+            period = vo.period[kDspPeriodGain];
+        } else {
+            if (mode > kDspEnvSustain) return level; // no period: nothing moves
+            period = vo.period[mode];
+        }
+        if (period == 0) return level;
+        const unsigned env_counter = (vo.env_counter + 1u) & 0xFFFF;
+        if (env_counter < period) [[likely]] {
+            vo.env_counter = (uint16_t)env_counter;
+            return level;
+        }
+        vo.env_counter = 0;
+        envelope_step(vo, vo.gain_in_use != 0, mode, level);
+        vo.level = (uint16_t)level;
+        vo.env_mode = (uint8_t)mode;
+        return level;
+    }
     if (Events && key_event) {
         if (vo.koff_held) {
             mode = kDspEnvRelease;
