@@ -421,6 +421,7 @@ inline bool brr_block_matches(const uint8_t* ram, uint16_t block_addr, uint8_t h
     const __m128i lo = _mm_srai_epi16(_mm_slli_epi16(twice, 4), 12);
     __m128i n16[2] = {_mm_unpacklo_epi16(hi, lo), _mm_unpackhi_epi16(hi, lo)};
     const int shift = header >> 4;
+#pragma GCC unroll 2
     for (__m128i& n : n16) {
         if (shift <= 12)
             n = _mm_srai_epi16(_mm_sll_epi16(n, _mm_cvtsi32_si128(shift)), 1);
@@ -437,6 +438,7 @@ inline bool brr_block_matches(const uint8_t* ram, uint16_t block_addr, uint8_t h
     // 2 x p1), as lanes 2 and 3 of the previous group would.
     const __m128i before = _mm_set_epi32(2 * p1, 2 * p2, 0, 0);
     __m128i eq = _mm_set1_epi32(-1);
+#pragma GCC unroll 4
     for (int k = 0; k < 4; k++) {
         const __m128i prev = k == 0 ? before : t[k - 1];
         const __m128i P1 = _mm_or_si128(_mm_slli_si128(t[k], 4), _mm_srli_si128(prev, 12));
