@@ -377,24 +377,45 @@ inline __m128i widen(__m128i x, bool hi) {
     return _mm_srai_epi32(hi ? _mm_unpackhi_epi16(x, x) : _mm_unpacklo_epi16(x, x), 16);
 }
 
-// The reference filter on four samples at once, each from its own P1 and P2.
+// The reference filter's sum on eight samples at once, each from its own
+// P1 = 2 x the previous sample and q = P2 >> 1 = the one before (both in 16
+// bits, which the caller has made sure of). The shifted products are the
+// high halves of products with the shift folded into the factor (floor
+// division either way); the sum is taken in 32 bits and comes back clamped
+// to 16 bits.
 template <int Filter>
-inline __m128i ref_filter4(__m128i n, __m128i P1, __m128i P2) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i q = _mm_srai_epi32(P2, 1);
+inline __m128i ref_filter8(__m128i n, __m128i P1, __m128i q) {
+    struct Sum {
+        __m128i lo, hi; // lanes 0-3 and 4-7 in 32 bits
+    };
+    auto sum2 = [](__m128i a, __m128i b, __m128i ka_kb) {
+        // a x ka + b x kb per lane.
+        return Sum{_mm_madd_epi16(_mm_unpacklo_epi16(a, b), ka_kb),
+                   _mm_madd_epi16(_mm_unpackhi_epi16(a, b), ka_kb)};
+    };
+    const __m128i plus_plus = _mm_set1_epi32(0x00010001);
+    const __m128i minus_plus = _mm_set1_epi32(0x0001FFFF);
     if constexpr (Filter == 0x08) {
-        const __m128i m3 = _mm_sub_epi32(zero, _mm_add_epi32(P1, _mm_slli_epi32(P1, 1)));
-        return _mm_add_epi32(_mm_add_epi32(_mm_sub_epi32(_mm_add_epi32(n, P1), q), _mm_srai_epi32(q, 4)),
-                             _mm_srai_epi32(m3, 6));
+        // n + P1 - q + (q >> 4) + ((-3 x P1) >> 6)
+        const auto [a_lo, a_hi] = sum2(n, P1, plus_plus);
+        const auto [b_lo, b_hi] = sum2(q, _mm_srai_epi16(q, 4), minus_plus);
+        const __m128i t = _mm_mulhi_epi16(P1, _mm_set1_epi16(-3 * 1024));
+        return _mm_packs_epi32(_mm_add_epi32(_mm_add_epi32(a_lo, b_lo), widen(t, false)),
+                               _mm_add_epi32(_mm_add_epi32(a_hi, b_hi), widen(t, true)));
     } else if constexpr (Filter == 0x0C) {
-        const __m128i p13 = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(P1, 3), _mm_slli_epi32(P1, 2)), P1);
-        const __m128i q3 = _mm_add_epi32(_mm_slli_epi32(q, 1), q);
-        return _mm_add_epi32(_mm_add_epi32(_mm_sub_epi32(_mm_add_epi32(n, P1), q),
-                                           _mm_srai_epi32(_mm_sub_epi32(zero, p13), 7)),
-                             _mm_srai_epi32(q3, 4));
+        // n + P1 - q + ((-13 x P1) >> 7) + ((3 x q) >> 4)
+        const auto [a_lo, a_hi] = sum2(n, P1, plus_plus);
+        const __m128i t1 = _mm_mulhi_epi16(P1, _mm_set1_epi16(-13 * 512));
+        const __m128i t2 = _mm_mulhi_epi16(q, _mm_set1_epi16(3 * 4096));
+        const auto [b_lo, b_hi] = sum2(q, t1, minus_plus);
+        return _mm_packs_epi32(_mm_add_epi32(_mm_add_epi32(a_lo, b_lo), widen(t2, false)),
+                               _mm_add_epi32(_mm_add_epi32(a_hi, b_hi), widen(t2, true)));
     } else if constexpr (Filter == 0x04) {
-        return _mm_add_epi32(_mm_add_epi32(n, _mm_srai_epi32(P1, 1)),
-                             _mm_srai_epi32(_mm_sub_epi32(zero, P1), 5));
+        // n + (P1 >> 1) + ((-P1) >> 5)
+        const auto [a_lo, a_hi] = sum2(n, _mm_srai_epi16(P1, 1), plus_plus);
+        const __m128i t = _mm_mulhi_epi16(P1, _mm_set1_epi16(-2048));
+        return _mm_packs_epi32(_mm_add_epi32(a_lo, widen(t, false)),
+                               _mm_add_epi32(a_hi, widen(t, true)));
     } else {
         return n;
     }
@@ -404,10 +425,16 @@ inline __m128i ref_filter4(__m128i n, __m128i P1, __m128i P2) {
 // the S-DSP's own two previous samples (2 x p1 and 2 x p2 before the first).
 // Then the reference's own chain of history, which starts at the same two
 // values, meets the same values at every step, so the sample-by-sample audit
-// finds every sample equal.
+// finds every sample equal. False also when a value lies outside the 15 bits
+// the S-DSP's samples have (the audit then goes sample by sample).
 template <int Filter>
 inline bool brr_block_matches(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1,
                               int p2, const int16_t* decoded) {
+    if (p1 < -16384 || p1 > 16383 || p2 < -16384 || p2 > 16383) return false;
+    const __m128i d0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded));
+    const __m128i d1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded + 8));
+    auto in_15_bits = [](__m128i d) { return _mm_cmpeq_epi16(_mm_srai_epi16(_mm_slli_epi16(d, 1), 1), d); };
+    if (_mm_movemask_epi8(_mm_and_si128(in_15_bits(d0), in_15_bits(d1))) != 0xFFFF) return false;
     uint8_t bytes[8];
     if (block_addr <= 0xFFF6) [[likely]] {
         std::memcpy(bytes, ram + block_addr + 1, sizeof bytes);
@@ -428,26 +455,21 @@ inline bool brr_block_matches(const uint8_t* ram, uint16_t block_addr, uint8_t h
         else
             n = _mm_and_si128(_mm_srai_epi16(n, 15), _mm_set1_epi16(-2048));
     }
-    // The S-DSP's values doubled (32 bits, no wrap): the expected results,
-    // and shifted by one and two samples, the histories.
-    const __m128i d0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded));
-    const __m128i d1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded + 8));
-    const __m128i t[4] = {_mm_slli_epi32(widen(d0, false), 1), _mm_slli_epi32(widen(d0, true), 1),
-                          _mm_slli_epi32(widen(d1, false), 1), _mm_slli_epi32(widen(d1, true), 1)};
-    // Lanes 2 and 3 hold the two values before the first sample (2 x p2,
-    // 2 x p1), as lanes 2 and 3 of the previous group would.
-    const __m128i before = _mm_set_epi32(2 * p1, 2 * p2, 0, 0);
-    __m128i eq = _mm_set1_epi32(-1);
-#pragma GCC unroll 4
-    for (int k = 0; k < 4; k++) {
-        const __m128i prev = k == 0 ? before : t[k - 1];
-        const __m128i P1 = _mm_or_si128(_mm_slli_si128(t[k], 4), _mm_srli_si128(prev, 12));
-        const __m128i P2 = _mm_or_si128(_mm_slli_si128(t[k], 8), _mm_srli_si128(prev, 8));
-        const __m128i n = widen(n16[k >> 1], (k & 1) != 0);
-        const __m128i s = ref_filter4<Filter>(n, P1, P2);
-        // clamp16, then doubled and truncated to 16 bits, back to 32 bits.
-        const __m128i c = _mm_slli_epi16(_mm_packs_epi32(s, s), 1);
-        eq = _mm_and_si128(eq, _mm_cmpeq_epi32(widen(c, false), t[k]));
+    // Per sample the previous value and the one before, from p1 and p2 for
+    // the first two: P1 = 2 x the previous, q = the one before.
+    const __m128i before = _mm_cvtsi32_si128((int)(uint16_t)p2 | (int)(uint16_t)p1 << 16);
+    const __m128i prev1[2] = {_mm_or_si128(_mm_slli_si128(d0, 2), _mm_srli_si128(before, 2)),
+                              _mm_or_si128(_mm_slli_si128(d1, 2), _mm_srli_si128(d0, 14))};
+    const __m128i prev2[2] = {_mm_or_si128(_mm_slli_si128(d0, 4), before),
+                              _mm_or_si128(_mm_slli_si128(d1, 4), _mm_srli_si128(d0, 12))};
+    const __m128i d[2] = {d0, d1};
+    __m128i eq = _mm_set1_epi16(-1);
+#pragma GCC unroll 2
+    for (int k = 0; k < 2; k++) {
+        const __m128i s = ref_filter8<Filter>(n16[k], _mm_slli_epi16(prev1[k], 1), prev2[k]);
+        // clamp16 (above), then doubled and truncated to 16 bits, against the
+        // S-DSP's value doubled.
+        eq = _mm_and_si128(eq, _mm_cmpeq_epi16(_mm_slli_epi16(s, 1), _mm_slli_epi16(d[k], 1)));
     }
     return _mm_movemask_epi8(eq) == 0xFFFF;
 }
