@@ -168,6 +168,10 @@ TEST(ShadowEquivalence, AuditsCountingEqualResultsMatchPerSampleNotes) {
         dsp_decode_brr_block(dsp, 0);
         std::memcpy(c.decoded, vo.samples + 3, sizeof c.decoded);
         if (rng.next() % 16 == 0) c.decoded[rng.range(0, 15)] ^= 1;
+        // Now and then a value no 15-bit decoder gives, in the block or in
+        // the history passed.
+        if (rng.next() % 32 == 0) c.decoded[rng.range(0, 15)] = (int16_t)rng.range(16384, 32767);
+        if (rng.next() % 32 == 0) c.p1 = rng.range(-40000, 40000);
     }
     dsp_free(dsp);
 
