@@ -10,8 +10,9 @@
 #include "env.h"
 
 // The audits check whole blocks and both FIR channels with SSE2 where the
-// target has it (every x86-64 processor); elsewhere one value at a time.
-#if defined(__SSE2__)
+// target has it (every x86-64 processor); elsewhere one value at a time, as
+// also when QVR1_NO_SIMD is defined (to build and test that path on x86-64).
+#if defined(__SSE2__) && !defined(QVR1_NO_SIMD)
 #define SHADOW_SSE2 1
 #include <emmintrin.h>
 #else
