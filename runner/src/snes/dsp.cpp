@@ -798,12 +798,18 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         const __m128i lr[2] = {_mm_unpacklo_epi16(pl, pr), _mm_unpackhi_epi16(pl, pr)};
         const __m128i echo_none = _mm_set_epi32(0, 0, 0, -1);
         const __m128i echo_all = _mm_set_epi32(0, 0, -1, -1);
-#pragma GCC unroll 8
-        for (int v = 0; v < 8; v++) {
-            const __m128i both = _mm_shuffle_epi32(lr[v >> 2], (v & 3) * 0x55);
+        auto add = [&](__m128i both, int v) {
             const __m128i keep = vo[v].echo_on ? echo_all : echo_none;
             acc = _mm_adds_epi16(acc, _mm_and_si128(both, keep));
-        }
+        };
+        add(_mm_shuffle_epi32(lr[0], 0x00), 0);
+        add(_mm_shuffle_epi32(lr[0], 0x55), 1);
+        add(_mm_shuffle_epi32(lr[0], 0xAA), 2);
+        add(_mm_shuffle_epi32(lr[0], 0xFF), 3);
+        add(_mm_shuffle_epi32(lr[1], 0x00), 4);
+        add(_mm_shuffle_epi32(lr[1], 0x55), 5);
+        add(_mm_shuffle_epi32(lr[1], 0xAA), 6);
+        add(_mm_shuffle_epi32(lr[1], 0xFF), 7);
         acc = _mm_srai_epi32(_mm_unpacklo_epi16(acc, acc), 16);
     } else {
         const __m128i pl0 = _mm_srai_epi32(_mm_unpacklo_epi16(pl_lo, pl_hi), 6); // voices 0-3
