@@ -383,7 +383,7 @@ void import_apu_state(ApuState* apu, const PortableState* s, const ImportValues*
     apu->cycles_left = 0;
     apu->cycle_counter = static_cast<uint32_t>(t);
     apu->total_cycles = t;
-    apu->timer_mark = t;
+    for (uint64_t& mark : apu->timer_mark) mark = t;
     apu_clear_port_queue(apu);
     for (int i = 0; i < 4; ++i) {
         apu->in_ports[i] = static_cast<uint8_t>(v->in_ports[i]);

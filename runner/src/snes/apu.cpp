@@ -103,33 +103,64 @@ void apu_reset(ApuState* apu) {
 
 namespace {
 
-// Advances a timer by n cycles exactly as n single steps would.
-inline void apu_timer_advance(ApuTimer* t, uint8_t period, uint64_t n) {
+// Advances a timer by n cycles exactly as n single steps would. The period
+// is a power of two known at compile time, so the tick count is a shift.
+template <uint8_t Period>
+inline void apu_timer_advance(ApuTimer* t, uint64_t n) {
+    static_assert((Period & (Period - 1)) == 0);
     if (n <= t->divider) {
         t->divider = (uint8_t)(t->divider - n);
         return;
     }
     const uint64_t after_first = n - t->divider - 1;
-    const uint64_t ticks = 1 + after_first / period;
-    t->divider = (uint8_t)(period - 1 - after_first % period);
+    const uint64_t ticks = 1 + after_first / Period;
+    t->divider = (uint8_t)(Period - 1 - after_first % Period);
     if (!t->enabled) return;
-    for (uint64_t i = 0; i < ticks; i++) {
-        if (++t->stage == t->target) {
-            t->stage = 0;
-            t->output = (uint8_t)((t->output + 1) & 15);
-        }
+    // The stage counter meets the target after `first` ticks (an 8-bit
+    // count, so a target at or below the stage is met after the wrap), then
+    // after every `period` ticks (target 0 counts 256).
+    const unsigned first = ((unsigned)(t->target - t->stage - 1) & 0xFF) + 1;
+    if (ticks < first) {
+        t->stage = (uint8_t)(t->stage + ticks);
+        return;
     }
+    const uint64_t rest = ticks - first;
+    const unsigned period = t->target ? t->target : 256;
+    t->output = (uint8_t)((t->output + 1 + rest / period) & 15);
+    t->stage = (uint8_t)(rest % period);
 }
 
 } // namespace
 
+// Timer i's period: 128 cycles for timers 0 and 1, 16 for timer 2.
+template <int I>
+inline void apu_timer_catch_up_to(ApuState* apu) {
+    const uint64_t n = apu->total_cycles - apu->timer_mark[I];
+    apu->timer_mark[I] = apu->total_cycles;
+    apu_timer_advance<I == 2 ? 16 : 128>(&apu->timers[I], n);
+}
+
 void apu_timers_catch_up(ApuState* apu) {
-    const uint64_t n = apu->total_cycles - apu->timer_mark;
-    if (n == 0) return;
-    apu->timer_mark = apu->total_cycles;
-    apu_timer_advance(&apu->timers[0], 128, n);
-    apu_timer_advance(&apu->timers[1], 128, n);
-    apu_timer_advance(&apu->timers[2], 16, n);
+    apu_timer_catch_up_to<0>(apu);
+    apu_timer_catch_up_to<1>(apu);
+    apu_timer_catch_up_to<2>(apu);
+}
+
+void apu_timer_catch_up(ApuState* apu, int i) {
+    switch (i) {
+    case 0: apu_timer_catch_up_to<0>(apu); break;
+    case 1: apu_timer_catch_up_to<1>(apu); break;
+    default: apu_timer_catch_up_to<2>(apu); break;
+    }
+}
+
+// $FD-$FF: the output counter of timer I, which then becomes 0.
+template <int I>
+inline uint8_t apu_timer_read_output(ApuState* apu) {
+    apu_timer_catch_up_to<I>(apu);
+    const uint8_t v = apu->timers[I].output;
+    apu->timers[I].output = 0;
+    return v;
 }
 
 uint8_t apu_io_read(ApuState* apu, uint16_t address) {
@@ -143,13 +174,10 @@ uint8_t apu_io_read(ApuState* apu, uint16_t address) {
         return v;
     }
     case 0x8: case 0x9: return apu->f8_f9[address & 1];
-    case 0xD: case 0xE: case 0xF: {
-        apu_timers_catch_up(apu);
-        ApuTimer* t = &apu->timers[(address & 0x0F) - 0xD];
-        uint8_t v = t->output;
-        t->output = 0;
-        return v;
-    }
+    // Only the timer read needs to be up to date.
+    case 0xD: return apu_timer_read_output<0>(apu);
+    case 0xE: return apu_timer_read_output<1>(apu);
+    case 0xF: return apu_timer_read_output<2>(apu);
     default: return 0; // $F0, $F1, $FA-$FC read as 0
     }
 }
@@ -183,7 +211,7 @@ void apu_io_write(ApuState* apu, uint16_t address, uint8_t value) {
     }
     case 0x8: case 0x9: apu->f8_f9[address & 1] = value; break;
     case 0xA: case 0xB: case 0xC:
-        apu_timers_catch_up(apu);
+        apu_timer_catch_up(apu, (address & 0x0F) - 0xA);
         apu->timers[(address & 0x0F) - 0xA].target = value;
         break;
     default: break; // $F0, $FD-$FF: RAM only
@@ -270,14 +298,19 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
         uint64_t stop = sample + 1;
         if (due < stop) stop = due;
         if (end < stop) stop = end;
+        // A stopped sound CPU starts nothing any more.
+        if (regs.stopped && next_insn < stop) [[unlikely]]
+            next_insn = kNever;
         while (next_insn < stop) {
-            if (regs.stopped) [[unlikely]] {
-                // A stopped sound CPU starts nothing any more.
-                next_insn = kNever;
-                break;
-            }
             apu->total_cycles = next_insn;
             next_insn += spc_execute(&regs);
+        }
+        // The instruction that stopped the CPU ends the loop with its mark
+        // (no other overshoots the stop by more than its own few cycles);
+        // without the mark its cycles end the CPU's last span.
+        if (next_insn != kNever && next_insn - stop >= kSpcStoppedMark / 2) [[unlikely]] {
+            next_insn -= kSpcStoppedMark;
+            if (next_insn < stop) next_insn = kNever;
         }
         if (due <= sample && due < end) {
             // A write found already due on entry is delivered at the start.
@@ -345,7 +378,7 @@ void apu_clear_port_queue(ApuState* apu) {
 
 void apu_reset_timebase(ApuState* apu, uint64_t guest_time) {
     apu->total_cycles = apu->cycle_counter;
-    apu->timer_mark = apu->total_cycles;
+    apu->timer_mark[0] = apu->timer_mark[1] = apu->timer_mark[2] = apu->total_cycles;
     apu_clear_port_queue(apu);
     apu->base_guest_time = apu->last_guest_time = guest_time;
     apu->base_apu_cycles = apu->last_due_cycle = apu->total_cycles;

@@ -62,10 +62,10 @@ struct ApuState {
     uint64_t last_guest_time;
     uint64_t last_due_cycle;
     uint8_t timebase_valid;
-    // The total-cycles value up to which the timers have run: a batched run
-    // advances them only when the SPC700 reaches their registers and when it
-    // ends, so outside a run it equals total_cycles. Not saved.
-    uint64_t timer_mark;
+    // Per timer, the total-cycles value up to which it has run: a batched run
+    // advances a timer only when the SPC700 reaches its registers and when
+    // the run ends, so outside a run each equals total_cycles. Not saved.
+    uint64_t timer_mark[3];
 };
 
 // The boot program, mapped over $FFC0-$FFFF while boot_mapped is 1.
@@ -79,13 +79,35 @@ void apu_reset(ApuState* apu);
 uint8_t apu_io_read(ApuState* apu, uint16_t address);  // $00F0-$00FF
 void apu_io_write(ApuState* apu, uint16_t address, uint8_t value); // effect only, RAM already written
 void apu_deliver_due_ports(ApuState* apu);
-// Brings the timers up to total_cycles (a batched run lets them fall behind).
+// Brings the timers (or timer i) up to total_cycles (a batched run lets them
+// fall behind).
 void apu_timers_catch_up(ApuState* apu);
+void apu_timer_catch_up(ApuState* apu, int i);
+
+// $FD-$FF: the output counter of timer i, which then becomes 0. The timer is
+// brought up to total_cycles first; when no tick falls in between, that is
+// only its divider countdown moving on.
+inline uint8_t apu_timer_output_read(ApuState* apu, int i) {
+    ApuTimer* t = &apu->timers[i];
+    const uint64_t n = apu->total_cycles - apu->timer_mark[i];
+    if (n <= t->divider) [[likely]] {
+        t->divider = (uint8_t)(t->divider - n);
+        apu->timer_mark[i] = apu->total_cycles;
+    } else {
+        apu_timer_catch_up(apu, i);
+    }
+    const uint8_t v = t->output;
+    t->output = 0;
+    return v;
+}
 
 // The SPC700's memory bus.
 inline __attribute__((always_inline)) uint8_t apu_read(ApuState* apu, uint16_t address) {
-    if ((address & 0xFFF0) == 0x00F0) [[unlikely]]
+    if ((address & 0xFFF0) == 0x00F0) [[unlikely]] {
+        // Sound drivers poll the timer outputs in their wait loops.
+        if (address >= 0x00FD) return apu_timer_output_read(apu, address - 0x00FD);
         return apu_io_read(apu, address);
+    }
     if (address >= 0xFFC0 && apu->boot_mapped) [[unlikely]]
         return apu_boot_program[address - 0xFFC0];
     return apu->ram[address];
@@ -124,7 +146,7 @@ inline void apu_step(ApuState* apu) {
     apu_timer_step(&apu->timers[2], 16);
     apu->cycle_counter++;
     apu->total_cycles++;
-    apu->timer_mark = apu->total_cycles;
+    apu->timer_mark[0] = apu->timer_mark[1] = apu->timer_mark[2] = apu->total_cycles;
 }
 
 // Transfers RAM and the 40-byte register block, then the S-DSP's block, then

@@ -175,8 +175,34 @@ void audio_stats_note_brr_same(uint32_t count) { g_stats.b.brr_count += count; }
 
 void audio_stats_note_echo_same(uint32_t count) { g_stats.b.echo_count += count; }
 
+bool audio_stats_note_voice_diff_sums(uint32_t count, uint64_t squares, uint32_t largest) {
+    AudioStatsBlock& b = g_stats.b;
+    // Each difference d / 32768 adds (d / 32768)^2 = d^2 x 2^-30 to the sum,
+    // a multiple of 2^-30 like the sum itself. Below 2^22 such sums are exact
+    // in a double, so the sum of the squares taken in integers and added
+    // once gives the same bits as adding them one by one. The bounds on
+    // count and size keep the integer sum itself exact.
+    if (count > 4096 || largest >= (1u << 20)) return false;
+    const double added = (double)squares * (1.0 / 1073741824.0);
+    if (!(b.voice_sq_sum + added < 4194304.0)) return false;
+    b.voice_sq_sum += added;
+    const double m = (double)largest / 32768.0;
+    if (m > b.voice_max) b.voice_max = m;
+    b.voice_count += count;
+    return true;
+}
+
 void audio_stats_note_voice_diffs(const int32_t* diffs, int count) {
     AudioStatsBlock& b = g_stats.b;
+    uint64_t squares = 0;
+    uint32_t largest = 0;
+    for (int i = 0; i < count; i++) {
+        const int64_t d = diffs[i];
+        const uint32_t a = (uint32_t)(d < 0 ? -d : d);
+        squares += (uint64_t)a * a;
+        if (a > largest) largest = a;
+    }
+    if (audio_stats_note_voice_diff_sums((uint32_t)count, squares, largest)) return;
     for (int i = 0; i < count; i++)
         note_diff(&b.voice_count, &b.voice_sq_sum, &b.voice_max, (double)diffs[i] / 32768.0);
 }

@@ -118,6 +118,10 @@ void audio_stats_note_echo_same(uint32_t count);
 // Several voice differences in sample units, in order; each is taken as
 // diffs[i] / 32768 and accumulated as audio_stats_note_voice_diff would.
 void audio_stats_note_voice_diffs(const int32_t* diffs, int count);
+// The same for count differences given by the sum of their squares and their
+// largest magnitude (sample units), when adding them that way is exact;
+// false, with nothing changed, when they must be noted one by one.
+bool audio_stats_note_voice_diff_sums(uint32_t count, uint64_t squares, uint32_t largest);
 void audio_stats_note_pace(bool consumer_active, uint64_t credit);
 void audio_stats_add_sync_cycles(int kind, uint64_t cycles);
 void audio_stats_note_resume_drop(uint64_t dropped, uint32_t occupancy);

@@ -9,6 +9,16 @@
 
 #define DSP_INLINE inline __attribute__((always_inline))
 
+// The eight voices and the echo FIR are computed with SSE2 where the target
+// has it (every x86-64 processor); elsewhere one value at a time, as
+// also when QVR1_NO_SIMD is defined (to build and test that path on x86-64).
+#if defined(__SSE2__) && !defined(QVR1_NO_SIMD)
+#define DSP_SSE2 1
+#include <emmintrin.h>
+#else
+#define DSP_SSE2 0
+#endif
+
 static_assert(offsetof(DspBlock, voice) == 0x080);
 static_assert(offsetof(DspBlock, dir_base) == 0x330);
 static_assert(offsetof(DspBlock, key_phase) == 0x332);
@@ -51,6 +61,12 @@ static_assert(offsetof(DspVoice, vol_l) == 82);
 static_assert(offsetof(DspVoice, echo_on) == 84);
 
 namespace {
+
+// Process-wide state of the module (tests only).
+struct DspModule {
+    bool scalar_voices; // every sample takes the one-voice-at-a-time path
+};
+DspModule g_dsp_module;
 
 // Samples between envelope or noise steps; 0 = never.
 constexpr uint16_t kRate[32] = {0,   2048, 1536, 1280, 1024, 768, 640, 512, 384, 320, 256,
@@ -301,21 +317,82 @@ DSP_INLINE int brr_filter(int n, int& p1, int& p2) {
     return s;
 }
 
-template <int Filter>
-DSP_INLINE void decode_nibbles(const uint8_t* ram, uint16_t addr, int shift, int16_t* out,
-                               int& p1, int& p2) {
+// The sixteen nibbles of a block's eight data bytes (high nibble first), as
+// the filters take them.
+DSP_INLINE void scale_nibbles(const uint8_t* ram, uint16_t data, int shift, int16_t* n) {
+#if DSP_SSE2
+    uint8_t bytes[8];
+    if (data <= 0xFFF8) [[likely]] {
+        std::memcpy(bytes, ram + data, sizeof bytes);
+    } else {
+        for (int k = 0; k < 8; k++) bytes[k] = ram[(data + k) & 0xFFFF];
+    }
+    // Each byte twice in a 16-bit lane: its high nibble is the lane's top
+    // four bits, its low nibble the next four.
+    const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i twice = _mm_unpacklo_epi8(b, b);
+    const __m128i hi = _mm_srai_epi16(twice, 12);
+    const __m128i lo = _mm_srai_epi16(_mm_slli_epi16(twice, 4), 12);
+    __m128i n0 = _mm_unpacklo_epi16(hi, lo), n1 = _mm_unpackhi_epi16(hi, lo);
+    if (shift <= 12) {
+        const __m128i count = _mm_cvtsi32_si128(shift);
+        n0 = _mm_srai_epi16(_mm_sll_epi16(n0, count), 1);
+        n1 = _mm_srai_epi16(_mm_sll_epi16(n1, count), 1);
+    } else {
+        const __m128i low = _mm_set1_epi16(-2048);
+        n0 = _mm_and_si128(_mm_srai_epi16(n0, 15), low);
+        n1 = _mm_and_si128(_mm_srai_epi16(n1, 15), low);
+    }
+    _mm_store_si128(reinterpret_cast<__m128i*>(n), n0);
+    _mm_store_si128(reinterpret_cast<__m128i*>(n + 8), n1);
+#else
     const int16_t* scaled = kNibbles.n[shift];
     for (int i = 0; i < 16; i += 2) {
-        const uint8_t byte = ram[addr];
-        addr = (uint16_t)(addr + 1);
-        out[i] = (int16_t)brr_filter<Filter>(scaled[byte >> 4], p1, p2);
-        out[i + 1] = (int16_t)brr_filter<Filter>(scaled[byte & 15], p1, p2);
+        const uint8_t byte = ram[(data + (i >> 1)) & 0xFFFF];
+        n[i] = scaled[byte >> 4];
+        n[i + 1] = scaled[byte & 15];
     }
+#endif
+}
+
+template <int Filter>
+DSP_INLINE void filter_block(const int16_t* n, int16_t* out, int& p1, int& p2) {
+    if constexpr (Filter == 0) {
+        // Unfiltered nibbles lie within -16384..14336: already 15-bit samples.
+        std::memcpy(out, n, 16 * sizeof *n);
+        p2 = n[14];
+        p1 = n[15];
+    } else {
+#pragma GCC unroll 16
+        for (int i = 0; i < 16; i++) out[i] = (int16_t)brr_filter<Filter>(n[i], p1, p2);
+    }
+}
+
+// Records a decoded block for the BRR audit, which runs once the sample's
+// voices are done (dsp_run_brr_audits): by then the decoded samples, stored
+// one by one, have reached the cache and are read as vectors without a wait.
+DSP_INLINE void defer_brr_audit(DspState* dsp, int v, uint16_t block, int p1, int p2) {
+    dsp->audit_pending |= (uint8_t)(1u << v);
+    dsp->audit_block[v] = block;
+    dsp->audit_p1[v] = (int16_t)p1;
+    dsp->audit_p2[v] = (int16_t)p2;
+}
+
+// Runs the pending BRR audit of voice v (before a key-on clears its decoded
+// samples, or at the end of the voices).
+DSP_INLINE void run_brr_audit(DspState* dsp, int v) {
+    dsp->audit_pending &= (uint8_t)~(1u << v);
+    shadow_audit_brr(dsp->ram, dsp->audit_block[v], dsp->audit_p1[v], dsp->audit_p2[v],
+                     dsp->st.voice[v].samples + 3);
 }
 
 __attribute__((noinline)) void decode_brr(DspState* dsp, int v) {
     DspVoice& vo = dsp->st.voice[v];
     const uint8_t* ram = dsp->ram;
+    // A block decoded earlier in this sample (the counter wraps at most once
+    // per sample, but a test may decode directly) is audited first.
+    if (dsp->audit_pending >> v & 1) [[unlikely]]
+        run_brr_audit(dsp, v);
     vo.samples[0] = vo.samples[16];
     vo.samples[1] = vo.samples[17];
     vo.samples[2] = vo.samples[18];
@@ -329,63 +406,95 @@ __attribute__((noinline)) void decode_brr(DspState* dsp, int v) {
     }
     const uint16_t block = vo.brr_addr;
     const uint8_t header = ram[block];
-    const int shift = header >> 4;
     vo.end_loop = header & 3;
     const int p1_before = vo.hist1, p2_before = vo.hist2;
     int p1 = p1_before, p2 = p2_before;
     int16_t* out = vo.samples + 3;
-    const uint16_t data = (uint16_t)(block + 1);
+    alignas(16) int16_t n[16];
+    scale_nibbles(ram, (uint16_t)(block + 1), header >> 4, n);
     switch ((header >> 2) & 3) {
-    case 0: decode_nibbles<0>(ram, data, shift, out, p1, p2); break;
-    case 1: decode_nibbles<1>(ram, data, shift, out, p1, p2); break;
-    case 2: decode_nibbles<2>(ram, data, shift, out, p1, p2); break;
-    default: decode_nibbles<3>(ram, data, shift, out, p1, p2); break;
+    case 0: filter_block<0>(n, out, p1, p2); break;
+    case 1: filter_block<1>(n, out, p1, p2); break;
+    case 2: filter_block<2>(n, out, p1, p2); break;
+    default: filter_block<3>(n, out, p1, p2); break;
     }
     vo.hist1 = (int16_t)p1;
     vo.hist2 = (int16_t)p2;
     vo.brr_addr = (uint16_t)(block + 9);
-    shadow_audit_brr(ram, block, p1_before, p2_before, out);
+    defer_brr_audit(dsp, v, block, p1_before, p2_before);
 }
 
-// One voice; returns its output. prev_output is the output of voice v - 1 in
-// this sample (for pitch modulation).
-DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output) {
+// The BRR audits of the blocks decoded in this sample, in voice order.
+DSP_INLINE void run_brr_audits(DspState* dsp) {
+    unsigned pending = dsp->audit_pending;
+    while (pending) {
+        const int v = __builtin_ctz(pending);
+        pending &= pending - 1;
+        run_brr_audit(dsp, v);
+    }
+}
+
+// The first part of a voice's sample step, up to its new envelope level:
+// the pitch counter advances by p (a block is decoded when it wraps), key
+// events and soft reset are acted on, and the envelope runs. Returns the new
+// level. When a key-on is acted on, *keyed is set and *keyon_sample receives
+// the sample value taken before the decoded samples were cleared.
+// Events is false when the caller knows that neither a key event nor soft
+// reset is to be acted on in this sample (key_event is then false).
+template <bool Events = true>
+DSP_INLINE int voice_advance(DspState* dsp, int v, int p, bool key_event, bool* keyed,
+                             int* keyon_sample) {
     DspBlock& st = dsp->st;
     DspVoice& vo = st.voice[v];
-    int p = vo.pitch;
-    if (v > 0 && vo.pmon) {
-        p = (int16_t)((p * ((prev_output >> 4) + 1024)) >> 10);
-        if (p > 0x3FFF) p = 0x3FFF;
-    }
     const int c = vo.counter + p;
     if (c > 0xFFFF) decode_brr(dsp, v);
     const unsigned counter = (unsigned)c & 0xFFFF;
     vo.counter = (uint16_t)counter;
-    // A released voice at level 0 stays silent until a key-on is acted on:
-    // the release step keeps the level at 0 and nothing else changes.
-    if (vo.env_mode == kDspEnvRelease && vo.level == 0 && !(key_event && vo.kon_pending)) {
-        vo.output = 0;
-        st.regs[v * 16 + 8] = 0;
-        st.regs[v * 16 + 9] = 0;
-        return 0;
-    }
-    // The sample value is taken before a key-on clears the decoded samples,
-    // but it matters only for a voice that is not silent afterwards; the
-    // interpolation has no side effects, so silent voices skip it.
-    auto sample_value = [&]() {
-        return vo.noise_on ? (int)st.noise
-                           : interpolate(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
-    };
-    int sample = 0;
-    bool sampled = false;
     unsigned mode = vo.env_mode;
     int level = vo.level;
-    if (key_event) {
+    // A released voice at level 0 stays silent until a key-on is acted on:
+    // the release step keeps the level at 0 and nothing else changes.
+    if (mode == kDspEnvRelease && level == 0 && !(Events && key_event && vo.kon_pending)) return 0;
+    if constexpr (!Events) {
+        // The envelope of a sample without key events or soft reset, storing
+        // only what changes.
+        if (mode == kDspEnvRelease) {
+            level = level >= 8 ? level - 8 : 0;
+            vo.level = (uint16_t)level;
+            return level;
+        }
+        unsigned period;
+        if (vo.gain_in_use) {
+            if (vo.gain_direct) {
+                vo.level = vo.gain_level;
+                return vo.gain_level;
+            }
+            period = vo.period[kDspPeriodGain];
+        } else {
+            if (mode > kDspEnvSustain) return level; // no period: nothing moves
+            period = vo.period[mode];
+        }
+        if (period == 0) return level;
+        const unsigned env_counter = (vo.env_counter + 1u) & 0xFFFF;
+        if (env_counter < period) [[likely]] {
+            vo.env_counter = (uint16_t)env_counter;
+            return level;
+        }
+        vo.env_counter = 0;
+        envelope_step(vo, vo.gain_in_use != 0, mode, level);
+        vo.level = (uint16_t)level;
+        vo.env_mode = (uint8_t)mode;
+        return level;
+    }
+    if (Events && key_event) {
         if (vo.koff_held) {
             mode = kDspEnvRelease;
         } else if (vo.kon_pending) {
-            sample = sample_value();
-            sampled = true;
+            *keyon_sample = vo.noise_on ? (int)st.noise
+                                        : interpolate(vo.samples, (int)(counter >> 12),
+                                                      (int)(counter >> 4) & 0xFF);
+            *keyed = true;
+            if (dsp->audit_pending >> v & 1) run_brr_audit(dsp, v);
             vo.kon_pending = 0;
             vo.end_loop = 0;
             vo.brr_addr = ram_word(dsp->ram, st.dir_base + 4u * vo.srcn);
@@ -394,33 +503,347 @@ DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output)
             mode = kDspEnvAttack;
         }
     }
-    if (st.soft_reset) {
+    if (Events && st.soft_reset) {
         mode = kDspEnvRelease;
         level = 0;
     }
     unsigned env_counter = vo.env_counter;
     envelope(vo, mode, level, env_counter);
-    int out = 0;
+    vo.env_counter = (uint16_t)env_counter;
+    vo.level = (uint16_t)level;
+    vo.env_mode = (uint8_t)mode;
+    return level;
+}
+
+// The rest of a voice's sample step once its sample value is known: output,
+// ENVX and OUTX.
+DSP_INLINE void voice_finish(DspBlock& st, int v, int level, int out) {
+    st.voice[v].output = (int16_t)out;
+    st.regs[v * 16 + 8] = (uint8_t)(level >> 4);
+    st.regs[v * 16 + 9] = (uint8_t)(out >> 7);
+}
+
+// One voice, one value at a time; returns its output. prev_output is the
+// output of voice v - 1 in this sample (for pitch modulation).
+DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output) {
+    DspBlock& st = dsp->st;
+    const DspVoice& vo = st.voice[v];
+    int p = vo.pitch;
+    if (v > 0 && vo.pmon) {
+        p = (int16_t)((p * ((prev_output >> 4) + 1024)) >> 10);
+        if (p > 0x3FFF) p = 0x3FFF;
+    }
+    bool keyed = false;
+    int keyon_sample = 0;
+    const int level = voice_advance(dsp, v, p, key_event, &keyed, &keyon_sample);
+    int sample = 0, out = 0;
     if (level != 0) {
-        if (!sampled) sample = sample_value();
+        // Silent voices skip the interpolation, which has no side effects.
+        const unsigned counter = vo.counter;
+        sample = keyed ? keyon_sample
+               : vo.noise_on ? (int)st.noise
+                             : interpolate(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
         out = (int16_t)((sample * level) >> 11);
     }
     // A key-on has cleared the decoded samples since the value was taken;
     // interpolated now, they give 0.
-    dsp->interp[v] = sampled ? 0 : sample;
-    vo.env_counter = (uint16_t)env_counter;
-    vo.level = (uint16_t)level;
-    vo.output = (int16_t)out;
-    vo.env_mode = (uint8_t)mode;
-    st.regs[v * 16 + 8] = (uint8_t)(level >> 4);
-    st.regs[v * 16 + 9] = (uint8_t)(out >> 7);
+    dsp->interp[v] = keyed ? 0 : sample;
+    voice_finish(st, v, level, out);
     return out;
 }
 
+// The eight voices one at a time, with their main-mix and echo sums (voices
+// with pitch modulation need the previous voice's output of this sample).
+DSP_INLINE void voices_scalar(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
+                              int* echo_r) {
+    DspBlock& st = dsp->st;
+    dsp->lanes_valid = 0;
+    int l = 0, r = 0, el = 0, er = 0;
+    int out = 0;
+    // Unrolled, so that every voice has its own branch sites.
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; v++) {
+        const int vol_l = st.voice[v].vol_l, vol_r = st.voice[v].vol_r;
+        const bool echo_on = st.voice[v].echo_on;
+        out = voice_step(dsp, v, key_event, out);
+        const int part_l = (out * vol_l) >> 6, part_r = (out * vol_r) >> 6;
+        l = clamp16(l + part_l);
+        r = clamp16(r + part_r);
+        if (echo_on) {
+            el = clamp16(el + part_l);
+            er = clamp16(er + part_r);
+        }
+    }
+    *left = l;
+    *right = r;
+    *echo_l = el;
+    *echo_r = er;
+}
+
+#if DSP_SSE2
+
+// Eight 16-bit lanes from eight values, lane 0 first, inserted one by one
+// (the compiler's own way of building such a vector stores the values on the
+// stack as 16-bit words and reads them back as wider ones, which stalls).
+DSP_INLINE __m128i lanes16(int a0, int a1, int a2, int a3, int a4, int a5, int a6, int a7) {
+    __m128i x = _mm_cvtsi32_si128(a0);
+    x = _mm_insert_epi16(x, a1, 1);
+    x = _mm_insert_epi16(x, a2, 2);
+    x = _mm_insert_epi16(x, a3, 3);
+    x = _mm_insert_epi16(x, a4, 4);
+    x = _mm_insert_epi16(x, a5, 5);
+    x = _mm_insert_epi16(x, a6, 6);
+    return _mm_insert_epi16(x, a7, 7);
+}
+
+// Eight quads of 16-bit values (one per voice, in the low half of each
+// register) turned into four registers of eight lanes: out[k] holds value k
+// of every voice.
+DSP_INLINE void transpose_quads(const __m128i* q, __m128i* out) {
+    const __m128i a = _mm_unpacklo_epi16(q[0], q[1]);
+    const __m128i b = _mm_unpacklo_epi16(q[2], q[3]);
+    const __m128i c = _mm_unpacklo_epi16(q[4], q[5]);
+    const __m128i d = _mm_unpacklo_epi16(q[6], q[7]);
+    const __m128i ab0 = _mm_unpacklo_epi32(a, b);
+    const __m128i ab1 = _mm_unpackhi_epi32(a, b);
+    const __m128i cd0 = _mm_unpacklo_epi32(c, d);
+    const __m128i cd1 = _mm_unpackhi_epi32(c, d);
+    out[0] = _mm_unpacklo_epi64(ab0, cd0);
+    out[1] = _mm_unpackhi_epi64(ab0, cd0);
+    out[2] = _mm_unpacklo_epi64(ab1, cd1);
+    out[3] = _mm_unpackhi_epi64(ab1, cd1);
+}
+
+// (w x s) >> 10 in every lane, truncated to 16 bits: bits 10-25 of the
+// 32-bit product.
+DSP_INLINE __m128i gauss_term(__m128i w, __m128i s) {
+    return _mm_or_si128(_mm_srli_epi16(_mm_mullo_epi16(w, s), 10),
+                        _mm_slli_epi16(_mm_mulhi_epi16(w, s), 6));
+}
+
+// interpolate() for all eight voices at their current sample index and
+// position. The first three terms wrap at 16 bits as the sum's truncation
+// does; the fourth (at most 370 x 32768 >> 10 in size) is added with 16-bit
+// saturation, which is the clamp.
+DSP_INLINE __m128i interpolate8(const DspBlock& st, __m128i* w, __m128i* s) {
+    __m128i wq[8], sq[8];
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; v++) {
+        const DspVoice& vo = st.voice[v];
+        const unsigned counter = vo.counter;
+        wq[v] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kGaussRows.w[(counter >> 4) & 0xFF]));
+        sq[v] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vo.samples + (counter >> 12)));
+    }
+    transpose_quads(wq, w);
+    transpose_quads(sq, s);
+    __m128i sum = _mm_add_epi16(_mm_add_epi16(gauss_term(w[0], s[0]), gauss_term(w[1], s[1])),
+                                gauss_term(w[2], s[2]));
+    sum = _mm_adds_epi16(sum, gauss_term(w[3], s[3]));
+    return _mm_srai_epi16(sum, 1);
+}
+
+// The running sums of the main mix and the echo feedback, lanes left, right,
+// echo left, echo right, each clamped to 16 bits.
+DSP_INLINE __m128i clamp16x4(__m128i x) {
+    const __m128i p = _mm_packs_epi32(x, x);
+    return _mm_srai_epi32(_mm_unpacklo_epi16(p, p), 16);
+}
+
+// The eight voices side by side, for a sample in which no voice is pitch
+// modulated: each voice's counter, block decoding, key events and envelope
+// in voice order, then the interpolation, outputs and sums of all eight at
+// once. Every value is the one voices_scalar computes.
+DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
+                            int* echo_r) {
+    DspBlock& st = dsp->st;
+    int keyon_sample[8];
+    unsigned keyed_mask = 0;
+    // Most samples act on no key event (every other sample, and most key
+    // event samples find nothing pending) and run without soft reset.
+    bool events = st.soft_reset != 0;
+    if (key_event) {
+        unsigned pending = 0;
+        // Key-on pending and key-off held side by side: one word per voice.
+        for (int v = 0; v < 8; v++) {
+            uint16_t both;
+            std::memcpy(&both, &st.voice[v].kon_pending, sizeof both);
+            pending |= both;
+        }
+        events |= pending != 0;
+    }
+    if (events) [[unlikely]] {
+        for (int v = 0; v < 8; v++) {
+            bool keyed = false;
+            voice_advance<true>(dsp, v, st.voice[v].pitch, key_event, &keyed, &keyon_sample[v]);
+            if (keyed) keyed_mask |= 1u << v;
+        }
+    } else {
+#pragma GCC unroll 8
+        for (int v = 0; v < 8; v++)
+            voice_advance<false>(dsp, v, st.voice[v].pitch, false, nullptr, nullptr);
+    }
+    // Per-voice fields, one lane per voice (the records are read again rather
+    // than collected on the way, which would keep them in scalar registers).
+    const DspVoice* vo = st.voice;
+    const __m128i level = lanes16(vo[0].level, vo[1].level, vo[2].level, vo[3].level,
+                                  vo[4].level, vo[5].level, vo[6].level, vo[7].level);
+    if (keyed_mask == 0 && _mm_movemask_epi8(_mm_cmpeq_epi16(level, _mm_setzero_si128())) == 0xFFFF) {
+        // Eight silent voices (their counters and blocks have moved on
+        // above): outputs, ENVX and OUTX 0, nothing to mix; nothing for the
+        // shadow mixer either, whose re-mix and audit pass over level 0.
+        for (int v = 0; v < 8; v++) {
+            st.voice[v].output = 0;
+            st.regs[v * 16 + 8] = 0;
+            st.regs[v * 16 + 9] = 0;
+        }
+        dsp->lanes_valid = dsp->shadow != nullptr;
+        if (dsp->shadow)
+            _mm_store_si128(reinterpret_cast<__m128i*>(dsp->lanes.level), _mm_setzero_si128());
+        *left = *right = *echo_l = *echo_r = 0;
+        return;
+    }
+    const __m128i noise_on = lanes16(vo[0].noise_on, vo[1].noise_on, vo[2].noise_on,
+                                     vo[3].noise_on, vo[4].noise_on, vo[5].noise_on,
+                                     vo[6].noise_on, vo[7].noise_on);
+    __m128i w[4], smp[4];
+    const __m128i interp = interpolate8(st, w, smp);
+    // The audit's values; those of silent and noise voices are not read.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dsp->interp),
+                     _mm_srai_epi32(_mm_unpacklo_epi16(interp, interp), 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dsp->interp + 4),
+                     _mm_srai_epi32(_mm_unpackhi_epi16(interp, interp), 16));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i nz = _mm_xor_si128(_mm_cmpeq_epi16(noise_on, zero), _mm_set1_epi16(-1));
+    const int noise = st.noise;
+    const __m128i sample = _mm_or_si128(_mm_and_si128(nz, _mm_set1_epi16((int16_t)noise)),
+                                        _mm_andnot_si128(nz, interp));
+    // In the normal ranges (levels up to 2047, 15-bit samples) the product
+    // shifted by 11 is the high half of (2 x sample) x (16 x level).
+    const bool levels_normal =
+        _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(level, _mm_set1_epi16((int16_t)0xF800)),
+                                          zero)) == 0xFFFF;
+    const bool normal = levels_normal && noise >= -16384 && noise <= 16383;
+    __m128i o;
+    if (keyed_mask == 0 && normal) [[likely]] {
+        o = _mm_mulhi_epi16(_mm_slli_epi16(sample, 1), _mm_slli_epi16(level, 4));
+    } else {
+        alignas(16) int16_t value[8];
+        alignas(16) int16_t out[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(value), sample);
+        for (int v = 0; v < 8; v++) {
+            int x = value[v];
+            if (keyed_mask >> v & 1) {
+                x = keyon_sample[v];
+                dsp->interp[v] = 0;
+            }
+            const int lv = vo[v].level;
+            out[v] = lv != 0 ? (int16_t)((x * lv) >> 11) : 0;
+        }
+        o = _mm_load_si128(reinterpret_cast<const __m128i*>(out));
+    }
+    // Outputs, and ENVX ($x8, level >> 4) with OUTX ($x9, output >> 7) as
+    // one little-endian word per voice.
+    alignas(16) int16_t out[8];
+    alignas(16) uint16_t envx_outx[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(out), o);
+    _mm_store_si128(reinterpret_cast<__m128i*>(envx_outx),
+                    _mm_or_si128(_mm_and_si128(_mm_srli_epi16(level, 4), _mm_set1_epi16(0xFF)),
+                                 _mm_slli_epi16(_mm_srai_epi16(o, 7), 8)));
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; v++) {
+        st.voice[v].output = out[v];
+        std::memcpy(&st.regs[v * 16 + 8], &envx_outx[v], 2);
+    }
+
+    // Main-mix amounts (out x vol) >> 6 of every voice, then the sums in
+    // voice order with a clamp after every voice, as voices_scalar makes them.
+    // VOLL and VOLR side by side in each voice: one 16-bit read per voice,
+    // then the two signed bytes apart.
+    auto vols = [&](int v) {
+        uint16_t w;
+        std::memcpy(&w, &vo[v].vol_l, sizeof w);
+        return (int)w;
+    };
+    const __m128i vboth = lanes16(vols(0), vols(1), vols(2), vols(3), vols(4), vols(5), vols(6), vols(7));
+    const __m128i vl = _mm_srai_epi16(_mm_slli_epi16(vboth, 8), 8);
+    const __m128i vr = _mm_srai_epi16(vboth, 8);
+    dsp->lanes_valid = dsp->shadow != nullptr;
+    if (dsp->shadow) {
+        DspVoiceLanes& ln = dsp->lanes;
+        auto put = [](int16_t* to, __m128i x) { _mm_store_si128(reinterpret_cast<__m128i*>(to), x); };
+        for (int k = 0; k < 4; k++) {
+            put(ln.weight[k], w[k]);
+            put(ln.sample[k], smp[k]);
+        }
+        const __m128i counter = lanes16(vo[0].counter, vo[1].counter, vo[2].counter, vo[3].counter,
+                                        vo[4].counter, vo[5].counter, vo[6].counter, vo[7].counter);
+        put(ln.pos, _mm_and_si128(_mm_srli_epi16(counter, 4), _mm_set1_epi16(0xFF)));
+        put(reinterpret_cast<int16_t*>(ln.level), level);
+        put(ln.vol_l, vl);
+        put(ln.vol_r, vr);
+        put(ln.noise_on, nz);
+        // A voice keyed on in this sample interpolates its cleared samples: 0.
+        put(ln.interp, interp);
+    }
+    const __m128i pl_lo = _mm_mullo_epi16(o, vl), pl_hi = _mm_mulhi_epi16(o, vl);
+    const __m128i pr_lo = _mm_mullo_epi16(o, vr), pr_hi = _mm_mulhi_epi16(o, vr);
+    __m128i acc = _mm_setzero_si128();
+    if (normal) [[likely]] {
+        // Outputs within +-16376 (levels up to 2047, 15-bit samples) make
+        // every amount fit 16 bits, bits 6-21 of the product; a 16-bit
+        // saturating add is then the clamped sum. Lanes: left, right, and
+        // again left, right where the voice feeds the echo.
+        const __m128i pl = _mm_or_si128(_mm_srli_epi16(pl_lo, 6), _mm_slli_epi16(pl_hi, 10));
+        const __m128i pr = _mm_or_si128(_mm_srli_epi16(pr_lo, 6), _mm_slli_epi16(pr_hi, 10));
+        const __m128i lr[2] = {_mm_unpacklo_epi16(pl, pr), _mm_unpackhi_epi16(pl, pr)};
+        const __m128i echo_none = _mm_set_epi32(0, 0, 0, -1);
+        const __m128i echo_all = _mm_set_epi32(0, 0, -1, -1);
+        auto add = [&](__m128i both, int v) {
+            const __m128i keep = vo[v].echo_on ? echo_all : echo_none;
+            acc = _mm_adds_epi16(acc, _mm_and_si128(both, keep));
+        };
+        add(_mm_shuffle_epi32(lr[0], 0x00), 0);
+        add(_mm_shuffle_epi32(lr[0], 0x55), 1);
+        add(_mm_shuffle_epi32(lr[0], 0xAA), 2);
+        add(_mm_shuffle_epi32(lr[0], 0xFF), 3);
+        add(_mm_shuffle_epi32(lr[1], 0x00), 4);
+        add(_mm_shuffle_epi32(lr[1], 0x55), 5);
+        add(_mm_shuffle_epi32(lr[1], 0xAA), 6);
+        add(_mm_shuffle_epi32(lr[1], 0xFF), 7);
+        acc = _mm_srai_epi32(_mm_unpacklo_epi16(acc, acc), 16);
+    } else {
+        const __m128i pl0 = _mm_srai_epi32(_mm_unpacklo_epi16(pl_lo, pl_hi), 6); // voices 0-3
+        const __m128i pl1 = _mm_srai_epi32(_mm_unpackhi_epi16(pl_lo, pl_hi), 6); // voices 4-7
+        const __m128i pr0 = _mm_srai_epi32(_mm_unpacklo_epi16(pr_lo, pr_hi), 6);
+        const __m128i pr1 = _mm_srai_epi32(_mm_unpackhi_epi16(pr_lo, pr_hi), 6);
+        // Per voice pair: left, right of voice 2k, then of voice 2k + 1.
+        const __m128i pairs[4] = {_mm_unpacklo_epi32(pl0, pr0), _mm_unpackhi_epi32(pl0, pr0),
+                                  _mm_unpacklo_epi32(pl1, pr1), _mm_unpackhi_epi32(pl1, pr1)};
+        const __m128i all = _mm_set1_epi32(-1);
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; k++) {
+            // Lanes: left, right, and the same again where the voice feeds the echo.
+            const __m128i e0 = _mm_unpacklo_epi64(all, _mm_set1_epi32(-(int)(vo[2 * k].echo_on != 0)));
+            const __m128i e1 =
+                _mm_unpacklo_epi64(all, _mm_set1_epi32(-(int)(vo[2 * k + 1].echo_on != 0)));
+            acc = clamp16x4(_mm_add_epi32(acc, _mm_and_si128(_mm_shuffle_epi32(pairs[k], 0x44), e0)));
+            acc = clamp16x4(_mm_add_epi32(acc, _mm_and_si128(_mm_shuffle_epi32(pairs[k], 0xEE), e1)));
+        }
+    }
+    alignas(16) int32_t sums[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sums), acc);
+    *left = sums[0];
+    *right = sums[1];
+    *echo_l = sums[2];
+    *echo_r = sums[3];
+}
+
+#endif
+
 // Both channels of the 8-tap FIR: C0 weighs the oldest sample (the slot after
 // index), C7 the newest (the slot at index).
-DSP_INLINE void fir(const int16_t* hl, const int16_t* hr, const int8_t* c, int index, int* sum_l,
-                    int* sum_r) {
+DSP_INLINE void fir_scalar(const int16_t* hl, const int16_t* hr, const int8_t* c, int index,
+                           int* sum_l, int* sum_r) {
     int l = 0, r = 0;
 #pragma GCC unroll 7
     for (int k = 0; k < 7; k++) {
@@ -434,26 +857,129 @@ DSP_INLINE void fir(const int16_t* hl, const int16_t* hr, const int8_t* c, int i
     *sum_r = clamp16(r) & ~1;
 }
 
+#if DSP_SSE2
+
+// One 16-bit lane set per history index.
+struct LaneMasks {
+    alignas(16) int16_t m[8][8];
+};
+
+constexpr LaneMasks build_lane_masks() {
+    LaneMasks t = {};
+    for (int i = 0; i < 8; i++) t.m[i][i] = -1;
+    return t;
+}
+
+constexpr LaneMasks kLaneMasksTable = build_lane_masks();
+constexpr const int16_t (&kLaneMask)[8][8] = kLaneMasksTable.m;
+
+// Rebuilds the rotated coefficients for the coefficient bytes in key.
+__attribute__((noinline)) void refresh_fir_rotations(DspState* dsp, uint64_t key) {
+    dsp->fir_key = key;
+    for (int index = 0; index < 8; index++)
+        for (int j = 0; j < 8; j++) dsp->fir_rot[index][j] = dsp->st.fir_coef[(j - index - 1) & 7];
+}
+
+// The FIR with the coefficients lined up with the history slots: slot j
+// takes C((j - index - 1) & 7), so the eight products are summed side by
+// side; the newest sample's product (C7's) is then taken out of the sum and
+// added back after the truncation.
+DSP_INLINE void fir(DspState* dsp, int index, __m128i hist_l, __m128i hist_r, int* sum_l,
+                    int* sum_r) {
+    const DspBlock& st = dsp->st;
+    uint64_t key;
+    std::memcpy(&key, st.fir_coef, sizeof key);
+    if (key != dsp->fir_key) [[unlikely]]
+        refresh_fir_rotations(dsp, key);
+    const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(dsp->fir_rot[index]));
+    const __m128i hl = hist_l, hr = hist_r;
+    const __m128i l_lo = _mm_mullo_epi16(hl, c), l_hi = _mm_mulhi_epi16(hl, c);
+    const __m128i r_lo = _mm_mullo_epi16(hr, c), r_hi = _mm_mulhi_epi16(hr, c);
+    const __m128i l4 = _mm_add_epi32(_mm_srai_epi32(_mm_unpacklo_epi16(l_lo, l_hi), 6),
+                                     _mm_srai_epi32(_mm_unpackhi_epi16(l_lo, l_hi), 6));
+    const __m128i r4 = _mm_add_epi32(_mm_srai_epi32(_mm_unpacklo_epi16(r_lo, r_hi), 6),
+                                     _mm_srai_epi32(_mm_unpackhi_epi16(r_lo, r_hi), 6));
+    __m128i t = _mm_add_epi32(_mm_unpacklo_epi32(l4, r4), _mm_unpackhi_epi32(l4, r4));
+    t = _mm_add_epi32(t, _mm_unpackhi_epi64(t, t));
+    const int all_l = _mm_cvtsi128_si32(t);
+    const int all_r = _mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0x01));
+    const int c7 = st.fir_coef[7];
+    const int newest_l = (st.fir_hist_l[index] * c7) >> 6;
+    const int newest_r = (st.fir_hist_r[index] * c7) >> 6;
+    *sum_l = clamp16((int16_t)(all_l - newest_l) + (int16_t)newest_l) & ~1;
+    *sum_r = clamp16((int16_t)(all_r - newest_r) + (int16_t)newest_r) & ~1;
+}
+
+#else
+
+DSP_INLINE void fir(DspState* dsp, int index, int* sum_l, int* sum_r) {
+    const DspBlock& st = dsp->st;
+    fir_scalar(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, sum_l, sum_r);
+}
+
+#endif
+
+// What the FIR audit is given about one echo step.
+struct FirResult {
+    int index;
+    int sum_l;
+    int sum_r;
+};
+
 // fl and fr: the clamped sums of the echo-enabled voices' main-mix amounts.
-DSP_INLINE void echo_step(DspState* dsp, int* left, int* right, int fl, int fr) {
+DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int fr) {
     DspBlock& st = dsp->st;
     uint8_t* ram = dsp->ram;
     const uint32_t a = (st.echo_base + 4u * st.echo_pos) & 0xFFFF;
     const int index = st.fir_index & 7;
-    st.fir_hist_l[index] = (int16_t)(int16_t)ram_word(ram, a) >> 1;
-    st.fir_hist_r[index] = (int16_t)(int16_t)ram_word(ram, a + 2) >> 1;
+    uint16_t word_l, word_r;
+    if (a <= 0xFFFC) [[likely]] {
+        std::memcpy(&word_l, ram + a, 2);
+        std::memcpy(&word_r, ram + a + 2, 2);
+    } else {
+        word_l = ram_word(ram, a);
+        word_r = ram_word(ram, a + 2);
+    }
+    const int16_t new_l = (int16_t)((int16_t)word_l >> 1);
+    const int16_t new_r = (int16_t)((int16_t)word_r >> 1);
     int sum_l, sum_r;
-    fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, &sum_l, &sum_r);
-    shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, index, sum_l, sum_r);
+#if DSP_SSE2
+    // The histories are read as vectors before the new samples are stored
+    // and take them in a register: a vector load right after a 16-bit store
+    // into it would wait for the store to reach the cache.
+    const __m128i slot = _mm_load_si128(reinterpret_cast<const __m128i*>(kLaneMask[index]));
+    const __m128i hl = _mm_or_si128(
+        _mm_andnot_si128(slot, _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_l))),
+        _mm_and_si128(slot, _mm_set1_epi16(new_l)));
+    const __m128i hr = _mm_or_si128(
+        _mm_andnot_si128(slot, _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_r))),
+        _mm_and_si128(slot, _mm_set1_epi16(new_r)));
+    st.fir_hist_l[index] = new_l;
+    st.fir_hist_r[index] = new_r;
+    // The same histories for the FIR audit, stored whole so that it reads
+    // them back whole.
+    _mm_store_si128(reinterpret_cast<__m128i*>(dsp->fir_audit_hist[0]), hl);
+    _mm_store_si128(reinterpret_cast<__m128i*>(dsp->fir_audit_hist[1]), hr);
+    fir(dsp, index, hl, hr, &sum_l, &sum_r);
+#else
+    st.fir_hist_l[index] = new_l;
+    st.fir_hist_r[index] = new_r;
+    fir(dsp, index, &sum_l, &sum_r);
+#endif
     *left = clamp16(*left + ((sum_l * st.evol_l) >> 7));
     *right = clamp16(*right + ((sum_r * st.evol_r) >> 7));
     fl = clamp16(fl + ((sum_l * st.efb) >> 7)) & ~1;
     fr = clamp16(fr + ((sum_r * st.efb) >> 7)) & ~1;
     if (st.echo_write) {
-        ram[a] = (uint8_t)fl;
-        ram[(a + 1) & 0xFFFF] = (uint8_t)(fl >> 8);
-        ram[(a + 2) & 0xFFFF] = (uint8_t)fr;
-        ram[(a + 3) & 0xFFFF] = (uint8_t)(fr >> 8);
+        if (a <= 0xFFFC) [[likely]] {
+            const uint32_t both = (uint32_t)(uint16_t)fl | (uint32_t)(uint16_t)fr << 16;
+            std::memcpy(ram + a, &both, sizeof both);
+        } else {
+            ram[a] = (uint8_t)fl;
+            ram[(a + 1) & 0xFFFF] = (uint8_t)(fl >> 8);
+            ram[(a + 2) & 0xFFFF] = (uint8_t)fr;
+            ram[(a + 3) & 0xFFFF] = (uint8_t)(fr >> 8);
+        }
     }
     st.fir_index = (uint8_t)((index + 1) & 7);
     st.echo_pos++;
@@ -461,6 +987,7 @@ DSP_INLINE void echo_step(DspState* dsp, int* left, int* right, int fl, int fr) 
         st.echo_left = st.echo_length;
         st.echo_pos = 0;
     }
+    return FirResult{index, sum_l, sum_r};
 }
 
 DSP_INLINE void noise_step(DspBlock& st) {
@@ -584,27 +1111,24 @@ void dsp_write(DspState* dsp, uint8_t reg, uint8_t value) {
 void dsp_step(DspState* dsp) {
     DspBlock& st = dsp->st;
     const bool key_event = st.key_phase != 0;
-    int left = 0, right = 0;
-    int echo_l = 0, echo_r = 0;
-    int out = 0;
-    // Unrolled, so that every voice has its own branch sites.
-#pragma GCC unroll 8
-    for (int v = 0; v < 8; v++) {
-        const int vol_l = st.voice[v].vol_l, vol_r = st.voice[v].vol_r;
-        const bool echo_on = st.voice[v].echo_on;
-        out = voice_step(dsp, v, key_event, out);
-        const int part_l = (out * vol_l) >> 6, part_r = (out * vol_r) >> 6;
-        left = clamp16(left + part_l);
-        right = clamp16(right + part_r);
-        if (echo_on) {
-            echo_l = clamp16(echo_l + part_l);
-            echo_r = clamp16(echo_r + part_r);
-        }
-    }
+    int left, right, echo_l, echo_r;
+#if DSP_SSE2
+    // Pitch modulation (ignored on voice 0) makes a voice wait for the
+    // previous one's output.
+    const bool modulated = (st.voice[1].pmon | st.voice[2].pmon | st.voice[3].pmon |
+                            st.voice[4].pmon | st.voice[5].pmon | st.voice[6].pmon |
+                            st.voice[7].pmon) != 0;
+    if (!modulated && !g_dsp_module.scalar_voices) [[likely]]
+        voices_sse2(dsp, key_event, &left, &right, &echo_l, &echo_r);
+    else
+#endif
+        voices_scalar(dsp, key_event, &left, &right, &echo_l, &echo_r);
+    // Before the echo step, which may write into the blocks' bytes.
+    if (dsp->audit_pending) run_brr_audits(dsp);
     left = clamp16((left * st.mvol_l) >> 7);
     right = clamp16((right * st.mvol_r) >> 7);
     if (dsp->shadow) shadow_mix_sampled(dsp->shadow, dsp, left, right, dsp->interp, &left, &right);
-    echo_step(dsp, &left, &right, echo_l, echo_r);
+    const FirResult fir_result = echo_step(dsp, &left, &right, echo_l, echo_r);
     if (st.mute) left = right = 0;
     noise_step(st);
     const uint32_t occupancy = st.ring_write - st.ring_read;
@@ -617,6 +1141,16 @@ void dsp_step(DspState* dsp) {
     }
     audio_stats_note_sample(left, right, dropped, dropped ? occupancy : occupancy + 1);
     st.key_phase = st.key_phase ? 0 : 1;
+    // The FIR audit of this sample's echo step. It only feeds the echo
+    // statistics, which nothing above touches, and the coefficients are as
+    // the echo step left them.
+#if DSP_SSE2
+    shadow_audit_fir(dsp->fir_audit_hist[0], dsp->fir_audit_hist[1], st.fir_coef,
+                     fir_result.index, fir_result.sum_l, fir_result.sum_r);
+#else
+    shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, fir_result.index,
+                     fir_result.sum_l, fir_result.sum_r);
+#endif
 }
 
 uint32_t dsp_output_available(const DspState* dsp) {
@@ -700,7 +1234,10 @@ int dsp_interpolate(const DspState* dsp, int v, int i, int f) {
     return interpolate(dsp->st.voice[v & 7].samples, i & 15, f & 0xFF);
 }
 
-void dsp_decode_brr_block(DspState* dsp, int v) { decode_brr(dsp, v & 7); }
+void dsp_decode_brr_block(DspState* dsp, int v) {
+    decode_brr(dsp, v & 7);
+    run_brr_audits(dsp);
+}
 
 void dsp_envelope_step(DspState* dsp, int v, bool gain) {
     DspVoice& vo = dsp->st.voice[v & 7];
@@ -712,3 +1249,5 @@ void dsp_envelope_step(DspState* dsp, int v, bool gain) {
 }
 
 void dsp_noise_step(DspState* dsp) { noise_step(dsp->st); }
+
+void dsp_use_scalar_voices_for_tests(bool scalar) { g_dsp_module.scalar_voices = scalar; }

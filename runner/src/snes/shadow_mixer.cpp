@@ -9,6 +9,16 @@
 #include "dsp.h"
 #include "env.h"
 
+// The audits check whole blocks and both FIR channels with SSE2 where the
+// target has it (every x86-64 processor); elsewhere one value at a time, as
+// also when QVR1_NO_SIMD is defined (to build and test that path on x86-64).
+#if defined(__SSE2__) && !defined(QVR1_NO_SIMD)
+#define SHADOW_SSE2 1
+#include <emmintrin.h>
+#else
+#define SHADOW_SSE2 0
+#endif
+
 namespace {
 
 // Process-wide state of the module (tests only).
@@ -75,86 +85,94 @@ inline int fir_ref(const int16_t* h, const int8_t* c, int index) {
 typedef float F4 __attribute__((vector_size(16)));
 typedef int32_t I4 __attribute__((vector_size(16)));
 
-// What the re-mix reads of the eight voices, one array per field.
-struct RemixInputs {
-    alignas(16) int32_t p0[8];      // samples [i + 1], [i + 2], [i + 3]
-    alignas(16) int32_t p1[8];
-    alignas(16) int32_t p2[8];
-    alignas(16) int32_t counter[8];
-    alignas(16) int32_t level[8];
-    alignas(16) int32_t vol_l[8];
-    alignas(16) int32_t vol_r[8];
-    alignas(16) int32_t noise_on[8];
-};
+// Voices first .. first + 3 (first is 0 or 4) of a lane array, widened to
+// 32 bits.
+inline I4 lanes4(const int16_t* field, int first) {
+#if SHADOW_SSE2
+    const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(field));
+    return (I4)_mm_srai_epi32(first ? _mm_unpackhi_epi16(x, x) : _mm_unpacklo_epi16(x, x), 16);
+#else
+    return I4{field[first], field[first + 1], field[first + 2], field[first + 3]};
+#endif
+}
 
-inline I4 lanes(const int32_t* field, int first) {
-    I4 v;
-    std::memcpy(&v, field + first, sizeof v);
-    return v;
+inline I4 lanes4(const uint16_t* field, int first) {
+#if SHADOW_SSE2
+    const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(field));
+    const __m128i zero = _mm_setzero_si128();
+    return (I4)(first ? _mm_unpackhi_epi16(x, zero) : _mm_unpacklo_epi16(x, zero));
+#else
+    return I4{field[first], field[first + 1], field[first + 2], field[first + 3]};
+#endif
+}
+
+// The voices as the re-mix and the interpolation audit read them, taken from
+// the S-DSP's state (when its voice step has not left them): weights and
+// samples at each voice's index and position, and the value of
+// dsp_interpolate there (from interp when given) for the voices the audit
+// looks at.
+void gather_lanes(const DspState* dsp, const int32_t* interp, DspVoiceLanes* ln) {
+    for (int v = 0; v < 8; v++) {
+        const DspVoice& vo = dsp->st.voice[v];
+        const int i = vo.counter >> 12, f = (vo.counter >> 4) & 0xFF;
+        for (int k = 0; k < 4; k++) {
+            ln->weight[k][v] = (int16_t)kRefRows.w[f][k];
+            ln->sample[k][v] = vo.samples[i + k];
+        }
+        ln->pos[v] = (int16_t)f;
+        ln->level[v] = vo.level;
+        ln->vol_l[v] = vo.vol_l;
+        ln->vol_r[v] = vo.vol_r;
+        ln->noise_on[v] = vo.noise_on ? -1 : 0;
+        ln->interp[v] = 0;
+        if (!vo.noise_on && vo.level != 0)
+            ln->interp[v] = (int16_t)(interp ? interp[v] : dsp_interpolate(dsp, v, i, f));
+    }
 }
 
 // The contributions of four voices to the two sums, each computed with the
 // operations of shadow_catmull_rom and of the scaling in their written
 // order. A silent voice (level 0) contributes -0.0, which leaves any sum as
 // it is, +0.0 included, exactly as skipping it would.
-inline void remix_lanes(const RemixInputs& in, int first, float noise, float* part_l,
+inline void remix_lanes(const DspVoiceLanes& ln, int first, float noise, float* part_l,
                         float* part_r) {
-    const F4 p0 = __builtin_convertvector(lanes(in.p0, first), F4);
-    const F4 p1 = __builtin_convertvector(lanes(in.p1, first), F4);
-    const F4 p2 = __builtin_convertvector(lanes(in.p2, first), F4);
-    const F4 p3 = p2; // the newest sample is repeated as the fourth point
-    const I4 level = lanes(in.level, first);
+    // The curve runs between samples [i+2] and [i+3] from [i+1]; the newest
+    // is repeated as the fourth point.
+    const F4 p0 = __builtin_convertvector(lanes4(ln.sample[1], first), F4);
+    const F4 p1 = __builtin_convertvector(lanes4(ln.sample[2], first), F4);
+    const F4 p2 = __builtin_convertvector(lanes4(ln.sample[3], first), F4);
+    const F4 p3 = p2;
+    const I4 level = lanes4(ln.level, first);
     // pos / 256, level / 2048 and vol / 64 are exact as products with the
     // reciprocals (powers of two).
-    const I4 pos = (lanes(in.counter, first) >> 4) & 0xFF;
-    const F4 t = __builtin_convertvector(pos, F4) * (1.0f / 256.0f);
+    const F4 t = __builtin_convertvector(lanes4(ln.pos, first), F4) * (1.0f / 256.0f);
     F4 x = 0.5f * (0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t +
                            (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t * t * t));
-    x = lanes(in.noise_on, first) != 0 ? F4{} + noise : x;
+    x = lanes4(ln.noise_on, first) != 0 ? F4{} + noise : x;
     x = x * (__builtin_convertvector(level, F4) * (1.0f / 2048.0f));
     const I4 silent = level == 0;
     const F4 minus_zero = F4{} - 0.0f;
-    const F4 l = silent ? minus_zero : x * (__builtin_convertvector(lanes(in.vol_l, first), F4) * (1.0f / 64.0f));
-    const F4 r = silent ? minus_zero : x * (__builtin_convertvector(lanes(in.vol_r, first), F4) * (1.0f / 64.0f));
+    const F4 l = silent ? minus_zero : x * (__builtin_convertvector(lanes4(ln.vol_l, first), F4) * (1.0f / 64.0f));
+    const F4 r = silent ? minus_zero : x * (__builtin_convertvector(lanes4(ln.vol_r, first), F4) * (1.0f / 64.0f));
     std::memcpy(part_l + first, &l, sizeof l);
     std::memcpy(part_r + first, &r, sizeof r);
 }
 
-// The re-mix reads of four voices: false when all four are silent.
-inline bool gather(const DspBlock& st, int first, RemixInputs& in) {
-    if ((st.voice[first].level | st.voice[first + 1].level | st.voice[first + 2].level |
-         st.voice[first + 3].level) == 0)
-        return false;
-#pragma GCC unroll 4
-    for (int v = first; v < first + 4; v++) {
-        const DspVoice& vo = st.voice[v];
-        const int16_t* d = vo.samples + (vo.counter >> 12);
-        in.p0[v] = d[1];
-        in.p1[v] = d[2];
-        in.p2[v] = d[3];
-        in.counter[v] = vo.counter;
-        in.level[v] = vo.level;
-        in.vol_l[v] = vo.vol_l;
-        in.vol_r[v] = vo.vol_r;
-        in.noise_on[v] = vo.noise_on;
-    }
-    return true;
-}
-
-inline void remix(const ShadowMixer* shadow, const DspState* dsp, float* left, float* right) {
-    const DspBlock& st = dsp->st;
+inline void remix(const ShadowMixer* shadow, const DspBlock& st, const DspVoiceLanes& ln,
+                  float* left, float* right) {
     // The eight voices are computed four side by side; their contributions
     // are summed one by one in voice order, as the single-voice form does.
     // Four silent voices are skipped: their -0.0 would leave the sums as
     // they are.
-    RemixInputs in;
     alignas(16) float part_l[8];
     alignas(16) float part_r[8];
     const float noise = (float)st.noise;
     float l = 0.0f, r = 0.0f;
     for (int first = 0; first < 8; first += 4) {
-        if (!gather(st, first, in)) continue;
-        remix_lanes(in, first, noise, part_l, part_r);
+        uint64_t levels;
+        std::memcpy(&levels, ln.level + first, sizeof levels);
+        if (levels == 0) continue;
+        remix_lanes(ln, first, noise, part_l, part_r);
 #pragma GCC unroll 4
         for (int v = first; v < first + 4; v++) {
             l += part_l[v];
@@ -163,6 +181,91 @@ inline void remix(const ShadowMixer* shadow, const DspState* dsp, float* left, f
     }
     *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
     *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
+}
+
+// The interpolation audit of the eight voices: for every voice with noise
+// off and a level that is not 0, in voice order, the S-DSP's value minus the
+// reference interpolation is noted.
+inline void audit_voices(const DspVoiceLanes& ln) {
+    alignas(16) int32_t d[8];
+    unsigned include = 0;
+    uint64_t squares = 0;
+    uint32_t largest = 0;
+#if SHADOW_SSE2
+    auto load = [](const void* p) { return _mm_load_si128(static_cast<const __m128i*>(p)); };
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i silent = _mm_cmpeq_epi16(load(ln.level), zero);
+    const __m128i skip = _mm_or_si128(silent, load(ln.noise_on));
+    include = ~(unsigned)_mm_movemask_epi8(_mm_packs_epi16(skip, zero)) & 0xFF;
+    if (include == 0) return;
+    // (w x s) >> 11 truncated to 16 bits: bits 11-26 of the 32-bit product.
+    auto term = [](__m128i w, __m128i x) {
+        return _mm_or_si128(_mm_srli_epi16(_mm_mullo_epi16(w, x), 11),
+                            _mm_slli_epi16(_mm_mulhi_epi16(w, x), 5));
+    };
+    __m128i ref = _mm_add_epi16(_mm_add_epi16(term(load(ln.weight[0]), load(ln.sample[0])),
+                                              term(load(ln.weight[1]), load(ln.sample[1]))),
+                                term(load(ln.weight[2]), load(ln.sample[2])));
+    // The fourth term (at most 370 x 32768 >> 11 in size) with the clamp.
+    ref = _mm_and_si128(_mm_adds_epi16(ref, term(load(ln.weight[3]), load(ln.sample[3]))),
+                        _mm_set1_epi16(-2));
+    const __m128i value = load(ln.interp);
+    auto widen = [](__m128i x, bool hi) {
+        return _mm_srai_epi32(hi ? _mm_unpackhi_epi16(x, x) : _mm_unpacklo_epi16(x, x), 16);
+    };
+    // The differences, 0 for the voices left out (they change neither the
+    // sum of the squares nor the largest magnitude).
+    const __m128i d_lo = _mm_andnot_si128(widen(skip, false),
+                                          _mm_sub_epi32(widen(value, false), widen(ref, false)));
+    const __m128i d_hi = _mm_andnot_si128(widen(skip, true),
+                                          _mm_sub_epi32(widen(value, true), widen(ref, true)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(d), d_lo);
+    _mm_store_si128(reinterpret_cast<__m128i*>(d + 4), d_hi);
+    auto magnitude = [](__m128i x) {
+        const __m128i sign = _mm_srai_epi32(x, 31);
+        return _mm_sub_epi32(_mm_xor_si128(x, sign), sign);
+    };
+    const __m128i m_lo = magnitude(d_lo), m_hi = magnitude(d_hi);
+    // Squares of the even and the odd lanes as 64-bit sums.
+    auto squares2 = [](__m128i m) {
+        const __m128i odd = _mm_srli_epi64(m, 32);
+        return _mm_add_epi64(_mm_mul_epu32(m, m), _mm_mul_epu32(odd, odd));
+    };
+    const __m128i sq = _mm_add_epi64(squares2(m_lo), squares2(m_hi));
+    squares = (uint64_t)_mm_cvtsi128_si64(_mm_add_epi64(sq, _mm_unpackhi_epi64(sq, sq)));
+    // The largest magnitude (all below 2^31, so a signed compare serves).
+    auto larger = [](__m128i a, __m128i b) {
+        const __m128i gt = _mm_cmpgt_epi32(a, b);
+        return _mm_or_si128(_mm_and_si128(gt, a), _mm_andnot_si128(gt, b));
+    };
+    __m128i big = larger(m_lo, m_hi);
+    big = larger(big, _mm_shuffle_epi32(big, 0x4E));
+    big = larger(big, _mm_shuffle_epi32(big, 0xB1));
+    largest = (uint32_t)_mm_cvtsi128_si32(big);
+#else
+    for (int v = 0; v < 8; v++) {
+        if (ln.noise_on[v] || ln.level[v] == 0) continue;
+        include |= 1u << v;
+        int sum = ((ln.weight[0][v] * ln.sample[0][v]) >> 11) + ((ln.weight[1][v] * ln.sample[1][v]) >> 11) +
+                  ((ln.weight[2][v] * ln.sample[2][v]) >> 11);
+        sum = (int16_t)sum;
+        sum += (ln.weight[3][v] * ln.sample[3][v]) >> 11;
+        d[v] = ln.interp[v] - (clamp16(sum) & ~1);
+        const uint32_t m = (uint32_t)(d[v] < 0 ? -(int64_t)d[v] : d[v]);
+        squares += (uint64_t)m * m;
+        if (m > largest) largest = m;
+    }
+#endif
+    const int count = __builtin_popcount(include);
+    if (count == 0 || audio_stats_note_voice_diff_sums((uint32_t)count, squares, largest)) return;
+    int32_t diffs[8];
+    int n = 0;
+    while (include) {
+        const int v = __builtin_ctz(include);
+        include &= include - 1;
+        diffs[n++] = d[v];
+    }
+    audio_stats_note_voice_diffs(diffs, n);
 }
 
 // Window statistics over the 1024 history points. Returns false for a quiet
@@ -267,9 +370,131 @@ inline int ref_filter(int n, int& P1, int& P2) {
     return s;
 }
 
+#if SHADOW_SSE2
+
+// Four 32-bit lanes from the low (hi = false) or high four 16-bit lanes,
+// sign-extended.
+inline __m128i widen(__m128i x, bool hi) {
+    return _mm_srai_epi32(hi ? _mm_unpackhi_epi16(x, x) : _mm_unpacklo_epi16(x, x), 16);
+}
+
+// The reference filter's sum on eight samples at once, each from its own
+// P1 = 2 x the previous sample and q = P2 >> 1 = the one before (both in 16
+// bits, which the caller has made sure of). The shifted products are the
+// high halves of products with the shift folded into the factor (floor
+// division either way); the sum is taken in 32 bits and comes back clamped
+// to 16 bits.
+template <int Filter>
+inline __m128i ref_filter8(__m128i n, __m128i P1, __m128i q) {
+    struct Sum {
+        __m128i lo, hi; // lanes 0-3 and 4-7 in 32 bits
+    };
+    auto sum2 = [](__m128i a, __m128i b, __m128i ka_kb) {
+        // a x ka + b x kb per lane.
+        return Sum{_mm_madd_epi16(_mm_unpacklo_epi16(a, b), ka_kb),
+                   _mm_madd_epi16(_mm_unpackhi_epi16(a, b), ka_kb)};
+    };
+    const __m128i plus_plus = _mm_set1_epi32(0x00010001);
+    const __m128i minus_plus = _mm_set1_epi32(0x0001FFFF);
+    if constexpr (Filter == 0x08) {
+        // n + P1 - q + (q >> 4) + ((-3 x P1) >> 6)
+        const auto [a_lo, a_hi] = sum2(n, P1, plus_plus);
+        const auto [b_lo, b_hi] = sum2(q, _mm_srai_epi16(q, 4), minus_plus);
+        const __m128i t = _mm_mulhi_epi16(P1, _mm_set1_epi16(-3 * 1024));
+        return _mm_packs_epi32(_mm_add_epi32(_mm_add_epi32(a_lo, b_lo), widen(t, false)),
+                               _mm_add_epi32(_mm_add_epi32(a_hi, b_hi), widen(t, true)));
+    } else if constexpr (Filter == 0x0C) {
+        // n + P1 - q + ((-13 x P1) >> 7) + ((3 x q) >> 4)
+        const auto [a_lo, a_hi] = sum2(n, P1, plus_plus);
+        const __m128i t1 = _mm_mulhi_epi16(P1, _mm_set1_epi16(-13 * 512));
+        const __m128i t2 = _mm_mulhi_epi16(q, _mm_set1_epi16(3 * 4096));
+        const auto [b_lo, b_hi] = sum2(q, t1, minus_plus);
+        return _mm_packs_epi32(_mm_add_epi32(_mm_add_epi32(a_lo, b_lo), widen(t2, false)),
+                               _mm_add_epi32(_mm_add_epi32(a_hi, b_hi), widen(t2, true)));
+    } else if constexpr (Filter == 0x04) {
+        // n + (P1 >> 1) + ((-P1) >> 5)
+        const auto [a_lo, a_hi] = sum2(n, _mm_srai_epi16(P1, 1), plus_plus);
+        const __m128i t = _mm_mulhi_epi16(P1, _mm_set1_epi16(-2048));
+        return _mm_packs_epi32(_mm_add_epi32(a_lo, widen(t, false)),
+                               _mm_add_epi32(a_hi, widen(t, true)));
+    } else {
+        return n;
+    }
+}
+
+// True when every sample of the block equals the reference computed from
+// the S-DSP's own two previous samples (2 x p1 and 2 x p2 before the first).
+// Then the reference's own chain of history, which starts at the same two
+// values, meets the same values at every step, so the sample-by-sample audit
+// finds every sample equal. False also when a value lies outside the 15 bits
+// the S-DSP's samples have (the audit then goes sample by sample).
+template <int Filter>
+inline bool brr_block_matches(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1,
+                              int p2, const int16_t* decoded) {
+    if (p1 < -16384 || p1 > 16383 || p2 < -16384 || p2 > 16383) return false;
+    const __m128i d0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded));
+    const __m128i d1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded + 8));
+    auto in_15_bits = [](__m128i d) { return _mm_cmpeq_epi16(_mm_srai_epi16(_mm_slli_epi16(d, 1), 1), d); };
+    if (_mm_movemask_epi8(_mm_and_si128(in_15_bits(d0), in_15_bits(d1))) != 0xFFFF) return false;
+    uint8_t bytes[8];
+    if (block_addr <= 0xFFF6) [[likely]] {
+        std::memcpy(bytes, ram + block_addr + 1, sizeof bytes);
+    } else {
+        for (int k = 0; k < 8; k++) bytes[k] = ram[(block_addr + 1 + k) & 0xFFFF];
+    }
+    // Nibbles, high one first, sign-extended; then scaled by the shift.
+    const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i twice = _mm_unpacklo_epi8(b, b);
+    const __m128i hi = _mm_srai_epi16(twice, 12);
+    const __m128i lo = _mm_srai_epi16(_mm_slli_epi16(twice, 4), 12);
+    __m128i n16[2] = {_mm_unpacklo_epi16(hi, lo), _mm_unpackhi_epi16(hi, lo)};
+    const int shift = header >> 4;
+#pragma GCC unroll 2
+    for (__m128i& n : n16) {
+        if (shift <= 12)
+            n = _mm_srai_epi16(_mm_sll_epi16(n, _mm_cvtsi32_si128(shift)), 1);
+        else
+            n = _mm_and_si128(_mm_srai_epi16(n, 15), _mm_set1_epi16(-2048));
+    }
+    // Per sample the previous value and the one before, from p1 and p2 for
+    // the first two: P1 = 2 x the previous, q = the one before.
+    const __m128i before = _mm_cvtsi32_si128((int)(uint16_t)p2 | (int)(uint16_t)p1 << 16);
+    const __m128i prev1[2] = {_mm_or_si128(_mm_slli_si128(d0, 2), _mm_srli_si128(before, 2)),
+                              _mm_or_si128(_mm_slli_si128(d1, 2), _mm_srli_si128(d0, 14))};
+    const __m128i prev2[2] = {_mm_or_si128(_mm_slli_si128(d0, 4), before),
+                              _mm_or_si128(_mm_slli_si128(d1, 4), _mm_srli_si128(d0, 12))};
+    const __m128i d[2] = {d0, d1};
+    __m128i eq = _mm_set1_epi16(-1);
+#pragma GCC unroll 2
+    for (int k = 0; k < 2; k++) {
+        const __m128i s = ref_filter8<Filter>(n16[k], _mm_slli_epi16(prev1[k], 1), prev2[k]);
+        // clamp16 (above), then doubled and truncated to 16 bits, against the
+        // S-DSP's value doubled.
+        eq = _mm_and_si128(eq, _mm_cmpeq_epi16(_mm_slli_epi16(s, 1), _mm_slli_epi16(d[k], 1)));
+    }
+    return _mm_movemask_epi8(eq) == 0xFFFF;
+}
+
+// The FIR coefficients lined up with the history slots for each index (row
+// i, slot j: C((j - i - 1) & 7)), remade when the coefficient bytes differ
+// from the key they were made from. Zero is consistent (all coefficients 0).
+struct FirRotations {
+    uint64_t key;
+    alignas(16) int16_t c[8][8];
+};
+FirRotations g_fir_rotations;
+
+#endif
+
 template <int Filter>
 void audit_brr(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1, int p2,
                const int16_t* decoded) {
+#if SHADOW_SSE2
+    if (brr_block_matches<Filter>(ram, block_addr, header, p1, p2, decoded)) [[likely]] {
+        audio_stats_note_brr_same(16);
+        return;
+    }
+#endif
     const int16_t* scaled = kRefNibbles.n[header >> 4];
     int P1 = 2 * p1, P2 = 2 * p2;
     // A sample whose reference equals the S-DSP's value adds a zero
@@ -334,7 +559,9 @@ int shadow_fir_ref(const int16_t* history, const int8_t* coef, int index) {
 }
 
 void shadow_remix(const ShadowMixer* shadow, const DspState* dsp, float* left, float* right) {
-    remix(shadow, dsp, left, right);
+    DspVoiceLanes ln;
+    gather_lanes(dsp, nullptr, &ln);
+    remix(shadow, dsp->st, ln, left, right);
 }
 
 bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
@@ -435,21 +662,19 @@ inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
                 int* out_right, const int32_t* interp) {
     *out_left = left;
     *out_right = right;
+    // The voice step's own lanes when it left them for this sample.
+    DspVoiceLanes gathered;
+    const DspVoiceLanes* ln = &dsp->lanes;
+    if (!(interp && dsp->lanes_valid)) {
+        gather_lanes(dsp, interp, &gathered);
+        ln = &gathered;
+    }
     float sl, sr;
-    remix(shadow, dsp, &sl, &sr);
+    remix(shadow, dsp->st, *ln, &sl, &sr);
     const int il = (int)sl, ir = (int)sr;
     if (left != 0 || right != 0)
         audio_stats_note_mix_diff((double)(left - il) / 32768.0, (double)(right - ir) / 32768.0);
-    int32_t diffs[8];
-    int count = 0;
-    for (int v = 0; v < 8; v++) {
-        const DspVoice& vo = dsp->st.voice[v];
-        if (vo.noise_on || vo.level == 0) continue;
-        const int i = vo.counter >> 12, f = (vo.counter >> 4) & 0xFF;
-        const int value = interp ? interp[v] : dsp_interpolate(dsp, v, i, f);
-        diffs[count++] = value - gauss_ref(vo.samples, i, f);
-    }
-    if (count > 0) audio_stats_note_voice_diffs(diffs, count);
+    audit_voices(*ln);
     shadow_decide(shadow, (float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f,
                   sr / 32768.0f);
     if (shadow->pending[0]) [[unlikely]] {
@@ -487,17 +712,42 @@ void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
 
 void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t* coef,
                       int index, int sum_l, int sum_r) {
-    // Both channels in one pass over the taps.
-    int ref_l = 0, ref_r = 0;
-#pragma GCC unroll 7
-    for (int k = 0; k < 7; k++) {
-        const int j = (index + k + 1) & 7;
-        ref_l += (hist_l[j] * coef[k]) >> 6;
-        ref_r += (hist_r[j] * coef[k]) >> 6;
-    }
     const int j = index & 7;
-    ref_l = clamp16((int16_t)ref_l + (int16_t)((hist_l[j] * coef[7]) >> 6)) & ~1;
-    ref_r = clamp16((int16_t)ref_r + (int16_t)((hist_r[j] * coef[7]) >> 6)) & ~1;
+    int ref_l, ref_r;
+#if SHADOW_SSE2
+    // Both channels side by side, each history slot j with the coefficient
+    // that meets it, C((j - index - 1) & 7); slot index (the newest sample)
+    // meets C7.
+    uint64_t key;
+    std::memcpy(&key, coef, sizeof key);
+    if (key != g_fir_rotations.key) [[unlikely]] {
+        g_fir_rotations.key = key;
+        for (int i = 0; i < 8; i++)
+            for (int k = 0; k < 8; k++) g_fir_rotations.c[i][k] = coef[(k - i - 1) & 7];
+    }
+    const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(g_fir_rotations.c[j]));
+    const __m128i hl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hist_l));
+    const __m128i hr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hist_r));
+    const __m128i l_lo = _mm_mullo_epi16(hl, c), l_hi = _mm_mulhi_epi16(hl, c);
+    const __m128i r_lo = _mm_mullo_epi16(hr, c), r_hi = _mm_mulhi_epi16(hr, c);
+    // The eight products of each channel shifted by 6 and summed; the newest
+    // sample's product is then taken out and added back after the 16-bit
+    // truncation of the other seven.
+    const __m128i l4 = _mm_add_epi32(_mm_srai_epi32(_mm_unpacklo_epi16(l_lo, l_hi), 6),
+                                     _mm_srai_epi32(_mm_unpackhi_epi16(l_lo, l_hi), 6));
+    const __m128i r4 = _mm_add_epi32(_mm_srai_epi32(_mm_unpacklo_epi16(r_lo, r_hi), 6),
+                                     _mm_srai_epi32(_mm_unpackhi_epi16(r_lo, r_hi), 6));
+    __m128i t = _mm_add_epi32(_mm_unpacklo_epi32(l4, r4), _mm_unpackhi_epi32(l4, r4));
+    t = _mm_add_epi32(t, _mm_unpackhi_epi64(t, t));
+    const int newest_l = (hist_l[j] * coef[7]) >> 6;
+    const int newest_r = (hist_r[j] * coef[7]) >> 6;
+    ref_l = clamp16((int16_t)(_mm_cvtsi128_si32(t) - newest_l) + (int16_t)newest_l) & ~1;
+    ref_r = clamp16((int16_t)(_mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0x01)) - newest_r) +
+                    (int16_t)newest_r) & ~1;
+#else
+    ref_l = fir_ref(hist_l, coef, j);
+    ref_r = fir_ref(hist_r, coef, j);
+#endif
     if (sum_l == ref_l && sum_r == ref_r) [[likely]] {
         audio_stats_note_echo_same(2);
         return;

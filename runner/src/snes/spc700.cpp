@@ -107,5 +107,5 @@ uint8_t spc_step(SpcState* cpu) {
         cpu->cycles = 0;
         return 1;
     }
-    return spc_execute(cpu);
+    return (uint8_t)(spc_execute(cpu) & ~kSpcStoppedMark);
 }

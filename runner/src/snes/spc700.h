@@ -29,6 +29,11 @@ struct SpcState {
     uint8_t b;
     uint8_t stopped; // set by SLEEP and STOP
     uint8_t cycles;  // cycle count of the instruction being run
+    // Not saved: set at the start of every instruction when its opcode and
+    // up to three operand bytes lie in plain RAM ($0100-$FFBE, away from the
+    // registers and the boot program), so they are fetched without the
+    // bus's address checks.
+    uint8_t code_plain;
 };
 
 // Size of the state block of spc_save_state.

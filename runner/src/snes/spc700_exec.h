@@ -20,13 +20,20 @@ namespace spc_detail {
 
 SPC_INLINE uint8_t rd(SpcState* s, uint16_t a) { return apu_read(s->apu, a); }
 SPC_INLINE void wr(SpcState* s, uint16_t a, uint8_t v) { apu_write(s->apu, a, v); }
-SPC_INLINE uint8_t fetch(SpcState* s) { return rd(s, s->pc++); }
+SPC_INLINE uint8_t fetch(SpcState* s) {
+    const uint16_t pc = s->pc++;
+    if (s->code_plain) [[likely]]
+        return s->apu->ram[pc];
+    return rd(s, pc);
+}
 SPC_INLINE uint16_t fetch16(SpcState* s) {
     uint8_t lo = fetch(s);
     uint8_t hi = fetch(s);
     return (uint16_t)(lo | hi << 8);
 }
-SPC_INLINE uint16_t dpa(const SpcState* s, unsigned d) { return (uint16_t)(s->p << 8 | (d & 0xFF)); }
+// P is 0 or 1; masking it tells the compiler that a direct-page address is
+// below $0200, so the bus's test for the boot program falls away there.
+SPC_INLINE uint16_t dpa(const SpcState* s, unsigned d) { return (uint16_t)((s->p & 1u) << 8 | (d & 0xFF)); }
 
 // Effective addresses.
 SPC_INLINE uint16_t ea_imm(SpcState* s) { return s->pc++; }
@@ -210,11 +217,20 @@ SPC_INLINE void store(SpcState* s, uint16_t a, uint8_t v) {
         break;                          \
     }
 
+// Added to the cycle count that spc_execute returns for the instruction that
+// stops the CPU (SLEEP, STOP), so that a caller running instructions back to
+// back notices it without testing the stopped flag after every instruction.
+constexpr uint8_t kSpcStoppedMark = 0x80;
+
 // Runs one instruction of a CPU that is not stopped and returns its cycle
-// count. The registers may be a copy that the caller keeps in machine
-// registers: nothing on the bus looks at them.
+// count (with kSpcStoppedMark added when it stopped the CPU). The registers
+// may be a copy that the caller keeps in machine registers: nothing on the
+// bus looks at them.
 SPC_INLINE uint8_t spc_execute(SpcState* s) {
     using namespace spc_detail;
+    // No instruction is longer than four bytes, and every byte after the
+    // opcode is fetched before the PC moves anywhere else.
+    s->code_plain = (uint16_t)(s->pc - 0x0100) <= 0xFFBE - 3 - 0x0100;
     uint8_t op = fetch(s);
     s->cycles = spc_cycle_table[op];
 
@@ -565,7 +581,9 @@ SPC_INLINE uint8_t spc_execute(SpcState* s) {
     case 0xBD: s->sp = s->x; break;
 
     // SLEEP, STOP.
-    case 0xEF: case 0xFF: s->stopped = 1; break;
+    case 0xEF: case 0xFF:
+        s->stopped = 1;
+        return (uint8_t)(s->cycles | kSpcStoppedMark);
     }
     return s->cycles;
 }

@@ -611,3 +611,43 @@ TEST(ApuBatchedRun, SameOutputAndEventsAsSingleCycleSteps) {
     EXPECT_EQ(latches, 300);
     audio_stats_reset_for_tests();
 }
+
+// A batched run brings the timers up to date in one go when it ends; that
+// must equal stepping them every cycle for long stretches, for every kind of
+// target (0 = 256 ticks, 1, targets at or below the stage counter, which are
+// met only after the 8-bit stage wraps) and with a timer disabled.
+TEST(ApuBatchedRun, TimersCaughtUpOverLongRunsMatchSingleSteps) {
+    const uint8_t targets[][3] = {{0, 1, 2}, {255, 7, 0}, {3, 200, 17}, {1, 1, 1}};
+    const uint8_t stages[][3] = {{0, 0, 0}, {250, 9, 3}, {5, 201, 255}, {0, 3, 0}};
+    const uint64_t lengths[] = {1, 127, 128, 129, 2049, 17088, 100000};
+    for (int c = 0; c < 4; c++) {
+        for (uint64_t n : lengths) {
+            auto make = [&]() {
+                ApuState* a = apu_create();
+                apu_reset(a);
+                a->boot_mapped = 0;
+                a->ram[0x0300] = 0xEF; // SLEEP: only the timers move
+                a->spc->pc = 0x0300;
+                a->cycles_left = 0;
+                for (int i = 0; i < 3; i++) {
+                    a->timers[i].target = targets[c][i];
+                    a->timers[i].stage = stages[c][i];
+                    a->timers[i].enabled = i != 2 || c != 3; // one disabled case
+                    a->timers[i].divider = (uint8_t)(5 * c);
+                }
+                return a;
+            };
+            ApuState* stepped = make();
+            ApuState* batched = make();
+            for (uint64_t k = 0; k < n; k++) apu_step(stepped);
+            apu_step_cycles(batched, n);
+            for (int i = 0; i < 3; i++) {
+                EXPECT_EQ(stepped->timers[i].divider, batched->timers[i].divider) << c << " " << n;
+                EXPECT_EQ(stepped->timers[i].stage, batched->timers[i].stage) << c << " " << n;
+                EXPECT_EQ(stepped->timers[i].output, batched->timers[i].output) << c << " " << n;
+            }
+            apu_free(stepped);
+            apu_free(batched);
+        }
+    }
+}

@@ -168,6 +168,10 @@ TEST(ShadowEquivalence, AuditsCountingEqualResultsMatchPerSampleNotes) {
         dsp_decode_brr_block(dsp, 0);
         std::memcpy(c.decoded, vo.samples + 3, sizeof c.decoded);
         if (rng.next() % 16 == 0) c.decoded[rng.range(0, 15)] ^= 1;
+        // Now and then a value no 15-bit decoder gives, in the block or in
+        // the history passed.
+        if (rng.next() % 32 == 0) c.decoded[rng.range(0, 15)] = (int16_t)rng.range(16384, 32767);
+        if (rng.next() % 32 == 0) c.p1 = rng.range(-40000, 40000);
     }
     dsp_free(dsp);
 
@@ -193,8 +197,11 @@ TEST(ShadowEquivalence, AuditsCountingEqualResultsMatchPerSampleNotes) {
 
 TEST(ShadowEquivalence, BatchedVoiceNotesMatchSingleNotes) {
     Rng rng{777u};
+    // Interpolation-sized differences first, then far larger ones, enough of
+    // them to take the sum of squares past the range where it stays exact.
     std::vector<int32_t> diffs(5000);
     for (int32_t& d : diffs) d = rng.next() % 3 == 0 ? 0 : rng.range(-40000, 40000);
+    for (int i = 0; i < 20000; i++) diffs.push_back(rng.range(-(1 << 21), 1 << 21));
     audio_stats_reset_for_tests();
     for (size_t i = 0; i < diffs.size(); i += 7)
         audio_stats_note_voice_diffs(diffs.data() + i, (int)std::min<size_t>(7, diffs.size() - i));
