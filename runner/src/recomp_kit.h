@@ -16,6 +16,7 @@
 #include "recomp_stack.h"
 #include "scheduler.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Frame kinds.
@@ -31,15 +32,7 @@ enum : uint32_t { kKitNoReturn = 0xFFFFFFFFu };
 // paths are out-of-line calls.
 #define KIT_INLINE static inline __attribute__((always_inline))
 
-// A direct call from translated code hands its callee the return address it
-// pushed, so the callee's entry need not read it back from the stack.
-struct KitState {
-    uint32_t call_expected; // expected return address of the call being entered
-    uint8_t call_last;      // the last byte the entry's read would see (high byte or bank)
-    uint8_t call_valid;     // set just before a direct call, taken by the entry
-};
-extern KitState g_kit;
-// Back to the start-up state. For tests.
+// Back to the start-up state of the direct-call handoff (g_kit). For tests.
 void kit_reset();
 
 // The frame of one running variant.
@@ -596,39 +589,76 @@ KIT_INLINE void kit_mvp(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint8_t s
 // ---------------------------------------------------------------------------
 // Entry and block start.
 
-// The expected return address of a frame entered with S = es and the kind,
-// read from the stack (out of line).
-uint32_t kit_entry_expected(RecompCpu* cpu, uint16_t es, uint8_t kind);
+// The kit's own deadline test: the CPU record of a variant is never null.
+KIT_INLINE bool kit_yield_due(const RecompCpu* cpu) {
+    if (__builtin_expect(cpu->master_clock >= g_sched.yield_clock, 0)) return lle_yield_due_slow(cpu) != 0;
+    return false;
+}
+
+// What an entry hands its frame: the expected return address, entry S, frame
+// kind, and whether the routine runs (0: it must yield at its entry).
+struct KitEntry {
+    uint32_t expected;
+    uint16_t entry_s;
+    uint8_t kind;
+    uint8_t run;
+};
+
+// The entry in full (out of line): every case the inline path leaves to it.
+KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24);
+
+// A direct call from translated code is being entered (handoff set) and no
+// tail call's pending entry waits: one 16-bit load tests both.
+KIT_INLINE bool kit_entry_is_direct_call() {
+    uint16_t flags;
+    __builtin_memcpy(&flags, &g_kit.call_valid, 2);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return flags == 0x0001;
+#else
+    return flags == 0x0100;
+#endif
+}
 
 // Variant entry. False when the routine must yield at its entry.
+//
+// The inline path is the entry of a direct call from translated code with the
+// stack in low WRAM, room on the call stack without the call trace watching,
+// and the deadline not reached: it pushes the frame, takes the handoff and
+// leaves the bus as reading the return address back would (the last byte read
+// is the high byte for JSR, the bank for JSL). A direct call always enters
+// with entry_kind 2 or 3. Everything else goes to kit_enter_slow, which keeps
+// the full order of the entry (handoff taken, push, yield test, pending entry).
 KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
-    uint8_t handed = g_kit.call_valid; // taken first: no later entry may see it
-    g_kit.call_valid = 0;
-    int depth = recomp_stack_push(name); // also makes it the current function name
-    recomp_trace_function(name);
-    tu_trace_enter(cpu, addr24, name);
-    if (lle_yield_due(cpu)) return false;
+    static_assert(offsetof(KitState, pending) == offsetof(KitState, call_valid) + 1);
+    RecompStack& st = g_recomp_stack;
+    int d = st.depth;
     uint16_t es = cpu->s;
-    uint8_t kind = cpu->entry_kind;
-    if (__builtin_expect(recomp_take_pending_entry(&es, &kind), 0)) {
-        cpu->entry_kind = kind;
-        handed = 0; // the frame is the jumper's, not the call's
-    }
-    recomp_stack_set_entry_s_at(depth, es);
     f->entry_addr = addr24;
-    f->entry_s = es;
-    f->kind = kind;
-    if (handed && es < 0x1FFC) {
-        // The bytes the call just pushed to low WRAM, as reading them back
-        // would leave the bus: the last byte read is the high byte (JSR) or
-        // the bank (JSL).
-        f->expected = g_kit.call_expected;
+    if (__builtin_expect(kit_entry_is_direct_call() && d < st.push_limit && es < 0x1FFC &&
+                             cpu->master_clock < g_sched.yield_clock,
+                         1)) {
+        uint8_t kind = cpu->entry_kind;
+        uint32_t expected = g_kit.call_expected;
+        uint8_t last = g_kit.call_last;
+        g_kit.call_valid = 0;
+        st.name_slots[d + 1] = name;
+        st.kinds[d] = kind;
+        st.entry_s[d] = es;
+        st.depth = d + 1;
+        recomp_trace_function(name);
+        tu_trace_enter(cpu, addr24, name);
         *g_bus.bus_address_slot = static_cast<uint32_t>(es) + kind;
-        cpu->open_bus = g_kit.call_last;
-    } else {
-        f->expected = kit_entry_expected(cpu, es, kind);
+        cpu->open_bus = last;
+        f->expected = expected;
+        f->entry_s = es;
+        f->kind = kind;
+        return true;
     }
-    return true;
+    KitEntry e = kit_enter_slow(cpu, name, addr24);
+    f->expected = e.expected;
+    f->entry_s = e.entry_s;
+    f->kind = e.kind;
+    return e.run != 0;
 }
 
 // Block start. False when the routine must yield at the block's address
@@ -636,7 +666,7 @@ KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_
 KIT_INLINE bool kit_block(RecompCpu* cpu, uint32_t addr24, uint32_t n) {
     tu_trace_block(cpu, static_cast<uint16_t>(addr24));
     recomp_watchdog_tick();
-    if (lle_yield_due(cpu)) return false;
+    if (kit_yield_due(cpu)) return false;
     kit_charge(cpu, addr24, n);
     return true;
 }
@@ -672,15 +702,28 @@ KIT_INLINE int kit_call_variant(RecompCpu* cpu, RecompVariant v, uint32_t expect
     return v(cpu);
 }
 
+// M and X both clear (the flag index is 0): one 16-bit test of the two flag bytes.
+KIT_INLINE bool kit_flags_m0x0(const RecompCpu* cpu) {
+    static_assert(offsetof(RecompCpu, flag_x) == offsetof(RecompCpu, flag_m) + 1);
+    uint16_t mx;
+    __builtin_memcpy(&mx, &cpu->flag_m, 2);
+    return mx == 0;
+}
+
 template <const KitLabel& L>
 KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind, uint32_t expected,
                            uint8_t last) {
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
-        switch (recomp_flag_index(cpu)) {
-        case 0: if constexpr (L.v0 != nullptr) return kit_call_variant(cpu, L.v0, expected, last); break;
-        case 1: if constexpr (L.v1 != nullptr) return kit_call_variant(cpu, L.v1, expected, last); break;
-        case 2: if constexpr (L.v2 != nullptr) return kit_call_variant(cpu, L.v2, expected, last); break;
-        default: if constexpr (L.v3 != nullptr) return kit_call_variant(cpu, L.v3, expected, last); break;
+        if constexpr (L.v0 != nullptr && L.v1 == nullptr && L.v2 == nullptr && L.v3 == nullptr) {
+            // Most labels have only their M0X0 variant.
+            if (kit_flags_m0x0(cpu)) return kit_call_variant(cpu, L.v0, expected, last);
+        } else {
+            switch (recomp_flag_index(cpu)) {
+            case 0: if constexpr (L.v0 != nullptr) return kit_call_variant(cpu, L.v0, expected, last); break;
+            case 1: if constexpr (L.v1 != nullptr) return kit_call_variant(cpu, L.v1, expected, last); break;
+            case 2: if constexpr (L.v2 != nullptr) return kit_call_variant(cpu, L.v2, expected, last); break;
+            default: if constexpr (L.v3 != nullptr) return kit_call_variant(cpu, L.v3, expected, last); break;
+            }
         }
     }
     return interp_call(cpu, target, site, kind, nullptr);
@@ -746,27 +789,39 @@ static inline int kit_jump_other(RecompCpu* cpu, const KitFrame& f, uint32_t tar
 
 // The return rules past the ordinary return (out of line).
 // S before the return's pulls is cpu->s - k.
-int kit_return_slow(RecompCpu* cpu, const KitFrame* f, int k, uint32_t actual, uint32_t site);
+// The frame is passed as its expected return address and its entry S with the
+// frame kind in bits 16-23 (kit_frame_sk).
+int kit_return_slow(RecompCpu* cpu, uint32_t expected, uint32_t sk, int k, uint32_t actual, uint32_t site);
 // The whole return with a stack outside the low 8 KB of WRAM.
-int kit_return_far(RecompCpu* cpu, const KitFrame* f, int k, uint32_t site);
+int kit_return_far(RecompCpu* cpu, uint32_t expected, uint32_t sk, int k, uint32_t site);
+KIT_INLINE uint32_t kit_frame_sk(const KitFrame& f) { return static_cast<uint32_t>(f.kind) << 16 | f.entry_s; }
 
 // RTS (k = 2) or RTL (k = 3) at `site`. The pulls read the stack as
 // bus_read8 would: the last byte read (high byte or bank) stays on the bus.
 KIT_INLINE int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t site) {
     uint16_t s0 = cpu->s;
-    if (__builtin_expect(s0 >= 0x1FFC, 0)) return kit_return_far(cpu, &f, k, site);
+    if (__builtin_expect(s0 >= 0x1FFC, 0)) return kit_return_far(cpu, f.expected, kit_frame_sk(f), k, site);
     const uint8_t* w = cpu->wram + s0;
     uint8_t last = w[k];
+    uint16_t word;
+    __builtin_memcpy(&word, w + 1, 2);
+#if !(defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+    word = static_cast<uint16_t>(w[1] | w[2] << 8);
+#endif
     uint32_t bank = k == kKindJsl ? last : cpu->pb;
-    uint32_t actual = bank << 16 | static_cast<uint16_t>((w[1] | w[2] << 8) + 1);
+    uint32_t actual = bank << 16 | static_cast<uint16_t>(word + 1);
     *g_bus.bus_address_slot = static_cast<uint32_t>(s0) + k;
     cpu->open_bus = last;
     cpu->s = static_cast<uint16_t>(s0 + k);
-    if (__builtin_expect(f.kind == k && s0 == f.entry_s && actual == f.expected, 1)) {
-        recomp_stack_pop();
+    // The ordinary return, with a pop the inline path can make.
+    RecompStack& st = g_recomp_stack;
+    int d = st.depth;
+    if (__builtin_expect(kit_frame_sk(f) == (static_cast<uint32_t>(k) << 16 | s0), 1) &&
+        __builtin_expect(actual == f.expected, 1) && __builtin_expect(d > st.pop_limit, 1)) {
+        st.depth = d - 1;
         return 0;
     }
-    return kit_return_slow(cpu, &f, k, actual, site);
+    return kit_return_slow(cpu, f.expected, kit_frame_sk(f), k, actual, site);
 }
 
 // RTI: pulls P and a four-byte interrupt frame in every mode (the native form
