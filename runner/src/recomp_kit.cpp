@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 void kit_reset() {
-    g_kit.call_expected = 0;
+    g_kit.call_ret = 0;
     g_kit.call_last = 0;
     g_kit.call_valid = 0;
 }
@@ -48,30 +48,30 @@ KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24) {
     *es_slot = e.entry_s;
     uint16_t es = e.entry_s;
     if (handed && es < 0x1FFC) {
-        e.expected = g_kit.call_expected;
+        e.ret = g_kit.call_ret;
         *g_bus.bus_address_slot = static_cast<uint32_t>(es) + e.kind;
         cpu->open_bus = g_kit.call_last;
         return e;
     }
     // Read from the stack as bus_read8 would.
     if (e.kind != kKindJsr && e.kind != kKindJsl) return e;
-    uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(es + 1));
+    uint16_t word = kit_stack_read16(cpu, static_cast<uint16_t>(es + 1));
     uint8_t bank = e.kind == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(es + 3)) : cpu->pb;
-    e.expected = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
+    e.ret = static_cast<uint32_t>(bank) << 16 | word;
     return e;
 }
 
-int kit_return_far(RecompCpu* cpu, uint32_t expected, uint32_t sk, int k, uint32_t site) {
+int kit_return_far(RecompCpu* cpu, uint32_t ret, uint32_t sk, int k, uint32_t site) {
     uint16_t s0 = cpu->s;
-    uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(s0 + 1));
+    uint16_t word = kit_stack_read16(cpu, static_cast<uint16_t>(s0 + 1));
     uint8_t bank = k == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(s0 + 3)) : cpu->pb;
     cpu->s = static_cast<uint16_t>(s0 + k);
-    uint32_t actual = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
-    return kit_return_slow(cpu, expected, sk, k, actual, site);
+    return kit_return_slow(cpu, ret, sk, k, static_cast<uint32_t>(bank) << 16 | word, site);
 }
 
-int kit_return_slow(RecompCpu* cpu, uint32_t expected, uint32_t sk, int k, uint32_t actual, uint32_t site) {
-    KitFrame f{0, expected, static_cast<uint16_t>(sk), static_cast<uint8_t>(sk >> 16)};
+int kit_return_slow(RecompCpu* cpu, uint32_t ret, uint32_t sk, int k, uint32_t pulled, uint32_t site) {
+    KitFrame f{0, kit_ret_to_expected(ret), static_cast<uint16_t>(sk), static_cast<uint8_t>(sk >> 16), ret, sk};
+    uint32_t actual = kit_ret_to_expected(pulled);
     uint16_t s0 = static_cast<uint16_t>(cpu->s - k);
     // Each rule's condition is tested with this frame still on the call stack;
     // the frame is popped before the rule's action runs.

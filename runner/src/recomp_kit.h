@@ -26,8 +26,6 @@ enum : uint8_t { kKindNone = 0, kKindJsr = 2, kKindJsl = 3 };
 // jumps continue in the interpreter, so no game data can overflow the host stack.
 enum : int { kKitNativeDepthCap = 512 };
 
-enum : uint32_t { kKitNoReturn = 0xFFFFFFFFu };
-
 // The frame's hot paths are always inlined into the routines; their rare
 // paths are out-of-line calls.
 #define KIT_INLINE static inline __attribute__((always_inline))
@@ -41,7 +39,23 @@ struct KitFrame {
     uint32_t expected;   // expected return address, kKitNoReturn without one
     uint16_t entry_s;    // entry S (handed over by a tail call)
     uint8_t kind;        // frame kind: 2 JSR, 3 JSL, 0 other
+    // What the ordinary return compares, packed so that a routine keeps its
+    // frame in two registers: the expected return address as the stack holds
+    // it (bank << 16 | the pushed word, one less than `expected` in the low 16
+    // bits; kKitNoReturn without one), and entry S | frame kind << 16.
+    uint32_t ret;
+    uint32_t sk;
 };
+
+enum : uint32_t { kKitNoReturn = 0xFFFFFFFFu };
+
+// The expected return address from the bytes on the stack, and back.
+KIT_INLINE uint32_t kit_ret_to_expected(uint32_t ret) {
+    return ret == kKitNoReturn ? kKitNoReturn : (ret & 0xFF0000) | static_cast<uint16_t>(ret + 1);
+}
+KIT_INLINE uint32_t kit_expected_to_ret(uint32_t expected) {
+    return expected == kKitNoReturn ? kKitNoReturn : (expected & 0xFF0000) | static_cast<uint16_t>(expected - 1);
+}
 
 // ---------------------------------------------------------------------------
 // Per-unit helpers.
@@ -598,7 +612,7 @@ KIT_INLINE bool kit_yield_due(const RecompCpu* cpu) {
 // What an entry hands its frame: the expected return address, entry S, frame
 // kind, and whether the routine runs (0: it must yield at its entry).
 struct KitEntry {
-    uint32_t expected;
+    uint32_t ret; // as KitFrame::ret
     uint16_t entry_s;
     uint8_t kind;
     uint8_t run;
@@ -611,7 +625,7 @@ KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24);
 // tail call's pending entry waits: one 16-bit load tests both.
 KIT_INLINE bool kit_entry_is_direct_call() {
     uint16_t flags;
-    __builtin_memcpy(&flags, &g_kit.call_valid, 2);
+    __builtin_memcpy(&flags, reinterpret_cast<const unsigned char*>(&g_kit) + offsetof(KitState, call_valid), 2);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     return flags == 0x0001;
 #else
@@ -628,36 +642,40 @@ KIT_INLINE bool kit_entry_is_direct_call() {
 // is the high byte for JSR, the bank for JSL). A direct call always enters
 // with entry_kind 2 or 3. Everything else goes to kit_enter_slow, which keeps
 // the full order of the entry (handoff taken, push, yield test, pending entry).
+KIT_INLINE void kit_frame_set(KitFrame* f, uint32_t ret, uint16_t es, uint8_t kind) {
+    f->ret = ret;
+    f->sk = static_cast<uint32_t>(kind) << 16 | es;
+    f->expected = kit_ret_to_expected(ret);
+    f->entry_s = es;
+    f->kind = kind;
+}
+
 KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
     static_assert(offsetof(KitState, pending) == offsetof(KitState, call_valid) + 1);
     RecompStack& st = g_recomp_stack;
     int d = st.depth;
-    uint16_t es = cpu->s;
+    uint32_t es = cpu->s;
     f->entry_addr = addr24;
     if (__builtin_expect(kit_entry_is_direct_call() && d < st.push_limit && es < 0x1FFC &&
                              cpu->master_clock < g_sched.yield_clock,
                          1)) {
-        uint8_t kind = cpu->entry_kind;
-        uint32_t expected = g_kit.call_expected;
+        uint32_t kind = cpu->entry_kind;
+        uint32_t ret = g_kit.call_ret;
         uint8_t last = g_kit.call_last;
         g_kit.call_valid = 0;
-        st.name_slots[d + 1] = name;
-        st.kinds[d] = kind;
-        st.entry_s[d] = es;
+        st.name_slots[static_cast<intptr_t>(d) + 1] = name;
+        st.kinds[d] = static_cast<uint8_t>(kind);
+        st.entry_s[d] = static_cast<uint16_t>(es);
         st.depth = d + 1;
         recomp_trace_function(name);
         tu_trace_enter(cpu, addr24, name);
-        *g_bus.bus_address_slot = static_cast<uint32_t>(es) + kind;
+        *g_bus.bus_address_slot = es + kind;
         cpu->open_bus = last;
-        f->expected = expected;
-        f->entry_s = es;
-        f->kind = kind;
+        kit_frame_set(f, ret, static_cast<uint16_t>(es), static_cast<uint8_t>(kind));
         return true;
     }
     KitEntry e = kit_enter_slow(cpu, name, addr24);
-    f->expected = e.expected;
-    f->entry_s = e.entry_s;
-    f->kind = e.kind;
+    kit_frame_set(f, e.ret, e.entry_s, e.kind);
     return e.run != 0;
 }
 
@@ -694,11 +712,25 @@ static inline RecompVariant kit_variant(int index) {
     }
 }
 
-// Calls the variant directly, handing it the expected return address.
-KIT_INLINE int kit_call_variant(RecompCpu* cpu, RecompVariant v, uint32_t expected, uint8_t last) {
-    g_kit.call_expected = expected;
+// Calls the variant directly, handing it the return address the call pushed
+// (bank << 16 | word) and the last byte that reading it back would see. The
+// call is no tail call, so it leaves no pending entry standing (none can be:
+// every entry takes the one its jump set). One 32-bit store writes the last
+// byte, the handoff flag and the cleared pending entry, so the entry's 16-bit
+// test of the flag and the pending entry reads from that one store.
+KIT_INLINE int kit_call_variant(RecompCpu* cpu, RecompVariant v, uint32_t ret, uint8_t last) {
+    static_assert(offsetof(KitState, call_valid) == offsetof(KitState, call_last) + 1 &&
+                  offsetof(KitState, pending_kind) == offsetof(KitState, call_last) + 3);
+    g_kit.call_ret = ret;
+    uint32_t word = static_cast<uint32_t>(last) | 1u << 8; // call_last, call_valid, pending, pending_kind
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    __builtin_memcpy(reinterpret_cast<unsigned char*>(&g_kit) + offsetof(KitState, call_last), &word, 4);
+#else
     g_kit.call_last = last;
     g_kit.call_valid = 1;
+    g_kit.pending = 0;
+    g_kit.pending_kind = 0;
+#endif
     return v(cpu);
 }
 
@@ -706,23 +738,23 @@ KIT_INLINE int kit_call_variant(RecompCpu* cpu, RecompVariant v, uint32_t expect
 KIT_INLINE bool kit_flags_m0x0(const RecompCpu* cpu) {
     static_assert(offsetof(RecompCpu, flag_x) == offsetof(RecompCpu, flag_m) + 1);
     uint16_t mx;
-    __builtin_memcpy(&mx, &cpu->flag_m, 2);
+    __builtin_memcpy(&mx, reinterpret_cast<const unsigned char*>(cpu) + offsetof(RecompCpu, flag_m), 2);
     return mx == 0;
 }
 
 template <const KitLabel& L>
-KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind, uint32_t expected,
+KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind, uint32_t ret,
                            uint8_t last) {
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
         if constexpr (L.v0 != nullptr && L.v1 == nullptr && L.v2 == nullptr && L.v3 == nullptr) {
             // Most labels have only their M0X0 variant.
-            if (kit_flags_m0x0(cpu)) return kit_call_variant(cpu, L.v0, expected, last);
+            if (kit_flags_m0x0(cpu)) return kit_call_variant(cpu, L.v0, ret, last);
         } else {
             switch (recomp_flag_index(cpu)) {
-            case 0: if constexpr (L.v0 != nullptr) return kit_call_variant(cpu, L.v0, expected, last); break;
-            case 1: if constexpr (L.v1 != nullptr) return kit_call_variant(cpu, L.v1, expected, last); break;
-            case 2: if constexpr (L.v2 != nullptr) return kit_call_variant(cpu, L.v2, expected, last); break;
-            default: if constexpr (L.v3 != nullptr) return kit_call_variant(cpu, L.v3, expected, last); break;
+            case 0: if constexpr (L.v0 != nullptr) return kit_call_variant(cpu, L.v0, ret, last); break;
+            case 1: if constexpr (L.v1 != nullptr) return kit_call_variant(cpu, L.v1, ret, last); break;
+            case 2: if constexpr (L.v2 != nullptr) return kit_call_variant(cpu, L.v2, ret, last); break;
+            default: if constexpr (L.v3 != nullptr) return kit_call_variant(cpu, L.v3, ret, last); break;
             }
         }
     }
@@ -738,8 +770,7 @@ KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
     cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
     uint32_t bank = static_cast<uint32_t>(cpu->pb) << 16;
-    return kit_invoke<L>(cpu, bank | (L.addr & 0xFFFF), site, kKindJsr, bank | static_cast<uint16_t>(site + 3),
-                         static_cast<uint8_t>(ret >> 8));
+    return kit_invoke<L>(cpu, bank | (L.addr & 0xFFFF), site, kKindJsr, bank | ret, static_cast<uint8_t>(ret >> 8));
 }
 
 // JSL long at `site` to label L.
@@ -753,8 +784,7 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
     cpu->entry_kind = kKindJsl;
     uint8_t saved_pb = cpu->pb;
     cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl, static_cast<uint32_t>(saved_pb) << 16 | static_cast<uint16_t>(site + 4),
-                          saved_pb);
+    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb);
     cpu->pb = saved_pb;
     return r;
 }
@@ -764,24 +794,27 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
 // no pending entry behind.
 template <const KitLabel& L>
 KIT_INLINE int kit_jump(RecompCpu* cpu, const KitFrame& f, uint32_t site, bool long_jump) {
-    cpu->entry_kind = f.kind;
+    uint8_t kind = static_cast<uint8_t>(f.sk >> 16);
+    uint16_t es = static_cast<uint16_t>(f.sk);
+    cpu->entry_kind = kind;
     if (long_jump) cpu->pb = static_cast<uint8_t>(L.addr >> 16);
     uint32_t target = long_jump ? L.addr : static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF);
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
         RecompVariant v = kit_variant<L>(recomp_flag_index(cpu));
         if (v) {
-            recomp_set_pending_entry(f.entry_s, f.kind);
+            recomp_set_pending_entry(es, kind);
             return v(cpu);
         }
     }
-    return interp_call_auto(cpu, target, site, f.entry_s, f.kind);
+    return interp_call_auto(cpu, target, site, es, kind);
 }
 
 // Jump to a target the translator did not know (an indirect jump's other
 // targets): the interpreter continues there on behalf of this frame.
 static inline int kit_jump_other(RecompCpu* cpu, const KitFrame& f, uint32_t target24, uint32_t site) {
-    cpu->entry_kind = f.kind;
-    return interp_call_auto(cpu, target24 & 0xFFFFFF, site, f.entry_s, f.kind);
+    uint8_t kind = static_cast<uint8_t>(f.sk >> 16);
+    cpu->entry_kind = kind;
+    return interp_call_auto(cpu, target24 & 0xFFFFFF, site, static_cast<uint16_t>(f.sk), kind);
 }
 
 // ---------------------------------------------------------------------------
@@ -789,39 +822,40 @@ static inline int kit_jump_other(RecompCpu* cpu, const KitFrame& f, uint32_t tar
 
 // The return rules past the ordinary return (out of line).
 // S before the return's pulls is cpu->s - k.
-// The frame is passed as its expected return address and its entry S with the
-// frame kind in bits 16-23 (kit_frame_sk).
-int kit_return_slow(RecompCpu* cpu, uint32_t expected, uint32_t sk, int k, uint32_t actual, uint32_t site);
+// The frame is passed packed (KitFrame::ret and sk), the pulled address as
+// the stack held it (bank << 16 | word).
+int kit_return_slow(RecompCpu* cpu, uint32_t ret, uint32_t sk, int k, uint32_t pulled, uint32_t site);
 // The whole return with a stack outside the low 8 KB of WRAM.
-int kit_return_far(RecompCpu* cpu, uint32_t expected, uint32_t sk, int k, uint32_t site);
-KIT_INLINE uint32_t kit_frame_sk(const KitFrame& f) { return static_cast<uint32_t>(f.kind) << 16 | f.entry_s; }
+int kit_return_far(RecompCpu* cpu, uint32_t ret, uint32_t sk, int k, uint32_t site);
 
 // RTS (k = 2) or RTL (k = 3) at `site`. The pulls read the stack as
 // bus_read8 would: the last byte read (high byte or bank) stays on the bus.
 KIT_INLINE int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t site) {
-    uint16_t s0 = cpu->s;
-    if (__builtin_expect(s0 >= 0x1FFC, 0)) return kit_return_far(cpu, f.expected, kit_frame_sk(f), k, site);
+    uint32_t s0 = cpu->s;
+    if (__builtin_expect(s0 >= 0x1FFC, 0)) return kit_return_far(cpu, f.ret, f.sk, k, site);
     const uint8_t* w = cpu->wram + s0;
     uint8_t last = w[k];
     uint16_t word;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     __builtin_memcpy(&word, w + 1, 2);
-#if !(defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+#else
     word = static_cast<uint16_t>(w[1] | w[2] << 8);
 #endif
     uint32_t bank = k == kKindJsl ? last : cpu->pb;
-    uint32_t actual = bank << 16 | static_cast<uint16_t>(word + 1);
-    *g_bus.bus_address_slot = static_cast<uint32_t>(s0) + k;
+    uint32_t pulled = bank << 16 | word;
+    uint32_t s1 = s0 + k; // no wrap below $1FFC
+    *g_bus.bus_address_slot = s1;
     cpu->open_bus = last;
-    cpu->s = static_cast<uint16_t>(s0 + k);
+    cpu->s = static_cast<uint16_t>(s1);
     // The ordinary return, with a pop the inline path can make.
     RecompStack& st = g_recomp_stack;
     int d = st.depth;
-    if (__builtin_expect(kit_frame_sk(f) == (static_cast<uint32_t>(k) << 16 | s0), 1) &&
-        __builtin_expect(actual == f.expected, 1) && __builtin_expect(d > st.pop_limit, 1)) {
+    if (__builtin_expect(f.sk == (static_cast<uint32_t>(k) << 16 | s0), 1) && __builtin_expect(pulled == f.ret, 1) &&
+        __builtin_expect(d > st.pop_limit, 1)) {
         st.depth = d - 1;
         return 0;
     }
-    return kit_return_slow(cpu, f.expected, kit_frame_sk(f), k, actual, site);
+    return kit_return_slow(cpu, f.ret, f.sk, k, pulled, site);
 }
 
 // RTI: pulls P and a four-byte interrupt frame in every mode (the native form

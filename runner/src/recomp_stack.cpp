@@ -15,7 +15,7 @@
 const char kRecompNoFunction[] = "(none)";
 RecompStack g_recomp_stack = {0, 0, 0, 0, kRecompNoFunction, {}, {}, {kRecompNoFunction}};
 KitState g_kit;
-int32_t g_recomp_watchdog_countdown = 1;
+uint32_t g_recomp_watchdog_countdown = 1;
 uint16_t g_recomp_entry_s_spare;
 
 namespace {

@@ -45,7 +45,7 @@ extern const char kRecompNoFunction[]; // "(none)"
 // (call_*), so the entry need not read it back; a tail call hands over its
 // frame (the pending entry). Side by side, an entry tests both with one load.
 struct KitState {
-    uint32_t call_expected; // expected return address of the call being entered
+    uint32_t call_ret;      // return address the call pushed, as the stack holds it (bank << 16 | word)
     uint8_t call_last;      // the last byte the entry's read would see (high byte or bank)
     uint8_t call_valid;     // set just before a direct call, taken by the entry
     uint8_t pending;        // pending entry: flag, frame kind, entry S
@@ -54,8 +54,8 @@ struct KitState {
 };
 extern KitState g_kit;
 
-// The watchdog's countdown to its next look at the clock.
-extern int32_t g_recomp_watchdog_countdown;
+// The watchdog's countdown to its next look at the clock (never set to 0).
+extern uint32_t g_recomp_watchdog_countdown;
 
 // A spare entry-S slot for frames past the capacity (stored, never read).
 extern uint16_t g_recomp_entry_s_spare;
@@ -147,7 +147,7 @@ static inline int bounce_depth_active() { return g_recomp_stack.bounce_depth != 
 
 // One tick of the boot or frame watchdog; runs at every block start.
 static inline __attribute__((always_inline)) void recomp_watchdog_tick() {
-    if (__builtin_expect(--g_recomp_watchdog_countdown <= 0, 0)) recomp_watchdog_slow();
+    if (__builtin_expect(--g_recomp_watchdog_countdown == 0, 0)) recomp_watchdog_slow();
 }
 
 // At frame start: frame start time = now, armed, ticks 0, call stack empty,
