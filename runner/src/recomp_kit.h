@@ -157,10 +157,11 @@ KIT_INLINE uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
 
 // Pushes a word as two bus_write8 would: high byte at a + 1, then low byte at a.
 KIT_INLINE void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
-    if (__builtin_expect(a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0, 1)) {
-        *g_bus.bus_address_slot = a;
+    uint32_t a32 = a;
+    if (__builtin_expect(a32 < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0, 1)) {
+        *g_bus.bus_address_slot = a32;
         cpu->open_bus = static_cast<uint8_t>(v);
-        kit_store_le16(cpu->wram + a, v);
+        kit_store_le16(cpu->wram + a32, v);
         return;
     }
     kit_stack_write16_slow(cpu, a, v);
@@ -654,6 +655,7 @@ KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_
     static_assert(offsetof(KitState, pending) == offsetof(KitState, call_valid) + 1);
     RecompStack& st = g_recomp_stack;
     int d = st.depth;
+    size_t i = static_cast<uint32_t>(d); // the new frame's index (d is 0 to 63 on the inline path)
     uint32_t es = cpu->s;
     f->entry_addr = addr24;
     if (__builtin_expect(kit_entry_is_direct_call() && d < st.push_limit && es < 0x1FFC &&
@@ -663,9 +665,9 @@ KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_
         uint32_t ret = g_kit.call_ret;
         uint8_t last = g_kit.call_last;
         g_kit.call_valid = 0;
-        st.name_slots[static_cast<intptr_t>(d) + 1] = name;
-        st.kinds[d] = static_cast<uint8_t>(kind);
-        st.entry_s[d] = static_cast<uint16_t>(es);
+        st.name_slots[i + 1] = name;
+        st.kinds[i] = static_cast<uint8_t>(kind);
+        st.entry_s[i] = static_cast<uint16_t>(es);
         st.depth = d + 1;
         recomp_trace_function(name);
         tu_trace_enter(cpu, addr24, name);
@@ -742,9 +744,11 @@ KIT_INLINE bool kit_flags_m0x0(const RecompCpu* cpu) {
     return mx == 0;
 }
 
+// The call of label L once its return address is pushed and `pb` is the
+// target's bank: the variant for the current widths, or the interpreter at
+// pb:label (computed only there).
 template <const KitLabel& L>
-KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind, uint32_t ret,
-                           uint8_t last) {
+KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t site, uint8_t kind, uint32_t ret, uint8_t last) {
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
         if constexpr (L.v0 != nullptr && L.v1 == nullptr && L.v2 == nullptr && L.v3 == nullptr) {
             // Most labels have only their M0X0 variant.
@@ -758,7 +762,7 @@ KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_
             }
         }
     }
-    return interp_call(cpu, target, site, kind, nullptr);
+    return interp_call(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kind, nullptr);
 }
 
 // JSR abs at `site` to label L (in the current program bank).
@@ -769,8 +773,7 @@ KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
     kit_stack_write16(cpu, static_cast<uint16_t>(s - 1), ret);
     cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
-    uint32_t bank = static_cast<uint32_t>(cpu->pb) << 16;
-    return kit_invoke<L>(cpu, bank | (L.addr & 0xFFFF), site, kKindJsr, bank | ret, static_cast<uint8_t>(ret >> 8));
+    return kit_invoke<L>(cpu, site, kKindJsr, static_cast<uint32_t>(cpu->pb) << 16 | ret, static_cast<uint8_t>(ret >> 8));
 }
 
 // JSL long at `site` to label L.
@@ -784,7 +787,7 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
     cpu->entry_kind = kKindJsl;
     uint8_t saved_pb = cpu->pb;
     cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb);
+    int r = kit_invoke<L>(cpu, site, kKindJsl, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb);
     cpu->pb = saved_pb;
     return r;
 }
