@@ -32,6 +32,12 @@ void kit_stack_write16_slow(RecompCpu* cpu, uint16_t a, uint16_t v) {
 KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24) {
     uint8_t handed = g_kit.call_valid; // taken first: no later entry may see it
     g_kit.call_valid = 0;
+    if (handed) {
+        // The bus as the call's pushes left it (the call left that to us):
+        // the last byte written is the return word's low byte at S + 1.
+        *g_bus.bus_address_slot = static_cast<uint16_t>(cpu->s + 1);
+        cpu->open_bus = static_cast<uint8_t>(g_kit.call_ret);
+    }
     recomp_stack_push(name); // also makes it the current function name
     uint16_t* es_slot = g_recomp_stack.depth <= kRecompStackCapacity
                             ? &g_recomp_stack.entry_s[g_recomp_stack.depth - 1]

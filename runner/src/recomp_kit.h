@@ -744,50 +744,73 @@ KIT_INLINE bool kit_flags_m0x0(const RecompCpu* cpu) {
     return mx == 0;
 }
 
-// The call of label L once its return address is pushed and `pb` is the
-// target's bank: the variant for the current widths, or the interpreter at
-// pb:label (computed only there).
+// The variant a call of label L reaches directly for the current widths, or
+// null where the interpreter takes the call (no such variant, or the native
+// nesting cap reached).
 template <const KitLabel& L>
-KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t site, uint8_t kind, uint32_t ret, uint8_t last) {
-    if (recomp_stack_true_depth() < kKitNativeDepthCap) {
-        if constexpr (L.v0 != nullptr && L.v1 == nullptr && L.v2 == nullptr && L.v3 == nullptr) {
-            // Most labels have only their M0X0 variant.
-            if (kit_flags_m0x0(cpu)) return kit_call_variant(cpu, L.v0, ret, last);
-        } else {
-            switch (recomp_flag_index(cpu)) {
-            case 0: if constexpr (L.v0 != nullptr) return kit_call_variant(cpu, L.v0, ret, last); break;
-            case 1: if constexpr (L.v1 != nullptr) return kit_call_variant(cpu, L.v1, ret, last); break;
-            case 2: if constexpr (L.v2 != nullptr) return kit_call_variant(cpu, L.v2, ret, last); break;
-            default: if constexpr (L.v3 != nullptr) return kit_call_variant(cpu, L.v3, ret, last); break;
-            }
-        }
+KIT_INLINE RecompVariant kit_call_target(const RecompCpu* cpu) {
+    if (recomp_stack_true_depth() >= kKitNativeDepthCap) return nullptr;
+    if constexpr (L.v0 != nullptr && L.v1 == nullptr && L.v2 == nullptr && L.v3 == nullptr) {
+        // Most labels have only their M0X0 variant.
+        return kit_flags_m0x0(cpu) ? L.v0 : nullptr;
+    } else {
+        return kit_variant<L>(recomp_flag_index(cpu));
     }
-    return interp_call(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kind, nullptr);
+}
+
+// A return address pushed to low WRAM with no write trace to feed: the call
+// stores the word and leaves the bus to the callee, whose entry either reads
+// the word back (kit_enter) or first puts the bus as the pushes left it
+// (kit_enter_slow); nothing runs in between that could see the bus.
+KIT_INLINE bool kit_call_push_plain(uint32_t a) {
+    return a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0;
 }
 
 // JSR abs at `site` to label L (in the current program bank).
 template <const KitLabel& L>
 KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
     uint16_t ret = static_cast<uint16_t>(site + 2);
-    uint16_t s = cpu->s;
-    kit_stack_write16(cpu, static_cast<uint16_t>(s - 1), ret);
+    uint32_t s = cpu->s;
+    uint32_t a = static_cast<uint16_t>(s - 1);
+    RecompVariant v = kit_call_target<L>(cpu);
+    uint32_t ret24 = static_cast<uint32_t>(cpu->pb) << 16 | ret;
+    if (__builtin_expect(v != nullptr && kit_call_push_plain(a), 1)) {
+        kit_store_le16(cpu->wram + a, ret);
+        cpu->s = static_cast<uint16_t>(s - 2);
+        cpu->entry_kind = kKindJsr;
+        return kit_call_variant(cpu, v, ret24, static_cast<uint8_t>(ret >> 8));
+    }
+    kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
     cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
-    return kit_invoke<L>(cpu, site, kKindJsr, static_cast<uint32_t>(cpu->pb) << 16 | ret, static_cast<uint8_t>(ret >> 8));
+    if (v) return kit_call_variant(cpu, v, ret24, static_cast<uint8_t>(ret >> 8));
+    return interp_call(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kKindJsr, nullptr);
 }
 
 // JSL long at `site` to label L.
 template <const KitLabel& L>
 KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
     uint16_t ret = static_cast<uint16_t>(site + 3);
-    uint16_t s = cpu->s;
-    bus_write8(cpu, 0, s, cpu->pb);
-    kit_stack_write16(cpu, static_cast<uint16_t>(s - 2), ret);
-    cpu->s = static_cast<uint16_t>(s - 3);
-    cpu->entry_kind = kKindJsl;
+    uint32_t s = cpu->s;
+    uint32_t a = static_cast<uint16_t>(s - 2);
     uint8_t saved_pb = cpu->pb;
-    cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-    int r = kit_invoke<L>(cpu, site, kKindJsl, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb);
+    bus_write8(cpu, 0, static_cast<uint16_t>(s), saved_pb);
+    RecompVariant v = kit_call_target<L>(cpu);
+    uint32_t ret24 = static_cast<uint32_t>(saved_pb) << 16 | ret;
+    int r;
+    if (__builtin_expect(v != nullptr && kit_call_push_plain(a), 1)) {
+        kit_store_le16(cpu->wram + a, ret);
+        cpu->s = static_cast<uint16_t>(s - 3);
+        cpu->entry_kind = kKindJsl;
+        cpu->pb = static_cast<uint8_t>(L.addr >> 16);
+        r = kit_call_variant(cpu, v, ret24, saved_pb);
+    } else {
+        kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
+        cpu->s = static_cast<uint16_t>(s - 3);
+        cpu->entry_kind = kKindJsl;
+        cpu->pb = static_cast<uint8_t>(L.addr >> 16);
+        r = v ? kit_call_variant(cpu, v, ret24, saved_pb) : interp_call(cpu, L.addr, site, kKindJsl, nullptr);
+    }
     cpu->pb = saved_pb;
     return r;
 }
