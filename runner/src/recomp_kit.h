@@ -636,13 +636,15 @@ KIT_INLINE bool kit_entry_is_direct_call() {
 
 // Variant entry. False when the routine must yield at its entry.
 //
-// The inline path is the entry of a direct call from translated code with the
-// stack in low WRAM, room on the call stack without the call trace watching,
-// and the deadline not reached: it pushes the frame, takes the handoff and
-// leaves the bus as reading the return address back would (the last byte read
-// is the high byte for JSR, the bank for JSL). A direct call always enters
-// with entry_kind 2 or 3. Everything else goes to kit_enter_slow, which keeps
-// the full order of the entry (handoff taken, push, yield test, pending entry).
+// The inline path is the entry of a direct call from translated code that
+// handed over its return address (kit_call_plain: the stack in low WRAM, room
+// on the call stack without the call trace watching), with no pending entry
+// standing and the deadline not reached: it pushes the frame, takes the
+// handoff and leaves the bus as reading the return address back would (the
+// last byte read is the high byte for JSR, the bank for JSL). A direct call
+// always enters with entry_kind 2 or 3. Everything else goes to
+// kit_enter_slow, which keeps the full order of the entry (handoff taken,
+// push, yield test, pending entry).
 KIT_INLINE void kit_frame_set(KitFrame* f, uint32_t ret, uint16_t es, uint8_t kind) {
     f->ret = ret;
     f->sk = static_cast<uint32_t>(kind) << 16 | es;
@@ -658,9 +660,7 @@ KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_
     size_t i = static_cast<uint32_t>(d); // the new frame's index (d is 0 to 63 on the inline path)
     uint32_t es = cpu->s;
     f->entry_addr = addr24;
-    if (__builtin_expect(kit_entry_is_direct_call() && d < st.push_limit && es < 0x1FFC &&
-                             cpu->master_clock < g_sched.yield_clock,
-                         1)) {
+    if (__builtin_expect(kit_entry_is_direct_call() && cpu->master_clock < g_sched.yield_clock, 1)) {
         uint32_t kind = cpu->entry_kind;
         uint32_t ret = g_kit.call_ret;
         uint8_t last = g_kit.call_last;
@@ -720,7 +720,7 @@ static inline RecompVariant kit_variant(int index) {
 // every entry takes the one its jump set). One 32-bit store writes the last
 // byte, the handoff flag and the cleared pending entry, so the entry's 16-bit
 // test of the flag and the pending entry reads from that one store.
-KIT_INLINE int kit_call_variant(RecompCpu* cpu, RecompVariant v, uint32_t ret, uint8_t last) {
+KIT_INLINE int kit_call_handing_over(RecompCpu* cpu, RecompVariant v, uint32_t ret, uint8_t last) {
     static_assert(offsetof(KitState, call_valid) == offsetof(KitState, call_last) + 1 &&
                   offsetof(KitState, pending_kind) == offsetof(KitState, call_last) + 3);
     g_kit.call_ret = ret;
@@ -758,12 +758,40 @@ KIT_INLINE RecompVariant kit_call_target(const RecompCpu* cpu) {
     }
 }
 
-// A return address pushed to low WRAM with no write trace to feed: the call
-// stores the word and leaves the bus to the callee, whose entry either reads
-// the word back (kit_enter) or first puts the bus as the pushes left it
-// (kit_enter_slow); nothing runs in between that could see the bus.
-KIT_INLINE bool kit_call_push_plain(uint32_t a) {
-    return a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0;
+// A call whose callee takes the fast entry: the return address goes to low
+// WRAM with no write trace to feed, and its bytes (up to the bank of a JSL)
+// stay below $2000 (`a`, the address of the pushed word, below $1FFD: entry S
+// below $1FFC); the callee's push fits in the stored entries with no call-trace
+// probe. The call stores the word and hands it over with the bus left to the
+// callee, whose entry reads the word back as the bus would see it
+// (kit_enter) or first puts the bus as the pushes left it (kit_enter_slow);
+// nothing runs in between that could see the bus. Any other direct call
+// pushes through the bus and hands nothing over, and the callee's entry reads
+// its return address back from the stack.
+KIT_INLINE bool kit_call_plain(uint32_t a) {
+    return a < 0x1FFD && g_recomp_stack.depth < g_recomp_stack.push_limit && !g_wlog_hot.writes_on &&
+           g_wlog_hot.addr_state == 0;
+}
+
+// A direct call that hands nothing over: the callee's entry reads its return
+// address back from the stack. No tail call either, so no pending entry stands.
+KIT_INLINE int kit_call_direct(RecompCpu* cpu, RecompVariant v) {
+    g_kit.pending = 0;
+    return v(cpu);
+}
+
+// The variant a call of label L hands its return address to (kit_call_plain
+// holds), null when the call takes the general path. A constant for the labels
+// with only their M0X0 variant, so the call is a direct one.
+template <const KitLabel& L>
+KIT_INLINE RecompVariant kit_call_fast_target(const RecompCpu* cpu, uint32_t a) {
+    if constexpr (L.v0 != nullptr && L.v1 == nullptr && L.v2 == nullptr && L.v3 == nullptr) {
+        if (__builtin_expect(kit_flags_m0x0(cpu) && kit_call_plain(a), 1)) return L.v0;
+        return nullptr;
+    } else {
+        RecompVariant v = kit_variant<L>(recomp_flag_index(cpu));
+        return v && kit_call_plain(a) ? v : nullptr;
+    }
 }
 
 // JSR abs at `site` to label L (in the current program bank).
@@ -772,18 +800,18 @@ KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
     uint16_t ret = static_cast<uint16_t>(site + 2);
     uint32_t s = cpu->s;
     uint32_t a = static_cast<uint16_t>(s - 1);
-    RecompVariant v = kit_call_target<L>(cpu);
-    uint32_t ret24 = static_cast<uint32_t>(cpu->pb) << 16 | ret;
-    if (__builtin_expect(v != nullptr && kit_call_push_plain(a), 1)) {
+    RecompVariant fast = kit_call_fast_target<L>(cpu, a);
+    if (__builtin_expect(fast != nullptr, 1)) {
         kit_store_le16(cpu->wram + a, ret);
         cpu->s = static_cast<uint16_t>(s - 2);
         cpu->entry_kind = kKindJsr;
-        return kit_call_variant(cpu, v, ret24, static_cast<uint8_t>(ret >> 8));
+        return kit_call_handing_over(cpu, fast, static_cast<uint32_t>(cpu->pb) << 16 | ret,
+                                     static_cast<uint8_t>(ret >> 8));
     }
     kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
     cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
-    if (v) return kit_call_variant(cpu, v, ret24, static_cast<uint8_t>(ret >> 8));
+    if (RecompVariant v = kit_call_target<L>(cpu)) return kit_call_direct(cpu, v);
     return interp_call(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kKindJsr, nullptr);
 }
 
@@ -795,21 +823,21 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
     uint32_t a = static_cast<uint16_t>(s - 2);
     uint8_t saved_pb = cpu->pb;
     bus_write8(cpu, 0, static_cast<uint16_t>(s), saved_pb);
-    RecompVariant v = kit_call_target<L>(cpu);
-    uint32_t ret24 = static_cast<uint32_t>(saved_pb) << 16 | ret;
     int r;
-    if (__builtin_expect(v != nullptr && kit_call_push_plain(a), 1)) {
+    RecompVariant fast = kit_call_fast_target<L>(cpu, a);
+    if (__builtin_expect(fast != nullptr, 1)) {
         kit_store_le16(cpu->wram + a, ret);
         cpu->s = static_cast<uint16_t>(s - 3);
         cpu->entry_kind = kKindJsl;
         cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-        r = kit_call_variant(cpu, v, ret24, saved_pb);
+        r = kit_call_handing_over(cpu, fast, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb);
     } else {
         kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
         cpu->s = static_cast<uint16_t>(s - 3);
         cpu->entry_kind = kKindJsl;
         cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-        r = v ? kit_call_variant(cpu, v, ret24, saved_pb) : interp_call(cpu, L.addr, site, kKindJsl, nullptr);
+        RecompVariant v = kit_call_target<L>(cpu);
+        r = v ? kit_call_direct(cpu, v) : interp_call(cpu, L.addr, site, kKindJsl, nullptr);
     }
     cpu->pb = saved_pb;
     return r;
@@ -876,7 +904,7 @@ KIT_INLINE int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t sit
     // The ordinary return, with a pop the inline path can make.
     RecompStack& st = g_recomp_stack;
     int d = st.depth;
-    if (__builtin_expect(f.sk == (static_cast<uint32_t>(k) << 16 | s0), 1) && __builtin_expect(pulled == f.ret, 1) &&
+    if (__builtin_expect(f.sk - (static_cast<uint32_t>(k) << 16) == s0, 1) && __builtin_expect(pulled == f.ret, 1) &&
         __builtin_expect(d > st.pop_limit, 1)) {
         st.depth = d - 1;
         return 0;

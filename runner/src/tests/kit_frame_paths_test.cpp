@@ -169,11 +169,34 @@ TEST_F(KitFramePathsTest, CallsPastTheStoredEntriesReturnThroughEveryFrame) {
 }
 
 TEST_F(KitFramePathsTest, DirectCallEntersWithItsOwnFrameWhateverPendingEntryStands) {
-    recomp_set_pending_entry(0x0100, kKindJsl);
-    EXPECT_EQ(kit_jsr<Named>(cpu(), 0x80A123), 0);
-    EXPECT_EQ(g_seen.entry_s, 0x01EE);
-    EXPECT_EQ(g_seen.kind, kKindJsr);
-    EXPECT_EQ(g_seen.expected, 0x80A126u);
-    EXPECT_EQ(g_cpu.s, 0x01F0);
-    EXPECT_EQ(recomp_take_pending_entry(nullptr, nullptr), 0);
+    // The first call reads the call trace's settings (general path), the
+    // second hands its return address over (inline path).
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        recomp_set_pending_entry(0x0100, kKindJsl);
+        g_seen = Seen{};
+        EXPECT_EQ(kit_jsr<Named>(cpu(), 0x80A123), 0);
+        EXPECT_EQ(g_seen.entry_s, 0x01EE);
+        EXPECT_EQ(g_seen.kind, kKindJsr);
+        EXPECT_EQ(g_seen.expected, 0x80A126u);
+        EXPECT_EQ(g_cpu.s, 0x01F0);
+        EXPECT_EQ(recomp_take_pending_entry(nullptr, nullptr), 0);
+    }
+}
+
+TEST_F(KitFramePathsTest, CalleeYieldingAtItsEntryLeavesTheBusAsThePushesDid) {
+    EXPECT_EQ(kit_jsr<Named>(cpu(), 0x80F000), 0); // reads the call trace's settings
+    lle_activity_enter();
+    lle_set_anchor(1, 0);
+    lle_set_deadline(1);
+    g_cpu.master_clock = 100;
+    g_cpu.open_bus = 0;
+    EXPECT_EQ(kit_jsr<Named>(cpu(), 0x80A123), kRecompYield);
+    EXPECT_EQ(g_sched.yield_pc, 0x809100u);
+    // The return word $A125 went to $01EF-$01F0, the low byte last.
+    EXPECT_EQ(g_cpu.open_bus, 0x25);
+    EXPECT_EQ(*g_bus.bus_address_slot, 0x0001EFu);
+    EXPECT_EQ(g_cpu.s, 0x01EE); // nothing pulled it back
+    EXPECT_EQ(recomp_stack_true_depth(), 0);
+    EXPECT_EQ(g_kit.call_valid, 0);
 }
