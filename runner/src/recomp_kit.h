@@ -49,12 +49,9 @@ struct KitFrame {
 
 enum : uint32_t { kKitNoReturn = 0xFFFFFFFFu };
 
-// The expected return address from the bytes on the stack, and back.
+// The expected return address from the bytes on the stack.
 KIT_INLINE uint32_t kit_ret_to_expected(uint32_t ret) {
     return ret == kKitNoReturn ? kKitNoReturn : (ret & 0xFF0000) | static_cast<uint16_t>(ret + 1);
-}
-KIT_INLINE uint32_t kit_expected_to_ret(uint32_t expected) {
-    return expected == kKitNoReturn ? kKitNoReturn : (expected & 0xFF0000) | static_cast<uint16_t>(expected - 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -634,6 +631,14 @@ KIT_INLINE bool kit_entry_is_direct_call() {
 #endif
 }
 
+KIT_INLINE void kit_frame_set(KitFrame* f, uint32_t ret, uint16_t es, uint8_t kind) {
+    f->ret = ret;
+    f->sk = static_cast<uint32_t>(kind) << 16 | es;
+    f->expected = kit_ret_to_expected(ret);
+    f->entry_s = es;
+    f->kind = kind;
+}
+
 // Variant entry. False when the routine must yield at its entry.
 //
 // The inline path is the entry of a direct call from translated code that
@@ -645,19 +650,13 @@ KIT_INLINE bool kit_entry_is_direct_call() {
 // always enters with entry_kind 2 or 3. Everything else goes to
 // kit_enter_slow, which keeps the full order of the entry (handoff taken,
 // push, yield test, pending entry).
-KIT_INLINE void kit_frame_set(KitFrame* f, uint32_t ret, uint16_t es, uint8_t kind) {
-    f->ret = ret;
-    f->sk = static_cast<uint32_t>(kind) << 16 | es;
-    f->expected = kit_ret_to_expected(ret);
-    f->entry_s = es;
-    f->kind = kind;
-}
-
 KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
     static_assert(offsetof(KitState, pending) == offsetof(KitState, call_valid) + 1);
     RecompStack& st = g_recomp_stack;
     int d = st.depth;
-    size_t i = static_cast<uint32_t>(d); // the new frame's index (d is 0 to 63 on the inline path)
+    // The new frame's index; the handing call made sure it is below the push
+    // limit, so below the capacity.
+    size_t i = static_cast<uint32_t>(d);
     uint32_t es = cpu->s;
     f->entry_addr = addr24;
     if (__builtin_expect(kit_entry_is_direct_call() && cpu->master_clock < g_sched.yield_clock, 1)) {
@@ -781,8 +780,9 @@ KIT_INLINE int kit_call_direct(RecompCpu* cpu, RecompVariant v) {
 }
 
 // The variant a call of label L hands its return address to (kit_call_plain
-// holds), null when the call takes the general path. A constant for the labels
-// with only their M0X0 variant, so the call is a direct one.
+// holds; the push limit lies far below the native nesting cap), null when the
+// call takes the general path. A constant for the labels with only their M0X0
+// variant, so the call is a direct one.
 template <const KitLabel& L>
 KIT_INLINE RecompVariant kit_call_fast_target(const RecompCpu* cpu, uint32_t a) {
     if constexpr (L.v0 != nullptr && L.v1 == nullptr && L.v2 == nullptr && L.v3 == nullptr) {

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
+const char kRecompNoFunction[] = "(none)";
 // Until the call trace's settings are read every push takes the slow path
 // (push limit 0), which reads them.
-const char kRecompNoFunction[] = "(none)";
 RecompStack g_recomp_stack = {0, 0, 0, 0, kRecompNoFunction, {}, {}, {kRecompNoFunction}};
 KitState g_kit;
 uint32_t g_recomp_watchdog_countdown = 1;
