@@ -60,16 +60,27 @@ BENCHMARK(BM_BlockStart);
 int BenchLeaf_M0X0(RecompCpu* cpu);
 KIT_LABEL(BenchLeaf, 0x809000, BenchLeaf_M0X0, nullptr, nullptr, nullptr);
 
-__attribute__((noinline)) int BenchLeaf_M0X0(RecompCpu* cpu) {
+// A routine lives in its own translation unit and is reached through the
+// dispatch table too, so the compiler may not specialise it for its one
+// caller here (noipa: no clone with the CPU record's address folded in).
+__attribute__((noipa)) int BenchLeaf_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("BenchLeaf_M0X0", 0x809000);
     KIT_BLOCK(0x809000, 6);
     KIT_RTS(0x809000);
 }
 
+// The call as a routine makes it: from inside a frame (one entry already on
+// the call stack), with the CPU record behind a pointer the compiler cannot
+// see through.
 void BM_JsrRtsPair(benchmark::State& state) {
     bench_cpu();
+    g_cpu.entry_kind = 0;
+    recomp_stack_push("BenchCaller_M0X0");
+    recomp_stack_set_entry_s(g_cpu.s);
+    RecompCpu* cpu = &g_cpu;
+    benchmark::DoNotOptimize(cpu);
     for (auto _ : state) {
-        int r = kit_jsr<BenchLeaf>(&g_cpu, 0x808000);
+        int r = kit_jsr<BenchLeaf>(cpu, 0x808000);
         benchmark::DoNotOptimize(r);
     }
 }

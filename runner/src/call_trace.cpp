@@ -51,6 +51,7 @@ void read_func_settings() {
     if (maxc && *maxc) w.max_calls = std::atoi(maxc);
     g_wlog_hot.func_state = (path && *path) ? 1 : 0;
     g_wlog_hot.push_probe = g_wlog_hot.func_state != 0 && g_wlog_hot.scope_depth < 0;
+    recomp_stack_sync_limits();
 }
 
 void read_addr_settings() {
@@ -86,12 +87,14 @@ void wlog_scope_push_slow(int index, const char* name) {
         wlog_call_begin(name);
     }
     g_wlog_hot.push_probe = g_wlog_hot.func_state != 0 && g_wlog_hot.scope_depth < 0;
+    recomp_stack_sync_limits();
 }
 
 void wlog_scope_pop_slow() {
     wlog_call_end();
     g_wlog_hot.scope_depth = -1;
     g_wlog_hot.push_probe = g_wlog_hot.func_state != 0;
+    recomp_stack_sync_limits();
 }
 
 int wlog_function_matches_slow(const char* name) {
@@ -181,4 +184,5 @@ void call_trace_reset() {
     if (g_wlog.addr_file) std::fclose(g_wlog.addr_file);
     g_wlog = WlogState{};
     g_wlog_hot = WlogHot{-1, -1, 0, -1, 1};
+    recomp_stack_sync_limits();
 }

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-KitState g_kit;
-
-void kit_reset() { g_kit = KitState{}; }
+void kit_reset() {
+    g_kit.call_ret = 0;
+    g_kit.call_last = 0;
+    g_kit.call_valid = 0;
+}
 
 namespace {
 
@@ -27,28 +29,55 @@ void kit_stack_write16_slow(RecompCpu* cpu, uint16_t a, uint16_t v) {
     bus_write8(cpu, 0, a, static_cast<uint8_t>(v));
 }
 
-uint32_t kit_entry_expected(RecompCpu* cpu, uint16_t es, uint8_t kind) {
-    if (kind != kKindJsr && kind != kKindJsl) return kKitNoReturn;
-    uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(es + 1));
-    uint8_t bank = kind == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(es + 3)) : cpu->pb;
-    return static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
+KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24) {
+    uint8_t handed = g_kit.call_valid; // taken first: no later entry may see it
+    g_kit.call_valid = 0;
+    if (handed) {
+        // The bus as the call's pushes left it (the call left that to us):
+        // the last byte written is the return word's low byte at S + 1.
+        *g_bus.bus_address_slot = static_cast<uint16_t>(cpu->s + 1);
+        cpu->open_bus = static_cast<uint8_t>(g_kit.call_ret);
+    }
+    recomp_stack_push(name); // also makes it the current function name
+    uint16_t* es_slot = g_recomp_stack.depth <= kRecompStackCapacity
+                            ? &g_recomp_stack.entry_s[g_recomp_stack.depth - 1]
+                            : &g_recomp_entry_s_spare;
+    recomp_trace_function(name);
+    tu_trace_enter(cpu, addr24, name);
+    KitEntry e{kKitNoReturn, cpu->s, cpu->entry_kind, 0};
+    if (lle_yield_due(cpu)) return e;
+    e.run = 1;
+    if (recomp_take_pending_entry(&e.entry_s, &e.kind)) {
+        cpu->entry_kind = e.kind;
+        handed = 0; // the frame is the jumper's, not the call's
+    }
+    *es_slot = e.entry_s;
+    uint16_t es = e.entry_s;
+    if (handed && es < 0x1FFC) {
+        e.ret = g_kit.call_ret;
+        *g_bus.bus_address_slot = static_cast<uint32_t>(es) + e.kind;
+        cpu->open_bus = g_kit.call_last;
+        return e;
+    }
+    // Read from the stack as bus_read8 would.
+    if (e.kind != kKindJsr && e.kind != kKindJsl) return e;
+    uint16_t word = kit_stack_read16(cpu, static_cast<uint16_t>(es + 1));
+    uint8_t bank = e.kind == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(es + 3)) : cpu->pb;
+    e.ret = static_cast<uint32_t>(bank) << 16 | word;
+    return e;
 }
 
-int kit_return_far(RecompCpu* cpu, const KitFrame* f, int k, uint32_t site) {
+int kit_return_far(RecompCpu* cpu, uint32_t ret, uint32_t sk, int k, uint32_t site) {
     uint16_t s0 = cpu->s;
-    uint16_t ret = kit_stack_read16(cpu, static_cast<uint16_t>(s0 + 1));
+    uint16_t word = kit_stack_read16(cpu, static_cast<uint16_t>(s0 + 1));
     uint8_t bank = k == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(s0 + 3)) : cpu->pb;
     cpu->s = static_cast<uint16_t>(s0 + k);
-    uint32_t actual = static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(ret + 1);
-    if (f->kind == k && s0 == f->entry_s && actual == f->expected) {
-        recomp_stack_pop();
-        return 0;
-    }
-    return kit_return_slow(cpu, f, k, actual, site);
+    return kit_return_slow(cpu, ret, sk, k, static_cast<uint32_t>(bank) << 16 | word, site);
 }
 
-int kit_return_slow(RecompCpu* cpu, const KitFrame* fp, int k, uint32_t actual, uint32_t site) {
-    const KitFrame& f = *fp;
+int kit_return_slow(RecompCpu* cpu, uint32_t ret, uint32_t sk, int k, uint32_t pulled, uint32_t site) {
+    KitFrame f{0, kit_ret_to_expected(ret), static_cast<uint16_t>(sk), static_cast<uint8_t>(sk >> 16), ret, sk};
+    uint32_t actual = kit_ret_to_expected(pulled);
     uint16_t s0 = static_cast<uint16_t>(cpu->s - k);
     // Each rule's condition is tested with this frame still on the call stack;
     // the frame is popped before the rule's action runs.

@@ -16,6 +16,7 @@
 #include "recomp_stack.h"
 #include "scheduler.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Frame kinds.
@@ -25,21 +26,11 @@ enum : uint8_t { kKindNone = 0, kKindJsr = 2, kKindJsl = 3 };
 // jumps continue in the interpreter, so no game data can overflow the host stack.
 enum : int { kKitNativeDepthCap = 512 };
 
-enum : uint32_t { kKitNoReturn = 0xFFFFFFFFu };
-
 // The frame's hot paths are always inlined into the routines; their rare
 // paths are out-of-line calls.
 #define KIT_INLINE static inline __attribute__((always_inline))
 
-// A direct call from translated code hands its callee the return address it
-// pushed, so the callee's entry need not read it back from the stack.
-struct KitState {
-    uint32_t call_expected; // expected return address of the call being entered
-    uint8_t call_last;      // the last byte the entry's read would see (high byte or bank)
-    uint8_t call_valid;     // set just before a direct call, taken by the entry
-};
-extern KitState g_kit;
-// Back to the start-up state. For tests.
+// Back to the start-up state of the direct-call handoff (g_kit). For tests.
 void kit_reset();
 
 // The frame of one running variant.
@@ -48,7 +39,20 @@ struct KitFrame {
     uint32_t expected;   // expected return address, kKitNoReturn without one
     uint16_t entry_s;    // entry S (handed over by a tail call)
     uint8_t kind;        // frame kind: 2 JSR, 3 JSL, 0 other
+    // What the ordinary return compares, packed so that a routine keeps its
+    // frame in two registers: the expected return address as the stack holds
+    // it (bank << 16 | the pushed word, one less than `expected` in the low 16
+    // bits; kKitNoReturn without one), and entry S | frame kind << 16.
+    uint32_t ret;
+    uint32_t sk;
 };
+
+enum : uint32_t { kKitNoReturn = 0xFFFFFFFFu };
+
+// The expected return address from the bytes on the stack.
+KIT_INLINE uint32_t kit_ret_to_expected(uint32_t ret) {
+    return ret == kKitNoReturn ? kKitNoReturn : (ret & 0xFF0000) | static_cast<uint16_t>(ret + 1);
+}
 
 // ---------------------------------------------------------------------------
 // Per-unit helpers.
@@ -150,10 +154,11 @@ KIT_INLINE uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
 
 // Pushes a word as two bus_write8 would: high byte at a + 1, then low byte at a.
 KIT_INLINE void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
-    if (__builtin_expect(a < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0, 1)) {
-        *g_bus.bus_address_slot = a;
+    uint32_t a32 = a;
+    if (__builtin_expect(a32 < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0, 1)) {
+        *g_bus.bus_address_slot = a32;
         cpu->open_bus = static_cast<uint8_t>(v);
-        kit_store_le16(cpu->wram + a, v);
+        kit_store_le16(cpu->wram + a32, v);
         return;
     }
     kit_stack_write16_slow(cpu, a, v);
@@ -596,39 +601,83 @@ KIT_INLINE void kit_mvp(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint8_t s
 // ---------------------------------------------------------------------------
 // Entry and block start.
 
-// The expected return address of a frame entered with S = es and the kind,
-// read from the stack (out of line).
-uint32_t kit_entry_expected(RecompCpu* cpu, uint16_t es, uint8_t kind);
+// The kit's own deadline test: the CPU record of a variant is never null.
+KIT_INLINE bool kit_yield_due(const RecompCpu* cpu) {
+    if (__builtin_expect(cpu->master_clock >= g_sched.yield_clock, 0)) return lle_yield_due_slow(cpu) != 0;
+    return false;
+}
 
-// Variant entry. False when the routine must yield at its entry.
-KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
-    uint8_t handed = g_kit.call_valid; // taken first: no later entry may see it
-    g_kit.call_valid = 0;
-    int depth = recomp_stack_push(name); // also makes it the current function name
-    recomp_trace_function(name);
-    tu_trace_enter(cpu, addr24, name);
-    if (lle_yield_due(cpu)) return false;
-    uint16_t es = cpu->s;
-    uint8_t kind = cpu->entry_kind;
-    if (__builtin_expect(recomp_take_pending_entry(&es, &kind), 0)) {
-        cpu->entry_kind = kind;
-        handed = 0; // the frame is the jumper's, not the call's
-    }
-    recomp_stack_set_entry_s_at(depth, es);
-    f->entry_addr = addr24;
+// What an entry hands its frame: the expected return address, entry S, frame
+// kind, and whether the routine runs (0: it must yield at its entry).
+struct KitEntry {
+    uint32_t ret; // as KitFrame::ret
+    uint16_t entry_s;
+    uint8_t kind;
+    uint8_t run;
+};
+
+// The entry in full (out of line): every case the inline path leaves to it.
+KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24);
+
+// A direct call from translated code is being entered (handoff set) and no
+// tail call's pending entry waits: one 16-bit load tests both.
+KIT_INLINE bool kit_entry_is_direct_call() {
+    uint16_t flags;
+    __builtin_memcpy(&flags, reinterpret_cast<const unsigned char*>(&g_kit) + offsetof(KitState, call_valid), 2);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return flags == 0x0001;
+#else
+    return flags == 0x0100;
+#endif
+}
+
+KIT_INLINE void kit_frame_set(KitFrame* f, uint32_t ret, uint16_t es, uint8_t kind) {
+    f->ret = ret;
+    f->sk = static_cast<uint32_t>(kind) << 16 | es;
+    f->expected = kit_ret_to_expected(ret);
     f->entry_s = es;
     f->kind = kind;
-    if (handed && es < 0x1FFC) {
-        // The bytes the call just pushed to low WRAM, as reading them back
-        // would leave the bus: the last byte read is the high byte (JSR) or
-        // the bank (JSL).
-        f->expected = g_kit.call_expected;
-        *g_bus.bus_address_slot = static_cast<uint32_t>(es) + kind;
-        cpu->open_bus = g_kit.call_last;
-    } else {
-        f->expected = kit_entry_expected(cpu, es, kind);
+}
+
+// Variant entry. False when the routine must yield at its entry.
+//
+// The inline path is the entry of a direct call from translated code that
+// handed over its return address (kit_call_plain: the stack in low WRAM, room
+// on the call stack without the call trace watching), with no pending entry
+// standing and the deadline not reached: it pushes the frame, takes the
+// handoff and leaves the bus as reading the return address back would (the
+// last byte read is the high byte for JSR, the bank for JSL). A direct call
+// always enters with entry_kind 2 or 3. Everything else goes to
+// kit_enter_slow, which keeps the full order of the entry (handoff taken,
+// push, yield test, pending entry).
+KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
+    static_assert(offsetof(KitState, pending) == offsetof(KitState, call_valid) + 1);
+    RecompStack& st = g_recomp_stack;
+    int d = st.depth;
+    // The new frame's index; the handing call made sure it is below the push
+    // limit, so below the capacity.
+    size_t i = static_cast<uint32_t>(d);
+    uint32_t es = cpu->s;
+    f->entry_addr = addr24;
+    if (__builtin_expect(kit_entry_is_direct_call() && cpu->master_clock < g_sched.yield_clock, 1)) {
+        uint32_t kind = cpu->entry_kind;
+        uint32_t ret = g_kit.call_ret;
+        uint8_t last = g_kit.call_last;
+        g_kit.call_valid = 0;
+        st.name_slots[i + 1] = name;
+        st.kinds[i] = static_cast<uint8_t>(kind);
+        st.entry_s[i] = static_cast<uint16_t>(es);
+        st.depth = d + 1;
+        recomp_trace_function(name);
+        tu_trace_enter(cpu, addr24, name);
+        *g_bus.bus_address_slot = es + kind;
+        cpu->open_bus = last;
+        kit_frame_set(f, ret, static_cast<uint16_t>(es), static_cast<uint8_t>(kind));
+        return true;
     }
-    return true;
+    KitEntry e = kit_enter_slow(cpu, name, addr24);
+    kit_frame_set(f, e.ret, e.entry_s, e.kind);
+    return e.run != 0;
 }
 
 // Block start. False when the routine must yield at the block's address
@@ -636,7 +685,7 @@ KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_
 KIT_INLINE bool kit_block(RecompCpu* cpu, uint32_t addr24, uint32_t n) {
     tu_trace_block(cpu, static_cast<uint16_t>(addr24));
     recomp_watchdog_tick();
-    if (lle_yield_due(cpu)) return false;
+    if (kit_yield_due(cpu)) return false;
     kit_charge(cpu, addr24, n);
     return true;
 }
@@ -664,54 +713,132 @@ static inline RecompVariant kit_variant(int index) {
     }
 }
 
-// Calls the variant directly, handing it the expected return address.
-KIT_INLINE int kit_call_variant(RecompCpu* cpu, RecompVariant v, uint32_t expected, uint8_t last) {
-    g_kit.call_expected = expected;
+// Calls the variant directly, handing it the return address the call pushed
+// (bank << 16 | word) and the last byte that reading it back would see. The
+// call is no tail call, so it leaves no pending entry standing (none can be:
+// every entry takes the one its jump set). One 32-bit store writes the last
+// byte, the handoff flag and the cleared pending entry, so the entry's 16-bit
+// test of the flag and the pending entry reads from that one store.
+KIT_INLINE int kit_call_handing_over(RecompCpu* cpu, RecompVariant v, uint32_t ret, uint8_t last) {
+    static_assert(offsetof(KitState, call_valid) == offsetof(KitState, call_last) + 1 &&
+                  offsetof(KitState, pending_kind) == offsetof(KitState, call_last) + 3);
+    g_kit.call_ret = ret;
+    uint32_t word = static_cast<uint32_t>(last) | 1u << 8; // call_last, call_valid, pending, pending_kind
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    __builtin_memcpy(reinterpret_cast<unsigned char*>(&g_kit) + offsetof(KitState, call_last), &word, 4);
+#else
     g_kit.call_last = last;
     g_kit.call_valid = 1;
+    g_kit.pending = 0;
+    g_kit.pending_kind = 0;
+#endif
     return v(cpu);
 }
 
+// M and X both clear (the flag index is 0): one 16-bit test of the two flag bytes.
+KIT_INLINE bool kit_flags_m0x0(const RecompCpu* cpu) {
+    static_assert(offsetof(RecompCpu, flag_x) == offsetof(RecompCpu, flag_m) + 1);
+    uint16_t mx;
+    __builtin_memcpy(&mx, reinterpret_cast<const unsigned char*>(cpu) + offsetof(RecompCpu, flag_m), 2);
+    return mx == 0;
+}
+
+// The variant a call of label L reaches directly for the current widths, or
+// null where the interpreter takes the call (no such variant, or the native
+// nesting cap reached).
 template <const KitLabel& L>
-KIT_INLINE int kit_invoke(RecompCpu* cpu, uint32_t target, uint32_t site, uint8_t kind, uint32_t expected,
-                           uint8_t last) {
-    if (recomp_stack_true_depth() < kKitNativeDepthCap) {
-        switch (recomp_flag_index(cpu)) {
-        case 0: if constexpr (L.v0 != nullptr) return kit_call_variant(cpu, L.v0, expected, last); break;
-        case 1: if constexpr (L.v1 != nullptr) return kit_call_variant(cpu, L.v1, expected, last); break;
-        case 2: if constexpr (L.v2 != nullptr) return kit_call_variant(cpu, L.v2, expected, last); break;
-        default: if constexpr (L.v3 != nullptr) return kit_call_variant(cpu, L.v3, expected, last); break;
-        }
+KIT_INLINE RecompVariant kit_call_target(const RecompCpu* cpu) {
+    if (recomp_stack_true_depth() >= kKitNativeDepthCap) return nullptr;
+    if constexpr (L.v0 != nullptr && L.v1 == nullptr && L.v2 == nullptr && L.v3 == nullptr) {
+        // Most labels have only their M0X0 variant.
+        return kit_flags_m0x0(cpu) ? L.v0 : nullptr;
+    } else {
+        return kit_variant<L>(recomp_flag_index(cpu));
     }
-    return interp_call(cpu, target, site, kind, nullptr);
+}
+
+// A call whose callee takes the fast entry: the return address goes to low
+// WRAM with no write trace to feed, and its bytes (up to the bank of a JSL)
+// stay below $2000 (`a`, the address of the pushed word, below $1FFD: entry S
+// below $1FFC); the callee's push fits in the stored entries with no call-trace
+// probe. The call stores the word and hands it over with the bus left to the
+// callee, whose entry reads the word back as the bus would see it
+// (kit_enter) or first puts the bus as the pushes left it (kit_enter_slow);
+// nothing runs in between that could see the bus. Any other direct call
+// pushes through the bus and hands nothing over, and the callee's entry reads
+// its return address back from the stack.
+KIT_INLINE bool kit_call_plain(uint32_t a) {
+    return a < 0x1FFD && g_recomp_stack.depth < g_recomp_stack.push_limit && !g_wlog_hot.writes_on &&
+           g_wlog_hot.addr_state == 0;
+}
+
+// A direct call that hands nothing over: the callee's entry reads its return
+// address back from the stack. No tail call either, so no pending entry stands.
+KIT_INLINE int kit_call_direct(RecompCpu* cpu, RecompVariant v) {
+    g_kit.pending = 0;
+    return v(cpu);
+}
+
+// The variant a call of label L hands its return address to (kit_call_plain
+// holds; the push limit lies far below the native nesting cap), null when the
+// call takes the general path. A constant for the labels with only their M0X0
+// variant, so the call is a direct one.
+template <const KitLabel& L>
+KIT_INLINE RecompVariant kit_call_fast_target(const RecompCpu* cpu, uint32_t a) {
+    if constexpr (L.v0 != nullptr && L.v1 == nullptr && L.v2 == nullptr && L.v3 == nullptr) {
+        if (__builtin_expect(kit_flags_m0x0(cpu) && kit_call_plain(a), 1)) return L.v0;
+        return nullptr;
+    } else {
+        RecompVariant v = kit_variant<L>(recomp_flag_index(cpu));
+        return v && kit_call_plain(a) ? v : nullptr;
+    }
 }
 
 // JSR abs at `site` to label L (in the current program bank).
 template <const KitLabel& L>
 KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
     uint16_t ret = static_cast<uint16_t>(site + 2);
-    uint16_t s = cpu->s;
-    kit_stack_write16(cpu, static_cast<uint16_t>(s - 1), ret);
+    uint32_t s = cpu->s;
+    uint32_t a = static_cast<uint16_t>(s - 1);
+    RecompVariant fast = kit_call_fast_target<L>(cpu, a);
+    if (__builtin_expect(fast != nullptr, 1)) {
+        kit_store_le16(cpu->wram + a, ret);
+        cpu->s = static_cast<uint16_t>(s - 2);
+        cpu->entry_kind = kKindJsr;
+        return kit_call_handing_over(cpu, fast, static_cast<uint32_t>(cpu->pb) << 16 | ret,
+                                     static_cast<uint8_t>(ret >> 8));
+    }
+    kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
     cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
-    uint32_t bank = static_cast<uint32_t>(cpu->pb) << 16;
-    return kit_invoke<L>(cpu, bank | (L.addr & 0xFFFF), site, kKindJsr, bank | static_cast<uint16_t>(site + 3),
-                         static_cast<uint8_t>(ret >> 8));
+    if (RecompVariant v = kit_call_target<L>(cpu)) return kit_call_direct(cpu, v);
+    return interp_call(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kKindJsr, nullptr);
 }
 
 // JSL long at `site` to label L.
 template <const KitLabel& L>
 KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
     uint16_t ret = static_cast<uint16_t>(site + 3);
-    uint16_t s = cpu->s;
-    bus_write8(cpu, 0, s, cpu->pb);
-    kit_stack_write16(cpu, static_cast<uint16_t>(s - 2), ret);
-    cpu->s = static_cast<uint16_t>(s - 3);
-    cpu->entry_kind = kKindJsl;
+    uint32_t s = cpu->s;
+    uint32_t a = static_cast<uint16_t>(s - 2);
     uint8_t saved_pb = cpu->pb;
-    cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-    int r = kit_invoke<L>(cpu, L.addr, site, kKindJsl, static_cast<uint32_t>(saved_pb) << 16 | static_cast<uint16_t>(site + 4),
-                          saved_pb);
+    bus_write8(cpu, 0, static_cast<uint16_t>(s), saved_pb);
+    int r;
+    RecompVariant fast = kit_call_fast_target<L>(cpu, a);
+    if (__builtin_expect(fast != nullptr, 1)) {
+        kit_store_le16(cpu->wram + a, ret);
+        cpu->s = static_cast<uint16_t>(s - 3);
+        cpu->entry_kind = kKindJsl;
+        cpu->pb = static_cast<uint8_t>(L.addr >> 16);
+        r = kit_call_handing_over(cpu, fast, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb);
+    } else {
+        kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
+        cpu->s = static_cast<uint16_t>(s - 3);
+        cpu->entry_kind = kKindJsl;
+        cpu->pb = static_cast<uint8_t>(L.addr >> 16);
+        RecompVariant v = kit_call_target<L>(cpu);
+        r = v ? kit_call_direct(cpu, v) : interp_call(cpu, L.addr, site, kKindJsl, nullptr);
+    }
     cpu->pb = saved_pb;
     return r;
 }
@@ -721,24 +848,27 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
 // no pending entry behind.
 template <const KitLabel& L>
 KIT_INLINE int kit_jump(RecompCpu* cpu, const KitFrame& f, uint32_t site, bool long_jump) {
-    cpu->entry_kind = f.kind;
+    uint8_t kind = static_cast<uint8_t>(f.sk >> 16);
+    uint16_t es = static_cast<uint16_t>(f.sk);
+    cpu->entry_kind = kind;
     if (long_jump) cpu->pb = static_cast<uint8_t>(L.addr >> 16);
     uint32_t target = long_jump ? L.addr : static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF);
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
         RecompVariant v = kit_variant<L>(recomp_flag_index(cpu));
         if (v) {
-            recomp_set_pending_entry(f.entry_s, f.kind);
+            recomp_set_pending_entry(es, kind);
             return v(cpu);
         }
     }
-    return interp_call_auto(cpu, target, site, f.entry_s, f.kind);
+    return interp_call_auto(cpu, target, site, es, kind);
 }
 
 // Jump to a target the translator did not know (an indirect jump's other
 // targets): the interpreter continues there on behalf of this frame.
 static inline int kit_jump_other(RecompCpu* cpu, const KitFrame& f, uint32_t target24, uint32_t site) {
-    cpu->entry_kind = f.kind;
-    return interp_call_auto(cpu, target24 & 0xFFFFFF, site, f.entry_s, f.kind);
+    uint8_t kind = static_cast<uint8_t>(f.sk >> 16);
+    cpu->entry_kind = kind;
+    return interp_call_auto(cpu, target24 & 0xFFFFFF, site, static_cast<uint16_t>(f.sk), kind);
 }
 
 // ---------------------------------------------------------------------------
@@ -746,27 +876,40 @@ static inline int kit_jump_other(RecompCpu* cpu, const KitFrame& f, uint32_t tar
 
 // The return rules past the ordinary return (out of line).
 // S before the return's pulls is cpu->s - k.
-int kit_return_slow(RecompCpu* cpu, const KitFrame* f, int k, uint32_t actual, uint32_t site);
+// The frame is passed packed (KitFrame::ret and sk), the pulled address as
+// the stack held it (bank << 16 | word).
+int kit_return_slow(RecompCpu* cpu, uint32_t ret, uint32_t sk, int k, uint32_t pulled, uint32_t site);
 // The whole return with a stack outside the low 8 KB of WRAM.
-int kit_return_far(RecompCpu* cpu, const KitFrame* f, int k, uint32_t site);
+int kit_return_far(RecompCpu* cpu, uint32_t ret, uint32_t sk, int k, uint32_t site);
 
 // RTS (k = 2) or RTL (k = 3) at `site`. The pulls read the stack as
 // bus_read8 would: the last byte read (high byte or bank) stays on the bus.
 KIT_INLINE int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t site) {
-    uint16_t s0 = cpu->s;
-    if (__builtin_expect(s0 >= 0x1FFC, 0)) return kit_return_far(cpu, &f, k, site);
+    uint32_t s0 = cpu->s;
+    if (__builtin_expect(s0 >= 0x1FFC, 0)) return kit_return_far(cpu, f.ret, f.sk, k, site);
     const uint8_t* w = cpu->wram + s0;
     uint8_t last = w[k];
+    uint16_t word;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    __builtin_memcpy(&word, w + 1, 2);
+#else
+    word = static_cast<uint16_t>(w[1] | w[2] << 8);
+#endif
     uint32_t bank = k == kKindJsl ? last : cpu->pb;
-    uint32_t actual = bank << 16 | static_cast<uint16_t>((w[1] | w[2] << 8) + 1);
-    *g_bus.bus_address_slot = static_cast<uint32_t>(s0) + k;
+    uint32_t pulled = bank << 16 | word;
+    uint32_t s1 = s0 + k; // no wrap below $1FFC
+    *g_bus.bus_address_slot = s1;
     cpu->open_bus = last;
-    cpu->s = static_cast<uint16_t>(s0 + k);
-    if (__builtin_expect(f.kind == k && s0 == f.entry_s && actual == f.expected, 1)) {
-        recomp_stack_pop();
+    cpu->s = static_cast<uint16_t>(s1);
+    // The ordinary return, with a pop the inline path can make.
+    RecompStack& st = g_recomp_stack;
+    int d = st.depth;
+    if (__builtin_expect(f.sk - (static_cast<uint32_t>(k) << 16) == s0, 1) && __builtin_expect(pulled == f.ret, 1) &&
+        __builtin_expect(d > st.pop_limit, 1)) {
+        st.depth = d - 1;
         return 0;
     }
-    return kit_return_slow(cpu, &f, k, actual, site);
+    return kit_return_slow(cpu, f.ret, f.sk, k, pulled, site);
 }
 
 // RTI: pulls P and a four-byte interrupt frame in every mode (the native form

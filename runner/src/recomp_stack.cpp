@@ -5,12 +5,18 @@
 #include "scheduler.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-RecompStack g_recomp_stack = {0, {}, {}, {}, "(none)", 0, 0, 0, 0};
-int32_t g_recomp_watchdog_countdown = 1;
+const char kRecompNoFunction[] = "(none)";
+// Until the call trace's settings are read every push takes the slow path
+// (push limit 0), which reads them.
+RecompStack g_recomp_stack = {0, 0, 0, 0, kRecompNoFunction, {}, {}, {kRecompNoFunction}};
+KitState g_kit;
+uint32_t g_recomp_watchdog_countdown = 1;
+uint16_t g_recomp_entry_s_spare;
 
 namespace {
 
@@ -70,8 +76,9 @@ struct DiagInit {
 
 const char* top_name() {
     int d = recomp_stack_depth();
-    if (d > 0 && g_recomp_stack.names[d - 1]) return g_recomp_stack.names[d - 1];
-    return g_recomp_stack.current ? g_recomp_stack.current : "(none)";
+    if (d > 0 && recomp_stack_name_at(d - 1)) return recomp_stack_name_at(d - 1);
+    const char* cur = recomp_current_function_name();
+    return cur ? cur : "(none)";
 }
 
 int unwind_search(uint16_t s, bool by_return) {
@@ -108,7 +115,7 @@ void boot_tick() {
         std::fprintf(stderr, "[boot-watchdog] %.1fs in boot (frame 0); recomp depth=%d, top=%s\n",
                      elapsed, g_recomp_stack.depth, top_name());
         for (int i = 0; i < d && i < 16; ++i)
-            std::fprintf(stderr, "    [%d] %s\n", i, g_recomp_stack.names[d - 1 - i]);
+            std::fprintf(stderr, "    [%d] %s\n", i, recomp_stack_name_at(d - 1 - i));
         std::fflush(stderr);
     }
 }
@@ -128,8 +135,8 @@ void frame_tick() {
                  static_cast<int>(runtime_frame_counter()), elapsed, g_cpu.wram ? g_cpu.wram[0x100] : 0,
                  static_cast<int>(wd.frame_ticks));
     if (d == 0)
-        std::fprintf(stderr, "  (empty — last was %s)\n", g_recomp_stack.current);
-    for (int i = 0; i < d; ++i) std::fprintf(stderr, "  [%d] %s\n", i, g_recomp_stack.names[d - 1 - i]);
+        std::fprintf(stderr, "  (empty — last was %s)\n", recomp_current_function_name());
+    for (int i = 0; i < d; ++i) std::fprintf(stderr, "  [%d] %s\n", i, recomp_stack_name_at(d - 1 - i));
     std::fprintf(stderr, "\n");
     stack_balance_report(15);
     std::fflush(stderr);
@@ -174,15 +181,57 @@ uint64_t recomp_now_ms() {
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void recomp_stack_push_over_capacity(const char* name) {
-    if (env_present("KESTRUN_STACK_CAP_ABORT")) {
-        std::fprintf(stderr, "\n[recomp-stack-cap] next=%s depth=%d\n", name ? name : "(null)",
-                     g_recomp_stack.depth);
-        recomp_print_call_stack();
-        std::fflush(stderr);
-        std::abort();
+void recomp_stack_sync_limits() {
+    RecompStack& st = g_recomp_stack;
+    // Pushes: the inline path stores up to the capacity, unless the call
+    // trace must look at every pushed name.
+    st.push_limit = g_wlog_hot.push_probe ? 0 : kRecompStackCapacity;
+    // Pops: past the capacity every pop only counts down; with a scope open
+    // the pop that leaves the scope's frame must close it; the pop that
+    // empties the stack must put "(none)" back under the bottom when a frame
+    // start left the last name there; at depth 0 a pop only resets the name.
+    int limit = st.name_slots[0] != kRecompNoFunction ? 1 : 0;
+    if (g_wlog_hot.scope_depth >= 0 && g_wlog_hot.scope_depth + 1 > limit) limit = g_wlog_hot.scope_depth + 1;
+    if (st.depth > kRecompStackCapacity) limit = INT_MAX;
+    st.pop_limit = limit;
+}
+
+uint16_t* recomp_stack_push_slow(const char* name) {
+    RecompStack& st = g_recomp_stack;
+    int d = st.depth;
+    uint16_t* slot = &g_recomp_entry_s_spare;
+    if (d < kRecompStackCapacity) {
+        uint8_t k = g_cpu.entry_kind;
+        st.name_slots[d + 1] = name;
+        st.kinds[d] = (k == 2 || k == 3) ? k : 0;
+        st.depth = d + 1;
+        slot = &st.entry_s[d];
+        wlog_scope_push(d, name);
+    } else {
+        if (env_present("KESTRUN_STACK_CAP_ABORT")) {
+            std::fprintf(stderr, "\n[recomp-stack-cap] next=%s depth=%d\n", name ? name : "(null)", d);
+            recomp_print_call_stack();
+            std::fflush(stderr);
+            std::abort();
+        }
+        st.over_name = name;
+        st.depth = d + 1;
     }
-    g_recomp_stack.depth++;
+    recomp_stack_sync_limits();
+    return slot;
+}
+
+void recomp_stack_pop_slow() {
+    RecompStack& st = g_recomp_stack;
+    int d = st.depth;
+    if (d > 0) {
+        if (d <= kRecompStackCapacity) wlog_scope_pop(d);
+        st.depth = --d;
+    }
+    // Past the capacity the name is the last stored entry's.
+    if (d > kRecompStackCapacity) st.over_name = st.name_slots[kRecompStackCapacity];
+    if (d == 0) st.name_slots[0] = kRecompNoFunction;
+    recomp_stack_sync_limits();
 }
 
 int recomp_unwind_depth_for_entry_s(uint16_t s) { return unwind_search(s, false); }
@@ -201,9 +250,13 @@ uint64_t recomp_frame_watchdog_arm() {
     wd.armed = true;
     wd.frame_ticks = 0;
     g_recomp_watchdog_countdown = kFrameEvery;
+    // The stack empties, the current function name stays until the next
+    // push or pop.
+    g_recomp_stack.name_slots[0] = recomp_current_function_name();
     g_recomp_stack.depth = 0;
-    g_recomp_stack.pending = 0;
+    g_kit.pending = 0;
     g_recomp_stack.bounce_depth = 0;
+    recomp_stack_sync_limits();
     lle_abort_clear();
     return wd.frame_start_ms;
 }
@@ -250,7 +303,7 @@ int abandon_balanced(RecompCpu* cpu, uint32_t site, uint16_t entry_s, uint8_t hr
 void recomp_print_call_stack() {
     int d = recomp_stack_depth();
     std::fprintf(stderr, "Recomp call stack (%d deep):\n", g_recomp_stack.depth);
-    for (int i = 0; i < d; ++i) std::fprintf(stderr, "  [%d] %s\n", i, g_recomp_stack.names[d - 1 - i]);
+    for (int i = 0; i < d; ++i) std::fprintf(stderr, "  [%d] %s\n", i, recomp_stack_name_at(d - 1 - i));
 }
 
 void stack_balance_report(int n) {
@@ -299,7 +352,10 @@ void dispatch_log_json(FILE* out) {
 
 void recomp_stack_reset() {
     g_recomp_stack = RecompStack{};
-    g_recomp_stack.current = "(none)";
+    g_kit.pending = 0;
+    g_recomp_stack.over_name = kRecompNoFunction;
+    g_recomp_stack.name_slots[0] = kRecompNoFunction;
+    recomp_stack_sync_limits();
     g_recomp_watchdog_countdown = 1;
     diag_init();
 }

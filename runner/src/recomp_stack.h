@@ -16,27 +16,65 @@
 enum : int { kRecompStackCapacity = 64 };
 
 struct RecompStack {
+    // What every push and pop touches comes first.
     int depth; // true depth; entries exist for the first kRecompStackCapacity
-    const char* names[kRecompStackCapacity];
-    uint8_t kinds[kRecompStackCapacity];
-    uint16_t entry_s[kRecompStackCapacity];
-    const char* current; // current_function_name
-    uint8_t pending;     // tail-call handoff
-    uint8_t pending_kind;
-    uint16_t pending_s;
+    // A push at a depth at or above push_limit, and a pop at a depth at or
+    // below pop_limit, take the out-of-line path. The limits fold every rare
+    // case into the one compare each push and pop makes anyway: a full stack,
+    // an empty one, a depth past the capacity, a stale name under the bottom
+    // and the call trace's probe and open scope (recomp_stack_sync_limits
+    // keeps them current).
+    int push_limit;
+    int pop_limit;
     int bounce_depth; // nested interpreter bounces
+    // The current function name is the name in the top slot: slot 0 while the
+    // stack is empty (normally "(none)"; the last name after a frame start
+    // emptied the stack), over_name while the depth is past the capacity.
+    const char* over_name;
+    uint16_t entry_s[kRecompStackCapacity];
+    uint8_t kinds[kRecompStackCapacity];
+    // The frame at index i has its name in slot i + 1.
+    const char* name_slots[kRecompStackCapacity + 1];
 };
 
 extern RecompStack g_recomp_stack;
+extern const char kRecompNoFunction[]; // "(none)"
 
-// The watchdog's countdown to its next look at the clock.
-extern int32_t g_recomp_watchdog_countdown;
+// The handoff from a transfer to the variant entry it reaches. A direct call
+// from translated code hands its callee the return address it just pushed
+// (call_*), so the entry need not read it back; a tail call hands over its
+// frame (the pending entry). Side by side, an entry tests both with one load.
+struct KitState {
+    uint32_t call_ret;      // return address the call pushed, as the stack holds it (bank << 16 | word)
+    uint8_t call_last;      // the last byte the entry's read would see (high byte or bank)
+    uint8_t call_valid;     // set just before a direct call, taken by the entry
+    uint8_t pending;        // pending entry: flag, frame kind, entry S
+    uint8_t pending_kind;
+    uint16_t pending_s;
+};
+extern KitState g_kit;
 
-void recomp_stack_push_over_capacity(const char* name);
+// The watchdog's countdown to its next look at the clock (never set to 0).
+extern uint32_t g_recomp_watchdog_countdown;
+
+// A spare entry-S slot for frames past the capacity (stored, never read).
+extern uint16_t g_recomp_entry_s_spare;
+
+uint16_t* recomp_stack_push_slow(const char* name);
+void recomp_stack_pop_slow();
+// Recomputes the push and pop limits from the depth, the bottom slot's name
+// and the call trace's state; called wherever one of them changes outside the
+// inline paths.
+void recomp_stack_sync_limits();
 void recomp_watchdog_slow();
 
-static inline const char* recomp_current_function_name() { return g_recomp_stack.current; }
-static inline void recomp_set_current_function(const char* name) { g_recomp_stack.current = name; }
+// current_function_name: the name of the last push, or after a pop the name
+// of the new top ("(none)" when the pop emptied the stack).
+static inline const char* recomp_current_function_name() {
+    const RecompStack& st = g_recomp_stack;
+    int d = st.depth;
+    return d <= kRecompStackCapacity ? st.name_slots[d] : st.over_name;
+}
 
 // Stored entries (0 to 64).
 static inline int recomp_stack_depth() {
@@ -45,35 +83,35 @@ static inline int recomp_stack_depth() {
 }
 // Frames active, past the capacity included.
 static inline int recomp_stack_true_depth() { return g_recomp_stack.depth; }
+// The name of the stored entry at the index (0 = bottom).
+static inline const char* recomp_stack_name_at(int index) { return g_recomp_stack.name_slots[index + 1]; }
 
-// Returns the true depth after the push.
-static inline __attribute__((always_inline)) int recomp_stack_push(const char* name) {
+// Pushes a frame; returns the slot for its entry S (a spare past the capacity).
+static inline __attribute__((always_inline)) uint16_t* recomp_stack_push_frame(const char* name) {
     RecompStack& st = g_recomp_stack;
     int d = st.depth;
-    st.current = name;
-    if (__builtin_expect(d < kRecompStackCapacity, 1)) {
-        uint8_t k = g_cpu.entry_kind;
-        st.names[d] = name;
-        st.kinds[d] = (k == 2 || k == 3) ? k : 0;
-        st.depth = d + 1;
-        wlog_scope_push(d, name);
-        return d + 1;
-    }
-    recomp_stack_push_over_capacity(name);
-    return d + 1;
+    if (__builtin_expect(d >= st.push_limit, 0)) return recomp_stack_push_slow(name);
+    uint8_t k = g_cpu.entry_kind;
+    st.name_slots[d + 1] = name;
+    st.kinds[d] = (k == 2 || k == 3) ? k : 0;
+    st.depth = d + 1;
+    return &st.entry_s[d];
+}
+
+// Returns the true depth after the push.
+static inline int recomp_stack_push(const char* name) {
+    recomp_stack_push_frame(name);
+    return g_recomp_stack.depth;
 }
 
 static inline __attribute__((always_inline)) void recomp_stack_pop() {
     RecompStack& st = g_recomp_stack;
     int d = st.depth;
-    if (d > 0) {
-        if (d <= kRecompStackCapacity) wlog_scope_pop(d);
-        st.depth = --d;
+    if (__builtin_expect(d <= st.pop_limit, 0)) {
+        recomp_stack_pop_slow();
+        return;
     }
-    if (d == 0)
-        st.current = "(none)";
-    else
-        st.current = st.names[(d < kRecompStackCapacity ? d : kRecompStackCapacity) - 1];
+    st.depth = d - 1;
 }
 
 // Entry S of the frame at the given true depth (no-op past the capacity).
@@ -84,13 +122,13 @@ static inline void recomp_stack_set_entry_s_at(int depth, uint16_t s) {
 static inline void recomp_stack_set_entry_s(uint16_t s) { recomp_stack_set_entry_s_at(g_recomp_stack.depth, s); }
 
 static inline void recomp_set_pending_entry(uint16_t s, uint8_t kind) {
-    g_recomp_stack.pending_s = s;
-    g_recomp_stack.pending_kind = kind;
-    g_recomp_stack.pending = 1;
+    g_kit.pending_s = s;
+    g_kit.pending_kind = kind;
+    g_kit.pending = 1;
 }
 
 static inline int recomp_take_pending_entry(uint16_t* s, uint8_t* kind) {
-    RecompStack& st = g_recomp_stack;
+    KitState& st = g_kit;
     if (!st.pending) return 0;
     if (s) *s = st.pending_s;
     if (kind) *kind = st.pending_kind;
@@ -109,7 +147,7 @@ static inline int bounce_depth_active() { return g_recomp_stack.bounce_depth != 
 
 // One tick of the boot or frame watchdog; runs at every block start.
 static inline __attribute__((always_inline)) void recomp_watchdog_tick() {
-    if (__builtin_expect(--g_recomp_watchdog_countdown <= 0, 0)) recomp_watchdog_slow();
+    if (__builtin_expect(--g_recomp_watchdog_countdown == 0, 0)) recomp_watchdog_slow();
 }
 
 // At frame start: frame start time = now, armed, ticks 0, call stack empty,
