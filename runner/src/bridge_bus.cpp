@@ -45,18 +45,9 @@ bool sa1_frame() {
 
 } // namespace
 
-// WRAM (banks $7E/$7F and the low 8 KB of the system banks) is the common
-// case: 8 clocks, never volatile, never an APU port. The offset is decided
-// once here (a WRAM address is a 24-bit one: anything wider takes the general
-// path, which gives the same result) and the access done as bus_read8 /
-// bus_write8 would (bus address, open bus, write traces).
-static inline int32_t wram_access(uint32_t addr24) {
-    if ((addr24 >> 17) == 0x3F) return static_cast<int32_t>(addr24 & 0x1FFFF);   // $7E-$7F
-    if ((addr24 & 0xFF40E000) == 0) return static_cast<int32_t>(addr24 & 0x1FFF); // system bank, $0000-$1FFF
-    return -1;
-}
+static inline int32_t wram_access(uint32_t addr24) { return bridge_wram_offset(addr24); }
 
-__attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t addr24) {
+uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
     bridge_count_access(addr24);
     bool vol = bridge_is_volatile(addr24);
@@ -69,35 +60,7 @@ __attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t add
     return v;
 }
 
-// A read of a plain ROM page (instruction fetch, tables) as read8_slow would
-// do it: such a page lies outside the system banks' $2000-$5FFF, so it is
-// never volatile nor an APU port, and bus_read8 answers it from the page table.
-static inline bool rom_page_read(RecompCpu* cpu, uint32_t addr24, uint8_t* out) {
-    if (addr24 >> 24) return false;
-    const uint8_t* page = g_bus_rom_pages[addr24 >> 13];
-    if (!page) return false;
-    g_bridge_bus.access_acc += kBridgeAccessOne | bridge_access_clocks(addr24);
-    *g_bus.bus_address_slot = addr24;
-    const uint8_t v = page[addr24 & 0x1FFF];
-    cpu->open_bus = v;
-    *out = v;
-    return true;
-}
-
-uint8_t bridge_read8(void* user, uint32_t addr24) {
-    RecompCpu* cpu = as_cpu(user);
-    int32_t off = wram_access(addr24);
-    if (__builtin_expect(off < 0, 0)) {
-        uint8_t v;
-        if (rom_page_read(cpu, addr24, &v)) return v;
-        return read8_slow(cpu, addr24);
-    }
-    g_bridge_bus.access_acc += kBridgeAccessOne | 8;
-    *g_bus.bus_address_slot = addr24;
-    uint8_t v = cpu->wram[off];
-    cpu->open_bus = v;
-    return v;
-}
+uint8_t bridge_read8(void* user, uint32_t addr24) { return bridge_read8_inline(as_cpu(user), addr24); }
 
 __attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     BridgeBusState& b = g_bridge_bus;
@@ -146,6 +109,7 @@ __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uin
     uint16_t w = bus_read16(cpu, static_cast<uint8_t>(low >> 16), static_cast<uint16_t>(low));
     *out = w;
     if ((low & 0xFFFF) == 0x2140 && port_diag() && w != b.last_printed_2140 && b.diag_reads < 256) {
+        bridge_apu_sync(cpu);
         b.diag_reads++;
         b.last_printed_2140 = w;
         std::fprintf(stderr, "[apu_port] read $2140=%04X pc-master=%llu pending=%llu\n", w,
@@ -223,6 +187,7 @@ int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int 
 
 void bridge_apu_flush(RecompCpu* cpu) {
     BridgeBusState& b = g_bridge_bus;
+    bridge_apu_sync(cpu);
     if (speculation_active() || b.apu_pending_clocks == 0) return;
     if (sa1_frame()) {
         // The SA-1 board paces the APU itself while frames run.

@@ -7,6 +7,7 @@
 // APU is fed in batches by bridge_apu_flush.
 #pragma once
 
+#include "bus.h"
 #include "io_routing.h"
 #include "recomp_cpu.h"
 
@@ -32,8 +33,13 @@ struct BridgeBusState {
     uint64_t volatile_reads;   // reads touching a volatile address
     uint64_t volatile_changes; // volatile reads that saw a new byte
     BridgeVolatileSlot cache[64];
-    // Master clocks of interpreted steps not yet handed to the APU.
+    // Master clocks of interpreted steps not yet handed to the APU. While
+    // apu_lazy is set the clocks from apu_lazy_base up to the master clock
+    // belong to it as well (bridge_apu_sync adds them): the bridge's step
+    // loop then charges the pending clocks through the master clock alone.
     uint64_t apu_pending_clocks;
+    uint64_t apu_lazy_base;
+    uint8_t apu_lazy;
     // Options, read once (-1 = not read yet).
     int64_t flush_threshold;
     int8_t port_diag;
@@ -90,10 +96,66 @@ void bridge_write8(void* user, uint32_t addr24, uint8_t value);
 int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out);
 int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first);
 
+// WRAM (banks $7E/$7F and the low 8 KB of the system banks) is the common
+// case: 8 clocks, never volatile, never an APU port. The offset is decided
+// once here (a WRAM address is a 24-bit one: anything wider takes the general
+// path, which gives the same result); -1 for any other address.
+static inline int32_t bridge_wram_offset(uint32_t addr24) {
+    if ((addr24 >> 17) == 0x3F) return static_cast<int32_t>(addr24 & 0x1FFFF);   // $7E-$7F
+    if ((addr24 & 0xFF40E000) == 0) return static_cast<int32_t>(addr24 & 0x1FFF); // system bank, $0000-$1FFF
+    return -1;
+}
+
+// bridge_read8 for the addresses that are neither WRAM nor plain ROM.
+uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24);
+
+// bridge_read8 itself, for callers that inline it (the bridge's opcode fetch).
+// WRAM and plain ROM pages are read here as bus_read8 would read them (bus
+// address, open bus) with their access counted; a plain ROM page lies outside
+// the system banks' $2000-$5FFF, so it is never volatile nor an APU port.
+static inline __attribute__((always_inline)) uint8_t bridge_read8_inline(RecompCpu* cpu, uint32_t addr24) {
+    const uint8_t* p;
+    uint32_t clocks;
+    const int32_t off = bridge_wram_offset(addr24);
+    if (__builtin_expect(off >= 0, 1)) {
+        p = cpu->wram + off;
+        clocks = 8;
+    } else {
+        const uint8_t* page = addr24 >> 24 ? nullptr : g_bus_rom_pages[addr24 >> 13];
+        if (!page) return bridge_read8_slow(cpu, addr24);
+        p = page + (addr24 & 0x1FFF);
+        clocks = bridge_access_clocks(addr24);
+    }
+    g_bridge_bus.access_acc += kBridgeAccessOne | clocks;
+    *g_bus.bus_address_slot = addr24;
+    const uint8_t v = *p;
+    cpu->open_bus = v;
+    return v;
+}
+
 // Accounting around one interpreter step: zeroed before it, read after it.
 static inline void bridge_accounting_start() { g_bridge_bus.access_acc = 0; }
 static inline uint32_t bridge_access_count() { return g_bridge_bus.access_acc >> 20; }
 static inline uint32_t bridge_access_clock_total() { return g_bridge_bus.access_acc & kBridgeAccessClockMask; }
+
+// Adds the clocks the master clock has moved on since the lazy base to the
+// pending clocks (nothing while apu_lazy is clear).
+static inline void bridge_apu_sync(const RecompCpu* cpu) {
+    BridgeBusState& b = g_bridge_bus;
+    if (b.apu_lazy) {
+        b.apu_pending_clocks += cpu->master_clock - b.apu_lazy_base;
+        b.apu_lazy_base = cpu->master_clock;
+    }
+}
+// Starts and ends the lazy charge (the pending clocks are exact after the end).
+static inline void bridge_apu_lazy_begin(const RecompCpu* cpu) {
+    g_bridge_bus.apu_lazy_base = cpu->master_clock;
+    g_bridge_bus.apu_lazy = 1;
+}
+static inline void bridge_apu_lazy_end(const RecompCpu* cpu) {
+    bridge_apu_sync(cpu);
+    g_bridge_bus.apu_lazy = 0;
+}
 
 // Hands the pending master clocks to the APU (credit and catch-up).
 void bridge_apu_flush(RecompCpu* cpu);

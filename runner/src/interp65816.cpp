@@ -805,6 +805,15 @@ static INTERP_ALWAYS_INLINE int step_instruction(Interp65816* cpu) {
     return kHandlers[op](cpu);
 }
 
+int interp_step_prefetched(Interp65816* cpu, uint8_t opcode) {
+    const uint16_t pc = cpu->pc;
+    g_interp.last_opcode_pc = ((uint32_t)cpu->pb << 16) | pc;
+    cpu->pc = (uint16_t)(pc + 1);
+    cpu->opcode = opcode;
+    cpu->last_cycles = (uint8_t)kBaseCycles[opcode];
+    return kHandlers[opcode](cpu);
+}
+
 #if defined(_MSC_VER)
 #define INTERP_NOINLINE __declspec(noinline)
 #else
