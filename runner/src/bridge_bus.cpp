@@ -45,8 +45,6 @@ bool sa1_frame() {
 
 } // namespace
 
-static inline int32_t wram_access(uint32_t addr24) { return bridge_wram_offset(addr24); }
-
 uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
     bridge_count_access(addr24);
@@ -62,7 +60,7 @@ uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
 
 uint8_t bridge_read8(void* user, uint32_t addr24) { return bridge_read8_inline(as_cpu(user), addr24); }
 
-__attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
+void bridge_write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     BridgeBusState& b = g_bridge_bus;
     bridge_count_access(addr24);
     b.write_count++;
@@ -78,25 +76,12 @@ __attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr2
 }
 
 // A WRAM write while a write trace is on: traced, then stored.
-__attribute__((noinline)) static void write8_traced(RecompCpu* cpu, uint32_t addr24, int32_t off, uint8_t value) {
+void bridge_write8_traced(RecompCpu* cpu, uint32_t addr24, int32_t off, uint8_t value) {
     wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
     cpu->wram[off] = value;
 }
 
-void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
-    RecompCpu* cpu = as_cpu(user);
-    int32_t off = wram_access(addr24);
-    if (__builtin_expect(off < 0, 0)) return write8_slow(cpu, addr24, value);
-    BridgeBusState& b = g_bridge_bus;
-    b.access_acc += kBridgeAccessOne | 8;
-    b.write_count++;
-    *g_bus.bus_address_slot = addr24;
-    cpu->open_bus = value;
-    // Both write traces off: the two flags bus_write8 tests are 0.
-    if (__builtin_expect(g_wlog_hot.writes_on != 0 || g_wlog_hot.addr_state != 0, 0))
-        return write8_traced(cpu, addr24, off, value);
-    cpu->wram[off] = value;
-}
+void bridge_write8(void* user, uint32_t addr24, uint8_t value) { bridge_write8_inline(as_cpu(user), addr24, value); }
 
 // A word of I/O registers served as one access.
 __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t* out) {
@@ -140,49 +125,22 @@ __attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, ui
     return 1;
 }
 
-// A word whose two bytes are both WRAM is not an I/O pair: its bytes are
-// read or written here exactly as the interpreter's two bridge_read8 /
-// bridge_write8 calls would, in the same order (counts, clocks, bus address
-// and open bus of the later access), in one callback.
-int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
-    RecompCpu* cpu = as_cpu(user);
-    const int32_t lo_off = wram_access(low), hi_off = wram_access(high);
-    if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
-        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
-        const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
-        *g_bus.bus_address_slot = high;
-        cpu->open_bus = hi;
-        *out = static_cast<uint16_t>(lo | hi << 8);
-        return 1;
-    }
+int bridge_read16_other(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t* out) {
     if (!bridge_is_io_pair(low, high)) return 0;
     return read16_io(cpu, low, high, out);
 }
 
-int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first) {
-    RecompCpu* cpu = as_cpu(user);
-    const int32_t lo_off = wram_access(low), hi_off = wram_access(high);
-    // With a write trace on, the bytes go through bridge_write8 for their lines.
-    if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
-        BridgeBusState& b = g_bridge_bus;
-        b.access_acc += 2 * (kBridgeAccessOne | 8);
-        b.write_count += 2;
-        const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
-        if (high_first) {
-            cpu->wram[hi_off] = hi;
-            cpu->wram[lo_off] = lo;
-            *g_bus.bus_address_slot = low;
-            cpu->open_bus = lo;
-        } else {
-            cpu->wram[lo_off] = lo;
-            cpu->wram[hi_off] = hi;
-            *g_bus.bus_address_slot = high;
-            cpu->open_bus = hi;
-        }
-        return 1;
-    }
+int bridge_write16_other(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value, int high_first) {
     if (high_first || !bridge_is_io_pair(low, high)) return 0;
     return write16_io(cpu, low, high, value);
+}
+
+int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
+    return bridge_read16_inline(as_cpu(user), low, high, out);
+}
+
+int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first) {
+    return bridge_write16_inline(as_cpu(user), low, high, value, high_first);
 }
 
 void bridge_apu_flush(RecompCpu* cpu) {

@@ -133,6 +133,76 @@ static inline __attribute__((always_inline)) uint8_t bridge_read8_inline(RecompC
     return v;
 }
 
+// bridge_write8 for the addresses that are not WRAM, and for WRAM while a
+// write trace is on (after the access is counted and the bus noted).
+void bridge_write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value);
+void bridge_write8_traced(RecompCpu* cpu, uint32_t addr24, int32_t off, uint8_t value);
+
+// bridge_write8 itself, inline: a WRAM byte is stored as bus_write8 would
+// store it (bus address, open bus, write traces).
+static inline __attribute__((always_inline)) void bridge_write8_inline(RecompCpu* cpu, uint32_t addr24,
+                                                                       uint8_t value) {
+    const int32_t off = bridge_wram_offset(addr24);
+    if (__builtin_expect(off < 0, 0)) return bridge_write8_slow(cpu, addr24, value);
+    BridgeBusState& b = g_bridge_bus;
+    b.access_acc += kBridgeAccessOne | 8;
+    b.write_count++;
+    *g_bus.bus_address_slot = addr24;
+    cpu->open_bus = value;
+    // Both write traces off: the two flags bus_write8 tests are 0.
+    if (__builtin_expect(g_wlog_hot.writes_on != 0 || g_wlog_hot.addr_state != 0, 0))
+        return bridge_write8_traced(cpu, addr24, off, value);
+    cpu->wram[off] = value;
+}
+
+// The word overrides for words that are not both WRAM: an I/O pair is served
+// as one access, anything else is left to the byte callbacks (0).
+int bridge_read16_other(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t* out);
+int bridge_write16_other(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value, int high_first);
+
+// A word whose two bytes are both WRAM is not an I/O pair: its bytes are
+// read or written here exactly as the interpreter's two bridge_read8 /
+// bridge_write8 calls would, in the same order (counts, clocks, bus address
+// and open bus of the later access), as one access of the callbacks.
+static inline __attribute__((always_inline)) int bridge_read16_inline(RecompCpu* cpu, uint32_t low, uint32_t high,
+                                                                      uint16_t* out) {
+    const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
+    if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
+        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
+        const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
+        *g_bus.bus_address_slot = high;
+        cpu->open_bus = hi;
+        *out = static_cast<uint16_t>(lo | hi << 8);
+        return 1;
+    }
+    return bridge_read16_other(cpu, low, high, out);
+}
+
+static inline __attribute__((always_inline)) int bridge_write16_inline(RecompCpu* cpu, uint32_t low, uint32_t high,
+                                                                       uint16_t value, int high_first) {
+    const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
+    // With a write trace on, the bytes go through bridge_write8 for their lines.
+    if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+        BridgeBusState& b = g_bridge_bus;
+        b.access_acc += 2 * (kBridgeAccessOne | 8);
+        b.write_count += 2;
+        const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
+        if (high_first) {
+            cpu->wram[hi_off] = hi;
+            cpu->wram[lo_off] = lo;
+            *g_bus.bus_address_slot = low;
+            cpu->open_bus = lo;
+        } else {
+            cpu->wram[lo_off] = lo;
+            cpu->wram[hi_off] = hi;
+            *g_bus.bus_address_slot = high;
+            cpu->open_bus = hi;
+        }
+        return 1;
+    }
+    return bridge_write16_other(cpu, low, high, value, high_first);
+}
+
 // Accounting around one interpreter step: zeroed before it, read after it.
 static inline void bridge_accounting_start() { g_bridge_bus.access_acc = 0; }
 static inline uint32_t bridge_access_count() { return g_bridge_bus.access_acc >> 20; }

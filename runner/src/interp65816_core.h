@@ -38,7 +38,7 @@ extern InterpProcessState g_interp_process;
 namespace interp_core {
 
 // Base cycles per opcode, shared with the cycle counts of translated blocks.
-constexpr const uint8_t (&kBaseCycles)[256] = kCycles65816Base;
+inline constexpr const uint8_t (&kBaseCycles)[256] = kCycles65816Base;
 
 constexpr uint32_t kVectorCop = 0xFFE4;
 constexpr uint32_t kVectorBrkNative = 0xFFE6;

@@ -4,6 +4,7 @@
 #include "bus.h"
 #include "call_trace.h"
 #include "dispatch.h"
+#include "interp65816_core.h"
 #include "interp_hooks.h"
 #include "io_routing.h"
 #include "recomp_kit.h"
@@ -441,6 +442,27 @@ __attribute__((noinline)) AfterStep after_step(Run& r, uint32_t a, uint8_t op, i
     return AfterStep{kGoOn, j};
 }
 
+// The bridge's interpreter callbacks called directly: a bridge run's record
+// always holds bridge_read8, bridge_write8, bridge_read16 and bridge_write16
+// with its RecompCpu as user, so its instructions executed through this bus
+// make the same accesses in the same order, without an indirect call each.
+struct BridgeBus {
+    static INTERP_ALWAYS_INLINE uint8_t read8(Interp65816* c, uint32_t address) {
+        return bridge_read8_inline(static_cast<RecompCpu*>(c->user), address);
+    }
+    static INTERP_ALWAYS_INLINE void write8(Interp65816* c, uint32_t address, uint8_t value) {
+        bridge_write8_inline(static_cast<RecompCpu*>(c->user), address, value);
+    }
+    static INTERP_ALWAYS_INLINE int read16(Interp65816* c, uint32_t low, uint32_t high, uint16_t* out) {
+        return bridge_read16_inline(static_cast<RecompCpu*>(c->user), low, high, out);
+    }
+    static INTERP_ALWAYS_INLINE int write16(Interp65816* c, uint32_t low, uint32_t high, uint16_t value,
+                                            int high_first) {
+        return bridge_write16_inline(static_cast<RecompCpu*>(c->user), low, high, value, high_first);
+    }
+};
+using BridgeCpu = interp_core::Core<BridgeBus>;
+
 // ---------------------------------------------------------------------------
 // The step loops. Sched: a scheduler run (stop tests, spin detector,
 // progress rule).
@@ -471,7 +493,8 @@ __attribute__((noinline)) AfterStep after_step(Run& r, uint32_t a, uint8_t op, i
 //   loop charges the pending APU clocks through the master clock
 //   (bridge_apu_lazy_begin) instead of adding them per step;
 // - the opcode is read once, through the bridge's own read path, and the
-//   interpreter executes it (interp_step_prefetched), so classification
+//   interpreter executes it through the bridge's bus (BridgeBus), so
+//   classification
 //   needs no second read.
 // Only code outside the loop's own steps changes what the loop keeps between
 // steps: pre-opcode hooks and translated callees (the deadline, a frame
@@ -711,13 +734,13 @@ int step_loop(Run& r) {
         int cycles;
         if (Lean) {
             op = bridge_read8_inline(cpu, fetch);
-            cycles = interp_step_prefetched(&c, op);
+            cycles = BridgeCpu::step_prefetched(&c, op);
         } else {
             uint32_t gates;
             std::memcpy(&gates, &c.irq_line, sizeof gates);
             if (!pre_op && __builtin_expect(gates == 0, 1)) {
                 op = bridge_read8_inline(cpu, fetch);
-                cycles = interp_step_prefetched(&c, op);
+                cycles = BridgeCpu::step_prefetched(&c, op);
             } else {
                 // A stopped or waiting CPU: interp_step decides. A step that
                 // accesses the bus is an instruction (nothing in a run raises
