@@ -36,6 +36,7 @@ inline void note_volatile(uint32_t addr24, uint8_t v) {
         s.address = addr24;
         s.last = v;
         b.volatile_changes++;
+        b.progress++;
     }
 }
 
@@ -64,6 +65,7 @@ void bridge_write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     BridgeBusState& b = g_bridge_bus;
     bridge_count_access(addr24);
     b.write_count++;
+    b.progress++;
     if (bridge_is_apu_port(addr24)) {
         if (port_diag() && b.diag_writes < 256) {
             b.diag_writes++;
@@ -113,6 +115,7 @@ __attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, ui
     bridge_count_access(low);
     bridge_count_access(high);
     b.write_count++;
+    b.progress++;
     if (bridge_is_apu_port(low)) {
         if (port_diag() && b.diag_wordwrites < 256) {
             b.diag_wordwrites++;

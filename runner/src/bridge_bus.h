@@ -32,6 +32,7 @@ struct BridgeBusState {
     uint64_t write_count;      // writes through the bridge
     uint64_t volatile_reads;   // reads touching a volatile address
     uint64_t volatile_changes; // volatile reads that saw a new byte
+    uint64_t progress;         // write_count + volatile_changes, kept alongside them
     BridgeVolatileSlot cache[64];
     // Master clocks of interpreted steps not yet handed to the APU. While
     // apu_lazy is set the clocks from apu_lazy_base up to the master clock
@@ -147,6 +148,7 @@ static inline __attribute__((always_inline)) void bridge_write8_inline(RecompCpu
     BridgeBusState& b = g_bridge_bus;
     b.access_acc += kBridgeAccessOne | 8;
     b.write_count++;
+    b.progress++;
     *g_bus.bus_address_slot = addr24;
     cpu->open_bus = value;
     // Both write traces off: the two flags bus_write8 tests are 0.
@@ -186,6 +188,7 @@ static inline __attribute__((always_inline)) int bridge_write16_inline(RecompCpu
         BridgeBusState& b = g_bridge_bus;
         b.access_acc += 2 * (kBridgeAccessOne | 8);
         b.write_count += 2;
+        b.progress += 2;
         const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
         if (high_first) {
             cpu->wram[hi_off] = hi;

@@ -845,10 +845,10 @@ struct Core {
         return t;
     }
 
-    // One instruction whose opcode byte the owner has read at pb:pc through
-    // its own read path: pc moves past it and the handler executes and
-    // counts the instruction.
-    static INTERP_ALWAYS_INLINE int step_prefetched(Interp65816* c, uint8_t opcode);
+    // One instruction whose opcode byte the owner has read at pb:pc (pc24)
+    // through its own read path: pc moves past it and the handler executes
+    // and counts the instruction.
+    static INTERP_ALWAYS_INLINE int step_prefetched(Interp65816* c, uint8_t opcode, uint32_t pc24);
 };
 
 #undef INTERP_READ_GROUP
@@ -859,10 +859,9 @@ template <class Bus>
 inline constexpr std::array<OpHandler, 256> kHandlers = Core<Bus>::build_handlers();
 
 template <class Bus>
-INTERP_ALWAYS_INLINE int Core<Bus>::step_prefetched(Interp65816* c, uint8_t opcode) {
-    const uint16_t pc = c->pc;
-    g_interp_process.last_opcode_pc = ((uint32_t)c->pb << 16) | pc;
-    c->pc = (uint16_t)(pc + 1);
+INTERP_ALWAYS_INLINE int Core<Bus>::step_prefetched(Interp65816* c, uint8_t opcode, uint32_t pc24) {
+    g_interp_process.last_opcode_pc = pc24;
+    c->pc = (uint16_t)(pc24 + 1);
     c->opcode = opcode;
     c->last_cycles = (uint8_t)kBaseCycles[opcode];
     return kHandlers<Bus>[opcode](c);

@@ -132,7 +132,7 @@ struct Run {
     bool diag;          // work before every step is switched on for this run
     // Kept across a change of step loop.
     int64_t j;          // the step index of the cap and the spin rule
-    uint64_t noted;     // bridge writes + volatile changes at the last progress
+    uint64_t noted;     // the bridge's progress count at the last progress
 };
 
 void print_cap(Run& r, uint32_t a, uint16_t watch_addr) {
@@ -508,7 +508,7 @@ constexpr uint64_t kApuBatch = 4096;
 struct Loop {
     Run* r;
     int64_t j;
-    uint64_t noted;  // bridge writes + volatile changes at the last progress
+    uint64_t noted;  // the bridge's progress count (writes + volatile changes) at the last progress
     long n;          // steps of the run so far (r.i after each step)
     long credited;   // the part of them credited to the step count and the bank histogram
     uint8_t bank;    // program bank of the steps not yet credited
@@ -734,13 +734,13 @@ int step_loop(Run& r) {
         int cycles;
         if (Lean) {
             op = bridge_read8_inline(cpu, fetch);
-            cycles = BridgeCpu::step_prefetched(&c, op);
+            cycles = BridgeCpu::step_prefetched(&c, op, fetch);
         } else {
             uint32_t gates;
             std::memcpy(&gates, &c.irq_line, sizeof gates);
             if (!pre_op && __builtin_expect(gates == 0, 1)) {
                 op = bridge_read8_inline(cpu, fetch);
-                cycles = BridgeCpu::step_prefetched(&c, op);
+                cycles = BridgeCpu::step_prefetched(&c, op, fetch);
             } else {
                 // A stopped or waiting CPU: interp_step decides. A step that
                 // accesses the bus is an instruction (nothing in a run raises
@@ -771,8 +771,8 @@ int step_loop(Run& r) {
         }
         if (!Lean && (L.catchup & kCatchApu)) g_bridge_bus.apu_pending_clocks += clocks;
         if (Sched) {
-            // The counters only grow, so their sum changes exactly when one does.
-            const uint64_t progress = g_bridge_bus.write_count + g_bridge_bus.volatile_changes;
+            // Progress: a write through the bridge or a changed volatile read.
+            const uint64_t progress = g_bridge_bus.progress;
             if (progress != L.noted) {
                 L.noted = progress;
                 j = 0;
@@ -838,7 +838,7 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
     if (r.sched) bridge_spin_reset(&g_spin);
     r.diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace;
     r.j = 0;
-    r.noted = g_bridge_bus.write_count + g_bridge_bus.volatile_changes;
+    r.noted = g_bridge_bus.progress;
     if (r.sched) {
         int res = r.diag ? kSwitchLoop : step_loop<true, true>(r);
         return res == kSwitchLoop ? step_loop<true, false>(r) : res;
