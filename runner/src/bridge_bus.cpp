@@ -61,8 +61,28 @@ uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
 
 uint8_t bridge_read8(void* user, uint32_t addr24) { return bridge_read8_inline(as_cpu(user), addr24); }
 
+uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24) {
+    BridgeBusState& b = g_bridge_bus;
+    const uint8_t* base = nullptr;
+    uint32_t clocks = 8;
+    const int32_t off = bridge_wram_offset(addr24 & ~0x1FFFu);
+    if (off >= 0) {
+        base = cpu->wram + off;
+    } else if (!(addr24 >> 24) && (base = g_bus_rom_pages[addr24 >> 13]) != nullptr) {
+        // One clock count for the whole page: ROM pages lie in $8000-$FFFF
+        // or in the banks $40-$7F and $C0-$FF, or fill $6000-$7FFF.
+        clocks = bridge_access_clocks(addr24);
+    }
+    if (!base) return bridge_read8_inline(cpu, addr24);
+    b.code_page = (addr24 >> 13) + 1;
+    b.code_base = base;
+    b.code_acc = kBridgeAccessOne | clocks;
+    return bridge_fetch8_inline(cpu, addr24);
+}
+
 void bridge_write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     BridgeBusState& b = g_bridge_bus;
+    bridge_code_page_drop();
     bridge_count_access(addr24);
     b.write_count++;
     b.progress++;
@@ -112,6 +132,7 @@ __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uin
 
 __attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value) {
     BridgeBusState& b = g_bridge_bus;
+    bridge_code_page_drop();
     bridge_count_access(low);
     bridge_count_access(high);
     b.write_count++;

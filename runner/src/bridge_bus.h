@@ -41,6 +41,15 @@ struct BridgeBusState {
     uint64_t apu_pending_clocks;
     uint64_t apu_lazy_base;
     uint8_t apu_lazy;
+    // The 8 KiB page of WRAM or plain ROM that code was last fetched from:
+    // page number (address >> 13) + 1, 0 = none; the host pointer of its
+    // first byte; what one access there adds to the accounting. Dropped by
+    // every write that takes the slow path (one of them may change the
+    // FastROM flag, and with it the clocks of a ROM page) and by the bridge
+    // after every call-out.
+    uint32_t code_page;
+    uint32_t code_acc;
+    const uint8_t* code_base;
     // Options, read once (-1 = not read yet).
     int64_t flush_threshold;
     int8_t port_diag;
@@ -133,6 +142,23 @@ static inline __attribute__((always_inline)) uint8_t bridge_read8_inline(RecompC
     cpu->open_bus = v;
     return v;
 }
+
+// The fetch of a code byte that misses the cached code page: read as
+// bridge_read8 reads it, and the page cached when it is WRAM or plain ROM.
+uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24);
+
+// A code byte (opcode or operand at pb:pc), read as bridge_read8 reads it;
+// from the cached code page when it lies there.
+static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(RecompCpu* cpu, uint32_t addr24) {
+    BridgeBusState& b = g_bridge_bus;
+    if (__builtin_expect((addr24 >> 13) + 1 != b.code_page, 0)) return bridge_fetch8_miss(cpu, addr24);
+    b.access_acc += b.code_acc;
+    *g_bus.bus_address_slot = addr24;
+    const uint8_t v = b.code_base[addr24 & 0x1FFF];
+    cpu->open_bus = v;
+    return v;
+}
+static inline void bridge_code_page_drop() { g_bridge_bus.code_page = 0; }
 
 // bridge_write8 for the addresses that are not WRAM, and for WRAM while a
 // write trace is on (after the access is counted and the bus noted).

@@ -59,6 +59,8 @@ struct CallbackBus {
     static INTERP_ALWAYS_INLINE uint8_t read8(Interp65816* c, uint32_t address) {
         return c->read_cb(c->user, address);
     }
+    // A code byte at pb:pc (opcode or operand): a read like any other.
+    static INTERP_ALWAYS_INLINE uint8_t fetch8(Interp65816* c, uint32_t address) { return read8(c, address); }
     static INTERP_ALWAYS_INLINE void write8(Interp65816* c, uint32_t address, uint8_t value) {
         c->write_cb(c->user, address, value);
     }
@@ -84,15 +86,15 @@ struct Core {
     static INTERP_ALWAYS_INLINE uint8_t fetch8(Interp65816* c) {
         const uint16_t pc = c->pc;
         c->pc = (uint16_t)(pc + 1);
-        return Bus::read8(c, ((uint32_t)c->pb << 16) | pc);
+        return Bus::fetch8(c, ((uint32_t)c->pb << 16) | pc);
     }
 
     static INTERP_ALWAYS_INLINE uint16_t fetch16(Interp65816* c) {
         const uint16_t pc = c->pc;
         const uint32_t bank = (uint32_t)c->pb << 16;
         c->pc = (uint16_t)(pc + 2);
-        const uint32_t lo = Bus::read8(c, bank | pc);
-        const uint32_t hi = Bus::read8(c, bank | (uint16_t)(pc + 1));
+        const uint32_t lo = Bus::fetch8(c, bank | pc);
+        const uint32_t hi = Bus::fetch8(c, bank | (uint16_t)(pc + 1));
         return (uint16_t)(lo | (hi << 8));
     }
 

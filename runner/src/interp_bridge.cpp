@@ -446,9 +446,14 @@ __attribute__((noinline)) AfterStep after_step(Run& r, uint32_t a, uint8_t op, i
 // always holds bridge_read8, bridge_write8, bridge_read16 and bridge_write16
 // with its RecompCpu as user, so its instructions executed through this bus
 // make the same accesses in the same order, without an indirect call each.
+// Code bytes are read through the cached code page (bridge_fetch8_inline),
+// which has the effects of bridge_read8.
 struct BridgeBus {
     static INTERP_ALWAYS_INLINE uint8_t read8(Interp65816* c, uint32_t address) {
         return bridge_read8_inline(static_cast<RecompCpu*>(c->user), address);
+    }
+    static INTERP_ALWAYS_INLINE uint8_t fetch8(Interp65816* c, uint32_t address) {
+        return bridge_fetch8_inline(static_cast<RecompCpu*>(c->user), address);
     }
     static INTERP_ALWAYS_INLINE void write8(Interp65816* c, uint32_t address, uint8_t value) {
         bridge_write8_inline(static_cast<RecompCpu*>(c->user), address, value);
@@ -509,8 +514,12 @@ struct Loop {
     Run* r;
     int64_t j;
     uint64_t noted;  // the bridge's progress count (writes + volatile changes) at the last progress
-    long n;          // steps of the run so far (r.i after each step)
-    long credited;   // the part of them credited to the step count and the bank histogram
+    // The run's steps so far (r.i after each step) are i_mark + the steps the
+    // process-wide step count has gained since steps_mark: only this loop
+    // adds to it between call-outs. Credited up to the marks to the bank
+    // histogram.
+    long i_mark;
+    uint64_t steps_mark;
     uint8_t bank;    // program bank of the steps not yet credited
     uint8_t classes; // opcode classes that need the slow path after the step
     uint8_t catchup; // the catch-up calls after each step (kCatch*)
@@ -545,13 +554,16 @@ void loop_refresh(Loop& L) {
     L.hooks = g_interp_hooks.count != 0;
 }
 
+// The run's steps so far.
+inline long loop_steps(const Loop& L) { return L.i_mark + static_cast<long>(g_counters.steps - L.steps_mark); }
+
 inline void loop_credit(Loop& L) {
-    const uint64_t d = static_cast<uint64_t>(L.n - L.credited);
-    g_counters.steps += d;
+    const uint64_t d = g_counters.steps - L.steps_mark;
     g_counters.bank[L.bank] += d;
-    L.credited = L.n;
+    L.steps_mark = g_counters.steps;
+    L.i_mark += static_cast<long>(d);
     L.bank = L.r->ic->pb;
-    L.r->i = L.n;
+    L.r->i = L.i_mark;
 }
 
 // The APU batch the last step completed, handed over before anything else.
@@ -584,7 +596,9 @@ bool loop_resume(Loop& L) {
     const Interp65816& c = *L.r->ic;
     loop_refresh<Sched, Lean>(L);
     cpu->prev_master_clock = cpu->master_clock;
+    bridge_code_page_drop();
     L.bank = c.pb;
+    L.steps_mark = g_counters.steps; // without the steps of runs nested in the call-out
     if (!Lean) return true;
     uint32_t gates;
     std::memcpy(&gates, &c.irq_line, sizeof gates);
@@ -619,7 +633,7 @@ __attribute__((noinline)) int loop_stop(Loop& L, uint32_t a) {
 template <bool Sched, bool Lean>
 __attribute__((noinline)) BeforeStep loop_before(Loop& L, uint32_t a) {
     loop_pause<Sched, Lean>(L);
-    L.r->i = L.n - 1; // the step's number
+    L.r->i = L.i_mark - 1; // the step's number (all steps are credited)
     const BeforeStep b = before_step(*L.r, a, L.j);
     if (b.result != kGoOn) return b;
     // A hook that brought the counters down or raised an interrupt line:
@@ -635,8 +649,9 @@ template <bool Sched, bool Lean>
 __attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_t cls) {
     Run& r = *L.r;
     const Interp65816& c = *r.ic;
-    if (Lean && L.n <= 8) r.head[L.n - 1] = HistEntry{a, op};
-    if (Lean && L.n >= 8 && !L.switch_loop) L.classes &= static_cast<uint8_t>(~kOpAny);
+    const long n = loop_steps(L);
+    if (Lean && n <= 8) r.head[n - 1] = HistEntry{a, op};
+    if (Lean && n >= 8 && !L.switch_loop) L.classes &= static_cast<uint8_t>(~kOpAny);
     // after_step has work for the classes, WAI and the first target; the
     // lean loop's other first steps only needed the history.
     if ((cls & ~kOpAny) != 0 || c.waiting || (L.j == 0 && r.first_target)) {
@@ -676,12 +691,13 @@ int step_loop(Run& r) {
     L.r = &r;
     L.j = r.j;
     L.noted = r.noted;
-    L.n = L.credited = r.i;
+    L.i_mark = r.i;
+    L.steps_mark = g_counters.steps;
     L.bank = c.pb;
     // kOpAny sends every step to the slow path (the lean loop's first 8).
     L.classes = static_cast<uint8_t>(kOpCall | kOpJumpIndirect | kOpWait | kOpBank | kOpStop |
                                      (r.mode0_returns ? kOpReturn : 0) | (r.stop_at_rti ? kOpRti : 0));
-    if (Lean && L.n < 8) L.classes |= kOpAny;
+    if (Lean && L.i_mark < 8) L.classes |= kOpAny;
     if (!loop_resume<Sched, Lean>(L)) {
         g_bridge_bus.apu_lazy = 0;
         return kSwitchLoop;
@@ -693,7 +709,7 @@ int step_loop(Run& r) {
     while (j < cap) {
         uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
         g_counters.page[a >> 8]++;
-        L.n++;
+        g_counters.steps++;
 
         if (__builtin_expect(cpu->master_clock >= L.event_clock, 0)) {
             L.j = j;
@@ -733,13 +749,13 @@ int step_loop(Run& r) {
         bridge_accounting_start();
         int cycles;
         if (Lean) {
-            op = bridge_read8_inline(cpu, fetch);
+            op = bridge_fetch8_inline(cpu, fetch);
             cycles = BridgeCpu::step_prefetched(&c, op, fetch);
         } else {
             uint32_t gates;
             std::memcpy(&gates, &c.irq_line, sizeof gates);
             if (!pre_op && __builtin_expect(gates == 0, 1)) {
-                op = bridge_read8_inline(cpu, fetch);
+                op = bridge_fetch8_inline(cpu, fetch);
                 cycles = BridgeCpu::step_prefetched(&c, op, fetch);
             } else {
                 // A stopped or waiting CPU: interp_step decides. A step that
@@ -750,7 +766,8 @@ int step_loop(Run& r) {
                 if (!pre_op) op = bridge_access_count() != 0 ? c.opcode : peek_cold(cpu, a);
                 if (cycles < 1) cycles = 1;
             }
-            if (L.n <= 8) r.head[L.n - 1] = HistEntry{a, op};
+            const long n = loop_steps(L);
+            if (n <= 8) r.head[n - 1] = HistEntry{a, op};
         }
         const uint32_t acc = g_bridge_bus.access_acc;
         const uint32_t accesses = acc >> 20;
