@@ -523,7 +523,6 @@ struct Loop {
     uint8_t bank;    // program bank of the steps not yet credited
     uint8_t classes; // opcode classes that need the slow path after the step
     uint8_t catchup; // the catch-up calls after each step (kCatch*)
-    bool hooks;      // the hook table is not empty
     bool switch_loop; // the lean loop hands the run over after this step
     // Master clock from which the loop looks closer before a step: the
     // deadline (scheduler runs), 0 while a frame abort is raised, and the
@@ -551,7 +550,6 @@ void loop_refresh(Loop& L) {
         if (due < L.event_clock) L.event_clock = due;
         if (Lean) bridge_apu_lazy_begin(cpu);
     }
-    L.hooks = g_interp_hooks.count != 0;
 }
 
 // The run's steps so far.
@@ -736,7 +734,7 @@ int step_loop(Run& r) {
         uint32_t fetch = a; // where the step's opcode is read
         // The hook table is tested through its low-byte marks; before_step
         // searches it.
-        if (diag || __builtin_expect(L.hooks && g_interp_hooks.low_byte_used[a & 0xFF] != 0, 0)) {
+        if (diag || __builtin_expect(g_interp_hooks.low_byte_used[a & 0xFF] != 0, 0)) {
             L.j = j;
             const BeforeStep b = loop_before<Sched, Lean>(L, a);
             if (b.result != kGoOn) return b.result;
