@@ -28,10 +28,13 @@ enum : uint32_t { kBridgeAccessOne = 1u << 20, kBridgeAccessClockMask = kBridgeA
 struct BridgeBusState {
     // Access accounting of the current interpreter step (count and clocks).
     uint32_t access_acc;
-    // Progress counters.
+    // Progress counters. The spin rule reads write_count and volatile_reads
+    // after every step just after they may have been bumped; they are kept
+    // apart so that they are read as two words rather than one wider one,
+    // which could not take the fresh values from the store queue.
     uint64_t write_count;      // writes through the bridge
-    uint64_t volatile_reads;   // reads touching a volatile address
     uint64_t volatile_changes; // volatile reads that saw a new byte
+    uint64_t volatile_reads;   // reads touching a volatile address
     uint64_t progress;         // write_count + volatile_changes, kept alongside them
     BridgeVolatileSlot cache[64];
     // Master clocks of interpreted steps not yet handed to the APU. While
