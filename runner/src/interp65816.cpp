@@ -77,10 +77,6 @@ static INTERP_ALWAYS_INLINE int step_instruction(Interp65816* cpu) {
     return kCallbackHandlers[op](cpu);
 }
 
-int interp_step_prefetched(Interp65816* cpu, uint8_t opcode) {
-    return Cpu::step_prefetched(cpu, opcode, (uint32_t)cpu->pb << 16 | cpu->pc);
-}
-
 #if defined(_MSC_VER)
 #define INTERP_NOINLINE __declspec(noinline)
 #else

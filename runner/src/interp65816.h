@@ -81,11 +81,6 @@ int interp_step(Interp65816* cpu);
 // Executes one already fetched opcode (pc past the opcode byte; last_cycles
 // holding its base count) and counts it in the process-wide totals.
 void interp_execute_opcode(Interp65816* cpu, uint8_t opcode);
-// One instruction step whose opcode byte the owner has already read at pb:pc
-// through its own read path (counted there as the step's opcode fetch): the
-// rest of interp_step for a record with no request pending, not waiting and
-// not stopped. pc moves past the opcode and the instruction executes.
-int interp_step_prefetched(Interp65816* cpu, uint8_t opcode);
 
 // Packed status byte: N V M X D I Z C from bit 7 down.
 uint8_t interp_get_p(const Interp65816* cpu);

@@ -488,9 +488,9 @@ using BridgeCpu = interp_core::Core<BridgeBus>;
 //
 // Both loops do the least the rules need per step; the rest is done where it
 // is due:
-// - the step count and the bank histogram are credited in runs of steps that
-//   share a program bank (closed by the instructions that can change it and
-//   before every call-out), the page histogram per step;
+// - the step count and the page histogram count every step; the bank
+//   histogram is credited in runs of steps that share a program bank (closed
+//   by the instructions that can change it and before every call-out);
 // - the deadline, a frame abort and the APU batch share one compare with a
 //   precomputed clock; the batch a step completes is handed to the APU before
 //   anything can observe it (the next step's stop tests, a call-out, the end
@@ -499,25 +499,25 @@ using BridgeCpu = interp_core::Core<BridgeBus>;
 //   (bridge_apu_lazy_begin) instead of adding them per step;
 // - the opcode is read once, through the bridge's own read path, and the
 //   interpreter executes it through the bridge's bus (BridgeBus), so
-//   classification
-//   needs no second read.
+//   classification needs no second read.
 // Only code outside the loop's own steps changes what the loop keeps between
 // steps: pre-opcode hooks and translated callees (the deadline, a frame
-// abort, the hook table, the speculation state). The loop reads it again
-// after every call-out.
+// abort, the hook table, the speculation state, the bus configuration). The
+// loop reads it again after every call-out and drops the cached code page.
 enum : uint8_t { kCatchConsole = 1, kCatchCoprocessor = 2, kCatchApu = 4 };
 constexpr uint64_t kApuBatch = 4096;
 
-// The state of a step loop that its slow paths work on. The hot part lives
-// in the loop's registers and is copied here around every slow path.
+// The state of a step loop that its slow paths work on. The step index lives
+// in a register of the loop and is copied here around every slow path.
 struct Loop {
     Run* r;
     int64_t j;
     uint64_t noted;  // the bridge's progress count (writes + volatile changes) at the last progress
     // The run's steps so far (r.i after each step) are i_mark + the steps the
     // process-wide step count has gained since steps_mark: only this loop
-    // adds to it between call-outs. Credited up to the marks to the bank
-    // histogram.
+    // adds to it between call-outs (runs nested in a call-out are left out
+    // by moving steps_mark after it). The steps up to the marks are
+    // credited to the bank histogram.
     long i_mark;
     uint64_t steps_mark;
     uint8_t bank;    // program bank of the steps not yet credited
