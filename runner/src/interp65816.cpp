@@ -21,8 +21,8 @@ using Cpu = Core<CallbackBus>;
 constexpr const std::array<OpHandler, 256>& kCallbackHandlers = kHandlers<CallbackBus>;
 
 constexpr bool every_opcode_has_a_handler() {
-    for (OpHandler h : kCallbackHandlers)
-        if (h == nullptr) return false;
+    for (bool set : Cpu::build_handlers().set)
+        if (!set) return false;
     return true;
 }
 static_assert(every_opcode_has_a_handler());

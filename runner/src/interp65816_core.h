@@ -539,7 +539,8 @@ struct Core {
     // One handler per opcode: a small function that executes the instruction and
     // ends the step.
 #define INTERP_OPCODE(opcode, ...) \
-        t[opcode] = [](Interp65816* c) -> int { __VA_ARGS__; return finish_step(c); }
+        b.set[opcode] = true;          \
+        b.table[opcode] = [](Interp65816* c) -> int { __VA_ARGS__; return finish_step(c); }
 
     // The eight accumulator groups share one opcode layout.
 #define INTERP_READ_GROUP(base, OP)                                                          \
@@ -560,8 +561,12 @@ struct Core {
         INTERP_OPCODE((base) + 0x1F, OP(c, read_m(c, am_longx(c))));
 
     // Fills the 256-entry dispatch table.
-    static constexpr std::array<OpHandler, 256> build_handlers() {
-        std::array<OpHandler, 256> t{};
+    struct Handlers {
+        std::array<OpHandler, 256> table;
+        std::array<bool, 256> set; // the opcodes given a handler
+    };
+    static constexpr Handlers build_handlers() {
+        Handlers b{};
         INTERP_READ_GROUP(0x00, op_ora)
         INTERP_READ_GROUP(0x20, op_and)
         INTERP_READ_GROUP(0x40, op_eor)
@@ -844,7 +849,7 @@ struct Core {
         INTERP_OPCODE(0xCB, c->waiting = 1);
         INTERP_OPCODE(0xDB, c->stopped = 1);
         INTERP_OPCODE(0xEA, (void)c);
-        return t;
+        return b;
     }
 
     // One instruction whose opcode byte the owner has read at pb:pc (pc24)
@@ -858,7 +863,7 @@ struct Core {
 
 // The handler table of a bus.
 template <class Bus>
-inline constexpr std::array<OpHandler, 256> kHandlers = Core<Bus>::build_handlers();
+inline constexpr std::array<OpHandler, 256> kHandlers = Core<Bus>::build_handlers().table;
 
 template <class Bus>
 INTERP_ALWAYS_INLINE int Core<Bus>::step_prefetched(Interp65816* c, uint8_t opcode, uint32_t pc24) {
