@@ -2,7 +2,9 @@
 // bridge (bus callbacks with time accounting, spin detector, counters,
 // histograms, hook test, clock charge per step) against the bare
 // interpreter running the same loop, on flat memory and over the bus of
-// translated code without any bookkeeping.
+// translated code without any bookkeeping. BM_BridgeBookkeeping measures the
+// scheduler run and the bare interpreter over the bus side by side and
+// reports what the bookkeeping costs relative to the bare rate.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
