@@ -2,9 +2,12 @@
 // bridge (bus callbacks with time accounting, spin detector, counters,
 // histograms, hook test, clock charge per step) against the bare
 // interpreter running the same loop, on flat memory and over the bus of
-// translated code without any bookkeeping.
+// translated code without any bookkeeping. BM_BridgeBookkeeping measures the
+// scheduler run and the bare interpreter over the bus side by side and
+// reports what the bookkeeping costs relative to the bare rate.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -133,6 +136,52 @@ void scheduler_run(benchmark::State& state, int hooks) {
     interp_bridge_reset();
 }
 
+// The two rates measured side by side: every iteration times a slice of
+// bare interpreter steps over the bus and a scheduler run of about as many
+// steps, so that both see the same machine (a shared machine's speed drifts
+// over seconds, which apart runs of the two benchmarks above do not share).
+// bookkeeping_% is what the bookkeeping costs relative to the bare rate:
+// (bare rate / run rate - 1) x 100.
+void BM_BridgeBookkeeping(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    load_program();
+    init_cpu();
+    bus_reset();
+    scheduler_reset();
+    interp_bridge_reset();
+    Interp65816* c = interp_create(&g_cpu, bus_cb_read, bus_cb_write);
+    recomp_to_interp_state(&g_cpu, c);
+    c->pb = static_cast<uint8_t>(kStart >> 16);
+    c->pc = static_cast<uint16_t>(kStart);
+    constexpr int kSlice = 40000;
+    uint32_t pc = kStart;
+    double bare_s = 0, run_s = 0;
+    uint64_t bare_steps = 0, run_steps = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        for (int i = 0; i < kSlice; ++i) interp_step(c);
+        const Clock::time_point t1 = Clock::now();
+        const uint64_t before = interp_step_count();
+        lle_set_deadline(g_cpu.master_clock + 1000000);
+        interp_run_from_host(&g_cpu, pc);
+        const Clock::time_point t2 = Clock::now();
+        pc = lle_resume_pc();
+        run_steps += interp_step_count() - before;
+        bare_steps += kSlice;
+        bare_s += std::chrono::duration<double>(t1 - t0).count();
+        run_s += std::chrono::duration<double>(t2 - t1).count();
+    }
+    lle_set_deadline(0);
+    benchmark::DoNotOptimize(c->a);
+    interp_free(c);
+    interp_bridge_reset();
+    const double bare_rate = static_cast<double>(bare_steps) / bare_s;
+    const double run_rate = static_cast<double>(run_steps) / run_s;
+    state.counters["bare_steps/s"] = bare_rate;
+    state.counters["run_steps/s"] = run_rate;
+    state.counters["bookkeeping_%"] = (bare_rate / run_rate - 1.0) * 100.0;
+}
+
 void BM_SchedulerRunSteps(benchmark::State& state) { scheduler_run(state, 0); }
 void BM_SchedulerRunStepsFourHooks(benchmark::State& state) { scheduler_run(state, 4); }
 
@@ -142,3 +191,4 @@ BENCHMARK(BM_BareInterpreterFlat);
 BENCHMARK(BM_BareInterpreterOverBus);
 BENCHMARK(BM_SchedulerRunSteps);
 BENCHMARK(BM_SchedulerRunStepsFourHooks);
+BENCHMARK(BM_BridgeBookkeeping);

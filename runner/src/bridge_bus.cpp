@@ -36,6 +36,7 @@ inline void note_volatile(uint32_t addr24, uint8_t v) {
         s.address = addr24;
         s.last = v;
         b.volatile_changes++;
+        b.progress++;
     }
 }
 
@@ -45,18 +46,7 @@ bool sa1_frame() {
 
 } // namespace
 
-// WRAM (banks $7E/$7F and the low 8 KB of the system banks) is the common
-// case: 8 clocks, never volatile, never an APU port. The offset is decided
-// once here (a WRAM address is a 24-bit one: anything wider takes the general
-// path, which gives the same result) and the access done as bus_read8 /
-// bus_write8 would (bus address, open bus, write traces).
-static inline int32_t wram_access(uint32_t addr24) {
-    if ((addr24 >> 17) == 0x3F) return static_cast<int32_t>(addr24 & 0x1FFFF);   // $7E-$7F
-    if ((addr24 & 0xFF40E000) == 0) return static_cast<int32_t>(addr24 & 0x1FFF); // system bank, $0000-$1FFF
-    return -1;
-}
-
-__attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t addr24) {
+uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
     bridge_count_access(addr24);
     bool vol = bridge_is_volatile(addr24);
@@ -69,40 +59,33 @@ __attribute__((noinline)) static uint8_t read8_slow(RecompCpu* cpu, uint32_t add
     return v;
 }
 
-// A read of a plain ROM page (instruction fetch, tables) as read8_slow would
-// do it: such a page lies outside the system banks' $2000-$5FFF, so it is
-// never volatile nor an APU port, and bus_read8 answers it from the page table.
-static inline bool rom_page_read(RecompCpu* cpu, uint32_t addr24, uint8_t* out) {
-    if (addr24 >> 24) return false;
-    const uint8_t* page = g_bus_rom_pages[addr24 >> 13];
-    if (!page) return false;
-    g_bridge_bus.access_acc += kBridgeAccessOne | bridge_access_clocks(addr24);
-    *g_bus.bus_address_slot = addr24;
-    const uint8_t v = page[addr24 & 0x1FFF];
-    cpu->open_bus = v;
-    *out = v;
-    return true;
-}
+uint8_t bridge_read8(void* user, uint32_t addr24) { return bridge_read8_inline(as_cpu(user), addr24); }
 
-uint8_t bridge_read8(void* user, uint32_t addr24) {
-    RecompCpu* cpu = as_cpu(user);
-    int32_t off = wram_access(addr24);
-    if (__builtin_expect(off < 0, 0)) {
-        uint8_t v;
-        if (rom_page_read(cpu, addr24, &v)) return v;
-        return read8_slow(cpu, addr24);
-    }
-    g_bridge_bus.access_acc += kBridgeAccessOne | 8;
-    *g_bus.bus_address_slot = addr24;
-    uint8_t v = cpu->wram[off];
-    cpu->open_bus = v;
-    return v;
-}
-
-__attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
+uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
+    const uint8_t* base = nullptr;
+    uint32_t clocks = 8;
+    const int32_t off = bridge_wram_offset(addr24 & ~0x1FFFu);
+    if (off >= 0) {
+        base = cpu->wram + off;
+    } else if (!(addr24 >> 24) && (base = g_bus_rom_pages[addr24 >> 13]) != nullptr) {
+        // One clock count for the whole page: ROM pages lie in $8000-$FFFF
+        // or in the banks $40-$7F and $C0-$FF, or fill $6000-$7FFF.
+        clocks = bridge_access_clocks(addr24);
+    }
+    if (!base) return bridge_read8_inline(cpu, addr24);
+    b.code_page = (addr24 >> 13) + 1;
+    b.code_base = base;
+    b.code_acc = kBridgeAccessOne | clocks;
+    return bridge_fetch8_inline(cpu, addr24);
+}
+
+void bridge_write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
+    BridgeBusState& b = g_bridge_bus;
+    bridge_code_page_drop();
     bridge_count_access(addr24);
     b.write_count++;
+    b.progress++;
     if (bridge_is_apu_port(addr24)) {
         if (port_diag() && b.diag_writes < 256) {
             b.diag_writes++;
@@ -115,25 +98,12 @@ __attribute__((noinline)) static void write8_slow(RecompCpu* cpu, uint32_t addr2
 }
 
 // A WRAM write while a write trace is on: traced, then stored.
-__attribute__((noinline)) static void write8_traced(RecompCpu* cpu, uint32_t addr24, int32_t off, uint8_t value) {
+void bridge_write8_traced(RecompCpu* cpu, uint32_t addr24, int32_t off, uint8_t value) {
     wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
     cpu->wram[off] = value;
 }
 
-void bridge_write8(void* user, uint32_t addr24, uint8_t value) {
-    RecompCpu* cpu = as_cpu(user);
-    int32_t off = wram_access(addr24);
-    if (__builtin_expect(off < 0, 0)) return write8_slow(cpu, addr24, value);
-    BridgeBusState& b = g_bridge_bus;
-    b.access_acc += kBridgeAccessOne | 8;
-    b.write_count++;
-    *g_bus.bus_address_slot = addr24;
-    cpu->open_bus = value;
-    // Both write traces off: the two flags bus_write8 tests are 0.
-    if (__builtin_expect(g_wlog_hot.writes_on != 0 || g_wlog_hot.addr_state != 0, 0))
-        return write8_traced(cpu, addr24, off, value);
-    cpu->wram[off] = value;
-}
+void bridge_write8(void* user, uint32_t addr24, uint8_t value) { bridge_write8_inline(as_cpu(user), addr24, value); }
 
 // A word of I/O registers served as one access.
 __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t* out) {
@@ -146,6 +116,7 @@ __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uin
     uint16_t w = bus_read16(cpu, static_cast<uint8_t>(low >> 16), static_cast<uint16_t>(low));
     *out = w;
     if ((low & 0xFFFF) == 0x2140 && port_diag() && w != b.last_printed_2140 && b.diag_reads < 256) {
+        bridge_apu_sync(cpu);
         b.diag_reads++;
         b.last_printed_2140 = w;
         std::fprintf(stderr, "[apu_port] read $2140=%04X pc-master=%llu pending=%llu\n", w,
@@ -161,9 +132,11 @@ __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uin
 
 __attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value) {
     BridgeBusState& b = g_bridge_bus;
+    bridge_code_page_drop();
     bridge_count_access(low);
     bridge_count_access(high);
     b.write_count++;
+    b.progress++;
     if (bridge_is_apu_port(low)) {
         if (port_diag() && b.diag_wordwrites < 256) {
             b.diag_wordwrites++;
@@ -176,53 +149,27 @@ __attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, ui
     return 1;
 }
 
-// A word whose two bytes are both WRAM is not an I/O pair: its bytes are
-// read or written here exactly as the interpreter's two bridge_read8 /
-// bridge_write8 calls would, in the same order (counts, clocks, bus address
-// and open bus of the later access), in one callback.
-int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
-    RecompCpu* cpu = as_cpu(user);
-    const int32_t lo_off = wram_access(low), hi_off = wram_access(high);
-    if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
-        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
-        const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
-        *g_bus.bus_address_slot = high;
-        cpu->open_bus = hi;
-        *out = static_cast<uint16_t>(lo | hi << 8);
-        return 1;
-    }
+int bridge_read16_other(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t* out) {
     if (!bridge_is_io_pair(low, high)) return 0;
     return read16_io(cpu, low, high, out);
 }
 
-int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first) {
-    RecompCpu* cpu = as_cpu(user);
-    const int32_t lo_off = wram_access(low), hi_off = wram_access(high);
-    // With a write trace on, the bytes go through bridge_write8 for their lines.
-    if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
-        BridgeBusState& b = g_bridge_bus;
-        b.access_acc += 2 * (kBridgeAccessOne | 8);
-        b.write_count += 2;
-        const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
-        if (high_first) {
-            cpu->wram[hi_off] = hi;
-            cpu->wram[lo_off] = lo;
-            *g_bus.bus_address_slot = low;
-            cpu->open_bus = lo;
-        } else {
-            cpu->wram[lo_off] = lo;
-            cpu->wram[hi_off] = hi;
-            *g_bus.bus_address_slot = high;
-            cpu->open_bus = hi;
-        }
-        return 1;
-    }
+int bridge_write16_other(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value, int high_first) {
     if (high_first || !bridge_is_io_pair(low, high)) return 0;
     return write16_io(cpu, low, high, value);
 }
 
+int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out) {
+    return bridge_read16_inline(as_cpu(user), low, high, out);
+}
+
+int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first) {
+    return bridge_write16_inline(as_cpu(user), low, high, value, high_first);
+}
+
 void bridge_apu_flush(RecompCpu* cpu) {
     BridgeBusState& b = g_bridge_bus;
+    bridge_apu_sync(cpu);
     if (speculation_active() || b.apu_pending_clocks == 0) return;
     if (sa1_frame()) {
         // The SA-1 board paces the APU itself while frames run.

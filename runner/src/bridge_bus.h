@@ -7,6 +7,7 @@
 // APU is fed in batches by bridge_apu_flush.
 #pragma once
 
+#include "bus.h"
 #include "io_routing.h"
 #include "recomp_cpu.h"
 
@@ -27,13 +28,31 @@ enum : uint32_t { kBridgeAccessOne = 1u << 20, kBridgeAccessClockMask = kBridgeA
 struct BridgeBusState {
     // Access accounting of the current interpreter step (count and clocks).
     uint32_t access_acc;
-    // Progress counters.
+    // Progress counters. The spin rule reads write_count and volatile_reads
+    // after every step just after they may have been bumped; they are kept
+    // apart so that they are read as two words rather than one wider one,
+    // which could not take the fresh values from the store queue.
     uint64_t write_count;      // writes through the bridge
-    uint64_t volatile_reads;   // reads touching a volatile address
     uint64_t volatile_changes; // volatile reads that saw a new byte
+    uint64_t volatile_reads;   // reads touching a volatile address
+    uint64_t progress;         // write_count + volatile_changes, kept alongside them
     BridgeVolatileSlot cache[64];
-    // Master clocks of interpreted steps not yet handed to the APU.
+    // Master clocks of interpreted steps not yet handed to the APU. While
+    // apu_lazy is set the clocks from apu_lazy_base up to the master clock
+    // belong to it as well (bridge_apu_sync adds them): the bridge's step
+    // loop then charges the pending clocks through the master clock alone.
     uint64_t apu_pending_clocks;
+    uint64_t apu_lazy_base;
+    uint8_t apu_lazy;
+    // The 8 KiB page of WRAM or plain ROM that code was last fetched from:
+    // page number (address >> 13) + 1, 0 = none; the host pointer of its
+    // first byte; what one access there adds to the accounting. Dropped by
+    // every write that takes the slow path (one of them may change the
+    // FastROM flag, and with it the clocks of a ROM page) and by the bridge
+    // after every call-out.
+    uint32_t code_page;
+    uint32_t code_acc;
+    const uint8_t* code_base;
     // Options, read once (-1 = not read yet).
     int64_t flush_threshold;
     int8_t port_diag;
@@ -90,10 +109,155 @@ void bridge_write8(void* user, uint32_t addr24, uint8_t value);
 int bridge_read16(void* user, uint32_t low, uint32_t high, uint16_t* out);
 int bridge_write16(void* user, uint32_t low, uint32_t high, uint16_t value, int high_first);
 
+// WRAM (banks $7E/$7F and the low 8 KB of the system banks) is the common
+// case: 8 clocks, never volatile, never an APU port. The offset is decided
+// once here (a WRAM address is a 24-bit one: anything wider takes the general
+// path, which gives the same result); -1 for any other address.
+static inline int32_t bridge_wram_offset(uint32_t addr24) {
+    if ((addr24 >> 17) == 0x3F) return static_cast<int32_t>(addr24 & 0x1FFFF);   // $7E-$7F
+    if ((addr24 & 0xFF40E000) == 0) return static_cast<int32_t>(addr24 & 0x1FFF); // system bank, $0000-$1FFF
+    return -1;
+}
+
+// bridge_read8 for the addresses that are neither WRAM nor plain ROM.
+uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24);
+
+// bridge_read8 itself, for callers that inline it (the bridge's opcode fetch).
+// WRAM and plain ROM pages are read here as bus_read8 would read them (bus
+// address, open bus) with their access counted; a plain ROM page lies outside
+// the system banks' $2000-$5FFF, so it is never volatile nor an APU port.
+static inline __attribute__((always_inline)) uint8_t bridge_read8_inline(RecompCpu* cpu, uint32_t addr24) {
+    const uint8_t* p;
+    uint32_t clocks;
+    const int32_t off = bridge_wram_offset(addr24);
+    if (__builtin_expect(off >= 0, 1)) {
+        p = cpu->wram + off;
+        clocks = 8;
+    } else {
+        const uint8_t* page = addr24 >> 24 ? nullptr : g_bus_rom_pages[addr24 >> 13];
+        if (!page) return bridge_read8_slow(cpu, addr24);
+        p = page + (addr24 & 0x1FFF);
+        clocks = bridge_access_clocks(addr24);
+    }
+    g_bridge_bus.access_acc += kBridgeAccessOne | clocks;
+    *g_bus.bus_address_slot = addr24;
+    const uint8_t v = *p;
+    cpu->open_bus = v;
+    return v;
+}
+
+// The fetch of a code byte that misses the cached code page: read as
+// bridge_read8 reads it, and the page cached when it is WRAM or plain ROM.
+uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24);
+
+// A code byte (opcode or operand at pb:pc), read as bridge_read8 reads it;
+// from the cached code page when it lies there.
+static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(RecompCpu* cpu, uint32_t addr24) {
+    BridgeBusState& b = g_bridge_bus;
+    if (__builtin_expect((addr24 >> 13) + 1 != b.code_page, 0)) return bridge_fetch8_miss(cpu, addr24);
+    b.access_acc += b.code_acc;
+    *g_bus.bus_address_slot = addr24;
+    const uint8_t v = b.code_base[addr24 & 0x1FFF];
+    cpu->open_bus = v;
+    return v;
+}
+static inline void bridge_code_page_drop() { g_bridge_bus.code_page = 0; }
+
+// bridge_write8 for the addresses that are not WRAM, and for WRAM while a
+// write trace is on (after the access is counted and the bus noted).
+void bridge_write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value);
+void bridge_write8_traced(RecompCpu* cpu, uint32_t addr24, int32_t off, uint8_t value);
+
+// bridge_write8 itself, inline: a WRAM byte is stored as bus_write8 would
+// store it (bus address, open bus, write traces).
+static inline __attribute__((always_inline)) void bridge_write8_inline(RecompCpu* cpu, uint32_t addr24,
+                                                                       uint8_t value) {
+    const int32_t off = bridge_wram_offset(addr24);
+    if (__builtin_expect(off < 0, 0)) return bridge_write8_slow(cpu, addr24, value);
+    BridgeBusState& b = g_bridge_bus;
+    b.access_acc += kBridgeAccessOne | 8;
+    b.write_count++;
+    b.progress++;
+    *g_bus.bus_address_slot = addr24;
+    cpu->open_bus = value;
+    // Both write traces off: the two flags bus_write8 tests are 0.
+    if (__builtin_expect(g_wlog_hot.writes_on != 0 || g_wlog_hot.addr_state != 0, 0))
+        return bridge_write8_traced(cpu, addr24, off, value);
+    cpu->wram[off] = value;
+}
+
+// The word overrides for words that are not both WRAM: an I/O pair is served
+// as one access, anything else is left to the byte callbacks (0).
+int bridge_read16_other(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t* out);
+int bridge_write16_other(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value, int high_first);
+
+// A word whose two bytes are both WRAM is not an I/O pair: its bytes are
+// read or written here exactly as the interpreter's two bridge_read8 /
+// bridge_write8 calls would, in the same order (counts, clocks, bus address
+// and open bus of the later access), as one access of the callbacks.
+static inline __attribute__((always_inline)) int bridge_read16_inline(RecompCpu* cpu, uint32_t low, uint32_t high,
+                                                                      uint16_t* out) {
+    const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
+    if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
+        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
+        const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
+        *g_bus.bus_address_slot = high;
+        cpu->open_bus = hi;
+        *out = static_cast<uint16_t>(lo | hi << 8);
+        return 1;
+    }
+    return bridge_read16_other(cpu, low, high, out);
+}
+
+static inline __attribute__((always_inline)) int bridge_write16_inline(RecompCpu* cpu, uint32_t low, uint32_t high,
+                                                                       uint16_t value, int high_first) {
+    const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
+    // With a write trace on, the bytes go through bridge_write8 for their lines.
+    if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+        BridgeBusState& b = g_bridge_bus;
+        b.access_acc += 2 * (kBridgeAccessOne | 8);
+        b.write_count += 2;
+        b.progress += 2;
+        const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
+        if (high_first) {
+            cpu->wram[hi_off] = hi;
+            cpu->wram[lo_off] = lo;
+            *g_bus.bus_address_slot = low;
+            cpu->open_bus = lo;
+        } else {
+            cpu->wram[lo_off] = lo;
+            cpu->wram[hi_off] = hi;
+            *g_bus.bus_address_slot = high;
+            cpu->open_bus = hi;
+        }
+        return 1;
+    }
+    return bridge_write16_other(cpu, low, high, value, high_first);
+}
+
 // Accounting around one interpreter step: zeroed before it, read after it.
 static inline void bridge_accounting_start() { g_bridge_bus.access_acc = 0; }
 static inline uint32_t bridge_access_count() { return g_bridge_bus.access_acc >> 20; }
 static inline uint32_t bridge_access_clock_total() { return g_bridge_bus.access_acc & kBridgeAccessClockMask; }
+
+// Adds the clocks the master clock has moved on since the lazy base to the
+// pending clocks (nothing while apu_lazy is clear).
+static inline void bridge_apu_sync(const RecompCpu* cpu) {
+    BridgeBusState& b = g_bridge_bus;
+    if (b.apu_lazy) {
+        b.apu_pending_clocks += cpu->master_clock - b.apu_lazy_base;
+        b.apu_lazy_base = cpu->master_clock;
+    }
+}
+// Starts and ends the lazy charge (the pending clocks are exact after the end).
+static inline void bridge_apu_lazy_begin(const RecompCpu* cpu) {
+    g_bridge_bus.apu_lazy_base = cpu->master_clock;
+    g_bridge_bus.apu_lazy = 1;
+}
+static inline void bridge_apu_lazy_end(const RecompCpu* cpu) {
+    bridge_apu_sync(cpu);
+    g_bridge_bus.apu_lazy = 0;
+}
 
 // Hands the pending master clocks to the APU (credit and catch-up).
 void bridge_apu_flush(RecompCpu* cpu);

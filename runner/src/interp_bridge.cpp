@@ -4,6 +4,7 @@
 #include "bus.h"
 #include "call_trace.h"
 #include "dispatch.h"
+#include "interp65816_core.h"
 #include "interp_hooks.h"
 #include "io_routing.h"
 #include "recomp_kit.h"
@@ -49,22 +50,36 @@ struct HistEntry {
 static_assert(offsetof(Interp65816, flag_e) - offsetof(Interp65816, a) == 22 &&
               offsetof(Interp65816, irq_line) - offsetof(Interp65816, a) == 23);
 
-// Classes of opcode bytes that need work after the step.
-enum : uint8_t { kOpCall = 1, kOpReturn = 2, kOpJumpIndirect = 4, kOpRti = 8 };
+// Classes of opcode bytes that need work after the step. kOpBank marks the
+// instructions that can change the program bank (long jumps, calls and
+// returns, RTI, BRK and COP): the step loop credits its steps to a bank in
+// runs of steps that share one, and closes a run there. kOpWait is WAI, the
+// only instruction that sets the interpreter's waiting flag.
+enum : uint8_t {
+    kOpCall = 1,
+    kOpReturn = 2,
+    kOpJumpIndirect = 4,
+    kOpRti = 8,
+    kOpWait = 16,
+    kOpBank = 32,
+    kOpStop = 64, // STP
+    kOpAny = 128, // every opcode: lets a loop send steps to its slow path
+};
 constexpr auto kOpClass = [] {
     struct Table {
         uint8_t v[256];
     } t{};
-    t.v[0x20] = t.v[0x22] = t.v[0xFC] = kOpCall;
-    t.v[0x60] = t.v[0x6B] = kOpReturn;
-    t.v[0x6C] = t.v[0x7C] = t.v[0xDC] = kOpJumpIndirect;
-    t.v[0x40] = kOpRti;
-    return t;
-}();
-// The classes a scheduler run from the host looks at: calls and indirect jumps.
-constexpr auto kOpCallOrJump = [] {
-    auto t = kOpClass;
-    for (uint8_t& v : t.v) v &= kOpCall | kOpJumpIndirect;
+    t.v[0x20] = t.v[0xFC] = kOpCall;
+    t.v[0x22] = kOpCall | kOpBank;
+    t.v[0x60] = kOpReturn;
+    t.v[0x6B] = kOpReturn | kOpBank;
+    t.v[0x6C] = t.v[0x7C] = kOpJumpIndirect;
+    t.v[0xDC] = kOpJumpIndirect | kOpBank;
+    t.v[0x40] = kOpRti | kOpBank;
+    t.v[0xCB] = kOpWait;
+    t.v[0x00] = t.v[0x02] = t.v[0x5C] = kOpBank;
+    t.v[0xDB] = kOpStop;
+    for (uint8_t& v : t.v) v |= kOpAny;
     return t;
 }();
 
@@ -114,7 +129,10 @@ struct Run {
     int stop_count;
     int stop_at_rti;
     bool mode0_returns; // mode 0 without stop-at-RTI: returns past the exit S end the run
-    uint64_t noted_writes, noted_changes; // progress counters at the last progress
+    bool diag;          // work before every step is switched on for this run
+    // Kept across a change of step loop.
+    int64_t j;          // the step index of the cap and the spin rule
+    uint64_t noted;     // the bridge's progress count at the last progress
 };
 
 void print_cap(Run& r, uint32_t a, uint16_t watch_addr) {
@@ -239,6 +257,7 @@ WatchAction watch_checks(Run& r, uint32_t a, int j, uint16_t watch_addr, uint8_t
 inline int finish(Run& r, int result) {
     interp_to_recomp_state(r.ic, r.cpu);
     bridge_apu_flush(r.cpu);
+    g_bridge_bus.apu_lazy = 0;
     return result;
 }
 
@@ -247,6 +266,8 @@ BridgeSpinDetector g_spin;
 
 // What a slow path tells the step loop: go on, or end the run with a result.
 enum : int { kGoOn = -1 };
+// What a lean step loop returns when the run must go on in the general loop.
+enum : int { kSwitchLoop = -3 };
 
 __attribute__((noinline)) uint8_t peek_cold(RecompCpu* cpu, uint32_t addr24) { return peek(cpu, addr24); }
 
@@ -421,81 +442,336 @@ __attribute__((noinline)) AfterStep after_step(Run& r, uint32_t a, uint8_t op, i
     return AfterStep{kGoOn, j};
 }
 
-// The step loop. Sched: a scheduler run (stop tests, spin detector, progress
-// rule). Diag: some work before each step is switched on for this run
-// (watch run, stop list, trace, XCE or direct-page lines, write-trace state);
-// without it only the hook table is tested before a step.
-template <bool Sched, bool Diag>
+// The bridge's interpreter callbacks called directly: a bridge run's record
+// always holds bridge_read8, bridge_write8, bridge_read16 and bridge_write16
+// with its RecompCpu as user, so its instructions executed through this bus
+// make the same accesses in the same order, without an indirect call each.
+// Code bytes are read through the cached code page (bridge_fetch8_inline),
+// which has the effects of bridge_read8.
+struct BridgeBus {
+    static INTERP_ALWAYS_INLINE uint8_t read8(Interp65816* c, uint32_t address) {
+        return bridge_read8_inline(static_cast<RecompCpu*>(c->user), address);
+    }
+    static INTERP_ALWAYS_INLINE uint8_t fetch8(Interp65816* c, uint32_t address) {
+        return bridge_fetch8_inline(static_cast<RecompCpu*>(c->user), address);
+    }
+    static INTERP_ALWAYS_INLINE void write8(Interp65816* c, uint32_t address, uint8_t value) {
+        bridge_write8_inline(static_cast<RecompCpu*>(c->user), address, value);
+    }
+    static INTERP_ALWAYS_INLINE int read16(Interp65816* c, uint32_t low, uint32_t high, uint16_t* out) {
+        return bridge_read16_inline(static_cast<RecompCpu*>(c->user), low, high, out);
+    }
+    static INTERP_ALWAYS_INLINE int write16(Interp65816* c, uint32_t low, uint32_t high, uint16_t value,
+                                            int high_first) {
+        return bridge_write16_inline(static_cast<RecompCpu*>(c->user), low, high, value, high_first);
+    }
+};
+using BridgeCpu = interp_core::Core<BridgeBus>;
+
+// ---------------------------------------------------------------------------
+// The step loops. Sched: a scheduler run (stop tests, spin detector,
+// progress rule).
+//
+// The general loop (Lean false) serves the runs with diagnostics (watch run,
+// stop list, trace, XCE or direct-page lines, write-trace state: work before
+// every step) and whatever a lean loop hands over to it. The lean loop serves
+// all other runs; it relies on what holds in them and hands the run over to
+// the general loop at a step boundary when that stops holding:
+// - the record's interrupt lines stay clear and WAI's waiting flag is cleared
+//   after its step, so a step is an instruction until STP stops the CPU;
+// - the progress counters only grow between call-outs, so the spin rule's
+//   filter needs no decrease test on every step (a decrease across a
+//   call-out hands over);
+// - the steps that need more than the common work (calls, returns, jumps,
+//   bank changes, WAI, STP, and the first 8 steps of the run for the step
+//   history and the first-target output) are picked out by their opcode.
+//
+// Both loops do the least the rules need per step; the rest is done where it
+// is due:
+// - the step count and the page histogram count every step; the bank
+//   histogram is credited in runs of steps that share a program bank (closed
+//   by the instructions that can change it and before every call-out);
+// - the deadline, a frame abort and the APU batch share one compare with a
+//   precomputed clock; the batch a step completes is handed to the APU before
+//   anything can observe it (the next step's stop tests, a call-out, the end
+//   of the run), at the same master clock as right after that step. The lean
+//   loop charges the pending APU clocks through the master clock
+//   (bridge_apu_lazy_begin) instead of adding them per step;
+// - the opcode is read once, through the bridge's own read path, and the
+//   interpreter executes it through the bridge's bus (BridgeBus), so
+//   classification needs no second read.
+// Only code outside the loop's own steps changes what the loop keeps between
+// steps: pre-opcode hooks and translated callees (the deadline, a frame
+// abort, the hook table, the speculation state, the bus configuration). The
+// loop reads it again after every call-out and drops the cached code page.
+enum : uint8_t { kCatchConsole = 1, kCatchCoprocessor = 2, kCatchApu = 4 };
+constexpr uint64_t kApuBatch = 4096;
+
+// The state of a step loop that its slow paths work on. The step index lives
+// in a register of the loop and is copied here around every slow path.
+struct Loop {
+    Run* r;
+    int64_t j;
+    uint64_t noted;  // the bridge's progress count (writes + volatile changes) at the last progress
+    // The run's steps so far (r.i after each step) are i_mark + the steps the
+    // process-wide step count has gained since steps_mark: only this loop
+    // adds to it between call-outs (runs nested in a call-out are left out
+    // by moving steps_mark after it). The steps up to the marks are
+    // credited to the bank histogram.
+    long i_mark;
+    uint64_t steps_mark;
+    uint8_t bank;    // program bank of the steps not yet credited
+    uint8_t classes; // opcode classes that need the slow path after the step
+    uint8_t catchup; // the catch-up calls after each step (kCatch*)
+    bool switch_loop; // the lean loop hands the run over after this step
+    // Master clock from which the loop looks closer before a step: the
+    // deadline (scheduler runs), 0 while a frame abort is raised, and the
+    // clock at which the pending APU clocks reach a batch.
+    uint64_t event_clock;
+};
+
+template <bool Sched, bool Lean>
+void loop_refresh(Loop& L) {
+    const RecompCpu* cpu = L.r->cpu;
+    L.catchup = 0;
+    if (!speculation_active()) {
+        if (g_bus.console) L.catchup |= kCatchConsole;
+        if (g_bus.cart && cart_has_coprocessor(g_bus.cart)) L.catchup |= kCatchCoprocessor;
+        if (!sa1_frame()) L.catchup |= kCatchApu;
+    }
+    L.event_clock = Sched ? g_sched.yield_clock : (g_sched.abort ? 0 : UINT64_MAX);
+    if (L.catchup & kCatchApu) {
+        // The pending clocks grow by exactly what the master clock grows by
+        // during the loop's steps (a flush only lowers them), so the batch is
+        // not due before this clock.
+        bridge_apu_sync(cpu);
+        const uint64_t pending = g_bridge_bus.apu_pending_clocks;
+        const uint64_t due = cpu->master_clock + (pending < kApuBatch ? kApuBatch - pending : 0);
+        if (due < L.event_clock) L.event_clock = due;
+        if (Lean) bridge_apu_lazy_begin(cpu);
+    }
+}
+
+// The run's steps so far.
+inline long loop_steps(const Loop& L) { return L.i_mark + static_cast<long>(g_counters.steps - L.steps_mark); }
+
+inline void loop_credit(Loop& L) {
+    const uint64_t d = g_counters.steps - L.steps_mark;
+    g_counters.bank[L.bank] += d;
+    L.steps_mark = g_counters.steps;
+    L.i_mark += static_cast<long>(d);
+    L.bank = L.r->ic->pb;
+    L.r->i = L.i_mark;
+}
+
+// The APU batch the last step completed, handed over before anything else.
+inline void loop_apu_batch(Loop& L) {
+    if (L.catchup & kCatchApu) {
+        bridge_apu_sync(L.r->cpu);
+        if (g_bridge_bus.apu_pending_clocks >= kApuBatch) bridge_apu_flush(L.r->cpu);
+    }
+}
+
+// Before a call-out or the end of the loop.
+template <bool Sched, bool Lean>
+void loop_pause(Loop& L) {
+    loop_apu_batch(L);
+    if (Lean) g_bridge_bus.apu_lazy = 0;
+    loop_credit(L);
+    // The detector's last sum for its own decrease test; the counters have
+    // not gone down since the last check, so their sum now is at least that
+    // check's sum and lower than any sum after a decrease.
+    if (Lean && Sched) g_spin.last_sum = g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1;
+    L.r->j = L.j;
+    L.r->noted = L.noted;
+}
+
+// After a call-out (and at the start of the loop): false when the lean loop
+// must hand the run over.
+template <bool Sched, bool Lean>
+bool loop_resume(Loop& L) {
+    RecompCpu* cpu = L.r->cpu;
+    const Interp65816& c = *L.r->ic;
+    loop_refresh<Sched, Lean>(L);
+    cpu->prev_master_clock = cpu->master_clock;
+    bridge_code_page_drop();
+    L.bank = c.pb;
+    L.steps_mark = g_counters.steps; // without the steps of runs nested in the call-out
+    if (!Lean) return true;
+    uint32_t gates;
+    std::memcpy(&gates, &c.irq_line, sizeof gates);
+    if (gates != 0) return false;
+    // Counters that went down (or a detector after a decrease).
+    if (Sched && g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1 < g_spin.last_sum) return false;
+    return true;
+}
+
+// The shared compare fired: the APU batch, then the exact stop tests.
+template <bool Sched, bool Lean>
+__attribute__((noinline)) int loop_event(Loop& L, uint32_t a) {
+    const RecompCpu* cpu = L.r->cpu;
+    loop_apu_batch(L);
+    if (g_sched.abort || (Sched && g_sched.deadline != 0 && cpu->master_clock >= g_sched.deadline)) {
+        loop_pause<Sched, Lean>(L);
+        if (Sched) g_sched.resume_pc = a;
+        return finish(*L.r, 1);
+    }
+    loop_refresh<Sched, Lean>(L);
+    return kGoOn;
+}
+
+// A stop test of a scheduler run stopped it before the step at a.
+template <bool Sched, bool Lean>
+__attribute__((noinline)) int loop_stop(Loop& L, uint32_t a) {
+    loop_pause<Sched, Lean>(L);
+    g_sched.resume_pc = a;
+    return finish(*L.r, 1);
+}
+
+template <bool Sched, bool Lean>
+__attribute__((noinline)) BeforeStep loop_before(Loop& L, uint32_t a) {
+    loop_pause<Sched, Lean>(L);
+    L.r->i = L.i_mark - 1; // the step's number (all steps are credited)
+    const BeforeStep b = before_step(*L.r, a, L.j);
+    if (b.result != kGoOn) return b;
+    // A hook that brought the counters down or raised an interrupt line:
+    // this step still runs in the lean loop, the next one in the general loop.
+    if (!loop_resume<Sched, Lean>(L)) {
+        L.switch_loop = true;
+        L.classes |= kOpAny;
+    }
+    return b;
+}
+
+template <bool Sched, bool Lean>
+__attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_t cls) {
+    Run& r = *L.r;
+    const Interp65816& c = *r.ic;
+    const long n = loop_steps(L);
+    if (Lean && n <= 8) r.head[n - 1] = HistEntry{a, op};
+    if (Lean && n >= 8 && !L.switch_loop) L.classes &= static_cast<uint8_t>(~kOpAny);
+    // after_step has work for the classes, WAI and the first target; the
+    // lean loop's other first steps only needed the history.
+    if ((cls & ~kOpAny) != 0 || c.waiting || (L.j == 0 && r.first_target)) {
+        loop_pause<Sched, Lean>(L);
+        const AfterStep after = after_step(r, a, op, L.j);
+        if (after.result != kGoOn) return after.result;
+        L.j = after.j;
+        if (!loop_resume<Sched, Lean>(L)) L.switch_loop = true;
+    }
+    if (Lean && (L.switch_loop || c.stopped)) {
+        L.j++;
+        loop_pause<Sched, Lean>(L);
+        return kSwitchLoop;
+    }
+    return kGoOn;
+}
+
+template <bool Sched, bool Lean>
+__attribute__((noinline)) int loop_cap(Loop& L) {
+    Run& r = *L.r;
+    loop_pause<Sched, Lean>(L);
+    print_cap(r, static_cast<uint32_t>(r.ic->pb) << 16 | r.ic->pc, r.watch_addr);
+    return finish(r, 0);
+}
+
+template <bool Sched, bool Lean>
 int step_loop(Run& r) {
     RecompCpu* const cpu = r.cpu;
     Interp65816& c = *r.ic;
     const int64_t cap = r.opt->step_cap;
-    const bool pre_op = Diag && r.pre_op;
-    const bool dtrace = Diag && r.opt->dtrace;
-    // Opcode classes that need work after the step in this run.
-    // A scheduler run from the host has neither (the other combinations go
-    // to the loop with diagnostics).
-    const uint8_t after_classes =
-        Sched && !Diag ? static_cast<uint8_t>(kOpCall | kOpJumpIndirect)
-                       : static_cast<uint8_t>(kOpCall | kOpJumpIndirect | (r.mode0_returns ? kOpReturn : 0) |
-                                              (r.stop_at_rti ? kOpRti : 0));
-    const bool want_first = !(Sched && !Diag) && r.first_target != nullptr;
-    // The progress counters as last noted; kept in the run record, whose
-    // fields are read from memory after each step anyway.
-    r.noted_writes = g_bridge_bus.write_count;
-    r.noted_changes = g_bridge_bus.volatile_changes;
-    int64_t j = 0;
+    const bool diag = !Lean && r.diag;
+    const bool pre_op = diag && r.pre_op;
+    const bool dtrace = diag && r.opt->dtrace;
+    const bool want_first = !Lean && r.first_target != nullptr;
+
+    Loop L{};
+    L.r = &r;
+    L.j = r.j;
+    L.noted = r.noted;
+    L.i_mark = r.i;
+    L.steps_mark = g_counters.steps;
+    L.bank = c.pb;
+    // kOpAny sends every step to the slow path (the lean loop's first 8).
+    L.classes = static_cast<uint8_t>(kOpCall | kOpJumpIndirect | kOpWait | kOpBank | kOpStop |
+                                     (r.mode0_returns ? kOpReturn : 0) | (r.stop_at_rti ? kOpRti : 0));
+    if (Lean && L.i_mark < 8) L.classes |= kOpAny;
+    if (!loop_resume<Sched, Lean>(L)) {
+        g_bridge_bus.apu_lazy = 0;
+        return kSwitchLoop;
+    }
+
+    // The step index lives in a register; the rest of the loop state is read
+    // from the record where a step needs it.
+    int64_t j = L.j;
     while (j < cap) {
         uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
-        g_counters.steps++;
-        g_counters.bank[c.pb]++;
         g_counters.page[a >> 8]++;
+        g_counters.steps++;
 
+        if (__builtin_expect(cpu->master_clock >= L.event_clock, 0)) {
+            L.j = j;
+            const int res = loop_event<Sched, Lean>(L, a);
+            if (res != kGoOn) return res;
+        }
         if (Sched) {
-            // Frame abort and deadline in one test: the yield clock is 0
-            // while an abort is raised, else the deadline (UINT64_MAX when
-            // there is none); the exact tests follow when it fires.
-            bool stop = false;
-            if (__builtin_expect(cpu->master_clock >= g_sched.yield_clock, 0))
-                stop = g_sched.abort || (g_sched.deadline != 0 && cpu->master_clock >= g_sched.deadline);
-            if (!stop) stop = j > 0 && !c.flag_i && irq_pending(c);
-            if (!stop)
-                stop = bridge_spin_check(&g_spin, &c.a, g_bridge_bus.write_count, g_bridge_bus.volatile_reads, a,
-                                         static_cast<int>(j));
-            if (stop) {
-                g_sched.resume_pc = a;
-                return finish(r, 1);
+            bool stop = !c.flag_i && j > 0 && irq_pending(c);
+            if (!stop) {
+                const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
+                if (Lean)
+                    stop = bridge_spin_check_rising(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
+                else
+                    stop = bridge_spin_check(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
             }
-        } else if (__builtin_expect(g_sched.abort, 0)) {
-            // Frame abort raised by the watchdog: every run unwinds at once.
-            return finish(r, 1);
+            if (stop) {
+                L.j = j;
+                return loop_stop<Sched, Lean>(L, a);
+            }
         }
 
         uint8_t op = 0;
         uint16_t d_before = 0, s_before = 0;
-        // The hook table is tested through its low-byte marks (all clear
-        // while it is empty); before_step searches it.
-        if (Diag || __builtin_expect(g_interp_hooks.low_byte_used[a & 0xFF] != 0, 0)) {
-            const BeforeStep b = before_step(r, a, j);
+        uint32_t fetch = a; // where the step's opcode is read
+        // The hook table is tested through its low-byte marks; before_step
+        // searches it.
+        if (diag || __builtin_expect(g_interp_hooks.low_byte_used[a & 0xFF] != 0, 0)) {
+            L.j = j;
+            const BeforeStep b = loop_before<Sched, Lean>(L, a);
             if (b.result != kGoOn) return b.result;
             a = b.a;
             op = b.op;
             d_before = b.d_before;
             s_before = b.s_before;
+            fetch = static_cast<uint32_t>(c.pb) << 16 | c.pc;
         }
         bridge_accounting_start();
-        cpu->prev_master_clock = cpu->master_clock;
-        int cycles = interp_step(&c);
-        const uint32_t accesses = bridge_access_count();
-        // In a bridge run every step that accesses the bus is an instruction
-        // (nothing raises the record's interrupt lines), and its first access
-        // is the opcode fetch. A stopped CPU accesses nothing.
-        if (!pre_op) op = __builtin_expect(accesses != 0, 1) ? c.opcode : peek_cold(cpu, a);
-        if (__builtin_expect(r.i < 8, 0)) r.head[r.i] = HistEntry{a, op};
-        r.i++;
-        if (cycles < 1) cycles = 1;
-        uint64_t internal = static_cast<uint32_t>(cycles) > accesses ? static_cast<uint32_t>(cycles) - accesses : 0;
-        uint64_t clocks = 6 * internal + bridge_access_clock_total();
+        int cycles;
+        if (Lean) {
+            op = bridge_fetch8_inline(cpu, fetch);
+            cycles = BridgeCpu::step_prefetched(&c, op, fetch);
+        } else {
+            uint32_t gates;
+            std::memcpy(&gates, &c.irq_line, sizeof gates);
+            if (!pre_op && __builtin_expect(gates == 0, 1)) {
+                op = bridge_fetch8_inline(cpu, fetch);
+                cycles = BridgeCpu::step_prefetched(&c, op, fetch);
+            } else {
+                // A stopped or waiting CPU: interp_step decides. A step that
+                // accesses the bus is an instruction (nothing in a run raises
+                // the record's interrupt lines) whose first access is the
+                // opcode fetch; an idle step accesses nothing.
+                cycles = interp_step(&c);
+                if (!pre_op) op = bridge_access_count() != 0 ? c.opcode : peek_cold(cpu, a);
+                if (cycles < 1) cycles = 1;
+            }
+            const long n = loop_steps(L);
+            if (n <= 8) r.head[n - 1] = HistEntry{a, op};
+        }
+        const uint32_t acc = g_bridge_bus.access_acc;
+        const uint32_t accesses = acc >> 20;
+        const uint64_t internal =
+            static_cast<uint32_t>(cycles) > accesses ? static_cast<uint32_t>(cycles) - accesses : 0;
+        const uint64_t clocks = 6 * internal + (acc & kBridgeAccessClockMask);
         const uint64_t now = cpu->master_clock + clocks;
         cpu->master_clock = now;
         cpu->prev_master_clock = now;
@@ -504,30 +780,30 @@ int step_loop(Run& r) {
             std::fprintf(stderr, "[interp_d] f=%d pc=$%06X op=$%02X D=$%04X->$%04X S=$%04X->$%04X\n",
                          static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
 
-        if (!speculation_active()) {
-            if (g_bus.console) console_advance_clock(g_bus.console, cpu->master_clock);
-            if (g_bus.cart && cart_has_coprocessor(g_bus.cart)) cart_run_coprocessor(g_bus.cart, cpu->master_clock);
-            if (!sa1_frame()) {
-                g_bridge_bus.apu_pending_clocks += clocks;
-                if (g_bridge_bus.apu_pending_clocks >= 4096) bridge_apu_flush(cpu);
+        if (__builtin_expect(L.catchup & (kCatchConsole | kCatchCoprocessor), 0)) {
+            if (L.catchup & kCatchConsole) console_advance_clock(g_bus.console, now);
+            if (L.catchup & kCatchCoprocessor) cart_run_coprocessor(g_bus.cart, now);
+        }
+        if (!Lean && (L.catchup & kCatchApu)) g_bridge_bus.apu_pending_clocks += clocks;
+        if (Sched) {
+            // Progress: a write through the bridge or a changed volatile read.
+            const uint64_t progress = g_bridge_bus.progress;
+            if (progress != L.noted) {
+                L.noted = progress;
+                j = 0;
             }
         }
-        const uint64_t writes = g_bridge_bus.write_count, changes = g_bridge_bus.volatile_changes;
-        if (Sched && ((writes ^ r.noted_writes) | (changes ^ r.noted_changes)) != 0) {
-            r.noted_writes = writes;
-            r.noted_changes = changes;
-            j = 0;
-        }
-        const uint8_t cls = Sched && !Diag ? kOpCallOrJump.v[op] : static_cast<uint8_t>(kOpClass.v[op] & after_classes);
-        if (__builtin_expect(cls | c.waiting | (want_first && j == 0), 0)) {
-            const AfterStep after = after_step(r, a, op, j);
-            if (after.result != kGoOn) return after.result;
-            j = after.j;
+        const uint8_t cls = static_cast<uint8_t>(kOpClass.v[op] & L.classes);
+        if (__builtin_expect(cls | (Lean ? 0 : c.waiting | (want_first && j == 0)), 0)) {
+            L.j = j;
+            const int res = loop_after<Sched, Lean>(L, a, op, cls);
+            if (res != kGoOn) return res;
+            j = L.j;
         }
         j++;
     }
-    print_cap(r, static_cast<uint32_t>(c.pb) << 16 | c.pc, r.watch_addr);
-    return finish(r, 0);
+    L.j = j;
+    return loop_cap<Sched, Lean>(L);
 }
 
 int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target, uint32_t* return_target,
@@ -575,11 +851,15 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
                      cpu->s);
 
     if (r.sched) bridge_spin_reset(&g_spin);
-    bool diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace;
-    // The lean scheduler loop knows the options of interp_run_from_host.
-    if (r.sched && (first_target || stop_at_rti)) diag = true;
-    if (r.sched) return diag ? step_loop<true, true>(r) : step_loop<true, false>(r);
-    return diag ? step_loop<false, true>(r) : step_loop<false, false>(r);
+    r.diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace;
+    r.j = 0;
+    r.noted = g_bridge_bus.progress;
+    if (r.sched) {
+        int res = r.diag ? kSwitchLoop : step_loop<true, true>(r);
+        return res == kSwitchLoop ? step_loop<true, false>(r) : res;
+    }
+    int res = r.diag ? kSwitchLoop : step_loop<false, true>(r);
+    return res == kSwitchLoop ? step_loop<false, false>(r) : res;
 }
 
 // The pass-through of the entry points: a yield travels on; a non-local
@@ -614,6 +894,21 @@ int32_t bridge_spin_search(const BridgeSpinDetector* d, uint64_t state0, uint64_
         return r.repeat + 1;
     }
     return 0;
+}
+
+bool bridge_spin_search_store(BridgeSpinDetector* d, const void* state_bytes, uint64_t writes, uint64_t vreads,
+                              int j) {
+    uint64_t state[3];
+    std::memcpy(state, state_bytes, sizeof state);
+    const int32_t repeat = bridge_spin_search(d, state[0], state[1], state[2], writes, vreads, j);
+    if (repeat >= 2) return true;
+    BridgeSpinRecord& r = d->rec[static_cast<uint32_t>(j) & 63];
+    std::memcpy(r.state, state, sizeof state);
+    r.writes = writes;
+    r.vreads = vreads;
+    r.j = j;
+    r.repeat = repeat;
+    return false;
 }
 
 void recomp_to_interp_state(const RecompCpu* cpu, Interp65816* c) {

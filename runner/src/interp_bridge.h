@@ -13,6 +13,7 @@
 #include "interp65816.h"
 #include "recomp_cpu.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -88,9 +89,11 @@ struct BridgeSpinRecord {
     uint64_t writes;
     uint64_t vreads;
     int32_t j;         // 0 = empty
-    int32_t repeat;
+    int32_t repeat;    // directly after j
     uint64_t unused[2]; // 64 bytes a record
 };
+
+static_assert(sizeof(BridgeSpinRecord) == 64 && offsetof(BridgeSpinRecord, repeat) == offsetof(BridgeSpinRecord, j) + 4);
 
 struct BridgeSpinDetector {
     BridgeSpinRecord rec[64];
@@ -140,6 +143,35 @@ static inline __attribute__((always_inline)) bool bridge_spin_check(BridgeSpinDe
     r.vreads = vreads;
     r.j = j;
     r.repeat = repeat;
+    return false;
+}
+
+// The search and the store of a check whose filter did not rule a match out
+// (bridge_spin_check_rising's rare path): true stops the run.
+bool bridge_spin_search_store(BridgeSpinDetector* d, const void* state_bytes, uint64_t writes, uint64_t vreads,
+                              int j);
+
+// The same check for a caller that guarantees that the counters have not
+// gone down since the previous check and that the detector is not in its
+// after-a-decrease state (last_sum below UINT64_MAX). It leaves last_sum
+// alone: before the next bridge_spin_check the caller stores a sum at least
+// that of its last check and at most the counters' sum then (the counters'
+// sum when it stops using this check, as they only grow until then).
+static inline __attribute__((always_inline)) bool bridge_spin_check_rising(BridgeSpinDetector* d,
+                                                                           const void* state_bytes, uint64_t writes,
+                                                                           uint64_t vreads, uint32_t addr, int j) {
+    const uint64_t sum = writes + vreads + 1;
+    uint64_t* bucket = &d->bucket_sum[addr & 0xFF];
+    const uint64_t seen = *bucket;
+    *bucket = sum;
+    if (__builtin_expect(seen == sum, 0)) return bridge_spin_search_store(d, state_bytes, writes, vreads, j);
+    BridgeSpinRecord& r = d->rec[static_cast<uint32_t>(j) & 63];
+    std::memcpy(r.state, state_bytes, sizeof r.state);
+    r.writes = writes;
+    r.vreads = vreads;
+    // j, and a repeat count of 0 beside it, in one store.
+    const uint64_t j_repeat = static_cast<uint32_t>(j);
+    std::memcpy(&r.j, &j_repeat, sizeof j_repeat);
     return false;
 }
 

@@ -106,3 +106,66 @@ TEST(BridgeSpin, FilteredDetectorGivesThePlainRulesVerdicts) {
         EXPECT_GT(steps, 100000) << shape.name;
     }
 }
+
+// The lean step loop's use of the detector: the check without the decrease
+// test while the counters only grow, the detector's last sum stored before
+// every call-out, and the full check for the rest of the run once a call-out
+// has brought the counters down. The verdicts are the plain rule's.
+TEST(BridgeSpin, RisingChecksAroundCallOutsGiveThePlainRulesVerdicts) {
+    std::mt19937 rng(777);
+    long stops = 0, handed_over = 0;
+    for (int trace = 0; trace < 400; ++trace) {
+        static PlainRing plain;
+        static BridgeSpinDetector det;
+        std::memset(&plain, 0, sizeof plain);
+        bridge_spin_reset(&det);
+        uint64_t writes = 1000, vreads = 500;
+        int j = 0;
+        bool full = false; // the run went on in the general loop
+        uint64_t earlier_writes = writes, earlier_vreads = vreads; // the counters at the last call-out
+        for (int step = 0; step < 600; ++step) {
+            uint32_t addr = 0x808000 + 3 * static_cast<uint32_t>(rng() % 4);
+            uint64_t state[3];
+            state[0] = rng() % 2;
+            state[1] = (addr & 0xFFFF) | static_cast<uint64_t>(addr >> 16) << 32;
+            state[2] = rng() % 2;
+            bool want = plain_check(plain, state, writes, vreads, j);
+            bool got = full ? bridge_spin_check(&det, state, writes, vreads, addr, j)
+                            : bridge_spin_check_rising(&det, state, writes, vreads, addr, j);
+            ASSERT_EQ(got, want) << "trace " << trace << ", step " << step << ", j " << j;
+            if (want) {
+                ++stops;
+                std::memset(&plain, 0, sizeof plain);
+                bridge_spin_reset(&det);
+                j = 0;
+                full = false;
+                continue;
+            }
+            if (static_cast<int>(rng() % 1000) < 40) {
+                if (rng() % 2) ++writes; else ++vreads;
+                j = 1;
+            } else {
+                ++j;
+            }
+            if (static_cast<int>(rng() % 1000) < 30) {
+                // A call-out: the last sum stored before it, the counters
+                // perhaps brought down by it, the decrease noticed after it.
+                if (!full) det.last_sum = writes + vreads + 1;
+                if (rng() % 3 == 0) {
+                    // Back to the values of the call-out before, so that
+                    // records with these counters may still be in the ring.
+                    writes = earlier_writes;
+                    vreads = earlier_vreads;
+                }
+                earlier_writes = writes;
+                earlier_vreads = vreads;
+                if (!full && writes + vreads + 1 < det.last_sum) {
+                    full = true;
+                    ++handed_over;
+                }
+            }
+        }
+    }
+    EXPECT_GT(stops, 0);
+    EXPECT_GT(handed_over, 0);
+}

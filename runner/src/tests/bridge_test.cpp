@@ -563,6 +563,151 @@ TEST_F(BridgeTest, HandOverSwitchOfSchedulerRuns) {
 }
 
 // ---------------------------------------------------------------------------
+// How the step loop does its per-step work: steps credited to banks in runs,
+// code bytes read through a cached code page, the APU fed in batches, and a
+// stopped CPU handed from the loop that assumes instructions to the general one.
+
+namespace {
+struct NestedRunHook {
+    int calls;
+    uint64_t first_pace; // the APU's last pacing clock the first time it moved
+    uint64_t first_pace_seen_at;
+};
+NestedRunHook g_hook_seen;
+
+// Runs NOP, RTS at $82:8C00 in a nested bridge run, keeping S and the
+// program bank as they were.
+int64_t hook_nested_run(RecompCpu* cpu, uint32_t) {
+    g_hook_seen.calls++;
+    const uint16_t s = cpu->s;
+    const uint8_t pb = cpu->pb;
+    interp_bounce(cpu, 0x828C00);
+    cpu->s = s;
+    cpu->pb = pb;
+    return 0;
+}
+
+int64_t hook_watch_pace(RecompCpu* cpu, uint32_t) {
+    g_hook_seen.calls++;
+    if (g_hook_seen.first_pace == 0 && g_io.pace_last_clock != 0) {
+        g_hook_seen.first_pace = g_io.pace_last_clock;
+        g_hook_seen.first_pace_seen_at = cpu->master_clock;
+    }
+    return 0;
+}
+} // namespace
+
+TEST_F(BridgeTest, StepsAreCreditedToTheBankTheyRanIn) {
+    code(0x808C00, {0x22, 0x00, 0x8C, 0x81, 0xCB}); // JSL $81:8C00, WAI
+    code(0x818C00, {0xEA, 0xEA, 0x6B});             // NOP, NOP, RTL
+    code(0x828C00, {0xEA, 0x60});                   // NOP, RTS (run by the hook)
+    const uint64_t* bank = interp_bank_histogram();
+    const uint64_t* page = interp_page_histogram();
+    for (bool hooked : {false, true}) {
+        interp_add_pre_opcode_hook(0x818C01, hooked ? hook_nested_run : nullptr);
+        g_hook_seen = NestedRunHook{};
+        const uint64_t steps = interp_step_count(), executed = interp_total_steps();
+        const uint64_t b80 = bank[0x80], b81 = bank[0x81], b82 = bank[0x82];
+        const uint64_t p81 = page[0x818C], p82 = page[0x828C];
+        g_cpu.s = 0x01F0;
+        EXPECT_EQ(interp_run_from_host(cpu(), 0x808C00), 1);
+        EXPECT_EQ(lle_resume_pc(), 0x808C05u); // after the WAI
+        EXPECT_EQ(g_hook_seen.calls, hooked ? 1 : 0);
+        const uint64_t nested = hooked ? 2 : 0;
+        EXPECT_EQ(interp_step_count() - steps, 5 + nested) << hooked;
+        EXPECT_EQ(interp_total_steps() - executed, 5 + nested) << hooked;
+        EXPECT_EQ(bank[0x80] - b80, 2u) << hooked; // JSL, WAI
+        EXPECT_EQ(bank[0x81] - b81, 3u) << hooked; // NOP, NOP, RTL
+        EXPECT_EQ(bank[0x82] - b82, nested) << hooked;
+        EXPECT_EQ(page[0x818C] - p81, 3u) << hooked;
+        EXPECT_EQ(page[0x828C] - p82, nested) << hooked;
+        EXPECT_EQ(g_cpu.s, 0x01F0) << hooked;
+    }
+}
+
+// STP leaves the CPU stopped: every later step is an idle one of 1 cycle
+// without a bus access, and the spin rule ends the scheduler run as it ends
+// a branch to itself.
+TEST_F(BridgeTest, StoppedCpuIdlesUntilTheSpinRuleStopsTheRun) {
+    code(0x808B80, {0xDB}); // STP
+    const uint64_t executed = interp_total_steps(), steps = interp_step_count();
+    EXPECT_EQ(interp_run_from_host(cpu(), 0x808B80), 1);
+    EXPECT_EQ(lle_resume_pc(), 0x808B81u);
+    EXPECT_EQ(g_cpu.cycles, 3u + 64);                   // STP, then 64 idle steps
+    EXPECT_EQ(g_cpu.master_clock, 6u * 2 + 8 + 64 * 6); // one slow ROM fetch, 2 internal cycles; idle steps
+    EXPECT_EQ(interp_total_steps() - executed, 1u);     // only STP is an instruction
+    EXPECT_EQ(interp_step_count() - steps, 66u);        // the step the spin rule stopped counts
+}
+
+// Code bytes come from a cached page of ROM; a write that switches FastROM on
+// changes the clocks of the very next fetch from it.
+TEST_F(BridgeTest, FastRomSwitchReachesTheNextCodeFetch) {
+    code(0x808D00, {0xA9, 0x01, 0x8D, 0x0D, 0x42, 0xEA, 0xEA, 0x60}); // LDA #1, STA $420D, NOP, NOP, RTS
+    g_cpu.flag_m = 1;
+    push_return();
+    EXPECT_EQ(interp_call(cpu(), 0x808D00, 0x80F000, 2, nullptr), 0);
+    EXPECT_EQ(g_io.fastrom, 1);
+    EXPECT_EQ(g_cpu.cycles, 2u + 4 + 2 + 2 + 6);
+    // LDA #: 2 slow fetches. STA: 3 slow fetches and a 6-clock register
+    // write. Each NOP: a fast fetch and an internal cycle. RTS: a fast fetch,
+    // two WRAM reads and three internal cycles.
+    EXPECT_EQ(g_cpu.master_clock, 16u + (24 + 6) + 2 * (6 + 6) + (6 + 16 + 18));
+}
+
+// Code in SRAM, which is neither WRAM nor plain ROM, is fetched through the
+// bus like any other read.
+TEST_F(BridgeTest, CodeOutsideWramAndRomIsFetchedThroughTheBus) {
+    std::vector<uint8_t> rom(0x40000, 0);
+    CartState* sram_cart = doubles_make_cart(kMapLorom, rom.data(), static_cast<uint32_t>(rom.size()), 0x2000);
+    bus_configure(nullptr, sram_cart, sram_cart->rom, sram_cart->rom_size);
+    const uint8_t program[] = {0xA9, 0x34, 0x85, 0x10, 0x60}; // LDA #$34, STA $10, RTS
+    for (uint16_t i = 0; i < sizeof program; ++i) bus_write8(cpu(), 0x70, i, program[i]);
+    g_cpu.flag_m = 1;
+    g_cpu.master_clock = 0;
+    push_return();
+    EXPECT_EQ(interp_call(cpu(), 0x700000, 0x80F000, 2, nullptr), 0);
+    EXPECT_EQ(wram[0x10], 0x34);
+    EXPECT_EQ(g_cpu.cycles, 2u + 3 + 6);
+    EXPECT_EQ(g_cpu.master_clock, 16u + 24 + (24 + 18)); // every access 8 clocks; RTS 3 internal
+}
+
+// The APU gets the pending clocks in batches of at least 4096: the batch is
+// handed over at the master clock right after the step that completed it,
+// and the rest when the run stops.
+TEST_F(BridgeTest, ApuBatchesFollowTheStepsThatCompleteThem) {
+    ConsoleState* con = with_console();
+    code(0x808E00, {0xE6, 0x50, 0x80, 0xFC}); // INC $50, BRA back: 38 + 22 clocks a pass
+    g_cpu.flag_m = 1;
+    // The first batch: the INC of the 69th pass ends at 68 x 60 + 38 = 4118.
+    // The deadline at 4500 stops the run at the end of the 75th pass.
+    const uint64_t first = 68 * 60 + 38, end = 75 * 60;
+    for (bool hooked : {false, true}) {
+        interp_add_pre_opcode_hook(0x808E00, hooked ? hook_watch_pace : nullptr);
+        g_hook_seen = NestedRunHook{};
+        g_cpu.master_clock = 0;
+        g_io.pace_last_clock = 0;
+        con->apu_credit = 0;
+        g_doubles.log.clear();
+        lle_set_deadline(4500);
+        EXPECT_EQ(interp_run_from_host(cpu(), 0x808E00), 1);
+        lle_set_deadline(0);
+        EXPECT_EQ(g_cpu.master_clock, end) << hooked;
+        EXPECT_EQ(g_io.pace_last_clock, end) << hooked;
+        EXPECT_EQ(g_bridge_bus.apu_pending_clocks, 0u) << hooked;
+        EXPECT_EQ(doubles_count("console_apu_catch_up"), 2) << hooked;
+        EXPECT_DOUBLE_EQ(con->apu_credit,
+                         static_cast<double>(first) * 2136.0 / 44671.0 +
+                             static_cast<double>(end - first) * 2136.0 / 44671.0)
+            << hooked;
+        if (hooked) {
+            // Seen by the hook before the next pass's INC.
+            EXPECT_EQ(g_hook_seen.first_pace, first);
+            EXPECT_EQ(g_hook_seen.first_pace_seen_at, first + 22);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Pre-opcode hooks.
 
 namespace {
