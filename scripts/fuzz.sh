@@ -41,6 +41,23 @@ fi
 root=$(pwd)/$build
 mkdir -p "$root/corpus" "$root/findings" "$root/logs"
 "$root/fuzz/qvr1_fuzz_seeds" "$root/corpus"
+# Music-pack archives: random bytes never make a ZIP, so the import target
+# starts from a few small archives of tracks written here.
+mkdir -p "$root/corpus/fuzz_music_import"
+python3 - "$root/corpus/fuzz_music_import" <<'PY'
+import os, sys, zipfile
+out = sys.argv[1]
+track = b"MSU1" + bytes(4) + bytes(range(32))
+members = {
+    "pack-stored.zip": ([("track-1.pcm", track), ("music/qvr_msu-2.pcm", track)], zipfile.ZIP_STORED),
+    "pack-deflated.zip": ([("track-01.pcm", track * 4), ("readme.txt", b"notes")], zipfile.ZIP_DEFLATED),
+    "pack-duplicate.zip": ([("a/track-3.pcm", track), ("b/track-3.pcm", track)], zipfile.ZIP_STORED),
+}
+for name, (files, method) in members.items():
+    with zipfile.ZipFile(os.path.join(out, name), "w", method) as z:
+        for member, data in files:
+            z.writestr(member, data)
+PY
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
