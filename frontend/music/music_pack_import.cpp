@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "music/msu1_pack.h"
+#include "file_sync.h"
 
 namespace {
 
@@ -59,19 +60,6 @@ bool make_guid_text(char* out, size_t capacity) {
     return n > 0 && (size_t)n < capacity;
 }
 
-bool write_all(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        ssize_t w = write(fd, data, size);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += w;
-        size -= (size_t)w;
-    }
-    return true;
-}
-
 // Inflates one member into a new file; the inflated data must be exactly
 // the size the archive declared (never more is read than one byte past it).
 bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char* path) {
@@ -97,7 +85,7 @@ bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char
         } else if ((uint64_t)r > declared - total) {
             ok = false;  // inflates past its declared size
         } else {
-            ok = write_all(fd, buffer, (size_t)r);
+            ok = fd_write_all(fd, buffer, (size_t)r);
             total += (uint64_t)r;
         }
     }
@@ -107,13 +95,6 @@ bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char
     if (ok && fsync(fd) != 0) ok = false;
     if (close(fd) != 0) ok = false;
     return ok;
-}
-
-void fsync_directory(const char* path) {
-    int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
 }
 
 // Removes what an unfinished import wrote into its temporary folder.

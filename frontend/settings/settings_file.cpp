@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "env.h"
+#include "file_sync.h"
 #include "settings/settings_model.h"
 
 namespace {
@@ -92,17 +93,6 @@ ReadResult read_text(const char* path, std::string* out) {
     return result;
 }
 
-bool write_all(int fd, const char* bytes, size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, bytes, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        bytes += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
-}
-
 // Replaces the file at path with text: temporary file beside it, fsync,
 // rename, fsync of the directory. A symbolic link is followed, so the file it
 // names is replaced and the link stays.
@@ -120,20 +110,14 @@ bool replace_file(const char* path, const std::string& text) {
     std::string temp = target + ".XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
-    bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && fd_write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
-    const size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    fsync_parent_directory(target.c_str());
     return true;
 }
 

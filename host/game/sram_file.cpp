@@ -7,18 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_sync.h"
+
 namespace {
 
 constexpr const char* kSaveDir = "saves";
 constexpr const char* kSavePath = "saves/save.srm";
-
-// Makes the rename durable: the directory entry is committed as well.
-void sync_directory(const char* path) {
-    const int fd = ::open(path, O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 } // namespace
 
@@ -87,7 +81,7 @@ bool sram_save(SramTracker* t, const uint8_t* sram, size_t sram_size, bool force
                 good = std::rename(temp, kSavePath) == 0;
                 if (good) {
                     created = false;
-                    sync_directory(kSaveDir);
+                    fsync_directory(kSaveDir);
                 }
             }
         }

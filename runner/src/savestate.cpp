@@ -1,5 +1,7 @@
 // Snapshot entry points, state files and the saves directory.
 #include "savestate.h"
+
+#include "file_sync.h"
 #include "le_bytes.h"
 
 #include "apu_sync.h"
@@ -138,34 +140,6 @@ ReadResult read_image(const uint8_t* image, size_t length) {
     return ReadResult::kOk;
 }
 
-// Commits a rename in path's directory to the disk.
-void sync_parent_dir(const char* path) {
-    char dir[1100];
-    const char* slash = std::strrchr(path, '/');
-    if (!slash) {
-        std::snprintf(dir, sizeof dir, ".");
-    } else if (slash == path) {
-        std::snprintf(dir, sizeof dir, "/");
-    } else if (std::snprintf(dir, sizeof dir, "%.*s", static_cast<int>(slash - path), path) >= static_cast<int>(sizeof dir)) {
-        return;
-    }
-    const int fd = ::open(dir, O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-bool write_all(int fd, const uint8_t* p, size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
-}
-
 // Writes bytes to "<path>.tmp", flushes them to the disk and renames the file
 // into place. msg_open: printed when the file cannot be created.
 bool replace_file(const char* path, const uint8_t* bytes, size_t n, bool* opened) {
@@ -174,10 +148,10 @@ bool replace_file(const char* path, const uint8_t* bytes, size_t n, bool* opened
     int fd = ::open(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     *opened = fd >= 0;
     if (fd < 0) return false;
-    bool ok = write_all(fd, bytes, n) && ::fsync(fd) == 0;
+    bool ok = fd_write_all(fd, bytes, n) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = std::rename(tmp, path) == 0;
-    if (ok) sync_parent_dir(path);
+    if (ok) fsync_parent_directory(path);
     if (!ok) std::remove(tmp);
     return ok;
 }
@@ -428,13 +402,13 @@ void runtime_sram_save() {
     int fd = ::open(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     opened = fd >= 0;
     if (opened) {
-        ok = write_all(fd, con->cart->sram, con->cart->sram_size) && ::fsync(fd) == 0;
+        ok = fd_write_all(fd, con->cart->sram, con->cart->sram_size) && ::fsync(fd) == 0;
         ok = ::close(fd) == 0 && ok;
     }
     if (ok) {
         keep_backup(path, backup);
         ok = std::rename(tmp, path) == 0;
-        if (ok) sync_parent_dir(path);
+        if (ok) fsync_parent_directory(path);
     }
     if (!ok) {
         if (opened) std::remove(tmp);
