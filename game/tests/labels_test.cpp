@@ -1,12 +1,13 @@
 // Calls through the generated label descriptors: a label whose variant is not
-// written yet compiles to the interpreter fallback, so any routine builds and
-// links before its callees exist.
+// written yet reaches a generated definition that runs it in the
+// interpreter, so any routine builds and links before its callees exist.
 #include "doubles.h"
 #include "env.h"
 #include "interp_bridge.h"
 #include "snes/cart.h"
 #include "tier2_journal.h"
 #include "recomp_labels.h"
+#include "game_table.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,14 @@ TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     CartState* cart = doubles_make_cart(kMapLorom, rom.data(), static_cast<uint32_t>(rom.size()), 0);
     bus_configure(nullptr, cart, cart->rom, cart->rom_size);
     static_assert(lbl::CODE_8081C9.addr == 0x8081C9);
-    if (lbl::CODE_8081C9.v0 == nullptr) {
+    // The label's descriptor names a variant whether it is written or not;
+    // while it is not, the generated definition hands the call to the
+    // interpreter.
+    ASSERT_NE(lbl::CODE_8081C9.v0, nullptr);
+    bool written = false;
+    for (uint32_t i = 0; i < g_recomp_game_table_count; ++i)
+        if (g_recomp_game_table[i].address == 0x8081C9) written = g_recomp_game_table[i].variants[0] != nullptr;
+    if (!written) {
         EXPECT_EQ(kit_jsr<lbl::CODE_8081C9>(&g_cpu, 0x809000), 0);
         ASSERT_EQ(interp_bounce_count(), 1u);
         ASSERT_EQ(tier2_record_count(), 1);

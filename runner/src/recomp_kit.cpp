@@ -1,12 +1,68 @@
 #include "recomp_kit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
+
+namespace {
+
+// The labels that answer as stubs (sorted addresses, bank mirrors included).
+struct KitStubs {
+    std::vector<uint32_t> addrs;
+};
+KitStubs g_kit_stubs;
+
+} // namespace
 
 void kit_reset() {
     g_kit.call_ret = 0;
     g_kit.call_last = 0;
     g_kit.call_valid = 0;
+    g_kit.call_site = 0;
+    kit_stub_arm(nullptr, 0);
+}
+
+void kit_stub_arm(const uint32_t* addrs, int count) {
+    g_kit_stubs.addrs.clear();
+    for (int i = 0; i < count; ++i) {
+        uint32_t a = addrs[i] & 0xFFFFFF;
+        g_kit_stubs.addrs.push_back(a);
+        if (recomp_mirrored_bank(a)) g_kit_stubs.addrs.push_back(a ^ 0x800000);
+    }
+    std::sort(g_kit_stubs.addrs.begin(), g_kit_stubs.addrs.end());
+    g_kit.stubs_armed = count > 0;
+    recomp_stack_sync_limits();
+}
+
+bool kit_stub_at(uint32_t addr24) {
+    return std::binary_search(g_kit_stubs.addrs.begin(), g_kit_stubs.addrs.end(), addr24 & 0xFFFFFF);
+}
+
+int kit_forward(RecompCpu* cpu, uint32_t addr24) {
+    uint32_t site = g_kit.call_site;
+    if (g_kit.call_valid) {
+        // The bus as the call's pushes left it (the call left that to the
+        // entry): the last byte written is the return word's low byte at S + 1.
+        g_kit.call_valid = 0;
+        *g_bus.bus_address_slot = static_cast<uint16_t>(cpu->s + 1);
+        cpu->open_bus = static_cast<uint8_t>(g_kit.call_ret);
+    }
+    // A JSL or JML has already put the label's bank in PB.
+    uint32_t target = static_cast<uint32_t>(cpu->pb) << 16 | (addr24 & 0xFFFF);
+    uint16_t es;
+    uint8_t kind;
+    if (recomp_take_pending_entry(&es, &kind)) {
+        cpu->entry_kind = kind;
+        return interp_call_auto(cpu, target, site, es, kind);
+    }
+    return interp_call(cpu, target, site, cpu->entry_kind, nullptr);
+}
+
+int kit_entry_stopped(RecompCpu* cpu, int how, uint32_t addr24) {
+    if (how == kKitEnterInterpret) return kit_forward(cpu, addr24);
+    recomp_stack_pop();
+    return lle_yield(cpu, addr24);
 }
 
 namespace {
@@ -30,6 +86,8 @@ void kit_stack_write16_slow(RecompCpu* cpu, uint16_t a, uint16_t v) {
 }
 
 KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24) {
+    if (__builtin_expect(g_kit.stubs_armed, 0) && kit_stub_at(addr24))
+        return KitEntry{kKitNoReturn, cpu->s, cpu->entry_kind, kKitEnterInterpret};
     uint8_t handed = g_kit.call_valid; // taken first: no later entry may see it
     g_kit.call_valid = 0;
     if (handed) {
@@ -44,9 +102,9 @@ KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24) {
                             : &g_recomp_entry_s_spare;
     recomp_trace_function(name);
     tu_trace_enter(cpu, addr24, name);
-    KitEntry e{kKitNoReturn, cpu->s, cpu->entry_kind, 0};
+    KitEntry e{kKitNoReturn, cpu->s, cpu->entry_kind, kKitEnterYield};
     if (lle_yield_due(cpu)) return e;
-    e.run = 1;
+    e.run = kKitEnterRun;
     if (recomp_take_pending_entry(&e.entry_s, &e.kind)) {
         cpu->entry_kind = e.kind;
         handed = 0; // the frame is the jumper's, not the call's

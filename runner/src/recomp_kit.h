@@ -607,13 +607,18 @@ KIT_INLINE bool kit_yield_due(const RecompCpu* cpu) {
     return false;
 }
 
+// What an entry tells its variant: run the body, yield at the entry (the
+// frame is pushed and must be popped), or let the interpreter run the label
+// instead (a test made it answer as a stub; nothing is pushed).
+enum KitEnterResult : uint8_t { kKitEnterYield = 0, kKitEnterRun = 1, kKitEnterInterpret = 2 };
+
 // What an entry hands its frame: the expected return address, entry S, frame
 // kind, and whether the routine runs (0: it must yield at its entry).
 struct KitEntry {
     uint32_t ret; // as KitFrame::ret
     uint16_t entry_s;
     uint8_t kind;
-    uint8_t run;
+    uint8_t run; // a KitEnterResult
 };
 
 // The entry in full (out of line): every case the inline path leaves to it.
@@ -639,7 +644,7 @@ KIT_INLINE void kit_frame_set(KitFrame* f, uint32_t ret, uint16_t es, uint8_t ki
     f->kind = kind;
 }
 
-// Variant entry. False when the routine must yield at its entry.
+// Variant entry: kKitEnterRun, or why the body does not run.
 //
 // The inline path is the entry of a direct call from translated code that
 // handed over its return address (kit_call_plain: the stack in low WRAM, room
@@ -650,7 +655,7 @@ KIT_INLINE void kit_frame_set(KitFrame* f, uint32_t ret, uint16_t es, uint8_t ki
 // always enters with entry_kind 2 or 3. Everything else goes to
 // kit_enter_slow, which keeps the full order of the entry (handoff taken,
 // push, yield test, pending entry).
-KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
+KIT_INLINE int kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
     static_assert(offsetof(KitState, pending) == offsetof(KitState, call_valid) + 1);
     RecompStack& st = g_recomp_stack;
     int d = st.depth;
@@ -673,12 +678,28 @@ KIT_INLINE bool kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_
         *g_bus.bus_address_slot = es + kind;
         cpu->open_bus = last;
         kit_frame_set(f, ret, static_cast<uint16_t>(es), static_cast<uint8_t>(kind));
-        return true;
+        return kKitEnterRun;
     }
     KitEntry e = kit_enter_slow(cpu, name, addr24);
     kit_frame_set(f, e.ret, e.entry_s, e.kind);
-    return e.run != 0;
+    return e.run;
 }
+
+// The end of an entry that does not run its body (out of line): pops the
+// frame and yields at the label, or hands the label to the interpreter.
+int kit_entry_stopped(RecompCpu* cpu, int how, uint32_t addr24);
+
+// The body of every variant the build generates for a label not written
+// yet: the interpreter runs the label in its place, entered as the transfer
+// that reached the variant would have entered it (the call's return address
+// is on the stack; a tail jump's frame is handed over).
+int kit_forward(RecompCpu* cpu, uint32_t addr24);
+
+// Tests: the labels at these addresses (and their bank mirrors) answer in
+// the interpreter wherever translated code enters them, written or not.
+// While any is armed every entry takes the out-of-line path. Empty: off.
+void kit_stub_arm(const uint32_t* addrs, int count);
+bool kit_stub_at(uint32_t addr24);
 
 // Block start. False when the routine must yield at the block's address
 // (before the block's cycles are counted).
@@ -719,10 +740,18 @@ static inline RecompVariant kit_variant(int index) {
 // every entry takes the one its jump set). One 32-bit store writes the last
 // byte, the handoff flag and the cleared pending entry, so the entry's 16-bit
 // test of the flag and the pending entry reads from that one store.
-KIT_INLINE int kit_call_handing_over(RecompCpu* cpu, RecompVariant v, uint32_t ret, uint8_t last) {
+KIT_INLINE int kit_call_handing_over(RecompCpu* cpu, RecompVariant v, uint32_t ret, uint8_t last, uint32_t site) {
     static_assert(offsetof(KitState, call_valid) == offsetof(KitState, call_last) + 1 &&
-                  offsetof(KitState, pending_kind) == offsetof(KitState, call_last) + 3);
+                  offsetof(KitState, pending_kind) == offsetof(KitState, call_last) + 3 &&
+                  offsetof(KitState, call_site) == offsetof(KitState, call_ret) + 4);
+    // The return address and the call's site in one store.
+    uint64_t ret_site = static_cast<uint64_t>(site) << 32 | ret;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    __builtin_memcpy(reinterpret_cast<unsigned char*>(&g_kit) + offsetof(KitState, call_ret), &ret_site, 8);
+#else
     g_kit.call_ret = ret;
+    g_kit.call_site = site;
+#endif
     uint32_t word = static_cast<uint32_t>(last) | 1u << 8; // call_last, call_valid, pending, pending_kind
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     __builtin_memcpy(reinterpret_cast<unsigned char*>(&g_kit) + offsetof(KitState, call_last), &word, 4);
@@ -774,8 +803,9 @@ KIT_INLINE bool kit_call_plain(uint32_t a) {
 
 // A direct call that hands nothing over: the callee's entry reads its return
 // address back from the stack. No tail call either, so no pending entry stands.
-KIT_INLINE int kit_call_direct(RecompCpu* cpu, RecompVariant v) {
+KIT_INLINE int kit_call_direct(RecompCpu* cpu, RecompVariant v, uint32_t site) {
     g_kit.pending = 0;
+    g_kit.call_site = site;
     return v(cpu);
 }
 
@@ -806,12 +836,12 @@ KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
         cpu->s = static_cast<uint16_t>(s - 2);
         cpu->entry_kind = kKindJsr;
         return kit_call_handing_over(cpu, fast, static_cast<uint32_t>(cpu->pb) << 16 | ret,
-                                     static_cast<uint8_t>(ret >> 8));
+                                     static_cast<uint8_t>(ret >> 8), site);
     }
     kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
     cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
-    if (RecompVariant v = kit_call_target<L>(cpu)) return kit_call_direct(cpu, v);
+    if (RecompVariant v = kit_call_target<L>(cpu)) return kit_call_direct(cpu, v, site);
     return interp_call(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kKindJsr, nullptr);
 }
 
@@ -830,14 +860,14 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
         cpu->s = static_cast<uint16_t>(s - 3);
         cpu->entry_kind = kKindJsl;
         cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-        r = kit_call_handing_over(cpu, fast, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb);
+        r = kit_call_handing_over(cpu, fast, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb, site);
     } else {
         kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
         cpu->s = static_cast<uint16_t>(s - 3);
         cpu->entry_kind = kKindJsl;
         cpu->pb = static_cast<uint8_t>(L.addr >> 16);
         RecompVariant v = kit_call_target<L>(cpu);
-        r = v ? kit_call_direct(cpu, v) : interp_call(cpu, L.addr, site, kKindJsl, nullptr);
+        r = v ? kit_call_direct(cpu, v, site) : interp_call(cpu, L.addr, site, kKindJsl, nullptr);
     }
     cpu->pb = saved_pb;
     return r;
@@ -851,6 +881,7 @@ KIT_INLINE int kit_jump(RecompCpu* cpu, const KitFrame& f, uint32_t site, bool l
     uint8_t kind = static_cast<uint8_t>(f.sk >> 16);
     uint16_t es = static_cast<uint16_t>(f.sk);
     cpu->entry_kind = kind;
+    g_kit.call_site = site;
     if (long_jump) cpu->pb = static_cast<uint8_t>(L.addr >> 16);
     uint32_t target = long_jump ? L.addr : static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF);
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
@@ -952,10 +983,8 @@ typedef int (*KitEffectBody)(RecompCpu* cpu, KitFrame& kf_);
 
 static inline int kit_run_effect(RecompCpu* cpu, const char* name, uint32_t addr24, KitEffectBody body) {
     KitFrame f;
-    if (!kit_enter(cpu, &f, name, addr24)) {
-        recomp_stack_pop();
-        return lle_yield(cpu, addr24);
-    }
+    int how = kit_enter(cpu, &f, name, addr24);
+    if (__builtin_expect(how != kKitEnterRun, 0)) return kit_entry_stopped(cpu, how, addr24);
     lle_barrier_enter();
     int r = body(cpu, f);
     lle_barrier_leave();
@@ -979,10 +1008,8 @@ static inline uint32_t kit_effect_site(const KitFrame& f) { return f.entry_addr;
 // Variant entry: name is the variant's name ("CODE_808020_M0X0"), addr the label's.
 #define KIT_PROLOGUE(name, addr)                                                                            \
     KitFrame kf_;                                                                                           \
-    if (__builtin_expect(!kit_enter(cpu, &kf_, (name), (addr)), 0)) {                                       \
-        recomp_stack_pop();                                                                                 \
-        return lle_yield(cpu, (addr));                                                                      \
-    }
+    if (int how_ = kit_enter(cpu, &kf_, (name), (addr)); __builtin_expect(how_ != kKitEnterRun, 0))         \
+        return kit_entry_stopped(cpu, how_, (addr));
 
 // Block start with the block's cycle count.
 #define KIT_BLOCK(addr, n)                                                                                  \

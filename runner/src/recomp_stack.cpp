@@ -185,7 +185,7 @@ void recomp_stack_sync_limits() {
     RecompStack& st = g_recomp_stack;
     // Pushes: the inline path stores up to the capacity, unless the call
     // trace must look at every pushed name.
-    st.push_limit = g_wlog_hot.push_probe ? 0 : kRecompStackCapacity;
+    st.push_limit = g_wlog_hot.push_probe || g_kit.stubs_armed ? 0 : kRecompStackCapacity;
     // Pops: past the capacity every pop only counts down; with a scope open
     // the pop that leaves the scope's frame must close it; the pop that
     // empties the stack must put "(none)" back under the bottom when a frame

@@ -1,19 +1,36 @@
-// Generates the dispatch table and the label descriptors of the translated
-// game from the per-bank label registries.
+// Generates the label descriptors and the dispatch table of the translated
+// game.
 //
-//   qvr1_gen_dispatch <output dir> <registry.tsv>...
+//   qvr1_gen_dispatch labels <output dir> <labels.tsv>
+//   qvr1_gen_dispatch table <output dir> <labels.tsv> <game dir>
 //
-// A registry row is "ADDRESS<TAB>LABEL<TAB>VARIANTS": six hexadecimal digits,
-// a C identifier, and "-" or a comma list of M0X0, M0X1, M1X0, M1X1 (the
-// variants written so far). Lines starting with '#' and empty lines are
-// skipped. Every row's bank must match the bank named by its registry's
-// directory. Writes recomp_labels.h (descriptors and variant declarations for
-// the kit's direct calls) and dispatch_table.cpp (the sorted table and the
-// void aliases), each only when its content changed.
+// labels.tsv lists every label of the game once: "ADDRESS<TAB>LABEL<TAB>
+// VARIANTS", six hexadecimal digits, a C identifier and the comma list of
+// the label's target variants (M0X0, M0X1, M1X0, M1X1).
+//
+// "labels" writes recomp_labels.h from the label list alone: a declaration
+// of every target variant and one descriptor per label (namespace lbl) whose
+// variant pointers name every target variant. Writing a routine never
+// changes it.
+//
+// "table" finds the variants written so far from the code: every routine
+// file game/<bank>/<LABEL>.cpp is scanned for definitions that start a line
+// as "int <LABEL>_<VARIANT>(RecompCpu* cpu)". It checks that each routine
+// file is named after a label of its bank's directory, defines variants of
+// its own label only, and only target variants, each once. It writes
+// dispatch_table.cpp: the sorted table (pointing at written variants only),
+// a forwarding definition of every target variant not written (the
+// interpreter runs the label in its place), the void aliases, and the
+// coverage figures; and prints the coverage line.
+//
+// Each file is written only when its content changed.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,12 +38,15 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 const char* const kVariantNames[4] = {"M0X0", "M0X1", "M1X0", "M1X1"};
 
-struct Row {
+struct Label {
     unsigned address;
-    std::string label;
-    bool variants[4];
+    std::string name;
+    bool targets[4];
+    bool written[4];
     std::string origin; // file:line
 };
 
@@ -42,24 +62,15 @@ bool is_identifier(const std::string& s) {
     return true;
 }
 
-// Bank named by the registry's directory (".../80/registry.tsv"), or -1.
-int directory_bank(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos || slash < 2) return -1;
-    std::string dir = path.substr(0, slash);
-    size_t prev = dir.find_last_of('/');
-    std::string name = prev == std::string::npos ? dir : dir.substr(prev + 1);
-    if (name.size() != 2 || !std::isxdigit(static_cast<unsigned char>(name[0])) ||
-        !std::isxdigit(static_cast<unsigned char>(name[1])))
-        return -1;
-    return static_cast<int>(std::stoul(name, nullptr, 16));
+int variant_index(const std::string& v) {
+    for (int i = 0; i < 4; ++i)
+        if (v == kVariantNames[i]) return i;
+    return -1;
 }
 
-bool read_registry(const std::string& path, std::vector<Row>& rows) {
+bool read_labels(const std::string& path, std::vector<Label>& labels) {
     std::ifstream in(path);
     if (!in) return fail(path, "cannot be read");
-    int bank = directory_bank(path);
-    if (bank < 0) return fail(path, "is not in a directory named by its bank");
     std::string line;
     int n = 0;
     while (std::getline(in, line)) {
@@ -71,36 +82,43 @@ bool read_registry(const std::string& path, std::vector<Row>& rows) {
         std::stringstream ss(line);
         std::string f;
         while (std::getline(ss, f, '\t')) fields.push_back(f);
-        if (fields.size() != 3) return fail(where, "expected address, label and variants separated by tabs");
+        if (fields.size() != 3) return fail(where, "expected address, label and target variants separated by tabs");
         if (fields[0].size() != 6 || fields[0].find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
             return fail(where, "address must be six hexadecimal digits");
-        Row r{static_cast<unsigned>(std::stoul(fields[0], nullptr, 16)), fields[1], {}, where};
-        if (static_cast<int>(r.address >> 16) != bank) return fail(where, "address outside the registry's bank");
-        if (!is_identifier(r.label)) return fail(where, "label is not an identifier");
-        if (fields[2] != "-") {
-            std::stringstream vs(fields[2]);
-            std::string v;
-            while (std::getline(vs, v, ',')) {
-                int idx = -1;
-                for (int i = 0; i < 4; ++i)
-                    if (v == kVariantNames[i]) idx = i;
-                if (idx < 0) return fail(where, "unknown variant '" + v + "'");
-                if (r.variants[idx]) return fail(where, "variant listed twice");
-                r.variants[idx] = true;
-            }
+        Label l{static_cast<unsigned>(std::stoul(fields[0], nullptr, 16)), fields[1], {}, {}, where};
+        if (!is_identifier(l.name)) return fail(where, "label is not an identifier");
+        std::stringstream vs(fields[2]);
+        std::string v;
+        int count = 0;
+        while (std::getline(vs, v, ',')) {
+            int idx = variant_index(v);
+            if (idx < 0) return fail(where, "unknown variant '" + v + "'");
+            if (l.targets[idx]) return fail(where, "variant listed twice");
+            l.targets[idx] = true;
+            ++count;
         }
-        rows.push_back(r);
+        if (count == 0) return fail(where, "no target variant");
+        labels.push_back(l);
+    }
+    std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.address < b.address; });
+    std::set<std::string> names;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (i > 0 && labels[i].address == labels[i - 1].address)
+            return fail(labels[i].origin, "address also listed at " + labels[i - 1].origin);
+        if (!names.insert(labels[i].name).second) return fail(labels[i].origin, "label listed twice");
     }
     return true;
 }
 
-void write_if_changed(const std::string& path, const std::string& text) {
+std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (in) {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        if (ss.str() == text) return;
-    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void write_if_changed(const std::string& path, const std::string& text) {
+    if (fs::exists(path) && read_file(path) == text) return;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
@@ -111,62 +129,166 @@ std::string hex6(unsigned v) {
     return b;
 }
 
-} // namespace
+std::string bank_dir(unsigned address) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02x", address >> 16);
+    return b;
+}
 
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: qvr1_gen_dispatch <output dir> <registry.tsv>...\n");
-        return 2;
+// Marks the written variants from the routine files under game_dir.
+bool scan_routines(const std::string& game_dir, std::vector<Label>& labels) {
+    std::map<std::string, Label*> by_name;
+    for (Label& l : labels) by_name[l.name] = &l;
+    // A variant definition starts a line: "int NAME_MxXy(RecompCpu* ...".
+    const std::regex def(R"(^int\s+([A-Za-z_][A-Za-z0-9_]*)_(M[01]X[01])\s*\(\s*RecompCpu\s*\*)");
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const fs::directory_entry& dir : fs::directory_iterator(game_dir, ec)) {
+        std::string d = dir.path().filename().string();
+        if (!dir.is_directory() || d.size() != 2 || !std::isxdigit(static_cast<unsigned char>(d[0])) ||
+            !std::isxdigit(static_cast<unsigned char>(d[1])))
+            continue;
+        for (const fs::directory_entry& f : fs::directory_iterator(dir.path()))
+            if (f.is_regular_file() && f.path().extension() == ".cpp") files.push_back(f.path());
     }
-    std::string out_dir = argv[1];
-    std::vector<Row> rows;
-    for (int i = 2; i < argc; ++i)
-        if (!read_registry(argv[i], rows)) return 1;
-    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.address < b.address; });
-    std::set<std::string> labels;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0 && rows[i].address == rows[i - 1].address)
-            return fail(rows[i].origin, "address also listed at " + rows[i - 1].origin), 1;
-        if (!labels.insert(rows[i].label).second) return fail(rows[i].origin, "label listed twice"), 1;
+    if (ec) return fail(game_dir, "cannot be read");
+    std::sort(files.begin(), files.end());
+    bool ok = true;
+    for (const fs::path& file : files) {
+        std::string stem = file.stem().string();
+        std::string where = file.string();
+        auto it = by_name.find(stem);
+        if (it == by_name.end()) {
+            ok = fail(where, "routine file is not named after a label of labels.tsv");
+            continue;
+        }
+        Label& label = *it->second;
+        if (file.parent_path().filename().string() != bank_dir(label.address)) {
+            ok = fail(where, "label " + label.name + " belongs in game/" + bank_dir(label.address) + "/");
+            continue;
+        }
+        std::ifstream in(file);
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            ++n;
+            std::smatch m;
+            if (!std::regex_search(line, m, def)) continue;
+            std::string at = where + ":" + std::to_string(n);
+            if (m[1].str() != label.name) {
+                ok = fail(at, "defines " + m[1].str() + "_" + m[2].str() + ", a variant of another label");
+                continue;
+            }
+            int v = variant_index(m[2].str());
+            if (!label.targets[v]) {
+                ok = fail(at, label.name + "_" + m[2].str() + " is not a target variant of labels.tsv");
+                continue;
+            }
+            if (label.written[v]) {
+                ok = fail(at, label.name + "_" + m[2].str() + " is defined twice");
+                continue;
+            }
+            label.written[v] = true;
+        }
     }
+    return ok;
+}
 
+std::string variant_name(const Label& l, int v) { return l.name + "_" + kVariantNames[v]; }
+
+std::string labels_header(const std::vector<Label>& labels) {
     std::string h;
-    h += "// Generated from the per-bank label registries by qvr1_gen_dispatch. Do not edit.\n";
-    h += "// One descriptor per label (namespace lbl) for the kit's direct calls, and the\n";
-    h += "// declarations of the variants written so far.\n";
+    h += "// Generated from game/labels.tsv by qvr1_gen_dispatch. Do not edit.\n";
+    h += "// Every target variant of every label, and one descriptor per label\n";
+    h += "// (namespace lbl) for the kit's direct calls. A variant not written yet has\n";
+    h += "// a generated definition that lets the interpreter run the label.\n";
     h += "#pragma once\n\n#include \"recomp_kit.h\"\n\n";
-    h += "#define QVR1_V0(f) nullptr\n#define QVR1_V1(f) &f\n";
-    h += "#define QVR1_L(N, A, a, b, c, d) inline constexpr KitLabel N{A, #N, QVR1_V##a(N##_M0X0), "
-         "QVR1_V##b(N##_M0X1), QVR1_V##c(N##_M1X0), QVR1_V##d(N##_M1X1)};\n\n";
-    for (const Row& r : rows)
+    for (const Label& l : labels)
         for (int v = 0; v < 4; ++v)
-            if (r.variants[v]) h += "int " + r.label + "_" + kVariantNames[v] + "(RecompCpu* cpu);\n";
+            if (l.targets[v]) h += "int " + variant_name(l, v) + "(RecompCpu* cpu);\n";
     h += "\nnamespace lbl {\n";
-    for (const Row& r : rows) {
-        h += "QVR1_L(" + r.label + ", " + hex6(r.address);
-        for (int v = 0; v < 4; ++v) h += r.variants[v] ? ", 1" : ", 0";
-        h += ")\n";
+    for (const Label& l : labels) {
+        h += "inline constexpr KitLabel " + l.name + "{" + hex6(l.address) + ", \"" + l.name + "\"";
+        for (int v = 0; v < 4; ++v) h += l.targets[v] ? ", &" + variant_name(l, v) : std::string(", nullptr");
+        h += "};\n";
     }
-    h += "} // namespace lbl\n\n#undef QVR1_L\n#undef QVR1_V0\n#undef QVR1_V1\n";
+    h += "} // namespace lbl\n";
+    return h;
+}
 
+std::string table_source(const std::vector<Label>& labels, int written_labels, int written_variants,
+                         int target_variants) {
     std::string c;
-    c += "// Generated from the per-bank label registries by qvr1_gen_dispatch. Do not edit.\n";
+    c += "// Generated from game/labels.tsv and the routine files by qvr1_gen_dispatch. Do not edit.\n";
     c += "#include \"game_table.h\"\n#include \"recomp_labels.h\"\n\n";
     c += "const RecompTableEntry g_recomp_game_table[] = {\n";
-    for (const Row& r : rows) {
-        c += "    {" + hex6(r.address) + ", 0, {";
+    for (const Label& l : labels) {
+        c += "    {" + hex6(l.address) + ", 0, {";
         for (int v = 0; v < 4; ++v) {
             if (v) c += ", ";
-            c += r.variants[v] ? r.label + "_" + kVariantNames[v] : std::string("nullptr");
+            c += l.written[v] ? variant_name(l, v) : std::string("nullptr");
         }
         c += "}, 0},\n";
     }
-    c += "};\n\nconst uint32_t g_recomp_game_table_count = " + std::to_string(rows.size()) + ";\n\n";
-    c += "// Void aliases: the variant for the current widths, else the interpreter.\n";
-    for (const Row& r : rows)
-        c += "void " + r.label + "() { kit_void_alias(&g_cpu, lbl::" + r.label + "); }\n";
+    c += "};\n\nconst uint32_t g_recomp_game_table_count = " + std::to_string(labels.size()) + ";\n\n";
+    c += "const GameLabelInfo g_recomp_game_labels[] = {\n";
+    for (const Label& l : labels) {
+        int mask = 0;
+        for (int v = 0; v < 4; ++v) mask |= l.targets[v] << v;
+        c += "    {\"" + l.name + "\", " + std::to_string(mask) + "},\n";
+    }
+    c += "};\n\n";
+    c += "const GameCoverage g_recomp_game_coverage = {" + std::to_string(written_labels) + ", " +
+         std::to_string(labels.size()) + ", " + std::to_string(written_variants) + ", " +
+         std::to_string(target_variants) + "};\n\n";
+    c += "// Target variants not written yet: the interpreter runs the label.\n";
+    for (const Label& l : labels)
+        for (int v = 0; v < 4; ++v)
+            if (l.targets[v] && !l.written[v])
+                c += "int " + variant_name(l, v) + "(RecompCpu* cpu) { return kit_forward(cpu, " + hex6(l.address) +
+                     "); }\n";
+    c += "\n// Void aliases: the written variant for the current widths, else the interpreter.\n";
+    c += "namespace {\n";
+    for (const Label& l : labels) {
+        c += "constexpr KitLabel w_" + l.name + "{" + hex6(l.address) + ", \"" + l.name + "\"";
+        for (int v = 0; v < 4; ++v) c += l.written[v] ? ", &" + variant_name(l, v) : std::string(", nullptr");
+        c += "};\n";
+    }
+    c += "} // namespace\n\n";
+    for (const Label& l : labels) c += "void " + l.name + "() { kit_void_alias(&g_cpu, w_" + l.name + "); }\n";
+    return c;
+}
 
-    write_if_changed(out_dir + "/recomp_labels.h", h);
-    write_if_changed(out_dir + "/dispatch_table.cpp", c);
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string mode = argc > 1 ? argv[1] : "";
+    if (!((mode == "labels" && argc == 4) || (mode == "table" && argc == 5))) {
+        std::fprintf(stderr, "usage: qvr1_gen_dispatch labels <output dir> <labels.tsv>\n"
+                             "       qvr1_gen_dispatch table <output dir> <labels.tsv> <game dir>\n");
+        return 2;
+    }
+    std::string out_dir = argv[2];
+    std::vector<Label> labels;
+    if (!read_labels(argv[3], labels)) return 1;
+    if (mode == "labels") {
+        write_if_changed(out_dir + "/recomp_labels.h", labels_header(labels));
+        return 0;
+    }
+    if (!scan_routines(argv[4], labels)) return 1;
+    int written_labels = 0, written_variants = 0, target_variants = 0;
+    for (const Label& l : labels) {
+        bool any = false;
+        for (int v = 0; v < 4; ++v) {
+            target_variants += l.targets[v];
+            written_variants += l.written[v];
+            any = any || l.written[v];
+        }
+        written_labels += any;
+    }
+    write_if_changed(out_dir + "/dispatch_table.cpp",
+                     table_source(labels, written_labels, written_variants, target_variants));
+    std::printf("qvr1_gen_dispatch: routines written: %d of %zu labels, %d of %d variants\n", written_labels,
+                labels.size(), written_variants, target_variants);
     return 0;
 }

@@ -103,15 +103,13 @@ std::vector<IoWrite> read_io_log(const std::string& path) {
     return out;
 }
 
-bool has_any_variant(const KitLabel& l) { return l.v0 || l.v1 || l.v2 || l.v3; }
-
-RecompVariant variant_for(const KitLabel& l, const Entry& e) {
-    switch ((e.m8 ? 2 : 0) | (e.x8 ? 1 : 0)) {
-    case 0: return l.v0;
-    case 1: return l.v1;
-    case 2: return l.v2;
-    default: return l.v3;
-    }
+// The written variant of the label for the entry's widths, from the
+// generated table (the label's descriptor names its target variants whether
+// written or not), or null.
+RecompVariant written_variant(const KitLabel& l, const Entry& e) {
+    for (uint32_t i = 0; i < g_recomp_game_table_count; ++i)
+        if (g_recomp_game_table[i].address == l.addr) return g_recomp_game_table[i].variants[(e.m8 ? 2 : 0) | (e.x8 ? 1 : 0)];
+    return nullptr;
 }
 
 } // namespace
@@ -205,19 +203,11 @@ void RoutineTest::vram_word(uint16_t word_addr, uint16_t value) {
 
 // ---- Stubs --------------------------------------------------------------------------
 
+// Any label can answer as a stub, written or not: the run's table leaves out
+// the variants of the stubbed labels and of their bank mirrors (so the
+// interpreter runs them, and the stub's hook answers), and the kit hands
+// every entry of a stubbed label from translated code to the interpreter.
 void RoutineTest::stub(const KitLabel& label, StubReturn ret, StubBehaviour behaviour) {
-    ASSERT_FALSE(has_any_variant(label)) << label.name << " has a translated variant: it cannot be stubbed";
-    // The dispatch table resolves an address of banks $00-$3F and $80-$BF
-    // without a variant through its mirror: calls from interpreted code would
-    // reach the mirror's variant, not the stub.
-    uint32_t mirror = label.addr ^ 0x800000;
-    for (uint32_t i = 0; recomp_mirrored_bank(label.addr) && i < g_recomp_game_table_count; ++i) {
-        const RecompTableEntry& e = g_recomp_game_table[i];
-        if (e.address == mirror) {
-            ASSERT_FALSE(e.variants[0] || e.variants[1] || e.variants[2] || e.variants[3])
-                << label.name << ": the mirror $" << std::hex << mirror << " has a variant, so it cannot be stubbed";
-        }
-    }
     rom(label.addr, {static_cast<uint8_t>(ret)});
     for (StubEntry& e : g_stubs.stubs)
         if (e.addr == label.addr) {
@@ -252,9 +242,19 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry) {
     io_routing_reset();
     console_reset(console, 1);
     console->clock_anchor = 0;
-    recomp_table_install(g_recomp_game_table, g_recomp_game_table_count);
+    // The table without the stubbed labels' variants, and the kit told.
+    run_table_.assign(g_recomp_game_table, g_recomp_game_table + g_recomp_game_table_count);
+    std::vector<uint32_t> stubbed;
+    for (const StubEntry& e : g_stubs.stubs) {
+        stubbed.push_back(e.addr);
+        for (RecompTableEntry& t : run_table_)
+            if (t.address == e.addr || (recomp_mirrored_bank(e.addr) && t.address == (e.addr ^ 0x800000)))
+                for (RecompVariant& v : t.variants) v = nullptr;
+    }
+    recomp_table_install(run_table_.data(), static_cast<uint32_t>(run_table_.size()));
+    kit_stub_arm(stubbed.data(), static_cast<int>(stubbed.size()));
     bus_configure(console, console->cart, console->cart->rom, console->cart->rom_size);
-    for (const StubEntry& e : g_stubs.stubs) interp_add_pre_opcode_hook(e.addr, stub_hook);
+    for (const StubEntry& e : g_stubs.stubs) interp_add_pre_opcode_hook(e.addr, stub_hook); // either mirror
     g_stubs.calls.clear();
     for (const auto& [addr, vw] : fixture_wram_) {
         wram[addr] = static_cast<uint8_t>(vw.first);
@@ -309,7 +309,7 @@ Outcome RoutineTest::finish_run(uint64_t clock0) {
 }
 
 Outcome RoutineTest::run_translated(const KitLabel& routine, const Entry& entry, uint64_t deadline) {
-    EXPECT_NE(variant_for(routine, entry), nullptr) << routine.name << " has no variant for the entry widths";
+    EXPECT_NE(written_variant(routine, entry), nullptr) << routine.name << " has no variant for the entry widths";
     prepare_run(routine, entry);
     g_routine_interpreted = false;
     if (deadline == 0) interp_add_pre_opcode_hook(routine.addr, routine_entry_hook);

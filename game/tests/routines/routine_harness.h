@@ -22,6 +22,7 @@
 // and the runtime's process-wide state put back.
 #pragma once
 
+#include "game_table.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -132,10 +133,11 @@ protected:
     void console_init(std::function<void(ConsoleState*)> init);
 
     // ---- Callee stubs -----------------------------------------------------------
-    // The label answers at its own address: every call is recorded, then the
-    // behaviour runs, then the stub returns by RTS or RTL. Only labels without
-    // a written variant for the caller's widths can be stubbed (the others are
-    // called directly by translated code); the harness checks that.
+    // The label answers at its own address (and its bank mirror's): every
+    // call is recorded, then the behaviour runs, then the stub returns by RTS
+    // or RTL. Any label can be stubbed, written or not, in translated and
+    // interpreted runs alike, so a caller's tests stay as they are when its
+    // callees are written.
     void stub(const KitLabel& label, StubReturn ret, StubBehaviour behaviour = nullptr);
 
     // ---- Runs -------------------------------------------------------------------
@@ -185,6 +187,7 @@ private:
     std::vector<std::pair<uint16_t, uint8_t>> fixture_io_;                         // register, value
     std::vector<std::function<void(ConsoleState*)>> fixture_console_;
     std::string io_log_path_;
+    std::vector<RecompTableEntry> run_table_; // the table of the run (stubbed labels left out)
 };
 
 } // namespace routine_test

@@ -1,5 +1,6 @@
 // The generated dispatch table against the label list: every label has its
-// row, rows are sorted and unique, and transfers follow the bank-mirror rule.
+// row with its target variants, rows are sorted and unique, the table points
+// only at target variants, and transfers follow the bank-mirror rule.
 #include "game_table.h"
 #include "recomp_cpu.h"
 
@@ -34,33 +35,9 @@ std::map<uint32_t, Target> read_labels() {
     return out;
 }
 
-// Every registry row: address, label, variants written.
-std::map<uint32_t, Target> read_registries() {
-    std::map<uint32_t, Target> out;
-    for (const char* bank : {"00", "80", "81", "8a", "b5", "b6", "b8", "b9", "bb", "bc", "bd", "be", "bf"}) {
-        std::ifstream in(std::string(QVR1_GAME_DIR) + "/" + bank + "/registry.tsv");
-        EXPECT_TRUE(in.good()) << bank;
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            std::stringstream ss(line);
-            std::string addr, label, variants;
-            std::getline(ss, addr, '\t');
-            std::getline(ss, label, '\t');
-            std::getline(ss, variants, '\t');
-            out[static_cast<uint32_t>(std::stoul(addr, nullptr, 16))] = Target{label, variants};
-        }
-    }
-    return out;
-}
-
-// One row of bank $80 of the finished table has no known address yet; the
-// census checks count it as missing.
-constexpr int kUnplacedRowsOfBank80 = 1;
-
 } // namespace
 
-TEST(GameRegistry, TableIsSortedUniqueAndOutsideWram) {
+TEST(GameLabelTable, TableIsSortedUniqueAndOutsideWram) {
     ASSERT_GT(g_recomp_game_table_count, 0u);
     for (uint32_t i = 0; i < g_recomp_game_table_count; ++i) {
         const RecompTableEntry& e = g_recomp_game_table[i];
@@ -75,7 +52,7 @@ TEST(GameRegistry, TableIsSortedUniqueAndOutsideWram) {
     }
 }
 
-TEST(GameRegistry, EveryLabelHasItsRowAndOnlyItsTargetVariants) {
+TEST(GameLabelTable, EveryLabelHasItsRowAndOnlyItsTargetVariants) {
     std::map<uint32_t, Target> labels = read_labels();
     ASSERT_EQ(labels.size(), 2665u);
     static const char* const names[4] = {"M0X0", "M0X1", "M1X0", "M1X1"};
@@ -88,17 +65,18 @@ TEST(GameRegistry, EveryLabelHasItsRowAndOnlyItsTargetVariants) {
                 EXPECT_NE(target.variants.find(names[v]), std::string::npos) << target.label;
             }
     }
-    // Rows beyond the label list are labels the game calls that no routine
-    // is written for yet; they stand without variants.
-    std::map<uint32_t, Target> rows = read_registries();
-    EXPECT_EQ(g_recomp_game_table_count, rows.size());
-    for (const auto& [addr, row] : rows)
-        if (!labels.count(addr)) {
-            EXPECT_EQ(row.variants, "-") << row.label;
-        }
+    EXPECT_EQ(g_recomp_game_table_count, labels.size());
+    for (uint32_t i = 0; i < g_recomp_game_table_count; ++i) {
+        const Target& t = labels[g_recomp_game_table[i].address];
+        EXPECT_STREQ(g_recomp_game_labels[i].name, t.label.c_str());
+        std::string set;
+        for (int v = 0; v < 4; ++v)
+            if (g_recomp_game_labels[i].targets & (1 << v)) set += std::string(set.empty() ? "" : ",") + names[v];
+        EXPECT_EQ(set, t.variants) << t.label;
+    }
 }
 
-TEST(GameRegistry, MirrorRuleNeverShadowsARow) {
+TEST(GameLabelTable, MirrorRuleNeverShadowsARow) {
     // A bank-$00 row and its bank-$80 twin are each found at their own
     // address; a lookup falls to the mirror only when the address has no row.
     recomp_table_install(g_recomp_game_table, g_recomp_game_table_count);
@@ -116,35 +94,22 @@ TEST(GameRegistry, MirrorRuleNeverShadowsARow) {
     }
 }
 
-TEST(GameRegistry, CensusOfTheFinishedTable) {
-    // Rows per bank and the variant sets the labels must have.
+TEST(GameLabelTable, TargetVariantsOfTheGame) {
+    // The label list's size, its ends and the labels with other variants
+    // than M0X0 alone.
     std::map<uint32_t, Target> labels = read_labels();
-    std::map<uint32_t, Target> rows = read_registries();
-    std::map<int, int> per_bank;
-    for (uint32_t i = 0; i < g_recomp_game_table_count; ++i) per_bank[g_recomp_game_table[i].address >> 16]++;
-    const std::map<int, int> census = {{0x00, 8},   {0x80, 280}, {0x81, 179}, {0x8A, 11},  {0xB5, 38},
-                                       {0xB6, 597}, {0xB8, 124}, {0xB9, 118}, {0xBB, 26},  {0xBC, 124},
-                                       {0xBD, 110}, {0xBE, 276}, {0xBF, 778}};
-    std::map<int, int> expected = census;
-    expected[0x80] -= kUnplacedRowsOfBank80;
-    EXPECT_EQ(per_bank, expected);
-    EXPECT_EQ(g_recomp_game_table_count + kUnplacedRowsOfBank80, 2669u);
+    ASSERT_EQ(g_recomp_game_table_count, 2665u);
     EXPECT_EQ(g_recomp_game_table[0].address, 0x008000u);
     EXPECT_EQ(g_recomp_game_table[g_recomp_game_table_count - 1].address, 0xBFFD3Eu);
-
-    // Target variants: the label list's, M0X0 for the rows beyond it.
     std::map<std::string, std::string> sets; // label -> variant set
-    std::map<std::string, int> per_set;
     int variants = 0;
-    for (const auto& [addr, row] : rows) {
-        auto it = labels.find(addr);
-        std::string set = it == labels.end() ? "M0X0" : it->second.variants;
-        sets[row.label] = set;
-        per_set[set]++;
-        variants += 1 + static_cast<int>(std::count(set.begin(), set.end(), ','));
+    for (const auto& [addr, t] : labels) {
+        sets[t.label] = t.variants;
+        variants += 1 + static_cast<int>(std::count(t.variants.begin(), t.variants.end(), ','));
     }
-    EXPECT_EQ(per_set["M0X0"] + kUnplacedRowsOfBank80, 2654);
-    EXPECT_EQ(variants + kUnplacedRowsOfBank80, 2692);
+    EXPECT_EQ(variants, 2688);
+    EXPECT_EQ(g_recomp_game_coverage.labels, 2665u);
+    EXPECT_EQ(g_recomp_game_coverage.variants, 2688u);
     const std::pair<const char*, const char*> named[] = {
         {"I_NMI", "M0X0,M0X1,M1X0,M1X1"},  {"I_IRQ", "M0X0,M0X1,M1X0,M1X1"}, {"bank_80_A96C", "M0X0,M0X1,M1X0,M1X1"},
         {"CODE_81CCC2", "M0X0,M1X0,M1X1"}, {"CODE_81CCDF", "M0X0,M1X0,M1X1"}, {"CODE_81CCE2", "M0X0,M1X0,M1X1"},
@@ -152,6 +117,8 @@ TEST(GameRegistry, CensusOfTheFinishedTable) {
         {"CODE_8AB4FF", "M0X0,M1X0"},      {"CODE_B8BC1E", "M0X0,M0X1"},      {"CODE_B8BC43", "M0X0,M0X1"},
         {"CODE_B8BC68", "M0X0,M0X1"},      {"CODE_81CC64", "M1X0,M1X1"},      {"I_RESET", "M1X1"},
     };
+    int others = 0;
     for (const auto& [label, set] : named) EXPECT_EQ(sets[label], set) << label;
-    EXPECT_EQ(static_cast<size_t>(per_set["M0X0"]) + std::size(named), rows.size());
+    for (const auto& [label, set] : sets) others += set != "M0X0";
+    EXPECT_EQ(static_cast<size_t>(others), std::size(named));
 }

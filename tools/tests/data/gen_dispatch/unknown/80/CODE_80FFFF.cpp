@@ -1,0 +1,1 @@
+int CODE_80FFFF_M0X0(RecompCpu* cpu) { return 0; }
