@@ -2,8 +2,10 @@
 // pulls P and the native four-byte interrupt frame in either mode (the frame
 // the interrupt entries push), so no mode can unbalance the stack.
 //
-//   $00:A990  SEI              78
-//   $00:A991  RTI              40
+// precision: instruction
+//
+//   $00:A990  78           SEI
+//   $00:A991  40           RTI
 #include "recomp_labels.h"
 
 namespace {

@@ -2,7 +2,9 @@
 // takes over this frame (an interrupt can arrive with any widths, so every
 // width combination has its variant; they differ only in their names).
 //
-//   $00:A968  JML $80:A96C     5C 6C A9 80
+// precision: instruction
+//
+//   $00:A968  5C 6C A9 80  JML $80:A96C
 #include "recomp_labels.h"
 
 namespace {

@@ -8,18 +8,41 @@
 // addresses and 8 master clocks per cycle; its JSLs push $00 and its JSRs
 // call the bank-$00 copies. Ends at the screen start's wait.
 //
-//   $00:A8D8  JSR $A8AD        20 AD A8     $00:A8F4  LDA #$80         A9 80
-//   $00:A8DB  REP #$20         C2 20        $00:A8F6  STA $4301        8D 01 43
-//   $00:A8DD  LDA #$A911       A9 11 A9     $00:A8F9  LDA #$08         A9 08
-//   $00:A8E0  STA $4302        8D 02 43     $00:A8FB  STA $4300        8D 00 43
-//   $00:A8E3  LDA #$0080       A9 80 00     $00:A8FE  LDA #$01         A9 01
-//   $00:A8E6  STA $4304        8D 04 43     $00:A900  STA $420B        8D 0B 42
-//   $00:A8E9  STZ $4305        9C 05 43     $00:A903  LDA #$01         A9 01
-//   $00:A8EC  STZ $2181        9C 81 21     $00:A905  STA $420B        8D 0B 42
-//   $00:A8EF  SEP #$20         E2 20        $00:A908  REP #$20         C2 20
-//   $00:A8F1  STZ $2183        9C 83 21     $00:A90A  LDA #$01FF       A9 FF 01
-//                                           $00:A90D  TCS              1B
-//                                           $00:A90E  JMP $8020        4C 20 80
+// precision: instruction
+//
+// The routine's bytes in the order it runs them, all at bank-$00 addresses:
+// the reset block (the bytes of Reset_Entry), the start block, then the
+// bytes of CODE_808020, CODE_808047, CODE_80BA2C and CODE_80C1C9.
+//
+// listing: same bytes as Reset_Entry at bank $00
+//
+//   $00:A8D8  20 AD A8     JSR $A8AD
+//   $00:A8DB  C2 20        REP #$20
+//   $00:A8DD  A9 11 A9     LDA #$A911
+//   $00:A8E0  8D 02 43     STA $4302
+//   $00:A8E3  A9 80 00     LDA #$0080
+//   $00:A8E6  8D 04 43     STA $4304
+//   $00:A8E9  9C 05 43     STZ $4305
+//   $00:A8EC  9C 81 21     STZ $2181
+//   $00:A8EF  E2 20        SEP #$20
+//   $00:A8F1  9C 83 21     STZ $2183
+//   $00:A8F4  A9 80        LDA #$80
+//   $00:A8F6  8D 01 43     STA $4301
+//   $00:A8F9  A9 08        LDA #$08
+//   $00:A8FB  8D 00 43     STA $4300
+//   $00:A8FE  A9 01        LDA #$01
+//   $00:A900  8D 0B 42     STA $420B
+//   $00:A903  A9 01        LDA #$01
+//   $00:A905  8D 0B 42     STA $420B
+//   $00:A908  C2 20        REP #$20
+//   $00:A90A  A9 FF 01     LDA #$01FF
+//   $00:A90D  1B           TCS
+//   $00:A90E  4C 20 80     JMP $8020
+//
+// listing: same bytes as CODE_808020 at bank $00
+// listing: same bytes as CODE_808047 at bank $00
+// listing: same bytes as CODE_80BA2C at bank $00
+// listing: same bytes as CODE_80C1C9 at bank $00
 #include "80/start_up_steps.h"
 
 int I_RESET_M1X1(RecompCpu* cpu) {

@@ -2,8 +2,10 @@
 // register reset in bank $B8, then RTS (the steps of CODE_80A8AD at bank-$00
 // addresses: the JSL pushes $00 as its return bank; 8 master clocks per cycle).
 //
-//   $00:A8AD  JSL $B8:819F     22 9F 81 B8
-//   $00:A8B1  RTS              60
+// precision: instruction
+//
+//   $00:A8AD  22 9F 81 B8  JSL $B8:819F
+//   $00:A8B1  60           RTS
 #include "recomp_labels.h"
 
 int bank_00_A8AD_M0X0(RecompCpu* cpu) {

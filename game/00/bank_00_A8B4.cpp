@@ -3,14 +3,22 @@
 // CODE_80A8B4 at bank-$00 addresses, 8 master clocks per cycle). VMAIN is the
 // caller's.
 //
-//   $00:A8B4  STZ $2116        9C 16 21     $00:A8CB  LDA #$80         A9 80
-//   $00:A8B7  LDA #$A8B2       A9 B2 A8     $00:A8CD  STA $4304        8D 04 43
-//   $00:A8BA  STA $4302        8D 02 43     $00:A8D0  LDA #$01         A9 01
-//   $00:A8BD  STA $4308        8D 08 43     $00:A8D2  STA $420B        8D 0B 42
-//   $00:A8C0  STZ $4305        9C 05 43     $00:A8D5  REP #$20         C2 20
-//   $00:A8C3  LDA #$1809       A9 09 18     $00:A8D7  RTS              60
-//   $00:A8C6  STA $4300        8D 00 43
-//   $00:A8C9  SEP #$20         E2 20
+// precision: instruction
+//
+//   $00:A8B4  9C 16 21     STZ $2116
+//   $00:A8B7  A9 B2 A8     LDA #$A8B2
+//   $00:A8BA  8D 02 43     STA $4302
+//   $00:A8BD  8D 08 43     STA $4308
+//   $00:A8C0  9C 05 43     STZ $4305
+//   $00:A8C3  A9 09 18     LDA #$1809
+//   $00:A8C6  8D 00 43     STA $4300
+//   $00:A8C9  E2 20        SEP #$20
+//   $00:A8CB  A9 80        LDA #$80
+//   $00:A8CD  8D 04 43     STA $4304
+//   $00:A8D0  A9 01        LDA #$01
+//   $00:A8D2  8D 0B 42     STA $420B
+//   $00:A8D5  C2 20        REP #$20
+//   $00:A8D7  60           RTS
 #include "recomp_labels.h"
 
 int bank_00_A8B4_M0X0(RecompCpu* cpu) {

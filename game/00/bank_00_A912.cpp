@@ -2,15 +2,26 @@
 // the fixed ROM byte at $80:A911 to WMDATA from $7F:0000 (the steps of
 // CODE_80A912 at bank-$00 addresses, 8 master clocks per cycle).
 //
-//   $00:A912  REP #$20         C2 20        $00:A92A  STA $2183        8D 83 21
-//   $00:A914  LDA #$A911       A9 11 A9     $00:A92D  LDA #$80         A9 80
-//   $00:A917  STA $4302        8D 02 43     $00:A92F  STA $4301        8D 01 43
-//   $00:A91A  LDA #$0080       A9 80 00     $00:A932  LDA #$08         A9 08
-//   $00:A91D  STA $4304        8D 04 43     $00:A934  STA $4300        8D 00 43
-//   $00:A920  STZ $4305        9C 05 43     $00:A937  LDA #$01         A9 01
-//   $00:A923  STZ $2181        9C 81 21     $00:A939  STA $420B        8D 0B 42
-//   $00:A926  SEP #$20         E2 20        $00:A93C  REP #$20         C2 20
-//   $00:A928  LDA #$01         A9 01        $00:A93E  RTS              60
+// precision: instruction
+//
+//   $00:A912  C2 20        REP #$20
+//   $00:A914  A9 11 A9     LDA #$A911
+//   $00:A917  8D 02 43     STA $4302
+//   $00:A91A  A9 80 00     LDA #$0080
+//   $00:A91D  8D 04 43     STA $4304
+//   $00:A920  9C 05 43     STZ $4305
+//   $00:A923  9C 81 21     STZ $2181
+//   $00:A926  E2 20        SEP #$20
+//   $00:A928  A9 01        LDA #$01
+//   $00:A92A  8D 83 21     STA $2183
+//   $00:A92D  A9 80        LDA #$80
+//   $00:A92F  8D 01 43     STA $4301
+//   $00:A932  A9 08        LDA #$08
+//   $00:A934  8D 00 43     STA $4300
+//   $00:A937  A9 01        LDA #$01
+//   $00:A939  8D 0B 42     STA $420B
+//   $00:A93C  C2 20        REP #$20
+//   $00:A93E  60           RTS
 #include "recomp_labels.h"
 
 int bank_00_A912_M0X0(RecompCpu* cpu) {

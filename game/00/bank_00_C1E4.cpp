@@ -1,5 +1,8 @@
 // The 2 KB VRAM clear run from bank $00 at start-up: the steps of
 // CODE_80C1E4 at bank-$00 addresses, 8 master clocks per cycle.
+//
+// precision: instruction
+// listing: same bytes as CODE_80C1E4 at bank $00
 #include "80/CODE_80C1E4.h"
 
 int bank_00_C1E4_M0X0(RecompCpu* cpu) { return vram_block_clear_body<0x00>(cpu, "bank_00_C1E4_M0X0"); }

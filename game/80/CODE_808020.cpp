@@ -3,13 +3,25 @@
 // started and its driver uploaded, the save-RAM check; falls through into
 // CODE_808047.
 //
-//   $80:8020  JSR $A8B4        20 B4 A8     $80:8031  STA $0521        8D 21 05
-//   $80:8023  STZ $24          64 24        $80:8034  LDA #$1234       A9 34 12
-//   $80:8025  STZ $20          64 20        $80:8037  STA $34          85 34
-//   $80:8027  STZ $26          64 26        $80:8039  STA $36          85 36
-//   $80:8029  LDA #$FF00       A9 00 FF     $80:803B  JSL $8A:B0E8     22 E8 B0 8A
-//   $80:802C  STA $22          85 22        $80:803F  JSL $8A:B12E     22 2E B1 8A
-//   $80:802E  LDA #$FFFF       A9 FF FF     $80:8043  JSL $B8:91FA     22 FA 91 B8
+// Bytes reconstructed from the routine's steps; the known block, call and
+// routine addresses fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:8020  20 B4 A8     JSR $A8B4
+//   $80:8023  64 24        STZ $24
+//   $80:8025  64 20        STZ $20
+//   $80:8027  64 26        STZ $26
+//   $80:8029  A9 00 FF     LDA #$FF00
+//   $80:802C  85 22        STA $22
+//   $80:802E  A9 FF FF     LDA #$FFFF
+//   $80:8031  8D 21 05     STA $0521
+//   $80:8034  A9 34 12     LDA #$1234
+//   $80:8037  85 34        STA $34
+//   $80:8039  85 36        STA $36
+//   $80:803B  22 E8 B0 8A  JSL $8A:B0E8
+//   $80:803F  22 2E B1 8A  JSL $8A:B12E
+//   $80:8043  22 FA 91 B8  JSL $B8:91FA
 #include "start_up_steps.h"
 
 int CODE_808020_M0X0(RecompCpu* cpu) {

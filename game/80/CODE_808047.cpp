@@ -3,15 +3,28 @@
 // song playing, the byte-wide random seed; then the power-on sequence. Also
 // the restart point of the display-off routine CODE_B89618.
 //
-//   $80:8047  PHK              4B           $80:8057  STA $2100        8D 00 21
-//   $80:8048  PLB              AB           $80:805A  REP #$20         C2 20
-//   $80:8049  STZ $44          64 44        $80:805C  STZ $3E          64 3E
-//   $80:804B  SEP #$20         E2 20        $80:805E  JSL $B9:90E7     22 E7 90 B9
-//   $80:804D  LDA #$01         A9 01        $80:8062  LDA #$AA55       A9 55 AA
-//   $80:804F  STA $4200        8D 00 42     $80:8065  STA $38          85 38
-//   $80:8052  STZ $420C        9C 0C 42     $80:8067  LDA #$3765       A9 65 37
-//   $80:8055  LDA #$80         A9 80        $80:806A  STA $3A          85 3A
-//                                           $80:806C  JMP $BA2C        4C 2C BA
+// Bytes reconstructed from the routine's steps; the known block, call and
+// routine addresses fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:8047  4B           PHK
+//   $80:8048  AB           PLB
+//   $80:8049  64 44        STZ $44
+//   $80:804B  E2 20        SEP #$20
+//   $80:804D  A9 01        LDA #$01
+//   $80:804F  8D 00 42     STA $4200
+//   $80:8052  9C 0C 42     STZ $420C
+//   $80:8055  A9 80        LDA #$80
+//   $80:8057  8D 00 21     STA $2100
+//   $80:805A  C2 20        REP #$20
+//   $80:805C  64 3E        STZ $3E
+//   $80:805E  22 E7 90 B9  JSL $B9:90E7
+//   $80:8062  A9 55 AA     LDA #$AA55
+//   $80:8065  85 38        STA $38
+//   $80:8067  A9 65 37     LDA #$3765
+//   $80:806A  85 3A        STA $3A
+//   $80:806C  4C 2C BA     JMP $BA2C
 #include "start_up_steps.h"
 
 int CODE_808047_M0X0(RecompCpu* cpu) {

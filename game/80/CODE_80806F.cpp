@@ -4,18 +4,32 @@
 // the OAM upload, sets the brightness shadow to $80 and the OAM address to 0,
 // and starts the frame routine $80AB through CODE_808110 (NMI on, idle wait).
 //
-//   $80:806F  SEP #$20         E2 20        $80:8090  STA $0535        8D 35 05
-//   $80:8071  LDA #$01         A9 01        $80:8093  LDA #$81E3       A9 E3 81
-//   $80:8073  STA $4200        8D 00 42     $80:8096  JSR $81C9        20 C9 81
-//   $80:8076  STZ $420C        9C 0C 42     $80:8099  JSR $A93F        20 3F A9
-//   $80:8079  LDA #$8F         A9 8F        $80:809C  LDA #$0080       A9 80 00
-//   $80:807B  STA $2100        8D 00 21     $80:809F  STA $051A        8D 1A 05
-//   $80:807E  STZ $2133        9C 33 21     $80:80A2  STZ $2102        9C 02 21
-//   $80:8081  REP #$30         C2 30        $80:80A5  LDA #$80AB       A9 AB 80
-//   $80:8083  JSL $80:C239     22 39 C2 80  $80:80A8  JMP $8110        4C 10 81
-//   $80:8087  STZ $1A6D        9C 6D 1A
-//   $80:808A  STZ $1A6B        9C 6B 1A
-//   $80:808D  LDA #$0000       A9 00 00
+// Bytes reconstructed from the routine's steps; the known block, call and
+// routine addresses fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:806F  E2 20        SEP #$20
+//   $80:8071  A9 01        LDA #$01
+//   $80:8073  8D 00 42     STA $4200
+//   $80:8076  9C 0C 42     STZ $420C
+//   $80:8079  A9 8F        LDA #$8F
+//   $80:807B  8D 00 21     STA $2100
+//   $80:807E  9C 33 21     STZ $2133
+//   $80:8081  C2 30        REP #$30
+//   $80:8083  22 39 C2 80  JSL $80:C239
+//   $80:8087  9C 6D 1A     STZ $1A6D
+//   $80:808A  9C 6B 1A     STZ $1A6B
+//   $80:808D  A9 00 00     LDA #$0000
+//   $80:8090  8D 35 05     STA $0535
+//   $80:8093  A9 E3 81     LDA #$81E3
+//   $80:8096  20 C9 81     JSR $81C9
+//   $80:8099  20 3F A9     JSR $A93F
+//   $80:809C  A9 80 00     LDA #$0080
+//   $80:809F  8D 1A 05     STA $051A
+//   $80:80A2  9C 02 21     STZ $2102
+//   $80:80A5  A9 AB 80     LDA #$80AB
+//   $80:80A8  4C 10 81     JMP $8110
 #include "recomp_labels.h"
 #include "wram_names.h"
 

@@ -1,8 +1,13 @@
 // Idle wait of the screen-switch path, first part: the frame routine $80AB
 // goes into FrameRoutinePointer, then the wait.
 //
-//   $80:80F2  LDA #$80AB       A9 AB 80
-//   $80:80F5  STA $1C          85 1C
+// Bytes reconstructed from the routine's steps; the known block, call and
+// routine addresses fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:80F2  A9 AB 80     LDA #$80AB
+//   $80:80F5  85 1C        STA $1C
 #include "recomp_labels.h"
 #include "wram_names.h"
 

@@ -4,7 +4,9 @@
 // return. Entered with 16-bit A (from CODE_8080F2) or 8-bit A (from the
 // screen switch's start routine).
 //
-//   $80:80F7  WAI              CB
+// precision: instruction
+//
+//   $80:80F7  CB           WAI
 #include "recomp_labels.h"
 
 namespace {

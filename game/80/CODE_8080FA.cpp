@@ -2,11 +2,20 @@
 // brightness shadow to INIDISP and goes on to the idle wait (through
 // CODE_8080F2).
 //
-//   $80:80FA  LDA #$0100       A9 00 01     $80:8106  LDA $051A        AD 1A 05
-//   $80:80FD  CLC              18           $80:8109  STA $2100        8D 00 21
-//   $80:80FE  ADC $1A6B        6D 6B 1A     $80:810C  REP #$20         C2 20
-//   $80:8101  STA $1A6B        8D 6B 1A     $80:810E  BRA $80F2        80 E2
-//   $80:8104  SEP #$20         E2 20
+// Bytes reconstructed from the routine's steps; the known block, call and
+// routine addresses fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:80FA  A9 00 01     LDA #$0100
+//   $80:80FD  18           CLC
+//   $80:80FE  6D 6B 1A     ADC $1A6B
+//   $80:8101  8D 6B 1A     STA $1A6B
+//   $80:8104  E2 20        SEP #$20
+//   $80:8106  AD 1A 05     LDA $051A
+//   $80:8109  8D 00 21     STA $2100
+//   $80:810C  C2 20        REP #$20
+//   $80:810E  80 E2        BRA $80F2
 #include "recomp_labels.h"
 #include "wram_names.h"
 

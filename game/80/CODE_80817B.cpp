@@ -3,18 +3,32 @@
 // set-up through CODE_80E165 for the entrances 104 and 230-237 except 234,
 // otherwise through CODE_80E1F8. All compares are 16-bit.
 //
-//   $80:817B  LDA $40          A5 40        $80:8197  CMP #$00E9       C9 E9 00
-//   $80:817D  BNE $8183        D0 04        $80:819A  BEQ $81B3        F0 17
-//   $80:817F  LDA $3E          A5 3E        $80:819C  CMP #$00EC       C9 EC 00
-//   $80:8181  STA $40          85 40        $80:819F  BEQ $81B3        F0 12
-//   $80:8183  CMP #$00EB       C9 EB 00     $80:81A1  CMP #$00ED       C9 ED 00
-//   $80:8186  BEQ $81AE        F0 26        $80:81A4  BEQ $81B3        F0 0D
-//   $80:8188  CMP #$00E6       C9 E6 00     $80:81A6  CMP #$0068       C9 68 00
-//   $80:818B  BEQ $81B3        F0 26        $80:81A9  BEQ $81B3        F0 08
-//   $80:818D  CMP #$00E7       C9 E7 00     $80:81AB  JMP $E1F8        4C F8 E1
-//   $80:8190  BEQ $81B3        F0 21        $80:81AE  LDA #$00EC       A9 EC 00
-//   $80:8192  CMP #$00E8       C9 E8 00     $80:81B1  STA $40          85 40
-//   $80:8195  BEQ $81B3        F0 1C        $80:81B3  JMP $E165        4C 65 E1
+// precision: instruction
+//
+//   $80:817B  A5 40        LDA $40
+//   $80:817D  D0 04        BNE $8183
+//   $80:817F  A5 3E        LDA $3E
+//   $80:8181  85 40        STA $40
+//   $80:8183  C9 EB 00     CMP #$00EB
+//   $80:8186  F0 26        BEQ $81AE
+//   $80:8188  C9 E6 00     CMP #$00E6
+//   $80:818B  F0 26        BEQ $81B3
+//   $80:818D  C9 E7 00     CMP #$00E7
+//   $80:8190  F0 21        BEQ $81B3
+//   $80:8192  C9 E8 00     CMP #$00E8
+//   $80:8195  F0 1C        BEQ $81B3
+//   $80:8197  C9 E9 00     CMP #$00E9
+//   $80:819A  F0 17        BEQ $81B3
+//   $80:819C  C9 EC 00     CMP #$00EC
+//   $80:819F  F0 12        BEQ $81B3
+//   $80:81A1  C9 ED 00     CMP #$00ED
+//   $80:81A4  F0 0D        BEQ $81B3
+//   $80:81A6  C9 68 00     CMP #$0068
+//   $80:81A9  F0 08        BEQ $81B3
+//   $80:81AB  4C F8 E1     JMP $E1F8
+//   $80:81AE  A9 EC 00     LDA #$00EC
+//   $80:81B1  85 40        STA $40
+//   $80:81B3  4C 65 E1     JMP $E165
 #include "recomp_labels.h"
 #include "wram_names.h"
 

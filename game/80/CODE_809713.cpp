@@ -3,14 +3,16 @@
 // entrance) and jumps to its frame routine, whose RTS returns to this
 // routine's caller.
 //
-//   $80:9713  LDA $3E          A5 3E
-//   $80:9715  ASL A            0A
-//   $80:9716  ASL A            0A
-//   $80:9717  TAX              AA
-//   $80:9718  PHX              DA
-//   $80:9719  JSR ($C5BD,X)    FC BD C5
-//   $80:971C  PLX              FA
-//   $80:971D  JMP ($C5BF,X)    7C BF C5
+// precision: instruction
+//
+//   $80:9713  A5 3E        LDA $3E
+//   $80:9715  0A           ASL A
+//   $80:9716  0A           ASL A
+//   $80:9717  AA           TAX
+//   $80:9718  DA           PHX
+//   $80:9719  FC BD C5     JSR ($C5BD,X)
+//   $80:971C  FA           PLX
+//   $80:971D  7C BF C5     JMP ($C5BF,X)
 #include "recomp_labels.h"
 #include "wram_names.h"
 

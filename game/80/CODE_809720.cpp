@@ -2,11 +2,13 @@
 // VBlank handler from Level_HandlerTable ($80:C5BD, four bytes per entrance);
 // the handler's RTS returns to this routine's caller.
 //
-//   $80:9720  LDA $3E          A5 3E
-//   $80:9722  ASL A            0A
-//   $80:9723  ASL A            0A
-//   $80:9724  TAX              AA
-//   $80:9725  JMP ($C5BD,X)    7C BD C5
+// precision: instruction
+//
+//   $80:9720  A5 3E        LDA $3E
+//   $80:9722  0A           ASL A
+//   $80:9723  0A           ASL A
+//   $80:9724  AA           TAX
+//   $80:9725  7C BD C5     JMP ($C5BD,X)
 #include "recomp_labels.h"
 #include "wram_names.h"
 

@@ -2,19 +2,21 @@
 // pass, camera, streaming, OAM and HUD, element list, hidden OAM entries,
 // palette effects and one fade step; the end-of-frame step's RTS ends the frame.
 //
-//   $80:9728  JSR $A257      20 57 A2
-//   $80:972B  BNE $9753      D0 26
-//   $80:972D  JSL $BD:F8A2   22 A2 F8 BD
-//   $80:9731  JSL $BF:8000   22 00 80 BF
-//   $80:9735  JSR $9BEC      20 EC 9B
-//   $80:9738  JSL $81:8B60   22 60 8B 81
-//   $80:973C  JSR $A150      20 50 A1
-//   $80:973F  JSR $A7BE      20 BE A7
-//   $80:9742  JSL $B8:B503   22 03 B5 B8
-//   $80:9746  JSR $A203      20 03 A2
-//   $80:9749  JSR $AFBA      20 BA AF
-//   $80:974C  JSL $81:8F0E   22 0E 8F 81
-//   $80:9750  JMP $9ACD      4C CD 9A
+// precision: instruction
+//
+//   $80:9728  20 57 A2     JSR $A257
+//   $80:972B  D0 26        BNE $9753
+//   $80:972D  22 A2 F8 BD  JSL $BD:F8A2
+//   $80:9731  22 00 80 BF  JSL $BF:8000
+//   $80:9735  20 EC 9B     JSR $9BEC
+//   $80:9738  22 60 8B 81  JSL $81:8B60
+//   $80:973C  20 50 A1     JSR $A150
+//   $80:973F  20 BE A7     JSR $A7BE
+//   $80:9742  22 03 B5 B8  JSL $B8:B503
+//   $80:9746  20 03 A2     JSR $A203
+//   $80:9749  20 BA AF     JSR $AFBA
+//   $80:974C  22 0E 8F 81  JSL $81:8F0E
+//   $80:9750  4C CD 9A     JMP $9ACD
 #include "recomp_labels.h"
 
 int CODE_809728_M0X0(RecompCpu* cpu) {

@@ -1,6 +1,8 @@
 // Pause stub of the frame routines: jumps to the paused frame.
 //
-//   $80:9753  JMP $9AFF      4C FF 9A
+// precision: instruction
+//
+//   $80:9753  4C FF 9A     JMP $9AFF
 #include "recomp_labels.h"
 
 int CODE_809753_M0X0(RecompCpu* cpu) {

@@ -3,22 +3,24 @@
 // sprite while bit 2 of LevelFlags is set, OAM and HUD, element list, hidden
 // OAM entries and palette effects; the raster step's RTS ends the frame.
 //
-//   $80:9756  JSR $A257      20 57 A2
-//   $80:9759  BNE $9753      D0 F8
-//   $80:975B  JSL $BD:F8A2   22 A2 F8 BD
-//   $80:975F  JSL $BF:8000   22 00 80 BF
-//   $80:9763  JSR $9BEC      20 EC 9B
-//   $80:9766  JSL $81:8B60   22 60 8B 81
-//   $80:976A  LDA $1E15      AD 15 1E
-//   $80:976D  AND #$0004     29 04 00
-//   $80:9770  BEQ $9776      F0 04
-//   $80:9772  JSL $81:9370   22 70 93 81
-//   $80:9776  JSR $A150      20 50 A1
-//   $80:9779  JSR $A7BE      20 BE A7
-//   $80:977C  JSL $B8:B503   22 03 B5 B8
-//   $80:9780  JSR $A203      20 03 A2
-//   $80:9783  JSR $AFBA      20 BA AF
-//   $80:9786  JMP $B788      4C 88 B7
+// precision: instruction
+//
+//   $80:9756  20 57 A2     JSR $A257
+//   $80:9759  D0 F8        BNE $9753
+//   $80:975B  22 A2 F8 BD  JSL $BD:F8A2
+//   $80:975F  22 00 80 BF  JSL $BF:8000
+//   $80:9763  20 EC 9B     JSR $9BEC
+//   $80:9766  22 60 8B 81  JSL $81:8B60
+//   $80:976A  AD 15 1E     LDA $1E15
+//   $80:976D  29 04 00     AND #$0004
+//   $80:9770  F0 04        BEQ $9776
+//   $80:9772  22 70 93 81  JSL $81:9370
+//   $80:9776  20 50 A1     JSR $A150
+//   $80:9779  20 BE A7     JSR $A7BE
+//   $80:977C  22 03 B5 B8  JSL $B8:B503
+//   $80:9780  20 03 A2     JSR $A203
+//   $80:9783  20 BA AF     JSR $AFBA
+//   $80:9786  4C 88 B7     JMP $B788
 #include "recomp_labels.h"
 #include "wram_names.h"
 

@@ -4,22 +4,24 @@
 // element list, hidden OAM entries, parallax tables and the colour step; the
 // palette-effects step's RTS ends the frame.
 //
-//   $80:978C  JSR $A257      20 57 A2
-//   $80:978F  BNE $9789      D0 F8
-//   $80:9791  JSL $BD:F8A2   22 A2 F8 BD
-//   $80:9795  JSL $BF:8000   22 00 80 BF
-//   $80:9799  JSR $C263      20 63 C2
-//   $80:979C  JSL $81:8CE7   22 E7 8C 81
-//   $80:97A0  LDA $1E23      AD 23 1E
-//   $80:97A3  BNE $97AC      D0 07
-//   $80:97A5  LDY #$8CCD     A0 CD 8C
-//   $80:97A8  JSL $B5:801C   22 1C 80 B5
-//   $80:97AC  JSR $A150      20 50 A1
-//   $80:97AF  JSL $B8:B503   22 03 B5 B8
-//   $80:97B3  JSR $A203      20 03 A2
-//   $80:97B6  JSL $81:9489   22 89 94 81
-//   $80:97BA  JSL $B8:852C   22 2C 85 B8
-//   $80:97BE  JMP $AFBA      4C BA AF
+// precision: instruction
+//
+//   $80:978C  20 57 A2     JSR $A257
+//   $80:978F  D0 F8        BNE $9789
+//   $80:9791  22 A2 F8 BD  JSL $BD:F8A2
+//   $80:9795  22 00 80 BF  JSL $BF:8000
+//   $80:9799  20 63 C2     JSR $C263
+//   $80:979C  22 E7 8C 81  JSL $81:8CE7
+//   $80:97A0  AD 23 1E     LDA $1E23
+//   $80:97A3  D0 07        BNE $97AC
+//   $80:97A5  A0 CD 8C     LDY #$8CCD
+//   $80:97A8  22 1C 80 B5  JSL $B5:801C
+//   $80:97AC  20 50 A1     JSR $A150
+//   $80:97AF  22 03 B5 B8  JSL $B8:B503
+//   $80:97B3  20 03 A2     JSR $A203
+//   $80:97B6  22 89 94 81  JSL $81:9489
+//   $80:97BA  22 2C 85 B8  JSL $B8:852C
+//   $80:97BE  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
 
 int CODE_80978C_M0X0(RecompCpu* cpu) {

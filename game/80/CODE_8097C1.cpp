@@ -3,19 +3,21 @@
 // and HUD, element list, hidden OAM entries, one fade step and palette
 // effects; the end-of-frame step's RTS ends the frame.
 //
-//   $80:97C1  JSR $A257      20 57 A2
-//   $80:97C4  BNE $9789      D0 C3
-//   $80:97C6  JSL $BD:F8A2   22 A2 F8 BD
-//   $80:97CA  JSL $BF:8000   22 00 80 BF
-//   $80:97CE  JSR $9BEC      20 EC 9B
-//   $80:97D1  JSL $81:8B60   22 60 8B 81
-//   $80:97D5  JSR $A150      20 50 A1
-//   $80:97D8  JSR $A7BE      20 BE A7
-//   $80:97DB  JSL $B8:B503   22 03 B5 B8
-//   $80:97DF  JSR $A203      20 03 A2
-//   $80:97E2  JSL $81:8F0E   22 0E 8F 81
-//   $80:97E6  JSR $AFBA      20 BA AF
-//   $80:97E9  JMP $9ACD      4C CD 9A
+// precision: instruction
+//
+//   $80:97C1  20 57 A2     JSR $A257
+//   $80:97C4  D0 C3        BNE $9789
+//   $80:97C6  22 A2 F8 BD  JSL $BD:F8A2
+//   $80:97CA  22 00 80 BF  JSL $BF:8000
+//   $80:97CE  20 EC 9B     JSR $9BEC
+//   $80:97D1  22 60 8B 81  JSL $81:8B60
+//   $80:97D5  20 50 A1     JSR $A150
+//   $80:97D8  20 BE A7     JSR $A7BE
+//   $80:97DB  22 03 B5 B8  JSL $B8:B503
+//   $80:97DF  20 03 A2     JSR $A203
+//   $80:97E2  22 0E 8F 81  JSL $81:8F0E
+//   $80:97E6  20 BA AF     JSR $AFBA
+//   $80:97E9  4C CD 9A     JMP $9ACD
 #include "recomp_labels.h"
 
 int CODE_8097C1_M0X0(RecompCpu* cpu) {

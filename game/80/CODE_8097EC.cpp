@@ -3,18 +3,20 @@
 // element list, hidden OAM entries and palette effects; the raster step's
 // RTS ends the frame.
 //
-//   $80:97EC  JSR $A257      20 57 A2
-//   $80:97EF  BNE $9813      D0 22
-//   $80:97F1  JSL $BD:F8A2   22 A2 F8 BD
-//   $80:97F5  JSL $BF:8000   22 00 80 BF
-//   $80:97F9  JSR $9BEC      20 EC 9B
-//   $80:97FC  JSL $81:8B60   22 60 8B 81
-//   $80:9800  JSR $A150      20 50 A1
-//   $80:9803  JSR $A7BE      20 BE A7
-//   $80:9806  JSL $B8:B503   22 03 B5 B8
-//   $80:980A  JSR $A203      20 03 A2
-//   $80:980D  JSR $AFBA      20 BA AF
-//   $80:9810  JMP $B788      4C 88 B7
+// precision: instruction
+//
+//   $80:97EC  20 57 A2     JSR $A257
+//   $80:97EF  D0 22        BNE $9813
+//   $80:97F1  22 A2 F8 BD  JSL $BD:F8A2
+//   $80:97F5  22 00 80 BF  JSL $BF:8000
+//   $80:97F9  20 EC 9B     JSR $9BEC
+//   $80:97FC  22 60 8B 81  JSL $81:8B60
+//   $80:9800  20 50 A1     JSR $A150
+//   $80:9803  20 BE A7     JSR $A7BE
+//   $80:9806  22 03 B5 B8  JSL $B8:B503
+//   $80:980A  20 03 A2     JSR $A203
+//   $80:980D  20 BA AF     JSR $AFBA
+//   $80:9810  4C 88 B7     JMP $B788
 #include "recomp_labels.h"
 
 int CODE_8097EC_M0X0(RecompCpu* cpu) {

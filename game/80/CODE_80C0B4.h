@@ -8,24 +8,9 @@
 // L x R bytes; each row goes into the low bytes of consecutive VRAM words,
 // rows 128 words apart.
 //
-//   $C0B4  STA $4E         85 4E        $C0D5  SEP #$20        E2 20
-//   $C0B6  STX $50         86 50        $C0D7  LDA [$4E],Y     B7 4E
-//   $C0B8  STZ $53         64 53        $C0D9  STA $2118       8D 18 21
-//   $C0BA  SEP #$20        E2 20        $C0DC  REP #$20        C2 20
-//   $C0BC  STZ $2115       9C 15 21     $C0DE  INY             C8
-//   $C0BF  REP #$20        C2 20        $C0DF  DEX             CA
-//   $C0C1  LDY #$0000      A0 00 00     $C0E0  BNE $C0D5       D0 F3
-//   $C0C4  LDA [$4E],Y     B7 4E        $C0E2  LDA $4C         A5 4C
-//   $C0C6  STA $52         85 52        $C0E4  CLC             18
-//   $C0C8  INY             C8           $C0E5  ADC #$0080      69 80 00
-//   $C0C9  INY             C8           $C0E8  STA $4C         85 4C
-//   $C0CA  LDA $4C         A5 4C        $C0EA  DEC $53         C6 53
-//   $C0CC  STA $2116       8D 16 21     $C0EC  BNE $C0CA       D0 DC
-//   $C0CF  LDA $52         A5 52        $C0EE  SEP #$20        E2 20
-//   $C0D1  AND #$00FF      29 FF 00     $C0F0  LDA #$80        A9 80
-//   $C0D4  TAX             AA           $C0F2  STA $2115       8D 15 21
-//                                       $C0F5  REP #$20        C2 20
-//                                       $C0F7  RTS             60
+// The listing is in CODE_80C0B4.cpp; the bank-$00 copy runs the same bytes.
+//
+// precision: instruction
 #pragma once
 
 #include "recomp_labels.h"

@@ -4,6 +4,48 @@
 // unless bit 0 of that read is 1. Pad 1 (JOYSER0, $0500/$0504) first, then
 // pad 2 (JOYSER1, $0502/$0506). Described by its effect: it yields only at
 // its entry.
+//
+// The bytes below are reconstructed from the routine's steps; their branch
+// layout is this listing's own (the body, written by its effect, has no
+// blocks to check against it).
+//
+// precision: effect
+//
+//   $80:C0F8  AD 00 05     LDA $0500
+//   $80:C0FB  29 07 00     AND #$0007
+//   $80:C0FE  F0 0F        BEQ $C10F
+//   $80:C100  E2 20        SEP #$20
+//   $80:C102  A0 10 00     LDY #$0010
+//   $80:C105  AD 16 40     LDA $4016
+//   $80:C108  88           DEY
+//   $80:C109  D0 FA        BNE $C105
+//   $80:C10B  C2 20        REP #$20
+//   $80:C10D  80 0C        BRA $C11B
+//   $80:C10F  E2 20        SEP #$20
+//   $80:C111  AD 16 40     LDA $4016
+//   $80:C114  C2 20        REP #$20
+//   $80:C116  29 01 00     AND #$0001
+//   $80:C119  D0 06        BNE $C121
+//   $80:C11B  9C 00 05     STZ $0500
+//   $80:C11E  9C 04 05     STZ $0504
+//   $80:C121  AD 02 05     LDA $0502
+//   $80:C124  29 07 00     AND #$0007
+//   $80:C127  F0 0F        BEQ $C138
+//   $80:C129  E2 20        SEP #$20
+//   $80:C12B  A0 10 00     LDY #$0010
+//   $80:C12E  AD 17 40     LDA $4017
+//   $80:C131  88           DEY
+//   $80:C132  D0 FA        BNE $C12E
+//   $80:C134  C2 20        REP #$20
+//   $80:C136  80 0C        BRA $C144
+//   $80:C138  E2 20        SEP #$20
+//   $80:C13A  AD 17 40     LDA $4017
+//   $80:C13D  C2 20        REP #$20
+//   $80:C13F  29 01 00     AND #$0001
+//   $80:C142  D0 06        BNE $C14A
+//   $80:C144  9C 02 05     STZ $0502
+//   $80:C147  9C 06 05     STZ $0506
+//   $80:C14A  60           RTS
 #include "recomp_labels.h"
 #include "wram_names.h"
 

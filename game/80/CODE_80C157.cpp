@@ -6,6 +6,50 @@
 // offset. Under the scheduler it yields at its own entry, so the interpreter
 // runs it from the cartridge. Described by its effect: it yields only at its
 // entry.
+//
+// The bytes below are reconstructed from the routine's steps; their branch
+// layout is this listing's own (the body, written by its effect, has no
+// blocks to check against it).
+//
+// precision: effect
+//
+//   $80:C157  E2 20        SEP #$20
+//   $80:C159  A9 01        LDA #$01
+//   $80:C15B  2C 12 42     BIT $4212
+//   $80:C15E  D0 FB        BNE $C15B
+//   $80:C160  C2 20        REP #$20
+//   $80:C162  AD 18 42     LDA $4218
+//   $80:C165  4D 00 05     EOR $0500
+//   $80:C168  2D 18 42     AND $4218
+//   $80:C16B  8D 04 05     STA $0504
+//   $80:C16E  AD 18 42     LDA $4218
+//   $80:C171  8D 00 05     STA $0500
+//   $80:C174  AD 1A 42     LDA $421A
+//   $80:C177  4D 02 05     EOR $0502
+//   $80:C17A  2D 1A 42     AND $421A
+//   $80:C17D  8D 06 05     STA $0506
+//   $80:C180  AD 1A 42     LDA $421A
+//   $80:C183  8D 02 05     STA $0502
+//   $80:C186  20 F8 C0     JSR $C0F8
+//   $80:C189  A5 42        LDA $42
+//   $80:C18B  C9 02 00     CMP #$0002
+//   $80:C18E  D0 06        BNE $C196
+//   $80:C190  A5 44        LDA $44
+//   $80:C192  0A           ASL A
+//   $80:C193  AA           TAX
+//   $80:C194  80 11        BRA $C1A7
+//   $80:C196  C9 01 00     CMP #$0001
+//   $80:C199  D0 09        BNE $C1A4
+//   $80:C19B  AD 6F 05     LDA $056F
+//   $80:C19E  29 02 00     AND #$0002
+//   $80:C1A1  AA           TAX
+//   $80:C1A2  80 03        BRA $C1A7
+//   $80:C1A4  A2 00 00     LDX #$0000
+//   $80:C1A7  BD 00 05     LDA $0500,X
+//   $80:C1AA  8D 0E 05     STA $050E
+//   $80:C1AD  BD 04 05     LDA $0504,X
+//   $80:C1B0  8D 10 05     STA $0510
+//   $80:C1B3  60           RTS
 #include "recomp_labels.h"
 #include "wram_names.h"
 

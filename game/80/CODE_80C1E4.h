@@ -7,13 +7,9 @@
 // fixed source byte $00:C1F1 (the low byte of the LDA #$0800 operand below,
 // $00) to VMDATAL/VMDATAH: 1024 words become $0000. Relies on VMAIN = $80.
 //
-//   $C1E4  STA $2116       8D 16 21     $C1F9  STA $4300       8D 00 43
-//   $C1E7  LDA #$C1F1      A9 F1 C1     $C1FC  SEP #$20        E2 20
-//   $C1EA  STA $4302       8D 02 43     $C1FE  STZ $4304       9C 04 43
-//   $C1ED  STA $4308       8D 08 43     $C201  LDA #$01        A9 01
-//   $C1F0  LDA #$0800      A9 00 08     $C203  STA $420B       8D 0B 42
-//   $C1F3  STA $4305       8D 05 43     $C206  REP #$20        C2 20
-//   $C1F6  LDA #$1809      A9 09 18     $C208  RTS             60
+// The listing is in CODE_80C1E4.cpp; the bank-$00 copy runs the same bytes.
+//
+// precision: instruction
 #pragma once
 
 #include "recomp_labels.h"

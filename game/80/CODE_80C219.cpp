@@ -3,16 +3,30 @@
 // is c rotated left twice through a carry that starts as bit 7 of b. Returns
 // the new $38 in the low byte of A (the high byte is the caller's).
 //
-//   $80:C219  SEP #$20         E2 20        $80:C22A  STA $3B          85 3B
-//   $80:C21B  LDA $39          A5 39        $80:C22C  EOR $3A          45 3A
-//   $80:C21D  PHA              48           $80:C22E  PHA              48
-//   $80:C21E  ASL A            0A           $80:C22F  LDA $38          A5 38
-//   $80:C21F  LDA $3A          A5 3A        $80:C231  STA $3A          85 3A
-//   $80:C221  ROL $3A          26 3A        $80:C233  PLA              68
-//   $80:C223  ROL $3A          26 3A        $80:C234  STA $38          85 38
-//   $80:C225  EOR $3B          45 3B        $80:C236  REP #$20         C2 20
-//   $80:C227  STA $39          85 39        $80:C238  RTS              60
-//   $80:C229  PLA              68
+// Bytes reconstructed from the routine's steps; the known block, call and
+// routine addresses fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:C219  E2 20        SEP #$20
+//   $80:C21B  A5 39        LDA $39
+//   $80:C21D  48           PHA
+//   $80:C21E  0A           ASL A
+//   $80:C21F  A5 3A        LDA $3A
+//   $80:C221  26 3A        ROL $3A
+//   $80:C223  26 3A        ROL $3A
+//   $80:C225  45 3B        EOR $3B
+//   $80:C227  85 39        STA $39
+//   $80:C229  68           PLA
+//   $80:C22A  85 3B        STA $3B
+//   $80:C22C  45 3A        EOR $3A
+//   $80:C22E  48           PHA
+//   $80:C22F  A5 38        LDA $38
+//   $80:C231  85 3A        STA $3A
+//   $80:C233  68           PLA
+//   $80:C234  85 38        STA $38
+//   $80:C236  C2 20        REP #$20
+//   $80:C238  60           RTS
 #include "recomp_labels.h"
 #include "wram_names.h"
 

@@ -2,11 +2,16 @@
 // marks the sound started and sends the sound data block at $8A:B245 to the
 // sound CPU; every later call returns at once.
 //
-//   $80:C239  LDA $0525        AD 25 05
-//   $80:C23C  BNE $C245        D0 07
-//   $80:C23E  INC $0525        EE 25 05
-//   $80:C241  JSL $8A:B3F1     22 F1 B3 8A
-//   $80:C245  RTL              6B
+// Bytes reconstructed from the routine's steps; the known block, call and
+// routine addresses fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:C239  AD 25 05     LDA $0525
+//   $80:C23C  D0 07        BNE $C245
+//   $80:C23E  EE 25 05     INC $0525
+//   $80:C241  22 F1 B3 8A  JSL $8A:B3F1
+//   $80:C245  6B           RTL
 #include "recomp_labels.h"
 #include "wram_names.h"
 

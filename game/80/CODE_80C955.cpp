@@ -2,18 +2,23 @@
 // off, NMI and H/V IRQs off with the joypad auto-read on, OBSEL and SETINI
 // cleared, forced blank at full brightness; returns with 16-bit A, X and Y.
 //
-//   $80:C955  PHK              4B
-//   $80:C956  PLB              AB
-//   $80:C957  SEP #$20         E2 20
-//   $80:C959  STZ $420C        9C 0C 42
-//   $80:C95C  LDA #$01         A9 01
-//   $80:C95E  STA $4200        8D 00 42
-//   $80:C961  STZ $2101        9C 01 21
-//   $80:C964  STZ $2133        9C 33 21
-//   $80:C967  LDA #$8F         A9 8F
-//   $80:C969  STA $2100        8D 00 21
-//   $80:C96C  REP #$30         C2 30
-//   $80:C96E  RTS              60
+// Bytes reconstructed from the routine's steps; the known block, call and
+// routine addresses fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:C955  4B           PHK
+//   $80:C956  AB           PLB
+//   $80:C957  E2 20        SEP #$20
+//   $80:C959  9C 0C 42     STZ $420C
+//   $80:C95C  A9 01        LDA #$01
+//   $80:C95E  8D 00 42     STA $4200
+//   $80:C961  9C 01 21     STZ $2101
+//   $80:C964  9C 33 21     STZ $2133
+//   $80:C967  A9 8F        LDA #$8F
+//   $80:C969  8D 00 21     STA $2100
+//   $80:C96C  C2 30        REP #$30
+//   $80:C96E  60           RTS
 #include "recomp_labels.h"
 
 int CODE_80C955_M0X0(RecompCpu* cpu) {

@@ -4,15 +4,34 @@
 // CODE_80A203, which moves every entry the pass did not fill off the screen
 // (its RTS returns to this routine's caller).
 //
-//   $80:C96F  JSL $B8:8344     22 44 83 B8
-//   $80:C973  LDA #$0200       A9 00 02
-//   $80:C976  STA $8E          85 8E
-//   $80:C978  LDA #$0400       A9 00 04
-//   $80:C97B  STA $6E          85 6E
-//   $80:C97D  STZ $0400        9C 00 04     (and so on: sixteen word stores
-//   ...                                       up to STZ $041E at $80:C9AA)
-//   $80:C9AD  JSL $BB:A849     22 49 A8 BB
-//   $80:C9B1  JMP $A203        4C 03 A2
+// Bytes reconstructed from the routine's steps; the resume address $80:C973
+// and the next routine at $80:C9B4 fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:C96F  22 44 83 B8  JSL $B8:8344
+//   $80:C973  A9 00 02     LDA #$0200
+//   $80:C976  85 8E        STA $8E
+//   $80:C978  A9 00 04     LDA #$0400
+//   $80:C97B  85 6E        STA $6E
+//   $80:C97D  9C 00 04     STZ $0400
+//   $80:C980  9C 02 04     STZ $0402
+//   $80:C983  9C 04 04     STZ $0404
+//   $80:C986  9C 06 04     STZ $0406
+//   $80:C989  9C 08 04     STZ $0408
+//   $80:C98C  9C 0A 04     STZ $040A
+//   $80:C98F  9C 0C 04     STZ $040C
+//   $80:C992  9C 0E 04     STZ $040E
+//   $80:C995  9C 10 04     STZ $0410
+//   $80:C998  9C 12 04     STZ $0412
+//   $80:C99B  9C 14 04     STZ $0414
+//   $80:C99E  9C 16 04     STZ $0416
+//   $80:C9A1  9C 18 04     STZ $0418
+//   $80:C9A4  9C 1A 04     STZ $041A
+//   $80:C9A7  9C 1C 04     STZ $041C
+//   $80:C9AA  9C 1E 04     STZ $041E
+//   $80:C9AD  22 49 A8 BB  JSL $BB:A849
+//   $80:C9B1  4C 03 A2     JMP $A203
 #include "recomp_labels.h"
 #include "widescreen/margin_proxy.h"
 #include "wram_names.h"

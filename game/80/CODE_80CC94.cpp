@@ -2,6 +2,23 @@
 // shadow ($00:0200, 544 bytes) to OAMDATA without starting it. Described by
 // its effect (the order of its register writes), so it yields only at its
 // entry and its return is taken to sit there.
+//
+// The bytes below are reconstructed from the routine's steps (the body,
+// written by its effect, has no blocks to check against them).
+//
+// precision: effect
+//
+//   $80:CC94  A9 00 02     LDA #$0200
+//   $80:CC97  8D 02 43     STA $4302
+//   $80:CC9A  8D 08 43     STA $4308
+//   $80:CC9D  A9 20 02     LDA #$0220
+//   $80:CCA0  8D 05 43     STA $4305
+//   $80:CCA3  A9 00 04     LDA #$0400
+//   $80:CCA6  8D 00 43     STA $4300
+//   $80:CCA9  E2 20        SEP #$20
+//   $80:CCAB  9C 04 43     STZ $4304
+//   $80:CCAE  C2 20        REP #$20
+//   $80:CCB0  60           RTS
 #include "recomp_labels.h"
 #include "wram_names.h"
 

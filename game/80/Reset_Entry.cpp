@@ -3,15 +3,25 @@
 // auto-read on, S = $01FF, then on to the start routine at $80:A8D8 (which
 // takes over the frame from before the TCS). The steps are in start_up_steps.h.
 //
-//   $80:8000  CLC              18           $80:800E  PLB              AB
-//   $80:8001  XCE              FB           $80:800F  LDA #$01         A9 01
-//   $80:8002  SEI              78           $80:8011  STA $420D        8D 0D 42
-//   $80:8003  REP #$20         C2 20        $80:8014  STA $4200        8D 00 42
-//   $80:8005  LDA #$0000       A9 00 00     $80:8017  REP #$30         C2 30
-//   $80:8008  TCD              5B           $80:8019  LDA #$01FF       A9 FF 01
-//   $80:8009  SEP #$20         E2 20        $80:801C  TCS              1B
-//   $80:800B  LDA #$00         A9 00        $80:801D  JMP $A8D8        4C D8 A8
-//   $80:800D  PHA              48
+// precision: instruction
+//
+//   $80:8000  18           CLC
+//   $80:8001  FB           XCE
+//   $80:8002  78           SEI
+//   $80:8003  C2 20        REP #$20
+//   $80:8005  A9 00 00     LDA #$0000
+//   $80:8008  5B           TCD
+//   $80:8009  E2 20        SEP #$20
+//   $80:800B  A9 00        LDA #$00
+//   $80:800D  48           PHA
+//   $80:800E  AB           PLB
+//   $80:800F  A9 01        LDA #$01
+//   $80:8011  8D 0D 42     STA $420D
+//   $80:8014  8D 00 42     STA $4200
+//   $80:8017  C2 30        REP #$30
+//   $80:8019  A9 FF 01     LDA #$01FF
+//   $80:801C  1B           TCS
+//   $80:801D  4C D8 A8     JMP $A8D8
 #include "start_up_steps.h"
 
 int Reset_Entry_M0X0(RecompCpu* cpu) {

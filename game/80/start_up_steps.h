@@ -8,6 +8,14 @@
 // into the next part (a tail jump between the bank-$80 routines, the next
 // block inside I_RESET); any other value is the routine's result, its
 // call-stack entry already popped.
+//
+// The listings are in the routine files (Reset_Entry.cpp, CODE_808020.cpp,
+// CODE_808047.cpp, CODE_80BA2C.cpp, CODE_80C1C9.cpp); I_RESET.cpp runs the
+// same bytes at bank $00. The seven uploads of the power-on sequence are one
+// KIT_BLOCK in a loop over kUploads, at these blocks:
+// block values: block = $BB18 $BB2B $BB3E $BB51 $BB64 $BB77 $BB8A
+//
+// precision: instruction
 #pragma once
 
 #include "recomp_labels.h"

@@ -1,5 +1,6 @@
 // The per-entrance dispatcher: CODE_809713 calls the entrance's VBlank
 // handler and jumps to its frame routine, CODE_809720 jumps to the handler.
+#include "listing_check.h"
 #include "routine_harness.h"
 
 namespace {
@@ -147,6 +148,11 @@ TEST_F(DispatcherTest, EveryYieldPointResumesInTheInterpreter) {
     EXPECT_EQ(stops, (std::vector<uint32_t>{0x809713, 0x80971C, 0x809842}));
     expect_every_yield_resumes(lbl::CODE_809713, entry);
     expect_every_yield_resumes(lbl::CODE_809720, entry);
+}
+
+TEST_F(DispatcherTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_809713", "CODE_809720"},
+                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The first five gameplay frame routines and their two pause stubs: the
 // per-frame services in each member's fixed order, the pause branch, the
 // sprite-window and spawn tests.
+#include "listing_check.h"
 #include "routine_harness.h"
 
 #include <string>
@@ -228,6 +229,12 @@ TEST_F(FrameRoutineTest, AFrameCanStopBetweenAnyTwoSteps) {
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_809728, entry)) stops.push_back(p.block);
     EXPECT_EQ(stops, (std::vector<uint32_t>{0x809728, 0x80972B, 0x80972D, 0x809731, 0x809735, 0x809738, 0x80973C,
                                             0x80973F, 0x809742, 0x809746, 0x809749, 0x80974C, 0x809750, 0x809ACD}));
+}
+
+TEST_F(FrameRoutineTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_809728", "CODE_809753", "CODE_809756", "CODE_809789",
+                                            "CODE_80978C", "CODE_8097C1", "CODE_8097EC"},
+                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

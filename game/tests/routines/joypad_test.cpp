@@ -1,6 +1,7 @@
 // Joypad reading of the stand-alone screens (CODE_80C157) and the presence
 // check (CODE_80C0F8). Both are described by their effect; the interpreter
 // side runs the same steps as assembled here.
+#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "scheduler.h"
@@ -143,6 +144,11 @@ TEST_F(JoypadTest, UnderTheSchedulerTheReadYieldsToTheInterpreter) {
     EXPECT_EQ(word(bridged, 0x0500), reverse16(0x0234));
     EXPECT_EQ(word(direct, 0x0500), reverse16(0x0234));
     EXPECT_EQ(word(bridged, wram::ControllingPadNew), word(direct, wram::ControllingPadNew));
+}
+
+TEST_F(JoypadTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_80C0F8", "CODE_80C157"},
+                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

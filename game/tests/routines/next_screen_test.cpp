@@ -1,4 +1,5 @@
 // The choice of the next screen after a level (CODE_80817B).
+#include "listing_check.h"
 #include "routine_harness.h"
 
 namespace {
@@ -52,6 +53,11 @@ TEST_F(NextScreenTest, TheReturnEntranceChoosesTheWay) {
     expect_every_yield_resumes(lbl::CODE_80817B, Entry{});
     wram_word(wram::EntranceNumber, 104);
     expect_every_yield_resumes(lbl::CODE_80817B, Entry{});
+}
+
+TEST_F(NextScreenTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_80817B"},
+                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The byte-wide random step (CODE_80C219) and the first sound start
 // (CODE_80C239).
+#include "listing_check.h"
 #include "routine_harness.h"
 
 namespace {
@@ -83,6 +84,11 @@ TEST_F(RandomAndSoundTest, OnlyTheFirstSwitchSendsTheSoundData) {
         EXPECT_EQ(o.cpu.s, 0x01FF);
         expect_every_yield_resumes(lbl::CODE_80C239, entry);
     }
+}
+
+TEST_F(RandomAndSoundTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_80C219", "CODE_80C239"},
+                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The reset routine I_RESET: the whole bank-$00 start-up path as one
 // translated routine, against the interpreter running the same bytes.
+#include "listing_check.h"
 #include "start_up_fixture.h"
 
 #include "dispatch.h"
@@ -136,6 +137,11 @@ TEST_F(ResetRoutineTest, StopsAlongThePathResumeInTheInterpreter) {
         expect_yields_resume_at(lbl::I_RESET, after_reset(true), {1, 400, 500, 1200, 1400, 2500000});
     EXPECT_NE(std::find(stops.begin(), stops.end(), 0x008000u), stops.end());
     for (uint32_t s : stops) EXPECT_EQ(s >> 16, 0x00u) << "bank-$00 resume addresses";
+}
+
+TEST_F(ResetRoutineTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"I_RESET"},
+                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

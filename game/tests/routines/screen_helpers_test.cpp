@@ -1,5 +1,6 @@
 // The helpers every stand-alone screen uses: screen start (CODE_80C1C9),
 // display off (CODE_80C955) and the OAM upload preparation (CODE_80CC94).
+#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "io_routing.h"
@@ -174,6 +175,11 @@ TEST_F(ScreenHelperTest, OamPassPassesAnUnwindOfTheDrawingPassOn) {
     EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_B88344", "CODE_BBA849"}));
     EXPECT_EQ(o.cpu.s, 0x01FF);
     EXPECT_EQ(o.cpu.pb, 0x80);
+}
+
+TEST_F(ScreenHelperTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_80C1C9", "CODE_80C955", "CODE_80CC94", "CODE_80C96F"},
+                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

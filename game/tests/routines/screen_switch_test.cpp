@@ -1,4 +1,5 @@
 // The screen-mode switch (CODE_80806F).
+#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "snes/console.h"
@@ -69,6 +70,11 @@ TEST_F(ScreenSwitchTest, ACalleeUnwindLeavesTheNmiOff) {
     EXPECT_EQ(call_names(o), Names{"CODE_8081C9"});
     EXPECT_EQ(word(o, wram::InidispShadow), 0);
     EXPECT_EQ(o.cpu.s, 0x01FF);
+}
+
+TEST_F(ScreenSwitchTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_80806F", "CODE_80C239"},
+                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

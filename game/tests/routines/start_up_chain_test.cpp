@@ -1,5 +1,6 @@
 // The bank-$80 start-up chain (CODE_808020, CODE_808047) and the idle wait
 // of the screen-switch path (CODE_8080FA, CODE_8080F2, CODE_8080F7).
+#include "listing_check.h"
 #include "start_up_fixture.h"
 
 #include <algorithm>
@@ -155,6 +156,11 @@ TEST_F(StartUpChainTest, TheWaitReturnsOrYieldsPastItself) {
     Outcome at_wait = run_translated(lbl::CODE_8080F7, entry, yield_points(lbl::CODE_8080F7, entry)[0].deadline);
     EXPECT_EQ(at_wait.stop_pc, 0x8080F7u);
     EXPECT_FALSE(at_wait.wai_stop);
+}
+
+TEST_F(StartUpChainTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_808020", "CODE_808047", "CODE_8080F2", "CODE_8080F7", "CODE_8080FA"},
+                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

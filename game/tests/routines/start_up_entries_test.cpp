@@ -1,4 +1,5 @@
 // The interrupt and reset entries and the bank-$00 start-up subroutines.
+#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "io_routing.h"
@@ -199,6 +200,12 @@ TEST_F(StartUpEntryTest, RegisterResetStubCallsTheFarResetAndPassesAnUnwindOn) {
     EXPECT_EQ(d.result, 0);
     EXPECT_EQ(d.cpu.pb, 0x00);
     EXPECT_EQ(d.cpu.s, 0x01FF);
+}
+
+TEST_F(StartUpEntryTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"I_NMI", "I_IRQ", "Reset_Entry", "bank_00_A8AD", "bank_00_A8B4",
+                                            "bank_00_A912"},
+                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

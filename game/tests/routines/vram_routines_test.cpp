@@ -1,5 +1,6 @@
 // The Mode 7 map writer and the 2 KB VRAM clear, in bank $80 and as the
 // bank-$00 copies of the start-up path.
+#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "snes/console.h"
@@ -193,6 +194,11 @@ TEST_F(VramRoutineTest, BlockClearChargesOneBlock) {
         EXPECT_EQ(o.result, 0);
         EXPECT_EQ(o.clocks, c.clocks);
     }
+}
+
+TEST_F(VramRoutineTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_80C0B4", "CODE_80C1E4", "bank_00_C0B4", "bank_00_C1E4"},
+                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

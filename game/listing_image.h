@@ -1,0 +1,37 @@
+// The listing image: the bytes that the routine files' opening comments list,
+// one chunk per contiguous run, under the label of the file that lists them
+// (a file that copies another label's listing at another bank, such as the
+// bank-$00 copies, gets its own chunks). Generated at build time by
+// qvr1_gen_listing (tools/gen_listing), which also checks every translated
+// block against it; the routine tests link it (library game_listing), the
+// game does not.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+struct ListingChunk {
+    uint32_t addr24;      // console address of the first byte
+    uint16_t len;
+    const uint8_t* bytes;
+    const char* label;
+};
+
+extern const ListingChunk g_listing_chunks[];
+extern const uint32_t g_listing_chunk_count;
+
+// A label's chunks, in the order of its opening comment (adjacent in the table).
+struct ListingSpan {
+    const ListingChunk* first = nullptr;
+    uint32_t count = 0;
+};
+
+inline ListingSpan listing_chunks(const char* label) {
+    ListingSpan s;
+    for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+        if (std::strcmp(g_listing_chunks[i].label, label) != 0) continue;
+        if (!s.first) s.first = &g_listing_chunks[i];
+        ++s.count;
+    }
+    return s;
+}

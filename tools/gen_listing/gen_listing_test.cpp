@@ -1,0 +1,182 @@
+// The listing check on small synthetic routine files: what it accepts, the
+// image it extracts, and the faults it must refuse.
+#include "listing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using listing::Result;
+using listing::SourceFile;
+
+// A routine with three blocks and its complete listing.
+const std::string kRoutine = R"(// First sound start.
+//
+// precision: instruction
+//
+//   $80:C239  AD 25 05     LDA $0525
+//   $80:C23C  D0 07        BNE $C245
+//   $80:C23E  EE 25 05     INC $0525
+//   $80:C241  22 F1 B3 8A  JSL $8A:B3F1
+//   $80:C245  6B           RTL
+#include "recomp_labels.h"
+
+int CODE_80C239_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80C239_M0X0", 0x80C239);
+    KIT_BLOCK(0x80C239, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
+    // KIT_BLOCK(0x80C23C, ...) in a comment is not a block.
+    KIT_BLOCK(0x80C23E, kit_cycles(kW16, kW16,
+                                   {0xEE, 0x22}));
+    KIT_BLOCK(0x80C245, kit_cycles(kW16, kW16, {0x6B}));
+}
+)";
+
+Result check(const std::vector<SourceFile>& files) {
+    Result r;
+    listing::check_files(files, r);
+    return r;
+}
+
+std::string replaced(std::string s, const std::string& from, const std::string& to) {
+    size_t p = s.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) s.replace(p, from.size(), to);
+    return s;
+}
+
+std::string all_errors(const Result& r) {
+    std::string s;
+    for (const std::string& e : r.errors) s += e + "\n";
+    return s;
+}
+
+TEST(GenListing, ACompleteListingGivesTheImageAndChecksEveryBlock) {
+    Result r = check({{"game/80/CODE_80C239.cpp", kRoutine}});
+    EXPECT_EQ(all_errors(r), "");
+    EXPECT_EQ(r.blocks_checked, 3);
+    EXPECT_EQ(r.routines, 1);
+    EXPECT_EQ(r.instructions, 5);
+    ASSERT_EQ(r.chunks.size(), 1u);
+    EXPECT_EQ(r.chunks[0].label, "CODE_80C239");
+    EXPECT_EQ(r.chunks[0].addr24, 0x80C239u);
+    EXPECT_EQ(r.chunks[0].bytes, (std::vector<uint8_t>{0xAD, 0x25, 0x05, 0xD0, 0x07, 0xEE, 0x25, 0x05, 0x22, 0xF1,
+                                                       0xB3, 0x8A, 0x6B}));
+    std::string src = listing::image_source(r);
+    EXPECT_NE(src.find("{0x80C239, 13, kChunk0, \"CODE_80C239\"}"), std::string::npos) << src;
+}
+
+// The shared-body forms: a template bank's B | 0xAAAA, a macro's parameter,
+// named block values, and a copy of another label's listing at bank $00.
+TEST(GenListing, SharedBodiesMacrosNamedValuesAndCopies) {
+    const std::string body = R"(// The body of both copies.
+//
+// precision: instruction
+// block values: block = $C23E
+#pragma once
+template <uint32_t Bank>
+inline int body(RecompCpu* cpu) {
+    constexpr uint32_t B = Bank << 16;
+#define TEST_AND_BRANCH(at) KIT_BLOCK(at, kit_cycles(kW16, kW16, {0xAD, 0xD0})); \
+    if (!cpu->flag_z) goto done;
+    TEST_AND_BRANCH(B | 0xC239)
+#undef TEST_AND_BRANCH
+    const uint32_t block = B | 0xC23E;
+    KIT_BLOCK(block, 1 * kit_cycles(kW16, kW16, {0xEE}) + kit_cycles(kW8, kW16, {0x22}));
+done:
+    KIT_BLOCK((Bank << 16 | 0xC245), kit_cycles(kW16, kW16, {0x6B}));
+}
+)";
+    const std::string copy = "// precision: instruction\n// listing: same bytes as CODE_80C239 at bank $00\n";
+    Result r = check({{"game/80/CODE_80C239.cpp", kRoutine}, {"game/80/body.h", body}, {"game/00/bank_00_C239.cpp", copy}});
+    EXPECT_EQ(all_errors(r), "");
+    EXPECT_EQ(r.blocks_checked, 6); // three in each file
+    EXPECT_EQ(r.routines, 2);
+    ASSERT_EQ(r.chunks.size(), 2u);
+    EXPECT_EQ(r.chunks[1].label, "bank_00_C239");
+    EXPECT_EQ(r.chunks[1].addr24, 0x00C239u);
+    EXPECT_EQ(r.chunks[1].bytes, r.chunks[0].bytes);
+}
+
+TEST(GenListing, RoutinesWithoutACompleteListingCheckOnlyWhatTheyList) {
+    std::string step = replaced(kRoutine, "precision: instruction", "precision: step");
+    step = replaced(step, "//   $80:C245  6B           RTL\n", "");
+    step = replaced(step, "KIT_BLOCK(0x80C245, kit_cycles(kW16, kW16, {0x6B}))", "KIT_BLOCK(0x80C245, 3 + 4)");
+    Result r = check({{"game/80/CODE_80C239.cpp", step}});
+    EXPECT_EQ(all_errors(r), "");
+    EXPECT_EQ(r.blocks_checked, 2);
+}
+
+TEST(GenListing, RefusesListingsThatDisagree) {
+    struct Case {
+        const char* name;
+        std::string from, to;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wrong operand byte", "AD 25 05     LDA $0525", "AD 26 05     LDA $0525",
+         "CODE_80C239.cpp:5: the text \"LDA $0525\" is not the instruction of the bytes AD 26 05 at $80:C239 (\"LDA $0526\")"},
+        {"wrong opcode byte", "EE 25 05     INC $0525", "CE 25 05     INC $0525", "(\"DEC $0525\")"},
+        {"branch target", "D0 07        BNE $C245", "D0 08        BNE $C245", "(\"BNE $C246\")"},
+        {"byte count", "22 F1 B3 8A  JSL", "22 F1 B3     JSL", "3 byte(s) for opcode 22 (JSL)"},
+        {"lower-case bytes", "6B           RTL", "6b           RTL", "bytes must be two-digit upper-case hex"},
+        {"one space before the text", "6B           RTL", "6B RTL", "bytes must be two-digit upper-case hex"},
+        {"wrong kit_cycles opcode", "{0xEE, 0x22}", "{0xEE, 0x20}",
+         "CODE_80C239.cpp:16: block $80:C23E: kit_cycles names the opcodes EE 20 but the listing has EE 22 "
+         "(in the listing only: 22; in kit_cycles only: 20)"},
+        {"opcode missing from kit_cycles", "{0xAD, 0xD0}", "{0xAD}", "(in the listing only: D0; in kit_cycles only: (none))"},
+        {"elided listing", "//   $80:C23E  EE 25 05     INC $0525\n", "//   ...\n",
+         "CODE_80C239.cpp:7: line inside a listing is not an instruction"},
+        {"gap inside a run", "//   $80:C23E  EE 25 05     INC $0525\n", "",
+         "listing address $80:C241 does not follow $80:C23C (2 bytes): expected $80:C23E"},
+        {"gap hidden by a new run", "//   $80:C23E  EE 25 05     INC $0525\n", "//\n",
+         "block $80:C23E: no listed instruction starts there"},
+        {"block not understood", "KIT_BLOCK(0x80C245, kit_cycles(kW16, kW16, {0x6B}))", "KIT_BLOCK(0x80C245, 6)",
+         "CODE_80C239.cpp:18: KIT_BLOCK not understood"},
+        {"unknown address form", "KIT_BLOCK(0x80C245,", "KIT_BLOCK(next_block,", "no \"block values\" directive names next_block"},
+        {"no precision line", "// precision: instruction\n", "", "has no \"// precision: instruction|step|effect\" line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = check({{"game/80/CODE_80C239.cpp", replaced(kRoutine, c.from, c.to)}});
+        EXPECT_NE(all_errors(r).find(c.error), std::string::npos) << all_errors(r);
+    }
+}
+
+TEST(GenListing, RefusesTwoListingsWithDifferentBytesForOneAddress) {
+    // The same ROM seen from bank $00: $00:C245 is $80:C245.
+    const std::string other = "// precision: step\n//\n//   $00:C244  8A           TXA\n//   $00:C245  60           RTS\n";
+    Result r = check({{"game/80/CODE_80C239.cpp", kRoutine}, {"game/00/bank_00_C244.cpp", other}});
+    EXPECT_NE(all_errors(r).find("bank_00_C244.cpp:4: the listing gives $60 at $00:C245 but "
+                                 "game/80/CODE_80C239.cpp:9 gives $6B"),
+              std::string::npos)
+        << all_errors(r);
+    // The same bytes are no conflict.
+    const std::string same = "// precision: step\n//\n//   $00:C245  6B           RTL\n";
+    EXPECT_EQ(all_errors(check({{"game/80/CODE_80C239.cpp", kRoutine}, {"game/00/x.cpp", same}})), "");
+}
+
+TEST(GenListing, DisassemblesEveryOperandForm) {
+    struct Case {
+        uint32_t at;
+        std::vector<uint8_t> bytes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0x808000, {0xA9, 0x01}, "LDA #$01"},           {0x808000, {0xA2, 0x00, 0x40}, "LDX #$4000"},
+        {0x808000, {0xC2, 0x30}, "REP #$30"},           {0x808000, {0xB7, 0x4E}, "LDA [$4E],Y"},
+        {0x808000, {0x74, 0x4C}, "STZ $4C,X"},           {0x808000, {0xB1, 0x10}, "LDA ($10),Y"},
+        {0x808000, {0xA3, 0x03}, "LDA $03,S"},           {0x808000, {0xB3, 0x03}, "LDA ($03,S),Y"},
+        {0x808000, {0xFC, 0xBD, 0xC5}, "JSR ($C5BD,X)"}, {0x808000, {0xDC, 0x00, 0x80}, "JML [$8000]"},
+        {0x808000, {0xBF, 0x4B, 0x96, 0xEE}, "LDA $EE:964B,X"},
+        {0x80C1D5, {0xD0, 0xF9}, "BNE $C1D0"},          {0x80FFFE, {0x80, 0x10}, "BRA $0010"},
+        {0x808000, {0x82, 0xFD, 0xFF}, "BRL $8000"},     {0x808000, {0x54, 0x7E, 0x7F}, "MVN $7F,$7E"},
+        {0x808000, {0x4A}, "LSR A"},                     {0x808000, {0xCB}, "WAI"},
+        {0x808000, {0xA9}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(listing::disassemble(c.at, c.bytes), c.text);
+}
+
+} // namespace

@@ -1,0 +1,876 @@
+// Reading and checking the routine listings (the format is in listing.h).
+#include "listing.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <iterator>
+#include <map>
+#include <set>
+
+namespace listing {
+
+namespace {
+
+// ---- 65816 opcodes ------------------------------------------------------------
+
+enum Mode : uint8_t {
+    IMP, ACC, IMM_M, IMM_X, IMM8,
+    DP, DPX, DPY, DPI, DPIX, DPIY, DPIL, DPILY, SR, SRIY,
+    ABS, ABSX, ABSY, ABSI, ABSIX, ABSIL, LONG, LONGX,
+    REL8, REL16, BLK,
+};
+
+struct Op {
+    const char* mn;
+    Mode mode;
+};
+
+// clang-format off
+const Op kOps[256] = {
+    {"BRK",IMM8},{"ORA",DPIX},{"COP",IMM8},{"ORA",SR},{"TSB",DP},{"ORA",DP},{"ASL",DP},{"ORA",DPIL},
+    {"PHP",IMP},{"ORA",IMM_M},{"ASL",ACC},{"PHD",IMP},{"TSB",ABS},{"ORA",ABS},{"ASL",ABS},{"ORA",LONG},
+    {"BPL",REL8},{"ORA",DPIY},{"ORA",DPI},{"ORA",SRIY},{"TRB",DP},{"ORA",DPX},{"ASL",DPX},{"ORA",DPILY},
+    {"CLC",IMP},{"ORA",ABSY},{"INC",ACC},{"TCS",IMP},{"TRB",ABS},{"ORA",ABSX},{"ASL",ABSX},{"ORA",LONGX},
+    {"JSR",ABS},{"AND",DPIX},{"JSL",LONG},{"AND",SR},{"BIT",DP},{"AND",DP},{"ROL",DP},{"AND",DPIL},
+    {"PLP",IMP},{"AND",IMM_M},{"ROL",ACC},{"PLD",IMP},{"BIT",ABS},{"AND",ABS},{"ROL",ABS},{"AND",LONG},
+    {"BMI",REL8},{"AND",DPIY},{"AND",DPI},{"AND",SRIY},{"BIT",DPX},{"AND",DPX},{"ROL",DPX},{"AND",DPILY},
+    {"SEC",IMP},{"AND",ABSY},{"DEC",ACC},{"TSC",IMP},{"BIT",ABSX},{"AND",ABSX},{"ROL",ABSX},{"AND",LONGX},
+    {"RTI",IMP},{"EOR",DPIX},{"WDM",IMM8},{"EOR",SR},{"MVP",BLK},{"EOR",DP},{"LSR",DP},{"EOR",DPIL},
+    {"PHA",IMP},{"EOR",IMM_M},{"LSR",ACC},{"PHK",IMP},{"JMP",ABS},{"EOR",ABS},{"LSR",ABS},{"EOR",LONG},
+    {"BVC",REL8},{"EOR",DPIY},{"EOR",DPI},{"EOR",SRIY},{"MVN",BLK},{"EOR",DPX},{"LSR",DPX},{"EOR",DPILY},
+    {"CLI",IMP},{"EOR",ABSY},{"PHY",IMP},{"TCD",IMP},{"JML",LONG},{"EOR",ABSX},{"LSR",ABSX},{"EOR",LONGX},
+    {"RTS",IMP},{"ADC",DPIX},{"PER",REL16},{"ADC",SR},{"STZ",DP},{"ADC",DP},{"ROR",DP},{"ADC",DPIL},
+    {"PLA",IMP},{"ADC",IMM_M},{"ROR",ACC},{"RTL",IMP},{"JMP",ABSI},{"ADC",ABS},{"ROR",ABS},{"ADC",LONG},
+    {"BVS",REL8},{"ADC",DPIY},{"ADC",DPI},{"ADC",SRIY},{"STZ",DPX},{"ADC",DPX},{"ROR",DPX},{"ADC",DPILY},
+    {"SEI",IMP},{"ADC",ABSY},{"PLY",IMP},{"TDC",IMP},{"JMP",ABSIX},{"ADC",ABSX},{"ROR",ABSX},{"ADC",LONGX},
+    {"BRA",REL8},{"STA",DPIX},{"BRL",REL16},{"STA",SR},{"STY",DP},{"STA",DP},{"STX",DP},{"STA",DPIL},
+    {"DEY",IMP},{"BIT",IMM_M},{"TXA",IMP},{"PHB",IMP},{"STY",ABS},{"STA",ABS},{"STX",ABS},{"STA",LONG},
+    {"BCC",REL8},{"STA",DPIY},{"STA",DPI},{"STA",SRIY},{"STY",DPX},{"STA",DPX},{"STX",DPY},{"STA",DPILY},
+    {"TYA",IMP},{"STA",ABSY},{"TXS",IMP},{"TXY",IMP},{"STZ",ABS},{"STA",ABSX},{"STZ",ABSX},{"STA",LONGX},
+    {"LDY",IMM_X},{"LDA",DPIX},{"LDX",IMM_X},{"LDA",SR},{"LDY",DP},{"LDA",DP},{"LDX",DP},{"LDA",DPIL},
+    {"TAY",IMP},{"LDA",IMM_M},{"TAX",IMP},{"PLB",IMP},{"LDY",ABS},{"LDA",ABS},{"LDX",ABS},{"LDA",LONG},
+    {"BCS",REL8},{"LDA",DPIY},{"LDA",DPI},{"LDA",SRIY},{"LDY",DPX},{"LDA",DPX},{"LDX",DPY},{"LDA",DPILY},
+    {"CLV",IMP},{"LDA",ABSY},{"TSX",IMP},{"TYX",IMP},{"LDY",ABSX},{"LDA",ABSX},{"LDX",ABSY},{"LDA",LONGX},
+    {"CPY",IMM_X},{"CMP",DPIX},{"REP",IMM8},{"CMP",SR},{"CPY",DP},{"CMP",DP},{"DEC",DP},{"CMP",DPIL},
+    {"INY",IMP},{"CMP",IMM_M},{"DEX",IMP},{"WAI",IMP},{"CPY",ABS},{"CMP",ABS},{"DEC",ABS},{"CMP",LONG},
+    {"BNE",REL8},{"CMP",DPIY},{"CMP",DPI},{"CMP",SRIY},{"PEI",DPI},{"CMP",DPX},{"DEC",DPX},{"CMP",DPILY},
+    {"CLD",IMP},{"CMP",ABSY},{"PHX",IMP},{"STP",IMP},{"JML",ABSIL},{"CMP",ABSX},{"DEC",ABSX},{"CMP",LONGX},
+    {"CPX",IMM_X},{"SBC",DPIX},{"SEP",IMM8},{"SBC",SR},{"CPX",DP},{"SBC",DP},{"INC",DP},{"SBC",DPIL},
+    {"INX",IMP},{"SBC",IMM_M},{"NOP",IMP},{"XBA",IMP},{"CPX",ABS},{"SBC",ABS},{"INC",ABS},{"SBC",LONG},
+    {"BEQ",REL8},{"SBC",DPIY},{"SBC",DPI},{"SBC",SRIY},{"PEA",ABS},{"SBC",DPX},{"INC",DPX},{"SBC",DPILY},
+    {"SED",IMP},{"SBC",ABSY},{"PLX",IMP},{"XCE",IMP},{"JSR",ABSIX},{"SBC",ABSX},{"INC",ABSX},{"SBC",LONGX},
+};
+// clang-format on
+
+// Whether n bytes fit the opcode.
+bool length_fits(uint8_t op, size_t n) {
+    switch (kOps[op].mode) {
+    case IMP: case ACC: return n == 1;
+    case IMM_M: case IMM_X: return n == 2 || n == 3;
+    case IMM8: case DP: case DPX: case DPY: case DPI: case DPIX: case DPIY: case DPIL: case DPILY:
+    case SR: case SRIY: case REL8: return n == 2;
+    case ABS: case ABSX: case ABSY: case ABSI: case ABSIX: case ABSIL: case REL16: case BLK: return n == 3;
+    case LONG: case LONGX: return n == 4;
+    }
+    return false;
+}
+
+std::string hex(unsigned v, int digits) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%0*X", digits, v);
+    return b;
+}
+
+std::string addr_text(uint32_t a24) { return "$" + hex(a24 >> 16, 2) + ":" + hex(a24 & 0xFFFF, 4); }
+
+// Banks $00-$3F and $80-$BF show the same ROM at $8000-$FFFF: one address.
+uint32_t canonical(uint32_t a24) {
+    uint32_t bank = a24 >> 16, off = a24 & 0xFFFF;
+    if (!(bank & 0x40) && off >= 0x8000) bank |= 0x80;
+    return bank << 16 | off;
+}
+
+uint32_t advance(uint32_t a24, size_t n) {
+    return (a24 & 0xFF0000) | ((a24 + static_cast<uint32_t>(n)) & 0xFFFF);
+}
+
+// ---- Text helpers ---------------------------------------------------------------
+
+std::string trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+bool starts_with(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+
+bool is_ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool is_identifier(const std::string& s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+    for (char c : s)
+        if (!is_ident_char(c)) return false;
+    return true;
+}
+
+bool is_upper_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+// "$HHHH" (template bank) or "$BB:HHHH".
+bool parse_dollar_address(const std::string& s, uint32_t& value, bool& templ) {
+    auto hexrun = [](const std::string& t) {
+        for (char c : t)
+            if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+        return !t.empty();
+    };
+    if (s.size() == 5 && s[0] == '$' && hexrun(s.substr(1))) {
+        value = static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+        templ = true;
+        return true;
+    }
+    if (s.size() == 8 && s[0] == '$' && s[3] == ':' && hexrun(s.substr(1, 2)) && hexrun(s.substr(4))) {
+        value = static_cast<uint32_t>(std::stoul(s.substr(1, 2), nullptr, 16) << 16 |
+                                      std::stoul(s.substr(4), nullptr, 16));
+        templ = false;
+        return true;
+    }
+    return false;
+}
+
+// An integer literal (0x.. or decimal, optional u/l suffixes).
+bool parse_int(std::string s, uint64_t& v) {
+    while (!s.empty() && (s.back() == 'u' || s.back() == 'U' || s.back() == 'l' || s.back() == 'L')) s.pop_back();
+    if (s.empty()) return false;
+    int base = 10;
+    size_t i = 0;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) base = 16, i = 2;
+    v = 0;
+    for (; i < s.size(); ++i) {
+        int d;
+        char c = s[i];
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (base == 16 && std::isxdigit(static_cast<unsigned char>(c))) d = std::toupper(c) - 'A' + 10;
+        else return false;
+        v = v * base + static_cast<uint64_t>(d);
+        if (v > 0xFFFFFFFFull) return false;
+    }
+    return true;
+}
+
+// Splits at the top-level separator (outside (), {}, []).
+std::vector<std::string> split_top(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '(' || c == '{' || c == '[') ++depth;
+        else if (c == ')' || c == '}' || c == ']') --depth;
+        else if (c == sep && depth == 0) {
+            out.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    out.push_back(s.substr(start));
+    return out;
+}
+
+// Removes the parentheses that enclose the whole expression.
+std::string strip_parens(std::string s) {
+    while (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
+        int depth = 0;
+        bool whole = true;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '(') ++depth;
+            else if (s[i] == ')' && --depth == 0 && i + 1 != s.size()) whole = false;
+        }
+        if (!whole) break;
+        s = s.substr(1, s.size() - 2);
+    }
+    return s;
+}
+
+std::string no_space(const std::string& s) {
+    std::string o;
+    for (char c : s)
+        if (!std::isspace(static_cast<unsigned char>(c)) && c != '\\') o += c;
+    return o;
+}
+
+std::string stem_of(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.find_last_of('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string ops_text(const std::vector<uint8_t>& ops) {
+    std::string s;
+    for (uint8_t o : ops) s += (s.empty() ? "" : " ") + hex(o, 2);
+    return s.empty() ? "(none)" : s;
+}
+
+// ---- Files -----------------------------------------------------------------------
+
+enum class Precision { kNone, kInstruction, kStep, kEffect };
+
+struct Instr {
+    uint32_t addr24;
+    std::vector<uint8_t> bytes;
+    int line;
+};
+
+struct Run {
+    std::vector<Instr> instrs;
+};
+
+// A run of the file's own listing or a copy of another label's, in the order
+// of the opening comment.
+struct Entry {
+    int run = -1;           // index into runs
+    std::string alias;      // or: the label copied
+    uint32_t alias_bank = 0;
+    int line = 0;
+};
+
+struct BlockValues {
+    std::vector<std::pair<uint32_t, bool>> values; // address, template bank
+    int line;
+};
+
+struct FileInfo {
+    std::string path, label;
+    Precision precision = Precision::kNone;
+    std::vector<Run> runs;
+    std::vector<Entry> entries;
+    std::map<std::string, BlockValues> block_values;
+};
+
+struct Ctx {
+    Result* r;
+    void error(const std::string& path, int line, const std::string& what) {
+        r->errors.push_back(path + ":" + std::to_string(line) + ": " + what);
+    }
+};
+
+// A listing line: "$BB:AAAA  XX XX  TEXT" after the comment's leading spaces.
+// Returns false (with a reason) when the line is a listing line that does
+// not parse; sets is_listing when the line is meant as one.
+bool parse_listing_line(const std::string& content, bool& is_listing, Instr& in, std::string& text,
+                        std::string& why) {
+    is_listing = false;
+    size_t i = 0;
+    while (i < content.size() && content[i] == ' ') ++i;
+    if (i == 0 || i >= content.size() || content[i] != '$') return true;
+    if (content.size() < i + 9 || content[i + 3] != ':') return true;
+    for (size_t k : {1, 2, 4, 5, 6, 7})
+        if (!std::isxdigit(static_cast<unsigned char>(content[i + k]))) return true;
+    if (content[i + 8] != ' ') return true;
+    is_listing = true;
+    std::string a = content.substr(i + 1, 2) + content.substr(i + 4, 4);
+    for (char c : a)
+        if (!is_upper_hex(c)) return why = "the address must be upper-case hex", false;
+    in.addr24 = static_cast<uint32_t>(std::stoul(a, nullptr, 16));
+    size_t p = i + 8;
+    if (content.compare(p, 2, "  ") != 0 || p + 2 >= content.size() || content[p + 2] == ' ')
+        return why = "two spaces must separate the address from the bytes", false;
+    p += 2;
+    in.bytes.clear();
+    for (;;) {
+        if (p + 2 > content.size() || !is_upper_hex(content[p]) || !is_upper_hex(content[p + 1]))
+            return why = "the bytes must be two-digit upper-case hex separated by single spaces", false;
+        in.bytes.push_back(static_cast<uint8_t>(std::stoul(content.substr(p, 2), nullptr, 16)));
+        p += 2;
+        if (p < content.size() && content[p] == ' ' && p + 1 < content.size() && content[p + 1] != ' ') {
+            ++p;
+            continue;
+        }
+        break;
+    }
+    if (in.bytes.size() > 4) return why = "an instruction has at most four bytes", false;
+    if (content.compare(p, 2, "  ") != 0) return why = "at least two spaces must separate the bytes from the text", false;
+    text = trim(content.substr(p));
+    if (text.empty()) return why = "the instruction text is missing", false;
+    return true;
+}
+
+void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileInfo& f) {
+    bool run_open = false;
+    int precision_lines = 0;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string& raw = lines[n];
+        std::string t = trim(raw);
+        if (!starts_with(t, "//")) break;
+        int line = static_cast<int>(n + 1);
+        std::string content = t.substr(2);
+        std::string body = trim(content);
+        if (body.empty()) {
+            run_open = false;
+            continue;
+        }
+        bool is_listing = false;
+        Instr in{};
+        in.line = line;
+        std::string text, why;
+        if (!parse_listing_line(content, is_listing, in, text, why)) {
+            ctx.error(f.path, line, "listing line does not parse: " + why);
+            run_open = false;
+            continue;
+        }
+        if (is_listing) {
+            uint8_t op = in.bytes[0];
+            if (!length_fits(op, in.bytes.size())) {
+                ctx.error(f.path, line, "listing bytes do not parse: " + std::to_string(in.bytes.size()) +
+                                            " byte(s) for opcode " + hex(op, 2) + " (" + kOps[op].mn + ")");
+            } else {
+                std::string d = disassemble(in.addr24, in.bytes);
+                if (d != text)
+                    ctx.error(f.path, line, "the text \"" + text + "\" is not the instruction of the bytes " +
+                                                ops_text(in.bytes) + " at " + addr_text(in.addr24) + " (\"" + d +
+                                                "\")");
+            }
+            if (run_open) {
+                const Instr& prev = f.runs.back().instrs.back();
+                uint32_t want = advance(prev.addr24, prev.bytes.size());
+                if (in.addr24 != want)
+                    ctx.error(f.path, line, "listing address " + addr_text(in.addr24) + " does not follow " +
+                                                addr_text(prev.addr24) + " (" + std::to_string(prev.bytes.size()) +
+                                                " bytes): expected " + addr_text(want) +
+                                                " (an empty comment line starts a new run)");
+                f.runs.back().instrs.push_back(in);
+            } else {
+                f.runs.push_back(Run{{in}});
+                f.entries.push_back(Entry{static_cast<int>(f.runs.size() - 1), "", 0, line});
+                run_open = true;
+            }
+            continue;
+        }
+        if (run_open) {
+            ctx.error(f.path, line,
+                      "line inside a listing is not an instruction (end the listing with an empty comment line)");
+            run_open = false;
+        }
+        if (starts_with(body, "precision:")) {
+            ++precision_lines;
+            std::string v = trim(body.substr(10));
+            if (v == "instruction") f.precision = Precision::kInstruction;
+            else if (v == "step") f.precision = Precision::kStep;
+            else if (v == "effect") f.precision = Precision::kEffect;
+            else ctx.error(f.path, line, "precision must be instruction, step or effect, not \"" + v + "\"");
+        } else if (starts_with(body, "listing:")) {
+            // "listing: same bytes as LABEL at bank $BB"
+            std::string rest = trim(body.substr(8));
+            const std::string pre = "same bytes as ";
+            size_t at = rest.find(" at bank $");
+            bool shaped = starts_with(rest, pre) && at != std::string::npos && at > pre.size();
+            std::string label = shaped ? rest.substr(pre.size(), at - pre.size()) : "";
+            std::string bank = shaped ? rest.substr(at + 10) : "";
+            if (!shaped || !is_identifier(label) || bank.size() != 2 || !is_upper_hex(bank[0]) ||
+                !is_upper_hex(bank[1]))
+                ctx.error(f.path, line, "listing directive must read \"listing: same bytes as LABEL at bank $BB\"");
+            else
+                f.entries.push_back(
+                    Entry{-1, label, static_cast<uint32_t>(std::stoul(bank, nullptr, 16)), line});
+        } else if (starts_with(body, "block values:")) {
+            // "block values: NAME = $AAAA $BB:AAAA ..."
+            std::string rest = trim(body.substr(13));
+            size_t eq = rest.find('=');
+            std::string name = eq == std::string::npos ? "" : trim(rest.substr(0, eq));
+            BlockValues bv{{}, line};
+            bool ok = is_identifier(name);
+            if (ok) {
+                std::string vals = rest.substr(eq + 1);
+                size_t p = 0;
+                while (ok) {
+                    while (p < vals.size() && vals[p] == ' ') ++p;
+                    if (p >= vals.size()) break;
+                    size_t e = vals.find(' ', p);
+                    std::string tok = vals.substr(p, e == std::string::npos ? std::string::npos : e - p);
+                    uint32_t v;
+                    bool templ;
+                    if (parse_dollar_address(tok, v, templ)) bv.values.push_back({v, templ});
+                    else ok = false;
+                    p = e == std::string::npos ? vals.size() : e;
+                }
+            }
+            if (!ok || bv.values.empty())
+                ctx.error(f.path, line, "block values directive must read \"block values: NAME = $AAAA $BB:AAAA ...\"");
+            else
+                f.block_values[name] = bv;
+        }
+    }
+    if (precision_lines == 0)
+        ctx.error(f.path, 1, "the opening comment has no \"// precision: instruction|step|effect\" line");
+    else if (precision_lines > 1)
+        ctx.error(f.path, 1, "the opening comment has more than one precision line");
+}
+
+// ---- KIT_BLOCK statements --------------------------------------------------------
+
+// The code with comments and string and character literals blanked (newlines kept).
+std::string strip_comments(const std::string& s) {
+    std::string o = s;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s.compare(i, 2, "//") == 0) {
+            while (i < s.size() && s[i] != '\n') o[i++] = ' ';
+        } else if (s.compare(i, 2, "/*") == 0) {
+            size_t e = s.find("*/", i + 2);
+            e = e == std::string::npos ? s.size() : e + 2;
+            for (; i < e; ++i)
+                if (o[i] != '\n') o[i] = ' ';
+        } else if (s[i] == '"' || s[i] == '\'') {
+            char q = s[i++];
+            while (i < s.size() && s[i] != q && s[i] != '\n') {
+                if (s[i] == '\\' && i + 1 < s.size()) o[i++] = ' ';
+                o[i++] = ' ';
+            }
+            ++i;
+        } else {
+            ++i;
+        }
+    }
+    return o;
+}
+
+int line_at(const std::string& s, size_t pos) {
+    return 1 + static_cast<int>(std::count(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+}
+
+// The argument text of the call whose '(' is at open; end receives the position after ')'.
+bool call_args(const std::string& s, size_t open, std::string& args, size_t& end) {
+    int depth = 0;
+    for (size_t i = open; i < s.size(); ++i) {
+        if (s[i] == '(') ++depth;
+        else if (s[i] == ')' && --depth == 0) {
+            args = s.substr(open + 1, i - open - 1);
+            end = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Positions of the identifier as a whole word, each followed by '(' (after spaces).
+std::vector<std::pair<size_t, size_t>> calls_of(const std::string& s, const std::string& name) {
+    std::vector<std::pair<size_t, size_t>> out; // (name position, '(' position)
+    size_t p = 0;
+    while ((p = s.find(name, p)) != std::string::npos) {
+        size_t e = p + name.size();
+        bool word = (p == 0 || !is_ident_char(s[p - 1])) && (e >= s.size() || !is_ident_char(s[e]));
+        if (word) {
+            size_t q = e;
+            while (q < s.size() && (s[q] == ' ' || s[q] == '\t' || s[q] == '\n' || s[q] == '\\')) ++q;
+            if (q < s.size() && s[q] == '(') out.push_back({p, q});
+        }
+        p = e;
+    }
+    return out;
+}
+
+std::string replace_idents(const std::string& s, const std::map<std::string, std::string>& subst) {
+    std::string o;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (is_ident_char(s[i]) && (i == 0 || !is_ident_char(s[i - 1]))) {
+            size_t e = i;
+            while (e < s.size() && is_ident_char(s[e])) ++e;
+            std::string w = s.substr(i, e - i);
+            auto it = subst.find(w);
+            o += it == subst.end() ? w : it->second;
+            i = e;
+        } else {
+            o += s[i++];
+        }
+    }
+    return o;
+}
+
+struct Block {
+    std::string addr_expr, cycles_expr;
+    int line;
+};
+
+struct Define {
+    size_t begin, end; // the #define's text, continuation lines included
+    std::string name;
+    std::vector<std::string> params;
+    bool function_like = false;
+};
+
+std::vector<Define> find_defines(const std::string& code) {
+    std::vector<Define> out;
+    size_t p = 0;
+    while (p < code.size()) {
+        size_t eol = code.find('\n', p);
+        if (eol == std::string::npos) eol = code.size();
+        std::string line = trim(code.substr(p, eol - p));
+        if (starts_with(line, "#") && starts_with(no_space(line), "#define")) {
+            Define d;
+            d.begin = p;
+            size_t e = eol;
+            for (;;) {
+                std::string l = code.substr(p, e - p);
+                size_t last = l.find_last_not_of(" \t\r");
+                if (last == std::string::npos || l[last] != '\\' || e >= code.size()) break;
+                p = e + 1;
+                e = code.find('\n', p);
+                if (e == std::string::npos) e = code.size();
+            }
+            d.end = e;
+            std::string text = code.substr(d.begin, d.end - d.begin);
+            size_t k = text.find("define") + 6;
+            while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+            size_t ne = k;
+            while (ne < text.size() && is_ident_char(text[ne])) ++ne;
+            d.name = text.substr(k, ne - k);
+            if (ne < text.size() && text[ne] == '(') {
+                d.function_like = true;
+                size_t close = text.find(')', ne);
+                if (close != std::string::npos)
+                    for (const std::string& prm : split_top(text.substr(ne + 1, close - ne - 1), ','))
+                        d.params.push_back(trim(prm));
+            }
+            out.push_back(d);
+            p = d.end;
+        } else {
+            p = eol + 1;
+        }
+    }
+    return out;
+}
+
+// The file's KIT_BLOCK statements, macro invocations expanded. Blocks that
+// cannot be split into two arguments are reported with an empty cycles text.
+std::vector<Block> find_blocks(const std::string& text) {
+    std::string code = strip_comments(text);
+    std::vector<Define> defines = find_defines(code);
+    auto define_at = [&](size_t pos) -> const Define* {
+        for (const Define& d : defines)
+            if (pos >= d.begin && pos < d.end) return &d;
+        return nullptr;
+    };
+    std::vector<Block> out;
+    std::map<std::string, std::vector<Block>> macro_blocks; // blocks inside function-like macros
+    for (auto [pos, open] : calls_of(code, "KIT_BLOCK")) {
+        const Define* d = define_at(pos);
+        if (d && d->name == "KIT_BLOCK") continue;
+        std::string args;
+        size_t end;
+        Block b{"", "", line_at(code, pos)};
+        if (call_args(code, open, args, end)) {
+            std::vector<std::string> a = split_top(args, ',');
+            if (a.size() == 2) b.addr_expr = no_space(a[0]), b.cycles_expr = no_space(a[1]);
+        }
+        if (d && d->function_like) macro_blocks[d->name].push_back(b);
+        else out.push_back(b);
+    }
+    for (const Define& d : defines) {
+        if (!d.function_like || !macro_blocks.count(d.name)) continue;
+        for (auto [pos, open] : calls_of(code, d.name)) {
+            if (define_at(pos)) continue;
+            std::string args;
+            size_t end;
+            if (!call_args(code, open, args, end)) continue;
+            std::vector<std::string> a = split_top(args, ',');
+            std::map<std::string, std::string> subst;
+            for (size_t i = 0; i < d.params.size() && i < a.size(); ++i) subst[d.params[i]] = no_space(a[i]);
+            for (const Block& mb : macro_blocks[d.name])
+                out.push_back(Block{replace_idents(mb.addr_expr, subst), replace_idents(mb.cycles_expr, subst),
+                                    line_at(code, pos)});
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const Block& x, const Block& y) { return x.line < y.line; });
+    return out;
+}
+
+// The block's addresses (canonical), or false when the expression is not understood.
+bool block_addresses(const std::string& expr, const FileInfo& f, std::vector<uint32_t>& out, std::string& why) {
+    std::string e = strip_parens(expr);
+    auto templ = [&](uint32_t off) {
+        if (off > 0xFFFF || off < 0x8000) {
+            why = "a bank template's address must be $8000-$FFFF";
+            return false;
+        }
+        out.push_back(0x800000u | off);
+        return true;
+    };
+    uint64_t v;
+    if (parse_int(e, v)) {
+        if (v > 0xFFFFFF) return why = "the address is not 24-bit", false;
+        out.push_back(canonical(static_cast<uint32_t>(v)));
+        return true;
+    }
+    if (is_identifier(e)) {
+        auto it = f.block_values.find(e);
+        if (it == f.block_values.end()) return why = "no \"block values\" directive names " + e, false;
+        for (auto [val, t] : it->second.values) {
+            if (t) {
+                if (!templ(val)) return false;
+            } else {
+                out.push_back(canonical(val));
+            }
+        }
+        return true;
+    }
+    std::vector<std::string> parts = split_top(e, '|');
+    if (parts.size() == 2) {
+        for (int k = 0; k < 2; ++k) {
+            std::string lit = strip_parens(parts[k]), bank = strip_parens(parts[1 - k]);
+            if (!parse_int(lit, v)) continue;
+            size_t sh = bank.find("<<");
+            bool bank_ok = is_identifier(bank) ||
+                           (sh != std::string::npos && is_identifier(strip_parens(bank.substr(0, sh))) &&
+                            bank.substr(sh + 2) == "16");
+            if (bank_ok) return templ(static_cast<uint32_t>(v));
+        }
+    }
+    return why = "the address \"" + expr + "\" is not a literal, a bank template's B | 0xAAAA or a named value", false;
+}
+
+// The opcodes named by the cycles expression, or false when not understood.
+bool block_opcodes(const std::string& expr, std::vector<uint8_t>& ops, std::string& why) {
+    if (expr.empty()) return why = "KIT_BLOCK does not have two arguments", false;
+    for (const std::string& term0 : split_top(expr, '+')) {
+        std::string term = strip_parens(term0);
+        uint64_t times = 1;
+        std::vector<std::string> factors = split_top(term, '*');
+        std::string call;
+        if (factors.size() == 1) {
+            call = term;
+        } else if (factors.size() == 2) {
+            uint64_t n;
+            if (parse_int(strip_parens(factors[0]), n)) times = n, call = strip_parens(factors[1]);
+            else if (parse_int(strip_parens(factors[1]), n)) times = n, call = strip_parens(factors[0]);
+        }
+        const std::string head = "kit_cycles(";
+        if (call.empty() || !starts_with(call, head) || call.back() != ')' || times > 100000)
+            return why = "the term \"" + term + "\" is not kit_cycles(w, w, {...}) or n * kit_cycles(...)", false;
+        std::vector<std::string> a = split_top(call.substr(head.size(), call.size() - head.size() - 1), ',');
+        if (a.size() != 3 || (a[0] != "kW8" && a[0] != "kW16") || (a[1] != "kW8" && a[1] != "kW16") ||
+            a[2].size() < 2 || a[2].front() != '{' || a[2].back() != '}')
+            return why = "kit_cycles must read kit_cycles(kW8|kW16, kW8|kW16, {opcodes})", false;
+        std::string list = a[2].substr(1, a[2].size() - 2);
+        std::vector<uint8_t> once;
+        if (!list.empty())
+            for (const std::string& o : split_top(list, ',')) {
+                uint64_t n;
+                if (!parse_int(o, n) || n > 0xFF) return why = "the opcode \"" + o + "\" is not a byte literal", false;
+                once.push_back(static_cast<uint8_t>(n));
+            }
+        for (uint64_t k = 0; k < times; ++k) ops.insert(ops.end(), once.begin(), once.end());
+    }
+    return true;
+}
+
+struct InstrRef {
+    const FileInfo* file;
+    int run;
+    size_t index;
+};
+
+} // namespace
+
+// ---- Disassembly -------------------------------------------------------------------
+
+std::string disassemble(uint32_t addr24, const std::vector<uint8_t>& b) {
+    if (b.empty() || !length_fits(b[0], b.size())) return "";
+    const Op& op = kOps[b[0]];
+    std::string s = op.mn;
+    auto b1 = [&] { return hex(b[1], 2); };
+    auto w = [&] { return hex(static_cast<unsigned>(b[1] | b[2] << 8), 4); };
+    auto l = [&] { return hex(b[3], 2) + ":" + w(); };
+    switch (op.mode) {
+    case IMP: return s;
+    case ACC: return s + " A";
+    case IMM_M: case IMM_X: return s + " #$" + (b.size() == 2 ? b1() : w());
+    case IMM8: return s + " #$" + b1();
+    case DP: return s + " $" + b1();
+    case DPX: return s + " $" + b1() + ",X";
+    case DPY: return s + " $" + b1() + ",Y";
+    case DPI: return s + " ($" + b1() + ")";
+    case DPIX: return s + " ($" + b1() + ",X)";
+    case DPIY: return s + " ($" + b1() + "),Y";
+    case DPIL: return s + " [$" + b1() + "]";
+    case DPILY: return s + " [$" + b1() + "],Y";
+    case SR: return s + " $" + b1() + ",S";
+    case SRIY: return s + " ($" + b1() + ",S),Y";
+    case ABS: return s + " $" + w();
+    case ABSX: return s + " $" + w() + ",X";
+    case ABSY: return s + " $" + w() + ",Y";
+    case ABSI: return s + " ($" + w() + ")";
+    case ABSIX: return s + " ($" + w() + ",X)";
+    case ABSIL: return s + " [$" + w() + "]";
+    case LONG: return s + " $" + l();
+    case LONGX: return s + " $" + l() + ",X";
+    case REL8: return s + " $" + hex((addr24 + 2 + static_cast<uint32_t>(static_cast<int8_t>(b[1]))) & 0xFFFF, 4);
+    case REL16:
+        return s + " $" + hex((addr24 + 3 + static_cast<uint32_t>(static_cast<int16_t>(b[1] | b[2] << 8))) & 0xFFFF, 4);
+    case BLK: return s + " $" + hex(b[2], 2) + ",$" + b1();
+    }
+    return "";
+}
+
+// ---- The check -----------------------------------------------------------------------
+
+void check_files(const std::vector<SourceFile>& files, Result& r) {
+    Ctx ctx{&r};
+    std::vector<FileInfo> infos(files.size());
+    std::vector<std::vector<Block>> blocks(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        FileInfo& f = infos[i];
+        f.path = files[i].path;
+        f.label = stem_of(f.path);
+        std::vector<std::string> lines;
+        size_t p = 0;
+        const std::string& t = files[i].text;
+        while (p <= t.size()) {
+            size_t e = t.find('\n', p);
+            if (e == std::string::npos) e = t.size();
+            std::string l = t.substr(p, e - p);
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            lines.push_back(l);
+            p = e + 1;
+        }
+        read_opening_comment(ctx, lines, f);
+        blocks[i] = find_blocks(t);
+        for (const Run& run : f.runs) r.instructions += static_cast<int>(run.instrs.size());
+    }
+
+    // Every listed instruction and byte, by canonical address.
+    std::map<uint32_t, InstrRef> starts;
+    std::map<uint32_t, std::pair<uint8_t, std::string>> bytes; // byte, "path:line"
+    for (const FileInfo& f : infos)
+        for (size_t ri = 0; ri < f.runs.size(); ++ri)
+            for (size_t k = 0; k < f.runs[ri].instrs.size(); ++k) {
+                const Instr& in = f.runs[ri].instrs[k];
+                starts.emplace(canonical(in.addr24), InstrRef{&f, static_cast<int>(ri), k});
+                for (size_t j = 0; j < in.bytes.size(); ++j) {
+                    uint32_t a = canonical(advance(in.addr24, j));
+                    std::string where = f.path + ":" + std::to_string(in.line);
+                    auto [it, fresh] = bytes.emplace(a, std::make_pair(in.bytes[j], where));
+                    if (!fresh && it->second.first != in.bytes[j])
+                        ctx.error(f.path, in.line, "the listing gives $" + hex(in.bytes[j], 2) + " at " +
+                                                       addr_text(advance(in.addr24, j)) + " but " + it->second.second +
+                                                       " gives $" + hex(it->second.first, 2));
+                }
+            }
+
+    // The blocks.
+    for (size_t i = 0; i < infos.size(); ++i) {
+        const FileInfo& f = infos[i];
+        bool strict = f.precision == Precision::kInstruction;
+        struct Parsed {
+            std::vector<uint32_t> addrs;
+            std::vector<uint8_t> ops;
+            int line;
+        };
+        std::vector<Parsed> parsed;
+        std::set<uint32_t> heads;
+        for (const Block& b : blocks[i]) {
+            Parsed pb{{}, {}, b.line};
+            std::string why;
+            if (!block_addresses(b.addr_expr, f, pb.addrs, why) || !block_opcodes(b.cycles_expr, pb.ops, why)) {
+                if (strict) ctx.error(f.path, b.line, "KIT_BLOCK not understood: " + why);
+                continue;
+            }
+            heads.insert(pb.addrs.begin(), pb.addrs.end());
+            parsed.push_back(pb);
+        }
+        for (const Parsed& pb : parsed)
+            for (uint32_t a : pb.addrs) {
+                auto it = starts.find(a);
+                if (it == starts.end()) {
+                    if (strict) ctx.error(f.path, pb.line, "block " + addr_text(a) + ": no listed instruction starts there");
+                    continue;
+                }
+                auto next = heads.upper_bound(a);
+                uint32_t limit = next == heads.end() ? 0x1000000u : *next;
+                const Run& run = it->second.file->runs[it->second.run];
+                std::vector<uint8_t> expected;
+                for (size_t k = it->second.index; k < run.instrs.size(); ++k) {
+                    if (canonical(run.instrs[k].addr24) >= limit) break;
+                    expected.push_back(run.instrs[k].bytes[0]);
+                }
+                std::vector<uint8_t> e = expected, g = pb.ops;
+                std::sort(e.begin(), e.end());
+                std::sort(g.begin(), g.end());
+                ++r.blocks_checked;
+                if (e != g) {
+                    std::vector<uint8_t> missing, extra;
+                    std::set_difference(e.begin(), e.end(), g.begin(), g.end(), std::back_inserter(missing));
+                    std::set_difference(g.begin(), g.end(), e.begin(), e.end(), std::back_inserter(extra));
+                    ctx.error(f.path, pb.line,
+                              "block " + addr_text(a) + ": kit_cycles names the opcodes " + ops_text(pb.ops) +
+                                  " but the listing has " + ops_text(expected) + " (in the listing only: " +
+                                  ops_text(missing) + "; in kit_cycles only: " + ops_text(extra) + ")");
+                }
+            }
+    }
+
+    // The image: each label's runs and copies in the order of its opening comment.
+    std::map<std::string, const FileInfo*> own; // label -> file with its own listing
+    for (const FileInfo& f : infos)
+        if (!f.runs.empty()) own.emplace(f.label, &f);
+    std::vector<Chunk> chunks;
+    for (const FileInfo& f : infos)
+        for (const Entry& e : f.entries) {
+            if (e.run >= 0) {
+                Chunk c{f.runs[e.run].instrs.front().addr24, {}, f.label};
+                for (const Instr& in : f.runs[e.run].instrs) c.bytes.insert(c.bytes.end(), in.bytes.begin(), in.bytes.end());
+                chunks.push_back(c);
+                continue;
+            }
+            auto it = own.find(e.alias);
+            if (it == own.end()) {
+                ctx.error(f.path, e.line, "no file lists the label " + e.alias);
+                continue;
+            }
+            for (const Run& run : it->second->runs) {
+                uint32_t from = run.instrs.front().addr24;
+                uint32_t to = e.alias_bank << 16 | (from & 0xFFFF);
+                if (canonical(to) != canonical(from)) {
+                    ctx.error(f.path, e.line, "bank $" + hex(e.alias_bank, 2) + " does not show the bytes at " +
+                                                  addr_text(from));
+                    break;
+                }
+                Chunk c{to, {}, f.label};
+                for (const Instr& in : run.instrs) c.bytes.insert(c.bytes.end(), in.bytes.begin(), in.bytes.end());
+                chunks.push_back(c);
+            }
+        }
+    std::stable_sort(chunks.begin(), chunks.end(), [](const Chunk& a, const Chunk& b) { return a.label < b.label; });
+    std::set<std::string> labels;
+    for (const Chunk& c : chunks) labels.insert(c.label);
+    r.routines = static_cast<int>(labels.size());
+    r.chunks = std::move(chunks);
+}
+
+std::string image_source(const Result& r) {
+    std::string s;
+    s += "// Generated from the listings in the routine files' opening comments by\n";
+    s += "// qvr1_gen_listing. Do not edit.\n";
+    s += "#include \"listing_image.h\"\n\nnamespace {\n\n";
+    for (size_t i = 0; i < r.chunks.size(); ++i) {
+        const Chunk& c = r.chunks[i];
+        s += "// " + c.label + " " + addr_text(c.addr24) + "\n";
+        s += "const uint8_t kChunk" + std::to_string(i) + "[] = {";
+        for (size_t k = 0; k < c.bytes.size(); ++k) {
+            if (k % 16 == 0) s += "\n   ";
+            s += " 0x" + hex(c.bytes[k], 2) + ",";
+        }
+        s += "\n};\n";
+    }
+    s += "\n} // namespace\n\nconst ListingChunk g_listing_chunks[] = {\n";
+    for (size_t i = 0; i < r.chunks.size(); ++i) {
+        const Chunk& c = r.chunks[i];
+        s += "    {0x" + hex(c.addr24, 6) + ", " + std::to_string(c.bytes.size()) + ", kChunk" + std::to_string(i) +
+             ", \"" + c.label + "\"},\n";
+    }
+    if (r.chunks.empty()) s += "    {0, 0, nullptr, \"\"},\n";
+    s += "};\n\nconst uint32_t g_listing_chunk_count = " + std::to_string(r.chunks.size()) + ";\n";
+    return s;
+}
+
+} // namespace listing
