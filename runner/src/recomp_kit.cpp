@@ -47,6 +47,10 @@ int kit_forward(RecompCpu* cpu, uint32_t addr24) {
         g_kit.call_valid = 0;
         *g_bus.bus_address_slot = static_cast<uint16_t>(cpu->s + 1);
         cpu->open_bus = static_cast<uint8_t>(g_kit.call_ret);
+        // The call's site from the address it pushed: a JSR pushes its own
+        // address + 2, a JSL its own address + 3.
+        uint32_t r = g_kit.call_ret;
+        site = (r & 0xFF0000) | static_cast<uint16_t>(r - (cpu->entry_kind == kKindJsl ? 3 : 2));
     }
     // A JSL or JML has already put the label's bank in PB.
     uint32_t target = static_cast<uint32_t>(cpu->pb) << 16 | (addr24 & 0xFFFF);

@@ -740,18 +740,12 @@ static inline RecompVariant kit_variant(int index) {
 // every entry takes the one its jump set). One 32-bit store writes the last
 // byte, the handoff flag and the cleared pending entry, so the entry's 16-bit
 // test of the flag and the pending entry reads from that one store.
-KIT_INLINE int kit_call_handing_over(RecompCpu* cpu, RecompVariant v, uint32_t ret, uint8_t last, uint32_t site) {
+// (The call's site is not stored: an entry that needs it, the forwarding
+// definition of a variant not written, finds it from the return address.)
+KIT_INLINE int kit_call_handing_over(RecompCpu* cpu, RecompVariant v, uint32_t ret, uint8_t last) {
     static_assert(offsetof(KitState, call_valid) == offsetof(KitState, call_last) + 1 &&
-                  offsetof(KitState, pending_kind) == offsetof(KitState, call_last) + 3 &&
-                  offsetof(KitState, call_site) == offsetof(KitState, call_ret) + 4);
-    // The return address and the call's site in one store.
-    uint64_t ret_site = static_cast<uint64_t>(site) << 32 | ret;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    __builtin_memcpy(reinterpret_cast<unsigned char*>(&g_kit) + offsetof(KitState, call_ret), &ret_site, 8);
-#else
+                  offsetof(KitState, pending_kind) == offsetof(KitState, call_last) + 3);
     g_kit.call_ret = ret;
-    g_kit.call_site = site;
-#endif
     uint32_t word = static_cast<uint32_t>(last) | 1u << 8; // call_last, call_valid, pending, pending_kind
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     __builtin_memcpy(reinterpret_cast<unsigned char*>(&g_kit) + offsetof(KitState, call_last), &word, 4);
@@ -836,7 +830,7 @@ KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
         cpu->s = static_cast<uint16_t>(s - 2);
         cpu->entry_kind = kKindJsr;
         return kit_call_handing_over(cpu, fast, static_cast<uint32_t>(cpu->pb) << 16 | ret,
-                                     static_cast<uint8_t>(ret >> 8), site);
+                                     static_cast<uint8_t>(ret >> 8));
     }
     kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
     cpu->s = static_cast<uint16_t>(s - 2);
@@ -860,7 +854,7 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
         cpu->s = static_cast<uint16_t>(s - 3);
         cpu->entry_kind = kKindJsl;
         cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-        r = kit_call_handing_over(cpu, fast, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb, site);
+        r = kit_call_handing_over(cpu, fast, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb);
     } else {
         kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
         cpu->s = static_cast<uint16_t>(s - 3);
