@@ -1,4 +1,7 @@
-#include "recomp_kit.h"
+#include "kit_runtime.h"
+
+#include "dispatch.h"
+#include "interp_bridge.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +17,26 @@ struct KitStubs {
 KitStubs g_kit_stubs;
 
 } // namespace
+
+KitHostHookFn g_kit_host_hooks[kKitHostHookCount];
+
+void kit_host_hook_set(KitHostHook which, KitHostHookFn fn) {
+    if (which < kKitHostHookCount) g_kit_host_hooks[which] = fn;
+}
+
+KitHostHookFn kit_host_hook_get(KitHostHook which) {
+    return which < kKitHostHookCount ? g_kit_host_hooks[which] : nullptr;
+}
+
+int kit_call_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint8_t kind) {
+    return interp_call(cpu, target24, site, kind, nullptr);
+}
+
+int kit_jump_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint16_t entry_s, uint8_t kind) {
+    return interp_call_auto(cpu, target24, site, entry_s, kind);
+}
+
+int kit_jsr_other(RecompCpu* cpu, uint32_t target24, uint32_t site) { return recomp_jsr(cpu, target24, site); }
 
 void kit_reset() {
     g_kit.call_ret = 0;

@@ -7,7 +7,6 @@
 // neither stored nor popped, so they never overwrite their caller's entry.
 #pragma once
 
-#include "call_trace.h"
 #include "recomp_cpu.h"
 
 #include <cstdint>
