@@ -37,6 +37,14 @@ extern ComposedFrame g_composed;
 // The cartridge RAM of the running machine (null, 0 before the machine exists).
 uint8_t* host_sram(size_t* size);
 
+// This platform's executable names: the modified edition's sibling, and this
+// program's own file name as /proc/self/exe gives it (restarts start it again).
+constexpr const char* kSiblingExe = "qvr1_wren_desktop";
+const char* host_self_exe_name();
+// 0 when SDL fell back to a window-less video driver that no one asked for
+// by name (no display server could be reached).
+int host_display_available();
+
 // Start-up helpers.
 int rom_choose_path(int argc, char** argv, char out[4096]);
 void user_dir_enter();

@@ -2,7 +2,8 @@
 # exit code and, where the case names one, a text of its output or a file it
 # must leave behind. Invoked as
 #   cmake -DEXE=<program> -DCART=<test cartridge> -DWORK=<scratch dir>
-#         -DCASE=<name> [-DLEVEL_TOOL=<audio level tool>] -P app_exit_case.cmake
+#         -DCASE=<name> [-DLEVEL_TOOL=<audio level tool>] [-DSRC=<source tree>]
+#         [-DBUILD=<build tree>] -P app_exit_case.cmake
 # Each case runs without a display, with its own empty user directory.
 cmake_minimum_required(VERSION 3.25)
 
@@ -71,6 +72,47 @@ elseif(CASE STREQUAL "no_opengl")
   set(ENV{SDL_VIDEODRIVER} dummy)
   set(expect_code 3)
   set(expect_text "QVR1Recomp: ")
+elseif(CASE STREQUAL "no_display")
+  # No display server and no driver asked for by name: SDL would fall back
+  # to a window-less driver; the program refuses instead of running unseen.
+  unset(ENV{SDL_VIDEODRIVER})
+  set(expect_code 3)
+  set(expect_text "no display available")
+elseif(CASE STREQUAL "remembered_cartridge")
+  # No argument: the cartridge remembered in the settings file still
+  # verifies, so it runs without a dialog.
+  set(args "")
+  file(WRITE "${dir}/user/windows.ini" "[Paths]\nQVR1=${CART}\n")
+  set(expect_text "\\[smoke\\] complete host_frame=60")
+elseif(CASE STREQUAL "forgotten_cartridge")
+  # A remembered path that no longer verifies is forgotten; the dialog has
+  # no display to show on and reports "cancelled": the program ends at once.
+  set(args "")
+  file(WRITE "${dir}/user/windows.ini" "[Paths]\nQVR1=${dir}/gone.sfc\n")
+  run_program(code text)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "forgotten_cartridge: exit code ${code}\n${text}")
+  endif()
+  file(READ "${dir}/user/windows.ini" ini)
+  if(ini MATCHES "QVR1=")
+    message(FATAL_ERROR "forgotten_cartridge: the stale path is still remembered:\n${ini}")
+  endif()
+  message(STATUS "forgotten_cartridge: exit code 0, path forgotten")
+  return()
+elseif(CASE STREQUAL "run_script_relative")
+  # scripts/run.sh with a path relative to the caller's folder (not the
+  # repository's); the build it starts finds nothing to do.
+  file(MAKE_DIRECTORY "${dir}/carts")
+  file(COPY "${CART}" DESTINATION "${dir}/carts")
+  set(ENV{QVR1_BUILD_DIR} "${BUILD}")
+  set(ENV{QVR1_SKIP_SETUP} 1)
+  execute_process(COMMAND "${SRC}/scripts/run.sh" "carts/tone_cart.sfc" WORKING_DIRECTORY "${dir}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT code EQUAL 0 OR NOT "${out}${err}" MATCHES "\\[smoke\\] complete host_frame=60")
+    message(FATAL_ERROR "run_script_relative: exit code ${code}\n${out}${err}")
+  endif()
+  message(STATUS "run_script_relative: exit code 0")
+  return()
 elseif(CASE STREQUAL "graphics_test")
   set(args "--graphics-test")
   set(expect_code 110)
