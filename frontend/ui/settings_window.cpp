@@ -505,7 +505,11 @@ int settings_window_run(void* parent, HostSettings* settings, ControlsConfig* co
 // ---- Drawing ----
 
 void settings_window_draw() {
-    if (!s_win.open) return;
+    static int scrolled_focus = 0;   // the focus last brought into view
+    if (!s_win.open) {
+        scrolled_focus = 0;
+        return;
+    }
     const float s = ui_host_scale();
     const ImGuiIO& io = ImGui::GetIO();
     const float title = ImGui::GetFontSize() + ImGui::GetStyle().FramePadding.y * 2.0f;
@@ -584,6 +588,13 @@ void settings_window_draw() {
         }
         }
         if (c.id && c.id == s_win.focus_id) {
+            // A window too small for the page scrolls the newly focused
+            // control into view (keyboard and controller navigation).
+            if (c.id != scrolled_focus && !ImGui::IsItemVisible()) {
+                ImGui::SetScrollHereX(0.5f);
+                ImGui::SetScrollHereY(0.5f);
+            }
+            scrolled_focus = c.id;
             const ImVec2 a = ImGui::GetItemRectMin();
             const ImVec2 b = ImGui::GetItemRectMax();
             const float inset = c.kind == kSettingsButton ? 3.0f : -2.0f;
