@@ -370,6 +370,7 @@ int host_main(int argc, char** argv) {
     // 7-9: the image. The open dialog works before the game window exists
     // (in a window of its own), so it is installed now.
     settings_set_file_dialog(picker_open_file);
+    host_error_box_set_drawer(ui_error_box);
     char rom_path[4096];
     if (!rom_choose_path(argc, argv, rom_path)) {
         SDL_Quit();

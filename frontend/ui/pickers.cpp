@@ -439,6 +439,14 @@ void ui_info_box(const char* title, const char* text) {
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
 }
 
+int ui_error_box(const char* title, const char* text) {
+    if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return 0;
+    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0};
+    const int shown = run_modal(title);
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+    return shown;
+}
+
 int pickers_active() { return s_modal.kind != kModalNone; }
 
 void pickers_draw() {
