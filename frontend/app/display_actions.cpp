@@ -33,17 +33,10 @@ void window_size_for_scale(int scale, int* width, int* height) {
 }
 
 int window_fitting_scale(SDL_Window* window, int wanted) {
-    int scale = wanted < 1 ? 1 : (wanted > 4 ? 4 : wanted);
     const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
-        return scale;
-    int w = 0, h = 0;
-    for (; scale > 1; --scale) {
-        window_size_for_scale(scale, &w, &h);
-        if (w <= usable.w && h <= usable.h) break;
-    }
-    return scale;
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    return window_scale_fitting(wanted, usable.w, usable.h, window_size_for_scale);
 }
 
 void window_apply_size() {

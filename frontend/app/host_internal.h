@@ -84,6 +84,11 @@ struct TitleInputs {
     const char* status;
 };
 void window_title_format(const TitleInputs* in, char* out, size_t capacity);
+// The largest window scale up to wanted (clamped to 1..4) whose window, of
+// the size size_at gives, fits a usable area (1 at least; an unknown area,
+// 0 by 0, takes wanted as it is).
+using WindowSizeFn = void (*)(int scale, int* width, int* height);
+int window_scale_fitting(int wanted, int usable_width, int usable_height, WindowSizeFn size_at);
 // Upscaler of a fullscreen scaling mode (0 smooth, 1 sharp bilinear, 2 pixel sharp).
 int scaling_upscaler(int mode);
 const char* scaling_mode_name(int mode);

@@ -32,6 +32,13 @@ set(expect_code 0)
 set(expect_text "")
 set(expect_file "")
 
+function(run_program_at program out_code out_text)
+  execute_process(COMMAND "${program}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 120)
+  set(${out_code} "${code}" PARENT_SCOPE)
+  set(${out_text} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
 function(run_program out_code out_text)
   execute_process(COMMAND "${EXE}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
                   TIMEOUT 120)
@@ -106,12 +113,34 @@ elseif(CASE STREQUAL "run_script_relative")
   file(COPY "${CART}" DESTINATION "${dir}/carts")
   set(ENV{QVR1_BUILD_DIR} "${BUILD}")
   set(ENV{QVR1_SKIP_SETUP} 1)
+  set(ENV{QVR1_BUILD_JOBS} 2)
   execute_process(COMMAND "${SRC}/scripts/run.sh" "carts/tone_cart.sfc" WORKING_DIRECTORY "${dir}"
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   if(NOT code EQUAL 0 OR NOT "${out}${err}" MATCHES "\\[smoke\\] complete host_frame=60")
     message(FATAL_ERROR "run_script_relative: exit code ${code}\n${out}${err}")
   endif()
   message(STATUS "run_script_relative: exit code 0")
+  return()
+elseif(CASE STREQUAL "edition_sibling")
+  # The modified edition switched on: the program starts its sibling by this
+  # platform's name from its own folder (found through /proc/self/exe), with
+  # the cartridge, and ends. The program is linked into a folder of its own
+  # beside a stand-in sibling that records its arguments.
+  file(MAKE_DIRECTORY "${dir}/bin")
+  file(CREATE_LINK "${EXE}" "${dir}/bin/qvr1recomp" RESULT link_result COPY_ON_ERROR)
+  file(WRITE "${dir}/qvr1_wren_desktop" "#!/bin/sh\nprintf '%s\\n' \"$@\" > '${dir}/sibling-args'\n")
+  file(COPY "${dir}/qvr1_wren_desktop" DESTINATION "${dir}/bin"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(ENV{QVR1_WREN} 1)
+  run_program_at("${dir}/bin/qvr1recomp" code text "${CART}")
+  if(NOT code EQUAL 0 OR NOT EXISTS "${dir}/sibling-args")
+    message(FATAL_ERROR "edition_sibling: exit code ${code}, sibling not started\n${text}")
+  endif()
+  file(STRINGS "${dir}/sibling-args" sibling_args)
+  if(NOT sibling_args STREQUAL "${CART}")
+    message(FATAL_ERROR "edition_sibling: the sibling got '${sibling_args}', not the cartridge")
+  endif()
+  message(STATUS "edition_sibling: sibling started with the cartridge")
   return()
 elseif(CASE STREQUAL "graphics_test")
   set(args "--graphics-test")
