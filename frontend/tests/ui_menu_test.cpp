@@ -150,6 +150,9 @@ TEST_F(UiMenu, EventsReachTheUiWithoutBeingTakenWhenNoMenuIsOpen) {
 // drawn, are the rows the drawn bar takes, in the window sizes of the 1x and
 // 3x scales and in a large fullscreen-sized window.
 TEST(UiMenuBarHeight, ReserveMatchesTheDrawnBar) {
+#ifdef QVR1_TESTS_SKIP_OPENGL
+    GTEST_SKIP() << "the OpenGL driver's own allocations read as leaks under the sanitizers";
+#endif
     ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
     const int sizes[][2] = {{299, 246}, {399, 246}, {1197, 697}, {1920, 1080}};
     for (const auto& size : sizes) {
