@@ -236,4 +236,55 @@ TEST_F(AnimEngineTest, ThousandsOfCommandsInOneStepKeepTheNativeStackBounded) {
     EXPECT_EQ(slot(o, wram::SpriteFrame), 0x00B1);
 }
 
+// A sprite animated over twenty frames: Anim_Start, then one Anim_Advance per
+// frame at rate $00C0, each run continuing from the previous one's animation
+// words, routine pointer and counter. The script installs the per-frame
+// routine (a counter) and cycles through 3 x $C1, 2 x $C2, a command, 4 x $C3.
+TEST_F(AnimEngineTest, TwentyFramesOfAnimation) {
+    const uint16_t kRate = 0x00C0;
+    struct Entry_ {
+        uint8_t d;
+        uint16_t frame;
+    };
+    const Entry_ script[] = {{3, 0xC1}, {2, 0xC2}, {4, 0xC3}};
+    // Reference: timer and frame index after each tick.
+    int timer = 0, shown = 0;
+    auto step = [&](int from) {
+        int i = from;
+        for (;;) {
+            timer = static_cast<int16_t>(static_cast<uint16_t>(timer + script[i].d * 0x100));
+            if (timer >= 0) return i;
+            i = (i + 1) % 3;
+        }
+    };
+    shown = step(0);
+    Outcome o = run_differential(lbl::Anim_Start, far_call(11));
+    EXPECT_EQ(slot(o, wram::SpriteFrame), script[shown].frame);
+    EXPECT_EQ(word(o, kCounter), 1);
+    auto carry_over = [&](const Outcome& from) {
+        for (uint16_t base : {wram::AnimNumber, wram::AnimTimer, wram::AnimScriptPointer, wram::AnimRoutineBank,
+                              wram::AnimRoutineAddress, wram::SpriteFrame})
+            slot_word(base, slot(from, base));
+        slot_word(wram::AnimRate, kRate);
+        wram_word(wram::RoutinePointer, word(from, wram::RoutinePointer));
+        wram_word(wram::RoutinePointer + 2, word(from, wram::RoutinePointer + 2));
+        wram_word(kCounter, word(from, kCounter));
+    };
+    int steps = 0;
+    for (int frame = 1; frame < 20; ++frame) {
+        SCOPED_TRACE(frame);
+        carry_over(o);
+        timer = static_cast<int16_t>(static_cast<uint16_t>(timer - kRate));
+        if (timer <= 0) {
+            shown = step((shown + 1) % 3);
+            ++steps;
+        }
+        o = run_differential(lbl::Anim_Advance, far_call());
+        EXPECT_EQ(slot(o, wram::SpriteFrame), script[shown].frame);
+        EXPECT_EQ(slot(o, wram::AnimTimer), static_cast<uint16_t>(timer));
+        EXPECT_EQ(word(o, kCounter), frame + 1); // the per-frame routine ran every tick
+    }
+    EXPECT_EQ(steps, 5);
+}
+
 } // namespace
