@@ -226,8 +226,11 @@ TEST_F(AnimEngineTest, UnknownCommandWordRunsInTheInterpreter) {
 }
 
 TEST_F(AnimEngineTest, ThousandsOfCommandsInOneStepKeepTheNativeStackBounded) {
-    // Each command hands over by tail transfers; past the kit's nesting cap
-    // the transfers go on in the interpreter instead of growing the host stack.
+    // Every command of the step is a tail transfer (stepper, dispatcher,
+    // handler, stepper again); the run neither grows the host stack without
+    // bound nor loses a command: the first transfer to a handler the
+    // dispatcher does not list hands the step to the interpreter, which goes
+    // on with the rest of it.
     Outcome d = run_direct(Anim_Start_M0X0, lbl::Anim_Start, far_call(10));
     EXPECT_EQ(slot(d, wram::SpriteFrame), 0x00B1);
     EXPECT_EQ(slot(d, wram::AnimScriptPointer), kScript10 + kLongCommandRun + 3);
@@ -285,6 +288,19 @@ TEST_F(AnimEngineTest, TwentyFramesOfAnimation) {
         EXPECT_EQ(word(o, kCounter), frame + 1); // the per-frame routine ran every tick
     }
     EXPECT_EQ(steps, 5);
+}
+
+TEST_F(AnimEngineTest, FrameOfDurationZeroIsShownAtTimerZero) {
+    Outcome o = run_differential(lbl::Anim_Start, far_call(8));
+    EXPECT_EQ(slot(o, wram::SpriteFrame), 0x0091);
+    EXPECT_EQ(slot(o, wram::AnimTimer), 0);
+    EXPECT_EQ(slot(o, wram::AnimScriptPointer), kScript8 + 3);
+    // The next tick at rate $0100 steps.
+    for (uint16_t base : {wram::AnimNumber, wram::AnimTimer, wram::AnimRate, wram::AnimScriptPointer})
+        slot_word(base, slot(o, base));
+    Outcome t = run_differential(lbl::Anim_Advance, far_call());
+    EXPECT_EQ(slot(t, wram::SpriteFrame), 0x0092);
+    EXPECT_EQ(slot(t, wram::AnimTimer), 0);
 }
 
 } // namespace

@@ -153,4 +153,27 @@ TEST_F(AnimFarEntryTest, HeroAnimationByMountType) {
     }
 }
 
+// The entries that end in the engine charge their own blocks on top of what
+// the engine's run costs when called directly with the same number and slot.
+TEST_F(AnimFarEntryTest, EntriesChargeTheirBlocksOnTopOfTheEngine) {
+    const uint16_t mount = 6;
+    slot_word(wram::SpriteType, 0x24);
+    wram_word(wram::SpriteType + mount, 0x0B);
+    wram_word(wram::HeroInputWords, mount);
+    wram_word(wram::SpawnedSpriteSlot, mount);
+    uint64_t start_22 = run_direct(Anim_Start_M0X0, lbl::Anim_Start, far_call(0x22)).clocks;
+    uint64_t start_23 = run_direct(Anim_Start_M0X0, lbl::Anim_Start, far_call(0x23)).clocks;
+    uint64_t set_3c = run_direct(Player_SetAnimation_M0X0, lbl::Player_SetAnimation, far_call(0x3C)).clocks;
+    EXPECT_EQ(run_direct(CODE_BE8044_M0X0, lbl::CODE_BE8044, far_call(0x20)).clocks, start_22 + 27u * 6u);
+    EXPECT_EQ(run_direct(CODE_BE8086_M0X0, lbl::CODE_BE8086, far_call(0x08)).clocks, start_23 + 19u * 6u);
+    EXPECT_EQ(run_direct(CODE_BE8092_M0X0, lbl::CODE_BE8092, far_call(0x3A)).clocks, set_3c + 31u * 6u);
+    // The spawned sprite's and the mount's animations run Anim_Start on slot 6.
+    uint64_t spawned = run_direct(CODE_BE802F_M0X0, lbl::CODE_BE802F, far_call(0x22)).clocks;
+    uint64_t mounted = run_direct(CODE_BE8054_M0X0, lbl::CODE_BE8054, far_call(0x22)).clocks;
+    wram_word(wram::CurrentSpriteSlot, mount);
+    uint64_t start_on_mount = run_direct(Anim_Start_M0X0, lbl::Anim_Start, far_call(0x22)).clocks;
+    EXPECT_EQ(spawned, start_on_mount + (32u + 24u) * 6u);
+    EXPECT_EQ(mounted, start_on_mount + (6u + 1u + 22u + 1u + 26u + 15u) * 6u);
+}
+
 } // namespace

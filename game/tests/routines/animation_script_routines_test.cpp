@@ -349,4 +349,35 @@ TEST_F(ZoneTest, BoxRules) {
               (10u + 10u + 3u + 17u + 15u + 12u + 7u + 8u + 12u + 8u + 3u) * 6u);
 }
 
+// Routines that start an animation charge their blocks on top of
+// Player_SetAnimation's run with the same number.
+TEST_F(AnimScriptRoutineTest, CallingPathsChargeTheirBlocksOnTopOfTheAnimation) {
+    auto set_anim = [&](uint16_t n) {
+        Entry e = script_call();
+        e.a = n;
+        return run_direct(Player_SetAnimation_M0X0, lbl::Player_SetAnimation, e).clocks;
+    };
+    EXPECT_EQ(clocks(CODE_BE90BD_M0X0, lbl::CODE_BE90BD, script_call()), set_anim(0x48) + (20u + 6u) * 6u);
+    wram_word(wram::HeroLinkedSlot, 8);
+    slot_word(wram::SpriteXTargetSpeed, 0xFF00);
+    EXPECT_EQ(clocks(CODE_BE9130_M0X0, lbl::CODE_BE9130, script_call()),
+              set_anim(0x49) + (7u + 11u + 7u + 11u + 6u) * 6u);
+    EXPECT_EQ(clocks(CODE_BE91B3_M0X0, lbl::CODE_BE91B3, script_call()),
+              set_anim(0x4C) + (7u + 11u + 7u + 14u + 1u + 11u + 6u) * 6u);
+    slot_word(wram::SpriteXSpeed, 0xFFD1);
+    EXPECT_EQ(clocks(bank_BE_91DA_M0X0, lbl::bank_BE_91DA, script_call()),
+              set_anim(0x48) + (7u + 7u + 5u + 5u + 11u + 6u) * 6u);
+    // bank_BE_92B4 outside any zone list (scene 5: $92FD 9, $9304 5, $9309 3,
+    // $939F 8), action 1, stamps equal, button held: animation $1A.
+    wram_word(wram::SceneMode, 5);
+    slot_word(wram::SpriteCollisionFlags, 1);
+    wram_word(wram::HeroAction, 1);
+    wram_word(wram::HeroHeldButtons, 0x4000);
+    EXPECT_EQ(clocks(bank_BE_92B4_M0X0, lbl::bank_BE_92B4, script_call()),
+              set_anim(0x1A) + (10u + 6u + 25u + 2u + 18u + 5u + 10u + 12u + 10u + 1u + 11u + 6u) * 6u);
+    wram_word(wram::HeroHeldButtons, 0);
+    EXPECT_EQ(clocks(bank_BE_92B4_M0X0, lbl::bank_BE_92B4, script_call()),
+              set_anim(0x19) + (10u + 6u + 25u + 2u + 18u + 5u + 10u + 12u + 10u + 17u + 6u) * 6u);
+}
+
 } // namespace
