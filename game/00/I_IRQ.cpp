@@ -8,7 +8,7 @@
 //   $00:A991  40           RTI
 #include "recomp_labels.h"
 
-namespace {
+namespace I_IRQ_ns {
 
 inline int irq_entry(RecompCpu* cpu, const char* name) {
     KIT_PROLOGUE(name, 0x00A990);
@@ -18,9 +18,9 @@ inline int irq_entry(RecompCpu* cpu, const char* name) {
     KIT_RTI();    // RTI
 }
 
-} // namespace
+} // namespace I_IRQ_ns
 
-int I_IRQ_M0X0(RecompCpu* cpu) { return irq_entry(cpu, "I_IRQ_M0X0"); }
-int I_IRQ_M0X1(RecompCpu* cpu) { return irq_entry(cpu, "I_IRQ_M0X1"); }
-int I_IRQ_M1X0(RecompCpu* cpu) { return irq_entry(cpu, "I_IRQ_M1X0"); }
-int I_IRQ_M1X1(RecompCpu* cpu) { return irq_entry(cpu, "I_IRQ_M1X1"); }
+int I_IRQ_M0X0(RecompCpu* cpu) { return I_IRQ_ns::irq_entry(cpu, "I_IRQ_M0X0"); }
+int I_IRQ_M0X1(RecompCpu* cpu) { return I_IRQ_ns::irq_entry(cpu, "I_IRQ_M0X1"); }
+int I_IRQ_M1X0(RecompCpu* cpu) { return I_IRQ_ns::irq_entry(cpu, "I_IRQ_M1X0"); }
+int I_IRQ_M1X1(RecompCpu* cpu) { return I_IRQ_ns::irq_entry(cpu, "I_IRQ_M1X1"); }

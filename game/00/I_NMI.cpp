@@ -7,7 +7,7 @@
 //   $00:A968  5C 6C A9 80  JML $80:A96C
 #include "recomp_labels.h"
 
-namespace {
+namespace I_NMI_ns {
 
 inline int nmi_entry(RecompCpu* cpu, const char* name) {
     KIT_PROLOGUE(name, 0x00A968);
@@ -15,9 +15,9 @@ inline int nmi_entry(RecompCpu* cpu, const char* name) {
     KIT_JML(lbl::bank_80_A96C, 0x00A968); // JML $80:A96C
 }
 
-} // namespace
+} // namespace I_NMI_ns
 
-int I_NMI_M0X0(RecompCpu* cpu) { return nmi_entry(cpu, "I_NMI_M0X0"); }
-int I_NMI_M0X1(RecompCpu* cpu) { return nmi_entry(cpu, "I_NMI_M0X1"); }
-int I_NMI_M1X0(RecompCpu* cpu) { return nmi_entry(cpu, "I_NMI_M1X0"); }
-int I_NMI_M1X1(RecompCpu* cpu) { return nmi_entry(cpu, "I_NMI_M1X1"); }
+int I_NMI_M0X0(RecompCpu* cpu) { return I_NMI_ns::nmi_entry(cpu, "I_NMI_M0X0"); }
+int I_NMI_M0X1(RecompCpu* cpu) { return I_NMI_ns::nmi_entry(cpu, "I_NMI_M0X1"); }
+int I_NMI_M1X0(RecompCpu* cpu) { return I_NMI_ns::nmi_entry(cpu, "I_NMI_M1X0"); }
+int I_NMI_M1X1(RecompCpu* cpu) { return I_NMI_ns::nmi_entry(cpu, "I_NMI_M1X1"); }

@@ -49,7 +49,7 @@ int I_RESET_M1X1(RecompCpu* cpu) {
     KIT_PROLOGUE("I_RESET_M1X1", 0x008000);
 
     int r = start_up::reset_block<0x00>(cpu);
-    if (r != kStartUpContinue) return r;
+    if (r != start_up::kStartUpContinue) return r;
 
     KIT_BLOCK(0x00A8D8, kit_cycles(kW16, kW16, {0x20}));
     KIT_JSR(lbl::bank_00_A8AD, 0x00A8D8); // JSR $A8AD
@@ -81,10 +81,10 @@ int I_RESET_M1X1(RecompCpu* cpu) {
     kit_tcs(cpu);                                // TCS; JMP $8020
 
     r = start_up::reset_work<0x00>(cpu);
-    if (r != kStartUpContinue) return r;
+    if (r != start_up::kStartUpContinue) return r;
     r = start_up::quiet_state<0x00>(cpu);
-    if (r != kStartUpContinue) return r;
+    if (r != start_up::kStartUpContinue) return r;
     r = start_up::power_on<0x00>(cpu);
-    if (r != kStartUpContinue) return r;
+    if (r != start_up::kStartUpContinue) return r;
     return start_up::screen_start<0x00>(cpu);
 }

@@ -5,4 +5,4 @@
 // listing: same bytes as CODE_80C0B4 at bank $00
 #include "80/CODE_80C0B4.h"
 
-int bank_00_C0B4_M0X0(RecompCpu* cpu) { return mode7_map_writer_body<0x00>(cpu, "bank_00_C0B4_M0X0"); }
+int bank_00_C0B4_M0X0(RecompCpu* cpu) { return CODE_80C0B4_ns::mode7_map_writer_body<0x00>(cpu, "bank_00_C0B4_M0X0"); }

@@ -5,4 +5,4 @@
 // listing: same bytes as CODE_80C1E4 at bank $00
 #include "80/CODE_80C1E4.h"
 
-int bank_00_C1E4_M0X0(RecompCpu* cpu) { return vram_block_clear_body<0x00>(cpu, "bank_00_C1E4_M0X0"); }
+int bank_00_C1E4_M0X0(RecompCpu* cpu) { return CODE_80C1E4_ns::vram_block_clear_body<0x00>(cpu, "bank_00_C1E4_M0X0"); }

@@ -27,6 +27,6 @@
 int CODE_808020_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_808020_M0X0", 0x808020);
     int r = start_up::reset_work<0x80>(cpu);
-    if (r != kStartUpContinue) return r;
+    if (r != start_up::kStartUpContinue) return r;
     KIT_JMP(lbl::CODE_808047, 0x808043); // falls through into $80:8047
 }

@@ -30,6 +30,6 @@
 int CODE_808047_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_808047_M0X0", 0x808047);
     int r = start_up::quiet_state<0x80>(cpu);
-    if (r != kStartUpContinue) return r;
+    if (r != start_up::kStartUpContinue) return r;
     KIT_JMP(lbl::CODE_80BA2C, 0x80806C); // JMP $BA2C
 }

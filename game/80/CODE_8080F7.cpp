@@ -9,7 +9,7 @@
 //   $80:80F7  CB           WAI
 #include "recomp_labels.h"
 
-namespace {
+namespace CODE_8080F7_ns {
 
 inline int idle_wait(RecompCpu* cpu, const char* name) {
     KIT_PROLOGUE(name, 0x8080F7);
@@ -17,7 +17,7 @@ inline int idle_wait(RecompCpu* cpu, const char* name) {
     KIT_WAI(0x8080F8); // WAI
 }
 
-} // namespace
+} // namespace CODE_8080F7_ns
 
-int CODE_8080F7_M0X0(RecompCpu* cpu) { return idle_wait(cpu, "CODE_8080F7_M0X0"); }
-int CODE_8080F7_M1X0(RecompCpu* cpu) { return idle_wait(cpu, "CODE_8080F7_M1X0"); }
+int CODE_8080F7_M0X0(RecompCpu* cpu) { return CODE_8080F7_ns::idle_wait(cpu, "CODE_8080F7_M0X0"); }
+int CODE_8080F7_M1X0(RecompCpu* cpu) { return CODE_8080F7_ns::idle_wait(cpu, "CODE_8080F7_M1X0"); }

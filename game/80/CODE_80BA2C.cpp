@@ -227,6 +227,6 @@
 int CODE_80BA2C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80BA2C_M0X0", 0x80BA2C);
     int r = start_up::power_on<0x80>(cpu);
-    if (r != kStartUpContinue) return r;
+    if (r != start_up::kStartUpContinue) return r;
     KIT_JMP(lbl::CODE_80C1C9, 0x80BC78); // JMP $C1C9
 }

@@ -39,4 +39,4 @@
 //   $80:C0F7  60           RTS
 #include "CODE_80C0B4.h"
 
-int CODE_80C0B4_M0X0(RecompCpu* cpu) { return mode7_map_writer_body<0x80>(cpu, "CODE_80C0B4_M0X0"); }
+int CODE_80C0B4_M0X0(RecompCpu* cpu) { return CODE_80C0B4_ns::mode7_map_writer_body<0x80>(cpu, "CODE_80C0B4_M0X0"); }

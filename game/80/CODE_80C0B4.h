@@ -15,8 +15,10 @@
 
 #include "recomp_labels.h"
 
+namespace CODE_80C0B4_ns {
+
 template <uint32_t Bank>
-static inline int mode7_map_writer_body(RecompCpu* cpu, const char* name) {
+inline int mode7_map_writer_body(RecompCpu* cpu, const char* name) {
     constexpr uint32_t B = Bank << 16;
     KIT_PROLOGUE(name, B | 0xC0B4);
 
@@ -85,3 +87,5 @@ block_C0D5:
     kit_rep(cpu, 0x20);                          // REP #$20
     KIT_RTS(B | 0xC0F7);                         // RTS
 }
+
+} // namespace CODE_80C0B4_ns

@@ -49,7 +49,7 @@
 #include "recomp_labels.h"
 #include "wram_names.h"
 
-namespace {
+namespace CODE_80C0F8_ns {
 
 void check_pad(RecompCpu* cpu, const KitFrame& kf_, uint16_t held, uint16_t fresh, uint16_t port) {
     // LDA held; AND #$0007; BEQ
@@ -89,6 +89,8 @@ KIT_EFFECT_BODY(presence_check) {
     KIT_RTS(kf_.entry_addr);
 }
 
-} // namespace
+} // namespace CODE_80C0F8_ns
 
-int CODE_80C0F8_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_80C0F8_M0X0", 0x80C0F8, presence_check); }
+int CODE_80C0F8_M0X0(RecompCpu* cpu) {
+    return kit_run_effect(cpu, "CODE_80C0F8_M0X0", 0x80C0F8, CODE_80C0F8_ns::presence_check);
+}

@@ -53,19 +53,18 @@
 #include "recomp_labels.h"
 #include "wram_names.h"
 
-namespace {
+namespace CODE_80C157_ns {
 
 KIT_EFFECT_BODY(screen_joypad_read) {
-    if (lle_active()) {
-        recomp_stack_pop();
-        return lle_yield(cpu, kf_.entry_addr);
-    }
+    KIT_YIELD_AT_ENTRY_IF_SCHEDULED();
     // SEP #$20; LDA #$01; BIT $4212 / BNE while the automatic read runs.
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW8, kW16, {0xE2, 0xA9}));
     kit_sep(cpu, 0x20);
     kit_lda8(cpu, 0x01);
     for (;;) {
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW8, kW16, {0x2C, 0xD0}));
+        // One pass of the wait, at the routine's address: the watchdog sees
+        // it, and a frame abort ends the wait.
+        KIT_BLOCK(kf_.entry_addr, kit_cycles(kW8, kW16, {0x2C, 0xD0}));
         kit_bit8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4212)));
         if (cpu->flag_z) break;
         kit_extra_cycle(cpu, kf_.entry_addr);
@@ -117,6 +116,8 @@ KIT_EFFECT_BODY(screen_joypad_read) {
     KIT_RTS(kf_.entry_addr);
 }
 
-} // namespace
+} // namespace CODE_80C157_ns
 
-int CODE_80C157_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_80C157_M0X0", 0x80C157, screen_joypad_read); }
+int CODE_80C157_M0X0(RecompCpu* cpu) {
+    return kit_run_effect(cpu, "CODE_80C157_M0X0", 0x80C157, CODE_80C157_ns::screen_joypad_read);
+}

@@ -18,4 +18,4 @@
 //   $80:C208  60           RTS
 #include "CODE_80C1E4.h"
 
-int CODE_80C1E4_M0X0(RecompCpu* cpu) { return vram_block_clear_body<0x80>(cpu, "CODE_80C1E4_M0X0"); }
+int CODE_80C1E4_M0X0(RecompCpu* cpu) { return CODE_80C1E4_ns::vram_block_clear_body<0x80>(cpu, "CODE_80C1E4_M0X0"); }

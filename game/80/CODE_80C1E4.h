@@ -14,8 +14,10 @@
 
 #include "recomp_labels.h"
 
+namespace CODE_80C1E4_ns {
+
 template <uint32_t Bank>
-static inline int vram_block_clear_body(RecompCpu* cpu, const char* name) {
+inline int vram_block_clear_body(RecompCpu* cpu, const char* name) {
     constexpr uint32_t B = Bank << 16;
     KIT_PROLOGUE(name, B | 0xC1E4);
 
@@ -36,3 +38,5 @@ static inline int vram_block_clear_body(RecompCpu* cpu, const char* name) {
     kit_rep(cpu, 0x20);                          // REP #$20
     KIT_RTS(B | 0xC208);                         // RTS
 }
+
+} // namespace CODE_80C1E4_ns

@@ -22,7 +22,7 @@
 #include "recomp_labels.h"
 #include "wram_names.h"
 
-namespace {
+namespace CODE_80CC94_ns {
 
 KIT_EFFECT_BODY(oam_upload_preparation) {
     // LDA #$0200, STA $4302, STA $4308, LDA #$0220, STA $4305, LDA #$0400,
@@ -43,8 +43,8 @@ KIT_EFFECT_BODY(oam_upload_preparation) {
     KIT_RTS(kf_.entry_addr);
 }
 
-} // namespace
+} // namespace CODE_80CC94_ns
 
 int CODE_80CC94_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_80CC94_M0X0", 0x80CC94, oam_upload_preparation);
+    return kit_run_effect(cpu, "CODE_80CC94_M0X0", 0x80CC94, CODE_80CC94_ns::oam_upload_preparation);
 }

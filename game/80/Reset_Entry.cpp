@@ -27,6 +27,6 @@
 int Reset_Entry_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Reset_Entry_M0X0", 0x808000);
     int r = start_up::reset_block<0x80>(cpu);
-    if (r != kStartUpContinue) return r;
+    if (r != start_up::kStartUpContinue) return r;
     KIT_JMP(lbl::CODE_80A8D8, 0x80801D); // JMP $A8D8: the frame from before the TCS is handed on
 }

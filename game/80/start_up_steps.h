@@ -21,8 +21,6 @@
 #include "recomp_labels.h"
 #include "wram_names.h"
 
-inline constexpr int kStartUpContinue = -1;
-
 // JSR to the bank's copy of a routine that exists in both banks.
 #define START_UP_JSR(L80, L00, site)                                                                        \
     do {                                                                                                    \
@@ -31,6 +29,9 @@ inline constexpr int kStartUpContinue = -1;
     } while (0)
 
 namespace start_up {
+
+// A part's result where the console code goes on into the next part.
+inline constexpr int kStartUpContinue = -1;
 
 // Steps 20-26 of the power-on sequence: LDA #vram; STA $2116; LDX #bank;
 // LDA #source; LDY #count; JSL DMA_UploadToVRAM_Far (the JSL at block + 15).

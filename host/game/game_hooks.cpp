@@ -5,6 +5,8 @@
 #include "interp65816.h"
 #include "interp_bridge.h"
 #include "interp_hooks.h"
+#include "kit_host_hooks.h"
+#include "margin_proxy.h"
 #include "prefetch_guard.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
@@ -119,6 +121,9 @@ int64_t ws_column_count_preop_hook(RecompCpu* cpu, uint32_t pc24) {
 }
 
 void game_init_hook() {
+    // The translated routines' calls into the host.
+    kit_host_hook_set(kHostMarginProxiesInject, margin_proxies_inject);
+    kit_host_hook_set(kHostMarginProxiesRestore, margin_proxies_restore);
     interp_add_pre_opcode_hook(0x809EC4, ws_backstep_preop_hook);
     interp_add_pre_opcode_hook(0x809ED6, ws_column_count_preop_hook);
     interp_add_pre_opcode_hook(0x80C56E, ws_backstep_preop_hook);

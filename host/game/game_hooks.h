@@ -2,9 +2,11 @@
 // reaches the generic runtime through one constant GameHooks table ("qvr1").
 // The frame hook runs one console frame: it sets the master-clock deadline,
 // enters the game's NMI routine when NMI is enabled, and runs the game's code
-// under the scheduler until the deadline. The after-load hook installs the
-// interpreter pre-opcode hooks of the widened level streaming and turns on
-// the interpreter's game-specific PEA $C2AE behaviour.
+// under the scheduler until the deadline. The after-load hook registers the
+// host functions the translated routines call (the kit's host hooks: the
+// widescreen margin proxies), installs the interpreter pre-opcode hooks of
+// the widened level streaming and turns on the interpreter's game-specific
+// PEA $C2AE behaviour.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +30,8 @@ GameFrameState* game_frame_state();
 
 const GameHooks* game_hooks_get();
 
-// After the ROM is loaded: the four pre-opcode hooks and the PEA switch.
+// After the ROM is loaded: the routines' host hooks, the four pre-opcode
+// hooks and the PEA switch.
 void game_init_hook();
 // Runs one frame; returns the next deadline.
 uint64_t game_frame_hook();

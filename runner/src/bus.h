@@ -5,7 +5,7 @@
 // (I/O routing, cartridge windows, SRAM, ROM).
 #pragma once
 
-#include "call_trace.h"
+#include "wlog_hot.h"
 #include "recomp_cpu.h"
 
 #include <cstdint>

@@ -4,19 +4,9 @@
 // two flag tests.
 #pragma once
 
+#include "wlog_hot.h"
+
 #include <cstdint>
-
-// The fields the hot paths test. Negative states mean "settings not read yet",
-// so the first test takes the slow path, which reads them.
-struct WlogHot {
-    int scope_depth;     // call-stack index of the open scope, -1 none
-    int8_t func_state;   // call-scoped trace: -1 unread, 0 off, 1 on
-    uint8_t writes_on;   // a scope is open and may still write lines
-    int8_t addr_state;   // address-range trace: -1 unread, 0 off, 1 on
-    uint8_t push_probe;  // a push must look at its name: no scope open and the trace not known off
-};
-
-extern WlogHot g_wlog_hot;
 
 int wlog_function_matches_slow(const char* name);
 static inline int wlog_function_matches(const char* name) {
@@ -26,14 +16,8 @@ static inline int wlog_function_matches(const char* name) {
 
 void wlog_call_begin(const char* name);
 void wlog_call_end();
-void wlog_trace_write(uint8_t bank, uint16_t addr, uint16_t value, int width);
-void wlog_addr_trace(uint8_t bank, uint16_t addr, uint16_t value, int width);
-
-// Feeds both traces from a bus write.
-static inline void wlog_bus_write(uint8_t bank, uint16_t addr, uint16_t value, int width) {
-    if (g_wlog_hot.writes_on) wlog_trace_write(bank, addr, value, width);
-    if (g_wlog_hot.addr_state != 0) wlog_addr_trace(bank, addr, value, width);
-}
+// wlog_bus_write, which feeds both traces from a bus write, and the hot flags
+// are in wlog_hot.h.
 
 // Called by the call stack: open a scope at a push, close it at the pop that
 // leaves the scope's frame.
@@ -49,9 +33,6 @@ static inline void wlog_scope_pop(int depth_before) {
 // The 24-bit address the interpreter bridge executed last, printed by the
 // address-range trace's state columns.
 void wlog_set_interp_pc(uint32_t pc24);
-
-// Called at every variant entry; does nothing.
-static inline void recomp_trace_function(const char*) {}
 
 // Forgets the settings and closes the files. For tests.
 void call_trace_reset();

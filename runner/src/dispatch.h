@@ -5,10 +5,9 @@
 #pragma once
 
 #include "recomp_cpu.h"
+#include "recomp_variant.h"
 
 #include <cstdint>
-
-typedef int (*RecompVariant)(RecompCpu* cpu);
 
 struct RecompTableEntry {
     uint32_t address; // 24-bit console address of the label
@@ -35,10 +34,6 @@ extern DispatchState g_dispatch;
 // Installs the sorted table (and the guard records, null for the sentinel only).
 void recomp_table_install(const RecompTableEntry* table, uint32_t count);
 void recomp_guard_install(const RamGuardRecord* guards, uint32_t count);
-
-static inline int recomp_flag_index(const RecompCpu* cpu) {
-    return (cpu->flag_m ? 2 : 0) | (cpu->flag_x ? 1 : 0);
-}
 
 // Address in banks $00-$3F or $80-$BF: a miss there is retried with bit 23 flipped.
 static inline bool recomp_mirrored_bank(uint32_t addr24) { return !(addr24 & 0x400000); }

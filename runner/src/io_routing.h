@@ -4,25 +4,13 @@
 // outside frames and the host-side HDMA replay.
 #pragma once
 
+#include "io_state.h"
+
 #include <cstdint>
 
 struct DmaChannel;
 
-struct IoRoutingState {
-    uint8_t fastrom;            // bit 0 of the last $420D write
-    uint8_t hdma_enable_shadow; // last $420C write
-    int spec_depth;             // speculation nesting
-    int spec_violation;         // first violation: 0 none, 1 nested, 2 read, 3 write
-    // APU pacing outside frames
-    double touch_factor; // negative until read
-    uint64_t pace_last_touch;
-    uint64_t pace_last_clock;
-    uint32_t ring_read_count;
-    uint64_t ring_changed_ms;
-    uint64_t pace_prev_ms; // 0 = none yet
-};
-
-extern IoRoutingState g_io;
+// The state record g_io and recomp_fastrom() are in io_state.h.
 
 // Speculation violation codes.
 enum : int {
@@ -32,7 +20,6 @@ enum : int {
     kSpecMmioWrite = 3,   // "speculative_mmio_write"
 };
 
-static inline uint8_t recomp_fastrom() { return g_io.fastrom; }
 // Sets the HDMA-enable shadow (the console's $420C write path).
 void io_hdmaen_shadow_set(uint8_t value);
 

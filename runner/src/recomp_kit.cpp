@@ -1,4 +1,7 @@
-#include "recomp_kit.h"
+#include "kit_runtime.h"
+
+#include "dispatch.h"
+#include "interp_bridge.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +17,26 @@ struct KitStubs {
 KitStubs g_kit_stubs;
 
 } // namespace
+
+KitHostHookFn g_kit_host_hooks[kKitHostHookCount];
+
+void kit_host_hook_set(KitHostHook which, KitHostHookFn fn) {
+    if (which < kKitHostHookCount) g_kit_host_hooks[which] = fn;
+}
+
+KitHostHookFn kit_host_hook_get(KitHostHook which) {
+    return which < kKitHostHookCount ? g_kit_host_hooks[which] : nullptr;
+}
+
+int kit_call_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint8_t kind) {
+    return interp_call(cpu, target24, site, kind, nullptr);
+}
+
+int kit_jump_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint16_t entry_s, uint8_t kind) {
+    return interp_call_auto(cpu, target24, site, entry_s, kind);
+}
+
+int kit_jsr_other(RecompCpu* cpu, uint32_t target24, uint32_t site) { return recomp_jsr(cpu, target24, site); }
 
 void kit_reset() {
     g_kit.call_ret = 0;
@@ -47,6 +70,10 @@ int kit_forward(RecompCpu* cpu, uint32_t addr24) {
         g_kit.call_valid = 0;
         *g_bus.bus_address_slot = static_cast<uint16_t>(cpu->s + 1);
         cpu->open_bus = static_cast<uint8_t>(g_kit.call_ret);
+        // The call's site from the address it pushed: a JSR pushes its own
+        // address + 2, a JSL its own address + 3.
+        uint32_t r = g_kit.call_ret;
+        site = (r & 0xFF0000) | static_cast<uint16_t>(r - (cpu->entry_kind == kKindJsl ? 3 : 2));
     }
     // A JSL or JML has already put the label's bank in PB.
     uint32_t target = static_cast<uint32_t>(cpu->pb) << 16 | (addr24 & 0xFFFF);

@@ -1,19 +1,28 @@
 // The routine frame of translated code (entry, block starts, calls, jumps,
 // returns) and the instruction helpers its instructions are written with.
-// Every routine file includes this header and writes its variants with the
-// KIT_* macros, which expect the CPU record to be named `cpu` and (after
-// KIT_PROLOGUE) the frame to be named `kf_`.
+// Every routine file includes this header (through the generated label
+// header) and writes its variants with the KIT_* macros, which expect the CPU
+// record to be named `cpu` and (after KIT_PROLOGUE) the frame to be named `kf_`.
 // How to write a routine: see recomp_kit.md next to this header.
+//
+// This header is all a routine sees of the runtime. It includes only the
+// headers its inline paths read (the bus, the call stack, the scheduler's
+// yield test, the hot flags of the write traces, the I/O state record, the
+// variant type and the host hooks); the interpreter bridge, the I/O routing,
+// the dispatch table and the call traces stay behind the kit's out-of-line
+// functions (recomp_kit.cpp). The test routine_kit_narrow keeps it so. What
+// the runtime, the generated tables and the tests use of the kit is in
+// kit_runtime.h.
 #pragma once
 
 #include "alu65816.h"
 #include "bus.h"
-#include "dispatch.h"
-#include "interp_bridge.h"
-#include "io_routing.h"
+#include "io_state.h"
 #include "kit_cycles.h"
+#include "kit_host_hooks.h"
 #include "recomp_cpu.h"
 #include "recomp_stack.h"
+#include "recomp_variant.h"
 #include "scheduler.h"
 
 #include <cstddef>
@@ -29,9 +38,6 @@ enum : int { kKitNativeDepthCap = 512 };
 // The frame's hot paths are always inlined into the routines; their rare
 // paths are out-of-line calls.
 #define KIT_INLINE static inline __attribute__((always_inline))
-
-// Back to the start-up state of the direct-call handoff (g_kit). For tests.
-void kit_reset();
 
 // The frame of one running variant.
 struct KitFrame {
@@ -330,6 +336,11 @@ KIT_INLINE void kit_wr16_rmw(RecompCpu* cpu, uint32_t ea, uint32_t v) {
     kit_wr8(cpu, hi, v >> 8);
     kit_wr8(cpu, ea, v);
 }
+
+// A word of a table in the program bank (the pointer of JSR/JMP (abs,X), a
+// data table read with PB as its bank), read through the bus as the CPU reads
+// it: the second byte wraps within the bank.
+KIT_INLINE uint16_t kit_rd16_pb(RecompCpu* cpu, uint16_t a) { return bus_read16(cpu, cpu->pb, a); }
 
 // Indirect addresses: the pointer lies in bank $00 at D + offset (16-bit wrap).
 KIT_INLINE uint32_t kit_dp_ind(RecompCpu* cpu, uint8_t off) {
@@ -689,18 +700,6 @@ KIT_INLINE int kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t
 // frame and yields at the label, or hands the label to the interpreter.
 int kit_entry_stopped(RecompCpu* cpu, int how, uint32_t addr24);
 
-// The body of every variant the build generates for a label not written
-// yet: the interpreter runs the label in its place, entered as the transfer
-// that reached the variant would have entered it (the call's return address
-// is on the stack; a tail jump's frame is handed over).
-int kit_forward(RecompCpu* cpu, uint32_t addr24);
-
-// Tests: the labels at these addresses (and their bank mirrors) answer in
-// the interpreter wherever translated code enters them, written or not.
-// While any is armed every entry takes the out-of-line path. Empty: off.
-void kit_stub_arm(const uint32_t* addrs, int count);
-bool kit_stub_at(uint32_t addr24);
-
 // Block start. False when the routine must yield at the block's address
 // (before the block's cycles are counted).
 KIT_INLINE bool kit_block(RecompCpu* cpu, uint32_t addr24, uint32_t n) {
@@ -724,6 +723,17 @@ struct KitLabel {
     RecompVariant v0, v1, v2, v3; // M0X0 M0X1 M1X0 M1X1, null = not written
 };
 
+// The interpreter's side of calls and jumps (out of line).
+// A call whose return address the caller has pushed (kind 2 JSR, 3 JSL): the
+// interpreter runs the callee at `target24` and returns as a variant would.
+int kit_call_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint8_t kind);
+// A tail jump: the interpreter continues at `target24` on behalf of the frame
+// (its entry S and kind).
+int kit_jump_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint16_t entry_s, uint8_t kind);
+// JSR to a target the translator did not know: pushes the return address and
+// calls the variant the dispatch table has there, else the interpreter.
+int kit_jsr_other(RecompCpu* cpu, uint32_t target24, uint32_t site);
+
 template <const KitLabel& L>
 static inline RecompVariant kit_variant(int index) {
     switch (index) {
@@ -740,18 +750,12 @@ static inline RecompVariant kit_variant(int index) {
 // every entry takes the one its jump set). One 32-bit store writes the last
 // byte, the handoff flag and the cleared pending entry, so the entry's 16-bit
 // test of the flag and the pending entry reads from that one store.
-KIT_INLINE int kit_call_handing_over(RecompCpu* cpu, RecompVariant v, uint32_t ret, uint8_t last, uint32_t site) {
+// (The call's site is not stored: an entry that needs it, the forwarding
+// definition of a variant not written, finds it from the return address.)
+KIT_INLINE int kit_call_handing_over(RecompCpu* cpu, RecompVariant v, uint32_t ret, uint8_t last) {
     static_assert(offsetof(KitState, call_valid) == offsetof(KitState, call_last) + 1 &&
-                  offsetof(KitState, pending_kind) == offsetof(KitState, call_last) + 3 &&
-                  offsetof(KitState, call_site) == offsetof(KitState, call_ret) + 4);
-    // The return address and the call's site in one store.
-    uint64_t ret_site = static_cast<uint64_t>(site) << 32 | ret;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    __builtin_memcpy(reinterpret_cast<unsigned char*>(&g_kit) + offsetof(KitState, call_ret), &ret_site, 8);
-#else
+                  offsetof(KitState, pending_kind) == offsetof(KitState, call_last) + 3);
     g_kit.call_ret = ret;
-    g_kit.call_site = site;
-#endif
     uint32_t word = static_cast<uint32_t>(last) | 1u << 8; // call_last, call_valid, pending, pending_kind
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     __builtin_memcpy(reinterpret_cast<unsigned char*>(&g_kit) + offsetof(KitState, call_last), &word, 4);
@@ -836,13 +840,13 @@ KIT_INLINE int kit_jsr(RecompCpu* cpu, uint32_t site) {
         cpu->s = static_cast<uint16_t>(s - 2);
         cpu->entry_kind = kKindJsr;
         return kit_call_handing_over(cpu, fast, static_cast<uint32_t>(cpu->pb) << 16 | ret,
-                                     static_cast<uint8_t>(ret >> 8), site);
+                                     static_cast<uint8_t>(ret >> 8));
     }
     kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
     cpu->s = static_cast<uint16_t>(s - 2);
     cpu->entry_kind = kKindJsr;
     if (RecompVariant v = kit_call_target<L>(cpu)) return kit_call_direct(cpu, v, site);
-    return interp_call(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kKindJsr, nullptr);
+    return kit_call_interp(cpu, static_cast<uint32_t>(cpu->pb) << 16 | (L.addr & 0xFFFF), site, kKindJsr);
 }
 
 // JSL long at `site` to label L.
@@ -860,14 +864,14 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
         cpu->s = static_cast<uint16_t>(s - 3);
         cpu->entry_kind = kKindJsl;
         cpu->pb = static_cast<uint8_t>(L.addr >> 16);
-        r = kit_call_handing_over(cpu, fast, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb, site);
+        r = kit_call_handing_over(cpu, fast, static_cast<uint32_t>(saved_pb) << 16 | ret, saved_pb);
     } else {
         kit_stack_write16(cpu, static_cast<uint16_t>(a), ret);
         cpu->s = static_cast<uint16_t>(s - 3);
         cpu->entry_kind = kKindJsl;
         cpu->pb = static_cast<uint8_t>(L.addr >> 16);
         RecompVariant v = kit_call_target<L>(cpu);
-        r = v ? kit_call_direct(cpu, v, site) : interp_call(cpu, L.addr, site, kKindJsl, nullptr);
+        r = v ? kit_call_direct(cpu, v, site) : kit_call_interp(cpu, L.addr, site, kKindJsl);
     }
     cpu->pb = saved_pb;
     return r;
@@ -891,7 +895,7 @@ KIT_INLINE int kit_jump(RecompCpu* cpu, const KitFrame& f, uint32_t site, bool l
             return v(cpu);
         }
     }
-    return interp_call_auto(cpu, target, site, es, kind);
+    return kit_jump_interp(cpu, target, site, es, kind);
 }
 
 // Jump to a target the translator did not know (an indirect jump's other
@@ -899,7 +903,43 @@ KIT_INLINE int kit_jump(RecompCpu* cpu, const KitFrame& f, uint32_t site, bool l
 static inline int kit_jump_other(RecompCpu* cpu, const KitFrame& f, uint32_t target24, uint32_t site) {
     uint8_t kind = static_cast<uint8_t>(f.sk >> 16);
     cpu->entry_kind = kind;
-    return interp_call_auto(cpu, target24 & 0xFFFFFF, site, static_cast<uint16_t>(f.sk), kind);
+    return kit_jump_interp(cpu, target24 & 0xFFFFFF, site, static_cast<uint16_t>(f.sk), kind);
+}
+
+// ---------------------------------------------------------------------------
+// Calls and jumps through a table: JSR (abs,X) and JMP (abs,X) at Site. The
+// word at PB:(Table + X) is the target in the program bank. The translator
+// names the labels the image's table holds: a word that is one of them is a
+// direct call or tail jump (kit_jsr, kit_jump), any other word goes where the
+// console would send it (the dispatch table or the interpreter), so nothing
+// is skipped. The labels must lie in the bank of the site (or its mirror).
+
+template <uint32_t Site, const KitLabel&... Ls>
+constexpr bool kit_table_in_bank() {
+    return ((((Ls.addr ^ Site) & 0x7F0000) == 0) && ...);
+}
+
+// JSR (abs,X): PB is put back after the call, whatever its result.
+template <uint32_t Site, uint16_t Table, const KitLabel&... Ls>
+static inline int kit_jsr_table(RecompCpu* cpu) {
+    static_assert(kit_table_in_bank<Site, Ls...>(), "a table target lies outside the bank of the call");
+    uint16_t w = kit_rd16_pb(cpu, static_cast<uint16_t>(Table + cpu->x));
+    uint8_t saved_pb = cpu->pb;
+    int r = 0;
+    if (!((w == static_cast<uint16_t>(Ls.addr) && (r = kit_jsr<Ls>(cpu, Site), true)) || ...))
+        r = kit_jsr_other(cpu, static_cast<uint32_t>(saved_pb) << 16 | w, Site);
+    cpu->pb = saved_pb;
+    return r;
+}
+
+// JMP (abs,X): the target takes over the frame.
+template <uint32_t Site, uint16_t Table, const KitLabel&... Ls>
+static inline int kit_jump_table(RecompCpu* cpu, const KitFrame& f) {
+    static_assert(kit_table_in_bank<Site, Ls...>(), "a table target lies outside the bank of the jump");
+    uint16_t w = kit_rd16_pb(cpu, static_cast<uint16_t>(Table + cpu->x));
+    int r = 0;
+    if (((w == static_cast<uint16_t>(Ls.addr) && (r = kit_jump<Ls>(cpu, f, Site, false), true)) || ...)) return r;
+    return kit_jump_other(cpu, f, static_cast<uint32_t>(cpu->pb) << 16 | w, Site);
 }
 
 // ---------------------------------------------------------------------------
@@ -965,14 +1005,6 @@ static inline int kit_wai(RecompCpu* cpu, uint32_t next24) {
 }
 
 // ---------------------------------------------------------------------------
-// Void aliases: the bare label, for callers outside translated code.
-
-// Runs the label's variant for the current widths, or the label's address in
-// the interpreter; a non-zero result cannot go anywhere from here: it prints
-// "[recomp] non-local-return SKIP_<n> leaked past void alias <label>" and aborts.
-void kit_void_alias(RecompCpu* cpu, const KitLabel& label);
-
-// ---------------------------------------------------------------------------
 // Routines described only by their effect (no block or call-site addresses).
 // They yield only at their entry; while one runs the scheduler's barrier is up,
 // so no nested routine yields at the deadline. Their calls push return
@@ -1011,7 +1043,20 @@ static inline uint32_t kit_effect_site(const KitFrame& f) { return f.entry_addr;
     if (int how_ = kit_enter(cpu, &kf_, (name), (addr)); __builtin_expect(how_ != kKitEnterRun, 0))         \
         return kit_entry_stopped(cpu, how_, (addr));
 
-// Block start with the block's cycle count.
+// A routine that under the scheduler always stops at its entry, so that the
+// interpreter runs it from the cartridge (the joypad readers): while a
+// scheduler run is active it yields at the label; otherwise the body goes on.
+// First in the body (after KIT_PROLOGUE, or first in an effect body).
+#define KIT_YIELD_AT_ENTRY_IF_SCHEDULED()                                                                   \
+    do {                                                                                                    \
+        if (lle_active()) return kit_entry_stopped(cpu, kKitEnterYield, kf_.entry_addr);                    \
+    } while (0)
+
+// Block start with the block's cycle count. Also the per-pass start of a
+// loop inside an effect body, at the routine's own address
+// (KIT_BLOCK(kf_.entry_addr, cycles of one pass)): it ticks the watchdog and
+// charges the pass; with the barrier up it yields only to a frame abort,
+// which must end the loop.
 #define KIT_BLOCK(addr, n)                                                                                  \
     do {                                                                                                    \
         if (__builtin_expect(!kit_block(cpu, (addr), (n)), 0)) {                                            \
@@ -1034,7 +1079,7 @@ static inline uint32_t kit_effect_site(const KitFrame& f) { return f.entry_addr;
 // JSR (abs,X) whose target is only known at run time (pb:target).
 #define KIT_JSR_DISPATCH(target24, site)                                                                    \
     do {                                                                                                    \
-        int r_ = recomp_jsr(cpu, (target24), (site));                                                       \
+        int r_ = kit_jsr_other(cpu, (target24), (site));                                                    \
         KIT_RESULT_UP(r_);                                                                                  \
     } while (0)
 
@@ -1048,6 +1093,20 @@ static inline uint32_t kit_effect_site(const KitFrame& f) { return f.entry_addr;
 #define KIT_JML(L, site)                                                                                    \
     do {                                                                                                    \
         int r_ = kit_jump<L>(cpu, kf_, (site), true);                                                       \
+        recomp_stack_pop();                                                                                 \
+        return r_;                                                                                          \
+    } while (0)
+// JSR (abs,X) at `site` through the table at `table` in the program bank;
+// the rest are the labels the table holds (lbl::A, lbl::B, ...).
+#define KIT_JSR_TABLE(site, table, ...)                                                                     \
+    do {                                                                                                    \
+        int r_ = kit_jsr_table<(site), (table), __VA_ARGS__>(cpu);                                          \
+        KIT_RESULT_UP(r_);                                                                                  \
+    } while (0)
+// JMP (abs,X) at `site` through the table at `table`; ends the routine.
+#define KIT_JMP_TABLE(site, table, ...)                                                                     \
+    do {                                                                                                    \
+        int r_ = kit_jump_table<(site), (table), __VA_ARGS__>(cpu, kf_);                                    \
         recomp_stack_pop();                                                                                 \
         return r_;                                                                                          \
     } while (0)

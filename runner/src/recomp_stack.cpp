@@ -1,5 +1,6 @@
 #include "recomp_stack.h"
 
+#include "call_trace.h"
 #include "env.h"
 #include "runtime_state.h"
 #include "scheduler.h"

@@ -7,7 +7,6 @@
 // neither stored nor popped, so they never overwrite their caller's entry.
 #pragma once
 
-#include "call_trace.h"
 #include "recomp_cpu.h"
 
 #include <cstdint>
@@ -46,7 +45,6 @@ extern const char kRecompNoFunction[]; // "(none)"
 // frame (the pending entry). Side by side, an entry tests both with one load.
 struct KitState {
     uint32_t call_ret;      // return address the call pushed, as the stack holds it (bank << 16 | word)
-    uint32_t call_site;     // address of the call or jump instruction of the last transfer to a variant
     uint8_t call_last;      // the last byte the entry's read would see (high byte or bank)
     uint8_t call_valid;     // set just before a direct call, taken by the entry
     uint8_t pending;        // pending entry: flag, frame kind, entry S
@@ -55,6 +53,10 @@ struct KitState {
     // Tests only: some labels answer as stubs (kit_stub_arm), so every entry
     // takes the out-of-line path, which looks the label up.
     uint8_t stubs_armed;
+    // Address of the call or jump instruction of the last transfer to a
+    // variant that handed no return address over (a tail jump, a call
+    // that pushed through the bus).
+    uint32_t call_site;
 };
 extern KitState g_kit;
 

@@ -220,7 +220,7 @@ std::string table_source(const std::vector<Label>& labels, int written_labels, i
                          int target_variants) {
     std::string c;
     c += "// Generated from game/labels.tsv and the routine files by qvr1_gen_dispatch. Do not edit.\n";
-    c += "#include \"game_table.h\"\n#include \"recomp_labels.h\"\n\n";
+    c += "#include \"game_table.h\"\n#include \"kit_runtime.h\"\n#include \"recomp_labels.h\"\n\n";
     c += "const RecompTableEntry g_recomp_game_table[] = {\n";
     for (const Label& l : labels) {
         c += "    {" + hex6(l.address) + ", 0, {";

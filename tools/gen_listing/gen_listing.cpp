@@ -3,7 +3,10 @@
 // the listing image (the format and the checks are described in listing.h).
 //
 //   qvr1_gen_listing <listing_image.cpp> <routine file>...
+//   qvr1_gen_listing <listing_image.cpp> @<file list>
 //
+// A file list names one routine file per line (the build writes it, so the
+// command line stays short however many routines there are).
 // Any error fails (exit 1, nothing written); otherwise the image is written
 // only when its content changed and one summary line is printed.
 #include "listing.h"
@@ -34,16 +37,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qvr1_gen_listing <listing_image.cpp> <routine file>...\n");
         return 2;
     }
-    std::vector<listing::SourceFile> files;
+    std::vector<std::string> paths;
     for (int i = 2; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
+        if (argv[i][0] != '@') {
+            paths.push_back(argv[i]);
+            continue;
+        }
+        std::ifstream list(argv[i] + 1);
+        if (!list) {
+            std::fprintf(stderr, "qvr1_gen_listing: %s: cannot be read\n", argv[i] + 1);
+            return 1;
+        }
+        std::string line;
+        while (std::getline(list, line))
+            if (!line.empty()) paths.push_back(line);
+    }
+    std::vector<listing::SourceFile> files;
+    for (const std::string& path : paths) {
+        std::ifstream in(path, std::ios::binary);
         if (!in) {
-            std::fprintf(stderr, "qvr1_gen_listing: %s: cannot be read\n", argv[i]);
+            std::fprintf(stderr, "qvr1_gen_listing: %s: cannot be read\n", path.c_str());
             return 1;
         }
         std::stringstream ss;
         ss << in.rdbuf();
-        files.push_back({argv[i], ss.str()});
+        files.push_back({path, ss.str()});
     }
     listing::Result r;
     listing::check_files(files, r);

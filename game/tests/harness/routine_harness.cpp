@@ -7,6 +7,7 @@
 #include "interp_bridge.h"
 #include "interp_hooks.h"
 #include "io_routing.h"
+#include "kit_runtime.h"
 #include "recomp_stack.h"
 #include "scheduler.h"
 #include "snes/cart.h"
@@ -125,6 +126,9 @@ void RoutineTest::SetUp() {
 }
 
 void RoutineTest::TearDown() {
+    for (auto it = saved_host_hooks_.rbegin(); it != saved_host_hooks_.rend(); ++it)
+        kit_host_hook_set(it->first, it->second);
+    saved_host_hooks_.clear();
     lle_set_deadline(0);
     call_trace_reset();
     interp_bridge_reset();
@@ -204,6 +208,11 @@ void RoutineTest::stub(const KitLabel& label, StubReturn ret, StubBehaviour beha
             return;
         }
     g_stubs.stubs.push_back(StubEntry{label.addr, label.name, std::move(behaviour)});
+}
+
+void RoutineTest::host_hook(KitHostHook which, KitHostHookFn fn) {
+    saved_host_hooks_.emplace_back(which, kit_host_hook_get(which));
+    kit_host_hook_set(which, fn);
 }
 
 std::vector<std::string> RoutineTest::call_names(const Outcome& o) {

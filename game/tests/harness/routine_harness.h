@@ -139,6 +139,9 @@ protected:
     // interpreted runs alike, so a caller's tests stay as they are when its
     // callees are written.
     void stub(const KitLabel& label, StubReturn ret, StubBehaviour behaviour = nullptr);
+    // The host's function behind a kit host hook in this test's runs (null:
+    // the hook does nothing); the previous one is back after the test.
+    void host_hook(KitHostHook which, KitHostHookFn fn);
 
     // ---- Runs -------------------------------------------------------------------
     Outcome run_translated(const KitLabel& routine, const Entry& entry, uint64_t deadline = 0);
@@ -188,6 +191,7 @@ private:
     std::vector<std::function<void(ConsoleState*)>> fixture_console_;
     std::string io_log_path_;
     std::vector<RecompTableEntry> run_table_; // the table of the run (stubbed labels left out)
+    std::vector<std::pair<KitHostHook, KitHostHookFn>> saved_host_hooks_; // as before host_hook
 };
 
 } // namespace routine_test

@@ -3,6 +3,8 @@
 #include "game_hooks.h"
 #include "interp65816.h"
 #include "interp_hooks.h"
+#include "kit_host_hooks.h"
+#include "margin_proxy.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
 #include "runtime_util.h"
@@ -56,10 +58,14 @@ TEST(GameHooksTable, FieldsAndNames) {
 
 struct GameFrameHookTest : GameHostTest {};
 
-TEST_F(GameFrameHookTest, LoadingInstallsThePreOpcodeHooksAndThePeaSwitch) {
+TEST_F(GameFrameHookTest, LoadingInstallsTheRoutinesHostHooksThePreOpcodeHooksAndThePeaSwitch) {
     EXPECT_FALSE(interp_pea_c2ae_clears_y());
+    EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesInject), nullptr);
     boot(counting_image(true, 0));
     EXPECT_TRUE(interp_pea_c2ae_clears_y());
+    // The sprite pass of the translated screens reaches the margin proxies.
+    EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesInject), &margin_proxies_inject);
+    EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesRestore), &margin_proxies_restore);
     const struct {
         uint32_t address;
         InterpPreOpcodeHook hook;

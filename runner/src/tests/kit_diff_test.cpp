@@ -5,7 +5,7 @@
 #include "core_fixture.h"
 
 #include "interp65816.h"
-#include "recomp_kit.h"
+#include "kit_runtime.h"
 
 #include <cstring>
 #include <iterator>

@@ -4,7 +4,7 @@
 // depths past the stored entries, and a pending entry standing at a direct call.
 #include "core_fixture.h"
 
-#include "recomp_kit.h"
+#include "kit_runtime.h"
 
 #include <cstdio>
 #include <fstream>

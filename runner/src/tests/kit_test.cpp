@@ -4,7 +4,7 @@
 #include "bridge_fixture.h"
 #include "core_fixture.h"
 
-#include "recomp_kit.h"
+#include "kit_runtime.h"
 
 namespace {
 
@@ -324,6 +324,45 @@ int SelfCall_M0X0(RecompCpu* cpu) {
     KIT_RTS(0x809803);
 }
 
+int Tables_M0X0(RecompCpu* cpu);
+int EntryYielder_M0X0(RecompCpu* cpu);
+int Polling_M0X0(RecompCpu* cpu);
+KIT_LABEL(Tables, 0x808C80, Tables_M0X0, nullptr, nullptr, nullptr);
+KIT_LABEL(EntryYielder, 0x809880, EntryYielder_M0X0, nullptr, nullptr, nullptr);
+KIT_LABEL(Polling, 0x80D100, Polling_M0X0, nullptr, nullptr, nullptr);
+
+// JSR ($E100,X), then JMP ($E200,X).
+int Tables_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("Tables_M0X0", 0x808C80);
+    KIT_BLOCK(0x808C80, 8);
+    KIT_JSR_TABLE(0x808C80, 0xE100, Leaf, Caller);
+    KIT_BLOCK(0x808C83, 6);
+    g_marks.after_call++;
+    KIT_JMP_TABLE(0x808C83, 0xE200, Leaf);
+}
+
+int EntryYielder_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("EntryYielder_M0X0", 0x809880);
+    KIT_YIELD_AT_ENTRY_IF_SCHEDULED();
+    KIT_BLOCK(0x809880, 2);
+    g_marks.leaf_runs++;
+    KIT_RTS(0x809880);
+}
+
+// An effect body polling for ever, one block at its own address per pass;
+// the fifth pass raises the frame abort.
+KIT_EFFECT_BODY(polling_body) {
+    for (;;) {
+        KIT_BLOCK(kf_.entry_addr, 6);
+        if (++g_marks.landing_runs == 5) lle_abort_frame();
+    }
+}
+
+int Polling_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "Polling_M0X0", 0x80D100, polling_body); }
+
+int g_host_hook_calls;
+RecompCpu* g_host_hook_cpu;
+
 int Landing_entry(RecompCpu* cpu) { return Landing_M0X0(cpu); }
 
 const RecompTableEntry kKitTable[] = {
@@ -590,6 +629,74 @@ TEST_F(KitTest, KnownTargetIndirectJump) {
     ASSERT_NE(rec, nullptr);
     EXPECT_EQ(rec->flag_index, 2); // M1X0
     EXPECT_EQ(interp_bounce_count(), 2u);
+}
+
+TEST_F(KitTest, TableCallsAndJumpsCallTheListedLabelsAndInterpretAnyOtherWord) {
+    code(0x80E100, {0x00, 0x90, 0x10, 0xE0}); // $9000 (Leaf), $E010
+    code(0x80E200, {0x00, 0x90, 0x20, 0xE0}); // $9000 (Leaf), $E020
+    code(0x80E010, {0xE6, 0x14, 0x60});       // INC $14, RTS
+    code(0x80E020, {0xE6, 0x16, 0x60});       // INC $16, RTS
+    // Words of listed labels: both transfers are native.
+    g_cpu.x = 0;
+    EXPECT_EQ(kit_jsr<Tables>(cpu(), 0x80F000), 0);
+    EXPECT_EQ(g_marks.leaf_runs, 2);
+    EXPECT_EQ(g_marks.after_call, 1);
+    EXPECT_EQ(interp_bounce_count(), 0u);
+    EXPECT_EQ(g_cpu.s, 0x01F0);
+    // Other words: the interpreter runs the code they point at.
+    g_cpu.x = 2;
+    EXPECT_EQ(kit_jsr<Tables>(cpu(), 0x80F000), 0);
+    EXPECT_EQ(g_marks.leaf_runs, 2);
+    EXPECT_EQ(g_marks.after_call, 2);
+    EXPECT_EQ(wram[0x14], 1);
+    EXPECT_EQ(wram[0x16], 1);
+    EXPECT_EQ(g_cpu.s, 0x01F0);
+    EXPECT_EQ(g_cpu.pb, 0x80);
+    EXPECT_EQ(recomp_stack_true_depth(), 0);
+}
+
+TEST_F(KitTest, ProgramBankWordWrapsWithinTheBank) {
+    code(0x80FFFF, {0x34});
+    wram[0x0000] = 0x12; // $80:0000 is low WRAM
+    EXPECT_EQ(kit_rd16_pb(cpu(), 0xFFFF), 0x1234);
+    code(0x80E100, {0xCD, 0xAB});
+    EXPECT_EQ(kit_rd16_pb(cpu(), 0xE100), 0xABCD);
+}
+
+TEST_F(KitTest, YieldAtEntryOnlyUnderTheScheduler) {
+    EXPECT_EQ(kit_jsr<EntryYielder>(cpu(), 0x80F000), 0);
+    EXPECT_EQ(g_marks.leaf_runs, 1);
+    under_scheduler(UINT64_MAX); // no deadline near
+    EXPECT_EQ(kit_jsr<EntryYielder>(cpu(), 0x80F000), kRecompYield);
+    EXPECT_EQ(g_sched.yield_pc, 0x809880u);
+    EXPECT_EQ(g_marks.leaf_runs, 1);
+    EXPECT_EQ(recomp_stack_true_depth(), 0);
+}
+
+TEST_F(KitTest, AFrameAbortEndsALoopInsideAnEffectBody) {
+    under_scheduler(1); // the deadline has passed, but the barrier holds it off
+    g_cpu.master_clock = 0;
+    EXPECT_EQ(kit_jsr<Polling>(cpu(), 0x80F000), kRecompYield);
+    EXPECT_EQ(g_marks.landing_runs, 5);
+    EXPECT_EQ(g_sched.barrier, 0);
+    EXPECT_EQ(recomp_stack_true_depth(), 0);
+    lle_abort_clear();
+}
+
+TEST_F(KitTest, HostHooksCallTheRegisteredFunctionOnly) {
+    g_host_hook_calls = 0;
+    KitHostHookFn before = kit_host_hook_get(kHostMarginProxiesInject);
+    kit_host_hook_set(kHostMarginProxiesInject, nullptr);
+    kit_host_hook(cpu(), kHostMarginProxiesInject); // none: nothing happens
+    kit_host_hook_set(kHostMarginProxiesInject, [](RecompCpu* c) {
+        ++g_host_hook_calls;
+        g_host_hook_cpu = c;
+    });
+    kit_host_hook(cpu(), kHostMarginProxiesInject);
+    kit_host_hook(cpu(), kHostMarginProxiesRestore); // another hook: not this function
+    EXPECT_EQ(g_host_hook_calls, 1);
+    EXPECT_EQ(g_host_hook_cpu, cpu());
+    kit_host_hook_set(kHostMarginProxiesInject, before);
 }
 
 TEST_F(KitTest, CallWithoutAVariantForTheWidthsRunsInTheInterpreter) {

@@ -1,0 +1,33 @@
+// What the runtime, the generated tables, the host and the tests use of the
+// routine kit. Routine files never include this header: they see only
+// recomp_kit.h.
+#pragma once
+
+#include "recomp_kit.h"
+
+#include <cstdint>
+
+// Back to the start-up state of the direct-call handoff (g_kit) and the stub
+// list. For tests.
+void kit_reset();
+
+// The body of every variant the build generates for a label not written
+// yet: the interpreter runs the label in its place, entered as the transfer
+// that reached the variant would have entered it (the call's return address
+// is on the stack; a tail jump's frame is handed over).
+int kit_forward(RecompCpu* cpu, uint32_t addr24);
+
+// Void aliases: the bare label, for callers outside translated code. Runs
+// the label's variant for the current widths, or the label's address in the
+// interpreter; a non-zero result cannot go anywhere from here: it prints
+// "[recomp] non-local-return SKIP_<n> leaked past void alias <label>" and aborts.
+void kit_void_alias(RecompCpu* cpu, const KitLabel& label);
+
+// Tests: the labels at these addresses (and their bank mirrors) answer in
+// the interpreter wherever translated code enters them, written or not.
+// While any is armed every entry takes the out-of-line path. Empty: off.
+void kit_stub_arm(const uint32_t* addrs, int count);
+bool kit_stub_at(uint32_t addr24);
+
+// The host hooks' kit_host_hook_set and kit_host_hook_get are in
+// kit_host_hooks.h (the host includes that header alone).

@@ -1,0 +1,30 @@
+// The write traces' hot flags: what a bus write and a variant entry test
+// inline. The traces themselves are in call_trace.h; translated code sees only
+// this part of them.
+#pragma once
+
+#include <cstdint>
+
+// The fields the hot paths test. Negative states mean "settings not read yet",
+// so the first test takes the slow path, which reads them.
+struct WlogHot {
+    int scope_depth;     // call-stack index of the open scope, -1 none
+    int8_t func_state;   // call-scoped trace: -1 unread, 0 off, 1 on
+    uint8_t writes_on;   // a scope is open and may still write lines
+    int8_t addr_state;   // address-range trace: -1 unread, 0 off, 1 on
+    uint8_t push_probe;  // a push must look at its name: no scope open and the trace not known off
+};
+
+extern WlogHot g_wlog_hot;
+
+void wlog_trace_write(uint8_t bank, uint16_t addr, uint16_t value, int width);
+void wlog_addr_trace(uint8_t bank, uint16_t addr, uint16_t value, int width);
+
+// Feeds both traces from a bus write.
+static inline void wlog_bus_write(uint8_t bank, uint16_t addr, uint16_t value, int width) {
+    if (g_wlog_hot.writes_on) wlog_trace_write(bank, addr, value, width);
+    if (g_wlog_hot.addr_state != 0) wlog_addr_trace(bank, addr, value, width);
+}
+
+// Called at every variant entry; does nothing.
+static inline void recomp_trace_function(const char*) {}
