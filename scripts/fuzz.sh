@@ -22,7 +22,7 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DQVR1_BUILD_FUZZ=ON -DQVR1_BUILD_TESTS=OFF -DQVR1_BUILD_GAME=OFF -DQVR1_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --parallel "${QVR1_BUILD_JOBS:-$(nproc)}" >/dev/null
+cmake --build "$build" --parallel "${QVR1_BUILD_JOBS:-$(nproc)}"
 
 # Every fuzz_* executable built in build-fuzz/fuzz/, or the ones named.
 targets=()

@@ -1,8 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs the program with the given arguments
-# (the cartridge image path first).
+# Installs what is needed, builds the program (its target only) and runs it
+# with the given arguments: the cartridge image path first, relative to the
+# folder the script is called from. Each step prints one line; the build
+# shows its progress.
+#   QVR1_BUILD_DIR   the build folder (default: build/ of the repository)
+#   QVR1_BUILD_JOBS  parallel build jobs (default: one per processor)
+#   QVR1_SKIP_SETUP  1 skips the package check
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh >/dev/null
-exec build/frontend/qvr1recomp "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${QVR1_BUILD_DIR:-$root/build}"
+
+if [ "${QVR1_SKIP_SETUP:-0}" != 1 ]; then
+  echo "[run] checking the packages the program needs (scripts/setup.sh)"
+  "$root/scripts/setup.sh"
+fi
+if [ ! -f "$build/build.ninja" ]; then
+  echo "[run] configuring $build"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+echo "[run] building the program (target qvr1recomp in $build)"
+cmake --build "$build" --target qvr1recomp --parallel "${QVR1_BUILD_JOBS:-$(nproc)}"
+echo "[run] starting $build/frontend/qvr1recomp"
+exec "$build/frontend/qvr1recomp" "$@"

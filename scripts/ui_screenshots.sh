@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Screenshots of the menus and the settings window of the running program
-# under Xvfb, and a check that choosing a CRT preset reaches windows.ini.
+# under Xvfb, and checks of what a player sees there: the status line in the
+# window title after a quick load and save, F10 saying that in-between
+# frames are unavailable, an error box ended by SIGTERM, a CRT preset reaching
+# windows.ini, Game > Change ROM restarting the program, a start without a
+# cartridge opening the picker (the chosen image runs and is remembered), and
+# the picture below the menu bar at 1x and 3x, flat and CRT, with the
+# settings window inside a 1x window.
 #
 #   scripts/ui_screenshots.sh CARTRIDGE [OUT_DIR] [PROGRAM]
 #
@@ -38,15 +44,29 @@ if [ -z "${QVR1_ALLOW_ROM_SHA256:-}" ] && [ "$(basename "$cart")" = tone_cart.sf
   QVR1_ALLOW_ROM_SHA256="$(sha256sum "$cart" | cut -d' ' -f1)"
   export QVR1_ALLOW_ROM_SHA256
 fi
+cart="$(cd "$(dirname "$cart")" && pwd)/$(basename "$cart")"
+# The visible window of a process (empty when none appears within 10 s).
+window_of() {
+  local found=""
+  for _ in $(seq 100); do
+    found="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1 || true)"
+    [ -n "$found" ] && break
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "$found"
+}
+title_of() { xdotool getwindowname "$1" 2>/dev/null || true; }
+stop_program() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
+  program_pid=""
+}
+status=0
+fail() { echo "FAIL $*" >&2; status=1; }
+
 QVR1_USER_DIR="$user_dir" SDL_AUDIODRIVER=dummy "$program" "$cart" >"$out/program.log" 2>&1 &
 program_pid=$!
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name '^QVR1Recomp' 2>/dev/null | head -n1 || true)"
-  [ -n "$window" ] && break
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
+window="$(window_of "$program_pid")"
 if [ -z "$window" ]; then
   echo "FAIL the program's window did not appear; its output:" >&2
   cat "$out/program.log" >&2
@@ -64,6 +84,18 @@ key() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
 click() { xdotool mousemove --window "$window" --sync "$1" "$2" click 1; sleep 0.5; }
 
 shot 00_game_window
+# The status line is part of the window title while playing: a quick load
+# of an empty slot fails, a quick save then writes the slot.
+key F12
+case "$(title_of "$window")" in *"quick load FAILED"*) echo "ok   title after a failed quick load: $(title_of "$window")";;
+  *) fail "the title lacks the failed quick load: $(title_of "$window")";; esac
+key F11
+case "$(title_of "$window")" in *"saved quicksave.state"*) echo "ok   title after a quick save: $(title_of "$window")";;
+  *) fail "the title lacks the quick save: $(title_of "$window")";; esac
+# F10: in-between frames are not shown by this presenter; nothing is switched on.
+key F10
+case "$(title_of "$window")" in *"smooth animation unavailable"*) echo "ok   F10: $(title_of "$window")";;
+  *) fail "F10 did not say that smooth animation is unavailable: $(title_of "$window")";; esac
 # The bar's items, left to right, at the height of the bar.
 menus=(Game View Mods Music)
 xs=(32 86 138 191)
@@ -80,8 +112,8 @@ key Escape
 shot 10_page_Game
 # The settings window pauses the game; closing it restores the earlier state.
 title_open="$(xdotool getwindowname "$window")"
-case "$title_before" in *"(paused)"*) echo "FAIL the game was paused before the settings window" >&2; exit 1;; esac
-case "$title_open" in *"(paused)"*) echo "ok   settings window pauses: $title_open";;
+case "$title_before" in *"| PAUSED |"*) echo "FAIL the game was paused before the settings window" >&2; exit 1;; esac
+case "$title_open" in *"| PAUSED |"*) echo "ok   settings window pauses: $title_open";;
   *) echo "FAIL settings window did not pause: $title_open" >&2; exit 1;; esac
 pages=(Graphics CRT Settings Controls Assist Mods_Music Credits)
 for i in 0 1 2 3 4 5 6; do
@@ -101,11 +133,10 @@ shot 20_crt_preset_soft
 key Escape
 shot 21_settings_closed
 title_closed="$(xdotool getwindowname "$window")"
-case "$title_closed" in *"(paused)"*) echo "FAIL closing the settings window left the game paused: $title_closed" >&2; exit 1;;
+case "$title_closed" in *"| PAUSED |"*) echo "FAIL closing the settings window left the game paused: $title_closed" >&2; exit 1;;
   *) echo "ok   closing restores the pause state: $title_closed";; esac
 
 ini="$user_dir/windows.ini"
-status=0
 expect() {
   if grep -qx "$1=$2" "$ini" 2>/dev/null; then echo "ok   $1=$2"; else echo "FAIL $1 is not $2" >&2; status=1; fi
 }
@@ -118,4 +149,154 @@ expect crt.glow 60
 expect crt.halation 40
 expect crt.curvature 67
 cp "$ini" "$out/windows.ini" 2>/dev/null || true
+
+# Game > Change ROM (its mnemonic R), the test cartridge typed into the
+# picker: the program ends and starts again on it, as a new process.
+click 32 12
+key r
+shot 22_change_rom_picker
+xdotool type --delay 10 "$cart"
+key Return
+old_pid="$program_pid"
+for _ in $(seq 100); do kill -0 "$old_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$old_pid" 2>/dev/null || true
+program_pid=""
+if kill -0 "$old_pid" 2>/dev/null; then
+  fail "Change ROM did not end the running program"
+  program_pid="$old_pid"
+else
+  new_window="" new_pid=""
+  for _ in $(seq 100); do
+    for candidate in $(xdotool search --onlyvisible --name '^QVR1 HD Experiment' 2>/dev/null || true); do
+      candidate_pid="$(xdotool getwindowpid "$candidate" 2>/dev/null || true)"
+      if [ -n "$candidate_pid" ] && [ "$candidate_pid" != "$old_pid" ]; then
+        new_window="$candidate" new_pid="$candidate_pid"
+      fi
+    done
+    [ -n "$new_window" ] && break
+    sleep 0.1
+  done
+  if [ -n "$new_window" ]; then
+    echo "ok   Change ROM restarted the program (process $old_pid, then $new_pid)"
+    window="$new_window"
+    shot 23_after_change_rom
+    kill "$new_pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$new_pid" 2>/dev/null || break; sleep 0.1; done
+  else
+    fail "Change ROM: no restarted program window; output:"
+    cat "$out/program.log" >&2
+  fi
+fi
+
+# A start without a cartridge opens the picker in a window of its own; the
+# typed image runs and is remembered in windows.ini.
+rm -rf "$user_dir"/*
+QVR1_USER_DIR="$user_dir" SDL_AUDIODRIVER=dummy "$program" >"$out/program-picker.log" 2>&1 &
+program_pid=$!
+window="$(window_of "$program_pid")"
+case "$(title_of "$window")" in
+  "Choose your QVR1 USA v1.0 ROM") echo "ok   no cartridge: the picker opened";;
+  *) fail "no cartridge: no picker window (title '$(title_of "$window")')";;
+esac
+if [ -n "$window" ]; then
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.5
+  shot 30_start_picker
+  xdotool type --delay 10 "$cart"
+  key Return
+  sleep 1
+  window="$(window_of "$program_pid")"
+  case "$(title_of "$window")" in *"| running |"*) echo "ok   the chosen cartridge runs";;
+    *) fail "the chosen cartridge does not run (title '$(title_of "$window")')";; esac
+  if grep -qxF "QVR1=$cart" "$ini" 2>/dev/null; then echo "ok   the chosen cartridge is remembered";
+  else fail "the chosen cartridge is not remembered in windows.ini"; fi
+fi
+stop_program
+
+# An error box: its message is on stderr while the box is still up, and
+# SIGTERM ends the program with the failure's exit code (2: the image is
+# rejected).
+printf 'not a cartridge image' >"$user_dir/wrong.sfc"
+QVR1_USER_DIR="$user_dir" SDL_AUDIODRIVER=dummy "$program" "$user_dir/wrong.sfc" >"$out/program-box.log" 2>&1 &
+program_pid=$!
+box=""
+for _ in $(seq 100); do
+  # The box's window carries no process id: it is found by its title.
+  box="$(xdotool search --onlyvisible --name '^Unsupported QVR1 ROM$' 2>/dev/null | head -n1 || true)"
+  [ -n "$box" ] && break
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$box" ]; then
+  fail "the error box did not appear"
+  stop_program
+else
+  shot_window="$window"; window="$box"; shot 35_error_box >/dev/null; window="$shot_window"
+  if grep -q "^Unsupported QVR1 ROM: " "$out/program-box.log"; then echo "ok   the error is on stderr while its box is up";
+  else fail "the error box's message is not on stderr while the box is up"; fi
+  kill -TERM "$program_pid"
+  box_code=0
+  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$program_pid" 2>/dev/null && kill -KILL "$program_pid"
+  wait "$program_pid" 2>/dev/null || box_code=$?
+  if [ "$box_code" = 2 ]; then echo "ok   SIGTERM closes the error box with exit code 2";
+  else fail "SIGTERM during the error box: exit code $box_code, expected 2"; fi
+fi
+program_pid=""
+
+# The picture below the menu bar at 1x and 3x, flat and CRT (the 4:3 aspect:
+# 256 columns): the bar's last row is bar-coloured, the first picture row
+# right below it and the window's last row are lit, in the middle column.
+# The tone cartridge's colour bars fill the whole picture.
+# FILE X Y LEVEL: true when the pixel's brightest channel exceeds LEVEL (the
+# bar's border line reaches 82; the picture's colour bars 136 and more).
+lit() {
+  local v
+  v="$(convert "$1" -format "%[fx:int(255*max(p{$2,$3}.r,max(p{$2,$3}.g,p{$2,$3}.b)))]" info:)"
+  [ "$v" -gt "$4" ]
+}
+# FILE X Y W H: mean colour saturation of a region, in percent.
+saturation() {
+  convert "$1" -crop "$4x$5+$2+$3" -colorspace HSL -channel G -separate -format "%[fx:int(100*mean)]" info:
+}
+for scale in 1 3; do
+  for display in 0 1; do
+    name="$(printf '4%d_scale%d_%s' "$scale" "$scale" "$([ "$display" = 1 ] && echo crt || echo flat)")"
+    rm -rf "$user_dir"/*
+    printf '[GraphicsV1]\nwindow_scale=%d\ndisplay=%d\naspect=0\n' "$scale" "$display" >"$ini"
+    QVR1_USER_DIR="$user_dir" SDL_AUDIODRIVER=dummy "$program" "$cart" >"$out/program-$name.log" 2>&1 &
+    program_pid=$!
+    window="$(window_of "$program_pid")"
+    [ -n "$window" ] || { fail "$name: no window"; stop_program; continue; }
+    sleep 1.5
+    shot "$name" >/dev/null
+    read -r width height < <(identify -format '%w %h\n' "$out/$name.png")
+    bar=$((height - 224 * scale))
+    mid=$((width / 2))
+    if [ "$bar" -lt 10 ] || [ "$bar" -gt 60 ]; then
+      fail "$name: ${width}x${height} leaves $bar rows for the menu bar"
+    elif lit "$out/$name.png" "$mid" $((bar - 1)) 100; then
+      fail "$name: the picture reaches into the menu bar (row $((bar - 1)))"
+    elif [ "$display" = 0 ] && ! { lit "$out/$name.png" "$mid" "$bar" 120 && lit "$out/$name.png" "$mid" $((height - 1)) 120; }; then
+      fail "$name: the first (row $bar) or last (row $((height - 1))) picture row is not visible"
+    elif [ "$display" = 1 ] && ! { lit "$out/$name.png" "$mid" $((bar + 3 * scale)) 40 && lit "$out/$name.png" "$mid" $((height - 1 - 3 * scale)) 40; }; then
+      fail "$name: the curved picture's top or bottom is not visible"
+    else
+      echo "ok   $name: menu bar $bar rows, picture rows $bar-$((height - 1))"
+    fi
+    if [ "$scale" = 1 ] && [ "$display" = 0 ]; then
+      # The settings window inside the 1x window: cut to the window (with
+      # scroll bars), it covers the whole picture, whose colour bars are gone.
+      key Escape
+      shot 50_settings_at_1x >/dev/null
+      covered="$(saturation "$out/50_settings_at_1x.png" 0 "$bar" "$width" $((height - bar)))"
+      if [ "$covered" -gt 20 ]; then
+        fail "settings window at 1x: the picture still shows (saturation $covered %)"
+      else
+        echo "ok   settings window fits the 1x window"
+      fi
+    fi
+    stop_program
+  done
+done
 exit "$status"

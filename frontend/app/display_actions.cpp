@@ -19,12 +19,31 @@
 
 int display_width_1x() { return display_width_for(g_host.frame_width, g_host.square_pixels); }
 
+void window_size_for_scale(int scale, int* width, int* height) {
+    *width = display_width_1x() * scale;
+    // The menu bar sits above the picture; its height follows the window's
+    // size, so the sum settles after a step or two.
+    int h = kFrameHeight * scale;
+    for (int step = 0; step < 4; ++step) {
+        const int next = kFrameHeight * scale + menu_bar_window_units(*width, h);
+        if (next == h) break;
+        h = next;
+    }
+    *height = h;
+}
+
+int window_fitting_scale(SDL_Window* window, int wanted) {
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    return window_scale_fitting(wanted, usable.w, usable.h, window_size_for_scale);
+}
+
 void window_apply_size() {
     if (!g_host.window) return;
-    int scale = g_host_settings.window_scale;
-    if (scale < 1) scale = 1;
-    if (scale > 4) scale = 4;
-    SDL_SetWindowSize(g_host.window, display_width_1x() * scale, kFrameHeight * scale);
+    int w = 0, h = 0;
+    window_size_for_scale(window_fitting_scale(g_host.window, g_host_settings.window_scale), &w, &h);
+    SDL_SetWindowSize(g_host.window, w, h);
 }
 
 void window_title_update() {

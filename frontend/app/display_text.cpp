@@ -60,6 +60,17 @@ int display_width_for(int frame_width, int square_pixels) {
     return square_pixels ? frame_width : (frame_width * 7 + 3) / 6;
 }
 
+int window_scale_fitting(int wanted, int usable_width, int usable_height, WindowSizeFn size_at) {
+    int scale = wanted < 1 ? 1 : (wanted > 4 ? 4 : wanted);
+    if (usable_width <= 0 || usable_height <= 0) return scale;
+    for (; scale > 1; --scale) {
+        int w = 0, h = 0;
+        size_at(scale, &w, &h);
+        if (w <= usable_width && h <= usable_height) break;
+    }
+    return scale;
+}
+
 void frame_buffer_recentre(uint32_t* pixels, int old_width, int new_width) {
     std::vector<uint32_t> scratch(static_cast<size_t>(kFrameMaxWidth) * kFrameHeight, 0);
     const int count = old_width < new_width ? old_width : new_width;

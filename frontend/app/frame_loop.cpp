@@ -44,8 +44,6 @@ ComposedFrame g_composed;
 
 namespace {
 
-constexpr const char* kSiblingExe = "qvr1_wren_desktop.exe";
-constexpr const char* kSelfExe = "QVR1Recomp.exe";
 constexpr int kHotkeyRewind = 1;
 constexpr int kHotkeyFastForward = 2;
 constexpr int kHotkeyQuickSave = 4;
@@ -91,13 +89,13 @@ bool game_stopped() {
 
 void modified_edition_command() {
     if (mod_is_mod_build()) {
-        if (wren_mod_toggle(false, kSiblingExe, kSelfExe, host_final_sram_save, g_host.status_text,
+        if (wren_mod_toggle(false, kSiblingExe, host_self_exe_name(), host_final_sram_save, g_host.status_text,
                             sizeof g_host.status_text))
             end_for_other_edition();
     } else if (mod_enabled_in_registry()) {
         mod_set_registry(false);
         host_status("Wren Wildwood Run will stay off from now on");
-    } else if (wren_mod_toggle(true, kSiblingExe, kSelfExe, host_final_sram_save, g_host.status_text,
+    } else if (wren_mod_toggle(true, kSiblingExe, host_self_exe_name(), host_final_sram_save, g_host.status_text,
                                sizeof g_host.status_text)) {
         end_for_other_edition();
     }
@@ -127,6 +125,13 @@ void rumble_test_command() {
 }
 
 void framegen_toggle_command() {
+    // Only a presenter that shows in-between frames gains from the display
+    // buffer; elsewhere it would only add latency (a forced run still tests it).
+    if (!framegen_enabled() && !presenter_is_d3d11() && !framegen_forced()) {
+        host_status("smooth animation unavailable: the OpenGL presenter does not show in-between frames");
+        g_host.resync_request = 1;
+        return;
+    }
     framegen_set_enabled(!framegen_enabled());
     host_pref_framegen_set(framegen_enabled());
     host_status("smooth animation %s%s", framegen_enabled() ? "on (67 ms display buffer)" : "off",
@@ -453,7 +458,7 @@ bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark)
         !g_host.sram_error_shown) {
         g_host.sram_error_shown = 1;
         g_host.paused = 1;
-        host_error_box("Unable to write in-game saves", error);
+        host_error_box_code("Unable to write in-game saves", error, 13);
     }
     ws_compose_frame();
     now = host_clock_now();

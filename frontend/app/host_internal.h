@@ -37,6 +37,14 @@ extern ComposedFrame g_composed;
 // The cartridge RAM of the running machine (null, 0 before the machine exists).
 uint8_t* host_sram(size_t* size);
 
+// This platform's executable names: the modified edition's sibling, and this
+// program's own file name as /proc/self/exe gives it (restarts start it again).
+constexpr const char* kSiblingExe = "qvr1_wren_desktop";
+const char* host_self_exe_name();
+// 0 when SDL fell back to a window-less video driver that no one asked for
+// by name (no display server could be reached).
+int host_display_available();
+
 // Start-up helpers.
 int rom_choose_path(int argc, char** argv, char out[4096]);
 void user_dir_enter();
@@ -76,6 +84,11 @@ struct TitleInputs {
     const char* status;
 };
 void window_title_format(const TitleInputs* in, char* out, size_t capacity);
+// The largest window scale up to wanted (clamped to 1..4) whose window, of
+// the size size_at gives, fits a usable area (1 at least; an unknown area,
+// 0 by 0, takes wanted as it is).
+using WindowSizeFn = void (*)(int scale, int* width, int* height);
+int window_scale_fitting(int wanted, int usable_width, int usable_height, WindowSizeFn size_at);
 // Upscaler of a fullscreen scaling mode (0 smooth, 1 sharp bilinear, 2 pixel sharp).
 int scaling_upscaler(int mode);
 const char* scaling_mode_name(int mode);

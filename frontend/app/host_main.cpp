@@ -43,6 +43,7 @@
 #include "snes/console.h"
 #include "snes/msu1.h"
 #include "ui/menu.h"
+#include "ui/pickers.h"
 #include "ui/platform_self_test.h"
 #include "ws_geometry.h"
 
@@ -56,8 +57,6 @@ int graphics_self_test_d3d11();
 
 namespace {
 
-constexpr const char* kSiblingExe = "qvr1_wren_desktop.exe";
-constexpr const char* kSelfExe = "QVR1Recomp.exe";
 constexpr const char* kBuildVersion = "windows-0.0.17";
 constexpr long kStartupRouteFrameLimit = 30000;
 
@@ -82,7 +81,7 @@ std::string user_dir_path() {
 
 // Start-up failure after the image was loaded: box, image freed, SDL quit.
 int fail_before_window(const char* title, const char* text, int code) {
-    host_error_box(title, text);
+    host_error_box_code(title, text, code);
     std::free(g_host.rom_image);
     g_host.rom_image = nullptr;
     SDL_Quit();
@@ -90,7 +89,7 @@ int fail_before_window(const char* title, const char* text, int code) {
 }
 
 int fail_after_window(const char* title, const char* text, int code) {
-    host_error_box(title, text);
+    host_error_box_code(title, text, code);
     host_teardown();
     return code;
 }
@@ -127,9 +126,27 @@ uint8_t* host_sram(size_t* size) {
     return con->cart->sram;
 }
 
-void host_error_box(const char* title, const char* text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, g_host.window);
-    std::fprintf(stderr, "%s: %s\n", title, text);
+int host_display_available() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return 0;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return 1;
+    const char* asked = env_value("SDL_VIDEODRIVER");
+    return asked && asked[0];
+}
+
+const char* host_self_exe_name() {
+    static char name[256];
+    if (name[0]) return name;
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    const char* base = "qvr1recomp";
+    if (n > 0) {
+        path[n] = '\0';
+        const char* slash = std::strrchr(path, '/');
+        if (slash && slash[1]) base = slash + 1;
+    }
+    std::snprintf(name, sizeof name, "%s", base);
+    return name;
 }
 
 int rom_choose_path(int argc, char** argv, char out[4096]) {
@@ -183,13 +200,13 @@ char* music_pack_startup_path() {
 }
 
 int window_create() {
-    const int scale = g_host_settings.window_scale >= 1 && g_host_settings.window_scale <= 4
-                          ? g_host_settings.window_scale
-                          : 1;
+    // The menu bar does not exist yet: window_apply_size adds it once it does.
+    int width = 0, height = 0;
+    window_size_for_scale(window_fitting_scale(nullptr, g_host_settings.window_scale), &width, &height);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) flags |= SDL_WINDOW_HIDDEN;
-    g_host.window = SDL_CreateWindow("QVR1Recomp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     display_width_1x() * scale, kFrameHeight * scale, flags);
+    g_host.window = SDL_CreateWindow("QVR1Recomp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     flags);
     if (!g_host.window) return 0;
     menu_platform_init(g_host.window);
     char error[256] = "";
@@ -201,7 +218,8 @@ int window_create() {
 }
 
 void pacing_start() {
-    framegen_set_enabled(host_pref_framegen());
+    // In-between frames need a presenter that shows them (see the F10 command).
+    framegen_set_enabled(host_pref_framegen() && presenter_is_d3d11());
     pacing_init();
     g_host_refresh_hz = pacing_refresh_hz();
 }
@@ -311,6 +329,15 @@ int host_main(int argc, char** argv) {
         std::fprintf(stderr, "SDL initialization failed: %s\n", SDL_GetError());
         return 3;
     }
+    // SDL falls back to its window-less drivers when no display server can
+    // be reached; only a run that asked for one of them by name may use it.
+    if (!host_display_available()) {
+        std::fprintf(stderr,
+                     "QVR1Recomp: no display available (neither DISPLAY nor WAYLAND_DISPLAY reaches a display "
+                     "server)\n");
+        SDL_Quit();
+        return 3;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -336,7 +363,14 @@ int host_main(int argc, char** argv) {
         return result;
     }
 
-    // 7-9: the image.
+    // The status line has no other place the player sees while playing: the
+    // live title, which carries it, is this platform's default form.
+    env_set_default("QVR1_LIVE_TITLE", "1", 0);
+
+    // 7-9: the image. The open dialog works before the game window exists
+    // (in a window of its own), so it is installed now.
+    settings_set_file_dialog(picker_open_file);
+    host_error_box_set_drawer(ui_error_box);
     char rom_path[4096];
     if (!rom_choose_path(argc, argv, rom_path)) {
         SDL_Quit();
@@ -356,7 +390,7 @@ int host_main(int argc, char** argv) {
     if (!g_host.rom_image) {
         char text[4096 + 256 + 8];
         std::snprintf(text, sizeof text, "%s\n\n%s", error, rom_path);
-        host_error_box("Unsupported QVR1 ROM", text);
+        host_error_box_code("Unsupported QVR1 ROM", text, 2);
         SDL_Quit();
         return 2;
     }
@@ -516,13 +550,14 @@ int host_main(int argc, char** argv) {
         uint8_t* sram = host_sram(&sram_size);
         error[0] = '\0';
         saved = sram_save(&g_host_services.sram, sram, sram_size, true, error, 256);
-        if (!saved) host_error_box("Unable to write in-game saves", error);
+        if (!saved) host_error_box_code("Unable to write in-game saves", error, 13);
     }
     host_teardown();
     if (saved && g_host.change_rom_path[0]) {
         mod_remember_rom_path(g_host.change_rom_path);
         message[0] = '\0';
-        if (wren_mod_toggle(mod_enabled_in_registry(), kSiblingExe, kSelfExe, nullptr, message, sizeof message))
+        if (wren_mod_toggle(mod_enabled_in_registry(), kSiblingExe, host_self_exe_name(), nullptr, message,
+                            sizeof message))
             return 0;
         if (message[0]) std::fprintf(stderr, "change rom: %s\n", message);
     }

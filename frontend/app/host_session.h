@@ -61,10 +61,23 @@ void env_set_default(const char* name, const char* value, int overwrite);
 // Window width at scale 1: frame_width with square pixels, else
 // (frame_width * 7 + 3) / 6.
 int display_width_1x();
+// The window's size at a picture scale: the picture plus the menu bar above it.
+void window_size_for_scale(int scale, int* width, int* height);
+// The largest scale up to wanted (clamped to 1..4) whose window fits the
+// usable area of the window's display (1 at least).
+int window_fitting_scale(SDL_Window* window, int wanted);
 void window_apply_size();
-// Error message box (parentless before the window exists) plus
-// "%s: %s\n" on stderr.
+// Error message box (parentless before the window exists), preceded by
+// "%s: %s\n" on stderr. SIGTERM and SIGINT close the box: the UI's box
+// leaves the quit request queued and returns, the system's box ends the
+// process at once with exit_code (the code the failure ends the run with;
+// 0 for boxes after which the run goes on).
 void host_error_box(const char* title, const char* text);
+void host_error_box_code(const char* title, const char* text, int exit_code);
+// What draws the box in the UI: 1 when it was shown, 0 when it cannot be
+// (the system's box is used then). Null: always the system's box.
+using HostBoxFn = int (*)(const char* title, const char* text);
+void host_error_box_set_drawer(HostBoxFn fn);
 
 // Frame loop (runs until running is cleared) and its event handling.
 void host_frame_loop_run();

@@ -86,6 +86,7 @@ struct GlPresenter {
 
 GlFunctions gl;       // held for the program's life once loaded
 GlPresenter g_gl;     // zero while no back end exists
+int g_top_inset;      // rows kept free above the picture
 
 bool load_functions() {
     void** slots = reinterpret_cast<void**>(&gl);
@@ -307,8 +308,11 @@ bool gl_presenter_render(const void* pixels, int pw, int ph, int display_width,
     int W = 0, H = 0;
     SDL_GL_GetDrawableSize(g_gl.window, &W, &H);
     if (W <= 0 || H <= 0) return false;
+    // The picture fills the rows below the inset; GL rows count from the
+    // bottom, so the rectangle found in that area is already in place.
+    const int area_height = g_top_inset > 0 && g_top_inset < H ? H - g_top_inset : H;
     PresentRect rect;
-    if (!present_letterbox(W, H, ph, display_width > 0 ? display_width : pw, &rect)) return false;
+    if (!present_letterbox(W, area_height, ph, display_width > 0 ? display_width : pw, &rect)) return false;
 
     drain_errors();
     // Whatever an overlay left behind must not clip or blend the passes.
@@ -346,6 +350,8 @@ bool gl_presenter_render(const void* pixels, int pw, int ph, int display_width,
     if (!ok) std::fprintf(stderr, "[windows-graphics] render pass failed\n");
     return ok;
 }
+
+void gl_presenter_set_top_inset(int rows) { g_top_inset = rows > 0 ? rows : 0; }
 
 void gl_presenter_swap() {
     if (g_gl.context) SDL_GL_SwapWindow(g_gl.window);

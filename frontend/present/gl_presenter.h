@@ -30,6 +30,9 @@ bool gl_presenter_create(SDL_Window* window);
 // drawn: no context, an empty drawable or a failed source texture).
 bool gl_presenter_render(const void* pixels, int pw, int ph, int display_width,
                          const HostSettings* settings);
+// Rows at the top of the drawable the picture leaves free (the letterbox
+// is fitted into the rows below them); 0 uses the whole drawable.
+void gl_presenter_set_top_inset(int rows);
 void gl_presenter_swap();
 void gl_presenter_destroy();
 bool gl_presenter_active();

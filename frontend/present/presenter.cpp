@@ -26,6 +26,7 @@ struct PresenterGlobals {
     int minimized;  // written and read without a lock (main thread)
     PresenterOverlayFn overlay;
     void* overlay_user;
+    PresenterTopReserveFn top_reserve;
 };
 PresenterGlobals g_present;
 
@@ -102,10 +103,12 @@ void present_frame(const void* pixels, int width, int height, int display_width,
     (void)sync_interval;  // OpenGL swaps with an interval of 0; pacing times the frames
     if (!pixels || width <= 0 || height <= 0 || g_present.minimized) return;
     if (!g_presenter.opengl_active) return;
+    int w = 0, h = 0;
+    gl_presenter_drawable_size(&w, &h);
+    gl_presenter_set_top_inset(g_present.top_reserve ? g_present.top_reserve(w, h) : 0);
     gl_presenter_render(pixels, width, height, display_width, settings);
+    gl_presenter_set_top_inset(0);
     if (g_present.overlay) {
-        int w = 0, h = 0;
-        gl_presenter_drawable_size(&w, &h);
         gl_prepare_overlay(w, h);
         g_present.overlay(g_present.overlay_user, w, h);
     }
@@ -155,6 +158,8 @@ void presenter_set_overlay(PresenterOverlayFn fn, void* user) {
     g_present.overlay = fn;
     g_present.overlay_user = fn ? user : nullptr;
 }
+
+void presenter_set_top_reserve(PresenterTopReserveFn fn) { g_present.top_reserve = fn; }
 
 void presenter_reset_for_test() {
     if (gl_presenter_active()) gl_presenter_destroy();

@@ -27,6 +27,11 @@ extern std::mutex present_lock;
 // while it runs. Null removes it.
 using PresenterOverlayFn = void (*)(void* user, int drawable_width, int drawable_height);
 void presenter_set_overlay(PresenterOverlayFn fn, void* user);
+// Rows at the top of the drawable that the overlay covers (the menu bar),
+// asked for at every present with the drawable's size; the picture is laid
+// out below them. Null: the picture may use the whole drawable.
+using PresenterTopReserveFn = int (*)(int drawable_width, int drawable_height);
+void presenter_set_top_reserve(PresenterTopReserveFn fn);
 
 // The presenter's record, one for the program's life; cleared when a
 // presenter is selected and again at shutdown.

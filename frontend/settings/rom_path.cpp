@@ -38,8 +38,7 @@ char* rom_path_choose_dialog() {
             return path;
         }
         std::free(path);
-        std::fprintf(stderr, "Unsupported ROM: %s\n", error);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Unsupported ROM", error, g_host.window);
+        host_error_box("Unsupported ROM", error);
     }
 }
 

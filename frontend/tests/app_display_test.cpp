@@ -118,6 +118,38 @@ TEST(AppWindowTitle, LiveFormAndCut) {
     EXPECT_STREQ(small, "QVR1Recomp ");  // cut at the buffer, overlay text included
 }
 
+// Window sizes of the 16:9 picture (399 columns at 1x) and the 4:3 one (299)
+// with a 22-row menu bar.
+static void wide_window(int scale, int* w, int* h) {
+    *w = 399 * scale;
+    *h = 224 * scale + 22;
+}
+static void narrow_window(int scale, int* w, int* h) {
+    *w = 299 * scale;
+    *h = 224 * scale + 22;
+}
+
+TEST(AppWindowScale, LargestScaleThatFitsTheUsableArea) {
+    struct Case {
+        int wanted, usable_w, usable_h;
+        WindowSizeFn size_at;
+        int expect;
+    };
+    const Case cases[] = {
+        {3, 1024, 768, wide_window, 2},     // 1197 columns do not fit
+        {3, 1024, 768, narrow_window, 3},   // 897 x 694 fits
+        {4, 1920, 1040, wide_window, 4},
+        {4, 1920, 1000, wide_window, 4},    // 1596 x 918
+        {4, 1600, 900, wide_window, 3},     // 918 rows do not fit
+        {3, 200, 100, wide_window, 1},      // never below 1x
+        {9, 0, 0, wide_window, 4},          // unknown area: the wanted scale, clamped
+        {0, 1024, 768, wide_window, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(window_scale_fitting(c.wanted, c.usable_w, c.usable_h, c.size_at), c.expect)
+            << c.wanted << " in " << c.usable_w << "x" << c.usable_h;
+}
+
 TEST(AppFrameBuffer, RecentreKeepsMiddleColumnsAndBlackMargins) {
     std::vector<uint32_t> fb(static_cast<size_t>(kFrameMaxWidth) * kFrameHeight, 0xDEADBEEF);
     for (int y = 0; y < kFrameHeight; ++y)

@@ -2,7 +2,8 @@
 # exit code and, where the case names one, a text of its output or a file it
 # must leave behind. Invoked as
 #   cmake -DEXE=<program> -DCART=<test cartridge> -DWORK=<scratch dir>
-#         -DCASE=<name> [-DLEVEL_TOOL=<audio level tool>] -P app_exit_case.cmake
+#         -DCASE=<name> [-DLEVEL_TOOL=<audio level tool>] [-DSRC=<source tree>]
+#         [-DBUILD=<build tree>] -P app_exit_case.cmake
 # Each case runs without a display, with its own empty user directory.
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,6 +31,13 @@ set(args "${CART}")
 set(expect_code 0)
 set(expect_text "")
 set(expect_file "")
+
+function(run_program_at program out_code out_text)
+  execute_process(COMMAND "${program}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 120)
+  set(${out_code} "${code}" PARENT_SCOPE)
+  set(${out_text} "${out}${err}" PARENT_SCOPE)
+endfunction()
 
 function(run_program out_code out_text)
   execute_process(COMMAND "${EXE}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
@@ -71,6 +79,69 @@ elseif(CASE STREQUAL "no_opengl")
   set(ENV{SDL_VIDEODRIVER} dummy)
   set(expect_code 3)
   set(expect_text "QVR1Recomp: ")
+elseif(CASE STREQUAL "no_display")
+  # No display server and no driver asked for by name: SDL would fall back
+  # to a window-less driver; the program refuses instead of running unseen.
+  unset(ENV{SDL_VIDEODRIVER})
+  set(expect_code 3)
+  set(expect_text "no display available")
+elseif(CASE STREQUAL "remembered_cartridge")
+  # No argument: the cartridge remembered in the settings file still
+  # verifies, so it runs without a dialog.
+  set(args "")
+  file(WRITE "${dir}/user/windows.ini" "[Paths]\nQVR1=${CART}\n")
+  set(expect_text "\\[smoke\\] complete host_frame=60")
+elseif(CASE STREQUAL "forgotten_cartridge")
+  # A remembered path that no longer verifies is forgotten; the dialog has
+  # no display to show on and reports "cancelled": the program ends at once.
+  set(args "")
+  file(WRITE "${dir}/user/windows.ini" "[Paths]\nQVR1=${dir}/gone.sfc\n")
+  run_program(code text)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "forgotten_cartridge: exit code ${code}\n${text}")
+  endif()
+  file(READ "${dir}/user/windows.ini" ini)
+  if(ini MATCHES "QVR1=")
+    message(FATAL_ERROR "forgotten_cartridge: the stale path is still remembered:\n${ini}")
+  endif()
+  message(STATUS "forgotten_cartridge: exit code 0, path forgotten")
+  return()
+elseif(CASE STREQUAL "run_script_relative")
+  # scripts/run.sh with a path relative to the caller's folder (not the
+  # repository's); the build it starts finds nothing to do.
+  file(MAKE_DIRECTORY "${dir}/carts")
+  file(COPY "${CART}" DESTINATION "${dir}/carts")
+  set(ENV{QVR1_BUILD_DIR} "${BUILD}")
+  set(ENV{QVR1_SKIP_SETUP} 1)
+  set(ENV{QVR1_BUILD_JOBS} 2)
+  execute_process(COMMAND "${SRC}/scripts/run.sh" "carts/tone_cart.sfc" WORKING_DIRECTORY "${dir}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT code EQUAL 0 OR NOT "${out}${err}" MATCHES "\\[smoke\\] complete host_frame=60")
+    message(FATAL_ERROR "run_script_relative: exit code ${code}\n${out}${err}")
+  endif()
+  message(STATUS "run_script_relative: exit code 0")
+  return()
+elseif(CASE STREQUAL "edition_sibling")
+  # The modified edition switched on: the program starts its sibling by this
+  # platform's name from its own folder (found through /proc/self/exe), with
+  # the cartridge, and ends. The program is linked into a folder of its own
+  # beside a stand-in sibling that records its arguments.
+  file(MAKE_DIRECTORY "${dir}/bin")
+  file(CREATE_LINK "${EXE}" "${dir}/bin/qvr1recomp" RESULT link_result COPY_ON_ERROR)
+  file(WRITE "${dir}/qvr1_wren_desktop" "#!/bin/sh\nprintf '%s\\n' \"$@\" > '${dir}/sibling-args'\n")
+  file(COPY "${dir}/qvr1_wren_desktop" DESTINATION "${dir}/bin"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(ENV{QVR1_WREN} 1)
+  run_program_at("${dir}/bin/qvr1recomp" code text "${CART}")
+  if(NOT code EQUAL 0 OR NOT EXISTS "${dir}/sibling-args")
+    message(FATAL_ERROR "edition_sibling: exit code ${code}, sibling not started\n${text}")
+  endif()
+  file(STRINGS "${dir}/sibling-args" sibling_args)
+  if(NOT sibling_args STREQUAL "${CART}")
+    message(FATAL_ERROR "edition_sibling: the sibling got '${sibling_args}', not the cartridge")
+  endif()
+  message(STATUS "edition_sibling: sibling started with the cartridge")
+  return()
 elseif(CASE STREQUAL "graphics_test")
   set(args "--graphics-test")
   set(expect_code 110)

@@ -237,6 +237,85 @@ TEST_F(PresentGl, PresentFrameSkipsEmptyOrMinimizedFramesAndRunsTheOverlay) {
     EXPECT_EQ(seen.calls, 1);
 }
 
+// The rows the menu bar covers: the picture is laid out in the rows below
+// them, its first and last rows visible, flat and through the CRT recipe.
+struct InsetCapture {
+    int width, height;
+    std::vector<uint8_t> rgba;   // bottom-up read-back
+};
+int g_test_inset = 0;
+int test_top_reserve(int, int) { return g_test_inset; }
+void capture_overlay(void* user, int w, int h) {
+    auto* c = static_cast<InsetCapture*>(user);
+    c->width = w;
+    c->height = h;
+    c->rgba.assign(size_t(w) * h * 4, 0);
+    if (!gl_read_pixels(w, h, 4, c->rgba.data())) c->rgba.clear();
+}
+
+TEST_F(PresentGl, PictureIsLaidOutBelowTheTopReserve) {
+    struct Case {
+        int scale, inset, display;
+    };
+    // Bar heights of the menu at 1x and 3x windows.
+    const Case cases[] = {{1, 22, 0}, {3, 25, 0}, {1, 22, 1}, {3, 25, 1}};
+    // White first row, green last row, grey between.
+    std::vector<uint32_t> pic(256 * 224, 0x606060u);
+    for (int x = 0; x < 256; ++x) {
+        pic[x] = 0xFFFFFFu;
+        pic[223 * 256 + x] = 0x00FF00u;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " display " << c.display);
+        presenter_reset_for_test();
+        const int w = 256 * c.scale, h = 224 * c.scale + c.inset;
+        SDL_Window* win = window(w, h);
+        ASSERT_NE(win, nullptr);
+        char error[256];
+        if (!presenter_select(win, error, sizeof error)) GTEST_SKIP() << error;
+        InsetCapture cap{};
+        presenter_set_overlay(capture_overlay, &cap);
+        g_test_inset = c.inset;
+        presenter_set_top_reserve(test_top_reserve);
+        HostSettings s;
+        settings_defaults(&s);
+        s.display = c.display;
+        s.upscaler = 0;
+        {
+            std::lock_guard<std::mutex> lock(present_lock);
+            present_frame(pic.data(), 256, 224, 256, &s, 1);
+        }
+        presenter_set_top_reserve(nullptr);
+        ASSERT_EQ(cap.rgba.size(), size_t(w) * h * 4);
+        // Pixel at column x, row y counted from the top.
+        auto at = [&](int x, int y) { return &cap.rgba[(size_t(h - 1 - y) * w + x) * 4]; };
+        auto lit = [&](int y) {
+            for (int x = 0; x < w; ++x)
+                if (at(x, y)[0] | at(x, y)[1] | at(x, y)[2]) return true;
+            return false;
+        };
+        for (int y = 0; y < c.inset; ++y) ASSERT_FALSE(lit(y)) << "row " << y << " under the bar";
+        const int mid = w / 2;
+        if (c.display == 0) {
+            for (int k = 0; k < c.scale; ++k) {
+                EXPECT_EQ(at(mid, c.inset + k)[0], 0xFF) << "first picture row";
+                EXPECT_EQ(at(mid, c.inset + k)[1], 0xFF);
+                EXPECT_EQ(at(mid, h - 1 - k)[0], 0x00) << "last picture row";
+                EXPECT_EQ(at(mid, h - 1 - k)[1], 0xFF);
+            }
+        } else {
+            // The curved screen shows its first and last rows at the centre
+            // column: light in the first and last few rows of the area.
+            bool top = false, bottom = false;
+            for (int y = c.inset; y < c.inset + 4 * c.scale; ++y) top = top || (at(mid, y)[0] | at(mid, y)[1]) != 0;
+            for (int y = h - 4 * c.scale; y < h; ++y) bottom = bottom || at(mid, y)[1] > 0x20;
+            EXPECT_TRUE(top);
+            EXPECT_TRUE(bottom);
+        }
+    }
+    presenter_set_overlay(nullptr, nullptr);
+}
+
 TEST_F(PresentGl, LostBackEndComesBackOnOpenGLOrStaysNone) {
     SDL_Window* win = window(64, 64);
     ASSERT_NE(win, nullptr);

@@ -22,3 +22,4 @@ void settings_apply(HostSettings*) {}
 void assist_set_enabled(int) {}
 uint32_t controller_buttons_now() { return 0; }
 void presenter_set_overlay(PresenterOverlayFn, void*) {}
+void presenter_set_top_reserve(PresenterTopReserveFn) {}

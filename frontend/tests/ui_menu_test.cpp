@@ -4,7 +4,15 @@
 
 #include <cstring>
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "input/controls_config.h"
+#include "settings/settings_file.h"
+#include "settings/settings_model.h"
 #include "ui/menu.h"
+#include "ui/settings_window.h"
+#include "ui/ui_host.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -137,3 +145,63 @@ TEST_F(UiMenu, EventsReachTheUiWithoutBeingTakenWhenNoMenuIsOpen) {
 }
 
 }  // namespace
+
+// The rows the picture leaves free for the bar, known before the bar is
+// drawn, are the rows the drawn bar takes, in the window sizes of the 1x and
+// 3x scales and in a large fullscreen-sized window.
+TEST(UiMenuBarHeight, ReserveMatchesTheDrawnBar) {
+#ifdef QVR1_TESTS_SKIP_OPENGL
+    GTEST_SKIP() << "the OpenGL driver's own allocations read as leaks under the sanitizers";
+#endif
+    ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
+    const int sizes[][2] = {{299, 246}, {399, 246}, {1197, 697}, {1920, 1080}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1]);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_Window* window =
+            SDL_CreateWindow("bar test", 0, 0, size[0], size[1], SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        SDL_GLContext context = SDL_GL_CreateContext(window);
+        if (!context) {
+            SDL_DestroyWindow(window);
+            GTEST_SKIP() << "no OpenGL 3.3 core context: " << SDL_GetError();
+        }
+        SDL_GL_MakeCurrent(window, context);
+        menu_reset_for_test();
+        menu_platform_init(window);
+        menu_bar_create();
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        const int reserve = menu_bar_reserve(w, h);
+        for (int frame = 0; frame < 2; ++frame) ui_host_draw_overlay(w, h);
+        EXPECT_GT(reserve, 0);
+        EXPECT_EQ(menu_bar_height(), reserve);
+        EXPECT_EQ(menu_bar_window_units(size[0], size[1]), reserve);
+        // The settings window stays inside the window, below the bar; where
+        // its page is larger it scrolls.
+        HostSettings settings;
+        settings_defaults(&settings);
+        ControlsConfig controls;
+        controls_defaults(&controls);
+        settings_window_begin(&settings, &controls, 0);
+        for (int frame = 0; frame < 2; ++frame) ui_host_draw_overlay(w, h);
+        ImGuiWindow* page = ImGui::FindWindowByName("QVR1Recomp - Settings");
+        ASSERT_NE(page, nullptr);
+        EXPECT_GE(page->Pos.x, 0.0f);
+        EXPECT_GE(page->Pos.y, static_cast<float>(reserve));
+        EXPECT_LE(page->Pos.x + page->Size.x, static_cast<float>(size[0]));
+        EXPECT_LE(page->Pos.y + page->Size.y, static_cast<float>(size[1]));
+        if (size[0] < 600) {
+            EXPECT_GT(page->ScrollMax.x, 0.0f);
+        }
+        settings_window_end();
+        menu_bar_show(0);
+        EXPECT_EQ(menu_bar_reserve(w, h), 0);
+        menu_platform_shutdown();
+        menu_reset_for_test();
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+    }
+}

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/host_session.h"
+#include "present/presenter.h"
 #include "settings/settings_file.h"
 #include "ui/pickers.h"
 #include "ui/settings_window.h"
@@ -229,11 +230,13 @@ void menu_platform_init(SDL_Window* window) {
     s_menu.open_menu = -1;
     s_menu.close_menus = 0;
     ui_host_init(window);
+    if (window) presenter_set_top_reserve(menu_bar_reserve);
     // Our own file dialog stands in for the platform's open-file dialog.
     settings_set_file_dialog(picker_open_file);
 }
 
 void menu_platform_shutdown() {
+    if (s_menu.window) presenter_set_top_reserve(nullptr);
     ui_host_shutdown();
     s_menu.attached = 0;
     s_menu.bar = 0;
@@ -274,6 +277,21 @@ int menu_bar_item_count() {
 int menu_bar_handle() { return s_menu.bar; }
 int menu_window_menu() { return s_menu.attached ? s_menu.bar : 0; }
 int menu_bar_height() { return menu_bar_shown() ? s_menu.bar_height : 0; }
+
+int menu_bar_window_units(int window_width, int window_height) {
+    if (!s_menu.window || !menu_bar_shown()) return 0;
+    return ui_host_menu_bar_rows(window_width, window_height, 1.0f);
+}
+
+int menu_bar_reserve(int drawable_width, int drawable_height) {
+    if (!s_menu.window || !menu_bar_shown() || drawable_height <= 0) return 0;
+    int window_width = 0, window_height = 0;
+    SDL_GetWindowSize(s_menu.window, &window_width, &window_height);
+    if (window_width <= 0 || window_height <= 0) return 0;
+    (void)drawable_width;
+    return ui_host_menu_bar_rows(window_width, window_height,
+                                 static_cast<float>(drawable_height) / static_cast<float>(window_height));
+}
 
 void menu_queue_command(int command) { s_menu.pending = command; }
 int menu_pending_command() { return s_menu.pending; }

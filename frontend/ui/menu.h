@@ -29,6 +29,11 @@ int menu_window_menu();
 // Height in pixels of the bar as last drawn (0 while detached); the picture
 // may be placed below it.
 int menu_bar_height();
+// Height the bar takes in a window of that size, in window units (0 while
+// detached or absent), and in pixels of the window's drawable of that size:
+// the rows the picture leaves free at the top.
+int menu_bar_window_units(int window_width, int window_height);
+int menu_bar_reserve(int drawable_width, int drawable_height);
 // Check and greyed state of a command's item: 1 or 0, -1 when no such item.
 int menu_item_checked(int command);
 int menu_item_enabled(int command);

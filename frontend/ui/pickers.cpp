@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string s_last_dir;   // the remembered directory
+int s_focus_name;         // give the name field the keyboard on the next frame
 
 enum ModalKind { kModalNone, kModalPicker, kModalQuestion, kModalInfo };
 
@@ -146,6 +147,11 @@ void draw_picker(PickerModel* m) {
     ImGui::EndChild();
     if (activate >= 0) picker_model_activate(m, activate);
     ImGui::SetNextItemWidth(-260.0f * s);
+    // A path can be typed at once: the name field has the keyboard first.
+    if (s_focus_name) {
+        ImGui::SetKeyboardFocusHere();
+        s_focus_name = 0;
+    }
     bool accept = ImGui::InputText(m->folder_mode ? "Folder" : "File name", m->name, sizeof m->name,
                                    ImGuiInputTextFlags_EnterReturnsTrue);
     if (!m->filters.empty()) {
@@ -213,6 +219,7 @@ char* run_picker(const char* title, const char* filter, int folder_mode) {
     PickerModel model;
     picker_model_begin(&model, title, filter, folder_mode);
     s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0};
+    s_focus_name = 1;
     const int shown = run_modal(title);
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
     if (!shown || model.done != 1) return nullptr;
@@ -430,6 +437,14 @@ void ui_info_box(const char* title, const char* text) {
     s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0};
     run_modal(title);
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+}
+
+int ui_error_box(const char* title, const char* text) {
+    if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return 0;
+    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0};
+    const int shown = run_modal(title);
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+    return shown;
 }
 
 int pickers_active() { return s_modal.kind != kModalNone; }

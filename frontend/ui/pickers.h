@@ -10,3 +10,6 @@ char* picker_choose_folder(const char* title);                     // caller fre
 enum QuestionAnswer { kQuestionYes = 1, kQuestionNo = 2, kQuestionCancel = 0 };
 int ui_question_box(const char* title, const char* text);   // Yes / No / Cancel
 void ui_info_box(const char* title, const char* text);
+// The information box for an error: 1 when it was shown (and answered or
+// closed by a quit request, which stays queued), 0 when nothing can show it.
+int ui_error_box(const char* title, const char* text);

@@ -18,6 +18,7 @@
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
+#include "ui/menu.h"
 #include "ui/ui_draw.h"
 #include "ui/ui_host.h"
 
@@ -504,27 +505,36 @@ int settings_window_run(void* parent, HostSettings* settings, ControlsConfig* co
 // ---- Drawing ----
 
 void settings_window_draw() {
-    if (!s_win.open) return;
+    static int scrolled_focus = 0;   // the focus last brought into view
+    if (!s_win.open) {
+        scrolled_focus = 0;
+        return;
+    }
     const float s = ui_host_scale();
     const ImGuiIO& io = ImGui::GetIO();
     const float title = ImGui::GetFontSize() + ImGui::GetStyle().FramePadding.y * 2.0f;
-    const float w = kWindowWidth * s;
-    const float h = kWindowHeight * s + title;
+    // The page's own size, below the menu bar; in a window too small for it
+    // the page is cut to the window and scrolls.
+    const float top = static_cast<float>(
+        menu_bar_window_units(static_cast<int>(io.DisplaySize.x), static_cast<int>(io.DisplaySize.y)));
+    const float w = std::min(kWindowWidth * s, io.DisplaySize.x);
+    const float h = std::min(kWindowHeight * s + title, std::max(io.DisplaySize.y - top, title * 2.0f));
     float x = 30.0f * s;
-    float y = 65.0f * s;
+    float y = std::max(65.0f * s, top);
     // Fit inside the game window: left or up first, then never before its
-    // top-left corner.
+    // top-left corner or over the bar.
     if (x + w > io.DisplaySize.x) x = io.DisplaySize.x - w;
     if (y + h > io.DisplaySize.y) y = io.DisplaySize.y - h;
     x = std::max(0.0f, x);
-    y = std::max(0.0f, y);
+    y = std::max(top, y);
     ImGui::SetNextWindowPos(ImVec2(x, y));
     ImGui::SetNextWindowSize(ImVec2(w, h));
+    ImGui::SetNextWindowContentSize(ImVec2(kWindowWidth * s, kWindowHeight * s));
     ImGui::SetNextWindowFocus();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
-                                   ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+                                   ImGuiWindowFlags_HorizontalScrollbar;
     const bool visible = ImGui::Begin("QVR1Recomp - Settings", nullptr, flags);
     ImGui::PopStyleVar();
     if (!visible) {
@@ -578,6 +588,13 @@ void settings_window_draw() {
         }
         }
         if (c.id && c.id == s_win.focus_id) {
+            // A window too small for the page scrolls the newly focused
+            // control into view (keyboard and controller navigation).
+            if (c.id != scrolled_focus && !ImGui::IsItemVisible()) {
+                ImGui::SetScrollHereX(0.5f);
+                ImGui::SetScrollHereY(0.5f);
+            }
+            scrolled_focus = c.id;
             const ImVec2 a = ImGui::GetItemRectMin();
             const ImVec2 b = ImGui::GetItemRectMax();
             const float inset = c.kind == kSettingsButton ? 3.0f : -2.0f;

@@ -8,6 +8,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -26,8 +27,12 @@ struct UiHostState {
     SDL_Window* dialog_window;
     SDL_GLContext dialog_gl;
     float scale;
+    float font_size;             // pixels of the loaded font at scale 1
 };
 UiHostState s_host;
+
+constexpr float kFontPixels = 16.0f;
+constexpr float kFramePaddingY = 5.0f;
 
 const char* const kFontPaths[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
@@ -48,10 +53,14 @@ void load_font() {
     for (const char* path : kFontPaths) {
         struct stat st;
         if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) {
-            if (io.Fonts->AddFontFromFileTTF(path, 16.0f, nullptr, ranges.Data)) return;
+            if (io.Fonts->AddFontFromFileTTF(path, kFontPixels, nullptr, ranges.Data)) {
+                s_host.font_size = kFontPixels;
+                return;
+            }
         }
     }
-    io.Fonts->AddFontDefault();
+    ImFont* font = io.Fonts->AddFontDefault();
+    s_host.font_size = font ? font->FontSize : 13.0f;
 }
 
 ImGuiContext* context_create(SDL_Window* window) {
@@ -80,11 +89,8 @@ void draw_frame() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
-    // The layout is in 96-DPI units of an 880 x 760 area; small windows
-    // shrink it, large ones grow it a little.
-    float scale = std::min(io.DisplaySize.x / 880.0f, io.DisplaySize.y / 760.0f);
-    s_host.scale = std::clamp(scale, 0.5f, 1.5f);
-    io.FontGlobalScale = std::clamp(s_host.scale, 0.75f, 1.5f);
+    s_host.scale = ui_host_scale_for(io.DisplaySize.x, io.DisplaySize.y);
+    io.FontGlobalScale = s_host.scale;
     ImGui::NewFrame();
     menu_bar_draw();
     settings_window_draw();
@@ -155,7 +161,7 @@ void ui_host_apply_theme() {
     style.FrameRounding = 2.0f;
     style.PopupRounding = 0.0f;
     style.ItemSpacing = ImVec2(10.0f, 6.0f);
-    style.FramePadding = ImVec2(8.0f, 5.0f);
+    style.FramePadding = ImVec2(8.0f, kFramePaddingY);
 }
 
 void ui_host_init(SDL_Window* window) {
@@ -187,6 +193,23 @@ SDL_Window* ui_host_window() { return s_host.window; }
 int ui_host_active() { return s_host.context != nullptr || s_host.dialog_window != nullptr; }
 
 float ui_host_scale() { return s_host.scale > 0.0f ? s_host.scale : 1.0f; }
+
+float ui_host_scale_for(float window_width, float window_height) {
+    // The layout is in 96-DPI units of an 880 x 760 area; small windows
+    // shrink it (down to where its text still fits its controls; smaller
+    // windows scroll), large ones grow it a little.
+    const float scale = std::min(window_width / 880.0f, window_height / 760.0f);
+    return std::clamp(scale, 0.75f, 1.5f);
+}
+
+int ui_host_menu_bar_rows(int window_width, int window_height, float pixels_per_unit) {
+    // The main menu bar is one frame high: the scaled font plus the frame
+    // padding above and below (the padding is not scaled).
+    const float font = s_host.font_size > 0.0f ? s_host.font_size : kFontPixels;
+    const float units = font * ui_host_scale_for(static_cast<float>(window_width), static_cast<float>(window_height)) +
+                        2.0f * kFramePaddingY;
+    return static_cast<int>(std::ceil(units * (pixels_per_unit > 0.0f ? pixels_per_unit : 1.0f) - 0.01f));
+}
 
 int ui_host_can_show_dialog() {
     if (!driver_is_real()) return 0;

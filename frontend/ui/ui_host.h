@@ -43,3 +43,9 @@ void ui_host_apply_theme();
 
 // Scale of the UI for a drawable size: the layout's 96-DPI units to pixels.
 float ui_host_scale();
+// The scale (and font scale) the UI takes in a window of that size (window
+// units, as SDL reports the window's size).
+float ui_host_scale_for(float window_width, float window_height);
+// Height of the menu bar in a window of that size, in pixels of a surface
+// with pixels_per_unit pixels per window unit (rounded up).
+int ui_host_menu_bar_rows(int window_width, int window_height, float pixels_per_unit);

@@ -2,8 +2,9 @@
 // picture in an SDL window with an OpenGL 3.3 context and saves the result
 // as a PNG, so the UI can be looked at without the game.
 //
-//   qvr1_ui_preview OUT.png [--menu 0..3] [--submenu TEXT] [--page 0..7]
-//                   [--focus ID] [--size WxH] [--question]
+//   qvr1_ui_preview [--menu 0..3] [--submenu TEXT] [--page 0..7]
+//                   [--focus ID] [--size WxH] OUT.png
+//   qvr1_ui_preview --help
 #include <SDL.h>
 
 #include <cstdio>
@@ -89,30 +90,54 @@ bool save_png(const Gl& gl, int w, int h, const char* path) {
     return stbi_write_png(path, w, h, 4, flipped.data(), w * 4) != 0;
 }
 
+void usage(FILE* to, const char* program) {
+    std::fprintf(to,
+                 "usage: %s [--menu 0..3] [--submenu TEXT] [--page 0..7] [--focus ID] [--size WxH] OUT.png\n"
+                 "Draws the menu bar, an open menu or a settings page over a test picture and saves it.\n",
+                 program);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: %s OUT.png [--menu 0..3] [--submenu TEXT] [--page 0..7] [--focus ID] "
-                     "[--size WxH]\n",
-                     argv[0]);
-        return 1;
-    }
-    const char* out = argv[1];
+    const char* out = nullptr;
     int menu = -1, page = -1, focus = 0, width = 1197, height = 672;
     const char* submenu = nullptr;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
         const bool more = i + 1 < argc;
-        if (!std::strcmp(argv[i], "--menu") && more) menu = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--submenu") && more) submenu = argv[++i];
-        else if (!std::strcmp(argv[i], "--page") && more) page = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--focus") && more) focus = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--size") && more) std::sscanf(argv[++i], "%dx%d", &width, &height);
-        else {
-            std::fprintf(stderr, "unknown argument %s\n", argv[i]);
+        if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
+            usage(stdout, argv[0]);
+            return 0;
+        }
+        if (arg[0] != '-') {
+            if (out) {
+                std::fprintf(stderr, "more than one output file: %s and %s\n", out, arg);
+                return 1;
+            }
+            out = arg;
+            continue;
+        }
+        const bool known = !std::strcmp(arg, "--menu") || !std::strcmp(arg, "--submenu") ||
+                           !std::strcmp(arg, "--page") || !std::strcmp(arg, "--focus") || !std::strcmp(arg, "--size");
+        if (!known || !more) {
+            std::fprintf(stderr, known ? "option %s needs a value\n" : "unknown option %s\n", arg);
+            usage(stderr, argv[0]);
             return 1;
         }
+        const char* value = argv[++i];
+        if (!std::strcmp(arg, "--menu")) menu = std::atoi(value);
+        else if (!std::strcmp(arg, "--submenu")) submenu = value;
+        else if (!std::strcmp(arg, "--page")) page = std::atoi(value);
+        else if (!std::strcmp(arg, "--focus")) focus = std::atoi(value);
+        else if (std::sscanf(value, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+            std::fprintf(stderr, "--size wants WIDTHxHEIGHT, not %s\n", value);
+            return 1;
+        }
+    }
+    if (!out) {
+        usage(stderr, argv[0]);
+        return 1;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());

@@ -280,6 +280,7 @@ DSP_INLINE void envelope(const DspVoice& vo, unsigned& mode, int& level, unsigne
     if (direct) level = vo.gain_level;
 }
 
+#if !DSP_SSE2
 // Nibble values as the BRR filters take them, per shift: (nibble << shift)
 // >> 1 for shifts 0-12; -2048 for a negative nibble and 0 otherwise for
 // shifts 13-15.
@@ -300,6 +301,7 @@ constexpr NibbleTable build_nibbles() {
 }
 
 constexpr NibbleTable kNibbles = build_nibbles();
+#endif
 
 // One filtered sample: clamped to 16 bits and kept to 15 (bit 14 becomes the
 // sign). In the 15-bit range both steps leave s as it is; testing for that
@@ -840,6 +842,8 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
 
 #endif
 
+#if !DSP_SSE2
+
 // Both channels of the 8-tap FIR: C0 weighs the oldest sample (the slot after
 // index), C7 the newest (the slot at index).
 DSP_INLINE void fir_scalar(const int16_t* hl, const int16_t* hr, const int8_t* c, int index,
@@ -856,6 +860,8 @@ DSP_INLINE void fir_scalar(const int16_t* hl, const int16_t* hr, const int8_t* c
     *sum_l = clamp16(l) & ~1;
     *sum_r = clamp16(r) & ~1;
 }
+
+#endif
 
 #if DSP_SSE2
 

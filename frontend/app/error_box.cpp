@@ -1,0 +1,44 @@
+// Error message boxes: the message reaches stderr before the box opens. The
+// box is drawn by the UI where it can be: its loop keeps handling events,
+// so a termination signal (which SDL turns into a quit request) closes it
+// and the caller ends the run as the failure says. Where only the system's
+// box can be shown, a termination signal ends the process at once with the
+// failure's exit code instead of being held back by the box.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/host_session.h"
+
+namespace {
+
+volatile sig_atomic_t s_box_exit_code = 0;
+HostBoxFn s_drawer = nullptr;
+
+void box_signal_exit(int) { _exit(static_cast<int>(s_box_exit_code)); }
+
+} // namespace
+
+void host_error_box_code(const char* title, const char* text, int exit_code) {
+    // The message is on stderr before the box can block anything.
+    std::fprintf(stderr, "%s: %s\n", title, text);
+    std::fflush(stderr);
+    if (s_drawer && s_drawer(title, text)) return;
+    s_box_exit_code = exit_code;
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = box_signal_exit;
+    sigemptyset(&action.sa_mask);
+    struct sigaction old_term, old_int;
+    sigaction(SIGTERM, &action, &old_term);
+    sigaction(SIGINT, &action, &old_int);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, g_host.window);
+    sigaction(SIGTERM, &old_term, nullptr);
+    sigaction(SIGINT, &old_int, nullptr);
+}
+
+void host_error_box(const char* title, const char* text) { host_error_box_code(title, text, 0); }
+
+void host_error_box_set_drawer(HostBoxFn fn) { s_drawer = fn; }
