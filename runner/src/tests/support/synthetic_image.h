@@ -17,8 +17,8 @@ struct SyntheticBytes {
 
 struct SyntheticImage {
     SyntheticMap map = SyntheticMap::kLorom;
-    uint32_t size = 0x8000;               // image bytes, without a copier header (at least
-                                          // to the header's end: 64 KiB for HiROM)
+    uint32_t size = 0x8000;               // image bytes, without a copier header (a size
+                                          // short of the header's end is raised to it)
     uint32_t sram_size = 0;               // battery-backed RAM bytes: 0, or 1 KiB << n
     bool fast_rom = false;
     const char* title = "SYNTHETIC CART"; // up to 21 characters, padded with spaces
