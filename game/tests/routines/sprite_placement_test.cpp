@@ -3,6 +3,8 @@
 // entry position writes that the bus drops.
 #include "sprite_slot_fixture.h"
 
+#include "scheduler.h"
+
 namespace {
 
 using routine_test::Entry;
@@ -186,6 +188,25 @@ TEST_F(SpritePlacementTest, EntryPositionWritesLeaveTheImageUnchanged) {
         EXPECT_EQ(rom_byte(kList + 24 + 2), 0x80);
         EXPECT_EQ(rom_byte(kList + 24 + 4), 0x90);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A frame abort (the frame watchdog's) ends a group walk at its next pass:
+// the member after the one whose despawn raised it is never looked at.
+TEST_F(SpriteGroupTest, AFrameAbortEndsTheWalk) {
+    wram_word(ss::CameraX, 0x0800);
+    group(0x1000, 0x1100, 0x1000);
+    stub(lbl::Sprite_Despawn, StubReturn::kRtl, [](RecompCpu*) { lle_abort_frame(); });
+    Outcome o = run_translated(lbl::CODE_BDF500, long_entry());
+    lle_abort_clear();
+    EXPECT_EQ(call_names(o), std::vector<std::string>{"Sprite_Despawn"});
+    EXPECT_EQ(o.wram[ss::PlacementFlags + 5], 0) << "the first member was torn down";
+    EXPECT_EQ(o.wram[ss::PlacementFlags + 6], 32) << "the walk ended before the second";
+    EXPECT_EQ(word(o, ss::Type + 32), 0x5B);
+    EXPECT_EQ(o.wram[ss::PlacementFlags + 3], 0xFF);
 }
 
 } // namespace
