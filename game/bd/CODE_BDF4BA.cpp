@@ -3,7 +3,7 @@
 // the wide window test, a sprite inside gets its grace counter $14F9 reloaded
 // from $14C5; outside, the counter is decremented and, once negative, the
 // placement handling CODE_BDF502 runs; when it keeps the sprite, the counter
-// restarts from 0.
+// restarts from 0. X is the slot offset as the window test leaves it.
 //
 // The bytes below are reconstructed from the routine's steps (the body,
 // written by its effect, has no blocks to check against them).

@@ -7,8 +7,9 @@
 // the view or a live member sprite lies inside it; otherwise every live
 // member is freed with its flag byte cleared (kind 12 by CODE_BDF488, others
 // by Sprite_Despawn), then the group's own byte, and the controller is freed
-// by CODE_BDF488 (carry set). The horizontal margins are the stock
-// widths 32, 288 and 320.
+// by CODE_BDF488 (carry set). After a stay made by a live member X holds
+// that member's entry number, else the slot offset. The horizontal margins
+// are the stock widths 32, 288 and 320 (no widescreen hook is called).
 //
 // The bytes below are reconstructed from the routine's steps (the body,
 // written by its effect, has no blocks to check against them).
