@@ -222,3 +222,18 @@ TEST_F(SpriteSlotSearchTest, SpawnsGiveSlotAndBlocks) {
 }
 
 } // namespace
+
+namespace {
+
+// Standard cycle counts with 16-bit registers: LDX # 3; a pass over a taken
+// slot LDA abs,X 5, BEQ 2, INX 2, INX 2, CPX # 3, BNE taken 3; the free
+// slot LDA 5, BEQ taken 3; STX dp 4, LDA # 3, STA abs,X 6, CLC 2, RTS 6.
+TEST_F(SpriteSlotSearchTest, CyclesOfTheSearch) {
+    taken(2, 2);
+    Outcome o = run_direct(CODE_BDF3A2_M0X0, lbl::CODE_BDF3A2, Entry{});
+    EXPECT_EQ(o.result, 0);
+    EXPECT_EQ(o.cpu.x, 4);
+    EXPECT_EQ(o.clocks, (3 + 17 + 8 + 21) * 6u);
+}
+
+} // namespace
