@@ -49,23 +49,27 @@ namespace CODE_BDF1F4_ns {
 
 KIT_EFFECT_BODY(body) {
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0xA2}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x8C), cpu->a);  // STA $8C
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x8C), cpu->a);  // STA $8C
     kit_ldx16(cpu, 0x0000);  // LDX #$0000
 l_F1F9:
     KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1AD3, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1AD3)));  // LDA $1AD3,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1AD3, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1AD3)));  // LDA $1AD3,X
     if (cpu->flag_z) {  // BEQ $F21D
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F21D;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xC5, 0xD0}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // CMP $8C
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // CMP $8C
     if (!cpu->flag_z) {  // BNE $F207
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F207;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1AE3, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1AE3)));  // LDA $1AE3,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1AE3, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1AE3)));  // LDA $1AE3,X
     if (!cpu->flag_n) {  // BPL $F232
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F232;
@@ -82,13 +86,15 @@ l_F207:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA5, 0x8D, 0xA9, 0x60}));
     kit_lda16(cpu, 0x0078);  // LDA #$0078
     kit_wr16(cpu, kit_abs(cpu, 0x1E3D), cpu->a);  // STA $1E3D
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // LDA $8C
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // LDA $8C
     kit_wr16(cpu, kit_abs(cpu, 0x1E35), cpu->a);  // STA $1E35
     kit_lda16(cpu, 0x0000);  // LDA #$0000
     KIT_RTS(kf_.entry_addr);  // RTS
 l_F21D:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x86}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->x);  // STX $76
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->x);  // STX $76
 l_F21F:
     KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0xF0}));
     kit_inx16(cpu);  // INX
@@ -99,14 +105,17 @@ l_F21F:
         KIT_JMP(lbl::CODE_BDF266, kf_.entry_addr);
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0xC5, 0xD0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1AD3, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1AD3)));  // LDA $1AD3,X
-    kit_charge_dp(cpu, kf_.entry_addr); kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // CMP $8C
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1AD3, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1AD3)));  // LDA $1AD3,X
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // CMP $8C
     if (!cpu->flag_z) {  // BNE $F21F
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F21F;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1AE3, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1AE3)));  // LDA $1AE3,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1AE3, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1AE3)));  // LDA $1AE3,X
     if (cpu->flag_n) {  // BMI $F21F
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F21F;

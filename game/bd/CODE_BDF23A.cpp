@@ -26,14 +26,19 @@ namespace CODE_BDF23A_ns {
 
 KIT_EFFECT_BODY(body) {
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0xBD, 0xEB, 0x29, 0x85, 0xAA, 0xBD, 0xC5, 0xF0}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x8C), cpu->a);  // STA $8C
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x8C), cpu->a);  // STA $8C
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
     kit_xba(cpu);  // XBA
     kit_and16(cpu, 0x000E);  // AND #$000E
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);  // STA $76
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);  // STA $76
     kit_tax16(cpu);  // TAX
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1AD3, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1AD3)));  // LDA $1AD3,X
-    kit_charge_dp(cpu, kf_.entry_addr); kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // CMP $8C
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1AD3, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1AD3)));  // LDA $1AD3,X
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // CMP $8C
     if (cpu->flag_z) {  // BEQ $F253
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F253;

@@ -22,11 +22,14 @@ namespace CODE_BDF254_ns {
 
 KIT_EFFECT_BODY(body) {
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0xBD, 0xEB, 0x29, 0x85, 0x20}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x8C), cpu->a);  // STA $8C
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x8C), cpu->a);  // STA $8C
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
     kit_xba(cpu);  // XBA
     kit_and16(cpu, 0x000E);  // AND #$000E
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);  // STA $76
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);  // STA $76
     KIT_EFFECT_JSR(lbl::CODE_BDF266);  // JSR $F266
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xDE, 0x6B}));
     kit_dec16(cpu, kit_abs_x(cpu, 0x1AE3));  // DEC $1AE3,X

@@ -64,36 +64,43 @@ KIT_EFFECT_BODY(body) {
         goto l_F27E;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0xA9, 0x80}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // LDA $8C
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // LDA $8C
     kit_wr16(cpu, kit_abs_x(cpu, 0x1A8F), cpu->a);  // STA $1A8F,X
     kit_lda16(cpu, 0x00BC);  // LDA #$00BC
     goto l_F28A;  // BRA $F28A
 l_F27E:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x9D, 0xA9}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // LDA $8C
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // LDA $8C
     kit_clc(cpu);  // CLC
     kit_adc16(cpu, 0xA5AD);  // ADC #$A5AD
     kit_wr16(cpu, kit_abs_x(cpu, 0x1A8F), cpu->a);  // STA $1A8F,X
     kit_lda16(cpu, 0x007F);  // LDA #$007F
 l_F28A:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x9D, 0xA5, 0x0A, 0x0A, 0x0A, 0x18, 0x69, 0xEB, 0x1D, 0x9D, 0xAD, 0x1A, 0x29, 0x8D, 0xA6, 0xFE, 0xA5, 0x9D, 0x8A, 0xEB, 0x60}));
+    kit_charge(cpu, kf_.entry_addr,
+        kit_cycles(kW16, kW16, {0x9D, 0xA5, 0x0A, 0x0A, 0x0A, 0x18, 0x69, 0xEB, 0x1D, 0x9D, 0xAD, 0x1A, 0x29, 0x8D, 0xA6, 0xFE, 0xA5, 0x9D, 0x8A, 0xEB, 0x60}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1A91), cpu->a);  // STA $1A91,X
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));  // LDA $76
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));  // LDA $76
     kit_asl_a16(cpu);  // ASL A
     kit_asl_a16(cpu);  // ASL A
     kit_asl_a16(cpu);  // ASL A
     kit_clc(cpu);  // CLC
     kit_adc16(cpu, 0x0081);  // ADC #$0081
     kit_xba(cpu);  // XBA
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1A91, cpu->x); kit_ora16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1A91)));  // ORA $1A91,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1A91, cpu->x);
+    kit_ora16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1A91)));  // ORA $1A91,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1A91), cpu->a);  // STA $1A91,X
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AD1)));  // LDA $1AD1
     kit_inc_a16(cpu);  // INC A
     kit_and16(cpu, 0x000F);  // AND #$000F
     kit_wr16(cpu, kit_abs(cpu, 0x1AD1), cpu->a);  // STA $1AD1
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));  // LDX $76
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));  // LDX $76
     kit_inc16(cpu, kit_abs_x(cpu, 0x1AE3));  // INC $1AE3,X
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // LDA $8C
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8C)));  // LDA $8C
     kit_wr16(cpu, kit_abs_x(cpu, 0x1AD3), cpu->a);  // STA $1AD3,X
     kit_txa16(cpu);  // TXA
     kit_xba(cpu);  // XBA

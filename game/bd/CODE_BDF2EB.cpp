@@ -55,12 +55,15 @@ namespace CODE_BDF2EB_ns {
 
 KIT_EFFECT_BODY(body) {
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0x85, 0xA0}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));  // LDA $4C
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));  // LDA $4C
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
     kit_ldy16(cpu, 0x001C);  // LDY #$001C
 l_F2F2:
     KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1A6F, cpu->y); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x1A6F)));  // LDA $1A6F,Y
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1A6F, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x1A6F)));  // LDA $1A6F,Y
     if (cpu->flag_z) {  // BEQ $F300
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F300;
@@ -80,7 +83,8 @@ l_F2FE:
     KIT_RTS(kf_.entry_addr);  // RTS
 l_F300:
     KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xC6, 0xF0}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_dec16(cpu, kit_dp(cpu, 0x4C));  // DEC $4C
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_dec16(cpu, kit_dp(cpu, 0x4C));  // DEC $4C
     if (cpu->flag_z) {  // BEQ $F316
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F316;
@@ -94,25 +98,31 @@ l_F300:
         goto l_F2FE;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1A6F, cpu->y); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x1A6F)));  // LDA $1A6F,Y
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1A6F, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x1A6F)));  // LDA $1A6F,Y
     if (cpu->flag_z) {  // BEQ $F300
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F300;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0x85, 0x80}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));  // LDA $4E
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);  // STA $4C
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));  // LDA $4E
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);  // STA $4C
     goto l_F2F7;  // BRA $F2F7
 l_F316:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x98, 0x0A, 0x0A, 0x0A, 0x0A, 0x5D, 0x29, 0x5D, 0x9D, 0x8A}));
+    kit_charge(cpu, kf_.entry_addr,
+        kit_cycles(kW16, kW16, {0x98, 0x0A, 0x0A, 0x0A, 0x0A, 0x5D, 0x29, 0x5D, 0x9D, 0x8A}));
     kit_tya16(cpu);  // TYA
     kit_asl_a16(cpu);  // ASL A
     kit_asl_a16(cpu);  // ASL A
     kit_asl_a16(cpu);  // ASL A
     kit_asl_a16(cpu);  // ASL A
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x); kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
     kit_and16(cpu, 0x01FF);  // AND #$01FF
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x); kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);  // STA $0C69,X
     kit_txa16(cpu);  // TXA
 l_F328:
@@ -120,7 +130,8 @@ l_F328:
     kit_wr16(cpu, kit_abs_y(cpu, 0x1A6F), cpu->a);  // STA $1A6F,Y
     kit_iny16(cpu);  // INY
     kit_iny16(cpu);  // INY
-    kit_charge_dp(cpu, kf_.entry_addr); kit_dec16(cpu, kit_dp(cpu, 0x4E));  // DEC $4E
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_dec16(cpu, kit_dp(cpu, 0x4E));  // DEC $4E
     if (!cpu->flag_z) {  // BNE $F328
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F328;

@@ -39,7 +39,8 @@ KIT_EFFECT_BODY(body) {
     kit_ldy16(cpu, 0x001C);  // LDY #$001C
 l_F349:
     KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1A6F, cpu->y); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x1A6F)));  // LDA $1A6F,Y
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1A6F, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x1A6F)));  // LDA $1A6F,Y
     if (cpu->flag_z) {  // BEQ $F357
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F357;
@@ -56,7 +57,8 @@ l_F349:
     kit_sec(cpu);  // SEC
     KIT_RTS(kf_.entry_addr);  // RTS
 l_F357:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x8A, 0x99, 0x98, 0x0A, 0x0A, 0x0A, 0x0A, 0x5D, 0x29, 0x5D, 0x9D, 0x18, 0x60}));
+    kit_charge(cpu, kf_.entry_addr,
+        kit_cycles(kW16, kW16, {0x8A, 0x99, 0x98, 0x0A, 0x0A, 0x0A, 0x0A, 0x5D, 0x29, 0x5D, 0x9D, 0x18, 0x60}));
     kit_txa16(cpu);  // TXA
     kit_wr16(cpu, kit_abs_y(cpu, 0x1A6F), cpu->a);  // STA $1A6F,Y
     kit_tya16(cpu);  // TYA
@@ -64,9 +66,11 @@ l_F357:
     kit_asl_a16(cpu);  // ASL A
     kit_asl_a16(cpu);  // ASL A
     kit_asl_a16(cpu);  // ASL A
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x); kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
     kit_and16(cpu, 0x01FF);  // AND #$01FF
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x); kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);  // STA $0C69,X
     kit_clc(cpu);  // CLC
     KIT_RTS(kf_.entry_addr);  // RTS

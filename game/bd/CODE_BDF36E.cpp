@@ -32,7 +32,8 @@ KIT_EFFECT_BODY(body) {
     kit_ldy16(cpu, 0x001C);  // LDY #$001C
 l_F374:
     KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xB9, 0xD0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1A6F, cpu->y); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x1A6F)));  // LDA $1A6F,Y
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1A6F, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x1A6F)));  // LDA $1A6F,Y
     if (!cpu->flag_z) {  // BNE $F37A
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F37A;

@@ -22,8 +22,10 @@
 namespace CODE_BDF38C_ns {
 
 KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0xA8, 0xA9, 0x99, 0x60}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
+    kit_charge(cpu, kf_.entry_addr,
+        kit_cycles(kW16, kW16, {0xBD, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0xA8, 0xA9, 0x99, 0x60}));
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
     kit_and16(cpu, 0x01E0);  // AND #$01E0
     kit_lsr_a16(cpu);  // LSR A
     kit_lsr_a16(cpu);  // LSR A

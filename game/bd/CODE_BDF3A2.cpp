@@ -32,7 +32,8 @@ KIT_EFFECT_BODY(body) {
     kit_ldx16(cpu, 0x0002);  // LDX #$0002
 l_F3A5:
     KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0D45, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0D45)));  // LDA $0D45,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0D45, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0D45)));  // LDA $0D45,X
     if (cpu->flag_z) {  // BEQ $F3B5
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F3B5;
@@ -46,12 +47,14 @@ l_F3A5:
         goto l_F3A5;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x64, 0x38, 0x60}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x86), 0);  // STZ $86
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x86), 0);  // STZ $86
     kit_sec(cpu);  // SEC
     KIT_RTS(kf_.entry_addr);  // RTS
 l_F3B5:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x86, 0xA9, 0x9D, 0x18, 0x60}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x86), cpu->x);  // STX $86
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x86), cpu->x);  // STX $86
     kit_lda16(cpu, 0x8000);  // LDA #$8000
     kit_wr16(cpu, kit_abs_x(cpu, 0x15FD), cpu->a);  // STA $15FD,X
     kit_clc(cpu);  // CLC

@@ -22,7 +22,8 @@ namespace CODE_BDF3E0_ns {
 
 KIT_EFFECT_BODY(body) {
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0x20}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);  // STA $4C
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);  // STA $4C
     KIT_EFFECT_JSR(lbl::CODE_BDF3A2);  // JSR $F3A2
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xB0}));
     if (cpu->flag_c) {  // BCS $F3EF

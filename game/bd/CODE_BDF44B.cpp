@@ -34,18 +34,22 @@ namespace CODE_BDF44B_ns {
 
 KIT_EFFECT_BODY(body) {
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xA2}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0D45, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0D45)));  // LDA $0D45,X
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0D45, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0D45)));  // LDA $0D45,X
     kit_ldx16(cpu, 0x0002);  // LDX #$0002
 l_F453:
     KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xDD, 0xD0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0D45, cpu->x); kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0D45)));  // CMP $0D45,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0D45, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0D45)));  // CMP $0D45,X
     if (!cpu->flag_z) {  // BNE $F45C
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F45C;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xE4, 0xD0}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_cpx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // CPX $82
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_cpx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // CPX $82
     if (!cpu->flag_z) {  // BNE $F465
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F465;
@@ -63,11 +67,14 @@ l_F45C:
     KIT_JMP(lbl::Sprite_Despawn, kf_.entry_addr);  // BRA $F476
 l_F465:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x20}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
     KIT_EFFECT_JSR(lbl::CODE_BDF2DA);  // JSR $F2DA
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x9E, 0x6B}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D45), 0);  // STZ $0D45,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x15FD), 0);  // STZ $15FD,X
     KIT_RTL(kf_.entry_addr);  // RTL

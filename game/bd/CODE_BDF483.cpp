@@ -15,7 +15,8 @@ namespace CODE_BDF483_ns {
 
 KIT_EFFECT_BODY(body) {
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0x20}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
     KIT_EFFECT_JSR(lbl::CODE_BDF38C);  // JSR $F38C
     KIT_JMP(lbl::CODE_BDF488, kf_.entry_addr);  // continues at $F488
 }

@@ -17,7 +17,8 @@ namespace CODE_BDF488_ns {
 
 KIT_EFFECT_BODY(body) {
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x9E}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D45), 0);  // STZ $0D45,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x15FD), 0);  // STZ $15FD,X
     KIT_JMP(lbl::CODE_BDF490, kf_.entry_addr);  // continues at $F490

@@ -19,11 +19,14 @@ namespace CODE_BDF491_ns {
 
 KIT_EFFECT_BODY(body) {
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x20}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
     KIT_EFFECT_JSR(lbl::CODE_BDF2DA);  // JSR $F2DA
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x6B}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D45), 0);  // STZ $0D45,X
     KIT_RTL(kf_.entry_addr);  // RTL
 }

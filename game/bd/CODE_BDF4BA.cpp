@@ -59,14 +59,16 @@ KIT_EFFECT_BODY(body) {
         goto l_F4D7;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0x9E}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
     kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), 0);  // STZ $14F9,X
 l_F4D7:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
     KIT_RTL(kf_.entry_addr);  // RTL
 l_F4D8:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0x6B}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x14C5, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x14C5)));  // LDA $14C5,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x14C5, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x14C5)));  // LDA $14C5,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);  // STA $14F9,X
     KIT_RTL(kf_.entry_addr);  // RTL
 }

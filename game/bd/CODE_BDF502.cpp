@@ -211,7 +211,8 @@ KIT_EFFECT_BODY(body) {
     kit_phb(cpu);  // PHB
     kit_phk(cpu);  // PHK
     kit_plb(cpu);  // PLB
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x32)));  // LDA $32
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x32)));  // LDA $32
     kit_cmp16(cpu, 0x0003);  // CMP #$0003
     if (!cpu->flag_z) {  // BNE $F514
         kit_charge_branch(cpu, kf_.entry_addr);
@@ -226,12 +227,16 @@ KIT_EFFECT_BODY(body) {
     }
 l_F514:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0xA8, 0xB9, 0x85, 0xBD, 0x10}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x3E)));  // LDA $3E
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x3E)));  // LDA $3E
     kit_asl_a16(cpu);  // ASL A
     kit_tay16(cpu);  // TAY
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x8000, cpu->y); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x8000)));  // LDA $8000,Y
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);  // STA $76
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // LDA $15FD,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x8000, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x8000)));  // LDA $8000,Y
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);  // STA $76
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // LDA $15FD,X
     if (!cpu->flag_n) {  // BPL $F52E
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F52E;
@@ -254,45 +259,57 @@ l_F52E:
     kit_asl_a16(cpu);  // ASL A
     kit_asl_a16(cpu);  // ASL A
     kit_clc(cpu);  // CLC
-    kit_charge_dp(cpu, kf_.entry_addr); kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));  // ADC $76
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));  // ADC $76
     kit_tay16(cpu);  // TAY
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0000, cpu->y); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));  // LDA $0000,Y
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0000, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));  // LDA $0000,Y
     kit_cmp16(cpu, 0x0005);  // CMP #$0005
     if (cpu->flag_z) {  // BEQ $F581
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F581;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0xD9, 0xB0}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xEF)));  // LDA $EF
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y); kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xEF)));  // LDA $EF
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
     if (cpu->flag_c) {  // BCS $F56F
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F56F;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0xD9, 0x90}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xF1)));  // LDA $F1
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y); kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xF1)));  // LDA $F1
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
     if (!cpu->flag_c) {  // BCC $F56F
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F56F;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x32)));  // LDA $32
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x32)));  // LDA $32
     kit_cmp16(cpu, 0x0003);  // CMP #$0003
     if (!cpu->flag_z) {  // BNE $F56C
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F56C;
     }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x38, 0xF9, 0x85, 0xAD, 0x38, 0xE5, 0x10}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4A)));  // LDA $4A
+    kit_charge(cpu, kf_.entry_addr,
+        kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x38, 0xF9, 0x85, 0xAD, 0x38, 0xE5, 0x10}));
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4A)));  // LDA $4A
     kit_clc(cpu);  // CLC
     kit_adc16(cpu, 0x0020);  // ADC #$0020
     kit_sec(cpu);  // SEC
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0004, cpu->y); kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0004)));  // SBC $0004,Y
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);  // STA $76
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0004, cpu->y);
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0004)));  // SBC $0004,Y
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);  // STA $76
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));  // LDA $0895
     kit_sec(cpu);  // SEC
-    kit_charge_dp(cpu, kf_.entry_addr); kit_sbc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));  // SBC $76
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_sbc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));  // SBC $76
     if (!cpu->flag_n) {  // BPL $F56F
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F56F;
@@ -310,8 +327,12 @@ l_F56C:
     kit_clc(cpu);  // CLC
     KIT_RTL(kf_.entry_addr);  // RTL
 l_F56F:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0xAB, 0xAA, 0xE2}) + kit_cycles(kW8, kW16, {0x9E, 0xC2}) + kit_cycles(kW16, kW16, {0x22}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // LDA $15FD,X
+    kit_charge(cpu, kf_.entry_addr,
+        kit_cycles(kW16, kW16, {0xBD, 0xAB, 0xAA, 0xE2}) +
+        kit_cycles(kW8, kW16, {0x9E, 0xC2}) +
+        kit_cycles(kW16, kW16, {0x22}));
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // LDA $15FD,X
     kit_plb(cpu);  // PLB
     kit_tax16(cpu);  // TAX
     kit_sep(cpu, 0x20);  // SEP #$20
@@ -322,24 +343,30 @@ l_F56F:
     kit_sec(cpu);  // SEC
     KIT_RTL(kf_.entry_addr);  // RTL
 l_F581:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x84, 0xB9, 0x18, 0x69, 0x85, 0xA8, 0xAD, 0x18, 0x69, 0xD9, 0x90}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->y);  // STY $76
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0006, cpu->y); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0006)));  // LDA $0006,Y
+    kit_charge(cpu, kf_.entry_addr,
+        kit_cycles(kW16, kW16, {0x84, 0xB9, 0x18, 0x69, 0x85, 0xA8, 0xAD, 0x18, 0x69, 0xD9, 0x90}));
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->y);  // STY $76
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0006, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0006)));  // LDA $0006,Y
     kit_clc(cpu);  // CLC
     kit_adc16(cpu, 0x0008);  // ADC #$0008
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x78), cpu->a);  // STA $78
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x78), cpu->a);  // STA $78
     kit_tay16(cpu);  // TAY
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // LDA $088B
     kit_clc(cpu);  // CLC
     kit_adc16(cpu, 0x0120);  // ADC #$0120
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y); kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
     if (!cpu->flag_c) {  // BCC $F5C1
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F5C1;
     }
 l_F599:
     KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0008, cpu->y); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0008)));  // LDA $0008,Y
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0008, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0008)));  // LDA $0008,Y
     if (cpu->flag_z) {  // BEQ $F5A6
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F5A6;
@@ -361,7 +388,8 @@ l_F5A6:
         goto l_F5B9;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xD9, 0xB0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y); kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
     if (cpu->flag_c) {  // BCS $F5BE
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F5BE;
@@ -370,7 +398,8 @@ l_F5A6:
     goto l_F5C1;  // BRA $F5C1
 l_F5B9:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xD9, 0xB0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y); kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
     if (cpu->flag_c) {  // BCS $F5C1
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F5C1;
@@ -381,32 +410,43 @@ l_F5BE:
     kit_clc(cpu);  // CLC
     KIT_RTL(kf_.entry_addr);  // RTL
 l_F5C1:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0x85, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x18, 0x7D, 0x85, 0x85}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x78)));  // LDA $78
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
+    kit_charge(cpu, kf_.entry_addr,
+        kit_cycles(kW16, kW16, {0xA5, 0x85, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x18, 0x7D, 0x85, 0x85}));
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x78)));  // LDA $78
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
     kit_sec(cpu);  // SEC
-    kit_charge_dp(cpu, kf_.entry_addr); kit_sbc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));  // SBC $76
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_sbc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));  // SBC $76
     kit_lsr_a16(cpu);  // LSR A
     kit_lsr_a16(cpu);  // LSR A
     kit_lsr_a16(cpu);  // LSR A
     kit_clc(cpu);  // CLC
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x); kit_adc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // ADC $15FD,X
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0xA4), cpu->a);  // STA $A4
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);  // STA $4C
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x);
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // ADC $15FD,X
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0xA4), cpu->a);  // STA $A4
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);  // STA $4C
 l_F5D3:
     KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x29, 0xAA, 0xBD, 0x10}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // LDX $A4
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x192B, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x192B)));  // LDA $192B,X
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // LDX $A4
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x192B, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x192B)));  // LDA $192B,X
     kit_and16(cpu, 0x00FF);  // AND #$00FF
     kit_tax16(cpu);  // TAX
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // LDA $15FD,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // LDA $15FD,X
     if (!cpu->flag_n) {  // BPL $F5FF
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F5FF;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x18, 0x65, 0xD0}));
     kit_clc(cpu);  // CLC
-    kit_charge_dp(cpu, kf_.entry_addr); kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // ADC $A4
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // ADC $A4
     if (!cpu->flag_z) {  // BNE $F5FF
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F5FF;
@@ -415,7 +455,8 @@ l_F5D3:
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // LDA $088B
     kit_sec(cpu);  // SEC
     kit_sbc16(cpu, 0x0020);  // SBC #$0020
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0B19, cpu->x); kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0B19)));  // CMP $0B19,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0B19, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0B19)));  // CMP $0B19,X
     if (cpu->flag_c) {  // BCS $F5FF
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F5FF;
@@ -423,18 +464,22 @@ l_F5D3:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
     kit_clc(cpu);  // CLC
     kit_adc16(cpu, 0x0140);  // ADC #$0140
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0B19, cpu->x); kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0B19)));  // CMP $0B19,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0B19, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0B19)));  // CMP $0B19,X
     if (!cpu->flag_c) {  // BCC $F5FF
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F5FF;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0x80}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // LDX $A4
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // LDX $A4
     goto l_F5BE;  // BRA $F5BE
 l_F5FF:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xF0}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));  // LDY $4E
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0008, cpu->y); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0008)));  // LDA $0008,Y
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));  // LDY $4E
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0008, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0008)));  // LDA $0008,Y
     if (cpu->flag_z) {  // BEQ $F611
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F611;
@@ -443,45 +488,65 @@ l_F5FF:
     kit_tya16(cpu);  // TYA
     kit_clc(cpu);  // CLC
     kit_adc16(cpu, 0x0008);  // ADC #$0008
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
-    kit_charge_dp(cpu, kf_.entry_addr); kit_inc16(cpu, kit_dp(cpu, 0xA4));  // INC $A4
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_inc16(cpu, kit_dp(cpu, 0xA4));  // INC $A4
     goto l_F5D3;  // BRA $F5D3
 l_F611:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0xDA, 0xA5, 0x85, 0xA5, 0x85}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
     kit_phx16(cpu);  // PHX
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x78)));  // LDA $78
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));  // LDA $4C
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0xA4), cpu->a);  // STA $A4
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x78)));  // LDA $78
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));  // LDA $4C
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0xA4), cpu->a);  // STA $A4
 l_F61C:
     KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x85, 0xA6, 0xBD, 0x29, 0x85, 0xAA, 0xBD, 0x10}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));  // LDY $4E
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0000, cpu->y); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));  // LDA $0000,Y
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x50), cpu->a);  // STA $50
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // LDX $A4
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x192B, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x192B)));  // LDA $192B,X
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));  // LDY $4E
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0000, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));  // LDA $0000,Y
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x50), cpu->a);  // STA $50
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // LDX $A4
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x192B, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x192B)));  // LDA $192B,X
     kit_and16(cpu, 0x00FF);  // AND #$00FF
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x82), cpu->a);  // STA $82
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x82), cpu->a);  // STA $82
     kit_tax16(cpu);  // TAX
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // LDA $15FD,X
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // LDA $15FD,X
     if (!cpu->flag_n) {  // BPL $F652
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F652;
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x18, 0x65, 0xD0}));
     kit_clc(cpu);  // CLC
-    kit_charge_dp(cpu, kf_.entry_addr); kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // ADC $A4
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // ADC $A4
     if (!cpu->flag_z) {  // BNE $F652
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F652;
     }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0xE2}) + kit_cycles(kW8, kW16, {0x9E, 0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // LDX $A4
+    kit_charge(cpu, kf_.entry_addr,
+        kit_cycles(kW16, kW16, {0xA6, 0xE2}) +
+        kit_cycles(kW8, kW16, {0x9E, 0xC2}) +
+        kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xA4)));  // LDX $A4
     kit_sep(cpu, 0x20);  // SEP #$20
     kit_wr8(cpu, kit_abs_x(cpu, 0x192B), 0);  // STZ $192B,X
     kit_rep(cpu, 0x20);  // REP #$20
-    kit_charge_dp(cpu, kf_.entry_addr); kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x50)));  // LDA $50
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x50)));  // LDA $50
     kit_cmp16(cpu, 0x000C);  // CMP #$000C
     if (!cpu->flag_z) {  // BNE $F64E
         kit_charge_branch(cpu, kf_.entry_addr);
@@ -496,8 +561,10 @@ l_F64E:
     KIT_EFFECT_JSL(lbl::Sprite_Despawn);  // JSL $BD:F476
 l_F652:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xF0}));
-    kit_charge_dp(cpu, kf_.entry_addr); kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));  // LDY $4E
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0008, cpu->y); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0008)));  // LDA $0008,Y
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));  // LDY $4E
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0008, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0008)));  // LDA $0008,Y
     if (cpu->flag_z) {  // BEQ $F664
         kit_charge_branch(cpu, kf_.entry_addr);
         goto l_F664;
@@ -506,14 +573,21 @@ l_F652:
     kit_tya16(cpu);  // TYA
     kit_clc(cpu);  // CLC
     kit_adc16(cpu, 0x0008);  // ADC #$0008
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
-    kit_charge_dp(cpu, kf_.entry_addr); kit_inc16(cpu, kit_dp(cpu, 0xA4));  // INC $A4
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_inc16(cpu, kit_dp(cpu, 0xA4));  // INC $A4
     goto l_F61C;  // BRA $F61C
 l_F664:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xFA, 0x86, 0xBD, 0xAA, 0xE2}) + kit_cycles(kW8, kW16, {0x9E, 0xC2}) + kit_cycles(kW16, kW16, {0xAB, 0x22}));
+    kit_charge(cpu, kf_.entry_addr,
+        kit_cycles(kW16, kW16, {0xFA, 0x86, 0xBD, 0xAA, 0xE2}) +
+        kit_cycles(kW8, kW16, {0x9E, 0xC2}) +
+        kit_cycles(kW16, kW16, {0xAB, 0x22}));
     kit_plx16(cpu);  // PLX
-    kit_charge_dp(cpu, kf_.entry_addr); kit_wr16(cpu, kit_dp(cpu, 0x82), cpu->x);  // STX $82
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // LDA $15FD,X
+    kit_charge_dp(cpu, kf_.entry_addr);
+    kit_wr16(cpu, kit_dp(cpu, 0x82), cpu->x);  // STX $82
+    kit_charge_page_cross(cpu, kf_.entry_addr, 0x15FD, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x15FD)));  // LDA $15FD,X
     kit_tax16(cpu);  // TAX
     kit_sep(cpu, 0x20);  // SEP #$20
     kit_wr8(cpu, kit_abs_x(cpu, 0x192B), 0);  // STZ $192B,X
