@@ -18,7 +18,9 @@ inline const std::initializer_list<const char*> kInitScriptLabels = {
     "CODE_B5804C", "CODE_B58052", "CODE_B58060", "CODE_B58064", "CODE_B5806A", "CODE_B5806C",
     "CODE_B5806E", "CODE_B580B0", "CODE_B580B6", "CODE_B580BC", "CODE_B580CF", "CODE_B580D1",
     "CODE_B580E5", "CODE_B580F7", "CODE_B5810C", "CODE_B58121", "CODE_B58136", "CODE_B58152",
-    "CODE_B58164", "CODE_B58179", "CODE_B5818E", "CODE_B581A3", "CODE_B581CB"};
+    "CODE_B58164", "CODE_B58179", "CODE_B5818E", "CODE_B581A3", "CODE_B581CB", "CODE_B581E3",
+    "CODE_B5821E", "CODE_B58283", "CODE_B582A5", "CODE_B582BF", "CODE_B5831C", "CODE_B5833B",
+    "CODE_B583C7", "CODE_B583D8"};
 
 // The 24 handlers in address order; opcode $80 + n selects kHandlers[n].
 inline constexpr uint16_t kHandlers[24] = {
@@ -42,6 +44,15 @@ enum : uint16_t {
     kPrio3 = 0x8C00,
     kHeroAnim = 0x8D00,
     kAttrBits = 0x8E00,
+    kAttrBitsScene = 0x8F00,
+    kPlaceWorld = 0x9000,
+    kFacingValue = 0x9100,
+    kPaletteNumber = 0x9200,
+    kPlaceScreen = 0x9300,
+    kContactPoint = 0x9400,
+    kGraphics = 0x9500,
+    kCall = 0x9600,
+    kPhasedAnim = 0x9700,
 };
 
 inline constexpr uint32_t kScript = 0xB59000;
