@@ -131,6 +131,11 @@ TEST_F(InitScriptCommandsTest, FacingValueGoesToAnyFieldOfTheNewSlot) {
         EXPECT_EQ(word(o, 0x1400 + kSlot), attr ? 0xFFFB : 0x0005);
         expect_closed(o, 0x9006);
     }
+    // D is left at W1 for the next script word (seen by a stand-in command).
+    uint16_t d = 0;
+    stub(lbl::CODE_B583D8, StubReturn::kRtl, [&d](RecompCpu* cpu) { d = cpu->d; });
+    run_script({kFacingValue, 0x1400, 0x0005, kPhasedAnim});
+    EXPECT_EQ(d, 0x1400);
 }
 
 TEST_F(InitScriptCommandsTest, ContactPoint) {

@@ -237,6 +237,20 @@ TEST_F(InitScriptTest, BlockCharges) {
     }
 }
 
+TEST_F(InitScriptTest, SubScriptCommandCharges) {
+    // The sub-script command's two blocks (28 + 1 for the operand read
+    // crossing a page, and 12) around a nested run that is measured alone.
+    script(0xB59100, {kEnd});
+    script(kScript, {kSub, 0x9100, kEnd});
+    Entry e = spawn(kScript, 0xB5);
+    e.x = 6;
+    uint64_t tail = run_direct(CODE_B5806A_M0X0, lbl::CODE_B5806A, e).clocks;
+    Entry sub = spawn(0xB59100, 0xB5);
+    uint64_t nested = run_direct(CODE_B5806E_M0X0, lbl::CODE_B5806E, sub).clocks;
+    Outcome o = run_direct(CODE_B580D1_M0X0, lbl::CODE_B580D1, e);
+    EXPECT_EQ(o.clocks, (28 + 1 + 12) * kRate + nested + tail);
+}
+
 TEST_F(InitScriptTest, CommandWordsOutsideTheHandlersRunInTheInterpreter) {
     // Opcode $98 reads its word from the code after the table ($B5:80B0:
     // $00A9) and jumps to $B5:00A9, low WRAM; code placed there stores into

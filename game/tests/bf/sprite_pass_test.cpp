@@ -332,6 +332,10 @@ TEST_F(SlotEvictionTest, SmallestPriorityGoes) {
         }
         expect_every_yield_resumes(lbl::CODE_BF80F0, call());
     }
+    // The return point after the despawn is a stop of its own.
+    std::vector<uint32_t> stops;
+    for (const YieldPoint& p : yield_points(lbl::CODE_BF80F0, call())) stops.push_back(p.block);
+    EXPECT_NE(std::find(stops.begin(), stops.end(), 0xBF813Bu), stops.end());
 }
 
 } // namespace
