@@ -1,5 +1,6 @@
-// Init-script command: vertical flip only; the command has one operand word, never read, and the step is four bytes. Sets D = 0 and X = SpawnedSpriteSlot and
-// rewrites the flip bits of the new sprite's attribute word; all other bits stay.
+// Init-script command: vertical flip only; the command has one operand word,
+// never read, and the step is four bytes. Sets D = 0 and X = SpawnedSpriteSlot
+// and rewrites the flip bits of the new sprite's attribute word; all other bits stay.
 //
 // Bytes assembled from the command's steps and its block cycles.
 //

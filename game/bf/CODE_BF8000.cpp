@@ -6,7 +6,8 @@
 // with CurrentSpriteSlot = the slot, continuing after whatever offset the main
 // routine leaves there, and runs on into the pass end CODE_BF803C.
 //
-// Bytes assembled from the routine's steps; they fit its block and call-site addresses.
+// Bytes assembled from the routine's steps; they fit its block and call-site
+// addresses.
 //
 // precision: instruction
 //

@@ -2,7 +2,8 @@
 // other value stays), then the active hero's per-frame routine, then the RTL
 // to the level frame routine.
 //
-// Bytes assembled from the routine's steps; they fit its block and call-site addresses.
+// Bytes assembled from the routine's steps; they fit its block and call-site
+// addresses.
 //
 // precision: instruction
 //

@@ -3,7 +3,8 @@
 // every type-$17 sprite, and type $26 unless its state word $1029 is 0 or 5,
 // then jumps to the pass end.
 //
-// Bytes assembled from the routine's steps; they fit its block and call-site addresses.
+// Bytes assembled from the routine's steps; they fit its block and call-site
+// addresses.
 //
 // precision: instruction
 //

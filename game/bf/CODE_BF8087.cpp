@@ -1,7 +1,8 @@
 // Sprite type dispatch, entered with A = the type word: X = 4 x type, then
 // the jump through the type table at CODE_BF808A.
 //
-// Bytes assembled from the routine's steps; they fit its block and call-site addresses.
+// Bytes assembled from the routine's steps; they fit its block and call-site
+// addresses.
 //
 // precision: instruction
 //

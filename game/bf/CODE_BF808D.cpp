@@ -1,7 +1,8 @@
 // Frozen sprite pass: SpritePassFlags counts up by one (a negative value -n
 // freezes n passes); nothing else runs.
 //
-// Bytes assembled from the routine's steps; they fit its block and call-site addresses.
+// Bytes assembled from the routine's steps; they fit its block and call-site
+// addresses.
 //
 // precision: instruction
 //

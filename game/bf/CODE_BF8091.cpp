@@ -4,7 +4,8 @@
 // (bit 15 of the word at $BF:8178 + 4 x type) except the active hero, entering
 // the dispatch with X already formed. Both jump to the pass end.
 //
-// Bytes assembled from the routine's steps; they fit its block and call-site addresses.
+// Bytes assembled from the routine's steps; they fit its block and call-site
+// addresses.
 //
 // precision: instruction
 //

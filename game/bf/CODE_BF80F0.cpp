@@ -5,7 +5,8 @@
 // across the despawn. DP $4C, $4E and $50 hold the search's scratch values.
 // Carry clear, DB = $BF on return.
 //
-// Bytes assembled from the routine's steps; they fit its block and call-site addresses.
+// Bytes assembled from the routine's steps; they fit its block and call-site
+// addresses.
 //
 // precision: instruction
 //
