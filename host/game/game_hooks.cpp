@@ -120,10 +120,13 @@ int64_t ws_column_count_preop_hook(RecompCpu* cpu, uint32_t pc24) {
     return 0;
 }
 
+void ws_column_select_hook(RecompCpu* cpu) { cpu->a = stream_column_select(cpu, cpu->a); }
+
 void game_init_hook() {
     // The translated routines' calls into the host.
     kit_host_hook_set(kHostMarginProxiesInject, margin_proxies_inject);
     kit_host_hook_set(kHostMarginProxiesRestore, margin_proxies_restore);
+    kit_host_hook_set(kHostStreamColumnSelect, ws_column_select_hook);
     interp_add_pre_opcode_hook(0x809EC4, ws_backstep_preop_hook);
     interp_add_pre_opcode_hook(0x809ED6, ws_column_count_preop_hook);
     interp_add_pre_opcode_hook(0x80C56E, ws_backstep_preop_hook);

@@ -9,7 +9,14 @@
 
 struct RecompCpu;
 
-enum KitHostHook : uint8_t { kHostMarginProxiesInject, kHostMarginProxiesRestore, kKitHostHookCount };
+enum KitHostHook : uint8_t {
+    kHostMarginProxiesInject,
+    kHostMarginProxiesRestore,
+    // Level x of the tilemap column a column builder or upload is about to
+    // use: in A, replaced by the column to use (flags left as they were).
+    kHostStreamColumnSelect,
+    kKitHostHookCount
+};
 typedef void (*KitHostHookFn)(RecompCpu* cpu);
 
 extern KitHostHookFn g_kit_host_hooks[kKitHostHookCount];

@@ -66,6 +66,7 @@ TEST_F(GameFrameHookTest, LoadingInstallsTheRoutinesHostHooksThePreOpcodeHooksAn
     // The sprite pass of the translated screens reaches the margin proxies.
     EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesInject), &margin_proxies_inject);
     EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesRestore), &margin_proxies_restore);
+    EXPECT_EQ(kit_host_hook_get(kHostStreamColumnSelect), &ws_column_select_hook);
     const struct {
         uint32_t address;
         InterpPreOpcodeHook hook;
