@@ -1,8 +1,9 @@
-// Instruction steps shared by the two tilemap column builders: the metatile
-// address of a map entry and the four tilemap words of one tile column of a
-// metatile, read with the entry's flips. The blocks that run them, and their
-// listings, are in Level_BuildTilemapColumn_TypeA.cpp and
-// Level_BuildTilemapColumn_TypeB.cpp.
+// Instruction steps shared by the tilemap column and row builders: the
+// metatile address of a map entry and the four tilemap words of one tile
+// column (or tile row) of a metatile, read with the entry's flips. The blocks
+// that run them, and their listings, are in the builders' files
+// (Level_BuildTilemapColumn_TypeA.cpp, Level_BuildTilemapColumn_TypeB.cpp,
+// CODE_81890E.cpp, CODE_818CEF.cpp).
 //
 // precision: step
 #pragma once
@@ -20,7 +21,8 @@ inline void metatile_address(RecompCpu* cpu, uint32_t block, uint8_t base_dp) {
     kit_tay16(cpu);
 }
 
-// LDA off,Y for the rows in `order` (offsets 0, 8, 16, 24 of the metatile),
+// LDA off,Y for the words in `order` (offsets 0, 8, 16, 24 of a tile column,
+// or 0, 2, 4, 6 of a tile row),
 // each EOR flip when flip is non-zero; the first three stored by STA $00,X,
 // $02,X and $04,X; the fourth left in A. Each read adds the page cycle when
 // its offset plus Y reaches another page than the offset.
@@ -38,9 +40,7 @@ inline void tile_column(RecompCpu* cpu, uint32_t block, const uint16_t (&order)[
 
 inline constexpr uint16_t kRowsDown[4] = {0x0000, 0x0008, 0x0010, 0x0018};
 inline constexpr uint16_t kRowsUp[4] = {0x0018, 0x0010, 0x0008, 0x0000};
-
-// The column's x: the camera x for a move left (bit 15 of $0A75), else the
-// first column past the view's right edge; then the host's column choice.
-// Block heads and cycles stay with the routine.
+inline constexpr uint16_t kColumnsRight[4] = {0x0000, 0x0002, 0x0004, 0x0006};
+inline constexpr uint16_t kColumnsLeft[4] = {0x0006, 0x0004, 0x0002, 0x0000};
 
 } // namespace tilemap_column
