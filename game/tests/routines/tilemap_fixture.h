@@ -26,6 +26,30 @@ protected:
             }
         }
     }
+    // A column-ordered map at $C4:8000 with its metatile set at $C4:C000, a
+    // row-ordered map filling bank $C5 and a metatile set filling banks $C6
+    // and $C7. Map entries: metatiles 0-63 with every flip, bit 11 now and
+    // then and noise in bits 12-13; metatile words n << 4 | r << 2 | c with
+    // some flip and priority bits of their own.
+    void fill_maps() {
+        for (uint32_t i = 0; i < 0x10000; i += 2) {
+            uint16_t e = static_cast<uint16_t>((i / 2 * 7) & 63);
+            e |= static_cast<uint16_t>(((i / 2 + i / 32) % 4) << 14);
+            if ((i / 2) % 5 == 0) e |= 0x0800;
+            if ((i / 2) % 3 == 0) e |= 0x3000;
+            rom_word(0xC40000 | i, e);
+            rom_word(0xC50000 | i, static_cast<uint16_t>(e ^ (i / 0x80 % 4) << 14));
+        }
+        for (uint32_t bank : {0xC40000u, 0xC60000u, 0xC70000u}) {
+            for (uint32_t off = bank == 0xC40000u ? 0xC000 : 0; off < 0x10000; off += 2) {
+                uint32_t n = off / 32 & 63, r = off / 8 & 3, c = off / 2 & 3;
+                uint16_t w = static_cast<uint16_t>(n << 4 | r << 2 | c | (bank >> 8 & 0x0C00));
+                if ((n + r + c) % 5 == 0) w |= 0x4000;
+                if ((n + r) % 7 == 0) w |= 0xA000;
+                rom_word(bank | off, w);
+            }
+        }
+    }
     static uint16_t word(const Outcome& o, uint32_t a) {
         return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
     }
