@@ -60,5 +60,6 @@ inline constexpr uint16_t StreamDirectionY = 0x1A5B;    // the frame's signed ve
 inline constexpr uint16_t TerrainHandlerPointer = 0x1B0F;
 inline constexpr uint16_t MetatileSetAddress = 0x1B11;
 inline constexpr uint16_t TilemapVramBase = 0x1B13;
+inline constexpr uint16_t SpriteGfxDmaQueue = 0x170D;  // fill offset, then 32 entries of 8 bytes from $170F
 
 } // namespace wram
