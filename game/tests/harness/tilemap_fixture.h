@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace tilemap_test {
 
@@ -50,6 +51,17 @@ protected:
             }
         }
     }
+    // The next run starts from this outcome's WRAM and VRAM (a frame after
+    // the last): every byte and word that differs from what the fixture set
+    // so far is set again.
+    void continue_from(const Outcome& o) {
+        if (seeded_wram_.empty()) seeded_wram_.assign(o.wram.size(), 0);
+        if (seeded_vram_.empty()) seeded_vram_.assign(o.vram.size(), 0);
+        for (size_t i = 0; i < o.wram.size(); ++i)
+            if (o.wram[i] != seeded_wram_[i]) wram_byte(0x7E0000 + static_cast<uint32_t>(i), seeded_wram_[i] = o.wram[i]);
+        for (size_t i = 0; i < o.vram.size(); ++i)
+            if (o.vram[i] != seeded_vram_[i]) vram_word(static_cast<uint16_t>(i), seeded_vram_[i] = o.vram[i]);
+    }
     static uint16_t word(const Outcome& o, uint32_t a) {
         return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
     }
@@ -58,6 +70,10 @@ protected:
     static void scrub_dead_stack(Outcome& o) {
         std::fill(o.wram.begin() + 0x0100, o.wram.begin() + o.cpu.s + 1, 0);
     }
+
+private:
+    std::vector<uint8_t> seeded_wram_;
+    std::vector<uint16_t> seeded_vram_;
 };
 
 } // namespace tilemap_test
