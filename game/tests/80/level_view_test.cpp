@@ -249,3 +249,51 @@ TEST_F(LevelViewTest, EveryYieldResumes) {
 }
 
 } // namespace
+
+namespace {
+
+using routine_test::Entry;
+using routine_test::Outcome;
+using routine_test::StubReturn;
+
+// The blocks' cycle counts of the level view's set-up, with every callee a
+// stub whose own cost is measured through the progress test.
+class LevelViewCyclesTest : public tilemap_test::TilemapTest {
+protected:
+    void SetUp() override {
+        TilemapTest::SetUp();
+        place_listings({"CODE_809E32", "CODE_809F61", "CODE_809BEC"});
+        for (const KitLabel* l : {&lbl::CODE_809BB0, &lbl::Player_GetIndexOffset, &lbl::CODE_809CD0, &lbl::CODE_809F9A,
+                                  &lbl::CODE_809C8F, &lbl::CODE_809F41, &lbl::CODE_809F22})
+            stub(*l, StubReturn::kRts);
+        for (const KitLabel* l : {&lbl::CODE_BCB052, &lbl::CODE_BCBAAD, &lbl::Level_DMATilemapColumnToVRAM})
+            stub(*l, StubReturn::kRtl);
+        wram_word(wram::EntranceNumber, 7);
+    }
+    static Entry entry() {
+        Entry e;
+        e.db = 0x80;
+        return e;
+    }
+};
+
+TEST_F(LevelViewCyclesTest, BlockCounts) {
+    // A stub reached by JSL: CODE_809F61 with a progress index of 0, its
+    // blocks 12 + 5 + 8. A stub reached by JSR: the camera update held by
+    // $1929, its blocks 6 + 7 + 1 + 6.
+    const uint64_t jsl_stub = run_direct(CODE_809F61_M0X0, lbl::CODE_809F61, entry()).clocks - 6 * (12 + 5 + 8);
+    wram_word(wram::SpritePassFlags, 0x8000);
+    const uint64_t jsr_stub = run_direct(CODE_809BEC_M0X0, lbl::CODE_809BEC, entry()).clocks - 6 * (6 + 7 + 1 + 6);
+    // The fill's progress test is a stub that leaves the carry clear.
+    stub(lbl::CODE_809F61, StubReturn::kRts, [](RecompCpu* cpu) { kit_clc(cpu); });
+    const uint64_t blocks = 8 + 57 + 46 + 61 + 16 + 92 + 32 * (10 + 6 + 2 + 1 + 8 + 29 + 1) - 1 + 21 + 6 + 34 + 6;
+    const uint64_t stubs = 1 * jsl_stub + 32 * jsl_stub + (4 + 33 + 32 + 1) * jsr_stub;
+    for (uint16_t slot : {0x0002, 0x0077}) { // $0E89 + $77 crosses into page $0F
+        SCOPED_TRACE(slot);
+        stub(lbl::Player_GetIndexOffset, StubReturn::kRts, [slot](RecompCpu* cpu) { kit_ldy16(cpu, slot); });
+        Outcome o = run_direct(CODE_809E32_M0X0, lbl::CODE_809E32, entry());
+        EXPECT_EQ(o.clocks, 6 * (blocks + (slot == 0x0077 ? 1 : 0)) + stubs);
+    }
+}
+
+} // namespace
