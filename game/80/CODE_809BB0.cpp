@@ -3,8 +3,8 @@
 // $1AF5 and $1AF7, the phase toggles, and after each -amplitude the
 // amplitude $1B0B loses half of itself (rounded down; 1 becomes 0).
 //
-// The Part gives blocks, steps and base cycles; the instructions below are
-// reconstructed to fit them.
+// The instructions below are reconstructed from the routine's blocks, steps
+// and base cycle counts.
 //
 // precision: instruction
 //

@@ -4,8 +4,8 @@
 // the rate table at $80:9C4F, else 3 and 5), the horizontal approach, the
 // vertical step and the limits.
 //
-// The Part gives blocks, steps and base cycles; the instructions below are
-// reconstructed to fit them.
+// The instructions below are reconstructed from the routine's blocks, steps
+// and base cycle counts.
 //
 // precision: instruction
 //

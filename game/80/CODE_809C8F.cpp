@@ -3,8 +3,8 @@
 // (each test the sign of a difference). A clamp clears the word beside the
 // camera word ($0889 or $0897); the approach accumulators are not touched.
 //
-// The Part gives blocks, steps and base cycles; the instructions below are
-// reconstructed to fit them.
+// The instructions below are reconstructed from the routine's blocks, steps
+// and base cycle counts.
 //
 // precision: instruction
 //

@@ -6,8 +6,8 @@
 // step $0A75 and the scroll shadow $088A-$088C. All values are 32-bit with 8
 // fraction bits.
 //
-// The Part gives blocks, steps and base cycles; the instructions below are
-// reconstructed to fit them. Two blocks are longer than their steps: the
+// The instructions below are reconstructed from the routine's blocks, steps
+// and base cycle counts. Two blocks are longer than their steps: the
 // limit test of the negative path ($9DB3, 3 cycles and 3 bytes) and the last
 // block ($9DE6, 9 cycles and 4 bytes); the listing fills them with
 // instructions whose results nothing uses (AND #$FFFF before a load; three

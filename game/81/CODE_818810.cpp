@@ -5,8 +5,8 @@
 // section offset $08A1. Leaves dp $4E = X = the end offset, A = Y = the
 // start offset.
 //
-// The Part gives blocks, work and cycles; the instructions below are
-// reconstructed to fit them.
+// The instructions below are reconstructed from the routine's blocks, work
+// and cycle counts.
 //
 // precision: instruction
 //

@@ -14,6 +14,10 @@
 // the routine holds the scheduler's barrier, so no block yields until camera
 // x is restored.
 //
+// The both-flips block ($89EF) returns to the loop by JMP: a branch
+// cannot reach back that far, and its 41 bytes fill the space to the next
+// routine.
+//
 // precision: instruction
 //
 //   $81:890E  AD 95 08     LDA $0895

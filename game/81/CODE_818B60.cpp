@@ -2,8 +2,8 @@
 // column, then the row, both into section 0 ($08A1 = 0). The row builder
 // runs with this routine's entry frame and returns to its caller.
 //
-// The Part gives the steps and call sites; the instructions below are
-// reconstructed from them.
+// The instructions below are reconstructed from the routine's steps and
+// call sites.
 //
 // precision: instruction
 //

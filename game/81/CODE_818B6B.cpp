@@ -4,8 +4,8 @@
 // bank unchanged, and restored after), then the main layer's column and row
 // into section 0. The last row builder runs with this routine's entry frame.
 //
-// The Part gives the steps and call sites; the instructions below are
-// reconstructed from them.
+// The instructions below are reconstructed from the routine's steps and
+// call sites.
 //
 // precision: instruction
 //

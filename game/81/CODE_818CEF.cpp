@@ -10,6 +10,10 @@
 // at $D6, and the tail runs with DB = $81. The host's camera shift and the
 // barrier held while it is under way are as there (the second-layer flag).
 //
+// The both-flips block ($8DD1) returns to the loop by JMP: a branch
+// cannot reach back that far, and its 41 bytes fill the space to the next
+// routine.
+//
 // precision: instruction
 //
 //   $81:8CEF  AD 95 08     LDA $0895

@@ -13,8 +13,8 @@
 // vertical: rows reversed, XOR $8000). The loop runs with DB = the map bank;
 // the tail with DB = the byte at $D6.
 //
-// The Part gives blocks, work and cycles; the instructions below are
-// reconstructed to fit them.
+// The instructions below are reconstructed from the routine's blocks, work
+// and cycle counts.
 //
 // precision: instruction
 //

@@ -9,8 +9,8 @@
 // here every pass reads its map entry with DB = the byte at $D5 and the
 // metatile words with DB = the byte at $D6, and the tail runs with DB = $81.
 //
-// The Part gives blocks, work and cycles; the instructions below are
-// reconstructed to fit them.
+// The instructions below are reconstructed from the routine's blocks, work
+// and cycle counts.
 //
 // precision: instruction
 //
