@@ -1,0 +1,198 @@
+// The terrain query's entries and the tile-shape dispatch: the query words,
+// the tail jump through the layout's handler pointer and the jump through
+// DP $9A to the shape routines.
+#include "listing_check.h"
+#include "routine_harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using routine_test::Entry;
+using routine_test::Outcome;
+using routine_test::StubReturn;
+
+const KitLabel* const kShapes[] = {
+    &lbl::CODE_818547, &lbl::CODE_81854B, &lbl::CODE_81854F, &lbl::CODE_818553, &lbl::CODE_818557,
+    &lbl::CODE_81855B, &lbl::CODE_81855F, &lbl::CODE_818563, &lbl::CODE_818567, &lbl::CODE_81856B,
+    &lbl::CODE_818572, &lbl::CODE_818575, &lbl::CODE_81857C, &lbl::CODE_818583, &lbl::CODE_81858A,
+    &lbl::CODE_818599, &lbl::CODE_8185A8, &lbl::CODE_8185AE, &lbl::CODE_8185B4, &lbl::CODE_8185BA,
+    &lbl::CODE_8185BC, &lbl::CODE_8185C2, &lbl::CODE_8185C8, &lbl::CODE_8185CE, &lbl::CODE_8185D3,
+    &lbl::CODE_8185D8, &lbl::CODE_8185DD, &lbl::CODE_8185DE, &lbl::CODE_8185E3, &lbl::CODE_8185E8,
+    &lbl::CODE_8185ED, &lbl::CODE_8185F2, &lbl::CODE_8185F7, &lbl::CODE_8185FC, &lbl::CODE_818601,
+    &lbl::CODE_81860E, &lbl::CODE_81861B, &lbl::CODE_818628, &lbl::CODE_818635, &lbl::CODE_818642,
+    &lbl::CODE_81864F, &lbl::CODE_81865C, &lbl::CODE_818665, &lbl::CODE_818672, &lbl::CODE_81867F,
+    &lbl::CODE_818686, &lbl::CODE_81868D, &lbl::CODE_818694, &lbl::CODE_81869B, &lbl::CODE_8186A2,
+    &lbl::CODE_8186A9, &lbl::CODE_8186B0, &lbl::CODE_8186B3, &lbl::CODE_8186B9, &lbl::CODE_8186BB,
+    &lbl::CODE_8186C1, &lbl::CODE_8186C7, &lbl::CODE_8186CD, &lbl::CODE_8186D3, &lbl::CODE_8186D9,
+    &lbl::CODE_8186DF,
+};
+
+class TerrainQueryTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom(0x818000, {0xBD, 0x19, 0x0B,   // LDA $0B19,X
+                       0x85, 0x4C,         // STA $4C
+                       0x4B,               // PHK
+                       0xAB,               // PLB
+                       0x8E, 0xAB, 0x08,   // STX $08AB
+                       0x6C, 0x0F, 0x1B}); // JMP ($1B0F)
+        rom(0x818448, {0x6C, 0x9A, 0x00}); // JMP ($009A)
+        // The handlers answer with the slot offset reloaded and a surface y
+        // that names them.
+        const KitLabel* handlers[] = {&lbl::CODE_81800D, &lbl::CODE_818168, &lbl::CODE_81831B};
+        for (int i = 0; i < 3; ++i)
+            stub(*handlers[i], StubReturn::kRtl, [i](RecompCpu* cpu) {
+                cpu->a = static_cast<uint16_t>(0x0100 + i);
+                cpu->x = static_cast<uint16_t>(cpu->x + 0x1000);
+            });
+        // Every shape routine answers with its own number plus the x offset.
+        for (int i = 0; i < 61; ++i)
+            stub(*kShapes[i], StubReturn::kRts,
+                 [i](RecompCpu* cpu) { cpu->a = static_cast<uint16_t>(cpu->a + 0x100 * (i + 1)); });
+        // Code the handler pointer or a shape word may name besides the known
+        // routines: a marker in A, then the caller's return.
+        rom(0x819000, {0xA9, 0x77, 0x00, 0x6B}); // LDA #$0077; RTL
+        rom(0x819100, {0xA9, 0x66, 0x00, 0x60}); // LDA #$0066; RTS
+    }
+
+    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
+};
+
+TEST_F(TerrainQueryTest, FixtureHoldsTheListings) {
+    routine_test::expect_rom_holds_listings({"Collision_GetSurfaceYAtPoint", "CODE_818003", "CODE_818448"},
+                                            [this](uint32_t a) { return rom_byte(a); });
+}
+
+TEST_F(TerrainQueryTest, EntriesStoreTheQueryWordsAndJumpToTheLayoutsHandler) {
+    struct Case {
+        uint16_t pointer;
+        const char* handler;
+        uint16_t a;
+    } cases[] = {{0x800D, "CODE_81800D", 0x0100}, {0x8168, "CODE_818168", 0x0101}, {0x831B, "CODE_81831B", 0x0102}};
+    for (const Case& c : cases) {
+        for (bool at_slot_x : {true, false}) {
+            SCOPED_TRACE(std::string(c.handler) + (at_slot_x ? " at $8000" : " at $8003"));
+            wram_word(0x1B0F, c.pointer);
+            wram_word(0x0B19 + 0x0040, 0x0234); // the slot's x
+            wram_word(0x4C, 0xEEEE);
+            Entry e;
+            e.jsl = true;
+            e.db = 0x7E;
+            e.x = 0x0040;
+            e.y = 0x5A5A;
+            e.a = at_slot_x ? 0xBEEF : 0x0234;
+            Outcome o = run_differential(at_slot_x ? lbl::Collision_GetSurfaceYAtPoint : lbl::CODE_818003, e);
+            EXPECT_EQ(call_names(o), std::vector<std::string>{c.handler});
+            ASSERT_EQ(o.calls.size(), 1u);
+            // The handler takes over the query's frame: only the caller's
+            // return address is on the stack.
+            EXPECT_EQ(o.calls[0].s, 0x01FC);
+            EXPECT_EQ(o.calls[0].a, 0x0234);
+            EXPECT_EQ(o.calls[0].x, 0x0040);
+            EXPECT_EQ(o.calls[0].y, 0x5A5A);
+            EXPECT_EQ(o.calls[0].db, 0x81);
+            EXPECT_EQ(word(o, 0x4C), 0x0234);
+            EXPECT_EQ(word(o, 0x08AB), 0x0040);
+            EXPECT_EQ(o.cpu.a, c.a);
+            EXPECT_EQ(o.cpu.x, 0x1040);
+            EXPECT_EQ(o.cpu.db, 0x81); // the query leaves the data bank at $81
+            EXPECT_EQ(o.cpu.s, 0x01FF);
+        }
+    }
+}
+
+TEST_F(TerrainQueryTest, SlotXIsReadThroughTheCallersDataBank) {
+    // X + $0B19 past $FFFF reads the next bank: bank $7F's byte at $00xx.
+    wram_word(0x1B0F, 0x800D);
+    wram_word(0x7F0019, 0x0321);
+    Entry e;
+    e.jsl = true;
+    e.db = 0x7E;
+    e.x = 0xF500;
+    Outcome o = run_differential(lbl::Collision_GetSurfaceYAtPoint, e);
+    ASSERT_EQ(o.calls.size(), 1u);
+    EXPECT_EQ(o.calls[0].a, 0x0321);
+}
+
+TEST_F(TerrainQueryTest, OtherHandlerPointersContinueInBank81) {
+    for (uint16_t pointer : {0x9000, 0x800E}) {
+        SCOPED_TRACE(pointer);
+        wram_word(0x1B0F, pointer);
+        if (pointer == 0x800E) rom(0x81800E, {0xA9, 0x77, 0x00, 0x6B});
+        Entry e;
+        e.jsl = true;
+        e.x = 0x0010;
+        e.a = 0x0100;
+        Outcome o = run_differential(lbl::CODE_818003, e);
+        EXPECT_TRUE(o.calls.empty());
+        EXPECT_EQ(o.cpu.a, 0x0077);
+        EXPECT_EQ(o.cpu.x, 0x0010);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        EXPECT_EQ(word(o, 0x08AB), 0x0010);
+    }
+}
+
+TEST_F(TerrainQueryTest, EntriesYieldOnlyAtTheirBlocks) {
+    wram_word(0x1B0F, 0x831B);
+    Entry e;
+    e.jsl = true;
+    e.x = 0x0040;
+    for (const KitLabel* l : {&lbl::Collision_GetSurfaceYAtPoint, &lbl::CODE_818003}) {
+        SCOPED_TRACE(l->name);
+        std::vector<uint32_t> stops;
+        for (const routine_test::YieldPoint& p : yield_points(*l, e)) stops.push_back(p.block);
+        EXPECT_EQ(stops.front(), l->addr);
+        expect_every_yield_resumes(*l, e);
+    }
+}
+
+TEST_F(TerrainQueryTest, ShapeDispatchReachesEveryShapeRoutineWithoutAFrameOfItsOwn) {
+    for (int i = 0; i < 61; ++i) {
+        SCOPED_TRACE(kShapes[i]->name);
+        wram_word(0x9A, static_cast<uint16_t>(kShapes[i]->addr));
+        Entry e;
+        e.a = 0x000F;
+        e.x = 2 * (i + 1);
+        e.y = 0x0246;
+        Outcome o = run_differential(lbl::CODE_818448, e);
+        ASSERT_EQ(o.calls.size(), 1u);
+        EXPECT_EQ(o.calls[0].target, kShapes[i]->addr);
+        EXPECT_EQ(o.calls[0].s, 0x01FD); // the caller's JSR frame only
+        EXPECT_EQ(o.cpu.a, 0x000F + 0x100 * (i + 1));
+        EXPECT_EQ(o.cpu.y, 0x0246);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+    }
+}
+
+TEST_F(TerrainQueryTest, ShapeDispatchSendsOtherWordsToBank81) {
+    // $9100 names no shape routine; $8549 lies inside the first one (the
+    // word shape number 63 reads after a table need not name a routine).
+    for (uint16_t w : {0x9100, 0x8549}) {
+        SCOPED_TRACE(w);
+        if (w == 0x8549) rom(0x818549, {0xA9, 0x66, 0x00, 0x60});
+        wram_word(0x9A, w);
+        Entry e;
+        e.a = 3;
+        e.y = 0x0100;
+        Outcome o = run_differential(lbl::CODE_818448, e);
+        EXPECT_TRUE(o.calls.empty());
+        EXPECT_EQ(o.cpu.a, 0x0066);
+        EXPECT_EQ(o.cpu.y, 0x0100);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+    }
+}
+
+TEST_F(TerrainQueryTest, ShapeDispatchYieldsOnlyAtItsEntry) {
+    wram_word(0x9A, 0x856B);
+    Entry e;
+    e.a = 15;
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_818448, e)) stops.push_back(p.block);
+    EXPECT_EQ(stops.front(), 0x818448u);
+    expect_every_yield_resumes(lbl::CODE_818448, e);
+}
+
+} // namespace
