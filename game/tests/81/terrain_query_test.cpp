@@ -29,6 +29,17 @@ const KitLabel* const kShapes[] = {
     &lbl::CODE_8186DF,
 };
 
+// The shape routines' answers in these fixtures: the first returns -1 and the
+// tenth 4 x offset + 16, as in the image; the second a height 48 below the
+// offset; every other one its own number above the offset, so that a test
+// sees which one ran.
+uint16_t shape_result(int i, uint16_t a) {
+    if (i == 0) return 0xFFFF;
+    if (i == 1) return static_cast<uint16_t>(a - 48);
+    if (i == 9) return static_cast<uint16_t>(4 * a + 16);
+    return static_cast<uint16_t>(a + 0x100 * (i + 1));
+}
+
 class TerrainQueryTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
@@ -48,10 +59,8 @@ protected:
                 cpu->a = static_cast<uint16_t>(0x0100 + i);
                 cpu->x = static_cast<uint16_t>(cpu->x + 0x1000);
             });
-        // Every shape routine answers with its own number plus the x offset.
         for (int i = 0; i < 61; ++i)
-            stub(*kShapes[i], StubReturn::kRts,
-                 [i](RecompCpu* cpu) { cpu->a = static_cast<uint16_t>(cpu->a + 0x100 * (i + 1)); });
+            stub(*kShapes[i], StubReturn::kRts, [i](RecompCpu* cpu) { cpu->a = shape_result(i, cpu->a); });
         // Code the handler pointer or a shape word may name besides the known
         // routines: a marker in A, then the caller's return.
         rom(0x819000, {0xA9, 0x77, 0x00, 0x6B}); // LDA #$0077; RTL
@@ -161,7 +170,7 @@ TEST_F(TerrainQueryTest, ShapeDispatchReachesEveryShapeRoutineWithoutAFrameOfIts
         ASSERT_EQ(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].target, kShapes[i]->addr);
         EXPECT_EQ(o.calls[0].s, 0x01FD); // the caller's JSR frame only
-        EXPECT_EQ(o.cpu.a, 0x000F + 0x100 * (i + 1));
+        EXPECT_EQ(o.cpu.a, shape_result(i, 0x000F));
         EXPECT_EQ(o.cpu.y, 0x0246);
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
@@ -193,6 +202,82 @@ TEST_F(TerrainQueryTest, ShapeDispatchYieldsOnlyAtItsEntry) {
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_818448, e)) stops.push_back(p.block);
     EXPECT_EQ(stops.front(), 0x818448u);
     expect_every_yield_resumes(lbl::CODE_818448, e);
+}
+
+// A synthetic level: the map at $7E:2000, the tile attributes at $7E:3000,
+// 16 tiles with attributes, shape n of the table at $81:84C9 the n-th shape
+// routine.
+class CellLookupTest : public TerrainQueryTest {
+protected:
+    void SetUp() override {
+        TerrainQueryTest::SetUp();
+        for (int n = 1; n <= 61; ++n) rom_word(0x8184C9 + 2 * n, static_cast<uint16_t>(kShapes[n - 1]->addr));
+        wram_word(0xD3, 0x2000);
+        wram_word(0xD5, 0x007E);
+        wram_word(0xD7, 0x3000);
+        wram_word(0xD9, 0x007E);
+        wram_word(0xDB, 0x0010);
+        const uint8_t attributes[][2] = {{0, 0x0A}, {0, 0x0A}, {3, 0x4A}, {3, 0x0A}, {4, 0x82},
+                                         {4, 0x02}, {5, 0xC0}, {5, 0x00}, {15, 0x01}, {15, 0x01}};
+        for (int i = 0; i < 10; ++i) wram_byte(0x7E3000 + 2 * attributes[i][0] + (i & 1), attributes[i][1]);
+    }
+};
+
+TEST_F(CellLookupTest, MeasuresTheCellsSurfaceThroughTheMirrorsAndTheShapeTable) {
+    struct Case {
+        uint16_t index, cell, column;
+        uint16_t a, column_after, code;
+        int shape;      // -1: no shape routine runs
+        uint16_t offset; // the x offset the shape routine gets
+    } cases[] = {
+        {0, 0x0003, 20, 0xFFFF, 20, 0x5555, -1, 0},  // cell index 0: no surface, whatever the word
+        {2, 0x0000, 2, 24, 2, 0x000A, 9, 2},          // a cell word of 0 is tile 0
+        {4, 0x0003, 20, 31, 20, 0x000A, 9, 4},        // right half, column 4; 32 is cut to 31
+        {4, 0x4003, 20, 31, 11, 0x00CA, 9, 11},       // mirrored cell: left half, column 11
+        {6, 0x4004, 20, 0xFFD4, 4, 0x0002, 1, 4},     // both mirrors: column 4, parity clear
+        {6, 0x0004, 4, 0xFFDB, 11, 0x0082, 1, 11},    // mirrored half only; a negative height kept
+        {8, 0x8005, 3, 0xFFFF, 12, 0x00C0, -1, 0},    // shape 0; bit 15 of the word ignored
+        {8, 0x000F, 0, 0xFFFF, 0, 0x0001, 0, 0},      // the last tile below the limit is looked up
+        {8, 0x0010, 0, 0xFFFF, 0, 0x5555, -1, 0},     // the limit itself has no surface
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "index " << c.index << " cell " << c.cell << " column " << c.column);
+        wram_word(0x7E2000 + c.index, c.cell);
+        wram_word(0x98, c.column);
+        wram_word(0x9C, 0x5555);
+        Entry e;
+        e.y = c.index;
+        e.a = 0x1234;
+        e.db = 0x81;
+        Outcome o = run_translated(lbl::CODE_8180FF, e);
+        EXPECT_EQ(o.cpu.a, c.a);
+        EXPECT_EQ(o.cpu.y, c.index);
+        EXPECT_EQ(word(o, 0x98), c.column);
+        EXPECT_EQ(word(o, 0x94), c.column_after);
+        EXPECT_EQ(word(o, 0x9C), c.code);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        if (c.shape < 0) {
+            EXPECT_TRUE(o.calls.empty());
+            continue;
+        }
+        ASSERT_EQ(o.calls.size(), 1u);
+        EXPECT_EQ(o.calls[0].target, kShapes[c.shape]->addr);
+        EXPECT_EQ(o.calls[0].a, c.offset);
+        EXPECT_EQ(o.calls[0].y, c.index);
+        // The shape routine returns to the lookup's call at $81:8158.
+        EXPECT_EQ(o.wram[0x01FC] | o.wram[0x01FD] << 8, 0x815A);
+        EXPECT_EQ(word(o, 0x9A), kShapes[c.shape]->addr & 0xFFFF);
+    }
+}
+
+TEST_F(CellLookupTest, YieldsOnlyAtItsEntry) {
+    wram_word(0x7E2004, 0x0003);
+    wram_word(0x98, 20);
+    Entry e;
+    e.y = 4;
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_8180FF, e)) stops.push_back(p.block);
+    EXPECT_EQ(stops, std::vector<uint32_t>{0x8180FF});
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+// Bridge to the camera zone limits of bank $BC: CODE_BCB069 limits the
+// candidate target in A and loads the approach shift counts; X and Y come
+// back as they were and the data bank is set to $80.
+//
+// Bytes reconstructed from the routine's steps (push Y and X, the long call,
+// PHK/PLB, pull X and Y, return).
+//
+// precision: instruction
+//
+//   $80:A144  5A           PHY
+//   $80:A145  DA           PHX
+//   $80:A146  22 69 B0 BC  JSL $BC:B069
+//
+//   $80:A14A  4B           PHK
+//   $80:A14B  AB           PLB
+//   $80:A14C  FA           PLX
+//   $80:A14D  7A           PLY
+//   $80:A14E  60           RTS
+#include "recomp_labels.h"
+
+int CODE_80A144_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80A144_M0X0", 0x80A144);
+
+    KIT_BLOCK(0x80A144, kit_cycles(kW16, kW16, {0x5A, 0xDA, 0x22}));
+    kit_phy16(cpu);                          // PHY
+    kit_phx16(cpu);                          // PHX
+    KIT_JSL(lbl::CODE_BCB069, 0x80A146);     // JSL $BC:B069: the zone limits
+
+    KIT_BLOCK(0x80A14A, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xFA, 0x7A, 0x60}));
+    kit_phk(cpu);                            // PHK
+    kit_plb(cpu);                            // PLB
+    kit_plx16(cpu);                          // PLX
+    kit_ply16(cpu);                          // PLY
+    KIT_RTS(0x80A14E);                       // RTS
+}
