@@ -40,6 +40,8 @@ uint16_t shape_result(int i, uint16_t a) {
     return static_cast<uint16_t>(a + 0x100 * (i + 1));
 }
 
+uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
+
 class TerrainQueryTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
@@ -67,7 +69,6 @@ protected:
         rom(0x819100, {0xA9, 0x66, 0x00, 0x60}); // LDA #$0066; RTS
     }
 
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 };
 
 TEST_F(TerrainQueryTest, FixtureHoldsTheListings) {
@@ -278,6 +279,90 @@ TEST_F(CellLookupTest, YieldsOnlyAtItsEntry) {
     std::vector<uint32_t> stops;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_8180FF, e)) stops.push_back(p.block);
     EXPECT_EQ(stops, std::vector<uint32_t>{0x8180FF});
+}
+
+// Handler 1 on a synthetic map of 16-cell columns at $7E:2000: tile 1
+// empty, tile 2 solid to its top, tile 3 a slope (4 x offset + 16), tile 4
+// solid with the attribute $45. The query goes through its entry at $81:8003.
+class HandlerOneTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom(0x818000, {0xBD, 0x19, 0x0B, 0x85, 0x4C, 0x4B, 0xAB, 0x8E, 0xAB, 0x08, 0x6C, 0x0F, 0x1B});
+        rom(0x818448, {0x6C, 0x9A, 0x00});
+        for (int i = 0; i < 61; ++i)
+            stub(*kShapes[i], StubReturn::kRts, [i](RecompCpu* cpu) { cpu->a = shape_result(i, cpu->a); });
+        for (int n = 1; n <= 61; ++n) rom_word(0x8184C9 + 2 * n, static_cast<uint16_t>(kShapes[n - 1]->addr));
+        for (int n = 0; n < 63; ++n) rom(0x818409 + n, {uint8_t(n == 3 ? 0x05 : n == 5 ? 0x07 : n == 10 ? 0x12 : 0)});
+        wram_word(0x1B0F, 0x800D);
+        wram_word(0xD3, 0x2000);
+        wram_word(0xD5, 0x007E);
+        wram_word(0xD7, 0x3000);
+        wram_word(0xD9, 0x007E);
+        wram_word(0xDB, 0x0010);
+        const uint8_t attributes[] = {0, 0x01, 0x03, 0x0A, 0x45};
+        for (int t = 1; t <= 4; ++t) wram_word(0x7E3000 + 2 * t, static_cast<uint16_t>(attributes[t] * 0x0101));
+        // Every cell of columns 2 to 7 empty, then the terrain.
+        for (uint32_t i = 0x40; i < 0x100; i += 2) wram_word(0x7E2000 + i, 1);
+        wram_word(0x7E205C, 3); // column 2, row 1: a slope
+        wram_word(0x7E209E, 2); // column 4, row 0: solid under an empty cell
+        wram_word(0x7E20BE, 2); // column 5, row 0: solid under a slope
+        wram_word(0x7E20BC, 3);
+        wram_word(0x7E20C0, 2); // column 6, row 15: solid at the top of the map
+        wram_word(0x7E20FE, 4); // column 7, row 0: solid, attribute $45
+    }
+};
+
+TEST_F(HandlerOneTest, FindsTheSurfaceInTheQueryColumn) {
+    struct Case {
+        const char* what;
+        uint16_t x, y;
+        uint16_t a, height, code, point, attribute;
+        int lookups;
+    } cases[] = {
+        {"standing on the slope", 0x0042, 0x0020, 0x0038, 24, 0x12, 0x0A, 0x0A, 1},
+        {"two cells above the slope", 0x0042, 0x0060, 0x0038, 24, 0x12, 0x01, 0x0A, 3},
+        {"three empty cells", 0x0042, 0x0080, 0xFFC0, 0, 0x00, 0x01, 0x40, 3},
+        {"empty bottom cell", 0x0062, 0x0010, 0xFFC0, 0, 0x00, 0x01, 0x60, 1},
+        {"solid under an empty cell", 0x0082, 0x0010, 0x001F, 31, 0x05, 0x03, 0x03, 2},
+        {"solid under a slope", 0x00A2, 0x0010, 0x0038, 24, 0x12, 0x03, 0x0A, 2},
+        {"solid at the top of the map", 0x00C2, 0x01F0, 0x0800, 31, 0x05, 0x03, 0x03, 1},
+        {"slot y above the map", 0x00C2, 0x7000, 0x0800, 31, 0x05, 0x03, 0x03, 1},
+        {"negative slot y", 0x00C2, 0x8000, 0xFFC0, 0, 0x00, 0x01, 0xC0, 1},
+        {"point attribute $45", 0x00E2, 0x0010, 0x001F, 31, 0x67, 0x45, 0x45, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wram_word(0x0BC1 + 0x10, c.y);
+        Entry e;
+        e.jsl = true;
+        e.a = c.x;
+        e.x = 0x0010;
+        e.db = 0x80;
+        Outcome o = run_translated(lbl::CODE_818003, e);
+        EXPECT_EQ(o.cpu.a, c.a);
+        EXPECT_EQ(o.cpu.x, 0x0010);
+        if (c.a != 0xFFC0) {
+            EXPECT_EQ(o.cpu.y, c.height);
+        }
+        EXPECT_EQ(word(o, 0x9C), c.code);
+        EXPECT_EQ(word(o, 0x9E), c.point);
+        EXPECT_EQ(word(o, 0x4C), c.attribute);
+        EXPECT_EQ(o.cpu.db, 0x81);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        EXPECT_EQ(static_cast<int>(o.calls.size()), c.lookups); // one shape routine per cell looked up
+    }
+}
+
+TEST_F(HandlerOneTest, YieldsOnlyAtTheQueryEntry) {
+    wram_word(0x0BC1 + 0x10, 0x0060);
+    Entry e;
+    e.jsl = true;
+    e.a = 0x0042;
+    e.x = 0x0010;
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_818003, e)) stops.push_back(p.block);
+    EXPECT_EQ(stops, (std::vector<uint32_t>{0x818003, 0x81800D}));
 }
 
 } // namespace
