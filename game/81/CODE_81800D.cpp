@@ -12,38 +12,14 @@
 //
 // precision: effect
 #include "recomp_labels.h"
+#include "terrain_surface.h"
 
 namespace CODE_81800D_ns {
 
-uint16_t dp(RecompCpu* cpu, uint8_t off) { return kit_rd16(cpu, kit_dp(cpu, off)); }
-void set_dp(RecompCpu* cpu, uint8_t off, uint16_t v) { kit_wr16(cpu, kit_dp(cpu, off), v); }
-
-// The surface code from the attribute byte in DP $9C, then the return with
-// A = the surface y.
-int finish(RecompCpu* cpu, KitFrame& kf_, uint16_t surface) {
-    kit_charge(cpu, kf_.entry_addr, 60);
-    uint16_t code = dp(cpu, 0x9C);
-    set_dp(cpu, 0x4C, code);
-    uint16_t shape = code & 0x003F;
-    code &= 0xFFC0;
-    uint16_t w = kit_rd16(cpu, 0x818409u + shape) & 0x801F;
-    if (!(w & 0x8000)) code |= w;
-    else if (cpu->y != 15) code |= w & 0x001F;
-    uint16_t point = dp(cpu, 0x9E) & 0x007F;
-    if (point == 0x45 || point == 0x41) code |= 0x0020;
-    set_dp(cpu, 0x9C, code);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08AB)));
-    kit_lda16(cpu, surface == 0x01FF ? 0x0800 : surface);
-    KIT_RTL(kf_.entry_addr);
-}
-
-int fail(RecompCpu* cpu, KitFrame& kf_) {
-    kit_charge(cpu, kf_.entry_addr, 14);
-    set_dp(cpu, 0x9C, 0);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08AB)));
-    kit_lda16(cpu, 0xFFC0);
-    KIT_RTL(kf_.entry_addr);
-}
+using terrain_surface::dp;
+using terrain_surface::fail;
+using terrain_surface::finish;
+using terrain_surface::set_dp;
 
 KIT_EFFECT_BODY(handler) {
     kit_charge(cpu, kf_.entry_addr, 70);

@@ -365,4 +365,77 @@ TEST_F(HandlerOneTest, YieldsOnlyAtTheQueryEntry) {
     EXPECT_EQ(stops, (std::vector<uint32_t>{0x818003, 0x81800D}));
 }
 
+// Handler 3 on a synthetic row-ordered map at $7F:0000 (64 cells a row,
+// the row of y 0 to 31 at index $BF80), with the tiles of HandlerOneTest.
+class HandlerThreeTest : public HandlerOneTest {
+protected:
+    static uint32_t cell(int column, int row) { return 0x7F0000 + 128 * (383 - row) + 2 * column; }
+    void SetUp() override {
+        HandlerOneTest::SetUp();
+        wram_word(0x1B0F, 0x831B);
+        wram_word(0xD3, 0x0000);
+        wram_word(0xD5, 0x007F);
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 8; ++column) wram_word(cell(column, row), 1);
+        wram_word(cell(1, 3), 3); // a slope
+        wram_word(cell(2, 0), 2); // solid under an empty cell
+        wram_word(cell(3, 0), 2); // solid under solid
+        wram_word(cell(3, 1), 2);
+        wram_word(cell(4, 1), 3); // a slope two cells below row 3
+        wram_word(cell(0, 1), 3); // column 0: nothing below is looked at
+    }
+};
+
+TEST_F(HandlerThreeTest, FindsTheSurfaceInTheRowOrderedMap) {
+    struct Case {
+        const char* what;
+        uint16_t x, y;
+        uint16_t a, y_out, code, point, attribute;
+        int lookups;
+    } cases[] = {
+        {"on the slope", 0x0022, 0x0064, 0x0078, 24, 0x12, 0x0A, 0x0A, 1},
+        {"solid under an empty cell", 0x0042, 0x0010, 0x001F, 31, 0x05, 0x03, 0x03, 2},
+        {"solid under solid", 0x0062, 0x0010, 0x003F, 31, 0x05, 0x03, 0x03, 2},
+        {"two cells above the slope", 0x0082, 0x0070, 0x0038, 24, 0x12, 0x01, 0x0A, 3},
+        {"column 0", 0x0002, 0x0070, 0xFFC0, 0xBE80, 0x00, 0x01, 0x00, 1},
+        {"three empty cells", 0x00A2, 0x0070, 0xFFC0, 0xBE0A + 256, 0x00, 0x01, 0x0A, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wram_word(0x0BC1 + 0x10, c.y);
+        Entry e;
+        e.jsl = true;
+        e.a = c.x;
+        e.x = 0x0010;
+        Outcome o = run_translated(lbl::CODE_818003, e);
+        EXPECT_EQ(o.cpu.a, c.a);
+        EXPECT_EQ(o.cpu.x, 0x0010);
+        EXPECT_EQ(o.cpu.y, c.y_out);
+        EXPECT_EQ(word(o, 0x9C), c.code);
+        EXPECT_EQ(word(o, 0x9E), c.point);
+        EXPECT_EQ(word(o, 0x4C), c.attribute);
+        EXPECT_EQ(o.cpu.db, 0x81);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        EXPECT_EQ(static_cast<int>(o.calls.size()), c.lookups); // one shape routine per cell looked up
+    }
+}
+
+TEST_F(HandlerThreeTest, LooksUpEachCellFromItsOwnCallSite) {
+    // The return address the last lookup pushed stays below the caller's
+    // long return: the point's cell, the second cell below, the cell above.
+    struct Case {
+        uint16_t x, y, ret;
+    } cases[] = {{0x0022, 0x0064, 0x834C}, {0x00A2, 0x0070, 0x8392}, {0x0062, 0x0010, 0x83EE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ret);
+        wram_word(0x0BC1 + 0x10, c.y);
+        Entry e;
+        e.jsl = true;
+        e.a = c.x;
+        e.x = 0x0010;
+        Outcome o = run_translated(lbl::CODE_818003, e);
+        EXPECT_EQ(o.wram[0x01FB] | o.wram[0x01FC] << 8, c.ret);
+    }
+}
+
 } // namespace
