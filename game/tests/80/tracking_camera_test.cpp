@@ -107,4 +107,106 @@ TEST_F(TrackingCameraTest, PositionUpdateYieldsOnlyAtItsEntry) {
     }
 }
 
+// The approach steps and their speed limits, run for real.
+class TrackingApproachTest : public routine_test::RoutineTest {
+protected:
+    // A camera value: pixel word, fraction and top byte.
+    void fixed(uint32_t a, uint16_t pixel, uint8_t fraction, uint8_t top) {
+        wram_word(a, static_cast<uint16_t>(fraction | (pixel & 0xFF) << 8));
+        wram_word(a + 2, static_cast<uint16_t>(pixel >> 8 | top << 8));
+    }
+    void hero(uint16_t x_speed, uint16_t y_speed) {
+        wram_word(0x82, 2);
+        wram_word(0x0E89 + 2, x_speed);
+        wram_word(0x0EF1 + 2, y_speed);
+    }
+};
+
+TEST_F(TrackingApproachTest, SpeedLimitsFollowTheHerosSpeed) {
+    const uint16_t positive[][2] = {{0x0000, 0x0100}, {0x0021, 0x0100}, {0x009F, 0x0100}, {0x00A0, 0x0180},
+                                    {0x011F, 0x0180}, {0x0120, 0x0200}, {0x031F, 0x0380}, {0x0320, 0x0400},
+                                    {0x7FFF, 0x0400}, {0x8000, 0x0100}, {0xFFFF, 0x0100}};
+    const uint16_t negative[][2] = {{0xFFFF, 0xFF00}, {0xFFE0, 0xFF00}, {0xFFDF, 0xFE80}, {0xFF60, 0xFE80},
+                                    {0xFEDF, 0xFD80}, {0xFD60, 0xFC80}, {0xFD5F, 0xFC00}, {0x8000, 0xFC00},
+                                    {0x0000, 0xFF00}, {0x7FFF, 0xFF00}};
+    for (const auto& c : positive) {
+        SCOPED_TRACE(c[0]);
+        Entry e;
+        e.a = c[0];
+        e.x = 0x1234;
+        e.y = 0x5678;
+        Outcome o = run_translated(lbl::CODE_80C420, e);
+        EXPECT_EQ(o.cpu.a, c[1]);
+        EXPECT_EQ(o.cpu.x, 0x1234);
+        EXPECT_EQ(o.cpu.y, 0x5678);
+    }
+    for (const auto& c : negative) {
+        SCOPED_TRACE(c[0]);
+        Entry e;
+        e.a = c[0];
+        e.x = 0x1234;
+        Outcome o = run_translated(lbl::CODE_80C405, e);
+        EXPECT_EQ(o.cpu.a, c[1]);
+        EXPECT_EQ(o.cpu.x, 0x1234);
+    }
+}
+
+TEST_F(TrackingApproachTest, StepsChangeTheVelocityTowardTheTarget) {
+    struct Case {
+        const char* what;
+        bool vertical;
+        uint16_t target, position;
+        uint8_t target_fraction, position_fraction, target_top, position_top;
+        uint16_t v_lo, v_hi, x_speed, y_speed;
+        uint16_t out_lo, out_hi;
+    } cases[] = {
+        {"on the target's pixel", false, 100, 100, 0x00, 0xF0, 0, 0, 0x0300, 0, 0, 0, 0, 0},
+        {"on the target's pixel, vertical", true, 100, 100, 0x00, 0xF0, 0, 0, 0x0300, 0, 0, 0, 0, 0},
+        {"under a pixel ahead", false, 100, 99, 0x00, 0xCC, 0, 0, 0, 0, 0, 0, 0xFF80, 0xFFFF},
+        {"under a pixel ahead, vertical", true, 100, 99, 0x00, 0xCC, 0, 0, 0, 0, 0, 0, 0x0020, 0},
+        {"tie", false, 104, 100, 0, 0, 0, 0, 0x0100, 0, 0, 0, 0x0080, 0},
+        {"limited by a standing hero", false, 200, 100, 0, 0, 0, 0, 0x03C0, 0, 0, 0, 0x0100, 0},
+        {"limited by the hero's speed", false, 1100, 100, 0, 0, 0, 0, 0x0380, 0, 0x0300, 0, 0x0380, 0},
+        {"slowing: no limit", false, 100, 200, 0, 0, 0, 0, 0x0400, 0, 0, 0, 0x0380, 0},
+        {"turning back", false, 100, 200, 0, 0, 0, 0, 0x0040, 0, 0, 0, 0xFFC0, 0xFFFF},
+        {"vertical, v equal to d", true, 101, 100, 0, 0, 0, 0, 0x0010, 0, 0, 0, 0xFFF0, 0xFFFF},
+        {"vertical, the whole difference decides", true, 0x0000, 0xFFFF, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0xFFE0,
+         0xFFFF},
+        {"vertical, the hero's negated Y speed", true, 100, 200, 0, 0, 0, 0, 0xFC00, 0xFFFF, 0, 0x0600, 0xFC00,
+         0xFFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        uint32_t target = c.vertical ? 0x1A4F : 0x1A5D, position = c.vertical ? 0x1A4B : 0x1A61;
+        uint32_t velocity = c.vertical ? 0x1A57 : 0x1A65;
+        fixed(target, c.target, c.target_fraction, c.target_top);
+        fixed(position, c.position, c.position_fraction, c.position_top);
+        wram_word(velocity, c.v_lo);
+        wram_word(velocity + 2, c.v_hi);
+        hero(c.x_speed, c.y_speed);
+        Entry e;
+        e.x = 0x0ABC;
+        Outcome o = run_translated(c.vertical ? lbl::CODE_80C36D : lbl::CODE_80C2D4, e);
+        EXPECT_EQ(word(o, velocity), c.out_lo);
+        EXPECT_EQ(word(o, velocity + 2), c.out_hi);
+        EXPECT_EQ(o.cpu.x, 0x0ABC);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        // The position keeps its fraction.
+        EXPECT_EQ(o.wram[position], c.position_fraction);
+    }
+}
+
+TEST_F(TrackingApproachTest, StepsYieldOnlyAtTheirEntry) {
+    fixed(0x1A5D, 1100, 0, 0);
+    fixed(0x1A4F, 1100, 0, 0);
+    hero(0x0300, 0x0100);
+    Entry e;
+    for (const KitLabel* l : {&lbl::CODE_80C2D4, &lbl::CODE_80C36D, &lbl::CODE_80C420, &lbl::CODE_80C405}) {
+        SCOPED_TRACE(l->name);
+        std::vector<uint32_t> stops;
+        for (const routine_test::YieldPoint& p : yield_points(*l, e)) stops.push_back(p.block);
+        EXPECT_EQ(stops, std::vector<uint32_t>{l->addr});
+    }
+}
+
 } // namespace

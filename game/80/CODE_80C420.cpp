@@ -1,0 +1,25 @@
+// Positive speed limit of the tracking camera for a hero speed s in A:
+// $0100 for a negative s, else (s + $E0) AND $FF80 kept within $0100 and
+// $0400 (unsigned). Only A changes. Described by its effect: it yields only
+// at its entry.
+//
+// precision: effect
+#include "recomp_labels.h"
+
+namespace CODE_80C420_ns {
+
+KIT_EFFECT_BODY(limit) {
+    kit_charge(cpu, kf_.entry_addr, 24);
+    uint16_t s = cpu->a;
+    uint16_t r = 0x0100;
+    if (!(s & 0x8000)) {
+        uint16_t t = static_cast<uint16_t>((s + 0x00E0) & 0xFF80);
+        r = t < 0x0100 ? 0x0100 : (t >= 0x0400 ? 0x0400 : t);
+    }
+    kit_lda16(cpu, r);
+    KIT_RTS(kf_.entry_addr);
+}
+
+} // namespace CODE_80C420_ns
+
+int CODE_80C420_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_80C420_M0X0", 0x80C420, CODE_80C420_ns::limit); }
