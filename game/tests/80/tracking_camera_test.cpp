@@ -209,4 +209,162 @@ TEST_F(TrackingApproachTest, StepsYieldOnlyAtTheirEntry) {
     }
 }
 
+// The tracking camera's entry and target steps; the hero selector and the
+// camera-section limits are stubbed (the section limits leave the data bank
+// at $B8 and change nothing here).
+class TrackingTargetTest : public routine_test::RoutineTest {
+protected:
+    uint16_t hero_slot = 2;
+    bool hero_carry = false;
+
+    void SetUp() override {
+        RoutineTest::SetUp();
+        stub(lbl::Player_GetIndexOffset, StubReturn::kRts, [this](RecompCpu* cpu) {
+            kit_ldy16(cpu, hero_slot);
+            if (hero_carry) kit_sec(cpu);
+            else kit_clc(cpu);
+        });
+        stub(lbl::CODE_B8A853, StubReturn::kRtl, [](RecompCpu* cpu) { cpu->db = 0xB8; });
+        wram_word(0x82, 2);
+        wram_word(0x4A, 0x7000);
+    }
+};
+
+TEST_F(TrackingTargetTest, HorizontalTargetIsTheHeroLessHalfAScreen) {
+    struct Case {
+        uint16_t hero_x;
+        bool carry;
+        uint16_t pixel;
+        uint8_t top;
+    } cases[] = {{0x0200, false, 0x0180, 0x00}, {0x0200, true, 0x0181, 0x00}, {0x0050, false, 0xFFD0, 0xFF}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hero_x << " carry " << c.carry);
+        wram_word(0x0B19 + 2, c.hero_x);
+        wram_word(0x1A5D, 0x0000);
+        Entry e;
+        e.flags = c.carry ? 0x01 : 0x00;
+        Outcome o = run_translated(lbl::CODE_80C43B, e);
+        EXPECT_EQ(word(o, 0x1A5E), c.pixel);
+        EXPECT_EQ(o.wram[0x1A60], c.top);
+        EXPECT_EQ(o.wram[0x1A5D], 0x00);
+        EXPECT_EQ(o.cpu.x, 2);
+    }
+}
+
+TEST_F(TrackingTargetTest, VerticalTargetKeepsTheBorrow) {
+    struct Case {
+        uint16_t hero_y, downward, pixel;
+        uint8_t top;
+    } cases[] = {{0x6F00, 0x0100, 0x0088, 0x00}, {0x7010, 0xFFF0, 0xFF77, 0xFF}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hero_y);
+        wram_word(0x0BC1 + 2, c.hero_y);
+        Entry e;
+        Outcome o = run_translated(lbl::CODE_80C458, e);
+        EXPECT_EQ(word(o, 0x1AF3), c.downward);
+        EXPECT_EQ(word(o, 0x1A50), c.pixel);
+        EXPECT_EQ(o.wram[0x1A52], c.top);
+        EXPECT_EQ(o.cpu.x, 2);
+    }
+}
+
+TEST_F(TrackingTargetTest, LimitsStoreOnlyPixelWords) {
+    struct Case {
+        uint16_t bound, x, y;
+        uint16_t x_out, y_out;
+    } cases[] = {{0x0100, 0x00F0, 0x7FFF, 0x0100, 0x7FFF}, {0x0100, 0x0100, 0x0000, 0x0100, 0x0000},
+                 {0x0100, 0x0101, 0xFF77, 0x0101, 0x0000}, {0x0100, 0x9000, 0x0010, 0x0100, 0x0010},
+                 {0x0000, 0xFFD0, 0x0010, 0x0000, 0x0010}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bound << " " << c.x << " " << c.y);
+        wram_word(0x1B23, c.bound);
+        wram_word(0x1A5E, c.x);
+        wram_byte(0x1A60, 0xFF);
+        wram_word(0x1A50, c.y);
+        wram_byte(0x1A52, 0xFF);
+        Entry e;
+        Outcome o = run_translated(lbl::CODE_80C246, e);
+        EXPECT_EQ(call_names(o), std::vector<std::string>{"CODE_B8A853"});
+        EXPECT_EQ(word(o, 0x1A5E), c.x_out);
+        EXPECT_EQ(word(o, 0x1A50), c.y_out);
+        EXPECT_EQ(o.wram[0x1A60], 0xFF);
+        EXPECT_EQ(o.wram[0x1A52], 0xFF);
+        EXPECT_EQ(o.cpu.db, 0xB8);
+    }
+}
+
+TEST_F(TrackingTargetTest, HeldCameraChangesNothing) {
+    for (uint16_t flags : {0x0001, 0x0003, 0x0009, 0x0011}) {
+        SCOPED_TRACE(flags);
+        wram_word(0x1929, flags);
+        wram_word(0x82, 0x1234);
+        wram_word(0x0B19 + 2, 0x0200);
+        Entry e;
+        Outcome o = run_translated(lbl::CODE_80C263, e);
+        EXPECT_TRUE(o.calls.empty());
+        EXPECT_EQ(word(o, 0x82), 0x1234);
+        EXPECT_EQ(word(o, 0x1A5E), 0x0000);
+        EXPECT_EQ(word(o, 0x088B), 0x0000);
+    }
+}
+
+TEST_F(TrackingTargetTest, CameraFollowsAMovedHeroWithinItsSpeedLimits) {
+    // The camera rests on its target (hero at x $0200, y $6F00), then the hero
+    // jumps 160 pixels right and 64 up; frame after frame the camera speeds up
+    // by at most half a pixel (x) and an eighth (y), never past the standing
+    // hero's limit of one pixel per frame, and the scroll and direction words
+    // follow the positions and velocities.
+    hero_slot = 4;
+    wram_word(0x1929, 0xFFFE);
+    wram_word(0x0B19 + 4, 0x0200 + 160);
+    wram_word(0x0BC1 + 4, 0x6F00 + 64);
+    uint8_t camera[0x1E] = {};
+    auto set_fixed = [&](uint32_t a, uint16_t pixel) {
+        camera[a - 0x1A4B] = 0;
+        camera[a - 0x1A4B + 1] = static_cast<uint8_t>(pixel);
+        camera[a - 0x1A4B + 2] = static_cast<uint8_t>(pixel >> 8);
+        camera[a - 0x1A4B + 3] = 0;
+    };
+    set_fixed(0x1A4B, 0x0088);
+    set_fixed(0x1A61, 0x0180);
+    uint16_t last_vx = 0, last_vy = 0, scroll_x = 0x0180, scroll_y = 0x0088;
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(frame);
+        for (int i = 0; i < 0x1E; ++i) wram_byte(0x1A4B + i, camera[i]);
+        Entry e;
+        Outcome o = run_translated(lbl::CODE_80C263, e);
+        ASSERT_EQ(call_names(o), (std::vector<std::string>{"Player_GetIndexOffset", "CODE_B8A853"}));
+        EXPECT_EQ(word(o, 0x82), 4);
+        EXPECT_EQ(word(o, 0x1A5E), 0x0180 + 160);
+        EXPECT_EQ(word(o, 0x1A50), 0x0088 - 64);
+        uint16_t vx = word(o, 0x1A65), vy = word(o, 0x1A57);
+        EXPECT_LE(static_cast<int16_t>(vx - last_vx), 0x80);
+        EXPECT_LE(static_cast<int16_t>(vx), 0x0100);
+        EXPECT_GE(static_cast<int16_t>(vy - last_vy), -0x20);
+        EXPECT_GE(static_cast<int16_t>(vy), -0x0100);
+        EXPECT_EQ(word(o, 0x0A75), vx);
+        EXPECT_EQ(word(o, 0x1A5B), vy);
+        EXPECT_EQ(word(o, 0x088B), word(o, 0x1A62));
+        EXPECT_EQ(word(o, 0x0895), word(o, 0x1A4C));
+        // The scroll words move toward the target, never away from it.
+        EXPECT_GE(word(o, 0x088B), scroll_x);
+        EXPECT_LE(word(o, 0x0895), scroll_y);
+        scroll_x = word(o, 0x088B);
+        scroll_y = word(o, 0x0895);
+        last_vx = vx;
+        last_vy = vy;
+        for (int i = 0; i < 0x1E; ++i) camera[i] = o.wram[0x1A4B + i];
+    }
+    EXPECT_EQ(scroll_x, 0x0180 + 29); // half a pixel, then the limit of one pixel a frame
+    EXPECT_LT(scroll_y, 0x0088 - 20);
+}
+
+TEST_F(TrackingTargetTest, EntryYieldsOnlyAtItsEntry) {
+    wram_word(0x0B19 + 2, 0x0300);
+    Entry e;
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80C263, e)) stops.push_back(p.block);
+    EXPECT_EQ(stops, std::vector<uint32_t>{0x80C263});
+}
+
 } // namespace

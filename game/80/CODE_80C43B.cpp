@@ -1,0 +1,25 @@
+// Tracking camera, horizontal target: pixel word $1A5E = $FF80 + the hero's
+// x ($0B19,X with X = DP $82) + the carry as entered (hero x - 128, or - 127
+// with the carry set), top byte $1A60 its sign extension; the fraction byte
+// $1A5D is not written. Returns with X = DP $82. Described by its effect: it
+// yields only at its entry.
+//
+// precision: effect
+#include "recomp_labels.h"
+
+namespace CODE_80C43B_ns {
+
+KIT_EFFECT_BODY(target) {
+    kit_charge(cpu, kf_.entry_addr, 30);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));
+    kit_lda16(cpu, 0xFF80);
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0B19)));
+    uint16_t a = cpu->a;
+    kit_wr16(cpu, kit_abs(cpu, 0x1A5E), a);
+    kit_wr16(cpu, kit_abs(cpu, 0x1A5F), static_cast<uint16_t>((a >> 8) | ((a & 0x8000) ? 0xFF00 : 0)));
+    KIT_RTS(kf_.entry_addr);
+}
+
+} // namespace CODE_80C43B_ns
+
+int CODE_80C43B_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_80C43B_M0X0", 0x80C43B, CODE_80C43B_ns::target); }
