@@ -109,4 +109,77 @@ TEST_F(VerticalCameraTest, BridgeKeepsXAndYAndSetsTheDataBank) {
     expect_every_yield_resumes(lbl::CODE_80A144, e);
 }
 
+// The vertical target, with the bridge's bytes and the zone limits stubbed:
+// they return the candidate, or a forced value.
+class VerticalTargetTest : public routine_test::RoutineTest {
+protected:
+    int forced = -1;
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom(0x80A144, {0x5A, 0xDA, 0x22, 0x69, 0xB0, 0xBC, 0x4B, 0xAB, 0xFA, 0x7A, 0x60});
+        stub(lbl::CODE_BCB069, StubReturn::kRtl, [this](RecompCpu* cpu) {
+            if (forced >= 0) cpu->a = static_cast<uint16_t>(forced);
+            cpu->db = 0xBC;
+        });
+        wram_word(0x4A, 0x0200);
+        wram_word(0x0BC1 + 2, 0x0100);
+    }
+    static uint32_t target(const Outcome& o) {
+        return o.wram[0x1A4F] | o.wram[0x1A50] << 8 | o.wram[0x1A51] << 16 | static_cast<uint32_t>(o.wram[0x1A52]) << 24;
+    }
+};
+
+TEST_F(VerticalTargetTest, CandidateFollowsTheGroundOrTheTopBand) {
+    struct Case {
+        const char* what;
+        uint16_t camera_y, distance, surface, flags;
+        uint16_t candidate, hero_line;
+    } cases[] = {
+        {"ground path", 0x00C0, 0x0000, 0x0100, 0x0000, 0x0060, 0x0100},
+        {"top band", 0x00E0, 0x0000, 0x0100, 0x0000, 0x0040, 0x00E0},
+        {"line 48: ground", 0x00D0, 0x0010, 0x0100, 0x0000, 0x0050, 0x0100},
+        {"above the screen: ground", 0x0110, 0x0010, 0x0100, 0x0000, 0x0050, 0x0100},
+        {"no ground", 0x00E0, 0x0010, 0x8000, 0x0000, 0x0060, 0x0100},
+        {"ground ignored", 0x00E0, 0x0010, 0x0100, 0x0008, 0x0060, 0x0100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wram_word(0x0895, c.camera_y);
+        wram_word(0x1631 + 2, c.distance);
+        wram_word(0x0C35 + 2, c.surface);
+        wram_word(0x0579, c.flags);
+        Entry e;
+        e.y = 2;
+        e.db = 0x7E;
+        Outcome o = run_translated(lbl::CODE_809F9A, e);
+        ASSERT_EQ(o.calls.size(), 1u);
+        EXPECT_EQ(o.calls[0].a, c.candidate);
+        EXPECT_EQ(target(o), 0x80u | static_cast<uint32_t>(c.candidate) << 8);
+        EXPECT_EQ(o.wram[0x1AF3] | o.wram[0x1AF4] << 8, c.hero_line);
+        EXPECT_EQ(o.wram[0x82], 2);
+        EXPECT_EQ(o.cpu.a, c.candidate);
+        EXPECT_EQ(o.cpu.x, 2);
+        EXPECT_EQ(o.cpu.y, 2);
+        EXPECT_EQ(o.cpu.db, 0x80);
+    }
+}
+
+TEST_F(VerticalTargetTest, LimitedTargetIsSignExtended) {
+    wram_word(0x0895, 0x00C0);
+    const uint32_t cases[][2] = {{0xFFF0, 0xFFFFF080}, {0x7FFF, 0x007FFF80}, {0x8000, 0xFF800080}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        forced = static_cast<int>(c[0]);
+        Entry e;
+        e.y = 2;
+        Outcome o = run_translated(lbl::CODE_809F9A, e);
+        EXPECT_EQ(target(o), c[1]);
+    }
+    std::vector<uint32_t> stops;
+    Entry e;
+    e.y = 2;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_809F9A, e)) stops.push_back(p.block);
+    EXPECT_EQ(stops, std::vector<uint32_t>{0x809F9A});
+}
+
 } // namespace
