@@ -367,4 +367,78 @@ TEST_F(TrackingTargetTest, EntryYieldsOnlyAtItsEntry) {
     EXPECT_EQ(stops, std::vector<uint32_t>{0x80C263});
 }
 
+TEST_F(TrackingTargetTest, LookAheadTargetsFollowTheFacingAndTheGround) {
+    struct XCase {
+        uint16_t hero_x, attributes, pixel;
+        uint8_t top;
+    } xs[] = {{0x0200, 0x0000, 0x01A8, 0x00}, {0x0200, 0x4000, 0x0158, 0x00}, {0x0200, 0x8000, 0x01A8, 0x00},
+              {0x0030, 0x0000, 0xFFD8, 0xFF}};
+    for (const XCase& c : xs) {
+        SCOPED_TRACE(testing::Message() << c.hero_x << " " << c.attributes);
+        wram_word(0x0B19 + 2, c.hero_x);
+        wram_word(0x0C69 + 2, c.attributes);
+        Entry e;
+        e.flags = 0x01; // the carry as entered plays no part
+        Outcome o = run_translated(lbl::CODE_80C4A4, e);
+        EXPECT_EQ(word(o, 0x1A5E), c.pixel);
+        EXPECT_EQ(o.wram[0x1A60], c.top);
+        EXPECT_EQ(o.cpu.x, 2);
+    }
+    struct YCase {
+        uint16_t hero_y, distance, downward, pixel;
+        uint8_t top;
+    } ys[] = {{0x0100, 0x0000, 0x0100, 0x0050, 0x00}, {0x0100, 0xFFC0, 0x0100, 0x0090, 0x00},
+              {0x0100, 0xFF00, 0x0100, 0x0150, 0x00}, {0x0100, 0xFEFF, 0x0100, 0x0050, 0x00},
+              {0x0100, 0x0010, 0x0100, 0x0050, 0x00}, {0x0160, 0x0000, 0x00A0, 0xFFF0, 0xFF}};
+    for (const YCase& c : ys) {
+        SCOPED_TRACE(testing::Message() << c.hero_y << " " << c.distance);
+        wram_word(0x4A, 0x0200);
+        wram_word(0x0BC1 + 2, c.hero_y);
+        wram_word(0x1631 + 2, c.distance);
+        Entry e;
+        Outcome o = run_translated(lbl::CODE_80C4CA, e);
+        EXPECT_EQ(word(o, 0x1AF3), c.downward);
+        EXPECT_EQ(word(o, 0x1A50), c.pixel);
+        EXPECT_EQ(o.wram[0x1A52], c.top);
+        EXPECT_EQ(o.cpu.x, 2);
+    }
+}
+
+TEST_F(TrackingTargetTest, LookAheadEntryRunsTheSmoothedVerticalApproach) {
+    stub(lbl::CODE_80A05E, StubReturn::kRts);
+    stub(lbl::CODE_80C29C, StubReturn::kRts);
+    wram_word(0x1B1D, 7);
+    wram_word(0x1B1F, 9);
+    wram_word(0x0B19 + 4, 0x0030);
+    wram_word(0x4A, 0x0200);
+    wram_word(0x0BC1 + 4, 0x0160);
+    hero_slot = 4;
+    for (uint16_t flags : {0x0003, 0x0000}) {
+        SCOPED_TRACE(flags);
+        wram_word(0x1929, flags);
+        Entry e;
+        Outcome o = run_translated(lbl::CODE_80C47B, e);
+        if (flags & 1) {
+            EXPECT_TRUE(o.calls.empty());
+            EXPECT_EQ(word(o, 0x1B1D), 7);
+            EXPECT_EQ(word(o, 0x82), 2);
+            continue;
+        }
+        EXPECT_EQ(call_names(o),
+                  (std::vector<std::string>{"Player_GetIndexOffset", "CODE_B8A853", "CODE_80A05E", "CODE_80C29C"}));
+        EXPECT_EQ(word(o, 0x82), 4);
+        EXPECT_EQ(word(o, 0x1B1D), 3);
+        EXPECT_EQ(word(o, 0x1B1F), 4);
+        EXPECT_EQ(word(o, 0x1A5E), 0x0000); // raised to the bound 0
+        EXPECT_EQ(o.wram[0x1A60], 0xFF);
+        EXPECT_EQ(word(o, 0x1A50), 0x0000); // negative: the top
+        EXPECT_EQ(o.wram[0x1A52], 0xFF);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+    }
+    Entry e;
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80C47B, e)) stops.push_back(p.block);
+    EXPECT_EQ(stops, std::vector<uint32_t>{0x80C47B});
+}
+
 } // namespace
