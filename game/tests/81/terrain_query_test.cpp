@@ -37,6 +37,9 @@ uint16_t shape_result(int i, uint16_t a) {
     if (i == 0) return 0xFFFF;
     if (i == 1) return static_cast<uint16_t>(a - 48);
     if (i == 9) return static_cast<uint16_t>(4 * a + 16);
+    if (i == 32) return 21;     // inverted in handler 2's lookup: 10
+    if (i == 33) return 0xFFFF; // inverted: 31
+    if (i == 34) return 31;     // inverted: 0
     return static_cast<uint16_t>(a + 0x100 * (i + 1));
 }
 
@@ -436,6 +439,104 @@ TEST_F(HandlerThreeTest, LooksUpEachCellFromItsOwnCallSite) {
         Outcome o = run_translated(lbl::CODE_818003, e);
         EXPECT_EQ(o.wram[0x01FB] | o.wram[0x01FC] << 8, c.ret);
     }
+}
+
+// Handler 2 on the row-ordered map of HandlerThreeTest, with inverted
+// tiles: 5 (shape 33, height 10 from the bottom), 6 (shape 34, nothing
+// hangs: 31), 7 (shape 35, reaches the bottom: 0) and 9 (no shape).
+class HandlerTwoTest : public HandlerThreeTest {
+protected:
+    void SetUp() override {
+        HandlerThreeTest::SetUp();
+        wram_word(0x1B0F, 0x8168);
+        for (int n = 1; n <= 61; ++n) rom_word(0x81844B + 2 * n, static_cast<uint16_t>(kShapes[n - 1]->addr));
+        const uint8_t inverted[][2] = {{5, 0x21}, {6, 0x22}, {7, 0x23}, {9, 0x00}};
+        for (const auto& t : inverted) wram_word(0x7E3000 + 2 * t[0], static_cast<uint16_t>(t[1] * 0x0101));
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 9; ++column) wram_word(cell(column, row), 1);
+        wram_word(cell(1, 3), 3); // upright slope
+        wram_word(cell(2, 3), 5); // inverted, 10
+        wram_word(cell(3, 3), 7); // inverted to the bottom over an empty upright cell
+        wram_word(cell(4, 3), 7); // the same over a cell without a shape
+        wram_word(cell(4, 2), 9);
+        wram_word(cell(5, 2), 2); // empty over solid
+        wram_word(cell(6, 3), 2); // solid under inverted
+        wram_word(cell(6, 4), 5);
+        wram_word(cell(7, 3), 2); // solid under solid
+        wram_word(cell(7, 4), 2);
+        wram_word(cell(0, 3), 2); // solid under empty
+        wram_word(cell(0, 1), 1);
+    }
+};
+
+TEST_F(HandlerTwoTest, FindsTheSurfaceWithHangingTerrain) {
+    struct Case {
+        const char* what;
+        uint16_t x;
+        uint16_t a, y_out, code, point, attribute, base;
+        int lookups;
+    } cases[] = {
+        {"upright slope", 0x0022, 0x0078, 24, 0x12, 0x0A, 0x0A, 0x60, 1},
+        {"inverted point", 0x0042, 0x006A, 10, 0x00, 0x21, 0x21, 0x60, 1},
+        {"inverted to the bottom over an empty cell", 0x0062, 0xFFC0, 0xBE86, 0x00, 0x23, 0x06, 0x40, 2},
+        {"inverted to the bottom over no shape", 0x0082, 0x0060, 0, 0x00, 0x23, 0x00, 0x40, 1},
+        {"empty over solid", 0x00A2, 0x005F, 31, 0x05, 0x01, 0x03, 0x40, 2},
+        {"solid under inverted", 0x00C2, 0x00AA, 42, 0x00, 0x03, 0x21, 0x60, 2},
+        {"solid under solid", 0x00E2, 0x009F, 31, 0x05, 0x03, 0x03, 0x60, 2},
+        {"solid under empty", 0x0002, 0x007F, 31, 0x05, 0x03, 0x03, 0x60, 2},
+        {"three empty cells", 0x0102, 0xFFC0, 0xBE10 + 256, 0x00, 0x01, 0x10, 0x20, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wram_word(0x0BC1 + 0x10, 0x0070);
+        Entry e;
+        e.jsl = true;
+        e.a = c.x;
+        e.x = 0x0010;
+        Outcome o = run_translated(lbl::CODE_818003, e);
+        EXPECT_EQ(o.cpu.a, c.a);
+        EXPECT_EQ(o.cpu.x, 0x0010);
+        EXPECT_EQ(o.cpu.y, c.y_out);
+        EXPECT_EQ(word(o, 0x9C), c.code);
+        EXPECT_EQ(word(o, 0x9E), c.point);
+        EXPECT_EQ(word(o, 0x4C), c.attribute);
+        EXPECT_EQ(word(o, 0x96), c.base);
+        EXPECT_EQ(o.cpu.db, 0x81);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        EXPECT_EQ(static_cast<int>(o.calls.size()), c.lookups); // one shape routine per shape looked up
+    }
+}
+
+TEST_F(HandlerTwoTest, LookupInvertsShapesWithBit5AndClearsTheCodeWithoutAShape) {
+    struct Case {
+        uint16_t index, cell;
+        uint16_t a, code;
+    } cases[] = {
+        {0x0202, 5, 10, 0x21},      // 31 - 21
+        {0x0202, 6, 31, 0x22},      // a height of -1: nothing hangs here
+        {0x0202, 7, 0, 0x23},       // 31 - 31
+        {0x0202, 9, 0xFFFF, 0x00},  // no shape
+        {0x0202, 0x10, 0xFFFF, 0x00}, // the tile limit
+        {0x0000, 5, 0xFFFF, 0x00},  // cell index 0
+        {0x0202, 2, 31, 0x03},      // upright, cut to 31
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " tile " << c.cell);
+        wram_word(0x7F0000 + c.index, c.cell);
+        wram_word(0x98, 2);
+        wram_word(0x9C, 0x5555);
+        Entry e;
+        e.y = c.index;
+        Outcome o = run_translated(lbl::CODE_81828A, e);
+        EXPECT_EQ(o.cpu.a, c.a);
+        EXPECT_EQ(o.cpu.y, c.index);
+        EXPECT_EQ(word(o, 0x9C), c.code);
+    }
+    std::vector<uint32_t> stops;
+    Entry e;
+    e.y = 0x0202;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_81828A, e)) stops.push_back(p.block);
+    EXPECT_EQ(stops, std::vector<uint32_t>{0x81828A});
 }
 
 } // namespace
