@@ -3,6 +3,8 @@
 // integration of the positions and the limits of the scroll words.
 #include "routine_harness.h"
 
+#include "kit_host_hooks.h"
+
 #include <string>
 #include <vector>
 
@@ -439,6 +441,126 @@ TEST_F(TrackingTargetTest, LookAheadEntryRunsTheSmoothedVerticalApproach) {
     std::vector<uint32_t> stops;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80C47B, e)) stops.push_back(p.block);
     EXPECT_EQ(stops, std::vector<uint32_t>{0x80C47B});
+}
+
+uint16_t widened_backstep(RecompCpu*, uint16_t v) { return v == 264 ? 376 : v; }
+uint16_t widened_count(RecompCpu*, uint16_t v) { return v == 33 ? 47 : v; }
+
+// The reset on level entry with the streaming routines, the section search
+// and the parallax tables stubbed: the builder records the camera x of each
+// call, the upload stores the streamed column as the real one does.
+class TrackingResetTest : public TrackingTargetTest {
+protected:
+    std::vector<uint16_t> built, uploaded;
+    uint16_t searched_x = 0, searched_y = 0, parallax_frame = 0xFFFF, parallax_08a5 = 0;
+    KitHostValueFn saved_[2] = {};
+
+    static uint16_t rd(RecompCpu* cpu, uint32_t a) { return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8); }
+    void SetUp() override {
+        TrackingTargetTest::SetUp();
+        saved_[0] = kit_host_value_get(kHostStreamBackstep);
+        saved_[1] = kit_host_value_get(kHostStreamColumnCount);
+        stub(lbl::CODE_B8A7E7, StubReturn::kRtl, [this](RecompCpu* cpu) {
+            searched_x = rd(cpu, 0x1A5E);
+            searched_y = rd(cpu, 0x1A50);
+            cpu->db = 0xB8;
+        });
+        stub(lbl::Level_BuildTilemapColumn_TypeB, StubReturn::kRtl,
+             [this](RecompCpu* cpu) { built.push_back(rd(cpu, 0x088B)); });
+        stub(lbl::Level_DMATilemapColumnToVRAM, StubReturn::kRtl, [this](RecompCpu* cpu) {
+            uint16_t column = rd(cpu, 0x088B) & 0xFFF8;
+            uploaded.push_back(column);
+            cpu->wram[0x08A3] = static_cast<uint8_t>(column);
+            cpu->wram[0x08A4] = static_cast<uint8_t>(column >> 8);
+        });
+        stub(lbl::CODE_818CEF, StubReturn::kRtl);
+        stub(lbl::HDMA_BuildParallaxScrollTables, StubReturn::kRtl, [this](RecompCpu* cpu) {
+            parallax_frame = rd(cpu, 0x28);
+            parallax_08a5 = rd(cpu, 0x08A5);
+        });
+        hero_slot = 4;
+        wram_word(0x4A, 0x0200);
+        wram_word(0x0BC1 + 4, 0x0100);
+        wram_word(0x1631 + 4, 0x0000);
+        wram_word(0x08A3, 0x0000);
+        wram_word(0x28, 0x1234);
+        wram_word(0x1A65, 0x0300);
+        wram_word(0x1A57, 0xFF00);
+        wram_word(0x1A59, 0xFFFF);
+    }
+    void TearDown() override {
+        kit_host_value_set(kHostStreamBackstep, saved_[0]);
+        kit_host_value_set(kHostStreamColumnCount, saved_[1]);
+        TrackingTargetTest::TearDown();
+    }
+    static uint32_t get32(const Outcome& o, uint32_t a) {
+        return o.wram[a] | o.wram[a + 1] << 8 | o.wram[a + 2] << 16 | static_cast<uint32_t>(o.wram[a + 3]) << 24;
+    }
+};
+
+TEST_F(TrackingResetTest, StartsAtRestOnTheTargetsWithTheFirstScreenStreamed) {
+    struct Case {
+        const char* what;
+        uint16_t scene, hero_x;
+        bool widened;
+        uint16_t target_x, target_y, start;
+        uint8_t top;
+        int passes;
+    } cases[] = {
+        {"look-ahead", 9, 0x0400, false, 0x03A8, 0x0050, 0x02A0, 0x00, 33},
+        {"scene 3", 3, 0x0400, false, 0x0381, 0x0088, 0x0279, 0x00, 33},
+        {"widened", 9, 0x0400, true, 0x03A8, 0x0050, 0x0230, 0x00, 47},
+        {"left of the level", 9, 0x0020, false, 0x0000, 0x0050, 0xFEF8, 0xFF, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        built.clear();
+        uploaded.clear();
+        kit_host_value_set(kHostStreamBackstep, c.widened ? widened_backstep : nullptr);
+        kit_host_value_set(kHostStreamColumnCount, c.widened ? widened_count : nullptr);
+        wram_word(0x32, c.scene);
+        wram_word(0x0B19 + 4, c.hero_x);
+        wram_word(0x4A, c.scene == 3 ? 0x7000 : 0x0200);
+        wram_word(0x0BC1 + 4, c.scene == 3 ? 0x6F00 : 0x0100);
+        Entry e;
+        Outcome o = run_translated(lbl::CODE_80C501, e);
+        EXPECT_EQ(searched_x, c.target_x == 0 ? 0xFFC8 : c.target_x); // the search sees the unlimited target
+        EXPECT_EQ(word(o, 0x82), 4);
+        EXPECT_EQ(word(o, 0x1B23), 0x0000);
+        EXPECT_EQ(word(o, 0x1B25), 0x0700);
+        EXPECT_EQ(word(o, 0x1A5E), c.target_x);
+        EXPECT_EQ(o.wram[0x1A60], c.top);
+        EXPECT_EQ(word(o, 0x1A50), c.target_y);
+        EXPECT_EQ(o.wram[0x1A5D], 0);
+        EXPECT_EQ(get32(o, 0x1A61), get32(o, 0x1A5D));
+        EXPECT_EQ(get32(o, 0x1A4B), get32(o, 0x1A4F));
+        EXPECT_EQ(get32(o, 0x1A65), 0u);
+        EXPECT_EQ(get32(o, 0x1A57), 0u);
+        EXPECT_EQ(word(o, 0x088B), c.target_x);
+        EXPECT_EQ(word(o, 0x0895), c.target_y);
+        EXPECT_EQ(word(o, 0x0A75), 8);
+        EXPECT_EQ(word(o, 0x1A5B), 0);
+        EXPECT_EQ(word(o, 0x08A7), c.target_y + 8);
+        EXPECT_EQ(word(o, 0x08A3), static_cast<uint16_t>(c.target_x - 8) & 0xFFF8);
+        EXPECT_EQ(word(o, 0x08A5), static_cast<uint16_t>(c.target_x + 2));
+        EXPECT_EQ(word(o, 0x28), 0);
+        EXPECT_EQ(parallax_frame, 0);
+        EXPECT_EQ(parallax_08a5, static_cast<uint16_t>(c.target_x + 1));
+        ASSERT_EQ(static_cast<int>(built.size()), c.passes + 1);
+        ASSERT_EQ(static_cast<int>(uploaded.size()), c.passes);
+        for (int i = 0; i < c.passes; ++i) EXPECT_EQ(built[i], static_cast<uint16_t>(c.start + 8 * i));
+        EXPECT_EQ(built.back(), c.target_x); // the next column, into the buffer only
+        std::vector<std::string> names = call_names(o);
+        EXPECT_EQ(names.front(), "Player_GetIndexOffset");
+        EXPECT_EQ(names[1], "CODE_B8A7E7");
+        EXPECT_EQ(names[2], "CODE_B8A853");
+        EXPECT_EQ(names[names.size() - 3], "CODE_818CEF");
+        EXPECT_EQ(names.back(), "HDMA_BuildParallaxScrollTables");
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+    }
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80C501, Entry{})) stops.push_back(p.block);
+    EXPECT_EQ(stops, std::vector<uint32_t>{0x80C501});
 }
 
 } // namespace
