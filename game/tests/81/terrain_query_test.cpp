@@ -40,6 +40,9 @@ uint16_t shape_result(int i, uint16_t a) {
     if (i == 32) return 21;     // inverted in handler 2's lookup: 10
     if (i == 33) return 0xFFFF; // inverted: 31
     if (i == 34) return 31;     // inverted: 0
+    if (i == 35) return 15;
+    if (i == 36) return 14;
+    if (i == 37) return 30;
     return static_cast<uint16_t>(a + 0x100 * (i + 1));
 }
 
@@ -354,6 +357,37 @@ TEST_F(HandlerOneTest, FindsTheSurfaceInTheQueryColumn) {
         EXPECT_EQ(o.cpu.db, 0x81);
         EXPECT_EQ(o.cpu.s, 0x01FF);
         EXPECT_EQ(static_cast<int>(o.calls.size()), c.lookups); // one shape routine per cell looked up
+    }
+}
+
+TEST_F(HandlerOneTest, ClassBitsAndTheTopOfTheMap) {
+    // Shapes 36 to 38 give heights 15, 14 and 30; the per-shape words of 36
+    // and 37 have bit 15 set (bit 7 of the next shape's byte).
+    rom(0x818409 + 36, {0x0B, 0x8C, 0x80});
+    const uint8_t attributes[][2] = {{10, 0x24}, {11, 0x25}, {12, 0x26}};
+    for (const auto& t : attributes) wram_word(0x7E3000 + 2 * t[0], static_cast<uint16_t>(t[1] * 0x0101));
+    wram_word(0x7E211E, 10); // column 8, row 0
+    wram_word(0x7E213E, 11); // column 9, row 0
+    wram_word(0x7E2140, 12); // column 10, row 15
+    struct Case {
+        const char* what;
+        uint16_t x, y;
+        uint16_t a, code;
+    } cases[] = {
+        {"height 15 under bit 15: no class bits", 0x0102, 0x0010, 0x000F, 0x00},
+        {"height 14 under bit 15: class bits", 0x0122, 0x0010, 0x000E, 0x0C},
+        {"$01FE is returned as it is", 0x0142, 0x01F0, 0x01FE, 0x00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wram_word(0x0BC1 + 0x10, c.y);
+        Entry e;
+        e.jsl = true;
+        e.a = c.x;
+        e.x = 0x0010;
+        Outcome o = run_translated(lbl::CODE_818003, e);
+        EXPECT_EQ(o.cpu.a, c.a);
+        EXPECT_EQ(word(o, 0x9C), c.code);
     }
 }
 
