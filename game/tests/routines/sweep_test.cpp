@@ -400,14 +400,18 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
         e.tail_jump = how == How::kTailJump || (how == How::kCall && s % 3 == 2);
         e.dead_stack = rule && rule->dead_stack;
         if (rule && rule->fix) rule->fix(*this, e);
-        char trace[200];
-        std::snprintf(trace, sizeof trace, "sweep %s, seed %d ($%016llX), entered by %s", c.name.c_str(), s,
-                      static_cast<unsigned long long>(seed),
+        char trace[300];
+        std::snprintf(trace, sizeof trace,
+                      "sweep %s, seed %d ($%016llX), entered by %s with A=$%04X X=$%04X Y=$%04X D=$%04X DB=$%02X "
+                      "S=$%04X P=$%02X",
+                      c.name.c_str(), s, static_cast<unsigned long long>(seed),
                       how == How::kInterrupt ? "an interrupt"
                       : e.tail_jump          ? (e.jsl ? "JSL and a tail jump" : "JSR and a tail jump")
                       : how == How::kDirect  ? "a direct call"
                       : e.jsl                ? "JSL"
-                                             : "JSR");
+                                             : "JSR",
+                      e.a, e.x, e.y, e.d, e.db, e.s,
+                      e.flags | (e.m8 ? 0x20 : 0) | (e.x8 ? 0x10 : 0));
         SCOPED_TRACE(trace);
 
         if (how == How::kDirect || how == How::kInterrupt) {
