@@ -1,5 +1,6 @@
 #include "routine_harness.h"
 
+#include "apu_sync.h"
 #include "bus.h"
 #include "call_trace.h"
 #include "env.h"
@@ -7,7 +8,6 @@
 #include "interp_bridge.h"
 #include "interp_hooks.h"
 #include "io_routing.h"
-#include "apu_sync.h"
 #include "listing_image.h"
 #include "recomp_kit.h"
 #include "recomp_stack.h"

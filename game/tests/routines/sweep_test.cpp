@@ -28,7 +28,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <random>
 #include <regex>
 #include <set>
