@@ -42,4 +42,14 @@ inline constexpr uint16_t LevelFlags = 0x1E15;         // bit 2 ($0004): per-lin
 inline constexpr uint16_t kGameStatePaused = 0x0040;
 inline constexpr uint16_t kLevelFlagSpriteWindow = 0x0004;
 
+// ---- Frame routines, pause handler and VBlank handlers of the level screens ----
+inline constexpr uint16_t QueuedSoundRequest = 0xFC;   // bit 15: pending; low byte: the effect
+inline constexpr uint16_t PauseExitEntrance = 0x0563;  // entrance a pause exit goes to
+inline constexpr uint16_t PauseDelayTimer = 0x1E33;    // signed: paused frames before Start/Select count
+inline constexpr uint16_t HeroInputWords = 0x0512;    // two words per hero: $0512, $0514, $0516, $0518
+inline constexpr uint16_t LevelReturnSave = 0x0559;   // five words saved at level leave
+inline constexpr uint16_t EntranceFlags = 0x0583;     // progress bytes, one per entrance
+inline constexpr uint32_t MinecartSoundMemo = 0x7F3769; // the minecart routine's last sound request
+inline constexpr uint16_t kLevelFlagCameraUpdate = 0x0020; // LevelFlags bit 5: the camera update, else the player-tracking camera
+
 } // namespace wram
