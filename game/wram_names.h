@@ -48,6 +48,7 @@ inline constexpr uint16_t QueuedSoundRequest = 0xFC;   // bit 15: pending; low b
 inline constexpr uint16_t PauseExitEntrance = 0x0563;  // entrance a pause exit goes to
 inline constexpr uint16_t BandScrollTable = 0x0697;   // HDMA table, 3-byte entries (line count, word)
 inline constexpr uint16_t ShakeOffsetY = 0x1AF7;      // signed vertical screen-shake offset
+inline constexpr uint16_t DmaEnableShadow = 0x1B03;   // low byte: MDMAEN; high byte: HDMAEN
 inline constexpr uint16_t PauseDelayTimer = 0x1E33;    // signed: paused frames before Start/Select count
 inline constexpr uint16_t HeroInputWords = 0x0512;    // two words per hero: $0512, $0514, $0516, $0518
 inline constexpr uint16_t LevelReturnSave = 0x0559;   // five words saved at level leave

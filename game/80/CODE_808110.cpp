@@ -40,8 +40,8 @@ block_811A:
     }
 
     KIT_BLOCK(0x808121, kit_cycles(kW8, kW16, {0xA9, 0x8D, 0x9C, 0x80}));
-    kit_lda8(cpu, 0x81);                         // LDA #$81
-    kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);  // STA $4200
-    kit_wr8(cpu, kit_abs(cpu, 0x4016), 0);       // STZ $4016
-    KIT_JMP(lbl::CODE_8080F7, 0x808129);         // BRA $80F7: the idle loop, 8-bit accumulator
+    kit_lda8(cpu, 0x81);                        // LDA #$81
+    kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a); // STA $4200
+    kit_wr8(cpu, kit_abs(cpu, 0x4016), 0);      // STZ $4016
+    KIT_JMP(lbl::CODE_8080F7, 0x808129);        // BRA $80F7: the idle loop, 8-bit accumulator
 }

@@ -14,5 +14,5 @@ int CODE_80812B_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x80812B, kit_cycles(kW16, kW16, {0x64, 0x5C}));
     kit_charge_dp(cpu, 0x80812B);
     kit_wr16(cpu, kit_dp(cpu, wram::EntranceNumber), 0); // STZ $3E
-    KIT_JML(lbl::CODE_80DE7B, 0x80812D);                // JML $80:DE7B
+    KIT_JML(lbl::CODE_80DE7B, 0x80812D);                 // JML $80:DE7B
 }

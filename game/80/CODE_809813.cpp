@@ -15,7 +15,7 @@ int CODE_809813_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809813_M0X0", 0x809813);
 
     KIT_BLOCK(0x809813, kit_cycles(kW16, kW16, {0xA9, 0x8F, 0x22}));
-    kit_lda16(cpu, 0x0000); // LDA #$0000
+    kit_lda16(cpu, 0x0000);                         // LDA #$0000
     kit_wr16(cpu, wram::MinecartSoundMemo, cpu->a); // STA $7F:3769
     KIT_JSL(lbl::Sound_QueueSFX_Alt_Far, 0x80981A); // JSL $BF:FAF6
 

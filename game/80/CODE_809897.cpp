@@ -62,7 +62,7 @@ int CODE_809897_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x8098B8, kit_cycles(kW16, kW16, {0xA5, 0x10}));
     kit_charge_dp(cpu, 0x8098B8);
     kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::QueuedSoundRequest))); // LDA $FC
-    if (!cpu->flag_n) { // BPL $98C0
+    if (!cpu->flag_n) {                                                   // BPL $98C0
         kit_charge_branch(cpu, 0x8098B8);
         goto block_98C0;
     }

@@ -47,8 +47,8 @@ int CODE_8098CC_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x8098E0, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LevelFlags))); // LDA $1E15
-    kit_and16(cpu, wram::kLevelFlagSpriteWindow); // AND #$0004
-    if (cpu->flag_z) { // BEQ $98EC
+    kit_and16(cpu, wram::kLevelFlagSpriteWindow);                  // AND #$0004
+    if (cpu->flag_z) {                                             // BEQ $98EC
         kit_charge_branch(cpu, 0x8098E0);
         goto block_98EC;
     }

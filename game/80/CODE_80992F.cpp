@@ -46,8 +46,8 @@ int CODE_80992F_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80993C, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LevelFlags))); // LDA $1E15
-    kit_and16(cpu, wram::kLevelFlagCameraUpdate); // AND #$0020
-    if (cpu->flag_z) { // BEQ $9949
+    kit_and16(cpu, wram::kLevelFlagCameraUpdate);                  // AND #$0020
+    if (cpu->flag_z) {                                             // BEQ $9949
         kit_charge_branch(cpu, 0x80993C);
         goto block_9949;
     }

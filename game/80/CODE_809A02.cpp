@@ -119,12 +119,12 @@ int CODE_809A02_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_809BEC, 0x809A17); // JSR $9BEC
 
     KIT_BLOCK(0x809A1A, kit_cycles(kW16, kW16, {0x68, 0x8D, 0x68, 0x8D, 0xAD, 0xF0}));
-    kit_pla16(cpu);                                                    // PLA
-    kit_wr16(cpu, kit_abs(cpu, kCameraYCompanion), cpu->a);            // STA $0897
-    kit_pla16(cpu);                                                    // PLA
-    kit_wr16(cpu, kit_abs(cpu, kCameraY), cpu->a);                     // STA $0895
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ShakeOffsetY)));   // LDA $1AF7
-    if (cpu->flag_z) {                                                 // BEQ $9A4E
+    kit_pla16(cpu);                                                  // PLA
+    kit_wr16(cpu, kit_abs(cpu, kCameraYCompanion), cpu->a);          // STA $0897
+    kit_pla16(cpu);                                                  // PLA
+    kit_wr16(cpu, kit_abs(cpu, kCameraY), cpu->a);                   // STA $0895
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ShakeOffsetY))); // LDA $1AF7
+    if (cpu->flag_z) {                                               // BEQ $9A4E
         kit_charge_branch(cpu, 0x809A1A);
         goto block_9A4E;
     }
@@ -163,20 +163,21 @@ block_9A63:
     KIT_BLOCK(0x809A67, kit_cycles(kW16, kW16, {0x20}));
     KIT_JSR(lbl::CODE_80A203, 0x809A67); // JSR $A203
 
-    KIT_BLOCK(0x809A6A, kit_cycles(kW16, kW16, {0xF4, 0xAB, 0xAF, 0x4A, 0x4A, 0x85, 0x4A, 0x4A, 0x18, 0x6F, 0x49,
-                                                 0x85, 0xA5, 0xA2, 0xA0, 0x18}));
-    kit_pea(cpu, 0x807F);                                  // PEA $807F
-    kit_plb(cpu);                                          // PLB: bank $7F
-    kit_lda16(cpu, kit_rd16(cpu, kCameraXLong));           // LDA $00:088B
-    kit_lsr_a16(cpu);                                      // LSR A
-    kit_lsr_a16(cpu);                                      // LSR A
+    KIT_BLOCK(0x809A6A, kit_cycles(kW16, kW16,
+                                   {0xF4, 0xAB, 0xAF, 0x4A, 0x4A, 0x85, 0x4A, 0x4A, 0x18, 0x6F, 0x49, 0x85, 0xA5, 0xA2,
+                                    0xA0, 0x18}));
+    kit_pea(cpu, 0x807F);                        // PEA $807F
+    kit_plb(cpu);                                // PLB: bank $7F
+    kit_lda16(cpu, kit_rd16(cpu, kCameraXLong)); // LDA $00:088B
+    kit_lsr_a16(cpu);                            // LSR A
+    kit_lsr_a16(cpu);                            // LSR A
     kit_charge_dp(cpu, 0x809A6A);
-    kit_wr16(cpu, kit_dp(cpu, kFillStart), cpu->a);        // STA $6C
-    kit_lsr_a16(cpu);                                      // LSR A
-    kit_lsr_a16(cpu);                                      // LSR A
-    kit_clc(cpu);                                          // CLC
-    kit_adc16(cpu, kit_rd16(cpu, kCameraXLong));           // ADC $00:088B
-    kit_eor16(cpu, 0xFFFF);                                // EOR #$FFFF
+    kit_wr16(cpu, kit_dp(cpu, kFillStart), cpu->a); // STA $6C
+    kit_lsr_a16(cpu);                               // LSR A
+    kit_lsr_a16(cpu);                               // LSR A
+    kit_clc(cpu);                                   // CLC
+    kit_adc16(cpu, kit_rd16(cpu, kCameraXLong));    // ADC $00:088B
+    kit_eor16(cpu, 0xFFFF);                         // EOR #$FFFF
     kit_charge_dp(cpu, 0x809A6A);
     kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a); // STA $4C
     kit_charge_dp(cpu, 0x809A6A);
@@ -186,28 +187,29 @@ block_9A63:
     kit_clc(cpu);                                           // CLC
 
 block_9A8B:
-    KIT_BLOCK(0x809A8B, kit_cycles(kW16, kW16, {0x9D, 0x99, 0xEB, 0x18, 0x65, 0xEB, 0x88, 0x88, 0x88, 0xE8, 0xE8,
-                                                 0xE8, 0xE0, 0xD0}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0200), cpu->a);                  // STA $0200,X
-    kit_wr16(cpu, kit_abs_y(cpu, 0x0200), cpu->a);                  // STA $0200,Y
-    kit_xba(cpu);                                                   // XBA
-    kit_clc(cpu);                                                   // CLC
+    KIT_BLOCK(
+        0x809A8B,
+        kit_cycles(kW16, kW16, {0x9D, 0x99, 0xEB, 0x18, 0x65, 0xEB, 0x88, 0x88, 0x88, 0xE8, 0xE8, 0xE8, 0xE0, 0xD0}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0200), cpu->a); // STA $0200,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0200), cpu->a); // STA $0200,Y
+    kit_xba(cpu);                                  // XBA
+    kit_clc(cpu);                                  // CLC
     kit_charge_dp(cpu, 0x809A8B);
     kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // ADC $4C
-    kit_xba(cpu);                                                   // XBA
-    kit_dey16(cpu);                                                 // DEY
-    kit_dey16(cpu);                                                 // DEY
-    kit_dey16(cpu);                                                 // DEY
-    kit_inx16(cpu);                                                 // INX
-    kit_inx16(cpu);                                                 // INX
-    kit_inx16(cpu);                                                 // INX
-    kit_cpx16(cpu, 0x00C1);                                         // CPX #$00C1
-    if (!cpu->flag_z) {                                             // BNE $9A8B
+    kit_xba(cpu);                                                     // XBA
+    kit_dey16(cpu);                                                   // DEY
+    kit_dey16(cpu);                                                   // DEY
+    kit_dey16(cpu);                                                   // DEY
+    kit_inx16(cpu);                                                   // INX
+    kit_inx16(cpu);                                                   // INX
+    kit_inx16(cpu);                                                   // INX
+    kit_cpx16(cpu, 0x00C1);                                           // CPX #$00C1
+    if (!cpu->flag_z) {                                               // BNE $9A8B
         kit_charge_branch(cpu, 0x809A8B);
         goto block_9A8B;
     }
 
     KIT_BLOCK(0x809AA1, kit_cycles(kW16, kW16, {0xAB, 0x4C}));
-    kit_plb(cpu);                         // PLB: bank $80
+    kit_plb(cpu);                        // PLB: bank $80
     KIT_JMP(lbl::CODE_80AFBA, 0x809AA2); // JMP $AFBA
 }

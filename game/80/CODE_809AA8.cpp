@@ -26,8 +26,8 @@ int CODE_809AA8_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x809AA8, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_charge_dp(cpu, 0x809AA8);
     kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber))); // LDA $3E
-    kit_cmp16(cpu, 0x005E); // CMP #$005E
-    if (cpu->flag_z) { // BEQ $9AB4
+    kit_cmp16(cpu, 0x005E);                                           // CMP #$005E
+    if (cpu->flag_z) {                                                // BEQ $9AB4
         kit_charge_branch(cpu, 0x809AA8);
         goto block_9AB4;
     }

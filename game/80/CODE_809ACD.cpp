@@ -61,32 +61,32 @@ int CODE_809ACD_M0X0(RecompCpu* cpu) {
     KIT_RTS(0x809AD3); // RTS: the VBlank side fills the bands
 
 block_9AD4:
-    KIT_BLOCK(0x809AD4, kit_cycles(kW16, kW16, {0x9C, 0xAD, 0x0A, 0x0A, 0x0A, 0x0A, 0x85, 0xAD, 0x4A, 0x4A, 0x4A,
-                                                 0xA0, 0xA2}));
-    kit_wr16(cpu, kit_abs(cpu, kBandValues), 0);                       // STZ $0698
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, kCameraX)));             // LDA $088B
-    kit_asl_a16(cpu);                                                  // ASL A
-    kit_asl_a16(cpu);                                                  // ASL A
-    kit_asl_a16(cpu);                                                  // ASL A
-    kit_asl_a16(cpu);                                                  // ASL A
+    KIT_BLOCK(0x809AD4,
+              kit_cycles(kW16, kW16, {0x9C, 0xAD, 0x0A, 0x0A, 0x0A, 0x0A, 0x85, 0xAD, 0x4A, 0x4A, 0x4A, 0xA0, 0xA2}));
+    kit_wr16(cpu, kit_abs(cpu, kBandValues), 0);           // STZ $0698
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, kCameraX))); // LDA $088B
+    kit_asl_a16(cpu);                                      // ASL A
+    kit_asl_a16(cpu);                                      // ASL A
+    kit_asl_a16(cpu);                                      // ASL A
+    kit_asl_a16(cpu);                                      // ASL A
     kit_charge_dp(cpu, 0x809AD4);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);          // STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, kCameraXFraction)));     // LDA $088A
-    kit_lsr_a16(cpu);                                                  // LSR A
-    kit_lsr_a16(cpu);                                                  // LSR A
-    kit_lsr_a16(cpu);                                                  // LSR A
-    kit_ldy16(cpu, 0x0004);                                            // LDY #$0004
-    kit_ldx16(cpu, 0x0000);                                            // LDX #$0000
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);      // STA $4C
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, kCameraXFraction))); // LDA $088A
+    kit_lsr_a16(cpu);                                              // LSR A
+    kit_lsr_a16(cpu);                                              // LSR A
+    kit_lsr_a16(cpu);                                              // LSR A
+    kit_ldy16(cpu, 0x0004);                                        // LDY #$0004
+    kit_ldx16(cpu, 0x0000);                                        // LDX #$0000
 
 block_9AEC:
     KIT_BLOCK(0x809AEC, kit_cycles(kW8, kW16, {0xE2, 0xEB, 0x9D, 0xEB}) +
                             kit_cycles(kW16, kW16, {0xC2, 0x18, 0x65, 0xE8, 0xE8, 0xE8, 0x88, 0xD0}));
-    kit_sep(cpu, 0x20);                                               // SEP #$20
-    kit_xba(cpu);                                                     // XBA
-    kit_wr8(cpu, kit_abs_x(cpu, kBandValues), cpu->a);                // STA $0698,X
-    kit_xba(cpu);                                                     // XBA
-    kit_rep(cpu, 0x20);                                               // REP #$20
-    kit_clc(cpu);                                                     // CLC
+    kit_sep(cpu, 0x20);                                // SEP #$20
+    kit_xba(cpu);                                      // XBA
+    kit_wr8(cpu, kit_abs_x(cpu, kBandValues), cpu->a); // STA $0698,X
+    kit_xba(cpu);                                      // XBA
+    kit_rep(cpu, 0x20);                                // REP #$20
+    kit_clc(cpu);                                      // CLC
     kit_charge_dp(cpu, 0x809AEC);
     kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // ADC $4C
     kit_inx16(cpu);                                                   // INX

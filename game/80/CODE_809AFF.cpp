@@ -77,9 +77,9 @@ int CODE_809AFF_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x809AFF, kit_cycles(kW16, kW16, {0xC6, 0xCE, 0x30}));
     kit_charge_dp(cpu, 0x809AFF);
-    kit_dec16(cpu, kit_dp(cpu, wram::FrameCounter));        // DEC $28
-    kit_dec16(cpu, kit_abs(cpu, wram::PauseDelayTimer));    // DEC $1E33
-    if (cpu->flag_n) {                                      // BMI $9B15: armed
+    kit_dec16(cpu, kit_dp(cpu, wram::FrameCounter));     // DEC $28
+    kit_dec16(cpu, kit_abs(cpu, wram::PauseDelayTimer)); // DEC $1E33
+    if (cpu->flag_n) {                                   // BMI $9B15: armed
         kit_charge_branch(cpu, 0x809AFF);
         goto block_9B15;
     }
@@ -93,8 +93,8 @@ int CODE_809AFF_M0X0(RecompCpu* cpu) {
     }
 
     KIT_BLOCK(0x809B0E, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
-    kit_lda16(cpu, 0x0010);                                       // LDA #$0010
-    kit_wr16(cpu, kit_abs(cpu, wram::PauseDelayTimer), cpu->a);   // STA $1E33
+    kit_lda16(cpu, 0x0010);                                     // LDA #$0010
+    kit_wr16(cpu, kit_abs(cpu, wram::PauseDelayTimer), cpu->a); // STA $1E33
 
 block_9B14:
     KIT_BLOCK(0x809B14, kit_cycles(kW16, kW16, {0x60}));
@@ -125,8 +125,8 @@ block_9B24:
     KIT_BLOCK(0x809B29, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_charge_dp(cpu, 0x809B29);
     kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber))); // LDA $3E
-    kit_cmp16(cpu, 0x0068);                                            // CMP #$0068
-    if (cpu->flag_z) {                                                 // BEQ $9B77
+    kit_cmp16(cpu, 0x0068);                                           // CMP #$0068
+    if (cpu->flag_z) {                                                // BEQ $9B77
         kit_charge_branch(cpu, 0x809B29);
         goto block_9B77;
     }
@@ -159,11 +159,11 @@ block_9B24:
 
 block_9B48:
     KIT_BLOCK(0x809B48, kit_cycles(kW16, kW16, {0xAA, 0xBD, 0x29, 0xF0}));
-    kit_tax16(cpu);                                                              // TAX
+    kit_tax16(cpu); // TAX
     kit_charge_page_cross(cpu, 0x809B48, wram::EntranceFlags, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::EntranceFlags)));          // LDA $0583,X
-    kit_and16(cpu, 0x0001);                                                      // AND #$0001
-    if (cpu->flag_z) {                                                           // BEQ $9B77
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::EntranceFlags))); // LDA $0583,X
+    kit_and16(cpu, 0x0001);                                             // AND #$0001
+    if (cpu->flag_z) {                                                  // BEQ $9B77
         kit_charge_branch(cpu, 0x809B48);
         goto block_9B77;
     }
@@ -181,11 +181,11 @@ block_9B48:
     kit_wr16(cpu, kit_abs(cpu, wram::GameStateFlags), cpu->a);            // STA $0579
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::PauseExitEntrance))); // LDA $0563
     kit_charge_dp(cpu, 0x809B60);
-    kit_wr16(cpu, kit_dp(cpu, wram::ReturnEntranceNumber), cpu->a);       // STA $40
+    kit_wr16(cpu, kit_dp(cpu, wram::ReturnEntranceNumber), cpu->a); // STA $40
     kit_charge_dp(cpu, 0x809B60);
-    kit_wr16(cpu, kit_dp(cpu, wram::EntranceNumber), cpu->a);             // STA $3E
-    kit_wr16(cpu, kit_abs(cpu, kSavedObjectEntrance), 0);                 // STZ $0537
-    KIT_JML(lbl::CODE_80E1F8, 0x809B73);                                  // JML $80:E1F8
+    kit_wr16(cpu, kit_dp(cpu, wram::EntranceNumber), cpu->a); // STA $3E
+    kit_wr16(cpu, kit_abs(cpu, kSavedObjectEntrance), 0);     // STZ $0537
+    KIT_JML(lbl::CODE_80E1F8, 0x809B73);                      // JML $80:E1F8
 
 block_9B77:
     KIT_BLOCK(0x809B77, kit_cycles(kW16, kW16, {0x60}));

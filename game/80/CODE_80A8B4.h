@@ -13,8 +13,7 @@
 
 namespace CODE_80A8B4_ns {
 
-template <uint32_t Bank>
-inline int vram_clear_body(RecompCpu* cpu, const char* name) {
+template <uint32_t Bank> inline int vram_clear_body(RecompCpu* cpu, const char* name) {
     constexpr uint32_t B = Bank << 16;
     KIT_PROLOGUE(name, B | 0xA8B4);
 

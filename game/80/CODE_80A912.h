@@ -13,8 +13,7 @@
 
 namespace CODE_80A912_ns {
 
-template <uint32_t Bank>
-inline int wram_7f_clear_body(RecompCpu* cpu, const char* name) {
+template <uint32_t Bank> inline int wram_7f_clear_body(RecompCpu* cpu, const char* name) {
     constexpr uint32_t B = Bank << 16;
     KIT_PROLOGUE(name, B | 0xA912);
 

@@ -20,9 +20,9 @@ int Player_GetIndexOffset_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Player_GetIndexOffset_M0X0", 0x809BA0);
 
     KIT_BLOCK(0x809BA0, kit_cycles(kW16, kW16, {0xA0, 0xAD, 0xF0}));
-    kit_ldy16(cpu, 0x0002);                                              // LDY #$0002
+    kit_ldy16(cpu, 0x0002);                                                // LDY #$0002
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ActiveHeroSelector))); // LDA $056F
-    if (cpu->flag_z) {                                                   // BEQ $9BAF
+    if (cpu->flag_z) {                                                     // BEQ $9BAF
         kit_charge_branch(cpu, 0x809BA0);
         goto block_9BAF;
     }
