@@ -4,6 +4,7 @@
 #include "listing_check.h"
 #include "routine_harness.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ using routine_test::StubReturn;
 using Names = std::vector<std::string>;
 using Io = std::vector<IoWrite>;
 
-// $80:905C-$80:91F4.
+// $80:905C-$80:9325.
 const std::vector<uint8_t> kVblankBytes = {
     // $80:905C CODE_80905C
     0xAD, 0x03, 0x1B,        // LDA $1B03
@@ -180,6 +181,136 @@ const std::vector<uint8_t> kVblankBytes = {
     0x9C, 0x10, 0x21,        // STZ $2110
     0xC2, 0x20,              // REP #$20
     0x60,                    // RTS
+    // $80:91F5 CODE_8091F5
+    0xAD, 0x03, 0x1B,        // LDA $1B03
+    0x8D, 0x0B, 0x42,        // STA $420B
+    0x22, 0xB0, 0x8C, 0x81,  // JSL $81:8CB0
+    0x22, 0x3F, 0x88, 0x81,  // JSL $81:883F
+    0x22, 0x6F, 0x8A, 0x81,  // JSL $81:8A6F
+    0x20, 0xCD, 0xA2,        // JSR $A2CD
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x1A, 0x05,        // LDA $051A
+    0x8D, 0x00, 0x21,        // STA $2100
+    0xC2, 0x20,              // REP #$20
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x8D, 0x0F, 0x21,        // STA $210F
+    0xAD, 0x8C, 0x08,        // LDA $088C
+    0x8D, 0x0F, 0x21,        // STA $210F
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x8D, 0x10, 0x21,        // STA $2110
+    0xAD, 0x96, 0x08,        // LDA $0896
+    0x8D, 0x10, 0x21,        // STA $2110
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x89, 0x08,        // LDA $0889
+    0x0A,                    // ASL A
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x2A,                    // ROL A
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xEB,                    // XBA
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x4A,                    // LSR A
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x11, 0x21,        // STA $2111
+    0xEB,                    // XBA
+    0x8D, 0x11, 0x21,        // STA $2111
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0xC9, 0x1F, 0x00,        // CMP #$001F
+    0x30, 0x03,              // BMI $9260
+    0xA9, 0x1F, 0x00,        // LDA #$001F
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x12, 0x21,        // STA $2112
+    0xEB,                    // XBA
+    0x8D, 0x12, 0x21,        // STA $2112
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xAD, 0x96, 0x08,        // LDA $0896
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xC2, 0x20,              // REP #$20
+    0x60,                    // RTS
+    // $80:9278 CODE_809278
+    0xA5, 0x28,              // LDA $28
+    0x49, 0xFF, 0xFF,        // EOR #$FFFF
+    0x89, 0x03, 0x00,        // BIT #$0003
+    0xD0, 0x24,              // BNE $92A6
+    0x29, 0x0C, 0x00,        // AND #$000C
+    0xEB,                    // XBA
+    0x85, 0x4C,              // STA $4C
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0x49, 0xFF, 0xFF,        // EOR #$FFFF
+    0x1A,                    // INC A
+    0x18,                    // CLC
+    0x65, 0x4C,              // ADC $4C
+    0x18,                    // CLC
+    0x69, 0x5E, 0x5B,        // ADC #$5B5E
+    0xA2, 0xF9, 0x00,        // LDX #$00F9
+    0xA0, 0x00, 0x70,        // LDY #$7000
+    0x8C, 0x16, 0x21,        // STY $2116
+    0xA0, 0x80, 0x03,        // LDY #$0380
+    0x22, 0xAD, 0x99, 0xB9,  // JSL $B9:99AD
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x18,                    // CLC
+    0x69, 0x80, 0x00,        // ADC #$0080
+    0x38,                    // SEC
+    0xE5, 0xDD,              // SBC $DD
+    0xC9, 0xC0, 0x00,        // CMP #$00C0
+    0x90, 0x08,              // BCC $92BD
+    0xC9, 0x40, 0xFF,        // CMP #$FF40
+    0xB0, 0x03,              // BCS $92BD
+    0xA9, 0x00, 0x01,        // LDA #$0100
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x0F, 0x21,        // STA $210F
+    0xEB,                    // XBA
+    0x8D, 0x0F, 0x21,        // STA $210F
+    0xC2, 0x20,              // REP #$20
+    0xA5, 0xDF,              // LDA $DF
+    0x38,                    // SEC
+    0xE9, 0xC0, 0x01,        // SBC #$01C0
+    0x18,                    // CLC
+    0x6D, 0x95, 0x08,        // ADC $0895
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x10, 0x21,        // STA $2110
+    0xEB,                    // XBA
+    0x8D, 0x10, 0x21,        // STA $2110
+    0xC2, 0x20,              // REP #$20
+    0xEB,                    // XBA
+    0xC9, 0x00, 0x00,        // CMP #$0000
+    0x10, 0x24,              // BPL $9307
+    0xC9, 0x20, 0xFF,        // CMP #$FF20
+    0x90, 0x34,              // BCC $931C
+    0xC9, 0x80, 0xFF,        // CMP #$FF80
+    0xB0, 0x10,              // BCS $92FD
+    0xA9, 0x70, 0x15,        // LDA #$1570
+    0x8D, 0x87, 0x06,        // STA $0687
+    0xA9, 0x01, 0x17,        // LDA #$1701
+    0x8D, 0x89, 0x06,        // STA $0689
+    0x9C, 0x8B, 0x06,        // STZ $068B
+    0x60,                    // RTS
+    0xA9, 0x01, 0x17,        // LDA #$1701
+    0x8D, 0x87, 0x06,        // STA $0687
+    0x9C, 0x89, 0x06,        // STZ $0689
+    0x60,                    // RTS
+    0xC9, 0x80, 0x00,        // CMP #$0080
+    0xB0, 0x10,              // BCS $931C
+    0xA9, 0x70, 0x17,        // LDA #$1770
+    0x8D, 0x87, 0x06,        // STA $0687
+    0xA9, 0x01, 0x15,        // LDA #$1501
+    0x8D, 0x89, 0x06,        // STA $0689
+    0x9C, 0x8B, 0x06,        // STZ $068B
+    0x60,                    // RTS
+    0xA9, 0x01, 0x15,        // LDA #$1501
+    0x8D, 0x87, 0x06,        // STA $0687
+    0x9C, 0x89, 0x06,        // STZ $0689
+    0x60,                    // RTS
 };
 
 class VblankHandlerTest : public routine_test::RoutineTest {
@@ -193,7 +324,9 @@ protected:
         for (const KitLabel* l :
              {&lbl::CODE_80A2CD, &lbl::CODE_80B749, &lbl::HDMA_SetupWaterlineGradient, &lbl::CODE_80B38B})
             stub(*l, StubReturn::kRts);
+        stub(lbl::DMA_UploadToVRAM_Far, StubReturn::kRtl);
     }
+    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     void camera(uint16_t cx, uint16_t cy) {
         wram_word(0x088B, cx);
         wram_word(0x0895, cy);
@@ -309,6 +442,99 @@ TEST_F(VblankHandlerTest, Handlers9137And9196) {
     }
 }
 
+TEST_F(VblankHandlerTest, Handler91F5) {
+    struct Case {
+        uint16_t cx, cf, cy;
+        uint8_t bg1h_lo, bg1h_hi;
+    } cases[] = {{0x0100, 0x8000, 0x0123, 0x01, 0x02}, {0x8000, 0x0000, 0x00F7, 0x00, 0x00},
+                 {0x0123, 0x7FFF, 0x00F8, 0x46, 0x02}, {0x0301, 0xFFFF, 0xFFFF, 0x03, 0x06}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cx);
+        camera(c.cx, c.cy);
+        wram_word(0x0889, c.cf);
+        wram_byte(wram::InidispShadow, 0x0F);
+        Outcome o = run_differential(lbl::CODE_8091F5, entry);
+        EXPECT_EQ(call_names(o), (Names{"NorSpr_ProcessGraphicsDMAQueue", "Level_DMATilemapColumnToVRAM",
+                                        "CODE_818A6F", "CODE_80A2CD"}));
+        Io want = opening(0x0000, 0x0F);
+        pair(want, 0x210F, c.cx);
+        pair(want, 0x2110, c.cy);
+        want.push_back({0x210D, c.bg1h_lo});
+        want.push_back({0x210D, c.bg1h_hi});
+        pair(want, 0x2111, c.cx >> 1);
+        pair(want, 0x2112, std::min(c.cy >> 3, 0x1F));
+        pair(want, 0x210E, c.cy);
+        EXPECT_EQ(o.io, want);
+        EXPECT_EQ(word(o, 0x0889), c.cf) << "the word below camera x is only read";
+    }
+}
+
+TEST_F(VblankHandlerTest, TileAnimationFrames) {
+    // The frame counter picks the frame (from the last to the first) on
+    // frames with FrameCounter AND 3 = 3.
+    const std::pair<uint16_t, int> cases[] = {{3, 0x65DE}, {7, 0x625E}, {11, 0x5EDE}, {15, 0x5B5E}, {19, 0x65DE},
+                                              {0xFFFF, 0x5B5E}, {0, -1}, {1, -1}, {2, -1}, {4, -1}};
+    wram_word(wram::ScratchPointer, 0x7777);
+    for (auto [fc, source] : cases) {
+        SCOPED_TRACE(fc);
+        wram_word(wram::FrameCounter, fc);
+        Outcome o = run_differential(lbl::CODE_809278, entry);
+        if (source < 0) {
+            EXPECT_TRUE(o.calls.empty());
+            EXPECT_EQ(word(o, wram::ScratchPointer), 0x7777);
+            EXPECT_EQ(o.io.size(), 4u) << "the BG2 pairs only";
+            continue;
+        }
+        ASSERT_EQ(call_names(o), Names{"DMA_UploadToVRAM_Far"});
+        EXPECT_EQ(o.calls[0].a, source);
+        EXPECT_EQ(o.calls[0].x, 0x00F9);
+        EXPECT_EQ(o.calls[0].y, 0x0380);
+        ASSERT_GE(o.io.size(), 2u);
+        EXPECT_EQ(o.io[0], (IoWrite{0x2116, 0x00}));
+        EXPECT_EQ(o.io[1], (IoWrite{0x2117, 0x70}));
+    }
+}
+
+TEST_F(VblankHandlerTest, TheBg2LayerFollowsTheObject) {
+    // Horizontal: picture column $80 on the object, parked at $0100 far out of view.
+    const struct {
+        uint16_t cx, ox, h;
+    } hcases[] = {{0x0200, 0x0240, 0x0040}, {0x0200, 0x0340, 0xFF40}, {0x0200, 0x0341, 0x0100},
+                  {0x0200, 0x01C1, 0x00BF}, {0x0200, 0x01C0, 0x0100}, {0x0000, 0xFE00, 0x0100}};
+    wram_word(wram::FrameCounter, 1);
+    for (auto c : hcases) {
+        SCOPED_TRACE(c.ox);
+        wram_word(0x088B, c.cx);
+        wram_word(0xDD, c.ox);
+        Outcome o = run_differential(lbl::CODE_809278, entry);
+        ASSERT_EQ(o.io.size(), 4u);
+        EXPECT_EQ(o.io[0], (IoWrite{0x210F, static_cast<uint8_t>(c.h)}));
+        EXPECT_EQ(o.io[1], (IoWrite{0x210F, static_cast<uint8_t>(c.h >> 8)}));
+    }
+    // Vertical: v = oy - $01C0 + cy, and the layer table form it selects.
+    enum Form { kLowerOn, kAllOn, kUpperOn, kOff };
+    const uint8_t forms[4][6] = {{0x70, 0x15, 0x01, 0x17, 0x00, 0x00},
+                                 {0x01, 0x17, 0x00, 0x00, 0xAA, 0xBB},
+                                 {0x70, 0x17, 0x01, 0x15, 0x00, 0x00},
+                                 {0x01, 0x15, 0x00, 0x00, 0xAA, 0xBB}};
+    const std::pair<uint16_t, Form> vcases[] = {{0x0000, kUpperOn}, {0x007F, kUpperOn}, {0x0080, kOff},
+                                                {0xFF1F, kOff},     {0xFF20, kLowerOn}, {0xFF7F, kLowerOn},
+                                                {0xFF80, kAllOn},   {0xFFFF, kAllOn},   {0x8000, kOff}};
+    for (auto [v, form] : vcases) {
+        SCOPED_TRACE(v);
+        wram_word(0x0895, 0x0100);
+        wram_word(0xDF, static_cast<uint16_t>(v + 0x01C0 - 0x0100));
+        wram_byte(0x068B, 0xAA);
+        wram_byte(0x068C, 0xBB);
+        Outcome o = run_differential(lbl::CODE_809278, entry);
+        ASSERT_EQ(o.io.size(), 4u);
+        EXPECT_EQ(o.io[2], (IoWrite{0x2110, static_cast<uint8_t>(v)}));
+        EXPECT_EQ(o.io[3], (IoWrite{0x2110, static_cast<uint8_t>(v >> 8)}));
+        EXPECT_EQ(std::vector<uint8_t>(o.wram.begin() + 0x0687, o.wram.begin() + 0x068D),
+                  std::vector<uint8_t>(forms[form], forms[form] + 6));
+    }
+}
+
 TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
     camera(0x0301, 0x00F7);
     for (const KitLabel* l : {&lbl::CODE_80905C, &lbl::CODE_8090C3, &lbl::CODE_809137, &lbl::CODE_809196}) {
@@ -317,10 +543,21 @@ TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
     }
     camera(0x0301, 0x0200);
     expect_every_yield_resumes(lbl::CODE_80905C, entry);
+    expect_every_yield_resumes(lbl::CODE_8091F5, entry);
+    // Every form of the layer table, an upload frame among them.
+    wram_word(wram::FrameCounter, 3);
+    for (uint16_t oy : {0x01C0, 0x0300, 0x0100, 0x0150}) {
+        SCOPED_TRACE(oy);
+        wram_word(0xDF, oy);
+        expect_every_yield_resumes(lbl::CODE_809278, entry);
+    }
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_809278, entry)) stops.push_back(p.block);
+    EXPECT_NE(std::find(stops.begin(), stops.end(), 0x8092A6u), stops.end()) << "a stop after the upload";
 }
 
 TEST_F(VblankHandlerTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_80905C", "CODE_8090C3", "CODE_809137", "CODE_809196"},
+    routine_test::expect_rom_holds_listings({"CODE_80905C", "CODE_8090C3", "CODE_809137", "CODE_809196", "CODE_8091F5", "CODE_809278"},
                                            [this](uint32_t a) { return rom_byte(a); });
 }
 
