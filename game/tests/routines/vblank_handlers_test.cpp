@@ -313,11 +313,166 @@ const std::vector<uint8_t> kVblankBytes = {
     0x60,                    // RTS
 };
 
+// $80:9446-$80:95B5.
+const std::vector<uint8_t> kParallaxBytes = {
+    // $80:9446 CODE_809446
+    0xAD, 0x03, 0x1B,        // LDA $1B03
+    0x8D, 0x0B, 0x42,        // STA $420B
+    0x22, 0xB0, 0x8C, 0x81,  // JSL $81:8CB0
+    0x22, 0x3F, 0x88, 0x81,  // JSL $81:883F
+    0x22, 0x6F, 0x8A, 0x81,  // JSL $81:8A6F
+    0x20, 0xCD, 0xA2,        // JSR $A2CD
+    0x20, 0x75, 0xB3,        // JSR $B375
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x1A, 0x05,        // LDA $051A
+    0x8D, 0x00, 0x21,        // STA $2100
+    0xC2, 0x20,              // REP #$20
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x8D, 0x0F, 0x21,        // STA $210F
+    0xAD, 0x8C, 0x08,        // LDA $088C
+    0x8D, 0x0F, 0x21,        // STA $210F
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x8D, 0x10, 0x21,        // STA $2110
+    0xAD, 0x96, 0x08,        // LDA $0896
+    0x8D, 0x10, 0x21,        // STA $2110
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x89, 0x08,        // LDA $0889
+    0x0A,                    // ASL A
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x2A,                    // ROL A
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xEB,                    // XBA
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x4A,                    // LSR A
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x11, 0x21,        // STA $2111
+    0xEB,                    // XBA
+    0x8D, 0x11, 0x21,        // STA $2111
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0xC9, 0x1F, 0x00,        // CMP #$001F
+    0x30, 0x03,              // BMI $94B4
+    0xA9, 0x1F, 0x00,        // LDA #$001F
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x12, 0x21,        // STA $2112
+    0xEB,                    // XBA
+    0x8D, 0x12, 0x21,        // STA $2112
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xAD, 0x96, 0x08,        // LDA $0896
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xC2, 0x20,              // REP #$20
+    0x60,                    // RTS
+    // $80:94CC CODE_8094CC
+    0xAD, 0x03, 0x1B,        // LDA $1B03
+    0x8D, 0x0B, 0x42,        // STA $420B
+    0x22, 0xB0, 0x8C, 0x81,  // JSL $81:8CB0
+    0x22, 0x3F, 0x88, 0x81,  // JSL $81:883F
+    0x22, 0x6F, 0x8A, 0x81,  // JSL $81:8A6F
+    0x20, 0xCD, 0xA2,        // JSR $A2CD
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x1A, 0x05,        // LDA $051A
+    0x8D, 0x00, 0x21,        // STA $2100
+    0xC2, 0x20,              // REP #$20
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xAD, 0x8C, 0x08,        // LDA $088C
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xAD, 0x96, 0x08,        // LDA $0896
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x4A,                    // LSR A
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x0F, 0x21,        // STA $210F
+    0x9C, 0x0F, 0x21,        // STZ $210F
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x11, 0x21,        // STA $2111
+    0x9C, 0x11, 0x21,        // STZ $2111
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0xC9, 0x1F, 0x00,        // CMP #$001F
+    0x30, 0x03,              // BMI $9532
+    0xA9, 0x1F, 0x00,        // LDA #$001F
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x10, 0x21,        // STA $2110
+    0x9C, 0x10, 0x21,        // STZ $2110
+    0x9C, 0x12, 0x21,        // STZ $2112
+    0x9C, 0x12, 0x21,        // STZ $2112
+    0xC2, 0x20,              // REP #$20
+    0x60,                    // RTS
+    // $80:9543 CODE_809543
+    0xAD, 0x03, 0x1B,        // LDA $1B03
+    0x8D, 0x0B, 0x42,        // STA $420B
+    0x22, 0xB0, 0x8C, 0x81,  // JSL $81:8CB0
+    0x22, 0x3F, 0x88, 0x81,  // JSL $81:883F
+    0x22, 0x6F, 0x8A, 0x81,  // JSL $81:8A6F
+    0x20, 0xCD, 0xA2,        // JSR $A2CD
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x1A, 0x05,        // LDA $051A
+    0x8D, 0x00, 0x21,        // STA $2100
+    0xC2, 0x20,              // REP #$20
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xAD, 0x8C, 0x08,        // LDA $088C
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xAD, 0x96, 0x08,        // LDA $0896
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x4A,                    // LSR A
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x0F, 0x21,        // STA $210F
+    0x9C, 0x0F, 0x21,        // STZ $210F
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x11, 0x21,        // STA $2111
+    0x9C, 0x11, 0x21,        // STZ $2111
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x38,                    // SEC
+    0xE9, 0x80, 0x01,        // SBC #$0180
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x10, 0x21,        // STA $2110
+    0x9C, 0x10, 0x21,        // STZ $2110
+    0x9C, 0x12, 0x21,        // STZ $2112
+    0x9C, 0x12, 0x21,        // STZ $2112
+    0xC2, 0x20,              // REP #$20
+    0x60,                    // RTS
+};
+
 class VblankHandlerTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
         rom(0x80905C, kVblankBytes);
+        rom(0x809446, kParallaxBytes);
         for (const KitLabel* l : {&lbl::NorSpr_ProcessGraphicsDMAQueue, &lbl::Level_DMATilemapColumnToVRAM,
                                   &lbl::CODE_818A6F, &lbl::CODE_8188A8, &lbl::CODE_818AE9})
             stub(*l, StubReturn::kRtl);
@@ -325,6 +480,11 @@ protected:
              {&lbl::CODE_80A2CD, &lbl::CODE_80B749, &lbl::HDMA_SetupWaterlineGradient, &lbl::CODE_80B38B})
             stub(*l, StubReturn::kRts);
         stub(lbl::DMA_UploadToVRAM_Far, StubReturn::kRtl);
+        // The fixed colour by bit 9 of GameStateFlags.
+        stub(lbl::CODE_80B375, StubReturn::kRts, [](RecompCpu* cpu) {
+            bool set = kit_rd16(cpu, kit_abs(cpu, wram::GameStateFlags)) & 0x0200;
+            kit_wr8(cpu, kit_abs(cpu, 0x2132), set ? 0xE4 : 0xFE);
+        });
     }
     static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     void camera(uint16_t cx, uint16_t cy) {
@@ -535,6 +695,72 @@ TEST_F(VblankHandlerTest, TheBg2LayerFollowsTheObject) {
     }
 }
 
+TEST_F(VblankHandlerTest, Handler9446) {
+    struct Case {
+        uint16_t cx, cf, cy;
+        uint8_t bg1h_lo, bg1h_hi;
+    } cases[] = {{0x0100, 0x8000, 0x00F7, 0x01, 0x02}, {0x8000, 0x0000, 0x00F8, 0x00, 0x00},
+                 {0x0123, 0x7FFF, 0x0400, 0x46, 0x02}};
+    for (const Case& c : cases) {
+        for (uint16_t flags : {0x0000, 0x0200}) {
+            SCOPED_TRACE(c.cx);
+            SCOPED_TRACE(flags);
+            camera(c.cx, c.cy);
+            wram_word(0x0889, c.cf);
+            wram_word(wram::GameStateFlags, flags);
+            wram_byte(wram::InidispShadow, 0x0F);
+            Outcome o = run_differential(lbl::CODE_809446, entry);
+            EXPECT_EQ(call_names(o), (Names{"NorSpr_ProcessGraphicsDMAQueue", "Level_DMATilemapColumnToVRAM",
+                                            "CODE_818A6F", "CODE_80A2CD", "CODE_80B375"}));
+            Io want;
+            pair(want, 0x420B, 0);
+            want[1].addr = 0x420C;
+            want.push_back({0x2132, static_cast<uint8_t>(flags ? 0xE4 : 0xFE)});
+            want.push_back({0x2100, 0x0F});
+            pair(want, 0x210F, c.cx);
+            pair(want, 0x2110, c.cy);
+            want.push_back({0x210D, c.bg1h_lo});
+            want.push_back({0x210D, c.bg1h_hi});
+            pair(want, 0x2111, c.cx >> 1);
+            pair(want, 0x2112, std::min(c.cy >> 3, 0x1F));
+            pair(want, 0x210E, c.cy);
+            EXPECT_EQ(o.io, want);
+        }
+    }
+}
+
+TEST_F(VblankHandlerTest, Handlers94CCAnd9543) {
+    const ScrollCase cases[] = {{0x0301, 0x00F7}, {0xFEF8, 0x00F8}, {0x1234, 0x0400},
+                                {0x0000, 0x0180}, {0x0005, 0x0200}, {0xFFFF, 0x0100}};
+    for (const ScrollCase& c : cases) {
+        for (const KitLabel* l : {&lbl::CODE_8094CC, &lbl::CODE_809543}) {
+            SCOPED_TRACE(l->name);
+            SCOPED_TRACE(c.cy);
+            camera(c.cx, c.cy);
+            wram_byte(wram::InidispShadow, 0x0F);
+            Outcome o = run_differential(*l, entry);
+            Io want = opening(0x0000, 0x0F);
+            pair(want, 0x210D, c.cx);
+            pair(want, 0x210E, c.cy);
+            pair(want, 0x210F, (c.cx >> 1) & 0xFF);
+            pair(want, 0x2111, (c.cx >> 2) & 0xFF);
+            uint16_t v = l == &lbl::CODE_8094CC ? std::min(c.cy >> 3, 0x1F)
+                                                : ((static_cast<uint16_t>(c.cy - 0x0180) >> 3) & 0xFF);
+            pair(want, 0x2110, v);
+            pair(want, 0x2112, 0);
+            EXPECT_EQ(o.io, want);
+        }
+    }
+    // The offset form's worked values.
+    for (auto [cy, v] : {std::pair<uint16_t, uint8_t>{0x0180, 0x00}, {0x0200, 0x10}, {0x0100, 0xF0}}) {
+        camera(0, cy);
+        Outcome o = run_differential(lbl::CODE_809543, entry);
+        ASSERT_EQ(o.io.size(), 15u);
+        EXPECT_EQ(o.io[11], (IoWrite{0x2110, v}));
+        EXPECT_EQ(o.io[12], (IoWrite{0x2110, 0x00}));
+    }
+}
+
 TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
     camera(0x0301, 0x00F7);
     for (const KitLabel* l : {&lbl::CODE_80905C, &lbl::CODE_8090C3, &lbl::CODE_809137, &lbl::CODE_809196}) {
@@ -544,6 +770,13 @@ TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
     camera(0x0301, 0x0200);
     expect_every_yield_resumes(lbl::CODE_80905C, entry);
     expect_every_yield_resumes(lbl::CODE_8091F5, entry);
+    for (const KitLabel* l : {&lbl::CODE_809446, &lbl::CODE_8094CC, &lbl::CODE_809543}) {
+        SCOPED_TRACE(l->name);
+        expect_every_yield_resumes(*l, entry);
+    }
+    camera(0x0301, 0x00F0);
+    expect_every_yield_resumes(lbl::CODE_809446, entry);
+    expect_every_yield_resumes(lbl::CODE_8094CC, entry);
     // Every form of the layer table, an upload frame among them.
     wram_word(wram::FrameCounter, 3);
     for (uint16_t oy : {0x01C0, 0x0300, 0x0100, 0x0150}) {
@@ -557,7 +790,8 @@ TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
 }
 
 TEST_F(VblankHandlerTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_80905C", "CODE_8090C3", "CODE_809137", "CODE_809196", "CODE_8091F5", "CODE_809278"},
+    routine_test::expect_rom_holds_listings({"CODE_80905C", "CODE_8090C3", "CODE_809137", "CODE_809196", "CODE_8091F5", "CODE_809278",
+                                            "CODE_809446", "CODE_8094CC", "CODE_809543"},
                                            [this](uint32_t a) { return rom_byte(a); });
 }
 
