@@ -313,7 +313,7 @@ const std::vector<uint8_t> kVblankBytes = {
     0x60,                    // RTS
 };
 
-// $80:9446-$80:95B5.
+// $80:9446-$80:9712.
 const std::vector<uint8_t> kParallaxBytes = {
     // $80:9446 CODE_809446
     0xAD, 0x03, 0x1B,        // LDA $1B03
@@ -465,6 +465,149 @@ const std::vector<uint8_t> kParallaxBytes = {
     0x9C, 0x12, 0x21,        // STZ $2112
     0xC2, 0x20,              // REP #$20
     0x60,                    // RTS
+    // $80:95B6 CODE_8095B6
+    0xAD, 0x03, 0x1B,        // LDA $1B03
+    0x8D, 0x0B, 0x42,        // STA $420B
+    0x22, 0xB0, 0x8C, 0x81,  // JSL $81:8CB0
+    0x22, 0x3F, 0x88, 0x81,  // JSL $81:883F
+    0x22, 0x6F, 0x8A, 0x81,  // JSL $81:8A6F
+    0x20, 0xCD, 0xA2,        // JSR $A2CD
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x1A, 0x05,        // LDA $051A
+    0x8D, 0x00, 0x21,        // STA $2100
+    0xC2, 0x20,              // REP #$20
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xAD, 0x8C, 0x08,        // LDA $088C
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xAD, 0x96, 0x08,        // LDA $0896
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x4A,                    // LSR A
+    0x8D, 0x88, 0x06,        // STA $0688
+    0xAD, 0x89, 0x08,        // LDA $0889
+    0x0A,                    // ASL A
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x2A,                    // ROL A
+    0x8D, 0x8B, 0x06,        // STA $068B
+    0x60,                    // RTS
+    // $80:9604 CODE_809604
+    0xAD, 0x03, 0x1B,        // LDA $1B03
+    0x8D, 0x0B, 0x42,        // STA $420B
+    0x22, 0xB0, 0x8C, 0x81,  // JSL $81:8CB0
+    0x20, 0xCD, 0xA2,        // JSR $A2CD
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x1A, 0x05,        // LDA $051A
+    0x8D, 0x00, 0x21,        // STA $2100
+    0xC2, 0x20,              // REP #$20
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xAD, 0x8C, 0x08,        // LDA $088C
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xAD, 0x96, 0x08,        // LDA $0896
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xC2, 0x20,              // REP #$20
+    0xAF, 0x28, 0x00, 0x00,  // LDA $00:0028
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0x29, 0x07, 0x00,        // AND #$0007
+    0x18,                    // CLC
+    0x69, 0x5C, 0x00,        // ADC #$005C
+    0x8F, 0x00, 0x04, 0x7F,  // STA $7F:0400
+    0xAF, 0x28, 0x00, 0x00,  // LDA $00:0028
+    0x4A,                    // LSR A
+    0x29, 0x7F, 0x00,        // AND #$007F
+    0x89, 0x40, 0x00,        // BIT #$0040
+    0xF0, 0x03,              // BEQ $9658
+    0x49, 0x7F, 0x00,        // EOR #$007F
+    0xAA,                    // TAX
+    0xBD, 0xA8, 0x8B,        // LDA $8BA8,X
+    0x29, 0xFF, 0x00,        // AND #$00FF
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0x4A,                    // LSR A
+    0x85, 0x4C,              // STA $4C
+    0xAF, 0x28, 0x00, 0x00,  // LDA $00:0028
+    0x89, 0x00, 0x01,        // BIT #$0100
+    0xF0, 0x0B,              // BEQ $9678
+    0xA5, 0x4C,              // LDA $4C
+    0x49, 0xFF, 0xFF,        // EOR #$FFFF
+    0x18,                    // CLC
+    0x69, 0x01, 0x00,        // ADC #$0001
+    0x85, 0x4C,              // STA $4C
+    0xA5, 0x4C,              // LDA $4C
+    0x18,                    // CLC
+    0x69, 0x10, 0x00,        // ADC #$0010
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x12, 0x21,        // STA $2112
+    0x9C, 0x12, 0x21,        // STZ $2112
+    0xC2, 0x20,              // REP #$20
+    0x4A,                    // LSR A
+    0x69, 0x0F, 0x00,        // ADC #$000F
+    0x18,                    // CLC
+    0x6D, 0xF7, 0x1A,        // ADC $1AF7
+    0x10, 0x05,              // BPL $9697
+    0xA9, 0x00, 0x00,        // LDA #$0000
+    0x80, 0x08,              // BRA $969F
+    0xC9, 0x1F, 0x00,        // CMP #$001F
+    0x30, 0x03,              // BMI $969F
+    0xA9, 0x1F, 0x00,        // LDA #$001F
+    0x8D, 0x95, 0x08,        // STA $0895
+    0x9C, 0xF7, 0x1A,        // STZ $1AF7
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x4A,                    // LSR A
+    0x8D, 0x88, 0x06,        // STA $0688
+    0xAD, 0x89, 0x08,        // LDA $0889
+    0x0A,                    // ASL A
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x2A,                    // ROL A
+    0x18,                    // CLC
+    0x69, 0x80, 0x00,        // ADC #$0080
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x11, 0x21,        // STA $2111
+    0xEB,                    // XBA
+    0x8D, 0x11, 0x21,        // STA $2111
+    0xC2, 0x20,              // REP #$20
+    0x60,                    // RTS
+    // $80:96C4 CODE_8096C4
+    0xAD, 0x03, 0x1B,        // LDA $1B03
+    0x8D, 0x0B, 0x42,        // STA $420B
+    0x22, 0xB0, 0x8C, 0x81,  // JSL $81:8CB0
+    0x20, 0xCD, 0xA2,        // JSR $A2CD
+    0xAF, 0xBD, 0x36, 0x7F,  // LDA $7F:36BD
+    0xF0, 0x17,              // BEQ $96EE
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x21, 0x21,        // STA $2121
+    0xA2, 0x0A, 0x00,        // LDX #$000A
+    0xBF, 0xB5, 0x36, 0x7F,  // LDA $7F:36B5,X
+    0x8D, 0x22, 0x21,        // STA $2122
+    0xE8,                    // INX
+    0xE0, 0x0E, 0x00,        // CPX #$000E
+    0x90, 0xF3,              // BCC $96DF
+    0xC2, 0x20,              // REP #$20
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x1A, 0x05,        // LDA $051A
+    0x8D, 0x00, 0x21,        // STA $2100
+    0xC2, 0x20,              // REP #$20
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xAD, 0x8C, 0x08,        // LDA $088C
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xA9, 0xFF,              // LDA #$FF
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xA9, 0xFF,              // LDA #$FF
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xC2, 0x20,              // REP #$20
+    0x60,                    // RTS
+
 };
 
 class VblankHandlerTest : public routine_test::RoutineTest {
@@ -473,6 +616,8 @@ protected:
         RoutineTest::SetUp();
         rom(0x80905C, kVblankBytes);
         rom(0x809446, kParallaxBytes);
+        // The wave table: byte t is 4 t, so the wave value is t / 2.
+        for (uint32_t t = 0; t < 64; ++t) rom(0x808BA8 + t, {static_cast<uint8_t>(4 * t)});
         for (const KitLabel* l : {&lbl::NorSpr_ProcessGraphicsDMAQueue, &lbl::Level_DMATilemapColumnToVRAM,
                                   &lbl::CODE_818A6F, &lbl::CODE_8188A8, &lbl::CODE_818AE9})
             stub(*l, StubReturn::kRtl);
@@ -761,6 +906,101 @@ TEST_F(VblankHandlerTest, Handlers94CCAnd9543) {
     }
 }
 
+TEST_F(VblankHandlerTest, Handler95B6) {
+    const struct {
+        uint16_t cx, cf, half, twice;
+    } cases[] = {{0x0301, 0x8000, 0x0180, 0x0603}, {0x8000, 0x0000, 0x4000, 0x0000}, {0x0123, 0x7FFF, 0x0091, 0x0246}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.cx);
+        camera(c.cx, 0x0123);
+        wram_word(0x0889, c.cf);
+        wram_byte(wram::InidispShadow, 0x0F);
+        Outcome o = run_differential(lbl::CODE_8095B6, entry);
+        EXPECT_EQ(call_names(o), (Names{"NorSpr_ProcessGraphicsDMAQueue", "Level_DMATilemapColumnToVRAM",
+                                        "CODE_818A6F", "CODE_80A2CD"}));
+        Io want = opening(0x0000, 0x0F);
+        pair(want, 0x210D, c.cx);
+        pair(want, 0x210E, 0x0123);
+        EXPECT_EQ(o.io, want);
+        EXPECT_EQ(word(o, 0x0688), c.half);
+        EXPECT_EQ(word(o, 0x068B), c.twice);
+        EXPECT_EQ(o.cpu.p & 0x30, 0x00);
+    }
+}
+
+TEST_F(VblankHandlerTest, TheWaveHandler) {
+    struct Case {
+        const char* what;
+        uint16_t n, shake, cx, cf;
+        uint8_t split, bg3v;
+        uint16_t camera_y, bg3h;
+    } cases[] = {
+        {"frame 0", 0x0000, 0, 0x0100, 0x0000, 0x5C, 0x10, 0x0017, 0x0280},
+        {"frame 3", 0x0003, 0, 0xFFC0, 0x0000, 0x5C, 0x10, 0x0017, 0x0000},
+        {"frame $1C", 0x001C, 0, 0x0000, 0x8000, 0x63, 0x17, 0x001B, 0x0081},
+        {"frame $20", 0x0020, 0, 0x0000, 0x0000, 0x5C, 0x18, 0x001B, 0x0080},
+        {"t = 63 rising", 0x007E, 0, 0x0000, 0x0000, 0x63, 0x2F, 0x001F, 0x0080},
+        {"t = 63 falling", 0x0080, 0, 0x0000, 0x0000, 0x5C, 0x2F, 0x001F, 0x0080},
+        {"t = 0 falling", 0x00FE, 0, 0x0000, 0x0000, 0x63, 0x10, 0x0017, 0x0080},
+        {"t = 0 negated", 0x0100, 0, 0x0000, 0x0000, 0x5C, 0x10, 0x0017, 0x0080},
+        {"w = -16", 0x0140, 0, 0x0000, 0x0000, 0x5C, 0x00, 0x000F, 0x0080},
+        {"w = -17", 0x0144, 0, 0x0000, 0x0000, 0x5D, 0xFF, 0x0000, 0x0080},
+        {"shake down", 0x0000, 0xFFF8, 0x0000, 0x0000, 0x5C, 0x10, 0x000F, 0x0080},
+        {"shake up", 0x0000, 0x0005, 0x0000, 0x0000, 0x5C, 0x10, 0x001C, 0x0080},
+        {"shake far down", 0x0000, 0xFF00, 0x0000, 0x0000, 0x5C, 0x10, 0x0000, 0x0080},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wram_word(wram::FrameCounter, c.n);
+        wram_word(wram::ShakeOffsetY, c.shake);
+        camera(c.cx, 0x0345);
+        wram_word(0x0889, c.cf);
+        wram_word(0x7F0400, 0xAAAA);
+        wram_byte(wram::InidispShadow, 0x0F);
+        Outcome o = run_differential(lbl::CODE_809604, entry);
+        EXPECT_EQ(call_names(o), (Names{"NorSpr_ProcessGraphicsDMAQueue", "CODE_80A2CD"}));
+        Io want = opening(0x0000, 0x0F);
+        pair(want, 0x210D, c.cx);
+        pair(want, 0x210E, 0x0345);
+        pair(want, 0x2112, c.bg3v);
+        pair(want, 0x2111, c.bg3h);
+        EXPECT_EQ(o.io, want);
+        EXPECT_EQ(o.wram[0x10400], c.split);
+        EXPECT_EQ(o.wram[0x10401], 0x00);
+        EXPECT_EQ(word(o, 0x0895), c.camera_y);
+        EXPECT_EQ(word(o, wram::ShakeOffsetY), 0);
+        EXPECT_EQ(word(o, 0x0688), c.cx >> 1);
+    }
+}
+
+TEST_F(VblankHandlerTest, TheColourRequest) {
+    const struct {
+        uint16_t request;
+        int cgadd; // -1: no upload
+    } cases[] = {{0x0000, -1}, {0x0100, 0x00}, {0x0041, 0x41}, {0xFF00, 0x00}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.request);
+        wram_word(0x7F36BD, c.request);
+        for (uint32_t k = 0; k < 4; ++k) wram_byte(0x7F36BF + k, static_cast<uint8_t>(0xC1 + k));
+        camera(0x0301, 0x0123);
+        wram_byte(wram::InidispShadow, 0x0F);
+        Outcome o = run_differential(lbl::CODE_8096C4, entry);
+        EXPECT_EQ(call_names(o), (Names{"NorSpr_ProcessGraphicsDMAQueue", "CODE_80A2CD"}));
+        Io want;
+        pair(want, 0x420B, 0);
+        want[1].addr = 0x420C;
+        if (c.cgadd >= 0) {
+            want.push_back({0x2121, static_cast<uint8_t>(c.cgadd)});
+            for (uint8_t k = 0; k < 4; ++k) want.push_back({0x2122, static_cast<uint8_t>(0xC1 + k)});
+        }
+        want.push_back({0x2100, 0x0F});
+        pair(want, 0x210D, 0x0301);
+        pair(want, 0x210E, 0xFFFF);
+        EXPECT_EQ(o.io, want);
+        EXPECT_EQ(word(o, 0x136BD), c.request) << "the request stays";
+    }
+}
+
 TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
     camera(0x0301, 0x00F7);
     for (const KitLabel* l : {&lbl::CODE_80905C, &lbl::CODE_8090C3, &lbl::CODE_809137, &lbl::CODE_809196}) {
@@ -774,6 +1014,17 @@ TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
         SCOPED_TRACE(l->name);
         expect_every_yield_resumes(*l, entry);
     }
+    expect_every_yield_resumes(lbl::CODE_8095B6, entry);
+    for (uint16_t n : {0x0000, 0x0144, 0x0080}) {
+        SCOPED_TRACE(n);
+        wram_word(wram::FrameCounter, n);
+        expect_every_yield_resumes(lbl::CODE_809604, entry);
+    }
+    wram_word(wram::ShakeOffsetY, 0x0040);
+    expect_every_yield_resumes(lbl::CODE_809604, entry);
+    expect_every_yield_resumes(lbl::CODE_8096C4, entry);
+    wram_word(0x7F36BD, 0x0041);
+    expect_every_yield_resumes(lbl::CODE_8096C4, entry);
     camera(0x0301, 0x00F0);
     expect_every_yield_resumes(lbl::CODE_809446, entry);
     expect_every_yield_resumes(lbl::CODE_8094CC, entry);
@@ -791,7 +1042,8 @@ TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
 
 TEST_F(VblankHandlerTest, TheFixtureHoldsTheListedBytes) {
     routine_test::expect_rom_holds_listings({"CODE_80905C", "CODE_8090C3", "CODE_809137", "CODE_809196", "CODE_8091F5", "CODE_809278",
-                                            "CODE_809446", "CODE_8094CC", "CODE_809543"},
+                                            "CODE_809446", "CODE_8094CC", "CODE_809543", "CODE_8095B6",
+                                            "CODE_809604", "CODE_8096C4"},
                                            [this](uint32_t a) { return rom_byte(a); });
 }
 
