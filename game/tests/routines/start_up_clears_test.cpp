@@ -144,6 +144,32 @@ TEST_F(StartUpClearTest, TheResetStartFillsBothBanksAndReachesTheGameStart) {
     EXPECT_EQ(starts, 2u);
 }
 
+TEST_F(StartUpClearTest, TheResetStartStopsAtTheGameStartWithTheNewStack) {
+    // The game start is written and runs on: a deadline just past the
+    // routine's own blocks stops the run at its entry, with S = $01FF.
+    for (const KitLabel* l : {&lbl::CODE_8AB0E8, &lbl::CODE_8AB12E, &lbl::CODE_B891FA, &lbl::CODE_B990E7})
+        stub(*l, StubReturn::kRtl); // the game start's callees
+    // The power-on sequence it ends in: back to the caller's wait.
+    stub(lbl::CODE_80BA2C, StubReturn::kRts, [](RecompCpu* cpu) {
+        kit_wr8(cpu, 0x0001FF, 0xFF);
+        kit_wr8(cpu, 0x0001FE, 0x02);
+        cpu->s = 0x01FD;
+    });
+    entry.db = 0x00;
+    std::vector<routine_test::YieldPoint> points = yield_points(lbl::CODE_80A8D8, entry);
+    ASSERT_GE(points.size(), 3u);
+    EXPECT_EQ(points[0].block, 0x80A8D8u);
+    size_t k = 0;
+    while (k < points.size() && points[k].block != 0x808020u) ++k;
+    ASSERT_LT(k, points.size()) << "the run reaches the game start";
+    Outcome o = run_translated(lbl::CODE_80A8D8, entry, points[k].deadline);
+    EXPECT_EQ(o.stop_pc, 0x808020u);
+    EXPECT_EQ(o.cpu.s, 0x01FF);
+    size_t other = 0;
+    for (uint32_t a = 0x0200; a < 0x20000; ++a) other += (o.wram[a] != kWramFill);
+    EXPECT_EQ(other, 0u);
+}
+
 TEST_F(StartUpClearTest, TheBank7FClearLeavesBank7EAlone) {
     Outcome o = run_differential(lbl::CODE_80A912, entry);
     size_t changed_7e = 0, other_7f = 0;
