@@ -2,36 +2,30 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "cart.h"
 #include "console.h"
+#include "synthetic_image.h"
 
 namespace {
 
-// 1 MiB HiROM image with a valid header.
+// 1 MiB HiROM image of random bytes with a valid header.
 std::vector<uint8_t> make_hirom_image() {
-    std::vector<uint8_t> rom(0x100000);
+    std::vector<uint8_t> fill(0x100000);
     uint32_t x = 0x2468ACE1;
-    for (auto& b : rom) {
+    for (auto& b : fill) {
         x = x * 1664525u + 1013904223u;
         b = (uint8_t)(x >> 24);
     }
-    uint8_t* h = rom.data() + 0xFFC0;
-    std::memcpy(h, "BENCH CART           ", 21);
-    h[0x15] = 0x21;
-    h[0x16] = 0x00;
-    h[0x18] = 0x00;
-    h[0x19] = 0x01;
-    h[0x1A] = 0x01;
-    h[0x1C] = 0x00;
-    h[0x1D] = 0x00;
-    h[0x1E] = 0xFF;
-    h[0x1F] = 0xFF;
-    h[0x3C] = 0x00;
-    h[0x3D] = 0x80;
-    rom[0x8000] = 0x78;
-    return rom;
+    fill[0x8000] = 0x78;
+    SyntheticImage spec;
+    spec.map = SyntheticMap::kHirom;
+    spec.size = 0x100000;
+    spec.title = "BENCH CART";
+    spec.bytes = {{0, std::move(fill)}};
+    return synthetic_image(spec);
 }
 
 // General DMA of 65,536 bytes from ROM ($C0:0000) to the WRAM port ($2180).

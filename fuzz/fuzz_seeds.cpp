@@ -11,10 +11,12 @@
 
 #include "bps_seed.h"
 #include "digest.h"
+#include "game_hooks.h"
 #include "runtime.h"
 #include "runtime_util.h"
 #include "savestate.h"
 #include "state_stream.h"
+#include "synthetic_image.h"
 #include "synthetic_machine.h"
 
 namespace {
@@ -118,11 +120,14 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> copier(512, 0);
     copier.insert(copier.end(), lorom.begin(), lorom.end());
     ok = write_seed(roms, "lorom_copier.smc", copier) && ok;
-    std::vector<uint8_t> hirom(0x10000, 0);
-    std::memcpy(hirom.data() + 0xFFC0, lorom.data() + 0x7FC0, 0x40);
-    hirom[0xFFD5] = 0x21;
-    std::memcpy(hirom.data() + 0x8000, lorom.data(), 0x40);
-    ok = write_seed(roms, "hirom.sfc", hirom) && ok;
+    SyntheticImage hirom;
+    hirom.map = SyntheticMap::kHirom;
+    hirom.size = 0x10000;
+    hirom.sram_size = 2048;
+    hirom.title = "RELIABILITY TEST CART";
+    hirom.nmi = static_cast<uint16_t>(kGameNmiEntry);
+    hirom.bytes = {{0x8000, std::vector<uint8_t>(lorom.begin(), lorom.begin() + 0x40)}};
+    ok = write_seed(roms, "hirom.sfc", synthetic_image(hirom)) && ok;
 
     // SRAM files: the one size that loads, and one that does not.
     const std::string sram = root + "/fuzz_sram_file";

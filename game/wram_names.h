@@ -42,15 +42,74 @@ inline constexpr uint16_t LevelFlags = 0x1E15;         // bit 2 ($0004): per-lin
 inline constexpr uint16_t kGameStatePaused = 0x0040;
 inline constexpr uint16_t kLevelFlagSpriteWindow = 0x0004;
 
+// ---- Animation engine -------------------------------------------------------
+inline constexpr uint16_t ScratchPointer = 0x4C;       // word: address of the zone list chosen
+inline constexpr uint16_t RoutinePointer = 0x7A;       // three bytes: routine address and bank ($7D receives a spill)
+inline constexpr uint16_t HeroIndex = 0x84;            // 0 first hero, 2 second hero
+inline constexpr uint16_t AnimCallScriptPos = 0x8A;    // script position a long call expects afterwards
+inline constexpr uint16_t HeroInputWords = 0x0512;     // first word pair: slot offset of the hero's mount
+inline constexpr uint16_t SpriteXPos = 0x0B19;         // slot words (indexed by the slot offset)
+inline constexpr uint16_t SpriteYPos = 0x0BC1;
+inline constexpr uint16_t SpriteAttributes = 0x0C69;   // bit 14 horizontal flip
+inline constexpr uint16_t SpriteFrame = 0x0D11;        // display frame number
+inline constexpr uint16_t SpriteType = 0x0D45;
+inline constexpr uint16_t SpriteXSpeed = 0x0E89;
+inline constexpr uint16_t SpriteXTargetSpeed = 0x0F25;
+inline constexpr uint16_t SpriteState = 0x1029;
+inline constexpr uint16_t AnimNumber = 0x10D1;
+inline constexpr uint16_t AnimTimer = 0x1105;
+inline constexpr uint16_t AnimRate = 0x1139;
+inline constexpr uint16_t AnimScriptPointer = 0x116D;
+inline constexpr uint16_t SpriteSurface = 0x1209;      // bit 7 compared with the x speed's sign
+inline constexpr uint16_t SpriteControl = 0x1271;      // bit 15: script routines leave the sprite alone
+inline constexpr uint16_t SpriteCollisionFlags = 0x12A5; // bit 0 on the ground
+inline constexpr uint16_t AnimRoutineBank = 0x130D;    // per-frame routine bank (low byte), 0 = none
+inline constexpr uint16_t AnimRoutineAddress = 0x1341;
+inline constexpr uint16_t SpriteWorkWord = 0x145D;
+inline constexpr uint16_t PosePhase = 0x14F9;
+inline constexpr uint16_t HeroFlags = 0x1699;          // hero words, indexed by HeroIndex
+inline constexpr uint16_t HeroFrameStamp = 0x16A1;
+inline constexpr uint16_t HeroActionStamp = 0x16A9;
+inline constexpr uint16_t HeroAnimation = 0x16AD;
+inline constexpr uint16_t HeroAction = 0x16E5;
+inline constexpr uint16_t HeroHeldButtons = 0x16ED;
+inline constexpr uint16_t HeroSpeed = 0x16F1;
+inline constexpr uint16_t HeroLinkedSlot = 0x16F5;
+
+// ---- Sprite slots, palettes, VRAM blocks and placement (bank $BD services) ----
+namespace sprite_slots {
+inline constexpr uint16_t YReference = 0x4A;
+inline constexpr uint16_t ScannerLeft = 0xEF;           // scanner window, left edge
+inline constexpr uint16_t ScannerRight = 0xF1;          // scanner window, right edge
+inline constexpr uint16_t SpritePassCountdown = 0x0535;
+inline constexpr uint16_t CameraX = 0x088B;
+inline constexpr uint16_t CameraY = 0x0895;
+inline constexpr uint16_t Pose = 0x0AE5;                // word arrays of the slot table, by slot offset
+inline constexpr uint16_t PosX = SpriteXPos;
+inline constexpr uint16_t PosY = SpriteYPos;
+inline constexpr uint16_t Attr = SpriteAttributes;
+inline constexpr uint16_t Type = SpriteType;
+inline constexpr uint16_t GraceReload = 0x14C5;
+inline constexpr uint16_t GraceCounter = PosePhase;  // the off-screen grace counter of the minecart sprites
+inline constexpr uint16_t PlacementIndex = 0x15FD;
+inline constexpr uint16_t PlacementFlags = 0x192B;      // one byte per entry number
+inline constexpr uint16_t VramBlocks = 0x1A6F;          // owner words, by block offset
+inline constexpr uint16_t PaletteUploadQueue = 0x1A8F;  // 16 records of 4 bytes
+inline constexpr uint16_t PaletteQueueRead = 0x1ACF;
+inline constexpr uint16_t PaletteQueueWrite = 0x1AD1;
+inline constexpr uint16_t PaletteIds = 0x1AD3;          // by entry offset 0..14
+inline constexpr uint16_t PaletteCounts = 0x1AE3;
+inline constexpr uint16_t PaletteFailId = 0x1E35;
+inline constexpr uint16_t PaletteFailTimer = 0x1E3D;
+} // namespace sprite_slots
+
 // ---- Frame routines, pause handler and VBlank handlers of the level screens ----
-inline constexpr uint16_t ScratchPointer = 0x4C;       // shared scratch; a step or partial result
 inline constexpr uint16_t QueuedSoundRequest = 0xFC;   // bit 15: pending; low byte: the effect
 inline constexpr uint16_t PauseExitEntrance = 0x0563;  // entrance a pause exit goes to
 inline constexpr uint16_t BandScrollTable = 0x0697;   // HDMA table, 3-byte entries (line count, word)
 inline constexpr uint16_t ShakeOffsetY = 0x1AF7;      // signed vertical screen-shake offset
 inline constexpr uint16_t DmaEnableShadow = 0x1B03;   // low byte: MDMAEN; high byte: HDMAEN
 inline constexpr uint16_t PauseDelayTimer = 0x1E33;    // signed: paused frames before Start/Select count
-inline constexpr uint16_t HeroInputWords = 0x0512;    // two words per hero: $0512, $0514, $0516, $0518
 inline constexpr uint16_t LevelReturnSave = 0x0559;   // five words saved at level leave
 inline constexpr uint16_t EntranceFlags = 0x0583;     // progress bytes, one per entrance
 inline constexpr uint32_t MinecartSoundMemo = 0x7F3769; // the minecart routine's last sound request

@@ -5,6 +5,7 @@
 #include "runtime.h"
 #include "savestate.h"
 #include "state_stream.h"
+#include "synthetic_image.h"
 #include "snes/cart.h"
 #include "snes/console.h"
 
@@ -31,33 +32,17 @@ void put_u32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
 } // namespace
 
 std::vector<uint8_t> synthetic_cart_image() {
-    std::vector<uint8_t> rom(0x8000, 0);
     // Reset: native mode, stack at $01FF, NMI on, then INC $10 forever.
-    static const uint8_t reset[] = {0x18, 0xFB, 0xC2, 0x30, 0xA2, 0xFF, 0x01, 0x9A, 0xE2, 0x20, 0xA9,
-                                    0x80, 0x8D, 0x00, 0x42, 0xC2, 0x20, 0xE6, 0x10, 0x80, 0xFC};
+    static const std::vector<uint8_t> reset = {0x18, 0xFB, 0xC2, 0x30, 0xA2, 0xFF, 0x01, 0x9A, 0xE2, 0x20, 0xA9,
+                                               0x80, 0x8D, 0x00, 0x42, 0xC2, 0x20, 0xE6, 0x10, 0x80, 0xFC};
     // NMI at the game's entry: INC $12, RTI.
-    static const uint8_t nmi[] = {0xE6, 0x12, 0x40};
-    std::memcpy(rom.data(), reset, sizeof reset);
-    std::memcpy(rom.data() + (kGameNmiEntry & 0x7FFF), nmi, sizeof nmi);
-    uint8_t* h = rom.data() + 0x7FC0;
-    std::memcpy(h, "RELIABILITY TEST CART", 21);
-    h[0x15] = 0x20;
-    h[0x16] = 0x02; // ROM and battery-backed RAM
-    h[0x18] = 0x01; // 2 KiB
-    h[0x19] = 0x01;
-    h[0x1A] = 0x01;
-    h[0x1C] = 0x34;
-    h[0x1D] = 0x12;
-    h[0x1E] = 0xCB;
-    h[0x1F] = 0xED;
-    auto vec = [&](uint16_t at, uint16_t v) {
-        rom[at - 0x8000] = static_cast<uint8_t>(v);
-        rom[at - 0x8000 + 1] = static_cast<uint8_t>(v >> 8);
-    };
-    vec(0xFFFC, 0x8000);
-    vec(0xFFEA, static_cast<uint16_t>(kGameNmiEntry));
-    vec(0xFFFA, static_cast<uint16_t>(kGameNmiEntry));
-    return rom;
+    static const std::vector<uint8_t> nmi = {0xE6, 0x12, 0x40};
+    SyntheticImage spec;
+    spec.sram_size = kSramBytes;
+    spec.title = "RELIABILITY TEST CART";
+    spec.nmi = static_cast<uint16_t>(kGameNmiEntry);
+    spec.bytes = {{0, reset}, {kGameNmiEntry & 0x7FFF, nmi}};
+    return synthetic_image(spec);
 }
 
 bool synthetic_machine_up(const char* tier2_dir, int frames) {

@@ -25,6 +25,7 @@
 #include "runtime.h"
 #include "runtime_state.h"
 #include "snapshot_hooks.h"
+#include "synthetic_image.h"
 
 namespace {
 
@@ -34,19 +35,9 @@ int stub_body(RecompCpu*) { return 0; }
 const RecompTableEntry kTable[] = {{0x008000, 0, {stub_body, stub_body, stub_body, stub_body}, 0}};
 
 std::vector<uint8_t> test_image() {
-    std::vector<uint8_t> rom(0x8000, 0);
-    uint8_t* h = rom.data() + 0x7FC0;
-    std::memcpy(h, "BUNDLE IMPORT TEST   ", 21);
-    h[0x15] = 0x20;
-    h[0x19] = 0x01;
-    h[0x1A] = 0x01;
-    h[0x1C] = 0x34;
-    h[0x1D] = 0x12;
-    h[0x1E] = 0xCB;
-    h[0x1F] = 0xED;
-    rom[0x7FFC] = 0x00;
-    rom[0x7FFD] = 0x80;
-    return rom;
+    SyntheticImage spec;
+    spec.title = "BUNDLE IMPORT TEST";
+    return synthetic_image(spec);
 }
 
 using Json = std::map<std::string, std::string>; // key -> value text

@@ -10,30 +10,15 @@
 #include "kit_host_hooks.h"
 #include "runtime.h"
 #include "snapshot_hooks.h"
+#include "synthetic_image.h"
 #include "ws_geometry.h"
 
-#include <cstring>
-
 std::vector<uint8_t> game_test_image(const std::vector<CodeBlock>& blocks) {
-    std::vector<uint8_t> rom(0x8000, 0);
-    for (const CodeBlock& b : blocks) std::memcpy(rom.data() + (b.address - 0x8000), b.bytes.data(), b.bytes.size());
-    uint8_t* h = rom.data() + 0x7FC0;
-    std::memcpy(h, "HOST GAME TEST CART  ", 21);
-    h[0x15] = 0x20;
-    h[0x19] = 0x01;
-    h[0x1A] = 0x01;
-    h[0x1C] = 0x34;
-    h[0x1D] = 0x12;
-    h[0x1E] = 0xCB;
-    h[0x1F] = 0xED;
-    auto vec = [&](uint16_t at, uint16_t v) {
-        rom[at - 0x8000] = static_cast<uint8_t>(v);
-        rom[at - 0x8000 + 1] = static_cast<uint8_t>(v >> 8);
-    };
-    vec(0xFFFC, 0x8000);
-    vec(0xFFEA, 0xA968);
-    vec(0xFFFA, 0xA968);
-    return rom;
+    SyntheticImage spec;
+    spec.title = "HOST GAME TEST CART";
+    spec.nmi = static_cast<uint16_t>(kGameNmiEntry);
+    for (const CodeBlock& b : blocks) spec.bytes.push_back({static_cast<uint32_t>(b.address - 0x8000), b.bytes});
+    return synthetic_image(spec);
 }
 
 void GameHostTest::boot(const std::vector<uint8_t>& rom) {

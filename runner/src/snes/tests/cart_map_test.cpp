@@ -53,7 +53,8 @@ TEST_F(CartLoad, TiesAndLowScoresKeepTheEarliestCandidate) {
     // Identical valid headers at $7FC0 and $FFC0: the LoROM one wins.
     TestRom spec;
     std::vector<uint8_t> image = make_test_rom(spec);
-    test_rom_write_header(image, 0xFFC0, spec, 0x8000);
+    std::memcpy(image.data() + 0xFFC0, image.data() + 0x7FC0, 0x40);
+    image[0x8000] = 0x78;
     ASSERT_TRUE(console_load_rom(console, image.data(), (uint32_t)image.size()));
     EXPECT_EQ(console->cart->map_type, kMapLorom);
 
@@ -297,4 +298,55 @@ TEST_F(CartLoad, StockCoprocessorBoardsRouteToAbsentChips) {
     EXPECT_EQ(cart_rom_pointer(console->cart, 0x00, 0x6000), nullptr);
     EXPECT_EQ(cart_read(console->cart, 0x00, 0x6000), 0);
     EXPECT_EQ(rom_offset(console->cart, 0x00, 0x8000), 0u);
+}
+
+TEST_F(CartLoad, SyntheticImagesLoadAsTheirSpecSays) {
+    struct Case {
+        const char* name;
+        SyntheticMap map;
+        uint32_t size, sram;
+        bool fast;
+        uint8_t map_type, map_byte, size_code;
+    } cases[] = {
+        {"lorom 32 KiB, no RAM", SyntheticMap::kLorom, 0x8000, 0, false, kMapLorom, 0x20, 0x05},
+        {"lorom 1 MiB, 8 KiB", SyntheticMap::kLorom, 0x100000, 0x2000, false, kMapLorom, 0x20, 0x0A},
+        {"hirom 4 MiB, 2 KiB, fast", SyntheticMap::kHirom, 0x400000, 0x800, true, kMapHirom, 0x31, 0x0C},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyntheticImage spec;
+        spec.map = c.map;
+        spec.size = c.size;
+        spec.sram_size = c.sram;
+        spec.fast_rom = c.fast;
+        spec.title = "SPEC";
+        spec.reset = 0x8123;
+        spec.nmi = 0x9000;
+        spec.bytes = {{c.map == SyntheticMap::kHirom ? 0x8123u : 0x0123u, {0x18, 0xFB}}};
+        std::vector<uint8_t> image = synthetic_image(spec);
+        ASSERT_EQ(image.size(), c.size);
+        const uint8_t* h = image.data() + synthetic_header_offset(c.map);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(h), 21), "SPEC                 ");
+        EXPECT_EQ(h[0x15], c.map_byte);
+        EXPECT_EQ(h[0x17], c.size_code);
+        // The checksum is the sum of the bytes (any checksum and its
+        // complement add $FF + $FF to it).
+        uint16_t sum = 0;
+        for (uint8_t b : image) sum = static_cast<uint16_t>(sum + b);
+        const uint16_t complement = static_cast<uint16_t>(h[0x1C] | h[0x1D] << 8);
+        const uint16_t checksum = static_cast<uint16_t>(h[0x1E] | h[0x1F] << 8);
+        EXPECT_EQ(static_cast<uint16_t>(complement ^ checksum), 0xFFFF);
+        EXPECT_EQ(sum, checksum);
+
+        ASSERT_TRUE(console_load_rom(console, image.data(), (uint32_t)image.size()));
+        console_reset(console, 1);
+        EXPECT_EQ(console->cart->map_type, c.map_type);
+        EXPECT_EQ(console->cart->sram_size, c.sram);
+        EXPECT_EQ(read(0xFFFC) | read(0xFFFD) << 8, 0x8123);
+        EXPECT_EQ(read(0xFFEA) | read(0xFFEB) << 8, 0x9000);
+        EXPECT_EQ(read(0xFFFA) | read(0xFFFB) << 8, 0x9000);
+        EXPECT_EQ(read(0xFFFE) | read(0xFFFF) << 8, 0); // no IRQ vector asked for
+        EXPECT_EQ(read(0x8123), 0x18);
+        EXPECT_EQ(read(0x8124), 0xFB);
+    }
 }

@@ -5,12 +5,18 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "cart.h"
 #include "console.h"
 #include "console_test_stubs.h"
+#include "synthetic_image.h"
 
+// A cartridge-test image: the synthetic image with every byte filled and a
+// SEI where the reset vector ($8000) points, then the header's board bytes as
+// given (any map byte, coprocessor, RAM size code or chip type) and the
+// checksum written again.
 struct TestRom {
     uint32_t size = 0x100000;  // image bytes without the copier header
     bool hirom = false;        // header at $FFC0 (else $7FC0)
@@ -19,7 +25,7 @@ struct TestRom {
     uint8_t cart_type = 0x02;  // $xx16: coprocessor and chips nibbles
     uint8_t ram_byte = 0x01;   // $xx18: 1024 << n bytes of SRAM
     uint8_t chip_type = 0;     // byte before the header (maker $33 only)
-    const char* title = "SYNTHETIC CART       ";
+    const char* title = "SYNTHETIC CART";
 };
 
 // Every byte carries its 32 KiB block number in the high bits and its offset
@@ -28,34 +34,25 @@ inline uint8_t test_rom_fill(uint32_t offset) {
     return (uint8_t)((offset >> 15) * 37 + offset * 13 + (offset >> 8));
 }
 
-// Writes a header that scores the maximum at file offset p, with the reset
-// vector at $8000 pointing at a SEI opcode.
-inline void test_rom_write_header(std::vector<uint8_t>& image, uint32_t p, const TestRom& spec,
-                                  uint32_t opcode_offset) {
-    uint8_t* h = image.data() + p;
-    std::memcpy(h, spec.title, 21);
-    h[0x15] = spec.map_byte;
-    h[0x16] = spec.cart_type;
-    h[0x17] = 0x0A;
-    h[0x18] = spec.ram_byte;
-    h[0x19] = 0x01;
-    h[0x1A] = spec.chip_type ? 0x33 : 0x01;
-    if (spec.chip_type) image[p - 1] = spec.chip_type;
-    h[0x1C] = 0x34;
-    h[0x1D] = 0x12;
-    h[0x1E] = 0xCB;
-    h[0x1F] = 0xED;
-    h[0x3C] = 0x00;
-    h[0x3D] = 0x80;
-    image[opcode_offset] = 0x78;
-}
-
 // The image as a file holds it (copier header included).
 inline std::vector<uint8_t> make_test_rom(const TestRom& spec) {
-    std::vector<uint8_t> rom(spec.size);
-    for (uint32_t i = 0; i < spec.size; i++) rom[i] = test_rom_fill(i);
-    uint32_t p = spec.hirom ? 0xFFC0 : 0x7FC0;
-    test_rom_write_header(rom, p, spec, spec.hirom ? 0x8000 : 0x0000);
+    SyntheticImage image;
+    image.map = spec.hirom ? SyntheticMap::kHirom : SyntheticMap::kLorom;
+    image.size = spec.size;
+    image.title = spec.title;
+    std::vector<uint8_t> fill(spec.size);
+    for (uint32_t i = 0; i < spec.size; i++) fill[i] = test_rom_fill(i);
+    image.bytes = {{0, std::move(fill)}, {spec.hirom ? 0x8000u : 0x0000u, {0x78}}};
+    std::vector<uint8_t> rom = synthetic_image(image);
+    const uint32_t p = synthetic_header_offset(image.map);
+    rom[p + 0x15] = spec.map_byte;
+    rom[p + 0x16] = spec.cart_type;
+    rom[p + 0x18] = spec.ram_byte;
+    if (spec.chip_type) {
+        rom[p + 0x1A] = 0x33;
+        rom[p - 1] = spec.chip_type;
+    }
+    synthetic_image_set_checksum(rom, p);
     if (!spec.copier) return rom;
     std::vector<uint8_t> file(512, 0);
     file.insert(file.end(), rom.begin(), rom.end());

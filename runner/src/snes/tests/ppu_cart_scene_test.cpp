@@ -19,6 +19,7 @@
 #include "interp65816.h"
 #include "ppu.h"
 #include "ppu_test_support.h"
+#include "synthetic_image.h"
 
 namespace {
 
@@ -51,22 +52,6 @@ std::map<std::string, uint32_t> read_labels(const char* path) {
 // File offset of a LoROM address in banks $00-$3F / $80-$BF, $8000-$FFFF.
 uint32_t lorom_offset(uint32_t addr24) { return (((addr24 >> 16) & 0x7F) << 15) | (addr24 & 0x7FFF); }
 
-// Sets the header's checksum and complement as a cartridge build would.
-void lorom_set_checksum(std::vector<uint8_t>& image) {
-    image[0x7FDC] = 0xFF;
-    image[0x7FDD] = 0xFF;
-    image[0x7FDE] = 0x00;
-    image[0x7FDF] = 0x00;
-    uint32_t sum = 0;
-    for (uint8_t b : image) sum += b;
-    uint16_t checksum = (uint16_t)sum;
-    uint16_t complement = (uint16_t)~checksum;
-    image[0x7FDC] = (uint8_t)complement;
-    image[0x7FDD] = (uint8_t)(complement >> 8);
-    image[0x7FDE] = (uint8_t)checksum;
-    image[0x7FDF] = (uint8_t)(checksum >> 8);
-}
-
 uint8_t console_read_cb(void* user, uint32_t address) {
     return console_bus_read(static_cast<ConsoleState*>(user), address);
 }
@@ -93,7 +78,8 @@ protected:
         ASSERT_EQ(image.size(), 0x10000u) << QVR1_PPU_CART_SCENE_BIN;
         labels = read_labels(QVR1_PPU_CART_SCENE_LABELS);
         ASSERT_TRUE(labels.count("reset") && labels.count("palette_end")) << QVR1_PPU_CART_SCENE_LABELS;
-        lorom_set_checksum(image);
+        // The checksum and its complement, as a cartridge build writes them.
+        synthetic_image_set_checksum(image, synthetic_header_offset(SyntheticMap::kLorom));
 
         wram.assign(kWramSize, 0);
         console = console_create(wram.data());

@@ -13,6 +13,7 @@
 #include "snes/cart.h"
 #include "snes/console.h"
 #include "snes/ppu.h"
+#include "synthetic_image.h"
 #include "tier2_journal.h"
 
 #include <cstdio>
@@ -23,9 +24,6 @@
 namespace routine_test {
 
 namespace {
-
-constexpr uint32_t kRomSize = 0x400000; // 4 MiB HiROM
-constexpr uint32_t kHeader = 0xFFC0;
 
 // The stubs of the running test and the calls they saw.
 struct StubEntry {
@@ -66,22 +64,13 @@ int64_t stub_hook(RecompCpu* cpu, uint32_t pc24) {
 // The image: zero bytes, a HiROM header (FastROM, 4 MiB, 2 KiB battery RAM)
 // that the cartridge loader recognises, and the reset vector at $8000.
 std::vector<uint8_t> make_fixture_image() {
-    std::vector<uint8_t> rom(kRomSize, 0);
-    uint8_t* h = rom.data() + kHeader;
-    std::memcpy(h, "ROUTINE FIXTURE      ", 21);
-    h[0x15] = 0x31; // HiROM, FastROM
-    h[0x16] = 0x02; // ROM, RAM, battery
-    h[0x17] = 0x0C; // 4 MiB
-    h[0x18] = 0x01; // 2 KiB
-    h[0x19] = 0x01;
-    h[0x1A] = 0x01;
-    h[0x1C] = 0x34; // checksum complement and checksum
-    h[0x1D] = 0x12;
-    h[0x1E] = 0xCB;
-    h[0x1F] = 0xED;
-    h[0x3C] = 0x00; // reset vector $8000
-    h[0x3D] = 0x80;
-    return rom;
+    SyntheticImage spec;
+    spec.map = SyntheticMap::kHirom;
+    spec.size = 0x400000;
+    spec.sram_size = 0x800;
+    spec.fast_rom = true;
+    spec.title = "ROUTINE FIXTURE";
+    return synthetic_image(spec);
 }
 
 std::string temp_base() { return testing::TempDir() + "qvr1_routine_" + std::to_string(getpid()); }

@@ -92,7 +92,7 @@ protected:
     // The stub calls of the power-on sequence, in order.
     static std::vector<std::string> power_on_calls() {
         std::vector<std::string> calls = {"CODE_B8819F", "CODE_B88261", "CODE_B88133", "CODE_B99023", "CODE_8AB1C6"};
-        for (int i = 0; i < 7; ++i) calls.push_back("DMA_UploadToVRAM_Far");
+        calls.insert(calls.end(), 7, std::string("DMA_UploadToVRAM_Far"));
         return calls;
     }
     static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }

@@ -1,0 +1,104 @@
+// Starts animation A (plus $68 for the second hero) on the current hero's
+// mount, the slot in the word at $0512 + HeroIndex, unless the mount already
+// plays it; then only a rate of 0 becomes $0100. CurrentSpriteSlot is
+// redirected to the mount for Anim_Start and restored.
+//
+// Bytes reconstructed from the routine's steps; the known block addresses
+// and cycle counts fix the instructions.
+//
+// precision: instruction
+//
+//   $BE:8054  A4 84        LDY $84
+//   $BE:8056  F0 04        BEQ $805C
+//   $BE:8058  18           CLC
+//   $BE:8059  69 68 00     ADC #$0068
+//   $BE:805C  85 7A        STA $7A
+//   $BE:805E  B9 12 05     LDA $0512,Y
+//   $BE:8061  A8           TAY
+//   $BE:8062  B9 D1 10     LDA $10D1,Y
+//   $BE:8065  C5 7A        CMP $7A
+//   $BE:8067  D0 0D        BNE $8076
+//   $BE:8069  B9 39 11     LDA $1139,Y
+//   $BE:806C  F0 01        BEQ $806F
+//   $BE:806E  6B           RTL
+//   $BE:806F  A9 00 01     LDA #$0100
+//   $BE:8072  99 39 11     STA $1139,Y
+//   $BE:8075  6B           RTL
+//   $BE:8076  A5 82        LDA $82
+//   $BE:8078  48           PHA
+//   $BE:8079  98           TYA
+//   $BE:807A  85 82        STA $82
+//   $BE:807C  A5 7A        LDA $7A
+//   $BE:807E  22 AF 80 BE  JSL $BE:80AF
+//   $BE:8082  68           PLA
+//   $BE:8083  85 82        STA $82
+//   $BE:8085  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BE8054_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BE8054_M0X0", 0xBE8054);
+
+    KIT_BLOCK(0xBE8054, kit_cycles(kW16, kW16, {0xA4, 0xF0}));
+    kit_charge_dp(cpu, 0xBE8054);
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));       // LDY $84
+    if (cpu->flag_z) {                                                  // BEQ $805C
+        kit_charge_branch(cpu, 0xBE8054);
+        goto block_805C;
+    }
+
+    KIT_BLOCK(0xBE8058, kit_cycles(kW16, kW16, {0x18, 0x69}));
+    kit_clc(cpu);                                                       // CLC
+    kit_adc16(cpu, 0x0068);                                             // ADC #$0068
+
+block_805C:
+    KIT_BLOCK(0xBE805C, kit_cycles(kW16, kW16, {0x85, 0xB9, 0xA8, 0xB9, 0xC5, 0xD0}));
+    kit_charge_dp(cpu, 0xBE805C);
+    kit_wr16(cpu, kit_dp(cpu, wram::RoutinePointer), cpu->a);          // STA $7A
+    kit_charge_page_cross(cpu, 0xBE805C, wram::HeroInputWords, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroInputWords))); // LDA $0512,Y (mount)
+    kit_tay16(cpu);                                                     // TAY
+    kit_charge_page_cross(cpu, 0xBE805C, wram::AnimNumber, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::AnimNumber)));   // LDA $10D1,Y
+    kit_charge_dp(cpu, 0xBE805C);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::RoutinePointer)));  // CMP $7A
+    if (!cpu->flag_z) {                                                 // BNE $8076
+        kit_charge_branch(cpu, 0xBE805C);
+        goto block_8076;
+    }
+
+    KIT_BLOCK(0xBE8069, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
+    kit_charge_page_cross(cpu, 0xBE8069, wram::AnimRate, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::AnimRate)));     // LDA $1139,Y
+    if (cpu->flag_z) {                                                  // BEQ $806F
+        kit_charge_branch(cpu, 0xBE8069);
+        goto block_806F;
+    }
+
+    KIT_BLOCK(0xBE806E, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBE806E);                                                  // RTL: already playing
+
+block_806F:
+    KIT_BLOCK(0xBE806F, kit_cycles(kW16, kW16, {0xA9, 0x99, 0x6B}));
+    kit_lda16(cpu, 0x0100);                                             // LDA #$0100
+    kit_wr16(cpu, kit_abs_y(cpu, wram::AnimRate), cpu->a);             // STA $1139,Y
+    KIT_RTL(0xBE8075);                                                  // RTL
+
+block_8076:
+    KIT_BLOCK(0xBE8076, kit_cycles(kW16, kW16, {0xA5, 0x48, 0x98, 0x85, 0xA5, 0x22}));
+    kit_charge_dp(cpu, 0xBE8076);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDA $82
+    kit_pha16(cpu);                                                     // PHA
+    kit_tya16(cpu);                                                     // TYA
+    kit_charge_dp(cpu, 0xBE8076);
+    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->a);       // STA $82
+    kit_charge_dp(cpu, 0xBE8076);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::RoutinePointer)));  // LDA $7A
+    KIT_JSL(lbl::Anim_Start, 0xBE807E);                                 // JSL $BE:80AF
+
+    KIT_BLOCK(0xBE8082, kit_cycles(kW16, kW16, {0x68, 0x85, 0x6B}));
+    kit_pla16(cpu);                                                     // PLA
+    kit_charge_dp(cpu, 0xBE8082);
+    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->a);       // STA $82
+    KIT_RTL(0xBE8085);                                                  // RTL
+}

@@ -1,0 +1,35 @@
+// Shows a frame entry (Y = the entry's address - 1): its frame word goes to
+// $0D11,X, the script pointer to the next entry, and the tick ends in the
+// per-frame routine runner.
+//
+// Bytes reconstructed from the routine's steps; the known routine addresses
+// fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $BE:8120  C8           INY
+//   $BE:8121  C8           INY
+//   $BE:8122  B9 00 00     LDA $0000,Y
+//   $BE:8125  9D 11 0D     STA $0D11,X
+//   $BE:8128  C8           INY
+//   $BE:8129  C8           INY
+//   $BE:812A  98           TYA
+//   $BE:812B  9D 6D 11     STA $116D,X
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BE8120_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BE8120_M0X0", 0xBE8120);
+
+    KIT_BLOCK(0xBE8120, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xB9, 0x9D, 0xC8, 0xC8, 0x98, 0x9D}));
+    kit_iny16(cpu);                                                     // INY
+    kit_iny16(cpu);                                                     // INY
+    kit_charge_page_cross(cpu, 0xBE8120, 0x0000, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));             // LDA $0000,Y
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteFrame), cpu->a);          // STA $0D11,X
+    kit_iny16(cpu);                                                     // INY
+    kit_iny16(cpu);                                                     // INY
+    kit_tya16(cpu);                                                     // TYA
+    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimScriptPointer), cpu->a);    // STA $116D,X
+    KIT_JMP(lbl::CODE_BE812E, 0xBE812B);                                // runs on into the runner
+}

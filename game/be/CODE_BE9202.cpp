@@ -1,0 +1,37 @@
+// Animation-script routine: the hero animation choice CODE_BE9C96, then
+// the hero's action word $16E5,Y = 0 and bit 7 of its flag word $1699,Y
+// cleared.
+//
+// Bytes reconstructed from the routine's steps; the known block and return
+// addresses and cycle counts fix the instructions.
+//
+// precision: instruction
+//
+//   $BE:9202  22 96 9C BE  JSL $BE:9C96
+//   $BE:9206  A4 84        LDY $84
+//   $BE:9208  A9 00 00     LDA #$0000
+//   $BE:920B  99 E5 16     STA $16E5,Y
+//   $BE:920E  B9 99 16     LDA $1699,Y
+//   $BE:9211  29 7F FF     AND #$FF7F
+//   $BE:9214  99 99 16     STA $1699,Y
+//   $BE:9217  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BE9202_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BE9202_M0X0", 0xBE9202);
+
+    KIT_BLOCK(0xBE9202, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BE9C96, 0xBE9202);                                // JSL $BE:9C96
+
+    KIT_BLOCK(0xBE9206, kit_cycles(kW16, kW16, {0xA4, 0xA9, 0x99, 0xB9, 0x29, 0x99, 0x6B}));
+    kit_charge_dp(cpu, 0xBE9206);
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));       // LDY $84
+    kit_lda16(cpu, 0x0000);                                             // LDA #$0000
+    kit_wr16(cpu, kit_abs_y(cpu, wram::HeroAction), cpu->a);           // STA $16E5,Y
+    kit_charge_page_cross(cpu, 0xBE9206, wram::HeroFlags, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroFlags)));    // LDA $1699,Y
+    kit_and16(cpu, 0xFF7F);                                             // AND #$FF7F
+    kit_wr16(cpu, kit_abs_y(cpu, wram::HeroFlags), cpu->a);            // STA $1699,Y
+    KIT_RTL(0xBE9217);                                                  // RTL
+}

@@ -1,0 +1,29 @@
+// Animation-script routine: clears bit 7 of the flag word $1699 of the hero
+// whose slot offset (2 or 4) is in X; X is left at the slot offset - 2.
+//
+// Bytes reconstructed from the routine's steps; the block's length and
+// cycle count fix the instructions.
+//
+// precision: instruction
+//
+//   $BE:9241  CA           DEX
+//   $BE:9242  CA           DEX
+//   $BE:9243  BD 99 16     LDA $1699,X
+//   $BE:9246  29 7F FF     AND #$FF7F
+//   $BE:9249  9D 99 16     STA $1699,X
+//   $BE:924C  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BE9241_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BE9241_M0X0", 0xBE9241);
+
+    KIT_BLOCK(0xBE9241, kit_cycles(kW16, kW16, {0xCA, 0xCA, 0xBD, 0x29, 0x9D, 0x6B}));
+    kit_dex16(cpu);                                                     // DEX
+    kit_dex16(cpu);                                                     // DEX
+    kit_charge_page_cross(cpu, 0xBE9241, wram::HeroFlags, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::HeroFlags)));    // LDA $1699,X
+    kit_and16(cpu, 0xFF7F);                                             // AND #$FF7F
+    kit_wr16(cpu, kit_abs_x(cpu, wram::HeroFlags), cpu->a);            // STA $1699,X
+    KIT_RTL(0xBE924C);                                                  // RTL
+}

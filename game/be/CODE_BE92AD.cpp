@@ -1,0 +1,21 @@
+// Animation-script routine: the sprite's state word becomes $0013.
+//
+// Bytes reconstructed from the routine's steps; the block's length and
+// cycle count fix the instructions.
+//
+// precision: instruction
+//
+//   $BE:92AD  A9 13 00     LDA #$0013
+//   $BE:92B0  9D 29 10     STA $1029,X
+//   $BE:92B3  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BE92AD_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BE92AD_M0X0", 0xBE92AD);
+
+    KIT_BLOCK(0xBE92AD, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x6B}));
+    kit_lda16(cpu, 0x0013);                                             // LDA #$0013
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteState), cpu->a);          // STA $1029,X
+    KIT_RTL(0xBE92B3);                                                  // RTL
+}

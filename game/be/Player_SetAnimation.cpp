@@ -1,0 +1,34 @@
+// Starts a hero animation: records the number (A) in the hero's animation
+// word $16AD + HeroIndex, adds the second hero's offset $68 when HeroIndex is
+// not 0, and runs on into Anim_Start.
+//
+// Bytes reconstructed from the routine's steps; the known block and routine
+// addresses fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $BE:80A4  A4 84        LDY $84
+//   $BE:80A6  99 AD 16     STA $16AD,Y
+//   $BE:80A9  F0 04        BEQ $80AF
+//   $BE:80AB  18           CLC
+//   $BE:80AC  69 68 00     ADC #$0068
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int Player_SetAnimation_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("Player_SetAnimation_M0X0", 0xBE80A4);
+
+    KIT_BLOCK(0xBE80A4, kit_cycles(kW16, kW16, {0xA4, 0x99, 0xF0}));
+    kit_charge_dp(cpu, 0xBE80A4);
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));       // LDY $84
+    kit_wr16(cpu, kit_abs_y(cpu, wram::HeroAnimation), cpu->a);         // STA $16AD,Y
+    if (cpu->flag_z) {                                                  // BEQ $80AF
+        kit_charge_branch(cpu, 0xBE80A4);
+        KIT_JMP(lbl::Anim_Start, 0xBE80A9);
+    }
+
+    KIT_BLOCK(0xBE80AB, kit_cycles(kW16, kW16, {0x18, 0x69}));
+    kit_clc(cpu);                                                       // CLC
+    kit_adc16(cpu, 0x0068);                                             // ADC #$0068
+    KIT_JMP(lbl::Anim_Start, 0xBE80AC);                                 // runs on into Anim_Start
+}

@@ -1,0 +1,19 @@
+// Animation-script routine: stops the sprite's x speed.
+//
+// Bytes reconstructed from the routine's steps; the block's length and
+// cycle count fix the instructions.
+//
+// precision: instruction
+//
+//   $BE:924D  9E 89 0E     STZ $0E89,X
+//   $BE:9250  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int bank_BE_924D_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("bank_BE_924D_M0X0", 0xBE924D);
+
+    KIT_BLOCK(0xBE924D, kit_cycles(kW16, kW16, {0x9E, 0x6B}));
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteXSpeed), 0);              // STZ $0E89,X
+    KIT_RTL(0xBE9250);                                                  // RTL
+}

@@ -1,0 +1,128 @@
+// Animation-script routine for a grounded hero: unless the sprite is off the
+// ground or the zone test CODE_BE92FD claims it, plays hero animation $1A
+// (action word 2 or 3, or no newer stamp with the bit-14 button held and
+// flag bit 6 clear) or clears the x target speed and plays animation $19.
+//
+// Bytes reconstructed from the routine's steps; the known block and return
+// addresses and cycle counts fix the instructions.
+//
+// precision: instruction
+//
+//   $BE:92B4  BD A5 12     LDA $12A5,X
+//   $BE:92B7  29 01 00     AND #$0001
+//   $BE:92BA  F0 38        BEQ $92F4
+//   $BE:92BC  20 FD 92     JSR $92FD
+//   $BE:92BF  B0 33        BCS $92F4
+//   $BE:92C1  A6 82        LDX $82
+//   $BE:92C3  A4 84        LDY $84
+//   $BE:92C5  B9 E5 16     LDA $16E5,Y
+//   $BE:92C8  C9 02 00     CMP #$0002
+//   $BE:92CB  F0 28        BEQ $92F5
+//   $BE:92CD  C9 03 00     CMP #$0003
+//   $BE:92D0  F0 23        BEQ $92F5
+//   $BE:92D2  B9 99 16     LDA $1699,Y
+//   $BE:92D5  29 40 00     AND #$0040
+//   $BE:92D8  D0 10        BNE $92EA
+//   $BE:92DA  B9 A1 16     LDA $16A1,Y
+//   $BE:92DD  D9 A9 16     CMP $16A9,Y
+//   $BE:92E0  D0 08        BNE $92EA
+//   $BE:92E2  B9 ED 16     LDA $16ED,Y
+//   $BE:92E5  29 00 40     AND #$4000
+//   $BE:92E8  D0 0B        BNE $92F5
+//   $BE:92EA  9E 25 0F     STZ $0F25,X
+//   $BE:92ED  A9 19 00     LDA #$0019
+//   $BE:92F0  22 A4 80 BE  JSL $BE:80A4
+//   $BE:92F4  6B           RTL
+//   $BE:92F5  A9 1A 00     LDA #$001A
+//   $BE:92F8  22 A4 80 BE  JSL $BE:80A4
+//   $BE:92FC  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int bank_BE_92B4_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("bank_BE_92B4_M0X0", 0xBE92B4);
+
+    KIT_BLOCK(0xBE92B4, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xF0}));
+    kit_charge_page_cross(cpu, 0xBE92B4, wram::SpriteCollisionFlags, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteCollisionFlags))); // LDA $12A5,X
+    kit_and16(cpu, 0x0001);                                             // AND #$0001
+    if (cpu->flag_z) {                                                  // BEQ $92F4: not on the ground
+        kit_charge_branch(cpu, 0xBE92B4);
+        goto block_92F4;
+    }
+
+    KIT_BLOCK(0xBE92BC, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BE92FD, 0xBE92BC);                                // JSR $92FD (zone test)
+
+    KIT_BLOCK(0xBE92BF, kit_cycles(kW16, kW16, {0xB0}));
+    if (cpu->flag_c) {                                                  // BCS $92F4: inside a zone
+        kit_charge_branch(cpu, 0xBE92BF);
+        goto block_92F4;
+    }
+
+    KIT_BLOCK(0xBE92C1, kit_cycles(kW16, kW16, {0xA6, 0xA4, 0xB9, 0xC9, 0xF0}));
+    kit_charge_dp(cpu, 0xBE92C1);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
+    kit_charge_dp(cpu, 0xBE92C1);
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));       // LDY $84
+    kit_charge_page_cross(cpu, 0xBE92C1, wram::HeroAction, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroAction)));   // LDA $16E5,Y
+    kit_cmp16(cpu, 0x0002);                                             // CMP #$0002
+    if (cpu->flag_z) {                                                  // BEQ $92F5
+        kit_charge_branch(cpu, 0xBE92C1);
+        goto block_92F5;
+    }
+
+    KIT_BLOCK(0xBE92CD, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
+    kit_cmp16(cpu, 0x0003);                                             // CMP #$0003
+    if (cpu->flag_z) {                                                  // BEQ $92F5
+        kit_charge_branch(cpu, 0xBE92CD);
+        goto block_92F5;
+    }
+
+    KIT_BLOCK(0xBE92D2, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xD0}));
+    kit_charge_page_cross(cpu, 0xBE92D2, wram::HeroFlags, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroFlags)));    // LDA $1699,Y
+    kit_and16(cpu, 0x0040);                                             // AND #$0040
+    if (!cpu->flag_z) {                                                 // BNE $92EA
+        kit_charge_branch(cpu, 0xBE92D2);
+        goto block_92EA;
+    }
+
+    KIT_BLOCK(0xBE92DA, kit_cycles(kW16, kW16, {0xB9, 0xD9, 0xD0}));
+    kit_charge_page_cross(cpu, 0xBE92DA, wram::HeroFrameStamp, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroFrameStamp))); // LDA $16A1,Y
+    kit_charge_page_cross(cpu, 0xBE92DA, wram::HeroActionStamp, cpu->y);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroActionStamp))); // CMP $16A9,Y
+    if (!cpu->flag_z) {                                                 // BNE $92EA
+        kit_charge_branch(cpu, 0xBE92DA);
+        goto block_92EA;
+    }
+
+    KIT_BLOCK(0xBE92E2, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xD0}));
+    kit_charge_page_cross(cpu, 0xBE92E2, wram::HeroHeldButtons, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroHeldButtons))); // LDA $16ED,Y
+    kit_and16(cpu, 0x4000);                                             // AND #$4000
+    if (!cpu->flag_z) {                                                 // BNE $92F5
+        kit_charge_branch(cpu, 0xBE92E2);
+        goto block_92F5;
+    }
+
+block_92EA:
+    KIT_BLOCK(0xBE92EA, kit_cycles(kW16, kW16, {0x9E, 0xA9, 0x22}));
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteXTargetSpeed), 0);        // STZ $0F25,X
+    kit_lda16(cpu, 0x0019);                                             // LDA #$0019
+    KIT_JSL(lbl::Player_SetAnimation, 0xBE92F0);                        // JSL $BE:80A4
+
+block_92F4:
+    KIT_BLOCK(0xBE92F4, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBE92F4);                                                  // RTL
+
+block_92F5:
+    KIT_BLOCK(0xBE92F5, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x001A);                                             // LDA #$001A
+    KIT_JSL(lbl::Player_SetAnimation, 0xBE92F8);                        // JSL $BE:80A4
+
+    KIT_BLOCK(0xBE92FC, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBE92FC);                                                  // RTL
+}
