@@ -4,6 +4,9 @@
 #include "listing_check.h"
 #include "routine_harness.h"
 
+#include "snes/console.h"
+#include "snes/ppu.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -610,12 +613,72 @@ const std::vector<uint8_t> kParallaxBytes = {
 
 };
 
+// $80:93B5-$80:9445.
+const std::vector<uint8_t> kHdmaColourBytes = {
+    // $80:93B5 CODE_8093B5
+    0xAD, 0x03, 0x1B,        // LDA $1B03
+    0x8D, 0x0B, 0x42,        // STA $420B
+    0x22, 0xB0, 0x8C, 0x81,  // JSL $81:8CB0
+    0x22, 0x3F, 0x88, 0x81,  // JSL $81:883F
+    0x22, 0x6F, 0x8A, 0x81,  // JSL $81:8A6F
+    0x20, 0xCD, 0xA2,        // JSR $A2CD
+    0xAD, 0xF5, 0x1D,        // LDA $1DF5
+    0x8D, 0x52, 0x43,        // STA $4352
+    0x9C, 0x02, 0x43,        // STZ $4302
+    0x8D, 0x08, 0x43,        // STA $4308
+    0xA9, 0x20, 0x00,        // LDA #$0020
+    0x8D, 0x05, 0x43,        // STA $4305
+    0xA9, 0x00, 0x22,        // LDA #$2200
+    0x8D, 0x00, 0x43,        // STA $4300
+    0xE2, 0x20,              // SEP #$20
+    0xA9, 0x7F,              // LDA #$7F
+    0x8D, 0x04, 0x43,        // STA $4304
+    0xA9, 0x00,              // LDA #$00
+    0x8D, 0x21, 0x21,        // STA $2121
+    0xA9, 0x01,              // LDA #$01
+    0x8D, 0x0B, 0x42,        // STA $420B
+    0xAD, 0xF9, 0x1D,        // LDA $1DF9
+    0x8D, 0x11, 0x21,        // STA $2111
+    0xA9, 0x00,              // LDA #$00
+    0x8D, 0x11, 0x21,        // STA $2111
+    0xAD, 0xFB, 0x1D,        // LDA $1DFB
+    0x8D, 0x12, 0x21,        // STA $2112
+    0xA9, 0x00,              // LDA #$00
+    0x8D, 0x12, 0x21,        // STA $2112
+    0xAD, 0x1A, 0x05,        // LDA $051A
+    0x8D, 0x00, 0x21,        // STA $2100
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xAD, 0x8C, 0x08,        // LDA $088C
+    0x8D, 0x0D, 0x21,        // STA $210D
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xA9, 0x00,              // LDA #$00
+    0x8D, 0x0E, 0x21,        // STA $210E
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x8B, 0x08,        // LDA $088B
+    0x4A,                    // LSR A
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x0F, 0x21,        // STA $210F
+    0xEB,                    // XBA
+    0x8D, 0x0F, 0x21,        // STA $210F
+    0xC2, 0x20,              // REP #$20
+    0xAD, 0x95, 0x08,        // LDA $0895
+    0x4A,                    // LSR A
+    0xE2, 0x20,              // SEP #$20
+    0x8D, 0x10, 0x21,        // STA $2110
+    0x9C, 0x10, 0x21,        // STZ $2110
+    0xC2, 0x20,              // REP #$20
+    0x60,                    // RTS
+};
+
 class VblankHandlerTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
         rom(0x80905C, kVblankBytes);
         rom(0x809446, kParallaxBytes);
+        rom(0x8093B5, kHdmaColourBytes);
         // The wave table: byte t is 4 t, so the wave value is t / 2.
         for (uint32_t t = 0; t < 64; ++t) rom(0x808BA8 + t, {static_cast<uint8_t>(4 * t)});
         for (const KitLabel* l : {&lbl::NorSpr_ProcessGraphicsDMAQueue, &lbl::Level_DMATilemapColumnToVRAM,
@@ -1001,6 +1064,44 @@ TEST_F(VblankHandlerTest, TheColourRequest) {
     }
 }
 
+TEST_F(VblankHandlerTest, Handler93B5) {
+    const ScrollCase cases[] = {{0x0301, 0x0123}, {0xFEF8, 0xFFFF}, {0x0000, 0x0000}};
+    for (const ScrollCase& c : cases) {
+        SCOPED_TRACE(c.cx);
+        camera(c.cx, c.cy);
+        wram_word(0x1DF5, 0x4567);
+        wram_byte(0x1DF9, 0x12);
+        wram_byte(0x1DFB, 0x34);
+        wram_byte(wram::InidispShadow, 0x0F);
+        for (uint32_t k = 0; k < 32; ++k) wram_byte(0x7F0000 + k, static_cast<uint8_t>(0x40 + k));
+        Outcome o = run_differential(lbl::CODE_8093B5, entry);
+        EXPECT_EQ(call_names(o), (Names{"NorSpr_ProcessGraphicsDMAQueue", "Level_DMATilemapColumnToVRAM",
+                                        "CODE_818A6F", "CODE_80A2CD"}));
+        Io want;
+        pair(want, 0x420B, 0);
+        want[1].addr = 0x420C;
+        for (auto [reg, v] : {std::pair<uint16_t, uint16_t>{0x4352, 0x4567}, {0x4302, 0x0000}, {0x4308, 0x4567},
+                              {0x4305, 0x0020}, {0x4300, 0x2200}}) {
+            want.push_back({reg, static_cast<uint8_t>(v)});
+            want.push_back({static_cast<uint16_t>(reg + 1), static_cast<uint8_t>(v >> 8)});
+        }
+        want.push_back({0x4304, 0x7F});
+        want.push_back({0x2121, 0x00});
+        want.push_back({0x420B, 0x01});
+        pair(want, 0x2111, 0x0012);
+        pair(want, 0x2112, 0x0034);
+        want.push_back({0x2100, 0x0F});
+        pair(want, 0x210D, c.cx);
+        pair(want, 0x210E, c.cy & 0xFF);
+        pair(want, 0x210F, c.cx >> 1);
+        pair(want, 0x2110, (c.cy >> 1) & 0xFF);
+        EXPECT_EQ(o.io, want);
+        // The 16 colours reached CGRAM.
+        EXPECT_EQ(console->ppu->mem.cgram[0] & 0x7FFF, 0x4140);
+        EXPECT_EQ(console->ppu->mem.cgram[15] & 0x7FFF, 0x5F5E & 0x7FFF);
+    }
+}
+
 TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
     camera(0x0301, 0x00F7);
     for (const KitLabel* l : {&lbl::CODE_80905C, &lbl::CODE_8090C3, &lbl::CODE_809137, &lbl::CODE_809196}) {
@@ -1015,6 +1116,7 @@ TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
         expect_every_yield_resumes(*l, entry);
     }
     expect_every_yield_resumes(lbl::CODE_8095B6, entry);
+    expect_every_yield_resumes(lbl::CODE_8093B5, entry);
     for (uint16_t n : {0x0000, 0x0144, 0x0080}) {
         SCOPED_TRACE(n);
         wram_word(wram::FrameCounter, n);
@@ -1043,7 +1145,7 @@ TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
 TEST_F(VblankHandlerTest, TheFixtureHoldsTheListedBytes) {
     routine_test::expect_rom_holds_listings({"CODE_80905C", "CODE_8090C3", "CODE_809137", "CODE_809196", "CODE_8091F5", "CODE_809278",
                                             "CODE_809446", "CODE_8094CC", "CODE_809543", "CODE_8095B6",
-                                            "CODE_809604", "CODE_8096C4"},
+                                            "CODE_809604", "CODE_8096C4", "CODE_8093B5"},
                                            [this](uint32_t a) { return rom_byte(a); });
 }
 
