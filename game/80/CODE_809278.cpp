@@ -122,10 +122,10 @@ int CODE_809278_M0X0(RecompCpu* cpu) {
 
 block_92A6:
     KIT_BLOCK(0x8092A6, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0x38, 0xE5, 0xC9, 0x90}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // LDA $088B
-    kit_clc(cpu);                                        // CLC
-    kit_adc16(cpu, 0x0080);                              // ADC #$0080
-    kit_sec(cpu);                                        // SEC
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
+    kit_clc(cpu);                                               // CLC
+    kit_adc16(cpu, 0x0080);                                     // ADC #$0080
+    kit_sec(cpu);                                               // SEC
     kit_charge_dp(cpu, 0x8092A6);
     kit_sbc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xDD))); // SBC $DD
     kit_cmp16(cpu, 0x00C0);                           // CMP #$00C0
@@ -155,19 +155,19 @@ block_92BD:
     kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a); // STA $210F
     kit_rep(cpu, 0x20);                         // REP #$20
     kit_charge_dp(cpu, 0x8092BD);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xDF)));    // LDA $DF
-    kit_sec(cpu);                                        // SEC
-    kit_sbc16(cpu, 0x01C0);                              // SBC #$01C0
-    kit_clc(cpu);                                        // CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // ADC $0895
-    kit_sep(cpu, 0x20);                                  // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);          // STA $2110
-    kit_xba(cpu);                                        // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);          // STA $2110
-    kit_rep(cpu, 0x20);                                  // REP #$20
-    kit_xba(cpu);                                        // XBA
-    kit_cmp16(cpu, 0x0000);                              // CMP #$0000
-    if (!cpu->flag_n) {                                  // BPL $9307
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xDF)));           // LDA $DF
+    kit_sec(cpu);                                               // SEC
+    kit_sbc16(cpu, 0x01C0);                                     // SBC #$01C0
+    kit_clc(cpu);                                               // CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY))); // ADC $0895
+    kit_sep(cpu, 0x20);                                         // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                 // STA $2110
+    kit_xba(cpu);                                               // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                 // STA $2110
+    kit_rep(cpu, 0x20);                                         // REP #$20
+    kit_xba(cpu);                                               // XBA
+    kit_cmp16(cpu, 0x0000);                                     // CMP #$0000
+    if (!cpu->flag_n) {                                         // BPL $9307
         kit_charge_branch(cpu, 0x8092BD);
         goto block_9307;
     }

@@ -115,23 +115,23 @@ int CODE_8093B5_M0X0(RecompCpu* cpu) {
     kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                     // STA $2112
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
     kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));              // LDA $088B
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
     kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
     kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));              // LDA $0895
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
     kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
     kit_lda8(cpu, 0x00);                                            // LDA #$00
     kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
     kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));            // LDA $088B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
     kit_lsr_a16(cpu);                                               // LSR A
     kit_sep(cpu, 0x20);                                             // SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
     kit_xba(cpu);                                                   // XBA
     kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
     kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));            // LDA $0895
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
     kit_lsr_a16(cpu);                                               // LSR A
     kit_sep(cpu, 0x20);                                             // SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110

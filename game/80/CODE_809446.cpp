@@ -94,32 +94,32 @@ int CODE_809446_M0X0(RecompCpu* cpu) {
     kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
     kit_rep(cpu, 0x20);                                             // REP #$20
     kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));              // LDA $088B
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
     kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
     kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));              // LDA $0895
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
     kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
     kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
     kit_rep(cpu, 0x20);                                             // REP #$20
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0889)));            // LDA $0889
     kit_asl_a16(cpu);                                               // ASL A
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));            // LDA $088B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
     kit_rol_a16(cpu);                                               // ROL A
     kit_sep(cpu, 0x20);                                             // SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
     kit_xba(cpu);                                                   // XBA
     kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
     kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));            // LDA $088B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
     kit_lsr_a16(cpu);                                               // LSR A
     kit_sep(cpu, 0x20);                                             // SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
     kit_xba(cpu);                                                   // XBA
     kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
     kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));            // LDA $0895
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
     kit_lsr_a16(cpu);                                               // LSR A
     kit_lsr_a16(cpu);                                               // LSR A
     kit_lsr_a16(cpu);                                               // LSR A
@@ -136,14 +136,14 @@ block_94B4:
     KIT_BLOCK(0x8094B4, kit_cycles(kW16, kW16, {0xE2}) +
                             kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
                             kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                                // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);        // STA $2112
-    kit_xba(cpu);                                      // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);        // STA $2112
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895))); // LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);        // STA $210E
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896))); // LDA $0896
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);        // STA $210E
-    kit_rep(cpu, 0x20);                                // REP #$20
-    KIT_RTS(0x8094CB);                                 // RTS
+    kit_sep(cpu, 0x20);                                       // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);               // STA $2112
+    kit_xba(cpu);                                             // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);               // STA $2112
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY))); // LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);               // STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));        // LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);               // STA $210E
+    kit_rep(cpu, 0x20);                                       // REP #$20
+    KIT_RTS(0x8094CB);                                        // RTS
 }

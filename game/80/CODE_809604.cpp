@@ -110,11 +110,11 @@ int CODE_809604_M0X0(RecompCpu* cpu) {
     kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
     kit_rep(cpu, 0x20);                                             // REP #$20
     kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));              // LDA $088B
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
     kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
     kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));              // LDA $0895
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
     kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
     kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
@@ -204,21 +204,21 @@ block_969F:
     KIT_BLOCK(0x80969F,
               kit_cycles(kW16, kW16, {0x8D, 0x9C, 0xAD, 0x4A, 0x8D, 0xAD, 0x0A, 0xAD, 0x2A, 0x18, 0x69, 0xE2}) +
                   kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
-    kit_wr16(cpu, kit_abs(cpu, 0x0895), cpu->a);         // STA $0895
-    kit_wr16(cpu, kit_abs(cpu, 0x1AF7), 0);              // STZ $1AF7
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // LDA $088B
-    kit_lsr_a16(cpu);                                    // LSR A
-    kit_wr16(cpu, kit_abs(cpu, 0x0688), cpu->a);         // STA $0688
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0889))); // LDA $0889
-    kit_asl_a16(cpu);                                    // ASL A
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // LDA $088B
-    kit_rol_a16(cpu);                                    // ROL A
-    kit_clc(cpu);                                        // CLC
-    kit_adc16(cpu, 0x0080);                              // ADC #$0080
-    kit_sep(cpu, 0x20);                                  // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);          // STA $2111
-    kit_xba(cpu);                                        // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);          // STA $2111
-    kit_rep(cpu, 0x20);                                  // REP #$20
-    KIT_RTS(0x8096C3);                                   // RTS
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraY), cpu->a);         // STA $0895
+    kit_wr16(cpu, kit_abs(cpu, 0x1AF7), 0);                     // STZ $1AF7
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_wr16(cpu, kit_abs(cpu, 0x0688), cpu->a);                // STA $0688
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0889)));        // LDA $0889
+    kit_asl_a16(cpu);                                           // ASL A
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
+    kit_rol_a16(cpu);                                           // ROL A
+    kit_clc(cpu);                                               // CLC
+    kit_adc16(cpu, 0x0080);                                     // ADC #$0080
+    kit_sep(cpu, 0x20);                                         // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                 // STA $2111
+    kit_xba(cpu);                                               // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                 // STA $2111
+    kit_rep(cpu, 0x20);                                         // REP #$20
+    KIT_RTS(0x8096C3);                                          // RTS
 }

@@ -85,7 +85,7 @@ block_96EE:
     kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
     kit_rep(cpu, 0x20);                                             // REP #$20
     kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));              // LDA $088B
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
     kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
     kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D

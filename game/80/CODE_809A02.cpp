@@ -87,7 +87,7 @@
 #include "wram_names.h"
 
 namespace CODE_809A02_ns {
-constexpr uint16_t kCameraY = 0x0895, kCameraYCompanion = 0x0897;
+constexpr uint16_t kCameraY = wram::CameraY, kCameraYCompanion = 0x0897;
 constexpr uint32_t kCameraXLong = 0x00088B;
 constexpr uint16_t kExtraSprite = 0xDD, kFillStart = 0x6C;
 } // namespace CODE_809A02_ns

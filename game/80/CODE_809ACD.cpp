@@ -41,7 +41,7 @@
 #include "wram_names.h"
 
 namespace CODE_809ACD_ns {
-constexpr uint16_t kCameraX = 0x088B, kCameraXFraction = 0x088A; // the word below overlaps the fraction
+constexpr uint16_t kCameraX = wram::CameraX, kCameraXFraction = 0x088A; // the word below overlaps the fraction
 constexpr uint16_t kBandValues = wram::BandScrollTable + 1;
 } // namespace CODE_809ACD_ns
 
