@@ -605,6 +605,12 @@ const std::vector<Rule>& rules() {
          .why = "effect form with a complete listing",
          .effect = true},
 
+        // ---- Frame routines, VBlank handlers, start-up clears, NMI body (bank $80) ---
+
+        // ---- End of frame routines, VBlank handlers, start-up clears, NMI body -----
+
+
+
         // ---- Tilemap streaming and camera (banks $80 and $81) ----------------------
 
         // ---- End of tilemap streaming and camera ----------------------------------
