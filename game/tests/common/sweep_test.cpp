@@ -550,22 +550,42 @@ constexpr uint16_t kSlotArrays[] = {0x0AE5, 0x0B19, 0x0B8D, 0x0BC1, 0x0C69, 0x0D
 
 uint16_t sweep_main_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)); }
 
-// InitScriptCommandTable ($B5:8080): every opcode $80-$97 names the closing
-// command $B5:80B6, so that a seeded script ends at its first command word.
+// InitScriptCommandTable ($B5:8080), seeded per run: each opcode $80-$97
+// names one of the two closing commands ($B5:80B6, $B5:80CF) or one of the
+// commands without operands that set attribute bits and go on with the next
+// word; at least one opcode closes. The opcodes of each kind are kept for
+// the scripts of the same run.
+std::vector<uint16_t> g_closing_opcodes, g_stepping_opcodes;
 void closing_command_table(RoutineSweep& t) {
-    for (uint32_t n = 0; n < 24; ++n) t.fix_rom_word(0xB58080 + 2 * n, 0x80B6);
+    static const uint16_t kClosing[] = {0x80B6, 0x80CF};
+    static const uint16_t kStepping[] = {0x80E5, 0x80F7, 0x8121, 0x8152, 0x8164, 0x8179, 0x818E};
+    g_closing_opcodes.clear();
+    g_stepping_opcodes.clear();
+    const uint16_t close = static_cast<uint16_t>(t.rng_() % 24);
+    for (uint16_t n = 0; n < 24; ++n) {
+        const bool closing = n == close || t.rng_() % 3 == 0;
+        const uint16_t target =
+            closing ? kClosing[t.rng_() % std::size(kClosing)] : kStepping[t.rng_() % std::size(kStepping)];
+        t.fix_rom_word(0xB58080 + 2u * n, target);
+        (closing ? g_closing_opcodes : g_stepping_opcodes).push_back(static_cast<uint16_t>(0x80 + n));
+    }
 }
 
 // A small valid init script at `at`: the words of `head`, then 0-3 set-field
-// words on slot arrays with seeded values, then a closing command word
-// (seeded opcode $80-$97 and low byte).
+// words on slot arrays with seeded values or stepping commands, then a
+// closing command word (seeded low bytes). The table of the run is set.
 void small_script(RoutineSweep& t, uint32_t at, std::vector<uint16_t> words) {
-    const int fields = static_cast<int>(t.rng_() % 4);
-    for (int i = 0; i < fields; ++i) {
-        words.push_back(kSlotArrays[t.rng_() % std::size(kSlotArrays)]);
-        words.push_back(t.rand16());
+    const int commands = static_cast<int>(t.rng_() % 4);
+    for (int i = 0; i < commands; ++i) {
+        if (t.rng_() % 2 && !g_stepping_opcodes.empty()) {
+            words.push_back(static_cast<uint16_t>(g_stepping_opcodes[t.rng_() % g_stepping_opcodes.size()] << 8 |
+                                                  t.rand8()));
+        } else {
+            words.push_back(kSlotArrays[t.rng_() % std::size(kSlotArrays)]);
+            words.push_back(t.rand16());
+        }
     }
-    words.push_back(static_cast<uint16_t>(0x8000 | (t.rng_() % 24) << 8 | t.rand8()));
+    words.push_back(static_cast<uint16_t>(g_closing_opcodes[t.rng_() % g_closing_opcodes.size()] << 8 | t.rand8()));
     for (size_t i = 0; i < words.size(); ++i) t.fix_rom_word(at + 2 * static_cast<uint32_t>(i), words[i]);
 }
 
@@ -747,8 +767,9 @@ const std::vector<Rule>& rules() {
         // ---- Sprite spawn entries, init scripts and the sprite pass (banks $B5, $BF)
         {.label = "CODE_B58000",
          .why = "spawn entry, called by JSL (the script's closing command or the failure exit returns by RTL): "
-                "D = 0, Y at a small seeded init script whose commands all name the closing command, one slot "
-                "type word 0 in half the seeds",
+                "D = 0, Y at a small seeded init script (set-field words and commands without operands, then a "
+                "closing command; the command table seeded among those handlers), one slot type word 0 in half "
+                "the seeds",
          .jsl = true,
          .fix = spawn_entry},
         {.label = "CODE_B58019",
@@ -787,8 +808,8 @@ const std::vector<Rule>& rules() {
          .fix = spawn_entry},
         {.label = "CODE_B58060",
          .why = "script start, jumped to by a spawn entry called by JSL: D = 0, X a slot, Y at a small seeded "
-                "init script (set-field words on slot arrays, then a command that the table sends to the "
-                "closing command), DB seeded",
+                "init script (set-field words on slot arrays and commands without operands, then a closing "
+                "command; the command table seeded among those handlers), DB seeded",
          .jsl = true,
          .fix =
              [](RoutineSweep& t, Entry& e) {
@@ -859,8 +880,8 @@ const std::vector<Rule>& rules() {
          .fix =
              [](RoutineSweep& t, Entry& e) {
                  const uint32_t sub = kSweepSubScripts + 2 * static_cast<uint32_t>(t.rng_() % 0x100);
-                 small_script(t, sub, {});
                  handler_entry(t, e, {static_cast<uint16_t>(sub)});
+                 small_script(t, sub, {});
              }},
         {.label = "CODE_B580E5",
          .why = "init-script command in a script run called by JSL: Y at its command word, a small seeded "
