@@ -232,3 +232,28 @@ TEST_F(VelocityTest, HeroGravityYieldsResume) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace physics_test;
+
+class VelocityClockTest : public PhysicsTest {};
+
+TEST_F(VelocityClockTest, BlocksChargeTheirInstructions) {
+    // 6 master clocks per cycle (FastROM); slot 2 crosses no page.
+    Entry e;
+    e.x = kSlot;
+    // CODE_BFAF56 without the clamp: CLC 2, ADC $0EF1,X 5, BPL taken 3,
+    // STA $0EF1,X 6, RTS 6; with it: BPL 2, CMP # 3, BCS 2, LDA # 3 instead.
+    slot_word(wram::SpriteYSpeed, 0x0100);
+    EXPECT_EQ(run_direct(CODE_BFAF56_M0X0, lbl::CODE_BFAF56, e).clocks, 22u * 6u);
+    slot_word(wram::SpriteYSpeed, 0xF000);
+    EXPECT_EQ(run_direct(CODE_BFAF56_M0X0, lbl::CODE_BFAF56, e).clocks, 29u * 6u);
+    // CODE_BFAF9B with a negative speed: LDX 4, LDA 5, STA 4, LDA 5, BPL 2;
+    // XBA 3, TAY 2, ORA 3, BRA 3; STA 4, TYA 2, AND 3, CLC 2, ADC 5, STA 6,
+    // LDA 4, ADC 5, STA 6, RTS 6.
+    slot_word(wram::SpriteXSpeed, 0xFF80);
+    EXPECT_EQ(run_direct(CODE_BFAF9B_M0X0, lbl::CODE_BFAF9B, e).clocks, 74u * 6u);
+}
+
+} // namespace
