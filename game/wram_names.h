@@ -76,6 +76,65 @@ inline constexpr uint16_t HeroHeldButtons = 0x16ED;
 inline constexpr uint16_t HeroSpeed = 0x16F1;
 inline constexpr uint16_t HeroLinkedSlot = 0x16F5;
 
+// ---- Sprite slots, palettes, VRAM blocks and placement (bank $BD services) ----
+namespace sprite_slots {
+inline constexpr uint16_t YReference = 0x4A;
+inline constexpr uint16_t ScannerLeft = 0xEF;           // scanner window, left edge
+inline constexpr uint16_t ScannerRight = 0xF1;          // scanner window, right edge
+inline constexpr uint16_t SpritePassCountdown = 0x0535;
+inline constexpr uint16_t CameraX = 0x088B;
+inline constexpr uint16_t CameraY = 0x0895;
+inline constexpr uint16_t Pose = 0x0AE5;                // word arrays of the slot table, by slot offset
+inline constexpr uint16_t PosX = SpriteXPos;
+inline constexpr uint16_t PosY = SpriteYPos;
+inline constexpr uint16_t Attr = SpriteAttributes;
+inline constexpr uint16_t Type = SpriteType;
+inline constexpr uint16_t GraceReload = 0x14C5;
+inline constexpr uint16_t GraceCounter = PosePhase;  // the off-screen grace counter of the minecart sprites
+inline constexpr uint16_t PlacementIndex = 0x15FD;
+inline constexpr uint16_t PlacementFlags = 0x192B;      // one byte per entry number
+inline constexpr uint16_t VramBlocks = 0x1A6F;          // owner words, by block offset
+inline constexpr uint16_t PaletteUploadQueue = 0x1A8F;  // 16 records of 4 bytes
+inline constexpr uint16_t PaletteQueueRead = 0x1ACF;
+inline constexpr uint16_t PaletteQueueWrite = 0x1AD1;
+inline constexpr uint16_t PaletteIds = 0x1AD3;          // by entry offset 0..14
+inline constexpr uint16_t PaletteCounts = 0x1AE3;
+inline constexpr uint16_t PaletteFailId = 0x1E35;
+inline constexpr uint16_t PaletteFailTimer = 0x1E3D;
+} // namespace sprite_slots
+
+// ---- Tilemap streaming and camera ------------------------------------------
+inline constexpr uint16_t ScratchWords = 0x4E;          // dp words $4E, $50: metatile column offsets
+inline constexpr uint16_t LevelMapPointers = 0xD3;      // dp: map address, $D5 map bank, $D6 metatile set bank
+inline constexpr uint16_t LevelMapBank = 0xD5;
+inline constexpr uint16_t CameraX = 0x088B;             // CameraState: whole pixels, also the BG1 scroll shadow
+inline constexpr uint16_t CameraY = 0x0895;
+inline constexpr uint16_t TilemapStreamState = 0x08A1;  // section offset (0 or $C0)
+inline constexpr uint16_t StreamedColumnX = 0x08A3;     // camera x & $FFF8 at the last column upload
+inline constexpr uint16_t StreamedRowY = 0x08A7;        // camera y & $FFF8 at the last row upload
+inline constexpr uint16_t TilemapRowBuffers = 0x08AD;
+inline constexpr uint16_t TilemapColumnBuffers = 0x092D;
+inline constexpr uint16_t TilemapBuildScratch = 0x0A2D; // 36 words
+inline constexpr uint16_t StreamDirectionX = 0x0A75;    // the frame's signed horizontal camera step
+inline constexpr uint16_t StreamDirectionY = 0x1A5B;    // the frame's signed vertical camera step
+inline constexpr uint16_t TerrainHandlerPointer = 0x1B0F;
+inline constexpr uint16_t MetatileSetAddress = 0x1B11;
+inline constexpr uint16_t TilemapVramBase = 0x1B13;
+inline constexpr uint16_t SpriteGfxDmaQueue = 0x170D;  // fill offset, then 32 entries of 8 bytes from $170F
+
+// ---- Frame routines, pause handler and VBlank handlers of the level screens ----
+inline constexpr uint16_t QueuedSoundRequest = 0xFC;   // bit 15: pending; low byte: the effect
+inline constexpr uint16_t PauseExitEntrance = 0x0563;  // entrance a pause exit goes to
+inline constexpr uint16_t BandScrollTable = 0x0697;   // HDMA table, 3-byte entries (line count, word)
+inline constexpr uint16_t ShakeOffsetY = 0x1AF7;      // signed vertical screen-shake offset
+inline constexpr uint16_t DmaEnableShadow = 0x1B03;   // low byte: MDMAEN; high byte: HDMAEN
+inline constexpr uint16_t PauseDelayTimer = 0x1E33;    // signed: paused frames before Start/Select count
+inline constexpr uint16_t LevelReturnSave = 0x0559;   // five words saved at level leave
+inline constexpr uint16_t EntranceFlags = 0x0583;     // progress bytes, one per entrance
+inline constexpr uint32_t MinecartSoundMemo = 0x7F3769; // the minecart routine's last sound request
+inline constexpr uint16_t kLevelFlagCameraUpdate = 0x0020; // LevelFlags bit 5: the camera update, else the player-tracking camera
+
+
 // ---- Sprite physics and sprite-frame drawers ----------------------------------
 inline constexpr uint16_t PreMovePosition = 0x2C;      // pixel word of the axis moved last, before the move
 inline constexpr uint16_t MoveWholePart = 0x6C;        // whole part of the speed, sign-extended (moves); saved X (drawers)
@@ -91,5 +150,4 @@ inline constexpr uint16_t SpriteYSpeed = 0x0EF1;
 inline constexpr uint16_t SpriteXRateIndex = 0x11D5;
 inline constexpr uint16_t SpriteSurfaceDistance = 0x1631;
 inline constexpr uint16_t HeroGravity = 0x16F9;        // hero's own gravity amount, used while bit 1 of HeroFlags is set
-inline constexpr uint16_t DrawListOffset = 0x170D;
 } // namespace wram

@@ -120,10 +120,31 @@ int64_t ws_column_count_preop_hook(RecompCpu* cpu, uint32_t pc24) {
     return 0;
 }
 
+void ws_column_select_hook(RecompCpu* cpu) { cpu->a = stream_column_select(cpu, cpu->a); }
+
+uint16_t ws_shift_begin_value(RecompCpu* cpu, uint16_t second_layer) {
+    stream_camera_shift_begin(cpu, static_cast<uint8_t>(second_layer));
+    return 0;
+}
+
+uint16_t ws_shift_end_value(RecompCpu* cpu, uint16_t) { return stream_camera_shift_end(cpu); }
+
+uint16_t ws_shift_active_value(RecompCpu* cpu, uint16_t) { return stream_camera_shift_active(cpu) ? 1 : 0; }
+
+uint16_t ws_backstep_value(RecompCpu* cpu, uint16_t native) { return stream_backstep_distance(cpu, native); }
+
+uint16_t ws_column_count_value(RecompCpu* cpu, uint16_t native) { return stream_column_count(cpu, native); }
+
 void game_init_hook() {
     // The translated routines' calls into the host.
     kit_host_hook_set(kHostMarginProxiesInject, margin_proxies_inject);
     kit_host_hook_set(kHostMarginProxiesRestore, margin_proxies_restore);
+    kit_host_hook_set(kHostStreamColumnSelect, ws_column_select_hook);
+    kit_host_value_set(kHostStreamShiftBegin, ws_shift_begin_value);
+    kit_host_value_set(kHostStreamShiftEnd, ws_shift_end_value);
+    kit_host_value_set(kHostStreamShiftActive, ws_shift_active_value);
+    kit_host_value_set(kHostStreamBackstep, ws_backstep_value);
+    kit_host_value_set(kHostStreamColumnCount, ws_column_count_value);
     interp_add_pre_opcode_hook(0x809EC4, ws_backstep_preop_hook);
     interp_add_pre_opcode_hook(0x809ED6, ws_column_count_preop_hook);
     interp_add_pre_opcode_hook(0x80C56E, ws_backstep_preop_hook);

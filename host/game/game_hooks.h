@@ -43,6 +43,16 @@ uint32_t game_is_running();
 // (back-step) and LDA #$0020 / LDA #$0021 (column count).
 int64_t ws_backstep_preop_hook(RecompCpu* cpu, uint32_t pc24);
 int64_t ws_column_count_preop_hook(RecompCpu* cpu, uint32_t pc24);
+// The translated column builders' and uploads' column choice: A = the
+// selected level x of the column.
+void ws_column_select_hook(RecompCpu* cpu);
+// The row builders' camera shift and the first-screen fill's back-step and
+// column count, as values passed to the host.
+uint16_t ws_shift_begin_value(RecompCpu* cpu, uint16_t second_layer);
+uint16_t ws_shift_end_value(RecompCpu* cpu, uint16_t);
+uint16_t ws_shift_active_value(RecompCpu* cpu, uint16_t);
+uint16_t ws_backstep_value(RecompCpu* cpu, uint16_t native);
+uint16_t ws_column_count_value(RecompCpu* cpu, uint16_t native);
 
 // Back to the start-up state. For tests and a fresh runtime.
 void game_hooks_reset();

@@ -20,6 +20,8 @@ void stream_camera_shift_begin(RecompCpu*, uint8_t) {}
 
 uint8_t stream_camera_shift_end(RecompCpu*) { return 0; }
 
+bool stream_camera_shift_active(RecompCpu*) { return false; }
+
 bool stream_query_ready(const uint8_t*) { return false; }
 
 void stream_stats_get(StreamStats* out) {

@@ -48,6 +48,9 @@ uint16_t stream_column_select(RecompCpu* cpu, uint16_t x);
 // 0 none (return normally), 1 main layer, 2 second layer.
 void stream_camera_shift_begin(RecompCpu* cpu, uint8_t second_layer);
 uint8_t stream_camera_shift_end(RecompCpu* cpu);
+// A camera shift is under way: between its begin and the end that restores
+// camera x. The row builders hold off yields meanwhile. A null cpu gives false.
+bool stream_camera_shift_active(RecompCpu* cpu);
 
 // Asked once per frame by the widescreen composer: the game's widened column
 // streaming is complete and bound to the scene in WRAM.

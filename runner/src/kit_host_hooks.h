@@ -9,7 +9,14 @@
 
 struct RecompCpu;
 
-enum KitHostHook : uint8_t { kHostMarginProxiesInject, kHostMarginProxiesRestore, kKitHostHookCount };
+enum KitHostHook : uint8_t {
+    kHostMarginProxiesInject,
+    kHostMarginProxiesRestore,
+    // Level x of the tilemap column a column builder or upload is about to
+    // use: in A, replaced by the column to use (flags left as they were).
+    kHostStreamColumnSelect,
+    kKitHostHookCount
+};
 typedef void (*KitHostHookFn)(RecompCpu* cpu);
 
 extern KitHostHookFn g_kit_host_hooks[kKitHostHookCount];
@@ -19,7 +26,30 @@ static inline __attribute__((always_inline)) void kit_host_hook(RecompCpu* cpu, 
     if (KitHostHookFn fn = g_kit_host_hooks[which]) fn(cpu);
 }
 
+// Calls that pass a value to the host and take one back. Without a function
+// the value passed comes back unchanged, which is each call's stock answer
+// (the routine passes it).
+enum KitHostValue : uint8_t {
+    kHostStreamShiftBegin,  // row builders: the camera shift's start; value: 0 main layer, 1 second layer
+    kHostStreamShiftEnd,    // row tail: the builder to run again (1 main, 2 second layer), 0 none; passed 0
+    kHostStreamShiftActive, // a camera shift is under way (non-zero); passed 0
+    kHostStreamBackstep,    // the back-step before a screen of columns; passed the native distance
+    kHostStreamColumnCount, // the number of columns of a screen; passed the native count
+    kKitHostValueCount
+};
+typedef uint16_t (*KitHostValueFn)(RecompCpu* cpu, uint16_t value);
+
+extern KitHostValueFn g_kit_host_values[kKitHostValueCount];
+
+static inline __attribute__((always_inline)) uint16_t kit_host_value(RecompCpu* cpu, KitHostValue which,
+                                                                      uint16_t value) {
+    if (KitHostValueFn fn = g_kit_host_values[which]) return fn(cpu, value);
+    return value;
+}
+
 // The host's side (never called by routines): sets the function behind a
 // hook (null: none), and reads it back so that a test can put it back.
 void kit_host_hook_set(KitHostHook which, KitHostHookFn fn);
 KitHostHookFn kit_host_hook_get(KitHostHook which);
+void kit_host_value_set(KitHostValue which, KitHostValueFn fn);
+KitHostValueFn kit_host_value_get(KitHostValue which);

@@ -28,6 +28,16 @@ KitHostHookFn kit_host_hook_get(KitHostHook which) {
     return which < kKitHostHookCount ? g_kit_host_hooks[which] : nullptr;
 }
 
+KitHostValueFn g_kit_host_values[kKitHostValueCount];
+
+void kit_host_value_set(KitHostValue which, KitHostValueFn fn) {
+    if (which < kKitHostValueCount) g_kit_host_values[which] = fn;
+}
+
+KitHostValueFn kit_host_value_get(KitHostValue which) {
+    return which < kKitHostValueCount ? g_kit_host_values[which] : nullptr;
+}
+
 int kit_call_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint8_t kind) {
     return interp_call(cpu, target24, site, kind, nullptr);
 }

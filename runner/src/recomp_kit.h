@@ -1013,6 +1013,23 @@ static inline int kit_wai(RecompCpu* cpu, uint32_t next24) {
 
 typedef int (*KitEffectBody)(RecompCpu* cpu, KitFrame& kf_);
 
+// The scheduler's barrier held by a routine with blocks over a stretch that a
+// yield must not cut (a resumed interpreted run could not finish it): the
+// blocks then yield only to a frame abort. Declared before the routine's
+// first block; released when the routine returns, on every path.
+struct KitBarrierHold {
+    bool held = false;
+    void enter() {
+        if (!held) {
+            lle_barrier_enter();
+            held = true;
+        }
+    }
+    ~KitBarrierHold() {
+        if (held) lle_barrier_leave();
+    }
+};
+
 static inline int kit_run_effect(RecompCpu* cpu, const char* name, uint32_t addr24, KitEffectBody body) {
     KitFrame f;
     int how = kit_enter(cpu, &f, name, addr24);

@@ -66,6 +66,12 @@ TEST_F(GameFrameHookTest, LoadingInstallsTheRoutinesHostHooksThePreOpcodeHooksAn
     // The sprite pass of the translated screens reaches the margin proxies.
     EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesInject), &margin_proxies_inject);
     EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesRestore), &margin_proxies_restore);
+    EXPECT_EQ(kit_host_hook_get(kHostStreamColumnSelect), &ws_column_select_hook);
+    EXPECT_EQ(kit_host_value_get(kHostStreamShiftBegin), &ws_shift_begin_value);
+    EXPECT_EQ(kit_host_value_get(kHostStreamShiftEnd), &ws_shift_end_value);
+    EXPECT_EQ(kit_host_value_get(kHostStreamShiftActive), &ws_shift_active_value);
+    EXPECT_EQ(kit_host_value_get(kHostStreamBackstep), &ws_backstep_value);
+    EXPECT_EQ(kit_host_value_get(kHostStreamColumnCount), &ws_column_count_value);
     const struct {
         uint32_t address;
         InterpPreOpcodeHook hook;

@@ -56,7 +56,7 @@ protected:
         wram_word(0x5E, kDef + 1);
         wram_word(0x60, 0x00BB);
         wram_word(wram::OamWritePointer, 0x0200);
-        wram_word(wram::DrawListOffset, 0x0040);
+        wram_word(wram::SpriteGfxDmaQueue, 0x0040);
     }
     // The definition at $BB:F000; for the unflipped drawer (entered past its
     // header stubs) also the header in DP $50-$57.
@@ -288,7 +288,7 @@ TEST_F(DrawerTest, NoRoomEndsTheDrawingPass) {
         EXPECT_EQ(word(o, kMarker), 0x1111);  // the pass did not go on
         EXPECT_EQ(o.cpu.s, 0x01FF);
         EXPECT_EQ(o.cpu.db, 0x80);
-        EXPECT_EQ(word(o, wram::DrawListOffset), 0);
+        EXPECT_EQ(word(o, wram::SpriteGfxDmaQueue), 0);
         EXPECT_EQ(word(o, wram::OamWritePointer), c.after);
         for (unsigned k = 0; k < c.written; ++k) EXPECT_EQ(o.wram[c.pointer + 4 * k + 1], 60) << k;
     }
@@ -302,7 +302,7 @@ TEST_F(DrawerTest, NoRoomEndsTheDrawingPass) {
     EXPECT_EQ(o.result, 0);
     EXPECT_EQ(word(o, kMarker), 0x5555);
     EXPECT_EQ(word(o, wram::OamWritePointer), 0x03FC);
-    EXPECT_EQ(word(o, wram::DrawListOffset), 0x0040);
+    EXPECT_EQ(word(o, wram::SpriteGfxDmaQueue), 0x0040);
 }
 
 } // namespace

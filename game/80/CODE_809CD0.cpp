@@ -1,0 +1,365 @@
+// Horizontal camera approach, one frame: the target T leads the followed
+// slot (Y) by 128 + (n asr 4) + (n asr 5) pixels, n = minus its speed, plus
+// the offset $1A69; the velocity V moves toward (T - P - V) asr k1 ($1B17),
+// and the camera P moves by V shifted right by k2 ($1B19) as a magnitude,
+// limited to 8 pixels ($0800) by its low word. Writes the frame's whole-pixel
+// step $0A75 and the scroll shadow $088A-$088C. All values are 32-bit with 8
+// fraction bits.
+//
+// The instructions below are reconstructed from the routine's blocks, steps
+// and base cycle counts. Two blocks are longer than their steps: the
+// limit test of the negative path ($9DB3, 3 cycles and 3 bytes) and the last
+// block ($9DE6, 9 cycles and 4 bytes); the listing fills them with
+// instructions whose results nothing uses (AND #$FFFF before a load; three
+// NOP and an XBA before the return).
+//
+// precision: instruction
+//
+//   $80:9CD0  AD 5D 1A     LDA $1A5D
+//   $80:9CD3  85 4C        STA $4C
+//   $80:9CD5  AD 5F 1A     LDA $1A5F
+//   $80:9CD8  85 4E        STA $4E
+//   $80:9CDA  A9 00 00     LDA #$0000
+//   $80:9CDD  38           SEC
+//   $80:9CDE  F9 89 0E     SBC $0E89,Y
+//   $80:9CE1  C9 00 80     CMP #$8000
+//   $80:9CE4  6A           ROR A
+//   $80:9CE5  C9 00 80     CMP #$8000
+//   $80:9CE8  6A           ROR A
+//   $80:9CE9  C9 00 80     CMP #$8000
+//   $80:9CEC  6A           ROR A
+//   $80:9CED  C9 00 80     CMP #$8000
+//   $80:9CF0  6A           ROR A
+//   $80:9CF1  85 76        STA $76
+//   $80:9CF3  C9 00 80     CMP #$8000
+//   $80:9CF6  6A           ROR A
+//   $80:9CF7  18           CLC
+//   $80:9CF8  65 76        ADC $76
+//   $80:9CFA  18           CLC
+//   $80:9CFB  69 80 00     ADC #$0080
+//   $80:9CFE  85 76        STA $76
+//   $80:9D00  B9 B9 0D     LDA $0DB9,Y
+//   $80:9D03  EB           XBA
+//   $80:9D04  8D 5D 1A     STA $1A5D
+//   $80:9D07  A2 00 00     LDX #$0000
+//   $80:9D0A  B9 19 0B     LDA $0B19,Y
+//   $80:9D0D  38           SEC
+//   $80:9D0E  E5 76        SBC $76
+//   $80:9D10  6D 69 1A     ADC $1A69
+//   $80:9D13  8D 5E 1A     STA $1A5E
+//   $80:9D16  C9 00 E8     CMP #$E800
+//   $80:9D19  90 01        BCC $9D1C
+//   $80:9D1B  CA           DEX
+//   $80:9D1C  E2 20        SEP #$20
+//   $80:9D1E  8A           TXA
+//   $80:9D1F  8D 60 1A     STA $1A60
+//   $80:9D22  C2 20        REP #$20
+//   $80:9D24  AD 5D 1A     LDA $1A5D
+//   $80:9D27  38           SEC
+//   $80:9D28  ED 61 1A     SBC $1A61
+//   $80:9D2B  85 76        STA $76
+//   $80:9D2D  AD 5F 1A     LDA $1A5F
+//   $80:9D30  ED 63 1A     SBC $1A63
+//   $80:9D33  85 78        STA $78
+//   $80:9D35  4C 69 9D     JMP $9D69
+//
+//   $80:9D69  A5 76        LDA $76
+//   $80:9D6B  38           SEC
+//   $80:9D6C  ED 65 1A     SBC $1A65
+//   $80:9D6F  85 76        STA $76
+//   $80:9D71  A5 78        LDA $78
+//   $80:9D73  ED 67 1A     SBC $1A67
+//   $80:9D76  85 78        STA $78
+//   $80:9D78  AE 17 1B     LDX $1B17
+//   $80:9D7B  C9 00 80     CMP #$8000
+//   $80:9D7E  6A           ROR A
+//   $80:9D7F  66 76        ROR $76
+//   $80:9D81  CA           DEX
+//   $80:9D82  D0 F7        BNE $9D7B
+//   $80:9D84  85 78        STA $78
+//   $80:9D86  AD 65 1A     LDA $1A65
+//   $80:9D89  18           CLC
+//   $80:9D8A  65 76        ADC $76
+//   $80:9D8C  8D 65 1A     STA $1A65
+//   $80:9D8F  85 76        STA $76
+//   $80:9D91  AD 67 1A     LDA $1A67
+//   $80:9D94  65 78        ADC $78
+//   $80:9D96  8D 67 1A     STA $1A67
+//   $80:9D99  10 37        BPL $9DD2
+//   $80:9D9B  85 78        STA $78
+//   $80:9D9D  A9 00 00     LDA #$0000
+//   $80:9DA0  38           SEC
+//   $80:9DA1  E5 76        SBC $76
+//   $80:9DA3  85 76        STA $76
+//   $80:9DA5  A9 00 00     LDA #$0000
+//   $80:9DA8  E5 78        SBC $78
+//   $80:9DAA  AE 19 1B     LDX $1B19
+//   $80:9DAD  4A           LSR A
+//   $80:9DAE  66 76        ROR $76
+//   $80:9DB0  CA           DEX
+//   $80:9DB1  D0 FA        BNE $9DAD
+//   $80:9DB3  85 78        STA $78
+//   $80:9DB5  29 FF FF     AND #$FFFF
+//   $80:9DB8  A9 00 08     LDA #$0800
+//   $80:9DBB  C5 76        CMP $76
+//   $80:9DBD  10 02        BPL $9DC1
+//   $80:9DBF  85 76        STA $76
+//   $80:9DC1  A9 00 00     LDA #$0000
+//   $80:9DC4  38           SEC
+//   $80:9DC5  E5 76        SBC $76
+//   $80:9DC7  85 76        STA $76
+//   $80:9DC9  A9 00 00     LDA #$0000
+//   $80:9DCC  E5 78        SBC $78
+//   $80:9DCE  85 78        STA $78
+//   $80:9DD0  80 14        BRA $9DE6
+//   $80:9DD2  AE 19 1B     LDX $1B19
+//   $80:9DD5  4A           LSR A
+//   $80:9DD6  66 76        ROR $76
+//   $80:9DD8  CA           DEX
+//   $80:9DD9  D0 FA        BNE $9DD5
+//   $80:9DDB  85 78        STA $78
+//   $80:9DDD  A9 00 08     LDA #$0800
+//   $80:9DE0  C5 76        CMP $76
+//   $80:9DE2  10 02        BPL $9DE6
+//   $80:9DE4  85 76        STA $76
+//   $80:9DE6  A5 77        LDA $77
+//   $80:9DE8  8D 75 0A     STA $0A75
+//   $80:9DEB  AD 61 1A     LDA $1A61
+//   $80:9DEE  18           CLC
+//   $80:9DEF  65 76        ADC $76
+//   $80:9DF1  8D 61 1A     STA $1A61
+//   $80:9DF4  AD 63 1A     LDA $1A63
+//   $80:9DF7  65 78        ADC $78
+//   $80:9DF9  8D 63 1A     STA $1A63
+//   $80:9DFC  AD 61 1A     LDA $1A61
+//   $80:9DFF  8D 8A 08     STA $088A
+//   $80:9E02  E2 20        SEP #$20
+//   $80:9E04  AD 63 1A     LDA $1A63
+//   $80:9E07  8D 8C 08     STA $088C
+//   $80:9E0A  C2 20        REP #$20
+//   $80:9E0C  EA           NOP
+//   $80:9E0D  EA           NOP
+//   $80:9E0E  EA           NOP
+//   $80:9E0F  EB           XBA
+//   $80:9E10  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+namespace CODE_809CD0_ns {
+
+// CMP #$8000; ROR A: A asr 1.
+inline void asr(RecompCpu* cpu) {
+    kit_cmp16(cpu, 0x8000);
+    kit_ror_a16(cpu);
+}
+
+inline uint16_t dp16(RecompCpu* cpu, uint32_t block, uint8_t off) {
+    kit_charge_dp(cpu, block);
+    return kit_rd16(cpu, kit_dp(cpu, off));
+}
+
+inline void dp_store(RecompCpu* cpu, uint32_t block, uint8_t off) {
+    kit_charge_dp(cpu, block);
+    kit_wr16(cpu, kit_dp(cpu, off), cpu->a);
+}
+
+inline uint16_t slot16(RecompCpu* cpu, uint32_t block, uint16_t table) {
+    kit_charge_page_cross(cpu, block, table, cpu->y);
+    return kit_rd16(cpu, kit_abs_y(cpu, table));
+}
+
+inline uint16_t abs16(RecompCpu* cpu, uint16_t a) { return kit_rd16(cpu, kit_abs(cpu, a)); }
+
+// The low byte test of the step magnitude: LDA #$0800; CMP $76; BPL; and
+// STA $76 when bit 15 of the difference is set.
+
+} // namespace CODE_809CD0_ns
+
+int CODE_809CD0_M0X0(RecompCpu* cpu) {
+    using namespace CODE_809CD0_ns;
+    KIT_PROLOGUE("CODE_809CD0_M0X0", 0x809CD0);
+
+    KIT_BLOCK(0x809CD0, kit_cycles(kW16, kW16, {0xAD, 0x85, 0xAD, 0x85, 0xA9, 0x38, 0xF9, 0xC9, 0x6A, 0xC9, 0x6A,
+                                                0xC9, 0x6A, 0xC9, 0x6A, 0x85, 0xC9, 0x6A, 0x18, 0x65, 0x18, 0x69,
+                                                0x85, 0xB9, 0xEB, 0x8D, 0xA2, 0xB9, 0x38, 0xE5, 0x6D, 0x8D, 0xC9,
+                                                0x90}));
+    kit_lda16(cpu, abs16(cpu, 0x1A5D));
+    dp_store(cpu, 0x809CD0, 0x4C);                                // previous target, low word
+    kit_lda16(cpu, abs16(cpu, 0x1A5F));
+    dp_store(cpu, 0x809CD0, 0x4E);                                // and high word
+    kit_lda16(cpu, 0x0000);
+    kit_sec(cpu);
+    kit_sbc16(cpu, slot16(cpu, 0x809CD0, 0x0E89));               // n = -speed
+    for (int i = 0; i < 4; ++i) asr(cpu);
+    dp_store(cpu, 0x809CD0, 0x76);                                // n asr 4
+    asr(cpu);                                                     // n asr 5
+    kit_clc(cpu);
+    kit_adc16(cpu, dp16(cpu, 0x809CD0, 0x76));
+    kit_clc(cpu);
+    kit_adc16(cpu, 0x0080);
+    dp_store(cpu, 0x809CD0, 0x76);                                // L
+    kit_lda16(cpu, slot16(cpu, 0x809CD0, 0x0DB9));                // the slot's x fraction word
+    kit_xba(cpu);
+    kit_wr16(cpu, kit_abs(cpu, 0x1A5D), cpu->a);
+    kit_ldx16(cpu, 0x0000);
+    kit_lda16(cpu, slot16(cpu, 0x809CD0, 0x0B19));                // the slot's x
+    kit_sec(cpu);
+    kit_sbc16(cpu, dp16(cpu, 0x809CD0, 0x76));                    // - L
+    kit_adc16(cpu, abs16(cpu, 0x1A69));                           // + offset + the carry left
+    kit_wr16(cpu, kit_abs(cpu, 0x1A5E), cpu->a);                  // target, whole pixels
+    kit_cmp16(cpu, 0xE800);
+    if (!cpu->flag_c) {                                           // BCC $9D1C
+        kit_charge_branch(cpu, 0x809CD0);
+        goto sign_byte;
+    }
+
+    KIT_BLOCK(0x809D1B, kit_cycles(kW16, kW16, {0xCA}));
+    kit_dex16(cpu);                                               // negative target
+
+sign_byte:
+    KIT_BLOCK(0x809D1C, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8A, 0x8D}) +
+                            kit_cycles(kW16, kW16, {0xC2, 0xAD, 0x38, 0xED, 0x85, 0xAD, 0xED, 0x85, 0x4C}));
+    kit_sep(cpu, 0x20);
+    kit_txa8(cpu);
+    kit_wr8(cpu, kit_abs(cpu, 0x1A60), cpu->a);                   // sign byte of T
+    kit_rep(cpu, 0x20);
+    kit_lda16(cpu, abs16(cpu, 0x1A5D));
+    kit_sec(cpu);
+    kit_sbc16(cpu, abs16(cpu, 0x1A61));
+    dp_store(cpu, 0x809D1C, 0x76);                                // D = T - P
+    kit_lda16(cpu, abs16(cpu, 0x1A5F));
+    kit_sbc16(cpu, abs16(cpu, 0x1A63));
+    dp_store(cpu, 0x809D1C, 0x78);
+    // JMP $9D69
+
+    KIT_BLOCK(0x809D69, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xED, 0x85, 0xA5, 0xED, 0x85, 0xAE}));
+    kit_lda16(cpu, dp16(cpu, 0x809D69, 0x76));
+    kit_sec(cpu);
+    kit_sbc16(cpu, abs16(cpu, 0x1A65));
+    dp_store(cpu, 0x809D69, 0x76);                                // D = D - V
+    kit_lda16(cpu, dp16(cpu, 0x809D69, 0x78));
+    kit_sbc16(cpu, abs16(cpu, 0x1A67));
+    dp_store(cpu, 0x809D69, 0x78);
+    kit_ldx16(cpu, abs16(cpu, 0x1B17));                           // k1
+
+shift_k1:
+    KIT_BLOCK(0x809D7B, kit_cycles(kW16, kW16, {0xC9, 0x6A, 0x66, 0xCA, 0xD0}));
+    asr(cpu);
+    kit_charge_dp(cpu, 0x809D7B);
+    kit_ror16(cpu, kit_dp(cpu, 0x76));                            // D asr 1
+    kit_dex16(cpu);
+    if (!cpu->flag_z) {                                           // BNE $9D7B
+        kit_charge_branch(cpu, 0x809D7B);
+        goto shift_k1;
+    }
+
+    KIT_BLOCK(0x809D84, kit_cycles(kW16, kW16, {0x85, 0xAD, 0x18, 0x65, 0x8D, 0x85, 0xAD, 0x65, 0x8D, 0x10}));
+    dp_store(cpu, 0x809D84, 0x78);
+    kit_lda16(cpu, abs16(cpu, 0x1A65));
+    kit_clc(cpu);
+    kit_adc16(cpu, dp16(cpu, 0x809D84, 0x76));
+    kit_wr16(cpu, kit_abs(cpu, 0x1A65), cpu->a);                  // V = V + D
+    dp_store(cpu, 0x809D84, 0x76);
+    kit_lda16(cpu, abs16(cpu, 0x1A67));
+    kit_adc16(cpu, dp16(cpu, 0x809D84, 0x78));
+    kit_wr16(cpu, kit_abs(cpu, 0x1A67), cpu->a);
+    if (!cpu->flag_n) {                                           // BPL $9DD2
+        kit_charge_branch(cpu, 0x809D84);
+        goto positive;
+    }
+
+    KIT_BLOCK(0x809D9B, kit_cycles(kW16, kW16, {0x85, 0xA9, 0x38, 0xE5, 0x85, 0xA9, 0xE5, 0xAE}));
+    dp_store(cpu, 0x809D9B, 0x78);
+    kit_lda16(cpu, 0x0000);
+    kit_sec(cpu);
+    kit_sbc16(cpu, dp16(cpu, 0x809D9B, 0x76));                    // the magnitude of V
+    dp_store(cpu, 0x809D9B, 0x76);
+    kit_lda16(cpu, 0x0000);
+    kit_sbc16(cpu, dp16(cpu, 0x809D9B, 0x78));
+    kit_ldx16(cpu, abs16(cpu, 0x1B19));                           // k2
+
+shift_k2_negative:
+    KIT_BLOCK(0x809DAD, kit_cycles(kW16, kW16, {0x4A, 0x66, 0xCA, 0xD0}));
+    kit_lsr_a16(cpu);
+    kit_charge_dp(cpu, 0x809DAD);
+    kit_ror16(cpu, kit_dp(cpu, 0x76));
+    kit_dex16(cpu);
+    if (!cpu->flag_z) {                                           // BNE $9DAD
+        kit_charge_branch(cpu, 0x809DAD);
+        goto shift_k2_negative;
+    }
+
+    KIT_BLOCK(0x809DB3, kit_cycles(kW16, kW16, {0x85, 0x29, 0xA9, 0xC5, 0x10}));
+    dp_store(cpu, 0x809DB3, 0x78);
+    kit_and16(cpu, 0xFFFF);
+    kit_lda16(cpu, 0x0800);
+    kit_cmp16(cpu, dp16(cpu, 0x809DB3, 0x76));
+    if (!cpu->flag_n) {                                           // BPL $9DC1
+        kit_charge_branch(cpu, 0x809DB3);
+        goto negate_back;
+    }
+
+    KIT_BLOCK(0x809DBF, kit_cycles(kW16, kW16, {0x85}));
+    dp_store(cpu, 0x809DBF, 0x76);                                // at most 8 pixels
+
+negate_back:
+    KIT_BLOCK(0x809DC1, kit_cycles(kW16, kW16, {0xA9, 0x38, 0xE5, 0x85, 0xA9, 0xE5, 0x85, 0x80}));
+    kit_lda16(cpu, 0x0000);
+    kit_sec(cpu);
+    kit_sbc16(cpu, dp16(cpu, 0x809DC1, 0x76));
+    dp_store(cpu, 0x809DC1, 0x76);
+    kit_lda16(cpu, 0x0000);
+    kit_sbc16(cpu, dp16(cpu, 0x809DC1, 0x78));
+    dp_store(cpu, 0x809DC1, 0x78);
+    goto step;                                                    // BRA $9DE6
+
+positive:
+    KIT_BLOCK(0x809DD2, kit_cycles(kW16, kW16, {0xAE}));
+    kit_ldx16(cpu, abs16(cpu, 0x1B19));                           // k2
+
+shift_k2:
+    KIT_BLOCK(0x809DD5, kit_cycles(kW16, kW16, {0x4A, 0x66, 0xCA, 0xD0}));
+    kit_lsr_a16(cpu);
+    kit_charge_dp(cpu, 0x809DD5);
+    kit_ror16(cpu, kit_dp(cpu, 0x76));
+    kit_dex16(cpu);
+    if (!cpu->flag_z) {                                           // BNE $9DD5
+        kit_charge_branch(cpu, 0x809DD5);
+        goto shift_k2;
+    }
+
+    KIT_BLOCK(0x809DDB, kit_cycles(kW16, kW16, {0x85, 0xA9, 0xC5, 0x10}));
+    dp_store(cpu, 0x809DDB, 0x78);
+    kit_lda16(cpu, 0x0800);
+    kit_cmp16(cpu, dp16(cpu, 0x809DDB, 0x76));
+    if (!cpu->flag_n) {                                           // BPL $9DE6
+        kit_charge_branch(cpu, 0x809DDB);
+        goto step;
+    }
+
+    KIT_BLOCK(0x809DE4, kit_cycles(kW16, kW16, {0x85}));
+    dp_store(cpu, 0x809DE4, 0x76);                                // at most 8 pixels
+
+step:
+    KIT_BLOCK(0x809DE6, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0xAD, 0x18, 0x65, 0x8D, 0xAD, 0x65, 0x8D, 0xAD, 0x8D,
+                                                0xE2}) +
+                            kit_cycles(kW8, kW16, {0xAD, 0x8D}) +
+                            kit_cycles(kW16, kW16, {0xC2, 0xEA, 0xEA, 0xEA, 0xEB, 0x60}));
+    kit_lda16(cpu, dp16(cpu, 0x809DE6, 0x77));
+    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionX), cpu->a);  // whole-pixel step
+    kit_lda16(cpu, abs16(cpu, 0x1A61));
+    kit_clc(cpu);
+    kit_adc16(cpu, dp16(cpu, 0x809DE6, 0x76));
+    kit_wr16(cpu, kit_abs(cpu, 0x1A61), cpu->a);                  // P = P + S
+    kit_lda16(cpu, abs16(cpu, 0x1A63));
+    kit_adc16(cpu, dp16(cpu, 0x809DE6, 0x78));
+    kit_wr16(cpu, kit_abs(cpu, 0x1A63), cpu->a);
+    kit_lda16(cpu, abs16(cpu, 0x1A61));
+    kit_wr16(cpu, kit_abs(cpu, 0x088A), cpu->a);                  // shadow: fraction and low byte
+    kit_sep(cpu, 0x20);
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1A63)));
+    kit_wr8(cpu, kit_abs(cpu, 0x088C), cpu->a);                   // and the high byte
+    kit_rep(cpu, 0x20);
+    kit_xba(cpu);
+    KIT_RTS(0x809E10);
+}

@@ -1,0 +1,25 @@
+// Scene mode 9 of the level-view initialisation: the player-tracking
+// camera's set-up unless bit 5 of LevelFlags is set, else the standard one.//
+// precision: instruction
+//
+//   $80:9E11  AD 15 1E     LDA $1E15
+//   $80:9E14  29 20 00     AND #$0020
+//   $80:9E17  F0 02        BEQ $9E1B
+//   $80:9E19  80 17        BRA $9E32
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_809E11_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_809E11_M0X0", 0x809E11);
+
+    KIT_BLOCK(0x809E11, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LevelFlags)));
+    kit_and16(cpu, 0x0020);
+    if (cpu->flag_z) {                                            // BEQ $9E1B
+        kit_charge_branch(cpu, 0x809E11);
+        KIT_JMP(lbl::CODE_809E1B, 0x809E17);
+    }
+
+    KIT_BLOCK(0x809E19, kit_cycles(kW16, kW16, {0x80}));
+    KIT_JMP(lbl::CODE_809E32, 0x809E19);                          // BRA $9E32
+}

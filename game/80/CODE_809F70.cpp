@@ -1,0 +1,55 @@
+// Rebuilds and sends the main layer's columns for the view at the origin:
+// camera y 0, direction 8, camera x from $FEF8 by 8 until it reaches $0100
+// (65 columns, pixel x -8 to 504), then camera x 0.//
+// precision: instruction
+//
+//   $80:9F70  9C 95 08     STZ $0895
+//   $80:9F73  9C 97 08     STZ $0897
+//   $80:9F76  A9 08 00     LDA #$0008
+//   $80:9F79  8D 75 0A     STA $0A75
+//   $80:9F7C  A9 F8 FE     LDA #$FEF8
+//   $80:9F7F  8D 8B 08     STA $088B
+//   $80:9F82  22 05 87 81  JSL $81:8705
+//   $80:9F86  22 3F 88 81  JSL $81:883F
+//   $80:9F8A  A9 08 00     LDA #$0008
+//   $80:9F8D  18           CLC
+//   $80:9F8E  6D 8B 08     ADC $088B
+//   $80:9F91  C9 00 01     CMP #$0100
+//   $80:9F94  D0 E9        BNE $9F7F
+//   $80:9F96  9C 8B 08     STZ $088B
+//   $80:9F99  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_809F70_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_809F70_M0X0", 0x809F70);
+
+    KIT_BLOCK(0x809F70, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0xA9, 0x8D, 0xA9}));
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraY), 0);
+    kit_wr16(cpu, kit_abs(cpu, 0x0897), 0);
+    kit_lda16(cpu, 0x0008);
+    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionX), cpu->a);
+    kit_lda16(cpu, 0xFEF8);
+
+column:
+    KIT_BLOCK(0x809F7F, kit_cycles(kW16, kW16, {0x8D, 0x22}));
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), cpu->a);
+    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeA, 0x809F82);
+
+    KIT_BLOCK(0x809F86, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x809F86);
+
+    KIT_BLOCK(0x809F8A, kit_cycles(kW16, kW16, {0xA9, 0x18, 0x6D, 0xC9, 0xD0}));
+    kit_lda16(cpu, 0x0008);
+    kit_clc(cpu);
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));
+    kit_cmp16(cpu, 0x0100);
+    if (!cpu->flag_z) {                                           // BNE $9F7F
+        kit_charge_branch(cpu, 0x809F8A);
+        goto column;
+    }
+
+    KIT_BLOCK(0x809F96, kit_cycles(kW16, kW16, {0x9C, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), 0);
+    KIT_RTS(0x809F99);
+}

@@ -1,0 +1,80 @@
+// Tail of the two tilemap column builders: of the 36 words of
+// TilemapBuildScratch it stores the 32 that cover the tilemap's rows from
+// the camera's tile row t = (camera y >> 3) & 31 down, scratch word s + j
+// (s = t & 3) into slot (t + j) & 31 of the column buffer at $092D + the
+// section offset $08A1. Leaves dp $4E = X = the end offset, A = Y = the
+// start offset.
+//
+// The instructions below are reconstructed from the routine's blocks, work
+// and cycle counts.
+//
+// precision: instruction
+//
+//   $81:8810  AD 95 08     LDA $0895
+//   $81:8813  29 F8 00     AND #$00F8
+//   $81:8816  4A           LSR A
+//   $81:8817  4A           LSR A
+//   $81:8818  0D A1 08     ORA $08A1
+//   $81:881B  A8           TAY
+//   $81:881C  29 06 00     AND #$0006
+//   $81:881F  AA           TAX
+//   $81:8820  18           CLC
+//   $81:8821  69 40 00     ADC #$0040
+//   $81:8824  85 4E        STA $4E
+//   $81:8826  BD 2D 0A     LDA $0A2D,X
+//   $81:8829  99 2D 09     STA $092D,Y
+//   $81:882C  98           TYA
+//   $81:882D  18           CLC
+//   $81:882E  69 02 00     ADC #$0002
+//   $81:8831  29 3E 00     AND #$003E
+//   $81:8834  0D A1 08     ORA $08A1
+//   $81:8837  A8           TAY
+//   $81:8838  E8           INX
+//   $81:8839  E8           INX
+//   $81:883A  E4 4E        CPX $4E
+//   $81:883C  D0 E8        BNE $8826
+//   $81:883E  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_818810_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_818810_M0X0", 0x818810);
+
+    KIT_BLOCK(0x818810, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x4A, 0x4A, 0x0D, 0xA8, 0x29, 0xAA, 0x18, 0x69, 0x85}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));             // LDA $0895
+    kit_and16(cpu, 0x00F8);
+    kit_lsr_a16(cpu);
+    kit_lsr_a16(cpu);                                                       // 2t
+    kit_ora16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::TilemapStreamState)));  // ORA $08A1: section
+    kit_tay16(cpu);
+    kit_and16(cpu, 0x0006);                                                 // 2s
+    kit_tax16(cpu);
+    kit_clc(cpu);
+    kit_adc16(cpu, 0x0040);
+    kit_charge_dp(cpu, 0x818810);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), cpu->a);                 // STA $4E: end offset
+
+block_8826:
+    KIT_BLOCK(0x818826, kit_cycles(kW16, kW16, {0xBD, 0x99, 0x98, 0x18, 0x69, 0x29, 0x0D, 0xA8, 0xE8, 0xE8, 0xE4,
+                                                0xD0}));
+    kit_charge_page_cross(cpu, 0x818826, wram::TilemapBuildScratch, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::TilemapBuildScratch)));  // LDA $0A2D,X
+    kit_wr16(cpu, kit_abs_y(cpu, wram::TilemapColumnBuffers), cpu->a);         // STA $092D,Y
+    kit_tya16(cpu);
+    kit_clc(cpu);
+    kit_adc16(cpu, 0x0002);
+    kit_and16(cpu, 0x003E);                                                 // next slot, wrapping at 32
+    kit_ora16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::TilemapStreamState)));  // ORA $08A1
+    kit_tay16(cpu);
+    kit_inx16(cpu);
+    kit_inx16(cpu);
+    kit_charge_dp(cpu, 0x818826);
+    kit_cpx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchWords)));         // CPX $4E
+    if (!cpu->flag_z) {                                                     // BNE $8826
+        kit_charge_branch(cpu, 0x818826);
+        goto block_8826;
+    }
+
+    KIT_BLOCK(0x81883E, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0x81883E);                                                      // RTL
+}

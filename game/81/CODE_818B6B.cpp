@@ -1,0 +1,59 @@
+// Per-frame tilemap streaming of two layers of one column-ordered map
+// layout: the second layer's column and row into section $C0 ($08A1 =
+// $00C0) from the map $4B00 bytes after the main one (dp $D3 raised, the
+// bank unchanged, and restored after), then the main layer's column and row
+// into section 0. The last row builder runs with this routine's entry frame.
+//
+// The instructions below are reconstructed from the routine's steps and
+// call sites.
+//
+// precision: instruction
+//
+//   $81:8B6B  A9 C0 00     LDA #$00C0
+//   $81:8B6E  8D A1 08     STA $08A1
+//   $81:8B71  A5 D3        LDA $D3
+//   $81:8B73  18           CLC
+//   $81:8B74  69 00 4B     ADC #$4B00
+//   $81:8B77  85 D3        STA $D3
+//   $81:8B79  22 05 87 81  JSL $81:8705
+//   $81:8B7D  22 0E 89 81  JSL $81:890E
+//   $81:8B81  A5 D3        LDA $D3
+//   $81:8B83  38           SEC
+//   $81:8B84  E9 00 4B     SBC #$4B00
+//   $81:8B87  85 D3        STA $D3
+//   $81:8B89  9C A1 08     STZ $08A1
+//   $81:8B8C  22 05 87 81  JSL $81:8705
+//   $81:8B90  5C 0E 89 81  JML $81:890E
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_818B6B_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_818B6B_M0X0", 0x818B6B);
+
+    KIT_BLOCK(0x818B6B, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA5, 0x18, 0x69, 0x85, 0x22}));
+    kit_lda16(cpu, 0x00C0);
+    kit_wr16(cpu, kit_abs(cpu, wram::TilemapStreamState), cpu->a);    // section $C0
+    kit_charge_dp(cpu, 0x818B6B);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::LevelMapPointers)));
+    kit_clc(cpu);
+    kit_adc16(cpu, 0x4B00);                                           // the second map section
+    kit_charge_dp(cpu, 0x818B6B);
+    kit_wr16(cpu, kit_dp(cpu, wram::LevelMapPointers), cpu->a);
+    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeA, 0x818B79);           // JSL $81:8705
+
+    KIT_BLOCK(0x818B7D, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_81890E, 0x818B7D);                              // JSL $81:890E
+
+    KIT_BLOCK(0x818B81, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0x9C, 0x22}));
+    kit_charge_dp(cpu, 0x818B81);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::LevelMapPointers)));
+    kit_sec(cpu);
+    kit_sbc16(cpu, 0x4B00);                                           // back to the main map
+    kit_charge_dp(cpu, 0x818B81);
+    kit_wr16(cpu, kit_dp(cpu, wram::LevelMapPointers), cpu->a);
+    kit_wr16(cpu, kit_abs(cpu, wram::TilemapStreamState), 0);         // section 0
+    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeA, 0x818B8C);           // JSL $81:8705
+
+    KIT_BLOCK(0x818B90, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::CODE_81890E, 0x818B90);                              // JML $81:890E
+}

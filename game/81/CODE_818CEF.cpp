@@ -1,0 +1,307 @@
+// Builds one tilemap row of a row-ordered level map (metatile set in the
+// bank held at $D6) into TilemapBuildScratch ($0A2D, 36 words: tile row t of
+// nine metatiles from the camera's map column) and continues into
+// CODE_818A18, which stores the 33 words of the view's columns in the
+// section's row ring.
+//
+// The gate, the row choice and the flips are those of the column-ordered
+// row builder; here the metatile row is not masked, every pass reads its map
+// entry with DB = the byte at $D5 and the metatile words with DB = the byte
+// at $D6, and the tail runs with DB = $81. The host's camera shift and the
+// barrier held while it is under way are as there (the second-layer flag).
+//
+// The both-flips block ($8DD1) returns to the loop by JMP: a branch
+// cannot reach back that far, and its 41 bytes fill the space to the next
+// routine.
+//
+// precision: instruction
+//
+//   $81:8CEF  AD 95 08     LDA $0895
+//   $81:8CF2  29 F8 FF     AND #$FFF8
+//   $81:8CF5  CD A7 08     CMP $08A7
+//   $81:8CF8  D0 01        BNE $8CFB
+//   $81:8CFA  6B           RTL
+//   $81:8CFB  AD 8B 08     LDA $088B
+//   $81:8CFE  29 E0 FF     AND #$FFE0
+//   $81:8D01  4A           LSR A
+//   $81:8D02  4A           LSR A
+//   $81:8D03  4A           LSR A
+//   $81:8D04  4A           LSR A
+//   $81:8D05  18           CLC
+//   $81:8D06  65 D3        ADC $D3
+//   $81:8D08  85 4C        STA $4C
+//   $81:8D0A  AD 5B 1A     LDA $1A5B
+//   $81:8D0D  10 05        BPL $8D14
+//   $81:8D0F  AD 95 08     LDA $0895
+//   $81:8D12  80 07        BRA $8D1B
+//   $81:8D14  AD 95 08     LDA $0895
+//   $81:8D17  18           CLC
+//   $81:8D18  69 E0 00     ADC #$00E0
+//   $81:8D1B  A8           TAY
+//   $81:8D1C  29 E0 FF     AND #$FFE0
+//   $81:8D1F  0A           ASL A
+//   $81:8D20  0A           ASL A
+//   $81:8D21  65 4C        ADC $4C
+//   $81:8D23  85 4C        STA $4C
+//   $81:8D25  98           TYA
+//   $81:8D26  29 18 00     AND #$0018
+//   $81:8D29  6D 11 1B     ADC $1B11
+//   $81:8D2C  85 4E        STA $4E
+//   $81:8D2E  98           TYA
+//   $81:8D2F  29 18 00     AND #$0018
+//   $81:8D32  49 18 00     EOR #$0018
+//   $81:8D35  6D 11 1B     ADC $1B11
+//   $81:8D38  85 50        STA $50
+//   $81:8D3A  4B           PHK
+//   $81:8D3B  A2 2D 0A     LDX #$0A2D
+//   $81:8D3E  A5 D5        LDA $D5
+//   $81:8D40  48           PHA
+//   $81:8D41  AB           PLB
+//   $81:8D42  B2 4C        LDA ($4C)
+//   $81:8D44  30 5D        BMI $8DA3
+//   $81:8D46  AB           PLB
+//   $81:8D47  89 00 40     BIT #$4000
+//   $81:8D4A  D0 2F        BNE $8D7B
+//   $81:8D4C  0A           ASL A
+//   $81:8D4D  0A           ASL A
+//   $81:8D4E  0A           ASL A
+//   $81:8D4F  0A           ASL A
+//   $81:8D50  0A           ASL A
+//   $81:8D51  65 4E        ADC $4E
+//   $81:8D53  A8           TAY
+//   $81:8D54  B9 00 00     LDA $0000,Y
+//   $81:8D57  95 00        STA $00,X
+//   $81:8D59  B9 02 00     LDA $0002,Y
+//   $81:8D5C  95 02        STA $02,X
+//   $81:8D5E  B9 04 00     LDA $0004,Y
+//   $81:8D61  95 04        STA $04,X
+//   $81:8D63  B9 06 00     LDA $0006,Y
+//   $81:8D66  95 06        STA $06,X
+//   $81:8D68  E6 4C        INC $4C
+//   $81:8D6A  E6 4C        INC $4C
+//   $81:8D6C  8A           TXA
+//   $81:8D6D  18           CLC
+//   $81:8D6E  69 08 00     ADC #$0008
+//   $81:8D71  AA           TAX
+//   $81:8D72  C9 75 0A     CMP #$0A75
+//   $81:8D75  D0 C7        BNE $8D3E
+//   $81:8D77  AB           PLB
+//   $81:8D78  4C 18 8A     JMP $8A18
+//   $81:8D7B  0A           ASL A
+//   $81:8D7C  0A           ASL A
+//   $81:8D7D  0A           ASL A
+//   $81:8D7E  0A           ASL A
+//   $81:8D7F  0A           ASL A
+//   $81:8D80  65 4E        ADC $4E
+//   $81:8D82  A8           TAY
+//   $81:8D83  B9 06 00     LDA $0006,Y
+//   $81:8D86  49 00 40     EOR #$4000
+//   $81:8D89  95 00        STA $00,X
+//   $81:8D8B  B9 04 00     LDA $0004,Y
+//   $81:8D8E  49 00 40     EOR #$4000
+//   $81:8D91  95 02        STA $02,X
+//   $81:8D93  B9 02 00     LDA $0002,Y
+//   $81:8D96  49 00 40     EOR #$4000
+//   $81:8D99  95 04        STA $04,X
+//   $81:8D9B  B9 00 00     LDA $0000,Y
+//   $81:8D9E  49 00 40     EOR #$4000
+//   $81:8DA1  80 C3        BRA $8D66
+//   $81:8DA3  AB           PLB
+//   $81:8DA4  89 00 40     BIT #$4000
+//   $81:8DA7  D0 28        BNE $8DD1
+//   $81:8DA9  0A           ASL A
+//   $81:8DAA  0A           ASL A
+//   $81:8DAB  0A           ASL A
+//   $81:8DAC  0A           ASL A
+//   $81:8DAD  0A           ASL A
+//   $81:8DAE  65 50        ADC $50
+//   $81:8DB0  A8           TAY
+//   $81:8DB1  B9 00 00     LDA $0000,Y
+//   $81:8DB4  49 00 80     EOR #$8000
+//   $81:8DB7  95 00        STA $00,X
+//   $81:8DB9  B9 02 00     LDA $0002,Y
+//   $81:8DBC  49 00 80     EOR #$8000
+//   $81:8DBF  95 02        STA $02,X
+//   $81:8DC1  B9 04 00     LDA $0004,Y
+//   $81:8DC4  49 00 80     EOR #$8000
+//   $81:8DC7  95 04        STA $04,X
+//   $81:8DC9  B9 06 00     LDA $0006,Y
+//   $81:8DCC  49 00 80     EOR #$8000
+//   $81:8DCF  80 95        BRA $8D66
+//   $81:8DD1  0A           ASL A
+//   $81:8DD2  0A           ASL A
+//   $81:8DD3  0A           ASL A
+//   $81:8DD4  0A           ASL A
+//   $81:8DD5  0A           ASL A
+//   $81:8DD6  65 50        ADC $50
+//   $81:8DD8  A8           TAY
+//   $81:8DD9  B9 06 00     LDA $0006,Y
+//   $81:8DDC  49 00 C0     EOR #$C000
+//   $81:8DDF  95 00        STA $00,X
+//   $81:8DE1  B9 04 00     LDA $0004,Y
+//   $81:8DE4  49 00 C0     EOR #$C000
+//   $81:8DE7  95 02        STA $02,X
+//   $81:8DE9  B9 02 00     LDA $0002,Y
+//   $81:8DEC  49 00 C0     EOR #$C000
+//   $81:8DEF  95 04        STA $04,X
+//   $81:8DF1  B9 00 00     LDA $0000,Y
+//   $81:8DF4  49 00 C0     EOR #$C000
+//   $81:8DF7  4C 66 8D     JMP $8D66
+#include "recomp_labels.h"
+#include "tilemap_column.h"
+#include "wram_names.h"
+
+int CODE_818CEF_M0X0(RecompCpu* cpu) {
+    KitBarrierHold hold;  // up while the host's camera shift is under way
+    KIT_PROLOGUE("CODE_818CEF_M0X0", 0x818CEF);
+
+    KIT_BLOCK(0x818CEF, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xCD, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));          // LDA $0895
+    kit_and16(cpu, 0xFFF8);                                             // AND #$FFF8
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::StreamedRowY)));     // CMP $08A7
+    if (!cpu->flag_z) {                                                 // BNE $8CFB
+        kit_charge_branch(cpu, 0x818CEF);
+        goto new_row;
+    }
+
+    KIT_BLOCK(0x818CFA, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0x818CFA);                                                  // RTL: row unchanged
+
+new_row:
+    kit_host_value(cpu, kHostStreamShiftBegin, 1);
+    if (kit_host_value(cpu, kHostStreamShiftActive, 0)) hold.enter();
+
+    KIT_BLOCK(0x818CFB, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0x85, 0xAD, 0x10}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));          // LDA $088B
+    kit_and16(cpu, 0xFFE0);
+    for (int i = 0; i < 4; ++i) kit_lsr_a16(cpu);                       // 2 bytes per map column
+
+    kit_clc(cpu);
+    kit_charge_dp(cpu, 0x818CFB);
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::LevelMapPointers)));  // ADC $D3
+    kit_charge_dp(cpu, 0x818CFB);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);           // STA $4C
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::StreamDirectionY)));  // LDA $1A5B
+    if (!cpu->flag_n) {                                                   // BPL $8D14
+        kit_charge_branch(cpu, 0x818CFB);
+        goto row_below;
+    }
+
+    KIT_BLOCK(0x818D0F, kit_cycles(kW16, kW16, {0xAD, 0x80}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));         // LDA $0895: top edge
+    goto select;                                                        // BRA $8D1B
+
+row_below:
+    KIT_BLOCK(0x818D14, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));         // LDA $0895
+    kit_clc(cpu);
+    kit_adc16(cpu, 0x00E0);                                             // below the 224-line view
+
+select:
+
+    KIT_BLOCK(0x818D1B, kit_cycles(kW16, kW16, {0xA8, 0x29, 0x0A, 0x0A, 0x65, 0x85, 0x98, 0x29, 0x6D, 0x85, 0x98,
+                                                0x29, 0x49, 0x6D, 0x85, 0x4B, 0xA2}));
+    kit_tay16(cpu);                                                     // TAY: y
+    kit_and16(cpu, 0xFFE0);
+    kit_asl_a16(cpu);
+    kit_asl_a16(cpu);                                                   // 128R, carry = bit 14 of y
+
+    kit_charge_dp(cpu, 0x818D1B);
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));   // ADC $4C
+    kit_charge_dp(cpu, 0x818D1B);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);           // STA $4C
+    kit_tya16(cpu);
+    kit_and16(cpu, 0x0018);                                             // 8t
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::MetatileSetAddress)));  // ADC $1B11 (carry chained)
+    kit_charge_dp(cpu, 0x818D1B);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), cpu->a);             // STA $4E
+    kit_tya16(cpu);
+    kit_and16(cpu, 0x0018);
+    kit_eor16(cpu, 0x0018);                                             // 8(3 - t)
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::MetatileSetAddress)));  // ADC $1B11 (carry chained)
+    kit_charge_dp(cpu, 0x818D1B);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords + 2), cpu->a);         // STA $50
+
+    kit_phk(cpu);                                                       // PHK: the tail's bank
+    kit_ldx16(cpu, wram::TilemapBuildScratch);                          // LDX #$0A2D
+
+map_entry:
+    KIT_BLOCK(0x818D3E, kit_cycles(kW16, kW16, {0xA5, 0x48, 0xAB, 0xB2, 0x30}));
+    kit_charge_dp(cpu, 0x818D3E);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::LevelMapBank)));     // LDA $D5
+    kit_pha16(cpu);
+    kit_plb(cpu);                                                       // DB = map bank
+
+    kit_charge_dp(cpu, 0x818D3E);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind(cpu, wram::ScratchPointer)));  // LDA ($4C): map entry
+    if (cpu->flag_n) {                                                     // BMI $8DA3
+        kit_charge_branch(cpu, 0x818D3E);
+        goto vertical;
+    }
+
+    KIT_BLOCK(0x818D46, kit_cycles(kW16, kW16, {0xAB, 0x89, 0xD0}));
+    kit_plb(cpu);                                                       // DB = metatile set bank
+    kit_bit_imm16(cpu, 0x4000);                                         // BIT #$4000
+    if (!cpu->flag_z) {                                                 // BNE $8D7B
+        kit_charge_branch(cpu, 0x818D46);
+        goto horizontal;
+    }
+
+    KIT_BLOCK(0x818D4C, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x95, 0xB9, 0x95,
+                                                0xB9, 0x95, 0xB9}));
+    tilemap_column::metatile_address(cpu, 0x818D4C, wram::ScratchWords);  // no flip
+    tilemap_column::tile_column(cpu, 0x818D4C, tilemap_column::kColumnsRight, 0);
+
+next_entry:
+
+    KIT_BLOCK(0x818D66, kit_cycles(kW16, kW16, {0x95, 0xE6, 0xE6, 0x8A, 0x18, 0x69, 0xAA, 0xC9, 0xD0}));
+    kit_charge_dp(cpu, 0x818D66);
+    kit_wr16(cpu, kit_dp_x(cpu, 0x06), cpu->a);                         // STA $06,X
+    kit_charge_dp(cpu, 0x818D66);
+    kit_inc16(cpu, kit_dp(cpu, wram::ScratchPointer));                  // INC $4C
+    kit_charge_dp(cpu, 0x818D66);
+    kit_inc16(cpu, kit_dp(cpu, wram::ScratchPointer));                  // INC $4C: the next map column
+
+    kit_txa16(cpu);
+    kit_clc(cpu);
+    kit_adc16(cpu, 0x0008);
+    kit_tax16(cpu);
+    kit_cmp16(cpu, wram::TilemapBuildScratch + 0x48);                   // CMP #$0A75
+    if (!cpu->flag_z) {                                                 // BNE $8D3E
+        kit_charge_branch(cpu, 0x818D66);
+        goto map_entry;
+    }
+
+    KIT_BLOCK(0x818D77, kit_cycles(kW16, kW16, {0xAB, 0x4C}));
+    kit_plb(cpu);                                                       // DB = $81
+    KIT_JMP(lbl::CODE_818A18, 0x818D78);                                // JMP $8A18
+
+horizontal:
+    KIT_BLOCK(0x818D7B, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9,
+                                                0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
+    tilemap_column::metatile_address(cpu, 0x818D7B, wram::ScratchWords);
+    tilemap_column::tile_column(cpu, 0x818D7B, tilemap_column::kColumnsLeft, 0x4000);
+    goto next_entry;                                                    // BRA $8D66
+
+vertical:
+    KIT_BLOCK(0x818DA3, kit_cycles(kW16, kW16, {0xAB, 0x89, 0xD0}));
+    kit_plb(cpu);                                                       // DB = metatile set bank
+    kit_bit_imm16(cpu, 0x4000);                                         // BIT #$4000
+    if (!cpu->flag_z) {                                                 // BNE $8DD1
+        kit_charge_branch(cpu, 0x818DA3);
+        goto both;
+    }
+
+    KIT_BLOCK(0x818DA9, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9,
+                                                0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
+    tilemap_column::metatile_address(cpu, 0x818DA9, wram::ScratchWords + 2);
+    tilemap_column::tile_column(cpu, 0x818DA9, tilemap_column::kColumnsRight, 0x8000);
+    goto next_entry;                                                    // BRA $8D66
+
+both:
+    KIT_BLOCK(0x818DD1, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9,
+                                                0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x4C}));
+    tilemap_column::metatile_address(cpu, 0x818DD1, wram::ScratchWords + 2);
+    tilemap_column::tile_column(cpu, 0x818DD1, tilemap_column::kColumnsLeft, 0xC000);
+    goto next_entry;                                                    // JMP $8D66
+}

@@ -1,0 +1,44 @@
+// Spawn entry for a main slot among offsets $02-$1C (Y = init script in
+// bank $B5): takes a slot, clears five of its words and runs the script.
+// Carry set (through $B5:8019) when no slot is free.
+//
+// Bytes assembled from the entry's steps; the spawn entries fill the
+// bank from $B5:8000 to $B5:805F exactly, label to label.
+//
+// precision: instruction
+//
+//   $B5:8000  22 9E F3 BD  JSL $BD:F39E
+//
+//   $B5:8004  B0 13        BCS $8019
+//   $B5:8006  A6 86        LDX $86
+//   $B5:8008  9E 95 15     STZ $1595,X
+//   $B5:800B  9E A1 11     STZ $11A1,X
+//   $B5:800E  9E 9D 10     STZ $109D,X
+//   $B5:8011  9E 11 0D     STZ $0D11,X
+//   $B5:8014  9E E5 0A     STZ $0AE5,X
+//   $B5:8017  80 47        BRA $8060
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B58000_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B58000_M0X0", 0xB58000);
+
+    KIT_BLOCK(0xB58000, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDF39E, 0xB58000); // JSL $BD:F39E
+
+    KIT_BLOCK(0xB58004, kit_cycles(kW16, kW16, {0xB0}));
+    if (cpu->flag_c) { // BCS $8019
+        kit_charge_branch(cpu, 0xB58004);
+        KIT_JMP(lbl::CODE_B58019, 0xB58004);
+    }
+
+    KIT_BLOCK(0xB58006, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x9E, 0x9E, 0x9E, 0x9E, 0x80}));
+    kit_charge_dp(cpu, 0xB58006);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDX $86
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // STZ $1595,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), 0);                            // STZ $11A1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x109D), 0);                            // STZ $109D,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteFrame), 0);                 // STZ $0D11,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::sprite_slots::Pose), 0);          // STZ $0AE5,X
+    KIT_JMP(lbl::CODE_B58060, 0xB58017);                                 // BRA $8060
+}

@@ -1,0 +1,40 @@
+// Spawn entry for a main slot among offsets $1E-$32 (Y = init script in
+// bank $B5): takes a slot, clears three of its words and runs the script.
+// Carry set (through $B5:8019) when no slot is free.
+//
+// Bytes assembled from the entry's steps; the spawn entries fill the
+// bank from $B5:8000 to $B5:805F exactly, label to label.
+//
+// precision: instruction
+//
+//   $B5:801C  22 BF F3 BD  JSL $BD:F3BF
+//
+//   $B5:8020  B0 F7        BCS $8019
+//   $B5:8022  A6 86        LDX $86
+//   $B5:8024  9E 95 15     STZ $1595,X
+//   $B5:8027  9E A1 11     STZ $11A1,X
+//   $B5:802A  9E 3D 12     STZ $123D,X
+//   $B5:802D  80 31        BRA $8060
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B5801C_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B5801C_M0X0", 0xB5801C);
+
+    KIT_BLOCK(0xB5801C, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDF3BF, 0xB5801C); // JSL $BD:F3BF
+
+    KIT_BLOCK(0xB58020, kit_cycles(kW16, kW16, {0xB0}));
+    if (cpu->flag_c) { // BCS $8019
+        kit_charge_branch(cpu, 0xB58020);
+        KIT_JMP(lbl::CODE_B58019, 0xB58020);
+    }
+
+    KIT_BLOCK(0xB58022, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x9E, 0x9E, 0x80}));
+    kit_charge_dp(cpu, 0xB58022);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDX $86
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // STZ $1595,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), 0);                            // STZ $11A1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x123D), 0);                            // STZ $123D,X
+    KIT_JMP(lbl::CODE_B58060, 0xB5802D);                                 // BRA $8060
+}

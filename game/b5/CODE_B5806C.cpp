@@ -1,0 +1,18 @@
+// Init-script step over a command word (Y += 2); runs on into the loop head.
+//
+// Bytes assembled from the routine's steps.
+//
+// precision: instruction
+//
+//   $B5:806C  C8           INY
+//   $B5:806D  C8           INY
+#include "recomp_labels.h"
+
+int CODE_B5806C_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B5806C_M0X0", 0xB5806C);
+
+    KIT_BLOCK(0xB5806C, kit_cycles(kW16, kW16, {0xC8, 0xC8}));
+    kit_iny16(cpu);                      // INY
+    kit_iny16(cpu);                      // INY
+    KIT_JMP(lbl::CODE_B5806E, 0xB5806D); // runs on into $B5:806E
+}

@@ -1,0 +1,33 @@
+// Init-script command: priority 2. Sets D = 0 and X = SpawnedSpriteSlot and
+// rewrites the priority bits of the new sprite's attribute word; all other bits stay.
+//
+// Bytes assembled from the command's steps and its block cycles.
+//
+// precision: instruction
+//
+//   $B5:8179  A9 00 00     LDA #$0000
+//   $B5:817C  5B           TCD
+//   $B5:817D  A6 86        LDX $86
+//   $B5:817F  BD 69 0C     LDA $0C69,X
+//   $B5:8182  29 FF CF     AND #$CFFF
+//   $B5:8185  09 00 20     ORA #$2000
+//   $B5:8188  9D 69 0C     STA $0C69,X
+//   $B5:818B  4C 6C 80     JMP $806C
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B58179_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B58179_M0X0", 0xB58179);
+
+    KIT_BLOCK(0xB58179, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xA6, 0xBD, 0x29, 0x09, 0x9D, 0x4C}));
+    kit_lda16(cpu, 0x0000);                                              // LDA #$0000
+    kit_tcd(cpu);                                                        // TCD
+    kit_charge_dp(cpu, 0xB58179);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDX $86
+    kit_charge_page_cross(cpu, 0xB58179, wram::SpriteAttributes, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteAttributes))); // LDA $0C69,X
+    kit_and16(cpu, 0xCFFF);                                            // AND #$CFFF
+    kit_ora16(cpu, 0x2000);                                            // ORA #$2000
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteAttributes), cpu->a);    // STA $0C69,X
+    KIT_JMP(lbl::CODE_B5806C, 0xB5818B);                            // JMP $806C
+}

@@ -1,0 +1,41 @@
+// Init-script command: palette. Bits 2-0 of W1 become bits 11-9 of the new
+// sprite's attribute word; all other bits stay.
+//
+// Bytes assembled from the command's steps; they fit its block addresses.
+//
+// precision: instruction
+//
+//   $B5:82A5  A9 00 00     LDA #$0000
+//   $B5:82A8  5B           TCD
+//   $B5:82A9  A6 86        LDX $86
+//   $B5:82AB  B9 02 00     LDA $0002,Y
+//   $B5:82AE  EB           XBA
+//   $B5:82AF  0A           ASL A
+//   $B5:82B0  5D 69 0C     EOR $0C69,X
+//   $B5:82B3  29 00 0E     AND #$0E00
+//   $B5:82B6  5D 69 0C     EOR $0C69,X
+//   $B5:82B9  9D 69 0C     STA $0C69,X
+//   $B5:82BC  4C 6A 80     JMP $806A
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B582A5_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B582A5_M0X0", 0xB582A5);
+
+    KIT_BLOCK(0xB582A5, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xA6, 0xB9, 0xEB, 0x0A, 0x5D, 0x29, 0x5D, 0x9D, 0x4C}));
+    kit_lda16(cpu, 0x0000);  // LDA #$0000
+    kit_tcd(cpu);  // TCD
+    kit_charge_dp(cpu, 0xB582A5);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot)));  // LDX $86
+    kit_charge_page_cross(cpu, 0xB582A5, 0x0002, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // LDA $0002,Y
+    kit_xba(cpu);  // XBA
+    kit_asl_a16(cpu);  // ASL A
+    kit_charge_page_cross(cpu, 0xB582A5, 0x0C69, cpu->x);
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
+    kit_and16(cpu, 0x0E00);  // AND #$0E00
+    kit_charge_page_cross(cpu, 0xB582A5, 0x0C69, cpu->x);
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);  // STA $0C69,X
+    KIT_JMP(lbl::CODE_B5806A, 0xB582BC);  // JMP $806A
+}

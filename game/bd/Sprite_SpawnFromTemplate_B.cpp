@@ -1,0 +1,45 @@
+// Spawn into a slot among offsets 30 to 50 (Y = template pointer, kept):
+// clears the slot's pose word and gives it the first free sprite VRAM block.
+// Carry clear on success, set when no slot or no block is free.
+//
+// The bytes below are reconstructed from the routine's steps (the body,
+// written by its effect, has no blocks to check against them).
+//
+// precision: effect
+//
+//   $BD:F404  20 C3 F3     JSR $F3C3
+//   $BD:F407  B0 08        BCS $F411
+//   $BD:F409  9E E5 0A     STZ $0AE5,X
+//   $BD:F40C  5A           PHY
+//   $BD:F40D  20 46 F3     JSR $F346
+//   $BD:F410  7A           PLY
+//   $BD:F411  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+namespace Sprite_SpawnFromTemplate_B_ns {
+
+KIT_EFFECT_BODY(body) {
+    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x20}));
+    KIT_EFFECT_JSR(lbl::CODE_BDF3C3);  // JSR $F3C3
+    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xB0}));
+    if (cpu->flag_c) {  // BCS $F411
+        kit_charge_branch(cpu, kf_.entry_addr);
+        goto l_F411;
+    }
+    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x9E, 0x5A, 0x20}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), 0);  // STZ $0AE5,X
+    kit_phy16(cpu);  // PHY
+    KIT_EFFECT_JSR(lbl::CODE_BDF346);  // JSR $F346
+    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x7A}));
+    kit_ply16(cpu);  // PLY
+l_F411:
+    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(kf_.entry_addr);  // RTL
+}
+
+} // namespace Sprite_SpawnFromTemplate_B_ns
+
+int Sprite_SpawnFromTemplate_B_M0X0(RecompCpu* cpu) {
+    return kit_run_effect(cpu, "Sprite_SpawnFromTemplate_B_M0X0", 0xBDF404, Sprite_SpawnFromTemplate_B_ns::body);
+}

@@ -1,0 +1,127 @@
+// Restricted sprite walk (A = SpritePassFlags AND $1A): bits 3 or 4 go on to
+// CODE_BF8091. Otherwise runs the heroes (slots 2 and 4) whatever their type,
+// every type-$17 sprite, and type $26 unless its state word $1029 is 0 or 5,
+// then jumps to the pass end.
+//
+// Bytes assembled from the routine's steps; they fit its block and call-site
+// addresses.
+//
+// precision: instruction
+//
+//   $BF:804B  29 18 00     AND #$0018
+//   $BF:804E  D0 41        BNE $8091
+//   $BF:8050  A2 02 00     LDX #$0002
+//   $BF:8053  BD 45 0D     LDA $0D45,X
+//   $BF:8056  F0 17        BEQ $806F
+//   $BF:8058  E0 06 00     CPX #$0006
+//   $BF:805B  30 0A        BMI $8067
+//   $BF:805D  C9 26 00     CMP #$0026
+//   $BF:8060  F0 16        BEQ $8078
+//   $BF:8062  C9 17 00     CMP #$0017
+//   $BF:8065  D0 08        BNE $806F
+//   $BF:8067  86 82        STX $82
+//   $BF:8069  22 87 80 BF  JSL $BF:8087
+//   $BF:806D  A6 82        LDX $82
+//   $BF:806F  E8           INX
+//   $BF:8070  E8           INX
+//   $BF:8071  E0 34 00     CPX #$0034
+//   $BF:8074  90 DD        BCC $8053
+//   $BF:8076  80 C4        BRA $803C
+//   $BF:8078  BC 29 10     LDY $1029,X
+//   $BF:807B  C0 00 00     CPY #$0000
+//   $BF:807E  F0 EF        BEQ $806F
+//   $BF:8080  C0 05 00     CPY #$0005
+//   $BF:8083  F0 EA        BEQ $806F
+//   $BF:8085  80 E0        BRA $8067
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BF804B_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BF804B_M0X0", 0xBF804B);
+
+    KIT_BLOCK(0xBF804B, kit_cycles(kW16, kW16, {0x29, 0xD0}));
+    kit_and16(cpu, 0x0018);  // AND #$0018
+    if (!cpu->flag_z) {  // BNE $8091
+        kit_charge_branch(cpu, 0xBF804B);
+        KIT_JMP(lbl::CODE_BF8091, 0xBF804E);
+    }
+
+    KIT_BLOCK(0xBF8050, kit_cycles(kW16, kW16, {0xA2}));
+    kit_ldx16(cpu, 0x0002);  // LDX #$0002
+
+block_8053:
+    KIT_BLOCK(0xBF8053, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_charge_page_cross(cpu, 0xBF8053, 0x0D45, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0D45)));  // LDA $0D45,X
+    if (cpu->flag_z) {  // BEQ $806F
+        kit_charge_branch(cpu, 0xBF8053);
+        goto block_806F;
+    }
+
+    KIT_BLOCK(0xBF8058, kit_cycles(kW16, kW16, {0xE0, 0x30}));
+    kit_cpx16(cpu, 0x0006);  // CPX #$0006
+    if (cpu->flag_n) {  // BMI $8067
+        kit_charge_branch(cpu, 0xBF8058);
+        goto block_8067;
+    }
+
+    KIT_BLOCK(0xBF805D, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
+    kit_cmp16(cpu, 0x0026);  // CMP #$0026
+    if (cpu->flag_z) {  // BEQ $8078
+        kit_charge_branch(cpu, 0xBF805D);
+        goto block_8078;
+    }
+
+    KIT_BLOCK(0xBF8062, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
+    kit_cmp16(cpu, 0x0017);  // CMP #$0017
+    if (!cpu->flag_z) {  // BNE $806F
+        kit_charge_branch(cpu, 0xBF8062);
+        goto block_806F;
+    }
+
+block_8067:
+    KIT_BLOCK(0xBF8067, kit_cycles(kW16, kW16, {0x86, 0x22}));
+    kit_charge_dp(cpu, 0xBF8067);
+    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->x);  // STX $82
+    KIT_JSL(lbl::CODE_BF8087, 0xBF8069);  // JSL $BF:8087
+
+    KIT_BLOCK(0xBF806D, kit_cycles(kW16, kW16, {0xA6}));
+    kit_charge_dp(cpu, 0xBF806D);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));  // LDX $82
+
+block_806F:
+    KIT_BLOCK(0xBF806F, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x90}));
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x0034);  // CPX #$0034
+    if (!cpu->flag_c) {  // BCC $8053
+        kit_charge_branch(cpu, 0xBF806F);
+        goto block_8053;
+    }
+
+    KIT_BLOCK(0xBF8076, kit_cycles(kW16, kW16, {0x80}));
+    if (true) {  // BRA $803C
+        kit_charge_branch(cpu, 0xBF8076);
+        KIT_JMP(lbl::CODE_BF803C, 0xBF8076);
+    }
+
+block_8078:
+    KIT_BLOCK(0xBF8078, kit_cycles(kW16, kW16, {0xBC, 0xC0, 0xF0}));
+    kit_charge_page_cross(cpu, 0xBF8078, 0x1029, cpu->x);
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1029)));  // LDY $1029,X
+    kit_cpy16(cpu, 0x0000);  // CPY #$0000
+    if (cpu->flag_z) {  // BEQ $806F
+        kit_charge_branch(cpu, 0xBF8078);
+        goto block_806F;
+    }
+
+    KIT_BLOCK(0xBF8080, kit_cycles(kW16, kW16, {0xC0, 0xF0}));
+    kit_cpy16(cpu, 0x0005);  // CPY #$0005
+    if (cpu->flag_z) {  // BEQ $806F
+        kit_charge_branch(cpu, 0xBF8080);
+        goto block_806F;
+    }
+
+    KIT_BLOCK(0xBF8085, kit_cycles(kW16, kW16, {0x80}));
+    goto block_8067;  // BRA $8067
+}

@@ -1,0 +1,647 @@
+// The sweep: every written variant whose routine file gives a complete
+// instruction listing runs against the interpreter from a few seeded entry
+// states (A, X, Y, D, DB, S, the flags and the low 8 KiB of WRAM), then
+// through its forced yields. The callees the listing names answer as stubs
+// (RTS for a JSR, RTL for a JSL, the frame's own return for a jump) unless
+// they are written with a complete listing themselves, in which case both
+// runs do their real work. One test per variant, named LABEL_MxXx, so a
+// routine is covered the day it lands and CTest runs the variants in
+// parallel.
+//
+// Seeds per variant: QVR1_SWEEP_SEEDS (default 3). Yield points walked in full
+// per seed up to QVR1_SWEEP_YIELDS (default 32); a longer walk is replaced by
+// that many deadlines spread over the run. A failure names the routine, the
+// variant and the seed; the seeds are fixed, so a rerun repeats it.
+//
+// Routines that cannot run from any seeded state have an entry in the rule
+// table below (fixed fields, how they are entered, fewer seeds); one that
+// cannot be swept at all is listed with the reason and its test is skipped
+// with that reason printed.
+#include "listing_image.h"
+#include "routine_harness.h"
+
+#include "snes/console.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using routine_test::Entry;
+using routine_test::Outcome;
+using routine_test::StubReturn;
+
+// ---- The routine files' listings -------------------------------------------------
+
+struct Instruction {
+    uint32_t addr24;
+    std::vector<uint8_t> bytes;
+};
+
+struct RoutineListing {
+    bool found = false;
+    std::string precision;
+    std::vector<Instruction> instructions; // own runs and copies, in file order
+};
+
+std::string file_of(const std::string& label, uint32_t addr24) {
+    char bank[8];
+    std::snprintf(bank, sizeof bank, "%02x", (addr24 >> 16) & 0xFF);
+    return std::string(QVR1_GAME_DIR) + "/" + bank + "/" + label + ".cpp";
+}
+
+uint32_t label_address(const std::string& label);
+
+// The opening comment of the label's file: its precision line and listing
+// lines, with the listings it copies from other labels at their bank.
+RoutineListing read_listing(const std::string& label, int depth = 0) {
+    RoutineListing r;
+    std::ifstream in(file_of(label, label_address(label)));
+    if (!in || depth > 4) return r;
+    r.found = true;
+    static const std::regex line(R"(^//\s+\$([0-9A-F]{2}):([0-9A-F]{4})  ((?:[0-9A-F]{2} )*[0-9A-F]{2})  +\S.*$)");
+    static const std::regex copy(R"(^// listing: same bytes as (\w+) at bank \$([0-9A-F]{2})\s*$)");
+    static const std::regex precision(R"(^// precision: (\w+)\s*$)");
+    std::string text;
+    while (std::getline(in, text)) {
+        if (text.rfind("//", 0) != 0) break;
+        std::smatch m;
+        if (std::regex_match(text, m, precision)) {
+            r.precision = m[1];
+        } else if (std::regex_match(text, m, line)) {
+            Instruction ins;
+            ins.addr24 = static_cast<uint32_t>(std::stoul(m[1], nullptr, 16) << 16 | std::stoul(m[2], nullptr, 16));
+            std::istringstream bytes(m[3].str());
+            std::string b;
+            while (bytes >> b) ins.bytes.push_back(static_cast<uint8_t>(std::stoul(b, nullptr, 16)));
+            r.instructions.push_back(ins);
+        } else if (std::regex_match(text, m, copy)) {
+            uint32_t bank = static_cast<uint32_t>(std::stoul(m[2], nullptr, 16));
+            for (Instruction ins : read_listing(m[1], depth + 1).instructions) {
+                ins.addr24 = bank << 16 | (ins.addr24 & 0xFFFF);
+                r.instructions.push_back(ins);
+            }
+        }
+    }
+    return r;
+}
+
+// ---- The game's labels ------------------------------------------------------------
+
+struct Row {
+    uint32_t index;
+    const RecompTableEntry* entry;
+    const char* name;
+};
+
+std::vector<Row> rows() {
+    std::vector<Row> out;
+    for (uint32_t i = 0; i < g_recomp_game_table_count; ++i)
+        out.push_back({i, &g_recomp_game_table[i], g_recomp_game_labels[i].name});
+    return out;
+}
+
+const Row* row_at(uint32_t addr24) {
+    static const std::vector<Row> all = rows();
+    for (const Row& r : all)
+        if (r.entry->address == (addr24 & 0xFFFFFF)) return &r;
+    return nullptr;
+}
+
+const Row* row_named(const std::string& name) {
+    static const std::vector<Row> all = rows();
+    for (const Row& r : all)
+        if (name == r.name) return &r;
+    return nullptr;
+}
+
+uint32_t label_address(const std::string& label) {
+    const Row* r = row_named(label);
+    return r ? r->entry->address : 0;
+}
+
+bool written(const Row& r) {
+    for (RecompVariant v : r.entry->variants)
+        if (v) return true;
+    return false;
+}
+
+const char* const kVariantNames[4] = {"M0X0", "M0X1", "M1X0", "M1X1"};
+
+// ---- Entry constraints -------------------------------------------------------------
+
+// How a routine is entered in the sweep.
+enum class How {
+    kCall,      // by JSR (or JSL) from the harness's caller, every third seed
+                // by a dispatcher's tail jump (the caller's frame handed over)
+    kTailJump,  // by a dispatcher's tail jump (Entry::tail_jump) in every seed
+    kDirect,    // body run with run_direct against the interpreted bytes (a routine
+                // that yields at its entry under the scheduler); no yield walk
+    kInterrupt, // an interrupt entry: frame on the stack, run_direct against
+                // run_interpreted_at; no yield walk
+    kNotSwept,  // listed with the reason only
+};
+
+class RoutineSweep;
+
+// Per-routine constraints of the sweep; every rule says why.
+struct Rule {
+    const char* label;
+    const char* why;
+    How how = How::kCall;
+    bool jsl = false;
+    bool dead_stack = false;
+    bool effect = false; // an effect-form routine whose listing is complete: swept as well
+    int max_seeds = 0;   // 0: QVR1_SWEEP_SEEDS
+    int yield_deadlines = 0; // > 0: this many spread deadlines instead of the walk
+    // Fixed fields, applied after the seeded ones.
+    std::function<void(RoutineSweep&, Entry&)> fix = nullptr;
+};
+
+const std::vector<Rule>& rules();
+
+const Rule* rule_for(const std::string& label) {
+    for (const Rule& r : rules())
+        if (label == r.label) return &r;
+    return nullptr;
+}
+
+// ---- The swept variants -----------------------------------------------------------
+
+struct SweepCase {
+    std::string label;
+    uint32_t addr;
+    int variant;
+    std::string name; // LABEL_MxXx
+};
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+
+bool sweepable_listing(const std::string& label, const RoutineListing& l) {
+    if (!l.found || l.instructions.empty()) return false;
+    const Rule* rule = rule_for(label);
+    return l.precision == "instruction" || (rule && rule->effect);
+}
+
+// Every written variant whose label has listed bytes in the image; the test
+// itself reads the file's precision (registration reads no files, so every
+// test process starts quickly).
+std::vector<SweepCase> sweep_cases() {
+    std::vector<SweepCase> out;
+    for (const Row& r : rows()) {
+        if (!written(r) || listing_chunks(r.name).count == 0) continue;
+        for (int v = 0; v < 4; ++v)
+            if (r.entry->variants[v])
+                out.push_back({r.name, r.entry->address, v, std::string(r.name) + "_" + kVariantNames[v]});
+    }
+    return out;
+}
+
+int env_count(const char* name, int dflt) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return dflt;
+    int n = std::atoi(v);
+    return n > 0 ? n : dflt;
+}
+
+// A byte of the listing image (banks $00-$3F and $80-$BF show the same ROM
+// at $8000-$FFFF).
+bool listed(uint32_t addr24) {
+    auto same = [](uint32_t a, uint32_t b) {
+        if (a == b) return true;
+        return recomp_mirrored_bank(a) && (a & 0xFFFF) >= 0x8000 && (a ^ 0x800000) == b;
+    };
+    for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+        const ListingChunk& c = g_listing_chunks[i];
+        for (uint32_t k = 0; k < c.len; ++k)
+            if (same(addr24, (c.addr24 & 0xFF0000) | ((c.addr24 + k) & 0xFFFF))) return true;
+    }
+    return false;
+}
+
+// A routine whose listing returns only by RTL is entered by JSL.
+bool returns_long(const RoutineListing& l) {
+    bool rtl = false, rts = false;
+    for (const Instruction& i : l.instructions) {
+        rtl |= i.bytes[0] == 0x6B;
+        rts |= i.bytes[0] == 0x60;
+    }
+    return rtl && !rts;
+}
+
+// ---- The sweep fixture -------------------------------------------------------------
+
+class RoutineSweep : public routine_test::RoutineTest, public ::testing::WithParamInterface<SweepCase> {
+public:
+    // The callees the listing names (and theirs, through callees run for
+    // real): stubs for those not written with a complete listing.
+    void plan_callees(const std::string& label, StubReturn frame_return) {
+        if (!visited_.insert(label).second) return;
+        RoutineListing l = read_listing(label);
+        std::set<uint32_t> own;
+        for (const Instruction& i : l.instructions) own.insert(i.addr24 & 0x7FFFFF);
+        for (const Instruction& i : l.instructions) {
+            uint8_t op = i.bytes[0];
+            if (op == 0xCB) waits_.insert(i.addr24);
+            uint32_t bank = i.addr24 & 0xFF0000;
+            const uint32_t next = bank | ((i.addr24 + i.bytes.size()) & 0xFFFF);
+            const bool branch = (op & 0x1F) == 0x10 || op == 0x80;
+            uint32_t target;
+            StubReturn ret;
+            if ((op == 0x20 || op == 0x4C) && i.bytes.size() == 3) {
+                target = bank | i.bytes[1] | i.bytes[2] << 8;
+                ret = op == 0x20 ? StubReturn::kRts : frame_return;
+            } else if ((op == 0x22 || op == 0x5C) && i.bytes.size() == 4) {
+                target = static_cast<uint32_t>(i.bytes[1] | i.bytes[2] << 8 | i.bytes[3] << 16);
+                ret = op == 0x22 ? StubReturn::kRtl : frame_return;
+            } else if ((branch && i.bytes.size() == 2) || (op == 0x82 && i.bytes.size() == 3)) {
+                // A branch out of the listing goes on in another label.
+                const int off = op == 0x82 ? static_cast<int16_t>(i.bytes[1] | i.bytes[2] << 8)
+                                           : static_cast<int8_t>(i.bytes[1]);
+                target = bank | ((next + off) & 0xFFFF);
+                ret = frame_return;
+            } else {
+                continue;
+            }
+            if (own.count(target & 0x7FFFFF)) continue;
+            plan_target(target, ret);
+        }
+        // A run that ends without a transfer falls into the next label.
+        for (size_t k = 0; k < l.instructions.size(); ++k) {
+            const Instruction& i = l.instructions[k];
+            const uint32_t next = (i.addr24 & 0xFF0000) | ((i.addr24 + i.bytes.size()) & 0xFFFF);
+            if (k + 1 < l.instructions.size() && l.instructions[k + 1].addr24 == next) continue;
+            static const uint8_t kEnds[] = {0x60, 0x6B, 0x40, 0x4C, 0x5C, 0x6C, 0x7C, 0xDC, 0x80, 0x82, 0xDB, 0xCB};
+            if (std::find(std::begin(kEnds), std::end(kEnds), i.bytes[0]) != std::end(kEnds)) continue;
+            if (!own.count(next & 0x7FFFFF)) plan_target(next, frame_return);
+        }
+    }
+
+    // One transfer target of a listing: run for real when written with a
+    // complete listing (itself or its bank-mirror copy), else a stub.
+    void plan_target(uint32_t target, StubReturn ret) {
+        const Row* row = row_at(target);
+        const Row* mirror = recomp_mirrored_bank(target) ? row_at(target ^ 0x800000) : nullptr;
+        for (const Row* r : {row, mirror})
+            if (r && written(*r) && sweepable_listing(r->name, read_listing(r->name)))
+                return plan_callees(r->name, ret);
+        if (!row && !mirror) {
+            unresolved_.insert(target);
+            return;
+        }
+        const Row* stubbed = row ? row : mirror;
+        stub_labels_.push_back(KitLabel{stubbed->entry->address, stubbed->name, nullptr, nullptr, nullptr, nullptr});
+        stub_returns_.push_back(ret);
+    }
+
+    std::set<std::string> visited_;
+    std::set<uint32_t> waits_; // the WAIs of the listings run for real
+    std::set<uint32_t> unresolved_;
+    std::vector<KitLabel> stub_labels_;
+    std::vector<StubReturn> stub_returns_;
+    std::mt19937_64 rng_;
+
+    uint16_t rand16() { return static_cast<uint16_t>(rng_()); }
+    uint8_t rand8() { return static_cast<uint8_t>(rng_()); }
+
+    // Public wrappers for the rules' fixed fields.
+    void fix_wram_word(uint32_t addr, uint16_t v) { wram_word(addr, v); }
+    void fix_wram_byte(uint32_t addr, uint8_t v) { wram_byte(addr, v); }
+    void fix_rom_word(uint32_t addr24, uint16_t v) { rom_word(addr24, v); }
+    void fix_rom_byte(uint32_t addr24, uint8_t v) { rom(addr24, {v}); }
+    void fix_stub(const KitLabel& l, StubReturn r) { stub(l, r); }
+};
+
+// A seeded entry state for the variant's widths.
+Entry seeded_entry(RoutineSweep& t, const SweepCase& c, int seed_index) {
+    Entry e;
+    e.m8 = c.variant & 2;
+    e.x8 = c.variant & 1;
+    e.a = t.rand16();
+    e.x = t.rand16();
+    e.y = t.rand16();
+    if (e.x8) {
+        e.x &= 0xFF;
+        e.y &= 0xFF;
+    }
+    // D: 0 in the first seed and every other one, else somewhere in page 0.
+    e.d = (seed_index % 2 == 0) ? 0 : static_cast<uint16_t>(t.rand8());
+    const uint8_t banks[4] = {0x7E, 0x80, static_cast<uint8_t>(c.addr >> 16), 0x00};
+    e.db = banks[t.rng_() % 4];
+    // S: the game's $01FF, or a seeded place in the stack page.
+    e.s = (seed_index % 2 == 0) ? 0x01FF : static_cast<uint16_t>(0x0180 + t.rng_() % 0x80);
+    // C Z I V N seeded; decimal mode in one state of four.
+    e.flags = static_cast<uint8_t>(t.rand8() & 0xC7);
+    if (t.rng_() % 4 == 0) e.flags |= 0x08;
+    return e;
+}
+
+uint64_t seed_of(const SweepCase& c, int i) {
+    uint64_t h = 1469598103934665603ull;
+    for (char ch : c.name) h = (h ^ static_cast<uint8_t>(ch)) * 1099511628211ull;
+    return h ^ (static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull);
+}
+
+TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
+    const SweepCase& c = GetParam();
+    const Rule* rule = rule_for(c.label);
+    if (rule && rule->how == How::kNotSwept) {
+        std::printf("[sweep] %s not swept: %s\n", c.name.c_str(), rule->why);
+        GTEST_SKIP() << c.name << " is not swept: " << rule->why;
+    }
+    const RoutineListing own = read_listing(c.label);
+    if (!sweepable_listing(c.label, own)) {
+        std::printf("[sweep] %s not swept: precision %s (no complete listing)\n", c.name.c_str(),
+                    own.precision.c_str());
+        GTEST_SKIP() << c.name << " is not swept: precision " << own.precision;
+    }
+    if (rule) std::printf("[sweep] %s constraints: %s\n", c.name.c_str(), rule->why);
+    const How how = rule ? rule->how : How::kCall;
+    const bool jsl = (rule && rule->jsl) || returns_long(own);
+    const KitLabel label{c.addr, c.label.c_str(), nullptr, nullptr, nullptr, nullptr};
+    const RecompVariant variant = g_recomp_game_table[row_named(c.label)->index].variants[c.variant];
+
+    plan_callees(c.label, how == How::kInterrupt ? StubReturn::kRti : jsl ? StubReturn::kRtl : StubReturn::kRts);
+    for (size_t i = 0; i < stub_labels_.size(); ++i) stub(stub_labels_[i], stub_returns_[i]);
+    for (uint32_t t : unresolved_) std::printf("[sweep] %s: no label at the callee $%06X\n", c.name.c_str(), t);
+    // A translated WAI yields with the next address, where a scheduler run
+    // goes on interpreting; the game's idle loop there branches back to the
+    // wait, which then stops the run as the interpreted one stopped. Where no
+    // listing gives the bytes after a wait, the sweep puts that branch.
+    for (uint32_t w : waits_) {
+        const uint32_t next = (w & 0xFF0000) | ((w + 1) & 0xFFFF);
+        if (!listed(next)) rom(next, {0x80, 0xFD}); // BRA to the wait
+    }
+
+    int seeds = env_count("QVR1_SWEEP_SEEDS", 3);
+    if (rule && rule->max_seeds > 0 && rule->max_seeds < seeds) seeds = rule->max_seeds;
+    const int yield_cap = env_count("QVR1_SWEEP_YIELDS", 32);
+    const auto t0 = std::chrono::steady_clock::now();
+    int unfinished = 0;
+
+    for (int s = 0; s < seeds; ++s) {
+        const uint64_t seed = seed_of(c, s);
+        rng_.seed(seed);
+        clock_cap(60ull * kClocksPerFrame);
+        // The low 8 KiB of WRAM: direct page, stack page and the game's low variables.
+        for (uint32_t a = 0; a < 0x2000; ++a) wram_byte(a, rand8());
+        Entry e = seeded_entry(*this, c, s);
+        e.jsl = jsl;
+        e.tail_jump = how == How::kTailJump || (how == How::kCall && s % 3 == 2);
+        e.dead_stack = rule && rule->dead_stack;
+        if (rule && rule->fix) rule->fix(*this, e);
+        char trace[300];
+        std::snprintf(trace, sizeof trace,
+                      "sweep %s, seed %d ($%016llX), entered by %s with A=$%04X X=$%04X Y=$%04X D=$%04X DB=$%02X "
+                      "S=$%04X P=$%02X",
+                      c.name.c_str(), s, static_cast<unsigned long long>(seed),
+                      how == How::kInterrupt ? "an interrupt"
+                      : e.tail_jump          ? (e.jsl ? "JSL and a tail jump" : "JSR and a tail jump")
+                      : how == How::kDirect  ? "a direct call"
+                      : e.jsl                ? "JSL"
+                                             : "JSR",
+                      e.a, e.x, e.y, e.d, e.db, e.s,
+                      e.flags | (e.m8 ? 0x20 : 0) | (e.x8 ? 0x10 : 0));
+        SCOPED_TRACE(trace);
+
+        if (how == How::kDirect || how == How::kInterrupt) {
+            e.interrupt = how == How::kInterrupt;
+            if (e.interrupt) {
+                // A native interrupt frame below S: P, then the return address
+                // (the wait after the harness's caller).
+                const uint32_t ret = routine_test::caller_address(c.addr) + 3;
+                wram_byte(e.s, static_cast<uint8_t>(ret >> 16));
+                wram_byte(e.s - 1u, static_cast<uint8_t>(ret >> 8));
+                wram_byte(e.s - 2u, static_cast<uint8_t>(ret));
+                wram_byte(e.s - 3u, rand8());
+                e.s = static_cast<uint16_t>(e.s - 4);
+            }
+            Outcome i = e.interrupt ? run_interpreted_at(label, e) : run_interpreted(label, e);
+            if (!i.wai_stop) {
+                std::printf("[sweep] %s seed %d: the interpreted run did not end (step or clock cap)\n",
+                            c.name.c_str(), s);
+                ++unfinished;
+                continue;
+            }
+            Outcome d = run_direct(variant, label, e);
+            if (e.dead_stack) {
+                clear_dead_stack(i);
+                clear_dead_stack(d);
+            }
+            expect_same_state(i, d, trace, false);
+            if (HasFailure()) break;
+            continue;
+        }
+
+        // The interpreted run first: a state whose run the step cap ends
+        // tells nothing; the translated run may take twice its clocks.
+        Outcome i = run_interpreted(label, e);
+        if (!i.wai_stop) {
+            std::printf("[sweep] %s seed %d: the interpreted run did not end (step or clock cap)\n", c.name.c_str(),
+                        s);
+            ++unfinished;
+            continue;
+        }
+        clock_cap(2 * i.clocks + 2 * kClocksPerFrame);
+        Outcome whole = run_translated(label, e);
+        if (e.dead_stack) {
+            clear_dead_stack(i);
+            clear_dead_stack(whole);
+        }
+        expect_same_state(i, whole, "translated against interpreted");
+        if (HasFailure()) break; // one failing seed is enough to read
+        // The yield walk: every point while there are few, else spread deadlines.
+        const uint32_t wait = routine_test::caller_address(c.addr) + (e.jsl ? 4 : 3);
+        std::vector<routine_test::YieldPoint> points;
+        bool complete = false;
+        if (!(rule && rule->yield_deadlines > 0)) {
+            uint64_t deadline = 1;
+            while (static_cast<int>(points.size()) < yield_cap) {
+                Outcome o = run_translated(label, e, deadline);
+                if (o.wai_stop || o.stop_pc == wait) {
+                    complete = true;
+                    break;
+                }
+                points.push_back({o.stop_pc, deadline});
+                deadline = o.cpu.master_clock + 1;
+            }
+        }
+        if (complete) {
+            for (const routine_test::YieldPoint& p : points) {
+                char what[96];
+                std::snprintf(what, sizeof what, "stopped at $%06X and resumed", p.block);
+                Outcome resumed = run_with_yield(label, e, p);
+                if (e.dead_stack) clear_dead_stack(resumed);
+                expect_same_state(whole, resumed, what);
+            }
+        } else {
+            const int n = rule && rule->yield_deadlines > 0 ? rule->yield_deadlines : yield_cap;
+            std::vector<uint64_t> deadlines;
+            for (int k = 0; k < n; ++k) deadlines.push_back(1 + whole.clocks * k / n + rng_() % 64);
+            expect_yields_resume_at(label, e, deadlines);
+        }
+        if (HasFailure()) break;
+    }
+    EXPECT_LT(unfinished, seeds) << c.name << ": no seeded state ends within the step and clock caps; give it a rule";
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("[sweep] %s: %d seeds, %d runs, %.1f ms\n", c.name.c_str(), seeds, runs(), ms);
+    RecordProperty("seeds", seeds);
+    RecordProperty("runs", runs());
+}
+
+INSTANTIATE_TEST_SUITE_P(Written, RoutineSweep, ::testing::ValuesIn(sweep_cases()),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
+
+// ---- The rule table ---------------------------------------------------------------
+
+// A small Mode 7 rectangle at $E9:C50A, where the power-on sequence's map
+// writer reads its picture: 1-4 bytes wide, 1-4 rows, seeded bytes. The
+// writer's loops run 256 rows of 65,536 bytes for a zero size.
+void small_rectangle(RoutineSweep& t, uint32_t at) {
+    const uint8_t w = static_cast<uint8_t>(1 + t.rng_() % 4), h = static_cast<uint8_t>(1 + t.rng_() % 4);
+    std::vector<uint8_t> bytes = {w, h};
+    for (int i = 0; i < w * h; ++i) bytes.push_back(t.rand8());
+    for (size_t i = 0; i < bytes.size(); ++i) t.fix_rom_byte(at + static_cast<uint32_t>(i), bytes[i]);
+}
+
+// The map writer's pointer (A: address, X: bank) at a small rectangle.
+void map_writer_entry(RoutineSweep& t, Entry& e) {
+    small_rectangle(t, 0xE9C50A);
+    e.a = 0xC50A;
+    e.x = 0x00E9;
+}
+
+// Entrances 0-3 of the per-entrance table ($80:C5BD: handler, frame routine)
+// point at four stubbed labels; the entrance number (dp $3E, from the
+// seeded D) is one of them (any other number reads its words from wherever
+// the index reaches).
+void dispatcher_table(RoutineSweep& t, Entry& e) {
+    const KitLabel* handlers[4] = {&lbl::CODE_808C6C, &lbl::CODE_808CDC, &lbl::CODE_808C6C, &lbl::CODE_808CDC};
+    const KitLabel* frames[4] = {&lbl::CODE_809821, &lbl::CODE_809842, &lbl::CODE_809842, &lbl::CODE_809821};
+    for (int i = 0; i < 4; ++i) {
+        t.fix_stub(*handlers[i], StubReturn::kRts);
+        t.fix_stub(*frames[i], StubReturn::kRts);
+        t.fix_rom_word(0x80C5BDu + 4u * i, static_cast<uint16_t>(handlers[i]->addr));
+        t.fix_rom_word(0x80C5BFu + 4u * i, static_cast<uint16_t>(frames[i]->addr));
+    }
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), static_cast<uint16_t>(t.rng_() % 4));
+}
+
+const std::vector<Rule>& rules() {
+    static const std::vector<Rule> table = {
+        {.label = "I_RESET",
+         .why = "the whole start-up path from the reset vector: the Mode 7 picture is a small seeded rectangle, "
+                "one seed, spread yield deadlines",
+         .max_seeds = 1,
+         .yield_deadlines = 12,
+         .fix = [](RoutineSweep& t, Entry&) { small_rectangle(t, 0xE9C50A); }},
+        {.label = "CODE_80BA2C",
+         .why = "the power-on sequence: the Mode 7 picture is a small seeded rectangle, one seed, spread yield "
+                "deadlines",
+         .max_seeds = 1,
+         .yield_deadlines = 12,
+         .fix = [](RoutineSweep& t, Entry&) { small_rectangle(t, 0xE9C50A); }},
+        {.label = "CODE_808020",
+         .why = "runs on into the power-on sequence: DB = $00 as the reset code leaves it, the Mode 7 picture a "
+                "small seeded rectangle, one seed, spread yield deadlines",
+         .max_seeds = 1,
+         .yield_deadlines = 12,
+         .fix =
+             [](RoutineSweep& t, Entry& e) {
+                 small_rectangle(t, 0xE9C50A);
+                 e.db = 0x00;
+             }},
+        {.label = "CODE_808047",
+         .why = "runs on into the power-on sequence: the Mode 7 picture is a small seeded rectangle, one seed, "
+                "spread yield deadlines",
+         .max_seeds = 1,
+         .yield_deadlines = 12,
+         .fix = [](RoutineSweep& t, Entry&) { small_rectangle(t, 0xE9C50A); }},
+        {.label = "CODE_80C0B4",
+         .why = "A and X point at the picture: a small seeded rectangle at $E9:C50A",
+         .fix = map_writer_entry},
+        {.label = "bank_00_C0B4",
+         .why = "A and X point at the picture: a small seeded rectangle at $E9:C50A",
+         .fix = map_writer_entry},
+        {.label = "Reset_Entry",
+         .why = "sets S to $01FF and jumps to the start routine (a stub): its return word at $0200 leads back to "
+                "the caller's wait",
+         .fix = [](RoutineSweep& t, Entry&) { t.fix_wram_word(0x0200, 0xFF02); }},
+        {.label = "CODE_809713",
+         .why = "entrance 0-3, whose table words point at stubbed handlers and frame routines",
+         .fix = dispatcher_table},
+        {.label = "CODE_809720",
+         .why = "entrance 0-3, whose table words point at stubbed handlers and frame routines",
+         .fix = dispatcher_table},
+        {.label = "I_NMI",
+         .why = "its one instruction jumps (JML) to the NMI body, a stub: entered by JSR so that the stub's RTS "
+                "ends the run (an RTI in the body would not end the direct run's nested interpreter run)"},
+        {.label = "I_IRQ",
+         .why = "interrupt entry: a native frame on the stack, the variant run directly",
+         .how = How::kInterrupt},
+        {.label = "CODE_8080F7",
+         .why = "the routine is its wait: under the scheduler the wait's idle loop brings the interpreter back "
+                "to the routine's own address, so the body is run directly",
+         .how = How::kDirect},
+        {.label = "CODE_80C157",
+         .why = "effect form with a complete listing; yields at its entry under the scheduler, so the body is "
+                "run directly; its calls leave the kit's return address on the dead stack",
+         .how = How::kDirect,
+         .dead_stack = true,
+         .effect = true},
+        {.label = "CODE_80C0F8",
+         .why = "effect form with a complete listing",
+         .effect = true},
+        {.label = "CODE_80CC94",
+         .why = "effect form with a complete listing",
+         .effect = true},
+
+        // ---- Frame routines, VBlank handlers, start-up clears, NMI body (bank $80) ---
+
+        // ---- End of frame routines, VBlank handlers, start-up clears, NMI body -----
+
+
+
+        // ---- Tilemap streaming and camera (banks $80 and $81) ----------------------
+
+        // ---- End of tilemap streaming and camera ----------------------------------
+
+
+
+        // ---- Sprite spawn entries, init scripts and the sprite pass (banks $B5, $BF)
+
+        // ---- End of sprite spawn entries, init scripts and the sprite pass --------
+
+
+
+        // ---- Animation engine (bank $BE) ---------------------------------------------
+
+        // ---- End of animation engine ---------------------------------------------
+    };
+    return table;
+}
+
+// A rule names a written label; one that outlived its routine's rewrite
+// would otherwise go unnoticed.
+TEST(RoutineSweepRules, EveryRuleNamesAWrittenRoutineWithAListing) {
+    for (const Rule& r : rules()) {
+        SCOPED_TRACE(r.label);
+        const Row* row = row_named(r.label);
+        ASSERT_NE(row, nullptr) << "no such label";
+        EXPECT_TRUE(written(*row)) << "no variant written";
+        RoutineListing l = read_listing(r.label);
+        EXPECT_FALSE(l.instructions.empty()) << "no listing";
+        EXPECT_TRUE(l.precision == "instruction" || r.effect) << "precision " << l.precision;
+    }
+}
+
+} // namespace
