@@ -545,10 +545,9 @@ void dispatcher_table(RoutineSweep& t, Entry& e) {
 // CODE_BE814C); the AnimScriptTable words of the animation numbers used here
 // (0-7, $48 and the second hero's $68-$6F and $B0, or $68-$75 and $116
 // where the decimal flag makes the second hero's sum decimal) at those
-// scripts; the
-// slot's animation number one of 0-7, its script pointer at one of its
-// script's entries, and its per-frame routine none or (one seed in two) an
-// RTL at $BE:F100. Without it the script pointers, animation numbers and
+// scripts; the slot's animation number one of 0-7, its script pointer at one
+// of its script's entries, and its per-frame routine none or (one seed in
+// two) an RTL at $BE:F100. Without it the script pointers, animation numbers and
 // per-frame routine words are seeded WRAM, and the runs read their scripts,
 // and jump, wherever those point.
 constexpr uint16_t kAnimScripts = 0xF000; // four scripts, $20 bytes apart
@@ -590,6 +589,8 @@ void anim_script_entry(RoutineSweep& t, Entry& e) {
     e.x = anim_world(t, e);
     e.db = 0xBE;
 }
+
+// ---- End of animation engine helpers -----------------------------------------------
 
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
@@ -675,12 +676,14 @@ const std::vector<Rule>& rules() {
         // ---- Animation engine (bank $BE) ---------------------------------------------
         {.label = "Anim_Advance",
          .why = "one tick of the sprite in DP $82: a slot offset 0-$72 whose script pointer names an entry of a "
-                "small looping script and whose per-frame routine is none or an RTL (anim_world); entered by JSL as every caller does",
+                "small looping script and whose per-frame routine is none or an RTL (anim_world); entered by JSL "
+                "as every caller does",
          .jsl = true,
          .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
         {.label = "Player_SetAnimation",
          .why = "A is a hero animation number 0-7 or $48, whose script (for either hero) is a small looping script; "
-                "DP $82 a slot offset 0-$72, DP $84 0 or 2 (anim_world); entered by JSL as every caller does (the step's RTL returns)",
+                "DP $82 a slot offset 0-$72, DP $84 0 or 2 (anim_world); entered by JSL as every caller does (the "
+                "step's RTL returns)",
          .jsl = true,
          .fix =
              [](RoutineSweep& t, Entry& e) {
@@ -693,8 +696,9 @@ const std::vector<Rule>& rules() {
          .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
         {.label = "CODE_BE8044",
          .why = "A (the base) plus the seeded sprite type $0D45,X less $22 is an animation number 0-7, whose script "
-                "is a small looping script; DP $82 a slot offset 0-$72 (anim_world); the decimal flag clear (in decimal mode the seeded type's sum is no "
-                "animation number of the table); entered by JSL (Anim_Start's RTL returns)",
+                "is a small looping script; DP $82 a slot offset 0-$72 (anim_world); the decimal flag clear (in "
+                "decimal mode the seeded type's sum is no animation number of the table); entered by JSL "
+                "(Anim_Start's RTL returns)",
          .jsl = true,
          .fix =
              [](RoutineSweep& t, Entry& e) {
@@ -716,14 +720,16 @@ const std::vector<Rule>& rules() {
                  const uint16_t mount = anim_slot(t);
                  t.fix_wram_word(wram::HeroInputWords + hero, mount);
                  e.a = static_cast<uint16_t>(t.rng_() % 8);
-                 if (t.rng_() % 2) t.fix_wram_word(wram::AnimNumber + mount, static_cast<uint16_t>(e.a + (hero ? 0x68 : 0)));
+                 if (t.rng_() % 2)
+                     t.fix_wram_word(wram::AnimNumber + mount, static_cast<uint16_t>(e.a + (hero ? 0x68 : 0)));
                  t.fix_wram_word(wram::AnimScriptPointer + mount, anim_script(t));
                  t.fix_wram_word(0x130D + mount, 0);
              }},
         {.label = "CODE_BE8086",
          .why = "A (the base) plus the seeded sprite type $0D45,X less 9 is an animation number 0-7, whose script is "
-                "a small looping script; DP $82 a slot offset 0-$72 (anim_world); the decimal flag clear (in decimal mode the seeded type's sum is no "
-                "animation number of the table); entered by JSL (Anim_Start's RTL returns)",
+                "a small looping script; DP $82 a slot offset 0-$72 (anim_world); the decimal flag clear (in "
+                "decimal mode the seeded type's sum is no animation number of the table); entered by JSL "
+                "(Anim_Start's RTL returns)",
          .jsl = true,
          .fix =
              [](RoutineSweep& t, Entry& e) {
@@ -784,7 +790,8 @@ const std::vector<Rule>& rules() {
          .fix =
              [](RoutineSweep& t, Entry& e) {
                  anim_script_entry(t, e);
-                 if (t.rng_() % 2) t.fix_wram_word(wram::SpriteXSpeed + e.x, static_cast<uint16_t>(t.rng_() % 0x60 - 0x30));
+                 if (t.rng_() % 2)
+                     t.fix_wram_word(wram::SpriteXSpeed + e.x, static_cast<uint16_t>(t.rng_() % 0x60 - 0x30));
              }},
         {.label = "bank_BE_9267",
          .why = "a routine that scripts call: X the slot offset, DB = $BE, D = 0, DP $84 0 or 2; a seeded hero "
