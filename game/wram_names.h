@@ -103,4 +103,20 @@ inline constexpr uint16_t PaletteFailId = 0x1E35;
 inline constexpr uint16_t PaletteFailTimer = 0x1E3D;
 } // namespace sprite_slots
 
+// ---- Sprite hitboxes and overlap searches (bank $BB) ----
+namespace hitbox {
+inline constexpr uint16_t OtherSpriteSlot = 0x88;  // walk cursor; the slot found, or 0
+inline constexpr uint16_t LowX = 0xA6;             // HitboxScratch: the tested box
+inline constexpr uint16_t HighY = 0xA8;
+inline constexpr uint16_t HighX = 0xAA;
+inline constexpr uint16_t LowY = 0xAC;
+inline constexpr uint16_t CandLowX = 0xAE;         // the candidate box built last
+inline constexpr uint16_t CandHighY = 0xB0;
+inline constexpr uint16_t CandHighX = 0xB2;
+inline constexpr uint16_t CandLowY = 0xB4;
+inline constexpr uint16_t Owner = 0xB6;            // slot the searches skip
+inline constexpr uint16_t ClassMask = 0xB8;
+inline constexpr uint16_t CollisionClass = 0x11A1; // slot words
+} // namespace hitbox
+
 } // namespace wram
