@@ -103,7 +103,8 @@ inline constexpr uint16_t PaletteFailId = 0x1E35;
 inline constexpr uint16_t PaletteFailTimer = 0x1E3D;
 } // namespace sprite_slots
 
-// ---- Sprite hitboxes and overlap searches (bank $BB) ----
+// ---- Sprite hitboxes, overlap searches and the drawing pass (bank $BB) ----
+inline constexpr uint16_t SpriteTileUploadQueue = 0x170D;  // queue offset; 8-byte entries from $170F
 namespace hitbox {
 inline constexpr uint16_t OtherSpriteSlot = 0x88;  // walk cursor; the slot found, or 0
 inline constexpr uint16_t LowX = 0xA6;             // HitboxScratch: the tested box

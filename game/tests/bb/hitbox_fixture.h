@@ -1,5 +1,6 @@
-// Fixture of the bank-$BB hitbox routines (box computation, overlap
-// searches, hitbox record and frame-definition queries). Their console bytes
+// Fixture of the bank-$BB sprite routines (box computation, overlap
+// searches, hitbox record and frame-definition queries, the drawing pass's
+// exit and frame-drawer entries). Their console bytes
 // are placed from the listing image, so a test of any other routine that
 // calls them runs the real routines on both sides. They are written by their
 // effect: their calls push the kit's return addresses, so the dead stack
@@ -21,17 +22,21 @@ inline const std::initializer_list<const char*> kHitboxLabels = {
     "CODE_BBA4C8", "Sprite_ComputeHitbox", "CODE_BBA4E5", "CODE_BBA564", "CODE_BBA574",
     "CODE_BBA58D", "CODE_BBA594", "CODE_BBA64A",          "CODE_BBA663", "CODE_BBA66A",
     "CODE_BBA6EF", "CODE_BBA6FE", "CODE_BBA71D",          "CODE_BBA74D"};
+// The drawing pass's exit and the frame-drawer entries.
+inline const std::initializer_list<const char*> kSpriteDrawLabels = {"CODE_BBAA37", "CODE_BBAAC4", "CODE_BBAADF"};
 
 class HitboxFixture : public RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        for (const char* label : kHitboxLabels) {
-            ListingSpan span = listing_chunks(label);
-            for (uint32_t i = 0; i < span.count; ++i) {
-                const ListingChunk& c = span.first[i];
-                rom(c.addr24, std::vector<uint8_t>(c.bytes, c.bytes + c.len));
-            }
+        for (const char* label : kHitboxLabels) place(label);
+        for (const char* label : kSpriteDrawLabels) place(label);
+    }
+    void place(const char* label) {
+        ListingSpan span = listing_chunks(label);
+        for (uint32_t i = 0; i < span.count; ++i) {
+            const ListingChunk& c = span.first[i];
+            rom(c.addr24, std::vector<uint8_t>(c.bytes, c.bytes + c.len));
         }
     }
 
