@@ -103,7 +103,12 @@ inline constexpr uint16_t PaletteFailId = 0x1E35;
 inline constexpr uint16_t PaletteFailTimer = 0x1E3D;
 } // namespace sprite_slots
 
-// ---- Sprite hitboxes, overlap searches and the drawing pass (bank $BB) ----
+// ---- Sprite hitboxes, overlap searches, the drawing pass (bank $BB) and hero contact (bank $BE) ----
+inline constexpr uint16_t SpriteYSpeed = 0x0EF1;
+inline constexpr uint16_t SpriteFlagWord = 0x109D;        // bit 1: a hero rebounds off the sprite
+inline constexpr uint16_t SpriteEvent = 0x1595;
+inline constexpr uint16_t SpriteEventSource = 0x15C9;  // slot that caused the event
+inline constexpr uint16_t HeroTimer = 0x16D5;            // hero word, indexed by HeroIndex
 inline constexpr uint16_t SpriteTileUploadQueue = 0x170D;  // queue offset; 8-byte entries from $170F
 namespace hitbox {
 inline constexpr uint16_t OtherSpriteSlot = 0x88;  // walk cursor; the slot found, or 0
