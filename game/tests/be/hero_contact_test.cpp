@@ -67,6 +67,9 @@ TEST_F(HeroContactTest, NoContactOrAnotherHeroWritesNothing) {
         EXPECT_EQ(o.calls[1].a, 2);  // class mask
         EXPECT_EQ(word(o, wram::HeroAction + kHeroIndex), 0x1234);
         EXPECT_EQ(o.cpu.s, 0x01FF);
+        bool at_94B2 = false;
+        for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_BE94A7, entry())) at_94B2 |= p.block == 0xBE94B2;
+        EXPECT_TRUE(at_94B2);
     }
 }
 

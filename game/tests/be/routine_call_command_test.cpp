@@ -37,6 +37,12 @@ protected:
         expect_every_yield_resumes(lbl::CODE_BE815F, from_dispatcher());
         return o;
     }
+    // Whether the translated run can stop at `block`.
+    bool stops_at(uint32_t block) {
+        for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_BE815F, from_dispatcher()))
+            if (p.block == block) return true;
+        return false;
+    }
     uint8_t ret_[3] = {};
 };
 
@@ -69,6 +75,7 @@ TEST_F(RoutineCallCommandTest, ListedRoutineIsALongCallAndTheStepGoesOn) {
         EXPECT_EQ(slot(o, wram::SpriteFrame), 0x0099);
         EXPECT_EQ(slot(o, wram::AnimScriptPointer), kCommand + 7);
         EXPECT_EQ(o.cpu.s, 0x01FF);
+        EXPECT_TRUE(stops_at(0xBE810E));  // the return block after the call
     }
 }
 
@@ -87,6 +94,7 @@ TEST_F(RoutineCallCommandTest, RoutineThatMovesTheScriptEndsTheStep) {
     EXPECT_FALSE(o.cpu.flag_z);
     EXPECT_EQ(o.cpu.db, 0xBE);
     EXPECT_EQ(o.cpu.s, 0x01FF);
+    EXPECT_TRUE(stops_at(0xBE811A));
 }
 
 TEST_F(RoutineCallCommandTest, UnlistedRoutineRunsInTheInterpreter) {
