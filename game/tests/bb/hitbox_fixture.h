@@ -22,9 +22,9 @@ inline const std::initializer_list<const char*> kHitboxLabels = {
     "CODE_BBA4C8", "Sprite_ComputeHitbox", "CODE_BBA4E5", "CODE_BBA564", "CODE_BBA574",
     "CODE_BBA58D", "CODE_BBA594", "CODE_BBA64A",          "CODE_BBA663", "CODE_BBA66A",
     "CODE_BBA6EF", "CODE_BBA6FE", "CODE_BBA71D",          "CODE_BBA74D"};
-// The drawing pass's exit, the frame-drawer entries and single-sprite drawing.
+// The drawing pass, its exit, the frame-drawer entries and single-sprite drawing.
 inline const std::initializer_list<const char*> kSpriteDrawLabels = {"CODE_BBAA37", "CODE_BBAAC4", "CODE_BBAADF",
-                                                                             "CODE_BBA772", "CODE_BBA845"};
+                                                                             "CODE_BBA772", "CODE_BBA845", "CODE_BBA849"};
 
 class HitboxFixture : public RoutineTest {
 protected:
