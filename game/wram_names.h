@@ -150,4 +150,25 @@ inline constexpr uint16_t SpriteYSpeed = 0x0EF1;
 inline constexpr uint16_t SpriteXRateIndex = 0x11D5;
 inline constexpr uint16_t SpriteSurfaceDistance = 0x1631;
 inline constexpr uint16_t HeroGravity = 0x16F9;        // hero's own gravity amount, used while bit 1 of HeroFlags is set
+
+// ---- Sprite hitboxes, overlap searches, the drawing pass (bank $BB) and hero contact (bank $BE) ----
+inline constexpr uint16_t SpriteFlagWord = 0x109D;        // bit 1: a hero rebounds off the sprite
+inline constexpr uint16_t SpriteEvent = 0x1595;
+inline constexpr uint16_t SpriteEventSource = 0x15C9;  // slot that caused the event
+inline constexpr uint16_t HeroTimer = 0x16D5;            // hero word, indexed by HeroIndex
+namespace hitbox {
+inline constexpr uint16_t OtherSpriteSlot = 0x88;  // walk cursor; the slot found, or 0
+inline constexpr uint16_t LowX = 0xA6;             // HitboxScratch: the tested box
+inline constexpr uint16_t HighY = 0xA8;
+inline constexpr uint16_t HighX = 0xAA;
+inline constexpr uint16_t LowY = 0xAC;
+inline constexpr uint16_t CandLowX = 0xAE;         // the candidate box built last
+inline constexpr uint16_t CandHighY = 0xB0;
+inline constexpr uint16_t CandHighX = 0xB2;
+inline constexpr uint16_t CandLowY = 0xB4;
+inline constexpr uint16_t Owner = 0xB6;            // slot the searches skip
+inline constexpr uint16_t ClassMask = 0xB8;
+inline constexpr uint16_t CollisionClass = 0x11A1; // slot words
+} // namespace hitbox
+
 } // namespace wram
