@@ -1112,6 +1112,12 @@ const std::vector<Rule>& rules() {
 
 
 
+        // ---- Sprite physics, hitboxes and the routine-call command (banks $BB, $BE, $BF) --
+
+        // ---- End of sprite physics, hitboxes and the routine-call command ---------
+
+
+
         // ---- Animation engine (bank $BE) ---------------------------------------------
         {.label = "Anim_Advance",
          .why = "one tick of the sprite in DP $82: a slot offset 0-$72 whose script pointer names an entry of a "
