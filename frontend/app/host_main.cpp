@@ -1,6 +1,8 @@
 // Program entry: start-up in a fixed order, each failure with its own exit
 // code; the end of the run (final saves, tear-down, optional restart on a
 // newly chosen image).
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +62,14 @@ constexpr const char* kSiblingExe = "qvr1_wren_desktop.exe";
 constexpr const char* kSelfExe = "QVR1Recomp.exe";
 constexpr const char* kBuildVersion = "windows-0.0.17";
 constexpr long kStartupRouteFrameLimit = 30000;
+// Start-up failure: another running copy holds the user folder.
+constexpr int kExitUserDirInUse = 5;
+
+// The advisory lock on the user folder: one running copy per folder, so two
+// copies never write one folder's saves and settings in turn. The
+// descriptor is not inherited by started programs; the lock goes with it
+// when this process ends or releases it.
+int g_user_dir_lock = -1;
 
 // Host frame rate measured by pacing, used by the audio pump.
 double g_host_refresh_hz = 60.0;
@@ -79,6 +89,29 @@ std::string user_dir_path() {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
 }
+
+// Takes the lock on the working directory (the user folder once entered).
+// False when another process holds it.
+bool user_dir_lock() {
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing to lock: go on as before
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !busy;
+    }
+    g_user_dir_lock = fd;
+    return true;
+}
+
+void user_dir_unlock() {
+    if (g_user_dir_lock < 0) return;
+    ::close(g_user_dir_lock);
+    g_user_dir_lock = -1;
+}
+
+// Refused saves of the settings file show on the status line.
+void settings_notice_status(const char* text) { host_status("%s", text); }
 
 // Start-up failure after the image was loaded: box, image freed, SDL quit.
 int fail_before_window(const char* title, const char* text, int code) {
@@ -282,6 +315,9 @@ void host_teardown() {
     g_host.rom_image = nullptr;
     g_host.rom_size = 0;
     SDL_Quit();
+    // Everything is written: a copy started next (a restart on a new image)
+    // may take the folder.
+    user_dir_unlock();
 }
 
 void host_final_sram_save() {
@@ -376,8 +412,20 @@ int host_main(int argc, char** argv) {
         std::free(pack_path);
     }
 
-    // 11-14: user directory, settings, aspect and level edge.
+    // 11-14: user directory, settings, aspect and level edge. One running
+    // copy per user folder: a second one names the folder and ends.
     user_dir_enter();
+    if (!user_dir_lock()) {
+        char cwd[PATH_MAX];
+        const std::string dir = ::getcwd(cwd, sizeof cwd) ? cwd : user_dir_path();
+        const std::string text = "The user folder " + dir +
+                                 " is in use by another running copy of QVR1Recomp. Close it and start again.";
+        return fail_before_window("QVR1Recomp", text.c_str(), kExitUserDirInUse);
+    }
+    settings_set_notice(settings_notice_status);
+    char settings_problem[4400] = "";
+    if (!settings_file_check(settings_problem, sizeof settings_problem))
+        std::fprintf(stderr, "warning: %s\n", settings_problem);
     settings_load(&g_host_settings);
     screen_filter_bind(&g_screen_filter_binding, g_host_settings.screen);
     const char* aspect = env_value("QVR1_ASPECT");
@@ -491,6 +539,7 @@ int host_main(int argc, char** argv) {
         host_status("MSU-1 waiting for music cue | %s", haptics_status_text());
     else
         host_status("Z/X/S/A controls | %s", haptics_status_text());
+    if (settings_problem[0]) host_status("%.250s", settings_problem);
     if (env_flag("QVR1_START_FULLSCREEN") || g_host_settings.fullscreen) fullscreen_set(1);
     host_ui_refresh();
     // The stall test is read before pacing starts, so the pacing log's header
