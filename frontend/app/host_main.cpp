@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -31,6 +32,7 @@
 #include "level_map.h"
 #include "mod_edition.h"
 #include "music/msu1_pack.h"
+#include "music/music_pack_import.h"
 #include "portable_state.h"
 #include "present/framegen.h"
 #include "present/pacing.h"
@@ -329,6 +331,9 @@ void host_final_sram_save() {
 }
 
 int host_main(int argc, char** argv) {
+    // When this run began: leftovers of earlier runs are older.
+    timespec started{};
+    clock_gettime(CLOCK_REALTIME, &started);
     // 1-2: SDL owns no entry point here; the modified edition may take over.
     SDL_SetMainReady();
     host_session_reset();
@@ -423,6 +428,10 @@ int host_main(int argc, char** argv) {
         return fail_before_window("QVR1Recomp", text.c_str(), kExitUserDirInUse);
     }
     settings_set_notice(settings_notice_status);
+    // Folders of music-pack imports that were killed half way.
+    if (const int stale = music_pack_remove_stale_imports(".", static_cast<int64_t>(started.tv_sec) * 1000000000 +
+                                                                    started.tv_nsec))
+        std::fprintf(stderr, "music packs: removed %d unfinished import folder(s)\n", stale);
     char settings_problem[4400] = "";
     if (!settings_file_check(settings_problem, sizeof settings_problem))
         std::fprintf(stderr, "warning: %s\n", settings_problem);
