@@ -492,26 +492,22 @@ bool ini_apply(const IniEdit* edits, size_t count) {
     return replace_file(path, text);
 }
 
-// One read of the file for the many lookups of a load, indexed once: the
-// value of the first line of each key in the first section of each name.
+// One read of the file for the many lookups of a load. A load that reads
+// many keys of one section indexes that section once (the value of the
+// first line of each key in the first section of the name); a single
+// lookup scans the text.
 struct IniSnapshot {
     std::string text;
-    std::unordered_map<std::string, std::string_view> values;  // "section\nkey", lower case
+    std::string section;                                       // lower case; empty: not indexed
+    std::unordered_map<std::string, std::string_view> values;  // lower-case key -> value
 };
 
-std::string snapshot_key(std::string_view section, std::string_view key) {
-    std::string k = lower_ascii(section);
-    k += '\n';
-    k += lower_ascii(key);
-    return k;
-}
-
-void snapshot_take(IniSnapshot* snap) {
+void snapshot_take(IniSnapshot* snap, std::string_view indexed = {}) {
     read_text(settings_file_path(), &snap->text);
     snap->values.clear();
+    snap->section = lower_ascii(indexed);
+    if (indexed.empty()) return;
     const std::string& text = snap->text;
-    std::unordered_map<std::string, bool> sections;
-    std::string current;  // empty: outside any counted section
     bool inside = false;
     size_t pos = ini_text_start(text);
     while (pos < text.size()) {
@@ -519,24 +515,27 @@ void snapshot_take(IniSnapshot* snap) {
         pos = line.next;
         std::string_view name;
         if (ini_section_name(line.content, &name)) {
-            inside = sections.emplace(lower_ascii(name), true).second;
-            if (inside) current = lower_ascii(name);
+            if (inside) break;
+            inside = equal_nocase(name, indexed);
             continue;
         }
         std::string_view k, v;
         if (!inside || line.content.empty() || !ini_key_of(line.content, &k, &v)) continue;
-        std::string key = current;
-        key += '\n';
-        key += lower_ascii(k);
-        snap->values.emplace(std::move(key), v);
+        snap->values.emplace(lower_ascii(k), v);
     }
 }
 
 // The value of a key, or false when the file has none.
 bool snapshot_value(const IniSnapshot& snap, std::string_view section, std::string_view key, std::string_view* v) {
-    const auto at = snap.values.find(snapshot_key(section, key));
-    if (at == snap.values.end()) return false;
-    *v = at->second;
+    if (!snap.section.empty() && equal_nocase(section, snap.section)) {
+        const auto at = snap.values.find(lower_ascii(key));
+        if (at == snap.values.end()) return false;
+        *v = at->second;
+        return true;
+    }
+    const IniLookup at = ini_find(snap.text, section, key);
+    if (!at.key_found) return false;
+    *v = at.value;
     return true;
 }
 
@@ -698,7 +697,7 @@ void settings_load(HostSettings* record) {
     if (!record) return;
     settings_defaults(record);
     IniSnapshot snap;
-    snapshot_take(&snap);
+    snapshot_take(&snap, kGraphicsSection);
     for (int row = 0; row < kGraphicsFieldCount; ++row) {
         const int32_t current = settings_field_get(record, row);
         settings_field_set(record, row, snapshot_int(snap, kGraphicsSection, kGraphicsFieldTable[row].key, current));
@@ -742,7 +741,7 @@ void controls_transfer(ControlsConfig* config, int save) {
         return;
     }
     IniSnapshot snap;
-    snapshot_take(&snap);
+    snapshot_take(&snap, kControlsSection);
     n = 0;
     for (const ControlGroup& g : kControlGroups)
         for (int i = 0; i < g.count; ++i, ++n) {
