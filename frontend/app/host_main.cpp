@@ -93,16 +93,34 @@ std::string user_dir_path() {
 }
 
 // Takes the lock on the working directory (the user folder once entered).
-// False when another process holds it.
+// False when another process holds it. A copy started by the copy that
+// holds the lock (the other edition, or this one on a new image) waits for
+// it: the holder ends right after starting it. The holder's process id is
+// passed down in the environment for that.
+constexpr const char* kLockHolderVariable = "QVR1_LOCK_HOLDER_PID";
+constexpr int kLockHandoverWaitMs = 30000;
+
 bool user_dir_lock() {
     const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return true;  // nothing to lock: go on as before
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool busy = errno == EWOULDBLOCK;
-        ::close(fd);
-        return !busy;
+    const char* holder = std::getenv(kLockHolderVariable);
+    const bool started_by_holder = holder && std::strtol(holder, nullptr, 10) == static_cast<long>(::getppid());
+    for (int waited = 0;; waited += 20) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK) {
+            ::close(fd);
+            return true;
+        }
+        if (!started_by_holder || waited >= kLockHandoverWaitMs) {
+            ::close(fd);
+            return false;
+        }
+        SDL_Delay(20);
     }
     g_user_dir_lock = fd;
+    char pid[24];
+    std::snprintf(pid, sizeof pid, "%ld", static_cast<long>(::getpid()));
+    ::setenv(kLockHolderVariable, pid, 1);
     return true;
 }
 
