@@ -151,13 +151,10 @@ void keep_backup(const char* path, const char* backup) {
     char staged[300];
     int fd = temp_file_beside(backup, staged, sizeof staged);
     if (fd < 0) return;
-    bool linked = false;
-    {
-        // A hard link needs the name free: the reserved file gives way to it.
-        ::close(fd);
-        fd = -1;
-        if (::unlink(staged) == 0) linked = ::link(path, staged) == 0;
-    }
+    // A hard link needs the name free: the reserved file gives way to it.
+    ::close(fd);
+    fd = -1;
+    const bool linked = ::unlink(staged) == 0 && ::link(path, staged) == 0;
     if (!linked) {
         // No hard links here: copy the bytes instead.
         FILE* in = std::fopen(path, "rb");
