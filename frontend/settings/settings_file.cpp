@@ -88,28 +88,34 @@ ReadResult read_text(const char* path, std::string* out, FileOpenStatus* why = n
     out->clear();
     uint64_t size = 0;
     FileOpenStatus status;
-    FILE* f = fopen_regular_file(path, kIniMaxBytes, &size, &status);
+    const int fd = open_regular_file(path, kIniMaxBytes, &size, &status);
     if (why) *why = status;
-    if (!f) return status == FileOpenStatus::kMissing ? ReadResult::kMissing : ReadResult::kUnusable;
-    out->reserve(static_cast<size_t>(size));
-    char chunk[8192];
+    if (fd < 0) return status == FileOpenStatus::kMissing ? ReadResult::kMissing : ReadResult::kUnusable;
+    // The size seen when opening, plus one byte to notice a file that grew
+    // past the cap while it was read.
+    out->resize(static_cast<size_t>(size) + 1);
+    size_t got = 0;
     ReadResult result = ReadResult::kOk;
     for (;;) {
-        size_t n = std::fread(chunk, 1, sizeof chunk, f);
-        if (n == 0) {
-            if (std::ferror(f)) result = ReadResult::kUnusable;
-            break;
-        }
-        if (out->size() + n > kIniMaxBytes) {
-            // The file grew past the cap while it was read.
-            if (why) *why = FileOpenStatus::kTooLarge;
+        const ssize_t n = ::read(fd, out->data() + got, out->size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
             result = ReadResult::kUnusable;
             break;
         }
-        out->append(chunk, n);
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+        if (got == out->size()) {
+            if (got > kIniMaxBytes) {
+                if (why) *why = FileOpenStatus::kTooLarge;
+                result = ReadResult::kUnusable;
+                break;
+            }
+            out->resize(got + 8192 > kIniMaxBytes + 1 ? kIniMaxBytes + 1 : got + 8192);
+        }
     }
-    std::fclose(f);
-    if (result != ReadResult::kOk) out->clear();
+    ::close(fd);
+    out->resize(result == ReadResult::kOk ? got : 0);
     return result;
 }
 
@@ -381,6 +387,7 @@ BatchResult ini_set_batch(std::string* text, std::string_view section, const Ini
     };
     std::vector<KeyLine> lines;
     std::unordered_map<std::string, size_t> by_key;  // lower-case key -> lines index, or inserted | kInserted
+    by_key.reserve(2 * count + 16);
     constexpr size_t kInserted = size_t{1} << (sizeof(size_t) * 8 - 1);
     bool found = false;
     size_t insert_at = 0;
