@@ -536,6 +536,16 @@ void dispatcher_table(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), static_cast<uint16_t>(t.rng_() % 4));
 }
 
+// Frame routines, VBlank handlers, start-up clears, NMI body: the NMI's end
+// at $80:A97D, where the interpreter takes over from the translated block.
+// The real rest of the routine is not listed; PLY, PLX, PLA undo the block's
+// three pushes and RTS returns to the harness's caller (the sweep enters the
+// NMI by JSR, see I_NMI).
+void nmi_tail(RoutineSweep& t, Entry&) {
+    const uint8_t tail[] = {0x7A, 0xFA, 0x68, 0x60}; // PLY, PLX, PLA, RTS
+    for (uint32_t i = 0; i < sizeof tail; ++i) t.fix_rom_byte(0x80A97Du + i, tail[i]);
+}
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         {.label = "I_RESET",
@@ -573,9 +583,11 @@ const std::vector<Rule>& rules() {
          .why = "A and X point at the picture: a small seeded rectangle at $E9:C50A",
          .fix = map_writer_entry},
         {.label = "Reset_Entry",
-         .why = "sets S to $01FF and jumps to the start routine (a stub): its return word at $0200 leads back to "
-                "the caller's wait",
-         .fix = [](RoutineSweep& t, Entry&) { t.fix_wram_word(0x0200, 0xFF02); }},
+         .why = "runs on through the start routine into the game start and the power-on sequence: the Mode 7 "
+                "picture is a small seeded rectangle, one seed, spread yield deadlines",
+         .max_seeds = 1,
+         .yield_deadlines = 12,
+         .fix = [](RoutineSweep& t, Entry&) { small_rectangle(t, 0xE9C50A); }},
         {.label = "CODE_809713",
          .why = "entrance 0-3, whose table words point at stubbed handlers and frame routines",
          .fix = dispatcher_table},
@@ -583,8 +595,10 @@ const std::vector<Rule>& rules() {
          .why = "entrance 0-3, whose table words point at stubbed handlers and frame routines",
          .fix = dispatcher_table},
         {.label = "I_NMI",
-         .why = "its one instruction jumps (JML) to the NMI body, a stub: entered by JSR so that the stub's RTS "
-                "ends the run (an RTI in the body would not end the direct run's nested interpreter run)"},
+         .why = "its one instruction jumps (JML) to the NMI body, whose rest from $80:A97D has no listing: there "
+                "the sweep puts the NMI's end (PLY, PLX, PLA, then RTS), and the NMI is entered by JSR so that "
+                "the RTS ends the run (an RTI would not end the direct run's nested interpreter run)",
+         .fix = nmi_tail},
         {.label = "I_IRQ",
          .why = "interrupt entry: a native frame on the stack, the variant run directly",
          .how = How::kInterrupt},
@@ -606,6 +620,20 @@ const std::vector<Rule>& rules() {
          .effect = true},
 
         // ---- Frame routines, VBlank handlers, start-up clears, NMI body (bank $80) ---
+        {.label = "bank_80_A96C",
+         .why = "the rest of the NMI routine from $80:A97D has no listing: there the sweep puts the NMI's end "
+                "(PLY, PLX, PLA restore the words the block saved, then RTS to the harness's caller)",
+         .fix = nmi_tail},
+        {.label = "CODE_80A8D8",
+         .why = "runs on into the game start and the power-on sequence: DB = $00 as the reset code leaves it, the "
+                "Mode 7 picture a small seeded rectangle, one seed, spread yield deadlines",
+         .max_seeds = 1,
+         .yield_deadlines = 12,
+         .fix =
+             [](RoutineSweep& t, Entry& e) {
+                 small_rectangle(t, 0xE9C50A);
+                 e.db = 0x00;
+             }},
 
         // ---- End of frame routines, VBlank handlers, start-up clears, NMI body -----
 
