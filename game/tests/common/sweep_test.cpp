@@ -546,6 +546,25 @@ void nmi_tail(RoutineSweep& t, Entry&) {
     for (uint32_t i = 0; i < sizeof tail; ++i) t.fix_rom_byte(0x80A97Du + i, tail[i]);
 }
 
+// Frame routines, VBlank handlers: the sprite-graphics DMA queue at $170F
+// (8-byte entries: byte count, VRAM word address, source address, source
+// bank, bit 7 of the last byte pending) as the game's producers fill it:
+// 0-4 pending entries of 2-512 bytes whose sources lie in ROM (banks
+// $C0-$FF) or WRAM ($7E, $7F), then one that is not pending.
+void sprite_gfx_queue(RoutineSweep& t, Entry&) {
+    const int n = static_cast<int>(t.rng_() % 5);
+    for (int i = 0; i <= n; ++i) {
+        const uint32_t at = 0x170Fu + 8u * static_cast<uint32_t>(i);
+        const uint8_t kind = static_cast<uint8_t>(t.rng_() % 3);
+        const uint8_t bank = kind == 0 ? 0x7E : kind == 1 ? 0x7F : static_cast<uint8_t>(0xC0 + t.rng_() % 0x40);
+        t.fix_wram_word(at, static_cast<uint16_t>(2 + 2 * (t.rng_() % 256)));
+        t.fix_wram_word(at + 2, static_cast<uint16_t>(t.rand16() & 0x7FFF));
+        t.fix_wram_word(at + 4, t.rand16());
+        t.fix_wram_word(at + 6, i < n ? static_cast<uint16_t>(0x8000 | (t.rand8() & 0x7F) << 8 | bank)
+                                      : static_cast<uint16_t>(t.rand16() & 0x7FFF));
+    }
+}
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         {.label = "I_RESET",
@@ -624,6 +643,18 @@ const std::vector<Rule>& rules() {
          .why = "the rest of the NMI routine from $80:A97D has no listing: there the sweep puts the NMI's end "
                 "(PLY, PLX, PLA restore the words the block saved, then RTS to the harness's caller)",
          .fix = nmi_tail},
+        {.label = "CODE_8095B6",
+         .why = "the sprite-graphics DMA queue holds 0-4 pending entries of 2-512 bytes from ROM (banks $C0-$FF) or "
+                "WRAM, then one that is not pending: seeded entries start DMAs whose sources run into I/O registers "
+                "and unmapped addresses, whose values depend on the clock and the last bus value, which a yield "
+                "changes",
+         .fix = sprite_gfx_queue},
+        {.label = "CODE_8096C4",
+         .why = "the sprite-graphics DMA queue holds 0-4 pending entries of 2-512 bytes from ROM (banks $C0-$FF) or "
+                "WRAM, then one that is not pending: seeded entries start DMAs whose sources run into I/O registers "
+                "and unmapped addresses, whose values depend on the clock and the last bus value, which a yield "
+                "changes",
+         .fix = sprite_gfx_queue},
         {.label = "CODE_80A8D8",
          .why = "runs on into the game start and the power-on sequence: DB = $00 as the reset code leaves it, the "
                 "Mode 7 picture a small seeded rectangle, one seed, spread yield deadlines",
