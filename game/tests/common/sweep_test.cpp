@@ -536,21 +536,36 @@ void dispatcher_table(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), static_cast<uint16_t>(t.rng_() % 4));
 }
 
-// Frame routines, VBlank handlers, start-up clears, NMI body: the NMI's end
-// at $80:A97D, where the interpreter takes over from the translated block.
-// The real rest of the routine is not listed; PLY, PLX, PLA undo the block's
-// three pushes and RTS returns to the harness's caller (the sweep enters the
-// NMI by JSR, see I_NMI).
+// ---- Frame routines, VBlank handlers, start-up clears, NMI body: helpers ---------
+
+// The NMI's end at $80:A97D, where the interpreter takes over from the
+// translated block. The rest of the routine is not listed; PLY, PLX, PLA undo
+// the block's three pushes and RTS returns to the harness's caller (the sweep
+// enters the NMI by JSR, see I_NMI).
 void nmi_tail(RoutineSweep& t, Entry&) {
     const uint8_t tail[] = {0x7A, 0xFA, 0x68, 0x60}; // PLY, PLX, PLA, RTS
     for (uint32_t i = 0; i < sizeof tail; ++i) t.fix_rom_byte(0x80A97Du + i, tail[i]);
 }
 
-// Frame routines, VBlank handlers: the sprite-graphics DMA queue at $170F
-// (8-byte entries: byte count, VRAM word address, source address, source
-// bank, bit 7 of the last byte pending) as the game's producers fill it:
-// 0-4 pending entries of 2-512 bytes whose sources lie in ROM (banks
-// $C0-$FF) or WRAM ($7E, $7F), then one that is not pending.
+// A level frame routine's streaming step as the game runs it: the level map
+// in work RAM (map bank [$D5] $7E or $7F, the tail's bank [$D6] $7E or $80),
+// the section offset 0 or $C0 (a random one sends the tail's stores past the
+// bank), binary mode (in decimal mode the column loop's ADC #8 steps past its
+// end index).
+void level_frame_streaming(RoutineSweep& t, Entry& e) {
+    const uint8_t map_bank = (t.rng_() & 1) ? 0x7F : 0x7E;
+    const uint8_t tail_bank = (t.rng_() & 1) ? 0x80 : 0x7E;
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::LevelMapBank), static_cast<uint16_t>(map_bank | tail_bank << 8));
+    t.fix_wram_word(wram::TilemapStreamState, (t.rng_() & 1) ? 0x00C0 : 0x0000);
+    e.flags &= static_cast<uint8_t>(~0x08);
+}
+
+// The sprite-graphics DMA queue at $170F (8-byte entries: byte count, VRAM
+// word address, source address, source bank, bit 7 of the last byte
+// pending) as the game's producers fill it: 0-4 pending entries of 2-512
+// bytes whose sources lie in ROM (banks $C0-$FF) or WRAM ($7E, $7F), then one
+// that is not pending. A source running into I/O registers or unmapped
+// addresses reads values that depend on the clock and the last bus value.
 void sprite_gfx_queue(RoutineSweep& t, Entry&) {
     const int n = static_cast<int>(t.rng_() % 5);
     for (int i = 0; i <= n; ++i) {
@@ -564,6 +579,8 @@ void sprite_gfx_queue(RoutineSweep& t, Entry&) {
                                       : static_cast<uint16_t>(t.rand16() & 0x7FFF));
     }
 }
+
+// ---- End of frame routines, VBlank handlers, start-up clears, NMI body: helpers --
 
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
@@ -655,6 +672,11 @@ const std::vector<Rule>& rules() {
                 "and unmapped addresses, whose values depend on the clock and the last bus value, which a yield "
                 "changes",
          .fix = sprite_gfx_queue},
+        {.label = "CODE_8099B7",
+         .why = "the frame's streaming step (CODE_818B60): the map bank [$D5] is $7E or $7F and the tail's bank "
+                "[$D6] $7E or $80 (random banks read open bus, which a yield inside the column loop answers "
+                "differently), the section offset 0 or $C0, binary mode",
+         .fix = level_frame_streaming},
         {.label = "CODE_80A8D8",
          .why = "runs on into the game start and the power-on sequence: DB = $00 as the reset code leaves it, the "
                 "Mode 7 picture a small seeded rectangle, one seed, spread yield deadlines",
