@@ -745,6 +745,52 @@ void anim_script_entry(RoutineSweep& t, Entry& e) {
 
 // ---- End of animation engine helpers -----------------------------------------------
 
+// ---- Frame routines, VBlank handlers, start-up clears, NMI body: helpers ---------
+
+// The NMI's end at $80:A97D, where the interpreter takes over from the
+// translated block. The rest of the routine is not listed; PLY, PLX, PLA undo
+// the block's three pushes and RTS returns to the harness's caller (the sweep
+// enters the NMI by JSR, see I_NMI).
+void nmi_tail(RoutineSweep& t, Entry&) {
+    const uint8_t tail[] = {0x7A, 0xFA, 0x68, 0x60}; // PLY, PLX, PLA, RTS
+    for (uint32_t i = 0; i < sizeof tail; ++i) t.fix_rom_byte(0x80A97Du + i, tail[i]);
+}
+
+// A level frame routine's streaming step as the game runs it: the level map
+// in work RAM (map bank [$D5] $7E or $7F, the tail's bank [$D6] $7E or $80),
+// the section offset 0 or $C0 (a random one sends the tail's stores past the
+// bank), binary mode (in decimal mode the column loop's ADC #8 steps past its
+// end index).
+void level_frame_streaming(RoutineSweep& t, Entry& e) {
+    const uint8_t map_bank = (t.rng_() & 1) ? 0x7F : 0x7E;
+    const uint8_t tail_bank = (t.rng_() & 1) ? 0x80 : 0x7E;
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::LevelMapBank), static_cast<uint16_t>(map_bank | tail_bank << 8));
+    t.fix_wram_word(wram::TilemapStreamState, (t.rng_() & 1) ? 0x00C0 : 0x0000);
+    e.flags &= static_cast<uint8_t>(~0x08);
+}
+
+// The sprite-graphics DMA queue at $170F (8-byte entries: byte count, VRAM
+// word address, source address, source bank, bit 7 of the last byte
+// pending) as the game's producers fill it: 0-4 pending entries of 2-512
+// bytes whose sources lie in ROM (banks $C0-$FF) or WRAM ($7E, $7F), then one
+// that is not pending. A source running into I/O registers or unmapped
+// addresses reads values that depend on the clock and the last bus value.
+void sprite_gfx_queue(RoutineSweep& t, Entry&) {
+    const int n = static_cast<int>(t.rng_() % 5);
+    for (int i = 0; i <= n; ++i) {
+        const uint32_t at = 0x170Fu + 8u * static_cast<uint32_t>(i);
+        const uint8_t kind = static_cast<uint8_t>(t.rng_() % 3);
+        const uint8_t bank = kind == 0 ? 0x7E : kind == 1 ? 0x7F : static_cast<uint8_t>(0xC0 + t.rng_() % 0x40);
+        t.fix_wram_word(at, static_cast<uint16_t>(2 + 2 * (t.rng_() % 256)));
+        t.fix_wram_word(at + 2, static_cast<uint16_t>(t.rand16() & 0x7FFF));
+        t.fix_wram_word(at + 4, t.rand16());
+        t.fix_wram_word(at + 6, i < n ? static_cast<uint16_t>(0x8000 | (t.rand8() & 0x7F) << 8 | bank)
+                                      : static_cast<uint16_t>(t.rand16() & 0x7FFF));
+    }
+}
+
+// ---- End of frame routines, VBlank handlers, start-up clears, NMI body: helpers --
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         {.label = "I_RESET",
@@ -782,9 +828,11 @@ const std::vector<Rule>& rules() {
          .why = "A and X point at the picture: a small seeded rectangle at $E9:C50A",
          .fix = map_writer_entry},
         {.label = "Reset_Entry",
-         .why = "sets S to $01FF and jumps to the start routine (a stub): its return word at $0200 leads back to "
-                "the caller's wait",
-         .fix = [](RoutineSweep& t, Entry&) { t.fix_wram_word(0x0200, 0xFF02); }},
+         .why = "runs on through the start routine into the game start and the power-on sequence: the Mode 7 "
+                "picture is a small seeded rectangle, one seed, spread yield deadlines",
+         .max_seeds = 1,
+         .yield_deadlines = 12,
+         .fix = [](RoutineSweep& t, Entry&) { small_rectangle(t, 0xE9C50A); }},
         {.label = "CODE_809713",
          .why = "entrance 0-3, whose table words point at stubbed handlers and frame routines",
          .fix = dispatcher_table},
@@ -792,8 +840,10 @@ const std::vector<Rule>& rules() {
          .why = "entrance 0-3, whose table words point at stubbed handlers and frame routines",
          .fix = dispatcher_table},
         {.label = "I_NMI",
-         .why = "its one instruction jumps (JML) to the NMI body, a stub: entered by JSR so that the stub's RTS "
-                "ends the run (an RTI in the body would not end the direct run's nested interpreter run)"},
+         .why = "its one instruction jumps (JML) to the NMI body, whose rest from $80:A97D has no listing: there "
+                "the sweep puts the NMI's end (PLY, PLX, PLA, then RTS), and the NMI is entered by JSR so that "
+                "the RTS ends the run (an RTI would not end the direct run's nested interpreter run)",
+         .fix = nmi_tail},
         {.label = "I_IRQ",
          .why = "interrupt entry: a native frame on the stack, the variant run directly",
          .how = How::kInterrupt},
@@ -815,6 +865,37 @@ const std::vector<Rule>& rules() {
          .effect = true},
 
         // ---- Frame routines, VBlank handlers, start-up clears, NMI body (bank $80) ---
+        {.label = "bank_80_A96C",
+         .why = "the rest of the NMI routine from $80:A97D has no listing: there the sweep puts the NMI's end "
+                "(PLY, PLX, PLA restore the words the block saved, then RTS to the harness's caller)",
+         .fix = nmi_tail},
+        {.label = "CODE_8095B6",
+         .why = "the sprite-graphics DMA queue holds 0-4 pending entries of 2-512 bytes from ROM (banks $C0-$FF) or "
+                "WRAM, then one that is not pending: seeded entries start DMAs whose sources run into I/O registers "
+                "and unmapped addresses, whose values depend on the clock and the last bus value, which a yield "
+                "changes",
+         .fix = sprite_gfx_queue},
+        {.label = "CODE_8096C4",
+         .why = "the sprite-graphics DMA queue holds 0-4 pending entries of 2-512 bytes from ROM (banks $C0-$FF) or "
+                "WRAM, then one that is not pending: seeded entries start DMAs whose sources run into I/O registers "
+                "and unmapped addresses, whose values depend on the clock and the last bus value, which a yield "
+                "changes",
+         .fix = sprite_gfx_queue},
+        {.label = "CODE_8099B7",
+         .why = "the frame's streaming step (CODE_818B60): the map bank [$D5] is $7E or $7F and the tail's bank "
+                "[$D6] $7E or $80 (random banks read open bus, which a yield inside the column loop answers "
+                "differently), the section offset 0 or $C0, binary mode",
+         .fix = level_frame_streaming},
+        {.label = "CODE_80A8D8",
+         .why = "runs on into the game start and the power-on sequence: DB = $00 as the reset code leaves it, the "
+                "Mode 7 picture a small seeded rectangle, one seed, spread yield deadlines",
+         .max_seeds = 1,
+         .yield_deadlines = 12,
+         .fix =
+             [](RoutineSweep& t, Entry& e) {
+                 small_rectangle(t, 0xE9C50A);
+                 e.db = 0x00;
+             }},
 
         // ---- End of frame routines, VBlank handlers, start-up clears, NMI body -----
 
