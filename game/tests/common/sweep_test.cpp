@@ -545,8 +545,13 @@ void dispatcher_table(RoutineSweep& t, Entry& e) {
 // bank reaches unmapped addresses, whose open-bus reads the interpreter and
 // the translated code answer differently). A column-ordered map's tail runs
 // with DB = [$D6] and stores through the low work-RAM mirror: $7E or $80.
-// The section offset $08A1 is 0 or $C0; the decimal flag is clear.
+// The section offset $08A1 is 0 or $C0; the decimal flag is clear; S lies
+// where the calls' return addresses do not overwrite the banks.
 void tilemap_banks(RoutineSweep& t, Entry& e, bool row_ordered) {
+    // The banks' word (dp $D5) must lie clear of the calls' stack frames.
+    const uint16_t banks = static_cast<uint16_t>(e.d + wram::LevelMapBank);
+    if (banks + 1 >= e.s - 0x40 && banks <= e.s)
+        e.s = banks >= 0x0182 ? static_cast<uint16_t>(banks - 2) : static_cast<uint16_t>(0x01FF);
     const uint8_t map_bank = (t.rng_() & 1) ? 0x7F : 0x7E;
     const uint8_t high = row_ordered ? ((t.rng_() & 1) ? 0x7F : 0x7E) : ((t.rng_() & 1) ? 0x80 : 0x7E);
     t.fix_wram_word(static_cast<uint16_t>(e.d + wram::LevelMapBank), static_cast<uint16_t>(map_bank | high << 8));
@@ -562,7 +567,13 @@ void tilemap_banks(RoutineSweep& t, Entry& e, bool row_ordered) {
 // offset in Y: an even offset of the slot table (2-$32), as the hero's
 // index routine or the sprite pass hands over (a random Y reads unmapped
 // addresses).
-void camera_slot(RoutineSweep& t, Entry& e) { e.y = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)); }
+// The approach's shift counts $1B17 and $1B19 are 1-8 (0 would shift 65,536
+// times).
+void camera_slot(RoutineSweep& t, Entry& e) {
+    e.y = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
+    t.fix_wram_word(0x1B17, static_cast<uint16_t>(1 + t.rng_() % 8));
+    t.fix_wram_word(0x1B19, static_cast<uint16_t>(1 + t.rng_() % 8));
+}
 
 // A pilot frame routine: its streaming step's banks as above, and the sprite
 // pass frozen (SpritePassFlags negative: the pass only counts it up).
@@ -678,7 +689,7 @@ const std::vector<Rule>& rules() {
          .fix = pilot_frame},
         {.label = "CODE_809CD0",
          .why = "Y is the followed sprite's slot offset (even, 2-$32): a random Y reads the slot words from "
-                "unmapped addresses (open bus)",
+                "unmapped addresses (open bus); the shift counts $1B17 and $1B19 are 1-8",
          .fix = camera_slot},
         {.label = "CODE_809E32",
          .why = "Y is the active hero's slot offset (2 or 4; the hero index routine, a stub here, leaves Y as "
