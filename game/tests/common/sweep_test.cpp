@@ -791,6 +791,54 @@ void sprite_gfx_queue(RoutineSweep& t, Entry&) {
 
 // ---- End of frame routines, VBlank handlers, start-up clears, NMI body: helpers --
 
+// ---- Tilemap streaming and camera: helpers -------------------------------------------
+
+// The map bank (dp $D5) and the bank at dp $D6 of the tilemap builders. The
+// builders read map entries (and a column-ordered map's metatile words)
+// through DB = [$D5] anywhere in its 64 KiB, and a row-ordered map's metatile
+// words through DB = [$D6]: those are work-RAM banks $7E/$7F here (a random
+// bank reaches unmapped addresses, whose open-bus reads the interpreter and
+// the translated code answer differently). A column-ordered map's tail runs
+// with DB = [$D6] and stores through the low work-RAM mirror: $7E or $80.
+// The section offset $08A1 is 0 or $C0; the decimal flag is clear; S lies
+// where the calls' return addresses do not overwrite the banks.
+void tilemap_banks(RoutineSweep& t, Entry& e, bool row_ordered) {
+    // The banks' word (dp $D5) must lie clear of the calls' stack frames.
+    const uint16_t banks = static_cast<uint16_t>(e.d + wram::LevelMapBank);
+    if (banks + 1 >= e.s - 0x40 && banks <= e.s)
+        e.s = banks >= 0x0182 ? static_cast<uint16_t>(banks - 2) : static_cast<uint16_t>(0x01FF);
+    const uint8_t map_bank = (t.rng_() & 1) ? 0x7F : 0x7E;
+    const uint8_t high = row_ordered ? ((t.rng_() & 1) ? 0x7F : 0x7E) : ((t.rng_() & 1) ? 0x80 : 0x7E);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::LevelMapBank), static_cast<uint16_t>(map_bank | high << 8));
+    // The section offset is 0 or $C0: the tail's buffer index ORs it in, and
+    // a random one sends its stores past the bank into the stack page.
+    t.fix_wram_word(wram::TilemapStreamState, (t.rng_() & 1) ? 0x00C0 : 0x0000);
+    // Binary mode, as the game runs them: in decimal mode the loop's ADC #8
+    // steps past its end index and the run loops through the bank.
+    e.flags &= static_cast<uint8_t>(~0x08);
+}
+
+// The camera routines read the followed sprite's slot words by the slot
+// offset in Y: an even offset of the slot table (2-$32), as the hero's
+// index routine or the sprite pass hands over (a random Y reads unmapped
+// addresses).
+// The approach's shift counts $1B17 and $1B19 are 1-8 (0 would shift 65,536
+// times).
+void camera_slot(RoutineSweep& t, Entry& e) {
+    e.y = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
+    t.fix_wram_word(0x1B17, static_cast<uint16_t>(1 + t.rng_() % 8));
+    t.fix_wram_word(0x1B19, static_cast<uint16_t>(1 + t.rng_() % 8));
+}
+
+// A pilot frame routine: its streaming step's banks as above, and the sprite
+// pass frozen (SpritePassFlags negative: the pass only counts it up).
+void pilot_frame(RoutineSweep& t, Entry& e) {
+    tilemap_banks(t, e, false);
+    t.fix_wram_word(wram::SpritePassFlags, static_cast<uint16_t>(0x8000 | t.rand16()));
+}
+
+// ---- End of tilemap streaming and camera: helpers ---------------------------------
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         {.label = "I_RESET",
@@ -902,6 +950,53 @@ const std::vector<Rule>& rules() {
 
 
         // ---- Tilemap streaming and camera (banks $80 and $81) ----------------------
+        {.label = "Level_BuildTilemapColumn_TypeA",
+         .why = "the map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (work RAM: random banks "
+                "read open bus, which the two sides answer differently), the section offset 0 or $C0, binary mode",
+         .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, false); }},
+        {.label = "Level_BuildTilemapColumn_TypeB",
+         .why = "the map bank [$D5] and the metatile set bank [$D6] are $7E or $7F (work RAM: random banks read "
+                "open bus, which the two sides answer differently), the section offset 0 or $C0, binary mode",
+         .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, true); }},
+        {.label = "CODE_818B60",
+         .why = "entered by JSL (the row builder it jumps to returns by RTL); the map bank [$D5] is $7E or $7F "
+                "and the tail's bank [$D6] $7E or $80, the section offset 0 or $C0, binary mode",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, false); }},
+        {.label = "CODE_818B6B",
+         .why = "entered by JSL (the row builder it jumps to returns by RTL); the map bank [$D5] is $7E or $7F "
+                "and the tail's bank [$D6] $7E or $80, the section offset 0 or $C0, binary mode",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, false); }},
+        {.label = "CODE_818CE7",
+         .why = "entered by JSL (the column builder it jumps to returns by RTL); the map bank [$D5] and the "
+                "metatile set bank [$D6] are $7E or $7F, the section offset 0 or $C0, binary mode",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, true); }},
+        {.label = "CODE_809756",
+         .why = "the frame's streaming step (CODE_818B60): the map bank [$D5] is $7E or $7F, the tail's bank "
+                "[$D6] $7E or $80, the section offset 0 or $C0, binary mode; the sprite pass (swept on its own) "
+                "takes its frozen path, since random slot types send its type dispatch to random addresses",
+         .fix = pilot_frame},
+        {.label = "CODE_8097C1",
+         .why = "the frame's streaming step (CODE_818B60): the map bank [$D5] is $7E or $7F, the tail's bank "
+                "[$D6] $7E or $80, the section offset 0 or $C0, binary mode; the sprite pass (swept on its own) "
+                "takes its frozen path, since random slot types send its type dispatch to random addresses",
+         .fix = pilot_frame},
+        {.label = "CODE_809CD0",
+         .why = "Y is the followed sprite's slot offset (even, 2-$32): a random Y reads the slot words from "
+                "unmapped addresses (open bus); the shift counts $1B17 and $1B19 are 1-8",
+         .fix = camera_slot},
+        {.label = "CODE_809E32",
+         .why = "Y is the active hero's slot offset (2 or 4; the hero index routine, a stub here, leaves Y as "
+                "it is) and ActiveHeroSelector 0-2; the first screen's column builds: the map bank [$D5] is $7E "
+                "or $7F, the tail's bank [$D6] $7E or $80, the section offset 0 or $C0, binary mode",
+         .fix =
+             [](RoutineSweep& t, Entry& e) {
+                 tilemap_banks(t, e, false);
+                 e.y = (t.rng_() & 1) ? 4 : 2;
+                 t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(t.rng_() % 3));
+             }},
 
         // ---- End of tilemap streaming and camera ----------------------------------
 
