@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         msu1_pack_cue(pack, cue, 1);
         std::memset(buffer, 0, sizeof buffer);
         msu1_pack_mix(pack, buffer, 534, 2, 32040);
-        msu1_pack_mix(pack, buffer, 2048, 2, 1000);
+        // At 1,000 Hz each output frame steps over 44 of the track's: 256
+        // of them reach the end (and the loop) of most inputs.
+        msu1_pack_mix(pack, buffer, 256, 2, 1000);
         msu1_pack_mix(pack, buffer, 100, 2, 44100);
     }
     msu1_pack_reset_cue(pack);

@@ -1,12 +1,14 @@
 // Writes the seed corpora of the fuzz targets, all made here from our own
 // synthetic data: `qvr1_fuzz_seeds DIR` fills DIR/<target>/ with snapshot
 // images of every readable layout version, cartridge images with and
-// without a copier header, SRAM files and a BPS patch.
+// without a copier header, SRAM files, a BPS patch and settings files (every
+// key, duplicate keys and sections, long comments, other line ends).
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bps_seed.h"
@@ -15,6 +17,7 @@
 #include "runtime.h"
 #include "runtime_util.h"
 #include "savestate.h"
+#include "settings/settings_model.h"
 #include "state_stream.h"
 #include "synthetic_image.h"
 #include "synthetic_machine.h"
@@ -88,6 +91,57 @@ std::vector<uint8_t> bps_seed_patch() {
     return same ? patch : std::vector<uint8_t>{};
 }
 
+bool write_text(const std::string& dir, const char* name, const std::string& text) {
+    return write_seed(dir, name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// Every key the settings file knows, by section, one "key=value" line each;
+// value(i) gives the i-th value.
+std::string settings_text(int (*value)(int), const char* eol) {
+    std::string t = std::string("[GraphicsV1]") + eol;
+    int i = 0;
+    for (int row = 0; row < kGraphicsFieldCount; ++row)
+        t += std::string(kGraphicsFieldTable[row].key) + "=" + std::to_string(value(i++)) + eol;
+    t += std::string("edge=") + std::to_string(value(i++) & 3) + eol;
+    t += std::string("[ControlsV1]") + eol;
+    static const std::pair<const char*, int> groups[] = {{"source", 2},      {"deadzone", 2},    {"keys", 24},
+                                                        {"pads", 24},       {"assist_keys", 4}, {"assist_pads", 4},
+                                                        {"assist_enabled", 1}};
+    for (const auto& [name, count] : groups)
+        for (int n = 0; n < count; ++n) t += name + std::to_string(n) + "=" + std::to_string(value(i++)) + eol;
+    t += std::string("[Host]") + eol;
+    for (const char* key : {"Haptics", "FrameGen", "SquarePixels", "Scaling"})
+        t += std::string(key) + "=" + std::to_string(value(i++) & 1) + eol;
+    t += std::string("[Paths]") + eol + "QVR1=/roms/game.sfc" + eol + "MSU1=\"  /music/pack \"" + eol;
+    return t;
+}
+
+bool settings_seeds(const std::string& dir) {
+    bool ok = write_text(dir, "every_key.ini", settings_text([](int i) { return i % 7; }, "\n"));
+    // The same keys twice (the first counts), a second section of a name
+    // (ignored), other case.
+    std::string dup = settings_text([](int i) { return i % 5; }, "\n");
+    dup += settings_text([](int i) { return 100 + i; }, "\n");
+    dup += "[graphicsv1]\nVOLUME=3\nvolume=4\n";
+    ok = write_text(dir, "duplicates.ini", dup) && ok;
+    // Long comments and blank lines between the keys, CR LF line ends and a
+    // byte-order mark.
+    std::string commented = "\xEF\xBB\xBF; settings\r\n";
+    const std::string body = settings_text([](int i) { return (i * 3) % 11; }, "\r\n");
+    for (size_t at = 0, line = 0; at < body.size(); ++line) {
+        const size_t end = body.find('\n', at);
+        commented.append(body, at, end - at + 1);
+        if (line % 8 == 0) commented += "; " + std::string(2000, 'c') + "\r\n\r\n";
+        at = end + 1;
+    }
+    ok = write_text(dir, "long_comments.ini", commented) && ok;
+    // Quoted values, blanks around names, keys without values, no final line end.
+    ok = write_text(dir, "quoted.ini",
+                    "[ GraphicsV1 ]\n volume = \"55\" \nscale='2'\nscreen=\n=7\n[Host]\nHaptics=0") &&
+         ok;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,15 +156,17 @@ int main(int argc, char** argv) {
     // Snapshot images of every readable version, of the machine the target
     // brings up.
     if (!synthetic_machine_up("/tmp", 3)) return 1;
-    const std::string snap = root + "/fuzz_snapshot";
     synthetic_snapshot(kSnapshotVersion); // the first save settles the E flag
-    for (uint32_t v = kSnapshotMinVersion; v <= kSnapshotVersion; ++v) {
-        const std::vector<uint8_t> image = synthetic_snapshot(v);
-        char name[32];
-        std::snprintf(name, sizeof name, "version%u.sav", v);
-        ok = !image.empty() && write_seed(snap, name, image) && ok;
+    for (const char* target : {"fuzz_snapshot_load", "fuzz_snapshot_run"}) {
+        const std::string snap = root + "/" + target;
+        for (uint32_t v = kSnapshotMinVersion; v <= kSnapshotVersion; ++v) {
+            const std::vector<uint8_t> image = synthetic_snapshot(v);
+            char name[32];
+            std::snprintf(name, sizeof name, "version%u.sav", v);
+            ok = !image.empty() && write_seed(snap, name, image) && ok;
+        }
+        ok = write_seed(snap, "header_only.sav", {'S', 'L', 'T', 'R', 9, 0, 0, 0}) && ok;
     }
-    ok = write_seed(snap, "header_only.sav", {'S', 'L', 'T', 'R', 9, 0, 0, 0}) && ok;
     runtime_shutdown();
 
     // Cartridge images: LoROM, the same behind a copier header, a HiROM.
@@ -139,6 +195,8 @@ int main(int argc, char** argv) {
 
     const std::vector<uint8_t> patch = bps_seed_patch();
     ok = !patch.empty() && write_seed(root + "/fuzz_bps_patch", "seed.bps", patch) && ok;
+
+    ok = settings_seeds(root + "/fuzz_settings_file") && ok;
 
     if (!ok) std::fprintf(stderr, "qvr1_fuzz_seeds: could not write every seed\n");
     return ok ? 0 : 1;

@@ -1,6 +1,7 @@
 // Fuzzes the settings file: the input is a windows.ini. Loading must always
 // give records inside their ranges; writing into the same text and reading
-// back must give what was written.
+// back must give what was written, unless the write would outgrow the read
+// cap: then it is refused with a notice and the file stays as it was.
 #include <unistd.h>
 
 #include <cstdio>
@@ -47,6 +48,28 @@ const char* write_scratch(const uint8_t* data, size_t size) {
     return path.c_str();
 }
 
+bool g_refused = false;
+void note_refusal(const char*) { g_refused = true; }
+
+// Whether the file at path holds exactly the bytes.
+bool holds(const char* path, const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    std::string text;
+    char chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
+    std::fclose(f);
+    return text.size() == size && (size == 0 || std::memcmp(text.data(), data, size) == 0);
+}
+
+// After a write: refused ones must have left the file as it was.
+bool written(const char* path, const uint8_t* data, size_t size) {
+    if (!g_refused) return true;
+    if (!holds(path, data, size)) std::abort();
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -62,20 +85,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (host_pref_haptics() > 1 || host_pref_framegen() > 1 || host_pref_square_pixels() > 1) std::abort();
 
-    settings_file_set_path(write_scratch(data, size));
+    const char* scratch = write_scratch(data, size);
+    settings_file_set_path(scratch);
+    settings_set_notice(note_refusal);
+    g_refused = false;
     HostSettings s2 = s;
     s2.volume = (s.volume + 37) % 101;
     settings_save(&s2);
+    if (!written(scratch, data, size)) return 0;
     HostSettings s3;
     settings_load(&s3);
     if (std::memcmp(&s2, &s3, sizeof s2) != 0) std::abort();
     ControlsConfig c2 = c;
     c2.keys[7] = (c.keys[7] + 1) % 512;
     controls_save(&c2);
+    if (g_refused) return 0;
     ControlsConfig c3;
     controls_load(&c3);
     if (std::memcmp(&c2, &c3, sizeof c2) != 0) std::abort();
     ini_write_path("QVR1", " /roms/a=b.sfc ");
+    if (g_refused) return 0;
     char* p = ini_read_path("QVR1");
     if (!p || std::strcmp(p, " /roms/a=b.sfc ") != 0) std::abort();
     std::free(p);

@@ -122,4 +122,53 @@ inline constexpr uint16_t MetatileSetAddress = 0x1B11;
 inline constexpr uint16_t TilemapVramBase = 0x1B13;
 inline constexpr uint16_t SpriteGfxDmaQueue = 0x170D;  // fill offset, then 32 entries of 8 bytes from $170F
 
+// ---- Frame routines, pause handler and VBlank handlers of the level screens ----
+inline constexpr uint16_t QueuedSoundRequest = 0xFC;   // bit 15: pending; low byte: the effect
+inline constexpr uint16_t PauseExitEntrance = 0x0563;  // entrance a pause exit goes to
+inline constexpr uint16_t BandScrollTable = 0x0697;   // HDMA table, 3-byte entries (line count, word)
+inline constexpr uint16_t ShakeOffsetY = 0x1AF7;      // signed vertical screen-shake offset
+inline constexpr uint16_t DmaEnableShadow = 0x1B03;   // low byte: MDMAEN; high byte: HDMAEN
+inline constexpr uint16_t PauseDelayTimer = 0x1E33;    // signed: paused frames before Start/Select count
+inline constexpr uint16_t LevelReturnSave = 0x0559;   // five words saved at level leave
+inline constexpr uint16_t EntranceFlags = 0x0583;     // progress bytes, one per entrance
+inline constexpr uint32_t MinecartSoundMemo = 0x7F3769; // the minecart routine's last sound request
+inline constexpr uint16_t kLevelFlagCameraUpdate = 0x0020; // LevelFlags bit 5: the camera update, else the player-tracking camera
+
+
+// ---- Sprite physics and sprite-frame drawers ----------------------------------
+inline constexpr uint16_t PreMovePosition = 0x2C;      // pixel word of the axis moved last, before the move
+inline constexpr uint16_t MoveWholePart = 0x6C;        // whole part of the speed, sign-extended (moves); saved X (drawers)
+inline constexpr uint16_t HighTablePointer = 0x6E;     // drawers: high-table byte index ($6E) and $04 ($6F)
+inline constexpr uint16_t ScratchPosition = 0x76;      // surface height of the ledge test
+inline constexpr uint16_t TerrainSurfaceAttr = 0x9C;   // surface attribute word left by the terrain query
+inline constexpr uint16_t TerrainAttr = 0x9E;          // tile attribute word left by the terrain query; bit 5 inverted sense
+inline constexpr uint16_t SpritePassCountdown = 0x0535;
+inline constexpr uint16_t SpriteSurfaceHeight = 0x0C35;
+inline constexpr uint16_t SpriteXFraction = 0x0DB9;
+inline constexpr uint16_t SpriteYFraction = 0x0E21;
+inline constexpr uint16_t SpriteYSpeed = 0x0EF1;
+inline constexpr uint16_t SpriteXRateIndex = 0x11D5;
+inline constexpr uint16_t SpriteSurfaceDistance = 0x1631;
+inline constexpr uint16_t HeroGravity = 0x16F9;        // hero's own gravity amount, used while bit 1 of HeroFlags is set
+
+// ---- Sprite hitboxes, overlap searches, the drawing pass (bank $BB) and hero contact (bank $BE) ----
+inline constexpr uint16_t SpriteFlagWord = 0x109D;        // bit 1: a hero rebounds off the sprite
+inline constexpr uint16_t SpriteEvent = 0x1595;
+inline constexpr uint16_t SpriteEventSource = 0x15C9;  // slot that caused the event
+inline constexpr uint16_t HeroTimer = 0x16D5;            // hero word, indexed by HeroIndex
+namespace hitbox {
+inline constexpr uint16_t OtherSpriteSlot = 0x88;  // walk cursor; the slot found, or 0
+inline constexpr uint16_t LowX = 0xA6;             // HitboxScratch: the tested box
+inline constexpr uint16_t HighY = 0xA8;
+inline constexpr uint16_t HighX = 0xAA;
+inline constexpr uint16_t LowY = 0xAC;
+inline constexpr uint16_t CandLowX = 0xAE;         // the candidate box built last
+inline constexpr uint16_t CandHighY = 0xB0;
+inline constexpr uint16_t CandHighX = 0xB2;
+inline constexpr uint16_t CandLowY = 0xB4;
+inline constexpr uint16_t Owner = 0xB6;            // slot the searches skip
+inline constexpr uint16_t ClassMask = 0xB8;
+inline constexpr uint16_t CollisionClass = 0x11A1; // slot words
+} // namespace hitbox
+
 } // namespace wram

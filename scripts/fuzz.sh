@@ -2,10 +2,11 @@
 # Runs every libFuzzer target for a given time: `scripts/fuzz.sh SECONDS
 # [target...]`. Builds build-fuzz/ with clang when needed, seeds each
 # target's corpus (build-fuzz/corpus/<target>/) from the seed generator, runs
-# the targets in parallel (at most QVR1_FUZZ_JOBS at a time, one core each),
-# and prints execs/s and corpus size per target. Exits non-zero when any
-# target reports a finding; its log and the input that caused it stay in
-# build-fuzz/findings/.
+# the targets in parallel (at most QVR1_FUZZ_JOBS at a time, one core each,
+# each with inputs up to its format's real size), and prints execs/s, corpus
+# size and longest input per target. Stops when the build fails. Exits
+# non-zero when any target reports a finding; its log and the input that
+# caused it stay in build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,12 +18,52 @@ seconds=$1
 shift
 
 build=build-fuzz
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DQVR1_BUILD_FUZZ=ON -DQVR1_BUILD_TESTS=OFF -DQVR1_BUILD_GAME=OFF -DQVR1_BUILD_BENCH=OFF >/dev/null
+src=$(pwd)
+# A build folder configured for another source tree (a copied checkout)
+# would build and run that tree's code: it is made afresh for this one.
+if [ -f "$build/CMakeCache.txt" ]; then
+  home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+  if [ "$home" != "$src" ]; then
+    echo "fuzz: $build was configured for $home; configuring it for $src" >&2
+    rm -rf "$build"
+  fi
 fi
-cmake --build "$build" --parallel "${QVR1_BUILD_JOBS:-$(nproc)}"
+mkdir -p "$build"
+log=$build/build.log
+if [ ! -f "$build/build.ninja" ]; then
+  if ! cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DQVR1_BUILD_FUZZ=ON -DQVR1_BUILD_TESTS=OFF -DQVR1_BUILD_GAME=OFF -DQVR1_BUILD_BENCH=OFF >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "fuzz: configuring $build failed (log: $log)" >&2
+    exit 1
+  fi
+fi
+# A failed build stops here: the targets of an older build are never run.
+# The build's output (warnings included) is shown and kept in the log.
+if ! cmake --build "$build" --parallel "${QVR1_BUILD_JOBS:-$(nproc)}" 2>&1 | tee "$log"; then
+  echo "fuzz: building $build failed (log: $log)" >&2
+  exit 1
+fi
+
+# Longest input per target: the real size of its format (a cartridge image
+# with a copier header, a state image of the test machine with room for its
+# host sections, the settings file's read cap, ...).
+max_len_of() {
+  case $1 in
+    fuzz_rom_load) echo 4194816 ;;
+    fuzz_snapshot_load|fuzz_snapshot_run) echo 393216 ;;
+    fuzz_settings_file) echo 1048576 ;;
+    fuzz_sram_file) echo 4096 ;;
+    fuzz_msu1_track) echo 65536 ;;
+    fuzz_music_import) echo 65536 ;;
+    fuzz_bundle_text) echo 16384 ;;
+    fuzz_bps_patch|fuzz_ips_patch) echo 65536 ;;
+    fuzz_input_playback|fuzz_input_script) echo 16384 ;;
+    fuzz_wram_dump_ranges) echo 4096 ;;
+    *) echo 65536 ;;
+  esac
+}
 
 # Every fuzz_* executable built in build-fuzz/fuzz/, or the ones named.
 targets=()
@@ -58,7 +99,9 @@ for name, (files, method) in members.items():
         for member, data in files:
             z.writestr(member, data)
 PY
-tmp=$(mktemp -d)
+# Scratch files of the targets live in memory where possible: several of
+# them write and sync files on every input.
+tmp=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
@@ -74,7 +117,7 @@ run_target() {
   fi
   mkdir -p "$root/corpus/$t" "$tmp/$t"
   # Each target works in its own folder (some of them write files there).
-  (cd "$tmp/$t" && TMPDIR="$tmp/$t" "$exe" "$root/corpus/$t" -max_total_time="$seconds" \
+  (cd "$tmp/$t" && TMPDIR="$tmp/$t" "$exe" "$root/corpus/$t" -max_total_time="$seconds" -max_len="$(max_len_of "$t")" \
      -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 -print_final_stats=1 \
      -artifact_prefix="$root/findings/$t-") >"$root/logs/$t.log" 2>&1
 }
@@ -89,7 +132,7 @@ for t in "${targets[@]}"; do
 done
 
 status=0
-printf "%-24s %10s %12s %10s  %s\n" target execs/s execs corpus result
+printf "%-24s %10s %12s %8s %10s  %s\n" target execs/s execs corpus max-input result
 for i in "${!pids[@]}"; do
   t=${names[$i]}
   result=ok
@@ -98,6 +141,7 @@ for i in "${!pids[@]}"; do
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   corpus=$(find "$root/corpus/$t" -type f | wc -l)
-  printf "%-24s %10s %12s %10s  %s\n" "$t" "${rate:-?}" "${execs:-?}" "$corpus" "$result"
+  longest=$(find "$root/corpus/$t" -type f -printf '%s\n' | sort -n | tail -n 1)
+  printf "%-24s %10s %12s %8s %10s  %s\n" "$t" "${rate:-?}" "${execs:-?}" "$corpus" "${longest:-0}" "$result"
 done
 exit $status

@@ -1,6 +1,8 @@
 // Program entry: start-up in a fixed order, each failure with its own exit
 // code; the end of the run (final saves, tear-down, optional restart on a
 // newly chosen image).
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -29,6 +32,7 @@
 #include "level_map.h"
 #include "mod_edition.h"
 #include "music/msu1_pack.h"
+#include "music/music_pack_import.h"
 #include "portable_state.h"
 #include "present/framegen.h"
 #include "present/pacing.h"
@@ -59,6 +63,14 @@ namespace {
 
 constexpr const char* kBuildVersion = "windows-0.0.17";
 constexpr long kStartupRouteFrameLimit = 30000;
+// Start-up failure: another running copy holds the user folder.
+constexpr int kExitUserDirInUse = 5;
+
+// The advisory lock on the user folder: one running copy per folder, so two
+// copies never write one folder's saves and settings in turn. The
+// descriptor is not inherited by started programs; the lock goes with it
+// when this process ends or releases it.
+int g_user_dir_lock = -1;
 
 // Host frame rate measured by pacing, used by the audio pump.
 double g_host_refresh_hz = 60.0;
@@ -78,6 +90,47 @@ std::string user_dir_path() {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
 }
+
+// Takes the lock on the working directory (the user folder once entered).
+// False when another process holds it. A copy started by the copy that
+// holds the lock (the other edition, or this one on a new image) waits for
+// it: the holder ends right after starting it. The holder's process id is
+// passed down in the environment for that.
+constexpr const char* kLockHolderVariable = "QVR1_LOCK_HOLDER_PID";
+constexpr int kLockHandoverWaitMs = 30000;
+
+bool user_dir_lock() {
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing to lock: go on as before
+    const char* holder = std::getenv(kLockHolderVariable);
+    const bool started_by_holder = holder && std::strtol(holder, nullptr, 10) == static_cast<long>(::getppid());
+    for (int waited = 0;; waited += 20) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK) {
+            ::close(fd);
+            return true;
+        }
+        if (!started_by_holder || waited >= kLockHandoverWaitMs) {
+            ::close(fd);
+            return false;
+        }
+        SDL_Delay(20);
+    }
+    g_user_dir_lock = fd;
+    char pid[24];
+    std::snprintf(pid, sizeof pid, "%ld", static_cast<long>(::getpid()));
+    ::setenv(kLockHolderVariable, pid, 1);
+    return true;
+}
+
+void user_dir_unlock() {
+    if (g_user_dir_lock < 0) return;
+    ::close(g_user_dir_lock);
+    g_user_dir_lock = -1;
+}
+
+// Refused saves of the settings file show on the status line.
+void settings_notice_status(const char* text) { host_status("%s", text); }
 
 // Start-up failure after the image was loaded: box, image freed, SDL quit.
 int fail_before_window(const char* title, const char* text, int code) {
@@ -300,6 +353,9 @@ void host_teardown() {
     g_host.rom_image = nullptr;
     g_host.rom_size = 0;
     SDL_Quit();
+    // Everything is written: a copy started next (a restart on a new image)
+    // may take the folder.
+    user_dir_unlock();
 }
 
 void host_final_sram_save() {
@@ -311,6 +367,9 @@ void host_final_sram_save() {
 }
 
 int host_main(int argc, char** argv) {
+    // When this run began: leftovers of earlier runs are older.
+    timespec started{};
+    clock_gettime(CLOCK_REALTIME, &started);
     // 1-2: SDL owns no entry point here; the modified edition may take over.
     SDL_SetMainReady();
     host_session_reset();
@@ -410,8 +469,24 @@ int host_main(int argc, char** argv) {
         std::free(pack_path);
     }
 
-    // 11-14: user directory, settings, aspect and level edge.
+    // 11-14: user directory, settings, aspect and level edge. One running
+    // copy per user folder: a second one names the folder and ends.
     user_dir_enter();
+    if (!user_dir_lock()) {
+        char cwd[PATH_MAX];
+        const std::string dir = ::getcwd(cwd, sizeof cwd) ? cwd : user_dir_path();
+        const std::string text = "The user folder " + dir +
+                                 " is in use by another running copy of QVR1Recomp. Close it and start again.";
+        return fail_before_window("QVR1Recomp", text.c_str(), kExitUserDirInUse);
+    }
+    settings_set_notice(settings_notice_status);
+    // Folders of music-pack imports that were killed half way.
+    if (const int stale = music_pack_remove_stale_imports(".", static_cast<int64_t>(started.tv_sec) * 1000000000 +
+                                                                    started.tv_nsec))
+        std::fprintf(stderr, "music packs: removed %d unfinished import folder(s)\n", stale);
+    char settings_problem[4400] = "";
+    if (!settings_file_check(settings_problem, sizeof settings_problem))
+        std::fprintf(stderr, "warning: %s\n", settings_problem);
     settings_load(&g_host_settings);
     screen_filter_bind(&g_screen_filter_binding, g_host_settings.screen);
     const char* aspect = env_value("QVR1_ASPECT");
@@ -525,6 +600,7 @@ int host_main(int argc, char** argv) {
         host_status("MSU-1 waiting for music cue | %s", haptics_status_text());
     else
         host_status("Z/X/S/A controls | %s", haptics_status_text());
+    if (settings_problem[0]) host_status("%.250s", settings_problem);
     if (env_flag("QVR1_START_FULLSCREEN") || g_host_settings.fullscreen) fullscreen_set(1);
     host_ui_refresh();
     // The stall test is read before pacing starts, so the pacing log's header

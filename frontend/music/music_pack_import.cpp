@@ -7,7 +7,9 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -15,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "music/msu1_pack.h"
 #include "file_sync.h"
@@ -26,6 +30,9 @@ constexpr const char* kRejected =
     "Archive has no supported tracks, unsafe entries, duplicates, or exceeds size limits";
 constexpr const char* kNoFolder = "Cannot create private music directory";
 constexpr const char* kExtractFailed = "Music extraction failed; partial folder was not selected";
+constexpr const char* kNoSpace = "Not enough free disk space to extract the music pack";
+// Room kept free beside the tracks (directory entries, other files).
+constexpr uint64_t kFreeSpaceMargin = 16ull << 20;
 
 constexpr uint32_t kUnixTypeMask = 0170000;
 constexpr uint32_t kUnixSymlink = 0120000;
@@ -109,6 +116,36 @@ void remove_partial(const char* folder, const int64_t* member_of) {
 }
 
 }  // namespace
+
+bool music_pack_free_space_ok(const char* dir, uint64_t bytes) {
+    struct statvfs fs;
+    if (statvfs(dir, &fs) != 0) return true;
+    const uint64_t unit = fs.f_frsize ? fs.f_frsize : fs.f_bsize;
+    const uint64_t blocks = (uint64_t)fs.f_bavail;
+    if (unit != 0 && blocks > UINT64_MAX / unit) return true;
+    return blocks * unit >= bytes + kFreeSpaceMargin;
+}
+
+int music_pack_remove_stale_imports(const char* user_dir, int64_t started_ns) {
+    if (!user_dir || !*user_dir) user_dir = ".";
+    const std::string packs = std::string(user_dir) + "/music-packs";
+    DIR* d = opendir(packs.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    while (dirent* e = readdir(d)) {
+        if (strncmp(e->d_name, ".import-", 8) != 0) continue;
+        const std::string path = packs + "/" + e->d_name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        const int64_t changed = (int64_t)st.st_mtim.tv_sec * 1000000000 + st.st_mtim.tv_nsec;
+        if (changed >= started_ns) continue;  // an import of this run
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+        if (!ec) ++removed;
+    }
+    closedir(d);
+    return removed;
+}
 
 int music_pack_track_number(const char* member_name) {
     if (!member_name) return 0;
@@ -203,6 +240,14 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
     // The track names inside must fit as well: "/track-NN.pcm" is 13 bytes.
     if (fits && n3 + 13 >= kMsu1PathMax) fits = false;
     if (fits) mkdir(packs, 0755);  // may exist already
+    if (fits && !music_pack_free_space_ok(packs, total)) {
+        zip_discard(za);
+        char text[160];
+        snprintf(text, sizeof text, "%s (the tracks need %llu MiB)", kNoSpace,
+                 (unsigned long long)((total + (1ull << 20) - 1) >> 20));
+        set_message(message, capacity, text);
+        return nullptr;
+    }
     if (!fits || mkdir(temp_path, 0755) != 0) {
         zip_discard(za);
         set_message(message, capacity, kNoFolder);

@@ -18,6 +18,15 @@ char* music_pack_choose();   // caller frees; null when cancelled or failed
 // the folder (caller frees) or null with the reason in message.
 char* music_pack_import_archive(const char* archive, const char* user_dir, char* message,
                                 size_t capacity);
+// Whether the file system of dir has room for bytes more, with a margin; an
+// import checks it for the declared total of its tracks before extracting.
+// True when the free space cannot be read (the extraction then finds out).
+bool music_pack_free_space_ok(const char* dir, uint64_t bytes);
+// Removes the temporary folders "music-packs/.import-*" under user_dir that
+// were last changed before started_ns (CLOCK_REALTIME nanoseconds: the
+// start of this process), which imports that were killed left behind.
+// Returns how many were removed.
+int music_pack_remove_stale_imports(const char* user_dir, int64_t started_ns);
 // 1..32 for "track-N.pcm" / "qvr_msu-N.pcm" (after the last '/' or '\'), else 0.
 int music_pack_track_number(const char* member_name);
 // QVR1_USER_DIR, else SDL's preference path, else "." (caller frees).

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "env.h"
 #include "file_sync.h"
@@ -38,8 +40,18 @@ struct SettingsFileState {
     bool path_ready;
     char path[kPathBytes];
     FileDialogFn dialog;
+    SettingsNoticeFn notice;
 };
 SettingsFileState g_file;
+
+// Reports a refused save: to the installed sink (the status line), else on
+// stderr.
+void settings_notice(const char* text) {
+    if (g_file.notice)
+        g_file.notice(text);
+    else
+        std::fprintf(stderr, "%s\n", text);
+}
 
 // Byte length of the longest prefix of whole characters of text that fits in
 // max_units UTF-16 units. Bytes that do not start a valid sequence count as
@@ -70,26 +82,40 @@ size_t utf8_prefix_for_units(const char* text, size_t length, size_t max_units) 
 enum class ReadResult { kOk, kMissing, kUnusable };
 
 // Reads the whole file, at most kIniMaxBytes. A missing file is empty text.
-ReadResult read_text(const char* path, std::string* out) {
+// The path is opened without blocking and must be a regular file: a
+// directory, FIFO or device, like a file over the cap, is unusable.
+ReadResult read_text(const char* path, std::string* out, FileOpenStatus* why = nullptr) {
     out->clear();
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kUnusable;
-    char chunk[8192];
+    uint64_t size = 0;
+    FileOpenStatus status;
+    const int fd = open_regular_file(path, kIniMaxBytes, &size, &status);
+    if (why) *why = status;
+    if (fd < 0) return status == FileOpenStatus::kMissing ? ReadResult::kMissing : ReadResult::kUnusable;
+    // The size seen when opening, plus one byte to notice a file that grew
+    // past the cap while it was read.
+    out->resize(static_cast<size_t>(size) + 1);
+    size_t got = 0;
     ReadResult result = ReadResult::kOk;
     for (;;) {
-        size_t n = std::fread(chunk, 1, sizeof chunk, f);
-        if (n == 0) {
-            if (std::ferror(f)) result = ReadResult::kUnusable;
-            break;
-        }
-        if (out->size() + n > kIniMaxBytes) {
+        const ssize_t n = ::read(fd, out->data() + got, out->size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
             result = ReadResult::kUnusable;
             break;
         }
-        out->append(chunk, n);
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+        if (got == out->size()) {
+            if (got > kIniMaxBytes) {
+                if (why) *why = FileOpenStatus::kTooLarge;
+                result = ReadResult::kUnusable;
+                break;
+            }
+            out->resize(got + 8192 > kIniMaxBytes + 1 ? kIniMaxBytes + 1 : got + 8192);
+        }
     }
-    std::fclose(f);
-    if (result != ReadResult::kOk) out->clear();
+    ::close(fd);
+    out->resize(result == ReadResult::kOk ? got : 0);
     return result;
 }
 
@@ -201,40 +227,117 @@ IniLookup ini_find(const std::string& text, std::string_view section, std::strin
     return r;
 }
 
+// One line of the text: where it starts and where the next one starts, and
+// its content without the line end and the blanks around it.
+struct IniLine {
+    size_t begin;
+    size_t next;
+    std::string_view content;
+};
+
+IniLine ini_line_at(const std::string& text, size_t pos) {
+    size_t end = text.find('\n', pos);
+    const size_t next = end == std::string::npos ? text.size() : end + 1;
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return IniLine{pos, next, trim(line)};
+}
+
+size_t ini_text_start(const std::string& text) {
+    return text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+}
+
+// The name of a section line ("[name]"), or false for any other line.
+bool ini_section_name(std::string_view line, std::string_view* name) {
+    if (line.empty() || line.front() != '[') return false;
+    std::string_view n = line.substr(1);
+    *name = trim(n.substr(0, n.find(']')));
+    return true;
+}
+
+// The key of a "key=value" line, or false.
+bool ini_key_of(std::string_view line, std::string_view* key, std::string_view* value) {
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return false;
+    *key = trim(line.substr(0, eq));
+    if (value) *value = unquote(trim(line.substr(eq + 1)));
+    return true;
+}
+
+// Removes every line of the key from the first section of the name, in one
+// pass over the text.
+void erase_key_lines(std::string* text, std::string_view section, std::string_view key) {
+    std::string out;
+    size_t pos = ini_text_start(*text), copied = 0;
+    bool inside = false, found = false, erased = false;
+    while (pos < text->size()) {
+        const IniLine line = ini_line_at(*text, pos);
+        pos = line.next;
+        std::string_view name;
+        if (ini_section_name(line.content, &name)) {
+            if (inside) break;
+            if (!found && equal_nocase(name, section)) found = inside = true;
+            continue;
+        }
+        std::string_view k;
+        if (!inside || line.content.empty() || !ini_key_of(line.content, &k, nullptr) || !equal_nocase(k, key))
+            continue;
+        out.append(*text, copied, line.begin - copied);
+        copied = line.next;
+        erased = true;
+    }
+    if (!erased) return;
+    out.append(*text, copied, std::string::npos);
+    text->swap(out);
+}
+
 std::string_view key_view(const char* key) {
     std::string_view k(key ? key : "");
     return k.substr(0, kKeyBytes);
+}
+
+// Whether a section and a key name can be stored as they stand.
+bool ini_names_ok(std::string_view s, std::string_view k) {
+    return !s.empty() && !k.empty() && trim(s) == s && trim(k) == k && k.front() != '[' &&
+           s.find_first_of("]\r\n") == std::string_view::npos && k.find_first_of("=\r\n") == std::string_view::npos;
+}
+
+// The line end the text already uses (that of its first line).
+const char* ini_eol(const std::string& text) {
+    const size_t lf = text.find('\n');
+    return lf != std::string::npos && lf > 0 && text[lf - 1] == '\r' ? "\r\n" : "\n";
+}
+
+// The "key=value" line of a setting; false when the value cannot be one line.
+bool ini_line_for(std::string_view k, std::string_view v, const char* eol, std::string* line) {
+    if (v.find_first_of("\r\n") != std::string_view::npos) return false;
+    // Blanks at either end, or a value in matching quotes, would be lost on
+    // reading: such a value is written inside double quotes.
+    const bool quote = !v.empty() && (trim(v).size() != v.size() || unquote(v).size() != v.size());
+    line->assign(k);
+    *line += '=';
+    if (quote) *line += '"';
+    *line += v;
+    if (quote) *line += '"';
+    *line += eol;
+    return true;
 }
 
 // Sets (value non-null) or deletes one key in text. False when the names or
 // the value cannot be stored as one line.
 bool ini_edit(std::string* text, const char* section, const char* key, const char* value) {
     const std::string_view s(section ? section : ""), k = key_view(key);
-    if (s.empty() || k.empty() || trim(s) != s || trim(k) != k || k.front() == '[' ||
-        s.find_first_of("]\r\n") != std::string_view::npos || k.find_first_of("=\r\n") != std::string_view::npos)
-        return false;
-    IniLookup at = ini_find(*text, s, k);
+    if (!ini_names_ok(s, k)) return false;
     if (!value) {
         // Every line of the key goes, so no older duplicate comes back.
-        while (at.key_found) {
-            text->erase(at.line_begin, at.line_next - at.line_begin);
-            at = ini_find(*text, s, k);
-        }
+        erase_key_lines(text, s, k);
         return true;
     }
-    std::string_view v(value);
-    if (v.find_first_of("\r\n") != std::string_view::npos) return false;
-    // Blanks at either end, or a value in matching quotes, would be lost on
-    // reading: such a value is written inside double quotes.
-    const bool quote = !v.empty() && (trim(v).size() != v.size() || unquote(v).size() != v.size());
-    const size_t lf = text->find('\n');
-    const char* eol = lf != std::string::npos && lf > 0 && (*text)[lf - 1] == '\r' ? "\r\n" : "\n";
-    std::string line(k);
-    line += '=';
-    if (quote) line += '"';
-    line += v;
-    if (quote) line += '"';
-    line += eol;
+    IniLookup at = ini_find(*text, s, k);
+    const char* eol = ini_eol(*text);
+    std::string line;
+    if (!ini_line_for(k, value, eol, &line)) return false;
     if (at.key_found) {
         text->replace(at.line_begin, at.line_next - at.line_begin, line);
         return true;
@@ -262,31 +365,192 @@ struct IniEdit {
     const char* value;  // null deletes
 };
 
-// Applies the edits to the file in one replacement. Failing writes are not
-// reported to the user; the result is for tests.
+std::string lower_ascii(std::string_view v) {
+    std::string out(v);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+enum class BatchResult { kDone, kInvalid, kNotHere };
+
+// Sets several keys of one section in one pass over the text, with the
+// result of setting them one after another with ini_edit. Needs a text with
+// a line end and the section present (kNotHere otherwise, text unchanged).
+BatchResult ini_set_batch(std::string* text, std::string_view section, const IniEdit* edits, size_t count) {
+    if (text->find('\n') == std::string::npos) return BatchResult::kNotHere;
+    // The body of the first section of the name: its key lines by name
+    // (first line of each key), and the end of its last non-blank line.
+    struct KeyLine {
+        size_t begin, next;
+        int replaced;  // index into the new lines, or -1
+    };
+    std::vector<KeyLine> lines;
+    std::unordered_map<std::string, size_t> by_key;  // lower-case key -> lines index, or inserted | kInserted
+    by_key.reserve(2 * count + 16);
+    constexpr size_t kInserted = size_t{1} << (sizeof(size_t) * 8 - 1);
+    bool found = false;
+    size_t insert_at = 0;
+    size_t pos = ini_text_start(*text);
+    while (pos < text->size()) {
+        const IniLine line = ini_line_at(*text, pos);
+        pos = line.next;
+        std::string_view name;
+        if (ini_section_name(line.content, &name)) {
+            if (found) break;
+            if (equal_nocase(name, section)) {
+                found = true;
+                insert_at = line.next;
+            }
+            continue;
+        }
+        if (!found || line.content.empty()) continue;
+        insert_at = line.next;
+        std::string_view k;
+        if (!ini_key_of(line.content, &k, nullptr)) continue;
+        if (by_key.emplace(lower_ascii(k), lines.size()).second) lines.push_back(KeyLine{line.begin, line.next, -1});
+    }
+    if (!found) return BatchResult::kNotHere;
+
+    const char* eol = ini_eol(*text);
+    std::vector<std::string> fresh;     // new lines, by index
+    std::vector<size_t> inserted;       // indices into fresh, in order
+    for (size_t i = 0; i < count; ++i) {
+        const std::string_view k = key_view(edits[i].key);
+        if (!ini_names_ok(section, k) || !edits[i].value) return BatchResult::kInvalid;
+        std::string line;
+        if (!ini_line_for(k, edits[i].value, eol, &line)) return BatchResult::kInvalid;
+        auto [at, added] = by_key.emplace(lower_ascii(k), kInserted | inserted.size());
+        if (added) {
+            inserted.push_back(fresh.size());
+        } else if (at->second & kInserted) {
+            fresh[inserted[at->second & ~kInserted]] = std::move(line);
+            continue;
+        } else if (lines[at->second].replaced >= 0) {
+            fresh[static_cast<size_t>(lines[at->second].replaced)] = std::move(line);
+            continue;
+        } else {
+            lines[at->second].replaced = static_cast<int>(fresh.size());
+        }
+        fresh.push_back(std::move(line));
+    }
+
+    std::string out;
+    out.reserve(text->size() + 64 * inserted.size());
+    size_t copied = 0;
+    for (const KeyLine& l : lines) {
+        if (l.replaced < 0) continue;
+        out.append(*text, copied, l.begin - copied);
+        out += fresh[static_cast<size_t>(l.replaced)];
+        copied = l.next;
+    }
+    out.append(*text, copied, insert_at - copied);
+    if (!inserted.empty() && insert_at == text->size() && !out.empty() && out.back() != '\n') out += eol;
+    for (size_t f : inserted) out += fresh[f];
+    out.append(*text, insert_at, std::string::npos);
+    text->swap(out);
+    return BatchResult::kDone;
+}
+
+// Applies the edits to a text. A run of settings in one section goes in one
+// pass; anything else (deletes, a section still to be made, a text without a
+// line end yet) one edit at a time.
+bool ini_apply_text(std::string* text, const IniEdit* edits, size_t count) {
+    size_t i = 0;
+    while (i < count) {
+        size_t run = 0;
+        const std::string_view section(edits[i].section ? edits[i].section : "");
+        while (i + run < count && edits[i + run].value && edits[i + run].section &&
+               equal_nocase(edits[i + run].section, section))
+            ++run;
+        if (run > 0) {
+            const BatchResult r = ini_set_batch(text, section, edits + i, run);
+            if (r == BatchResult::kInvalid) return false;
+            if (r == BatchResult::kDone) {
+                i += run;
+                continue;
+            }
+        }
+        if (!ini_edit(text, edits[i].section, edits[i].key, edits[i].value)) return false;
+        ++i;
+    }
+    return true;
+}
+
+// Applies the edits to the file in one replacement. A result larger than
+// the read cap is never written (it would read back as defaults): the file
+// is kept and the refusal reported through the notice sink. Failing writes
+// are not reported to the user; the result is for tests.
 bool ini_apply(const IniEdit* edits, size_t count) {
     const char* path = settings_file_path();
     std::string text;
     if (read_text(path, &text) == ReadResult::kUnusable) return false;
     const std::string before = text;
-    for (size_t i = 0; i < count; ++i)
-        if (!ini_edit(&text, edits[i].section, edits[i].key, edits[i].value)) return false;
+    if (!ini_apply_text(&text, edits, count)) return false;
     if (text == before) return true;
+    if (text.size() > kIniMaxBytes) {
+        char message[160];
+        std::snprintf(message, sizeof message,
+                      "settings not saved: windows.ini would grow past %zu KiB; the file is kept as it is",
+                      kIniMaxBytes / 1024);
+        settings_notice(message);
+        return false;
+    }
     return replace_file(path, text);
 }
 
-// One read of the file for the many lookups of a load.
+// One read of the file for the many lookups of a load. A load that reads
+// many keys of one section indexes that section once (the value of the
+// first line of each key in the first section of the name); a single
+// lookup scans the text.
 struct IniSnapshot {
     std::string text;
+    std::string section;                                       // lower case; empty: not indexed
+    std::unordered_map<std::string, std::string_view> values;  // lower-case key -> value
 };
 
-void snapshot_take(IniSnapshot* snap) { read_text(settings_file_path(), &snap->text); }
+void snapshot_take(IniSnapshot* snap, std::string_view indexed = {}) {
+    read_text(settings_file_path(), &snap->text);
+    snap->values.clear();
+    snap->section = lower_ascii(indexed);
+    if (indexed.empty()) return;
+    const std::string& text = snap->text;
+    bool inside = false;
+    size_t pos = ini_text_start(text);
+    while (pos < text.size()) {
+        const IniLine line = ini_line_at(text, pos);
+        pos = line.next;
+        std::string_view name;
+        if (ini_section_name(line.content, &name)) {
+            if (inside) break;
+            inside = equal_nocase(name, indexed);
+            continue;
+        }
+        std::string_view k, v;
+        if (!inside || line.content.empty() || !ini_key_of(line.content, &k, &v)) continue;
+        snap->values.emplace(lower_ascii(k), v);
+    }
+}
+
+// The value of a key, or false when the file has none.
+bool snapshot_value(const IniSnapshot& snap, std::string_view section, std::string_view key, std::string_view* v) {
+    if (!snap.section.empty() && equal_nocase(section, snap.section)) {
+        const auto at = snap.values.find(lower_ascii(key));
+        if (at == snap.values.end()) return false;
+        *v = at->second;
+        return true;
+    }
+    const IniLookup at = ini_find(snap.text, section, key);
+    if (!at.key_found) return false;
+    *v = at.value;
+    return true;
+}
 
 // A key that is absent or empty reads as the fallback.
 int snapshot_int(const IniSnapshot& snap, const char* section, const char* key, int fallback) {
-    const IniLookup at = ini_find(snap.text, section, key_view(key));
-    if (!at.key_found || at.value.empty()) return fallback;
-    return settings_parse_int_n(at.value.data(), at.value.size());
+    std::string_view v;
+    if (!snapshot_value(snap, section, key_view(key), &v) || v.empty()) return fallback;
+    return settings_parse_int_n(v.data(), v.size());
 }
 
 void format_int(char (&out)[16], int value) { std::snprintf(out, sizeof out, "%d", value); }
@@ -375,6 +639,26 @@ void settings_file_set_path(const char* path) {
 
 void settings_file_reset_for_test() { g_file = SettingsFileState{}; }
 
+void settings_set_notice(SettingsNoticeFn fn) { g_file.notice = fn; }
+
+bool settings_file_check(char* message, size_t capacity) {
+    std::string text;
+    FileOpenStatus why = FileOpenStatus::kOk;
+    const char* path = settings_file_path();
+    if (read_text(path, &text, &why) != ReadResult::kUnusable) return true;
+    if (message && capacity) {
+        if (why == FileOpenStatus::kTooLarge)
+            std::snprintf(message, capacity,
+                          "settings file %s is larger than %zu KiB: defaults are in use and settings are not saved",
+                          path, kIniMaxBytes / 1024);
+        else
+            std::snprintf(message, capacity,
+                          "settings file %s %s: defaults are in use and settings are not saved", path,
+                          file_open_status_text(why));
+    }
+    return false;
+}
+
 int ini_read_int(const char* section, const char* key, int fallback) {
     IniSnapshot snap;
     snapshot_take(&snap);
@@ -391,10 +675,10 @@ void ini_write_int(const char* section, const char* key, int value) {
 char* ini_read_path(const char* key) {
     IniSnapshot snap;
     snapshot_take(&snap);
-    const IniLookup at = ini_find(snap.text, kPathsSection, key_view(key));
-    if (!at.key_found) return nullptr;
+    std::string_view v;
+    if (!snapshot_value(snap, kPathsSection, key_view(key), &v)) return nullptr;
     // The value ends at its first NUL byte, like any text read from the file.
-    std::string_view v = at.value.substr(0, at.value.find('\0'));
+    v = v.substr(0, v.find('\0'));
     const size_t n = utf8_prefix_for_units(v.data(), v.size(), kPathUnits - 1);
     if (n == 0) return nullptr;
     char* out = static_cast<char*>(std::malloc(kPathBytes));
@@ -420,7 +704,7 @@ void settings_load(HostSettings* record) {
     if (!record) return;
     settings_defaults(record);
     IniSnapshot snap;
-    snapshot_take(&snap);
+    snapshot_take(&snap, kGraphicsSection);
     for (int row = 0; row < kGraphicsFieldCount; ++row) {
         const int32_t current = settings_field_get(record, row);
         settings_field_set(record, row, snapshot_int(snap, kGraphicsSection, kGraphicsFieldTable[row].key, current));
@@ -464,7 +748,7 @@ void controls_transfer(ControlsConfig* config, int save) {
         return;
     }
     IniSnapshot snap;
-    snapshot_take(&snap);
+    snapshot_take(&snap, kControlsSection);
     n = 0;
     for (const ControlGroup& g : kControlGroups)
         for (int i = 0; i < g.count; ++i, ++n) {

@@ -1,6 +1,7 @@
 // windows.ini in the user directory: GraphicsV1, ControlsV1, Host and Paths.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "input/controls_config.h"
@@ -9,8 +10,18 @@
 const char* settings_file_path();
 // Replaces the cached path (platform self-test); null recomputes on next use.
 void settings_file_set_path(const char* path);
-// Forgets the cached path and the installed file dialog. For tests.
+// Forgets the cached path, the installed file dialog and notice sink. For
+// tests.
 void settings_file_reset_for_test();
+// Where a refused save is reported (a text for the status line); without a
+// sink it goes to stderr. A save whose file would grow past the read cap
+// is refused this way and the file kept.
+using SettingsNoticeFn = void (*)(const char* text);
+void settings_set_notice(SettingsNoticeFn fn);
+// Start-up check of the settings file: false with a message when a file is
+// there but cannot be used (larger than the read cap, a directory, FIFO or
+// device), so every setting reads as its default and saves are refused.
+bool settings_file_check(char* message, size_t capacity);
 int ini_read_int(const char* section, const char* key, int fallback);
 void ini_write_int(const char* section, const char* key, int value);
 char* ini_read_path(const char* key);                 // caller frees; null when absent/empty

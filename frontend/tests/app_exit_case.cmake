@@ -189,6 +189,21 @@ elseif(CASE STREQUAL "music_pack_warning")
   file(WRITE "${dir}/pack/track-1.pcm" "MSU1AAAAxxxxxxxxxxxxxxxx")
   set(ENV{QVR1_MSU1_PACK} "${dir}/pack")
   set(expect_text "warning: MSU-1 music disabled: verified ROM does not match the MSU-1 SPC mute source bytes")
+elseif(CASE STREQUAL "second_copy")
+  # Two copies on one user folder: the first holds it while it runs; the
+  # second, started once the first is up, names the folder and ends.
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 600)
+  execute_process(COMMAND sh -c "\"$0\" \"$1\" >\"$2/first.log\" 2>&1 & sleep 2; \"$0\" \"$1\"; echo second=$?; wait $!; echo first=$?"
+                          "${EXE}" "${CART}" "${dir}"
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT out MATCHES "second=5\n" OR NOT out MATCHES "first=0\n")
+    message(FATAL_ERROR "${CASE}: expected the second copy to end with 5 and the first with 0\n${out}${err}")
+  endif()
+  if(NOT err MATCHES "The user folder [^\n]*/user is in use by another running copy")
+    message(FATAL_ERROR "${CASE}: the second copy did not name the folder in use\n${err}")
+  endif()
+  message(STATUS "${CASE}: second copy exit code 5")
+  return()
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()

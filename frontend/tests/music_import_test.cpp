@@ -1,7 +1,12 @@
 // Music-pack archive import and the chooser: archives built here with
 // libzip, imported into a scratch user directory.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <zip.h>
+
+#include <ctime>
 
 #include <algorithm>
 #include <cstring>
@@ -242,6 +247,52 @@ TEST(MusicImport, OpenAndFolderFailures) {
                                              sizeof im.message);
     EXPECT_EQ(folder, nullptr);
     EXPECT_STREQ(im.message, "Cannot create private music directory");
+}
+
+TEST(MusicImport, FreeSpaceIsCheckedForTheDeclaredTotal) {
+    Import im;
+    struct statvfs vfs;
+    ASSERT_EQ(statvfs(im.user().c_str(), &vfs), 0);
+    const uint64_t free_bytes = static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+    EXPECT_TRUE(music_pack_free_space_ok(im.user().c_str(), 4096));
+    EXPECT_FALSE(music_pack_free_space_ok(im.user().c_str(), free_bytes + (1ull << 30)));
+    // A total that cannot fit is refused before any folder is made.
+    if (free_bytes + (64ull << 20) < kMusicArchiveMaxBytes) {
+        std::vector<Member> members;
+        std::vector<std::pair<std::string, uint32_t>> declared;
+        for (int n = 1; n <= 8; ++n) {
+            const std::string name = "track-" + std::to_string(n) + ".pcm";
+            members.push_back({name, track(4), Member::kStored});
+            declared.emplace_back(name, 0x40000000u);
+        }
+        write_zip(im.archive(), members);
+        declare_sizes(im.archive(), declared);
+        EXPECT_EQ(im.run(), "");
+        EXPECT_EQ(std::string(im.message).rfind("Not enough free disk space", 0), 0u) << im.message;
+        EXPECT_TRUE(im.packs().empty());
+    }
+}
+
+TEST(MusicImport, StaleImportFoldersOfEarlierRunsAreRemoved) {
+    Import im;
+    const std::string packs = im.user() + "/music-packs";
+    fs::create_directories(packs + "/.import-old/sub");
+    music_write_file(packs + "/.import-old/track-1.pcm", track(4));
+    fs::create_directories(packs + "/.import-current");
+    fs::create_directories(packs + "/kept-pack");
+    music_write_file(packs + "/.import-file", {1});  // not a folder: left alone
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const timespec past[2] = {{now.tv_sec - 3600, 0}, {now.tv_sec - 3600, 0}};
+    const timespec future[2] = {{now.tv_sec + 3600, 0}, {now.tv_sec + 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (packs + "/.import-old").c_str(), past, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, (packs + "/kept-pack").c_str(), past, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, (packs + "/.import-current").c_str(), future, 0), 0);
+    const int64_t started = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    EXPECT_EQ(music_pack_remove_stale_imports(im.user().c_str(), started), 1);
+    EXPECT_EQ(im.packs(), (std::vector<std::string>{".import-current", ".import-file", "kept-pack"}));
+    // No music-packs folder: nothing to do.
+    EXPECT_EQ(music_pack_remove_stale_imports((im.dir / "nowhere").c_str(), started), 0);
 }
 
 TEST(MusicImport, TrackNumberOfMemberNames) {

@@ -3,6 +3,7 @@
 // and mixing into the audio pump's 32,040 Hz stereo frames.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -149,9 +150,17 @@ TEST_F(MusicPlayer, TrackHeaderReader) {
     Msu1Track t{};
     t.fd = -1;
     EXPECT_EQ(msu1_track_open((dir / "missing.pcm").c_str(), &t), 0);
+    // A folder, a FIFO (without a writer: a blocking open would hang) and a
+    // device in place of a track are refused at once.
+    ::alarm(30);
     mkdir((dir / "folder.pcm").c_str(), 0755);
-    EXPECT_EQ(msu1_track_open((dir / "folder.pcm").c_str(), &t), -1);
-    EXPECT_FALSE(t.valid);
+    mkfifo((dir / "fifo.pcm").c_str(), 0666);
+    symlink("/dev/zero", (dir / "device.pcm").c_str());
+    for (const char* name : {"folder.pcm", "fifo.pcm", "device.pcm"}) {
+        EXPECT_EQ(msu1_track_open((dir / name).c_str(), &t), -1) << name;
+        EXPECT_FALSE(t.valid) << name;
+    }
+    ::alarm(0);
 }
 
 TEST_F(MusicPlayer, CueStartsStopsAndRestartsTracks) {

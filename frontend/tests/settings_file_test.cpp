@@ -292,6 +292,101 @@ TEST_F(SettingsFileTest, OversizedFileReadsAsDefaultsAndIsNotReplaced) {
     EXPECT_EQ(read(ini).size(), big.size());
 }
 
+std::vector<std::string> g_notices;
+void capture_notice(const char* text) { g_notices.push_back(text); }
+
+TEST_F(SettingsFileTest, SaveThatWouldOutgrowTheCapIsRefusedAndEverySettingKept) {
+    // A generated file just under the 1 MiB read cap: every graphics key but
+    // the last at a value of its own, every control, then a long comment.
+    HostSettings wanted;
+    settings_defaults(&wanted);
+    std::string text = "[GraphicsV1]\n";
+    for (int row = 0; row + 1 < kGraphicsFieldCount; ++row) {
+        const GraphicsField& f = kGraphicsFieldTable[row];
+        const int v = f.maximum > f.minimum ? f.minimum + 1 : f.minimum;
+        settings_field_set(&wanted, row, v);
+        text += std::string(f.key) + "=" + std::to_string(v) + "\n";
+    }
+    text += "[ControlsV1]\nkeys3=77\n; ";
+    const size_t cap = size_t{1} << 20;
+    text.append(cap - 4 - text.size(), 'c');
+    text += "\n";
+    write_ini(text);
+    ASSERT_LT(text.size(), cap);
+    EXPECT_TRUE(settings_file_check(nullptr, 0));
+
+    g_notices.clear();
+    settings_set_notice(capture_notice);
+    HostSettings loaded;
+    settings_load(&loaded);
+    EXPECT_EQ(std::memcmp(&loaded, &wanted, sizeof loaded), 0);
+    // Saving adds the missing key with a long comment behind: past the cap.
+    HostSettings edited = loaded;
+    settings_field_set(&edited, kGraphicsFieldCount - 1, kGraphicsFieldTable[kGraphicsFieldCount - 1].maximum);
+    ini_write_path("QVR1", std::string(64, 'r').c_str());
+    settings_save(&edited);
+    EXPECT_EQ(read(ini), text) << "the file is kept byte for byte";
+    ASSERT_EQ(g_notices.size(), 2u);
+    EXPECT_NE(g_notices[0].find("settings not saved"), std::string::npos) << g_notices[0];
+    HostSettings again;
+    settings_load(&again);
+    EXPECT_EQ(std::memcmp(&again, &wanted, sizeof again), 0);
+    ControlsConfig c;
+    controls_load(&c);
+    EXPECT_EQ(c.keys[3], 77);
+    // An edit that does not grow the file still goes through.
+    ini_write_int("ControlsV1", "keys3", 78);
+    EXPECT_EQ(g_notices.size(), 2u);
+    text.replace(text.find("keys3=77"), 8, "keys3=78");
+    EXPECT_EQ(read(ini), text);
+    EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"}) << "no temporary file is left";
+}
+
+TEST_F(SettingsFileTest, FileOverTheCapIsReportedAtStartUp) {
+    std::string big = "[Host]\nHaptics=0\n";
+    big.append(1u << 20, '#');
+    write_ini(big);
+    char message[4400] = "";
+    EXPECT_FALSE(settings_file_check(message, sizeof message));
+    EXPECT_NE(std::string(message).find("is larger than 1024 KiB"), std::string::npos) << message;
+    write_ini("[Host]\nHaptics=0\n");
+    EXPECT_TRUE(settings_file_check(message, sizeof message));
+}
+
+TEST_F(SettingsFileTest, PathThatIsNotAFileReadsAsDefaultsWithoutBlocking) {
+    ::alarm(30);  // a blocking open of the FIFO would end the test here
+    struct Kind {
+        const char* name;
+        const char* words;
+    };
+    const Kind kinds[] = {{"directory", "is a directory"}, {"fifo", "is a named pipe"}, {"device", "is a device"}};
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        std::string cmd = "rm -rf '" + ini + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        if (std::strcmp(k.name, "directory") == 0) {
+            ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);
+        } else if (std::strcmp(k.name, "fifo") == 0) {
+            ASSERT_EQ(mkfifo(ini.c_str(), 0666), 0);
+        } else {
+            ASSERT_EQ(symlink("/dev/zero", ini.c_str()), 0);
+        }
+        HostSettings loaded, defaults;
+        settings_load(&loaded);
+        settings_defaults(&defaults);
+        EXPECT_EQ(std::memcmp(&loaded, &defaults, sizeof loaded), 0);
+        EXPECT_EQ(host_pref_haptics(), 1);
+        host_pref_haptics_set(0);  // refused: nothing replaces the path
+        char message[4400] = "";
+        EXPECT_FALSE(settings_file_check(message, sizeof message));
+        EXPECT_NE(std::string(message).find(k.words), std::string::npos) << message;
+        struct stat st;
+        ASSERT_EQ(lstat(ini.c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode));
+    }
+    ::alarm(0);
+}
+
 TEST_F(SettingsFileTest, ReplacementKeepsTheFileModeAndFollowsLinks) {
     const std::string real = dir + "/real.ini";
     write(real, "[Host]\nHaptics=0\n");

@@ -1,6 +1,7 @@
 #include "input_playback.h"
 
 #include "diag_text.h"
+#include "file_sync.h"
 
 #include <cctype>
 #include <cstdio>
@@ -85,9 +86,16 @@ bool playback_load(const char* path, PlaybackTable* table, char* error, size_t c
     }
     table->masks = nullptr;
     table->count = 0;
-    FILE* file = std::fopen(path, "r");
+    FileOpenStatus status;
+    FILE* file = fopen_regular_file(path, UINT64_MAX, nullptr, &status);
     if (!file) {
-        playback_error_text(error, capacity, "unable to open playback file", 0);
+        if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError) {
+            playback_error_text(error, capacity, "unable to open playback file", 0);
+        } else {
+            char text[96];
+            std::snprintf(text, sizeof text, "playback path %s, not a file", file_open_status_text(status));
+            playback_error_text(error, capacity, text, 0);
+        }
         return false;
     }
     char buffer[kLineBytes];

@@ -1,4 +1,5 @@
 #include "input_script.h"
+#include "file_sync.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -257,9 +258,16 @@ void input_script_clear() {
 bool input_script_load(const char* path, char* error, size_t capacity) {
     input_script_clear();
     bool good = true;
-    FILE* file = path && path[0] ? std::fopen(path, "r") : nullptr;
+    FileOpenStatus status = FileOpenStatus::kMissing;
+    FILE* file = path && path[0] ? fopen_regular_file(path, UINT64_MAX, nullptr, &status) : nullptr;
     if (!file) {
-        input_script_set_error("unable to open script", 0);
+        if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError) {
+            input_script_set_error("unable to open script", 0);
+        } else {
+            char text[96];
+            std::snprintf(text, sizeof text, "script path %s, not a file", file_open_status_text(status));
+            input_script_set_error(text, 0);
+        }
         good = false;
     } else {
         char buffer[kLineBytes];

@@ -1,5 +1,7 @@
 #include "mod_edition.h"
 
+#include "file_sync.h"
+
 #include <spawn.h>
 #include <unistd.h>
 
@@ -56,15 +58,9 @@ void write_key(const char* name, const std::string* value) {
     for (const std::string& line : lines)
         if (line.compare(0, prefix.size(), prefix) != 0) kept.push_back(line);
     if (value) kept.push_back(prefix + *value);
-    std::string temp = g_mod.key_file + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return;
-    bool ok = true;
-    for (const std::string& line : kept) ok = ok && std::fprintf(f, "%s\n", line.c_str()) >= 0;
-    ok = ok && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-    if (std::fclose(f) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), g_mod.key_file.c_str()) == 0) return;
-    std::remove(temp.c_str());
+    std::string text;
+    for (const std::string& line : kept) text += line + "\n";
+    replace_file_bytes(g_mod.key_file.c_str(), text.data(), text.size(), nullptr);
 }
 
 std::string self_path() {

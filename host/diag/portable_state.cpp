@@ -1,5 +1,7 @@
 #include "portable_state.h"
 
+#include "file_sync.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,19 +54,17 @@ char* import_read_text(const char* folder, const char* name, size_t limit) {
     char path[1024];
     int n = std::snprintf(path, sizeof path, "%s/%s", folder, name);
     if (n < 0 || static_cast<size_t>(n) >= sizeof path) return nullptr;
-    FILE* f = std::fopen(path, "rb");
+    // A FIFO, device or folder under the name is refused without blocking.
+    uint64_t file_size = 0;
+    FILE* f = fopen_regular_file(path, limit, &file_size, nullptr);
     if (!f) return nullptr;
-    char* text = nullptr;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    if (size >= 0 && static_cast<unsigned long>(size) <= limit && std::fseek(f, 0, SEEK_SET) == 0) {
-        text = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
-        if (text && std::fread(text, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size)) {
-            text[size] = '\0';
-        } else {
-            std::free(text);
-            text = nullptr;
-        }
+    const size_t size = static_cast<size_t>(file_size);
+    char* text = static_cast<char*>(std::malloc(size + 1));
+    if (text && std::fread(text, 1, size, f) == size) {
+        text[size] = '\0';
+    } else {
+        std::free(text);
+        text = nullptr;
     }
     std::fclose(f);
     return text;
@@ -74,7 +74,7 @@ bool import_read_binary(const char* folder, const char* name, uint8_t* destinati
     char path[1024];
     int n = std::snprintf(path, sizeof path, "%s/%s", folder, name);
     if (n < 0 || static_cast<size_t>(n) >= sizeof path) return false;
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = fopen_regular_file(path, size, nullptr, nullptr);
     if (!f) return false;
     bool ok = std::fread(destination, 1, size, f) == size && std::fgetc(f) == EOF && !std::ferror(f);
     std::fclose(f);

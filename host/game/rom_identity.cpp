@@ -2,11 +2,13 @@
 
 #include "digest.h"
 #include "env.h"
+#include "file_sync.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/types.h>
+#include <unistd.h>
 
 #ifndef QVR1_SUPPORTED_ROM_SHA256
 #error "QVR1_SUPPORTED_ROM_SHA256 must name the supported image digest"
@@ -100,24 +102,40 @@ uint8_t* rom_load_verified(const char* path, size_t* out_length, char* error, si
         rom_error_text(error, capacity, "invalid ROM path or output pointer");
         return nullptr;
     }
-    FILE* f = std::fopen(path, "rb");
+    // The path is opened without blocking and must name a regular file; its
+    // size comes from the opened file. A file larger than any admitted image
+    // (with its copier header) is refused before anything is read or hashed.
+    uint64_t file_size = 0;
+    FileOpenStatus status;
+    const int fd = open_regular_file(path, UINT64_MAX, &file_size, &status);
+    if (fd < 0) {
+        char text[96];
+        if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError)
+            std::snprintf(text, sizeof text, "unable to open ROM");
+        else
+            std::snprintf(text, sizeof text, "unable to open ROM: the path %s", file_open_status_text(status));
+        rom_error_text(error, capacity, text);
+        return nullptr;
+    }
+    FILE* f = ::fdopen(fd, "rb");
     if (!f) {
+        ::close(fd);
         rom_error_text(error, capacity, "unable to open ROM");
         return nullptr;
     }
-    if (fseeko(f, 0, SEEK_END) != 0) {
-        std::fclose(f);
-        rom_error_text(error, capacity, "unable to seek ROM");
-        return nullptr;
-    }
-    // The size is taken as 64 bits: a file of 2 GiB or more is not misread as
-    // a negative or truncated size.
-    const int64_t size = static_cast<int64_t>(ftello(f));
-    if (size <= 0 || static_cast<uint64_t>(size) > SIZE_MAX || fseeko(f, 0, SEEK_SET) != 0) {
+    if (file_size == 0 || file_size > SIZE_MAX) {
         std::fclose(f);
         rom_error_text(error, capacity, "ROM is empty or unreadable");
         return nullptr;
     }
+    if (file_size > kRomSupportedLength + kRomCopierHeaderBytes) {
+        std::fclose(f);
+        if (error && capacity)
+            std::snprintf(error, capacity, "unsupported ROM (size=%llu, larger than any supported image)",
+                          static_cast<unsigned long long>(file_size));
+        return nullptr;
+    }
+    const int64_t size = static_cast<int64_t>(file_size);
     const size_t n = static_cast<size_t>(size);
     uint8_t* block = static_cast<uint8_t*>(std::malloc(n));
     if (!block) {

@@ -33,9 +33,17 @@ bool sram_load(SramTracker* t, uint8_t* sram, size_t sram_size, char* error, siz
     std::memset(t, 0, sizeof *t);
     if (!sram || sram_size != kSramFileBytes)
         return sram_error_text(error, capacity, "load (unexpected cartridge RAM size)");
-    FILE* f = std::fopen(kSavePath, "rb");
+    FileOpenStatus status;
+    FILE* f = fopen_regular_file(kSavePath, UINT64_MAX, nullptr, &status);
+    if (!f && status != FileOpenStatus::kMissing && status != FileOpenStatus::kError) {
+        // A directory, FIFO or device in place of the save file.
+        if (error && capacity > 0)
+            std::snprintf(error, capacity, "Cannot load %s: it %s, not a save file.", kSavePath,
+                          file_open_status_text(status));
+        return false;
+    }
     if (!f) {
-        if (errno != ENOENT) return sram_error_text(error, capacity, "read");
+        if (status != FileOpenStatus::kMissing) return sram_error_text(error, capacity, "read");
         std::memcpy(t->last_saved, sram, kSramFileBytes);
         t->valid = 1;
         return true;
@@ -68,15 +76,14 @@ bool sram_save(SramTracker* t, const uint8_t* sram, size_t sram_size, bool force
     bool good = false;
     bool created = false;
     char temp[96];
-    std::snprintf(temp, sizeof temp, "saves/save.srm.%d.tmp", static_cast<int>(::getpid()));
     if (::mkdir(kSaveDir, 0777) == 0 || errno == EEXIST) {
-        FILE* f = std::fopen(temp, "wb");
-        if (f) {
+        // A temporary file of this writer's own, so that two writers never
+        // write into one file.
+        const int fd = temp_file_beside(kSavePath, temp, sizeof temp);
+        if (fd >= 0) {
             created = true;
-            good = std::fwrite(sram, 1, kSramFileBytes, f) == kSramFileBytes;
-            good = std::fflush(f) == 0 && good;
-            good = ::fsync(fileno(f)) == 0 && good;
-            good = std::fclose(f) == 0 && good;
+            good = fd_write_all(fd, sram, kSramFileBytes) && ::fsync(fd) == 0;
+            good = ::close(fd) == 0 && good;
             if (good) {
                 good = std::rename(temp, kSavePath) == 0;
                 if (good) {

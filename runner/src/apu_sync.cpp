@@ -20,6 +20,9 @@
 
 ApuResampler g_resampler = {0.0, 0, 0, 0, 0, -1.0};
 AudioFadeState g_audio_fade;
+const ApuPortStandIn* g_apu_stand_in = nullptr;
+
+void apu_set_port_stand_in(const ApuPortStandIn* stand_in) { g_apu_stand_in = stand_in; }
 
 namespace {
 
@@ -60,6 +63,7 @@ void apu_port_write(uint16_t addr, uint8_t value) {
         return;
     }
     const uint8_t port = static_cast<uint8_t>(addr & 3);
+    if (g_apu_stand_in) return g_apu_stand_in->write(g_apu_stand_in->user, port, value);
     host_runtime_lock();
     ConsoleState* con = sync_console();
     if (!frame_running()) {
@@ -80,6 +84,7 @@ void apu_port_write(uint16_t addr, uint8_t value) {
 }
 
 void apu_sync_cpu_port() {
+    if (g_apu_stand_in) return;
     ApuState* apu = sync_apu();
     if (frame_running()) {
         if (!apu) return;
@@ -96,6 +101,7 @@ void apu_sync_cpu_port() {
 }
 
 uint8_t apu_sync_out_port(int port) {
+    if (g_apu_stand_in) return g_apu_stand_in->read(g_apu_stand_in->user, port & 3);
     ApuState* apu = sync_apu();
     return apu ? apu->out_ports[port & 3] : 0;
 }

@@ -74,6 +74,18 @@ extern AudioFadeState g_audio_fade;
 // Back to the start-up state (rate, resampler, fade). For tests.
 void apu_sync_reset();
 
+// Tests: a stand-in for the sound CPU. While one is set, the main CPU's reads
+// of the APU ports ($2140-$217F, port = address & 3) take its answers and its
+// writes go to it alone; the APU is neither run nor fed by them, so what the
+// ports read does not depend on time. Null: the APU again.
+struct ApuPortStandIn {
+    uint8_t (*read)(void* user, int port);
+    void (*write)(void* user, int port, uint8_t value);
+    void* user;
+};
+extern const ApuPortStandIn* g_apu_stand_in;
+void apu_set_port_stand_in(const ApuPortStandIn* stand_in);
+
 // MSU-1 registers $2000-$2007.
 int msu1_ready();
 uint8_t msu1_read(uint16_t addr);

@@ -1,11 +1,13 @@
 #include "file_sync.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 bool fd_write_all(int fd, const void* bytes, size_t n) {
@@ -39,4 +41,94 @@ void fsync_parent_directory(const char* path) {
         return;
     }
     fsync_directory(dir);
+}
+
+int temp_file_beside(const char* path, char* temp, size_t capacity) {
+    if (!path || !temp || std::snprintf(temp, capacity, "%s.XXXXXX", path) >= static_cast<int>(capacity)) return -1;
+    const int fd = ::mkostemp(temp, O_CLOEXEC);
+    if (fd < 0) return -1;
+    ::fchmod(fd, 0644);
+    return fd;
+}
+
+bool replace_file_bytes(const char* path, const void* bytes, size_t n, bool* created) {
+    char temp[4200];
+    const int fd = temp_file_beside(path, temp, sizeof temp);
+    if (created) *created = fd >= 0;
+    if (fd < 0) return false;
+    bool ok = fd_write_all(fd, bytes, n) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = std::rename(temp, path) == 0;
+    if (!ok) {
+        ::unlink(temp);
+        return false;
+    }
+    fsync_parent_directory(path);
+    return true;
+}
+
+int open_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status) {
+    FileOpenStatus dummy;
+    if (!status) status = &dummy;
+    if (size) *size = 0;
+    if (!path || !path[0]) {
+        *status = FileOpenStatus::kMissing;
+        return -1;
+    }
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *status = errno == ENOENT || errno == ENOTDIR ? FileOpenStatus::kMissing
+                  : errno == EISDIR                  ? FileOpenStatus::kDirectory
+                                                     : FileOpenStatus::kError;
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        *status = FileOpenStatus::kError;
+    } else if (S_ISDIR(st.st_mode)) {
+        *status = FileOpenStatus::kDirectory;
+    } else if (S_ISFIFO(st.st_mode)) {
+        *status = FileOpenStatus::kFifo;
+    } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+        *status = FileOpenStatus::kDevice;
+    } else if (!S_ISREG(st.st_mode)) {
+        *status = FileOpenStatus::kNotRegular;
+    } else if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > max_bytes) {
+        *status = FileOpenStatus::kTooLarge;
+    } else {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) {
+            if (size) *size = static_cast<uint64_t>(st.st_size);
+            *status = FileOpenStatus::kOk;
+            return fd;
+        }
+        *status = FileOpenStatus::kError;
+    }
+    ::close(fd);
+    return -1;
+}
+
+FILE* fopen_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status) {
+    const int fd = open_regular_file(path, max_bytes, size, status);
+    if (fd < 0) return nullptr;
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        if (status) *status = FileOpenStatus::kError;
+    }
+    return f;
+}
+
+const char* file_open_status_text(FileOpenStatus status) {
+    switch (status) {
+    case FileOpenStatus::kOk: return "is readable";
+    case FileOpenStatus::kMissing: return "does not exist";
+    case FileOpenStatus::kDirectory: return "is a directory";
+    case FileOpenStatus::kFifo: return "is a named pipe";
+    case FileOpenStatus::kDevice: return "is a device";
+    case FileOpenStatus::kNotRegular: return "is not a regular file";
+    case FileOpenStatus::kTooLarge: return "is too large";
+    case FileOpenStatus::kError: break;
+    }
+    return "cannot be opened";
 }

@@ -2,6 +2,7 @@
 #include "launcher.h"
 
 #include "digest.h"
+#include "file_sync.h"
 #include "platform.h"
 
 #include <climits>
@@ -59,14 +60,20 @@ bool launcher_check_known(const char* path, int from_command_line, void* user) {
 
 bool rom_file_read(const char* path, RomFileBuffer* out) {
     *out = RomFileBuffer{};
-    FILE* f = std::fopen(path, "rb");
+    // Non-blocking open of a regular file only; the size is checked on the
+    // opened file before anything is allocated or read.
+    uint64_t file_size = 0;
+    FileOpenStatus status;
+    FILE* f = fopen_regular_file(path, kRomFileMaxBytes, &file_size, &status);
     if (!f) {
-        std::fprintf(stderr, "[Launcher] Cannot open '%s'\n", path);
+        if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError)
+            std::fprintf(stderr, "[Launcher] Cannot open '%s'\n", path);
+        else
+            std::fprintf(stderr, "[Launcher] '%s' %s, not a cartridge image\n", path, file_open_status_text(status));
         return false;
     }
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    if (size <= 0 || size > 0xFFFFFFFFL || std::fseek(f, 0, SEEK_SET) != 0) {
+    const long size = static_cast<long>(file_size);
+    if (size <= 0) {
         std::fclose(f);
         return false;
     }

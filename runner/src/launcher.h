@@ -13,7 +13,11 @@ struct RomFileBuffer {
     uint32_t length;     // image bytes
 };
 
-// Reads the file; "[Launcher] Cannot open '%s'" when it does not open.
+// Cartridge images larger than this are refused before they are read.
+constexpr uint64_t kRomFileMaxBytes = uint64_t{64} << 20;
+
+// Reads the file; "[Launcher] Cannot open '%s'" when it does not open, and a
+// line naming the kind when it is a directory, FIFO, device or too large.
 bool rom_file_read(const char* path, RomFileBuffer* out);
 void rom_file_free(RomFileBuffer* rom);
 

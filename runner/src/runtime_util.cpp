@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "digest.h"
+#include "file_sync.h"
 #include "host_services.h"
 
 namespace {
@@ -99,27 +100,27 @@ void buffer_free(GrowBuffer* buffer) {
 }
 
 uint8_t* read_whole_file(const char* path, size_t* out_length) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return nullptr;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
-        std::fclose(f);
-        host_fatal("fread failed");
+    uint64_t size = 0;
+    FileOpenStatus status;
+    FILE* f = fopen_regular_file(path, kWholeFileMaxBytes, &size, &status);
+    if (!f) {
+        if (status != FileOpenStatus::kMissing && status != FileOpenStatus::kError)
+            std::fprintf(stderr, "%s %s; not read\n", path, file_open_status_text(status));
+        return nullptr;
     }
-    uint8_t* data = static_cast<uint8_t*>(std::malloc((size_t)size + 1));
+    uint8_t* data = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(size) + 1));
     if (!data) {
         std::fclose(f);
         host_fatal("malloc failed");
     }
-    if (std::fread(data, 1, (size_t)size, f) != (size_t)size) {
+    if (std::fread(data, 1, static_cast<size_t>(size), f) != size) {
         std::fclose(f);
         std::free(data);
         host_fatal("fread failed");
     }
     data[size] = 0;
     std::fclose(f);
-    if (out_length) *out_length = (size_t)size;
+    if (out_length) *out_length = static_cast<size_t>(size);
     return data;
 }
 

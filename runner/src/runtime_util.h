@@ -31,7 +31,9 @@ void buffer_append(GrowBuffer* buffer, const void* bytes, size_t n);
 void buffer_free(GrowBuffer* buffer);
 
 // Whole file with a 0 byte after the content (free with std::free), or null
-// when the file cannot be opened.
+// when the file cannot be opened. A directory, FIFO, device or a file larger
+// than kWholeFileMaxBytes is refused (with a line on stderr) before reading.
+constexpr uint64_t kWholeFileMaxBytes = uint64_t{256} << 20;
 uint8_t* read_whole_file(const char* path, size_t* out_length);
 
 // In-place text splitting. Each returns the piece and moves *cursor on; the

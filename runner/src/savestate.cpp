@@ -36,9 +36,6 @@ static_assert(kSnapWramBytes == kWramSize);
 
 namespace {
 
-// An image can hold at most the console part, the host block and the
-// widescreen section with its two largest blobs.
-constexpr size_t kSnapshotMaxBytes = (size_t{96} << 20);
 constexpr size_t kSavesDirMax = 96;
 
 struct SavesState {
@@ -140,76 +137,72 @@ ReadResult read_image(const uint8_t* image, size_t length) {
     return ReadResult::kOk;
 }
 
-// Writes bytes to "<path>.tmp", flushes them to the disk and renames the file
-// into place. msg_open: printed when the file cannot be created.
+// Writes bytes to a new temporary file beside path, flushes them to the disk
+// and renames the file into place. *opened: whether the temporary file could
+// be created.
 bool replace_file(const char* path, const uint8_t* bytes, size_t n, bool* opened) {
-    char tmp[1100];
-    if (std::snprintf(tmp, sizeof tmp, "%s.tmp", path) >= static_cast<int>(sizeof tmp)) return false;
-    int fd = ::open(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    *opened = fd >= 0;
-    if (fd < 0) return false;
-    bool ok = fd_write_all(fd, bytes, n) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(tmp, path) == 0;
-    if (ok) fsync_parent_directory(path);
-    if (!ok) std::remove(tmp);
-    return ok;
+    return replace_file_bytes(path, bytes, n, opened);
 }
 
 // Makes the old content of path also reachable as backup (replacing an
-// older backup in one step) without ever removing path.
+// older backup in one step) without ever removing path. The staged name is
+// unique, so two writers never share it.
 void keep_backup(const char* path, const char* backup) {
     char staged[300];
-    if (std::snprintf(staged, sizeof staged, "%s.new", backup) >= static_cast<int>(sizeof staged)) return;
-    std::remove(staged);
-    if (::link(path, staged) != 0) {
+    int fd = temp_file_beside(backup, staged, sizeof staged);
+    if (fd < 0) return;
+    // A hard link needs the name free: the reserved file gives way to it.
+    ::close(fd);
+    fd = -1;
+    const bool linked = ::unlink(staged) == 0 && ::link(path, staged) == 0;
+    if (!linked) {
         // No hard links here: copy the bytes instead.
         FILE* in = std::fopen(path, "rb");
         if (!in) return;
-        FILE* out = std::fopen(staged, "wb");
-        bool ok = out != nullptr;
+        fd = ::open(staged, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        bool ok = fd >= 0;
         uint8_t chunk[4096];
         size_t n;
-        while (ok && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0) ok = std::fwrite(chunk, 1, n, out) == n;
+        while (ok && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0) ok = fd_write_all(fd, chunk, n);
         ok = !std::ferror(in) && ok;
         std::fclose(in);
-        if (out) ok = std::fclose(out) == 0 && ok;
+        if (fd >= 0) ok = ::close(fd) == 0 && ok;
         if (!ok) {
-            std::remove(staged);
+            if (fd >= 0) std::remove(staged);
             return;
         }
     }
     if (std::rename(staged, backup) != 0) std::remove(staged);
 }
 
-uint8_t* read_file_bounded(const char* path, size_t max, size_t* length, bool* opened) {
+// Reads a whole state file of at most max bytes. *opened: whether the path
+// named something; a directory, FIFO, device or a larger file is refused
+// with *why set, before anything is read.
+uint8_t* read_file_bounded(const char* path, size_t max, size_t* length, bool* opened, const char** why) {
     *length = 0;
-    FILE* f = std::fopen(path, "rb");
-    *opened = f != nullptr;
-    if (!f) return nullptr;
-    uint8_t* buffer = nullptr;
-    size_t size = 0, cap = 0;
-    for (;;) {
-        if (size == cap) {
-            if (cap >= max + 1) break;
-            size_t next = cap ? cap * 2 : (size_t{1} << 20);
-            if (next > max + 1) next = max + 1;
-            uint8_t* grown = static_cast<uint8_t*>(std::realloc(buffer, next));
-            if (!grown) break;
-            buffer = grown;
-            cap = next;
-        }
-        size_t got = std::fread(buffer + size, 1, cap - size, f);
-        size += got;
-        if (got == 0) break;
+    *why = nullptr;
+    uint64_t size = 0;
+    FileOpenStatus status;
+    FILE* f = fopen_regular_file(path, max, &size, &status);
+    *opened = status != FileOpenStatus::kMissing;
+    if (!f) {
+        *why = file_open_status_text(status);
+        return nullptr;
     }
-    const bool error = std::ferror(f) != 0;
+    uint8_t* buffer = static_cast<uint8_t*>(std::malloc(size ? static_cast<size_t>(size) : 1));
+    bool ok = buffer != nullptr;
+    if (ok) {
+        // Exactly the size seen when opening: the file must end there.
+        uint8_t extra;
+        ok = std::fread(buffer, 1, static_cast<size_t>(size), f) == size && std::fread(&extra, 1, 1, f) == 0 &&
+             !std::ferror(f);
+    }
     std::fclose(f);
-    if (error || size > max) {
+    if (!ok) {
         std::free(buffer);
         return nullptr;
     }
-    *length = size;
+    *length = static_cast<size_t>(size);
     return buffer;
 }
 
@@ -229,6 +222,7 @@ size_t savestate_console_bytes(uint32_t version) {
 
 bool savestate_validate(const uint8_t* image, size_t length, const char** why) {
     if (!image || length < kSnapshotHeaderBytes) return fail(why, "short header");
+    if (length > kSnapshotMaxBytes) return fail(why, "image too large");
     if (get_u32(image) != kSnapshotMagic) return fail(why, "magic");
     const uint32_t version = get_u32(image + 4);
     if (version < kSnapshotMinVersion || version > kSnapshotVersion) return fail(why, "version");
@@ -296,8 +290,13 @@ bool savestate_write_file(const char* path) {
 bool savestate_read_file(const char* path) {
     size_t length = 0;
     bool opened = false;
-    uint8_t* image = read_file_bounded(path, kSnapshotMaxBytes, &length, &opened);
+    const char* why = nullptr;
+    uint8_t* image = read_file_bounded(path, kSnapshotMaxBytes, &length, &opened, &why);
     if (!opened) return false;
+    if (why) {
+        std::printf("State file %s %s; not loaded\n", path, why);
+        return false;
+    }
     ReadResult r = image ? read_image(image, length) : ReadResult::kFailed;
     std::free(image);
     if (r == ReadResult::kBadHeader) {
@@ -353,18 +352,16 @@ void saves_migrate_legacy_sram(const char* game_name) {
     }
     std::snprintf(legacy, sizeof legacy, "saves/%s.srm", game_name);
     if (std::strcmp(legacy, path) == 0) return;
-    FILE* in = std::fopen(legacy, "rb");
+    uint64_t size = 0;
+    FILE* in = fopen_regular_file(legacy, 1u << 20, &size, nullptr);
     if (!in) return;
-    saves_ensure_dir();
-    FILE* out = std::fopen(path, "wb");
-    if (out) {
-        uint8_t chunk[4096];
-        size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) std::fwrite(chunk, 1, n, out);
-        std::fclose(out);
-        std::fprintf(stderr, "[saves] migrated legacy %s -> %s\n", legacy, path);
-    }
+    uint8_t* content = static_cast<uint8_t*>(std::malloc(size ? static_cast<size_t>(size) : 1));
+    const bool read = content && std::fread(content, 1, static_cast<size_t>(size), in) == size;
     std::fclose(in);
+    saves_ensure_dir();
+    if (read && replace_file_bytes(path, content, static_cast<size_t>(size), nullptr))
+        std::fprintf(stderr, "[saves] migrated legacy %s -> %s\n", legacy, path);
+    std::free(content);
 }
 
 void runtime_sram_load() {
@@ -373,8 +370,14 @@ void runtime_sram_load() {
     if (!con || !con->cart || !con->cart->sram) return;
     char path[256];
     sram_save_path(path, sizeof path);
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return;
+    FileOpenStatus status;
+    FILE* f = fopen_regular_file(path, con->cart->sram_size, nullptr, &status);
+    if (!f) {
+        if (status != FileOpenStatus::kMissing)
+            std::fprintf(stderr, "Save file %s %s; the cartridge RAM is left as it was\n", path,
+                         file_open_status_text(status));
+        return;
+    }
     // A short file leaves the SRAM as it was instead of half overwritten.
     uint8_t* content = static_cast<uint8_t*>(std::malloc(con->cart->sram_size));
     if (content && std::fread(content, 1, con->cart->sram_size, f) == con->cart->sram_size)
@@ -389,18 +392,16 @@ void runtime_sram_save() {
     ConsoleState* con = runtime_console();
     if (!con || !con->cart || !con->cart->sram) return;
     saves_ensure_dir();
-    char path[256], backup[264], tmp[264];
+    char path[256], backup[264], tmp[300];
     sram_save_path(path, sizeof path);
     std::snprintf(backup, sizeof backup, "%s.bak", path);
-    std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
-    // The new content goes to a temporary file first. The old file becomes
-    // the backup through a second name (a hard link, or a copy where links
-    // are not available), so the save file itself never goes missing: the
-    // rename that follows replaces it in one step.
-    bool opened = false;
+    // The new content goes to a temporary file of its own first. The old file
+    // becomes the backup through a second name (a hard link, or a copy where
+    // links are not available), so the save file itself never goes missing:
+    // the rename that follows replaces it in one step.
     bool ok = false;
-    int fd = ::open(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    opened = fd >= 0;
+    const int fd = temp_file_beside(path, tmp, sizeof tmp);
+    const bool opened = fd >= 0;
     if (opened) {
         ok = fd_write_all(fd, con->cart->sram, con->cart->sram_size) && ::fsync(fd) == 0;
         ok = ::close(fd) == 0 && ok;

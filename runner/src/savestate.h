@@ -20,6 +20,10 @@ constexpr size_t kSnapTimingBytes = 40;    // versions 6 and later
 constexpr size_t kSnapOldTimingBytes = 48; // versions 4 and 5
 constexpr size_t kSnapWramBytes = 131072;
 constexpr size_t kSnapJoypadBytes = 7;     // versions 7 and later
+// An image can hold at most the console part, the host block and the
+// widescreen section with its two largest blobs; memory and file loads both
+// refuse anything larger.
+constexpr size_t kSnapshotMaxBytes = (size_t{96} << 20);
 
 // Byte count of the console part of an image of this version for the
 // loaded cartridge (header included), or 0 without a machine.

@@ -68,14 +68,26 @@ struct DriverRun {
     bool ready = false;
 };
 
-// Starts the driver, waits for "ready", kills it after delay_us and collects
-// what it reported.
-DriverRun run_and_kill(const std::string& dir, uint32_t first, int delay_us) {
-    DriverRun run;
+// A started driver: its process and the read end of its output.
+struct Driver {
+    pid_t pid = -1;
+    int out = -1;
+    std::string text;
+    bool drain() {
+        char buffer[4096];
+        const ssize_t n = ::read(out, buffer, sizeof buffer);
+        if (n > 0) text.append(buffer, static_cast<size_t>(n));
+        return n > 0;
+    }
+};
+
+// Starts the driver on dir from generation first and waits for "ready".
+Driver start_driver(const std::string& dir, uint32_t first) {
+    Driver d;
     int out[2];
-    if (::pipe(out) != 0) return run;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    if (::pipe(out) != 0) return d;
+    d.pid = ::fork();
+    if (d.pid == 0) {
         ::dup2(out[1], 1);
         const int quiet = ::open("/dev/null", O_WRONLY);
         if (quiet >= 0) ::dup2(quiet, 2);
@@ -86,26 +98,34 @@ DriverRun run_and_kill(const std::string& dir, uint32_t first, int delay_us) {
         ::_exit(127);
     }
     ::close(out[1]);
-    std::string text;
-    char buffer[4096];
-    auto drain = [&]() {
-        ssize_t n = ::read(out[0], buffer, sizeof buffer);
-        if (n > 0) text.append(buffer, static_cast<size_t>(n));
-        return n > 0;
-    };
-    while (text.find("ready\n") == std::string::npos && drain()) {
+    d.out = out[0];
+    while (d.text.find("ready\n") == std::string::npos && d.drain()) {
     }
-    run.ready = text.find("ready\n") != std::string::npos;
-    std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
-    ::kill(pid, SIGKILL);
+    return d;
+}
+
+// Kills the driver and collects what it reported.
+DriverRun kill_driver(Driver* d) {
+    DriverRun run;
+    run.ready = d->text.find("ready\n") != std::string::npos;
+    ::kill(d->pid, SIGKILL);
     int status = 0;
-    ::waitpid(pid, &status, 0);
-    while (drain()) {
+    ::waitpid(d->pid, &status, 0);
+    while (d->drain()) {
     }
-    ::close(out[0]);
-    const size_t at = text.rfind("gen ");
-    if (at != std::string::npos) run.last_reported = std::strtoll(text.c_str() + at + 4, nullptr, 10);
+    ::close(d->out);
+    const size_t at = d->text.rfind("gen ");
+    if (at != std::string::npos) run.last_reported = std::strtoll(d->text.c_str() + at + 4, nullptr, 10);
     return run;
+}
+
+// Starts the driver, waits for "ready", kills it after delay_us and collects
+// what it reported.
+DriverRun run_and_kill(const std::string& dir, uint32_t first, int delay_us) {
+    Driver d = start_driver(dir, first);
+    if (d.pid < 0) return DriverRun{};
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+    return kill_driver(&d);
 }
 
 } // namespace
@@ -151,6 +171,57 @@ TEST(SaveKill, EveryFileIsAWholeOldOrNewGenerationAfter200Kills) {
     std::printf("%d/200 kills left whole files (%d after at least one completed save)\n", passed, with_writes);
     EXPECT_EQ(passed, 200);
     // Some runs got as far as a completed save, so both cases were checked.
+    EXPECT_GT(with_writes, 0);
+    runtime_shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+// Two copies of the writers on one folder (the program started twice on one
+// user folder, without the lock), killed at random moments: every file is
+// always one whole generation of one of them, never a mix or a torn file,
+// and a file once written never goes missing.
+TEST(SaveKill, TwoWritersOnOneFolderNeverLeaveATornFile) {
+    char dir_template[] = "/tmp/qvr1_save_kill2_XXXXXX";
+    ASSERT_NE(::mkdtemp(dir_template), nullptr);
+    const std::string dir = dir_template;
+    ASSERT_TRUE(synthetic_machine_up(QVR1_BINARY_DIR "/tier2", 1));
+
+    const unsigned seed = std::random_device{}();
+    std::printf("seed %u\n", seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delay(0, 20000);
+
+    const std::string files[3] = {dir + "/saves/save.srm", dir + "/rt/save.srm", dir + "/state.sav"};
+    bool written[3] = {false, false, false};
+    int passed = 0, with_writes = 0;
+    // The two writers count in ranges of their own.
+    uint32_t next[2] = {1, 0x40000000};
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Driver a = start_driver(dir, next[0]);
+        Driver b = start_driver(dir, next[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        const DriverRun ra = kill_driver(&a);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random) / 4));
+        const DriverRun rb = kill_driver(&b);
+        ASSERT_TRUE(ra.ready && rb.ready) << "a driver did not start";
+        if (ra.last_reported >= 0 && rb.last_reported >= 0) ++with_writes;
+        if (ra.last_reported >= 0) next[0] = static_cast<uint32_t>(ra.last_reported) + 2;
+        if (rb.last_reported >= 0) next[1] = static_cast<uint32_t>(rb.last_reported) + 2;
+        bool good = true;
+        for (int f = 0; f < 3; ++f) {
+            const int64_t gen = f < 2 ? sram_generation(files[f]) : state_generation(files[f]);
+            const bool whole = gen > 0 || (gen == 0 && !written[f]);
+            EXPECT_TRUE(whole) << files[f] << " holds generation " << gen;
+            good = good && whole;
+            written[f] = written[f] || gen > 0;
+        }
+        if (!good) break;
+        ++passed;
+    }
+    std::printf("%d/200 rounds of two writers left whole files (%d with saves by both)\n", passed, with_writes);
+    EXPECT_EQ(passed, 200);
     EXPECT_GT(with_writes, 0);
     runtime_shutdown();
     std::error_code ignored;

@@ -102,7 +102,7 @@ protected:
     void SetUp() override {
         RoutineTest::SetUp();
         rom(0x809728, kFrameRoutineBytes);
-        ASSERT_EQ(rom_byte(0x809813), 0x00) << "the bytes end where CODE_809813 begins";
+        ASSERT_EQ(kFrameRoutineBytes.size(), 0x809813u - 0x809728u) << "the bytes end where CODE_809813 begins";
         // The joypad reader ends with LDA GameStateFlags, AND #$0040, RTS.
         stub(lbl::CODE_80A257, StubReturn::kRts, [](RecompCpu* cpu) {
             kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::GameStateFlags)));

@@ -7,8 +7,6 @@
 #include "scheduler.h"
 #include "snes/console.h"
 
-#include <algorithm>
-
 namespace {
 
 using routine_test::Entry;
@@ -53,18 +51,15 @@ protected:
             c->serial_index2 = present2 ? 16 : 0;
         });
     }
-    // The effect form's calls push a return address by the kit's rule, the
-    // assembled code its own: the dead stack below S is not compared.
-    static void scrub_dead_stack(Outcome& o) {
-        std::fill(o.wram.begin() + 0x0100, o.wram.begin() + o.cpu.s + 1, 0);
-    }
     // The joypad read yields at its entry under the scheduler, so its
-    // translated body runs outside it (run_direct).
+    // translated body runs outside it (run_direct). The effect form's calls
+    // push a return address by the kit's rule, the assembled code its own:
+    // the dead stack below S is not compared.
     Outcome differential(const KitLabel& l, RecompVariant v, const Entry& e) {
         Outcome i = run_interpreted(l, e);
         Outcome t = v == CODE_80C157_M0X0 ? run_direct(v, l, e) : run_translated(l, e);
-        scrub_dead_stack(i);
-        scrub_dead_stack(t);
+        clear_dead_stack(i);
+        clear_dead_stack(t);
         expect_same_state(i, t, l.name, v != CODE_80C157_M0X0);
         return t;
     }

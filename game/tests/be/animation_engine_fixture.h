@@ -59,27 +59,7 @@ protected:
         rom_word(0xBE83D5, 0xA000);
 
         // Command handlers of other families (bytes reconstructed from their
-        // steps) and the long call's return path at $BE:810E.
-        rom(0xBE810E, {0x4B,             // PHK
-                       0xAB,             // PLB
-                       0xA6, 0x82,       // LDX $82
-                       0xBD, 0x6D, 0x11, // LDA $116D,X
-                       0xA8,             // TAY
-                       0xC5, 0x8A,       // CMP $8A
-                       0xF0, 0xDC,       // BEQ $80F6
-                       0x6B});           // RTL
-        rom(0xBE815F, {0xA6, 0x82,             // LDX $82
-                       0xB9, 0x01, 0x00,       // LDA $0001,Y
-                       0x85, 0x7A,             // STA $7A
-                       0xB9, 0x03, 0x00,       // LDA $0003,Y
-                       0x85, 0x7C,             // STA $7C
-                       0xC8, 0xC8, 0xC8, 0xC8, // INY x4
-                       0x84, 0x8A,             // STY $8A
-                       0x98,                   // TYA
-                       0x9D, 0x6D, 0x11,       // STA $116D,X
-                       0x4B,                   // PHK
-                       0xF4, 0x0D, 0x81,       // PEA $810D
-                       0xDC, 0x7A, 0x00});     // JML [$007A]
+        // steps).
         rom(0xBE8186, {0xA6, 0x82,         // LDX $82
                        0x98,               // TYA
                        0x9D, 0x6D, 0x11,   // STA $116D,X
@@ -202,7 +182,7 @@ protected:
         "CODE_BE8120", "CODE_BE812E", "CODE_BE813E", "CODE_BE814C", "CODE_BE8000", "CODE_BE802F",
         "CODE_BE8044", "CODE_BE8054", "CODE_BE8086", "CODE_BE8092", "CODE_BE90BD", "CODE_BE9130",
         "CODE_BE91B3", "bank_BE_91DA", "CODE_BE9202", "CODE_BE9241", "bank_BE_924D", "bank_BE_9251",
-        "bank_BE_9267", "CODE_BE92AD", "bank_BE_92B4", "CODE_BE92FD"};
+        "bank_BE_9267", "CODE_BE92AD", "bank_BE_92B4", "CODE_BE92FD", "CODE_BE815F", "CODE_BE9594"};
 };
 
 } // namespace anim_test

@@ -1,5 +1,6 @@
 #include "routine_harness.h"
 
+#include "apu_sync.h"
 #include "bus.h"
 #include "call_trace.h"
 #include "env.h"
@@ -8,14 +9,18 @@
 #include "interp_hooks.h"
 #include "io_routing.h"
 #include "kit_runtime.h"
+#include "listing_image.h"
+#include "recomp_kit.h"
 #include "recomp_stack.h"
 #include "scheduler.h"
 #include "snes/cart.h"
 #include "snes/console.h"
 #include "snes/ppu.h"
 #include "synthetic_image.h"
+#include "state_stream.h"
 #include "tier2_journal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -59,6 +64,75 @@ int64_t stub_hook(RecompCpu* cpu, uint32_t pc24) {
         break;
     }
     return 0;
+}
+
+// The sound-CPU stand-in of the running test: its script or function, and
+// per run the values the CPU wrote and the reads of each port so far.
+struct ApuStandIn {
+    std::vector<ApuRead> script;
+    ApuAnswer answer;
+    uint8_t written[4] = {};
+    int reads[4] = {};
+};
+ApuStandIn g_apu;
+
+uint8_t apu_stand_in_read(void*, int port) {
+    int index = g_apu.reads[port]++;
+    if (g_apu.answer) return g_apu.answer(port, g_apu.written, index);
+    uint8_t value = 0;
+    int seen = 0;
+    for (const ApuRead& r : g_apu.script) {
+        if (r.port != port) continue;
+        value = r.value;
+        if (seen++ == index) break;
+    }
+    return value;
+}
+void apu_stand_in_write(void*, int port, uint8_t value) { g_apu.written[port] = value; }
+const ApuPortStandIn kApuStandIn{apu_stand_in_read, apu_stand_in_write, nullptr};
+
+// The dispatcher stand-in of a tail-jump entry in translated runs: entered
+// by the caller's call at its own address, it takes the call's frame and
+// hands it to the routine as a translated dispatcher's JMP does (the routine
+// enters with the pending entry), or to the interpreter where the routine
+// has no variant for the widths.
+struct TailJumper {
+    uint32_t site = 0;   // the stand-in's address (its JMP)
+    uint32_t target = 0; // the routine
+};
+TailJumper g_jumper;
+
+int tail_jumper_variant(RecompCpu* cpu) {
+    KIT_PROLOGUE("tail_jump_stand_in", g_jumper.site);
+    KIT_BLOCK(g_jumper.site, kit_cycles(kW16, kW16, {0x4C}));
+    cpu->entry_kind = kf_.kind;
+    g_kit.call_site = g_jumper.site;
+    RecompVariant v = nullptr;
+    if (const RecompTableEntry* t = recomp_lookup(g_jumper.target)) v = t->variants[recomp_flag_index(cpu)];
+    int r;
+    if (v) {
+        recomp_set_pending_entry(kf_.entry_s, kf_.kind);
+        r = v(cpu);
+    } else {
+        r = interp_call_auto(cpu, g_jumper.target, g_jumper.site, kf_.entry_s, kf_.kind);
+    }
+    recomp_stack_pop();
+    return r;
+}
+
+// The address of the dispatcher stand-in of a tail-jump entry.
+uint32_t jumper_address(const KitLabel& routine) { return caller_address(routine.addr) + 0x10; }
+
+// The size of a console snapshot (the same for every run of the process).
+size_t console_snapshot_size(ConsoleState* c) {
+    static size_t size = 0;
+    if (size == 0) {
+        StateStreamMem m;
+        state_stream_mem_init(&m, nullptr, 0, true);
+        console_save_state(c, &m.base);
+        size = static_cast<size_t>(m.position);
+    }
+    return size;
 }
 
 // The image: zero bytes, a HiROM header (FastROM, 4 MiB, 2 KiB battery RAM)
@@ -112,10 +186,15 @@ void RoutineTest::SetUp() {
     io_log_path_ = base + ".io";
     env_set("KESTRUN_WLOG_ADDR", ("2000:5FFF:" + io_log_path_).c_str());
     g_stubs = StubRegistry{};
+    g_apu = ApuStandIn{};
     fixture_wram_.clear();
     fixture_vram_.clear();
     fixture_io_.clear();
     fixture_console_.clear();
+    fixture_sram_.clear();
+    apu_on_ = false;
+    clock_cap_ = 60ull * kClocksPerFrame;
+    runs_ = 0;
     wram.assign(kWramSize, 0);
     console = console_create(wram.data());
     ASSERT_NE(console, nullptr);
@@ -123,6 +202,8 @@ void RoutineTest::SetUp() {
     ASSERT_TRUE(console_load_rom(console, image.data(), static_cast<uint32_t>(image.size())));
     ASSERT_EQ(console->cart->map_type, kMapHirom);
     ASSERT_EQ(console->cart->sram_size, 0x800u);
+    // Every listed byte, before anything the test places.
+    for (uint32_t i = 0; i < g_listing_chunk_count; ++i) place_chunk(g_listing_chunks[i]);
 }
 
 void RoutineTest::TearDown() {
@@ -138,9 +219,11 @@ void RoutineTest::TearDown() {
     dispatch_reset();
     bus_reset();
     tier2_reset();
+    apu_set_port_stand_in(nullptr);
     console_free(console);
     console = nullptr;
     g_stubs = StubRegistry{};
+    g_apu = ApuStandIn{};
     std::string base = temp_base();
     std::remove((base + ".jsonl").c_str());
     std::remove((base + ".json").c_str());
@@ -173,6 +256,21 @@ uint8_t RoutineTest::rom_byte(uint32_t addr24) {
     return *cart_rom_pointer(console->cart, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
 }
 
+void RoutineTest::place_chunk(const ListingChunk& c) {
+    for (uint32_t k = 0; k < c.len; ++k) {
+        uint32_t a = (c.addr24 & 0xFF0000) | ((c.addr24 + k) & 0xFFFF);
+        uint8_t* p = cart_rom_pointer(console->cart, static_cast<uint8_t>(a >> 16), static_cast<uint16_t>(a));
+        ASSERT_NE(p, nullptr) << std::hex << "listed byte at $" << a << " (" << c.label << ") is not ROM";
+        *p = c.bytes[k];
+    }
+}
+
+void RoutineTest::rom_listing(const KitLabel& label) {
+    ListingSpan span = listing_chunks(label.name);
+    EXPECT_GT(span.count, 0u) << "no file lists " << label.name;
+    for (uint32_t i = 0; i < span.count; ++i) place_chunk(span.first[i]);
+}
+
 // ---- WRAM builder ---------------------------------------------------------------
 
 namespace {
@@ -193,6 +291,35 @@ void RoutineTest::console_init(std::function<void(ConsoleState*)> init) { fixtur
 void RoutineTest::vram_word(uint16_t word_addr, uint16_t value) {
     fixture_vram_.push_back({static_cast<uint16_t>(word_addr & 0x7FFF), value});
 }
+void RoutineTest::sram_byte(uint16_t offset, uint8_t value) {
+    EXPECT_LT(offset, 0x800) << "the battery RAM has 2 KiB";
+    fixture_sram_.push_back({static_cast<uint16_t>(offset & 0x7FF), value});
+}
+void RoutineTest::sram_word(uint16_t offset, uint16_t value) {
+    sram_byte(offset, static_cast<uint8_t>(value));
+    sram_byte(static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(value >> 8));
+}
+
+// ---- Sound CPU stand-in and step cap ----------------------------------------------
+
+void RoutineTest::apu_script(std::vector<ApuRead> reads) {
+    for (const ApuRead& r : reads) EXPECT_LT(r.port, 4) << "APU ports are 0-3";
+    g_apu.script = std::move(reads);
+    g_apu.answer = nullptr;
+    apu_on_ = true;
+}
+
+void RoutineTest::apu_answer(ApuAnswer answer) {
+    g_apu.script.clear();
+    g_apu.answer = std::move(answer);
+    apu_on_ = true;
+}
+
+void RoutineTest::step_cap(int64_t steps) {
+    env_set("KESTRUN_INTERP_STEP_CAP", std::to_string(steps < 1000 ? 1000 : steps).c_str());
+}
+
+void RoutineTest::clock_cap(uint64_t master_clocks) { clock_cap_ = master_clocks; }
 
 // ---- Stubs --------------------------------------------------------------------------
 
@@ -228,7 +355,8 @@ std::vector<std::string> RoutineTest::call_names(const Outcome& o) {
 
 // ---- Runs ---------------------------------------------------------------------------
 
-void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry) {
+void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool translated) {
+    ++runs_;
     lle_set_deadline(0);
     call_trace_reset(); // closes the I/O log; the next write opens it afresh
     std::remove(io_log_path_.c_str());
@@ -239,27 +367,25 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry) {
     kit_reset();
     io_routing_reset();
     console_reset(console, 1);
+    if (entry.previous) restore_previous(*entry.previous);
     console->clock_anchor = 0;
-    // The table without the stubbed labels' variants, and the kit told.
-    run_table_.assign(g_recomp_game_table, g_recomp_game_table + g_recomp_game_table_count);
-    std::vector<uint32_t> stubbed;
-    for (const StubEntry& e : g_stubs.stubs) {
-        stubbed.push_back(e.addr);
-        for (RecompTableEntry& t : run_table_)
-            if (t.address == e.addr || (recomp_mirrored_bank(e.addr) && t.address == (e.addr ^ 0x800000)))
-                for (RecompVariant& v : t.variants) v = nullptr;
-    }
-    recomp_table_install(run_table_.data(), static_cast<uint32_t>(run_table_.size()));
-    kit_stub_arm(stubbed.data(), static_cast<int>(stubbed.size()));
+    install_run_table(routine, entry, translated);
     bus_configure(console, console->cart, console->cart->rom, console->cart->rom_size);
     for (const StubEntry& e : g_stubs.stubs) interp_add_pre_opcode_hook(e.addr, stub_hook); // either mirror
     g_stubs.calls.clear();
-    for (const auto& [addr, vw] : fixture_wram_) {
-        wram[addr] = static_cast<uint8_t>(vw.first);
-        if (vw.second == 2) wram[(addr + 1) & 0x1FFFF] = static_cast<uint8_t>(vw.first >> 8);
+    std::fill(std::begin(g_apu.written), std::end(g_apu.written), 0);
+    std::fill(std::begin(g_apu.reads), std::end(g_apu.reads), 0);
+    apu_set_port_stand_in(apu_on_ ? &kApuStandIn : nullptr);
+    if (!entry.previous) {
+        for (const auto& [addr, vw] : fixture_wram_) {
+            wram[addr] = static_cast<uint8_t>(vw.first);
+            if (vw.second == 2) wram[(addr + 1) & 0x1FFFF] = static_cast<uint8_t>(vw.first >> 8);
+        }
+        for (const auto& [addr, value] : fixture_vram_) console->ppu->mem.vram[addr] = value;
+        std::memset(console->cart->sram, 0, console->cart->sram_size);
+        for (const auto& [offset, value] : fixture_sram_) console->cart->sram[offset] = value;
+        for (const auto& [addr, value] : fixture_io_) io_write8(addr, value);
     }
-    for (const auto& [addr, value] : fixture_vram_) console->ppu->mem.vram[addr] = value;
-    for (const auto& [addr, value] : fixture_io_) io_write8(addr, value);
     for (const auto& init : fixture_console_) init(console);
     g_io.fastrom = entry.fastrom ? 1 : 0;
 
@@ -280,15 +406,61 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry) {
     place_caller(routine, entry);
 }
 
-// The caller: JSR or JSL to the routine at $xx:FF00 and a wait after it.
+// The console as the previous run left it, with that outcome's memories.
+void RoutineTest::restore_previous(const Outcome& previous) {
+    ASSERT_TRUE(previous.console_state) << "the previous outcome holds no console state";
+    std::vector<uint8_t> bytes = *previous.console_state;
+    StateStreamMem in;
+    state_stream_mem_init(&in, bytes.data(), bytes.size(), false);
+    console_save_state(console, &in.base);
+    ASSERT_FALSE(in.base.failed) << "the console state did not load";
+    ASSERT_EQ(previous.wram.size(), wram.size());
+    std::copy(previous.wram.begin(), previous.wram.end(), wram.begin());
+    std::copy(previous.vram.begin(), previous.vram.end(), console->ppu->mem.vram);
+    std::copy(previous.sram.begin(), previous.sram.end(), console->cart->sram);
+}
+
+// The run's table: the game's without the stubbed labels' variants (and the
+// kit told), plus the dispatcher stand-in of a translated tail-jump entry.
+void RoutineTest::install_run_table(const KitLabel& routine, const Entry& entry, bool translated) {
+    run_table_.assign(g_recomp_game_table, g_recomp_game_table + g_recomp_game_table_count);
+    std::vector<uint32_t> stubbed;
+    for (const StubEntry& e : g_stubs.stubs) {
+        stubbed.push_back(e.addr);
+        for (RecompTableEntry& t : run_table_)
+            if (t.address == e.addr || (recomp_mirrored_bank(e.addr) && t.address == (e.addr ^ 0x800000)))
+                for (RecompVariant& v : t.variants) v = nullptr;
+    }
+    if (translated && entry.tail_jump) {
+        g_jumper.site = jumper_address(routine);
+        g_jumper.target = routine.addr;
+        RecompTableEntry row{};
+        row.address = g_jumper.site;
+        for (RecompVariant& v : row.variants) v = tail_jumper_variant;
+        auto at = std::lower_bound(run_table_.begin(), run_table_.end(), row.address,
+                                   [](const RecompTableEntry& t, uint32_t a) { return t.address < a; });
+        run_table_.insert(at, row);
+    }
+    recomp_table_install(run_table_.data(), static_cast<uint32_t>(run_table_.size()));
+    kit_stub_arm(stubbed.data(), static_cast<int>(stubbed.size()));
+}
+
+// The caller: JSR or JSL to the routine at $xx:FF00 and a wait after it; for
+// a tail-jump entry the call goes to the dispatcher stand-in at $xx:FF10,
+// whose bytes are a JMP to the routine.
 void RoutineTest::place_caller(const KitLabel& routine, const Entry& entry) {
     uint32_t at = caller_address(routine.addr);
-    uint16_t a = static_cast<uint16_t>(routine.addr);
+    uint32_t callee = entry.tail_jump ? jumper_address(routine) : routine.addr;
+    uint16_t a = static_cast<uint16_t>(callee);
     if (entry.jsl)
-        rom(at, {0x22, static_cast<uint8_t>(a), static_cast<uint8_t>(a >> 8), static_cast<uint8_t>(routine.addr >> 16),
-                 0xCB});
+        rom(at,
+            {0x22, static_cast<uint8_t>(a), static_cast<uint8_t>(a >> 8), static_cast<uint8_t>(callee >> 16), 0xCB});
     else
         rom(at, {0x20, static_cast<uint8_t>(a), static_cast<uint8_t>(a >> 8), 0xCB});
+    if (entry.tail_jump) {
+        uint16_t r = static_cast<uint16_t>(routine.addr);
+        rom(callee, {0x4C, static_cast<uint8_t>(r), static_cast<uint8_t>(r >> 8)});
+    }
 }
 
 Outcome RoutineTest::finish_run(uint64_t clock0) {
@@ -297,34 +469,50 @@ Outcome RoutineTest::finish_run(uint64_t clock0) {
     o.cpu.wram = nullptr;
     o.wram = wram;
     o.vram.assign(console->ppu->mem.vram, console->ppu->mem.vram + 32768);
+    o.sram.assign(console->cart->sram, console->cart->sram + console->cart->sram_size);
+    o.fastrom = g_io.fastrom != 0;
     call_trace_reset(); // flushes and closes the I/O log
     o.io = read_io_log(io_log_path_);
     o.calls = g_stubs.calls;
     o.stop_pc = lle_resume_pc();
     o.wai_stop = interp_take_wai_stop() != 0;
     o.clocks = g_cpu.master_clock - clock0;
+    auto state = std::make_shared<std::vector<uint8_t>>(console_snapshot_size(console));
+    StateStreamMem out;
+    state_stream_mem_init(&out, state->data(), state->size(), true);
+    console_save_state(console, &out.base);
+    EXPECT_FALSE(out.base.failed) << "the console state did not save";
+    o.console_state = std::move(state);
     return o;
 }
 
 Outcome RoutineTest::run_translated(const KitLabel& routine, const Entry& entry, uint64_t deadline) {
     EXPECT_NE(written_variant(routine, entry), nullptr) << routine.name << " has no variant for the entry widths";
-    prepare_run(routine, entry);
+    prepare_run(routine, entry, true);
     g_routine_interpreted = false;
+    // Without a deadline of its own the run has the clock cap as one, far
+    // past anything the routine's entry could stop at.
+    const bool capped = deadline == 0 && clock_cap_ != 0;
     if (deadline == 0) interp_add_pre_opcode_hook(routine.addr, routine_entry_hook);
-    lle_set_deadline(deadline);
+    lle_set_deadline(capped ? clock_cap_ : deadline);
     int r = interp_run_from_host(&g_cpu, caller_address(routine.addr));
     lle_set_deadline(0);
     EXPECT_FALSE(g_routine_interpreted) << routine.name << ": the interpreter ran the routine, not its variant";
     Outcome o = finish_run(0);
     o.result = r;
+    if (capped && g_cpu.master_clock >= clock_cap_ && !o.wai_stop)
+        ADD_FAILURE() << routine.name << ": the translated run did not end within " << clock_cap_
+                      << " master clocks (stopped at $" << std::hex << o.stop_pc << ")";
     return o;
 }
 
 Outcome RoutineTest::run_interpreted(const KitLabel& routine, const Entry& entry) {
-    prepare_run(routine, entry);
+    prepare_run(routine, entry, false);
     uint32_t target = routine.addr;
     interp_set_forced_targets(&target, 1);
+    lle_set_deadline(clock_cap_);
     int r = interp_run_from_host(&g_cpu, caller_address(routine.addr));
+    lle_set_deadline(0);
     interp_set_forced_targets(nullptr, 0);
     Outcome o = finish_run(0);
     o.result = r;
@@ -332,7 +520,7 @@ Outcome RoutineTest::run_interpreted(const KitLabel& routine, const Entry& entry
 }
 
 Outcome RoutineTest::run_direct(RecompVariant variant, const KitLabel& routine, const Entry& entry) {
-    prepare_run(routine, entry);
+    prepare_run(routine, entry, false);
     // The caller's call: its return address on the stack and the frame kind.
     RecompCpu* c = &g_cpu;
     uint32_t at = caller_address(routine.addr);
@@ -361,6 +549,8 @@ Outcome RoutineTest::run_direct(RecompVariant variant, const KitLabel& routine, 
     bus_write8(c, 0, static_cast<uint16_t>(c->s - 1), static_cast<uint8_t>(ret));
     c->s = static_cast<uint16_t>(c->s - 2);
     c->entry_kind = entry.jsl ? 3 : 2;
+    // A tail-jump entry: the dispatcher hands over the frame it took.
+    if (entry.tail_jump) recomp_set_pending_entry(c->s, c->entry_kind);
     int r = call();
     Outcome o = finish_run(0);
     o.result = r;
@@ -369,8 +559,10 @@ Outcome RoutineTest::run_direct(RecompVariant variant, const KitLabel& routine, 
 }
 
 Outcome RoutineTest::run_interpreted_at(const KitLabel& routine, const Entry& entry) {
-    prepare_run(routine, entry);
+    prepare_run(routine, entry, false);
+    lle_set_deadline(clock_cap_);
     int r = interp_run_from_host(&g_cpu, routine.addr);
+    lle_set_deadline(0);
     Outcome o = finish_run(0);
     o.result = r;
     return o;
@@ -379,6 +571,10 @@ Outcome RoutineTest::run_interpreted_at(const KitLabel& routine, const Entry& en
 Outcome RoutineTest::run_differential(const KitLabel& routine, const Entry& entry) {
     Outcome interpreted = run_interpreted(routine, entry);
     Outcome translated = run_translated(routine, entry);
+    if (entry.dead_stack) {
+        clear_dead_stack(interpreted);
+        clear_dead_stack(translated);
+    }
     expect_same_state(interpreted, translated, routine.name);
     return translated;
 }
@@ -399,7 +595,7 @@ std::vector<YieldPoint> RoutineTest::yield_points(const KitLabel& routine, const
 }
 
 Outcome RoutineTest::run_with_yield(const KitLabel& routine, const Entry& entry, const YieldPoint& at) {
-    prepare_run(routine, entry);
+    prepare_run(routine, entry, true);
     lle_set_deadline(at.deadline);
     interp_run_from_host(&g_cpu, caller_address(routine.addr));
     lle_set_deadline(0);
@@ -414,18 +610,22 @@ Outcome RoutineTest::run_with_yield(const KitLabel& routine, const Entry& entry,
 
 void RoutineTest::expect_every_yield_resumes(const KitLabel& routine, const Entry& entry) {
     Outcome whole = run_translated(routine, entry);
+    if (entry.dead_stack) clear_dead_stack(whole);
     std::vector<YieldPoint> points = yield_points(routine, entry);
     EXPECT_FALSE(points.empty());
     for (const YieldPoint& p : points) {
         char what[96];
         std::snprintf(what, sizeof what, "%s stopped at $%06X and resumed", routine.name, p.block);
-        expect_same_state(whole, run_with_yield(routine, entry, p), what);
+        Outcome resumed = run_with_yield(routine, entry, p);
+        if (entry.dead_stack) clear_dead_stack(resumed);
+        expect_same_state(whole, resumed, what);
     }
 }
 
 std::vector<uint32_t> RoutineTest::expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
                                                         const std::vector<uint64_t>& deadlines) {
     Outcome whole = run_translated(routine, entry);
+    if (entry.dead_stack) clear_dead_stack(whole);
     std::vector<uint32_t> stops;
     for (uint64_t deadline : deadlines) {
         Outcome first = run_translated(routine, entry, deadline);
@@ -434,7 +634,9 @@ std::vector<uint32_t> RoutineTest::expect_yields_resume_at(const KitLabel& routi
         stops.push_back(at.block);
         char what[96];
         std::snprintf(what, sizeof what, "%s stopped at $%06X and resumed", routine.name, at.block);
-        expect_same_state(whole, run_with_yield(routine, entry, at), what);
+        Outcome resumed = run_with_yield(routine, entry, at);
+        if (entry.dead_stack) clear_dead_stack(resumed);
+        expect_same_state(whole, resumed, what);
     }
     return stops;
 }
@@ -474,8 +676,40 @@ void RoutineTest::expect_same_state(const Outcome& e, const Outcome& a, const ch
                           << a.vram[i];
             break;
         }
+    for (size_t i = 0; i < e.sram.size() && i < a.sram.size(); ++i)
+        if (e.sram[i] != a.sram[i]) {
+            ADD_FAILURE() << std::hex << "first battery RAM difference at offset $" << i << ": $" << int(e.sram[i])
+                          << " vs $" << int(a.sram[i]);
+            break;
+        }
     EXPECT_EQ(e.io, a.io) << "I/O writes";
     EXPECT_EQ(e.calls, a.calls) << "stub calls";
+}
+
+void RoutineTest::clear_dead_stack(Outcome& o) {
+    uint16_t s = o.cpu.s;
+    if (s >= 0x2000 || o.wram.size() < 0x2000) return; // only a stack in low WRAM
+    uint16_t low = s >= 0xFF ? static_cast<uint16_t>(s - 0xFF) : 0;
+    std::fill(o.wram.begin() + low, o.wram.begin() + s + 1, 0);
+}
+
+Entry continuing(const Outcome& previous) {
+    Entry e;
+    const RecompCpu& c = previous.cpu;
+    e.a = c.a;
+    e.x = c.x;
+    e.y = c.y;
+    e.d = c.d;
+    e.db = c.db;
+    e.s = c.s;
+    e.m8 = c.flag_m != 0;
+    e.x8 = c.flag_x != 0;
+    e.flags = static_cast<uint8_t>((c.flag_c ? 0x01 : 0) | (c.flag_z ? 0x02 : 0) | (c.flag_i ? 0x04 : 0) |
+                                   (c.flag_d ? 0x08 : 0) | (c.flag_v ? 0x40 : 0) | (c.flag_n ? 0x80 : 0));
+    e.emulation = c.flag_e != 0;
+    e.fastrom = previous.fastrom;
+    e.previous = &previous;
+    return e;
 }
 
 } // namespace routine_test

@@ -1,25 +1,37 @@
 // Test harness for translated routines, on the real console model and the
 // real interpreter bridge (see game/TESTING.md for a worked example).
 //
-// A test builds a fixture: the routine's console bytes at their addresses in
-// a synthetic cartridge with the game's map (4 MiB HiROM, 2 KiB SRAM), the
-// WRAM words the routine reads, the register state at entry, and stubs for
-// the callees (a stub answers at the callee's address in place of the real
-// routine, records the call and does what the test tells it). The fixture is
-// then run:
+// A test builds a fixture: a synthetic cartridge with the game's map (4 MiB
+// HiROM, 2 KiB battery RAM) that holds every byte the routine files list
+// (the listing image) and whatever else the test places, the WRAM words and
+// battery RAM bytes the routine reads, the register state at entry, and
+// stubs for the callees (a stub answers at the callee's address in place of
+// the real routine, records the call and does what the test tells it). The
+// fixture is then run:
 //   - run_translated: the translated variant, entered through the bridge the
 //     way the game reaches it (a caller at $xx:FF00 calls it by JSR or JSL
 //     inside a scheduler run and waits at the next instruction);
 //   - run_interpreted: the same fixture, the routine's bytes interpreted;
 //   - run_direct: the variant called natively, outside the scheduler, to see
 //     its result (non-local counts);
-//   - expect_same_state: registers, flags, all WRAM (the stack included), the
-//     ordered I/O writes and the ordered stub calls of two runs;
+//   - expect_same_state: registers, flags, all WRAM (the stack included), all
+//     VRAM, the battery RAM, the ordered I/O writes and the ordered stub calls
+//     of two runs;
 //   - yield_points / resume_from: every block head at which the translated
 //     run can be stopped by the frame deadline, and the interpreter continuing
 //     from such a stop.
-// Every run starts from the same fixture: the console is reset, WRAM rebuilt
-// and the runtime's process-wide state put back.
+// Every run starts from the same fixture: the console is reset, WRAM, VRAM
+// and the battery RAM rebuilt and the runtime's process-wide state put back;
+// or, for a scenario over several runs, from where a previous run ended.
+//
+// For scenarios and special entries (game/TESTING.md, "Scenarios over
+// several runs"): continuing(outcome) continues a run from the previous
+// outcome; Entry::tail_jump enters by a dispatcher's tail jump with a pending
+// entry; sram_byte / sram_word build the battery RAM (Outcome::sram);
+// apu_script / apu_answer put a sound-CPU stand-in at the APU ports;
+// step_cap and clock_cap bound interpreted and translated runs;
+// Entry::dead_stack and clear_dead_stack leave an effect-form routine's dead
+// stack out of the comparisons; rom_listing puts a label's listed bytes back.
 #pragma once
 
 #include "game_table.h"
@@ -31,12 +43,14 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 struct ConsoleState;
+struct ListingChunk;
 
 namespace routine_test {
 
@@ -66,6 +80,19 @@ using StubBehaviour = std::function<void(RecompCpu* cpu)>;
 
 enum class StubReturn : uint8_t { kRts = 0x60, kRtl = 0x6B, kRti = 0x40 };
 
+// One answer of the sound-CPU stand-in: a read of APU port `port` (0-3,
+// $2140-$2143) gives `value`.
+struct ApuRead {
+    uint8_t port;
+    uint8_t value;
+};
+// The stand-in as a function: the port read (0-3), the values the CPU last
+// wrote to the four ports in this run (0 before any write), and how many
+// reads of that port came before this one in this run.
+using ApuAnswer = std::function<uint8_t(int port, const uint8_t written[4], int read_index)>;
+
+struct Outcome;
+
 // Register state at the routine's entry and how it is entered.
 struct Entry {
     uint16_t a = 0, x = 0, y = 0, d = 0;
@@ -80,6 +107,26 @@ struct Entry {
     int pb = -1;                 // program bank; -1: the routine's own bank
     bool scheduler = false;      // run_direct: as called from a scheduler run (jumps to
                                  // code without a variant then yield to it)
+    // Entered by a tail jump, as a dispatcher enters its targets: the caller
+    // at $xx:FF00 calls (JSR, or JSL with `jsl`) a dispatcher stand-in at
+    // $xx:FF10 that jumps to the routine (JMP, in the routine's bank).
+    // Translated runs hand the caller's frame over as a translated dispatcher
+    // does (the routine's entry takes the pending entry: entry S and frame
+    // kind); interpreted runs interpret the jump. run_direct sets the pending
+    // entry before calling the variant.
+    bool tail_jump = false;
+    // Effect-form routines that make calls push the kit's rule return
+    // address, the bytes their own: run_differential and the yield walks then
+    // leave the 256 bytes below the final S out of the comparison
+    // (clear_dead_stack).
+    bool dead_stack = false;
+    // Continue from this outcome instead of the fixture: the console as the
+    // run left it (PPU, DMA, APU, beam, interrupt flags) with WRAM, VRAM and
+    // the battery RAM taken from the outcome's own vectors (so a test can
+    // change a byte between the runs); WRAM, VRAM, battery RAM and I/O
+    // builders are not replayed, console_init callbacks are. Made by
+    // continuing(); the outcome must outlive the run.
+    const Outcome* previous = nullptr;
 };
 
 // The state after a run.
@@ -88,12 +135,22 @@ struct Outcome {
     RecompCpu cpu{};         // registers and flags
     std::vector<uint8_t> wram;
     std::vector<uint16_t> vram; // 32768 words
+    std::vector<uint8_t> sram;  // the battery RAM, 2 KiB
     std::vector<IoWrite> io;
     std::vector<StubCall> calls;
     uint32_t stop_pc = 0;    // scheduler runs: where the run stopped
     bool wai_stop = false;   // scheduler runs: stopped after a wait instruction
     uint64_t clocks = 0;     // master clocks the run took
+    bool fastrom = false;    // the FastROM flag at the end
+    // The console's state at the end (a snapshot), for continuing().
+    std::shared_ptr<const std::vector<uint8_t>> console_state;
 };
+
+// The entry of a run that continues where `previous` ended: its registers,
+// flags, S, D, DB and FastROM flag, with `previous` as the state to continue
+// from. Set how the routine is entered (jsl, tail_jump, ...) and change any
+// register before running; `previous` must outlive the run.
+Entry continuing(const Outcome& previous);
 
 // A block head at which the frame deadline stops the translated run.
 struct YieldPoint {
@@ -116,6 +173,10 @@ protected:
     void rom(uint32_t addr24, const std::vector<uint8_t>& bytes);
     void rom_word(uint32_t addr24, uint16_t value);
     uint8_t rom_byte(uint32_t addr24);
+    // The label's listed bytes at their addresses again (every fixture starts
+    // with the whole listing image in place; this puts one label's bytes back
+    // after the test placed others over them).
+    void rom_listing(const KitLabel& label);
 
     // ---- WRAM builder -----------------------------------------------------------
     // Words and bytes every run starts with (the rest of WRAM is 0). Addresses
@@ -131,6 +192,35 @@ protected:
     void io_init(uint16_t addr, uint8_t value);
     // Console state set before every run, after the reset (flags, beam).
     void console_init(std::function<void(ConsoleState*)> init);
+    // The battery RAM every run starts with (the rest is 0), by its own
+    // offset 0-$7FF (the console shows it at $20-$3F:6000-$7FFF and in the
+    // mirror banks $A0-$BF, offset = (bank & $3F) << 13 | address & $1FFF).
+    void sram_byte(uint16_t offset, uint8_t value);
+    void sram_word(uint16_t offset, uint16_t value);
+
+    // ---- Sound CPU stand-in -------------------------------------------------------
+    // Without a stand-in the console's own APU answers the ports, which
+    // depends on time. With one, every read of $2140-$2143 takes its answer
+    // and writes go only to it, the same in every run. A script: the reads of
+    // a port take that port's values in order; after its last value the port
+    // keeps reading it, before its first it reads 0. apu_answer lets a
+    // function answer (for example echo what the CPU wrote).
+    void apu_script(std::vector<ApuRead> reads);
+    void apu_answer(ApuAnswer answer);
+
+    // ---- Run limits ---------------------------------------------------------------
+    // The interpreter's step cap for this test's runs (SetUp sets 100,000;
+    // at least 1,000). The harness's runs are scheduler runs, where the cap
+    // counts the steps since the last write or changed hardware read: it
+    // stops a loop that makes no progress, where it is (outcome.wai_stop
+    // false).
+    void step_cap(int64_t steps);
+    // A run without a deadline of its own stops once the master clock reaches
+    // this many clocks: a translated run then fails the test (a translation
+    // that does not end fails instead of hanging); an interpreted run (whose
+    // callees with variants run natively) just stops there, as at the step
+    // cap (outcome.wai_stop false). SetUp sets 60 frames' worth.
+    void clock_cap(uint64_t master_clocks);
 
     // ---- Callee stubs -----------------------------------------------------------
     // The label answers at its own address (and its bank mirror's): every
@@ -174,6 +264,14 @@ protected:
     // (a direct run has none).
     static void expect_same_state(const Outcome& expected, const Outcome& actual, const char* what,
                                   bool compare_stop = true);
+    // Zeroes the dead stack: the 256 bytes of WRAM below the final S (S - $FF
+    // up to S), where the calls of an effect-form routine left return
+    // addresses by the kit's rule (Entry::dead_stack does this in both
+    // outcomes before comparing).
+    static void clear_dead_stack(Outcome& o);
+
+    // The runs made since SetUp (each run resets and rebuilds the fixture).
+    int runs() const { return runs_; }
 
     // The names of the stubs called, in order.
     static std::vector<std::string> call_names(const Outcome& o);
@@ -182,13 +280,20 @@ protected:
     std::vector<uint8_t> wram;
 
 private:
-    void prepare_run(const KitLabel& routine, const Entry& entry);
+    void prepare_run(const KitLabel& routine, const Entry& entry, bool translated);
+    void place_chunk(const ListingChunk& chunk);
     Outcome finish_run(uint64_t clock0);
     void place_caller(const KitLabel& routine, const Entry& entry);
+    void restore_previous(const Outcome& previous);
+    void install_run_table(const KitLabel& routine, const Entry& entry, bool translated);
     std::vector<std::pair<uint32_t, std::pair<uint16_t, uint8_t>>> fixture_wram_; // addr, (value, width)
     std::vector<std::pair<uint16_t, uint16_t>> fixture_vram_;                      // word address, value
     std::vector<std::pair<uint16_t, uint8_t>> fixture_io_;                         // register, value
     std::vector<std::function<void(ConsoleState*)>> fixture_console_;
+    std::vector<std::pair<uint16_t, uint8_t>> fixture_sram_;                       // offset, value
+    bool apu_on_ = false;
+    uint64_t clock_cap_ = 0;
+    int runs_ = 0;
     std::string io_log_path_;
     std::vector<RecompTableEntry> run_table_; // the table of the run (stubbed labels left out)
     std::vector<std::pair<KitHostHook, KitHostHookFn>> saved_host_hooks_; // as before host_hook

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -123,6 +124,27 @@ TEST_F(SnapshotHooksTest, HostSectionRoundTripsInsideAStateFile) {
     runtime_run_frame(0);
     EXPECT_EQ(game_is_running(), 1u);
     EXPECT_EQ(g_cpu.s, 0x01FF);
+}
+
+TEST_F(SnapshotHooksTest, MemoryAndFileLoadsShareOneSizeLimit) {
+    boot(looping_image());
+    runtime_run_frame(0);
+    std::vector<uint8_t> image(savestate_write_mem(nullptr, 0));
+    ASSERT_EQ(savestate_write_mem(image.data(), image.size()), image.size());
+    // Bytes after the last section are ignored, up to the limit and no
+    // further, whether the image comes from memory or from a file.
+    for (const size_t size : {kSnapshotMaxBytes, kSnapshotMaxBytes + 1}) {
+        SCOPED_TRACE(size);
+        const bool fits = size <= kSnapshotMaxBytes;
+        image.resize(size, 0);
+        EXPECT_EQ(savestate_validate(image.data(), image.size(), nullptr), fits);
+        EXPECT_EQ(savestate_read_mem(image.data(), image.size()), fits);
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(image.data(), 1, image.size(), f), image.size());
+        std::fclose(f);
+        EXPECT_EQ(savestate_read_file(path.c_str()), fits);
+    }
 }
 
 TEST_F(SnapshotHooksTest, ColdStateLoadRebuildsTheWidescreenState) {

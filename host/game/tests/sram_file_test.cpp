@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -56,7 +58,33 @@ struct SramFileTest : ::testing::Test {
         struct stat st;
         return stat(path, &st) == 0;
     }
-    std::string temp_name() const { return "saves/save.srm." + std::to_string(getpid()) + ".tmp"; }
+    // Temporary files of the writer left in saves/ (names "save.srm.<suffix>"
+    // other than the one placed by the test).
+    static int temp_files() {
+        int n = 0;
+        if (DIR* d = opendir("saves")) {
+            while (dirent* e = readdir(d))
+                if (std::strncmp(e->d_name, "save.srm.", 9) == 0 && std::strcmp(e->d_name, "save.srm.1.tmp") != 0)
+                    ++n;
+            closedir(d);
+        }
+        return n;
+    }
+};
+
+// While it lives no file can be opened: the soft limit of descriptors is the
+// lowest free one (works for any user, root included).
+struct NoNewFiles {
+    rlimit old{};
+    explicit NoNewFiles() {
+        getrlimit(RLIMIT_NOFILE, &old);
+        const int lowest = dup(0);
+        close(lowest);
+        rlimit low = old;
+        low.rlim_cur = static_cast<rlim_t>(lowest);
+        setrlimit(RLIMIT_NOFILE, &low);
+    }
+    ~NoNewFiles() { setrlimit(RLIMIT_NOFILE, &old); }
 };
 
 const char kWriteError[] =
@@ -75,7 +103,7 @@ TEST_F(SramFileTest, NoFileMakesTheRamTheBaselineAndTheFirstChangeWritesIt) {
     sram[100] ^= 0xFF;
     EXPECT_TRUE(sram_save(&t, sram, sizeof sram, false, err, sizeof err));
     EXPECT_EQ(read_file("saves/save.srm"), std::vector<uint8_t>(sram, sram + sizeof sram));
-    EXPECT_FALSE(exists(temp_name().c_str()));
+    EXPECT_EQ(temp_files(), 0);
 
     // And it loads back.
     uint8_t again[kSramFileBytes] = {};
@@ -123,18 +151,17 @@ TEST_F(SramFileTest, FailedWriteKeepsTheOldFileThenRetriesAfterSixtyFrames) {
     ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
     // A leftover temporary file of another process is neither read nor removed.
     write_file("saves/save.srm.1.tmp", 3, 0x99);
-    // A directory where the temporary file would go makes the write fail.
-    const std::string temp = temp_name();
-    ASSERT_EQ(mkdir(temp.c_str(), 0777), 0);
-
+    // No temporary file can be created: the write fails.
     sram[0] = 0x22;
-    EXPECT_FALSE(sram_save(&t, sram, sizeof sram, false, err, sizeof err));
+    {
+        NoNewFiles limit;
+        EXPECT_FALSE(sram_save(&t, sram, sizeof sram, false, err, sizeof err));
+    }
     EXPECT_STREQ(err, kWriteError);
     EXPECT_EQ(read_file("saves/save.srm"), std::vector<uint8_t>(2048, 0x11));
     EXPECT_EQ(t.retry_countdown, kSramRetryFrames);
     EXPECT_EQ(t.last_saved[0], 0x11) << "the next attempt still sees the change";
 
-    ASSERT_EQ(rmdir(temp.c_str()), 0);
     // Sixty unforced calls pass without an attempt.
     for (uint32_t i = 0; i < kSramRetryFrames; ++i) {
         err[0] = 0;
@@ -156,7 +183,7 @@ TEST_F(SramFileTest, ForcedSaveIgnoresTheCountdownAndAFailedMoveRemovesTheTempor
     write_file("saves/save.srm/keep", 1, 0);
     sram[1] = 0xAB;
     EXPECT_FALSE(sram_save(&t, sram, sizeof sram, false, err, sizeof err));
-    EXPECT_FALSE(exists(temp_name().c_str()));
+    EXPECT_EQ(temp_files(), 0);
     EXPECT_EQ(t.retry_countdown, kSramRetryFrames);
 
     ASSERT_EQ(std::system("rm -rf saves/save.srm"), 0);

@@ -107,6 +107,7 @@ void console_reset(ConsoleState* c, uint32_t hard) {
 uint8_t console_read_register(ConsoleState* c, uint8_t low) {
     if (low < 0x40) return ppu_read(c->ppu, low);
     if (low < 0x80) {
+        if (g_apu_stand_in) return g_apu_stand_in->read(g_apu_stand_in->user, low & 3);
         host_runtime_lock();
         apu_sync_cpu_port();
         int port = low & 3;

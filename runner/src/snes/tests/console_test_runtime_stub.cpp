@@ -17,6 +17,9 @@ WEAK void apu_port_write(uint16_t addr, uint8_t value) {
     g_links.apu_port_writes.push_back({addr, value});
 }
 
+// No sound-CPU stand-in: the console answers the ports.
+WEAK const ApuPortStandIn* g_apu_stand_in = nullptr;
+
 WEAK int interp_bridge_is_active() { return g_links.bridge_active; }
 
 WEAK void io_hdmaen_shadow_set(uint8_t value) { g_links.hdmaen_shadow = value; }

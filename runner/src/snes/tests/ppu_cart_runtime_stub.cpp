@@ -16,6 +16,9 @@ WEAK void apu_sync_cpu_port() {}
 
 WEAK void apu_port_write(uint16_t, uint8_t) {}
 
+// No sound-CPU stand-in: the console answers the ports.
+WEAK const ApuPortStandIn* g_apu_stand_in = nullptr;
+
 // The test's interpreter loop, not the runtime's bridge, runs the code; the
 // beam moves only where the test moves it.
 WEAK int interp_bridge_is_active() { return 1; }

@@ -1,0 +1,141 @@
+// VBlank handler with an HDMA table and a colour upload: the standard
+// uploads; HDMA channel 5 pointed at the table word of FadeState, the 16
+// colours at the address $7F:0000 copied to CGRAM by DMA channel 0; BG3
+// scrolled by two FadeState bytes, BG1 with the camera (vertically within
+// one byte), BG2 at half of it. The bytes are reconstructed from the
+// routine's steps: the constant bytes (CGADD, the zero high bytes of the
+// copied pairs) are loaded and stored, which makes the routine end at
+// the address $80:9445.
+//
+// precision: instruction
+//
+//   $80:93B5  AD 03 1B     LDA $1B03
+//   $80:93B8  8D 0B 42     STA $420B
+//   $80:93BB  22 B0 8C 81  JSL $81:8CB0
+//   $80:93BF  22 3F 88 81  JSL $81:883F
+//   $80:93C3  22 6F 8A 81  JSL $81:8A6F
+//   $80:93C7  20 CD A2     JSR $A2CD
+//   $80:93CA  AD F5 1D     LDA $1DF5
+//   $80:93CD  8D 52 43     STA $4352
+//   $80:93D0  9C 02 43     STZ $4302
+//   $80:93D3  8D 08 43     STA $4308
+//   $80:93D6  A9 20 00     LDA #$0020
+//   $80:93D9  8D 05 43     STA $4305
+//   $80:93DC  A9 00 22     LDA #$2200
+//   $80:93DF  8D 00 43     STA $4300
+//   $80:93E2  E2 20        SEP #$20
+//   $80:93E4  A9 7F        LDA #$7F
+//   $80:93E6  8D 04 43     STA $4304
+//   $80:93E9  A9 00        LDA #$00
+//   $80:93EB  8D 21 21     STA $2121
+//   $80:93EE  A9 01        LDA #$01
+//   $80:93F0  8D 0B 42     STA $420B
+//   $80:93F3  AD F9 1D     LDA $1DF9
+//   $80:93F6  8D 11 21     STA $2111
+//   $80:93F9  A9 00        LDA #$00
+//   $80:93FB  8D 11 21     STA $2111
+//   $80:93FE  AD FB 1D     LDA $1DFB
+//   $80:9401  8D 12 21     STA $2112
+//   $80:9404  A9 00        LDA #$00
+//   $80:9406  8D 12 21     STA $2112
+//   $80:9409  AD 1A 05     LDA $051A
+//   $80:940C  8D 00 21     STA $2100
+//   $80:940F  AD 8B 08     LDA $088B
+//   $80:9412  8D 0D 21     STA $210D
+//   $80:9415  AD 8C 08     LDA $088C
+//   $80:9418  8D 0D 21     STA $210D
+//   $80:941B  AD 95 08     LDA $0895
+//   $80:941E  8D 0E 21     STA $210E
+//   $80:9421  A9 00        LDA #$00
+//   $80:9423  8D 0E 21     STA $210E
+//   $80:9426  C2 20        REP #$20
+//   $80:9428  AD 8B 08     LDA $088B
+//   $80:942B  4A           LSR A
+//   $80:942C  E2 20        SEP #$20
+//   $80:942E  8D 0F 21     STA $210F
+//   $80:9431  EB           XBA
+//   $80:9432  8D 0F 21     STA $210F
+//   $80:9435  C2 20        REP #$20
+//   $80:9437  AD 95 08     LDA $0895
+//   $80:943A  4A           LSR A
+//   $80:943B  E2 20        SEP #$20
+//   $80:943D  8D 10 21     STA $2110
+//   $80:9440  9C 10 21     STZ $2110
+//   $80:9443  C2 20        REP #$20
+//   $80:9445  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_8093B5_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_8093B5_M0X0", 0x8093B5);
+
+    KIT_BLOCK(0x8093B5, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x8093BB);             // JSL $81:8CB0
+
+    KIT_BLOCK(0x8093BF, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x8093BF); // JSL $81:883F
+
+    KIT_BLOCK(0x8093C3, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_818A6F, 0x8093C3); // JSL $81:8A6F
+
+    KIT_BLOCK(0x8093C7, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A2CD, 0x8093C7); // JSR $A2CD
+
+    KIT_BLOCK(0x8093CA,
+              kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x9C, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) +
+                  kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xAD, 0x8D, 0xA9,
+                                         0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xC2}) +
+                  kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
+                  kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
+                  kit_cycles(kW16, kW16, {0x60}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5)));            // LDA $1DF5
+    kit_wr16(cpu, kit_abs(cpu, 0x4352), cpu->a);                    // STA $4352
+    kit_wr16(cpu, kit_abs(cpu, 0x4302), 0);                         // STZ $4302
+    kit_wr16(cpu, kit_abs(cpu, 0x4308), cpu->a);                    // STA $4308
+    kit_lda16(cpu, 0x0020);                                         // LDA #$0020
+    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a);                    // STA $4305
+    kit_lda16(cpu, 0x2200);                                         // LDA #$2200
+    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a);                    // STA $4300
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_lda8(cpu, 0x7F);                                            // LDA #$7F
+    kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->a);                     // STA $4304
+    kit_lda8(cpu, 0x00);                                            // LDA #$00
+    kit_wr8(cpu, kit_abs(cpu, 0x2121), cpu->a);                     // STA $2121
+    kit_lda8(cpu, 0x01);                                            // LDA #$01
+    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);                     // STA $420B
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DF9)));              // LDA $1DF9
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
+    kit_lda8(cpu, 0x00);                                            // LDA #$00
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DFB)));              // LDA $1DFB
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                     // STA $2112
+    kit_lda8(cpu, 0x00);                                            // LDA #$00
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                     // STA $2112
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
+    kit_lda8(cpu, 0x00);                                            // LDA #$00
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
+    kit_lsr_a16(cpu);                                               // LSR A
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
+    kit_xba(cpu);                                                   // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
+    kit_lsr_a16(cpu);                                               // LSR A
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);                          // STZ $2110
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    KIT_RTS(0x809445);                                              // RTS
+}

@@ -1,0 +1,24 @@
+// Pause-check entry with a sound: clears the minecart sound memo, requests
+// sound effect 0 and continues in the pause handler (every paused frame of
+// CODE_8097EC and CODE_809821).
+//
+// precision: instruction
+//
+//   $80:9813  A9 00 00     LDA #$0000
+//   $80:9816  8F 69 37 7F  STA $7F:3769
+//   $80:981A  22 F6 FA BF  JSL $BF:FAF6
+//   $80:981E  4C FF 9A     JMP $9AFF
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_809813_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_809813_M0X0", 0x809813);
+
+    KIT_BLOCK(0x809813, kit_cycles(kW16, kW16, {0xA9, 0x8F, 0x22}));
+    kit_lda16(cpu, 0x0000);                         // LDA #$0000
+    kit_wr16(cpu, wram::MinecartSoundMemo, cpu->a); // STA $7F:3769
+    KIT_JSL(lbl::Sound_QueueSFX_Alt_Far, 0x80981A); // JSL $BF:FAF6
+
+    KIT_BLOCK(0x80981E, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_809AFF, 0x80981E); // JMP $9AFF
+}

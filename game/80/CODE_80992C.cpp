@@ -1,0 +1,14 @@
+// Pause-check entry of CODE_80992F and CODE_809964: the paused frame continues in the pause
+// handler (a tail jump, so its RTS ends the frame).
+//
+// precision: instruction
+//
+//   $80:992C  4C FF 9A     JMP $9AFF
+#include "recomp_labels.h"
+
+int CODE_80992C_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80992C_M0X0", 0x80992C);
+
+    KIT_BLOCK(0x80992C, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_809AFF, 0x80992C); // JMP $9AFF
+}

@@ -1,0 +1,86 @@
+// Level frame routine: joypads and the pause branch, scanner, sprite pass,
+// the camera update when bit 5 of LevelFlags is set (else the player-tracking
+// camera), second-layer streaming, OAM and HUD, list and element steps,
+// hidden OAM entries and the palette scaling step; palette effects end the
+// frame.
+//
+// precision: instruction
+//
+//   $80:992F  20 57 A2     JSR $A257
+//   $80:9932  D0 F8        BNE $992C
+//   $80:9934  22 A2 F8 BD  JSL $BD:F8A2
+//   $80:9938  22 00 80 BF  JSL $BF:8000
+//   $80:993C  AD 15 1E     LDA $1E15
+//   $80:993F  29 20 00     AND #$0020
+//   $80:9942  F0 05        BEQ $9949
+//   $80:9944  20 EC 9B     JSR $9BEC
+//   $80:9947  80 03        BRA $994C
+//   $80:9949  20 7B C4     JSR $C47B
+//   $80:994C  22 E7 8C 81  JSL $81:8CE7
+//   $80:9950  20 50 A1     JSR $A150
+//   $80:9953  20 BE A7     JSR $A7BE
+//   $80:9956  22 03 B5 B8  JSL $B8:B503
+//   $80:995A  20 03 A2     JSR $A203
+//   $80:995D  22 ED CD 81  JSL $81:CDED
+//   $80:9961  4C BA AF     JMP $AFBA
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_80992F_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80992F_M0X0", 0x80992F);
+
+    KIT_BLOCK(0x80992F, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A257, 0x80992F); // JSR $A257
+
+    KIT_BLOCK(0x809932, kit_cycles(kW16, kW16, {0xD0}));
+    if (!cpu->flag_z) { // BNE $992C: paused
+        kit_charge_branch(cpu, 0x809932);
+        KIT_JMP(lbl::CODE_80992C, 0x809932);
+    }
+
+    KIT_BLOCK(0x809934, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDF8A2, 0x809934); // JSL $BD:F8A2
+
+    KIT_BLOCK(0x809938, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BF8000, 0x809938); // JSL $BF:8000
+
+    KIT_BLOCK(0x80993C, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LevelFlags))); // LDA $1E15
+    kit_and16(cpu, wram::kLevelFlagCameraUpdate);                  // AND #$0020
+    if (cpu->flag_z) {                                             // BEQ $9949
+        kit_charge_branch(cpu, 0x80993C);
+        goto block_9949;
+    }
+
+    KIT_BLOCK(0x809944, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_809BEC, 0x809944); // JSR $9BEC
+
+    KIT_BLOCK(0x809947, kit_cycles(kW16, kW16, {0x80}));
+    goto block_994C; // BRA $994C (its cycles are the block's)
+
+block_9949:
+    KIT_BLOCK(0x809949, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80C47B, 0x809949); // JSR $C47B
+
+block_994C:
+    KIT_BLOCK(0x80994C, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_818CE7, 0x80994C); // JSL $81:8CE7
+
+    KIT_BLOCK(0x809950, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809950); // JSR $A150
+
+    KIT_BLOCK(0x809953, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A7BE, 0x809953); // JSR $A7BE
+
+    KIT_BLOCK(0x809956, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B8B503, 0x809956); // JSL $B8:B503
+
+    KIT_BLOCK(0x80995A, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A203, 0x80995A); // JSR $A203
+
+    KIT_BLOCK(0x80995D, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_81CDED, 0x80995D); // JSL $81:CDED
+
+    KIT_BLOCK(0x809961, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_80AFBA, 0x809961); // JMP $AFBA
+}

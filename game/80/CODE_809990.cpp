@@ -1,0 +1,14 @@
+// Pause-check entry of CODE_809993, CODE_8099B7 and CODE_8099DB: the paused frame continues in the pause
+// handler (a tail jump, so its RTS ends the frame).
+//
+// precision: instruction
+//
+//   $80:9990  4C FF 9A     JMP $9AFF
+#include "recomp_labels.h"
+
+int CODE_809990_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_809990_M0X0", 0x809990);
+
+    KIT_BLOCK(0x809990, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_809AFF, 0x809990); // JMP $9AFF
+}

@@ -1,0 +1,25 @@
+// Clears the five words of LevelReturnSave ($0559-$0562). The bytes are
+// reconstructed from the routine's steps.
+//
+// precision: instruction
+//
+//   $80:9B8C  9C 59 05     STZ $0559
+//   $80:9B8F  9C 5B 05     STZ $055B
+//   $80:9B92  9C 5D 05     STZ $055D
+//   $80:9B95  9C 5F 05     STZ $055F
+//   $80:9B98  9C 61 05     STZ $0561
+//   $80:9B9B  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_809B8C_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_809B8C_M0X0", 0x809B8C);
+
+    KIT_BLOCK(0x809B8C, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, wram::LevelReturnSave), 0);     // STZ $0559
+    kit_wr16(cpu, kit_abs(cpu, wram::LevelReturnSave + 2), 0); // STZ $055B
+    kit_wr16(cpu, kit_abs(cpu, wram::LevelReturnSave + 4), 0); // STZ $055D
+    kit_wr16(cpu, kit_abs(cpu, wram::LevelReturnSave + 6), 0); // STZ $055F
+    kit_wr16(cpu, kit_abs(cpu, wram::LevelReturnSave + 8), 0); // STZ $0561
+    KIT_RTS(0x809B9B);                                         // RTS
+}

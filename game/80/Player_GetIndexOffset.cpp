@@ -1,0 +1,44 @@
+// The active hero's sprite slot offset in Y: 4 when ActiveHeroSelector is 2,
+// else 2 (0, 1 and every value from 3 to $8002); a selector from $8003 up
+// gives twice its value. A keeps the selector (doubled where Y takes it).
+// The bytes are reconstructed from the routine's steps.
+//
+// precision: instruction
+//
+//   $80:9BA0  A0 02 00     LDY #$0002
+//   $80:9BA3  AD 6F 05     LDA $056F
+//   $80:9BA6  F0 07        BEQ $9BAF
+//   $80:9BA8  C9 03 00     CMP #$0003
+//   $80:9BAB  10 02        BPL $9BAF
+//   $80:9BAD  0A           ASL A
+//   $80:9BAE  A8           TAY
+//   $80:9BAF  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int Player_GetIndexOffset_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("Player_GetIndexOffset_M0X0", 0x809BA0);
+
+    KIT_BLOCK(0x809BA0, kit_cycles(kW16, kW16, {0xA0, 0xAD, 0xF0}));
+    kit_ldy16(cpu, 0x0002);                                                // LDY #$0002
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ActiveHeroSelector))); // LDA $056F
+    if (cpu->flag_z) {                                                     // BEQ $9BAF
+        kit_charge_branch(cpu, 0x809BA0);
+        goto block_9BAF;
+    }
+
+    KIT_BLOCK(0x809BA8, kit_cycles(kW16, kW16, {0xC9, 0x10}));
+    kit_cmp16(cpu, 0x0003); // CMP #$0003
+    if (!cpu->flag_n) {     // BPL $9BAF
+        kit_charge_branch(cpu, 0x809BA8);
+        goto block_9BAF;
+    }
+
+    KIT_BLOCK(0x809BAD, kit_cycles(kW16, kW16, {0x0A, 0xA8}));
+    kit_asl_a16(cpu); // ASL A
+    kit_tay16(cpu);   // TAY
+
+block_9BAF:
+    KIT_BLOCK(0x809BAF, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x809BAF); // RTS
+}

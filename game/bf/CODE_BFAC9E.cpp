@@ -1,0 +1,41 @@
+// Ground-distance probe: the surface height under the sprite in
+// CurrentSpriteSlot goes to SpriteSurfaceHeight, its height above the surface
+// (Y position minus the height) to SpriteSurfaceDistance; returns that
+// distance minus 1 (N, Z from the decrement, C and V from the subtraction).
+//
+// Bytes reconstructed from the routine's steps; the block addresses fix the
+// instructions.
+//
+// precision: instruction
+//
+//   $BF:AC9E  A6 82        LDX $82
+//   $BF:ACA0  22 00 80 81  JSL $81:8000
+//   $BF:ACA4  9D 35 0C     STA $0C35,X
+//   $BF:ACA7  BD C1 0B     LDA $0BC1,X
+//   $BF:ACAA  38           SEC
+//   $BF:ACAB  FD 35 0C     SBC $0C35,X
+//   $BF:ACAE  9D 31 16     STA $1631,X
+//   $BF:ACB1  3A           DEC A
+//   $BF:ACB2  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BFAC9E_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFAC9E_M0X0", 0xBFAC9E);
+
+    KIT_BLOCK(0xBFAC9E, kit_cycles(kW16, kW16, {0xA6, 0x22}));
+    kit_charge_dp(cpu, 0xBFAC9E);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));      // LDX $82
+    KIT_JSL(lbl::Collision_GetSurfaceYAtPoint, 0xBFACA0);                       // JSL $81:8000
+
+    KIT_BLOCK(0xBFACA4, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0x38, 0xFD, 0x9D, 0x3A, 0x60}));
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteSurfaceHeight), cpu->a);          // STA $0C35,X
+    kit_charge_page_cross(cpu, 0xBFACA4, wram::SpriteYPos, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYPos)));           // LDA $0BC1,X
+    kit_sec(cpu);                                                               // SEC
+    kit_charge_page_cross(cpu, 0xBFACA4, wram::SpriteSurfaceHeight, cpu->x);
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteSurfaceHeight)));  // SBC $0C35,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteSurfaceDistance), cpu->a);        // STA $1631,X
+    kit_dec_a16(cpu);                                                           // DEC A
+    KIT_RTS(0xBFACB2);                                                          // RTS
+}

@@ -1,0 +1,40 @@
+// Hero gravity step: X = CurrentSpriteSlot, Y = HeroIndex; the hero's own
+// amount (HeroGravity) when bit 1 of its flag word is set, else the default
+// amount through CODE_BFAF4E; CODE_BFAF56 adds it and clamps the fall.
+//
+// Bytes reconstructed from the routine's steps; the block addresses fix the
+// instructions.
+//
+// precision: instruction
+//
+//   $BF:AF38  A6 82        LDX $82
+//   $BF:AF3A  A4 84        LDY $84
+//   $BF:AF3C  B9 99 16     LDA $1699,Y
+//   $BF:AF3F  29 02 00     AND #$0002
+//   $BF:AF42  F0 0A        BEQ $AF4E
+//   $BF:AF44  B9 F9 16     LDA $16F9,Y
+//   $BF:AF47  80 0D        BRA $AF56
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BFAF38_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFAF38_M0X0", 0xBFAF38);
+
+    KIT_BLOCK(0xBFAF38, kit_cycles(kW16, kW16, {0xA6, 0xA4, 0xB9, 0x29, 0xF0}));
+    kit_charge_dp(cpu, 0xBFAF38);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
+    kit_charge_dp(cpu, 0xBFAF38);
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));         // LDY $84
+    kit_charge_page_cross(cpu, 0xBFAF38, wram::HeroFlags, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroFlags)));      // LDA $1699,Y
+    kit_and16(cpu, 0x0002);                                               // AND #$0002
+    if (cpu->flag_z) {                                                    // BEQ $AF4E
+        kit_charge_branch(cpu, 0xBFAF38);
+        KIT_JMP(lbl::CODE_BFAF4E, 0xBFAF42);
+    }
+
+    KIT_BLOCK(0xBFAF44, kit_cycles(kW16, kW16, {0xB9, 0x80}));
+    kit_charge_page_cross(cpu, 0xBFAF44, wram::HeroGravity, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroGravity)));    // LDA $16F9,Y
+    KIT_JMP(lbl::CODE_BFAF56, 0xBFAF47);                                  // BRA $AF56
+}

@@ -1,0 +1,64 @@
+// Moves the sprite in CurrentSpriteSlot on the vertical axis by its speed and
+// keeps the pixel word from before the move in PreMovePosition (DP $2C), so
+// that a terrain test can take the move back. The speed is sign-extended in
+// the accumulator (bytes swapped, high byte set or cleared) and left in Y
+// with its bytes swapped; DP $6C keeps the whole part.
+//
+// Bytes reconstructed from the routine's steps; the block addresses fix the
+// instructions.
+//
+// precision: instruction
+//
+//   $BF:AFC9  A6 82        LDX $82
+//   $BF:AFCB  BD C1 0B     LDA $0BC1,X
+//   $BF:AFCE  85 2C        STA $2C
+//   $BF:AFD0  BD F1 0E     LDA $0EF1,X
+//   $BF:AFD3  10 07        BPL $AFDC
+//   $BF:AFD5  EB           XBA
+//   $BF:AFD6  A8           TAY
+//   $BF:AFD7  09 00 FF     ORA #$FF00
+//   $BF:AFDA  80 05        BRA $AFE1
+//   $BF:AFDC  EB           XBA
+//   $BF:AFDD  A8           TAY
+//   $BF:AFDE  29 FF 00     AND #$00FF
+//   $BF:AFE1  85 6C        STA $6C
+//   $BF:AFE3  98           TYA
+//   $BF:AFE4  29 00 FF     AND #$FF00
+//   $BF:AFE7  18           CLC
+//   $BF:AFE8  7D 21 0E     ADC $0E21,X
+//   $BF:AFEB  9D 21 0E     STA $0E21,X
+//   $BF:AFEE  A5 6C        LDA $6C
+//   $BF:AFF0  7D C1 0B     ADC $0BC1,X
+//   $BF:AFF3  9D C1 0B     STA $0BC1,X
+//   $BF:AFF6  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+#include "sprite_velocity.h"
+
+int CODE_BFAFC9_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFAFC9_M0X0", 0xBFAFC9);
+
+    KIT_BLOCK(0xBFAFC9, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x85, 0xBD, 0x10}));
+    sprite_velocity::save_and_load(cpu, 0xBFAFC9, wram::SpriteYPos, wram::SpriteYSpeed); // LDX $82 .. LDA $0EF1,X
+    if (!cpu->flag_n) {                                              // BPL $AFDC
+        kit_charge_branch(cpu, 0xBFAFC9);
+        goto block_AFDC;
+    }
+
+    KIT_BLOCK(0xBFAFD5, kit_cycles(kW16, kW16, {0xEB, 0xA8, 0x09, 0x80}));
+    kit_xba(cpu);                                                    // XBA
+    kit_tay16(cpu);                                                  // TAY
+    kit_ora16(cpu, 0xFF00);                                          // ORA #$FF00
+    goto block_AFE1;                                                  // BRA $AFE1
+
+block_AFDC:
+    KIT_BLOCK(0xBFAFDC, kit_cycles(kW16, kW16, {0xEB, 0xA8, 0x29}));
+    kit_xba(cpu);                                                    // XBA
+    kit_tay16(cpu);                                                  // TAY
+    kit_and16(cpu, 0x00FF);                                          // AND #$00FF
+
+block_AFE1:
+    KIT_BLOCK(0xBFAFE1, kit_cycles(kW16, kW16, {0x85, 0x98, 0x29, 0x18, 0x7D, 0x9D, 0xA5, 0x7D, 0x9D, 0x60}));
+    sprite_velocity::whole_and_fraction(cpu, 0xBFAFE1, wram::SpriteYFraction, wram::SpriteYPos); // STA $6C .. STA $0BC1,X
+    KIT_RTS(0xBFAFF6);                                                // RTS
+}

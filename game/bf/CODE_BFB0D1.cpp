@@ -1,0 +1,52 @@
+// Moves the sprite whose slot offset is in X on the horizontal axis by its speed
+// through SignExtendPads (sprite_velocity.h); leaves X, Y and DP $2C alone.
+//
+// Bytes reconstructed from the routine's steps; the block addresses fix the
+// instructions.
+//
+// precision: instruction
+//
+//   $BF:B0D1  BD 89 0E     LDA $0E89,X
+//   $BF:B0D4  10 14        BPL $B0EA
+//   $BF:B0D6  85 21        STA $21
+//   $BF:B0D8  BD B9 0D     LDA $0DB9,X
+//   $BF:B0DB  18           CLC
+//   $BF:B0DC  65 20        ADC $20
+//   $BF:B0DE  9D B9 0D     STA $0DB9,X
+//   $BF:B0E1  BD 19 0B     LDA $0B19,X
+//   $BF:B0E4  65 22        ADC $22
+//   $BF:B0E6  9D 19 0B     STA $0B19,X
+//   $BF:B0E9  60           RTS
+//   $BF:B0EA  85 25        STA $25
+//   $BF:B0EC  BD B9 0D     LDA $0DB9,X
+//   $BF:B0EF  18           CLC
+//   $BF:B0F0  65 24        ADC $24
+//   $BF:B0F2  9D B9 0D     STA $0DB9,X
+//   $BF:B0F5  BD 19 0B     LDA $0B19,X
+//   $BF:B0F8  65 26        ADC $26
+//   $BF:B0FA  9D 19 0B     STA $0B19,X
+//   $BF:B0FD  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+#include "sprite_velocity.h"
+
+int CODE_BFB0D1_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFB0D1_M0X0", 0xBFB0D1);
+
+    KIT_BLOCK(0xBFB0D1, kit_cycles(kW16, kW16, {0xBD, 0x10}));
+    kit_charge_page_cross(cpu, 0xBFB0D1, wram::SpriteXSpeed, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteXSpeed)));     // LDA $0E89,X
+    if (!cpu->flag_n) {                                           // BPL $B0EA
+        kit_charge_branch(cpu, 0xBFB0D1);
+        goto block_B0EA;
+    }
+
+    KIT_BLOCK(0xBFB0D6, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));
+    sprite_velocity::pad_add(cpu, 0xBFB0D6, 0x20, wram::SpriteXFraction, wram::SpriteXPos);
+    KIT_RTS(0xBFB0E9);                                             // RTS
+
+block_B0EA:
+    KIT_BLOCK(0xBFB0EA, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));
+    sprite_velocity::pad_add(cpu, 0xBFB0EA, 0x24, wram::SpriteXFraction, wram::SpriteXPos);
+    KIT_RTS(0xBFB0FD);                                             // RTS
+}

@@ -1,0 +1,227 @@
+// The pause handler: the delay count, Start (resume with a sound), Select
+// (leave for the recorded entrance when the exit tests pass), and the clear
+// of the level-return words.
+#include "listing_check.h"
+#include "routine_harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using routine_test::Entry;
+using routine_test::Outcome;
+using routine_test::StubReturn;
+using Names = std::vector<std::string>;
+
+// $80:9AFF-$80:9B9B.
+const std::vector<uint8_t> kPauseHandlerBytes = {
+    // $80:9AFF CODE_809AFF
+    0xC6, 0x28,              // DEC $28
+    0xCE, 0x33, 0x1E,        // DEC $1E33
+    0x30, 0x0F,              // BMI $9B15
+    0xAD, 0x10, 0x05,        // LDA $0510
+    0x29, 0x00, 0x10,        // AND #$1000
+    0xF0, 0x06,              // BEQ $9B14
+    0xA9, 0x10, 0x00,        // LDA #$0010
+    0x8D, 0x33, 0x1E,        // STA $1E33
+    0x60,                    // RTS
+    0xA9, 0xFF, 0xFF,        // LDA #$FFFF
+    0x8D, 0x33, 0x1E,        // STA $1E33
+    0xAD, 0x10, 0x05,        // LDA $0510
+    0x29, 0x00, 0x30,        // AND #$3000
+    0xD0, 0x01,              // BNE $9B24
+    0x60,                    // RTS
+    0x29, 0x00, 0x10,        // AND #$1000
+    0xD0, 0x4F,              // BNE $9B78
+    0xA5, 0x3E,              // LDA $3E
+    0xC9, 0x68, 0x00,        // CMP #$0068
+    0xF0, 0x47,              // BEQ $9B77
+    0xC9, 0xE0, 0x00,        // CMP #$00E0
+    0xB0, 0x42,              // BCS $9B77
+    0xAD, 0x15, 0x1E,        // LDA $1E15
+    0x29, 0x00, 0x04,        // AND #$0400
+    0xD0, 0x3A,              // BNE $9B77
+    0xAD, 0x63, 0x05,        // LDA $0563
+    0xC9, 0xEA, 0x00,        // CMP #$00EA
+    0xD0, 0x03,              // BNE $9B48
+    0xA9, 0x01, 0x00,        // LDA #$0001
+    0xAA,                    // TAX
+    0xBD, 0x83, 0x05,        // LDA $0583,X
+    0x29, 0x01, 0x00,        // AND #$0001
+    0xF0, 0x26,              // BEQ $9B77
+    0x9C, 0x16, 0x05,        // STZ $0516
+    0x9C, 0x18, 0x05,        // STZ $0518
+    0x9C, 0x12, 0x05,        // STZ $0512
+    0x9C, 0x14, 0x05,        // STZ $0514
+    0x20, 0x8C, 0x9B,        // JSR $9B8C
+    0xAD, 0x79, 0x05,        // LDA $0579
+    0x29, 0xBF, 0xFF,        // AND #$FFBF
+    0x8D, 0x79, 0x05,        // STA $0579
+    0xAD, 0x63, 0x05,        // LDA $0563
+    0x85, 0x40,              // STA $40
+    0x85, 0x3E,              // STA $3E
+    0x9C, 0x37, 0x05,        // STZ $0537
+    0x5C, 0xF8, 0xE1, 0x80,  // JML $80:E1F8
+    0x60,                    // RTS
+    0x9C, 0x3D, 0x1E,        // STZ $1E3D
+    0xAD, 0x79, 0x05,        // LDA $0579
+    0x29, 0xBF, 0xFF,        // AND #$FFBF
+    0x8D, 0x79, 0x05,        // STA $0579
+    0xA9, 0x2D, 0x00,        // LDA #$002D
+    0x22, 0x27, 0xFB, 0xBF,  // JSL $BF:FB27
+    0x60,                    // RTS
+    // $80:9B8C CODE_809B8C
+    0x9C, 0x59, 0x05,        // STZ $0559
+    0x9C, 0x5B, 0x05,        // STZ $055B
+    0x9C, 0x5D, 0x05,        // STZ $055D
+    0x9C, 0x5F, 0x05,        // STZ $055F
+    0x9C, 0x61, 0x05,        // STZ $0561
+    0x60,                    // RTS
+};
+
+constexpr uint16_t kStart = 0x1000, kSelect = 0x2000;
+
+class PauseHandlerTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom(0x809AFF, kPauseHandlerBytes);
+        stub(lbl::Sound_QueueSFX_Alt2_Far, StubReturn::kRtl);
+        stub(lbl::CODE_80E1F8, StubReturn::kRts);
+        wram_word(wram::GameStateFlags, 0x0241);
+        wram_word(wram::FrameCounter, 0x0100);
+        wram_word(0x1E3D, 120);
+        wram_word(0x0537, 0x0031);
+        for (uint16_t i = 0; i < 8; i += 2) wram_word(static_cast<uint16_t>(wram::HeroInputWords + i), 0x1111);
+        for (uint16_t i = 0; i < 10; i += 2) wram_word(static_cast<uint16_t>(wram::LevelReturnSave + i), 0x2222);
+        wram_word(wram::EntranceNumber, 0x0012);
+        wram_word(wram::ReturnEntranceNumber, 0x0034);
+        wram_word(wram::PauseExitEntrance, 0x0020);
+        wram_byte(wram::EntranceFlags + 0x20, 0x01);
+    }
+    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
+    Entry entry;
+};
+
+enum class End { kPaused, kResumed, kLeft };
+
+struct PauseCase {
+    const char* what;
+    uint16_t timer, pad;
+    uint16_t entrance = 0x0012, level_flags = 0, exit_entrance = 0x0020;
+    uint8_t progress = 0x01;          // the byte at $0583 + the exit test's index
+    uint16_t timer_after = 0xFFFF;
+    End end = End::kPaused;
+};
+
+TEST_F(PauseHandlerTest, OnePausedFrame) {
+    const PauseCase cases[] = {
+        {.what = "first paused frame", .timer = 0x0020, .pad = 0, .timer_after = 0x001F},
+        {.what = "Select during the delay is ignored", .timer = 0x0010, .pad = kSelect, .timer_after = 0x000F},
+        {.what = "Start during the delay reloads", .timer = 0x0008, .pad = kStart, .timer_after = 0x0010},
+        {.what = "Start on the 32nd frame only reloads", .timer = 0x0001, .pad = kStart | kSelect, .timer_after = 0x0010},
+        {.what = "the 33rd frame arms", .timer = 0x0000, .pad = 0},
+        {.what = "armed, nothing pressed", .timer = 0xFFFF, .pad = 0x8FFF & ~kStart},
+        {.what = "armed, far below", .timer = 0x8001, .pad = 0},
+        {.what = "Start resumes", .timer = 0xFFFF, .pad = kStart, .end = End::kResumed},
+        {.what = "Start wins over Select", .timer = 0xFFFF, .pad = kStart | kSelect, .end = End::kResumed},
+        {.what = "Start on the arming frame", .timer = 0x0000, .pad = kStart, .end = End::kResumed},
+        {.what = "Select leaves", .timer = 0xFFFF, .pad = kSelect, .end = End::kLeft},
+        {.what = "Select with other buttons leaves", .timer = 0xFFFF, .pad = 0xEFFF, .end = End::kLeft},
+        {.what = "entrance $0068 refuses", .timer = 0xFFFF, .pad = kSelect, .entrance = 0x0068},
+        {.what = "entrance $0067 leaves", .timer = 0xFFFF, .pad = kSelect, .entrance = 0x0067, .end = End::kLeft},
+        {.what = "entrance $00DF leaves", .timer = 0xFFFF, .pad = kSelect, .entrance = 0x00DF, .end = End::kLeft},
+        {.what = "entrance $00E0 refuses", .timer = 0xFFFF, .pad = kSelect, .entrance = 0x00E0},
+        {.what = "entrance $8000 refuses", .timer = 0xFFFF, .pad = kSelect, .entrance = 0x8000},
+        {.what = "level flag bit 10 refuses", .timer = 0xFFFF, .pad = kSelect, .level_flags = 0x0400},
+        {.what = "other level flags leave", .timer = 0xFFFF, .pad = kSelect, .level_flags = 0xFBFF, .end = End::kLeft},
+        {.what = "progress bit clear refuses", .timer = 0xFFFF, .pad = kSelect, .progress = 0xFE},
+        {.what = "exit $00EA tests index 1", .timer = 0xFFFF, .pad = kSelect, .exit_entrance = 0x00EA, .end = End::kLeft},
+        {.what = "exit $00EA refused by index 1", .timer = 0xFFFF, .pad = kSelect, .exit_entrance = 0x00EA, .progress = 0x00},
+    };
+    for (const PauseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        wram_word(wram::PauseDelayTimer, c.timer);
+        wram_word(wram::ControllingPadNew, c.pad);
+        wram_word(wram::EntranceNumber, c.entrance);
+        wram_word(wram::LevelFlags, c.level_flags);
+        wram_word(wram::PauseExitEntrance, c.exit_entrance);
+        uint16_t index = c.exit_entrance == 0x00EA ? 1 : c.exit_entrance;
+        // The tested byte, and the other candidate set the other way round.
+        wram_byte(wram::EntranceFlags + 0x00EA, static_cast<uint8_t>(c.progress ^ 1));
+        wram_byte(wram::EntranceFlags + index, c.progress);
+        Outcome o = run_differential(lbl::CODE_809AFF, entry);
+        EXPECT_EQ(word(o, wram::FrameCounter), 0x00FF);
+        EXPECT_EQ(word(o, wram::PauseDelayTimer), c.timer_after);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        bool paused = c.end == End::kPaused;
+        EXPECT_EQ(word(o, wram::GameStateFlags), paused ? 0x0241 : 0x0201);
+        EXPECT_EQ(word(o, 0x1E3D), c.end == End::kResumed ? 0 : 120);
+        switch (c.end) {
+        case End::kPaused:
+            EXPECT_TRUE(o.calls.empty());
+            break;
+        case End::kResumed:
+            ASSERT_EQ(call_names(o), Names{"Sound_QueueSFX_Alt2_Far"});
+            EXPECT_EQ(o.calls[0].a, 0x002D);
+            break;
+        case End::kLeft:
+            ASSERT_EQ(call_names(o), Names{"CODE_80E1F8"});
+            EXPECT_EQ(o.calls[0].s, 0x01FD) << "a tail jump in the frame routine's call frame";
+            break;
+        }
+        bool left = c.end == End::kLeft;
+        EXPECT_EQ(word(o, wram::EntranceNumber), left ? c.exit_entrance : c.entrance);
+        EXPECT_EQ(word(o, wram::ReturnEntranceNumber), left ? c.exit_entrance : 0x0034);
+        EXPECT_EQ(word(o, 0x0537), left ? 0 : 0x0031);
+        for (uint16_t i = 0; i < 8; i += 2)
+            EXPECT_EQ(word(o, wram::HeroInputWords + i), left ? 0 : 0x1111);
+        for (uint16_t i = 0; i < 10; i += 2)
+            EXPECT_EQ(word(o, wram::LevelReturnSave + i), left ? 0 : 0x2222);
+    }
+}
+
+TEST_F(PauseHandlerTest, TheFrameCounterWraps) {
+    wram_word(wram::FrameCounter, 0x0000);
+    wram_word(wram::PauseDelayTimer, 0x0020);
+    EXPECT_EQ(word(run_differential(lbl::CODE_809AFF, entry), wram::FrameCounter), 0xFFFF);
+}
+
+TEST_F(PauseHandlerTest, TheLevelReturnClearKeepsRegistersAndFlags) {
+    entry.a = 0x1234;
+    entry.x = 0x5678;
+    entry.y = 0x9ABC;
+    entry.flags = 0xC3; // N V Z C set
+    Outcome o = run_differential(lbl::CODE_809B8C, entry);
+    for (uint16_t i = 0; i < 10; i += 2) EXPECT_EQ(word(o, wram::LevelReturnSave + i), 0);
+    EXPECT_EQ(word(o, wram::HeroInputWords), 0x1111);
+    EXPECT_EQ(o.cpu.a, 0x1234);
+    EXPECT_EQ(o.cpu.x, 0x5678);
+    EXPECT_EQ(o.cpu.y, 0x9ABC);
+    EXPECT_EQ(o.cpu.p & 0xC3, 0xC3);
+}
+
+TEST_F(PauseHandlerTest, EveryYieldPointResumesInTheInterpreter) {
+    const std::pair<uint16_t, uint16_t> paths[] = {{0x0020, kStart}, {0x0020, 0}, {0xFFFF, 0}, {0xFFFF, kStart},
+                                                   {0xFFFF, kSelect}};
+    for (auto [timer, pad] : paths) {
+        SCOPED_TRACE(timer);
+        SCOPED_TRACE(pad);
+        wram_word(wram::PauseDelayTimer, timer);
+        wram_word(wram::ControllingPadNew, pad);
+        expect_every_yield_resumes(lbl::CODE_809AFF, entry);
+    }
+    wram_word(wram::PauseExitEntrance, 0x00EA);
+    wram_byte(wram::EntranceFlags + 1, 0x01);
+    expect_every_yield_resumes(lbl::CODE_809AFF, entry);
+    wram_word(wram::EntranceNumber, 0x0068);
+    expect_every_yield_resumes(lbl::CODE_809AFF, entry);
+    expect_every_yield_resumes(lbl::CODE_809B8C, entry);
+}
+
+TEST_F(PauseHandlerTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_809AFF", "CODE_809B8C"}, [this](uint32_t a) { return rom_byte(a); });
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// The screen-switch tails: the hand-over to the NMI-driven frame (the
+// polling loop on RDNMI, NMI and joypad reading on, the idle loop with an
+// 8-bit accumulator) and the game-over branch to entrance 0.
+#include "listing_check.h"
+#include "routine_harness.h"
+
+#include "snes/console.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using routine_test::Entry;
+using routine_test::IoWrite;
+using routine_test::Outcome;
+using routine_test::StubReturn;
+using Names = std::vector<std::string>;
+
+// $80:8110-$80:8130.
+const std::vector<uint8_t> kSwitchTails = {
+    // $80:8110 CODE_808110
+    0x85, 0x1C,              // STA $1C
+    0xE2, 0x20,              // SEP #$20
+    0xAD, 0x11, 0x42,        // LDA $4211
+    0xAD, 0x10, 0x42,        // LDA $4210
+    0xAD, 0x10, 0x42,        // LDA $4210
+    0x29, 0x80,              // AND #$80
+    0xD0, 0xF9,              // BNE $811A
+    0xA9, 0x81,              // LDA #$81
+    0x8D, 0x00, 0x42,        // STA $4200
+    0x9C, 0x16, 0x40,        // STZ $4016
+    0x80, 0xCC,              // BRA $80F7
+    // $80:812B CODE_80812B
+    0x64, 0x3E,              // STZ $3E
+    0x5C, 0x7B, 0xDE, 0x80,  // JML $80:DE7B
+};
+
+class ScreenSwitchTailTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom(0x808110, kSwitchTails);
+        // The idle loop and the screen set-up are entered by jumps in this
+        // frame; their stand-ins return to the caller.
+        stub(lbl::CODE_8080F7, StubReturn::kRts, [this](RecompCpu* cpu) { idle_clock = cpu->master_clock; });
+        stub(lbl::CODE_80DE7B, StubReturn::kRts);
+        console_init([](ConsoleState* c) { c->nmi_flag = 0x80; });
+    }
+    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
+    uint64_t idle_clock = 0;
+    Entry entry;
+};
+
+TEST_F(ScreenSwitchTailTest, TheHandOverToTheNmiDrivenFrame) {
+    for (uint16_t a : {0x80AB, 0x1234}) {
+        SCOPED_TRACE(a);
+        entry.a = a;
+        Outcome o = run_differential(lbl::CODE_808110, entry);
+        EXPECT_EQ(word(o, wram::FrameRoutinePointer), a) << "all 16 bits of A";
+        EXPECT_EQ(o.io, (std::vector<IoWrite>{{0x4200, 0x81}, {0x4016, 0x00}}));
+        ASSERT_EQ(call_names(o), Names{"CODE_8080F7"});
+        EXPECT_EQ(o.calls[0].p & 0x30, 0x20) << "the idle loop's 8-bit-accumulator variant";
+        EXPECT_EQ(o.calls[0].s, 0x01FD) << "a tail jump: nothing pushed";
+        EXPECT_EQ(console->nmi_flag & 0x80, 0);
+        EXPECT_EQ(console->nmi_enable, 1);
+    }
+    // One pass of the loop (8 cycles) between the first block (15) and the
+    // last (13, its BRA included).
+    idle_clock = 0;
+    run_direct(CODE_808110_M0X0, lbl::CODE_808110, entry);
+    EXPECT_EQ(idle_clock, (15u + 8u + 13u) * 6u);
+}
+
+TEST_F(ScreenSwitchTailTest, TheLoopCanStopAndResume) {
+    entry.a = 0x80AB;
+    expect_every_yield_resumes(lbl::CODE_808110, entry);
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_808110, entry)) stops.push_back(p.block);
+    EXPECT_NE(std::find(stops.begin(), stops.end(), 0x80811Au), stops.end()) << "a stop at the polling loop";
+}
+
+TEST_F(ScreenSwitchTailTest, TheGameOverBranch) {
+    for (uint16_t e : {0x0000, 0x0012, 0xFFFF}) {
+        SCOPED_TRACE(e);
+        wram_word(wram::EntranceNumber, e);
+        entry.a = 0x5555;
+        Outcome o = run_differential(lbl::CODE_80812B, entry);
+        EXPECT_EQ(word(o, wram::EntranceNumber), 0);
+        ASSERT_EQ(call_names(o), Names{"CODE_80DE7B"});
+        EXPECT_EQ(o.calls[0].s, 0x01FD);
+        EXPECT_EQ(o.calls[0].a, 0x5555);
+        EXPECT_EQ(o.calls[0].pb, 0x80);
+        EXPECT_EQ(o.calls[0].p & 0x30, 0x00);
+    }
+    expect_every_yield_resumes(lbl::CODE_80812B, entry);
+}
+
+TEST_F(ScreenSwitchTailTest, TheFixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_808110", "CODE_80812B"}, [this](uint32_t a) { return rom_byte(a); });
+}
+
+} // namespace

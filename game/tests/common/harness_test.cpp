@@ -1,0 +1,218 @@
+// The harness's own behaviour that routine tests rely on: the listing image
+// in every fixture, continuing a run, entry by a tail jump, the battery RAM,
+// the sound-CPU stand-in and the run limits. Where no written routine does
+// what a check needs, small hand-assembled pieces run at the address of a
+// label that is not written (interpreted runs).
+#include "listing_image.h"
+#include "routine_harness.h"
+
+#include "snes/console.h"
+#include "snes/ppu.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using routine_test::ApuRead;
+using routine_test::Entry;
+using routine_test::IoWrite;
+using routine_test::Outcome;
+using routine_test::StubReturn;
+
+// A label without a variant, where the hand-assembled pieces run.
+const KitLabel& kScratch = lbl::CODE_808C6C;
+
+class HarnessTest : public routine_test::RoutineTest {
+protected:
+    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
+    // The messages of the failures the body records (they do not fail this test).
+    static std::vector<std::string> failures_of(const std::function<void()>& body) {
+        testing::TestPartResultArray results;
+        {
+            testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            body();
+        }
+        std::vector<std::string> out;
+        for (int i = 0; i < results.size(); ++i) out.push_back(results.GetTestPartResult(i).message());
+        return out;
+    }
+    static bool any_contains(const std::vector<std::string>& messages, const char* text) {
+        for (const std::string& m : messages)
+            if (m.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(HarnessTest, EveryFixtureHoldsTheListingImage) {
+    // Nothing placed by hand: every listed byte is there.
+    for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+        const ListingChunk& c = g_listing_chunks[i];
+        SCOPED_TRACE(c.label);
+        for (uint32_t k = 0; k < c.len; ++k)
+            ASSERT_EQ(rom_byte((c.addr24 & 0xFF0000) | ((c.addr24 + k) & 0xFFFF)), c.bytes[k]) << k;
+    }
+    // A test's own bytes go over them, and rom_listing puts a label's back.
+    rom(0x80C955, {0xEA, 0xEA});
+    EXPECT_EQ(rom_byte(0x80C955), 0xEA);
+    rom_listing(lbl::CODE_80C955);
+    EXPECT_EQ(rom_byte(0x80C955), 0x4B); // PHK
+    EXPECT_EQ(rom_byte(0x80C956), 0xAB); // PLB
+}
+
+TEST_F(HarnessTest, ContinuingStartsFromThePreviousOutcome) {
+    vram_word(5, 0x1234);
+    sram_byte(0, 0x11);
+    Entry entry;
+    entry.db = 0x7E;
+    Outcome first = run_differential(lbl::CODE_80C955, entry); // display off: DB $80, INIDISP $8F
+    ASSERT_EQ(console->ppu->inidisp, 0x8F);
+    // Changes between the runs go into the outcome's memories.
+    const uint8_t seed[4] = {0x55, 0xAA, 0x65, 0x37};
+    std::copy(seed, seed + 4, first.wram.begin() + wram::RandomByteState);
+    first.vram[6] = 0x4321;
+    first.sram[1] = 0x22;
+    Entry next = routine_test::continuing(first);
+    EXPECT_EQ(next.db, 0x80);
+    EXPECT_EQ(next.s, 0x01FF);
+    next.a = 0xAB00;
+    Outcome second = run_differential(lbl::CODE_80C219, next); // one random step
+    EXPECT_EQ(word(second, wram::RandomByteState), 0x523C) << "the step ran on the edited seed";
+    EXPECT_EQ(second.cpu.db, 0x80) << "registers as the first run left them";
+    EXPECT_EQ(second.vram[5], 0x1234);
+    EXPECT_EQ(second.vram[6], 0x4321);
+    EXPECT_EQ(second.sram[0], 0x11);
+    EXPECT_EQ(second.sram[1], 0x22);
+    EXPECT_EQ(console->ppu->inidisp, 0x8F) << "the console as the first run left it";
+    EXPECT_TRUE(second.io.empty()) << "each run logs its own writes";
+    // A run without continuing starts from the fixture again.
+    Outcome fresh = run_translated(lbl::CODE_80C219, Entry{});
+    EXPECT_EQ(word(fresh, wram::RandomByteState), 0);
+    EXPECT_NE(console->ppu->inidisp, 0x8F);
+    EXPECT_EQ(fresh.sram[1], 0);
+}
+
+TEST_F(HarnessTest, TailJumpEntryHandsTheCallersFrameOver) {
+    // The pause stub jumps on to the paused frame, stubbed here.
+    stub(lbl::CODE_809AFF, StubReturn::kRts);
+    for (bool jsl : {false, true}) {
+        SCOPED_TRACE(jsl ? "JSL" : "JSR");
+        if (jsl) stub(lbl::CODE_809AFF, StubReturn::kRtl);
+        Entry entry;
+        entry.tail_jump = true;
+        entry.jsl = jsl;
+        Outcome o = run_differential(lbl::CODE_809753, entry);
+        ASSERT_EQ(call_names(o), std::vector<std::string>{"CODE_809AFF"});
+        EXPECT_EQ(o.calls[0].s, jsl ? 0x01FC : 0x01FD) << "only the caller's return address on the stack";
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        EXPECT_TRUE(o.wai_stop);
+        // The first stop is the dispatcher stand-in's jump.
+        std::vector<routine_test::YieldPoint> points = yield_points(lbl::CODE_809753, entry);
+        ASSERT_FALSE(points.empty());
+        EXPECT_EQ(points[0].block, 0x80FF10u);
+        EXPECT_EQ(points[1].block, 0x809753u);
+        expect_every_yield_resumes(lbl::CODE_809753, entry);
+        Outcome direct = run_direct(CODE_809753_M0X0, lbl::CODE_809753, entry);
+        EXPECT_EQ(direct.result, 0);
+        EXPECT_EQ(direct.cpu.s, 0x01FF);
+    }
+}
+
+TEST_F(HarnessTest, BatteryRamIsRebuiltForEveryRunAndCompared) {
+    rom(kScratch.addr, {0xAF, 0x02, 0x60, 0x30,  // LDA $30:6002
+                        0x8F, 0x12, 0x00, 0x7E,  // STA $7E:0012
+                        0xAF, 0x00, 0x60, 0x30,  // LDA $30:6000
+                        0x8F, 0x10, 0x00, 0x7E,  // STA $7E:0010
+                        0xA9, 0x34, 0x12,        // LDA #$1234
+                        0x8F, 0x02, 0x60, 0x30,  // STA $30:6002
+                        0x60});                  // RTS
+    sram_word(0, 0xBEEF);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Outcome o = run_interpreted(kScratch, Entry{});
+        EXPECT_EQ(word(o, 0x10), 0xBEEF) << "the builder's word";
+        EXPECT_EQ(word(o, 0x12), 0x0000) << "the previous run's write is gone";
+        ASSERT_EQ(o.sram.size(), 0x800u);
+        EXPECT_EQ(o.sram[2] | o.sram[3] << 8, 0x1234);
+    }
+    Outcome a = run_interpreted(kScratch, Entry{});
+    Outcome b = a;
+    b.sram[0x7FF] ^= 1;
+    EXPECT_TRUE(any_contains(failures_of([&] { expect_same_state(a, b, "battery RAM"); }),
+                             "first battery RAM difference at offset $7ff"));
+}
+
+TEST_F(HarnessTest, SoundCpuStandInAnswersByScriptOrFunction) {
+    rom(kScratch.addr, {0xE2, 0x20,             // SEP #$20
+                        0xAD, 0x40, 0x21,       // LDA $2140
+                        0x85, 0x10,             // STA $10
+                        0xAD, 0x40, 0x21, 0x85, 0x11,
+                        0xAD, 0x40, 0x21, 0x85, 0x12,
+                        0xAD, 0x41, 0x21, 0x85, 0x13, // LDA $2141; STA $13
+                        0xC2, 0x20,             // REP #$20
+                        0xAD, 0x42, 0x21,       // LDA $2142 (ports 2 and 3)
+                        0x85, 0x14,             // STA $14
+                        0x60});
+    apu_script({{0, 0xAA}, {0, 0xBB}, {1, 0xCC}, {2, 0x11}, {3, 0x22}});
+    Outcome first = run_interpreted(kScratch, Entry{});
+    const std::vector<uint8_t> read(first.wram.begin() + 0x10, first.wram.begin() + 0x16);
+    EXPECT_EQ(read, (std::vector<uint8_t>{0xAA, 0xBB, 0xBB, 0xCC, 0x11, 0x22})) << "a port repeats its last value";
+    expect_same_state(first, run_interpreted(kScratch, Entry{}), "the script starts again in every run");
+
+    // A function: an echo of what the CPU wrote, plus the read's index.
+    rom(kScratch.addr, {0xE2, 0x20, 0xA9, 0x5A, 0x8D, 0x41, 0x21, // SEP #$20; LDA #$5A; STA $2141
+                        0xAD, 0x41, 0x21, 0x85, 0x10,             // LDA $2141; STA $10
+                        0xAD, 0x41, 0x21, 0x85, 0x11,             // LDA $2141; STA $11
+                        0xAD, 0x40, 0x21, 0x85, 0x12,             // LDA $2140; STA $12
+                        0xC2, 0x20, 0x60});
+    apu_answer([](int port, const uint8_t written[4], int index) {
+        return static_cast<uint8_t>(written[port] + index);
+    });
+    Outcome echo = run_interpreted(kScratch, Entry{});
+    EXPECT_EQ(echo.wram[0x10], 0x5A);
+    EXPECT_EQ(echo.wram[0x11], 0x5B);
+    EXPECT_EQ(echo.wram[0x12], 0x00);
+    EXPECT_EQ(echo.io, (std::vector<IoWrite>{{0x2141, 0x5A}}));
+}
+
+TEST_F(HarnessTest, StepCapBoundsInterpretedRuns) {
+    // A loop that writes nothing: the cap counts the steps since the last
+    // write (the caller's call).
+    rom(kScratch.addr, {0xE8,         // INX
+                        0x80, 0xFD}); // BRA to the INX
+    for (int64_t cap : {2000, 20000}) {
+        SCOPED_TRACE(cap);
+        step_cap(cap);
+        Outcome o = run_interpreted(kScratch, Entry{});
+        EXPECT_FALSE(o.wai_stop) << "the run did not reach the caller's wait";
+        EXPECT_NEAR(o.cpu.x, cap / 2, 2) << "two steps a pass";
+    }
+}
+
+TEST_F(HarnessTest, ClockCapFailsATranslatedRunThatDoesNotEnd) {
+    // The map writer with a picture of size 0: 256 rows of 65,536 bytes.
+    clock_cap(200000);
+    std::vector<std::string> failures = failures_of([&] { run_translated(lbl::CODE_80C0B4, Entry{}); });
+    EXPECT_TRUE(any_contains(failures, "did not end within 200000 master clocks"));
+    // The interpreted run just stops there.
+    Outcome i = run_interpreted(lbl::CODE_80C0B4, Entry{});
+    EXPECT_FALSE(i.wai_stop);
+    EXPECT_GE(i.cpu.master_clock, 200000u);
+}
+
+TEST_F(HarnessTest, DeadStackIsTheStackPageBelowS) {
+    Outcome o;
+    o.wram.assign(0x20000, 0xEE);
+    o.cpu.s = 0x01F0;
+    clear_dead_stack(o);
+    EXPECT_EQ(o.wram[0x00F0], 0xEE);
+    EXPECT_EQ(o.wram[0x00F1], 0x00);
+    EXPECT_EQ(o.wram[0x01F0], 0x00);
+    EXPECT_EQ(o.wram[0x01F1], 0xEE) << "the live stack above S stays";
+}
+
+} // namespace
