@@ -839,6 +839,26 @@ void pilot_frame(RoutineSweep& t, Entry& e) {
 
 // ---- End of tilemap streaming and camera: helpers ---------------------------------
 
+// ---- Terrain query ------------------------------------------------------------
+
+// The level set-up always stores one of the three terrain handlers in $1B0F
+// before any sprite queries the terrain; the handlers (written by their
+// effect) answer as stubs, so a query ends at its handler's RTL.
+void terrain_handler(RoutineSweep& t, Entry&) {
+    const KitLabel* handlers[3] = {&lbl::CODE_81800D, &lbl::CODE_818168, &lbl::CODE_81831B};
+    for (const KitLabel* h : handlers) t.fix_stub(*h, StubReturn::kRtl);
+    t.fix_wram_word(0x1B0F, static_cast<uint16_t>(handlers[t.rng_() % 3]->addr));
+}
+
+// A query for a sprite slot: X and CurrentSpriteSlot (dp $82) a main slot
+// offset (a seeded one reaches the I/O area with the slot reads, where the
+// two runs' open bus differs).
+void terrain_slot_query(RoutineSweep& t, Entry& e) {
+    terrain_handler(t, e);
+    e.x = sweep_main_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x82), e.x);
+}
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         {.label = "I_RESET",
@@ -1420,6 +1440,26 @@ const std::vector<Rule>& rules() {
          .fix = anim_script_entry},
 
         // ---- End of animation engine ---------------------------------------------
+
+        // ---- Terrain query -------------------------------------------------------
+        {.label = "Collision_GetSurfaceYAtPoint",
+         .why = "the query's tail jump through $1B0F: a handler's address there, the handlers stubbed; X a slot "
+                "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+         .jsl = true,
+         .fix = terrain_slot_query},
+        {.label = "CODE_818003",
+         .why = "the query's tail jump through $1B0F: a handler's address there, the handlers stubbed",
+         .jsl = true,
+         .fix = terrain_handler},
+        {.label = "CODE_BFACB3",
+         .why = "its terrain query jumps through $1B0F: a handler's address there, the handlers stubbed; X a slot "
+                "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+         .fix = terrain_slot_query},
+        {.label = "Sprite_TerrainCollisionA",
+         .why = "its terrain query jumps through $1B0F: a handler's address there, the handlers stubbed; X a slot "
+                "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+         .fix = terrain_slot_query},
+        // ---- End of terrain query ------------------------------------------------
     };
     return table;
 }
