@@ -23,22 +23,6 @@ KIT_EFFECT_BODY(body) {
     kit_plb(cpu);                                                  // PLB
     kit_plb(cpu);                                                  // PLB
     kit_wr16(cpu, kit_abs(cpu, wram::SpriteGfxDmaQueue), 0);   // STZ $170D
-    // A drawer without OAM room reaches here by a jump after pulling its own
-    // return address: the RTL returns from an outer frame (the pass, or
-    // CODE_BBA772's call of CODE_BBA845). The count handed up must take one
-    // frame off per frame entered by a call above that outer frame; the
-    // shadow stack's search also counts the frames entered by a tail
-    // transfer (this one, the drawer's, an entry stub's), which pass the
-    // count on unchanged. They are the frames below this one that share its
-    // entry S, so they are taken off here.
-    const uint16_t s0 = cpu->s;
-    if (s0 != kf_.entry_s && recomp_unwind_depth_for_entry_s(s0) > 0) {
-        int tails = 0;
-        const RecompStack& st = g_recomp_stack;
-        for (int i = st.depth - 2; i >= 0 && i < kRecompStackCapacity && st.entry_s[i] == kf_.entry_s; --i) ++tails;
-        int r = kit_return(cpu, kf_, kKindJsl, kf_.entry_addr);  // RTL
-        return r != kRecompYield && r > tails ? r - tails : r;
-    }
     KIT_RTL(kf_.entry_addr);                                       // RTL
 }
 
