@@ -745,6 +745,25 @@ void anim_script_entry(RoutineSweep& t, Entry& e) {
 
 // ---- End of animation engine helpers -----------------------------------------------
 
+// ---- Sprite physics, hitboxes and the routine-call command: helpers ---------------
+
+// A sprite-physics entry as the sprite pass makes it: D = 0, the decimal flag
+// clear, DB = $80, a main slot offset ($02-$32) in X and in CurrentSpriteSlot
+// (DP $82), HeroIndex 0 or 2. With seeded X the slot fields ($0E89,X, $0DB9,X
+// ...) land on I/O registers, whose open-bus reads differ between the
+// translated and the interpreted run.
+void physics_entry(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sweep_main_slot(t);
+    e.d = 0;
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = slot;
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::HeroIndex, static_cast<uint16_t>(2 * (t.rng_() % 2)));
+}
+
+// ---- End of sprite physics, hitboxes and the routine-call command helpers ---------
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         {.label = "I_RESET",
@@ -1114,6 +1133,36 @@ const std::vector<Rule>& rules() {
 
         // ---- Sprite physics, hitboxes and the routine-call command (banks $BB, $BE, $BF) --
 
+        {.label = "CODE_BFAC45",
+         .why = "the ledge test reads the slot of CurrentSpriteSlot: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs)",
+         .fix = physics_entry},
+        {.label = "CODE_BFAF38",
+         .why = "the gravity step reads the slot of CurrentSpriteSlot and the hero words of HeroIndex: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs)",
+         .fix = physics_entry},
+        {.label = "CODE_BFAF4E",
+         .why = "the gravity step reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs)",
+         .fix = physics_entry},
+        {.label = "CODE_BFAF97",
+         .why = "the horizontal move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs)",
+         .fix = physics_entry},
+        {.label = "CODE_BFB0D1",
+         .why = "the horizontal move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs)",
+         .fix = physics_entry},
+        {.label = "CODE_BFB0FE",
+         .why = "the vertical move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs)",
+         .fix = physics_entry},
         // ---- End of sprite physics, hitboxes and the routine-call command ---------
 
 
