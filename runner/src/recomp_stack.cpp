@@ -85,10 +85,16 @@ const char* top_name() {
 int unwind_search(uint16_t s, bool by_return) {
     int d = g_recomp_stack.depth;
     if (d <= 1 || d > kRecompStackCapacity) return -1;
+    // The count is the number of frames above the one found that were
+    // entered by a call: each takes one off on the way up, while a frame
+    // entered by a tail transfer (it shares the entry S of the jumper below
+    // it, which stays on the stack) passes the count on unchanged.
+    int calls = 0;
     for (int i = d - 2; i >= 0; --i) {
+        if (g_recomp_stack.entry_s[i + 1] != g_recomp_stack.entry_s[i]) ++calls;
         uint16_t key = g_recomp_stack.entry_s[i];
         if (by_return) key = static_cast<uint16_t>(key + g_recomp_stack.kinds[i]);
-        if (key == s) return d - 1 - i;
+        if (key == s) return calls;
     }
     return -1;
 }

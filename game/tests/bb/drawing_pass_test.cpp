@@ -180,15 +180,18 @@ protected:
     void SetUp() override {
         stub_flipped_ = false;
         DrawingPassTest::SetUp();
-        rom(0xBBAC63, {0x68,               // PLA: its own return address
-                       0x4C, 0x37, 0xAA}); // JMP $AA37
     }
 };
 
+// The real horizontal drawer (entered through CODE_BBAC63) finds the OAM
+// write pointer at the last entry: entry 127 plus the frame's one piece
+// overflows its 8-bit room sum, so it gives up at group 1, pulls its return
+// address and ends the pass through CODE_BBAA37.
 TEST_F(DrawingPassOutOfRoomTest, DrawerWithoutRoomEndsThePass) {
     sprite_at(4, 0x0010, 0x4120);  // horizontal flip: the drawer without room
     sprite_at(6, 0x0010);
     wram_word(wram::SpriteGfxDmaQueue, 0x0010);
+    wram_word(wram::OamWritePointer, 0x03FC);
     // A holds the return address the drawer pulled: the pass, written by its
     // effect, pushes its entry + 2 at its calls rather than the call site's.
     Outcome i = run_interpreted(lbl::CODE_BBA849, entry());
@@ -204,6 +207,7 @@ TEST_F(DrawingPassOutOfRoomTest, DrawerWithoutRoomEndsThePass) {
     EXPECT_EQ(word(o, wram::SpriteGfxDmaQueue), 0);
     EXPECT_EQ(o.cpu.db, 0x80);
     EXPECT_EQ(o.cpu.s, 0x01FF);
+    EXPECT_EQ(word(o, wram::OamWritePointer), 0x03FC);  // nothing written
 }
 
 } // namespace

@@ -186,24 +186,24 @@ TEST_F(SingleSpriteTest, DefinitionAtFFFFWrapsTheSecondPointerInItsBank) {
 
 namespace {
 
-// A drawer that finds no OAM room: it pulls its own return address and
-// jumps to the common exit, whose RTL goes back into CODE_BBA772 after its
-// call of CODE_BBA845; the queue is empty then, so the frame's entry is
-// written at offset 0 with Y (8, where the header entry left it) as the
-// offset of chunk 1.
+// The real unflipped drawer finds no OAM room (the write pointer at the last
+// entry, a frame of one piece): it pulls its own return address and jumps to
+// the common exit, whose RTL goes back into CODE_BBA772 after its call of
+// CODE_BBA845; the queue is empty then, so the frame's entry is written at
+// offset 0 with Y (8, where the header entry left it) as the offset of
+// chunk 1.
 class OutOfRoomTest : public SingleSpriteTest {
 protected:
     void SetUp() override {
         stub_drawer_ = false;
         SingleSpriteTest::SetUp();
-        rom(0xBBAAFE, {0x68,               // PLA
-                       0x4C, 0x37, 0xAA}); // JMP $AA37
     }
 };
 
 TEST_F(OutOfRoomTest, SingleSpriteResumesAfterItsCallWithTheQueueEmptied) {
     frame_def(0x0090, 0xC18000, 2, 0, 0);
     slot(0x0090, 0, 0x18, 0x2C);
+    wram_word(wram::OamWritePointer, 0x03FC);
     Outcome o = check(lbl::CODE_BBA772, at());
     EXPECT_EQ(word(o, wram::SpriteGfxDmaQueue), 8);
     EXPECT_EQ(word(o, kQueue + 0), 0x40);
@@ -213,6 +213,7 @@ TEST_F(OutOfRoomTest, SingleSpriteResumesAfterItsCallWithTheQueueEmptied) {
     EXPECT_EQ(word(o, kLoaded + kSlot), 0x0090);
     EXPECT_EQ(o.cpu.db, 0x7E);
     EXPECT_EQ(o.cpu.s, 0x01FF);
+    EXPECT_EQ(word(o, wram::OamWritePointer), 0x03FC);  // nothing written
 }
 
 } // namespace

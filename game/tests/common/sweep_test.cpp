@@ -859,6 +859,64 @@ void terrain_slot_query(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(e.d + 0x82), e.x);
 }
 
+// ---- End of terrain query: helpers ---------------------------------------------
+
+// ---- Sprite physics, hitboxes and the routine-call command: helpers ---------------
+
+// A sprite-physics entry as the sprite pass makes it: D = 0, the decimal flag
+// clear, DB = $80, a main slot offset ($02-$32) in X and in CurrentSpriteSlot
+// (DP $82), HeroIndex 0 or 2. With seeded X the slot fields ($0E89,X, $0DB9,X
+// ...) land on I/O registers, whose open-bus reads differ between the
+// translated and the interpreted run.
+void physics_entry(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sweep_main_slot(t);
+    e.d = 0;
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = slot;
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::HeroIndex, static_cast<uint16_t>(2 * (t.rng_() % 2)));
+}
+
+// The routine-call command's entry as the dispatcher leaves it, in the
+// animation engine's world (anim_world): DB = $BE, A = X = a seeded command
+// table offset, Y at the command byte of a call entry at $BE:F080 that names
+// (seeded) the listed routine CODE_BDF488 (clears the slot's type and
+// placement words: the script pointer stays, stepping goes on), the RTL at
+// $BE:F100 (not listed: run interpreted as the long call), or a small routine
+// at $BE:F110 that points the slot's script at another script (the step
+// ends). The call entry is followed by a frame entry and the restart command
+// $80, like the small scripts of anim_world.
+constexpr uint16_t kCallScript = 0xF080;
+constexpr uint16_t kScriptChanger = 0xF110;
+
+void routine_call_entry(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = anim_world(t, e);
+    e.db = 0xBE;
+    const uint32_t targets[] = {lbl::CODE_BDF488.addr, 0xBE0000u | kAnimFrameRoutine, 0xBE0000u | kScriptChanger};
+    const uint32_t target = targets[t.rng_() % std::size(targets)];
+    const uint32_t at = 0xBE0000u | kCallScript;
+    t.fix_rom_byte(at, static_cast<uint8_t>(0x80 | t.rng_() % 0x20));
+    t.fix_rom_word(at + 1, static_cast<uint16_t>(target));
+    t.fix_rom_byte(at + 3, static_cast<uint8_t>(target >> 16));
+    t.fix_rom_byte(at + 4, static_cast<uint8_t>(1 + t.rng_() % 0x20));
+    t.fix_rom_word(at + 5, t.rand16());
+    t.fix_rom_byte(at + 7, 0x80);
+    // LDA #script; STA $116D,X; RTL
+    const uint32_t changer = 0xBE0000u | kScriptChanger;
+    const uint16_t other = anim_script(t);
+    t.fix_rom_byte(changer, 0xA9);
+    t.fix_rom_word(changer + 1, other);
+    t.fix_rom_byte(changer + 3, 0x9D);
+    t.fix_rom_word(changer + 4, wram::AnimScriptPointer);
+    t.fix_rom_byte(changer + 6, 0x6B);
+    t.fix_wram_word(wram::AnimScriptPointer + slot, kCallScript);
+    e.a = e.x = static_cast<uint16_t>(2 * (t.rng_() % 0x20));
+    e.y = kCallScript;
+}
+
+// ---- End of sprite physics, hitboxes and the routine-call command helpers ---------
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         {.label = "I_RESET",
@@ -1310,6 +1368,48 @@ const std::vector<Rule>& rules() {
 
         // ---- Sprite physics, hitboxes and the routine-call command (banks $BB, $BE, $BF) --
 
+        {.label = "CODE_BFAC45",
+         .why = "the ledge test reads the slot of CurrentSpriteSlot: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs); its terrain query jumps through $1B0F: a handler's address "
+                "there, the handlers stubbed",
+         .fix =
+             [](RoutineSweep& t, Entry& e) {
+                 physics_entry(t, e);
+                 terrain_handler(t, e);
+             }},
+        {.label = "CODE_BFAF38",
+         .why = "the gravity step reads the slot of CurrentSpriteSlot and the hero words of HeroIndex: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs)",
+         .fix = physics_entry},
+        {.label = "CODE_BFAF4E",
+         .why = "the gravity step reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs)",
+         .fix = physics_entry},
+        {.label = "CODE_BFAF97",
+         .why = "the horizontal move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs)",
+         .fix = physics_entry},
+        {.label = "CODE_BFB0D1",
+         .why = "the horizontal move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs)",
+         .fix = physics_entry},
+        {.label = "CODE_BFB0FE",
+         .why = "the vertical move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+                "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+                "differ between the two runs)",
+         .fix = physics_entry},
+        {.label = "CODE_BE815F",
+         .why = "Y at a call entry that names a routine (the listed CODE_BDF488, an unlisted RTL, or a small "
+                "routine that moves the slot's script pointer) followed by a frame entry and the restart command; "
+                "DB = $BE; the step ends in the runner's or the command's RTL, so entered by JSL "
+                "(routine_call_entry, anim_world)",
+         .jsl = true,
+         .fix = routine_call_entry},
         // ---- End of sprite physics, hitboxes and the routine-call command ---------
 
 
