@@ -76,13 +76,14 @@ struct SramFileTest : ::testing::Test {
 // lowest free one (works for any user, root included).
 struct NoNewFiles {
     rlimit old{};
+    // A limit of 0: no new descriptor at all, even one that a runtime
+    // library closes meanwhile (the sanitizers keep descriptors of their
+    // own), and whether or not standard input is open.
     explicit NoNewFiles() {
         getrlimit(RLIMIT_NOFILE, &old);
-        const int lowest = dup(0);
-        close(lowest);
-        rlimit low = old;
-        low.rlim_cur = static_cast<rlim_t>(lowest);
-        setrlimit(RLIMIT_NOFILE, &low);
+        rlimit none = old;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_NOFILE, &none);
     }
     ~NoNewFiles() { setrlimit(RLIMIT_NOFILE, &old); }
 };
