@@ -42,63 +42,8 @@
 //   $80:9195  60           RTS
 #include "recomp_labels.h"
 #include "wram_names.h"
+#include "vblank_work.h"
 
 int CODE_809137_M0X0(RecompCpu* cpu) {
-    KIT_PROLOGUE("CODE_809137_M0X0", 0x809137);
-
-    KIT_BLOCK(0x809137, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
-    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
-    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x80913D);             // JSL $81:8CB0
-
-    KIT_BLOCK(0x809141, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x809141); // JSL $81:883F
-
-    KIT_BLOCK(0x809145, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818A6F, 0x809145); // JSL $81:8A6F
-
-    KIT_BLOCK(0x809149, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A2CD, 0x809149); // JSR $A2CD
-
-    KIT_BLOCK(0x80914C, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::HDMA_SetupWaterlineGradient, 0x80914C); // JSR $B206
-
-    KIT_BLOCK(0x80914F, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80B749, 0x80914F); // JSR $B749
-
-    KIT_BLOCK(0x809152, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xE2}) +
-                            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);                          // STZ $2110
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    KIT_RTS(0x809195);                                              // RTS
+    return vblank_work::raster_half_bg2_handler<lbl::HDMA_SetupWaterlineGradient>(cpu, "CODE_809137_M0X0", 0x809137);
 }

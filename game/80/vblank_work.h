@@ -1,0 +1,94 @@
+// The body of the VBlank handlers CODE_809137 and CODE_809196, which differ
+// only in their addresses and in the raster set-up they call: the standard
+// VBlank work (the DMA enables, the graphics DMA queue, the tilemap column
+// and row uploads, the scene palette DMA via JSR $A2CD, the raster set-up,
+// JSR $B749), the screen brightness, BG1 at the camera and BG2 at half the
+// camera, its vertical value limited to one byte.
+//
+// The listings are in CODE_809137.cpp and CODE_809196.cpp. Each handler is
+// these blocks at its own start address:
+// block values: start = $9137 $9196
+// block values: jsl2 = $9141 $91A0
+// block values: jsl3 = $9145 $91A4
+// block values: jsr1 = $9149 $91A8
+// block values: jsr2 = $914C $91AB
+// block values: jsr3 = $914F $91AE
+// block values: scroll = $9152 $91B1
+//
+// precision: instruction
+#pragma once
+
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+namespace vblank_work {
+
+// The handler at `start`; Raster is the routine its JSR at start + $15 calls.
+template <const KitLabel& Raster>
+inline int raster_half_bg2_handler(RecompCpu* cpu, const char* name, uint32_t start) {
+    KIT_PROLOGUE(name, start);
+
+    KIT_BLOCK(start, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, start + 0x06);         // JSL $81:8CB0
+
+    const uint32_t jsl2 = start + 0x0A;
+    KIT_BLOCK(jsl2, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, jsl2); // JSL $81:883F
+
+    const uint32_t jsl3 = start + 0x0E;
+    KIT_BLOCK(jsl3, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_818A6F, jsl3); // JSL $81:8A6F
+
+    const uint32_t jsr1 = start + 0x12;
+    KIT_BLOCK(jsr1, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A2CD, jsr1); // JSR $A2CD
+
+    const uint32_t jsr2 = start + 0x15;
+    KIT_BLOCK(jsr2, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(Raster, jsr2); // JSR to the raster set-up
+
+    const uint32_t jsr3 = start + 0x18;
+    KIT_BLOCK(jsr3, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80B749, jsr3); // JSR $B749
+
+    const uint32_t scroll = start + 0x1B;
+    KIT_BLOCK(scroll, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) +
+                          kit_cycles(kW16, kW16, {0xE2}) +
+                          kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
+                          kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) +
+                          kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
+                          kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
+                          kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
+    kit_lsr_a16(cpu);                                               // LSR A
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
+    kit_xba(cpu);                                                   // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
+    kit_lsr_a16(cpu);                                               // LSR A
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);                          // STZ $2110
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    KIT_RTS(start + 0x5E);                                          // RTS
+}
+
+} // namespace vblank_work
