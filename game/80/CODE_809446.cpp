@@ -61,89 +61,15 @@
 //   $80:94CB  60           RTS
 #include "recomp_labels.h"
 #include "wram_names.h"
+#include "vblank_work.h"
 
 int CODE_809446_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809446_M0X0", 0x809446);
+    int r = vblank_work::standard_uploads(cpu, 0x809446);
+    if (r != vblank_work::kContinue) return r;
 
-    KIT_BLOCK(0x809446, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
-    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
-    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x80944C);             // JSL $81:8CB0
+    r = vblank_work::fixed_colour_setup(cpu);
+    if (r != vblank_work::kContinue) return r;
 
-    KIT_BLOCK(0x809450, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x809450); // JSL $81:883F
-
-    KIT_BLOCK(0x809454, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818A6F, 0x809454); // JSL $81:8A6F
-
-    KIT_BLOCK(0x809458, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A2CD, 0x809458); // JSR $A2CD
-
-    KIT_BLOCK(0x80945B, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80B375, 0x80945B); // JSR $B375
-
-    KIT_BLOCK(
-        0x80945E,
-        kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) +
-            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
-            kit_cycles(kW16, kW16, {0xAD, 0x0A, 0xAD, 0x2A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0889)));            // LDA $0889
-    kit_asl_a16(cpu);                                               // ASL A
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
-    kit_rol_a16(cpu);                                               // ROL A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_cmp16(cpu, 0x001F);                                         // CMP #$001F
-    if (cpu->flag_n) {                                              // BMI $94B4
-        kit_charge_branch(cpu, 0x80945E);
-        goto block_94B4;
-    }
-
-    KIT_BLOCK(0x8094B1, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x001F); // LDA #$001F
-
-block_94B4:
-    KIT_BLOCK(0x8094B4, kit_cycles(kW16, kW16, {0xE2}) +
-                            kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                                       // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);               // STA $2112
-    kit_xba(cpu);                                             // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);               // STA $2112
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY))); // LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);               // STA $210E
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));        // LDA $0896
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);               // STA $210E
-    kit_rep(cpu, 0x20);                                       // REP #$20
-    KIT_RTS(0x8094CB);                                        // RTS
+    return vblank_work::three_rate_scroll(cpu, kf_, 0x80945E);
 }

@@ -1,19 +1,34 @@
-// The body of the VBlank handlers CODE_809137 and CODE_809196, which differ
-// only in their addresses and in the raster set-up they call: the standard
-// VBlank work (the DMA enables, the graphics DMA queue, the tilemap column
-// and row uploads, the scene palette DMA via JSR $A2CD, the raster set-up,
-// JSR $B749), the screen brightness, BG1 at the camera and BG2 at half the
-// camera, its vertical value limited to one byte.
+// The shared bodies of the bank-$80 VBlank handlers.
 //
-// The listings are in CODE_809137.cpp and CODE_809196.cpp. Each handler is
-// these blocks at its own start address:
-// block values: start = $9137 $9196
-// block values: jsl2 = $9141 $91A0
-// block values: jsl3 = $9145 $91A4
-// block values: jsr1 = $9149 $91A8
+// standard_uploads: the standard VBlank work every handler starts with (the
+// DMA enables, the graphics DMA queue, the tilemap column and row uploads,
+// the scene palette DMA via JSR $A2CD), in CODE_809137, CODE_809196,
+// CODE_8091F5 and CODE_809446.
+//
+// raster_half_bg2_handler: CODE_809137 and CODE_809196, which differ only in
+// their addresses and in the raster set-up they call: the standard work, the
+// raster set-up, JSR $B749, the screen brightness, BG1 at the camera and BG2
+// at half the camera, its vertical value limited to one byte.
+//
+// fixed_colour_setup: CODE_809446's JSR $B375 before its scroll.
+//
+// three_rate_scroll: the end of CODE_8091F5 and CODE_809446: the screen
+// brightness; BG2 follows the camera, BG1 scrolls at twice camera x (the
+// extra low bit from bit 15 of the word below it) and with camera y, BG3 at
+// half camera x and an eighth of camera y limited to $1F.
+//
+// The listings are in the routine files. Each part is these blocks at its
+// routine's addresses:
+// block values: start = $9137 $9196 $91F5 $9446
+// block values: jsl2 = $9141 $91A0 $91FF $9450
+// block values: jsl3 = $9145 $91A4 $9203 $9454
+// block values: jsr1 = $9149 $91A8 $9207 $9458
 // block values: jsr2 = $914C $91AB
 // block values: jsr3 = $914F $91AE
 // block values: scroll = $9152 $91B1
+// block values: scroll3 = $920A $945E
+// block values: clamp3 = $925D $94B1
+// block values: bg3 = $9260 $94B4
 //
 // precision: instruction
 #pragma once
@@ -23,11 +38,11 @@
 
 namespace vblank_work {
 
-// The handler at `start`; Raster is the routine its JSR at start + $15 calls.
-template <const KitLabel& Raster>
-inline int raster_half_bg2_handler(RecompCpu* cpu, const char* name, uint32_t start) {
-    KIT_PROLOGUE(name, start);
+// A part's result where the handler goes on after it.
+inline constexpr int kContinue = -1;
 
+// The standard VBlank work at `start` (start to start + $14).
+inline int standard_uploads(RecompCpu* cpu, uint32_t start) {
     KIT_BLOCK(start, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
     kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
@@ -44,6 +59,17 @@ inline int raster_half_bg2_handler(RecompCpu* cpu, const char* name, uint32_t st
     const uint32_t jsr1 = start + 0x12;
     KIT_BLOCK(jsr1, kit_cycles(kW16, kW16, {0x20}));
     KIT_JSR(lbl::CODE_80A2CD, jsr1); // JSR $A2CD
+
+    return kContinue;
+}
+
+// The handler at `start`; Raster is the routine its JSR at start + $15 calls.
+template <const KitLabel& Raster>
+inline int raster_half_bg2_handler(RecompCpu* cpu, const char* name, uint32_t start) {
+    KIT_PROLOGUE(name, start);
+
+    int r = standard_uploads(cpu, start);
+    if (r != kContinue) return r;
 
     const uint32_t jsr2 = start + 0x15;
     KIT_BLOCK(jsr2, kit_cycles(kW16, kW16, {0x20}));
@@ -89,6 +115,83 @@ inline int raster_half_bg2_handler(RecompCpu* cpu, const char* name, uint32_t st
     kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);                          // STZ $2110
     kit_rep(cpu, 0x20);                                             // REP #$20
     KIT_RTS(start + 0x5E);                                          // RTS
+}
+
+// CODE_809446's fixed colour set-up, between its standard work and its scroll.
+inline int fixed_colour_setup(RecompCpu* cpu) {
+    KIT_BLOCK(0x80945B, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80B375, 0x80945B); // JSR $B375
+    return kContinue;
+}
+
+// The three-rate scroll at `scroll3` up to its RTS at scroll3 + $6D.
+inline int three_rate_scroll(RecompCpu* cpu, KitFrame& kf_, uint32_t scroll3) {
+    const uint32_t clamp3 = scroll3 + 0x53;
+    const uint32_t bg3 = scroll3 + 0x56;
+    KIT_BLOCK(
+        scroll3,
+        kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) +
+            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
+            kit_cycles(kW16, kW16, {0xAD, 0x0A, 0xAD, 0x2A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
+            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
+            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0889)));            // LDA $0889
+    kit_asl_a16(cpu);                                               // ASL A
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
+    kit_rol_a16(cpu);                                               // ROL A
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
+    kit_xba(cpu);                                                   // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
+    kit_lsr_a16(cpu);                                               // LSR A
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
+    kit_xba(cpu);                                                   // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
+    kit_lsr_a16(cpu);                                               // LSR A
+    kit_lsr_a16(cpu);                                               // LSR A
+    kit_lsr_a16(cpu);                                               // LSR A
+    kit_cmp16(cpu, 0x001F);                                         // CMP #$001F
+    if (cpu->flag_n) {                                              // BMI to bg3
+        kit_charge_branch(cpu, scroll3);
+        goto bg3_block;
+    }
+
+    KIT_BLOCK(clamp3, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x001F); // LDA #$001F
+
+bg3_block:
+    KIT_BLOCK(bg3, kit_cycles(kW16, kW16, {0xE2}) +
+                            kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                       // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);               // STA $2112
+    kit_xba(cpu);                                             // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);               // STA $2112
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY))); // LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);               // STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));        // LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);               // STA $210E
+    kit_rep(cpu, 0x20);                                       // REP #$20
+    KIT_RTS(scroll3 + 0x6D);                                        // RTS
 }
 
 } // namespace vblank_work
