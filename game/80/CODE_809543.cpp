@@ -52,6 +52,7 @@
 //   $80:95B5  60           RTS
 #include "recomp_labels.h"
 #include "wram_names.h"
+#include "vblank_work.h"
 
 int CODE_809543_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809543_M0X0", 0x809543);
@@ -78,33 +79,8 @@ int CODE_809543_M0X0(RecompCpu* cpu) {
                             kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
                             kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0x4A, 0x4A, 0x4A, 0xE2}) +
                             kit_cycles(kW8, kW16, {0x8D, 0x9C, 0x9C, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), 0);                          // STZ $210F
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), 0);                          // STZ $2111
-    kit_rep(cpu, 0x20);                                             // REP #$20
+    vblank_work::brightness_and_bg1(cpu); // SEP #$20 ... REP #$20 ($2100, BG1)
+    vblank_work::bg2_half_bg3_quarter_x(cpu); // LDA $088B ... REP #$20 ($210F, $2111)
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
     kit_sec(cpu);                                                   // SEC
     kit_sbc16(cpu, 0x0180);                                         // SBC #$0180

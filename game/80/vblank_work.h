@@ -17,6 +17,10 @@
 // extra low bit from bit 15 of the word below it) and with camera y, BG3 at
 // half camera x and an eighth of camera y limited to $1F.
 //
+// brightness_and_bg1, bg2_half_bg3_quarter_x: instruction runs inside a
+// block (no block of their own), shared with CODE_80905C, CODE_8094CC,
+// CODE_809543, CODE_8095B6 and CODE_809604.
+//
 // The listings are in the routine files. Each part is these blocks at its
 // routine's addresses:
 // block values: start = $9137 $9196 $91F5 $9446
@@ -63,6 +67,43 @@ inline int standard_uploads(RecompCpu* cpu, uint32_t start) {
     return kContinue;
 }
 
+// The screen brightness from its shadow, then BG1 at the camera (a block's
+// middle: the caller's KIT_BLOCK charges these instructions).
+inline void brightness_and_bg1(RecompCpu* cpu) {
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
+    kit_rep(cpu, 0x20);                                             // REP #$20
+}
+
+// BG2 at half camera x and BG3 at a quarter, both with a zero high byte (a
+// block's middle: the caller's KIT_BLOCK charges these instructions).
+inline void bg2_half_bg3_quarter_x(RecompCpu* cpu) {
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_sep(cpu, 0x20);                                         // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                 // STA $210F
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), 0);                      // STZ $210F
+    kit_rep(cpu, 0x20);                                         // REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_sep(cpu, 0x20);                                         // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                 // STA $2111
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), 0);                      // STZ $2111
+    kit_rep(cpu, 0x20);                                         // REP #$20
+}
+
 // The handler at `start`; Raster is the routine its JSR at start + $15 calls.
 template <const KitLabel& Raster>
 inline int raster_half_bg2_handler(RecompCpu* cpu, const char* name, uint32_t start) {
@@ -87,20 +128,7 @@ inline int raster_half_bg2_handler(RecompCpu* cpu, const char* name, uint32_t st
                           kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
                           kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
                           kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_rep(cpu, 0x20);                                             // REP #$20
+    brightness_and_bg1(cpu); // SEP #$20 ... REP #$20 ($2100, BG1)
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
     kit_lsr_a16(cpu);                                               // LSR A
     kit_sep(cpu, 0x20);                                             // SEP #$20
