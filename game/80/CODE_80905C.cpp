@@ -75,14 +75,8 @@ int CODE_80905C_M0X0(RecompCpu* cpu) {
                             kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) +
                             kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
                             kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
-    vblank_work::brightness_and_bg1(cpu); // SEP #$20 ... REP #$20 ($2100, BG1)
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_rep(cpu, 0x20);                                             // REP #$20
+    vblank_work::brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
+    vblank_work::half_to(cpu, wram::CameraX, 0x210F); // LDA $088B; LSR A; SEP #$20; STA $210F; XBA; STA $210F; REP #$20
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
     kit_lsr_a16(cpu);                                               // LSR A
     kit_lsr_a16(cpu);                                               // LSR A

@@ -51,6 +51,7 @@
 //   $80:9136  60           RTS
 #include "recomp_labels.h"
 #include "wram_names.h"
+#include "vblank_work.h"
 
 int CODE_8090C3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8090C3_M0X0", 0x8090C3);
@@ -106,19 +107,7 @@ int CODE_8090C3_M0X0(RecompCpu* cpu) {
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
     kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
     kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                     // STA $2112
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                     // STA $2112
-    kit_rep(cpu, 0x20);                                             // REP #$20
+    vblank_work::half_to(cpu, wram::CameraX, 0x2111); // LDA $088B; LSR A; SEP #$20; STA $2111; XBA; STA $2111; REP #$20
+    vblank_work::half_to(cpu, wram::CameraY, 0x2112); // LDA $0895; LSR A; SEP #$20; STA $2112; XBA; STA $2112; REP #$20
     KIT_RTS(0x809136);                                              // RTS
 }

@@ -65,6 +65,7 @@
 //   $80:9445  60           RTS
 #include "recomp_labels.h"
 #include "wram_names.h"
+#include "vblank_work.h"
 
 int CODE_8093B5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8093B5_M0X0", 0x8093B5);
@@ -124,18 +125,7 @@ int CODE_8093B5_M0X0(RecompCpu* cpu) {
     kit_lda8(cpu, 0x00);                                            // LDA #$00
     kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
     kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);                          // STZ $2110
-    kit_rep(cpu, 0x20);                                             // REP #$20
+    vblank_work::half_to(cpu, wram::CameraX, 0x210F); // LDA $088B; LSR A; SEP #$20; STA $210F; XBA; STA $210F; REP #$20
+    vblank_work::half_low_to(cpu, wram::CameraY, 0x2110); // LDA $0895; LSR A; SEP #$20; STA $2110; STZ $2110; REP #$20
     KIT_RTS(0x809445);                                              // RTS
 }

@@ -79,7 +79,7 @@ int CODE_8094CC_M0X0(RecompCpu* cpu) {
                             kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0xE2}) +
                             kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
                             kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
-    vblank_work::brightness_and_bg1(cpu); // SEP #$20 ... REP #$20 ($2100, BG1)
+    vblank_work::brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
     vblank_work::bg2_half_bg3_quarter_x(cpu); // LDA $088B ... REP #$20 ($210F, $2111)
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
     kit_lsr_a16(cpu);                                               // LSR A

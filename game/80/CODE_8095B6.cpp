@@ -59,7 +59,7 @@ int CODE_8095B6_M0X0(RecompCpu* cpu) {
                             kit_cycles(kW16, kW16, {0xE2}) +
                             kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
                             kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x8D, 0xAD, 0x0A, 0xAD, 0x2A, 0x8D, 0x60}));
-    vblank_work::brightness_and_bg1(cpu); // SEP #$20 ... REP #$20 ($2100, BG1)
+    vblank_work::brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
     kit_lsr_a16(cpu);                                               // LSR A
     kit_wr16(cpu, kit_abs(cpu, 0x0688), cpu->a);                    // STA $0688

@@ -106,7 +106,7 @@ int CODE_809604_M0X0(RecompCpu* cpu) {
                   kit_cycles(kW16, kW16, {0xE2}) +
                   kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
                   kit_cycles(kW16, kW16, {0xAF, 0x4A, 0x4A, 0x29, 0x18, 0x69, 0x8F, 0xAF, 0x4A, 0x29, 0x89, 0xF0}));
-    vblank_work::brightness_and_bg1(cpu); // SEP #$20 ... REP #$20 ($2100, BG1)
+    vblank_work::brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
     kit_lda16(cpu, kit_rd16(cpu, 0x000028));                        // LDA $00:0028
     kit_lsr_a16(cpu);                                               // LSR A
     kit_lsr_a16(cpu);                                               // LSR A

@@ -17,9 +17,10 @@
 // extra low bit from bit 15 of the word below it) and with camera y, BG3 at
 // half camera x and an eighth of camera y limited to $1F.
 //
-// brightness_and_bg1, bg2_half_bg3_quarter_x: instruction runs inside a
-// block (no block of their own), shared with CODE_80905C, CODE_8094CC,
-// CODE_809543, CODE_8095B6 and CODE_809604.
+// brightness_and_camera, half_to, half_low_to, bg2_half_bg3_quarter_x:
+// instruction runs inside a block (no block of their own; the caller's
+// KIT_BLOCK charges them), shared with CODE_80905C, CODE_8090C3,
+// CODE_8093B5, CODE_8094CC, CODE_809543, CODE_8095B6 and CODE_809604.
 //
 // The listings are in the routine files. Each part is these blocks at its
 // routine's addresses:
@@ -67,34 +68,50 @@ inline int standard_uploads(RecompCpu* cpu, uint32_t start) {
     return kContinue;
 }
 
-// The screen brightness from its shadow, then BG1 at the camera (a block's
-// middle: the caller's KIT_BLOCK charges these instructions).
-inline void brightness_and_bg1(RecompCpu* cpu) {
+// The screen brightness from its shadow, then the camera into a layer's
+// scroll registers (x into hofs, y into vofs, each low byte then high byte).
+inline void brightness_and_camera(RecompCpu* cpu, uint16_t hofs, uint16_t vofs) {
     kit_sep(cpu, 0x20);                                             // SEP #$20
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
     kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
     kit_rep(cpu, 0x20);                                             // REP #$20
     kit_sep(cpu, 0x20);                                             // SEP #$20
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
+    kit_wr8(cpu, kit_abs(cpu, hofs), cpu->a);                       // STA hofs
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
+    kit_wr8(cpu, kit_abs(cpu, hofs), cpu->a);                       // STA hofs
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
+    kit_wr8(cpu, kit_abs(cpu, vofs), cpu->a);                       // STA vofs
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
+    kit_wr8(cpu, kit_abs(cpu, vofs), cpu->a);                       // STA vofs
     kit_rep(cpu, 0x20);                                             // REP #$20
+}
+
+// Half the word at `from` into a scroll register, low byte then high byte.
+inline void half_to(RecompCpu* cpu, uint16_t from, uint16_t reg) {
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, from))); // LDA from
+    kit_lsr_a16(cpu);                                  // LSR A
+    kit_sep(cpu, 0x20);                                // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, reg), cpu->a);           // STA reg
+    kit_xba(cpu);                                      // XBA
+    kit_wr8(cpu, kit_abs(cpu, reg), cpu->a);           // STA reg
+    kit_rep(cpu, 0x20);                                // REP #$20
+}
+
+// Half the word at `from` into a scroll register, its high byte zero.
+inline void half_low_to(RecompCpu* cpu, uint16_t from, uint16_t reg) {
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, from))); // LDA from
+    kit_lsr_a16(cpu);                                  // LSR A
+    kit_sep(cpu, 0x20);                                // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, reg), cpu->a);           // STA reg
+    kit_wr8(cpu, kit_abs(cpu, reg), 0);                // STZ reg
+    kit_rep(cpu, 0x20);                                // REP #$20
 }
 
 // BG2 at half camera x and BG3 at a quarter, both with a zero high byte (a
 // block's middle: the caller's KIT_BLOCK charges these instructions).
 inline void bg2_half_bg3_quarter_x(RecompCpu* cpu) {
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
-    kit_lsr_a16(cpu);                                           // LSR A
-    kit_sep(cpu, 0x20);                                         // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                 // STA $210F
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), 0);                      // STZ $210F
-    kit_rep(cpu, 0x20);                                         // REP #$20
+    half_low_to(cpu, wram::CameraX, 0x210F); // LDA $088B; LSR A; SEP #$20; STA $210F; STZ $210F; REP #$20
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
     kit_lsr_a16(cpu);                                           // LSR A
     kit_lsr_a16(cpu);                                           // LSR A
@@ -128,20 +145,9 @@ inline int raster_half_bg2_handler(RecompCpu* cpu, const char* name, uint32_t st
                           kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
                           kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
                           kit_cycles(kW16, kW16, {0x60}));
-    brightness_and_bg1(cpu); // SEP #$20 ... REP #$20 ($2100, BG1)
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);                          // STZ $2110
-    kit_rep(cpu, 0x20);                                             // REP #$20
+    brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
+    half_to(cpu, wram::CameraX, 0x210F); // LDA $088B; LSR A; SEP #$20; STA $210F; XBA; STA $210F; REP #$20
+    half_low_to(cpu, wram::CameraY, 0x2110); // LDA $0895; LSR A; SEP #$20; STA $2110; STZ $2110; REP #$20
     KIT_RTS(start + 0x5E);                                          // RTS
 }
 
@@ -163,20 +169,7 @@ inline int three_rate_scroll(RecompCpu* cpu, KitFrame& kf_, uint32_t scroll3) {
             kit_cycles(kW16, kW16, {0xAD, 0x0A, 0xAD, 0x2A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
             kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
             kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
-    kit_rep(cpu, 0x20);                                             // REP #$20
+    brightness_and_camera(cpu, 0x210F, 0x2110); // SEP #$20 ... REP #$20 ($2100, $210F, $2110)
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0889)));            // LDA $0889
     kit_asl_a16(cpu);                                               // ASL A
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
@@ -186,13 +179,7 @@ inline int three_rate_scroll(RecompCpu* cpu, KitFrame& kf_, uint32_t scroll3) {
     kit_xba(cpu);                                                   // XBA
     kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
     kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
-    kit_rep(cpu, 0x20);                                             // REP #$20
+    half_to(cpu, wram::CameraX, 0x2111); // LDA $088B; LSR A; SEP #$20; STA $2111; XBA; STA $2111; REP #$20
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
     kit_lsr_a16(cpu);                                               // LSR A
     kit_lsr_a16(cpu);                                               // LSR A
