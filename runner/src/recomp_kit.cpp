@@ -72,14 +72,21 @@ bool kit_stub_at(uint32_t addr24) {
     return std::binary_search(g_kit_stubs.addrs.begin(), g_kit_stubs.addrs.end(), addr24 & 0xFFFFFF);
 }
 
+// Takes a direct call's hand-over, if one waits: the flag is cleared first
+// (no later entry may see it) and the bus is put as the call's pushes left it
+// (the call left that to the entry): the last byte written is the return
+// word's low byte at S + 1. True when there was a hand-over.
+static bool kit_take_handover(RecompCpu* cpu) {
+    if (!g_kit.call_valid) return false;
+    g_kit.call_valid = 0;
+    *g_bus.bus_address_slot = static_cast<uint16_t>(cpu->s + 1);
+    cpu->open_bus = static_cast<uint8_t>(g_kit.call_ret);
+    return true;
+}
+
 int kit_forward(RecompCpu* cpu, uint32_t addr24) {
     uint32_t site = g_kit.call_site;
-    if (g_kit.call_valid) {
-        // The bus as the call's pushes left it (the call left that to the
-        // entry): the last byte written is the return word's low byte at S + 1.
-        g_kit.call_valid = 0;
-        *g_bus.bus_address_slot = static_cast<uint16_t>(cpu->s + 1);
-        cpu->open_bus = static_cast<uint8_t>(g_kit.call_ret);
+    if (kit_take_handover(cpu)) {
         // The call's site from the address it pushed: a JSR pushes its own
         // address + 2, a JSL its own address + 3.
         uint32_t r = g_kit.call_ret;
@@ -125,14 +132,7 @@ void kit_stack_write16_slow(RecompCpu* cpu, uint16_t a, uint16_t v) {
 KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24) {
     if (__builtin_expect(g_kit.stubs_armed, 0) && kit_stub_at(addr24))
         return KitEntry{kKitNoReturn, cpu->s, cpu->entry_kind, kKitEnterInterpret};
-    uint8_t handed = g_kit.call_valid; // taken first: no later entry may see it
-    g_kit.call_valid = 0;
-    if (handed) {
-        // The bus as the call's pushes left it (the call left that to us):
-        // the last byte written is the return word's low byte at S + 1.
-        *g_bus.bus_address_slot = static_cast<uint16_t>(cpu->s + 1);
-        cpu->open_bus = static_cast<uint8_t>(g_kit.call_ret);
-    }
+    bool handed = kit_take_handover(cpu);
     recomp_stack_push(name); // also makes it the current function name
     uint16_t* es_slot = g_recomp_stack.depth <= kRecompStackCapacity
                             ? &g_recomp_stack.entry_s[g_recomp_stack.depth - 1]
@@ -144,7 +144,7 @@ KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24) {
     e.run = kKitEnterRun;
     if (recomp_take_pending_entry(&e.entry_s, &e.kind)) {
         cpu->entry_kind = e.kind;
-        handed = 0; // the frame is the jumper's, not the call's
+        handed = false; // the frame is the jumper's, not the call's
     }
     *es_slot = e.entry_s;
     uint16_t es = e.entry_s;
