@@ -170,10 +170,17 @@ std::vector<IoWrite> read_io_log(const std::string& path) {
 // The written variant of the label for the entry's widths, from the
 // generated table (the label's descriptor names its target variants whether
 // written or not), or null.
+// The row of a sorted table at the address, or null.
+template <class Row>
+Row* table_row(Row* begin, Row* end, uint32_t addr) {
+    Row* at = std::lower_bound(begin, end, addr, [](const RecompTableEntry& t, uint32_t a) { return t.address < a; });
+    return at != end && at->address == addr ? at : nullptr;
+}
+
 RecompVariant written_variant(const KitLabel& l, const Entry& e) {
-    for (uint32_t i = 0; i < g_recomp_game_table_count; ++i)
-        if (g_recomp_game_table[i].address == l.addr) return g_recomp_game_table[i].variants[(e.m8 ? 2 : 0) | (e.x8 ? 1 : 0)];
-    return nullptr;
+    const RecompTableEntry* row =
+        table_row(g_recomp_game_table, g_recomp_game_table + g_recomp_game_table_count, l.addr);
+    return row ? row->variants[(e.m8 ? 2 : 0) | (e.x8 ? 1 : 0)] : nullptr;
 }
 
 } // namespace
@@ -427,9 +434,14 @@ void RoutineTest::install_run_table(const KitLabel& routine, const Entry& entry,
     std::vector<uint32_t> stubbed;
     for (const StubEntry& e : g_stubs.stubs) {
         stubbed.push_back(e.addr);
-        for (RecompTableEntry& t : run_table_)
-            if (t.address == e.addr || (recomp_mirrored_bank(e.addr) && t.address == (e.addr ^ 0x800000)))
-                for (RecompVariant& v : t.variants) v = nullptr;
+        RecompTableEntry* rows[2] = {
+            table_row(run_table_.data(), run_table_.data() + run_table_.size(), e.addr),
+            recomp_mirrored_bank(e.addr)
+                ? table_row(run_table_.data(), run_table_.data() + run_table_.size(), e.addr ^ 0x800000)
+                : nullptr};
+        for (RecompTableEntry* row : rows)
+            if (row)
+                for (RecompVariant& v : row->variants) v = nullptr;
     }
     if (translated && entry.tail_jump) {
         g_jumper.site = jumper_address(routine);
