@@ -520,6 +520,18 @@ void map_writer_entry(RoutineSweep& t, Entry& e) {
     e.x = 0x00E9;
 }
 
+// A routine that runs on along the start-up path into the power-on sequence:
+// the sequence's Mode 7 picture a small seeded rectangle, one seed, spread
+// yield deadlines; with reset_db, DB = $00 as the reset code leaves it.
+Rule start_up_path(const char* label, const char* why, bool reset_db = false) {
+    Rule r{.label = label, .why = why, .max_seeds = 1, .yield_deadlines = 12};
+    r.fix = [reset_db](RoutineSweep& t, Entry& e) {
+        small_rectangle(t, 0xE9C50A);
+        if (reset_db) e.db = 0x00;
+    };
+    return r;
+}
+
 // Entrances 0-3 of the per-entrance table ($80:C5BD: handler, frame routine)
 // point at four stubbed labels; the entrance number (dp $3E, from the
 // seeded D) is one of them (any other number reads its words from wherever
@@ -919,46 +931,28 @@ void routine_call_entry(RoutineSweep& t, Entry& e) {
 
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
-        {.label = "I_RESET",
-         .why = "the whole start-up path from the reset vector: the Mode 7 picture is a small seeded rectangle, "
-                "one seed, spread yield deadlines",
-         .max_seeds = 1,
-         .yield_deadlines = 12,
-         .fix = [](RoutineSweep& t, Entry&) { small_rectangle(t, 0xE9C50A); }},
-        {.label = "CODE_80BA2C",
-         .why = "the power-on sequence: the Mode 7 picture is a small seeded rectangle, one seed, spread yield "
-                "deadlines",
-         .max_seeds = 1,
-         .yield_deadlines = 12,
-         .fix = [](RoutineSweep& t, Entry&) { small_rectangle(t, 0xE9C50A); }},
-        {.label = "CODE_808020",
-         .why = "runs on into the power-on sequence: DB = $00 as the reset code leaves it, the Mode 7 picture a "
-                "small seeded rectangle, one seed, spread yield deadlines",
-         .max_seeds = 1,
-         .yield_deadlines = 12,
-         .fix =
-             [](RoutineSweep& t, Entry& e) {
-                 small_rectangle(t, 0xE9C50A);
-                 e.db = 0x00;
-             }},
-        {.label = "CODE_808047",
-         .why = "runs on into the power-on sequence: the Mode 7 picture is a small seeded rectangle, one seed, "
-                "spread yield deadlines",
-         .max_seeds = 1,
-         .yield_deadlines = 12,
-         .fix = [](RoutineSweep& t, Entry&) { small_rectangle(t, 0xE9C50A); }},
+        start_up_path("I_RESET",
+                      "the whole start-up path from the reset vector: the Mode 7 picture is a small seeded rectangle, "
+                      "one seed, spread yield deadlines"),
+        start_up_path("CODE_80BA2C",
+                      "the power-on sequence: the Mode 7 picture is a small seeded rectangle, one seed, spread yield "
+                      "deadlines"),
+        start_up_path("CODE_808020",
+                      "runs on into the power-on sequence: DB = $00 as the reset code leaves it, the Mode 7 picture a "
+                      "small seeded rectangle, one seed, spread yield deadlines",
+                      true),
+        start_up_path("CODE_808047",
+                      "runs on into the power-on sequence: the Mode 7 picture is a small seeded rectangle, one seed, "
+                      "spread yield deadlines"),
         {.label = "CODE_80C0B4",
          .why = "A and X point at the picture: a small seeded rectangle at $E9:C50A",
          .fix = map_writer_entry},
         {.label = "bank_00_C0B4",
          .why = "A and X point at the picture: a small seeded rectangle at $E9:C50A",
          .fix = map_writer_entry},
-        {.label = "Reset_Entry",
-         .why = "runs on through the start routine into the game start and the power-on sequence: the Mode 7 "
-                "picture is a small seeded rectangle, one seed, spread yield deadlines",
-         .max_seeds = 1,
-         .yield_deadlines = 12,
-         .fix = [](RoutineSweep& t, Entry&) { small_rectangle(t, 0xE9C50A); }},
+        start_up_path("Reset_Entry",
+                      "runs on through the start routine into the game start and the power-on sequence: the Mode 7 "
+                      "picture is a small seeded rectangle, one seed, spread yield deadlines"),
         {.label = "CODE_809713",
          .why = "entrance 0-3, whose table words point at stubbed handlers and frame routines",
          .fix = dispatcher_table},
@@ -1012,16 +1006,10 @@ const std::vector<Rule>& rules() {
                 "[$D6] $7E or $80 (random banks read open bus, which a yield inside the column loop answers "
                 "differently), the section offset 0 or $C0, binary mode",
          .fix = level_frame_streaming},
-        {.label = "CODE_80A8D8",
-         .why = "runs on into the game start and the power-on sequence: DB = $00 as the reset code leaves it, the "
-                "Mode 7 picture a small seeded rectangle, one seed, spread yield deadlines",
-         .max_seeds = 1,
-         .yield_deadlines = 12,
-         .fix =
-             [](RoutineSweep& t, Entry& e) {
-                 small_rectangle(t, 0xE9C50A);
-                 e.db = 0x00;
-             }},
+        start_up_path("CODE_80A8D8",
+                      "runs on into the game start and the power-on sequence: DB = $00 as the reset code leaves it, the "
+                      "Mode 7 picture a small seeded rectangle, one seed, spread yield deadlines",
+                      true),
 
         // ---- End of frame routines, VBlank handlers, start-up clears, NMI body -----
 
