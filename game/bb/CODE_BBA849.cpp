@@ -11,9 +11,9 @@
 // leaves the data bank $80. Each position starts a block at the entry, so
 // the frame watchdog can end the pass.
 //
-// The horizontal window uses the console's constants ($0030/$0160, wide
-// $0058/$01B0); the widescreen geometry's replacements for them are not
-// reachable from a routine yet.
+// The horizontal window's addend and bound ($0030/$0160, wide $0058/$01B0)
+// go through the host's screen-x hooks, which the widescreen view widens
+// (stock: unchanged).
 //
 // The bytes below are reconstructed from the routine's steps (the body,
 // written by its effect, has no blocks to check against them).
@@ -387,8 +387,8 @@ KIT_EFFECT_BODY(body) {
         kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::sprite_slots::CameraX)));  // SBC $088B
         kit_wr16(cpu, dp(cpu, kf_, 0x90), cpu->a);                              // STA $90
         kit_clc(cpu);                                                           // CLC
-        kit_adc16(cpu, wide ? 0x0058 : 0x0030);                                 // ADC #addend
-        kit_cmp16(cpu, wide ? 0x01B0 : 0x0160);                                 // CMP #bound
+        kit_adc16(cpu, kit_host_value(cpu, kHostXToWide, wide ? 0x0058 : 0x0030));  // ADC #addend
+        kit_cmp16(cpu, kit_host_value(cpu, kHostXRightEdge, wide ? 0x01B0 : 0x0160));  // CMP #bound
         if (cpu->flag_c) {                                                      // BCS: outside
             kit_charge_branch(cpu, b);
             goto next;

@@ -8,8 +8,9 @@
 // member is freed with its flag byte cleared (kind 12 by CODE_BDF488, others
 // by Sprite_Despawn), then the group's own byte, and the controller is freed
 // by CODE_BDF488 (carry set). After a stay made by a live member X holds
-// that member's entry number, else the slot offset. The horizontal margins
-// are the stock widths 32, 288 and 320 (no widescreen hook is called).
+// that member's entry number, else the slot offset. The group test's
+// horizontal margins 32 and 288 and its width 320 go through the host's
+// screen-x hooks, which the widescreen view widens (stock: unchanged).
 //
 // The bytes below are reconstructed from the routine's steps (the body,
 // written by its effect, has no blocks to check against them).
@@ -356,7 +357,7 @@ l_F581:
     kit_tay16(cpu);  // TAY
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // LDA $088B
     kit_clc(cpu);  // CLC
-    kit_adc16(cpu, 0x0120);  // ADC #$0120
+    kit_adc16(cpu, kit_host_value(cpu, kHostScreenXAdjust, 0x0120));  // ADC #$0120
     kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y);
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
     if (!cpu->flag_c) {  // BCC $F5C1
@@ -381,7 +382,7 @@ l_F5A6:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xC9, 0x90}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // LDA $088B
     kit_sec(cpu);  // SEC
-    kit_sbc16(cpu, 0x0020);  // SBC #$0020
+    kit_sbc16(cpu, kit_host_value(cpu, kHostScreenXAdjust, 0x0020));  // SBC #$0020
     kit_cmp16(cpu, 0xFC00);  // CMP #$FC00
     if (!cpu->flag_c) {  // BCC $F5B9
         kit_charge_branch(cpu, kf_.entry_addr);
@@ -454,7 +455,7 @@ l_F5D3:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xDD, 0xB0}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // LDA $088B
     kit_sec(cpu);  // SEC
-    kit_sbc16(cpu, 0x0020);  // SBC #$0020
+    kit_sbc16(cpu, kit_host_value(cpu, kHostScreenXAdjust, 0x0020));  // SBC #$0020
     kit_charge_page_cross(cpu, kf_.entry_addr, 0x0B19, cpu->x);
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0B19)));  // CMP $0B19,X
     if (cpu->flag_c) {  // BCS $F5FF
@@ -463,7 +464,7 @@ l_F5D3:
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
     kit_clc(cpu);  // CLC
-    kit_adc16(cpu, 0x0140);  // ADC #$0140
+    kit_adc16(cpu, kit_host_value(cpu, kHostScreenXAdjustRight, 0x0140));  // ADC #$0140
     kit_charge_page_cross(cpu, kf_.entry_addr, 0x0B19, cpu->x);
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0B19)));  // CMP $0B19,X
     if (!cpu->flag_c) {  // BCC $F5FF

@@ -83,7 +83,14 @@ block_8067:
     KIT_BLOCK(0xBF8067, kit_cycles(kW16, kW16, {0x86, 0x22}));
     kit_charge_dp(cpu, 0xBF8067);
     kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->x);  // STX $82
-    KIT_JSL(lbl::CODE_BF8087, 0xBF8069);  // JSL $BF:8087
+    {
+        // The host may open a transaction around the main routine (its
+        // prefetch guard); the routine then runs whole, without a yield.
+        KitBarrierHold hold;
+        if (kit_host_value(cpu, kHostPrefetchBegin, 0)) hold.enter();
+        KIT_JSL(lbl::CODE_BF8087, 0xBF8069);  // JSL $BF:8087
+    }
+    kit_host_hook(cpu, kHostPrefetchEnd);
 
     KIT_BLOCK(0xBF806D, kit_cycles(kW16, kW16, {0xA6}));
     kit_charge_dp(cpu, 0xBF806D);

@@ -53,6 +53,14 @@ uint16_t ws_shift_end_value(RecompCpu* cpu, uint16_t);
 uint16_t ws_shift_active_value(RecompCpu* cpu, uint16_t);
 uint16_t ws_backstep_value(RecompCpu* cpu, uint16_t native);
 uint16_t ws_column_count_value(RecompCpu* cpu, uint16_t native);
+// The sprite window tests' margins and widths and the drawing pass's
+// screen-x window, widened by the widescreen geometry.
+uint16_t ws_screen_x_adjust_value(RecompCpu* cpu, uint16_t x);
+uint16_t ws_screen_x_adjust_right_value(RecompCpu* cpu, uint16_t x);
+uint16_t ws_x_to_wide_value(RecompCpu* cpu, uint16_t x);
+uint16_t ws_x_right_edge_value(RecompCpu* cpu, uint16_t x);
+// The sprite walk's prefetch transaction: 1 when the host opened one.
+uint16_t prefetch_begin_value(RecompCpu* cpu, uint16_t);
 
 // Back to the start-up state. For tests and a fresh runtime.
 void game_hooks_reset();

@@ -15,6 +15,9 @@ enum KitHostHook : uint8_t {
     // Level x of the tilemap column a column builder or upload is about to
     // use: in A, replaced by the column to use (flags left as they were).
     kHostStreamColumnSelect,
+    // End of an actor's main routine in the sprite walk, after a normal
+    // return (the transaction kHostPrefetchBegin opened, if any).
+    kHostPrefetchEnd,
     kKitHostHookCount
 };
 typedef void (*KitHostHookFn)(RecompCpu* cpu);
@@ -35,6 +38,19 @@ enum KitHostValue : uint8_t {
     kHostStreamShiftActive, // a camera shift is under way (non-zero); passed 0
     kHostStreamBackstep,    // the back-step before a screen of columns; passed the native distance
     kHostStreamColumnCount, // the number of columns of a screen; passed the native count
+    // Horizontal window tests of sprites: a left margin or offset from
+    // camera x (32, 288), and a window width (320); the host widens them.
+    kHostScreenXAdjust,
+    kHostScreenXAdjustRight,
+    // Visibility tests of the drawing pass: the left bound ($30, $58) and
+    // the right edge ($160, $1B0) of the screen-x window.
+    kHostXToWide,
+    kHostXRightEdge,
+    // Sprite walk, before an actor's main routine runs: non-zero when the
+    // host opened a transaction that the main routine must complete whole
+    // (the routine then holds the yield barrier until kHostPrefetchEnd);
+    // passed 0.
+    kHostPrefetchBegin,
     kKitHostValueCount
 };
 typedef uint16_t (*KitHostValueFn)(RecompCpu* cpu, uint16_t value);

@@ -175,6 +175,30 @@ TEST_F(DrawingPassTest, HorizontalAndWideWindows) {
     }
 }
 
+// With the widescreen view widening the window by 64 pixels a side, the
+// addends and bounds are the host's (addend + 64, bound + 128); the
+// interpreter knows no hook, so the translated run alone is checked.
+TEST_F(DrawingPassTest, TheWindowTakesTheHostsBounds) {
+    host_value(kHostXToWide, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 64); });
+    host_value(kHostXRightEdge, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 128); });
+    struct Case {
+        uint16_t frame;
+        int16_t screen_x;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {0x0010, -111, true}, {0x0010, -112, false}, {0x0010, 368, true}, {0x0010, 369, false},
+        {0x2670, -151, true}, {0x2670, -152, false}, {0x2670, 408, true}, {0x2670, 409, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame << " " << c.screen_x);
+        wram_word(wram::sprite_slots::CameraX, 0x1000);
+        sprite_at(4, c.frame, 0x0120, static_cast<uint16_t>(0x1000 + c.screen_x));
+        Outcome o = run_translated(lbl::CODE_BBA849, entry());
+        EXPECT_EQ(o.calls.size(), c.drawn ? 1u : 0u);
+    }
+}
+
 class DrawingPassOutOfRoomTest : public DrawingPassTest {
 protected:
     void SetUp() override {

@@ -156,6 +156,39 @@ TEST_F(SpriteGroupTest, StayOrTearDown) {
     }
 }
 
+// With the widescreen view widening the window (here 64 pixels a side: the
+// margins 32 and 288 become 96 and 352, the width 320 becomes 448), the
+// group test uses the host's values; the interpreter knows no hook, so
+// the translated run alone is checked.
+TEST_F(SpriteGroupTest, TheGroupWindowTakesTheHostsMargins) {
+    host_value(kHostScreenXAdjust, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 64); });
+    host_value(kHostScreenXAdjustRight, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 128); });
+    struct Case {
+        const char* what;
+        uint16_t first_x, last_x, member_x;
+        bool torn;
+    };
+    // camera $0800: L = $07A0, L + 448 = $0960, camera + 352 = $0960.
+    const Case cases[] = {
+        {"member at the wide right edge", 0x1000, 0x1100, 0x0960, false},
+        {"member one past it", 0x1000, 0x1100, 0x0961, true},
+        {"member at the wide L", 0x1000, 0x1100, 0x07A0, true},
+        {"member inside the wide margin", 0x1000, 0x1100, 0x07A1, false},
+        {"first member at camera + 352", 0x0960, 0x1100, 0x1000, false},
+        {"last member right of the wide L", 0x0900, 0x07A1, 0x1000, false},
+        {"last member at the wide L", 0x0900, 0x07A0, 0x1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wram_word(ss::CameraX, 0x0800);
+        group(c.first_x, c.last_x, c.member_x);
+        Outcome o = run_direct(CODE_BDF500_M0X0, lbl::CODE_BDF500, long_entry());
+        EXPECT_EQ(o.result, 0);
+        EXPECT_EQ(o.cpu.flag_c != 0, c.torn);
+        EXPECT_EQ(o.wram[ss::PlacementFlags + 3], c.torn ? 0 : 0xFF);
+    }
+}
+
 TEST_F(SpriteGroupTest, OneMemberRun) {
     wram_word(ss::CameraX, 0x0800);
     group(0x1000, 0x1000, 0x1000);

@@ -233,6 +233,51 @@ TEST_F(SpritePassTest, DispatchOfType45) {
     EXPECT_EQ(d.result, 0);
 }
 
+// The host's prefetch transaction wraps each dispatch of the normal and
+// restricted walks (begin after CurrentSpriteSlot is stored, end after the
+// main routine returned), and no other walk.
+std::vector<std::pair<char, uint16_t>> g_prefetch_calls;
+
+uint16_t record_prefetch_begin(RecompCpu* cpu, uint16_t) {
+    g_prefetch_calls.emplace_back('b', static_cast<uint16_t>(cpu->wram[0x82] | cpu->wram[0x83] << 8));
+    return 1;
+}
+
+void record_prefetch_end(RecompCpu* cpu) {
+    g_prefetch_calls.emplace_back('e', static_cast<uint16_t>(cpu->wram[0x82] | cpu->wram[0x83] << 8));
+}
+
+TEST_F(SpritePassTest, PrefetchTransactionsWrapTheDispatchesOfTwoWalks) {
+    host_value(kHostPrefetchBegin, record_prefetch_begin);
+    host_hook(kHostPrefetchEnd, record_prefetch_end);
+    population();
+    struct Case {
+        uint16_t flags;
+        std::vector<uint16_t> wrapped;
+    };
+    const Case cases[] = {
+        {0x0000, {2, 4, 6, 8, 0x0A, 0x0C, 0x30}},
+        {0x0002, {2, 4, 6, 8}},
+        {0x0010, {}},
+        {0x0008, {}},
+    };
+    attr(0x01, 0x0080);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        wram_word(kPassFlags, c.flags);
+        g_prefetch_calls.clear();
+        runs_.clear();
+        run_translated(lbl::CODE_BF8000, pass());
+        std::vector<std::pair<char, uint16_t>> expected;
+        for (uint16_t slot : c.wrapped) {
+            expected.emplace_back('b', slot);
+            expected.emplace_back('e', slot);
+        }
+        EXPECT_EQ(g_prefetch_calls, expected);
+        EXPECT_FALSE(runs_.empty());
+    }
+}
+
 TEST_F(SpritePassTest, YieldsResumeInEveryWalk) {
     population();
     attr(0x01, 0x0080);

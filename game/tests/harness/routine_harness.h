@@ -232,6 +232,8 @@ protected:
     // The host's function behind a kit host hook in this test's runs (null:
     // the hook does nothing); the previous one is back after the test.
     void host_hook(KitHostHook which, KitHostHookFn fn);
+    // Likewise for a value hook (null: the value passed comes back).
+    void host_value(KitHostValue which, KitHostValueFn fn);
 
     // ---- Runs -------------------------------------------------------------------
     Outcome run_translated(const KitLabel& routine, const Entry& entry, uint64_t deadline = 0);
@@ -297,6 +299,7 @@ private:
     std::string io_log_path_;
     std::vector<RecompTableEntry> run_table_; // the table of the run (stubbed labels left out)
     std::vector<std::pair<KitHostHook, KitHostHookFn>> saved_host_hooks_; // as before host_hook
+    std::vector<std::pair<KitHostValue, KitHostValueFn>> saved_host_values_; // as before host_value
 };
 
 } // namespace routine_test

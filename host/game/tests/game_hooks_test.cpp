@@ -5,6 +5,7 @@
 #include "interp_hooks.h"
 #include "kit_host_hooks.h"
 #include "margin_proxy.h"
+#include "prefetch_guard.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
 #include "runtime_util.h"
@@ -72,6 +73,18 @@ TEST_F(GameFrameHookTest, LoadingInstallsTheRoutinesHostHooksThePreOpcodeHooksAn
     EXPECT_EQ(kit_host_value_get(kHostStreamShiftActive), &ws_shift_active_value);
     EXPECT_EQ(kit_host_value_get(kHostStreamBackstep), &ws_backstep_value);
     EXPECT_EQ(kit_host_value_get(kHostStreamColumnCount), &ws_column_count_value);
+    EXPECT_EQ(kit_host_value_get(kHostScreenXAdjust), &ws_screen_x_adjust_value);
+    EXPECT_EQ(kit_host_value_get(kHostScreenXAdjustRight), &ws_screen_x_adjust_right_value);
+    EXPECT_EQ(kit_host_value_get(kHostXToWide), &ws_x_to_wide_value);
+    EXPECT_EQ(kit_host_value_get(kHostXRightEdge), &ws_x_right_edge_value);
+    EXPECT_EQ(kit_host_value_get(kHostPrefetchBegin), &prefetch_begin_value);
+    EXPECT_EQ(kit_host_hook_get(kHostPrefetchEnd), &prefetch_transaction_end);
+    // Without the wide view every window value is the console's.
+    EXPECT_EQ(ws_screen_x_adjust_value(nullptr, 32), 32);
+    EXPECT_EQ(ws_screen_x_adjust_right_value(nullptr, 320), 320);
+    EXPECT_EQ(ws_x_to_wide_value(nullptr, 0x30), 0x30);
+    EXPECT_EQ(ws_x_right_edge_value(nullptr, 0x160), 0x160);
+    EXPECT_EQ(prefetch_begin_value(nullptr, 0), 0);
     const struct {
         uint32_t address;
         InterpPreOpcodeHook hook;
