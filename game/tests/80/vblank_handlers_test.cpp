@@ -863,6 +863,56 @@ TEST_F(VblankHandlerTest, TileAnimationFrames) {
     }
 }
 
+TEST_F(VblankHandlerTest, Handler9326) {
+    // fc picks the upload: frame (fc >> 2) AND 7 from $D3:n x $C0 to VRAM
+    // $3160 when fc AND 3 = 0; its subroutine uploads its own when fc AND
+    // 3 = 3; the other two frames upload nothing.
+    struct Case {
+        uint16_t fc, cx, cy;
+        int source;  // this handler's upload, -1 none
+        bool sub_upload;
+    } cases[] = {{0x0000, 0x0301, 0x00F7, 0x0000, false}, {0x0004, 0x0100, 0x00F8, 0x00C0, false},
+                 {0x001C, 0x0000, 0x0400, 0x0540, false}, {0x0020, 0x0301, 0xFFFF, 0x0000, false},
+                 {0xFFFC, 0x0123, 0x0123, 0x0540, false}, {0x0001, 0x0301, 0x00F7, -1, false},
+                 {0x0002, 0x0301, 0x00F7, -1, false},     {0x0003, 0x0301, 0x00F7, -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fc);
+        camera(c.cx, c.cy);
+        wram_byte(wram::InidispShadow, 0x0F);
+        wram_word(wram::FrameCounter, c.fc);
+        Outcome o = run_differential(lbl::CODE_809326, entry);
+        Names want_calls{"NorSpr_ProcessGraphicsDMAQueue", "Level_DMATilemapColumnToVRAM", "CODE_818A6F",
+                         "CODE_80A2CD"};
+        if (c.source >= 0 || c.sub_upload) want_calls.push_back("DMA_UploadToVRAM_Far");
+        EXPECT_EQ(call_names(o), want_calls);
+        Io tail;
+        if (c.source >= 0) {
+            ASSERT_EQ(o.calls.size(), 5u);
+            EXPECT_EQ(o.calls[4].a, c.source);
+            EXPECT_EQ(o.calls[4].x, 0x00D3);
+            EXPECT_EQ(o.calls[4].y, 0x00C0);
+            EXPECT_EQ(word(o, wram::ScratchPointer), c.source / 3);
+            tail.push_back({0x2116, 0x60});
+            tail.push_back({0x2117, 0x31});
+        }
+        tail.push_back({0x2100, 0x0F});
+        pair(tail, 0x210D, c.cx);
+        pair(tail, 0x210E, c.cy);
+        pair(tail, 0x2111, c.cx >> 1);
+        pair(tail, 0x2112, std::min(c.cy >> 3, 0x1F));
+        ASSERT_GE(o.io.size(), tail.size());
+        EXPECT_EQ(Io(o.io.end() - static_cast<std::ptrdiff_t>(tail.size()), o.io.end()), tail);
+    }
+    // The block clocks: the opening, the call of the subroutine and the
+    // upload path against the listing's cycle counts are checked by the
+    // build; the stops of both paths resume in the interpreter.
+    for (uint16_t fc : {0x0000, 0x0001, 0x0003}) {
+        SCOPED_TRACE(fc);
+        wram_word(wram::FrameCounter, fc);
+        expect_every_yield_resumes(lbl::CODE_809326, entry);
+    }
+}
+
 TEST_F(VblankHandlerTest, TheBg2LayerFollowsTheObject) {
     // Horizontal: picture column $80 on the object, parked at $0100 far out of view.
     const struct {
@@ -1144,7 +1194,7 @@ TEST_F(VblankHandlerTest, EveryYieldPointResumesInTheInterpreter) {
 
 TEST_F(VblankHandlerTest, TheFixtureHoldsTheListedBytes) {
     routine_test::expect_rom_holds_listings({"CODE_80905C", "CODE_8090C3", "CODE_809137", "CODE_809196", "CODE_8091F5", "CODE_809278",
-                                            "CODE_809446", "CODE_8094CC", "CODE_809543", "CODE_8095B6",
+                                            "CODE_809326", "CODE_809446", "CODE_8094CC", "CODE_809543", "CODE_8095B6",
                                             "CODE_809604", "CODE_8096C4", "CODE_8093B5"},
                                            [this](uint32_t a) { return rom_byte(a); });
 }
