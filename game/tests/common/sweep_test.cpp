@@ -929,6 +929,16 @@ void routine_call_entry(RoutineSweep& t, Entry& e) {
 
 // ---- End of sprite physics, hitboxes and the routine-call command helpers ---------
 
+// ---- Tile-shape height routines: helpers ----------------------------------------
+
+// The lookups hand a curve shape the offset 0-15 in A (high byte 0): with a
+// seeded A its TAX; LDA $81:86E5,X reaches bank $82's I/O registers and
+// unmapped addresses ($82:2000-$82:7FFF), whose open-bus reads the two runs
+// answer differently.
+void tile_shape_offset(RoutineSweep& t, Entry& e) { e.a = static_cast<uint16_t>(t.rng_() % 16); }
+
+// ---- End of tile-shape height routines: helpers ---------------------------------
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         start_up_path("I_RESET",
@@ -1548,6 +1558,49 @@ const std::vector<Rule>& rules() {
                 "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
          .fix = terrain_slot_query},
         // ---- End of terrain query ------------------------------------------------
+
+        // ---- Tile-shape height routines (bank $81) --------------------------------
+        {.label = "CODE_818601",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_81860E",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_81861B",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_818628",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_818635",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_818642",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_81864F",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_81865C",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_818665",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_818672",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        // ---- End of tile-shape height routines ------------------------------------
     };
     return table;
 }
