@@ -1,7 +1,8 @@
 // Glyph cell writer of the number line: glyph g (low byte of Y) as four
-// tilemap entries at TextVramAddress, P and P + 1 get $50 + 4g and $51 + 4g,
-// P + $20 and P + $21 get $52 + 4g and $53 + 4g (low bytes only, 8-bit
-// arithmetic); byte $4C keeps g; TextVramAddress + 2. X and Y unchanged.
+// tilemap entries at TextVramAddress P: P and P + 1 get $50 + 4g and
+// $51 + 4g, P + $20 and P + $21 get $52 + 4g and $53 + 4g (low bytes only,
+// 8-bit arithmetic); byte $4C keeps g; TextVramAddress + 2. X and Y
+// unchanged.
 //
 // Bytes reconstructed from the routine's steps; the return address fixes the
 // instruction lengths.

@@ -6,7 +6,9 @@
 // caller's status register comes back.
 //
 // Bytes reconstructed from the routine's steps; the block addresses fix the
-// instruction lengths.
+// instruction lengths. The loader byte goes to port 1 through Y (TAY keeps
+// the low byte with 8-bit index registers), so port 2 keeps the address. The
+// routine ends at $8A:B12B; the two bytes before CODE_8AB12E are not its.
 //
 // precision: instruction
 //

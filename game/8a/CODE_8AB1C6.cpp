@@ -5,7 +5,10 @@
 // Returns with 16-bit registers, whatever the caller's widths.
 //
 // Bytes reconstructed from the routine's steps; the block addresses and the
-// table at $8A:B20D fix the instruction lengths.
+// table at $8A:B20D fix the instruction lengths. The first block's length
+// ($8A:B1C6-$8A:B1E7) takes the width switch as two REPs and the accesses to
+// ScratchPointer as absolute addresses (the data bank is a system bank,
+// where $004C is direct page $4C).
 //
 // precision: instruction
 //
