@@ -929,6 +929,26 @@ void routine_call_entry(RoutineSweep& t, Entry& e) {
 
 // ---- End of sprite physics, hitboxes and the routine-call command helpers ---------
 
+// ---- Sound-effect requests, collision B entries and small sprite types: helpers ----
+
+// The minecart's collision entry as the sprite pass makes it (physics_entry),
+// with a terrain handler behind $1B0F for its probe ahead.
+void collision_b_entry(RoutineSweep& t, Entry& e) {
+    physics_entry(t, e);
+    terrain_handler(t, e);
+}
+
+// A sprite main routine in the animation engine's world (anim_world), with
+// the decimal flag clear as the sprite pass runs it and the despawn stubbed
+// (its slot release reads the seeded palette and VRAM block words).
+void sprite_main_entry(RoutineSweep& t, Entry& e) {
+    anim_world(t, e);
+    e.flags &= static_cast<uint8_t>(~0x08);
+    t.fix_stub(lbl::Sprite_Despawn, StubReturn::kRtl);
+}
+
+// ---- End of sound-effect requests, collision B entries and small sprite types: helpers
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         start_up_path("I_RESET",
@@ -1548,6 +1568,25 @@ const std::vector<Rule>& rules() {
                 "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
          .fix = terrain_slot_query},
         // ---- End of terrain query ------------------------------------------------
+
+        // ---- Sound-effect requests, collision B entries and small sprite types (bank $BF)
+        {.label = "CODE_BFFB46",
+         .why = "the minecart's collision entry reads the slot of CurrentSpriteSlot: a main slot offset in X and "
+                "DP $82, D = 0, decimal flag clear, DB = $80 (seeded slots reach the I/O area, where the two runs' "
+                "open bus differs); its probe ahead jumps through $1B0F: a handler's address there, the handlers "
+                "stubbed",
+         .jsl = true,
+         .fix = collision_b_entry},
+        {.label = "QVR1_NorSpr66_PipsStars_Main",
+         .why = "its animation step runs the slot's script: the engine's world (anim_world), decimal flag clear; "
+                "the despawn it jumps to is stubbed (its release reads seeded palette and VRAM block words)",
+         .jsl = true,
+         .fix = sprite_main_entry},
+        {.label = "QVR1_NorSpr40_UnknownSprite_Main",
+         .why = "its animation step runs the slot's script: the engine's world (anim_world), decimal flag clear",
+         .jsl = true,
+         .fix = sprite_main_entry},
+        // ---- End of sound-effect requests, collision B entries and small sprite types
     };
     return table;
 }
