@@ -1569,7 +1569,7 @@ const std::vector<Rule>& rules() {
          .fix = terrain_slot_query},
         // ---- End of terrain query ------------------------------------------------
 
-        // ---- Sound-effect requests, collision B entries and small sprite types (bank $BF)
+        // ---- Sound-effect requests, collision B entries, small sprite types and save RAM (banks $BF, $B8)
         {.label = "CODE_BFFB46",
          .why = "the minecart's collision entry reads the slot of CurrentSpriteSlot: a main slot offset in X and "
                 "DP $82, D = 0, decimal flag clear, DB = $80 (seeded slots reach the I/O area, where the two runs' "
@@ -1586,6 +1586,13 @@ const std::vector<Rule>& rules() {
          .why = "its animation step runs the slot's script: the engine's world (anim_world), decimal flag clear",
          .jsl = true,
          .fix = sprite_main_entry},
+        {.label = "CODE_B891AF",
+         .why = "the writer reads the table at $B8:91DA + 4 x SramSignatureIndex: the index one of 0 to 4 as the "
+                "game keeps it (a seeded index reaches the I/O area, where the two runs' open bus differs)",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry&) {
+             t.fix_wram_word(wram::SramSignatureIndex, static_cast<uint16_t>(t.rng_() % 5));
+         }},
         // ---- End of sound-effect requests, collision B entries and small sprite types
     };
     return table;
