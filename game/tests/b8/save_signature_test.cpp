@@ -81,6 +81,19 @@ TEST_F(SaveSignatureTest, CheckGivesTheIndexOfTheMatchingEntry) {
     expect_every_yield_resumes(lbl::CODE_B891FA, far(0x80));
 }
 
+TEST_F(SaveSignatureTest, CheckChargesItsBlocks) {
+    // Entry 0 in full: PHB, LDX # (6); LDA long, CMP long,X, BEQ taken (15);
+    // three word compares (14 each); TXA, LSR, LSR, STA, BRA (14); PLB, RTL
+    // (10): 87 cycles of 6 master clocks in bank $B8.
+    save_ram(entries_[0]);
+    EXPECT_EQ(run_direct(CODE_B891FA_M0X0, lbl::CODE_B891FA, far()).clocks, 87u * 6u);
+    // No match: three first-word compares (14 each), the step to the next
+    // entry three times (TXA, CLC, ADC, TAX, CPX: 12, and BNE 3 when taken,
+    // 2 the last time), STZ (5), PLB, RTL: 6 + 42 + 44 + 5 + 10 = 107.
+    save_ram({0, 0, 0, 0});
+    EXPECT_EQ(run_direct(CODE_B891FA_M0X0, lbl::CODE_B891FA, far()).clocks, 107u * 6u);
+}
+
 TEST_F(SaveSignatureTest, ASharedFirstWordStopsAtTheFirstEntry) {
     table({{{0x4B51, 0x3152, 0x5653, 0x2E41}, {0x4B51, 0x3244, 0x4E57, 0x2E42}, {0x5A53, 0x3346, 0x4259, 0x2E43}}});
     save_ram(entries_[1]);

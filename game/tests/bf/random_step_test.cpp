@@ -70,6 +70,18 @@ TEST_F(RandomStepTest, ByteSequenceFromTheSeed) {
     expect_every_yield_resumes(lbl::CODE_BFFA29, far(0x1200));
 }
 
+TEST_F(RandomStepTest, BankEightyCopyDrawsFromTheSameSequence) {
+    seed_bytes(0x55, 0xAA, 0x65, 0x37);
+    Entry near;
+    near.a = 0;
+    Outcome first = run_differential(lbl::CODE_80C219, near);
+    Entry e = routine_test::continuing(first);
+    e.jsl = true;
+    Outcome second = run_differential(lbl::CODE_BFFA29, e);
+    EXPECT_EQ(first.cpu.a & 0xFF, 0x3C);
+    EXPECT_EQ(second.cpu.a & 0xFF, 0x06);
+}
+
 TEST_F(RandomStepTest, WordSequenceFromTheSeed) {
     seed_words(0x1234, 0x1234);
     EXPECT_EQ(sequence(lbl::CODE_BFFA4D, 6, 0xFFFF),

@@ -1593,6 +1593,10 @@ const std::vector<Rule>& rules() {
          .fix = [](RoutineSweep& t, Entry&) {
              t.fix_wram_word(wram::SramSignatureIndex, static_cast<uint16_t>(t.rng_() % 5));
          }},
+        {.label = "CODE_B88128",
+         .why = "the carrier lookup reads HeroInputWords at X - 2: X a hero slot offset, 2 or 4, as its caller "
+                "passes (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+         .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)); }},
         // ---- End of sound-effect requests, collision B entries and small sprite types
     };
     return table;
