@@ -1048,6 +1048,26 @@ void sound_data_sets(RoutineSweep& t, Entry& e) {
 
 // ---- End of sound driver interface helpers -----------------------------------------
 
+// ---- Sound-effect requests, collision B entries and small sprite types: helpers ----
+
+// The minecart's collision entry as the sprite pass makes it (physics_entry),
+// with a terrain handler behind $1B0F for its probe ahead.
+void collision_b_entry(RoutineSweep& t, Entry& e) {
+    physics_entry(t, e);
+    terrain_handler(t, e);
+}
+
+// A sprite main routine in the animation engine's world (anim_world), with
+// the decimal flag clear as the sprite pass runs it and the despawn stubbed
+// (its slot release reads the seeded palette and VRAM block words).
+void sprite_main_entry(RoutineSweep& t, Entry& e) {
+    anim_world(t, e);
+    e.flags &= static_cast<uint8_t>(~0x08);
+    t.fix_stub(lbl::Sprite_Despawn, StubReturn::kRtl);
+}
+
+// ---- End of sound-effect requests, collision B entries and small sprite types: helpers
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         start_up_path("I_RESET",
@@ -1753,6 +1773,36 @@ const std::vector<Rule>& rules() {
          .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; song 1's list a one-sample list",
          .fix = sound_song_lists},
         // ---- End of sound driver interface ----------------------------------------
+
+        // ---- Sound-effect requests, collision B entries, small sprite types and save RAM (banks $BF, $B8)
+        {.label = "CODE_BFFB46",
+         .why = "the minecart's collision entry reads the slot of CurrentSpriteSlot: a main slot offset in X and "
+                "DP $82, D = 0, decimal flag clear, DB = $80 (seeded slots reach the I/O area, where the two runs' "
+                "open bus differs); its probe ahead jumps through $1B0F: a handler's address there, the handlers "
+                "stubbed",
+         .jsl = true,
+         .fix = collision_b_entry},
+        {.label = "QVR1_NorSpr66_PipsStars_Main",
+         .why = "its animation step runs the slot's script: the engine's world (anim_world), decimal flag clear; "
+                "the despawn it jumps to is stubbed (its release reads seeded palette and VRAM block words)",
+         .jsl = true,
+         .fix = sprite_main_entry},
+        {.label = "QVR1_NorSpr40_UnknownSprite_Main",
+         .why = "its animation step runs the slot's script: the engine's world (anim_world), decimal flag clear",
+         .jsl = true,
+         .fix = sprite_main_entry},
+        {.label = "CODE_B891AF",
+         .why = "the writer reads the table at $B8:91DA + 4 x SramSignatureIndex: the index one of 0 to 4 as the "
+                "game keeps it (a seeded index reaches the I/O area, where the two runs' open bus differs)",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry&) {
+             t.fix_wram_word(wram::SramSignatureIndex, static_cast<uint16_t>(t.rng_() % 5));
+         }},
+        {.label = "CODE_B88128",
+         .why = "the carrier lookup reads HeroInputWords at X - 2: X a hero slot offset, 2 or 4, as its caller "
+                "passes (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+         .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)); }},
+        // ---- End of sound-effect requests, collision B entries and small sprite types
     };
     return table;
 }
