@@ -1772,6 +1772,71 @@ const std::vector<Rule>& rules() {
         {.label = "CODE_8AB40F",
          .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; song 1's list a one-sample list",
          .fix = sound_song_lists},
+        // Callers of the sound request entries and of the command submission.
+        {.label = "Sound_QueueSFX_Far",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "Sound_QueueSFX",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB16",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "Sound_QueueSFX_Alt_Far",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFAFA",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB03",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "Sound_QueueSFX_Alt2_Far",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB2B",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB34",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB3A",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB3E",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB19",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFAE7",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_809813",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_809821",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BE80D2",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
         // ---- End of sound driver interface ----------------------------------------
 
         // ---- Sound-effect requests, collision B entries, small sprite types and save RAM (banks $BF, $B8)
