@@ -14,6 +14,7 @@
 #include "snapshot_hooks.h"
 #include "snes/console.h"
 #include "stream_hooks.h"
+#include "ws_geometry.h"
 
 namespace {
 
@@ -135,6 +136,10 @@ uint16_t ws_backstep_value(RecompCpu* cpu, uint16_t native) { return stream_back
 
 uint16_t ws_column_count_value(RecompCpu* cpu, uint16_t native) { return stream_column_count(cpu, native); }
 
+uint16_t ws_screen_x_adjust_value(RecompCpu*, uint16_t x) { return ws_screen_x_adjust(x); }
+
+uint16_t ws_screen_x_adjust_right_value(RecompCpu*, uint16_t x) { return ws_screen_x_adjust_right(x); }
+
 void game_init_hook() {
     // The translated routines' calls into the host.
     kit_host_hook_set(kHostMarginProxiesInject, margin_proxies_inject);
@@ -145,6 +150,8 @@ void game_init_hook() {
     kit_host_value_set(kHostStreamShiftActive, ws_shift_active_value);
     kit_host_value_set(kHostStreamBackstep, ws_backstep_value);
     kit_host_value_set(kHostStreamColumnCount, ws_column_count_value);
+    kit_host_value_set(kHostScreenXAdjust, ws_screen_x_adjust_value);
+    kit_host_value_set(kHostScreenXAdjustRight, ws_screen_x_adjust_right_value);
     interp_add_pre_opcode_hook(0x809EC4, ws_backstep_preop_hook);
     interp_add_pre_opcode_hook(0x809ED6, ws_column_count_preop_hook);
     interp_add_pre_opcode_hook(0x80C56E, ws_backstep_preop_hook);

@@ -35,6 +35,8 @@ enum KitHostValue : uint8_t {
     kHostStreamShiftActive, // a camera shift is under way (non-zero); passed 0
     kHostStreamBackstep,    // the back-step before a screen of columns; passed the native distance
     kHostStreamColumnCount, // the number of columns of a screen; passed the native count
+    kHostScreenXAdjust,     // activation windows: the left margin (passed 32), widened in the wide view
+    kHostScreenXAdjustRight, // activation windows: the window width (passed 320), widened in the wide view
     kKitHostValueCount
 };
 typedef uint16_t (*KitHostValueFn)(RecompCpu* cpu, uint16_t value);
