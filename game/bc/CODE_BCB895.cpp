@@ -73,6 +73,8 @@
 
 namespace CODE_BCB895_ns {
 
+namespace ff = wram::follow_fill;
+
 // LDA acc; CLC; ADC step; STA acc; (CMP #$8000; ROR A) x 4; CLC; ADC start;
 // STA arr,X: one coordinate of one path entry.
 inline void axis(RecompCpu* cpu, uint16_t acc, uint16_t step, uint16_t start, uint16_t arr) {
@@ -98,53 +100,54 @@ inline void axis(RecompCpu* cpu, uint16_t acc, uint16_t step, uint16_t start, ui
 int CODE_BCB895_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB895_M0X0", 0xBCB895);
     using CODE_BCB895_ns::axis;
+    namespace ff = wram::follow_fill;
 
     KIT_BLOCK(0xBCB895, kit_cycles(kW16, kW16, {0x85, 0xB9, 0x38, 0xFD, 0x85, 0x49, 0x1A, 0x85, 0xB9, 0x38, 0xFD,
                                                 0x85, 0x49, 0x1A, 0x85, 0xBD, 0x85, 0xBD, 0x85, 0xA2}));
     const uint32_t b = 0xBCB895;
     kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);                                   // STA $76
+    kit_wr16(cpu, kit_dp(cpu, ff::Anim), cpu->a);                                   // STA $76
     kit_charge_page_cross(cpu, b, wram::PrevPathX, cpu->y);
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::PrevPathX)));            // LDA $0FC1,Y
     kit_sec(cpu);                                                               // SEC
     kit_charge_page_cross(cpu, b, wram::SpriteXPos, cpu->x);
     kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteXPos)));           // SBC $0B19,X
     kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);                                   // STA $4C
+    kit_wr16(cpu, kit_dp(cpu, ff::StepX), cpu->a);                                   // STA $4C
     kit_eor16(cpu, 0xFFFF);                                                     // EOR #$FFFF
     kit_inc_a16(cpu);                                                           // INC A
     kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, 0x54), cpu->a);                                   // STA $54
+    kit_wr16(cpu, kit_dp(cpu, ff::SumX), cpu->a);                                   // STA $54
     kit_charge_page_cross(cpu, b, wram::PrevPathY, cpu->y);
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::PrevPathY)));            // LDA $0FF5,Y
     kit_sec(cpu);                                                               // SEC
     kit_charge_page_cross(cpu, b, wram::SpriteYPos, cpu->x);
     kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYPos)));           // SBC $0BC1,X
     kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);                                   // STA $4E
+    kit_wr16(cpu, kit_dp(cpu, ff::StepY), cpu->a);                                   // STA $4E
     kit_eor16(cpu, 0xFFFF);                                                     // EOR #$FFFF
     kit_inc_a16(cpu);                                                           // INC A
     kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, 0x56), cpu->a);                                   // STA $56
+    kit_wr16(cpu, kit_dp(cpu, ff::SumY), cpu->a);                                   // STA $56
     kit_charge_page_cross(cpu, b, wram::SpriteXPos, cpu->x);
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteXPos)));           // LDA $0B19,X
     kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, 0x50), cpu->a);                                   // STA $50
+    kit_wr16(cpu, kit_dp(cpu, ff::StartX), cpu->a);                                   // STA $50
     kit_charge_page_cross(cpu, b, wram::SpriteYPos, cpu->x);
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYPos)));           // LDA $0BC1,X
     kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, 0x52), cpu->a);                                   // STA $52
+    kit_wr16(cpu, kit_dp(cpu, ff::StartY), cpu->a);                                   // STA $52
     kit_ldx16(cpu, 0x0000);                                                     // LDX #$0000
 
 block_B8C2:
     KIT_BLOCK(0xBCB8C2, 2 * kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0x85, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9,
                                                     0x6A, 0x18, 0x65, 0x9D}) +
                             kit_cycles(kW16, kW16, {0x9E, 0xA5, 0x9D, 0xE8, 0xE8, 0xE0, 0x30}));
-    axis(cpu, 0x54, 0x4C, 0x50, wram::FollowPathX);                              // x of the entry
-    axis(cpu, 0x56, 0x4E, 0x52, wram::FollowPathY);                              // y of the entry
+    axis(cpu, ff::SumX, ff::StepX, ff::StartX, wram::FollowPathX);                              // x of the entry
+    axis(cpu, ff::SumY, ff::StepY, ff::StartY, wram::FollowPathY);                              // y of the entry
     kit_wr16(cpu, kit_abs_x(cpu, wram::FollowPathStatus), 0);                   // STZ $1895,X
     kit_charge_dp(cpu, 0xBCB8C2);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));                           // LDA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, ff::Anim)));                           // LDA $76
     kit_wr16(cpu, kit_abs_x(cpu, wram::FollowPathAnim), cpu->a);                // STA $18D5,X
     kit_inx16(cpu);                                                             // INX
     kit_inx16(cpu);                                                             // INX

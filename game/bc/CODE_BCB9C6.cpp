@@ -31,13 +31,13 @@ int CODE_BCB9C6_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBCB9CA, kit_cycles(kW16, kW16, {0x85, 0x98, 0x20}));
     kit_charge_dp(cpu, 0xBCB9CA);
-    kit_wr16(cpu, kit_dp(cpu, wram::MapToNode), cpu->a);            // STA $78
+    kit_wr16(cpu, kit_dp(cpu, wram::map_links::ToNode), cpu->a);            // STA $78
     kit_tya16(cpu);                                                 // TYA
     KIT_JSR(lbl::CODE_BCBAB1, 0xBCB9CD);                            // JSR $BAB1
 
     KIT_BLOCK(0xBCB9D0, kit_cycles(kW16, kW16, {0x85, 0x20}));
     kit_charge_dp(cpu, 0xBCB9D0);
-    kit_wr16(cpu, kit_dp(cpu, wram::MapFromNode), cpu->a);          // STA $76
+    kit_wr16(cpu, kit_dp(cpu, wram::map_links::FromNode), cpu->a);          // STA $76
     KIT_JSR(lbl::CODE_BCB9ED, 0xBCB9D2);                            // JSR $B9ED
 
     KIT_BLOCK(0xBCB9D5, kit_cycles(kW16, kW16, {0xB0}));

@@ -16,12 +16,12 @@ int CODE_BCB9E4_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBCB9E4, kit_cycles(kW16, kW16, {0xA5, 0xA6, 0x85, 0x86, 0x60}));
     kit_charge_dp(cpu, 0xBCB9E4);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::MapFromNode)));  // LDA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::map_links::FromNode)));  // LDA $76
     kit_charge_dp(cpu, 0xBCB9E4);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::MapToNode)));    // LDX $78
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::map_links::ToNode)));    // LDX $78
     kit_charge_dp(cpu, 0xBCB9E4);
-    kit_wr16(cpu, kit_dp(cpu, wram::MapToNode), cpu->a);            // STA $78
+    kit_wr16(cpu, kit_dp(cpu, wram::map_links::ToNode), cpu->a);            // STA $78
     kit_charge_dp(cpu, 0xBCB9E4);
-    kit_wr16(cpu, kit_dp(cpu, wram::MapFromNode), cpu->x);          // STX $76
+    kit_wr16(cpu, kit_dp(cpu, wram::map_links::FromNode), cpu->x);          // STX $76
     KIT_RTS(0xBCB9EC);                                              // RTS
 }

@@ -33,7 +33,7 @@ int CODE_BCB9ED_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBCB9ED, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x0A, 0xAA, 0xA0}));
     kit_charge_dp(cpu, 0xBCB9ED);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::MapFromNode)));          // LDA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::map_links::FromNode)));          // LDA $76
     kit_asl_a16(cpu);                                                       // ASL A
     kit_asl_a16(cpu);                                                       // ASL A
     kit_tax16(cpu);                                                         // TAX
@@ -50,7 +50,7 @@ block_B9F5:
 
     KIT_BLOCK(0xBCB9FE, kit_cycles(kW16, kW16, {0xC5, 0xF0}));
     kit_charge_dp(cpu, 0xBCB9FE);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::MapToNode)));            // CMP $78
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::map_links::ToNode)));            // CMP $78
     if (cpu->flag_z) {                                                      // BEQ $BA06
         kit_charge_branch(cpu, 0xBCB9FE);
         goto block_BA06;
@@ -72,7 +72,7 @@ block_BA06:
 block_BA08:
     KIT_BLOCK(0xBCBA08, kit_cycles(kW16, kW16, {0xA5, 0x1F, 0x9F, 0x18, 0x60}));
     kit_charge_dp(cpu, 0xBCBA08);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::MapToNode)));            // LDA $78
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::map_links::ToNode)));            // LDA $78
     kit_ora16(cpu, kit_rd16(cpu, kit_long_x(cpu, wram::MapLinkTable)));    // ORA $7E:FC00,X
     kit_wr16(cpu, kit_long_x(cpu, wram::MapLinkTable), cpu->a);            // STA $7E:FC00,X
     kit_clc(cpu);                                                           // CLC

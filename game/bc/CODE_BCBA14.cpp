@@ -51,11 +51,11 @@ block_BA17:
 block_BA27:
     KIT_BLOCK(0xBCBA27, kit_cycles(kW16, kW16, {0xA5, 0x1F, 0x9F, 0xA5, 0x1F, 0x9F, 0x60}));
     kit_charge_dp(cpu, 0xBCBA27);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::MapFromNode)));         // LDA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::map_links::FromNode)));         // LDA $76
     kit_ora16(cpu, kit_rd16(cpu, kit_long_x(cpu, wram::NewMapLinks)));     // ORA $7E:FBFC,X
     kit_wr16(cpu, kit_long_x(cpu, wram::NewMapLinks), cpu->a);             // STA $7E:FBFC,X
     kit_charge_dp(cpu, 0xBCBA27);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::MapToNode)));           // LDA $78
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::map_links::ToNode)));           // LDA $78
     kit_ora16(cpu, kit_rd16(cpu, kit_long_x(cpu, wram::MapLinkTable)));   // ORA $7E:FC00,X
     kit_wr16(cpu, kit_long_x(cpu, wram::MapLinkTable), cpu->a);           // STA $7E:FC00,X
     KIT_RTS(0xBCBA3B);                                                      // RTS

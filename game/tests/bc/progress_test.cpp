@@ -229,7 +229,7 @@ TEST_F(ProgressTest, LinkRows) {
             EXPECT_EQ(links(o, 9), c.to_after);
         }
         EXPECT_EQ(pairs(o), c.pairs_after);
-        EXPECT_EQ(word(o, wram::MapFromNode), 5);
+        EXPECT_EQ(word(o, wram::map_links::FromNode), 5);
         expect_every_yield_resumes(lbl::CODE_BCB9C2, e);
     }
     // A link to node 0 while node 5 has a free slot: 5's list keeps its
@@ -254,11 +254,11 @@ TEST_F(ProgressTest, CompletingHeroAndClocks) {
     EXPECT_EQ(o.cpu.y, 4);
     EXPECT_EQ(o.cpu.x, 5);
     // The exchange: $B9E4 (22, four direct-page operands).
-    wram_word(wram::MapFromNode, 3);
-    wram_word(wram::MapToNode, 8);
+    wram_word(wram::map_links::FromNode, 3);
+    wram_word(wram::map_links::ToNode, 8);
     o = run_differential(lbl::CODE_BCB9E4, Entry{});
-    EXPECT_EQ(word(o, wram::MapFromNode), 8);
-    EXPECT_EQ(word(o, wram::MapToNode), 3);
+    EXPECT_EQ(word(o, wram::map_links::FromNode), 8);
+    EXPECT_EQ(word(o, wram::map_links::ToNode), 3);
     EXPECT_EQ(run_direct(CODE_BCB9E4_M0X0, lbl::CODE_BCB9E4, Entry{}).clocks, 22u * 6u);
     Entry d;
     d.d = 1;

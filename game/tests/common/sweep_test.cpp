@@ -950,8 +950,8 @@ uint16_t support_world(RoutineSweep& t, Entry& e) {
                     (t.rng_() % 4) ? static_cast<uint16_t>(t.rng_() % 256) : 0x8000);
     t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
     t.fix_wram_word(wram::ReturnEntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
-    t.fix_wram_word(wram::MapFromNode, static_cast<uint16_t>(t.rng_() % 256));
-    t.fix_wram_word(wram::MapToNode, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::map_links::FromNode, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::map_links::ToNode, static_cast<uint16_t>(t.rng_() % 256));
     t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(1 + t.rng_() % 2));
     t.fix_wram_word(wram::SpritePassCountdown, static_cast<uint16_t>(t.rng_() % 4));
     return slot;
