@@ -53,6 +53,10 @@ uint16_t ws_shift_end_value(RecompCpu* cpu, uint16_t);
 uint16_t ws_shift_active_value(RecompCpu* cpu, uint16_t);
 uint16_t ws_backstep_value(RecompCpu* cpu, uint16_t native);
 uint16_t ws_column_count_value(RecompCpu* cpu, uint16_t native);
+// The activation windows' left margin (passed 32) and width (passed 320),
+// widened with the wide picture (ws_screen_x_adjust, ws_screen_x_adjust_right).
+uint16_t ws_screen_x_adjust_value(RecompCpu* cpu, uint16_t x);
+uint16_t ws_screen_x_adjust_right_value(RecompCpu* cpu, uint16_t x);
 
 // Back to the start-up state. For tests and a fresh runtime.
 void game_hooks_reset();

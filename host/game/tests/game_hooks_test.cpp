@@ -9,6 +9,7 @@
 #include "runtime.h"
 #include "runtime_util.h"
 #include "scheduler.h"
+#include "ws_geometry.h"
 
 #include <cstdlib>
 
@@ -56,6 +57,26 @@ TEST(GameHooksTable, FieldsAndNames) {
     for (uint8_t b : h->reserved) EXPECT_EQ(b, 0);
 }
 
+// The activation windows' margin and width follow the wide picture: margin
+// 43 with view offset 0 gives 75 and 406, view offset +10 gives 65, margin 26
+// gives 58 and 372; widescreen off, the values passed.
+TEST(GameHooksValues, ActivationWindowValuesFollowTheWidePicture) {
+    ws_geometry_reset();
+    EXPECT_EQ(ws_screen_x_adjust_value(nullptr, 32), 32);
+    EXPECT_EQ(ws_screen_x_adjust_right_value(nullptr, 320), 320);
+    ws_set_widescreen(true);
+    ws_set_scene_wide(true);
+    EXPECT_EQ(ws_screen_x_adjust_value(nullptr, 32), 75);
+    EXPECT_EQ(ws_screen_x_adjust_right_value(nullptr, 320), 406);
+    ws_set_view_offset(10);
+    EXPECT_EQ(ws_screen_x_adjust_value(nullptr, 32), 65);
+    ws_set_aspect(1);
+    ws_set_scene_wide(true);
+    EXPECT_EQ(ws_screen_x_adjust_value(nullptr, 32), 58);
+    EXPECT_EQ(ws_screen_x_adjust_right_value(nullptr, 320), 372);
+    ws_geometry_reset();
+}
+
 struct GameFrameHookTest : GameHostTest {};
 
 TEST_F(GameFrameHookTest, LoadingInstallsTheRoutinesHostHooksThePreOpcodeHooksAndThePeaSwitch) {
@@ -72,6 +93,8 @@ TEST_F(GameFrameHookTest, LoadingInstallsTheRoutinesHostHooksThePreOpcodeHooksAn
     EXPECT_EQ(kit_host_value_get(kHostStreamShiftActive), &ws_shift_active_value);
     EXPECT_EQ(kit_host_value_get(kHostStreamBackstep), &ws_backstep_value);
     EXPECT_EQ(kit_host_value_get(kHostStreamColumnCount), &ws_column_count_value);
+    EXPECT_EQ(kit_host_value_get(kHostScreenXAdjust), &ws_screen_x_adjust_value);
+    EXPECT_EQ(kit_host_value_get(kHostScreenXAdjustRight), &ws_screen_x_adjust_right_value);
     const struct {
         uint32_t address;
         InterpPreOpcodeHook hook;
