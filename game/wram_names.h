@@ -203,4 +203,38 @@ inline constexpr uint32_t PlayerStateRecords = 0x7F2331; // two records of 548 b
 inline constexpr uint32_t MapScreenBuffers = 0x7EF9FC;   // the first 256 bytes are kept in the records
 inline constexpr uint32_t MapScreenWords = 0x7EFBFC;     // four words kept across CODE_B89256
 
+// ---- Speed approach and sprite support routines (banks $BF, $BD, $BC) ---------
+inline constexpr uint16_t SpriteYTargetSpeed = 0x0F8D;
+inline constexpr uint16_t SlopeSpeedOffset = 0x123D;   // added to the x target speed by the far approach
+inline constexpr uint16_t ResumeValue = 0x2E;          // dp: the entrance a checkpoint records
+inline constexpr uint16_t SavedPlacementEntrance = 0x0537; // entrance whose used bits are saved, 0 = none
+inline constexpr uint16_t PlacementUsedCopy = 0x0539;  // 32 bytes: saved PlacementUsedBits
+inline constexpr uint16_t ProgressEventWord = 0x057D;  // bit 4: a level was finished for the first time
+inline constexpr uint16_t PrevPathX = 0x0FC1;          // slot words: a hero's previous path position
+inline constexpr uint16_t PrevPathY = 0x0FF5;
+inline constexpr uint16_t FollowPathReadIndex = 0x1811; // FollowPathBuffer: ring of 32 entries
+inline constexpr uint16_t FollowPathWriteIndex = 0x1813;
+inline constexpr uint16_t FollowPathX = 0x1815;
+inline constexpr uint16_t FollowPathY = 0x1855;
+inline constexpr uint16_t FollowPathStatus = 0x1895;
+inline constexpr uint16_t FollowPathAnim = 0x18D5;
+inline constexpr uint16_t PlacementUsedBits = 0x1A2B;  // one bit per placement entry
+inline constexpr uint32_t ResumeEntranceTable = 0x7EF9FC; // byte per progress index
+inline constexpr uint32_t CompletingHeroTable = 0x7EFAFC; // byte per progress index: 0, 1 or 2
+inline constexpr uint32_t NewMapLinks = 0x7EFBFC;      // four from bytes, then the four to bytes
+inline constexpr uint32_t MapLinkTable = 0x7EFC00;     // four neighbour bytes per node
+namespace map_links {
+inline constexpr uint16_t FromNode = ScratchPosition;     // dp $76: the node whose list receives a link
+inline constexpr uint16_t ToNode = ScratchPosition + 2;   // dp $78: the node added to it
+} // namespace map_links
+namespace follow_fill {                                    // the fill's loop state in the shared scratch words
+inline constexpr uint16_t StepX = ScratchPointer;         // dp $4C
+inline constexpr uint16_t StepY = ScratchWords;           // dp $4E
+inline constexpr uint16_t StartX = ScratchWords + 2;      // dp $50
+inline constexpr uint16_t StartY = ScratchWords + 4;      // dp $52
+inline constexpr uint16_t SumX = ScratchWords + 6;        // dp $54
+inline constexpr uint16_t SumY = ScratchWords + 8;        // dp $56
+inline constexpr uint16_t Anim = ScratchPosition;         // dp $76
+} // namespace follow_fill
+
 } // namespace wram

@@ -1068,6 +1068,85 @@ void sprite_main_entry(RoutineSweep& t, Entry& e) {
 
 // ---- End of sound-effect requests, collision B entries and small sprite types: helpers
 
+// ---- Speed approach and sprite support routines (banks $BF, $BD, $BC): helpers ---
+
+// The current sprite's world as the sprite code has it: D = 0, DB = $80,
+// binary mode; CurrentSpriteSlot a main slot (also in X and Y), its
+// PlacementIndex an entry 0-255 or $8000; EntranceNumber and
+// ReturnEntranceNumber entrances 0-255, the node words dp $76/$78 nodes
+// 0-255, ActiveHeroSelector 1 or 2, SpritePassCountdown 0-3. Seeded slots,
+// entrances or nodes read the slot arrays and the image's tables on the I/O
+// area, where the two runs' open bus differs.
+uint16_t support_world(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sweep_main_slot(t);
+    e.d = 0;
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = slot;
+    e.y = slot;
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::sprite_slots::PlacementIndex + slot,
+                    (t.rng_() % 4) ? static_cast<uint16_t>(t.rng_() % 256) : 0x8000);
+    t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ReturnEntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::map_links::FromNode, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::map_links::ToNode, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(1 + t.rng_() % 2));
+    t.fix_wram_word(wram::SpritePassCountdown, static_cast<uint16_t>(t.rng_() % 4));
+    return slot;
+}
+
+// A entrance number 0-255 (the progress-index lookups).
+void support_entrance_in_a(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    e.a = static_cast<uint16_t>(t.rng_() % 256);
+}
+
+// X and Y entrances 0-255 (the node link).
+void support_link_entrances(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    e.x = static_cast<uint16_t>(t.rng_() % 256);
+    e.y = static_cast<uint16_t>(t.rng_() % 256);
+}
+
+// A mark number 0-17 (a seeded number runs the rotation loop up to 65,535
+// times without a write, past the step cap).
+void support_mark(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    e.a = static_cast<uint16_t>(t.rng_() % 18);
+}
+
+// The fill's entry as its two entries leave it: A an animation number, Y the
+// active hero's slot (2 or 4), X the partner's (Y XOR 6).
+void support_fill(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    e.y = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
+    e.x = static_cast<uint16_t>(e.y ^ 6);
+    e.a = static_cast<uint16_t>(t.rng_() % 0x100);
+}
+
+// The rate table of the speed approach ($BF:B255, nine words) and the shift
+// chain it names ($BF:B273-$BF:B27B: eight LSR A, RTS; not listed by any
+// routine file), so that the JSR ($B255,X) reaches the same code in both
+// runs; A a rate index 0-8, Y = X = the current sprite's slot.
+void speed_approach_entry(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
+    for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
+    for (uint32_t i = 0; i < 8; ++i) t.fix_rom_byte(0xBFB273u + i, 0x4A);
+    t.fix_rom_byte(0xBFB27B, 0x60);
+    e.a = static_cast<uint16_t>(t.rng_() % 9);
+}
+
+// The second half of the y approach as the first half leaves it: X = 2 x a
+// rate index 0-8, Y the slot.
+void speed_approach_second_half(RoutineSweep& t, Entry& e) {
+    speed_approach_entry(t, e);
+    e.x = static_cast<uint16_t>(2 * (t.rng_() % 9));
+}
+
+// ---- End of speed approach and sprite support routines: helpers -------------------
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         start_up_path("I_RESET",
@@ -1868,6 +1947,186 @@ const std::vector<Rule>& rules() {
                 "passes (a seeded X reaches the I/O area, where the two runs' open bus differs)",
          .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)); }},
         // ---- End of sound-effect requests, collision B entries and small sprite types
+
+        // ---- Speed approach and sprite support routines (banks $BF, $BD, $BC) -------
+        {.label = "CODE_BDF78C",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF6FF",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF751",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF7D4",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF81C",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF85B",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF693",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBC63",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBC77",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBA14",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB9E4",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB9ED",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBA3C",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB99D",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF7D0",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF845",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF849",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF852",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF6A9",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF6D4",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBC98",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBCA2",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBCB9",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBCB1",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBCB5",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBC37",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBBBA",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBBCF",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB963",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB999",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB952",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB872",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB864",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB82A",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBAB1",
+         .why = "A an entrance 0-255: a seeded A reads the progress table on the I/O area of bank $BD, where the two runs' open bus differs",
+         .fix = support_entrance_in_a},
+        {.label = "CODE_BCBAAD",
+         .why = "A an entrance 0-255: a seeded A reads the progress table on the I/O area of bank $BD, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = support_entrance_in_a},
+        {.label = "CODE_BCB9C6",
+         .why = "X and Y entrances 0-255 (support_link_entrances): seeded ones read the progress table on the I/O area",
+         .fix = support_link_entrances},
+        {.label = "CODE_BCB9C2",
+         .why = "X and Y entrances 0-255 (support_link_entrances): seeded ones read the progress table on the I/O area",
+         .jsl = true,
+         .fix = support_link_entrances},
+        {.label = "CODE_BCB912",
+         .why = "A a mark 0-17: a seeded mark runs the rotation loop up to 65,535 times without a write, past the step cap; the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = support_mark},
+        {.label = "CODE_BCB895",
+         .why = "A, X and Y as its two entries leave them (support_fill): the hero slots 2 and 4; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = support_fill},
+        {.label = "CODE_BFB191",
+         .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = speed_approach_entry},
+        {.label = "CODE_BFB1CD",
+         .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = speed_approach_entry},
+        {.label = "CODE_BFB21B",
+         .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = speed_approach_entry},
+        {.label = "CODE_BFB21F",
+         .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8 (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = speed_approach_entry},
+        {.label = "CODE_BFB1E5",
+         .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8 (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = speed_approach_entry},
+        {.label = "CODE_BFB1EC",
+         .why = "the rate table and shift chain placed, X = 2 x a rate index 0-8, Y the slot (speed_approach_second_half); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = speed_approach_second_half},
+        {.label = "CODE_BFB267",
+         .why = "D = 0, DB = $80 (support_world): the routine only shifts A and uses dp $4C",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_809F61",
+         .why = "its call of the progress-index lookup CODE_BCBAAD (run for real) reads the table at $BC:BABA + "
+                "EntranceNumber: D = 0 and an entrance 0-255 (a seeded number reaches the I/O area of bank $BD, "
+                "where the two runs' open bus differs)",
+         .fix =
+             [](RoutineSweep& t, Entry& e) {
+                 e.d = 0;
+                 t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+             }},
+        // ---- End of speed approach and sprite support routines -----------------------
     };
     return table;
 }
