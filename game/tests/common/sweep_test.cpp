@@ -953,6 +953,7 @@ void level_name_tables(RoutineSweep& t, Entry& e) {
     const int n = 1 + static_cast<int>(t.rng_() % 4);
     for (int i = 0; i < n; ++i)
         t.fix_rom_byte(0xB8F100u + static_cast<uint32_t>(i), static_cast<uint8_t>((t.rand8() & 0x7F) | (i == n - 1 ? 0x80 : 0)));
+    t.fix_stub(lbl::CODE_B89D41, StubReturn::kRts);
 }
 
 // Upload lists 0-3 at $B9:A994 (offsets from the table): empty, one plain
@@ -978,6 +979,7 @@ void upload_lists(RoutineSweep& t, Entry& e) {
     entry(table + 0x27, t.rand16(), true);
     t.fix_rom_byte(table + 0x2E, 0);
     e.a = static_cast<uint16_t>(t.rng_() % 4);
+    t.fix_stub(lbl::GFX_DecompressToWRAM, StubReturn::kRtl); // unpacks from wherever the seeded source lies
 }
 
 // A dispatcher's table: entrances 0-3 name two stubbed known handlers (each
@@ -987,6 +989,23 @@ void dispatch_words(RoutineSweep& t, Entry& e, uint32_t table, const KitLabel& a
     t.fix_stub(b, StubReturn::kRtl);
     for (int i = 0; i < 4; ++i) t.fix_rom_word(table + 2u * i, static_cast<uint16_t>((i & 1 ? b : a).addr));
     t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), static_cast<uint16_t>(t.rng_() % 4));
+}
+
+// The sound driver's transfers and command word answer as stubs: written,
+// they wait on the sound CPU's answers, which no seeded state provides.
+void sound_driver_stubs(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::CODE_8AB40F, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_8AB1C6, StubReturn::kRtl);
+    t.fix_stub(lbl::APU_SubmitCommand, StubReturn::kRtl);
+}
+
+// A music handler: the sound driver stubbed as above.
+Rule music_handler(const char* label) {
+    return Rule{.label = label,
+                .why = "a music handler: entered by JSL as the level load chain's frame; the sound driver's transfers "
+                       "and command word are stubs (they wait on the sound CPU's answers)",
+                .jsl = true,
+                .fix = sound_driver_stubs};
 }
 
 // The initial fills: the column builders and the column upload answer as
@@ -1632,10 +1651,31 @@ const std::vector<Rule>& rules() {
                 "colour math it jumps to",
          .jsl = true,
          .fix = entrance_in_range},
-        {.label = "CODE_B98582", .why = "a music handler: entered by JSL as the level load chain's frame", .jsl = true},
-        {.label = "CODE_B98589", .why = "a music handler: entered by JSL as the level load chain's frame", .jsl = true},
-        {.label = "CODE_B99015", .why = "a music handler: entered by JSL as the level load chain's frame", .jsl = true},
-        {.label = "CODE_B9901C", .why = "a music handler: entered by JSL as the level load chain's frame", .jsl = true},
+        music_handler("CODE_B98582"),
+        music_handler("CODE_B98589"),
+        music_handler("CODE_B99015"),
+        music_handler("CODE_B9901C"),
+        {.label = "CODE_B99023",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B99027",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B99036",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B99049",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B990CE",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B990E7",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B991A2",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
         {.label = "CODE_B98000",
          .why = "entered by JSL; entrances 0-3, whose table words name two stubbed graphics handlers",
          .jsl = true,
