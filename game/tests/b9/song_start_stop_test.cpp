@@ -135,6 +135,37 @@ TEST_F(SongTest, TheStoredSongAndTheSampleSetAlone) {
     expect_every_yield_resumes(lbl::CODE_B99023, long_entry(0x0011));
 }
 
+TEST_F(SongTest, AScenarioFromResetThroughAStop) {
+    // Frame after frame: a start from reset, a start of the playing song,
+    // the start-unless-current of that song (nothing), then a stop. Each
+    // run continues from the state the previous one left.
+    song_state(0, 0xFFFF, 0);
+    steps_.clear();
+    Outcome first = run_translated(lbl::CODE_B99036, long_entry(0x0004));
+    Entry again = routine_test::continuing(first);
+    again.jsl = true;
+    again.a = 0x0004;
+    Outcome second = run_translated(lbl::CODE_B99036, again);
+    Entry unless = routine_test::continuing(second);
+    unless.jsl = true;
+    unless.a = 0x0004;
+    Outcome third = run_translated(lbl::CODE_B99049, unless);
+    Entry stop = routine_test::continuing(third);
+    stop.jsl = true;
+    Outcome fourth = run_translated(lbl::CODE_B990E7, stop);
+    EXPECT_EQ(steps_, (std::vector<Step>{{"samples", 4, 0, 4, 0},
+                                         {"data", 4, 0, 4, 4},
+                                         {"command", 0x00FE, 1, 4, 4},
+                                         {"command", 0x00FF, 0, 4, 0},
+                                         {"data", 4, 0, 4, 4},
+                                         {"command", 0x00FE, 1, 4, 4},
+                                         {"command", 0x00FF, 0, 4, 0}}));
+    EXPECT_TRUE(third.io.empty());
+    EXPECT_EQ(word(fourth, wram::SongPlayingFlag), 0);
+    EXPECT_EQ(word(fourth, wram::LoadedSongNumber), 4);
+    EXPECT_EQ(word(fourth, wram::CurrentSongNumber), 0);
+}
+
 TEST_F(SongTest, NmiOff) {
     Entry e;
     e.a = 0x5500;
