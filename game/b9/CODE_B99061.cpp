@@ -15,7 +15,9 @@
 int CODE_B99061_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99061_M0X0", 0xB99061);
 
-    KIT_BLOCK(0xB99061, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    KIT_BLOCK(0xB99061, kit_cycles(kW16, kW16, {0xE2}) +
+              kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) +
+              kit_cycles(kW16, kW16, {0x60}));
     kit_sep(cpu, 0x20);  // SEP #$20
     kit_lda8(cpu, 0x01);  // LDA #$01
     kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);  // STA $4200

@@ -42,7 +42,8 @@
 int CODE_B9A4DC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9A4DC_M0X0", 0xB9A4DC);
 
-    KIT_BLOCK(0xB9A4DC, kit_cycles(kW16, kW16, {0x4B, 0x4B, 0xAB, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x0A, 0xA8, 0xBE, 0x9B}));
+    KIT_BLOCK(0xB9A4DC, kit_cycles(kW16, kW16, {0x4B, 0x4B, 0xAB, 0xE2}) +
+              kit_cycles(kW8, kW16, {0x8D, 0x0A, 0xA8, 0xBE, 0x9B}));
     kit_phk(cpu);  // PHK
     kit_phk(cpu);  // PHK
     kit_plb(cpu);  // PLB

@@ -22,7 +22,9 @@
 int DMA_UploadToVRAM_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("DMA_UploadToVRAM_M0X0", 0xB999B1);
 
-    KIT_BLOCK(0xB999B1, kit_cycles(kW16, kW16, {0x8D, 0x8C, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW8, {0x8E, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    KIT_BLOCK(0xB999B1, kit_cycles(kW16, kW16, {0x8D, 0x8C, 0xA9, 0x8D, 0xE2}) +
+              kit_cycles(kW8, kW8, {0x8E, 0xA9, 0x8D, 0xC2}) +
+              kit_cycles(kW16, kW16, {0x60}));
     kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a);  // STA $4302
     kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->y);  // STY $4305
     kit_lda16(cpu, 0x1801);  // LDA #$1801

@@ -101,7 +101,8 @@ block_A92C:
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->y);  // STY $2116
 
 block_A94A:
-    KIT_BLOCK(0xB9A94A, kit_cycles(kW8, kW16, {0xBC, 0x8C, 0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x8A, 0x18, 0x69, 0xAA, 0x80}));
+    KIT_BLOCK(0xB9A94A, kit_cycles(kW8, kW16, {0xBC, 0x8C, 0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0xC2}) +
+              kit_cycles(kW16, kW16, {0x8A, 0x18, 0x69, 0xAA, 0x80}));
     kit_charge_page_cross(cpu, 0xB9A94A, 0xA999, cpu->x);
     kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0xA999)));  // LDY $A999,X
     kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->y);  // STY $4305
@@ -134,7 +135,8 @@ block_A96B:
     kit_phx16(cpu);  // PHX
     KIT_JSL(lbl::GFX_DecompressToWRAM, 0xB9A977);  // JSL $B8:96FC
 
-    KIT_BLOCK(0xB9A97B, kit_cycles(kW16, kW16, {0xFA, 0xBD, 0x29, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA0, 0x8C, 0x80}));
+    KIT_BLOCK(0xB9A97B, kit_cycles(kW16, kW16, {0xFA, 0xBD, 0x29, 0x8D, 0xE2}) +
+              kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA0, 0x8C, 0x80}));
     kit_plx16(cpu);  // PLX
     kit_charge_page_cross(cpu, 0xB9A97B, 0xA997, cpu->x);
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0xA997)));  // LDA $A997,X
