@@ -111,8 +111,9 @@ TEST_F(EntranceDispatchTest, TheDisplayHandlerEnablesChannelZeroAndSetsTheColour
 }
 
 TEST_F(EntranceDispatchTest, AGraphicsSetUpRunsItsListsThroughTheServices) {
-    // A handler at the known handler CODE_B98711's address: preset list 1,
-    // upload list 1, the shared sets, RTL.
+    // A handler at the known handler CODE_B98711's address (a label without
+    // a translated variant, so both runs interpret these bytes): preset list
+    // 1, upload list 1, the shared sets, RTL.
     rom(0xB98711, {0xA9, 0x01, 0x00,   // LDA #$0001
                    0x20, 0xDC, 0xA4,   // JSR $A4DC
                    0xA9, 0x01, 0x00,   // LDA #$0001
