@@ -981,6 +981,11 @@ void sound_start_up(RoutineSweep& t) {
     t.fix_rom_byte(0x8AB179, 0xC5);
     t.fix_rom_word(0xC50000, 2);
     t.fix_rom_word(0xC50002, 0x0800);
+    // The power-on sequence's two sound data blocks ($1B and $0A, through
+    // CODE_B99023): empty sample lists at $8A:F100.
+    t.fix_rom_word(0x8AB20D + 2 * 0x1B, 0xF100);
+    t.fix_rom_word(0x8AB20D + 2 * 0x0A, 0xF100);
+    t.fix_rom_word(0x8AF100, 0xFFFF);
 }
 
 void sound_cpu_stand_in(RoutineSweep& t, Entry& e) {
