@@ -57,7 +57,9 @@ struct RoutineListing {
 std::string file_of(const std::string& label, uint32_t addr24) {
     char bank[8];
     std::snprintf(bank, sizeof bank, "%02x", (addr24 >> 16) & 0xFF);
-    return std::string(QVR1_GAME_DIR) + "/" + bank + "/" + label + ".cpp";
+    std::string path = QVR1_GAME_DIR;
+    path.append("/").append(bank).append("/").append(label).append(".cpp");
+    return path;
 }
 
 uint32_t label_address(const std::string& label);
