@@ -31,6 +31,8 @@ inline constexpr uint16_t JoypadState = 0x0500;        // held 1, held 2, new 1,
 inline constexpr uint16_t ControllingPadHeld = 0x050E;
 inline constexpr uint16_t ControllingPadNew = 0x0510;
 inline constexpr uint16_t InidispShadow = 0x051A;      // brightness word, $000F = full
+inline constexpr uint16_t MusicPlaying = 0x051D;       // non-zero while a song is to play
+inline constexpr uint16_t SoundDataBlock = 0x0521;     // sound data block sent last: the music the game wants
 inline constexpr uint16_t SoundStartedFlag = 0x0525;
 inline constexpr uint16_t ActiveHeroSelector = 0x056F;
 inline constexpr uint16_t GameStateFlags = 0x0579;     // bit 6 ($0040): paused
