@@ -31,8 +31,6 @@ inline constexpr uint16_t JoypadState = 0x0500;        // held 1, held 2, new 1,
 inline constexpr uint16_t ControllingPadHeld = 0x050E;
 inline constexpr uint16_t ControllingPadNew = 0x0510;
 inline constexpr uint16_t InidispShadow = 0x051A;      // brightness word, $000F = full
-inline constexpr uint16_t MusicPlaying = 0x051D;       // non-zero while a song is to play
-inline constexpr uint16_t SoundDataBlock = 0x0521;     // sound data block sent last: the music the game wants
 inline constexpr uint16_t SoundStartedFlag = 0x0525;
 inline constexpr uint16_t ActiveHeroSelector = 0x056F;
 inline constexpr uint16_t GameStateFlags = 0x0579;     // bit 6 ($0040): paused
@@ -172,5 +170,85 @@ inline constexpr uint16_t Owner = 0xB6;            // slot the searches skip
 inline constexpr uint16_t ClassMask = 0xB8;
 inline constexpr uint16_t CollisionClass = 0x11A1; // slot words
 } // namespace hitbox
+
+// ---- Sound driver interface and the glyph cell writers of bank $80 ----------
+inline constexpr uint16_t SampleDirectoryPointer = 0x04; // sound-CPU address of the next directory entry
+inline constexpr uint16_t SampleDataPointer = 0x06;      // sound-CPU address of the next sample's data
+inline constexpr uint16_t SampleDirectoryEntry = 0x08;   // two words: start address, loop address
+inline constexpr uint16_t SampleLoopOffset = 0x0C;
+inline constexpr uint16_t SampleLength = 0x0E;
+inline constexpr uint16_t SampleIndexCounter = 0x10;     // directory index the next sample gets
+inline constexpr uint16_t SampleListPointer = 0x12;      // long pointer: word at $12, bank word at $14
+inline constexpr uint16_t SongSampleBase = 0x16;         // three words: directory, data, index
+inline constexpr uint16_t UploadByteCount = 0x4F;        // word: bytes a block transfer sends
+inline constexpr uint16_t TextVramAddress = 0x6C;        // VRAM word address of the next glyph cell
+inline constexpr uint32_t SampleIndexTable = 0x7E7000;   // 255 bytes: directory index of each sample id
+inline constexpr uint32_t GameRecordValue = 0x7F2097;    // word of the game record the number line shows
+
+// ---- Sound-effect requests, random steps, terrain collision B, hero palettes,
+// contact reaction, save-RAM signature and two-player records ----------------
+inline constexpr uint16_t SlopeClassLimit = 0xF3;        // steeper surface classes are walls
+inline constexpr uint16_t SoundEffectWord = 0xF5;        // effect word of the last sound request
+inline constexpr uint16_t ProbeHeight = 0x92;            // surface height of the last horizontal probe
+inline constexpr uint16_t SramSignatureIndex = 0x0567;   // 0, 2 or 4: which save-RAM signature
+inline constexpr uint16_t LivesCounter = 0x0575;
+inline constexpr uint16_t SpriteHomeX = 0x0FC1;          // slot words: position recorded at a strike
+inline constexpr uint16_t SpriteHomeY = 0x0FF5;
+inline constexpr uint16_t SpriteCountdown = 0x1375;      // slot word: lifetime of the star effect
+inline constexpr uint16_t SpriteAheadSurface = 0x1491;   // slot word: surface code 16 pixels ahead
+inline constexpr uint16_t HitChainCount = 0x1E17;        // hits of the current chain, 0 to 7
+inline constexpr uint16_t PublishedAttributes = 0x1E23;  // attribute word of the type-$40 sprite
+inline constexpr uint32_t ContactEffectCount = 0x7F3775; // non-zero: the contact reaction is off
+inline constexpr uint32_t PlayerStateRecords = 0x7F2331; // two records of 548 bytes
+inline constexpr uint32_t MapScreenBuffers = 0x7EF9FC;   // the first 256 bytes are kept in the records
+inline constexpr uint32_t MapScreenWords = 0x7EFBFC;     // four words kept across CODE_B89256
+
+// ---- Speed approach and sprite support routines (banks $BF, $BD, $BC) ---------
+inline constexpr uint16_t SpriteYTargetSpeed = 0x0F8D;
+inline constexpr uint16_t SlopeSpeedOffset = 0x123D;   // added to the x target speed by the far approach
+inline constexpr uint16_t ResumeValue = 0x2E;          // dp: the entrance a checkpoint records
+inline constexpr uint16_t SavedPlacementEntrance = 0x0537; // entrance whose used bits are saved, 0 = none
+inline constexpr uint16_t PlacementUsedCopy = 0x0539;  // 32 bytes: saved PlacementUsedBits
+inline constexpr uint16_t ProgressEventWord = 0x057D;  // bit 4: a level was finished for the first time
+inline constexpr uint16_t PrevPathX = 0x0FC1;          // slot words: a hero's previous path position
+inline constexpr uint16_t PrevPathY = 0x0FF5;
+inline constexpr uint16_t FollowPathReadIndex = 0x1811; // FollowPathBuffer: ring of 32 entries
+inline constexpr uint16_t FollowPathWriteIndex = 0x1813;
+inline constexpr uint16_t FollowPathX = 0x1815;
+inline constexpr uint16_t FollowPathY = 0x1855;
+inline constexpr uint16_t FollowPathStatus = 0x1895;
+inline constexpr uint16_t FollowPathAnim = 0x18D5;
+inline constexpr uint16_t PlacementUsedBits = 0x1A2B;  // one bit per placement entry
+inline constexpr uint32_t ResumeEntranceTable = 0x7EF9FC; // byte per progress index
+inline constexpr uint32_t CompletingHeroTable = 0x7EFAFC; // byte per progress index: 0, 1 or 2
+inline constexpr uint32_t NewMapLinks = 0x7EFBFC;      // four from bytes, then the four to bytes
+inline constexpr uint32_t MapLinkTable = 0x7EFC00;     // four neighbour bytes per node
+namespace map_links {
+inline constexpr uint16_t FromNode = ScratchPosition;     // dp $76: the node whose list receives a link
+inline constexpr uint16_t ToNode = ScratchPosition + 2;   // dp $78: the node added to it
+} // namespace map_links
+namespace follow_fill {                                    // the fill's loop state in the shared scratch words
+inline constexpr uint16_t StepX = ScratchPointer;         // dp $4C
+inline constexpr uint16_t StepY = ScratchWords;           // dp $4E
+inline constexpr uint16_t StartX = ScratchWords + 2;      // dp $50
+inline constexpr uint16_t StartY = ScratchWords + 4;      // dp $52
+inline constexpr uint16_t SumX = ScratchWords + 6;        // dp $54
+inline constexpr uint16_t SumY = ScratchWords + 8;        // dp $56
+inline constexpr uint16_t Anim = ScratchPosition;         // dp $76
+} // namespace follow_fill
+
+// ---- Level-name sprites, WRAM clear, per-entrance dispatchers, upload lists, fills, songs, presets ----
+inline constexpr uint16_t PresetTargetWord = 0xBC;      // dp word: the register preset entry's target
+inline constexpr uint16_t SequenceStepTable = 0x050A;   // step table address of the running scripted sequence
+inline constexpr uint16_t SongPlayingFlag = 0x051D;     // 1 while a started song plays
+inline constexpr uint16_t LoadedSongNumber = 0x0521;    // song whose sample set was sent last; $FFFF none
+inline constexpr uint16_t CurrentSongNumber = 0x0523;   // song started last; 0 after a stop
+inline constexpr uint16_t TextSetOffset = 0x0567;       // even offset into the level-name set table
+inline constexpr uint16_t CameraXCompanion = 0x0889;    // CameraState word beside the camera x
+inline constexpr uint16_t CameraYCompanion = 0x0897;    // CameraState word beside the camera y
+inline constexpr uint16_t RegisterPresetNumber = 0x1B15; // byte: the register preset list applied last
+inline constexpr uint16_t StoredSongNumber = 0x1E37;    // song CODE_B991A2 starts; 10 = no change
+inline constexpr uint32_t TilemapCopyBuffer = 0x7E2000; // read-back tilemap of the initial fills
+inline constexpr uint32_t DecompressBuffer = 0x7E79FC;  // unpacked block of a packed upload-list entry
 
 } // namespace wram

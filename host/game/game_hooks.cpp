@@ -76,7 +76,7 @@ void game_hooks_reset() { g_frame = kStart; }
 
 GameMusicCue game_music_cue(const uint8_t* wram) {
     auto word = [wram](uint16_t a) { return static_cast<uint16_t>(wram[a] | wram[a + 1] << 8); };
-    return GameMusicCue{word(wram::SoundDataBlock), word(wram::MusicPlaying)};
+    return GameMusicCue{word(wram::LoadedSongNumber), word(wram::SongPlayingFlag)};
 }
 
 uint32_t game_resume_pc() { return g_frame.resume_pc & 0xFFFFFF; }

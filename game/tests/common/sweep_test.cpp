@@ -520,13 +520,19 @@ void map_writer_entry(RoutineSweep& t, Entry& e) {
     e.x = 0x00E9;
 }
 
+// The sound CPU of the start-up path (sound driver interface helpers, below).
+void sound_start_up(RoutineSweep& t);
+
 // A routine that runs on along the start-up path into the power-on sequence:
 // the sequence's Mode 7 picture a small seeded rectangle, one seed, spread
-// yield deadlines; with reset_db, DB = $00 as the reset code leaves it.
+// yield deadlines; with reset_db, DB = $00 as the reset code leaves it. The
+// sound CPU is a stand-in that answers the bootstrap, the uploads and the
+// driver start.
 Rule start_up_path(const char* label, const char* why, bool reset_db = false) {
     Rule r{.label = label, .why = why, .max_seeds = 1, .yield_deadlines = 12};
     r.fix = [reset_db](RoutineSweep& t, Entry& e) {
         small_rectangle(t, 0xE9C50A);
+        sound_start_up(t);
         if (reset_db) e.db = 0x00;
     };
     return r;
@@ -928,6 +934,313 @@ void routine_call_entry(RoutineSweep& t, Entry& e) {
 }
 
 // ---- End of sprite physics, hitboxes and the routine-call command helpers ---------
+
+// ---- Tile-shape height routines: helpers ----------------------------------------
+
+// The lookups hand a curve shape the offset 0-15 in A (high byte 0): with a
+// seeded A its TAX; LDA $81:86E5,X reaches bank $82's I/O registers and
+// unmapped addresses ($82:2000-$82:7FFF), whose open-bus reads the two runs
+// answer differently.
+void tile_shape_offset(RoutineSweep& t, Entry& e) { e.a = static_cast<uint16_t>(t.rng_() % 16); }
+
+// ---- End of tile-shape height routines: helpers ---------------------------------
+
+// ---- Sound driver interface (bank $8A): helpers ------------------------------------
+
+// The port waits never end against a seeded state: the sound CPU here is a
+// stand-in that echoes port 0 and answers the boot signature and the ready
+// reply from what the CPU wrote (the same in both runs), with D = 0 and
+// DB = $80 as the routines need (the ports are absolute addresses in the data
+// bank), SoundPortToggle at $AA, which the stand-in shows before any write.
+// apu_answer is the fixture's own; a member pointer taken through a class
+// that makes it public reaches it from the rule.
+struct SoundSweepAccess : RoutineSweep {
+    using routine_test::RoutineTest::apu_answer;
+};
+
+void sound_answers(RoutineSweep& t) {
+    void (routine_test::RoutineTest::*answer)(routine_test::ApuAnswer) = &SoundSweepAccess::apu_answer;
+    (t.*answer)([](int port, const uint8_t w[4], int) -> uint8_t {
+        const bool any = (w[0] | w[1] | w[2] | w[3]) != 0;
+        if (port == 0) return any ? w[0] : 0xAA;
+        if (port == 1) return w[2] == 0xE0 && w[3] == 0x05 && !(w[0] & 1) ? 0xFF : 0xBB;
+        return 0x00;
+    });
+}
+
+// The start-up path: the stand-in (SoundPortToggle at $AA where the path
+// starts after the bootstrap), the driver upload's second block ($C9:2D95)
+// and data set 10 (entry at $8A:B177) two bytes each (zero bytes would send
+// 65,536).
+void sound_start_up(RoutineSweep& t) {
+    sound_answers(t);
+    t.fix_wram_byte(wram::SoundPortToggle, 0xAA); // for the entries after the bootstrap
+    t.fix_rom_word(0xC92D95, 2);
+    t.fix_rom_word(0xC92D97, 0x1300);
+    t.fix_rom_word(0x8AB177, 0x0000);
+    t.fix_rom_byte(0x8AB179, 0xC5);
+    t.fix_rom_word(0xC50000, 2);
+    t.fix_rom_word(0xC50002, 0x0800);
+    // The power-on sequence's two sound data blocks ($1B and $0A, through
+    // CODE_B99023): empty sample lists at $8A:F100.
+    t.fix_rom_word(0x8AB20D + 2 * 0x1B, 0xF100);
+    t.fix_rom_word(0x8AB20D + 2 * 0x0A, 0xF100);
+    t.fix_rom_word(0x8AF100, 0xFFFF);
+}
+
+void sound_cpu_stand_in(RoutineSweep& t, Entry& e) {
+    sound_answers(t);
+    e.d = 0;
+    e.db = 0x80;
+    t.fix_wram_byte(wram::SoundPortToggle, 0xAA);
+}
+
+// A block of 1-8 seeded bytes in bank $C0 (ScratchPointer at its 4-byte
+// header, UploadByteCount its length): a seeded pointer reaches the I/O area
+// and a seeded count runs 65,536 bytes.
+void sound_block(RoutineSweep& t, Entry& e) {
+    sound_cpu_stand_in(t, e);
+    const uint16_t count = static_cast<uint16_t>(1 + t.rng_() % 8);
+    t.fix_rom_word(0xC02000, count);
+    t.fix_rom_word(0xC02002, t.rand16());
+    for (uint16_t i = 0; i < count; ++i) t.fix_rom_byte(0xC02004u + i, t.rand8());
+    t.fix_wram_word(wram::ScratchPointer, 0x2000);
+    t.fix_wram_byte(wram::ScratchPointer + 2, 0xC0);
+    t.fix_wram_word(wram::UploadByteCount, count);
+}
+
+// Sample 2 (three bytes at $C3:0000, a seeded loop offset) and the list
+// {2, $FFFF} at $C4:0000 in SampleListPointer; list offset Y = 0.
+void sound_sample_list(RoutineSweep& t, Entry& e) {
+    sound_cpu_stand_in(t, e);
+    t.fix_rom_word(0x89FF06, 0x0000);
+    t.fix_rom_byte(0x89FF08, 0xC3);
+    t.fix_rom_word(0xC30000, t.rand16());
+    t.fix_rom_word(0xC30002, 3);
+    for (uint32_t i = 0; i < 3; ++i) t.fix_rom_byte(0xC30004 + i, t.rand8());
+    t.fix_rom_word(0xC40000, 2);
+    t.fix_rom_word(0xC40002, 0xFFFF);
+    t.fix_wram_word(wram::SampleListPointer, 0x0000);
+    t.fix_wram_word(wram::SampleListPointer + 2, 0x00C4);
+    e.y = 0;
+}
+
+// The lists the sample-set routines name in bank $8A: the common list at
+// $8A:B245 and song 1's at $8A:F100 (entry 1 of the song table), A = 1.
+void sound_song_lists(RoutineSweep& t, Entry& e) {
+    sound_sample_list(t, e);
+    t.fix_rom_word(0x8AB245, 2);
+    t.fix_rom_word(0x8AB247, 0xFFFF);
+    t.fix_rom_word(0x8AB20F, 0xF100);
+    t.fix_rom_word(0x8AF100, 2);
+    t.fix_rom_word(0x8AF102, 0xFFFF);
+    e.a = 1;
+}
+
+// Data set 1 (entry at $8A:B15C) a two-byte block at $C5:0000; A = 1. The
+// driver upload's second block ($C9:2D95) two bytes as well.
+void sound_data_sets(RoutineSweep& t, Entry& e) {
+    sound_cpu_stand_in(t, e);
+    t.fix_rom_word(0x8AB15C, 0x0000);
+    t.fix_rom_byte(0x8AB15E, 0xC5);
+    t.fix_rom_word(0xC50000, 2);
+    t.fix_rom_word(0xC50002, t.rand16());
+    t.fix_rom_word(0xC50004, t.rand16());
+    t.fix_rom_word(0xC92D95, 2);
+    t.fix_rom_word(0xC92D97, 0x1300);
+    e.a = 1;
+}
+
+// ---- End of sound driver interface helpers -----------------------------------------
+
+// ---- Sound-effect requests, collision B entries and small sprite types: helpers ----
+
+// The minecart's collision entry as the sprite pass makes it (physics_entry),
+// with a terrain handler behind $1B0F for its probe ahead.
+void collision_b_entry(RoutineSweep& t, Entry& e) {
+    physics_entry(t, e);
+    terrain_handler(t, e);
+}
+
+// A sprite main routine in the animation engine's world (anim_world), with
+// the decimal flag clear as the sprite pass runs it and the despawn stubbed
+// (its slot release reads the seeded palette and VRAM block words).
+void sprite_main_entry(RoutineSweep& t, Entry& e) {
+    anim_world(t, e);
+    e.flags &= static_cast<uint8_t>(~0x08);
+    t.fix_stub(lbl::Sprite_Despawn, StubReturn::kRtl);
+}
+
+// ---- End of sound-effect requests, collision B entries and small sprite types: helpers
+
+// ---- Speed approach and sprite support routines (banks $BF, $BD, $BC): helpers ---
+
+// The current sprite's world as the sprite code has it: D = 0, DB = $80,
+// binary mode; CurrentSpriteSlot a main slot (also in X and Y), its
+// PlacementIndex an entry 0-255 or $8000; EntranceNumber and
+// ReturnEntranceNumber entrances 0-255, the node words dp $76/$78 nodes
+// 0-255, ActiveHeroSelector 1 or 2, SpritePassCountdown 0-3. Seeded slots,
+// entrances or nodes read the slot arrays and the image's tables on the I/O
+// area, where the two runs' open bus differs.
+uint16_t support_world(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sweep_main_slot(t);
+    e.d = 0;
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = slot;
+    e.y = slot;
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::sprite_slots::PlacementIndex + slot,
+                    (t.rng_() % 4) ? static_cast<uint16_t>(t.rng_() % 256) : 0x8000);
+    t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ReturnEntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::map_links::FromNode, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::map_links::ToNode, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(1 + t.rng_() % 2));
+    t.fix_wram_word(wram::SpritePassCountdown, static_cast<uint16_t>(t.rng_() % 4));
+    return slot;
+}
+
+// A entrance number 0-255 (the progress-index lookups).
+void support_entrance_in_a(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    e.a = static_cast<uint16_t>(t.rng_() % 256);
+}
+
+// X and Y entrances 0-255 (the node link).
+void support_link_entrances(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    e.x = static_cast<uint16_t>(t.rng_() % 256);
+    e.y = static_cast<uint16_t>(t.rng_() % 256);
+}
+
+// A mark number 0-17 (a seeded number runs the rotation loop up to 65,535
+// times without a write, past the step cap).
+void support_mark(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    e.a = static_cast<uint16_t>(t.rng_() % 18);
+}
+
+// The fill's entry as its two entries leave it: A an animation number, Y the
+// active hero's slot (2 or 4), X the partner's (Y XOR 6).
+void support_fill(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    e.y = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
+    e.x = static_cast<uint16_t>(e.y ^ 6);
+    e.a = static_cast<uint16_t>(t.rng_() % 0x100);
+}
+
+// The rate table of the speed approach ($BF:B255, nine words) and the shift
+// chain it names ($BF:B273-$BF:B27B: eight LSR A, RTS; not listed by any
+// routine file), so that the JSR ($B255,X) reaches the same code in both
+// runs; A a rate index 0-8, Y = X = the current sprite's slot.
+void speed_approach_entry(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
+    for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
+    for (uint32_t i = 0; i < 8; ++i) t.fix_rom_byte(0xBFB273u + i, 0x4A);
+    t.fix_rom_byte(0xBFB27B, 0x60);
+    e.a = static_cast<uint16_t>(t.rng_() % 9);
+}
+
+// The second half of the y approach as the first half leaves it: X = 2 x a
+// rate index 0-8, Y the slot.
+void speed_approach_second_half(RoutineSweep& t, Entry& e) {
+    speed_approach_entry(t, e);
+    e.x = static_cast<uint16_t>(2 * (t.rng_() % 9));
+}
+
+// ---- End of speed approach and sprite support routines: helpers -------------------
+
+// ---- Level-name sprites, dispatchers, upload lists, fills, songs, presets: helpers ----
+
+// EntranceNumber (dp $3E, from the seeded D) is one of the 230 entrances, so
+// that a table indexed by it stays inside the bank's ROM (a seeded number
+// sends the index into bank $BA's I/O and open-bus area).
+void entrance_in_range(RoutineSweep& t, Entry& e) {
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), static_cast<uint16_t>(t.rng_() % 230));
+}
+
+// The level-name tables: text set 0, whose name pointer table at $B8:F000
+// names one string of 1-4 characters at $B8:F100 for every entrance (the
+// name number table is zero); OamWritePointer one of the first 16 entries,
+// so the entries land in the OAM shadow; D = 0 as on the map screen (the
+// tables are read through dp $4C-$4E, the entries written at dp 0 + X).
+void level_name_tables(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    t.fix_wram_word(wram::TextSetOffset, 0);
+    t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 230));
+    t.fix_wram_word(wram::OamWritePointer, static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 16)));
+    t.fix_rom_word(0xB8A17A, 0xF000);
+    t.fix_rom_word(0xB8F000, 0xF100);
+    const int n = 1 + static_cast<int>(t.rng_() % 4);
+    for (int i = 0; i < n; ++i)
+        t.fix_rom_byte(0xB8F100u + static_cast<uint32_t>(i), static_cast<uint8_t>((t.rand8() & 0x7F) | (i == n - 1 ? 0x80 : 0)));
+    t.fix_stub(lbl::CODE_B89D41, StubReturn::kRts);
+}
+
+// Upload lists 0-3 at $B9:A994 (offsets from the table): empty, one plain
+// entry, a plain and a packed entry, two packed entries; sources in bank $C0
+// (ROM), counts of 2-64 bytes (a seeded list reads entries from anywhere).
+void upload_lists(RoutineSweep& t, Entry& e) {
+    const uint32_t table = 0xB9A994;
+    const uint16_t offsets[4] = {0x0008, 0x0009, 0x0011, 0x0020};
+    for (int i = 0; i < 4; ++i) t.fix_rom_word(table + 2u * i, offsets[i]);
+    auto entry = [&](uint32_t at, uint16_t vram, bool packed) {
+        t.fix_rom_byte(at, 0xC0);
+        t.fix_rom_word(at + 1, t.rand16());
+        t.fix_rom_word(at + 3, static_cast<uint16_t>((vram & 0x7FFF) | (packed ? 0x8000 : 0)));
+        t.fix_rom_word(at + 5, static_cast<uint16_t>(2 + 2 * (t.rng_() % 32)));
+    };
+    t.fix_rom_byte(table + 0x08, 0);
+    entry(table + 0x09, t.rand16(), false);
+    t.fix_rom_byte(table + 0x10, 0);
+    entry(table + 0x11, t.rand16(), false);
+    entry(table + 0x18, t.rand16(), true);
+    t.fix_rom_byte(table + 0x1F, 0);
+    entry(table + 0x20, t.rand16(), true);
+    entry(table + 0x27, t.rand16(), true);
+    t.fix_rom_byte(table + 0x2E, 0);
+    e.a = static_cast<uint16_t>(t.rng_() % 4);
+    t.fix_stub(lbl::GFX_DecompressToWRAM, StubReturn::kRtl); // unpacks from wherever the seeded source lies
+}
+
+// A dispatcher's table: entrances 0-3 name two stubbed known handlers (each
+// returns by RTL to the level load chain's JSL).
+void dispatch_words(RoutineSweep& t, Entry& e, uint32_t table, const KitLabel& a, const KitLabel& b) {
+    t.fix_stub(a, StubReturn::kRtl);
+    t.fix_stub(b, StubReturn::kRtl);
+    for (int i = 0; i < 4; ++i) t.fix_rom_word(table + 2u * i, static_cast<uint16_t>((i & 1 ? b : a).addr));
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), static_cast<uint16_t>(t.rng_() % 4));
+}
+
+// The sound driver's transfers and command word answer as stubs: written,
+// they wait on the sound CPU's answers, which no seeded state provides.
+void sound_driver_stubs(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::CODE_8AB40F, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_8AB1C6, StubReturn::kRtl);
+    t.fix_stub(lbl::APU_SubmitCommand, StubReturn::kRtl);
+}
+
+// A music handler: the sound driver stubbed as above.
+Rule music_handler(const char* label) {
+    return Rule{.label = label,
+                .why = "a music handler: entered by JSL as the level load chain's frame; the sound driver's transfers "
+                       "and command word are stubs (they wait on the sound CPU's answers)",
+                .jsl = true,
+                .fix = sound_driver_stubs};
+}
+
+// The initial fills: the column builders and the column upload answer as
+// stubs (run for real from seeded states, their data bank and buffers send
+// the fill's absolute accesses anywhere, and the loops never meet their end).
+void fill_columns(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::Level_BuildTilemapColumn_TypeA, StubReturn::kRtl);
+    t.fix_stub(lbl::Level_BuildTilemapColumn_TypeB, StubReturn::kRtl);
+    t.fix_stub(lbl::Level_DMATilemapColumnToVRAM, StubReturn::kRtl);
+}
+
+// ---- End of level-name sprites, dispatchers, upload lists, fills, songs, presets: helpers --
 
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
@@ -1548,6 +1861,451 @@ const std::vector<Rule>& rules() {
                 "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
          .fix = terrain_slot_query},
         // ---- End of terrain query ------------------------------------------------
+
+        // ---- Tile-shape height routines (bank $81) --------------------------------
+        {.label = "CODE_818601",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_81860E",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_81861B",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_818628",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_818635",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_818642",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_81864F",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_81865C",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_818665",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        {.label = "CODE_818672",
+         .why = "curve shape: A is the offset 0-15 the lookup hands over (a seeded A makes the curve's "
+                "load read I/O registers and open bus in bank $82)",
+         .fix = tile_shape_offset},
+        // ---- End of tile-shape height routines ------------------------------------
+
+        // ---- Sound driver interface (bank $8A) -----------------------------------
+        {.label = "APU_SubmitCommand",
+         .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80 (the ports), SoundPortToggle $AA",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_8AB0E8",
+         .why = "a sound-CPU stand-in that shows $BBAA and echoes port 0; D = 0, DB = $80 (the ports)",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_8AB12E",
+         .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; the second block two bytes long (a zero "
+                "count sends 65,536); one seed, spread yield deadlines ($0D7E bytes)",
+         .max_seeds = 1,
+         .yield_deadlines = 12,
+         .fix = sound_data_sets},
+        {.label = "CODE_8AB1C6",
+         .why = "a sound-CPU stand-in that echoes port 0 and answers $FF after the start message; D = 0, DB = $80; "
+                "data set 1 a two-byte block",
+         .fix = sound_data_sets},
+        {.label = "CODE_8AB4FF",
+         .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; a block of 1-8 bytes in ROM (a seeded "
+                "pointer reaches the I/O area, a seeded count runs 65,536 bytes)",
+         .fix = sound_block},
+        {.label = "CODE_8AB4E6",
+         .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; a block of 1-8 bytes in ROM behind its "
+                "header",
+         .fix = sound_block},
+        {.label = "CODE_8AB44A",
+         .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; a one-sample list in ROM, Y = 0 (seeded "
+                "pointers and ids read the I/O area or never meet $FFFF)",
+         .fix = sound_sample_list},
+        {.label = "CODE_8AB424",
+         .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; a one-sample list in ROM",
+         .fix = sound_sample_list},
+        {.label = "CODE_8AB437",
+         .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; a one-sample list in ROM",
+         .fix = sound_sample_list},
+        {.label = "CODE_8AB3F1",
+         .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; the common list a one-sample list",
+         .fix = sound_song_lists},
+        {.label = "CODE_8AB40F",
+         .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; song 1's list a one-sample list",
+         .fix = sound_song_lists},
+        // Callers of the sound request entries and of the command submission.
+        {.label = "Sound_QueueSFX_Far",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "Sound_QueueSFX",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB16",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "Sound_QueueSFX_Alt_Far",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFAFA",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB03",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "Sound_QueueSFX_Alt2_Far",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB2B",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB34",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB3A",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB3E",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFB19",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BFFAE7",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_809813",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_809821",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        {.label = "CODE_BE80D2",
+         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+         .fix = sound_cpu_stand_in},
+        // ---- End of sound driver interface ----------------------------------------
+
+        // ---- Sound-effect requests, collision B entries, small sprite types and save RAM (banks $BF, $B8)
+        {.label = "CODE_BFFB46",
+         .why = "the minecart's collision entry reads the slot of CurrentSpriteSlot: a main slot offset in X and "
+                "DP $82, D = 0, decimal flag clear, DB = $80 (seeded slots reach the I/O area, where the two runs' "
+                "open bus differs); its probe ahead jumps through $1B0F: a handler's address there, the handlers "
+                "stubbed",
+         .jsl = true,
+         .fix = collision_b_entry},
+        {.label = "QVR1_NorSpr66_PipsStars_Main",
+         .why = "its animation step runs the slot's script: the engine's world (anim_world), decimal flag clear; "
+                "the despawn it jumps to is stubbed (its release reads seeded palette and VRAM block words)",
+         .jsl = true,
+         .fix = sprite_main_entry},
+        {.label = "QVR1_NorSpr40_UnknownSprite_Main",
+         .why = "its animation step runs the slot's script: the engine's world (anim_world), decimal flag clear",
+         .jsl = true,
+         .fix = sprite_main_entry},
+        {.label = "CODE_B891AF",
+         .why = "the writer reads the table at $B8:91DA + 4 x SramSignatureIndex: the index one of 0 to 4 as the "
+                "game keeps it (a seeded index reaches the I/O area, where the two runs' open bus differs)",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry&) {
+             t.fix_wram_word(wram::SramSignatureIndex, static_cast<uint16_t>(t.rng_() % 5));
+         }},
+        {.label = "CODE_B88128",
+         .why = "the carrier lookup reads HeroInputWords at X - 2: X a hero slot offset, 2 or 4, as its caller "
+                "passes (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+         .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)); }},
+        // ---- End of sound-effect requests, collision B entries and small sprite types
+
+        // ---- Speed approach and sprite support routines (banks $BF, $BD, $BC) -------
+        {.label = "CODE_BDF78C",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF6FF",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF751",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF7D4",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF81C",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF85B",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF693",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBC63",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBC77",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBA14",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB9E4",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB9ED",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBA3C",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB99D",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF7D0",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF845",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF849",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF852",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF6A9",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BDF6D4",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBC98",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBCA2",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBCB9",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBCB1",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBCB5",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBC37",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBBBA",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBBCF",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB963",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB999",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB952",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB872",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB864",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCB82A",
+         .why = "the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_BCBAB1",
+         .why = "A an entrance 0-255: a seeded A reads the progress table on the I/O area of bank $BD, where the two runs' open bus differs",
+         .fix = support_entrance_in_a},
+        {.label = "CODE_BCBAAD",
+         .why = "A an entrance 0-255: a seeded A reads the progress table on the I/O area of bank $BD, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = support_entrance_in_a},
+        {.label = "CODE_BCB9C6",
+         .why = "X and Y entrances 0-255 (support_link_entrances): seeded ones read the progress table on the I/O area",
+         .fix = support_link_entrances},
+        {.label = "CODE_BCB9C2",
+         .why = "X and Y entrances 0-255 (support_link_entrances): seeded ones read the progress table on the I/O area",
+         .jsl = true,
+         .fix = support_link_entrances},
+        {.label = "CODE_BCB912",
+         .why = "A a mark 0-17: a seeded mark runs the rotation loop up to 65,535 times without a write, past the step cap; the current sprite's world (support_world): a main slot, entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = support_mark},
+        {.label = "CODE_BCB895",
+         .why = "A, X and Y as its two entries leave them (support_fill): the hero slots 2 and 4; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = support_fill},
+        {.label = "CODE_BFB191",
+         .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = speed_approach_entry},
+        {.label = "CODE_BFB1CD",
+         .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = speed_approach_entry},
+        {.label = "CODE_BFB21B",
+         .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .jsl = true,
+         .fix = speed_approach_entry},
+        {.label = "CODE_BFB21F",
+         .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8 (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = speed_approach_entry},
+        {.label = "CODE_BFB1E5",
+         .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8 (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = speed_approach_entry},
+        {.label = "CODE_BFB1EC",
+         .why = "the rate table and shift chain placed, X = 2 x a rate index 0-8, Y the slot (speed_approach_second_half); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+         .fix = speed_approach_second_half},
+        {.label = "CODE_BFB267",
+         .why = "D = 0, DB = $80 (support_world): the routine only shifts A and uses dp $4C",
+         .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+        {.label = "CODE_809F61",
+         .why = "its call of the progress-index lookup CODE_BCBAAD (run for real) reads the table at $BC:BABA + "
+                "EntranceNumber: D = 0 and an entrance 0-255 (a seeded number reaches the I/O area of bank $BD, "
+                "where the two runs' open bus differs)",
+         .fix =
+             [](RoutineSweep& t, Entry& e) {
+                 e.d = 0;
+                 t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+             }},
+        // ---- End of speed approach and sprite support routines -----------------------
+
+        // ---- Level-name sprites, dispatchers, upload lists, fills, songs, presets (banks $B8, $B9) --
+        {.label = "CODE_B89F08",
+         .why = "the level-name tables name a short string in ROM, the text set 0, OamWritePointer inside the OAM "
+                "shadow, D = 0 (seeded tables and pointers read and write anywhere)",
+         .fix = level_name_tables},
+        {.label = "CODE_B9AD17",
+         .why = "an entrance of the 230, so the colour-math record lies in bank $B9's ROM",
+         .fix = entrance_in_range},
+        {.label = "CODE_B9900B",
+         .why = "a display handler: entered by JSL as the level load chain's frame; an entrance of the 230 for the "
+                "colour math it jumps to",
+         .jsl = true,
+         .fix = entrance_in_range},
+        music_handler("CODE_B98582"),
+        music_handler("CODE_B98589"),
+        music_handler("CODE_B99015"),
+        music_handler("CODE_B9901C"),
+        {.label = "CODE_B99023",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B99027",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B99036",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B99049",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B990CE",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B990E7",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B991A2",
+         .why = "the sound driver's transfers and command word are stubs (they wait on the sound CPU's answers)",
+         .fix = sound_driver_stubs},
+        {.label = "CODE_B98000",
+         .why = "entered by JSL; entrances 0-3, whose table words name two stubbed graphics handlers",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { dispatch_words(t, e, 0xB9801E, lbl::CODE_B98590, lbl::CODE_B98597); }},
+        {.label = "CODE_B98010",
+         .why = "entered by JSL; entrances 0-3, whose table words name two stubbed display handlers",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { dispatch_words(t, e, 0xB981EA, lbl::CODE_B985F0, lbl::CODE_B98608); }},
+        {.label = "CODE_B98017",
+         .why = "entered by JSL; entrances 0-3, whose table words name two stubbed music handlers",
+         .jsl = true,
+         .fix = [](RoutineSweep& t, Entry& e) { dispatch_words(t, e, 0xB983B6, lbl::CODE_B986FC, lbl::CODE_B98703); }},
+        {.label = "GFX_ProcessUploadList",
+         .why = "lists 0-3 of a small table in ROM (seeded list numbers read entries, sources and counts from "
+                "anywhere)",
+         .fix = upload_lists},
+        {.label = "CODE_B99100",
+         .why = "the column builders and the column upload are stubs (from seeded states their data bank and "
+                "buffers send the fill's accesses anywhere)",
+         .fix = fill_columns},
+        {.label = "CODE_B991BC",
+         .why = "the column builders and the column upload are stubs (from seeded states their data bank and "
+                "buffers send the fill's accesses anywhere)",
+         .fix = fill_columns},
+        {.label = "CODE_B9921D",
+         .why = "the column builders and the column upload are stubs (from seeded states their data bank and "
+                "buffers send the fill's accesses anywhere)",
+         .fix = fill_columns},
+        {.label = "CODE_B992B2",
+         .why = "the column builders and the column upload are stubs (from seeded states their data bank and "
+                "buffers send the fill's accesses anywhere)",
+         .fix = fill_columns},
+        {.label = "CODE_B99362",
+         .why = "the column builders and the column upload are stubs (from seeded states their data bank and "
+                "buffers send the fill's accesses anywhere)",
+         .fix = fill_columns},
+        {.label = "CODE_B993BA",
+         .why = "the column builders and the column upload are stubs (from seeded states their data bank and "
+                "buffers send the fill's accesses anywhere)",
+         .fix = fill_columns},
+        {.label = "CODE_B99412",
+         .why = "the column builders and the column upload are stubs (from seeded states their data bank and "
+                "buffers send the fill's accesses anywhere)",
+         .fix = fill_columns},
+        // ---- End of level-name sprites, dispatchers, upload lists, fills, songs, presets ----
     };
     return table;
 }

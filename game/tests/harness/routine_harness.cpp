@@ -73,6 +73,7 @@ struct ApuStandIn {
     ApuAnswer answer;
     uint8_t written[4] = {};
     int reads[4] = {};
+    std::vector<ApuWrite> log; // every write, in order
 };
 ApuStandIn g_apu;
 
@@ -88,7 +89,10 @@ uint8_t apu_stand_in_read(void*, int port) {
     }
     return value;
 }
-void apu_stand_in_write(void*, int port, uint8_t value) { g_apu.written[port] = value; }
+void apu_stand_in_write(void*, int port, uint8_t value) {
+    g_apu.written[port] = value;
+    g_apu.log.push_back({static_cast<uint8_t>(port), value});
+}
 const ApuPortStandIn kApuStandIn{apu_stand_in_read, apu_stand_in_write, nullptr};
 
 // The dispatcher stand-in of a tail-jump entry in translated runs: entered
@@ -390,6 +394,7 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool 
     g_stubs.calls.clear();
     std::fill(std::begin(g_apu.written), std::end(g_apu.written), 0);
     std::fill(std::begin(g_apu.reads), std::end(g_apu.reads), 0);
+    g_apu.log.clear();
     apu_set_port_stand_in(apu_on_ ? &kApuStandIn : nullptr);
     if (!entry.previous) {
         for (const auto& [addr, vw] : fixture_wram_) {
@@ -494,6 +499,7 @@ Outcome RoutineTest::finish_run(uint64_t clock0) {
     call_trace_reset(); // flushes and closes the I/O log
     o.io = read_io_log(io_log_path_);
     o.calls = g_stubs.calls;
+    o.apu_writes = g_apu.log;
     o.stop_pc = lle_resume_pc();
     o.wai_stop = interp_take_wai_stop() != 0;
     o.clocks = g_cpu.master_clock - clock0;

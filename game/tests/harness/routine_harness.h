@@ -90,6 +90,13 @@ struct ApuRead {
 // wrote to the four ports in this run (0 before any write), and how many
 // reads of that port came before this one in this run.
 using ApuAnswer = std::function<uint8_t(int port, const uint8_t written[4], int read_index)>;
+// One write the stand-in received: port 0-3 and the value, in the order the
+// runtime delivered them (a word write reaches the higher port first).
+struct ApuWrite {
+    uint8_t port;
+    uint8_t value;
+    bool operator==(const ApuWrite&) const = default;
+};
 
 struct Outcome;
 
@@ -138,6 +145,7 @@ struct Outcome {
     std::vector<uint8_t> sram;  // the battery RAM, 2 KiB
     std::vector<IoWrite> io;
     std::vector<StubCall> calls;
+    std::vector<ApuWrite> apu_writes; // what the sound-CPU stand-in received, in order
     uint32_t stop_pc = 0;    // scheduler runs: where the run stopped
     bool wai_stop = false;   // scheduler runs: stopped after a wait instruction
     uint64_t clocks = 0;     // master clocks the run took
@@ -158,8 +166,14 @@ struct YieldPoint {
     uint64_t deadline; // deadline that stops the run there
 };
 
-// The address of the caller's call and of the wait after it, per bank.
-inline uint32_t caller_address(uint32_t routine24) { return (routine24 & 0xFF0000) | 0xFF00; }
+// The address of the caller's call and of the wait after it, per bank: $xx:FF00,
+// or $xx:FF88 for the routines from $xx:FE00 on, whose bytes (or their
+// callees') reach into $xx:FF00-$xx:FF13 (the last routines of bank $80 end
+// at $80:FF84).
+inline uint32_t caller_address(uint32_t routine24) {
+    const uint16_t a = static_cast<uint16_t>(routine24);
+    return (routine24 & 0xFF0000) | (a >= 0xFE00 && a < 0xFF88 ? 0xFF88 : 0xFF00);
+}
 
 class RoutineTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "runtime.h"
 #include "runtime_util.h"
 #include "scheduler.h"
+#include "ws_geometry.h"
 
 #include <vector>
 
@@ -68,6 +69,26 @@ TEST(GameMusicCueTest, TheCueAndPlayWordsComeFromTheGamesWram) {
     const GameMusicCue c = game_music_cue(wram.data());
     EXPECT_EQ(c.cue, 0x001B);
     EXPECT_EQ(c.play, 0x8001);
+}
+
+// The activation windows' margin and width follow the wide picture: margin
+// 43 with view offset 0 gives 75 and 406, view offset +10 gives 65, margin 26
+// gives 58 and 372; widescreen off, the values passed.
+TEST(GameHooksValues, ActivationWindowValuesFollowTheWidePicture) {
+    ws_geometry_reset();
+    EXPECT_EQ(ws_screen_x_adjust_value(nullptr, 32), 32);
+    EXPECT_EQ(ws_screen_x_adjust_right_value(nullptr, 320), 320);
+    ws_set_widescreen(true);
+    ws_set_scene_wide(true);
+    EXPECT_EQ(ws_screen_x_adjust_value(nullptr, 32), 75);
+    EXPECT_EQ(ws_screen_x_adjust_right_value(nullptr, 320), 406);
+    ws_set_view_offset(10);
+    EXPECT_EQ(ws_screen_x_adjust_value(nullptr, 32), 65);
+    ws_set_aspect(1);
+    ws_set_scene_wide(true);
+    EXPECT_EQ(ws_screen_x_adjust_value(nullptr, 32), 58);
+    EXPECT_EQ(ws_screen_x_adjust_right_value(nullptr, 320), 372);
+    ws_geometry_reset();
 }
 
 struct GameFrameHookTest : GameHostTest {};

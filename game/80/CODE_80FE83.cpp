@@ -1,0 +1,122 @@
+// Number line: the first number (A, two digits with a leading 0) as two
+// glyph cells, a one-tile gap, then the word at $7F:2097 as a hundreds cell
+// (glyph 1, or skipped below 100), tens and units cells and a trailing mark,
+// glyph 11 from 101 up and glyph 12 below. Divides by 10 with the hardware
+// divider (CODE_80FED9) and draws with CODE_80FEE6. TextVramAddress ends 13
+// higher; X = 10 and Y = the mark on return.
+//
+// Bytes reconstructed from the routine's steps; the block and call addresses
+// fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:FE83  A2 0A 00     LDX #$000A
+//   $80:FE86  20 D9 FE     JSR $FED9
+//   $80:FE89  AC 14 42     LDY $4214
+//   $80:FE8C  20 E6 FE     JSR $FEE6
+//   $80:FE8F  AC 16 42     LDY $4216
+//   $80:FE92  20 E6 FE     JSR $FEE6
+//   $80:FE95  E6 6C        INC $6C
+//   $80:FE97  AF 97 20 7F  LDA $7F:2097
+//   $80:FE9B  A2 0A 00     LDX #$000A
+//   $80:FE9E  20 D9 FE     JSR $FED9
+//   $80:FEA1  AC 14 42     LDY $4214
+//   $80:FEA4  C0 0A 00     CPY #$000A
+//   $80:FEA7  90 10        BCC $FEB9
+//   $80:FEA9  A0 01 00     LDY #$0001
+//   $80:FEAC  20 E6 FE     JSR $FEE6
+//   $80:FEAF  AD 14 42     LDA $4214
+//   $80:FEB2  38           SEC
+//   $80:FEB3  E9 0A 00     SBC #$000A
+//   $80:FEB6  A8           TAY
+//   $80:FEB7  80 04        BRA $FEBD
+//   $80:FEB9  E6 6C        INC $6C
+//   $80:FEBB  E6 6C        INC $6C
+//   $80:FEBD  20 E6 FE     JSR $FEE6
+//   $80:FEC0  AC 16 42     LDY $4216
+//   $80:FEC3  20 E6 FE     JSR $FEE6
+//   $80:FEC6  A0 0B 00     LDY #$000B
+//   $80:FEC9  AF 97 20 7F  LDA $7F:2097
+//   $80:FECD  C9 65 00     CMP #$0065
+//   $80:FED0  B0 03        BCS $FED5
+//   $80:FED2  A0 0C 00     LDY #$000C
+//   $80:FED5  20 E6 FE     JSR $FEE6
+//   $80:FED8  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_80FE83_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80FE83_M0X0", 0x80FE83);
+
+    KIT_BLOCK(0x80FE83, kit_cycles(kW16, kW16, {0xA2, 0x20}));
+    kit_ldx16(cpu, 0x000A);              // LDX #$000A
+    KIT_JSR(lbl::CODE_80FED9, 0x80FE86); // JSR $FED9: A / 10
+
+    KIT_BLOCK(0x80FE89, kit_cycles(kW16, kW16, {0xAC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214: tens
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FE8C);                 // JSR $FEE6
+
+    KIT_BLOCK(0x80FE8F, kit_cycles(kW16, kW16, {0xAC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216: units
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FE92);                 // JSR $FEE6
+
+    KIT_BLOCK(0x80FE95, kit_cycles(kW16, kW16, {0xE6, 0xAF, 0xA2, 0x20}));
+    kit_charge_dp(cpu, 0x80FE95);
+    kit_inc16(cpu, kit_dp(cpu, wram::TextVramAddress));         // INC $6C: the gap
+    kit_lda16(cpu, kit_rd16(cpu, wram::GameRecordValue));       // LDA $7F:2097
+    kit_ldx16(cpu, 0x000A);                                     // LDX #$000A
+    KIT_JSR(lbl::CODE_80FED9, 0x80FE9E);                        // JSR $FED9
+
+    KIT_BLOCK(0x80FEA1, kit_cycles(kW16, kW16, {0xAC, 0xC0, 0x90}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214
+    kit_cpy16(cpu, 0x000A);                              // CPY #$000A
+    if (!cpu->flag_c) {                                  // BCC $FEB9: below 100
+        kit_charge_branch(cpu, 0x80FEA1);
+        goto block_FEB9;
+    }
+
+    KIT_BLOCK(0x80FEA9, kit_cycles(kW16, kW16, {0xA0, 0x20}));
+    kit_ldy16(cpu, 0x0001);              // LDY #$0001: the hundreds digit
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FEAC); // JSR $FEE6
+
+    KIT_BLOCK(0x80FEAF, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xA8, 0x80}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDA $4214
+    kit_sec(cpu);                                        // SEC
+    kit_sbc16(cpu, 0x000A);                              // SBC #$000A
+    kit_tay16(cpu);                                      // TAY: tens
+    goto block_FEBD;                                     // BRA $FEBD
+
+block_FEB9: // the hundreds cell skipped
+    KIT_BLOCK(0x80FEB9, kit_cycles(kW16, kW16, {0xE6, 0xE6}));
+    kit_charge_dp(cpu, 0x80FEB9);
+    kit_inc16(cpu, kit_dp(cpu, wram::TextVramAddress)); // INC $6C
+    kit_charge_dp(cpu, 0x80FEB9);
+    kit_inc16(cpu, kit_dp(cpu, wram::TextVramAddress)); // INC $6C
+
+block_FEBD:
+    KIT_BLOCK(0x80FEBD, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FEBD); // JSR $FEE6: tens
+
+    KIT_BLOCK(0x80FEC0, kit_cycles(kW16, kW16, {0xAC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FEC3);                 // JSR $FEE6: units
+
+    KIT_BLOCK(0x80FEC6, kit_cycles(kW16, kW16, {0xA0, 0xAF, 0xC9, 0xB0}));
+    kit_ldy16(cpu, 0x000B);                               // LDY #$000B
+    kit_lda16(cpu, kit_rd16(cpu, wram::GameRecordValue)); // LDA $7F:2097
+    kit_cmp16(cpu, 0x0065);                               // CMP #$0065
+    if (cpu->flag_c) {                                    // BCS $FED5: 101 or more
+        kit_charge_branch(cpu, 0x80FEC6);
+        goto block_FED5;
+    }
+
+    KIT_BLOCK(0x80FED2, kit_cycles(kW16, kW16, {0xA0}));
+    kit_ldy16(cpu, 0x000C); // LDY #$000C
+
+block_FED5:
+    KIT_BLOCK(0x80FED5, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FED5); // JSR $FEE6: the mark
+
+    KIT_BLOCK(0x80FED8, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x80FED8); // RTS
+}

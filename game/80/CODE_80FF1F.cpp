@@ -1,0 +1,33 @@
+// Writes the tilemap words A and A + 1 through the VRAM port at the address
+// the caller set (16-bit stores to $2118) and moves TextVramAddress on by one
+// cell (2) without using it for the address. Returns A + 1.
+//
+// Bytes reconstructed from the routine's steps; the return address fixes the
+// instruction lengths.
+//
+// precision: instruction
+//
+//   $80:FF1F  8D 18 21     STA $2118
+//   $80:FF22  1A           INC A
+//   $80:FF23  8D 18 21     STA $2118
+//   $80:FF26  C2 20        REP #$20
+//   $80:FF28  E6 6C        INC $6C
+//   $80:FF2A  E6 6C        INC $6C
+//   $80:FF2C  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_80FF1F_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80FF1F_M0X0", 0x80FF1F);
+
+    KIT_BLOCK(0x80FF1F, kit_cycles(kW16, kW16, {0x8D, 0x1A, 0x8D, 0xC2, 0xE6, 0xE6, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a); // STA $2118
+    kit_inc_a16(cpu);                            // INC A
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a); // STA $2118
+    kit_rep(cpu, 0x20);                          // REP #$20
+    kit_charge_dp(cpu, 0x80FF1F);
+    kit_inc16(cpu, kit_dp(cpu, wram::TextVramAddress)); // INC $6C
+    kit_charge_dp(cpu, 0x80FF1F);
+    kit_inc16(cpu, kit_dp(cpu, wram::TextVramAddress)); // INC $6C
+    KIT_RTS(0x80FF2C);                                  // RTS
+}

@@ -1,0 +1,106 @@
+// Sends data set n (A): the upload block whose long pointer is entry n of
+// SoundDataSetTable ($8A:B159, three bytes per set), then the start message
+// (ports 2 and 3 = $05E0, port 0 = (toggle XOR $80) AND $80) once the block's
+// last byte is echoed, and waits until the driver shows $FF in port 1.
+// Returns with 16-bit registers, whatever the caller's widths.
+//
+// Bytes reconstructed from the routine's steps; the block addresses and the
+// table at $8A:B20D fix the instruction lengths. The first block's length
+// ($8A:B1C6-$8A:B1E7) takes the width switch as two REPs and the accesses to
+// ScratchPointer as absolute addresses (the data bank is a system bank,
+// where $004C is direct page $4C).
+//
+// precision: instruction
+//
+//   $8A:B1C6  C2 20        REP #$20
+//   $8A:B1C8  C2 10        REP #$10
+//   $8A:B1CA  08           PHP
+//   $8A:B1CB  8D 4C 00     STA $004C
+//   $8A:B1CE  0A           ASL A
+//   $8A:B1CF  18           CLC
+//   $8A:B1D0  6D 4C 00     ADC $004C
+//   $8A:B1D3  AA           TAX
+//   $8A:B1D4  BF 59 B1 8A  LDA $8A:B159,X
+//   $8A:B1D8  8D 4C 00     STA $004C
+//   $8A:B1DB  BF 5B B1 8A  LDA $8A:B15B,X
+//   $8A:B1DF  29 FF 00     AND #$00FF
+//   $8A:B1E2  8D 4E 00     STA $004E
+//   $8A:B1E5  20 E6 B4     JSR $B4E6
+//   $8A:B1E8  E2 20        SEP #$20
+//   $8A:B1EA  C2 10        REP #$10
+//   $8A:B1EC  A0 E0 05     LDY #$05E0
+//   $8A:B1EF  AD 40 21     LDA $2140
+//   $8A:B1F2  C5 00        CMP $00
+//   $8A:B1F4  D0 F9        BNE $B1EF
+//   $8A:B1F6  8C 42 21     STY $2142
+//   $8A:B1F9  A5 00        LDA $00
+//   $8A:B1FB  49 80        EOR #$80
+//   $8A:B1FD  29 80        AND #$80
+//   $8A:B1FF  85 00        STA $00
+//   $8A:B201  8D 40 21     STA $2140
+//   $8A:B204  AD 41 21     LDA $2141
+//   $8A:B207  C9 FF        CMP #$FF
+//   $8A:B209  D0 F9        BNE $B204
+//   $8A:B20B  28           PLP
+//   $8A:B20C  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_8AB1C6_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_8AB1C6_M0X0", 0x8AB1C6);
+
+    KIT_BLOCK(0x8AB1C6, kit_cycles(kW16, kW16, {0xC2, 0xC2, 0x08, 0x8D, 0x0A, 0x18, 0x6D, 0xAA, 0xBF, 0x8D, 0xBF,
+                                                0x29, 0x8D, 0x20}));
+    kit_rep(cpu, 0x20);                                                    // REP #$20
+    kit_rep(cpu, 0x10);                                                    // REP #$10
+    kit_php(cpu);                                                          // PHP
+    kit_wr16(cpu, kit_abs(cpu, wram::ScratchPointer), cpu->a);             // STA $004C
+    kit_asl_a16(cpu);                                                      // ASL A
+    kit_clc(cpu);                                                          // CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ScratchPointer)));     // ADC $004C
+    kit_tax16(cpu);                                                        // TAX: 3n
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8AB159)));              // LDA $8A:B159,X
+    kit_wr16(cpu, kit_abs(cpu, wram::ScratchPointer), cpu->a);             // STA $004C
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8AB15B)));              // LDA $8A:B15B,X
+    kit_and16(cpu, 0x00FF);                                                // AND #$00FF
+    kit_wr16(cpu, kit_abs(cpu, wram::ScratchPointer + 2), cpu->a);         // STA $004E
+    KIT_JSR(lbl::CODE_8AB4E6, 0x8AB1E5);                                   // JSR $B4E6: the data set
+
+    KIT_BLOCK(0x8AB1E8, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xC2, 0xA0}));
+    kit_sep(cpu, 0x20);     // SEP #$20
+    kit_rep(cpu, 0x10);     // REP #$10
+    kit_ldy16(cpu, 0x05E0); // LDY #$05E0
+
+block_B1EF: // the echo of the block's last byte
+    KIT_BLOCK(0x8AB1EF, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140))); // LDA $2140
+    kit_charge_dp(cpu, 0x8AB1EF);
+    kit_cmp8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SoundPortToggle))); // CMP $00
+    if (!cpu->flag_z) {                                              // BNE $B1EF
+        kit_charge_branch(cpu, 0x8AB1EF);
+        goto block_B1EF;
+    }
+
+    KIT_BLOCK(0x8AB1F6, kit_cycles(kW8, kW16, {0x8C, 0xA5, 0x49, 0x29, 0x85, 0x8D}));
+    kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->y); // STY $2142: $05E0, port 3 first
+    kit_charge_dp(cpu, 0x8AB1F6);
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SoundPortToggle))); // LDA $00
+    kit_eor8(cpu, 0x80);                                             // EOR #$80
+    kit_and8(cpu, 0x80);                                             // AND #$80: the start stamp
+    kit_charge_dp(cpu, 0x8AB1F6);
+    kit_wr8(cpu, kit_dp(cpu, wram::SoundPortToggle), cpu->a); // STA $00
+    kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->a);               // STA $2140
+
+block_B204: // the driver's ready reply
+    KIT_BLOCK(0x8AB204, kit_cycles(kW8, kW16, {0xAD, 0xC9, 0xD0}));
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2141))); // LDA $2141
+    kit_cmp8(cpu, 0xFF);                               // CMP #$FF
+    if (!cpu->flag_z) {                                // BNE $B204
+        kit_charge_branch(cpu, 0x8AB204);
+        goto block_B204;
+    }
+
+    KIT_BLOCK(0x8AB20B, kit_cycles(kW8, kW16, {0x28, 0x6B}));
+    kit_plp(cpu);      // PLP
+    KIT_RTL(0x8AB20C); // RTL
+}

@@ -1,0 +1,115 @@
+// Block sender: sends UploadByteCount bytes, from ScratchPointer + 4 on, to
+// consecutive sound-CPU addresses, one data-byte message per byte (port 1 the
+// byte, ports 2 and 3 its address, then port 0 the new stamp). Each byte
+// first waits for the echo of the message before it. The accumulator holds
+// the destination with its two bytes swapped. The header skip adds 4 to the
+// address word of ScratchPointer and never carries into its bank. A count of
+// 0 sends 65,536 bytes. One body for both accumulator widths.
+//
+// Bytes reconstructed from the routine's steps; the block addresses fix the
+// instruction lengths.
+//
+// precision: instruction
+//
+//   $8A:B4FF  08           PHP
+//   $8A:B500  E2 20        SEP #$20
+//   $8A:B502  EB           XBA
+//   $8A:B503  AA           TAX
+//   $8A:B504  18           CLC
+//   $8A:B505  A5 4C        LDA $4C
+//   $8A:B507  69 04        ADC #$04
+//   $8A:B509  85 4C        STA $4C
+//   $8A:B50B  90 02        BCC $B50F
+//   $8A:B50D  E6 4D        INC $4D
+//   $8A:B50F  A0 00 00     LDY #$0000
+//   $8A:B512  AD 40 21     LDA $2140
+//   $8A:B515  C5 00        CMP $00
+//   $8A:B517  D0 F9        BNE $B512
+//   $8A:B519  B7 4C        LDA [$4C],Y
+//   $8A:B51B  8D 41 21     STA $2141
+//   $8A:B51E  8E 42 21     STX $2142
+//   $8A:B521  A5 00        LDA $00
+//   $8A:B523  49 80        EOR #$80
+//   $8A:B525  09 01        ORA #$01
+//   $8A:B527  85 00        STA $00
+//   $8A:B529  8D 40 21     STA $2140
+//   $8A:B52C  E8           INX
+//   $8A:B52D  C8           INY
+//   $8A:B52E  C4 4F        CPY $4F
+//   $8A:B530  D0 E0        BNE $B512
+//   $8A:B532  28           PLP
+//   $8A:B533  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+namespace CODE_8AB4FF_ns {
+
+inline int send_block(RecompCpu* cpu, const char* name) {
+    KIT_PROLOGUE(name, 0x8AB4FF);
+
+    KIT_BLOCK(0x8AB4FF, kit_cycles(kW16, kW16, {0x08, 0xE2}) +
+                            kit_cycles(kW8, kW16, {0xEB, 0xAA, 0x18, 0xA5, 0x69, 0x85, 0x90}));
+    kit_php(cpu);       // PHP
+    kit_sep(cpu, 0x20); // SEP #$20
+    kit_xba(cpu);       // XBA: the destination address
+    kit_tax16(cpu);     // TAX
+    kit_clc(cpu);       // CLC
+    kit_charge_dp(cpu, 0x8AB4FF);
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::ScratchPointer))); // LDA $4C
+    kit_adc8(cpu, 0x04);                                            // ADC #$04: skip the header
+    kit_charge_dp(cpu, 0x8AB4FF);
+    kit_wr8(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a); // STA $4C
+    if (!cpu->flag_c) {                                      // BCC $B50F
+        kit_charge_branch(cpu, 0x8AB4FF);
+        goto block_B50F;
+    }
+
+    KIT_BLOCK(0x8AB50D, kit_cycles(kW8, kW16, {0xE6}));
+    kit_charge_dp(cpu, 0x8AB50D);
+    kit_inc8(cpu, kit_dp(cpu, wram::ScratchPointer + 1)); // INC $4D (the bank byte never changes)
+
+block_B50F:
+    KIT_BLOCK(0x8AB50F, kit_cycles(kW8, kW16, {0xA0}));
+    kit_ldy16(cpu, 0x0000); // LDY #$0000
+
+block_B512: // wait for the echo of the message before
+    KIT_BLOCK(0x8AB512, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140))); // LDA $2140
+    kit_charge_dp(cpu, 0x8AB512);
+    kit_cmp8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SoundPortToggle))); // CMP $00
+    if (!cpu->flag_z) {                                              // BNE $B512
+        kit_charge_branch(cpu, 0x8AB512);
+        goto block_B512;
+    }
+
+    KIT_BLOCK(0x8AB519, kit_cycles(kW8, kW16, {0xB7, 0x8D, 0x8E, 0xA5, 0x49, 0x09, 0x85, 0x8D, 0xE8, 0xC8,
+                                               0xC4, 0xD0}));
+    kit_charge_dp(cpu, 0x8AB519);
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y(cpu, 0x4C))); // LDA [$4C],Y
+    kit_wr8(cpu, kit_abs(cpu, 0x2141), cpu->a);                // STA $2141: the byte
+    kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->x);               // STX $2142: its address, port 3 first
+    kit_charge_dp(cpu, 0x8AB519);
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SoundPortToggle))); // LDA $00
+    kit_eor8(cpu, 0x80);                                             // EOR #$80
+    kit_ora8(cpu, 0x01);                                             // ORA #$01
+    kit_charge_dp(cpu, 0x8AB519);
+    kit_wr8(cpu, kit_dp(cpu, wram::SoundPortToggle), cpu->a); // STA $00
+    kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->a);               // STA $2140
+    kit_inx16(cpu);                                           // INX
+    kit_iny16(cpu);                                           // INY
+    kit_charge_dp(cpu, 0x8AB519);
+    kit_cpy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::UploadByteCount))); // CPY $4F
+    if (!cpu->flag_z) {                                                // BNE $B512
+        kit_charge_branch(cpu, 0x8AB519);
+        goto block_B512;
+    }
+
+    KIT_BLOCK(0x8AB532, kit_cycles(kW8, kW16, {0x28, 0x60}));
+    kit_plp(cpu);      // PLP
+    KIT_RTS(0x8AB533); // RTS
+}
+
+} // namespace CODE_8AB4FF_ns
+
+int CODE_8AB4FF_M0X0(RecompCpu* cpu) { return CODE_8AB4FF_ns::send_block(cpu, "CODE_8AB4FF_M0X0"); }
+int CODE_8AB4FF_M1X0(RecompCpu* cpu) { return CODE_8AB4FF_ns::send_block(cpu, "CODE_8AB4FF_M1X0"); }

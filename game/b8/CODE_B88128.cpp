@@ -1,0 +1,42 @@
+// The slot that carries a hero's palette: for the hero slot in X (2 or 4),
+// Y = X - 2 (the hero index) and A = its HeroInputWords word; a non-zero
+// word (the slot of the sprite the hero rides) replaces X.
+//
+// Bytes reconstructed from the routine's steps; the next label's address
+// fixes their length.
+//
+// precision: instruction
+//
+//   $B8:8128  9B           TXY
+//   $B8:8129  88           DEY
+//   $B8:812A  88           DEY
+//   $B8:812B  B9 12 05     LDA $0512,Y
+//   $B8:812E  F0 02        BEQ $8132
+//   $B8:8130  AA           TAX
+//   $B8:8131  60           RTS
+//   $B8:8132  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B88128_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B88128_M0X0", 0xB88128);
+
+    KIT_BLOCK(0xB88128, kit_cycles(kW16, kW16, {0x9B, 0x88, 0x88, 0xB9, 0xF0}));
+    kit_txy16(cpu);                                                     // TXY
+    kit_dey16(cpu);                                                     // DEY
+    kit_dey16(cpu);                                                     // DEY
+    kit_charge_page_cross(cpu, 0xB88128, wram::HeroInputWords, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroInputWords))); // LDA $0512,Y
+    if (cpu->flag_z) {                                                  // BEQ $8132
+        kit_charge_branch(cpu, 0xB88128);
+        goto block_8132;
+    }
+
+    KIT_BLOCK(0xB88130, kit_cycles(kW16, kW16, {0xAA, 0x60}));
+    kit_tax16(cpu);    // TAX
+    KIT_RTS(0xB88131); // RTS
+
+block_8132:
+    KIT_BLOCK(0xB88132, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB88132); // RTS
+}

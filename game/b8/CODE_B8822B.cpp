@@ -1,0 +1,77 @@
+// Hero slot set-up: HeroIndex = CurrentSpriteSlot - 2, the slot's word
+// at $0B8D = 216; with bit 0 of GameStateFlags clear the slot's frame, pose and
+// collision class words are cleared and its state becomes 12, else its state
+// becomes 54 and hero animation 96 starts.
+//
+// Bytes reconstructed from the routine's steps and return addresses.
+//
+// precision: instruction
+//
+//   $B8:822B  A5 82        LDA $82
+//   $B8:822D  AA           TAX
+//   $B8:822E  3A           DEC A
+//   $B8:822F  3A           DEC A
+//   $B8:8230  85 84        STA $84
+//   $B8:8232  A8           TAY
+//   $B8:8233  A6 82        LDX $82
+//   $B8:8235  A9 D8 00     LDA #$00D8
+//   $B8:8238  9D 8D 0B     STA $0B8D,X
+//   $B8:823B  AD 79 05     LDA $0579
+//   $B8:823E  29 01 00     AND #$0001
+//   $B8:8241  D0 10        BNE $8253
+//   $B8:8243  9E 11 0D     STZ $0D11,X
+//   $B8:8246  9E E5 0A     STZ $0AE5,X
+//   $B8:8249  9E A1 11     STZ $11A1,X
+//   $B8:824C  A9 0C 00     LDA #$000C
+//   $B8:824F  9D 29 10     STA $1029,X
+//   $B8:8252  6B           RTL
+//   $B8:8253  A9 36 00     LDA #$0036
+//   $B8:8256  9D 29 10     STA $1029,X
+//   $B8:8259  A9 60 00     LDA #$0060
+//   $B8:825C  22 A4 80 BE  JSL $BE:80A4
+//   $B8:8260  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B8822B_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B8822B_M0X0", 0xB8822B);
+
+    KIT_BLOCK(0xB8822B, kit_cycles(kW16, kW16, {0xA5, 0xAA, 0x3A, 0x3A, 0x85, 0xA8, 0xA6, 0xA9, 0x9D, 0xAD,
+                                                0x29, 0xD0}));
+    kit_charge_dp(cpu, 0xB8822B);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));  // LDA $82
+    kit_tax16(cpu);  // TAX
+    kit_dec_a16(cpu);  // DEC A
+    kit_dec_a16(cpu);  // DEC A
+    kit_charge_dp(cpu, 0xB8822B);
+    kit_wr16(cpu, kit_dp(cpu, wram::HeroIndex), cpu->a);  // STA $84
+    kit_tay16(cpu);  // TAY
+    kit_charge_dp(cpu, 0xB8822B);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));  // LDX $82
+    kit_lda16(cpu, 0x00D8);  // LDA #$00D8
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B8D), cpu->a);  // STA $0B8D,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::GameStateFlags)));  // LDA $0579
+    kit_and16(cpu, 0x0001);  // AND #$0001
+    if (!cpu->flag_z) {  // BNE $8253
+        kit_charge_branch(cpu, 0xB8822B);
+        goto block_8253;
+    }
+
+    KIT_BLOCK(0xB88243, kit_cycles(kW16, kW16, {0x9E, 0x9E, 0x9E, 0xA9, 0x9D, 0x6B}));
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteFrame), 0);  // STZ $0D11,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::sprite_slots::Pose), 0);  // STZ $0AE5,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::hitbox::CollisionClass), 0);  // STZ $11A1,X
+    kit_lda16(cpu, 0x000C);  // LDA #$000C
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteState), cpu->a);  // STA $1029,X
+    KIT_RTL(0xB88252);  // RTL
+
+block_8253:
+    KIT_BLOCK(0xB88253, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x22}));
+    kit_lda16(cpu, 0x0036);  // LDA #$0036
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteState), cpu->a);  // STA $1029,X
+    kit_lda16(cpu, 0x0060);  // LDA #$0060
+    KIT_JSL(lbl::Player_SetAnimation, 0xB8825C);  // JSL $BE:80A4
+
+    KIT_BLOCK(0xB88260, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB88260);  // RTL
+}

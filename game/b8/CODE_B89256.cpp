@@ -1,0 +1,49 @@
+// The player switch (CODE_B89283) with the four map-screen words from
+// WRAM $7E:FBFC on kept across it: pushed before, written back after,
+// whether or not the players switched.
+//
+// Bytes reconstructed from the routine's steps; the block addresses fix the
+// instructions.
+//
+// precision: instruction
+//
+//   $B8:9256  AF FC FB 7E  LDA $7E:FBFC
+//   $B8:925A  48           PHA
+//   $B8:925B  AF FE FB 7E  LDA $7E:FBFE
+//   $B8:925F  48           PHA
+//   $B8:9260  AF 00 FC 7E  LDA $7E:FC00
+//   $B8:9264  48           PHA
+//   $B8:9265  AF 02 FC 7E  LDA $7E:FC02
+//   $B8:9269  48           PHA
+//   $B8:926A  22 83 92 B8  JSL $B8:9283
+//   $B8:926E  68           PLA
+//   $B8:926F  8F 02 FC 7E  STA $7E:FC02
+//   $B8:9273  68           PLA
+//   $B8:9274  8F 00 FC 7E  STA $7E:FC00
+//   $B8:9278  68           PLA
+//   $B8:9279  8F FE FB 7E  STA $7E:FBFE
+//   $B8:927D  68           PLA
+//   $B8:927E  8F FC FB 7E  STA $7E:FBFC
+//   $B8:9282  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B89256_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B89256_M0X0", 0xB89256);
+
+    KIT_BLOCK(0xB89256, 4 * kit_cycles(kW16, kW16, {0xAF, 0x48}));
+    for (uint32_t k = 0; k < 8; k += 2) { // LDA $7E:FBFC+k; PHA
+        kit_lda16(cpu, kit_rd16(cpu, wram::MapScreenWords + k));
+        kit_pha16(cpu);
+    }
+
+    KIT_BLOCK(0xB8926A, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B89283, 0xB8926A); // JSL $B8:9283: the switch
+
+    KIT_BLOCK(0xB8926E, 4 * kit_cycles(kW16, kW16, {0x68, 0x8F}) + kit_cycles(kW16, kW16, {0x6B}));
+    for (uint32_t k = 8; k > 0; k -= 2) { // PLA; STA $7E:FC02, $FC00, $FBFE, $FBFC
+        kit_pla16(cpu);
+        kit_wr16(cpu, wram::MapScreenWords + k - 2, cpu->a);
+    }
+    KIT_RTL(0xB89282); // RTL
+}

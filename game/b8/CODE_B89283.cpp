@@ -1,0 +1,67 @@
+// The switch to the other player in the two-player mode with turns
+// (PlayerModeFlag 2; otherwise nothing): the live state goes into the
+// current player's record, CurrentPlayer flips and the other record's direct
+// page and WRAM parts become live, the map-screen buffers are rebuilt and
+// the record's 256 map bytes read over them through the WRAM port, then the
+// map progress step runs.
+//
+// Bytes reconstructed from the routine's steps; the block addresses fix the
+// instructions.
+//
+// precision: instruction
+//
+//   $B8:9283  A5 42        LDA $42
+//   $B8:9285  C9 02 00     CMP #$0002
+//   $B8:9288  F0 01        BEQ $928B
+//   $B8:928A  6B           RTL
+//   $B8:928B  20 FE 92     JSR $92FE
+//   $B8:928E  A5 44        LDA $44
+//   $B8:9290  49 01 00     EOR #$0001
+//   $B8:9293  85 44        STA $44
+//   $B8:9295  20 BA 92     JSR $92BA
+//   $B8:9298  22 DE 97 B8  JSL $B8:97DE
+//   $B8:929C  20 E9 92     JSR $92E9
+//   $B8:929F  20 A3 92     JSR $92A3
+//   $B8:92A2  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B89283_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B89283_M0X0", 0xB89283);
+
+    KIT_BLOCK(0xB89283, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
+    kit_charge_dp(cpu, 0xB89283);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::PlayerModeFlag))); // LDA $42
+    kit_cmp16(cpu, 0x0002);                                           // CMP #$0002
+    if (cpu->flag_z) {                                                // BEQ $928B
+        kit_charge_branch(cpu, 0xB89283);
+        goto block_928B;
+    }
+
+    KIT_BLOCK(0xB8928A, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB8928A); // RTL: not the two-player mode with turns
+
+block_928B:
+    KIT_BLOCK(0xB8928B, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B892FE, 0xB8928B); // JSR $92FE: store the live state
+
+    KIT_BLOCK(0xB8928E, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x85, 0x20}));
+    kit_charge_dp(cpu, 0xB8928E);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ActivePlayer))); // LDA $44
+    kit_eor16(cpu, 0x0001);                                         // EOR #$0001
+    kit_charge_dp(cpu, 0xB8928E);
+    kit_wr16(cpu, kit_dp(cpu, wram::ActivePlayer), cpu->a);         // STA $44
+    KIT_JSR(lbl::CODE_B892BA, 0xB89295);                            // JSR $92BA: load the other record
+
+    KIT_BLOCK(0xB89298, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B897DE, 0xB89298); // JSL $B8:97DE: rebuild the map-screen buffers
+
+    KIT_BLOCK(0xB8929C, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B892E9, 0xB8929C); // JSR $92E9: the record's map bytes
+
+    KIT_BLOCK(0xB8929F, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B892A3, 0xB8929F); // JSR $92A3
+
+    KIT_BLOCK(0xB892A2, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB892A2); // RTL
+}

@@ -1,0 +1,441 @@
+// Map-screen level name sprites: the name of the level EntranceNumber names
+// (text set TextSetOffset), centred near the top, a completion mark after it
+// when CODE_B89D41 reports the level complete, and with PlayerModeFlag 1 two
+// large markers and the two players' tallies of recorded progress bytes.
+// Entries are appended at OamWritePointer, which ends past the last one.
+//
+// Bytes reconstructed from the routine's steps and block addresses.
+//
+// precision: instruction
+//
+//   $B8:9F08  8B           PHB
+//   $B8:9F09  4B           PHK
+//   $B8:9F0A  AB           PLB
+//   $B8:9F0B  AE 67 05     LDX $0567
+//   $B8:9F0E  BD 7A A1     LDA $A17A,X
+//   $B8:9F11  85 4C        STA $4C
+//   $B8:9F13  A9 B8 00     LDA #$00B8
+//   $B8:9F16  85 4E        STA $4E
+//   $B8:9F18  A6 3E        LDX $3E
+//   $B8:9F1A  BD 7A A0     LDA $A07A,X
+//   $B8:9F1D  29 FF 00     AND #$00FF
+//   $B8:9F20  0A           ASL A
+//   $B8:9F21  A8           TAY
+//   $B8:9F22  B7 4C        LDA [$4C],Y
+//   $B8:9F24  85 4C        STA $4C
+//   $B8:9F26  A0 00 00     LDY #$0000
+//   $B8:9F29  E2 20        SEP #$20
+//   $B8:9F2B  B7 4C        LDA [$4C],Y
+//   $B8:9F2D  30 03        BMI $9F32
+//   $B8:9F2F  C8           INY
+//   $B8:9F30  80 F9        BRA $9F2B
+//   $B8:9F32  C2 20        REP #$20
+//   $B8:9F34  98           TYA
+//   $B8:9F35  0A           ASL A
+//   $B8:9F36  0A           ASL A
+//   $B8:9F37  49 7F 00     EOR #$007F
+//   $B8:9F3A  18           CLC
+//   $B8:9F3B  69 FD 0F     ADC #$0FFD
+//   $B8:9F3E  85 50        STA $50
+//   $B8:9F40  A0 00 00     LDY #$0000
+//   $B8:9F43  A6 8E        LDX $8E
+//   $B8:9F45  B7 4C        LDA [$4C],Y
+//   $B8:9F47  89 80 00     BIT #$0080
+//   $B8:9F4A  D0 1A        BNE $9F66
+//   $B8:9F4C  C8           INY
+//   $B8:9F4D  29 FF 00     AND #$00FF
+//   $B8:9F50  18           CLC
+//   $B8:9F51  69 60 34     ADC #$3460
+//   $B8:9F54  95 02        STA $02,X
+//   $B8:9F56  A5 50        LDA $50
+//   $B8:9F58  95 00        STA $00,X
+//   $B8:9F5A  18           CLC
+//   $B8:9F5B  69 08 00     ADC #$0008
+//   $B8:9F5E  85 50        STA $50
+//   $B8:9F60  E8           INX
+//   $B8:9F61  E8           INX
+//   $B8:9F62  E8           INX
+//   $B8:9F63  E8           INX
+//   $B8:9F64  80 DF        BRA $9F45
+//   $B8:9F66  29 7F 00     AND #$007F
+//   $B8:9F69  18           CLC
+//   $B8:9F6A  69 60 34     ADC #$3460
+//   $B8:9F6D  95 02        STA $02,X
+//   $B8:9F6F  A5 50        LDA $50
+//   $B8:9F71  95 00        STA $00,X
+//   $B8:9F73  E8           INX
+//   $B8:9F74  E8           INX
+//   $B8:9F75  E8           INX
+//   $B8:9F76  E8           INX
+//   $B8:9F77  DA           PHX
+//   $B8:9F78  A5 3E        LDA $3E
+//   $B8:9F7A  C9 EA 00     CMP #$00EA
+//   $B8:9F7D  F0 23        BEQ $9FA2
+//   $B8:9F7F  C9 70 00     CMP #$0070
+//   $B8:9F82  F0 19        BEQ $9F9D
+//   $B8:9F84  C9 71 00     CMP #$0071
+//   $B8:9F87  F0 19        BEQ $9FA2
+//   $B8:9F89  C9 72 00     CMP #$0072
+//   $B8:9F8C  F0 0A        BEQ $9F98
+//   $B8:9F8E  C9 73 00     CMP #$0073
+//   $B8:9F91  D0 12        BNE $9FA5
+//   $B8:9F93  A9 F4 00     LDA #$00F4
+//   $B8:9F96  80 0D        BRA $9FA5
+//   $B8:9F98  A9 0C 00     LDA #$000C
+//   $B8:9F9B  80 08        BRA $9FA5
+//   $B8:9F9D  A9 EE 00     LDA #$00EE
+//   $B8:9FA0  80 03        BRA $9FA5
+//   $B8:9FA2  A9 01 00     LDA #$0001
+//   $B8:9FA5  20 41 9D     JSR $9D41
+//   $B8:9FA8  FA           PLX
+//   $B8:9FA9  90 11        BCC $9FBC
+//   $B8:9FAB  A9 81 34     LDA #$3481
+//   $B8:9FAE  95 02        STA $02,X
+//   $B8:9FB0  A5 50        LDA $50
+//   $B8:9FB2  18           CLC
+//   $B8:9FB3  69 08 00     ADC #$0008
+//   $B8:9FB6  95 00        STA $00,X
+//   $B8:9FB8  E8           INX
+//   $B8:9FB9  E8           INX
+//   $B8:9FBA  E8           INX
+//   $B8:9FBB  E8           INX
+//   $B8:9FBC  A5 42        LDA $42
+//   $B8:9FBE  C9 01 00     CMP #$0001
+//   $B8:9FC1  D0 58        BNE $A01B
+//   $B8:9FC3  A9 CA 1C     LDA #$1CCA
+//   $B8:9FC6  95 00        STA $00,X
+//   $B8:9FC8  A9 40 2C     LDA #$2C40
+//   $B8:9FCB  20 23 A0     JSR $A023
+//   $B8:9FCE  A9 CC 30     LDA #$30CC
+//   $B8:9FD1  95 00        STA $00,X
+//   $B8:9FD3  A9 42 2C     LDA #$2C42
+//   $B8:9FD6  20 23 A0     JSR $A023
+//   $B8:9FD9  86 8E        STX $8E
+//   $B8:9FDB  A2 00 00     LDX #$0000
+//   $B8:9FDE  9B           TXY
+//   $B8:9FDF  E2 20        SEP #$20
+//   $B8:9FE1  BD 83 05     LDA $0583,X
+//   $B8:9FE4  29 81        AND #$81
+//   $B8:9FE6  C9 01        CMP #$01
+//   $B8:9FE8  D0 01        BNE $9FEB
+//   $B8:9FEA  C8           INY
+//   $B8:9FEB  E8           INX
+//   $B8:9FEC  E0 E6 00     CPX #$00E6
+//   $B8:9FEF  D0 F0        BNE $9FE1
+//   $B8:9FF1  C2 20        REP #$20
+//   $B8:9FF3  98           TYA
+//   $B8:9FF4  A0 DC 20     LDY #$20DC
+//   $B8:9FF7  20 49 A0     JSR $A049
+//   $B8:9FFA  86 8E        STX $8E
+//   $B8:9FFC  A2 00 00     LDX #$0000
+//   $B8:9FFF  9B           TXY
+//   $B8:A000  E2 20        SEP #$20
+//   $B8:A002  BD 83 05     LDA $0583,X
+//   $B8:A005  29 81        AND #$81
+//   $B8:A007  C9 81        CMP #$81
+//   $B8:A009  D0 01        BNE $A00C
+//   $B8:A00B  C8           INY
+//   $B8:A00C  E8           INX
+//   $B8:A00D  E0 E6 00     CPX #$00E6
+//   $B8:A010  D0 F0        BNE $A002
+//   $B8:A012  C2 20        REP #$20
+//   $B8:A014  98           TYA
+//   $B8:A015  A0 DC 34     LDY #$34DC
+//   $B8:A018  20 49 A0     JSR $A049
+//   $B8:A01B  86 8E        STX $8E
+//   $B8:A01D  AB           PLB
+//   $B8:A01E  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B89F08_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B89F08_M0X0", 0xB89F08);
+
+    KIT_BLOCK(0xB89F08, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0xAE, 0xBD, 0x85, 0xA9, 0x85, 0xA6, 0xBD,
+                                                0x29, 0x0A, 0xA8, 0xB7, 0x85, 0xA0, 0xE2}));
+    kit_phb(cpu);  // PHB
+    kit_phk(cpu);  // PHK
+    kit_plb(cpu);  // PLB
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::TextSetOffset)));  // LDX $0567
+    kit_charge_page_cross(cpu, 0xB89F08, 0xA17A, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0xA17A)));  // LDA $A17A,X
+    kit_charge_dp(cpu, 0xB89F08);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);  // STA $4C
+    kit_lda16(cpu, 0x00B8);  // LDA #$00B8
+    kit_charge_dp(cpu, 0xB89F08);
+    kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
+    kit_charge_dp(cpu, 0xB89F08);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber)));  // LDX $3E
+    kit_charge_page_cross(cpu, 0xB89F08, 0xA07A, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0xA07A)));  // LDA $A07A,X
+    kit_and16(cpu, 0x00FF);  // AND #$00FF
+    kit_asl_a16(cpu);  // ASL A
+    kit_tay16(cpu);  // TAY
+    kit_charge_dp(cpu, 0xB89F08);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::ScratchPointer)));  // LDA [$4C],Y
+    kit_charge_dp(cpu, 0xB89F08);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);  // STA $4C
+    kit_ldy16(cpu, 0x0000);  // LDY #$0000
+    kit_sep(cpu, 0x20);  // SEP #$20
+
+block_9F2B:
+    KIT_BLOCK(0xB89F2B, kit_cycles(kW8, kW16, {0xB7, 0x30}));
+    kit_charge_dp(cpu, 0xB89F2B);
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y(cpu, wram::ScratchPointer)));  // LDA [$4C],Y
+    if (cpu->flag_n) {  // BMI $9F32
+        kit_charge_branch(cpu, 0xB89F2B);
+        goto block_9F32;
+    }
+
+    KIT_BLOCK(0xB89F2F, kit_cycles(kW8, kW16, {0xC8, 0x80}));
+    kit_iny16(cpu);  // INY
+    goto block_9F2B;  // BRA $9F2B
+
+block_9F32:
+    KIT_BLOCK(0xB89F32, kit_cycles(kW8, kW16, {0xC2}) +
+              kit_cycles(kW16, kW16, {0x98, 0x0A, 0x0A, 0x49, 0x18, 0x69, 0x85, 0xA0, 0xA6}));
+    kit_rep(cpu, 0x20);  // REP #$20
+    kit_tya16(cpu);  // TYA
+    kit_asl_a16(cpu);  // ASL A
+    kit_asl_a16(cpu);  // ASL A
+    kit_eor16(cpu, 0x007F);  // EOR #$007F
+    kit_clc(cpu);  // CLC
+    kit_adc16(cpu, 0x0FFD);  // ADC #$0FFD
+    kit_charge_dp(cpu, 0xB89F32);
+    kit_wr16(cpu, kit_dp(cpu, 0x50), cpu->a);  // STA $50
+    kit_ldy16(cpu, 0x0000);  // LDY #$0000
+    kit_charge_dp(cpu, 0xB89F32);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::OamWritePointer)));  // LDX $8E
+
+block_9F45:
+    KIT_BLOCK(0xB89F45, kit_cycles(kW16, kW16, {0xB7, 0x89, 0xD0}));
+    kit_charge_dp(cpu, 0xB89F45);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::ScratchPointer)));  // LDA [$4C],Y
+    kit_bit_imm16(cpu, 0x0080);  // BIT #$0080
+    if (!cpu->flag_z) {  // BNE $9F66
+        kit_charge_branch(cpu, 0xB89F45);
+        goto block_9F66;
+    }
+
+    KIT_BLOCK(0xB89F4C, kit_cycles(kW16, kW16, {0xC8, 0x29, 0x18, 0x69, 0x95, 0xA5, 0x95, 0x18, 0x69, 0x85,
+                                                0xE8, 0xE8, 0xE8, 0xE8, 0x80}));
+    kit_iny16(cpu);  // INY
+    kit_and16(cpu, 0x00FF);  // AND #$00FF
+    kit_clc(cpu);  // CLC
+    kit_adc16(cpu, 0x3460);  // ADC #$3460
+    kit_charge_dp(cpu, 0xB89F4C);
+    kit_wr16(cpu, kit_dp_x(cpu, 0x02), cpu->a);  // STA $02,X
+    kit_charge_dp(cpu, 0xB89F4C);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x50)));  // LDA $50
+    kit_charge_dp(cpu, 0xB89F4C);
+    kit_wr16(cpu, kit_dp_x(cpu, 0x00), cpu->a);  // STA $00,X
+    kit_clc(cpu);  // CLC
+    kit_adc16(cpu, 0x0008);  // ADC #$0008
+    kit_charge_dp(cpu, 0xB89F4C);
+    kit_wr16(cpu, kit_dp(cpu, 0x50), cpu->a);  // STA $50
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    goto block_9F45;  // BRA $9F45
+
+block_9F66:
+    KIT_BLOCK(0xB89F66, kit_cycles(kW16, kW16, {0x29, 0x18, 0x69, 0x95, 0xA5, 0x95, 0xE8, 0xE8, 0xE8, 0xE8,
+                                                0xDA, 0xA5, 0xC9, 0xF0}));
+    kit_and16(cpu, 0x007F);  // AND #$007F
+    kit_clc(cpu);  // CLC
+    kit_adc16(cpu, 0x3460);  // ADC #$3460
+    kit_charge_dp(cpu, 0xB89F66);
+    kit_wr16(cpu, kit_dp_x(cpu, 0x02), cpu->a);  // STA $02,X
+    kit_charge_dp(cpu, 0xB89F66);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x50)));  // LDA $50
+    kit_charge_dp(cpu, 0xB89F66);
+    kit_wr16(cpu, kit_dp_x(cpu, 0x00), cpu->a);  // STA $00,X
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_phx16(cpu);  // PHX
+    kit_charge_dp(cpu, 0xB89F66);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber)));  // LDA $3E
+    kit_cmp16(cpu, 0x00EA);  // CMP #$00EA
+    if (cpu->flag_z) {  // BEQ $9FA2
+        kit_charge_branch(cpu, 0xB89F66);
+        goto block_9FA2;
+    }
+
+    KIT_BLOCK(0xB89F7F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
+    kit_cmp16(cpu, 0x0070);  // CMP #$0070
+    if (cpu->flag_z) {  // BEQ $9F9D
+        kit_charge_branch(cpu, 0xB89F7F);
+        goto block_9F9D;
+    }
+
+    KIT_BLOCK(0xB89F84, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
+    kit_cmp16(cpu, 0x0071);  // CMP #$0071
+    if (cpu->flag_z) {  // BEQ $9FA2
+        kit_charge_branch(cpu, 0xB89F84);
+        goto block_9FA2;
+    }
+
+    KIT_BLOCK(0xB89F89, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
+    kit_cmp16(cpu, 0x0072);  // CMP #$0072
+    if (cpu->flag_z) {  // BEQ $9F98
+        kit_charge_branch(cpu, 0xB89F89);
+        goto block_9F98;
+    }
+
+    KIT_BLOCK(0xB89F8E, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
+    kit_cmp16(cpu, 0x0073);  // CMP #$0073
+    if (!cpu->flag_z) {  // BNE $9FA5
+        kit_charge_branch(cpu, 0xB89F8E);
+        goto block_9FA5;
+    }
+
+    KIT_BLOCK(0xB89F93, kit_cycles(kW16, kW16, {0xA9, 0x80}));
+    kit_lda16(cpu, 0x00F4);  // LDA #$00F4
+    goto block_9FA5;  // BRA $9FA5
+
+block_9F98:
+    KIT_BLOCK(0xB89F98, kit_cycles(kW16, kW16, {0xA9, 0x80}));
+    kit_lda16(cpu, 0x000C);  // LDA #$000C
+    goto block_9FA5;  // BRA $9FA5
+
+block_9F9D:
+    KIT_BLOCK(0xB89F9D, kit_cycles(kW16, kW16, {0xA9, 0x80}));
+    kit_lda16(cpu, 0x00EE);  // LDA #$00EE
+    goto block_9FA5;  // BRA $9FA5
+
+block_9FA2:
+    KIT_BLOCK(0xB89FA2, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x0001);  // LDA #$0001
+
+block_9FA5:
+    KIT_BLOCK(0xB89FA5, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B89D41, 0xB89FA5);  // JSR $9D41
+
+    KIT_BLOCK(0xB89FA8, kit_cycles(kW16, kW16, {0xFA, 0x90}));
+    kit_plx16(cpu);  // PLX
+    if (!cpu->flag_c) {  // BCC $9FBC
+        kit_charge_branch(cpu, 0xB89FA8);
+        goto block_9FBC;
+    }
+
+    KIT_BLOCK(0xB89FAB, kit_cycles(kW16, kW16, {0xA9, 0x95, 0xA5, 0x18, 0x69, 0x95, 0xE8, 0xE8, 0xE8, 0xE8}));
+    kit_lda16(cpu, 0x3481);  // LDA #$3481
+    kit_charge_dp(cpu, 0xB89FAB);
+    kit_wr16(cpu, kit_dp_x(cpu, 0x02), cpu->a);  // STA $02,X
+    kit_charge_dp(cpu, 0xB89FAB);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x50)));  // LDA $50
+    kit_clc(cpu);  // CLC
+    kit_adc16(cpu, 0x0008);  // ADC #$0008
+    kit_charge_dp(cpu, 0xB89FAB);
+    kit_wr16(cpu, kit_dp_x(cpu, 0x00), cpu->a);  // STA $00,X
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+
+block_9FBC:
+    KIT_BLOCK(0xB89FBC, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
+    kit_charge_dp(cpu, 0xB89FBC);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::PlayerModeFlag)));  // LDA $42
+    kit_cmp16(cpu, 0x0001);  // CMP #$0001
+    if (!cpu->flag_z) {  // BNE $A01B
+        kit_charge_branch(cpu, 0xB89FBC);
+        goto block_A01B;
+    }
+
+    KIT_BLOCK(0xB89FC3, kit_cycles(kW16, kW16, {0xA9, 0x95, 0xA9, 0x20}));
+    kit_lda16(cpu, 0x1CCA);  // LDA #$1CCA
+    kit_charge_dp(cpu, 0xB89FC3);
+    kit_wr16(cpu, kit_dp_x(cpu, 0x00), cpu->a);  // STA $00,X
+    kit_lda16(cpu, 0x2C40);  // LDA #$2C40
+    KIT_JSR(lbl::CODE_B8A023, 0xB89FCB);  // JSR $A023
+
+    KIT_BLOCK(0xB89FCE, kit_cycles(kW16, kW16, {0xA9, 0x95, 0xA9, 0x20}));
+    kit_lda16(cpu, 0x30CC);  // LDA #$30CC
+    kit_charge_dp(cpu, 0xB89FCE);
+    kit_wr16(cpu, kit_dp_x(cpu, 0x00), cpu->a);  // STA $00,X
+    kit_lda16(cpu, 0x2C42);  // LDA #$2C42
+    KIT_JSR(lbl::CODE_B8A023, 0xB89FD6);  // JSR $A023
+
+    KIT_BLOCK(0xB89FD9, kit_cycles(kW16, kW16, {0x86, 0xA2, 0x9B, 0xE2}));
+    kit_charge_dp(cpu, 0xB89FD9);
+    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->x);  // STX $8E
+    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+    kit_txy16(cpu);  // TXY
+    kit_sep(cpu, 0x20);  // SEP #$20
+
+block_9FE1:
+    KIT_BLOCK(0xB89FE1, kit_cycles(kW8, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
+    kit_charge_page_cross(cpu, 0xB89FE1, wram::EntranceFlags, cpu->x);
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x(cpu, wram::EntranceFlags)));  // LDA $0583,X
+    kit_and8(cpu, 0x81);  // AND #$81
+    kit_cmp8(cpu, 0x01);  // CMP #$01
+    if (!cpu->flag_z) {  // BNE $9FEB
+        kit_charge_branch(cpu, 0xB89FE1);
+        goto block_9FEB;
+    }
+
+    KIT_BLOCK(0xB89FEA, kit_cycles(kW8, kW16, {0xC8}));
+    kit_iny16(cpu);  // INY
+
+block_9FEB:
+    KIT_BLOCK(0xB89FEB, kit_cycles(kW8, kW16, {0xE8, 0xE0, 0xD0}));
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x00E6);  // CPX #$00E6
+    if (!cpu->flag_z) {  // BNE $9FE1
+        kit_charge_branch(cpu, 0xB89FEB);
+        goto block_9FE1;
+    }
+
+    KIT_BLOCK(0xB89FF1, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x98, 0xA0, 0x20}));
+    kit_rep(cpu, 0x20);  // REP #$20
+    kit_tya16(cpu);  // TYA
+    kit_ldy16(cpu, 0x20DC);  // LDY #$20DC
+    KIT_JSR(lbl::CODE_B8A049, 0xB89FF7);  // JSR $A049
+
+    KIT_BLOCK(0xB89FFA, kit_cycles(kW16, kW16, {0x86, 0xA2, 0x9B, 0xE2}));
+    kit_charge_dp(cpu, 0xB89FFA);
+    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->x);  // STX $8E
+    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+    kit_txy16(cpu);  // TXY
+    kit_sep(cpu, 0x20);  // SEP #$20
+
+block_A002:
+    KIT_BLOCK(0xB8A002, kit_cycles(kW8, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
+    kit_charge_page_cross(cpu, 0xB8A002, wram::EntranceFlags, cpu->x);
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x(cpu, wram::EntranceFlags)));  // LDA $0583,X
+    kit_and8(cpu, 0x81);  // AND #$81
+    kit_cmp8(cpu, 0x81);  // CMP #$81
+    if (!cpu->flag_z) {  // BNE $A00C
+        kit_charge_branch(cpu, 0xB8A002);
+        goto block_A00C;
+    }
+
+    KIT_BLOCK(0xB8A00B, kit_cycles(kW8, kW16, {0xC8}));
+    kit_iny16(cpu);  // INY
+
+block_A00C:
+    KIT_BLOCK(0xB8A00C, kit_cycles(kW8, kW16, {0xE8, 0xE0, 0xD0}));
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x00E6);  // CPX #$00E6
+    if (!cpu->flag_z) {  // BNE $A002
+        kit_charge_branch(cpu, 0xB8A00C);
+        goto block_A002;
+    }
+
+    KIT_BLOCK(0xB8A012, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x98, 0xA0, 0x20}));
+    kit_rep(cpu, 0x20);  // REP #$20
+    kit_tya16(cpu);  // TYA
+    kit_ldy16(cpu, 0x34DC);  // LDY #$34DC
+    KIT_JSR(lbl::CODE_B8A049, 0xB8A018);  // JSR $A049
+
+block_A01B:
+    KIT_BLOCK(0xB8A01B, kit_cycles(kW16, kW16, {0x86, 0xAB, 0x6B}));
+    kit_charge_dp(cpu, 0xB8A01B);
+    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->x);  // STX $8E
+    kit_plb(cpu);  // PLB
+    KIT_RTL(0xB8A01E);  // RTL
+}

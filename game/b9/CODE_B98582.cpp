@@ -1,0 +1,19 @@
+// Music handler of the entrances whose music table word names it: song $0010,
+// started by CODE_B99036, whose RTL returns to the level load chain.
+//
+// Bytes reconstructed from the handler's steps.
+//
+// precision: instruction
+//
+//   $B9:8582  A9 10 00     LDA #$0010
+//   $B9:8585  5C 36 90 B9  JML $B9:9036
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B98582_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B98582_M0X0", 0xB98582);
+
+    KIT_BLOCK(0xB98582, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
+    kit_lda16(cpu, 0x0010);  // LDA #$0010
+    KIT_JML(lbl::CODE_B99036, 0xB98585);  // JML $B9:9036
+}

@@ -1,0 +1,19 @@
+// Music handler of the entrances whose music table word names it: song $0015,
+// started by CODE_B99036, whose RTL returns to the level load chain.
+//
+// Bytes reconstructed from the handler's steps.
+//
+// precision: instruction
+//
+//   $B9:8589  A9 15 00     LDA #$0015
+//   $B9:858C  5C 36 90 B9  JML $B9:9036
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B98589_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B98589_M0X0", 0xB98589);
+
+    KIT_BLOCK(0xB98589, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
+    kit_lda16(cpu, 0x0015);  // LDA #$0015
+    KIT_JML(lbl::CODE_B99036, 0xB9858C);  // JML $B9:9036
+}

@@ -1,0 +1,51 @@
+// Song start unless song A is CurrentSongNumber (16-bit compare); otherwise as
+// CODE_B99036 from its own copy of the steps.
+//
+// Bytes reconstructed from the routine's steps and call sites.
+//
+// precision: instruction
+//
+//   $B9:9049  CD 23 05     CMP $0523
+//   $B9:904C  F0 12        BEQ $9060
+//   $B9:904E  48           PHA
+//   $B9:904F  20 61 90     JSR $9061
+//   $B9:9052  22 E7 90 B9  JSL $B9:90E7
+//   $B9:9056  68           PLA
+//   $B9:9057  48           PHA
+//   $B9:9058  20 27 90     JSR $9027
+//   $B9:905B  68           PLA
+//   $B9:905C  22 CE 90 B9  JSL $B9:90CE
+//   $B9:9060  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B99049_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B99049_M0X0", 0xB99049);
+
+    KIT_BLOCK(0xB99049, kit_cycles(kW16, kW16, {0xCD, 0xF0}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CurrentSongNumber)));  // CMP $0523
+    if (cpu->flag_z) {  // BEQ $9060
+        kit_charge_branch(cpu, 0xB99049);
+        goto block_9060;
+    }
+
+    KIT_BLOCK(0xB9904E, kit_cycles(kW16, kW16, {0x48, 0x20}));
+    kit_pha16(cpu);  // PHA
+    KIT_JSR(lbl::CODE_B99061, 0xB9904F);  // JSR $9061
+
+    KIT_BLOCK(0xB99052, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B990E7, 0xB99052);  // JSL $B9:90E7
+
+    KIT_BLOCK(0xB99056, kit_cycles(kW16, kW16, {0x68, 0x48, 0x20}));
+    kit_pla16(cpu);  // PLA
+    kit_pha16(cpu);  // PHA
+    KIT_JSR(lbl::CODE_B99027, 0xB99058);  // JSR $9027
+
+    KIT_BLOCK(0xB9905B, kit_cycles(kW16, kW16, {0x68, 0x22}));
+    kit_pla16(cpu);  // PLA
+    KIT_JSL(lbl::CODE_B990CE, 0xB9905C);  // JSL $B9:90CE
+
+block_9060:
+    KIT_BLOCK(0xB99060, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB99060);  // RTL
+}

@@ -1,0 +1,118 @@
+// Initial tilemap fill: 33 columns built (TypeA) and uploaded while camera x
+// steps by 8 from $FEF8 to $FFF8 at camera y 0; camera x = 0; the 1024 words
+// at $6800 are read back into $7E:2000 and written to $7C00.
+//
+// Bytes reconstructed from the routine's steps and block addresses.
+//
+// precision: instruction
+//
+//   $B9:91BC  9C 89 08     STZ $0889
+//   $B9:91BF  9C 8B 08     STZ $088B
+//   $B9:91C2  9C 75 0A     STZ $0A75
+//   $B9:91C5  9C 95 08     STZ $0895
+//   $B9:91C8  9C 97 08     STZ $0897
+//   $B9:91CB  9C 5B 1A     STZ $1A5B
+//   $B9:91CE  A9 F8 FE     LDA #$FEF8
+//   $B9:91D1  8D 8B 08     STA $088B
+//   $B9:91D4  22 05 87 81  JSL $81:8705
+//   $B9:91D8  22 3F 88 81  JSL $81:883F
+//   $B9:91DC  AD 8B 08     LDA $088B
+//   $B9:91DF  18           CLC
+//   $B9:91E0  69 08 00     ADC #$0008
+//   $B9:91E3  C9 00 00     CMP #$0000
+//   $B9:91E6  D0 E9        BNE $91D1
+//   $B9:91E8  9C 8B 08     STZ $088B
+//   $B9:91EB  A9 00 68     LDA #$6800
+//   $B9:91EE  8D 16 21     STA $2116
+//   $B9:91F1  AD 39 21     LDA $2139
+//   $B9:91F4  A2 00 00     LDX #$0000
+//   $B9:91F7  AD 39 21     LDA $2139
+//   $B9:91FA  9F 00 20 7E  STA $7E:2000,X
+//   $B9:91FE  E8           INX
+//   $B9:91FF  E8           INX
+//   $B9:9200  E0 00 08     CPX #$0800
+//   $B9:9203  D0 F2        BNE $91F7
+//   $B9:9205  A9 00 7C     LDA #$7C00
+//   $B9:9208  8D 16 21     STA $2116
+//   $B9:920B  A2 00 00     LDX #$0000
+//   $B9:920E  BF 00 20 7E  LDA $7E:2000,X
+//   $B9:9212  8D 18 21     STA $2118
+//   $B9:9215  E8           INX
+//   $B9:9216  E8           INX
+//   $B9:9217  E0 00 08     CPX #$0800
+//   $B9:921A  D0 F2        BNE $920E
+//   $B9:921C  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B991BC_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B991BC_M0X0", 0xB991BC);
+
+    KIT_BLOCK(0xB991BC, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0xA9}));
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraXCompanion), 0);  // STZ $0889
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), 0);  // STZ $088B
+    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionX), 0);  // STZ $0A75
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraY), 0);  // STZ $0895
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraYCompanion), 0);  // STZ $0897
+    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionY), 0);  // STZ $1A5B
+    kit_lda16(cpu, 0xFEF8);  // LDA #$FEF8
+
+block_91D1:
+    KIT_BLOCK(0xB991D1, kit_cycles(kW16, kW16, {0x8D}));
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), cpu->a);  // STA $088B
+
+    KIT_BLOCK(0xB991D4, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeA, 0xB991D4);  // JSL $81:8705
+
+    KIT_BLOCK(0xB991D8, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0xB991D8);  // JSL $81:883F
+
+    KIT_BLOCK(0xB991DC, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0xC9, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));  // LDA $088B
+    kit_clc(cpu);  // CLC
+    kit_adc16(cpu, 0x0008);  // ADC #$0008
+    kit_cmp16(cpu, 0x0000);  // CMP #$0000
+    if (!cpu->flag_z) {  // BNE $91D1
+        kit_charge_branch(cpu, 0xB991DC);
+        goto block_91D1;
+    }
+
+    KIT_BLOCK(0xB991E8, kit_cycles(kW16, kW16, {0x9C, 0xA9, 0x8D, 0xAD, 0xA2}));
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), 0);  // STZ $088B
+    kit_lda16(cpu, 0x6800);  // LDA #$6800
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
+    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+
+block_91F7:
+    KIT_BLOCK(0xB991F7, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
+    kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);  // STA $7E:2000,X
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x0800);  // CPX #$0800
+    if (!cpu->flag_z) {  // BNE $91F7
+        kit_charge_branch(cpu, 0xB991F7);
+        goto block_91F7;
+    }
+
+    KIT_BLOCK(0xB99205, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
+    kit_lda16(cpu, 0x7C00);  // LDA #$7C00
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
+    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+
+block_920E:
+    KIT_BLOCK(0xB9920E, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7E2000)));  // LDA $7E:2000,X
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);  // STA $2118
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x0800);  // CPX #$0800
+    if (!cpu->flag_z) {  // BNE $920E
+        kit_charge_branch(cpu, 0xB9920E);
+        goto block_920E;
+    }
+
+    KIT_BLOCK(0xB9921C, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB9921C);  // RTS
+}

@@ -1,0 +1,179 @@
+// Initial tilemap fill of two screens' height: 65 columns (TypeA) at camera y
+// 0, the 2048 words at $7800 read into $7E:2000; 65 columns again at camera
+// y $0100, camera x = 0, the 2048 words at $7800 read into $7E:3000; all 4096
+// words written to $6800.
+//
+// Bytes reconstructed from the routine's steps and block addresses.
+//
+// precision: instruction
+//
+//   $B9:921D  9C 75 0A     STZ $0A75
+//   $B9:9220  9C 5B 1A     STZ $1A5B
+//   $B9:9223  9C 95 08     STZ $0895
+//   $B9:9226  9C 97 08     STZ $0897
+//   $B9:9229  A9 F8 FE     LDA #$FEF8
+//   $B9:922C  8D 8B 08     STA $088B
+//   $B9:922F  22 05 87 81  JSL $81:8705
+//   $B9:9233  22 3F 88 81  JSL $81:883F
+//   $B9:9237  AD 8B 08     LDA $088B
+//   $B9:923A  18           CLC
+//   $B9:923B  69 08 00     ADC #$0008
+//   $B9:923E  C9 00 01     CMP #$0100
+//   $B9:9241  D0 E9        BNE $922C
+//   $B9:9243  A9 00 78     LDA #$7800
+//   $B9:9246  8D 16 21     STA $2116
+//   $B9:9249  AD 39 21     LDA $2139
+//   $B9:924C  A2 00 00     LDX #$0000
+//   $B9:924F  AD 39 21     LDA $2139
+//   $B9:9252  9F 00 20 7E  STA $7E:2000,X
+//   $B9:9256  E8           INX
+//   $B9:9257  E8           INX
+//   $B9:9258  E0 00 10     CPX #$1000
+//   $B9:925B  D0 F2        BNE $924F
+//   $B9:925D  A9 00 01     LDA #$0100
+//   $B9:9260  8D 95 08     STA $0895
+//   $B9:9263  A9 F8 FE     LDA #$FEF8
+//   $B9:9266  8D 8B 08     STA $088B
+//   $B9:9269  22 05 87 81  JSL $81:8705
+//   $B9:926D  22 3F 88 81  JSL $81:883F
+//   $B9:9271  AD 8B 08     LDA $088B
+//   $B9:9274  18           CLC
+//   $B9:9275  69 08 00     ADC #$0008
+//   $B9:9278  C9 00 01     CMP #$0100
+//   $B9:927B  D0 E9        BNE $9266
+//   $B9:927D  9C 8B 08     STZ $088B
+//   $B9:9280  A9 00 78     LDA #$7800
+//   $B9:9283  8D 16 21     STA $2116
+//   $B9:9286  AD 39 21     LDA $2139
+//   $B9:9289  A2 00 10     LDX #$1000
+//   $B9:928C  AD 39 21     LDA $2139
+//   $B9:928F  9F 00 20 7E  STA $7E:2000,X
+//   $B9:9293  E8           INX
+//   $B9:9294  E8           INX
+//   $B9:9295  E0 00 20     CPX #$2000
+//   $B9:9298  D0 F2        BNE $928C
+//   $B9:929A  A9 00 68     LDA #$6800
+//   $B9:929D  8D 16 21     STA $2116
+//   $B9:92A0  A2 00 00     LDX #$0000
+//   $B9:92A3  BF 00 20 7E  LDA $7E:2000,X
+//   $B9:92A7  8D 18 21     STA $2118
+//   $B9:92AA  E8           INX
+//   $B9:92AB  E8           INX
+//   $B9:92AC  E0 00 20     CPX #$2000
+//   $B9:92AF  D0 F2        BNE $92A3
+//   $B9:92B1  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B9921D_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B9921D_M0X0", 0xB9921D);
+
+    KIT_BLOCK(0xB9921D, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x9C, 0xA9}));
+    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionX), 0);  // STZ $0A75
+    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionY), 0);  // STZ $1A5B
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraY), 0);  // STZ $0895
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraYCompanion), 0);  // STZ $0897
+    kit_lda16(cpu, 0xFEF8);  // LDA #$FEF8
+
+block_922C:
+    KIT_BLOCK(0xB9922C, kit_cycles(kW16, kW16, {0x8D}));
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), cpu->a);  // STA $088B
+
+    KIT_BLOCK(0xB9922F, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeA, 0xB9922F);  // JSL $81:8705
+
+    KIT_BLOCK(0xB99233, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0xB99233);  // JSL $81:883F
+
+    KIT_BLOCK(0xB99237, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0xC9, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));  // LDA $088B
+    kit_clc(cpu);  // CLC
+    kit_adc16(cpu, 0x0008);  // ADC #$0008
+    kit_cmp16(cpu, 0x0100);  // CMP #$0100
+    if (!cpu->flag_z) {  // BNE $922C
+        kit_charge_branch(cpu, 0xB99237);
+        goto block_922C;
+    }
+
+    KIT_BLOCK(0xB99243, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xAD, 0xA2}));
+    kit_lda16(cpu, 0x7800);  // LDA #$7800
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
+    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+
+block_924F:
+    KIT_BLOCK(0xB9924F, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
+    kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);  // STA $7E:2000,X
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x1000);  // CPX #$1000
+    if (!cpu->flag_z) {  // BNE $924F
+        kit_charge_branch(cpu, 0xB9924F);
+        goto block_924F;
+    }
+
+    KIT_BLOCK(0xB9925D, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9}));
+    kit_lda16(cpu, 0x0100);  // LDA #$0100
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraY), cpu->a);  // STA $0895
+    kit_lda16(cpu, 0xFEF8);  // LDA #$FEF8
+
+block_9266:
+    KIT_BLOCK(0xB99266, kit_cycles(kW16, kW16, {0x8D}));
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), cpu->a);  // STA $088B
+
+    KIT_BLOCK(0xB99269, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeA, 0xB99269);  // JSL $81:8705
+
+    KIT_BLOCK(0xB9926D, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0xB9926D);  // JSL $81:883F
+
+    KIT_BLOCK(0xB99271, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0xC9, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));  // LDA $088B
+    kit_clc(cpu);  // CLC
+    kit_adc16(cpu, 0x0008);  // ADC #$0008
+    kit_cmp16(cpu, 0x0100);  // CMP #$0100
+    if (!cpu->flag_z) {  // BNE $9266
+        kit_charge_branch(cpu, 0xB99271);
+        goto block_9266;
+    }
+
+    KIT_BLOCK(0xB9927D, kit_cycles(kW16, kW16, {0x9C, 0xA9, 0x8D, 0xAD, 0xA2}));
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), 0);  // STZ $088B
+    kit_lda16(cpu, 0x7800);  // LDA #$7800
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
+    kit_ldx16(cpu, 0x1000);  // LDX #$1000
+
+block_928C:
+    KIT_BLOCK(0xB9928C, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
+    kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);  // STA $7E:2000,X
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x2000);  // CPX #$2000
+    if (!cpu->flag_z) {  // BNE $928C
+        kit_charge_branch(cpu, 0xB9928C);
+        goto block_928C;
+    }
+
+    KIT_BLOCK(0xB9929A, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
+    kit_lda16(cpu, 0x6800);  // LDA #$6800
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
+    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+
+block_92A3:
+    KIT_BLOCK(0xB992A3, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7E2000)));  // LDA $7E:2000,X
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);  // STA $2118
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x2000);  // CPX #$2000
+    if (!cpu->flag_z) {  // BNE $92A3
+        kit_charge_branch(cpu, 0xB992A3);
+        goto block_92A3;
+    }
+
+    KIT_BLOCK(0xB992B1, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB992B1);  // RTS
+}

@@ -1,0 +1,112 @@
+// Initial tilemap fill: 65 columns built (TypeB) and uploaded while camera x
+// steps by 8 from $FEF8 to $00F8 at camera y 0 (camera x stays $00F8); the
+// 2048 words at $7800 are read back into $7E:2000 and written to $7000.
+//
+// Bytes reconstructed from the routine's steps and block addresses.
+//
+// precision: instruction
+//
+//   $B9:92B2  9C 75 0A     STZ $0A75
+//   $B9:92B5  9C 5B 1A     STZ $1A5B
+//   $B9:92B8  9C 95 08     STZ $0895
+//   $B9:92BB  9C 97 08     STZ $0897
+//   $B9:92BE  A9 F8 FE     LDA #$FEF8
+//   $B9:92C1  8D 8B 08     STA $088B
+//   $B9:92C4  22 FA 8D 81  JSL $81:8DFA
+//   $B9:92C8  22 3F 88 81  JSL $81:883F
+//   $B9:92CC  AD 8B 08     LDA $088B
+//   $B9:92CF  18           CLC
+//   $B9:92D0  69 08 00     ADC #$0008
+//   $B9:92D3  C9 00 01     CMP #$0100
+//   $B9:92D6  D0 E9        BNE $92C1
+//   $B9:92D8  A9 00 78     LDA #$7800
+//   $B9:92DB  8D 16 21     STA $2116
+//   $B9:92DE  AD 39 21     LDA $2139
+//   $B9:92E1  A2 00 00     LDX #$0000
+//   $B9:92E4  AD 39 21     LDA $2139
+//   $B9:92E7  9F 00 20 7E  STA $7E:2000,X
+//   $B9:92EB  E8           INX
+//   $B9:92EC  E8           INX
+//   $B9:92ED  E0 00 10     CPX #$1000
+//   $B9:92F0  D0 F2        BNE $92E4
+//   $B9:92F2  A9 00 70     LDA #$7000
+//   $B9:92F5  8D 16 21     STA $2116
+//   $B9:92F8  A2 00 00     LDX #$0000
+//   $B9:92FB  BF 00 20 7E  LDA $7E:2000,X
+//   $B9:92FF  8D 18 21     STA $2118
+//   $B9:9302  E8           INX
+//   $B9:9303  E8           INX
+//   $B9:9304  E0 00 10     CPX #$1000
+//   $B9:9307  D0 F2        BNE $92FB
+//   $B9:9309  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B992B2_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B992B2_M0X0", 0xB992B2);
+
+    KIT_BLOCK(0xB992B2, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x9C, 0xA9}));
+    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionX), 0);  // STZ $0A75
+    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionY), 0);  // STZ $1A5B
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraY), 0);  // STZ $0895
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraYCompanion), 0);  // STZ $0897
+    kit_lda16(cpu, 0xFEF8);  // LDA #$FEF8
+
+block_92C1:
+    KIT_BLOCK(0xB992C1, kit_cycles(kW16, kW16, {0x8D}));
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), cpu->a);  // STA $088B
+
+    KIT_BLOCK(0xB992C4, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeB, 0xB992C4);  // JSL $81:8DFA
+
+    KIT_BLOCK(0xB992C8, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0xB992C8);  // JSL $81:883F
+
+    KIT_BLOCK(0xB992CC, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0xC9, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));  // LDA $088B
+    kit_clc(cpu);  // CLC
+    kit_adc16(cpu, 0x0008);  // ADC #$0008
+    kit_cmp16(cpu, 0x0100);  // CMP #$0100
+    if (!cpu->flag_z) {  // BNE $92C1
+        kit_charge_branch(cpu, 0xB992CC);
+        goto block_92C1;
+    }
+
+    KIT_BLOCK(0xB992D8, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xAD, 0xA2}));
+    kit_lda16(cpu, 0x7800);  // LDA #$7800
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
+    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+
+block_92E4:
+    KIT_BLOCK(0xB992E4, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
+    kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);  // STA $7E:2000,X
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x1000);  // CPX #$1000
+    if (!cpu->flag_z) {  // BNE $92E4
+        kit_charge_branch(cpu, 0xB992E4);
+        goto block_92E4;
+    }
+
+    KIT_BLOCK(0xB992F2, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
+    kit_lda16(cpu, 0x7000);  // LDA #$7000
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
+    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+
+block_92FB:
+    KIT_BLOCK(0xB992FB, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7E2000)));  // LDA $7E:2000,X
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);  // STA $2118
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x1000);  // CPX #$1000
+    if (!cpu->flag_z) {  // BNE $92FB
+        kit_charge_branch(cpu, 0xB992FB);
+        goto block_92FB;
+    }
+
+    KIT_BLOCK(0xB99309, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB99309);  // RTS
+}

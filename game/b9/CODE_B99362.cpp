@@ -1,0 +1,112 @@
+// Initial tilemap fill: 65 columns built (TypeA) and uploaded while camera x
+// steps by 8 from $FEF8 to $00F8 at camera y 0 (camera x stays $00F8); the
+// 1024 words at $7800 are read back into $7E:2000 and written to $7400.
+//
+// Bytes reconstructed from the routine's steps and block addresses.
+//
+// precision: instruction
+//
+//   $B9:9362  9C 75 0A     STZ $0A75
+//   $B9:9365  9C 5B 1A     STZ $1A5B
+//   $B9:9368  9C 95 08     STZ $0895
+//   $B9:936B  9C 97 08     STZ $0897
+//   $B9:936E  A9 F8 FE     LDA #$FEF8
+//   $B9:9371  8D 8B 08     STA $088B
+//   $B9:9374  22 05 87 81  JSL $81:8705
+//   $B9:9378  22 3F 88 81  JSL $81:883F
+//   $B9:937C  AD 8B 08     LDA $088B
+//   $B9:937F  18           CLC
+//   $B9:9380  69 08 00     ADC #$0008
+//   $B9:9383  C9 00 01     CMP #$0100
+//   $B9:9386  D0 E9        BNE $9371
+//   $B9:9388  A9 00 78     LDA #$7800
+//   $B9:938B  8D 16 21     STA $2116
+//   $B9:938E  AD 39 21     LDA $2139
+//   $B9:9391  A2 00 00     LDX #$0000
+//   $B9:9394  AD 39 21     LDA $2139
+//   $B9:9397  9F 00 20 7E  STA $7E:2000,X
+//   $B9:939B  E8           INX
+//   $B9:939C  E8           INX
+//   $B9:939D  E0 00 08     CPX #$0800
+//   $B9:93A0  D0 F2        BNE $9394
+//   $B9:93A2  A9 00 74     LDA #$7400
+//   $B9:93A5  8D 16 21     STA $2116
+//   $B9:93A8  A2 00 00     LDX #$0000
+//   $B9:93AB  BF 00 20 7E  LDA $7E:2000,X
+//   $B9:93AF  8D 18 21     STA $2118
+//   $B9:93B2  E8           INX
+//   $B9:93B3  E8           INX
+//   $B9:93B4  E0 00 08     CPX #$0800
+//   $B9:93B7  D0 F2        BNE $93AB
+//   $B9:93B9  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B99362_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B99362_M0X0", 0xB99362);
+
+    KIT_BLOCK(0xB99362, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x9C, 0xA9}));
+    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionX), 0);  // STZ $0A75
+    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionY), 0);  // STZ $1A5B
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraY), 0);  // STZ $0895
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraYCompanion), 0);  // STZ $0897
+    kit_lda16(cpu, 0xFEF8);  // LDA #$FEF8
+
+block_9371:
+    KIT_BLOCK(0xB99371, kit_cycles(kW16, kW16, {0x8D}));
+    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), cpu->a);  // STA $088B
+
+    KIT_BLOCK(0xB99374, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeA, 0xB99374);  // JSL $81:8705
+
+    KIT_BLOCK(0xB99378, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0xB99378);  // JSL $81:883F
+
+    KIT_BLOCK(0xB9937C, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0xC9, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));  // LDA $088B
+    kit_clc(cpu);  // CLC
+    kit_adc16(cpu, 0x0008);  // ADC #$0008
+    kit_cmp16(cpu, 0x0100);  // CMP #$0100
+    if (!cpu->flag_z) {  // BNE $9371
+        kit_charge_branch(cpu, 0xB9937C);
+        goto block_9371;
+    }
+
+    KIT_BLOCK(0xB99388, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xAD, 0xA2}));
+    kit_lda16(cpu, 0x7800);  // LDA #$7800
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
+    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+
+block_9394:
+    KIT_BLOCK(0xB99394, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
+    kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);  // STA $7E:2000,X
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x0800);  // CPX #$0800
+    if (!cpu->flag_z) {  // BNE $9394
+        kit_charge_branch(cpu, 0xB99394);
+        goto block_9394;
+    }
+
+    KIT_BLOCK(0xB993A2, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
+    kit_lda16(cpu, 0x7400);  // LDA #$7400
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
+    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+
+block_93AB:
+    KIT_BLOCK(0xB993AB, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7E2000)));  // LDA $7E:2000,X
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);  // STA $2118
+    kit_inx16(cpu);  // INX
+    kit_inx16(cpu);  // INX
+    kit_cpx16(cpu, 0x0800);  // CPX #$0800
+    if (!cpu->flag_z) {  // BNE $93AB
+        kit_charge_branch(cpu, 0xB993AB);
+        goto block_93AB;
+    }
+
+    KIT_BLOCK(0xB993B9, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB993B9);  // RTS
+}

@@ -1,0 +1,107 @@
+// Colour math of the entrance: CGADSUB from byte 0 of its record at $B9:D7AE,
+// then the fixed colour of bytes 1-2 through three COLDATA writes (red, green,
+// blue).
+//
+// Bytes reconstructed from the routine's steps.
+//
+// precision: instruction
+//
+//   $B9:AD17  A5 3E        LDA $3E
+//   $B9:AD19  0A           ASL A
+//   $B9:AD1A  0A           ASL A
+//   $B9:AD1B  AA           TAX
+//   $B9:AD1C  BF AE D7 B9  LDA $B9:D7AE,X
+//   $B9:AD20  E2 20        SEP #$20
+//   $B9:AD22  8D 31 21     STA $2131
+//   $B9:AD25  C2 20        REP #$20
+//   $B9:AD27  BF AF D7 B9  LDA $B9:D7AF,X
+//   $B9:AD2B  85 4C        STA $4C
+//   $B9:AD2D  29 1F 00     AND #$001F
+//   $B9:AD30  09 20 00     ORA #$0020
+//   $B9:AD33  E2 20        SEP #$20
+//   $B9:AD35  8D 32 21     STA $2132
+//   $B9:AD38  C2 20        REP #$20
+//   $B9:AD3A  A5 4C        LDA $4C
+//   $B9:AD3C  4A           LSR A
+//   $B9:AD3D  4A           LSR A
+//   $B9:AD3E  4A           LSR A
+//   $B9:AD3F  4A           LSR A
+//   $B9:AD40  4A           LSR A
+//   $B9:AD41  85 4C        STA $4C
+//   $B9:AD43  29 1F 00     AND #$001F
+//   $B9:AD46  09 40 00     ORA #$0040
+//   $B9:AD49  E2 20        SEP #$20
+//   $B9:AD4B  8D 32 21     STA $2132
+//   $B9:AD4E  C2 20        REP #$20
+//   $B9:AD50  A5 4C        LDA $4C
+//   $B9:AD52  4A           LSR A
+//   $B9:AD53  4A           LSR A
+//   $B9:AD54  4A           LSR A
+//   $B9:AD55  4A           LSR A
+//   $B9:AD56  4A           LSR A
+//   $B9:AD57  29 1F 00     AND #$001F
+//   $B9:AD5A  09 80 00     ORA #$0080
+//   $B9:AD5D  E2 20        SEP #$20
+//   $B9:AD5F  8D 32 21     STA $2132
+//   $B9:AD62  C2 20        REP #$20
+//   $B9:AD64  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B9AD17_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B9AD17_M0X0", 0xB9AD17);
+
+    KIT_BLOCK(0xB9AD17, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x0A, 0xAA, 0xBF, 0xE2}) +
+              kit_cycles(kW8, kW16, {0x8D, 0xC2}) +
+              kit_cycles(kW16, kW16, {0xBF, 0x85, 0x29, 0x09, 0xE2}) +
+              kit_cycles(kW8, kW16, {0x8D, 0xC2}) +
+              kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x85, 0x29, 0x09, 0xE2}) +
+              kit_cycles(kW8, kW16, {0x8D, 0xC2}) +
+              kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x29, 0x09, 0xE2}) +
+              kit_cycles(kW8, kW16, {0x8D, 0xC2}) +
+              kit_cycles(kW16, kW16, {0x6B}));
+    kit_charge_dp(cpu, 0xB9AD17);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber)));  // LDA $3E
+    kit_asl_a16(cpu);  // ASL A
+    kit_asl_a16(cpu);  // ASL A
+    kit_tax16(cpu);  // TAX
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB9D7AE)));  // LDA $B9:D7AE,X
+    kit_sep(cpu, 0x20);  // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2131), cpu->a);  // STA $2131
+    kit_rep(cpu, 0x20);  // REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB9D7AF)));  // LDA $B9:D7AF,X
+    kit_charge_dp(cpu, 0xB9AD17);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);  // STA $4C
+    kit_and16(cpu, 0x001F);  // AND #$001F
+    kit_ora16(cpu, 0x0020);  // ORA #$0020
+    kit_sep(cpu, 0x20);  // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2132), cpu->a);  // STA $2132
+    kit_rep(cpu, 0x20);  // REP #$20
+    kit_charge_dp(cpu, 0xB9AD17);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));  // LDA $4C
+    kit_lsr_a16(cpu);  // LSR A
+    kit_lsr_a16(cpu);  // LSR A
+    kit_lsr_a16(cpu);  // LSR A
+    kit_lsr_a16(cpu);  // LSR A
+    kit_lsr_a16(cpu);  // LSR A
+    kit_charge_dp(cpu, 0xB9AD17);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);  // STA $4C
+    kit_and16(cpu, 0x001F);  // AND #$001F
+    kit_ora16(cpu, 0x0040);  // ORA #$0040
+    kit_sep(cpu, 0x20);  // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2132), cpu->a);  // STA $2132
+    kit_rep(cpu, 0x20);  // REP #$20
+    kit_charge_dp(cpu, 0xB9AD17);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));  // LDA $4C
+    kit_lsr_a16(cpu);  // LSR A
+    kit_lsr_a16(cpu);  // LSR A
+    kit_lsr_a16(cpu);  // LSR A
+    kit_lsr_a16(cpu);  // LSR A
+    kit_lsr_a16(cpu);  // LSR A
+    kit_and16(cpu, 0x001F);  // AND #$001F
+    kit_ora16(cpu, 0x0080);  // ORA #$0080
+    kit_sep(cpu, 0x20);  // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2132), cpu->a);  // STA $2132
+    kit_rep(cpu, 0x20);  // REP #$20
+    KIT_RTL(0xB9AD64);  // RTL
+}

@@ -1,0 +1,64 @@
+// Links two world-map nodes: the node of the entrance in Y (from) and of the
+// entrance in X (to). The to node is added to the from node's list; when it
+// was added, the from node is added to the to node's list (its carry not
+// tested) and the pair is recorded in NewMapLinks. The bytes are
+// reconstructed from the routine's steps.
+//
+// precision: instruction
+//
+//   $BC:B9C6  8A           TXA
+//   $BC:B9C7  20 B1 BA     JSR $BAB1
+//   $BC:B9CA  85 78        STA $78
+//   $BC:B9CC  98           TYA
+//   $BC:B9CD  20 B1 BA     JSR $BAB1
+//   $BC:B9D0  85 76        STA $76
+//   $BC:B9D2  20 ED B9     JSR $B9ED
+//   $BC:B9D5  B0 0C        BCS $B9E3
+//   $BC:B9D7  20 E4 B9     JSR $B9E4
+//   $BC:B9DA  20 ED B9     JSR $B9ED
+//   $BC:B9DD  20 E4 B9     JSR $B9E4
+//   $BC:B9E0  20 14 BA     JSR $BA14
+//   $BC:B9E3  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BCB9C6_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB9C6_M0X0", 0xBCB9C6);
+
+    KIT_BLOCK(0xBCB9C6, kit_cycles(kW16, kW16, {0x8A, 0x20}));
+    kit_txa16(cpu);                                                 // TXA
+    KIT_JSR(lbl::CODE_BCBAB1, 0xBCB9C7);                            // JSR $BAB1
+
+    KIT_BLOCK(0xBCB9CA, kit_cycles(kW16, kW16, {0x85, 0x98, 0x20}));
+    kit_charge_dp(cpu, 0xBCB9CA);
+    kit_wr16(cpu, kit_dp(cpu, wram::map_links::ToNode), cpu->a);            // STA $78
+    kit_tya16(cpu);                                                 // TYA
+    KIT_JSR(lbl::CODE_BCBAB1, 0xBCB9CD);                            // JSR $BAB1
+
+    KIT_BLOCK(0xBCB9D0, kit_cycles(kW16, kW16, {0x85, 0x20}));
+    kit_charge_dp(cpu, 0xBCB9D0);
+    kit_wr16(cpu, kit_dp(cpu, wram::map_links::FromNode), cpu->a);          // STA $76
+    KIT_JSR(lbl::CODE_BCB9ED, 0xBCB9D2);                            // JSR $B9ED
+
+    KIT_BLOCK(0xBCB9D5, kit_cycles(kW16, kW16, {0xB0}));
+    if (cpu->flag_c) {                                              // BCS $B9E3
+        kit_charge_branch(cpu, 0xBCB9D5);
+        goto block_B9E3;
+    }
+
+    KIT_BLOCK(0xBCB9D7, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB9E4, 0xBCB9D7);                            // JSR $B9E4
+
+    KIT_BLOCK(0xBCB9DA, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB9ED, 0xBCB9DA);                            // JSR $B9ED
+
+    KIT_BLOCK(0xBCB9DD, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB9E4, 0xBCB9DD);                            // JSR $B9E4
+
+    KIT_BLOCK(0xBCB9E0, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCBA14, 0xBCB9E0);                            // JSR $BA14
+
+block_B9E3:
+    KIT_BLOCK(0xBCB9E3, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCB9E3);                                              // RTS
+}

@@ -1,0 +1,22 @@
+// Progress index of an entrance: X = the entrance number in A, A = its byte
+// of ProgressIndexTable ($BC:BABA, read as a word, high byte dropped). The
+// bytes are reconstructed from the routine's steps.
+//
+// precision: instruction
+//
+//   $BC:BAB1  AA           TAX
+//   $BC:BAB2  BF BA BA BC  LDA $BC:BABA,X
+//   $BC:BAB6  29 FF 00     AND #$00FF
+//   $BC:BAB9  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BCBAB1_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCBAB1_M0X0", 0xBCBAB1);
+
+    KIT_BLOCK(0xBCBAB1, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x60}));
+    kit_tax16(cpu);                                                // TAX
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCBABA)));      // LDA $BC:BABA,X
+    kit_and16(cpu, 0x00FF);                                        // AND #$00FF
+    KIT_RTS(0xBCBAB9);                                             // RTS
+}

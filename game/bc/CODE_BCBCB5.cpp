@@ -1,0 +1,15 @@
+// Jump entry: the despawn that releases the sprite's placement entry
+// (CODE_BDF6A9). The bytes are reconstructed from the routine's steps.
+//
+// precision: instruction
+//
+//   $BC:BCB5  5C A9 F6 BD  JML $BD:F6A9
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BCBCB5_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCBCB5_M0X0", 0xBCBCB5);
+
+    KIT_BLOCK(0xBCBCB5, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::CODE_BDF6A9, 0xBCBCB5);   // JML $BD:F6A9
+}

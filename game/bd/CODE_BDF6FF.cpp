@@ -1,0 +1,170 @@
+// Camera activation-window test with a y-range fallback, carry clear
+// inside: the horizontal steps of CODE_BDF78C (the host's widened margin and
+// width as the immediate operands), then the band d = YReference + 32 - y;
+// a negative d, or camera y - d not negative, leaves the decision to the y
+// word alone (inside for y $0000-$01FF); camera y + 288 - d negative is
+// outside. The bytes are reconstructed from the routine's steps.
+//
+// precision: instruction
+//
+//   $BD:F6FF  A6 82        LDX $82
+//   $BD:F701  AD 8B 08     LDA $088B
+//   $BD:F704  38           SEC
+//   $BD:F705  E9 20 00     SBC #$0020
+//   $BD:F708  30 39        BMI $F743
+//   $BD:F70A  DD 19 0B     CMP $0B19,X
+//   $BD:F70D  B0 40        BCS $F74F
+//   $BD:F70F  18           CLC
+//   $BD:F710  69 40 01     ADC #$0140
+//   $BD:F713  DD 19 0B     CMP $0B19,X
+//   $BD:F716  90 37        BCC $F74F
+//   $BD:F718  A5 4A        LDA $4A
+//   $BD:F71A  18           CLC
+//   $BD:F71B  69 20 00     ADC #$0020
+//   $BD:F71E  38           SEC
+//   $BD:F71F  FD C1 0B     SBC $0BC1,X
+//   $BD:F722  30 13        BMI $F737
+//   $BD:F724  85 76        STA $76
+//   $BD:F726  AD 95 08     LDA $0895
+//   $BD:F729  C5 76        CMP $76
+//   $BD:F72B  10 0A        BPL $F737
+//   $BD:F72D  18           CLC
+//   $BD:F72E  69 20 01     ADC #$0120
+//   $BD:F731  C5 76        CMP $76
+//   $BD:F733  30 1A        BMI $F74F
+//   $BD:F735  18           CLC
+//   $BD:F736  60           RTS
+//   $BD:F737  BD C1 0B     LDA $0BC1,X
+//   $BD:F73A  30 13        BMI $F74F
+//   $BD:F73C  C9 00 02     CMP #$0200
+//   $BD:F73F  10 0E        BPL $F74F
+//   $BD:F741  18           CLC
+//   $BD:F742  60           RTS
+//   $BD:F743  C9 00 FC     CMP #$FC00
+//   $BD:F746  90 C2        BCC $F70A
+//   $BD:F748  DD 19 0B     CMP $0B19,X
+//   $BD:F74B  90 02        BCC $F74F
+//   $BD:F74D  80 C0        BRA $F70F
+//   $BD:F74F  38           SEC
+//   $BD:F750  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+namespace ss = wram::sprite_slots;
+
+int CODE_BDF6FF_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BDF6FF_M0X0", 0xBDF6FF);
+
+    KIT_BLOCK(0xBDF6FF, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x38, 0xE9, 0x30}));
+    kit_charge_dp(cpu, 0xBDF6FF);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));     // LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraX)));                // LDA $088B
+    kit_sec(cpu);                                                            // SEC
+    kit_sbc16(cpu, kit_host_value(cpu, kHostScreenXAdjust, 0x0020));        // SBC #$0020
+    if (cpu->flag_n) {                                                       // BMI $F743
+        kit_charge_branch(cpu, 0xBDF6FF);
+        goto block_F743;
+    }
+
+block_F70A:
+    KIT_BLOCK(0xBDF70A, kit_cycles(kW16, kW16, {0xDD, 0xB0}));
+    kit_charge_page_cross(cpu, 0xBDF70A, ss::PosX, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
+    if (cpu->flag_c) {                                                       // BCS $F74F
+        kit_charge_branch(cpu, 0xBDF70A);
+        goto block_F74F;
+    }
+
+block_F70F:
+    KIT_BLOCK(0xBDF70F, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
+    kit_clc(cpu);                                                            // CLC
+    kit_adc16(cpu, kit_host_value(cpu, kHostScreenXAdjustRight, 0x0140));   // ADC #$0140
+    kit_charge_page_cross(cpu, 0xBDF70F, ss::PosX, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
+    if (!cpu->flag_c) {                                                      // BCC $F74F
+        kit_charge_branch(cpu, 0xBDF70F);
+        goto block_F74F;
+    }
+
+    KIT_BLOCK(0xBDF718, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x38, 0xFD, 0x30}));
+    kit_charge_dp(cpu, 0xBDF718);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, ss::YReference)));              // LDA $4A
+    kit_clc(cpu);                                                            // CLC
+    kit_adc16(cpu, 0x0020);                                                  // ADC #$0020
+    kit_sec(cpu);                                                            // SEC
+    kit_charge_page_cross(cpu, 0xBDF718, ss::PosY, cpu->x);
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosY)));                // SBC $0BC1,X
+    if (cpu->flag_n) {                                                       // BMI $F737
+        kit_charge_branch(cpu, 0xBDF718);
+        goto block_F737;
+    }
+
+    KIT_BLOCK(0xBDF724, kit_cycles(kW16, kW16, {0x85, 0xAD, 0xC5, 0x10}));
+    kit_charge_dp(cpu, 0xBDF724);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);              // STA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraY)));                // LDA $0895
+    kit_charge_dp(cpu, 0xBDF724);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));      // CMP $76
+    if (!cpu->flag_n) {                                                      // BPL $F737
+        kit_charge_branch(cpu, 0xBDF724);
+        goto block_F737;
+    }
+
+    KIT_BLOCK(0xBDF72D, kit_cycles(kW16, kW16, {0x18, 0x69, 0xC5, 0x30}));
+    kit_clc(cpu);                                                            // CLC
+    kit_adc16(cpu, 0x0120);                                                  // ADC #$0120
+    kit_charge_dp(cpu, 0xBDF72D);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));      // CMP $76
+    if (cpu->flag_n) {                                                       // BMI $F74F
+        kit_charge_branch(cpu, 0xBDF72D);
+        goto block_F74F;
+    }
+
+    KIT_BLOCK(0xBDF735, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);                                                            // CLC
+    KIT_RTS(0xBDF736);                                                       // RTS
+
+block_F737:
+    KIT_BLOCK(0xBDF737, kit_cycles(kW16, kW16, {0xBD, 0x30}));
+    kit_charge_page_cross(cpu, 0xBDF737, ss::PosY, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosY)));                // LDA $0BC1,X
+    if (cpu->flag_n) {                                                       // BMI $F74F
+        kit_charge_branch(cpu, 0xBDF737);
+        goto block_F74F;
+    }
+
+    KIT_BLOCK(0xBDF73C, kit_cycles(kW16, kW16, {0xC9, 0x10}));
+    kit_cmp16(cpu, 0x0200);                                                  // CMP #$0200
+    if (!cpu->flag_n) {                                                      // BPL $F74F
+        kit_charge_branch(cpu, 0xBDF73C);
+        goto block_F74F;
+    }
+
+    KIT_BLOCK(0xBDF741, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);                                                            // CLC
+    KIT_RTS(0xBDF742);                                                       // RTS
+
+block_F743:
+    KIT_BLOCK(0xBDF743, kit_cycles(kW16, kW16, {0xC9, 0x90}));
+    kit_cmp16(cpu, 0xFC00);                                                  // CMP #$FC00
+    if (!cpu->flag_c) {                                                      // BCC $F70A
+        kit_charge_branch(cpu, 0xBDF743);
+        goto block_F70A;
+    }
+
+    KIT_BLOCK(0xBDF748, kit_cycles(kW16, kW16, {0xDD, 0x90}));
+    kit_charge_page_cross(cpu, 0xBDF748, ss::PosX, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
+    if (!cpu->flag_c) {                                                      // BCC $F74F
+        kit_charge_branch(cpu, 0xBDF748);
+        goto block_F74F;
+    }
+
+    KIT_BLOCK(0xBDF74D, kit_cycles(kW16, kW16, {0x80}));
+    goto block_F70F;                                                         // BRA $F70F
+
+block_F74F:
+    KIT_BLOCK(0xBDF74F, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                            // SEC
+    KIT_RTS(0xBDF750);                                                       // RTS
+}

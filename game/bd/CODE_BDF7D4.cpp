@@ -1,0 +1,136 @@
+// Wide fixed-margin window test of the current sprite, carry clear inside:
+// L = camera x - 128, R = L + 512 (a bound L of $FC00 or more is a wrapped
+// bound: x from 0 to L passes), then the band d = YReference + 32 - y (kept
+// in dp $76) with camera y - d negative and camera y + 288 - d not negative.
+// The bytes are reconstructed from the routine's steps.
+//
+// precision: instruction
+//
+//   $BD:F7D4  A6 82        LDX $82
+//   $BD:F7D6  AD 8B 08     LDA $088B
+//   $BD:F7D9  38           SEC
+//   $BD:F7DA  E9 80 00     SBC #$0080
+//   $BD:F7DD  30 2B        BMI $F80A
+//   $BD:F7DF  DD 19 0B     CMP $0B19,X
+//   $BD:F7E2  B0 32        BCS $F816
+//   $BD:F7E4  18           CLC
+//   $BD:F7E5  69 00 02     ADC #$0200
+//   $BD:F7E8  DD 19 0B     CMP $0B19,X
+//   $BD:F7EB  90 29        BCC $F816
+//   $BD:F7ED  A5 4A        LDA $4A
+//   $BD:F7EF  18           CLC
+//   $BD:F7F0  69 20 00     ADC #$0020
+//   $BD:F7F3  38           SEC
+//   $BD:F7F4  FD C1 0B     SBC $0BC1,X
+//   $BD:F7F7  85 76        STA $76
+//   $BD:F7F9  AD 95 08     LDA $0895
+//   $BD:F7FC  C5 76        CMP $76
+//   $BD:F7FE  10 16        BPL $F816
+//   $BD:F800  18           CLC
+//   $BD:F801  69 20 01     ADC #$0120
+//   $BD:F804  C5 76        CMP $76
+//   $BD:F806  30 0E        BMI $F816
+//   $BD:F808  18           CLC
+//   $BD:F809  60           RTS
+//   $BD:F80A  C9 00 FC     CMP #$FC00
+//   $BD:F80D  90 D0        BCC $F7DF
+//   $BD:F80F  DD 19 0B     CMP $0B19,X
+//   $BD:F812  90 02        BCC $F816
+//   $BD:F814  80 CE        BRA $F7E4
+//   $BD:F816  38           SEC
+//   $BD:F817  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+namespace ss = wram::sprite_slots;
+
+int CODE_BDF7D4_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BDF7D4_M0X0", 0xBDF7D4);
+
+    KIT_BLOCK(0xBDF7D4, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x38, 0xE9, 0x30}));
+    kit_charge_dp(cpu, 0xBDF7D4);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));     // LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraX)));                // LDA $088B
+    kit_sec(cpu);                                                            // SEC
+    kit_sbc16(cpu, 0x0080); // SBC #$%04X
+    if (cpu->flag_n) {                                                       // BMI $F80A
+        kit_charge_branch(cpu, 0xBDF7D4);
+        goto block_F80A;
+    }
+
+block_F7DF:
+    KIT_BLOCK(0xBDF7DF, kit_cycles(kW16, kW16, {0xDD, 0xB0}));
+    kit_charge_page_cross(cpu, 0xBDF7DF, ss::PosX, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
+    if (cpu->flag_c) {                                                       // BCS $F816
+        kit_charge_branch(cpu, 0xBDF7DF);
+        goto block_F816;
+    }
+
+block_F7E4:
+    KIT_BLOCK(0xBDF7E4, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
+    kit_clc(cpu);                                                            // CLC
+    kit_adc16(cpu, 0x0200); // ADC #$%04X
+    kit_charge_page_cross(cpu, 0xBDF7E4, ss::PosX, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
+    if (!cpu->flag_c) {                                                      // BCC $F816
+        kit_charge_branch(cpu, 0xBDF7E4);
+        goto block_F816;
+    }
+
+    KIT_BLOCK(0xBDF7ED, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x38, 0xFD, 0x85, 0xAD, 0xC5, 0x10}));
+    kit_charge_dp(cpu, 0xBDF7ED);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, ss::YReference)));              // LDA $4A
+    kit_clc(cpu);                                                            // CLC
+    kit_adc16(cpu, 0x0020);                                                  // ADC #$0020
+    kit_sec(cpu);                                                            // SEC
+    kit_charge_page_cross(cpu, 0xBDF7ED, ss::PosY, cpu->x);
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosY)));                // SBC $0BC1,X
+    kit_charge_dp(cpu, 0xBDF7ED);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);              // STA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraY)));                // LDA $0895
+    kit_charge_dp(cpu, 0xBDF7ED);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));      // CMP $76
+    if (!cpu->flag_n) {                                                      // BPL $F816
+        kit_charge_branch(cpu, 0xBDF7ED);
+        goto block_F816;
+    }
+
+    KIT_BLOCK(0xBDF800, kit_cycles(kW16, kW16, {0x18, 0x69, 0xC5, 0x30}));
+    kit_clc(cpu);                                                            // CLC
+    kit_adc16(cpu, 0x0120);                                                  // ADC #$0120
+    kit_charge_dp(cpu, 0xBDF800);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));      // CMP $76
+    if (cpu->flag_n) {                                                       // BMI $F816
+        kit_charge_branch(cpu, 0xBDF800);
+        goto block_F816;
+    }
+
+    KIT_BLOCK(0xBDF808, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);                                                            // CLC
+    KIT_RTS(0xBDF809);                                                      // RTS
+
+block_F80A:
+    KIT_BLOCK(0xBDF80A, kit_cycles(kW16, kW16, {0xC9, 0x90}));
+    kit_cmp16(cpu, 0xFC00);                                                  // CMP #$FC00
+    if (!cpu->flag_c) {                                                      // BCC $F7DF
+        kit_charge_branch(cpu, 0xBDF80A);
+        goto block_F7DF;
+    }
+
+    KIT_BLOCK(0xBDF80F, kit_cycles(kW16, kW16, {0xDD, 0x90}));
+    kit_charge_page_cross(cpu, 0xBDF80F, ss::PosX, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
+    if (!cpu->flag_c) {                                                      // BCC $F816
+        kit_charge_branch(cpu, 0xBDF80F);
+        goto block_F816;
+    }
+
+    KIT_BLOCK(0xBDF814, kit_cycles(kW16, kW16, {0x80}));
+    goto block_F7E4;                                                          // BRA $F7E4
+
+block_F816:
+    KIT_BLOCK(0xBDF816, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                            // SEC
+    KIT_RTS(0xBDF817);                                                      // RTS
+}

@@ -1,0 +1,94 @@
+// Horizontal-only fixed-margin window test of the current sprite, carry
+// clear inside: L = camera x - 192, R = L + 640 (a bound L of $FC00 or more
+// is a wrapped bound: x from 0 to L passes). The bytes are reconstructed from
+// the routine's steps.
+//
+// precision: instruction
+//
+//   $BD:F81C  A6 82        LDX $82
+//   $BD:F81E  AD 8B 08     LDA $088B
+//   $BD:F821  38           SEC
+//   $BD:F822  E9 C0 00     SBC #$00C0
+//   $BD:F825  30 10        BMI $F837
+//   $BD:F827  DD 19 0B     CMP $0B19,X
+//   $BD:F82A  B0 17        BCS $F843
+//   $BD:F82C  18           CLC
+//   $BD:F82D  69 80 02     ADC #$0280
+//   $BD:F830  DD 19 0B     CMP $0B19,X
+//   $BD:F833  90 0E        BCC $F843
+//   $BD:F835  18           CLC
+//   $BD:F836  60           RTS
+//   $BD:F837  C9 00 FC     CMP #$FC00
+//   $BD:F83A  90 EB        BCC $F827
+//   $BD:F83C  DD 19 0B     CMP $0B19,X
+//   $BD:F83F  90 02        BCC $F843
+//   $BD:F841  80 E9        BRA $F82C
+//   $BD:F843  38           SEC
+//   $BD:F844  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+namespace ss = wram::sprite_slots;
+
+int CODE_BDF81C_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BDF81C_M0X0", 0xBDF81C);
+
+    KIT_BLOCK(0xBDF81C, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x38, 0xE9, 0x30}));
+    kit_charge_dp(cpu, 0xBDF81C);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));     // LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraX)));                // LDA $088B
+    kit_sec(cpu);                                                            // SEC
+    kit_sbc16(cpu, 0x00C0);                                                  // SBC #$00C0
+    if (cpu->flag_n) {                                                       // BMI $F837
+        kit_charge_branch(cpu, 0xBDF81C);
+        goto block_F837;
+    }
+
+block_F827:
+    KIT_BLOCK(0xBDF827, kit_cycles(kW16, kW16, {0xDD, 0xB0}));
+    kit_charge_page_cross(cpu, 0xBDF827, ss::PosX, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
+    if (cpu->flag_c) {                                                       // BCS $F843
+        kit_charge_branch(cpu, 0xBDF827);
+        goto block_F843;
+    }
+
+block_F82C:
+    KIT_BLOCK(0xBDF82C, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
+    kit_clc(cpu);                                                            // CLC
+    kit_adc16(cpu, 0x0280);                                                  // ADC #$0280
+    kit_charge_page_cross(cpu, 0xBDF82C, ss::PosX, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
+    if (!cpu->flag_c) {                                                      // BCC $F843
+        kit_charge_branch(cpu, 0xBDF82C);
+        goto block_F843;
+    }
+
+    KIT_BLOCK(0xBDF835, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);                                                            // CLC
+    KIT_RTS(0xBDF836);                                                       // RTS
+
+block_F837:
+    KIT_BLOCK(0xBDF837, kit_cycles(kW16, kW16, {0xC9, 0x90}));
+    kit_cmp16(cpu, 0xFC00);                                                  // CMP #$FC00
+    if (!cpu->flag_c) {                                                      // BCC $F827
+        kit_charge_branch(cpu, 0xBDF837);
+        goto block_F827;
+    }
+
+    KIT_BLOCK(0xBDF83C, kit_cycles(kW16, kW16, {0xDD, 0x90}));
+    kit_charge_page_cross(cpu, 0xBDF83C, ss::PosX, cpu->x);
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
+    if (!cpu->flag_c) {                                                      // BCC $F843
+        kit_charge_branch(cpu, 0xBDF83C);
+        goto block_F843;
+    }
+
+    KIT_BLOCK(0xBDF841, kit_cycles(kW16, kW16, {0x80}));
+    goto block_F82C;                                                         // BRA $F82C
+
+block_F843:
+    KIT_BLOCK(0xBDF843, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                            // SEC
+    KIT_RTS(0xBDF844);                                                       // RTS
+}

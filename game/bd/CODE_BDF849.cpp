@@ -1,0 +1,34 @@
+// Last step of the elevator lift's main routine, entered by a long jump with
+// its caller's JSL frame: the one-sided band test CODE_BDF85B; inside it
+// returns by RTL, outside the slot is released through CODE_BDF44B, which
+// returns to the same caller. The bytes are reconstructed from the routine's
+// steps.
+//
+// precision: instruction
+//
+//   $BD:F849  20 5B F8     JSR $F85B
+//   $BD:F84C  90 03        BCC $F851
+//   $BD:F84E  4C 4B F4     JMP $F44B
+//   $BD:F851  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BDF849_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BDF849_M0X0", 0xBDF849);
+
+    KIT_BLOCK(0xBDF849, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BDF85B, 0xBDF849);   // JSR $F85B
+
+    KIT_BLOCK(0xBDF84C, kit_cycles(kW16, kW16, {0x90}));
+    if (!cpu->flag_c) {                   // BCC $F851
+        kit_charge_branch(cpu, 0xBDF84C);
+        goto block_F851;
+    }
+
+    KIT_BLOCK(0xBDF84E, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BDF44B, 0xBDF84E);  // JMP $F44B
+
+block_F851:
+    KIT_BLOCK(0xBDF851, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBDF851);                     // RTL
+}

@@ -1,0 +1,72 @@
+// The byte random step: (B0, B1, B2, B3) at DP $38-$3B becomes
+// (B1 XOR R, B2 XOR B3, B0, B1), R being B2 rotated left twice through the
+// carry from bit 7 of B1; returns the new B0 in the low byte of A, whose high
+// byte is kept.
+//
+// Bytes reconstructed from the routine's steps; the next label's address
+// fixes their length.
+//
+// precision: instruction
+//
+//   $BF:FA2D  E2 20        SEP #$20
+//   $BF:FA2F  A5 39        LDA $39
+//   $BF:FA31  48           PHA
+//   $BF:FA32  0A           ASL A
+//   $BF:FA33  A5 3A        LDA $3A
+//   $BF:FA35  26 3A        ROL $3A
+//   $BF:FA37  26 3A        ROL $3A
+//   $BF:FA39  45 3B        EOR $3B
+//   $BF:FA3B  85 39        STA $39
+//   $BF:FA3D  68           PLA
+//   $BF:FA3E  85 3B        STA $3B
+//   $BF:FA40  45 3A        EOR $3A
+//   $BF:FA42  48           PHA
+//   $BF:FA43  A5 38        LDA $38
+//   $BF:FA45  85 3A        STA $3A
+//   $BF:FA47  68           PLA
+//   $BF:FA48  85 38        STA $38
+//   $BF:FA4A  C2 20        REP #$20
+//   $BF:FA4C  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+namespace CODE_BFFA2D_ns {
+
+constexpr uint16_t kB0 = wram::RandomByteState, kB1 = kB0 + 1, kB2 = kB0 + 2, kB3 = kB0 + 3;
+
+// A direct-page operand of the 8-bit run.
+inline uint32_t dp(RecompCpu* cpu, uint16_t off) {
+    kit_charge_dp(cpu, 0xBFFA2D);
+    return kit_dp(cpu, off);
+}
+
+} // namespace CODE_BFFA2D_ns
+
+int CODE_BFFA2D_M0X0(RecompCpu* cpu) {
+    using namespace CODE_BFFA2D_ns;
+    KIT_PROLOGUE("CODE_BFFA2D_M0X0", 0xBFFA2D);
+
+    KIT_BLOCK(0xBFFA2D, kit_cycles(kW16, kW16, {0xE2}) +
+                            kit_cycles(kW8, kW16, {0xA5, 0x48, 0x0A, 0xA5, 0x26, 0x26, 0x45, 0x85, 0x68, 0x85,
+                                                   0x45, 0x48, 0xA5, 0x85, 0x68, 0x85, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                       // SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, dp(cpu, kB1))); // LDA $39
+    kit_pha8(cpu);                            // PHA
+    kit_asl_a8(cpu);                          // ASL A
+    kit_lda8(cpu, kit_rd8(cpu, dp(cpu, kB2))); // LDA $3A
+    kit_rol8(cpu, dp(cpu, kB2));              // ROL $3A
+    kit_rol8(cpu, dp(cpu, kB2));              // ROL $3A
+    kit_eor8(cpu, kit_rd8(cpu, dp(cpu, kB3))); // EOR $3B
+    kit_wr8(cpu, dp(cpu, kB1), cpu->a);       // STA $39
+    kit_pla8(cpu);                            // PLA
+    kit_wr8(cpu, dp(cpu, kB3), cpu->a);       // STA $3B
+    kit_eor8(cpu, kit_rd8(cpu, dp(cpu, kB2))); // EOR $3A
+    kit_pha8(cpu);                            // PHA
+    kit_lda8(cpu, kit_rd8(cpu, dp(cpu, kB0))); // LDA $38
+    kit_wr8(cpu, dp(cpu, kB2), cpu->a);       // STA $3A
+    kit_pla8(cpu);                            // PLA
+    kit_wr8(cpu, dp(cpu, kB0), cpu->a);       // STA $38
+    kit_rep(cpu, 0x20);                       // REP #$20
+    KIT_RTS(0xBFFA4C);                        // RTS
+}

@@ -1,0 +1,23 @@
+// Fourth kind of sound-effect request: keeps the effect word at DP $F5 and
+// sends it with the high byte $07 in every scene mode.
+//
+// Bytes reconstructed from the routine's steps; the next label's address
+// fixes their length.
+//
+// precision: instruction
+//
+//   $BF:FB3E  85 F5        STA $F5
+//   $BF:FB40  A9 00 07     LDA #$0700
+//   $BF:FB43  4C 19 FB     JMP $FB19
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BFFB3E_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFFB3E_M0X0", 0xBFFB3E);
+
+    KIT_BLOCK(0xBFFB3E, kit_cycles(kW16, kW16, {0x85, 0xA9, 0x4C}));
+    kit_charge_dp(cpu, 0xBFFB3E);
+    kit_wr16(cpu, kit_dp(cpu, wram::SoundEffectWord), cpu->a); // STA $F5
+    kit_lda16(cpu, 0x0700);                                     // LDA #$0700
+    KIT_JMP(lbl::CODE_BFFB19, 0xBFFB43);                        // JMP $FB19
+}

@@ -1,0 +1,49 @@
+// Serves the deferred sound request: on a frame whose FrameCounter is a
+// multiple of 8 the effect in the low byte of DP $FC goes out through
+// Sound_QueueSFX_Alt2_Far and the word is cleared; on other frames it stays
+// pending.
+//
+// Bytes reconstructed from the routine's steps. They end at $BF:FD1C; the
+// seven bytes up to the next label are not reached from here.
+//
+// precision: instruction
+//
+//   $BF:FD09  A5 28        LDA $28
+//   $BF:FD0B  29 07 00     AND #$0007
+//   $BF:FD0E  F0 01        BEQ $FD11
+//   $BF:FD10  6B           RTL
+//   $BF:FD11  A5 FC        LDA $FC
+//   $BF:FD13  29 FF 00     AND #$00FF
+//   $BF:FD16  22 27 FB BF  JSL $BF:FB27
+//   $BF:FD1A  64 FC        STZ $FC
+//   $BF:FD1C  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_BFFD09_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFFD09_M0X0", 0xBFFD09);
+
+    KIT_BLOCK(0xBFFD09, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
+    kit_charge_dp(cpu, 0xBFFD09);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter))); // LDA $28
+    kit_and16(cpu, 0x0007);                                         // AND #$0007
+    if (cpu->flag_z) {                                              // BEQ $FD11
+        kit_charge_branch(cpu, 0xBFFD09);
+        goto block_FD11;
+    }
+
+    KIT_BLOCK(0xBFFD10, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBFFD10); // RTL
+
+block_FD11:
+    KIT_BLOCK(0xBFFD11, kit_cycles(kW16, kW16, {0xA5, 0x29, 0x22}));
+    kit_charge_dp(cpu, 0xBFFD11);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::QueuedSoundRequest))); // LDA $FC
+    kit_and16(cpu, 0x00FF);                                               // AND #$00FF
+    KIT_JSL(lbl::Sound_QueueSFX_Alt2_Far, 0xBFFD16);                      // JSL $BF:FB27
+
+    KIT_BLOCK(0xBFFD1A, kit_cycles(kW16, kW16, {0x64, 0x6B}));
+    kit_charge_dp(cpu, 0xBFFD1A);
+    kit_wr16(cpu, kit_dp(cpu, wram::QueuedSoundRequest), 0); // STZ $FC
+    KIT_RTL(0xBFFD1C);                                       // RTL
+}

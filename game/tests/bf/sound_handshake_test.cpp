@@ -1,0 +1,120 @@
+// The sound-effect requests against a sound CPU double at the ports: two
+// requests in one frame both go out, the second only after the first was
+// echoed; and a sound CPU that never echoes, under the effect-form type
+// sound, where the barrier keeps the wait from yielding at the frame
+// deadline, the frame watchdog's abort ends the frame and the message is
+// never sent. The interface runs from its bytes here (assembled from its steps:
+// PHP, SEP #$20, REP #$10, the wait on port 0 at $8A:B1AF, the message).
+#include "effect_form_bytes.h"
+#include "routine_harness.h"
+#include "scheduler.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using routine_test::Entry;
+using routine_test::Outcome;
+
+class SoundHandshakeTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        for (const effect_form::EffectFormBytes* b : effect_form::kAll) rom(b->addr24, b->bytes);
+        rom(0x8AB1AA, {0x08,             // PHP
+                       0xE2, 0x20,       // SEP #$20
+                       0xC2, 0x10,       // REP #$10
+                       0xAD, 0x40, 0x21, // $8A:B1AF LDA $2140
+                       0xC5, 0x00,       // CMP $00
+                       0xD0, 0xF9,       // BNE $B1AF
+                       0x8E, 0x41, 0x21, // STX $2141
+                       0xA5, 0x00,       // LDA $00
+                       0x49, 0x80,       // EOR #$80
+                       0x09, 0x01,       // ORA #$01
+                       0x85, 0x00,       // STA $00
+                       0x8D, 0x40, 0x21, // STA $2140
+                       0x28,             // PLP
+                       0x6B});           // RTL
+        wram_byte(wram::SoundPortToggle, 0x29);
+        wram_word(wram::CurrentSpriteSlot, 0x0A);
+        wram_word(wram::SpriteType + 0x0A, 0x05);
+    }
+    void TearDown() override {
+        lle_abort_clear();
+        RoutineTest::TearDown();
+    }
+    static Entry far() {
+        Entry e;
+        e.jsl = true;
+        e.a = 0x0023;
+        return e;
+    }
+    static bool sent(const Outcome& o) {
+        for (const routine_test::IoWrite& w : o.io)
+            if (w.addr >= 0x2140 && w.addr <= 0x2143) return true;
+        return false;
+    }
+};
+
+TEST_F(SoundHandshakeTest, TwoRequestsInOneFrameBothGoOutInTurn) {
+    // Port 0 echoes the last stamp written, four reads after it was written.
+    int port0_reads = 0;
+    apu_answer([&port0_reads, last = uint8_t{0x29}, shown = uint8_t{0x29}, since = 0](
+                   int port, const uint8_t written[4], int) mutable -> uint8_t {
+        if (port != 0) return 0;
+        ++port0_reads;
+        if (written[0] != 0 && written[0] != last) {
+            last = written[0];
+            since = 0;
+        }
+        if (++since > 4) shown = last;
+        return shown;
+    });
+    Entry e = far();
+    Outcome o = run_translated(lbl::CODE_BFFAE7, e);
+    // Per port, in order; each message's stamp is written after its two
+    // command bytes and before the next message's.
+    std::vector<uint8_t> port[3];
+    std::vector<size_t> at[3];
+    for (size_t i = 0; i < o.io.size(); ++i) {
+        const routine_test::IoWrite& w = o.io[i];
+        if (w.addr >= 0x2140 && w.addr <= 0x2142) {
+            port[w.addr - 0x2140].push_back(w.value);
+            at[w.addr - 0x2140].push_back(i);
+        }
+    }
+    EXPECT_EQ(port[0], (std::vector<uint8_t>{0xA9, 0x29}));
+    EXPECT_EQ(port[1], (std::vector<uint8_t>{0x0A, 0x0B}));
+    EXPECT_EQ(port[2], (std::vector<uint8_t>{0x05, 0x06}));
+    ASSERT_EQ(at[0].size(), 2u);
+    ASSERT_EQ(at[1].size(), 2u);
+    ASSERT_EQ(at[2].size(), 2u);
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_LT(at[1][m], at[0][m]);
+        EXPECT_LT(at[2][m], at[0][m]);
+    }
+    EXPECT_LT(at[0][0], at[1][1]);
+    EXPECT_LT(at[0][0], at[2][1]);
+    // One read for the first (the bootstrap's $29 is there), then the wait
+    // for its echo: four reads of $29 and the read of $A9.
+    EXPECT_EQ(port0_reads, 1 + 4 + 1);
+    EXPECT_EQ(o.wram[wram::SoundPortToggle], 0x29);
+}
+
+TEST_F(SoundHandshakeTest, UnderTheTypeSoundOnlyTheFrameAbortEndsTheWait) {
+    int reads = 0;
+    apu_answer([&reads](int port, const uint8_t*, int) -> uint8_t {
+        if (port == 0 && ++reads == 1000) lle_abort_frame();
+        return 0x00;
+    });
+    Entry e = far();
+    e.dead_stack = true;
+    Outcome o = run_translated(lbl::CODE_BFFA85, e, 20000);
+    EXPECT_GE(reads, 1000); // the deadline passed long before: no yield in the wait
+    EXPECT_GT(o.clocks, 20000u);
+    EXPECT_FALSE(sent(o));
+    EXPECT_EQ(o.wram[wram::SoundPortToggle], 0x29);
+}
+
+} // namespace
