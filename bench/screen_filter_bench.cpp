@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "screen_filter.h"
+#include "present/screen_filter.h"
 
 namespace {
 

@@ -162,9 +162,9 @@ void controls_command() {
 
 void picture_command(int command) {
     HostSettings edit = g_host_settings;
-    if (command == 31) edit.upscaler = 2;
-    if (command == 32 || command == 33) edit.display = command - 32;
-    if (command >= 34 && command <= 37) edit.screen = command - 34;
+    if (command == kMenuUpscalerReconstruct) edit.upscaler = 2;
+    if (command == kMenuDisplayFlat || command == kMenuDisplayCrt) edit.display = command - kMenuDisplayFlat;
+    if (command >= kMenuColorsRaw && command <= kMenuColorsTrinitron) edit.screen = command - kMenuColorsRaw;
     settings_apply(&edit);
 }
 
@@ -206,7 +206,7 @@ void host_handle_hotkey(SDL_Keycode key, uint16_t modifiers) {
     } else if (key == SDLK_F8) {
         if (g_host.paused) g_host.step_request = 1;
     } else if (key == SDLK_F10) {
-        host_menu_command(40);
+        host_menu_command(kMenuFrameGeneration);
         return;
     } else if (key == SDLK_F9) {
         repro_export();
@@ -271,44 +271,58 @@ void host_poll_events() {
 
 void host_menu_command(int command) {
     switch (command) {
-    case 1: g_host.running = 0; break;
-    case 2: controls_command(); break;
-    case 3: pause_toggle(); break;
-    case 4:
+    case kMenuQuit: g_host.running = 0; break;
+    case kMenuControls: controls_command(); break;
+    case kMenuPauseToggle: pause_toggle(); break;
+    case kMenuStepFrame:
         if (g_host.paused) g_host.step_request = 1;
         break;
-    case 5: quick_save(); return;
-    case 6: quick_load(); return;
-    case 7: repro_export(); return;
-    case 8: modified_edition_command(); break;
-    case 10:
+    case kMenuQuickSave: quick_save(); return;
+    case kMenuQuickLoad: quick_load(); return;
+    case kMenuReproExport: repro_export(); return;
+    case kMenuModifiedEdition: modified_edition_command(); break;
+    case kMenuMusicPackChoose:
         if (char* folder = music_pack_choose()) {
             host_status("music pack installed; restart QVR1Recomp to apply");
             std::free(folder);
         }
         break;
-    case 11:
+    case kMenuMusicPackDisable:
         music_pack_path_clear();
         host_status("replacement music disabled after restart");
         break;
-    case 12: fullscreen_set(!g_host.fullscreen); return;
-    case 13: case 14: case 15: fullscreen_scaling_set(command - 13); return;
-    case 16: case 17: case 18: aspect_set(command - 16); return;
-    case 19: ppu_set_layer_mask(255); break;
-    case 20: ppu_set_layer_mask(1); break;
-    case 21: ppu_set_layer_mask(2); break;
-    case 22: ppu_set_layer_mask(4); break;
-    case 23: ppu_set_layer_mask(16); break;
-    case 24: ws_set_provenance(!ws_provenance_on()); break;
-    case 25: case 26: case 27: case 28: edge_mode_set(command - 25); return;
-    case 29: settings_window_open(kSettingsPageGraphics); return;
-    case 30: settings_window_open(kSettingsPageGame); return;
-    case 31: case 32: case 33: case 34: case 35: case 36: case 37: picture_command(command); return;
-    case 38: haptics_toggle_command(); break;
-    case 39: rumble_test_command(); break;
-    case 40: framegen_toggle_command(); break;
-    case 41: case 42: square_pixels_command(command - 41); return;
-    case 43:
+    case kMenuFullscreen: fullscreen_set(!g_host.fullscreen); return;
+    case kMenuUpscalerBilinear:
+    case kMenuUpscalerSharpBilinear:
+    case kMenuUpscalerNearest: fullscreen_scaling_set(command - kMenuUpscalerBilinear); return;
+    case kMenuAspectNative:
+    case kMenuAspect16x10:
+    case kMenuAspect16x9: aspect_set(command - kMenuAspectNative); return;
+    case kMenuLayersAll: ppu_set_layer_mask(255); break;
+    case kMenuLayerBg1: ppu_set_layer_mask(1); break;
+    case kMenuLayerBg2: ppu_set_layer_mask(2); break;
+    case kMenuLayerBg3: ppu_set_layer_mask(4); break;
+    case kMenuLayerSprites: ppu_set_layer_mask(16); break;
+    case kMenuProvenance: ws_set_provenance(!ws_provenance_on()); break;
+    case kMenuEdgeReflect:
+    case kMenuEdgeBlackBars:
+    case kMenuEdgeShift:
+    case kMenuEdgeGlide: edge_mode_set(command - kMenuEdgeReflect); return;
+    case kMenuGraphicsSettings: settings_window_open(kSettingsPageGraphics); return;
+    case kMenuSettings: settings_window_open(kSettingsPageGame); return;
+    case kMenuUpscalerReconstruct:
+    case kMenuDisplayFlat:
+    case kMenuDisplayCrt:
+    case kMenuColorsRaw:
+    case kMenuColorsCrt:
+    case kMenuColorsComposite:
+    case kMenuColorsTrinitron: picture_command(command); return;
+    case kMenuRumble: haptics_toggle_command(); break;
+    case kMenuRumbleTest: rumble_test_command(); break;
+    case kMenuFrameGeneration: framegen_toggle_command(); break;
+    case kMenuPixelsAuthentic:
+    case kMenuPixelsSquare: square_pixels_command(command - kMenuPixelsAuthentic); return;
+    case kMenuChangeRom:
         if (char* path = rom_path_choose_dialog()) {
             std::snprintf(g_host.change_rom_path, sizeof g_host.change_rom_path, "%s", path);
             std::free(path);
@@ -378,8 +392,9 @@ void music_cue_update() {
     const uint8_t* wram = runtime_wram();
     if (!pack || !wram) return;
     const unsigned before = msu1_pack_current_track(pack);
-    const uint16_t cue = get_u16(wram + 0x0521);
-    msu1_pack_cue(pack, cue, get_u16(wram + 0x051D));
+    const GameMusicCue request = game_music_cue(wram);
+    const uint16_t cue = request.cue;
+    msu1_pack_cue(pack, cue, request.play);
     const unsigned after = msu1_pack_current_track(pack);
     if (after == before) return;
     if (after) {

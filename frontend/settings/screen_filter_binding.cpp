@@ -1,5 +1,5 @@
 // The "Phosphor colors" choice bound to the CPU-side screen filter.
-#include "screen_filter.h"
+#include "present/screen_filter.h"
 #include "settings/settings_model.h"
 
 ScreenFilterBinding g_screen_filter_binding = {0};

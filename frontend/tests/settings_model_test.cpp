@@ -4,7 +4,7 @@
 #include <string>
 
 #include "env.h"
-#include "screen_filter.h"
+#include "present/screen_filter.h"
 #include "settings/settings_model.h"
 
 namespace {

@@ -74,61 +74,61 @@ int menu_append_popup(int parent, const char* text) { return append_record(paren
 void build_tree() {
     s_menu.record_count = 0;
     const int game = menu_append_popup(-1, "&Game");
-    menu_append_item(game, 30, "&Pause / Settings\tEsc");
-    menu_append_item(game, 2, "&Controls and Assist...");
-    menu_append_item(game, 43, "Change &ROM...");
-    menu_append_item(game, 38, "Controller &rumble (enemy stomps)");
-    menu_append_item(game, 39, "&Test controller rumble");
-    menu_append_item(game, 3, "Pause / Resume\tF7");
-    menu_append_item(game, 4, "Step one frame\tF8");
-    menu_append_item(game, 5, "Quick &Save\tF11");
-    menu_append_item(game, 6, "Quick &Load\tF12");
-    menu_append_item(game, 7, "Export repro bundle\tF9");
-    menu_append_item(game, 1, "&Quit\tAlt+F4");
+    menu_append_item(game, kMenuSettings, "&Pause / Settings\tEsc");
+    menu_append_item(game, kMenuControls, "&Controls and Assist...");
+    menu_append_item(game, kMenuChangeRom, "Change &ROM...");
+    menu_append_item(game, kMenuRumble, "Controller &rumble (enemy stomps)");
+    menu_append_item(game, kMenuRumbleTest, "&Test controller rumble");
+    menu_append_item(game, kMenuPauseToggle, "Pause / Resume\tF7");
+    menu_append_item(game, kMenuStepFrame, "Step one frame\tF8");
+    menu_append_item(game, kMenuQuickSave, "Quick &Save\tF11");
+    menu_append_item(game, kMenuQuickLoad, "Quick &Load\tF12");
+    menu_append_item(game, kMenuReproExport, "Export repro bundle\tF9");
+    menu_append_item(game, kMenuQuit, "&Quit\tAlt+F4");
 
     const int view = menu_append_popup(-1, "&View");
-    menu_append_item(view, 29, "&Graphics Settings...");
-    menu_append_item(view, 12, "&Fullscreen\tAlt+Enter");
-    menu_append_item(view, 40, "Smooth &animation / frame generation\tF10");
+    menu_append_item(view, kMenuGraphicsSettings, "&Graphics Settings...");
+    menu_append_item(view, kMenuFullscreen, "&Fullscreen\tAlt+Enter");
+    menu_append_item(view, kMenuFrameGeneration, "Smooth &animation / frame generation\tF10");
     const int pixel = menu_append_popup(view, "Pixel as&pect");
-    menu_append_item(pixel, 41, "SNES 7:6 (authentic CRT)");
-    menu_append_item(pixel, 42, "Square pixels");
+    menu_append_item(pixel, kMenuPixelsAuthentic, "SNES 7:6 (authentic CRT)");
+    menu_append_item(pixel, kMenuPixelsSquare, "Square pixels");
     const int aspect = menu_append_popup(view, "&Aspect ratio");
-    menu_append_item(aspect, 16, "4:3 (Native)");
-    menu_append_item(aspect, 17, "16:10 (308x224)");
-    menu_append_item(aspect, 18, "16:9 (342x224)");
+    menu_append_item(aspect, kMenuAspectNative, "4:3 (Native)");
+    menu_append_item(aspect, kMenuAspect16x10, "16:10 (308x224)");
+    menu_append_item(aspect, kMenuAspect16x9, "16:9 (342x224)");
     const int upscaler = menu_append_popup(view, "&Upscaler");
-    menu_append_item(upscaler, 15, "Nearest");
-    menu_append_item(upscaler, 13, "Bilinear");
-    menu_append_item(upscaler, 31, "Reconstruct");
-    menu_append_item(upscaler, 14, "Sharp Bilinear");
+    menu_append_item(upscaler, kMenuUpscalerNearest, "Nearest");
+    menu_append_item(upscaler, kMenuUpscalerBilinear, "Bilinear");
+    menu_append_item(upscaler, kMenuUpscalerReconstruct, "Reconstruct");
+    menu_append_item(upscaler, kMenuUpscalerSharpBilinear, "Sharp Bilinear");
     const int display = menu_append_popup(view, "&Display");
-    menu_append_item(display, 32, "Flat");
-    menu_append_item(display, 33, "CRT television");
+    menu_append_item(display, kMenuDisplayFlat, "Flat");
+    menu_append_item(display, kMenuDisplayCrt, "CRT television");
     const int colors = menu_append_popup(view, "Phosphor &colors");
-    menu_append_item(colors, 34, "Raw");
-    menu_append_item(colors, 35, "CRT");
-    menu_append_item(colors, 36, "Composite");
-    menu_append_item(colors, 37, "Trinitron");
+    menu_append_item(colors, kMenuColorsRaw, "Raw");
+    menu_append_item(colors, kMenuColorsCrt, "CRT");
+    menu_append_item(colors, kMenuColorsComposite, "Composite");
+    menu_append_item(colors, kMenuColorsTrinitron, "Trinitron");
     const int edge = menu_append_popup(view, "Level &edge");
-    menu_append_item(edge, 25, "Reflect");
-    menu_append_item(edge, 26, "Black bars");
-    menu_append_item(edge, 27, "Shift");
-    menu_append_item(edge, 28, "Glide");
+    menu_append_item(edge, kMenuEdgeReflect, "Reflect");
+    menu_append_item(edge, kMenuEdgeBlackBars, "Black bars");
+    menu_append_item(edge, kMenuEdgeShift, "Shift");
+    menu_append_item(edge, kMenuEdgeGlide, "Glide");
     const int layers = menu_append_popup(view, "&Layers");
-    menu_append_item(layers, 19, "Composite");
-    menu_append_item(layers, 20, "BG1");
-    menu_append_item(layers, 21, "BG2");
-    menu_append_item(layers, 22, "BG3");
-    menu_append_item(layers, 23, "Sprites");
-    menu_append_item(view, 24, "Provenance\tF1");
+    menu_append_item(layers, kMenuLayersAll, "Composite");
+    menu_append_item(layers, kMenuLayerBg1, "BG1");
+    menu_append_item(layers, kMenuLayerBg2, "BG2");
+    menu_append_item(layers, kMenuLayerBg3, "BG3");
+    menu_append_item(layers, kMenuLayerSprites, "Sprites");
+    menu_append_item(view, kMenuProvenance, "Provenance\tF1");
 
     const int mods = menu_append_popup(-1, "&Mods");
-    menu_append_item(mods, 8, "&Wren Wildwood Run");
+    menu_append_item(mods, kMenuModifiedEdition, "&Wren Wildwood Run");
 
     const int music = menu_append_popup(-1, "&Music");
-    menu_append_item(music, 10, "Choose &MSU-1 music pack...");
-    menu_append_item(music, 11, "&Disable replacement music");
+    menu_append_item(music, kMenuMusicPackChoose, "Choose &MSU-1 music pack...");
+    menu_append_item(music, kMenuMusicPackDisable, "&Disable replacement music");
 }
 
 MenuItemRecord* find_command(int command) {
@@ -251,7 +251,7 @@ void menu_bar_create() {
     s_menu.bar = s_menu.next_handle++;
     s_menu.attached = s_menu.window != nullptr;
     // Items that are greyed until the frame loop's first sync says otherwise.
-    set_enabled(39, 0);
+    set_enabled(kMenuRumbleTest, 0);
 }
 
 void menu_bar_show(int show) {
@@ -344,38 +344,39 @@ void menu_check_item(int command, int on) {
 
 void menu_sync_rumble(int on) {
     if (!s_menu.bar) return;
-    menu_check_item(38, on);
-    set_enabled(39, on);
+    menu_check_item(kMenuRumble, on);
+    set_enabled(kMenuRumbleTest, on);
 }
 
 void menu_sync_pixels(int framegen_on, int square_pixels) {
     if (!s_menu.bar) return;
-    menu_check_item(40, framegen_on);
-    menu_check_item(41, !square_pixels);
-    menu_check_item(42, square_pixels);
+    menu_check_item(kMenuFrameGeneration, framegen_on);
+    menu_check_item(kMenuPixelsAuthentic, !square_pixels);
+    menu_check_item(kMenuPixelsSquare, square_pixels);
 }
 
 void menu_sync_picture(int display, int upscaler, int screen) {
     if (!s_menu.bar) return;
-    menu_check_item(32, display == 0);
-    menu_check_item(33, display == 1);
-    static const int kUpscalerCommands[4] = {15, 13, 31, 14};
+    menu_check_item(kMenuDisplayFlat, display == 0);
+    menu_check_item(kMenuDisplayCrt, display == 1);
+    static const int kUpscalerCommands[4] = {kMenuUpscalerNearest, kMenuUpscalerBilinear, kMenuUpscalerReconstruct,
+                                              kMenuUpscalerSharpBilinear};
     for (int i = 0; i < 4; ++i) menu_check_item(kUpscalerCommands[i], upscaler == i);
-    for (int i = 0; i < 4; ++i) menu_check_item(34 + i, screen == i);
+    for (int i = 0; i < 4; ++i) menu_check_item(kMenuColorsRaw + i, screen == i);
 }
 
 void menu_sync_session(int paused, int fullscreen, int aspect, int edge, int layer_mask,
                        int provenance_on, int music_open, int mod_on) {
     if (!s_menu.bar) return;
-    menu_check_item(3, paused);
-    menu_check_item(12, fullscreen);
-    menu_check_item(10, music_open);
-    menu_check_item(24, provenance_on);
-    menu_check_item(8, mod_on);
-    for (int i = 0; i < 3; ++i) menu_check_item(16 + i, aspect == i);
-    for (int i = 0; i < 4; ++i) menu_check_item(25 + i, edge == i);
+    menu_check_item(kMenuPauseToggle, paused);
+    menu_check_item(kMenuFullscreen, fullscreen);
+    menu_check_item(kMenuMusicPackChoose, music_open);
+    menu_check_item(kMenuProvenance, provenance_on);
+    menu_check_item(kMenuModifiedEdition, mod_on);
+    for (int i = 0; i < 3; ++i) menu_check_item(kMenuAspectNative + i, aspect == i);
+    for (int i = 0; i < 4; ++i) menu_check_item(kMenuEdgeReflect + i, edge == i);
     static const int kLayerMasks[5] = {255, 1, 2, 4, 16};
-    for (int i = 0; i < 5; ++i) menu_check_item(19 + i, layer_mask == kLayerMasks[i]);
+    for (int i = 0; i < 5; ++i) menu_check_item(kMenuLayersAll + i, layer_mask == kLayerMasks[i]);
 }
 
 int menu_item_checked(int command) {

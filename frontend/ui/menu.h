@@ -3,6 +3,53 @@
 
 #include <SDL.h>
 
+// The menu's commands, shared by the menu tree and the frame loop that runs
+// them (host_menu_command). The numbers are the commands' identities.
+enum MenuCommand : int {
+    kMenuQuit = 1,
+    kMenuControls = 2,
+    kMenuPauseToggle = 3,
+    kMenuStepFrame = 4,
+    kMenuQuickSave = 5,
+    kMenuQuickLoad = 6,
+    kMenuReproExport = 7,
+    kMenuModifiedEdition = 8,
+    kMenuMusicPackChoose = 10,
+    kMenuMusicPackDisable = 11,
+    kMenuFullscreen = 12,
+    kMenuUpscalerBilinear = 13,       // fullscreen scaling 0
+    kMenuUpscalerSharpBilinear = 14,  // fullscreen scaling 1
+    kMenuUpscalerNearest = 15,        // fullscreen scaling 2
+    kMenuAspectNative = 16,           // aspect 0, 1, 2: 4:3, 16:10, 16:9
+    kMenuAspect16x10 = 17,
+    kMenuAspect16x9 = 18,
+    kMenuLayersAll = 19,              // layer masks 255, 1, 2, 4, 16
+    kMenuLayerBg1 = 20,
+    kMenuLayerBg2 = 21,
+    kMenuLayerBg3 = 22,
+    kMenuLayerSprites = 23,
+    kMenuProvenance = 24,
+    kMenuEdgeReflect = 25,            // edge modes 0 to 3
+    kMenuEdgeBlackBars = 26,
+    kMenuEdgeShift = 27,
+    kMenuEdgeGlide = 28,
+    kMenuGraphicsSettings = 29,
+    kMenuSettings = 30,
+    kMenuUpscalerReconstruct = 31,
+    kMenuDisplayFlat = 32,
+    kMenuDisplayCrt = 33,
+    kMenuColorsRaw = 34,              // screen filters 0 to 3
+    kMenuColorsCrt = 35,
+    kMenuColorsComposite = 36,
+    kMenuColorsTrinitron = 37,
+    kMenuRumble = 38,
+    kMenuRumbleTest = 39,
+    kMenuFrameGeneration = 40,
+    kMenuPixelsAuthentic = 41,        // square pixels 0, 1
+    kMenuPixelsSquare = 42,
+    kMenuChangeRom = 43,
+};
+
 void menu_platform_init(SDL_Window* window);
 void menu_platform_shutdown();
 void menu_bar_create();

@@ -99,31 +99,32 @@ int platform_self_test(const char* dir) {
         host_pref_haptics_set(k);
         if (host_pref_haptics() != k) return 16;
         menu_sync_rumble(k);
-        if (menu_item_checked(38) != k) return 17;
-        if (menu_item_enabled(39) != k) return 18;
+        if (menu_item_checked(kMenuRumble) != k) return 17;
+        if (menu_item_enabled(kMenuRumbleTest) != k) return 18;
     }
     // 9. Upscaler and phosphor-colour marks.
-    static const int kUpscalerCommands[4] = {15, 13, 31, 14};
-    static const int kColourCommands[4] = {34, 35, 36, 37};
+    static const int kUpscalerCommands[4] = {kMenuUpscalerNearest, kMenuUpscalerBilinear, kMenuUpscalerReconstruct,
+                                              kMenuUpscalerSharpBilinear};
+    static const int kColourCommands[4] = {kMenuColorsRaw, kMenuColorsCrt, kMenuColorsComposite, kMenuColorsTrinitron};
     for (int l = 0; l < 4; ++l) {
         menu_sync_picture(l % 2, l, l);
         if (!exactly_one_checked(kUpscalerCommands, 4, l)) return 7;
-        if (menu_item_checked(34 + l) != 1 || !exactly_one_checked(kColourCommands, 4, l)) return 8;
+        if (menu_item_checked(kMenuColorsRaw + l) != 1 || !exactly_one_checked(kColourCommands, 4, l)) return 8;
     }
     // 10. Aspect and modified-edition marks.
-    static const int kAspectCommands[3] = {16, 17, 18};
+    static const int kAspectCommands[3] = {kMenuAspectNative, kMenuAspect16x10, kMenuAspect16x9};
     for (int m = 0; m < 3; ++m) {
         menu_sync_session(0, 0, m, 3, 255, 0, 0, m & 1);
         if (!exactly_one_checked(kAspectCommands, 3, m)) return 9;
-        if (menu_item_checked(8) != (m & 1)) return 14;
+        if (menu_item_checked(kMenuModifiedEdition) != (m & 1)) return 14;
     }
     // 11. Frame generation and pixel aspect marks.
     for (int f = 0; f < 2; ++f) {
         for (int q = 0; q < 2; ++q) {
             menu_sync_pixels(f, q);
-            if (menu_item_checked(40) != f) return 19;
-            if (menu_item_checked(42) != q) return 20;
-            if (menu_item_checked(41) != !q) return 21;
+            if (menu_item_checked(kMenuFrameGeneration) != f) return 19;
+            if (menu_item_checked(kMenuPixelsSquare) != q) return 20;
+            if (menu_item_checked(kMenuPixelsAuthentic) != !q) return 21;
         }
     }
     // 12. Frame generation and square pixel preferences.
@@ -142,7 +143,7 @@ int platform_self_test(const char* dir) {
     menu_sync_session(0, 1, 2, 3, 255, 0, 0, 0);
     menu_bar_show(1);
     if (menu_window_menu() != bar || bar == 0) return 12;
-    if (menu_item_checked(12) != 1 || menu_item_checked(18) != 1) return 13;
+    if (menu_item_checked(kMenuFullscreen) != 1 || menu_item_checked(kMenuAspect16x9) != 1) return 13;
     // 15. Tear-down.
     menu_platform_shutdown();
     SDL_DestroyWindow(window);

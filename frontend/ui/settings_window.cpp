@@ -331,13 +331,13 @@ void settings_window_click(int id) {
     } else if (id == 1100 || id == 1101) {
         close_window(id == 1100 ? 1 : 0);
     } else if (id == 1202) {
-        host_menu_command(1);
+        host_menu_command(kMenuQuit);
         close_window(s_win.result);
     } else if (id == 1200 || id == 1201) {
-        host_menu_command(id == 1200 ? 5 : 6);
+        host_menu_command(id == 1200 ? kMenuQuickSave : kMenuQuickLoad);
         settings_window_build_page();
     } else if (id == 3402 || id == 3403) {
-        host_menu_command(id == 3402 ? 10 : 11);
+        host_menu_command(id == 3402 ? kMenuMusicPackChoose : kMenuMusicPackDisable);
     }
 }
 

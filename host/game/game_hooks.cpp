@@ -9,11 +9,13 @@
 #include "margin_proxy.h"
 #include "prefetch_guard.h"
 #include "recomp_cpu.h"
+#include "recomp_kit.h"
 #include "runtime.h"
 #include "scheduler.h"
 #include "snapshot_hooks.h"
 #include "snes/console.h"
 #include "stream_hooks.h"
+#include "wram_names.h"
 #include "ws_geometry.h"
 
 namespace {
@@ -37,29 +39,7 @@ const GameHooks kGameHooks = {
     {0, 0, 0, 0, 0, 0, 0, 0},
 };
 
-// ---- Per-unit CPU record utilities ----------------------------------------
-
-inline uint16_t tu_get_a(const RecompCpu* cpu) { return cpu->a; }
-
-inline uint16_t tu_set_a_low(RecompCpu* cpu, uint16_t v) {
-    cpu->a = static_cast<uint16_t>((cpu->a & 0xFF00) | (v & 0xFF));
-    return cpu->a;
-}
-
-inline void tu_set_a_word(RecompCpu* cpu, uint16_t v) { cpu->a = v; }
-
-inline void tu_set_a(RecompCpu* cpu, uint16_t v) {
-    if (cpu->flag_m)
-        tu_set_a_low(cpu, v);
-    else
-        tu_set_a_word(cpu, v);
-}
-
-inline void tu_pack_p(RecompCpu* cpu) {
-    cpu->p = static_cast<uint8_t>((cpu->flag_c ? 0x01 : 0) | (cpu->flag_z ? 0x02 : 0) | (cpu->flag_i ? 0x04 : 0) |
-                                  (cpu->flag_d ? 0x08 : 0) | (cpu->flag_x ? 0x10 : 0) | (cpu->flag_m ? 0x20 : 0) |
-                                  (cpu->flag_v ? 0x40 : 0) | (cpu->flag_n ? 0x80 : 0));
-}
+// ---- CPU record utilities beyond the kit's ----------------------------------
 
 // N and Z from all 16 bits, whatever the M flag.
 inline void tu_set_a_nz(RecompCpu* cpu, uint16_t v) {
@@ -69,20 +49,15 @@ inline void tu_set_a_nz(RecompCpu* cpu, uint16_t v) {
     cpu->p = static_cast<uint8_t>((cpu->p & 0x7D) | cpu->flag_z << 1 | cpu->flag_n << 7);
 }
 
-inline void tu_push8(RecompCpu* cpu, uint8_t v) {
-    bus_write8(cpu, 0x00, cpu->s, v);
-    cpu->s = cpu->flag_e ? static_cast<uint16_t>(0x0100 | ((cpu->s - 1) & 0xFF)) : static_cast<uint16_t>(cpu->s - 1);
-}
-
 // The native four-byte interrupt frame in both modes (bank, high, low, P):
 // every RTI of this system pulls four bytes, so the stack stays balanced.
 // Neither I nor D is set and the program bank is left as it is.
 void tu_push_interrupt_frame(RecompCpu* cpu, uint32_t ret) {
     tu_pack_p(cpu);
-    tu_push8(cpu, static_cast<uint8_t>(ret >> 16));
-    tu_push8(cpu, static_cast<uint8_t>(ret >> 8));
-    tu_push8(cpu, static_cast<uint8_t>(ret));
-    tu_push8(cpu, cpu->p);
+    kit_push8(cpu, static_cast<uint8_t>(ret >> 16));
+    kit_push8(cpu, static_cast<uint8_t>(ret >> 8));
+    kit_push8(cpu, static_cast<uint8_t>(ret));
+    kit_push8(cpu, cpu->p);
 }
 
 // A timer IRQ is pending and unmasked. The game's IRQ handler does nothing,
@@ -98,6 +73,11 @@ GameFrameState* game_frame_state() { return &g_frame; }
 const GameHooks* game_hooks_get() { return &kGameHooks; }
 
 void game_hooks_reset() { g_frame = kStart; }
+
+GameMusicCue game_music_cue(const uint8_t* wram) {
+    auto word = [wram](uint16_t a) { return static_cast<uint16_t>(wram[a] | wram[a + 1] << 8); };
+    return GameMusicCue{word(wram::LoadedSongNumber), word(wram::SongPlayingFlag)};
+}
 
 uint32_t game_resume_pc() { return g_frame.resume_pc & 0xFFFFFF; }
 
@@ -167,6 +147,8 @@ void game_init_hook() {
     interp_add_pre_opcode_hook(0x80C56E, ws_backstep_preop_hook);
     interp_add_pre_opcode_hook(0x80C57D, ws_column_count_preop_hook);
     interp_set_pea_c2ae_clears_y(true);
+    // The game code whose interpreted runs the write log scopes by default.
+    interp_set_wlog_default_target(0xBB8CB5);
 }
 
 uint64_t game_frame_hook() {

@@ -62,5 +62,13 @@ uint16_t ws_x_right_edge_value(RecompCpu* cpu, uint16_t x);
 // The sprite walk's prefetch transaction: 1 when the host opened one.
 uint16_t prefetch_begin_value(RecompCpu* cpu, uint16_t);
 
+// The game's music request in WRAM: the music it wants (the cue) and
+// whether a song is to play (non-zero), for a replacement music pack.
+struct GameMusicCue {
+    uint16_t cue;
+    uint16_t play;
+};
+GameMusicCue game_music_cue(const uint8_t* wram);
+
 // Back to the start-up state. For tests and a fresh runtime.
 void game_hooks_reset();

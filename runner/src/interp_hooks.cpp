@@ -24,6 +24,7 @@ struct TargetLists {
 
 TargetLists g_targets{0, -1, {}, 0, {}, -1};
 InterpDiagOptions g_diag_options;
+uint32_t g_wlog_default_target = 0;
 
 // The target file: one hexadecimal address at the start of each line (0x
 // prefix optional); other lines are skipped.
@@ -135,11 +136,16 @@ const InterpDiagOptions& interp_diag_options() {
     o.watch_hi = static_cast<uint32_t>(hi);
     o.watch_frame = env_int("KESTRUN_IBRWATCH_FRAME", -1);
     const char* t = env_value("KESTRUN_WLOG_INTERP_TARGET");
-    o.wlog_target = (t && *t) ? static_cast<uint32_t>(std::strtoul(t, nullptr, 16) & 0xFFFFFF) : 0xBB8CB5;
+    o.wlog_target = (t && *t) ? static_cast<uint32_t>(std::strtoul(t, nullptr, 16) & 0xFFFFFF) : g_wlog_default_target;
     const char* cap = env_value("KESTRUN_INTERP_STEP_CAP");
     int64_t c = cap ? std::strtoll(cap, nullptr, 10) : 2000000;
     o.step_cap = c < 1000 ? 1000 : c;
     return o;
+}
+
+void interp_set_wlog_default_target(uint32_t pc24) {
+    g_wlog_default_target = pc24 & 0xFFFFFF;
+    g_diag_options.read = 0;
 }
 
 void interp_hooks_reset() {
@@ -151,4 +157,5 @@ void interp_hooks_reset() {
     g_targets.file.clear();
     g_targets.bounce = -1;
     g_diag_options = InterpDiagOptions{};
+    g_wlog_default_target = 0;
 }

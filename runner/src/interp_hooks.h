@@ -67,6 +67,10 @@ struct InterpDiagOptions {
 };
 
 const InterpDiagOptions& interp_diag_options();
+// The address whose interpreted runs the write log scopes when
+// KESTRUN_WLOG_INTERP_TARGET names none (the game host sets its own;
+// 0: none). Takes effect at the next reading of the options.
+void interp_set_wlog_default_target(uint32_t pc24);
 
 // Once-per-process print counters of the bridge's diagnostic lines.
 struct InterpDiagCounters {

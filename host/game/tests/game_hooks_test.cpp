@@ -12,6 +12,8 @@
 #include "scheduler.h"
 #include "ws_geometry.h"
 
+#include <vector>
+
 #include <cstdlib>
 
 namespace {
@@ -58,6 +60,17 @@ TEST(GameHooksTable, FieldsAndNames) {
     for (uint8_t b : h->reserved) EXPECT_EQ(b, 0);
 }
 
+TEST(GameMusicCueTest, TheCueAndPlayWordsComeFromTheGamesWram) {
+    std::vector<uint8_t> wram(0x20000, 0);
+    wram[0x0521] = 0x1B;
+    wram[0x0522] = 0x00;
+    wram[0x051D] = 0x01;
+    wram[0x051E] = 0x80;
+    const GameMusicCue c = game_music_cue(wram.data());
+    EXPECT_EQ(c.cue, 0x001B);
+    EXPECT_EQ(c.play, 0x8001);
+}
+
 // The activation windows' margin and width follow the wide picture: margin
 // 43 with view offset 0 gives 75 and 406, view offset +10 gives 65, margin 26
 // gives 58 and 372; widescreen off, the values passed.
@@ -83,8 +96,10 @@ struct GameFrameHookTest : GameHostTest {};
 TEST_F(GameFrameHookTest, LoadingInstallsTheRoutinesHostHooksThePreOpcodeHooksAndThePeaSwitch) {
     EXPECT_FALSE(interp_pea_c2ae_clears_y());
     EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesInject), nullptr);
+    EXPECT_EQ(interp_diag_options().wlog_target, 0u) << "the runtime knows no game address";
     boot(counting_image(true, 0));
     EXPECT_TRUE(interp_pea_c2ae_clears_y());
+    EXPECT_EQ(interp_diag_options().wlog_target, 0xBB8CB5u);
     // The sprite pass of the translated screens reaches the margin proxies.
     EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesInject), &margin_proxies_inject);
     EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesRestore), &margin_proxies_restore);

@@ -7,7 +7,7 @@
 
 #include "digest.h"
 #include "env.h"
-#include "screen_filter.h"
+#include "present/screen_filter.h"
 
 namespace {
 
