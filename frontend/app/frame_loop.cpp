@@ -475,7 +475,7 @@ bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark)
         g_host.paused = 1;
         host_error_box_code("Unable to write in-game saves", error, 13);
     }
-    ws_compose_frame();
+    host_render_frame();
     now = host_clock_now();
     breakdown->picture += now - *mark;
     *mark = now;

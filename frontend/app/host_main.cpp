@@ -309,7 +309,7 @@ int startup_route_run(char* error, size_t capacity) {
         ++count;
         runtime_run_frame(mask);
         if (!g_bus.off_rails && game_is_running() == 1) {
-            ws_compose_frame();
+            host_render_frame();
             continue;
         }
         std::snprintf(error, capacity, "startup route stopped at frame %ld (resume=$%06x)", count,
@@ -555,7 +555,7 @@ int host_main(int argc, char** argv) {
                                                     : positive_decimal(env_value("QVR1_SMOKE_TEST_FRAMES")));
     g_host.frame_width = ws_frame_width();
     ws_bind_framebuffer(g_frame_buffer, static_cast<uint32_t>(g_host.frame_width) * 4);
-    if (g_host.paused) ws_compose_frame();
+    if (g_host.paused) host_render_frame();
 
     // 26-31: window and services.
     if (!window_create()) {

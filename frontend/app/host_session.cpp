@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "env.h"
+#include "runtime.h"
 
 HostSession g_host;
 uint32_t g_frame_buffer[kFrameMaxWidth * kFrameHeight];
@@ -15,6 +16,11 @@ void host_session_reset() {
     g_host.haptics_enabled = 1;
     g_host.frame_width = 256;
     std::strcpy(g_host.status_text, "ready");
+}
+
+void host_render_frame() {
+    const GameHooks* hooks = runtime_game_hooks();
+    if (hooks && hooks->post_frame) hooks->post_frame();
 }
 
 void env_set_default(const char* name, const char* value, int overwrite) {

@@ -86,7 +86,10 @@ void host_handle_hotkey(SDL_Keycode key, uint16_t modifiers);
 // Tear-down of everything start-up opened, in a fixed order; quits SDL.
 void host_teardown();
 
-// Frame loop: composition and presentation.
+// Frame loop: composition and presentation. host_render_frame draws the
+// machine's picture into g_frame_buffer through the game's hooks table
+// (post_frame); host_compose_frame turns it into the picture to present.
+void host_render_frame();
 void host_compose_frame();
 void host_present_frame();
 void host_show_frame();

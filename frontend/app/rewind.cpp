@@ -12,7 +12,6 @@
 #include "app/host_session.h"
 #include "audio/host_audio.h"
 #include "flight_recorder.h"
-#include "frame_compose.h"
 #include "input/controls_config.h"
 #include "input/haptics.h"
 #include "input/stomp.h"
@@ -210,7 +209,7 @@ void quick_load() {
             host_status("loaded %s", file);
         else
             host_status("loaded; recorder reanchor failed: %.160s", error);
-        ws_compose_frame();
+        host_render_frame();
         host_show_frame();
     } else {
         host_status("quick load FAILED");

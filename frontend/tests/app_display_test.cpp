@@ -8,6 +8,8 @@
 
 #include "app/host_internal.h"
 #include "app/host_session.h"
+#include "env.h"
+#include "runtime.h"
 
 namespace {
 
@@ -174,4 +176,23 @@ TEST(AppFrameBuffer, RecentreKeepsMiddleColumnsAndBlackMargins) {
     EXPECT_EQ(fb[0], 0u);                       // old column 17 was margin
     EXPECT_EQ(fb[26], column_pixel(43, 0));    // old column 43
     EXPECT_EQ(fb[static_cast<size_t>(223) * 308 + 307], 0u);
+}
+
+// The frame loop draws the picture through the hooks table's post_frame.
+int g_post_frames = 0;
+void counting_post_frame() { ++g_post_frames; }
+
+TEST(AppFrameBuffer, TheFrameIsRenderedThroughTheHooksTable) {
+    env_set("KESTRUN_TIER2_MANIFEST", "/dev/null");  // the hooks table arms the manifest written at exit
+    GameHooks hooks{};
+    hooks.name = "test";
+    runtime_set_game_hooks(nullptr);
+    host_render_frame();  // no table: nothing happens
+    runtime_set_game_hooks(&hooks);
+    host_render_frame();  // no post_frame entry
+    hooks.post_frame = counting_post_frame;
+    host_render_frame();
+    host_render_frame();
+    EXPECT_EQ(g_post_frames, 2);
+    runtime_set_game_hooks(nullptr);
 }

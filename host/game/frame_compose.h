@@ -1,21 +1,26 @@
-// Post-frame composition of the wide picture: after every game frame the
-// whole frame is rendered once more from the PPU's end-of-frame state into
-// the wide frame buffer, with the frame's HDMA replayed line by line; the
-// widescreen extension decides whether the margins show level content, parts
-// of the margins that must stay empty are blacked out, and the HD texture and
-// frame-generation captures are fed. Also the two renders that frame
-// generation asks for between frames.
+// Post-frame composition of the wide picture. Its steps ride on the
+// runtime's one frame render (runtime_render_frame): before the lines the
+// widescreen extension decides whether the margins show level content and
+// places them, the HD sprite capture and frame generation's copy of the
+// frame's PPU state are taken; around each line the view offset is applied
+// and the line is captured for frame generation and the HD pass; after the
+// lines, parts of the margins that must stay empty are blacked out and the
+// frame record is stored. Also the two renders that frame generation asks for
+// between frames.
 #pragma once
 
 #include <cstdint>
 
 struct FramegenStats;
 
-// Gives the PPU the wide output buffer and switches the provenance overlay
-// from QVR1_WS_PROVENANCE.
+// Gives the PPU the wide output buffer, attaches the composition's steps to
+// the runtime's frame render and switches the provenance overlay from
+// QVR1_WS_PROVENANCE. The front end calls it before the first composition and
+// whenever the frame width changes.
 void ws_bind_framebuffer(uint32_t* pixels, uint32_t pitch);
 
-// Composes the frame (the post_frame entry of the game's hooks table).
+// Composes the frame into the bound buffer: the runtime's frame render with
+// the composition's steps (the post_frame entry of the game's hooks table).
 void ws_compose_frame();
 
 // Renders an in-between frame into pixels; stats (80 bytes) may be null.
@@ -34,16 +39,17 @@ bool ws_provenance_on();
 // Composer state for tests and the widescreen trace.
 struct FrameComposeState {
     int32_t last_margin;     // margin per side seen by the last composition
-    int32_t flags;           // widescreen flags of the last composition
+    int32_t flags;           // widescreen presentation features (QVR1_WS_* switches)
     int32_t render_stage;    // -1 idle, 1 pair render, 2 tween render, 3 actor pair render
     uint8_t frame_record;    // a frame-generation frame record exists
     uint8_t has_previous;    // the previous state buffer holds the frame before
     uint8_t current;         // index of the state buffer of the frame just composed
     uint8_t wide;            // the last composition was wide
-    int32_t tween_mode;      // QVR1_FRAMEGEN_TWEEN, -1 until read
+    int32_t tween_mode;      // QVR1_FRAMEGEN_TWEEN, -1 until the switches are read
     uint8_t live_scroll;     // QVR1_FRAMEGEN_LIVE_SCROLL
 };
 const FrameComposeState* frame_compose_state();
 
-// Back to the start-up state. For tests.
+// Back to the start-up state: the switches are read again at the next
+// composition, the buffer is unbound and the steps detached. For tests.
 void frame_compose_reset();

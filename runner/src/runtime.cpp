@@ -47,9 +47,10 @@ struct RuntimeState {
     int fps_count;
     int64_t fps_second; // -1: none remembered
     int exec_mode;      // -1: not read yet
+    const FrameRenderSteps* render_steps;
 };
 
-RuntimeState g_rt = {nullptr, nullptr, nullptr, 0, nullptr, false, false, 0, -1, -1};
+RuntimeState g_rt = {nullptr, nullptr, nullptr, 0, nullptr, false, false, 0, -1, -1, nullptr};
 alignas(64) uint8_t g_wram[kRuntimeWramSize];
 
 void core_cpu_native(CoreCpuRegs* r) {
@@ -269,10 +270,24 @@ int execution_mode(int default_mode) {
     return mode;
 }
 
+void runtime_set_render_steps(const FrameRenderSteps* steps) { g_rt.render_steps = steps; }
+
+const FrameRenderSteps* runtime_render_steps() { return g_rt.render_steps; }
+
 void runtime_render_frame(uint32_t* pixels, uint32_t pitch, uint32_t flags) {
     ConsoleState* con = g_rt.console;
     if (!con) return;
     PpuState* ppu = con->ppu;
+    uint32_t* const kept_output = ppu->output;
+    const uint32_t kept_pitch = ppu->output_pitch;
+    const uint32_t kept_flags = ppu->output_flags;
+    ppu_set_output(ppu, pixels, pitch, flags);
+
+    const FrameRenderSteps* steps = g_rt.render_steps;
+    static constexpr FrameRenderSteps kNone = {nullptr, nullptr, nullptr, nullptr};
+    if (!steps) steps = &kNone;
+    if (steps->frame_begin) steps->frame_begin(ppu);
+
     HdmaReplay replay[8];
     const uint8_t enabled = g_io.hdma_enable_shadow;
     for (int i = 0; i < 8; ++i) {
@@ -280,20 +295,24 @@ void runtime_render_frame(uint32_t* pixels, uint32_t pitch, uint32_t flags) {
         ch.hdma_enable = (enabled >> i) & 1;
         hdma_channel_init(&replay[i], &ch);
     }
-    ppu_set_output(ppu, pixels, pitch, flags);
     for (int line = 0; line <= 224; ++line) {
         for (int i = 0; i < 8; ++i) hdma_channel_step(&replay[i]);
+        if (steps->line_begin) steps->line_begin(ppu, line);
         ppu_run_line(ppu, line);
+        if (steps->line_end) steps->line_end(ppu, line);
     }
+
+    if (steps->frame_end) steps->frame_end(ppu);
     ppu_latch_overscan(ppu);
     ppu_vblank_start(ppu);
-    ppu_set_output(ppu, nullptr, 0, flags);
+    ppu_set_output(ppu, kept_output, kept_pitch, kept_flags);
 }
 
 void runtime_shutdown() {
     if (g_rt.console) console_free(g_rt.console);
     g_rt.console = nullptr;
     g_rt.frame_callback = nullptr;
+    g_rt.render_steps = nullptr;
     g_rt.fps_count = 0;
     g_rt.fps_second = -1;
     g_runtime_frame = RuntimeFrameState{};

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 struct ConsoleState;
+struct PpuState;
 struct RecompTableEntry;
 struct StateStream;
 
@@ -16,7 +17,7 @@ struct GameHooks {
     const char* name;                                    // save and manifest names
     void (*after_rom_load)();                            // after the ROM is loaded
     uint64_t (*frame_entry)();                           // runs one frame; the next deadline
-    void (*post_frame)();                                // the front end's, never the runtime's
+    void (*post_frame)();                                // composes the picture; the front end calls it
     const char* state_slot_prefix;                       // numbered state slot files
     void (*snapshot_save)(StateStream* stream);          // host section of a snapshot
     void (*snapshot_load)(StateStream* stream, uint32_t version);
@@ -58,9 +59,28 @@ ConsoleState* runtime_console();
 uint8_t* runtime_wram();
 constexpr uint32_t kRuntimeWramSize = 0x20000;
 
-// Renders lines 0-224 of the current PPU state into pixels (256 x 224
-// 32-bit, row stride pitch bytes) with the HDMA replay between lines, then
-// latches the overscan and starts vertical blank.
+// Work a host attaches to the frame render (the program's widescreen, HD and
+// in-between-frame capture passes). Any entry may be null. All run with the
+// frame's output bound: frame_begin before line 0, line_begin once the line's
+// HDMA writes are applied and before it is drawn, line_end after it is drawn,
+// frame_end after the last line and before the overscan latch.
+struct FrameRenderSteps {
+    void (*frame_begin)(PpuState* ppu);
+    void (*line_begin)(PpuState* ppu, int line);
+    void (*line_end)(PpuState* ppu, int line);
+    void (*frame_end)(PpuState* ppu);
+};
+
+// Attaches the steps to every later frame render (null: none). The record
+// stays the caller's and must outlive the attachment.
+void runtime_set_render_steps(const FrameRenderSteps* steps);
+const FrameRenderSteps* runtime_render_steps();
+
+// The one frame render of the program, the headless runner and the tools:
+// binds pixels as the PPU's output (row stride pitch bytes, output flags),
+// renders lines 0-224 of the current PPU state with the HDMA replay between
+// lines and the attached steps around them, latches the overscan, starts
+// vertical blank and gives the PPU its previous output binding back.
 void runtime_render_frame(uint32_t* pixels, uint32_t pitch, uint32_t flags);
 
 // Frees the machine and brings the runtime back to its start-up state. For

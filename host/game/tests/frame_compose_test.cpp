@@ -1,14 +1,19 @@
 #include "game_fixture.h"
 
+#include "digest.h"
 #include "env.h"
 #include "frame_compose.h"
 #include "frame_decision.h"
+#include "generic_hooks.h"
 #include "game_hooks.h"
 #include "runtime.h"
 #include "snes/console.h"
 #include "snes/ppu.h"
 #include "ws_geometry.h"
 
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -94,7 +99,7 @@ TEST_F(FrameComposeTest, AMarginChangeResetsTheCachesFully) {
     EXPECT_EQ(frame_compose_state()->last_margin, 43);
 }
 
-TEST_F(FrameComposeTest, WidescreenFlagsNeedExactlyOne) {
+TEST_F(FrameComposeTest, WidescreenFlagsNeedExactlyOneAndAreReadOnce) {
     const struct {
         const char* name;
         int bit;
@@ -105,8 +110,14 @@ TEST_F(FrameComposeTest, WidescreenFlagsNeedExactlyOne) {
     for (const auto& v : vars) {
         for (const char* value : {"1", "true", "2", "01", ""}) {
             env_set(v.name, value);
+            frame_compose_reset();
+            ws_bind_framebuffer(fb.data(), kPitch);
             ws_compose_frame();
             const bool on = value[0] == '1' && value[1] == 0;
+            EXPECT_EQ((frame_compose_state()->flags & v.bit) != 0, on) << v.name << "=" << value;
+            // A later change reaches the composition only after a reset.
+            env_set(v.name, on ? "0" : "1");
+            ws_compose_frame();
             EXPECT_EQ((frame_compose_state()->flags & v.bit) != 0, on) << v.name << "=" << value;
         }
         env_set(v.name, nullptr);
@@ -147,6 +158,102 @@ TEST_F(FrameComposeTest, TheMirrorSceneIsWidenedThroughLayerProxies) {
     EXPECT_EQ(ppu->edge_fill_mask, 0x05);
     EXPECT_EQ(ppu->mirror_x0[0], ws_layer_clip_left());
     EXPECT_FALSE(ws_active()) << "a proxy-only frame is not a wide scene";
+}
+
+// A scene over the HDMA image: BG1 of mode 1 with a four-colour tile pattern
+// over the whole tilemap, scrolled, and two sprites, one of them half off
+// the left edge; colour math adds the backdrop to BG1 on the lower lines.
+void paint_scene(PpuState* ppu) {
+    ppu_write(ppu, 0x05, 0x01);                    // BGMODE 1
+    ppu_write(ppu, 0x07, 0x00);                    // BG1 tilemap at word 0, 32 x 32
+    ppu_write(ppu, 0x0B, 0x01);                    // BG1 tiles at word $1000
+    ppu_write(ppu, 0x01, 0x02);                    // sprites: 8/16, tiles at word $4000
+    ppu_write(ppu, 0x15, 0x80);                    // VRAM word increments after the high byte
+    auto vram_at = [&](uint16_t word) {
+        ppu_write(ppu, 0x16, static_cast<uint8_t>(word));
+        ppu_write(ppu, 0x17, static_cast<uint8_t>(word >> 8));
+    };
+    auto vram_put = [&](uint16_t value) {
+        ppu_write(ppu, 0x18, static_cast<uint8_t>(value));
+        ppu_write(ppu, 0x19, static_cast<uint8_t>(value >> 8));
+    };
+    vram_at(0x0000);
+    for (int i = 0; i < 32 * 32; ++i) vram_put(static_cast<uint16_t>((i * 7) % 3 | (i % 5 == 0 ? 0x4000 : 0)));
+    vram_at(0x1000);
+    for (int tile = 0; tile < 3; ++tile)
+        for (int row = 0; row < 8; ++row) vram_put(static_cast<uint16_t>((0x5A >> (row & 1)) * (tile + 1) * 0x0101));
+    vram_at(0x4000);
+    for (int row = 0; row < 16; ++row) vram_put(static_cast<uint16_t>(row % 3 ? 0x3CFF : 0xFF3C));
+    ppu_write(ppu, 0x21, 0x00);
+    for (int i = 0; i < 256; ++i) {
+        const uint16_t colour = static_cast<uint16_t>((i * 0x0421 + 0x1234 * (i & 3)) & 0x7FFF);
+        ppu_write(ppu, 0x22, static_cast<uint8_t>(colour));
+        ppu_write(ppu, 0x22, static_cast<uint8_t>(colour >> 8));
+    }
+    ppu_write(ppu, 0x0D, 0x13);                    // BG1 scroll x 275, y 9
+    ppu_write(ppu, 0x0D, 0x01);
+    ppu_write(ppu, 0x0E, 0x09);
+    ppu_write(ppu, 0x0E, 0x00);
+    ppu_write(ppu, 0x02, 0x00);                    // OAM: two sprites, the rest off screen
+    ppu_write(ppu, 0x03, 0x00);
+    const uint8_t sprites[2][4] = {{40, 60, 0, 0x30}, {0xFC, 120, 0, 0x32}};
+    for (const auto& sprite : sprites)
+        for (uint8_t b : sprite) ppu_write(ppu, 0x04, b);
+    for (int i = 2; i < 128; ++i)
+        for (uint8_t b : {uint8_t{0}, uint8_t{0xF0}, uint8_t{0}, uint8_t{0}}) ppu_write(ppu, 0x04, b);
+    ppu_write(ppu, 0x04, 0x04);                    // high table: sprite 1 x bit 8 set
+    for (int i = 1; i < 32; ++i) ppu_write(ppu, 0x04, 0x00);
+    ppu_write(ppu, 0x2C, 0x11);                    // BG1 and sprites on the main screen
+    ppu_write(ppu, 0x31, 0x01);                    // add the backdrop to BG1
+}
+
+// The program's composition (through the hooks table, into the bound wide
+// buffer) and the runner's call of the same render give the same picture of
+// one scene, with widescreen off and on; the picture sits at the margin.
+TEST_F(FrameComposeTest, TheProgramsCompositionAndTheRunnersRenderAgree) {
+    PpuState* ppu = runtime_console()->ppu;
+    paint_scene(ppu);
+    const auto start = std::make_unique<PpuState>(*ppu);
+    for (const bool widescreen : {false, true}) {
+        SCOPED_TRACE(widescreen ? "widescreen" : "narrow");
+        *ppu = *start;
+        ws_set_widescreen(widescreen);
+        ws_bind_framebuffer(fb.data(), kPitch);
+        runtime_game_hooks()->post_frame();
+        const int left = ppu->margin_capacity;
+        EXPECT_EQ(left, widescreen ? 43 : 0);
+        std::vector<uint32_t> composed(256 * 224);
+        for (int y = 0; y < 224; ++y)
+            for (int x = 0; x < 256; ++x) composed[y * 256 + x] = at(left + x, y);
+
+        *ppu = *start;
+        runtime_set_render_steps(nullptr);
+        std::vector<uint32_t> plain(256 * 224, 0);
+        runtime_render_frame(plain.data(), 256 * 4, kPpuOutWholeLine);
+        EXPECT_EQ(crc32(composed.data(), composed.size() * 4), crc32(plain.data(), plain.size() * 4));
+        EXPECT_EQ(ppu->output, fb.data()) << "the bound buffer stays the PPU's output";
+        ASSERT_NE(plain[60 * 256 + 44] & 0xFFFFFF, plain[60 * 256 + 120] & 0xFFFFFF) << "a scene, not a fill";
+    }
+}
+
+// The runner's busy cartridge under the generic hooks, composed by the
+// program's path every frame into its 256-pixel frame buffer: after 300
+// frames the picture and WRAM hashes are the ones the runner's test pins
+// (tools/CMakeLists.txt, runner_busy_cart_300_frames).
+TEST_F(GameHostTest, TheBusyCartridgeComposesToTheRunnersPinnedHashes) {
+    std::ifstream in(QVR1_RUNNER_BUSY_CART, std::ios::binary);
+    ASSERT_TRUE(in) << QVR1_RUNNER_BUSY_CART;
+    image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    runtime_set_game_hooks(generic_hooks_get());
+    ASSERT_NE(recomp_runtime_init(image.data(), static_cast<uint32_t>(image.size())), nullptr);
+    std::vector<uint32_t> frame(256 * 224, 0);
+    ws_bind_framebuffer(frame.data(), 256 * 4);
+    for (int i = 0; i < 300; ++i) {
+        runtime_run_frame(0);
+        ws_compose_frame();
+    }
+    EXPECT_EQ(crc32(frame.data(), frame.size() * 4), 0x067b9b4au);
+    EXPECT_EQ(crc32(runtime_wram(), kRuntimeWramSize), 0xe889cec9u);
 }
 
 } // namespace
