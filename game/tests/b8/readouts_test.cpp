@@ -1,0 +1,225 @@
+// Diagnostic readouts of bank $B8 drawn as sprites: the hexadecimal number
+// sprites (CODE_B89E7C, Camera_Update_Far), the sprite palette slot overlay
+// (CODE_B89A60), the progress readout (CODE_B89D6F) and the centred sprite
+// text line (CODE_B89C63, CODE_B89CAD).
+#include "listing_check.h"
+#include "routine_harness.h"
+
+#include <vector>
+
+namespace {
+
+using routine_test::Entry;
+using routine_test::Outcome;
+using routine_test::StubReturn;
+
+class ReadoutsTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        // Digit tiles: digit d is tile $10 + d; A keeps a high byte $01,
+        // B a high byte $40.
+        for (uint32_t d = 0; d < 16; ++d) rom_word(0xB89EE8 + 2 * d, static_cast<uint16_t>(0x10 + d));
+        rom_word(0xB89EE8 + 2 * 0xA, 0x011A);
+        rom_word(0xB89EE8 + 2 * 0xB, 0x401B);
+    }
+    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
+    static uint16_t tile(int digit) {
+        return digit == 0xA ? 0x331A : digit == 0xB ? 0x721B : static_cast<uint16_t>(0x3210 + digit);
+    }
+    // The four entries of a number at `at`: position words and tile words.
+    static void expect_number(const Outcome& o, uint32_t at, uint16_t value, uint16_t pos) {
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(word(o, at + 4 * k), static_cast<uint16_t>(pos + 8 * k));
+            EXPECT_EQ(word(o, at + 4 * k + 2), tile(value >> (12 - 4 * k) & 0xF));
+        }
+    }
+    static Entry near_entry() {
+        Entry e;
+        e.db = 0x80;
+        e.a = 0x1111;
+        e.x = 0x2222;
+        e.y = 0x3333;
+        return e;
+    }
+};
+
+TEST_F(ReadoutsTest, FixtureHoldsTheListedBytes) {
+    routine_test::expect_rom_holds_listings({"CODE_B89E7C", "Camera_Update_Far", "CODE_B89A60", "CODE_B89D6F",
+                                             "CODE_B89C63", "CODE_B89CAD"},
+                                            [this](uint32_t a) { return rom_byte(a); });
+}
+
+// ---- Hexadecimal number sprites ---------------------------------------------------
+
+TEST_F(ReadoutsTest, HexadecimalNumberSprites) {
+    struct Case {
+        uint16_t value, pos, at;
+    };
+    for (const Case& c : {Case{0xABCD, 0x1010, 0x0300}, Case{0x0000, 0x4000, 0x0200}, Case{0x1234, 0x20F8, 0x03F0}}) {
+        SCOPED_TRACE(c.value);
+        for (const bool far : {false, true}) {
+            Entry e = near_entry();
+            e.a = c.value;
+            e.x = c.pos;
+            e.y = c.at;
+            e.jsl = far;
+            Outcome o = run_differential(far ? lbl::Camera_Update_Far : lbl::CODE_B89E7C, e);
+            expect_number(o, c.at, c.value, c.pos);
+            EXPECT_EQ(o.cpu.y, c.at + 16);
+            EXPECT_EQ(o.cpu.a, c.at + 16);
+            EXPECT_EQ(o.cpu.x, 2 * (c.value & 0xF));
+            EXPECT_EQ(word(o, 0x76), c.value);
+            EXPECT_FALSE(o.cpu.flag_c);
+            EXPECT_EQ(word(o, c.at + 16), 0); // nothing past the four entries
+        }
+    }
+    Entry e = near_entry();
+    e.a = 0xABCD;
+    e.x = 0x1010;
+    e.y = 0x0300;
+    expect_every_yield_resumes(lbl::CODE_B89E7C, e);
+    Outcome d = run_direct(CODE_B89E7C_M0X0, lbl::CODE_B89E7C, e);
+    EXPECT_EQ(d.clocks, 178 * 6ull);
+}
+
+// ---- Sprite palette slot overlay -----------------------------------------------------
+
+TEST_F(ReadoutsTest, PaletteSlotOverlayByOamWritePointer) {
+    for (int n = 0; n < 8; ++n) {
+        wram_word(0x1AD3 + 2 * n, static_cast<uint16_t>(0x8100 + n));
+        wram_word(0x1AE3 + 2 * n, static_cast<uint16_t>(n));
+    }
+    wram_word(0x1E35, 0xBEEF);
+    struct Case {
+        uint16_t pointer;
+        int rows;
+        uint16_t after;
+    };
+    for (const Case& c : {Case{0x0200, 8, 0x0310}, Case{0x0398, 1, 0x03C8}, Case{0x03B8, 0, 0x03C8},
+                          Case{0x03F0, 0, 0x0400}}) {
+        SCOPED_TRACE(c.pointer);
+        wram_word(0x8E, c.pointer);
+        Entry e = near_entry();
+        e.jsl = true;
+        Outcome o = run_differential(lbl::CODE_B89A60, e);
+        uint32_t at = c.pointer;
+        for (int n = 0; n < c.rows; ++n) {
+            SCOPED_TRACE(n);
+            expect_number(o, at, static_cast<uint16_t>(0x8100 + n), static_cast<uint16_t>(0x4010 + 0x1000 * n));
+            expect_number(o, at + 16, static_cast<uint16_t>(n), static_cast<uint16_t>(0x4038 + 0x1000 * n));
+            at += 32;
+        }
+        expect_number(o, at, 0xBEEF, 0x7860);
+        EXPECT_EQ(word(o, 0x8E), c.after);
+        EXPECT_EQ(o.cpu.y, c.after);
+    }
+    wram_word(0x8E, 0x0398);
+    Entry e = near_entry();
+    e.jsl = true;
+    expect_every_yield_resumes(lbl::CODE_B89A60, e);
+}
+
+// ---- Progress readout -----------------------------------------------------------------
+
+TEST_F(ReadoutsTest, ProgressReadout) {
+    stub(lbl::CODE_BCBAAD, StubReturn::kRtl, [](RecompCpu* cpu) { cpu->a = 0x0030; });
+    struct Case {
+        const char* what;
+        uint16_t timer, pointer;
+        uint8_t progress, target;
+        bool drawn;
+        uint16_t timer_after, pointer_after, third;
+    };
+    const Case cases[] = {
+        {"timer negative", 0xFFFF, 0x0200, 0xFF, 7, false, 0xFFFF, 0x0200, 0},
+        {"timer $8000", 0x8000, 0x0200, 0xFF, 7, false, 0x8000, 0x0200, 0},
+        {"timer 0", 0x0000, 0x0200, 0xFF, 7, true, 0xFFFF, 0x0230, 0x0707},
+        {"no room at $03C0", 0x0005, 0x03C0, 0xFF, 7, false, 0x0004, 0x03C0, 0},
+        {"room at $03BC", 0x0005, 0x03BC, 0x80, 3, true, 0x0004, 0x03EC, 0x0003},
+        {"target 0", 0x0001, 0x0200, 0x05, 0, true, 0x0000, 0x0230, 0x0200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wram_word(0x1E3B, c.timer);
+        wram_word(0x8E, c.pointer);
+        wram_word(0x3E, 0x00E5);
+        wram_byte(0x0583 + 0x30, c.progress);
+        wram_byte(0x0583 + 0x31, 0xFF);
+        rom(0xBCC288 + 0x30, {c.target, 0x66});
+        Outcome o = run_differential(lbl::CODE_B89D6F, near_entry());
+        EXPECT_EQ(word(o, 0x1E3B), c.timer_after);
+        EXPECT_EQ(word(o, 0x8E), c.pointer_after);
+        if (c.drawn) {
+            expect_number(o, c.pointer, 0x00E5, 0x38D0);
+            expect_number(o, c.pointer + 16u, 0x0000, 0x2CD0);
+            expect_number(o, c.pointer + 32u, c.third, 0x44D0);
+            EXPECT_EQ(o.cpu.y, c.pointer_after);
+            EXPECT_EQ(word(o, 0x4C), 0x30);
+        } else {
+            EXPECT_EQ(word(o, c.pointer), 0);
+            EXPECT_TRUE(o.calls.empty());
+        }
+    }
+    wram_word(0x1E3B, 0);
+    wram_word(0x8E, 0x0200);
+    expect_every_yield_resumes(lbl::CODE_B89D6F, near_entry());
+}
+
+// ---- Centred sprite text line ---------------------------------------------------------
+
+TEST_F(ReadoutsTest, CentredTextLine) {
+    // Tiles: code 1 -> 5 (tile $85), code 2 blank, code 3 -> $80 (tile $100).
+    rom(0xB89CC3, {0x00, 0x05, 0x00, 0x80});
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> codes;
+        uint16_t start_x;
+    };
+    const Case cases[] = {
+        {"empty", {}, 0x80},
+        {"one character", {1}, 124},
+        {"eight characters", {1, 1, 1, 1, 1, 1, 1, 1}, 96},
+        {"thirty-two characters", std::vector<uint8_t>(32, 1), 0},
+        {"thirty-three characters", std::vector<uint8_t>(33, 1), 0x7FFC},
+        {"a blank and a second-table tile", {1, 2, 3}, 116},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (size_t i = 0; i < c.codes.size(); ++i) wram_byte(0x1F00 + static_cast<uint32_t>(i), c.codes[i]);
+        wram_byte(0x1F00 + static_cast<uint32_t>(c.codes.size()), 0xFF);
+        wram_word(0x4E, 0x0040);
+        wram_word(0x8E, 0x0200);
+        Entry e = near_entry();
+        e.x = 0x1F00;
+        Outcome o = run_differential(lbl::CODE_B89C63, e);
+        EXPECT_EQ(o.cpu.db, 0xB8);
+        EXPECT_EQ(o.cpu.x, 0x1F00 + c.codes.size());
+        EXPECT_EQ(word(o, 0x4C), static_cast<uint16_t>(c.start_x + 8 * c.codes.size()));
+        uint32_t at = 0x0200;
+        for (size_t i = 0; i < c.codes.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (c.codes[i] == 2) continue;
+            uint16_t x = static_cast<uint16_t>(c.start_x + 8 * i);
+            EXPECT_EQ(o.wram[at], x & 0xFF);
+            EXPECT_EQ(o.wram[at + 1], 0x40 | x >> 8);
+            EXPECT_EQ(o.wram[at + 2], c.codes[i] == 3 ? 0x00 : 0x85);
+            EXPECT_EQ(o.wram[at + 3], c.codes[i] == 3 ? 0x31 : 0x30);
+            at += 4;
+        }
+        EXPECT_EQ(word(o, 0x8E), at);
+        EXPECT_EQ(word(o, at), 0); // nothing past the line
+    }
+    Entry e = near_entry();
+    e.x = 0x1F00;
+    wram_byte(0x1F00, 1);
+    wram_byte(0x1F01, 2);
+    wram_byte(0x1F02, 0x80);
+    expect_every_yield_resumes(lbl::CODE_B89C63, e);
+    Outcome width = run_differential(lbl::CODE_B89CAD, e);
+    EXPECT_EQ(word(width, 0x4C), 16);
+    EXPECT_EQ(width.cpu.x, 0x1F02);
+}
+
+} // namespace
