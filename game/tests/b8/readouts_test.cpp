@@ -1,7 +1,7 @@
 // Diagnostic readouts of bank $B8 drawn as sprites: the hexadecimal number
 // sprites (CODE_B89E7C, Camera_Update_Far), the sprite palette slot overlay
-// (CODE_B89A60), the progress readout (CODE_B89D6F) and the centred sprite
-// text line (CODE_B89C63, CODE_B89CAD).
+// (CODE_B89A60), the progress readout (CODE_B89D6F), the status readouts
+// (CODE_B89DC6) and the centred sprite text line (CODE_B89C63, CODE_B89CAD).
 #include "listing_check.h"
 #include "routine_harness.h"
 
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(ReadoutsTest, FixtureHoldsTheListedBytes) {
     routine_test::expect_rom_holds_listings({"CODE_B89E7C", "Camera_Update_Far", "CODE_B89A60", "CODE_B89D6F",
-                                             "CODE_B89C63", "CODE_B89CAD"},
+                                             "CODE_B89DC6", "CODE_B89C63", "CODE_B89CAD"},
                                             [this](uint32_t a) { return rom_byte(a); });
 }
 
@@ -165,6 +165,130 @@ TEST_F(ReadoutsTest, ProgressReadout) {
     wram_word(0x1E3B, 0);
     wram_word(0x8E, 0x0200);
     expect_every_yield_resumes(lbl::CODE_B89D6F, near_entry());
+}
+
+// ---- Status readouts -------------------------------------------------------------------
+
+class StatusReadoutTest : public ReadoutsTest {
+protected:
+    static constexpr uint16_t kSlot = 0x0012;
+    void SetUp() override {
+        ReadoutsTest::SetUp();
+        stub(lbl::Collision_GetSurfaceYAtPoint, StubReturn::kRtl, [](RecompCpu* cpu) {
+            cpu->a = 0x0123;
+            cpu->wram[0x9C] = 0x44, cpu->wram[0x9D] = 0x00;
+            cpu->wram[0x9E] = 0x55, cpu->wram[0x9F] = 0x00;
+            cpu->db = 0x81;
+        });
+        wram_word(0x1E3D, 0);
+        wram_word(0x0535, 1); // readout B
+        wram_word(0x1E45, kSlot);
+        wram_word(0x0B19 + kSlot, 0x0456);
+        wram_word(0x0BC1 + kSlot, 0x0789);
+        // Slots 1 and 3 hold ids, slot 0 a reference count; the id of slot 0
+        // is never looked at.
+        wram_word(0x1AD3, 0x8000);
+        wram_word(0x1AD5, 0x8100);
+        wram_word(0x1AD9, 0x8300);
+        wram_word(0x1AE3, 0x0002);
+    }
+    void selected_type(uint16_t type) { wram_word(0x0D45 + kSlot, type); }
+};
+
+TEST_F(StatusReadoutTest, BlinkGate) {
+    selected_type(0);
+    wram_word(0x8E, 0x0200);
+    struct Case {
+        uint16_t timer, frame;
+        bool drawn;
+        uint16_t timer_after;
+    };
+    for (const Case& c : {Case{1, 2, false, 0}, Case{1, 3, true, 0}, Case{0, 2, true, 0}, Case{120, 0, false, 119}}) {
+        SCOPED_TRACE(c.timer);
+        wram_word(0x1E3D, c.timer);
+        wram_word(0x28, c.frame);
+        Outcome o = run_differential(lbl::CODE_B89DC6, near_entry());
+        EXPECT_EQ(word(o, 0x1E3D), c.timer_after);
+        EXPECT_EQ(word(o, 0x8E), c.drawn ? 0x0210 : 0x0200);
+    }
+}
+
+TEST_F(StatusReadoutTest, ReadoutA) {
+    wram_word(0x0535, 0);
+    wram_word(0x0516, 0x0A0B);
+    wram_word(0x0518, 0x0C0D);
+    wram_word(0x8E, 0x0250);
+    for (uint16_t delay : {0x0000, 0x0005}) {
+        SCOPED_TRACE(delay);
+        wram_word(0x1E13, delay);
+        Outcome o = run_translated(lbl::CODE_B89DC6, near_entry());
+        uint32_t at = 0x03C0;
+        if (delay) {
+            expect_number(o, at, delay, 0xD0C0);
+            at += 16;
+        }
+        expect_number(o, at, 0x0A0B, 0x2010);
+        expect_number(o, at + 16, 0x0C0D, 0x2038);
+        EXPECT_EQ(o.cpu.y, at + 32);
+        EXPECT_EQ(o.cpu.a, at + 32);
+        EXPECT_EQ(word(o, 0x8E), 0x0250); // not advanced
+        EXPECT_EQ(word(o, at + 32), 0);
+    }
+}
+
+TEST_F(StatusReadoutTest, ReadoutB) {
+    wram_word(0x8E, 0x0200);
+    {
+        SCOPED_TRACE("another type: the count only");
+        selected_type(2);
+        Outcome o = run_differential(lbl::CODE_B89DC6, near_entry());
+        expect_number(o, 0x0200, 0x0003, 0xD810);
+        EXPECT_EQ(word(o, 0x8E), 0x0210);
+        EXPECT_EQ(o.cpu.x, kSlot);
+        EXPECT_EQ(o.cpu.a, 2);
+        EXPECT_TRUE(o.calls.empty());
+    }
+    {
+        SCOPED_TRACE("type 3: position and terrain query");
+        selected_type(3);
+        Outcome o = run_differential(lbl::CODE_B89DC6, near_entry());
+        expect_number(o, 0x0200, 0x0003, 0xD810);
+        expect_number(o, 0x0210, 0x0456, 0x1010);
+        expect_number(o, 0x0220, 0x0789, 0x1040);
+        expect_number(o, 0x0230, 0x0123, 0xD840);
+        expect_number(o, 0x0240, 0x0044, 0xD8B8);
+        expect_number(o, 0x0250, 0x0055, 0xD8E0);
+        EXPECT_EQ(word(o, 0x8E), 0x0260);
+        EXPECT_EQ(o.cpu.y, 0x0260);
+        EXPECT_EQ(o.cpu.db, 0x81);
+        ASSERT_EQ(o.calls.size(), 1u);
+        EXPECT_EQ(o.calls[0].x, kSlot);
+        expect_every_yield_resumes(lbl::CODE_B89DC6, near_entry());
+    }
+}
+
+// Readout B writes no entry past $03FF: it stops at the first number that
+// does not fit.
+TEST_F(StatusReadoutTest, ReadoutBStopsAtTheEndOfTheTable) {
+    selected_type(3);
+    {
+        SCOPED_TRACE("no room for the count");
+        wram_word(0x8E, 0x03F8);
+        Outcome o = run_translated(lbl::CODE_B89DC6, near_entry());
+        EXPECT_EQ(word(o, 0x8E), 0x03F8);
+        for (uint32_t a = 0x03F8; a < 0x0410; ++a) EXPECT_EQ(o.wram[a], 0) << std::hex << a;
+    }
+    {
+        SCOPED_TRACE("the sixth number skipped");
+        wram_word(0x8E, 0x03B0);
+        wram_word(0x0400, 0xA5A5);
+        Outcome o = run_translated(lbl::CODE_B89DC6, near_entry());
+        expect_number(o, 0x03B0, 0x0003, 0xD810);
+        expect_number(o, 0x03F0, 0x0044, 0xD8B8);
+        EXPECT_EQ(word(o, 0x8E), 0x0400);
+        EXPECT_EQ(word(o, 0x0400), 0xA5A5);
+        for (uint32_t a = 0x0402; a < 0x0410; ++a) EXPECT_EQ(o.wram[a], 0) << std::hex << a;
+    }
 }
 
 // ---- Centred sprite text line ---------------------------------------------------------
