@@ -171,4 +171,23 @@ inline constexpr uint16_t ClassMask = 0xB8;
 inline constexpr uint16_t CollisionClass = 0x11A1; // slot words
 } // namespace hitbox
 
+// ---- Save files, world-map tables and diagnostic readouts (bank $B8) ----------
+inline constexpr uint16_t HudCounterDigits = 0x0529;     // counter word, then ones, tens, hundreds bytes
+inline constexpr uint16_t BananaCount = 0x057B;
+inline constexpr uint16_t CollectedLetterFlags = 0x057F; // one bit per collected letter
+inline constexpr uint16_t SaveFileNumber = 0x0581;       // the save file in play, 0-2
+inline constexpr uint16_t ItemCacheSpawnCount = 0x0683;  // item-0 releases of the item cache, 0-7
+inline constexpr uint16_t OverlapCentreX = 0x1B07;
+inline constexpr uint16_t OverlapCentreY = 0x1B09;
+inline constexpr uint16_t ScannerDelay = 0x1E13;
+inline constexpr uint16_t ProgressReadoutTimer = 0x1E3B; // signed: the readout runs while not negative
+inline constexpr uint16_t SelectedSpriteSlot = 0x1E45;
+inline constexpr uint32_t StagingBuffer = 0x7E79FC;      // decompressor output; save record staging
+inline constexpr uint32_t MapProgressTable = 0x7EF9FC;   // one byte per map point
+inline constexpr uint32_t MapPointMarkTable = 0x7EFAFC;  // one mark byte per map point
+inline constexpr uint32_t NewLinkList = 0x7EFBFC;        // four bytes here, four at MapLinkTable
+inline constexpr uint32_t MapLinkTable = 0x7EFC00;       // four link bytes per map point
+inline constexpr uint32_t SaveLoadBuffer = 0x7F2089;     // the 278-byte record loaded last
+inline constexpr uint32_t PlayerStateBlocks = 0x7F2331;  // two blocks of 548 bytes, player 0 then 1
+
 } // namespace wram

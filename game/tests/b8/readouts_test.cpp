@@ -4,6 +4,7 @@
 // (CODE_B89DC6) and the centred sprite text line (CODE_B89C63, CODE_B89CAD).
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram_names.h"
 
 #include <vector>
 
@@ -88,10 +89,10 @@ TEST_F(ReadoutsTest, HexadecimalNumberSprites) {
 
 TEST_F(ReadoutsTest, PaletteSlotOverlayByOamWritePointer) {
     for (int n = 0; n < 8; ++n) {
-        wram_word(0x1AD3 + 2 * n, static_cast<uint16_t>(0x8100 + n));
-        wram_word(0x1AE3 + 2 * n, static_cast<uint16_t>(n));
+        wram_word(wram::sprite_slots::PaletteIds + 2 * n, static_cast<uint16_t>(0x8100 + n));
+        wram_word(wram::sprite_slots::PaletteCounts + 2 * n, static_cast<uint16_t>(n));
     }
-    wram_word(0x1E35, 0xBEEF);
+    wram_word(wram::sprite_slots::PaletteFailId, 0xBEEF);
     struct Case {
         uint16_t pointer;
         int rows;
@@ -100,7 +101,7 @@ TEST_F(ReadoutsTest, PaletteSlotOverlayByOamWritePointer) {
     for (const Case& c : {Case{0x0200, 8, 0x0310}, Case{0x0398, 1, 0x03C8}, Case{0x03B8, 0, 0x03C8},
                           Case{0x03F0, 0, 0x0400}}) {
         SCOPED_TRACE(c.pointer);
-        wram_word(0x8E, c.pointer);
+        wram_word(wram::OamWritePointer, c.pointer);
         Entry e = near_entry();
         e.jsl = true;
         Outcome o = run_differential(lbl::CODE_B89A60, e);
@@ -112,10 +113,10 @@ TEST_F(ReadoutsTest, PaletteSlotOverlayByOamWritePointer) {
             at += 32;
         }
         expect_number(o, at, 0xBEEF, 0x7860);
-        EXPECT_EQ(word(o, 0x8E), c.after);
+        EXPECT_EQ(word(o, wram::OamWritePointer), c.after);
         EXPECT_EQ(o.cpu.y, c.after);
     }
-    wram_word(0x8E, 0x0398);
+    wram_word(wram::OamWritePointer, 0x0398);
     Entry e = near_entry();
     e.jsl = true;
     expect_every_yield_resumes(lbl::CODE_B89A60, e);
@@ -142,15 +143,15 @@ TEST_F(ReadoutsTest, ProgressReadout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        wram_word(0x1E3B, c.timer);
-        wram_word(0x8E, c.pointer);
-        wram_word(0x3E, 0x00E5);
+        wram_word(wram::ProgressReadoutTimer, c.timer);
+        wram_word(wram::OamWritePointer, c.pointer);
+        wram_word(wram::EntranceNumber, 0x00E5);
         wram_byte(0x0583 + 0x30, c.progress);
         wram_byte(0x0583 + 0x31, 0xFF);
         rom(0xBCC288 + 0x30, {c.target, 0x66});
         Outcome o = run_differential(lbl::CODE_B89D6F, near_entry());
-        EXPECT_EQ(word(o, 0x1E3B), c.timer_after);
-        EXPECT_EQ(word(o, 0x8E), c.pointer_after);
+        EXPECT_EQ(word(o, wram::ProgressReadoutTimer), c.timer_after);
+        EXPECT_EQ(word(o, wram::OamWritePointer), c.pointer_after);
         if (c.drawn) {
             expect_number(o, c.pointer, 0x00E5, 0x38D0);
             expect_number(o, c.pointer + 16u, 0x0000, 0x2CD0);
@@ -162,8 +163,8 @@ TEST_F(ReadoutsTest, ProgressReadout) {
             EXPECT_TRUE(o.calls.empty());
         }
     }
-    wram_word(0x1E3B, 0);
-    wram_word(0x8E, 0x0200);
+    wram_word(wram::ProgressReadoutTimer, 0);
+    wram_word(wram::OamWritePointer, 0x0200);
     expect_every_yield_resumes(lbl::CODE_B89D6F, near_entry());
 }
 
@@ -180,11 +181,11 @@ protected:
             cpu->wram[0x9E] = 0x55, cpu->wram[0x9F] = 0x00;
             cpu->db = 0x81;
         });
-        wram_word(0x1E3D, 0);
-        wram_word(0x0535, 1); // readout B
-        wram_word(0x1E45, kSlot);
-        wram_word(0x0B19 + kSlot, 0x0456);
-        wram_word(0x0BC1 + kSlot, 0x0789);
+        wram_word(wram::sprite_slots::PaletteFailTimer, 0);
+        wram_word(wram::SpritePassCountdown, 1); // readout B
+        wram_word(wram::SelectedSpriteSlot, kSlot);
+        wram_word(wram::SpriteXPos + kSlot, 0x0456);
+        wram_word(wram::SpriteYPos + kSlot, 0x0789);
         // Slots 1 and 3 hold ids, slot 0 a reference count; the id of slot 0
         // is never looked at.
         wram_word(0x1AD3, 0x8000);
@@ -192,12 +193,12 @@ protected:
         wram_word(0x1AD9, 0x8300);
         wram_word(0x1AE3, 0x0002);
     }
-    void selected_type(uint16_t type) { wram_word(0x0D45 + kSlot, type); }
+    void selected_type(uint16_t type) { wram_word(wram::SpriteType + kSlot, type); }
 };
 
 TEST_F(StatusReadoutTest, BlinkGate) {
     selected_type(0);
-    wram_word(0x8E, 0x0200);
+    wram_word(wram::OamWritePointer, 0x0200);
     struct Case {
         uint16_t timer, frame;
         bool drawn;
@@ -205,22 +206,22 @@ TEST_F(StatusReadoutTest, BlinkGate) {
     };
     for (const Case& c : {Case{1, 2, false, 0}, Case{1, 3, true, 0}, Case{0, 2, true, 0}, Case{120, 0, false, 119}}) {
         SCOPED_TRACE(c.timer);
-        wram_word(0x1E3D, c.timer);
-        wram_word(0x28, c.frame);
+        wram_word(wram::sprite_slots::PaletteFailTimer, c.timer);
+        wram_word(wram::FrameCounter, c.frame);
         Outcome o = run_differential(lbl::CODE_B89DC6, near_entry());
-        EXPECT_EQ(word(o, 0x1E3D), c.timer_after);
-        EXPECT_EQ(word(o, 0x8E), c.drawn ? 0x0210 : 0x0200);
+        EXPECT_EQ(word(o, wram::sprite_slots::PaletteFailTimer), c.timer_after);
+        EXPECT_EQ(word(o, wram::OamWritePointer), c.drawn ? 0x0210 : 0x0200);
     }
 }
 
 TEST_F(StatusReadoutTest, ReadoutA) {
-    wram_word(0x0535, 0);
-    wram_word(0x0516, 0x0A0B);
-    wram_word(0x0518, 0x0C0D);
-    wram_word(0x8E, 0x0250);
+    wram_word(wram::SpritePassCountdown, 0);
+    wram_word(wram::HeroInputWords + 4, 0x0A0B);
+    wram_word(wram::HeroInputWords + 6, 0x0C0D);
+    wram_word(wram::OamWritePointer, 0x0250);
     for (uint16_t delay : {0x0000, 0x0005}) {
         SCOPED_TRACE(delay);
-        wram_word(0x1E13, delay);
+        wram_word(wram::ScannerDelay, delay);
         Outcome o = run_translated(lbl::CODE_B89DC6, near_entry());
         uint32_t at = 0x03C0;
         if (delay) {
@@ -231,19 +232,19 @@ TEST_F(StatusReadoutTest, ReadoutA) {
         expect_number(o, at + 16, 0x0C0D, 0x2038);
         EXPECT_EQ(o.cpu.y, at + 32);
         EXPECT_EQ(o.cpu.a, at + 32);
-        EXPECT_EQ(word(o, 0x8E), 0x0250); // not advanced
+        EXPECT_EQ(word(o, wram::OamWritePointer), 0x0250); // not advanced
         EXPECT_EQ(word(o, at + 32), 0);
     }
 }
 
 TEST_F(StatusReadoutTest, ReadoutB) {
-    wram_word(0x8E, 0x0200);
+    wram_word(wram::OamWritePointer, 0x0200);
     {
         SCOPED_TRACE("another type: the count only");
         selected_type(2);
         Outcome o = run_differential(lbl::CODE_B89DC6, near_entry());
         expect_number(o, 0x0200, 0x0003, 0xD810);
-        EXPECT_EQ(word(o, 0x8E), 0x0210);
+        EXPECT_EQ(word(o, wram::OamWritePointer), 0x0210);
         EXPECT_EQ(o.cpu.x, kSlot);
         EXPECT_EQ(o.cpu.a, 2);
         EXPECT_TRUE(o.calls.empty());
@@ -258,7 +259,7 @@ TEST_F(StatusReadoutTest, ReadoutB) {
         expect_number(o, 0x0230, 0x0123, 0xD840);
         expect_number(o, 0x0240, 0x0044, 0xD8B8);
         expect_number(o, 0x0250, 0x0055, 0xD8E0);
-        EXPECT_EQ(word(o, 0x8E), 0x0260);
+        EXPECT_EQ(word(o, wram::OamWritePointer), 0x0260);
         EXPECT_EQ(o.cpu.y, 0x0260);
         EXPECT_EQ(o.cpu.db, 0x81);
         ASSERT_EQ(o.calls.size(), 1u);
@@ -273,19 +274,19 @@ TEST_F(StatusReadoutTest, ReadoutBStopsAtTheEndOfTheTable) {
     selected_type(3);
     {
         SCOPED_TRACE("no room for the count");
-        wram_word(0x8E, 0x03F8);
+        wram_word(wram::OamWritePointer, 0x03F8);
         Outcome o = run_translated(lbl::CODE_B89DC6, near_entry());
-        EXPECT_EQ(word(o, 0x8E), 0x03F8);
+        EXPECT_EQ(word(o, wram::OamWritePointer), 0x03F8);
         for (uint32_t a = 0x03F8; a < 0x0410; ++a) EXPECT_EQ(o.wram[a], 0) << std::hex << a;
     }
     {
         SCOPED_TRACE("the sixth number skipped");
-        wram_word(0x8E, 0x03B0);
+        wram_word(wram::OamWritePointer, 0x03B0);
         wram_word(0x0400, 0xA5A5);
         Outcome o = run_translated(lbl::CODE_B89DC6, near_entry());
         expect_number(o, 0x03B0, 0x0003, 0xD810);
         expect_number(o, 0x03F0, 0x0044, 0xD8B8);
-        EXPECT_EQ(word(o, 0x8E), 0x0400);
+        EXPECT_EQ(word(o, wram::OamWritePointer), 0x0400);
         EXPECT_EQ(word(o, 0x0400), 0xA5A5);
         for (uint32_t a = 0x0402; a < 0x0410; ++a) EXPECT_EQ(o.wram[a], 0) << std::hex << a;
     }
@@ -314,7 +315,7 @@ TEST_F(ReadoutsTest, CentredTextLine) {
         for (size_t i = 0; i < c.codes.size(); ++i) wram_byte(0x1F00 + static_cast<uint32_t>(i), c.codes[i]);
         wram_byte(0x1F00 + static_cast<uint32_t>(c.codes.size()), 0xFF);
         wram_word(0x4E, 0x0040);
-        wram_word(0x8E, 0x0200);
+        wram_word(wram::OamWritePointer, 0x0200);
         Entry e = near_entry();
         e.x = 0x1F00;
         Outcome o = run_differential(lbl::CODE_B89C63, e);
@@ -332,7 +333,7 @@ TEST_F(ReadoutsTest, CentredTextLine) {
             EXPECT_EQ(o.wram[at + 3], c.codes[i] == 3 ? 0x31 : 0x30);
             at += 4;
         }
-        EXPECT_EQ(word(o, 0x8E), at);
+        EXPECT_EQ(word(o, wram::OamWritePointer), at);
         EXPECT_EQ(word(o, at), 0); // nothing past the line
     }
     Entry e = near_entry();

@@ -3,6 +3,7 @@
 // two-player state exchange, saving both players and erasing a file.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram_names.h"
 
 #include "snes/console.h"
 
@@ -17,12 +18,14 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 
 constexpr int kRecordSize = 0x116;           // 278 bytes
-constexpr uint32_t kStaging = 0x79FC;        // $7E:79FC
-constexpr uint32_t kLoadBuffer = 0x12089;    // $7F:2089
-constexpr uint32_t kBlock0 = 0x12331;        // $7F:2331
-constexpr uint32_t kBlock1 = 0x12555;        // $7F:2555
-constexpr uint32_t kEntranceFlags = 0x0583;
-constexpr uint32_t kMapProgress = 0xF9FC;    // $7E:F9FC
+// Offsets into the outcome's 128 KiB of WRAM.
+constexpr uint32_t kStaging = wram::StagingBuffer - 0x7E0000;
+constexpr uint32_t kLoadBuffer = wram::SaveLoadBuffer - 0x7E0000;
+constexpr uint32_t kBlock0 = wram::PlayerStateBlocks - 0x7E0000;
+constexpr uint32_t kBlock1 = kBlock0 + 0x224;
+constexpr uint32_t kEntranceFlags = wram::EntranceFlags;
+constexpr uint32_t kMapProgress = wram::MapProgressTable - 0x7E0000;
+constexpr uint16_t kSaveRecordBase = 0x14F9; // twice the save file number while a save routine runs
 
 using Record = std::array<uint8_t, kRecordSize>;
 
@@ -102,14 +105,14 @@ protected:
     }
     // The state of a live game: mode, player, file, entrance, flags pattern.
     void live_game(uint16_t mode, uint16_t player, uint16_t file, uint8_t entrance, uint8_t seed) {
-        wram_word(0x3E, entrance);
-        wram_word(0x40, entrance);
-        wram_word(0x42, mode);
-        wram_word(0x44, player);
+        wram_word(wram::EntranceNumber, entrance);
+        wram_word(wram::ReturnEntranceNumber, entrance);
+        wram_word(wram::PlayerModeFlag, mode);
+        wram_word(wram::ActivePlayer, player);
         wram_word(0x46, static_cast<uint16_t>(0x0100 + seed));
         wram_word(0x48, static_cast<uint16_t>(0x0200 + seed));
-        wram_word(0x0579, static_cast<uint16_t>(0x4000 | seed));
-        wram_word(0x0581, file);
+        wram_word(wram::GameStateFlags, static_cast<uint16_t>(0x4000 | seed));
+        wram_word(wram::SaveFileNumber, file);
         for (int i = 0; i < 256; ++i) wram_byte(kEntranceFlags + i, static_cast<uint8_t>((i * 5 + seed) & 0x81));
     }
     // The new-game reset as a stub: the values it leaves.
@@ -145,7 +148,7 @@ TEST_F(SaveFilesTest, FixtureHoldsTheListedBytes) {
 TEST_F(SaveFilesTest, CheckValuesOfARecordInTheStagingBuffer) {
     Record r = game_record(0, 0x21, 5);
     r[0] = 0xDE, r[1] = 0xAD, r[2] = 0xBE, r[3] = 0xEF; // offsets 0-3 are not covered
-    for (int i = 0; i < kRecordSize; ++i) wram_byte(0x7E0000 + kStaging + i, r[i]);
+    for (int i = 0; i < kRecordSize; ++i) wram_byte(wram::StagingBuffer + i, r[i]);
     Entry e = near_entry(0x007E);
     e.y = 0x79FC;
     Outcome o = run_differential(lbl::CODE_B896AC, e);
@@ -224,10 +227,10 @@ TEST_F(SaveFilesTest, SelectionOfRecordsZeroAndFive) {
 // ---- The record builder and the writer ----------------------------------------
 
 TEST_F(SaveFilesTest, BuilderMasksHighBytesAndSealsTheRecord) {
-    for (int i = 0; i < 0x118; ++i) wram_byte(0x7E0000 + kStaging + i, 0xFF); // the decompressor's leftovers
+    for (int i = 0; i < 0x118; ++i) wram_byte(wram::StagingBuffer + i, 0xFF); // the decompressor's leftovers
     live_game(0x0102, 0, 0, 0x34, 3);
     wram_word(0x3E, 0x7734);   // high byte not saved
-    wram_word(0x0579, 0x8001); // only the low byte is part of the record
+    wram_word(wram::GameStateFlags, 0x8001); // only the low byte is part of the record
     rom(0xBCC288, {1, 0, 2});  // targets: index 0 and 2 count
     wram_byte(kEntranceFlags + 0, 0x83); // 2 marks (bit 7 not counted)
     wram_byte(kEntranceFlags + 2, 0x7F); // 7 marks
@@ -265,8 +268,8 @@ TEST_F(SaveFilesTest, BuilderMasksHighBytesAndSealsTheRecord) {
 TEST_F(SaveFilesTest, RecordStoreCopiesTheStagingBuffer) {
     stub(lbl::CODE_B89359, StubReturn::kRts);
     Record r = game_record(0, 0x55, 4);
-    for (int i = 0; i < kRecordSize; ++i) wram_byte(0x7E0000 + kStaging + i, r[i]);
-    wram_byte(0x7E0000 + kStaging + kRecordSize, 0xAB);
+    for (int i = 0; i < kRecordSize; ++i) wram_byte(wram::StagingBuffer + i, r[i]);
+    wram_byte(wram::StagingBuffer + kRecordSize, 0xAB);
     Entry e = near_entry(3);
     Outcome o = run_differential(lbl::CODE_B895FC, e);
     EXPECT_EQ(record_of(o, 3), r);
@@ -363,8 +366,8 @@ TEST_F(SaveFilesTest, RecordLoaderCases) {
         SCOPED_TRACE(c.what);
         for (int n = 0; n < 6; ++n) put_record(n, Record{});
         for (const auto& [n, r] : c.records) put_record(n, r);
-        for (int i = 0; i < kRecordSize + 1; ++i) wram_byte(0x7F0000 + 0x2089 + i, 0xCC);
-        wram_word(0x44, c.player);
+        for (int i = 0; i < kRecordSize + 1; ++i) wram_byte(wram::SaveLoadBuffer + i, 0xCC);
+        wram_word(wram::ActivePlayer, c.player);
         Entry e = c.jsl ? long_entry(c.a) : near_entry(c.a);
         Outcome o = run_differential(*c.label, e);
         EXPECT_EQ(o.cpu.flag_c, c.loaded ? 1 : 0);
@@ -394,22 +397,22 @@ TEST_F(SaveFilesTest, FileLoaderInstallsARecord) {
     r[9] = 0x34, r[10] = 0x12, r[11] = 0x78, r[12] = 0x56, r[14] = 0x99;
     seal(r);
     put_record(5, r);
-    wram_byte(0x7F0000 + 0x219F, 0xC3);
+    wram_byte(wram::SaveLoadBuffer + kRecordSize, 0xC3); // $7F:219F
     for (uint32_t a : {0x057Du, 0x057Fu, 0x0571u}) wram_word(a, 0xAAAA);
-    wram_word(0x0581, 0x0007);
+    wram_word(wram::SaveFileNumber, 0x0007);
     Entry e = long_entry(5);
     Outcome o = run_differential(lbl::CODE_B894E6, e);
     EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_B88288"}));
-    EXPECT_EQ(word(o, 0x0581), 2);
-    EXPECT_EQ(word(o, 0x42), 1);
+    EXPECT_EQ(word(o, wram::SaveFileNumber), 2);
+    EXPECT_EQ(word(o, wram::PlayerModeFlag), 1);
     EXPECT_EQ(word(o, 0x46), 0x1234);
     EXPECT_EQ(word(o, 0x48), 0x5678);
-    EXPECT_EQ(word(o, 0x3E), 0x2D);
-    EXPECT_EQ(word(o, 0x40), 0x2D);
-    EXPECT_EQ(word(o, 0x0579), 0xC300 | r[277]);
+    EXPECT_EQ(word(o, wram::EntranceNumber), 0x2D);
+    EXPECT_EQ(word(o, wram::ReturnEntranceNumber), 0x2D);
+    EXPECT_EQ(word(o, wram::GameStateFlags), 0xC300 | r[277]);
     for (int i = 0; i < 256; ++i) ASSERT_EQ(o.wram[kEntranceFlags + i], r[16 + i]) << i;
     for (uint32_t a : {0x057Du, 0x057Fu, 0x0571u}) EXPECT_EQ(word(o, a), 0) << std::hex << a;
-    EXPECT_EQ(word(o, 0x056F), 1); // a new-game value the record does not hold
+    EXPECT_EQ(word(o, wram::ActiveHeroSelector), 1); // a new-game value the record does not hold
     EXPECT_EQ(o.cpu.db, 0x80);
     expect_every_yield_resumes(lbl::CODE_B894E6, e);
 
@@ -418,7 +421,7 @@ TEST_F(SaveFilesTest, FileLoaderInstallsARecord) {
     Outcome refused = run_differential(lbl::CODE_B894E6, e);
     EXPECT_FALSE(refused.cpu.flag_c);
     EXPECT_TRUE(call_names(refused).empty());
-    EXPECT_EQ(word(refused, 0x0581), 7);
+    EXPECT_EQ(word(refused, wram::SaveFileNumber), 7);
 }
 
 TEST_F(SaveFilesTest, FileLoaderByMode) {
@@ -431,22 +434,26 @@ TEST_F(SaveFilesTest, FileLoaderByMode) {
         put_record(3, game_record(0, 0x22, 2));
         Outcome o = run_differential(lbl::CODE_B894B5, long_entry(1));
         EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_B88288", "CODE_B897DE"}));
-        EXPECT_EQ(word(o, 0x3E), 0x21);
-        EXPECT_EQ(word(o, 0x14F9), 2);
+        EXPECT_EQ(word(o, wram::EntranceNumber), 0x21);
+        EXPECT_EQ(word(o, kSaveRecordBase), 2);
     }
     {
         SCOPED_TRACE("mode 2: both records, the first player's block saved");
         put_record(2, game_record(2, 0x31, 3));
         put_record(3, game_record(2, 0x32, 4));
-        wram_word(0x44, 0);
+        wram_word(wram::ActivePlayer, 0);
         Entry e = long_entry(1);
         Outcome o = run_differential(lbl::CODE_B894B5, e);
         EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_B88288", "CODE_B88288",
                                                                           "CODE_B897DE", "CODE_B89283"}));
         EXPECT_EQ(o.wram[kBlock0], 0x31);          // record 2's entrance in player 0's block
-        EXPECT_EQ(word(o, 0x3E), 0x32);            // record 3's game live before the switch
-        EXPECT_EQ(word(o, 0x44), 1);               // entry player XOR 1 for the switch
-        expect_every_yield_resumes(lbl::CODE_B894B5, e);
+        EXPECT_EQ(word(o, wram::EntranceNumber), 0x32);            // record 3's game live before the switch
+        EXPECT_EQ(word(o, wram::ActivePlayer), 1);               // entry player XOR 1 for the switch
+        // Stops spread over the run (the full walk makes thousands).
+        std::vector<uint64_t> deadlines;
+        for (uint64_t k = 1; k <= 24; ++k) deadlines.push_back(o.cpu.master_clock * k / 25);
+        std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_B894B5, e, deadlines);
+        EXPECT_EQ(stops.size(), deadlines.size());
     }
 }
 
@@ -457,12 +464,12 @@ TEST_F(SaveFilesTest, LoadForTheCurrentPlayer) {
     };
     for (const Case& c : {Case{2, 0, 4}, Case{2, 1, 5}, Case{1, 0x0203, 3}, Case{0, 0x0100, 0}}) {
         SCOPED_TRACE(c.player);
-        wram_word(0x44, c.player);
-        wram_word(0x42, 0);
+        wram_word(wram::ActivePlayer, c.player);
+        wram_word(wram::PlayerModeFlag, 0);
         Outcome o = run_differential(lbl::CODE_B8945D, long_entry(c.file));
         ASSERT_EQ(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, c.record);
-        EXPECT_EQ(word(o, 0x14F9), 2 * c.file);
+        EXPECT_EQ(word(o, kSaveRecordBase), 2 * c.file);
     }
 }
 
@@ -471,7 +478,7 @@ TEST_F(SaveFilesTest, LoadForTheCurrentPlayer) {
 TEST_F(SaveFilesTest, BlockSelection) {
     for (uint16_t player : {0x0000, 0x0001, 0x0100, 0xFFFF}) {
         SCOPED_TRACE(player);
-        wram_word(0x44, player);
+        wram_word(wram::ActivePlayer, player);
         Outcome o = run_differential(lbl::CODE_B89333, near_entry(0));
         EXPECT_EQ(console->wram_port_address, player ? 0x12555u : 0x12331u);
         EXPECT_EQ(o.cpu.a, 0x007F);
@@ -481,9 +488,9 @@ TEST_F(SaveFilesTest, BlockSelection) {
 TEST_F(SaveFilesTest, SaveAndRestoreOfAPlayerStateBlock) {
     stub(lbl::CODE_B8994E, StubReturn::kRtl);
     for (uint32_t a = 0x3E; a <= 0x49; ++a) wram_byte(a, static_cast<uint8_t>(a * 3));
-    wram_word(0x44, 1);
+    wram_word(wram::ActivePlayer, 1);
     for (uint32_t a = 0x056F; a <= 0x0686; ++a) wram_byte(a, static_cast<uint8_t>(a * 7));
-    for (uint32_t i = 0; i < 256; ++i) wram_byte(0x7E0000 + kMapProgress + i, static_cast<uint8_t>(~i));
+    for (uint32_t i = 0; i < 256; ++i) wram_byte(wram::MapProgressTable + i, static_cast<uint8_t>(~i));
     Outcome saved = run_differential(lbl::CODE_B892FE, near_entry(0));
     for (uint32_t i = 0; i < 12; ++i) ASSERT_EQ(saved.wram[kBlock1 + i], saved.wram[0x3E + i]) << i;
     for (uint32_t i = 0; i < 280; ++i) ASSERT_EQ(saved.wram[kBlock1 + 12 + i], saved.wram[0x056F + i]) << i;
@@ -508,7 +515,7 @@ TEST_F(SaveFilesTest, SaveAndRestoreOfAPlayerStateBlock) {
     for (uint32_t a = 0x3E; a <= 0x49; ++a) EXPECT_EQ(restored.wram[a], saved.wram[a]) << std::hex << a;
     for (uint32_t a = 0x056F; a <= 0x0686; ++a) ASSERT_EQ(restored.wram[a], saved.wram[a]) << std::hex << a;
     for (uint32_t i = 0; i < 256; ++i) ASSERT_EQ(restored.wram[kMapProgress + i], static_cast<uint8_t>(~i)) << i;
-    EXPECT_EQ(word(restored, 0x0529), word(saved, 0x057B));
+    EXPECT_EQ(word(restored, wram::HudCounterDigits), word(saved, wram::BananaCount));
     EXPECT_EQ(call_names(first), (std::vector<std::string>{"CODE_B8994E"}));
     EXPECT_EQ(restored.cpu.x, 0x0100);
 
@@ -524,13 +531,13 @@ TEST_F(SaveFilesTest, SaveAndRestoreOfAPlayerStateBlock) {
 
 TEST_F(SaveFilesTest, ClosingStepOfTheExchange) {
     stub(lbl::CODE_BCB9C2, StubReturn::kRtl);
-    wram_byte(0x7EFAFD, 0x5B);
-    wram_byte(0x7EFBE6, 0x00);
+    wram_byte(wram::MapPointMarkTable + 1, 0x5B);
+    wram_byte(wram::MapPointMarkTable + 234, 0x00);
     Outcome o = run_differential(lbl::CODE_B892A3, near_entry(0));
     ASSERT_EQ(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].x, 1);
     EXPECT_EQ(o.calls[0].y, 0xEC);
-    EXPECT_EQ(o.wram[0xFBE6], 0x5B);
+    EXPECT_EQ(o.wram[wram::MapPointMarkTable - 0x7E0000 + 234], 0x5B);
     expect_every_yield_resumes(lbl::CODE_B892A3, near_entry(0));
 }
 
@@ -539,10 +546,10 @@ TEST_F(SaveFilesTest, ClosingStepOfTheExchange) {
 TEST_F(SaveFilesTest, LevelExitSave) {
     stub(lbl::CODE_B8953C, StubReturn::kRtl);
     stub(lbl::CODE_B89283, StubReturn::kRtl);
-    wram_word(0x0581, 2);
+    wram_word(wram::SaveFileNumber, 2);
     for (uint16_t mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
-        wram_word(0x42, mode);
+        wram_word(wram::PlayerModeFlag, mode);
         Outcome o = run_differential(lbl::CODE_B89633, long_entry(0));
         std::vector<std::string> want{"CODE_B8953C"};
         if (mode == 2) want = {"CODE_B8953C", "CODE_B89283", "CODE_B8953C", "CODE_B89283"};
@@ -574,7 +581,7 @@ TEST_F(SaveFilesTest, EraseBreaksBothRecords) {
         EXPECT_EQ(check_values(r), (std::pair<uint16_t, uint16_t>{0x1902, 0xA19A}));
     }
     EXPECT_EQ(record_of(o, 4), game);
-    EXPECT_EQ(word(o, 0x14F9), 2);
+    EXPECT_EQ(word(o, kSaveRecordBase), 2);
     expect_every_yield_resumes(lbl::CODE_B89651, e);
     Outcome inner = run_differential(lbl::CODE_B89658, near_entry(2));
     EXPECT_EQ(inner.cpu.db, 0xB8);
@@ -622,21 +629,21 @@ TEST_F(SaveScenarioTest, SaveThenFindThenLoadInModeZero) {
     EXPECT_TRUE(found.cpu.flag_c);
 
     Outcome changed = found; // the game goes on, then the file is loaded
-    changed.wram[0x3E] = 0x01;
-    changed.wram[0x42] = 0x01;
+    changed.wram[wram::EntranceNumber] = 0x01;
+    changed.wram[wram::PlayerModeFlag] = 0x01;
     for (int i = 0; i < 256; ++i) changed.wram[kEntranceFlags + i] = 0;
-    changed.wram[0x0579] = 0;
+    changed.wram[wram::GameStateFlags] = 0;
     Entry load = routine_test::continuing(changed);
     load.jsl = true;
     load.a = 1;
     Outcome loaded = run_translated(lbl::CODE_B894B5, load);
-    EXPECT_EQ(word(loaded, 0x3E), 0x4B);
-    EXPECT_EQ(word(loaded, 0x40), 0x4B);
-    EXPECT_EQ(word(loaded, 0x42), 0);
-    EXPECT_EQ(loaded.wram[0x0579], 0x05);
+    EXPECT_EQ(word(loaded, wram::EntranceNumber), 0x4B);
+    EXPECT_EQ(word(loaded, wram::ReturnEntranceNumber), 0x4B);
+    EXPECT_EQ(word(loaded, wram::PlayerModeFlag), 0);
+    EXPECT_EQ(loaded.wram[wram::GameStateFlags], 0x05);
     for (int i = 0; i < 256; ++i) ASSERT_EQ(loaded.wram[kEntranceFlags + i], saved.wram[kEntranceFlags + i]) << i;
     EXPECT_EQ(word(loaded, 0x0575), 5); // the new-game value
-    EXPECT_EQ(word(loaded, 0x0581), 1);
+    EXPECT_EQ(word(loaded, wram::SaveFileNumber), 1);
 }
 
 TEST_F(SaveScenarioTest, BothPlayersSavedAndLoadedInModeTwo) {
@@ -657,8 +664,8 @@ TEST_F(SaveScenarioTest, BothPlayersSavedAndLoadedInModeTwo) {
     EXPECT_EQ(r2[13], 0x51);
     EXPECT_EQ(r3[13], 0x52);
     EXPECT_EQ(r3[16 + 7], 0x01);
-    EXPECT_EQ(word(saved, 0x44), 0);
-    EXPECT_EQ(word(saved, 0x3E), 0x51); // player 0 live again
+    EXPECT_EQ(word(saved, wram::ActivePlayer), 0);
+    EXPECT_EQ(word(saved, wram::EntranceNumber), 0x51); // player 0 live again
 
     Outcome changed = saved;
     for (uint32_t i = 0; i < 0x224 * 2; ++i) changed.wram[kBlock0 + i] = 0;
@@ -666,8 +673,8 @@ TEST_F(SaveScenarioTest, BothPlayersSavedAndLoadedInModeTwo) {
     load.jsl = true;
     load.a = 1;
     Outcome loaded = run_translated(lbl::CODE_B894B5, load);
-    EXPECT_EQ(word(loaded, 0x44), 0);
-    EXPECT_EQ(word(loaded, 0x3E), 0x51);
+    EXPECT_EQ(word(loaded, wram::ActivePlayer), 0);
+    EXPECT_EQ(word(loaded, wram::EntranceNumber), 0x51);
     EXPECT_EQ(loaded.wram[kBlock0], 0x51); // player 0's block: record 2's game
     EXPECT_EQ(loaded.wram[kBlock1], 0x52); // player 1's block: record 3's game
     EXPECT_EQ(loaded.wram[kBlock1 + 12 + (0x0583 - 0x056F) + 7], 0x01);

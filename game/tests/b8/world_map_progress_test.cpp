@@ -4,6 +4,7 @@
 // substitution and the overlap centre of two hitboxes.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram_names.h"
 
 #include <vector>
 
@@ -13,10 +14,11 @@ using routine_test::Entry;
 using routine_test::Outcome;
 using routine_test::StubReturn;
 
-constexpr uint32_t kEntranceFlags = 0x0583;
-constexpr uint32_t kMapProgress = 0xF9FC; // $7E:F9FC
-constexpr uint32_t kMarks = 0xFAFC;       // $7E:FAFC
-constexpr uint32_t kLinks = 0xFC00;       // $7E:FC00
+// Offsets into the outcome's 128 KiB of WRAM.
+constexpr uint32_t kEntranceFlags = wram::EntranceFlags;
+constexpr uint32_t kMapProgress = wram::MapProgressTable - 0x7E0000;
+constexpr uint32_t kMarks = wram::MapPointMarkTable - 0x7E0000;
+constexpr uint32_t kLinks = wram::MapLinkTable - 0x7E0000;
 
 class WorldMapProgressTest : public routine_test::RoutineTest {
 protected:
@@ -47,7 +49,7 @@ TEST_F(WorldMapProgressTest, FixtureHoldsTheListedBytes) {
 
 TEST_F(WorldMapProgressTest, ProgressClearAndTableDefaults) {
     for (uint32_t a = 0x0582; a <= 0x0683; ++a) wram_byte(a, 0x77);
-    for (uint32_t a = 0xF9FC; a <= 0xFFFF; ++a) wram_byte(0x7E0000 + a, 0x99);
+    for (uint32_t a = wram::MapProgressTable; a <= 0x7EFFFF; ++a) wram_byte(a, 0x99);
     Entry e = long_entry();
     e.db = 0x81;
     Outcome o = run_differential(lbl::CODE_B899DA, e);
@@ -187,18 +189,18 @@ TEST_F(WorldMapProgressTest, BananaCounterDigits) {
     };
     const Case cases[] = {{0, 0, 0, 0}, {7, 0, 0, 7}, {100, 1, 0, 0}, {999, 9, 9, 9}, {1000, 10, 0, 0},
                           {25600, 0, 0, 0}};
-    wram_word(0x0529, 0xABCD);
+    wram_word(wram::HudCounterDigits, 0xABCD);
     wram_byte(0x052E, 0x5E);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        wram_word(0x057B, c.count);
+        wram_word(wram::BananaCount, c.count);
         for (uint32_t a : {0x052Bu, 0x052Cu, 0x052Du}) wram_byte(a, 0xEE);
         Entry e = long_entry();
         Outcome o = run_differential(lbl::CODE_B8994E, e);
         EXPECT_EQ(o.wram[0x052D], c.hundreds);
         EXPECT_EQ(o.wram[0x052C], c.tens);
         EXPECT_EQ(o.wram[0x052B], c.ones);
-        EXPECT_EQ(word(o, 0x0529), 0xABCD);
+        EXPECT_EQ(word(o, wram::HudCounterDigits), 0xABCD);
         EXPECT_EQ(o.wram[0x052E], 0x5E);
         EXPECT_EQ(o.cpu.x, 0);
         EXPECT_EQ(o.cpu.a, c.ones);
@@ -222,22 +224,22 @@ TEST_F(WorldMapProgressTest, SpawnedSpriteSetUpByGameStateBit9) {
     const uint16_t slot = 0x0014;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
-        wram_word(0x86, slot);
-        wram_word(0x82, 0x0022);
-        wram_word(0x0579, c.flags);
-        wram_word(0x1029 + slot, 0x5555);
-        wram_word(0x109D + slot, 0x6666);
-        wram_word(0x11A1 + slot, c.cls);
+        wram_word(wram::SpawnedSpriteSlot, slot);
+        wram_word(wram::CurrentSpriteSlot, 0x0022);
+        wram_word(wram::GameStateFlags, c.flags);
+        wram_word(wram::SpriteState + slot, 0x5555);
+        wram_word(wram::SpriteFlagWord + slot, 0x6666);
+        wram_word(wram::hitbox::CollisionClass + slot, c.cls);
         Entry e = long_entry();
         Outcome o = run_differential(lbl::CODE_B8999B, e);
-        EXPECT_EQ(word(o, 0x1029 + slot), c.state);
-        EXPECT_EQ(word(o, 0x109D + slot), 0);
-        EXPECT_EQ(word(o, 0x11A1 + slot), c.cls_after);
+        EXPECT_EQ(word(o, wram::SpriteState + slot), c.state);
+        EXPECT_EQ(word(o, wram::SpriteFlagWord + slot), 0);
+        EXPECT_EQ(word(o, wram::hitbox::CollisionClass + slot), c.cls_after);
         ASSERT_EQ(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, c.anim);
         EXPECT_EQ(o.cpu.db, 0x80);
-        EXPECT_EQ(word(o, 0x86), slot);
-        EXPECT_EQ(word(o, 0x82), 0x0022);
+        EXPECT_EQ(word(o, wram::SpawnedSpriteSlot), slot);
+        EXPECT_EQ(word(o, wram::CurrentSpriteSlot), 0x0022);
         expect_every_yield_resumes(lbl::CODE_B8999B, e);
     }
 }
@@ -264,21 +266,21 @@ TEST_F(WorldMapProgressTest, ItemCachePrizeSubstitution) {
     const uint16_t slot = 0x0008;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        wram_word(0x82, slot);
+        wram_word(wram::CurrentSpriteSlot, slot);
         wram_word(0x1375 + slot, c.item);
-        wram_word(0x057F, c.letters);
-        wram_word(0x0683, c.count);
+        wram_word(wram::CollectedLetterFlags, c.letters);
+        wram_word(wram::ItemCacheSpawnCount, c.count);
         Entry e = long_entry(static_cast<uint16_t>(2 * c.item));
         e.x = e.a;
         e.flags = c.item == 0 ? 0x02 : 0x00; // Z from the caller's TAX
         Outcome o = run_differential(lbl::CODE_B88166, e);
         EXPECT_EQ(o.cpu.x, c.x);
         EXPECT_EQ(word(o, 0x1375 + slot), c.item_after);
-        EXPECT_EQ(word(o, 0x0683), c.count_after);
+        EXPECT_EQ(word(o, wram::ItemCacheSpawnCount), c.count_after);
     }
     Entry e = long_entry(0);
     e.flags = 0x02;
-    wram_word(0x0683, 7);
+    wram_word(wram::ItemCacheSpawnCount, 7);
     expect_every_yield_resumes(lbl::CODE_B88166, e);
 }
 
@@ -303,20 +305,20 @@ TEST_F(WorldMapProgressTest, OverlapCentres) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const uint16_t words[8] = {c.a.left, c.a.bottom, c.a.right, c.a.top, c.b.left, c.b.bottom, c.b.right, c.b.top};
-        for (int i = 0; i < 8; ++i) wram_word(0xA6 + 2 * i, words[i]);
-        wram_word(0x1B07, 0xAAAA);
-        wram_word(0x1B09, 0xBBBB);
+        for (int i = 0; i < 8; ++i) wram_word(wram::hitbox::LowX + 2 * i, words[i]);
+        wram_word(wram::OverlapCentreX, 0xAAAA);
+        wram_word(wram::OverlapCentreY, 0xBBBB);
         Entry e = long_entry();
         Outcome o = run_differential(lbl::CODE_B89797, e);
-        EXPECT_EQ(word(o, 0x1B07), c.cx);
-        EXPECT_EQ(word(o, 0x1B09), c.cy);
+        EXPECT_EQ(word(o, wram::OverlapCentreX), c.cx);
+        EXPECT_EQ(word(o, wram::OverlapCentreY), c.cy);
         EXPECT_EQ(o.cpu.a, c.cy);
         EXPECT_EQ(word(o, 0x76), c.inner_top);
         EXPECT_EQ(o.cpu.x, e.x);
         EXPECT_EQ(o.cpu.y, e.y);
         Outcome y_only = run_differential(lbl::CODE_B897DA, e);
-        EXPECT_EQ(word(y_only, 0x1B07), 0xAAAA);
-        EXPECT_EQ(word(y_only, 0x1B09), c.cy);
+        EXPECT_EQ(word(y_only, wram::OverlapCentreX), 0xAAAA);
+        EXPECT_EQ(word(y_only, wram::OverlapCentreY), c.cy);
     }
     expect_every_yield_resumes(lbl::CODE_B89797, long_entry());
     expect_every_yield_resumes(lbl::CODE_B897DA, long_entry());
