@@ -347,4 +347,42 @@ TEST_F(ReadoutsTest, CentredTextLine) {
     EXPECT_EQ(width.cpu.x, 0x1F02);
 }
 
+// Block cycle counts, 6 clocks per cycle in bank $B8 with FastROM.
+TEST_F(ReadoutsTest, ClocksFollowTheBlockCycles) {
+    {
+        SCOPED_TRACE("overlay without room for a row");
+        wram_word(wram::OamWritePointer, 0x03B8);
+        Entry e = near_entry();
+        e.jsl = true;
+        Outcome o = run_direct(CODE_B89A60_M0X0, lbl::CODE_B89A60, e);
+        // $9A60 + taken BPL, seven room tests + taken BPL, $9B32, the number
+        // (6 + 178 + 6), $9B3C.
+        EXPECT_EQ(o.clocks, (11 + 1 + 7 * 8 + 16 + 190 + 10) * 6ull);
+    }
+    {
+        SCOPED_TRACE("progress readout, timer negative");
+        wram_word(wram::ProgressReadoutTimer, 0x8000);
+        Outcome o = run_direct(CODE_B89D6F_M0X0, lbl::CODE_B89D6F, near_entry());
+        EXPECT_EQ(o.clocks, (7 + 6) * 6ull);
+    }
+    {
+        SCOPED_TRACE("progress readout without room");
+        wram_word(wram::ProgressReadoutTimer, 0x0002);
+        wram_word(wram::OamWritePointer, 0x03C0);
+        Outcome o = run_direct(CODE_B89D6F_M0X0, lbl::CODE_B89D6F, near_entry());
+        // $9D6F + taken BPL, $9D75 + taken BPL, $9DC1.
+        EXPECT_EQ(o.clocks, (7 + 1 + 17 + 1 + 6) * 6ull);
+    }
+    {
+        SCOPED_TRACE("empty text line");
+        wram_byte(0x1F00, 0xFF);
+        Entry e = near_entry();
+        e.x = 0x1F00;
+        Outcome o = run_direct(CODE_B89C63_M0X0, lbl::CODE_B89C63, e);
+        // $9C63; width: $9CAD, $9CBA, $9CC2; $9C69, $9CA4, $9CAC; each of
+        // the two reads at $0000 + X leaves page $00.
+        EXPECT_EQ(o.clocks, (17 + 7 + 10 + 6 + 23 + 10 + 6 + 2) * 6ull);
+    }
+}
+
 } // namespace

@@ -324,4 +324,24 @@ TEST_F(WorldMapProgressTest, OverlapCentres) {
     expect_every_yield_resumes(lbl::CODE_B897DA, long_entry());
 }
 
+// Block cycle counts, 6 clocks per cycle in bank $B8 with FastROM.
+TEST_F(WorldMapProgressTest, ClocksFollowTheBlockCycles) {
+    {
+        SCOPED_TRACE("overlap centres of x 10-30 with 20-50");
+        const uint16_t words[8] = {10, 40, 30, 0, 20, 40, 50, 0};
+        for (int i = 0; i < 8; ++i) wram_word(wram::hitbox::LowX + 2 * i, words[i]);
+        Outcome o = run_direct(CODE_B89797_M0X0, lbl::CODE_B89797, long_entry());
+        // $9797; x: $979B, $97A1, $97A3 + taken BMI, $97AD; y: $97BA + taken
+        // BPL, $97C2, $97CA, $97CC; $979A.
+        EXPECT_EQ(o.clocks, (6 + 10 + 4 + 14 + 1 + 22 + 10 + 1 + 14 + 4 + 28 + 6) * 6ull);
+    }
+    {
+        SCOPED_TRACE("progress count with every target 0");
+        Outcome o = run_direct(CODE_B89905_M0X0, lbl::CODE_B89905, long_entry());
+        // $9905; 256 x ($990A + taken BEQ, $9918), 255 taken BNE; $991E;
+        // 256 x ($9923 + taken BEQ, $9947), 255 taken BNE; $994D.
+        EXPECT_EQ(o.clocks, (7 + 256 * (11 + 1 + 7) + 255 + 7 + 256 * (11 + 1 + 7) + 255 + 6) * 6ull);
+    }
+}
+
 } // namespace
