@@ -28,6 +28,7 @@
 //   $B8:8162  9C 20 21     STZ $2120
 //   $B8:8165  6B           RTL
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B88133_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88133_M0X0", 0xB88133);
@@ -54,9 +55,9 @@ int CODE_B88133_M0X0(RecompCpu* cpu) {
     kit_charge_dp(cpu, 0xB88133);
     kit_wr16(cpu, kit_dp(cpu, 0xED), 0);                         // STZ $ED
     kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), 0);                         // STZ $4C
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), 0);         // STZ $4C
     kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, 0x4E), 0);                         // STZ $4E
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), 0);           // STZ $4E
     kit_charge_dp(cpu, 0xB88133);
     kit_wr16(cpu, kit_dp(cpu, 0x50), 0);                         // STZ $50
     kit_wr16(cpu, kit_abs(cpu, 0x211B), 0);                      // STZ $211B

@@ -28,6 +28,7 @@
 //   $B8:8195  AA           TAX
 //   $B8:8196  6B           RTL
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B88166_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88166_M0X0", 0xB88166);
@@ -41,26 +42,26 @@ int CODE_B88166_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB8816D, kit_cycles(kW16, kW16, {0xBF, 0x2D, 0xF0}));
     kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB88195)));    // LDA $B8:8195,X
-    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057F)));         // AND $057F
+    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CollectedLetterFlags))); // AND $057F
     if (cpu->flag_z) { kit_charge_branch(cpu, 0xB8816D); goto block_8196; }  // BEQ $8196
 
     KIT_BLOCK(0xB88176, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0xA2}));
     kit_charge_dp(cpu, 0xB88176);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));            // LDX $82
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
     kit_wr16(cpu, kit_abs_x(cpu, 0x1375), 0);                    // STZ $1375,X
     kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
 
 block_817E:
     KIT_BLOCK(0xB8817E, kit_cycles(kW16, kW16, {0xEE, 0xAD, 0xC9, 0xD0}));
-    kit_inc16(cpu, kit_abs(cpu, 0x0683));                        // INC $0683
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0683)));         // LDA $0683
+    kit_inc16(cpu, kit_abs(cpu, wram::ItemCacheSpawnCount));     // INC $0683
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ItemCacheSpawnCount))); // LDA $0683
     kit_cmp16(cpu, 0x0008);                                      // CMP #$0008
     if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB8817E); goto block_8196; }  // BNE $8196
 
     KIT_BLOCK(0xB88189, kit_cycles(kW16, kW16, {0x9C, 0xA6, 0xA9, 0x9D, 0x0A, 0xAA}));
-    kit_wr16(cpu, kit_abs(cpu, 0x0683), 0);                      // STZ $0683
+    kit_wr16(cpu, kit_abs(cpu, wram::ItemCacheSpawnCount), 0);   // STZ $0683
     kit_charge_dp(cpu, 0xB88189);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));            // LDX $82
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
     kit_lda16(cpu, 0x0015);                                      // LDA #$0015
     kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);               // STA $1375,X
     kit_asl_a16(cpu);                                            // ASL A

@@ -27,6 +27,7 @@
 //   $B8:92E4  22 4E 99 B8  JSL $B8:994E
 //   $B8:92E8  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B892BA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B892BA_M0X0", 0xB892BA);
@@ -42,7 +43,7 @@ block_92C2:
     KIT_BLOCK(0xB892C2, kit_cycles(kW8, kW16, {0xAD, 0x95, 0xE8, 0xE0, 0xD0}));
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2180)));           // LDA $2180
     kit_charge_dp(cpu, 0xB892C2);
-    kit_wr8(cpu, kit_dp_x(cpu, 0x3E), cpu->a);                   // STA $3E,X
+    kit_wr8(cpu, kit_dp_x(cpu, wram::EntranceNumber), cpu->a);   // STA $3E,X
     kit_inx16(cpu);                                              // INX
     kit_cpx16(cpu, 0x000C);                                      // CPX #$000C
     if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB892C2); goto block_92C2; }  // BNE $92C2
@@ -53,15 +54,15 @@ block_92C2:
 block_92D0:
     KIT_BLOCK(0xB892D0, kit_cycles(kW8, kW16, {0xAD, 0x9D, 0xE8, 0xE0, 0xD0}));
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2180)));           // LDA $2180
-    kit_wr8(cpu, kit_abs_x(cpu, 0x056F), cpu->a);                // STA $056F,X
+    kit_wr8(cpu, kit_abs_x(cpu, wram::ActiveHeroSelector), cpu->a); // STA $056F,X
     kit_inx16(cpu);                                              // INX
     kit_cpx16(cpu, 0x0118);                                      // CPX #$0118
     if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB892D0); goto block_92D0; }  // BNE $92D0
 
     KIT_BLOCK(0xB892DC, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
     kit_rep(cpu, 0x20);                                          // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057B)));         // LDA $057B
-    kit_wr16(cpu, kit_abs(cpu, 0x0529), cpu->a);                 // STA $0529
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::BananaCount))); // LDA $057B
+    kit_wr16(cpu, kit_abs(cpu, wram::HudCounterDigits), cpu->a); // STA $0529
     KIT_JSL(lbl::CODE_B8994E, 0xB892E4);                         // JSL $B8:994E
 
     KIT_BLOCK(0xB892E8, kit_cycles(kW16, kW16, {0x60}));

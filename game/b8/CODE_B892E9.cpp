@@ -15,6 +15,7 @@
 //   $B8:92FB  C2 20        REP #$20
 //   $B8:92FD  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B892E9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B892E9_M0X0", 0xB892E9);
@@ -26,7 +27,7 @@ int CODE_B892E9_M0X0(RecompCpu* cpu) {
 block_92EE:
     KIT_BLOCK(0xB892EE, kit_cycles(kW8, kW16, {0xAD, 0x9F, 0xE8, 0xE0, 0xD0}));
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2180)));           // LDA $2180
-    kit_wr8(cpu, kit_long_x(cpu, 0x7EF9FC), cpu->a);             // STA $7E:F9FC,X
+    kit_wr8(cpu, kit_long_x(cpu, wram::MapProgressTable), cpu->a); // STA $7E:F9FC,X
     kit_inx16(cpu);                                              // INX
     kit_cpx16(cpu, 0x0100);                                      // CPX #$0100
     if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB892EE); goto block_92EE; }  // BNE $92EE

@@ -29,6 +29,7 @@
 //   $B8:9330  C2 20        REP #$20
 //   $B8:9332  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B892FE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B892FE_M0X0", 0xB892FE);
@@ -43,7 +44,7 @@ int CODE_B892FE_M0X0(RecompCpu* cpu) {
 block_9306:
     KIT_BLOCK(0xB89306, kit_cycles(kW8, kW16, {0xB5, 0x8D, 0xE8, 0xE0, 0xD0}));
     kit_charge_dp(cpu, 0xB89306);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_x(cpu, 0x3E)));            // LDA $3E,X
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_x(cpu, wram::EntranceNumber))); // LDA $3E,X
     kit_wr8(cpu, kit_abs(cpu, 0x2180), cpu->a);                  // STA $2180
     kit_inx16(cpu);                                              // INX
     kit_cpx16(cpu, 0x000C);                                      // CPX #$000C
@@ -55,7 +56,7 @@ block_9306:
 block_9314:
     KIT_BLOCK(0xB89314, kit_cycles(kW8, kW16, {0xBD, 0x8D, 0xE8, 0xE0, 0xD0}));
     kit_charge_page_cross(cpu, 0xB89314, 0x056F, cpu->x);
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x(cpu, 0x056F)));         // LDA $056F,X
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x(cpu, wram::ActiveHeroSelector))); // LDA $056F,X
     kit_wr8(cpu, kit_abs(cpu, 0x2180), cpu->a);                  // STA $2180
     kit_inx16(cpu);                                              // INX
     kit_cpx16(cpu, 0x0118);                                      // CPX #$0118
@@ -66,7 +67,7 @@ block_9314:
 
 block_9323:
     KIT_BLOCK(0xB89323, kit_cycles(kW8, kW16, {0xBF, 0x8D, 0xE8, 0xE0, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x7EF9FC)));      // LDA $7E:F9FC,X
+    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, wram::MapProgressTable))); // LDA $7E:F9FC,X
     kit_wr8(cpu, kit_abs(cpu, 0x2180), cpu->a);                  // STA $2180
     kit_inx16(cpu);                                              // INX
     kit_cpx16(cpu, 0x0100);                                      // CPX #$0100

@@ -22,13 +22,14 @@
 //   $B8:9356  C2 20        REP #$20
 //   $B8:9358  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89333_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89333_M0X0", 0xB89333);
 
     KIT_BLOCK(0xB89333, kit_cycles(kW16, kW16, {0xA5, 0xF0}));
     kit_charge_dp(cpu, 0xB89333);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x44)));            // LDA $44
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ActivePlayer))); // LDA $44
     if (cpu->flag_z) { kit_charge_branch(cpu, 0xB89333); goto block_9348; }  // BEQ $9348
 
     KIT_BLOCK(0xB89337, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));

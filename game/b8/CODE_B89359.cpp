@@ -18,6 +18,7 @@
 //
 // precision: effect
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 namespace CODE_B89359_ns {
 
@@ -35,7 +36,7 @@ KIT_EFFECT_BODY(build) {
     KIT_EFFECT_JSL(lbl::CODE_B89905);  // progress count into dp $4E
 
     kit_charge(cpu, e, 80);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));  // GameStateFlags, word
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::GameStateFlags))); // GameStateFlags, word
     kit_wr16(cpu, 0x7E7B11, cpu->a);
     kit_lda16(cpu, 0x0000);
     kit_wr16(cpu, 0x7E79FC, cpu->a);
@@ -49,11 +50,11 @@ KIT_EFFECT_BODY(build) {
     kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x48)));
     kit_wr16(cpu, 0x7E7A07, cpu->a);
     kit_sep(cpu, 0x20);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, 0x42)));
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::PlayerModeFlag)));
     kit_wr8(cpu, 0x7E7A04, cpu->a);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, 0x3E)));
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::EntranceNumber)));
     kit_wr8(cpu, 0x7E7A09, cpu->a);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, 0x4E)));
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::ScratchWords)));
     kit_wr8(cpu, 0x7E7A0A, cpu->a);
     kit_lda8(cpu, 0x00);
     kit_wr8(cpu, 0x7E7A0B, cpu->a);
@@ -78,7 +79,7 @@ KIT_EFFECT_BODY(build) {
     kit_ldy16(cpu, 0x79FC);
     KIT_EFFECT_JSR(lbl::CODE_B896AC);
     kit_charge(cpu, e, 26);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));
     kit_wr16(cpu, 0x7E79FC, cpu->a);
     kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x78)));
     kit_wr16(cpu, 0x7E79FE, cpu->a);

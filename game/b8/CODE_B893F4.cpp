@@ -38,6 +38,7 @@
 //   $B8:9433  18           CLC
 //   $B8:9434  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B893F4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B893F4_M0X0", 0xB893F4);
@@ -52,7 +53,7 @@ int CODE_B893F4_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB893FC, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x29, 0xC9, 0xF0}));
     kit_ldy16(cpu, 0x0008);                                      // LDY #$0008
     kit_charge_dp(cpu, 0xB893FC);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));  // LDA [$7A],Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     kit_and16(cpu, 0x00FF);                                      // AND #$00FF
     kit_cmp16(cpu, 0x0002);                                      // CMP #$0002
     if (cpu->flag_z) { kit_charge_branch(cpu, 0xB893FC); goto block_941C; }  // BEQ $941C
@@ -65,9 +66,9 @@ block_9409:
 block_940E:
     KIT_BLOCK(0xB8940E, kit_cycles(kW8, kW16, {0xB7, 0xBB, 0x9F, 0x88, 0x10}));
     kit_charge_dp(cpu, 0xB8940E);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y(cpu, 0x7A)));   // LDA [$7A],Y
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     kit_tyx16(cpu);                                              // TYX
-    kit_wr8(cpu, kit_long_x(cpu, 0x7F2089), cpu->a);             // STA $7F:2089,X
+    kit_wr8(cpu, kit_long_x(cpu, wram::SaveLoadBuffer), cpu->a); // STA $7F:2089,X
     kit_dey16(cpu);                                              // DEY
     if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB8940E); goto block_940E; }  // BPL $940E
 
@@ -87,7 +88,7 @@ block_941C:
 
     KIT_BLOCK(0xB89425, kit_cycles(kW16, kW16, {0xA5, 0x29, 0x18, 0x6D, 0x20}));
     kit_charge_dp(cpu, 0xB89425);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x44)));            // LDA $44
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ActivePlayer))); // LDA $44
     kit_and16(cpu, 0x0001);                                      // AND #$0001
     kit_clc(cpu);                                                // CLC
     kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14F9)));         // ADC $14F9

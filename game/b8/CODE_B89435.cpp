@@ -17,16 +17,17 @@
 //   $B8:9447  20 AC 96     JSR $96AC
 //   $B8:944A  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89435_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89435_M0X0", 0xB89435);
 
     KIT_BLOCK(0xB89435, kit_cycles(kW16, kW16, {0x85, 0x0A, 0x65, 0xAA, 0xBF, 0xA8, 0xBF, 0x29, 0x20}));
     kit_charge_dp(cpu, 0xB89435);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);                    // STA $4C
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);    // STA $4C
     kit_asl_a16(cpu);                                            // ASL A
     kit_charge_dp(cpu, 0xB89435);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));            // ADC $4C
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // ADC $4C
     kit_tax16(cpu);                                              // TAX
     kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB8944B)));    // LDA $B8:944B,X
     kit_tay16(cpu);                                              // TAY

@@ -14,6 +14,7 @@
 //   $B8:946A  22 E6 94 B8  JSL $B8:94E6
 //   $B8:946E  6B           RTL
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B8945D_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8945D_M0X0", 0xB8945D);
@@ -22,7 +23,7 @@ int CODE_B8945D_M0X0(RecompCpu* cpu) {
     kit_asl_a16(cpu);                                            // ASL A
     kit_wr16(cpu, kit_abs(cpu, 0x14F9), cpu->a);                 // STA $14F9
     kit_charge_dp(cpu, 0xB8945D);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x44)));            // LDA $44
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ActivePlayer))); // LDA $44
     kit_and16(cpu, 0x0001);                                      // AND #$0001
     kit_clc(cpu);                                                // CLC
     kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14F9)));         // ADC $14F9

@@ -34,6 +34,7 @@
 //   $B8:94B3  18           CLC
 //   $B8:94B4  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89478_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89478_M0X0", 0xB89478);
@@ -48,7 +49,7 @@ int CODE_B89478_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB89480, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x29, 0xC9, 0xF0}));
     kit_ldy16(cpu, 0x0008);                                      // LDY #$0008
     kit_charge_dp(cpu, 0xB89480);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));  // LDA [$7A],Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     kit_and16(cpu, 0x00FF);                                      // AND #$00FF
     kit_cmp16(cpu, 0x0002);                                      // CMP #$0002
     if (cpu->flag_z) { kit_charge_branch(cpu, 0xB89480); goto block_94A0; }  // BEQ $94A0
@@ -61,9 +62,9 @@ block_948D:
 block_9492:
     KIT_BLOCK(0xB89492, kit_cycles(kW8, kW16, {0xB7, 0xBB, 0x9F, 0x88, 0x10}));
     kit_charge_dp(cpu, 0xB89492);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y(cpu, 0x7A)));   // LDA [$7A],Y
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     kit_tyx16(cpu);                                              // TYX
-    kit_wr8(cpu, kit_long_x(cpu, 0x7F2089), cpu->a);             // STA $7F:2089,X
+    kit_wr8(cpu, kit_long_x(cpu, wram::SaveLoadBuffer), cpu->a); // STA $7F:2089,X
     kit_dey16(cpu);                                              // DEY
     if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB89492); goto block_9492; }  // BPL $9492
 

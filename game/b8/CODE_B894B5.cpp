@@ -27,6 +27,7 @@
 //   $B8:94E1  22 83 92 B8  JSL $B8:9283
 //   $B8:94E5  6B           RTL
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B894B5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B894B5_M0X0", 0xB894B5);
@@ -38,7 +39,7 @@ int CODE_B894B5_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB894BD, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_charge_dp(cpu, 0xB894BD);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x42)));            // LDA $42
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::PlayerModeFlag))); // LDA $42
     kit_cmp16(cpu, 0x0002);                                      // CMP #$0002
     if (cpu->flag_z) { kit_charge_branch(cpu, 0xB894BD); goto block_94C9; }  // BEQ $94C9
 
@@ -54,7 +55,7 @@ block_94C9:
 
     KIT_BLOCK(0xB894CC, kit_cycles(kW16, kW16, {0xA5, 0x48, 0xAD, 0x1A, 0x22}));
     kit_charge_dp(cpu, 0xB894CC);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x44)));            // LDA $44
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ActivePlayer))); // LDA $44
     kit_pha16(cpu);                                              // PHA
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14F9)));         // LDA $14F9
     kit_inc_a16(cpu);                                            // INC A
@@ -67,7 +68,7 @@ block_94C9:
     kit_pla16(cpu);                                              // PLA
     kit_eor16(cpu, 0x0001);                                      // EOR #$0001
     kit_charge_dp(cpu, 0xB894DB);
-    kit_wr16(cpu, kit_dp(cpu, 0x44), cpu->a);                    // STA $44
+    kit_wr16(cpu, kit_dp(cpu, wram::ActivePlayer), cpu->a);      // STA $44
     KIT_JSL(lbl::CODE_B89283, 0xB894E1);                         // JSL $B8:9283
 
     KIT_BLOCK(0xB894E5, kit_cycles(kW16, kW16, {0x6B}));

@@ -39,6 +39,7 @@
 //   $B8:9538  9C 71 05     STZ $0571
 //   $B8:953B  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B894EC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B894EC_M0X0", 0xB894EC);
@@ -57,14 +58,14 @@ int CODE_B894EC_M0X0(RecompCpu* cpu) {
 block_94F5:
     KIT_BLOCK(0xB894F5, kit_cycles(kW16, kW16, {0x4A, 0x8D, 0x22}));
     kit_lsr_a16(cpu);                                            // LSR A
-    kit_wr16(cpu, kit_abs(cpu, 0x0581), cpu->a);                 // STA $0581
+    kit_wr16(cpu, kit_abs(cpu, wram::SaveFileNumber), cpu->a);   // STA $0581
     KIT_JSL(lbl::CODE_B88288, 0xB894F9);                         // JSL $B8:8288
 
     KIT_BLOCK(0xB894FD, kit_cycles(kW16, kW16, {0xAF, 0x29, 0x85, 0xAF, 0x85, 0xAF, 0x85, 0xAF, 0x29, 0x85, 0x85, 0xAF, 0x8D, 0xA2}));
     kit_lda16(cpu, kit_rd16(cpu, 0x7F2091));                     // LDA $7F:2091
     kit_and16(cpu, 0x00FF);                                      // AND #$00FF
     kit_charge_dp(cpu, 0xB894FD);
-    kit_wr16(cpu, kit_dp(cpu, 0x42), cpu->a);                    // STA $42
+    kit_wr16(cpu, kit_dp(cpu, wram::PlayerModeFlag), cpu->a);    // STA $42
     kit_lda16(cpu, kit_rd16(cpu, 0x7F2092));                     // LDA $7F:2092
     kit_charge_dp(cpu, 0xB894FD);
     kit_wr16(cpu, kit_dp(cpu, 0x46), cpu->a);                    // STA $46
@@ -74,23 +75,23 @@ block_94F5:
     kit_lda16(cpu, kit_rd16(cpu, 0x7F2096));                     // LDA $7F:2096
     kit_and16(cpu, 0x00FF);                                      // AND #$00FF
     kit_charge_dp(cpu, 0xB894FD);
-    kit_wr16(cpu, kit_dp(cpu, 0x3E), cpu->a);                    // STA $3E
+    kit_wr16(cpu, kit_dp(cpu, wram::EntranceNumber), cpu->a);    // STA $3E
     kit_charge_dp(cpu, 0xB894FD);
-    kit_wr16(cpu, kit_dp(cpu, 0x40), cpu->a);                    // STA $40
+    kit_wr16(cpu, kit_dp(cpu, wram::ReturnEntranceNumber), cpu->a); // STA $40
     kit_lda16(cpu, kit_rd16(cpu, 0x7F219E));                     // LDA $7F:219E
-    kit_wr16(cpu, kit_abs(cpu, 0x0579), cpu->a);                 // STA $0579
+    kit_wr16(cpu, kit_abs(cpu, wram::GameStateFlags), cpu->a);   // STA $0579
     kit_ldx16(cpu, 0x00FE);                                      // LDX #$00FE
 
 block_9527:
     KIT_BLOCK(0xB89527, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xCA, 0xCA, 0x10}));
     kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F2099)));    // LDA $7F:2099,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0583), cpu->a);               // STA $0583,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::EntranceFlags), cpu->a);  // STA $0583,X
     kit_dex16(cpu);                                              // DEX
     kit_dex16(cpu);                                              // DEX
     if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB89527); goto block_9527; }  // BPL $9527
 
     KIT_BLOCK(0xB89532, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x60}));
-    kit_wr16(cpu, kit_abs(cpu, 0x057F), 0);                      // STZ $057F
+    kit_wr16(cpu, kit_abs(cpu, wram::CollectedLetterFlags), 0);  // STZ $057F
     kit_wr16(cpu, kit_abs(cpu, 0x057D), 0);                      // STZ $057D
     kit_wr16(cpu, kit_abs(cpu, 0x0571), 0);                      // STZ $0571
     KIT_RTS(0xB8953B);                                           // RTS

@@ -12,6 +12,7 @@
 //
 // precision: effect
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 namespace CODE_B89542_ns {
 
@@ -24,7 +25,7 @@ KIT_EFFECT_BODY(write_file) {
     kit_charge(cpu, e, 16);
     kit_asl_a16(cpu);
     kit_wr16(cpu, kit_abs(cpu, 0x14F9), cpu->a);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x42)));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::PlayerModeFlag)));
     kit_cmp16(cpu, 0x0002);
     if (!cpu->flag_z) {
         kit_charge(cpu, e, 5);
@@ -34,14 +35,14 @@ KIT_EFFECT_BODY(write_file) {
     }
     // Mode 2: the live game into the current player's record.
     kit_charge(cpu, e, 14);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x44)));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ActivePlayer)));
     kit_and16(cpu, 0x0001);
     kit_clc(cpu);
     kit_adc16(cpu, record_base(cpu));
     KIT_EFFECT_JSR(lbl::CODE_B895FC);
     // The partner record: left alone when valid.
     kit_charge(cpu, e, 14);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x44)));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ActivePlayer)));
     kit_eor16(cpu, 0x0001);
     kit_clc(cpu);
     kit_adc16(cpu, record_base(cpu));
@@ -81,12 +82,12 @@ KIT_EFFECT_BODY(write_file) {
     kit_ldy16(cpu, 0x79FC);
     KIT_EFFECT_JSR(lbl::CODE_B896AC);
     kit_charge(cpu, e, 22);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));
     kit_wr16(cpu, 0x7E79FC, cpu->a);
     kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x78)));
     kit_wr16(cpu, 0x7E79FE, cpu->a);
     // Written into the partner's place in save RAM.
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x44)));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ActivePlayer)));
     kit_eor16(cpu, 0x0001);
     kit_clc(cpu);
     kit_adc16(cpu, record_base(cpu));

@@ -15,6 +15,7 @@
 //   $B8:9615  C2 20        REP #$20
 //   $B8:9617  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89606_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89606_M0X0", 0xB89606);
@@ -25,10 +26,10 @@ int CODE_B89606_M0X0(RecompCpu* cpu) {
 
 block_960B:
     KIT_BLOCK(0xB8960B, kit_cycles(kW8, kW16, {0xBF, 0x9B, 0x97, 0xCA, 0x10}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x7E79FC)));      // LDA $7E:79FC,X
+    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, wram::StagingBuffer))); // LDA $7E:79FC,X
     kit_txy16(cpu);                                              // TXY
     kit_charge_dp(cpu, 0xB8960B);
-    kit_wr8(cpu, kit_dp_ind_long_y(cpu, 0x7A), cpu->a);          // STA [$7A],Y
+    kit_wr8(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer), cpu->a); // STA [$7A],Y
     kit_dex16(cpu);                                              // DEX
     if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB8960B); goto block_960B; }  // BPL $960B
 

@@ -38,6 +38,7 @@
 //   $B8:9698  20 9C 96     JSR $969C
 //   $B8:969B  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89658_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89658_M0X0", 0xB89658);
@@ -51,19 +52,19 @@ int CODE_B89658_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB89660, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x1A, 0x97, 0xA0, 0xA9, 0x97, 0xC8, 0xC8, 0xA9, 0x97, 0x20}));
     kit_ldy16(cpu, 0x0000);                                      // LDY #$0000
     kit_charge_dp(cpu, 0xB89660);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));  // LDA [$7A],Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     kit_inc_a16(cpu);                                            // INC A
     kit_charge_dp(cpu, 0xB89660);
-    kit_wr16(cpu, kit_dp_ind_long_y(cpu, 0x7A), cpu->a);         // STA [$7A],Y
+    kit_wr16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer), cpu->a); // STA [$7A],Y
     kit_ldy16(cpu, 0x0004);                                      // LDY #$0004
     kit_lda16(cpu, 0x554E);                                      // LDA #$554E
     kit_charge_dp(cpu, 0xB89660);
-    kit_wr16(cpu, kit_dp_ind_long_y(cpu, 0x7A), cpu->a);         // STA [$7A],Y
+    kit_wr16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer), cpu->a); // STA [$7A],Y
     kit_iny16(cpu);                                              // INY
     kit_iny16(cpu);                                              // INY
     kit_lda16(cpu, 0x4C4C);                                      // LDA #$4C4C
     kit_charge_dp(cpu, 0xB89660);
-    kit_wr16(cpu, kit_dp_ind_long_y(cpu, 0x7A), cpu->a);         // STA [$7A],Y
+    kit_wr16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer), cpu->a); // STA [$7A],Y
     KIT_JSR(lbl::CODE_B8969C, 0xB89677);                         // JSR $969C
 
     KIT_BLOCK(0xB8967A, kit_cycles(kW16, kW16, {0xAD, 0x1A, 0x20}));
@@ -74,19 +75,19 @@ int CODE_B89658_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB89681, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x1A, 0x97, 0xA0, 0xA9, 0x97, 0xC8, 0xC8, 0xA9, 0x97, 0x20}));
     kit_ldy16(cpu, 0x0000);                                      // LDY #$0000
     kit_charge_dp(cpu, 0xB89681);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));  // LDA [$7A],Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     kit_inc_a16(cpu);                                            // INC A
     kit_charge_dp(cpu, 0xB89681);
-    kit_wr16(cpu, kit_dp_ind_long_y(cpu, 0x7A), cpu->a);         // STA [$7A],Y
+    kit_wr16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer), cpu->a); // STA [$7A],Y
     kit_ldy16(cpu, 0x0004);                                      // LDY #$0004
     kit_lda16(cpu, 0x554E);                                      // LDA #$554E
     kit_charge_dp(cpu, 0xB89681);
-    kit_wr16(cpu, kit_dp_ind_long_y(cpu, 0x7A), cpu->a);         // STA [$7A],Y
+    kit_wr16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer), cpu->a); // STA [$7A],Y
     kit_iny16(cpu);                                              // INY
     kit_iny16(cpu);                                              // INY
     kit_lda16(cpu, 0x4C4C);                                      // LDA #$4C4C
     kit_charge_dp(cpu, 0xB89681);
-    kit_wr16(cpu, kit_dp_ind_long_y(cpu, 0x7A), cpu->a);         // STA [$7A],Y
+    kit_wr16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer), cpu->a); // STA [$7A],Y
     KIT_JSR(lbl::CODE_B8969C, 0xB89698);                         // JSR $969C
 
     KIT_BLOCK(0xB8969B, kit_cycles(kW16, kW16, {0x60}));

@@ -14,6 +14,7 @@
 //   $B8:96A9  30 F4        BMI $969F
 //   $B8:96AB  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B8969C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8969C_M0X0", 0xB8969C);
@@ -25,7 +26,7 @@ block_969F:
     KIT_BLOCK(0xB8969F, kit_cycles(kW16, kW16, {0xA9, 0x97, 0xC8, 0xC8, 0xC0, 0x30}));
     kit_lda16(cpu, 0x0000);                                      // LDA #$0000
     kit_charge_dp(cpu, 0xB8969F);
-    kit_wr16(cpu, kit_dp_ind_long_y(cpu, 0x7A), cpu->a);         // STA [$7A],Y
+    kit_wr16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer), cpu->a); // STA [$7A],Y
     kit_iny16(cpu);                                              // INY
     kit_iny16(cpu);                                              // INY
     kit_cpy16(cpu, 0x0116);                                      // CPY #$0116

@@ -29,17 +29,18 @@
 //   $B8:96D3  D0 F2        BNE $96C7
 //   $B8:96D5  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B896AC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B896AC_M0X0", 0xB896AC);
 
     KIT_BLOCK(0xB896AC, kit_cycles(kW16, kW16, {0x84, 0x85, 0x64, 0x64, 0xA0}));
     kit_charge_dp(cpu, 0xB896AC);
-    kit_wr16(cpu, kit_dp(cpu, 0x7A), cpu->y);                    // STY $7A
+    kit_wr16(cpu, kit_dp(cpu, wram::RoutinePointer), cpu->y);    // STY $7A
     kit_charge_dp(cpu, 0xB896AC);
     kit_wr16(cpu, kit_dp(cpu, 0x7C), cpu->a);                    // STA $7C
     kit_charge_dp(cpu, 0xB896AC);
-    kit_wr16(cpu, kit_dp(cpu, 0x76), 0);                         // STZ $76
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), 0);        // STZ $76
     kit_charge_dp(cpu, 0xB896AC);
     kit_wr16(cpu, kit_dp(cpu, 0x78), 0);                         // STZ $78
     kit_ldy16(cpu, 0x0004);                                      // LDY #$0004
@@ -47,11 +48,11 @@ int CODE_B896AC_M0X0(RecompCpu* cpu) {
 block_96B7:
     KIT_BLOCK(0xB896B7, kit_cycles(kW16, kW16, {0xB7, 0x45, 0x85, 0xC8, 0xC8, 0xC0, 0xD0}));
     kit_charge_dp(cpu, 0xB896B7);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));  // LDA [$7A],Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     kit_charge_dp(cpu, 0xB896B7);
-    kit_eor16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));            // EOR $76
+    kit_eor16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // EOR $76
     kit_charge_dp(cpu, 0xB896B7);
-    kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);                    // STA $76
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);   // STA $76
     kit_iny16(cpu);                                              // INY
     kit_iny16(cpu);                                              // INY
     kit_cpy16(cpu, 0x0116);                                      // CPY #$0116
@@ -63,7 +64,7 @@ block_96B7:
 block_96C7:
     KIT_BLOCK(0xB896C7, kit_cycles(kW16, kW16, {0xB7, 0x18, 0x65, 0x85, 0xC8, 0xC8, 0xC0, 0xD0}));
     kit_charge_dp(cpu, 0xB896C7);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));  // LDA [$7A],Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     kit_clc(cpu);                                                // CLC
     kit_charge_dp(cpu, 0xB896C7);
     kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x78)));            // ADC $78

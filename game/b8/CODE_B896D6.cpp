@@ -26,6 +26,7 @@
 //   $B8:96FA  18           CLC
 //   $B8:96FB  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B896D6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B896D6_M0X0", 0xB896D6);
@@ -36,28 +37,28 @@ int CODE_B896D6_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB896D9, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0xF0}));
     kit_ldy16(cpu, 0x0004);                                      // LDY #$0004
     kit_charge_dp(cpu, 0xB896D9);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));  // LDA [$7A],Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     if (cpu->flag_z) { kit_charge_branch(cpu, 0xB896D9); goto block_96FA; }  // BEQ $96FA
 
     KIT_BLOCK(0xB896E0, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xB7, 0xF0}));
     kit_iny16(cpu);                                              // INY
     kit_iny16(cpu);                                              // INY
     kit_charge_dp(cpu, 0xB896E0);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));  // LDA [$7A],Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     if (cpu->flag_z) { kit_charge_branch(cpu, 0xB896E0); goto block_96FA; }  // BEQ $96FA
 
     KIT_BLOCK(0xB896E6, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0xC5, 0xD0}));
     kit_ldy16(cpu, 0x0000);                                      // LDY #$0000
     kit_charge_dp(cpu, 0xB896E6);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));  // LDA [$7A],Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     kit_charge_dp(cpu, 0xB896E6);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));            // CMP $76
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // CMP $76
     if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB896E6); goto block_96FA; }  // BNE $96FA
 
     KIT_BLOCK(0xB896EF, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0xC5, 0xD0}));
     kit_ldy16(cpu, 0x0002);                                      // LDY #$0002
     kit_charge_dp(cpu, 0xB896EF);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));  // LDA [$7A],Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
     kit_charge_dp(cpu, 0xB896EF);
     kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x78)));            // CMP $78
     if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB896EF); goto block_96FA; }  // BNE $96FA

@@ -98,6 +98,7 @@
 //   $B8:9793  7A           PLY
 //   $B8:9794  4C 0E 97     JMP $970E
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89700_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89700_M0X0", 0xB89700);
@@ -161,7 +162,7 @@ block_972C:
 
 block_9738:
     KIT_BLOCK(0xB89738, kit_cycles(kW8, kW16, {0x9F, 0xE8, 0x88, 0xD0}));
-    kit_wr8(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);             // STA $7E:79FC,X
+    kit_wr8(cpu, kit_long_x(cpu, wram::StagingBuffer), cpu->a);  // STA $7E:79FC,X
     kit_inx16(cpu);                                              // INX
     kit_dey16(cpu);                                              // DEY
     if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB89738); goto block_9738; }  // BNE $9738
@@ -179,7 +180,7 @@ block_9744:
     kit_xba(cpu);                                                // XBA
     kit_charge_page_cross(cpu, 0xB89744, 0x0080, cpu->y);
     kit_lda8(cpu, kit_rd8(cpu, kit_abs_y(cpu, 0x0080)));         // LDA $0080,Y
-    kit_wr8(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);             // STA $7E:79FC,X
+    kit_wr8(cpu, kit_long_x(cpu, wram::StagingBuffer), cpu->a);  // STA $7E:79FC,X
     kit_inx16(cpu);                                              // INX
     kit_iny16(cpu);                                              // INY
     kit_xba(cpu);                                                // XBA
@@ -211,9 +212,9 @@ block_9766:
     kit_xba(cpu);                                                // XBA
     kit_phx16(cpu);                                              // PHX
     kit_tyx16(cpu);                                              // TYX
-    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x7E79FC)));      // LDA $7E:79FC,X
+    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, wram::StagingBuffer))); // LDA $7E:79FC,X
     kit_plx16(cpu);                                              // PLX
-    kit_wr8(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);             // STA $7E:79FC,X
+    kit_wr8(cpu, kit_long_x(cpu, wram::StagingBuffer), cpu->a);  // STA $7E:79FC,X
     kit_iny16(cpu);                                              // INY
     kit_inx16(cpu);                                              // INX
     kit_xba(cpu);                                                // XBA
@@ -237,7 +238,7 @@ block_977B:
     kit_tay16(cpu);                                              // TAY
     kit_charge_page_cross(cpu, 0xB8977B, 0x0000, cpu->y);
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));       // LDA $0000,Y
-    kit_wr16(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);            // STA $7E:79FC,X
+    kit_wr16(cpu, kit_long_x(cpu, wram::StagingBuffer), cpu->a); // STA $7E:79FC,X
     kit_inx16(cpu);                                              // INX
     kit_inx16(cpu);                                              // INX
     kit_sep(cpu, 0x20);                                          // SEP #$20

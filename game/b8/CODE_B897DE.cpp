@@ -58,6 +58,7 @@
 //   $B8:9851  AB           PLB
 //   $B8:9852  6B           RTL
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B897DE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B897DE_M0X0", 0xB897DE);
@@ -75,8 +76,8 @@ int CODE_B897DE_M0X0(RecompCpu* cpu) {
 block_97EA:
     KIT_BLOCK(0xB897EA, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0x4A, 0x90}));
     kit_tay16(cpu);                                              // TAY
-    kit_charge_page_cross(cpu, 0xB897EA, 0x0583, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0583)));       // LDA $0583,Y
+    kit_charge_page_cross(cpu, 0xB897EA, wram::EntranceFlags, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::EntranceFlags))); // LDA $0583,Y
     kit_lsr_a16(cpu);                                            // LSR A
     if (!cpu->flag_c) { kit_charge_branch(cpu, 0xB897EA); goto block_9807; }  // BCC $9807
 
@@ -110,8 +111,8 @@ block_980A:
 
 block_9816:
     KIT_BLOCK(0xB89816, kit_cycles(kW16, kW16, {0xBD, 0x4A, 0x90}));
-    kit_charge_page_cross(cpu, 0xB89816, 0x0583, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0583)));       // LDA $0583,X
+    kit_charge_page_cross(cpu, 0xB89816, wram::EntranceFlags, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::EntranceFlags))); // LDA $0583,X
     kit_lsr_a16(cpu);                                            // LSR A
     if (!cpu->flag_c) { kit_charge_branch(cpu, 0xB89816); goto block_9831; }  // BCC $9831
 
@@ -129,8 +130,8 @@ block_9826:
 
 block_9829:
     KIT_BLOCK(0xB89829, kit_cycles(kW16, kW16, {0x1F, 0x9F}));
-    kit_ora16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EFAFC)));    // ORA $7E:FAFC,X
-    kit_wr16(cpu, kit_long_x(cpu, 0x7EFAFC), cpu->a);            // STA $7E:FAFC,X
+    kit_ora16(cpu, kit_rd16(cpu, kit_long_x(cpu, wram::MapPointMarkTable))); // ORA $7E:FAFC,X
+    kit_wr16(cpu, kit_long_x(cpu, wram::MapPointMarkTable), cpu->a); // STA $7E:FAFC,X
 
 block_9831:
     KIT_BLOCK(0xB89831, kit_cycles(kW16, kW16, {0xCA, 0xD0}));

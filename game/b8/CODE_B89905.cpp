@@ -44,13 +44,14 @@
 //   $B8:994B  D0 D6        BNE $9923
 //   $B8:994D  6B           RTL
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89905_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89905_M0X0", 0xB89905);
 
     KIT_BLOCK(0xB89905, kit_cycles(kW16, kW16, {0x64, 0xA2}));
     kit_charge_dp(cpu, 0xB89905);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), 0);                         // STZ $4C
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), 0);         // STZ $4C
     kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
 
 block_990A:
@@ -62,9 +63,9 @@ block_990A:
     KIT_BLOCK(0xB89913, kit_cycles(kW16, kW16, {0x18, 0x65, 0x85}));
     kit_clc(cpu);                                                // CLC
     kit_charge_dp(cpu, 0xB89913);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));            // ADC $4C
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // ADC $4C
     kit_charge_dp(cpu, 0xB89913);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);                    // STA $4C
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);    // STA $4C
 
 block_9918:
     KIT_BLOCK(0xB89918, kit_cycles(kW16, kW16, {0xE8, 0xE0, 0xD0}));
@@ -74,7 +75,7 @@ block_9918:
 
     KIT_BLOCK(0xB8991E, kit_cycles(kW16, kW16, {0x64, 0xA2}));
     kit_charge_dp(cpu, 0xB8991E);
-    kit_wr16(cpu, kit_dp(cpu, 0x4E), 0);                         // STZ $4E
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), 0);           // STZ $4E
     kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
 
 block_9923:
@@ -85,8 +86,8 @@ block_9923:
 
     KIT_BLOCK(0xB8992C, kit_cycles(kW16, kW16, {0xDA, 0xBD, 0x64, 0xEA, 0xEA, 0xA2}));
     kit_phx16(cpu);                                              // PHX
-    kit_charge_page_cross(cpu, 0xB8992C, 0x0583, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0583)));       // LDA $0583,X
+    kit_charge_page_cross(cpu, 0xB8992C, wram::EntranceFlags, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::EntranceFlags))); // LDA $0583,X
     kit_charge_dp(cpu, 0xB8992C);
     kit_wr16(cpu, kit_dp(cpu, 0x50), 0);                         // STZ $50
     ;                                                            // NOP
@@ -110,12 +111,12 @@ block_993C:
     KIT_BLOCK(0xB8993F, kit_cycles(kW16, kW16, {0xFA, 0xA5, 0x18, 0x65, 0x85}));
     kit_plx16(cpu);                                              // PLX
     kit_charge_dp(cpu, 0xB8993F);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));            // LDA $4E
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchWords))); // LDA $4E
     kit_clc(cpu);                                                // CLC
     kit_charge_dp(cpu, 0xB8993F);
     kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x50)));            // ADC $50
     kit_charge_dp(cpu, 0xB8993F);
-    kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);                    // STA $4E
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), cpu->a);      // STA $4E
 
 block_9947:
     KIT_BLOCK(0xB89947, kit_cycles(kW16, kW16, {0xE8, 0xE0, 0xD0}));

@@ -45,13 +45,14 @@
 //   $B8:9998  C2 20        REP #$20
 //   $B8:999A  6B           RTL
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B8994E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8994E_M0X0", 0xB8994E);
 
     KIT_BLOCK(0xB8994E, kit_cycles(kW16, kW16, {0xA2, 0xAD, 0x8D, 0xA9, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xEA, 0xEA, 0xEA, 0xEA, 0xEA, 0xEA, 0xAD, 0x9D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xEA, 0xEA, 0xEA, 0xEA, 0xEA, 0xEA, 0xAD, 0x9D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0xE2}) + kit_cycles(kW8, kW16, {0x9D, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));
     kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057B)));         // LDA $057B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::BananaCount))); // LDA $057B
     kit_wr16(cpu, kit_abs(cpu, 0x4204), cpu->a);                 // STA $4204
     kit_lda16(cpu, 0x0064);                                      // LDA #$0064
     kit_sep(cpu, 0x20);                                          // SEP #$20

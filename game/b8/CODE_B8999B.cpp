@@ -33,24 +33,25 @@
 //   $B8:99D8  AB           PLB
 //   $B8:99D9  6B           RTL
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B8999B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8999B_M0X0", 0xB8999B);
 
     KIT_BLOCK(0xB8999B, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x29, 0xD0}));
     kit_charge_dp(cpu, 0xB8999B);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x86)));            // LDX $86
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));         // LDA $0579
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDX $86
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::GameStateFlags))); // LDA $0579
     kit_and16(cpu, 0x0200);                                      // AND #$0200
     if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB8999B); goto block_99BE; }  // BNE $99BE
 
     KIT_BLOCK(0xB899A5, kit_cycles(kW16, kW16, {0x9E, 0xBD, 0x29, 0x9D, 0x9E, 0x8B, 0xA9, 0x22}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0);                    // STZ $1029,X
-    kit_charge_page_cross(cpu, 0xB899A5, 0x11A1, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x11A1)));       // LDA $11A1,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteState), 0);         // STZ $1029,X
+    kit_charge_page_cross(cpu, 0xB899A5, wram::hitbox::CollisionClass, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::hitbox::CollisionClass))); // LDA $11A1,X
     kit_and16(cpu, 0x0040);                                      // AND #$0040
-    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), cpu->a);               // STA $11A1,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x109D), 0);                    // STZ $109D,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::hitbox::CollisionClass), cpu->a); // STA $11A1,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteFlagWord), 0);      // STZ $109D,X
     kit_phb(cpu);                                                // PHB
     kit_lda16(cpu, 0x0185);                                      // LDA #$0185
     KIT_JSL(lbl::CODE_BE802F, 0xB899B8);                         // JSL $BE:802F
@@ -62,12 +63,12 @@ int CODE_B8999B_M0X0(RecompCpu* cpu) {
 block_99BE:
     KIT_BLOCK(0xB899BE, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x9E, 0xBD, 0x29, 0x9D, 0x8B, 0xA9, 0x22}));
     kit_lda16(cpu, 0x0001);                                      // LDA #$0001
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);               // STA $1029,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x109D), 0);                    // STZ $109D,X
-    kit_charge_page_cross(cpu, 0xB899BE, 0x11A1, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x11A1)));       // LDA $11A1,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteState), cpu->a);    // STA $1029,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteFlagWord), 0);      // STZ $109D,X
+    kit_charge_page_cross(cpu, 0xB899BE, wram::hitbox::CollisionClass, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::hitbox::CollisionClass))); // LDA $11A1,X
     kit_and16(cpu, 0x0040);                                      // AND #$0040
-    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), cpu->a);               // STA $11A1,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::hitbox::CollisionClass), cpu->a); // STA $11A1,X
     kit_phb(cpu);                                                // PHB
     kit_lda16(cpu, 0x0188);                                      // LDA #$0188
     KIT_JSL(lbl::CODE_BE802F, 0xB899D4);                         // JSL $BE:802F

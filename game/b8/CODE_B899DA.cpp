@@ -13,6 +13,7 @@
 //   $B8:99E1  CA           DEX
 //   $B8:99E2  10 F9        BPL $99DD
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B899DA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B899DA_M0X0", 0xB899DA);
@@ -22,7 +23,7 @@ int CODE_B899DA_M0X0(RecompCpu* cpu) {
 
 block_99DD:
     KIT_BLOCK(0xB899DD, kit_cycles(kW16, kW16, {0x9E, 0xCA, 0xCA, 0x10}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0583), 0);                    // STZ $0583,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::EntranceFlags), 0);       // STZ $0583,X
     kit_dex16(cpu);                                              // DEX
     kit_dex16(cpu);                                              // DEX
     if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB899DD); goto block_99DD; }  // BPL $99DD

@@ -54,6 +54,7 @@
 //   $B8:9A5D  C2 20        REP #$20
 //   $B8:9A5F  6B           RTL
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B899E4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B899E4_M0X0", 0xB899E4);
@@ -67,7 +68,7 @@ int CODE_B899E4_M0X0(RecompCpu* cpu) {
 
 block_99ED:
     KIT_BLOCK(0xB899ED, kit_cycles(kW16, kW16, {0x9F, 0xCA, 0xCA, 0x10}));
-    kit_wr16(cpu, kit_long_x(cpu, 0x7EFAFC), cpu->a);            // STA $7E:FAFC,X
+    kit_wr16(cpu, kit_long_x(cpu, wram::MapPointMarkTable), cpu->a); // STA $7E:FAFC,X
     kit_dex16(cpu);                                              // DEX
     kit_dex16(cpu);                                              // DEX
     if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB899ED); goto block_99ED; }  // BPL $99ED
@@ -79,7 +80,7 @@ block_99ED:
 block_99FA:
     KIT_BLOCK(0xB899FA, kit_cycles(kW8, kW16, {0x8A, 0x9F, 0xCA, 0x10}));
     kit_txa8(cpu);                                               // TXA
-    kit_wr8(cpu, kit_long_x(cpu, 0x7EF9FC), cpu->a);             // STA $7E:F9FC,X
+    kit_wr8(cpu, kit_long_x(cpu, wram::MapProgressTable), cpu->a); // STA $7E:F9FC,X
     kit_dex16(cpu);                                              // DEX
     if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB899FA); goto block_99FA; }  // BPL $99FA
 

@@ -88,24 +88,25 @@
 //   $B8:9B3C  84 8E        STY $8E
 //   $B8:9B3E  6B           RTL
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89A60_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89A60_M0X0", 0xB89A60);
 
     KIT_BLOCK(0xB89A60, kit_cycles(kW16, kW16, {0xA4, 0x98, 0xC9, 0x10}));
     kit_charge_dp(cpu, 0xB89A60);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8E)));            // LDY $8E
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::OamWritePointer))); // LDY $8E
     kit_tya16(cpu);                                              // TYA
     kit_cmp16(cpu, 0x03B8);                                      // CMP #$03B8
     if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB89A60); goto block_9A7C; }  // BPL $9A7C
 
     KIT_BLOCK(0xB89A68, kit_cycles(kW16, kW16, {0xAD, 0xA2, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AD3)));         // LDA $1AD3
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::sprite_slots::PaletteIds))); // LDA $1AD3
     kit_ldx16(cpu, 0x4010);                                      // LDX #$4010
     KIT_JSL(lbl::Camera_Update_Far, 0xB89A6E);                   // JSL $B8:9E78
 
     KIT_BLOCK(0xB89A72, kit_cycles(kW16, kW16, {0xAD, 0xA2, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AE3)));         // LDA $1AE3
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::sprite_slots::PaletteCounts))); // LDA $1AE3
     kit_ldx16(cpu, 0x4038);                                      // LDX #$4038
     KIT_JSL(lbl::Camera_Update_Far, 0xB89A78);                   // JSL $B8:9E78
 
@@ -223,12 +224,12 @@ block_9B18:
 
 block_9B32:
     KIT_BLOCK(0xB89B32, kit_cycles(kW16, kW16, {0xAD, 0xA2, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E35)));         // LDA $1E35
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::sprite_slots::PaletteFailId))); // LDA $1E35
     kit_ldx16(cpu, 0x7860);                                      // LDX #$7860
     KIT_JSL(lbl::Camera_Update_Far, 0xB89B38);                   // JSL $B8:9E78
 
     KIT_BLOCK(0xB89B3C, kit_cycles(kW16, kW16, {0x84, 0x6B}));
     kit_charge_dp(cpu, 0xB89B3C);
-    kit_wr16(cpu, kit_dp(cpu, 0x8E), cpu->y);                    // STY $8E
+    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->y);   // STY $8E
     KIT_RTL(0xB89B3E);                                           // RTL
 }

@@ -48,6 +48,7 @@
 //   $B8:9CAA  F0 C9        BEQ $9C75
 //   $B8:9CAC  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89C63_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89C63_M0X0", 0xB89C63);
@@ -63,10 +64,10 @@ int CODE_B89C63_M0X0(RecompCpu* cpu) {
     kit_lda16(cpu, 0x0100);                                      // LDA #$0100
     kit_sec(cpu);                                                // SEC
     kit_charge_dp(cpu, 0xB89C69);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));            // SBC $4C
+    kit_sbc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // SBC $4C
     kit_lsr_a16(cpu);                                            // LSR A
     kit_charge_dp(cpu, 0xB89C69);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);                    // STA $4C
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);    // STA $4C
     goto block_9CA4;                                             // BRA $9CA4
 
 block_9C75:
@@ -81,32 +82,32 @@ block_9C75:
 
     KIT_BLOCK(0xB89C82, kit_cycles(kW16, kW16, {0xA4, 0x18, 0x69, 0x09, 0x99, 0xA5, 0xEB, 0x05, 0x99, 0xC8, 0xC8, 0xC8, 0xC8, 0x84}));
     kit_charge_dp(cpu, 0xB89C82);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8E)));            // LDY $8E
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::OamWritePointer))); // LDY $8E
     kit_clc(cpu);                                                // CLC
     kit_adc16(cpu, 0x0080);                                      // ADC #$0080
     kit_ora16(cpu, 0x3000);                                      // ORA #$3000
     kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);               // STA $0002,Y
     kit_charge_dp(cpu, 0xB89C82);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));            // LDA $4E
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchWords))); // LDA $4E
     kit_xba(cpu);                                                // XBA
     kit_charge_dp(cpu, 0xB89C82);
-    kit_ora16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));            // ORA $4C
+    kit_ora16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // ORA $4C
     kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);               // STA $0000,Y
     kit_iny16(cpu);                                              // INY
     kit_iny16(cpu);                                              // INY
     kit_iny16(cpu);                                              // INY
     kit_iny16(cpu);                                              // INY
     kit_charge_dp(cpu, 0xB89C82);
-    kit_wr16(cpu, kit_dp(cpu, 0x8E), cpu->y);                    // STY $8E
+    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->y);   // STY $8E
 
 block_9C9C:
     KIT_BLOCK(0xB89C9C, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85}));
     kit_charge_dp(cpu, 0xB89C9C);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));            // LDA $4C
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // LDA $4C
     kit_clc(cpu);                                                // CLC
     kit_adc16(cpu, 0x0008);                                      // ADC #$0008
     kit_charge_dp(cpu, 0xB89C9C);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);                    // STA $4C
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);    // STA $4C
 
 block_9CA4:
     KIT_BLOCK(0xB89CA4, kit_cycles(kW16, kW16, {0xBD, 0x89, 0xF0}));

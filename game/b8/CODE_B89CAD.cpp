@@ -18,24 +18,25 @@
 //   $B8:9CC0  F0 EF        BEQ $9CB1
 //   $B8:9CC2  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89CAD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89CAD_M0X0", 0xB89CAD);
 
     KIT_BLOCK(0xB89CAD, kit_cycles(kW16, kW16, {0x64, 0x80}));
     kit_charge_dp(cpu, 0xB89CAD);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), 0);                         // STZ $4C
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), 0);         // STZ $4C
     goto block_9CBA;                                             // BRA $9CBA
 
 block_9CB1:
     KIT_BLOCK(0xB89CB1, kit_cycles(kW16, kW16, {0xE8, 0xA5, 0x18, 0x69, 0x85}));
     kit_inx16(cpu);                                              // INX
     kit_charge_dp(cpu, 0xB89CB1);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));            // LDA $4C
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // LDA $4C
     kit_clc(cpu);                                                // CLC
     kit_adc16(cpu, 0x0008);                                      // ADC #$0008
     kit_charge_dp(cpu, 0xB89CB1);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);                    // STA $4C
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);    // STA $4C
 
 block_9CBA:
     KIT_BLOCK(0xB89CBA, kit_cycles(kW16, kW16, {0xBD, 0x89, 0xF0}));

@@ -29,6 +29,7 @@
 //   $B8:9D69  38           SEC
 //   $B8:9D6A  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89D41_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89D41_M0X0", 0xB89D41);
@@ -38,10 +39,10 @@ int CODE_B89D41_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB89D45, kit_cycles(kW16, kW16, {0x85, 0xAA, 0xBD, 0x64, 0xA2}));
     kit_charge_dp(cpu, 0xB89D45);
-    kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);                    // STA $76
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);   // STA $76
     kit_tax16(cpu);                                              // TAX
-    kit_charge_page_cross(cpu, 0xB89D45, 0x0583, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0583)));       // LDA $0583,X
+    kit_charge_page_cross(cpu, 0xB89D45, wram::EntranceFlags, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::EntranceFlags))); // LDA $0583,X
     kit_charge_dp(cpu, 0xB89D45);
     kit_wr16(cpu, kit_dp(cpu, 0x78), 0);                         // STZ $78
     kit_ldx16(cpu, 0x0007);                                      // LDX #$0007
@@ -62,7 +63,7 @@ block_9D55:
 
     KIT_BLOCK(0xB89D58, kit_cycles(kW16, kW16, {0xA6, 0xBF, 0x29, 0xF0}));
     kit_charge_dp(cpu, 0xB89D58);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));            // LDX $76
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // LDX $76
     kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCC288)));    // LDA $BC:C288,X
     kit_and16(cpu, 0x00FF);                                      // AND #$00FF
     if (cpu->flag_z) { kit_charge_branch(cpu, 0xB89D58); goto block_9D67; }  // BEQ $9D67

@@ -44,12 +44,13 @@
 //   $B8:9DBF  84 8E        STY $8E
 //   $B8:9DC1  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89D6F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89D6F_M0X0", 0xB89D6F);
 
     KIT_BLOCK(0xB89D6F, kit_cycles(kW16, kW16, {0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E3B)));         // LDA $1E3B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ProgressReadoutTimer))); // LDA $1E3B
     if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB89D6F); goto block_9D75; }  // BPL $9D75
 
     KIT_BLOCK(0xB89D74, kit_cycles(kW16, kW16, {0x60}));
@@ -57,15 +58,15 @@ int CODE_B89D6F_M0X0(RecompCpu* cpu) {
 
 block_9D75:
     KIT_BLOCK(0xB89D75, kit_cycles(kW16, kW16, {0xCE, 0xA4, 0xC0, 0x10}));
-    kit_dec16(cpu, kit_abs(cpu, 0x1E3B));                        // DEC $1E3B
+    kit_dec16(cpu, kit_abs(cpu, wram::ProgressReadoutTimer));    // DEC $1E3B
     kit_charge_dp(cpu, 0xB89D75);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8E)));            // LDY $8E
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::OamWritePointer))); // LDY $8E
     kit_cpy16(cpu, 0x03C0);                                      // CPY #$03C0
     if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB89D75); goto block_9DC1; }  // BPL $9DC1
 
     KIT_BLOCK(0xB89D7F, kit_cycles(kW16, kW16, {0xA5, 0xA2, 0x20}));
     kit_charge_dp(cpu, 0xB89D7F);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x3E)));            // LDA $3E
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber))); // LDA $3E
     kit_ldx16(cpu, 0x38D0);                                      // LDX #$38D0
     KIT_JSR(lbl::CODE_B89E7C, 0xB89D84);                         // JSR $9E7C
 
@@ -76,17 +77,17 @@ block_9D75:
 
     KIT_BLOCK(0xB89D90, kit_cycles(kW16, kW16, {0xA5, 0x22}));
     kit_charge_dp(cpu, 0xB89D90);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x3E)));            // LDA $3E
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber))); // LDA $3E
     KIT_JSL(lbl::CODE_BCBAAD, 0xB89D92);                         // JSL $BC:BAAD
 
     KIT_BLOCK(0xB89D96, kit_cycles(kW16, kW16, {0x85, 0xAA, 0xBD, 0x64, 0xA2}));
     kit_charge_dp(cpu, 0xB89D96);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);                    // STA $4C
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);    // STA $4C
     kit_tax16(cpu);                                              // TAX
-    kit_charge_page_cross(cpu, 0xB89D96, 0x0583, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0583)));       // LDA $0583,X
+    kit_charge_page_cross(cpu, 0xB89D96, wram::EntranceFlags, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::EntranceFlags))); // LDA $0583,X
     kit_charge_dp(cpu, 0xB89D96);
-    kit_wr16(cpu, kit_dp(cpu, 0x4E), 0);                         // STZ $4E
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), 0);           // STZ $4E
     kit_ldx16(cpu, 0x0007);                                      // LDX #$0007
 
 block_9DA1:
@@ -96,7 +97,7 @@ block_9DA1:
 
     KIT_BLOCK(0xB89DA4, kit_cycles(kW16, kW16, {0xE6}));
     kit_charge_dp(cpu, 0xB89DA4);
-    kit_inc16(cpu, kit_dp(cpu, 0x4E));                           // INC $4E
+    kit_inc16(cpu, kit_dp(cpu, wram::ScratchWords));             // INC $4E
 
 block_9DA6:
     KIT_BLOCK(0xB89DA6, kit_cycles(kW16, kW16, {0xCA, 0xD0}));
@@ -105,10 +106,10 @@ block_9DA6:
 
     KIT_BLOCK(0xB89DA9, kit_cycles(kW16, kW16, {0xA5, 0xEB, 0xA6, 0x5F, 0x29, 0x5F, 0xA2, 0x20}));
     kit_charge_dp(cpu, 0xB89DA9);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));            // LDA $4E
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchWords))); // LDA $4E
     kit_xba(cpu);                                                // XBA
     kit_charge_dp(cpu, 0xB89DA9);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));            // LDX $4C
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // LDX $4C
     kit_eor16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCC288)));    // EOR $BC:C288,X
     kit_and16(cpu, 0xFF00);                                      // AND #$FF00
     kit_eor16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCC288)));    // EOR $BC:C288,X
@@ -117,7 +118,7 @@ block_9DA6:
 
     KIT_BLOCK(0xB89DBF, kit_cycles(kW16, kW16, {0x84}));
     kit_charge_dp(cpu, 0xB89DBF);
-    kit_wr16(cpu, kit_dp(cpu, 0x8E), cpu->y);                    // STY $8E
+    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->y);   // STY $8E
 
 block_9DC1:
     KIT_BLOCK(0xB89DC1, kit_cycles(kW16, kW16, {0x60}));

@@ -79,6 +79,7 @@
 //   $B8:9E75  84 8E        STY $8E
 //   $B8:9E77  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 namespace CODE_B89DC6_ns {
 
@@ -91,13 +92,13 @@ int CODE_B89DC6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89DC6_M0X0", 0xB89DC6);
 
     KIT_BLOCK(0xB89DC6, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E3D)));         // LDA $1E3D
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::sprite_slots::PaletteFailTimer))); // LDA $1E3D
     if (cpu->flag_z) { kit_charge_branch(cpu, 0xB89DC6); goto block_9DD4; }  // BEQ $9DD4
 
     KIT_BLOCK(0xB89DCB, kit_cycles(kW16, kW16, {0xCE, 0xA5, 0x4A, 0xB0}));
-    kit_dec16(cpu, kit_abs(cpu, 0x1E3D));                        // DEC $1E3D
+    kit_dec16(cpu, kit_abs(cpu, wram::sprite_slots::PaletteFailTimer)); // DEC $1E3D
     kit_charge_dp(cpu, 0xB89DCB);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x28)));            // LDA $28
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter))); // LDA $28
     kit_lsr_a16(cpu);                                            // LSR A
     if (cpu->flag_c) { kit_charge_branch(cpu, 0xB89DCB); goto block_9DD4; }  // BCS $9DD4
 
@@ -106,13 +107,13 @@ int CODE_B89DC6_M0X0(RecompCpu* cpu) {
 
 block_9DD4:
     KIT_BLOCK(0xB89DD4, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));         // LDA $0535
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SpritePassCountdown))); // LDA $0535
     if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB89DD4); goto block_9E17; }  // BNE $9E17
 
     // Readout A.
     KIT_BLOCK(0xB89DD9, kit_cycles(kW16, kW16, {0xA0, 0xAD, 0xF0}));
     kit_ldy16(cpu, 0x03C0);                                      // LDY #$03C0
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E13)));         // LDA $1E13
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ScannerDelay))); // LDA $1E13
     if (cpu->flag_z) { kit_charge_branch(cpu, 0xB89DD9); goto block_9DE7; }  // BEQ $9DE7
 
     KIT_BLOCK(0xB89DE1, kit_cycles(kW16, kW16, {0xA2, 0x20}));
@@ -139,20 +140,20 @@ block_9DE7:
 block_9E17:
     KIT_BLOCK(0xB89E17, kit_cycles(kW16, kW16, {0xA4, 0x64, 0xA2}));
     kit_charge_dp(cpu, 0xB89E17);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x8E)));            // LDY $8E
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::OamWritePointer))); // LDY $8E
     kit_charge_dp(cpu, 0xB89E17);
-    kit_wr16(cpu, kit_dp(cpu, 0x76), 0);                         // STZ $76
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), 0);        // STZ $76
     kit_ldx16(cpu, 0x0010);                                      // LDX #$0010
 
 block_9E1E:
     KIT_BLOCK(0xB89E1E, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_charge_page_cross(cpu, 0xB89E1E, 0x1AD3, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1AD3)));       // LDA $1AD3,X
+    kit_charge_page_cross(cpu, 0xB89E1E, wram::sprite_slots::PaletteIds, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::sprite_slots::PaletteIds))); // LDA $1AD3,X
     if (cpu->flag_z) { kit_charge_branch(cpu, 0xB89E1E); goto block_9E25; }  // BEQ $9E25
 
     KIT_BLOCK(0xB89E23, kit_cycles(kW16, kW16, {0xE6}));
     kit_charge_dp(cpu, 0xB89E23);
-    kit_inc16(cpu, kit_dp(cpu, 0x76));                           // INC $76
+    kit_inc16(cpu, kit_dp(cpu, wram::ScratchPosition));          // INC $76
 
 block_9E25:
     KIT_BLOCK(0xB89E25, kit_cycles(kW16, kW16, {0xCA, 0xCA, 0xD0}));
@@ -162,39 +163,39 @@ block_9E25:
 
     KIT_BLOCK(0xB89E29, kit_cycles(kW16, kW16, {0xA5, 0xA2, 0x20}));
     kit_charge_dp(cpu, 0xB89E29);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));            // LDA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // LDA $76
     kit_ldx16(cpu, 0xD810);                                      // LDX #$D810
     if (!CODE_B89DC6_ns::room_for_a_number(cpu)) goto no_room;
     KIT_JSR(lbl::CODE_B89E7C, 0xB89E2E);                         // JSR $9E7C
 
     KIT_BLOCK(0xB89E31, kit_cycles(kW16, kW16, {0x84, 0xAE, 0xBD, 0xC9, 0xD0}));
     kit_charge_dp(cpu, 0xB89E31);
-    kit_wr16(cpu, kit_dp(cpu, 0x8E), cpu->y);                    // STY $8E
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));         // LDX $1E45
-    kit_charge_page_cross(cpu, 0xB89E31, 0x0D45, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0D45)));       // LDA $0D45,X
+    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->y);   // STY $8E
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SelectedSpriteSlot))); // LDX $1E45
+    kit_charge_page_cross(cpu, 0xB89E31, wram::SpriteType, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteType))); // LDA $0D45,X
     kit_cmp16(cpu, 0x0003);                                      // CMP #$0003
     if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB89E31); goto block_9E77; }  // BNE $9E77
 
     KIT_BLOCK(0xB89E3E, kit_cycles(kW16, kW16, {0xAE, 0xBD, 0xA2, 0x20}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));         // LDX $1E45
-    kit_charge_page_cross(cpu, 0xB89E3E, 0x0B19, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0B19)));       // LDA $0B19,X
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SelectedSpriteSlot))); // LDX $1E45
+    kit_charge_page_cross(cpu, 0xB89E3E, wram::SpriteXPos, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteXPos))); // LDA $0B19,X
     kit_ldx16(cpu, 0x1010);                                      // LDX #$1010
     if (!CODE_B89DC6_ns::room_for_a_number(cpu)) goto no_room;
     KIT_JSR(lbl::CODE_B89E7C, 0xB89E47);                         // JSR $9E7C
 
     KIT_BLOCK(0xB89E4A, kit_cycles(kW16, kW16, {0xAE, 0xBD, 0xA2, 0x20}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));         // LDX $1E45
-    kit_charge_page_cross(cpu, 0xB89E4A, 0x0BC1, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0BC1)));       // LDA $0BC1,X
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SelectedSpriteSlot))); // LDX $1E45
+    kit_charge_page_cross(cpu, 0xB89E4A, wram::SpriteYPos, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYPos))); // LDA $0BC1,X
     kit_ldx16(cpu, 0x1040);                                      // LDX #$1040
     if (!CODE_B89DC6_ns::room_for_a_number(cpu)) goto no_room;
     KIT_JSR(lbl::CODE_B89E7C, 0xB89E53);                         // JSR $9E7C
 
     KIT_BLOCK(0xB89E56, kit_cycles(kW16, kW16, {0x5A, 0xAE, 0x22}));
     kit_phy16(cpu);                                              // PHY
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));         // LDX $1E45
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SelectedSpriteSlot))); // LDX $1E45
     KIT_JSL(lbl::Collision_GetSurfaceYAtPoint, 0xB89E5A);        // JSL $81:8000
 
     KIT_BLOCK(0xB89E5E, kit_cycles(kW16, kW16, {0x7A, 0xA2, 0x20}));
@@ -206,20 +207,20 @@ block_9E25:
     KIT_BLOCK(0xB89E65, kit_cycles(kW16, kW16, {0xA2, 0xA5, 0x20}));
     kit_ldx16(cpu, 0xD8B8);                                      // LDX #$D8B8
     kit_charge_dp(cpu, 0xB89E65);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x9C)));            // LDA $9C
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::TerrainSurfaceAttr))); // LDA $9C
     if (!CODE_B89DC6_ns::room_for_a_number(cpu)) goto no_room;
     KIT_JSR(lbl::CODE_B89E7C, 0xB89E6A);                         // JSR $9E7C
 
     KIT_BLOCK(0xB89E6D, kit_cycles(kW16, kW16, {0xA2, 0xA5, 0x20}));
     kit_ldx16(cpu, 0xD8E0);                                      // LDX #$D8E0
     kit_charge_dp(cpu, 0xB89E6D);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x9E)));            // LDA $9E
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::TerrainAttr))); // LDA $9E
     if (!CODE_B89DC6_ns::room_for_a_number(cpu)) goto no_room;
     KIT_JSR(lbl::CODE_B89E7C, 0xB89E72);                         // JSR $9E7C
 
     KIT_BLOCK(0xB89E75, kit_cycles(kW16, kW16, {0x84}));
     kit_charge_dp(cpu, 0xB89E75);
-    kit_wr16(cpu, kit_dp(cpu, 0x8E), cpu->y);                    // STY $8E
+    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->y);   // STY $8E
 
 block_9E77:
     KIT_BLOCK(0xB89E77, kit_cycles(kW16, kW16, {0x60}));
@@ -228,6 +229,6 @@ block_9E77:
 no_room:
     // The next number does not fit: the pointer stays after the last one.
     kit_charge_dp(cpu, 0xB89E17);
-    kit_wr16(cpu, kit_dp(cpu, 0x8E), cpu->y);                    // STY $8E
+    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->y);   // STY $8E
     KIT_RTS(0xB89E77);
 }

@@ -59,13 +59,14 @@
 //   $B8:9EE6  A8           TAY
 //   $B8:9EE7  60           RTS
 #include "recomp_labels.h"
+#include "wram_names.h"
 
 int CODE_B89E7C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89E7C_M0X0", 0xB89E7C);
 
     KIT_BLOCK(0xB89E7C, kit_cycles(kW16, kW16, {0x85, 0x8A, 0x99, 0x18, 0x69, 0x99, 0x18, 0x69, 0x99, 0x18, 0x69, 0x99, 0xA5, 0x29, 0xEB, 0x4A, 0x4A, 0x4A, 0xAA, 0xBF, 0x09, 0x99, 0xA5, 0x29, 0xEB, 0x0A, 0xAA, 0xBF, 0x09, 0x99, 0xA5, 0x29, 0x4A, 0x4A, 0x4A, 0xAA, 0xBF, 0x09, 0x99, 0xA5, 0x29, 0x0A, 0xAA, 0xBF, 0x09, 0x99, 0x98, 0x18, 0x69, 0xA8, 0x60}));
     kit_charge_dp(cpu, 0xB89E7C);
-    kit_wr16(cpu, kit_dp(cpu, 0x76), cpu->a);                    // STA $76
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);   // STA $76
     kit_txa16(cpu);                                              // TXA
     kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);               // STA $0000,Y
     kit_clc(cpu);                                                // CLC
@@ -78,7 +79,7 @@ int CODE_B89E7C_M0X0(RecompCpu* cpu) {
     kit_adc16(cpu, 0x0008);                                      // ADC #$0008
     kit_wr16(cpu, kit_abs_y(cpu, 0x000C), cpu->a);               // STA $000C,Y
     kit_charge_dp(cpu, 0xB89E7C);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));            // LDA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // LDA $76
     kit_and16(cpu, 0xF000);                                      // AND #$F000
     kit_xba(cpu);                                                // XBA
     kit_lsr_a16(cpu);                                            // LSR A
@@ -89,7 +90,7 @@ int CODE_B89E7C_M0X0(RecompCpu* cpu) {
     kit_ora16(cpu, 0x3200);                                      // ORA #$3200
     kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);               // STA $0002,Y
     kit_charge_dp(cpu, 0xB89E7C);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));            // LDA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // LDA $76
     kit_and16(cpu, 0x0F00);                                      // AND #$0F00
     kit_xba(cpu);                                                // XBA
     kit_asl_a16(cpu);                                            // ASL A
@@ -98,7 +99,7 @@ int CODE_B89E7C_M0X0(RecompCpu* cpu) {
     kit_ora16(cpu, 0x3200);                                      // ORA #$3200
     kit_wr16(cpu, kit_abs_y(cpu, 0x0006), cpu->a);               // STA $0006,Y
     kit_charge_dp(cpu, 0xB89E7C);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));            // LDA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // LDA $76
     kit_and16(cpu, 0x00F0);                                      // AND #$00F0
     kit_lsr_a16(cpu);                                            // LSR A
     kit_lsr_a16(cpu);                                            // LSR A
@@ -108,7 +109,7 @@ int CODE_B89E7C_M0X0(RecompCpu* cpu) {
     kit_ora16(cpu, 0x3200);                                      // ORA #$3200
     kit_wr16(cpu, kit_abs_y(cpu, 0x000A), cpu->a);               // STA $000A,Y
     kit_charge_dp(cpu, 0xB89E7C);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x76)));            // LDA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // LDA $76
     kit_and16(cpu, 0x000F);                                      // AND #$000F
     kit_asl_a16(cpu);                                            // ASL A
     kit_tax16(cpu);                                              // TAX
