@@ -344,4 +344,37 @@ TEST_F(WorldMapProgressTest, ClocksFollowTheBlockCycles) {
     }
 }
 
+// Routines with a stubbed call: the interpreted stub costs the same in both
+// runs, so the difference of two paths is the difference of their blocks.
+TEST_F(WorldMapProgressTest, ClocksAroundStubbedCalls) {
+    {
+        SCOPED_TRACE("completeness test: complete against target 0");
+        stub(lbl::CODE_BCBAAD, StubReturn::kRtl, [](RecompCpu* cpu) { cpu->a = 0x0042; });
+        wram_byte(kEntranceFlags + 0x42, 0x05);
+        rom(0xBCC288 + 0x42, {2});
+        Outcome complete = run_direct(CODE_B89D41_M0X0, lbl::CODE_B89D41, near_entry(0x0135));
+        // $9D41, $9D45, 7 x $9D50 (5 taken BCC), 2 x $9D53, 7 x $9D55 (6
+        // taken BNE), $9D58, $9D63 + taken BEQ, $9D69.
+        const uint64_t complete_cycles = 8 + 18 + 7 * 4 + 5 + 2 * 7 + 7 * 4 + 6 + 15 + 6 + 1 + 8;
+        wram_byte(kEntranceFlags + 0x42, 0x00);
+        rom(0xBCC288 + 0x42, {0});
+        Outcome none = run_direct(CODE_B89D41_M0X0, lbl::CODE_B89D41, near_entry(0x0135));
+        // $9D41, $9D45, 7 x $9D50 (7 taken BCC), 7 x $9D55 (6 taken BNE),
+        // $9D58 + taken BEQ, $9D67.
+        const uint64_t none_cycles = 8 + 18 + 7 * 4 + 7 + 7 * 4 + 6 + 15 + 1 + 8;
+        EXPECT_EQ(complete.clocks - none.clocks, (complete_cycles - none_cycles) * 6);
+    }
+    {
+        SCOPED_TRACE("spawned sprite set-up: bit 9 set against clear");
+        stub(lbl::CODE_BE802F, StubReturn::kRtl);
+        wram_word(wram::SpawnedSpriteSlot, 0x0014);
+        wram_word(wram::GameStateFlags, 0x0000);
+        Outcome clear = run_direct(CODE_B8999B_M0X0, lbl::CODE_B8999B, long_entry());
+        wram_word(wram::GameStateFlags, 0x0200);
+        Outcome set = run_direct(CODE_B8999B_M0X0, lbl::CODE_B8999B, long_entry());
+        // $999B, $99A5, $99BC against $999B + taken BNE, $99BE, $99D8.
+        EXPECT_EQ(set.clocks - clear.clocks, ((14 + 1 + 43 + 10) - (14 + 40 + 10)) * 6ull);
+    }
+}
+
 } // namespace
