@@ -966,6 +966,17 @@ void b8_compressed_block(RoutineSweep& t, Entry& e) {
     e.y = 0x1000;
 }
 
+// Save records: the six entries of the record table at $B8:944B point at
+// $30:6000 + $116 n (battery RAM), and A is a record number 0-5.
+void b8_save_record(RoutineSweep& t, Entry& e) {
+    for (uint32_t n = 0; n < 6; ++n) {
+        uint16_t a = static_cast<uint16_t>(0x6000 + 0x116 * n);
+        t.fix_rom_word(0xB8944B + 3 * n, a);
+        t.fix_rom_byte(0xB8944D + 3 * n, 0x30);
+    }
+    e.a = static_cast<uint16_t>(t.rng_() % 6);
+}
+
 // A string of 0-8 characters in low WRAM at $1F00 (bank $B8 reaches it), a
 // tile for some characters, OamWritePointer with room, a y of high byte 0.
 void b8_sprite_text(RoutineSweep& t, Entry& e) {
@@ -1631,6 +1642,37 @@ const std::vector<Rule>& rules() {
                 "the y word's high byte is 0: a seeded X reads unmapped addresses and a seeded pointer writes "
                 "into I/O registers",
          .fix = b8_sprite_text},
+        {.label = "CODE_B896AC",
+         .why = "A:Y is a record in WRAM bank $7E or in battery RAM at $30:6000-$67FF: a seeded pointer reads "
+                "unmapped addresses, where the two runs' open bus differs",
+         .fix =
+             [](RoutineSweep& t, Entry& e) {
+                 bool staging = t.rng_() % 2;
+                 e.a = staging ? 0x007E : 0x0030;
+                 e.y = staging ? static_cast<uint16_t>(t.rng_() % 0xFE00)
+                               : static_cast<uint16_t>(0x6000 + t.rng_() % 0x6EA);
+             }},
+        {.label = "CODE_B89435",
+         .why = "A is a record number 0-5 and the record table points into battery RAM: a seeded number reads "
+                "the table's neighbours as record places, unmapped addresses among them",
+         .fix = b8_save_record},
+        {.label = "CODE_B896D6",
+         .why = "A is a record number 0-5 and the record table points into battery RAM: a seeded number reads "
+                "the table's neighbours as record places, unmapped addresses among them",
+         .fix = b8_save_record},
+        {.label = "CODE_B89CAD",
+         .why = "X points at a string of 0-8 characters in low WRAM ended by a byte with bit 7 set: a seeded X "
+                "reads unmapped addresses",
+         .fix = b8_sprite_text},
+        {.label = "CODE_B89D6F",
+         .why = "EntranceNumber 0-255 (the index lookup is a stub that returns it) and OamWritePointer in the "
+                "sprite table: a seeded entrance reaches unmapped addresses with the indexed reads, a seeded "
+                "pointer writes into I/O registers",
+         .fix =
+             [](RoutineSweep& t, Entry& e) {
+                 t.fix_wram_word(static_cast<uint16_t>(e.d + 0x3E), t.rand8());
+                 t.fix_wram_word(static_cast<uint16_t>(e.d + 0x8E), static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128)));
+             }},
         // ---- End of save files, decompressor, world map and readouts -------------
     };
     return table;
