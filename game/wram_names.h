@@ -249,6 +249,21 @@ inline constexpr uint16_t CameraYCompanion = 0x0897;    // CameraState word besi
 inline constexpr uint16_t RegisterPresetNumber = 0x1B15; // byte: the register preset list applied last
 inline constexpr uint16_t StoredSongNumber = 0x1E37;    // song CODE_B991A2 starts; 10 = no change
 inline constexpr uint32_t TilemapCopyBuffer = 0x7E2000; // read-back tilemap of the initial fills
-inline constexpr uint32_t DecompressBuffer = 0x7E79FC;  // unpacked block of a packed upload-list entry
+inline constexpr uint32_t DecompressBuffer = 0x7E79FC;  // decompressor output: a packed upload-list entry, save record staging
+
+// ---- Save files, world-map tables and diagnostic readouts (bank $B8) ----------
+inline constexpr uint16_t HudCounterDigits = 0x0529;     // counter word, then ones, tens, hundreds bytes
+inline constexpr uint16_t BananaCount = 0x057B;
+inline constexpr uint16_t CollectedLetterFlags = 0x057F; // one bit per collected letter
+inline constexpr uint16_t SaveFileNumber = 0x0581;       // the save file in play, 0-2
+inline constexpr uint16_t ItemCacheSpawnCount = 0x0683;  // item-0 releases of the item cache, 0-7
+inline constexpr uint16_t OverlapCentreX = 0x1B07;
+inline constexpr uint16_t OverlapCentreY = 0x1B09;
+inline constexpr uint16_t ScannerDelay = 0x1E13;
+inline constexpr uint16_t ProgressReadoutTimer = 0x1E3B; // signed: the readout runs while not negative
+inline constexpr uint16_t SelectedSpriteSlot = 0x1E45;
+inline constexpr uint32_t MapProgressTable = 0x7EF9FC;   // one byte per map point
+inline constexpr uint32_t MapPointMarkTable = 0x7EFAFC;  // one mark byte per map point
+inline constexpr uint32_t SaveLoadBuffer = 0x7F2089;     // the 278-byte record loaded last
 
 } // namespace wram

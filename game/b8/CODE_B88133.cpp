@@ -1,0 +1,68 @@
+// Power-on clear of the effect words $1DF5-$1E00, direct page $E1-$EE and
+// $4C-$51, and the mode-7 matrix and origin registers (16-bit stores of
+// zero; the last one also writes CGADD).
+//
+// Bytes assembled from the routine's steps.
+//
+// precision: instruction
+//
+//   $B8:8133  9C F5 1D     STZ $1DF5
+//   $B8:8136  9C F7 1D     STZ $1DF7
+//   $B8:8139  9C F9 1D     STZ $1DF9
+//   $B8:813C  9C FB 1D     STZ $1DFB
+//   $B8:813F  9C FD 1D     STZ $1DFD
+//   $B8:8142  9C FF 1D     STZ $1DFF
+//   $B8:8145  64 E1        STZ $E1
+//   $B8:8147  64 E3        STZ $E3
+//   $B8:8149  64 E5        STZ $E5
+//   $B8:814B  64 E7        STZ $E7
+//   $B8:814D  64 E9        STZ $E9
+//   $B8:814F  64 EB        STZ $EB
+//   $B8:8151  64 ED        STZ $ED
+//   $B8:8153  64 4C        STZ $4C
+//   $B8:8155  64 4E        STZ $4E
+//   $B8:8157  64 50        STZ $50
+//   $B8:8159  9C 1B 21     STZ $211B
+//   $B8:815C  9C 1D 21     STZ $211D
+//   $B8:815F  9C 1F 21     STZ $211F
+//   $B8:8162  9C 20 21     STZ $2120
+//   $B8:8165  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B88133_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B88133_M0X0", 0xB88133);
+
+    KIT_BLOCK(0xB88133, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x64, 0x64, 0x64, 0x64, 0x64, 0x64, 0x64, 0x64, 0x64, 0x64, 0x9C, 0x9C, 0x9C, 0x9C, 0x6B}));
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF5), 0);                      // STZ $1DF5
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF7), 0);                      // STZ $1DF7
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF9), 0);                      // STZ $1DF9
+    kit_wr16(cpu, kit_abs(cpu, 0x1DFB), 0);                      // STZ $1DFB
+    kit_wr16(cpu, kit_abs(cpu, 0x1DFD), 0);                      // STZ $1DFD
+    kit_wr16(cpu, kit_abs(cpu, 0x1DFF), 0);                      // STZ $1DFF
+    kit_charge_dp(cpu, 0xB88133);
+    kit_wr16(cpu, kit_dp(cpu, 0xE1), 0);                         // STZ $E1
+    kit_charge_dp(cpu, 0xB88133);
+    kit_wr16(cpu, kit_dp(cpu, 0xE3), 0);                         // STZ $E3
+    kit_charge_dp(cpu, 0xB88133);
+    kit_wr16(cpu, kit_dp(cpu, 0xE5), 0);                         // STZ $E5
+    kit_charge_dp(cpu, 0xB88133);
+    kit_wr16(cpu, kit_dp(cpu, 0xE7), 0);                         // STZ $E7
+    kit_charge_dp(cpu, 0xB88133);
+    kit_wr16(cpu, kit_dp(cpu, 0xE9), 0);                         // STZ $E9
+    kit_charge_dp(cpu, 0xB88133);
+    kit_wr16(cpu, kit_dp(cpu, 0xEB), 0);                         // STZ $EB
+    kit_charge_dp(cpu, 0xB88133);
+    kit_wr16(cpu, kit_dp(cpu, 0xED), 0);                         // STZ $ED
+    kit_charge_dp(cpu, 0xB88133);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), 0);         // STZ $4C
+    kit_charge_dp(cpu, 0xB88133);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), 0);           // STZ $4E
+    kit_charge_dp(cpu, 0xB88133);
+    kit_wr16(cpu, kit_dp(cpu, 0x50), 0);                         // STZ $50
+    kit_wr16(cpu, kit_abs(cpu, 0x211B), 0);                      // STZ $211B
+    kit_wr16(cpu, kit_abs(cpu, 0x211D), 0);                      // STZ $211D
+    kit_wr16(cpu, kit_abs(cpu, 0x211F), 0);                      // STZ $211F
+    kit_wr16(cpu, kit_abs(cpu, 0x2120), 0);                      // STZ $2120
+    KIT_RTL(0xB88165);                                           // RTL
+}

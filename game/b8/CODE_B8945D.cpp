@@ -1,0 +1,34 @@
+// Loads save file A for the current player: record 2A + bit 0 of the player
+// number, through the record loader's long entry.
+//
+// Bytes assembled from the routine's steps.
+//
+// precision: instruction
+//
+//   $B8:945D  0A           ASL A
+//   $B8:945E  8D F9 14     STA $14F9
+//   $B8:9461  A5 44        LDA $44
+//   $B8:9463  29 01 00     AND #$0001
+//   $B8:9466  18           CLC
+//   $B8:9467  6D F9 14     ADC $14F9
+//   $B8:946A  22 E6 94 B8  JSL $B8:94E6
+//   $B8:946E  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B8945D_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B8945D_M0X0", 0xB8945D);
+
+    KIT_BLOCK(0xB8945D, kit_cycles(kW16, kW16, {0x0A, 0x8D, 0xA5, 0x29, 0x18, 0x6D, 0x22}));
+    kit_asl_a16(cpu);                                            // ASL A
+    kit_wr16(cpu, kit_abs(cpu, 0x14F9), cpu->a);                 // STA $14F9
+    kit_charge_dp(cpu, 0xB8945D);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ActivePlayer))); // LDA $44
+    kit_and16(cpu, 0x0001);                                      // AND #$0001
+    kit_clc(cpu);                                                // CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14F9)));         // ADC $14F9
+    KIT_JSL(lbl::CODE_B894E6, 0xB8946A);                         // JSL $B8:94E6
+
+    KIT_BLOCK(0xB8946E, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB8946E);                                           // RTL
+}

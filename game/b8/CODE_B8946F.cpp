@@ -1,0 +1,17 @@
+// Long entry of the save record loader by save file number: record 2A; runs
+// on into the entry by record number.
+//
+// Bytes assembled from the routine's steps.
+//
+// precision: instruction
+//
+//   $B8:946F  0A           ASL A
+#include "recomp_labels.h"
+
+int CODE_B8946F_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B8946F_M0X0", 0xB8946F);
+
+    KIT_BLOCK(0xB8946F, kit_cycles(kW16, kW16, {0x0A}));
+    kit_asl_a16(cpu);                                            // ASL A
+    KIT_JMP(lbl::CODE_B89470, 0xB8946F);  // runs on into $B8:9470
+}

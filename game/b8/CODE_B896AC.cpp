@@ -1,0 +1,80 @@
+// Check values of the save record at A (bank) : Y: points $7A-$7C at it, and
+// puts the exclusive-or ($76) and the sum ($78) of its 137 words at offsets
+// 4 to $114 in the direct page. Returns A = the sum, Y = $116.
+//
+// Bytes assembled from the routine's steps.
+//
+// precision: instruction
+//
+//   $B8:96AC  84 7A        STY $7A
+//   $B8:96AE  85 7C        STA $7C
+//   $B8:96B0  64 76        STZ $76
+//   $B8:96B2  64 78        STZ $78
+//   $B8:96B4  A0 04 00     LDY #$0004
+//   $B8:96B7  B7 7A        LDA [$7A],Y
+//   $B8:96B9  45 76        EOR $76
+//   $B8:96BB  85 76        STA $76
+//   $B8:96BD  C8           INY
+//   $B8:96BE  C8           INY
+//   $B8:96BF  C0 16 01     CPY #$0116
+//   $B8:96C2  D0 F3        BNE $96B7
+//   $B8:96C4  A0 04 00     LDY #$0004
+//   $B8:96C7  B7 7A        LDA [$7A],Y
+//   $B8:96C9  18           CLC
+//   $B8:96CA  65 78        ADC $78
+//   $B8:96CC  85 78        STA $78
+//   $B8:96CE  C8           INY
+//   $B8:96CF  C8           INY
+//   $B8:96D0  C0 16 01     CPY #$0116
+//   $B8:96D3  D0 F2        BNE $96C7
+//   $B8:96D5  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B896AC_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B896AC_M0X0", 0xB896AC);
+
+    KIT_BLOCK(0xB896AC, kit_cycles(kW16, kW16, {0x84, 0x85, 0x64, 0x64, 0xA0}));
+    kit_charge_dp(cpu, 0xB896AC);
+    kit_wr16(cpu, kit_dp(cpu, wram::RoutinePointer), cpu->y);    // STY $7A
+    kit_charge_dp(cpu, 0xB896AC);
+    kit_wr16(cpu, kit_dp(cpu, 0x7C), cpu->a);                    // STA $7C
+    kit_charge_dp(cpu, 0xB896AC);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), 0);        // STZ $76
+    kit_charge_dp(cpu, 0xB896AC);
+    kit_wr16(cpu, kit_dp(cpu, 0x78), 0);                         // STZ $78
+    kit_ldy16(cpu, 0x0004);                                      // LDY #$0004
+
+block_96B7:
+    KIT_BLOCK(0xB896B7, kit_cycles(kW16, kW16, {0xB7, 0x45, 0x85, 0xC8, 0xC8, 0xC0, 0xD0}));
+    kit_charge_dp(cpu, 0xB896B7);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
+    kit_charge_dp(cpu, 0xB896B7);
+    kit_eor16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // EOR $76
+    kit_charge_dp(cpu, 0xB896B7);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);   // STA $76
+    kit_iny16(cpu);                                              // INY
+    kit_iny16(cpu);                                              // INY
+    kit_cpy16(cpu, 0x0116);                                      // CPY #$0116
+    if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB896B7); goto block_96B7; }  // BNE $96B7
+
+    KIT_BLOCK(0xB896C4, kit_cycles(kW16, kW16, {0xA0}));
+    kit_ldy16(cpu, 0x0004);                                      // LDY #$0004
+
+block_96C7:
+    KIT_BLOCK(0xB896C7, kit_cycles(kW16, kW16, {0xB7, 0x18, 0x65, 0x85, 0xC8, 0xC8, 0xC0, 0xD0}));
+    kit_charge_dp(cpu, 0xB896C7);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
+    kit_clc(cpu);                                                // CLC
+    kit_charge_dp(cpu, 0xB896C7);
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x78)));            // ADC $78
+    kit_charge_dp(cpu, 0xB896C7);
+    kit_wr16(cpu, kit_dp(cpu, 0x78), cpu->a);                    // STA $78
+    kit_iny16(cpu);                                              // INY
+    kit_iny16(cpu);                                              // INY
+    kit_cpy16(cpu, 0x0116);                                      // CPY #$0116
+    if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB896C7); goto block_96C7; }  // BNE $96C7
+
+    KIT_BLOCK(0xB896D5, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB896D5);                                           // RTS
+}

@@ -1,0 +1,129 @@
+// Progress count: $4C = the sum of the 256 target bytes at $BC:C288, $4E =
+// the number of set bits 0-6 of the progress bytes whose target is non-zero
+// ($50 = the last index's count).
+//
+// Bytes assembled from the routine's steps; they fit its block addresses and
+// block cycle counts (two NOPs complete the block at $B8:992C).
+//
+// precision: instruction
+//
+//   $B8:9905  64 4C        STZ $4C
+//   $B8:9907  A2 00 00     LDX #$0000
+//   $B8:990A  BF 88 C2 BC  LDA $BC:C288,X
+//   $B8:990E  29 FF 00     AND #$00FF
+//   $B8:9911  F0 05        BEQ $9918
+//   $B8:9913  18           CLC
+//   $B8:9914  65 4C        ADC $4C
+//   $B8:9916  85 4C        STA $4C
+//   $B8:9918  E8           INX
+//   $B8:9919  E0 00 01     CPX #$0100
+//   $B8:991C  D0 EC        BNE $990A
+//   $B8:991E  64 4E        STZ $4E
+//   $B8:9920  A2 00 00     LDX #$0000
+//   $B8:9923  BF 88 C2 BC  LDA $BC:C288,X
+//   $B8:9927  29 FF 00     AND #$00FF
+//   $B8:992A  F0 1B        BEQ $9947
+//   $B8:992C  DA           PHX
+//   $B8:992D  BD 83 05     LDA $0583,X
+//   $B8:9930  64 50        STZ $50
+//   $B8:9932  EA           NOP
+//   $B8:9933  EA           NOP
+//   $B8:9934  A2 07 00     LDX #$0007
+//   $B8:9937  4A           LSR A
+//   $B8:9938  90 02        BCC $993C
+//   $B8:993A  E6 50        INC $50
+//   $B8:993C  CA           DEX
+//   $B8:993D  D0 F8        BNE $9937
+//   $B8:993F  FA           PLX
+//   $B8:9940  A5 4E        LDA $4E
+//   $B8:9942  18           CLC
+//   $B8:9943  65 50        ADC $50
+//   $B8:9945  85 4E        STA $4E
+//   $B8:9947  E8           INX
+//   $B8:9948  E0 00 01     CPX #$0100
+//   $B8:994B  D0 D6        BNE $9923
+//   $B8:994D  6B           RTL
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B89905_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B89905_M0X0", 0xB89905);
+
+    KIT_BLOCK(0xB89905, kit_cycles(kW16, kW16, {0x64, 0xA2}));
+    kit_charge_dp(cpu, 0xB89905);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), 0);         // STZ $4C
+    kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
+
+block_990A:
+    KIT_BLOCK(0xB8990A, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCC288)));    // LDA $BC:C288,X
+    kit_and16(cpu, 0x00FF);                                      // AND #$00FF
+    if (cpu->flag_z) { kit_charge_branch(cpu, 0xB8990A); goto block_9918; }  // BEQ $9918
+
+    KIT_BLOCK(0xB89913, kit_cycles(kW16, kW16, {0x18, 0x65, 0x85}));
+    kit_clc(cpu);                                                // CLC
+    kit_charge_dp(cpu, 0xB89913);
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // ADC $4C
+    kit_charge_dp(cpu, 0xB89913);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);    // STA $4C
+
+block_9918:
+    KIT_BLOCK(0xB89918, kit_cycles(kW16, kW16, {0xE8, 0xE0, 0xD0}));
+    kit_inx16(cpu);                                              // INX
+    kit_cpx16(cpu, 0x0100);                                      // CPX #$0100
+    if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB89918); goto block_990A; }  // BNE $990A
+
+    KIT_BLOCK(0xB8991E, kit_cycles(kW16, kW16, {0x64, 0xA2}));
+    kit_charge_dp(cpu, 0xB8991E);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), 0);           // STZ $4E
+    kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
+
+block_9923:
+    KIT_BLOCK(0xB89923, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCC288)));    // LDA $BC:C288,X
+    kit_and16(cpu, 0x00FF);                                      // AND #$00FF
+    if (cpu->flag_z) { kit_charge_branch(cpu, 0xB89923); goto block_9947; }  // BEQ $9947
+
+    KIT_BLOCK(0xB8992C, kit_cycles(kW16, kW16, {0xDA, 0xBD, 0x64, 0xEA, 0xEA, 0xA2}));
+    kit_phx16(cpu);                                              // PHX
+    kit_charge_page_cross(cpu, 0xB8992C, wram::EntranceFlags, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::EntranceFlags))); // LDA $0583,X
+    kit_charge_dp(cpu, 0xB8992C);
+    kit_wr16(cpu, kit_dp(cpu, 0x50), 0);                         // STZ $50
+    ;                                                            // NOP
+    ;                                                            // NOP
+    kit_ldx16(cpu, 0x0007);                                      // LDX #$0007
+
+block_9937:
+    KIT_BLOCK(0xB89937, kit_cycles(kW16, kW16, {0x4A, 0x90}));
+    kit_lsr_a16(cpu);                                            // LSR A
+    if (!cpu->flag_c) { kit_charge_branch(cpu, 0xB89937); goto block_993C; }  // BCC $993C
+
+    KIT_BLOCK(0xB8993A, kit_cycles(kW16, kW16, {0xE6}));
+    kit_charge_dp(cpu, 0xB8993A);
+    kit_inc16(cpu, kit_dp(cpu, 0x50));                           // INC $50
+
+block_993C:
+    KIT_BLOCK(0xB8993C, kit_cycles(kW16, kW16, {0xCA, 0xD0}));
+    kit_dex16(cpu);                                              // DEX
+    if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB8993C); goto block_9937; }  // BNE $9937
+
+    KIT_BLOCK(0xB8993F, kit_cycles(kW16, kW16, {0xFA, 0xA5, 0x18, 0x65, 0x85}));
+    kit_plx16(cpu);                                              // PLX
+    kit_charge_dp(cpu, 0xB8993F);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchWords))); // LDA $4E
+    kit_clc(cpu);                                                // CLC
+    kit_charge_dp(cpu, 0xB8993F);
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x50)));            // ADC $50
+    kit_charge_dp(cpu, 0xB8993F);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), cpu->a);      // STA $4E
+
+block_9947:
+    KIT_BLOCK(0xB89947, kit_cycles(kW16, kW16, {0xE8, 0xE0, 0xD0}));
+    kit_inx16(cpu);                                              // INX
+    kit_cpx16(cpu, 0x0100);                                      // CPX #$0100
+    if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB89947); goto block_9923; }  // BNE $9923
+
+    KIT_BLOCK(0xB8994D, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB8994D);                                           // RTL
+}

@@ -1,0 +1,124 @@
+// Hexadecimal number sprites: A shown as four digit sprites in the four OAM
+// shadow entries at Y (position words X, X + 8, X + 16, X + 24; tile words
+// from the table at $B8:9EE8 OR $3200). Returns Y = A = Y + 16, $76 = A.
+//
+// Bytes assembled from the routine's steps; they fit its block address and
+// cycle count.
+//
+// precision: instruction
+//
+//   $B8:9E7C  85 76        STA $76
+//   $B8:9E7E  8A           TXA
+//   $B8:9E7F  99 00 00     STA $0000,Y
+//   $B8:9E82  18           CLC
+//   $B8:9E83  69 08 00     ADC #$0008
+//   $B8:9E86  99 04 00     STA $0004,Y
+//   $B8:9E89  18           CLC
+//   $B8:9E8A  69 08 00     ADC #$0008
+//   $B8:9E8D  99 08 00     STA $0008,Y
+//   $B8:9E90  18           CLC
+//   $B8:9E91  69 08 00     ADC #$0008
+//   $B8:9E94  99 0C 00     STA $000C,Y
+//   $B8:9E97  A5 76        LDA $76
+//   $B8:9E99  29 00 F0     AND #$F000
+//   $B8:9E9C  EB           XBA
+//   $B8:9E9D  4A           LSR A
+//   $B8:9E9E  4A           LSR A
+//   $B8:9E9F  4A           LSR A
+//   $B8:9EA0  AA           TAX
+//   $B8:9EA1  BF E8 9E B8  LDA $B8:9EE8,X
+//   $B8:9EA5  09 00 32     ORA #$3200
+//   $B8:9EA8  99 02 00     STA $0002,Y
+//   $B8:9EAB  A5 76        LDA $76
+//   $B8:9EAD  29 00 0F     AND #$0F00
+//   $B8:9EB0  EB           XBA
+//   $B8:9EB1  0A           ASL A
+//   $B8:9EB2  AA           TAX
+//   $B8:9EB3  BF E8 9E B8  LDA $B8:9EE8,X
+//   $B8:9EB7  09 00 32     ORA #$3200
+//   $B8:9EBA  99 06 00     STA $0006,Y
+//   $B8:9EBD  A5 76        LDA $76
+//   $B8:9EBF  29 F0 00     AND #$00F0
+//   $B8:9EC2  4A           LSR A
+//   $B8:9EC3  4A           LSR A
+//   $B8:9EC4  4A           LSR A
+//   $B8:9EC5  AA           TAX
+//   $B8:9EC6  BF E8 9E B8  LDA $B8:9EE8,X
+//   $B8:9ECA  09 00 32     ORA #$3200
+//   $B8:9ECD  99 0A 00     STA $000A,Y
+//   $B8:9ED0  A5 76        LDA $76
+//   $B8:9ED2  29 0F 00     AND #$000F
+//   $B8:9ED5  0A           ASL A
+//   $B8:9ED6  AA           TAX
+//   $B8:9ED7  BF E8 9E B8  LDA $B8:9EE8,X
+//   $B8:9EDB  09 00 32     ORA #$3200
+//   $B8:9EDE  99 0E 00     STA $000E,Y
+//   $B8:9EE1  98           TYA
+//   $B8:9EE2  18           CLC
+//   $B8:9EE3  69 10 00     ADC #$0010
+//   $B8:9EE6  A8           TAY
+//   $B8:9EE7  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_B89E7C_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B89E7C_M0X0", 0xB89E7C);
+
+    KIT_BLOCK(0xB89E7C, kit_cycles(kW16, kW16, {0x85, 0x8A, 0x99, 0x18, 0x69, 0x99, 0x18, 0x69, 0x99, 0x18, 0x69, 0x99, 0xA5, 0x29, 0xEB, 0x4A, 0x4A, 0x4A, 0xAA, 0xBF, 0x09, 0x99, 0xA5, 0x29, 0xEB, 0x0A, 0xAA, 0xBF, 0x09, 0x99, 0xA5, 0x29, 0x4A, 0x4A, 0x4A, 0xAA, 0xBF, 0x09, 0x99, 0xA5, 0x29, 0x0A, 0xAA, 0xBF, 0x09, 0x99, 0x98, 0x18, 0x69, 0xA8, 0x60}));
+    kit_charge_dp(cpu, 0xB89E7C);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);   // STA $76
+    kit_txa16(cpu);                                              // TXA
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);               // STA $0000,Y
+    kit_clc(cpu);                                                // CLC
+    kit_adc16(cpu, 0x0008);                                      // ADC #$0008
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0004), cpu->a);               // STA $0004,Y
+    kit_clc(cpu);                                                // CLC
+    kit_adc16(cpu, 0x0008);                                      // ADC #$0008
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0008), cpu->a);               // STA $0008,Y
+    kit_clc(cpu);                                                // CLC
+    kit_adc16(cpu, 0x0008);                                      // ADC #$0008
+    kit_wr16(cpu, kit_abs_y(cpu, 0x000C), cpu->a);               // STA $000C,Y
+    kit_charge_dp(cpu, 0xB89E7C);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // LDA $76
+    kit_and16(cpu, 0xF000);                                      // AND #$F000
+    kit_xba(cpu);                                                // XBA
+    kit_lsr_a16(cpu);                                            // LSR A
+    kit_lsr_a16(cpu);                                            // LSR A
+    kit_lsr_a16(cpu);                                            // LSR A
+    kit_tax16(cpu);                                              // TAX
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB89EE8)));    // LDA $B8:9EE8,X
+    kit_ora16(cpu, 0x3200);                                      // ORA #$3200
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);               // STA $0002,Y
+    kit_charge_dp(cpu, 0xB89E7C);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // LDA $76
+    kit_and16(cpu, 0x0F00);                                      // AND #$0F00
+    kit_xba(cpu);                                                // XBA
+    kit_asl_a16(cpu);                                            // ASL A
+    kit_tax16(cpu);                                              // TAX
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB89EE8)));    // LDA $B8:9EE8,X
+    kit_ora16(cpu, 0x3200);                                      // ORA #$3200
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0006), cpu->a);               // STA $0006,Y
+    kit_charge_dp(cpu, 0xB89E7C);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // LDA $76
+    kit_and16(cpu, 0x00F0);                                      // AND #$00F0
+    kit_lsr_a16(cpu);                                            // LSR A
+    kit_lsr_a16(cpu);                                            // LSR A
+    kit_lsr_a16(cpu);                                            // LSR A
+    kit_tax16(cpu);                                              // TAX
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB89EE8)));    // LDA $B8:9EE8,X
+    kit_ora16(cpu, 0x3200);                                      // ORA #$3200
+    kit_wr16(cpu, kit_abs_y(cpu, 0x000A), cpu->a);               // STA $000A,Y
+    kit_charge_dp(cpu, 0xB89E7C);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition))); // LDA $76
+    kit_and16(cpu, 0x000F);                                      // AND #$000F
+    kit_asl_a16(cpu);                                            // ASL A
+    kit_tax16(cpu);                                              // TAX
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB89EE8)));    // LDA $B8:9EE8,X
+    kit_ora16(cpu, 0x3200);                                      // ORA #$3200
+    kit_wr16(cpu, kit_abs_y(cpu, 0x000E), cpu->a);               // STA $000E,Y
+    kit_tya16(cpu);                                              // TYA
+    kit_clc(cpu);                                                // CLC
+    kit_adc16(cpu, 0x0010);                                      // ADC #$0010
+    kit_tay16(cpu);                                              // TAY
+    KIT_RTS(0xB89EE7);                                           // RTS
+}

@@ -1,0 +1,18 @@
+// Long entry of the graphics decompressor: unpacks the compressed block at
+// A (bank, low byte) : Y into the staging buffer at $7E:79FC.
+//
+// precision: instruction
+//
+//   $B8:96FC  20 00 97     JSR $9700
+//   $B8:96FF  6B           RTL
+#include "recomp_labels.h"
+
+int GFX_DecompressToWRAM_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("GFX_DecompressToWRAM_M0X0", 0xB896FC);
+
+    KIT_BLOCK(0xB896FC, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B89700, 0xB896FC);                         // JSR $9700
+
+    KIT_BLOCK(0xB896FF, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB896FF);                                           // RTL
+}
