@@ -214,9 +214,6 @@ void ws_compose_frame() {
 
     const bool shift = wide && view_offset != 0;
     for (int line = 0; line < kLines; ++line) {
-        // The replay applies the line's HDMA writes before the line is drawn
-        // (a replay starts with no table entry loaded).
-        for (int i = 0; i < 8; ++i) hdma_channel_step(&replay[i]);
         if (capturing) framegen_record_line_scroll(ppu, line);
         if (shift)
             for (int l = 0; l < 4; ++l) ppu->hofs[l] = static_cast<uint16_t>(ppu->hofs[l] + view_offset);
@@ -225,6 +222,9 @@ void ws_compose_frame() {
         hd_sprite_render_line(ppu, line);
         if (shift)
             for (int l = 0; l < 4; ++l) ppu->hofs[l] = static_cast<uint16_t>(ppu->hofs[l] - view_offset);
+        // The line's HDMA transfer happens in its horizontal blank, after it
+        // is drawn: the value shows from the next line.
+        for (int i = 0; i < 8; ++i) hdma_channel_step(&replay[i]);
     }
 
     int32_t left_blank = 0, right_blank = 0, right_start = 0;

@@ -281,9 +281,12 @@ void runtime_render_frame(uint32_t* pixels, uint32_t pitch, uint32_t flags) {
         hdma_channel_init(&replay[i], &ch);
     }
     ppu_set_output(ppu, pixels, pitch, flags);
+    // A line's HDMA transfer happens in its horizontal blank, after it is
+    // drawn, so the value shows from the next line: the first transfer
+    // follows line 0 (never displayed) and lands on the first output row.
     for (int line = 0; line <= 224; ++line) {
-        for (int i = 0; i < 8; ++i) hdma_channel_step(&replay[i]);
         ppu_run_line(ppu, line);
+        for (int i = 0; i < 8; ++i) hdma_channel_step(&replay[i]);
     }
     ppu_latch_overscan(ppu);
     ppu_vblank_start(ppu);
