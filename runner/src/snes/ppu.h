@@ -239,6 +239,10 @@ void ppu_draw_bg_16x16(PpuState* ppu, uint16_t* buf, int line, int screen, int l
 void ppu_draw_bg_8bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1);
 void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                                  uint16_t prio1);
+// A layer of mode 0, 4, 5 or 6 on the current line, with the mode's bit
+// depth and palettes, hi-res and interlace positions, offset-per-tile and
+// mosaic.
+void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1);
 void ppu_draw_bg_layer_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                             uint16_t prio1, bool mosaic);
 void ppu_draw_bg_layer_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,

@@ -1,0 +1,180 @@
+// Whole-line drawing of background layers by the console's per-pixel
+// position rules: the layers of modes 0, 4, 5 and 6 (2-bit layers with mode
+// 0's per-layer palettes, 8-bit BG1 with direct colour, the 16-pixel-wide
+// tiles of the hi-res modes 5 and 6, interlace rows, offset-per-tile), the
+// 8-bit BG1 of mode 3, and mosaic layers of mode 2.
+//
+// A layer is drawn along each of its spans. Background positions follow the
+// console: hi-res modes sample two background pixels per screen x (the odd
+// one on the main screen, the even one on the sub screen), interlace doubles
+// the row and picks the field's half. Pixels that fall in the same tile row
+// share one tilemap fetch and one bit-plane decode.
+#include "ppu.h"
+#include "ppu_internal.h"
+
+using namespace ppu_detail;
+
+namespace {
+
+// Decoded colours of one tile row, one byte per pixel column (already in
+// display order for a horizontally flipped tile).
+inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, int bpp, bool hflip) {
+    const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
+    uint16_t w0 = vram[addr & 0x7FFF];
+    uint64_t c = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
+    if (bpp >= 4) {
+        uint16_t w1 = vram[(addr + 8) & 0x7FFF];
+        c |= (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
+    }
+    if (bpp == 8) {
+        uint16_t w2 = vram[(addr + 16) & 0x7FFF], w3 = vram[(addr + 24) & 0x7FFF];
+        c |= (t[w2 & 0xFF] << 4) | (t[w2 >> 8] << 5) | (t[w3 & 0xFF] << 6) | (t[w3 >> 8] << 7);
+    }
+    return c;
+}
+
+// Layer constants of one line.
+struct LayerGeometry {
+    int bpp;
+    bool wide, tall;     // 16-pixel tiles across / down
+    int xs, ys;          // tilemap shifts
+    uint8_t sc;          // BGnSC
+    uint32_t tiles;      // tile data base (words)
+    uint16_t pal_mul;    // CGRAM entries per palette
+    uint16_t pal_base;   // mode 0: the layer's 32-entry block
+};
+
+// The tile row under background pixel (X, Y), 10-bit positions.
+struct TileRow {
+    uint64_t colours;
+    uint16_t entry;
+};
+
+inline TileRow fetch_row(const PpuState* ppu, const LayerGeometry& g, int X, int Y) {
+    uint32_t a = (uint32_t)(g.sc >> 2) * 1024 + (uint32_t)(((Y >> g.ys) * 32) & 0x3FF) + (uint32_t)((X >> g.xs) & 31);
+    if (((X >> (g.wide ? 9 : 8)) & 1) && (g.sc & 1)) a += 1024;
+    if (((Y >> (g.tall ? 9 : 8)) & 1) && (g.sc & 2)) a += (g.sc & 1) ? 2048 : 1024;
+    uint16_t entry = ppu->mem.vram[a & 0x7FFF];
+    bool hflip = entry & 0x4000, vflip = entry & 0x8000;
+    uint32_t tile = entry & 0x3FF;
+    if (g.wide) tile += ((X >> 3) ^ (hflip ? 1 : 0)) & 1;
+    if (g.tall) tile += (((Y >> 3) ^ (vflip ? 1 : 0)) & 1) * 16;
+    tile &= 0x3FF;
+    int row = vflip ? 7 - (Y & 7) : (Y & 7);
+    uint32_t addr = g.tiles + tile * 4u * (uint32_t)g.bpp + (uint32_t)row;
+    return {decode_row(ppu->mem.vram, addr, g.bpp, hflip), entry};
+}
+
+// The offset-per-tile column state: the BG3 entries of column k.
+struct OptColumn {
+    int k = -1 << 30;
+    bool has_h = false, has_v = false;
+    uint16_t h = 0, v = 0;
+};
+
+// Background X after offset-per-tile (the console's column rule), and Y.
+inline void offset_per_tile(const PpuState* ppu, int mode, int layer, OptColumn* col, int* px, int* py) {
+    int x = *px;
+    int hs = ppu->hofs[layer];
+    int k = mode == 6 ? (x - (x & 15) - ((hs << 1) & 0xFFF0)) >> 4 : (x - (x & 7) - (hs & 0xFFF8)) >> 3;
+    if (k <= 0) return;
+    if (k != col->k) {
+        col->k = k;
+        bool big3 = (ppu->bgmode >> 6) & 1;
+        int sh3 = big3 ? 4 : 3;
+        int mask3 = big3 ? 0x3FF : 0x1FF;
+        int c = ((ppu->hofs[2] + (k - 1) * 8) & mask3) >> sh3;
+        uint16_t first = ppu_tilemap_entry(ppu, 2, c, (ppu->vofs[2] & mask3) >> sh3);
+        uint16_t second = ppu_tilemap_entry(ppu, 2, c, ((ppu->vofs[2] + 8) & mask3) >> sh3);
+        uint16_t bit = (uint16_t)(0x2000 << layer);
+        if (mode == 4) {
+            bool vertical = first & 0x8000;
+            col->has_h = !vertical && (first & bit);
+            col->has_v = vertical && (first & bit);
+            col->h = col->v = first;
+        } else {
+            col->has_h = first & bit;
+            col->has_v = second & bit;
+            col->h = first;
+            col->v = second;
+        }
+    }
+    if (col->has_h) {
+        if (mode == 6)
+            *px = ((col->h & 0x3F8) + k * 8) * 2 + (x & 15);
+        else
+            *px = (col->h & 0x3F8) + k * 8 + (x & 7);
+    }
+    if (col->has_v) *py = (col->v & 0x3FF) + *py - ppu->vofs[layer];
+}
+
+constexpr uint8_t kModeDepth[8][4] = {
+    {2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0}, {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0},
+};
+
+}  // namespace
+
+void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                      uint16_t prio1) {
+    int mode = ppu->bgmode & 7;
+    LayerGeometry g;
+    g.bpp = kModeDepth[mode][layer & 3];
+    if (!g.bpp) return;
+    bool big = (ppu->bgmode >> (4 + layer)) & 1;
+    bool hires = mode == 5 || mode == 6;
+    g.wide = big || hires;
+    g.tall = big;
+    g.xs = g.wide ? 4 : 3;
+    g.ys = g.tall ? 4 : 3;
+    g.sc = ppu->bgsc[layer];
+    g.tiles = tile_base(ppu, layer);
+    g.pal_mul = (uint16_t)(g.bpp == 2 ? 4 : g.bpp == 4 ? 16 : 0);
+    g.pal_base = (uint16_t)(mode == 0 ? layer * 32 : 0);
+    bool opt = mode == 2 || mode == 4 || mode == 6;
+    int size = mosaic_size(ppu);
+    bool mosaic = ((ppu->mosaic >> layer) & 1) && size > 1;
+    bool interlace = hires && (ppu->setini & 1);
+    int odd = (screen == 0 && !mosaic) ? 1 : 0;
+    int by = mosaic ? line - floor_mod(line - ppu->mosaic_start_line, size) : line;
+    int Y0 = interlace ? by * 2 + ((ppu->field == 0 && !mosaic) ? 1 : 0) : by;
+    Y0 += ppu->vofs[layer];
+    int hofs = ppu->hofs[layer];
+    uint8_t* palettes = g.bpp == 8 ? direct_palette_row(screen) + kPpuLineOrigin : nullptr;
+
+    PpuDrawSpans spans;
+    draw_spans(&spans, ppu, layer, line, screen);
+    OptColumn col;
+    uint16_t* row = buf + kPpuLineOrigin;
+    for (int i = 0; i < spans.count; i++) {
+        int x0 = spans.start[i], x1 = spans.end[i];
+        int last_key = -1;
+        uint64_t colours = 0;
+        uint16_t base = 0, value_p0 = 0;
+        uint8_t pal = 0;
+        for (int x = x0; x < x1; x++) {
+            int bx = mosaic ? x - floor_mod(x, size) : x;
+            int X = bx + hofs;
+            if (hires) X = X * 2 + odd;
+            int Y = Y0;
+            if (opt) offset_per_tile(ppu, mode, layer, &col, &X, &Y);
+            X &= 0x3FF;
+            Y &= 0x3FF;
+            int key = (X >> 3) | (Y << 7);
+            if (key != last_key) {
+                last_key = key;
+                TileRow tr = fetch_row(ppu, g, X, Y);
+                colours = tr.colours;
+                pal = (uint8_t)((tr.entry >> 10) & 7);
+                value_p0 = (tr.entry & 0x2000) ? prio1 : prio0;
+                base = (uint16_t)(value_p0 + g.pal_base + pal * g.pal_mul);
+            }
+            uint16_t c = (uint16_t)((colours >> (8 * (X & 7))) & 0xFF);
+            if (!c) continue;
+            uint16_t& dst = row[x];
+            if (dst < value_p0) {
+                dst = (uint16_t)(base + c);
+                if (palettes) palettes[x] = pal;
+            }
+        }
+    }
+}
