@@ -342,6 +342,25 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                 if (ve & apply_bit) vs = (uint16_t)(ve + 1);
             }
             int Y = (vs + line) & mask;
+            if (n == 8 && !plane_a && !exclusion) {
+                // A whole tile row: one fetch, one decode.
+                int X = (hs + x + shift) & mask;
+                uint16_t entry = ppu_tilemap_entry(ppu, layer, X >> sh, Y >> sh);
+                bool hflip = entry & 0x4000;
+                int fx = X & (big ? 15 : 7), fy = Y & (big ? 15 : 7);
+                if (hflip) fx = (big ? 15 : 7) - fx;
+                if (entry & 0x8000) fy = (big ? 15 : 7) - fy;
+                uint32_t tile = entry & 0x3FF;
+                if (big) tile += (uint32_t)((fx >> 3) + (fy >> 3) * 16);
+                uint32_t a = tile_base(ppu, layer) + (tile & 0x3FF) * 16 + (uint32_t)(fy & 7);
+                uint64_t colours = decode8_4bpp(ppu->mem.vram[a & 0x7FFF], ppu->mem.vram[(a + 8) & 0x7FFF], hflip);
+                if (colours) {
+                    uint16_t prio = (entry & 0x2000) ? prio1 : prio0;
+                    put_tile8(buf + kPpuLineOrigin + x, colours, (uint16_t)(prio + ((entry >> 10) & 7) * 16));
+                }
+                x += n;
+                continue;
+            }
             for (int k = 0; k < n; k++) {
                 int px = x + k;
                 int X = (hs + px + shift) & mask;

@@ -18,15 +18,16 @@ namespace {
 
 // Decoded colours of one tile row, one byte per pixel column (already in
 // display order for a horizontally flipped tile).
-inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, int bpp, bool hflip) {
+template <int BPP>
+inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
     const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
     uint16_t w0 = vram[addr & 0x7FFF];
     uint64_t c = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
-    if (bpp >= 4) {
+    if (BPP >= 4) {
         uint16_t w1 = vram[(addr + 8) & 0x7FFF];
         c |= (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
     }
-    if (bpp == 8) {
+    if (BPP == 8) {
         uint16_t w2 = vram[(addr + 16) & 0x7FFF], w3 = vram[(addr + 24) & 0x7FFF];
         c |= (t[w2 & 0xFF] << 4) | (t[w2 >> 8] << 5) | (t[w3 & 0xFF] << 6) | (t[w3 >> 8] << 7);
     }
@@ -50,6 +51,7 @@ struct TileRow {
     uint16_t entry;
 };
 
+template <int BPP>
 inline TileRow fetch_row(const PpuState* ppu, const LayerGeometry& g, int X, int Y) {
     uint32_t a = (uint32_t)(g.sc >> 2) * 1024 + (uint32_t)(((Y >> g.ys) * 32) & 0x3FF) + (uint32_t)((X >> g.xs) & 31);
     if (((X >> (g.wide ? 9 : 8)) & 1) && (g.sc & 1)) a += 1024;
@@ -61,8 +63,8 @@ inline TileRow fetch_row(const PpuState* ppu, const LayerGeometry& g, int X, int
     if (g.tall) tile += (((Y >> 3) ^ (vflip ? 1 : 0)) & 1) * 16;
     tile &= 0x3FF;
     int row = vflip ? 7 - (Y & 7) : (Y & 7);
-    uint32_t addr = g.tiles + tile * 4u * (uint32_t)g.bpp + (uint32_t)row;
-    return {decode_row(ppu->mem.vram, addr, g.bpp, hflip), entry};
+    uint32_t addr = g.tiles + tile * 4u * (uint32_t)BPP + (uint32_t)row;
+    return {decode_row<BPP>(ppu->mem.vram, addr, hflip), entry};
 }
 
 // The offset-per-tile column state: the BG3 entries of column k.
@@ -108,18 +110,69 @@ inline void offset_per_tile(const PpuState* ppu, int mode, int layer, OptColumn*
     if (col->has_v) *py = (col->v & 0x3FF) + *py - ppu->vofs[layer];
 }
 
+// Eight pixels whose colours are the 16-bit lanes of `c`: a pixel is written
+// where its colour is not 0 and the buffer word is lower than `cmp`; the
+// word becomes base + colour, and with `pal_dst` the tile palette is noted
+// for direct colour. Branch-free, since tile data is as good as random to a
+// branch predictor.
+#if defined(PPU_SSE2)
+inline void put_group(uint16_t* dst, __m128i c, uint16_t cmp, uint16_t base, uint8_t* pal_dst, uint8_t pal) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bias = _mm_set1_epi16((short)0x8000);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i lower = _mm_cmplt_epi16(_mm_xor_si128(d, bias), _mm_xor_si128(_mm_set1_epi16((short)cmp), bias));
+    __m128i write = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), lower);
+    __m128i v = _mm_add_epi16(_mm_set1_epi16((short)base), c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(write, v), _mm_andnot_si128(write, d)));
+    if (pal_dst) {
+        __m128i m8 = _mm_packs_epi16(write, write);
+        __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pal_dst));
+        __m128i out = _mm_or_si128(_mm_and_si128(m8, _mm_set1_epi8((char)pal)), _mm_andnot_si128(m8, old));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pal_dst), out);
+    }
+}
+// The colour bytes of a tile row (8 pixels), or every other byte of two tile
+// rows (16 pixels, from the second byte when `odd`), as 16-bit lanes.
+inline __m128i lanes_of(uint64_t c) { return _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)c), _mm_setzero_si128()); }
+inline __m128i lanes_of_pair(uint64_t c0, uint64_t c1, int odd) {
+    __m128i v = _mm_set_epi64x((long long)c1, (long long)c0);
+    return odd ? _mm_srli_epi16(v, 8) : _mm_and_si128(v, _mm_set1_epi16(0xFF));
+}
+#else
+struct Lanes {
+    uint16_t c[8];
+};
+inline void put_group(uint16_t* dst, const Lanes& l, uint16_t cmp, uint16_t base, uint8_t* pal_dst, uint8_t pal) {
+    for (int i = 0; i < 8; i++) {
+        bool write = (l.c[i] != 0) & (dst[i] < cmp);
+        dst[i] = write ? (uint16_t)(base + l.c[i]) : dst[i];
+        if (pal_dst) pal_dst[i] = write ? pal : pal_dst[i];
+    }
+}
+inline Lanes lanes_of(uint64_t c) {
+    Lanes l;
+    for (int i = 0; i < 8; i++) l.c[i] = (uint16_t)((c >> (8 * i)) & 0xFF);
+    return l;
+}
+inline Lanes lanes_of_pair(uint64_t c0, uint64_t c1, int odd) {
+    Lanes l;
+    for (int i = 0; i < 8; i++) {
+        uint64_t c = i < 4 ? c0 : c1;
+        l.c[i] = (uint16_t)((c >> (8 * (2 * (i & 3) + odd))) & 0xFF);
+    }
+    return l;
+}
+#endif
+
 constexpr uint8_t kModeDepth[8][4] = {
     {2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0}, {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0},
 };
 
-}  // namespace
-
-void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
-                      uint16_t prio1) {
+template <int BPP>
+void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
     int mode = ppu->bgmode & 7;
     LayerGeometry g;
-    g.bpp = kModeDepth[mode][layer & 3];
-    if (!g.bpp) return;
+    g.bpp = BPP;
     bool big = (ppu->bgmode >> (4 + layer)) & 1;
     bool hires = mode == 5 || mode == 6;
     g.wide = big || hires;
@@ -145,6 +198,58 @@ void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int la
     draw_spans(&spans, ppu, layer, line, screen);
     OptColumn col;
     uint16_t* row = buf + kPpuLineOrigin;
+    // The screen x of one pixel: colour, priority and write, branch-free.
+    auto put_pixel = [&](int x, int X, int Y) {
+        TileRow tr = fetch_row<BPP>(ppu, g, X & 0x3FF, Y & 0x3FF);
+        uint16_t c = (uint16_t)((tr.colours >> (8 * (X & 7))) & 0xFF);
+        uint16_t cmp = (tr.entry & 0x2000) ? prio1 : prio0;
+        uint8_t pal = (uint8_t)((tr.entry >> 10) & 7);
+        uint16_t d = row[x];
+        bool write = (c != 0) & (d < cmp);
+        row[x] = write ? (uint16_t)(cmp + g.pal_base + pal * g.pal_mul + c) : d;
+        if (palettes) palettes[x] = write ? pal : palettes[x];
+    };
+    if (!mosaic) {
+        // Groups of eight screen pixels that start where (x + scroll) is a
+        // multiple of 8: one tile row (two in hi-res, whose tiles are 16
+        // background pixels wide at 2 per screen pixel) and one offset-per-
+        // tile column each.
+        const int step = hires ? 2 : 1;
+        for (int i = 0; i < spans.count; i++) {
+            int x = spans.start[i], x1 = spans.end[i];
+            while (x < x1) {
+                int n = 8 - ((x + hofs) & 7);
+                if (n > x1 - x) n = x1 - x;
+                int X = x + hofs;
+                if (hires) X = X * 2 + odd;
+                int Y = Y0;
+                if (opt) offset_per_tile(ppu, mode, layer, &col, &X, &Y);
+                if (n < 8) {
+                    for (int k = 0; k < n; k++) put_pixel(x + k, X + k * step, Y);
+                    x += n;
+                    continue;
+                }
+                X &= 0x3FF;
+                Y &= 0x3FF;
+                TileRow tr = fetch_row<BPP>(ppu, g, X, Y);
+                uint16_t cmp = (tr.entry & 0x2000) ? prio1 : prio0;
+                uint8_t pal = (uint8_t)((tr.entry >> 10) & 7);
+                uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
+                uint8_t* pal_dst = palettes ? palettes + x : nullptr;
+                if (hires) {
+                    // X & 15 is `odd` here: the group covers one 16-pixel tile,
+                    // whose right half is the next tile row.
+                    uint64_t right = fetch_row<BPP>(ppu, g, X | 8, Y).colours;
+                    if ((tr.colours | right) != 0)
+                        put_group(row + x, lanes_of_pair(tr.colours, right, odd), cmp, base, pal_dst, pal);
+                } else if (tr.colours) {
+                    put_group(row + x, lanes_of(tr.colours), cmp, base, pal_dst, pal);
+                }
+                x += 8;
+            }
+        }
+        return;
+    }
     for (int i = 0; i < spans.count; i++) {
         int x0 = spans.start[i], x1 = spans.end[i];
         int last_key = -1;
@@ -162,19 +267,30 @@ void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int la
             int key = (X >> 3) | (Y << 7);
             if (key != last_key) {
                 last_key = key;
-                TileRow tr = fetch_row(ppu, g, X, Y);
+                TileRow tr = fetch_row<BPP>(ppu, g, X, Y);
                 colours = tr.colours;
                 pal = (uint8_t)((tr.entry >> 10) & 7);
                 value_p0 = (tr.entry & 0x2000) ? prio1 : prio0;
                 base = (uint16_t)(value_p0 + g.pal_base + pal * g.pal_mul);
             }
+            // Branch-free: tile data is as good as random to a predictor.
             uint16_t c = (uint16_t)((colours >> (8 * (X & 7))) & 0xFF);
-            if (!c) continue;
-            uint16_t& dst = row[x];
-            if (dst < value_p0) {
-                dst = (uint16_t)(base + c);
-                if (palettes) palettes[x] = pal;
-            }
+            uint16_t d = row[x];
+            bool write = (c != 0) & (d < value_p0);
+            row[x] = write ? (uint16_t)(base + c) : d;
+            if (palettes) palettes[x] = write ? pal : palettes[x];
         }
+    }
+}
+
+}  // namespace
+
+void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                      uint16_t prio1) {
+    switch (kModeDepth[ppu->bgmode & 7][layer & 3]) {
+    case 2: draw_line<2>(ppu, buf, line, screen, layer, prio0, prio1); break;
+    case 4: draw_line<4>(ppu, buf, line, screen, layer, prio0, prio1); break;
+    case 8: draw_line<8>(ppu, buf, line, screen, layer, prio0, prio1); break;
+    default: break;
     }
 }
