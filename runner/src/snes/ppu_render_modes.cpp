@@ -12,6 +12,8 @@
 #include "ppu.h"
 #include "ppu_internal.h"
 
+#include <type_traits>
+
 using namespace ppu_detail;
 
 namespace {
@@ -168,13 +170,13 @@ constexpr uint8_t kModeDepth[8][4] = {
     {2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0}, {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0},
 };
 
-template <int BPP>
+template <int BPP, bool HIRES, bool OPT>
 void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
     int mode = ppu->bgmode & 7;
     LayerGeometry g;
     g.bpp = BPP;
     bool big = (ppu->bgmode >> (4 + layer)) & 1;
-    bool hires = mode == 5 || mode == 6;
+    constexpr bool hires = HIRES;
     g.wide = big || hires;
     g.tall = big;
     g.xs = g.wide ? 4 : 3;
@@ -183,7 +185,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
     g.tiles = tile_base(ppu, layer);
     g.pal_mul = (uint16_t)(g.bpp == 2 ? 4 : g.bpp == 4 ? 16 : 0);
     g.pal_base = (uint16_t)(mode == 0 ? layer * 32 : 0);
-    bool opt = mode == 2 || mode == 4 || mode == 6;
+    constexpr bool opt = OPT;
     int size = mosaic_size(ppu);
     bool mosaic = ((ppu->mosaic >> layer) & 1) && size > 1;
     bool interlace = hires && (ppu->setini & 1);
@@ -287,10 +289,22 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
 
 void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                       uint16_t prio1) {
-    switch (kModeDepth[ppu->bgmode & 7][layer & 3]) {
-    case 2: draw_line<2>(ppu, buf, line, screen, layer, prio0, prio1); break;
-    case 4: draw_line<4>(ppu, buf, line, screen, layer, prio0, prio1); break;
-    case 8: draw_line<8>(ppu, buf, line, screen, layer, prio0, prio1); break;
+    int mode = ppu->bgmode & 7;
+    bool hires = mode == 5 || mode == 6;
+    bool opt = mode == 2 || mode == 4 || mode == 6;
+    auto draw = [&](auto depth) {
+        constexpr int D = decltype(depth)::value;
+        if (hires)
+            opt ? draw_line<D, true, true>(ppu, buf, line, screen, layer, prio0, prio1)
+                : draw_line<D, true, false>(ppu, buf, line, screen, layer, prio0, prio1);
+        else
+            opt ? draw_line<D, false, true>(ppu, buf, line, screen, layer, prio0, prio1)
+                : draw_line<D, false, false>(ppu, buf, line, screen, layer, prio0, prio1);
+    };
+    switch (kModeDepth[mode][layer & 3]) {
+    case 2: draw(std::integral_constant<int, 2>{}); break;
+    case 4: draw(std::integral_constant<int, 4>{}); break;
+    case 8: draw(std::integral_constant<int, 8>{}); break;
     default: break;
     }
 }
