@@ -540,12 +540,11 @@ void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
     case 5:
     case 6: {
         if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
-        const LayerPrio* prios = mode == 0 ? kMode0 : nullptr;
-        const LayerPrio others[2] = {kMode23Bg1, kMode23Bg2};
-        for (int layer = 0; layer < 4; layer++) {
+        // Modes 4-6 order their two layers as modes 2 and 3 do (mode 6 has no BG2).
+        int layers = mode == 0 ? 4 : 2;
+        for (int layer = 0; layer < layers; layer++) {
             if (!layer_enabled(ppu, layer, screen)) continue;
-            const LayerPrio& p = prios ? prios[layer] : others[layer & 1];
-            if (!prios && layer > 1) break;
+            const LayerPrio& p = mode == 0 ? kMode0[layer] : (layer ? kMode23Bg2 : kMode23Bg1);
             ppu_draw_bg_line(ppu, buf, line, screen, layer, p.p0, p.p1);
         }
         break;
