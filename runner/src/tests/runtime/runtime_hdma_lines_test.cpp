@@ -9,6 +9,9 @@
 #include "snes/ppu.h"
 
 #include <cstring>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -93,27 +96,19 @@ struct HdmaLinesTest : RuntimeTest {
         std::memcpy(runtime_wram() + at, bytes.data(), bytes.size());
     }
 
-    // Every row shows the still colour of want[row].
+    // Every row shows the still colour of want[row]; the colours are told
+    // apart on screen.
     void expect_rows(const std::vector<uint16_t>& want, const char* what) {
-        std::vector<uint16_t> seen;
-        std::vector<uint32_t> refs;
-        for (uint16_t c : want) {
-            bool known = false;
-            for (uint16_t s : seen) known |= s == c;
-            if (!known) seen.push_back(c);
-        }
-        std::vector<std::pair<uint16_t, uint32_t>> ref;
-        for (uint16_t c : seen) ref.emplace_back(c, still(c));
-        for (size_t i = 0; i < ref.size(); ++i)
-            for (size_t j = i + 1; j < ref.size(); ++j) ASSERT_NE(ref[i].second, ref[j].second) << what;
-        refs.resize(want.size());
-        for (size_t r = 0; r < want.size(); ++r)
-            for (auto& p : ref)
-                if (p.first == want[r]) refs[r] = p.second;
+        std::map<uint16_t, uint32_t> shown;
+        for (uint16_t c : want)
+            if (!shown.count(c)) shown[c] = still(c);
+        std::set<uint32_t> distinct;
+        for (auto& [c, px] : shown) distinct.insert(px);
+        ASSERT_EQ(distinct.size(), shown.size()) << what;
         run();
         for (int r = 0; r < kRows; ++r) {
-            ASSERT_EQ(render_pixel(0, r), refs[r]) << what << ": row " << r;
-            ASSERT_EQ(render_pixel(255, r), refs[r]) << what << ": row " << r;
+            ASSERT_EQ(render_pixel(0, r), shown[want[r]]) << what << ": row " << r;
+            ASSERT_EQ(render_pixel(255, r), shown[want[r]]) << what << ": row " << r;
         }
     }
 
