@@ -69,48 +69,76 @@ inline TileRow fetch_row(const PpuState* ppu, const LayerGeometry& g, int X, int
     return {decode_row<BPP>(ppu->mem.vram, addr, hflip), entry};
 }
 
-// The offset-per-tile column state: the BG3 entries of column k.
-struct OptColumn {
+// Offset-per-tile of one layer on one line (the console's column rule): the
+// screen's tile column k >= 1 takes BG3's entries at column k - 1 of the
+// rows at BG3's vertical scroll and 8 below (in mode 4 one entry, vertical
+// when its bit 15 is set); with the layer's bit set, an entry replaces the
+// column's horizontal or vertical position.
+struct OptLine {
+    const uint16_t* vram;
+    int mode, hs, vs, h3, mask3, sh3;
+    uint16_t bit;
+    uint8_t sc3;
+    uint32_t rows[2];  // map addresses of the two BG3 rows, without the column
+    // The column state, for the last k looked up.
     int k = -1 << 30;
     bool has_h = false, has_v = false;
     uint16_t h = 0, v = 0;
-};
 
-// Background X after offset-per-tile (the console's column rule), and Y.
-inline void offset_per_tile(const PpuState* ppu, int mode, int layer, OptColumn* col, int* px, int* py) {
-    int x = *px;
-    int hs = ppu->hofs[layer];
-    int k = mode == 6 ? (x - (x & 15) - ((hs << 1) & 0xFFF0)) >> 4 : (x - (x & 7) - (hs & 0xFFF8)) >> 3;
-    if (k <= 0) return;
-    if (k != col->k) {
-        col->k = k;
+    OptLine(const PpuState* ppu, int m, int layer) : vram(ppu->mem.vram), mode(m) {
+        hs = ppu->hofs[layer];
+        vs = ppu->vofs[layer];
+        h3 = ppu->hofs[2];
         bool big3 = (ppu->bgmode >> 6) & 1;
-        int sh3 = big3 ? 4 : 3;
-        int mask3 = big3 ? 0x3FF : 0x1FF;
-        int c = ((ppu->hofs[2] + (k - 1) * 8) & mask3) >> sh3;
-        uint16_t first = ppu_tilemap_entry(ppu, 2, c, (ppu->vofs[2] & mask3) >> sh3);
-        uint16_t second = ppu_tilemap_entry(ppu, 2, c, ((ppu->vofs[2] + 8) & mask3) >> sh3);
-        uint16_t bit = (uint16_t)(0x2000 << layer);
-        if (mode == 4) {
-            bool vertical = first & 0x8000;
-            col->has_h = !vertical && (first & bit);
-            col->has_v = vertical && (first & bit);
-            col->h = col->v = first;
-        } else {
-            col->has_h = first & bit;
-            col->has_v = second & bit;
-            col->h = first;
-            col->v = second;
+        sh3 = big3 ? 4 : 3;
+        mask3 = big3 ? 0x3FF : 0x1FF;
+        bit = (uint16_t)(0x2000 << layer);
+        sc3 = ppu->bgsc[2];
+        for (int r = 0; r < 2; r++) {
+            int row = ((ppu->vofs[2] + 8 * r) & mask3) >> sh3;
+            uint32_t a = (uint32_t)(sc3 >> 2) * 1024 + (uint32_t)(row & 31) * 32;
+            if ((row & 32) && (sc3 & 2)) a += (sc3 & 1) ? 2048 : 1024;
+            rows[r] = a;
         }
     }
-    if (col->has_h) {
-        if (mode == 6)
-            *px = ((col->h & 0x3F8) + k * 8) * 2 + (x & 15);
-        else
-            *px = (col->h & 0x3F8) + k * 8 + (x & 7);
+
+    uint16_t entry(int r, int column) const {
+        uint32_t a = rows[r] + (uint32_t)(column & 31);
+        if ((column & 32) && (sc3 & 1)) a += 1024;
+        return vram[a & 0x7FFF];
     }
-    if (col->has_v) *py = (col->v & 0x3FF) + *py - ppu->vofs[layer];
-}
+
+    // Background X (already scrolled, doubled in hi-res) and Y of a pixel.
+    void apply(int* px, int* py) {
+        int x = *px;
+        int kk = mode == 6 ? (x - (x & 15) - ((hs << 1) & 0xFFF0)) >> 4 : (x - (x & 7) - (hs & 0xFFF8)) >> 3;
+        if (kk <= 0) return;
+        if (kk != k) {
+            k = kk;
+            int c = ((h3 + (k - 1) * 8) & mask3) >> sh3;
+            uint16_t first = entry(0, c);
+            if (mode == 4) {
+                bool vertical = first & 0x8000;
+                has_h = !vertical && (first & bit);
+                has_v = vertical && (first & bit);
+                h = v = first;
+            } else {
+                uint16_t second = entry(1, c);
+                has_h = first & bit;
+                has_v = second & bit;
+                h = first;
+                v = second;
+            }
+        }
+        if (has_h) {
+            if (mode == 6)
+                *px = ((h & 0x3F8) + k * 8) * 2 + (x & 15);
+            else
+                *px = (h & 0x3F8) + k * 8 + (x & 7);
+        }
+        if (has_v) *py = (v & 0x3FF) + *py - vs;
+    }
+};
 
 // Eight pixels whose colours are the 16-bit lanes of `c`: a pixel is written
 // where its colour is not 0 and the buffer word is lower than `cmp`; the
@@ -198,7 +226,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
 
     PpuDrawSpans spans;
     draw_spans(&spans, ppu, layer, line, screen);
-    OptColumn col;
+    OptLine col(ppu, mode, layer);
     uint16_t* row = buf + kPpuLineOrigin;
     // The screen x of one pixel: colour, priority and write, branch-free.
     auto put_pixel = [&](int x, int X, int Y) {
@@ -211,6 +239,62 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         row[x] = write ? (uint16_t)(cmp + g.pal_base + pal * g.pal_mul + c) : d;
         if (palettes) palettes[x] = write ? pal : palettes[x];
     };
+    if (!mosaic && !big) {
+        // Each group of eight screen pixels that starts where (x + scroll) is
+        // a multiple of 8 is one map column of one background row: the row
+        // of the line, or the one an offset-per-tile column moves it to.
+        int Ym = -1;
+        uint32_t screens[2] = {0, 0};
+        int fine_y = 0;
+        auto set_row = [&](int Y) {
+            Ym = Y & 0x3FF;
+            uint32_t left = (uint32_t)(g.sc >> 2) * 1024 + (uint32_t)((Ym >> 3) & 31) * 32;
+            if ((Ym & 0x100) && (g.sc & 2)) left += (g.sc & 1) ? 2048 : 1024;
+            screens[0] = left;
+            screens[1] = left + ((g.sc & 1) ? 1024u : 0u);
+            fine_y = Ym & 7;
+        };
+        set_row(Y0);
+        const uint16_t* vram = ppu->mem.vram;
+        for (int i = 0; i < spans.count; i++) {
+            int x = spans.start[i], x1 = spans.end[i];
+            while (x < x1) {
+                int n = 8 - ((x + hofs) & 7);
+                if (n > x1 - x) n = x1 - x;
+                int X = x + hofs;
+                if (hires) X = X * 2 + odd;
+                int Y = Y0;
+                if (OPT) col.apply(&X, &Y);
+                if (n < 8) {
+                    for (int k = 0; k < n; k++) put_pixel(x + k, X + k * (hires ? 2 : 1), Y);
+                    x += n;
+                    continue;
+                }
+                if (OPT && (Y & 0x3FF) != Ym) set_row(Y);
+                X &= 0x3FF;
+                uint16_t entry = vram[(screens[(X >> (g.xs + 5)) & 1] + ((X >> g.xs) & 31)) & 0x7FFF];
+                bool hflip = entry & 0x4000;
+                uint32_t trow = (uint32_t)((entry & 0x8000) ? 7 - fine_y : fine_y);
+                uint32_t tile = entry & 0x3FF;
+                uint16_t cmp = (entry & 0x2000) ? prio1 : prio0;
+                uint8_t pal = (uint8_t)((entry >> 10) & 7);
+                uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
+                uint8_t* pal_dst = palettes ? palettes + x : nullptr;
+                if (hires) {
+                    // The two 8-pixel halves of a 16-pixel tile, swapped when flipped.
+                    uint32_t t0 = (tile + (hflip ? 1 : 0)) & 0x3FF, t1 = (tile + (hflip ? 0 : 1)) & 0x3FF;
+                    uint64_t c0 = decode_row<BPP>(vram, g.tiles + t0 * 4u * BPP + trow, hflip);
+                    uint64_t c1 = decode_row<BPP>(vram, g.tiles + t1 * 4u * BPP + trow, hflip);
+                    if ((c0 | c1) != 0) put_group(row + x, lanes_of_pair(c0, c1, odd), cmp, base, pal_dst, pal);
+                } else {
+                    uint64_t c = decode_row<BPP>(vram, g.tiles + tile * 4u * BPP + trow, hflip);
+                    if (c) put_group(row + x, lanes_of(c), cmp, base, pal_dst, pal);
+                }
+                x += 8;
+            }
+        }
+        return;
+    }
     if (!mosaic) {
         // Groups of eight screen pixels that start where (x + scroll) is a
         // multiple of 8: one tile row (two in hi-res, whose tiles are 16
@@ -225,7 +309,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 int X = x + hofs;
                 if (hires) X = X * 2 + odd;
                 int Y = Y0;
-                if (opt) offset_per_tile(ppu, mode, layer, &col, &X, &Y);
+                if (opt) col.apply(&X, &Y);
                 if (n < 8) {
                     for (int k = 0; k < n; k++) put_pixel(x + k, X + k * step, Y);
                     x += n;
@@ -263,7 +347,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             int X = bx + hofs;
             if (hires) X = X * 2 + odd;
             int Y = Y0;
-            if (opt) offset_per_tile(ppu, mode, layer, &col, &X, &Y);
+            if (opt) col.apply(&X, &Y);
             X &= 0x3FF;
             Y &= 0x3FF;
             int key = (X >> 3) | (Y << 7);
