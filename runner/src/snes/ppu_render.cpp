@@ -327,6 +327,19 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
     int own_h = ppu->hofs[layer], own_v = ppu->vofs[layer];
     uint16_t apply_bit = (uint16_t)(0x2000 << layer);
     bool exclusion = ppu->margin_cb != nullptr;
+    // BG3's two offset rows are the same for the whole line.
+    const uint8_t sc3 = ppu->bgsc[2];
+    uint32_t rows3[2];
+    for (int r = 0; r < 2; r++) {
+        int row = ((r ? v3 + 7 : v3 - 1) & mask3) >> sh3;
+        rows3[r] = (uint32_t)(sc3 >> 2) * 1024 + (uint32_t)(row & 31) * 32;
+        if ((row & 32) && (sc3 & 2)) rows3[r] += (sc3 & 1) ? 2048 : 1024;
+    }
+    auto bg3_entry = [&](int r, int column) {
+        uint32_t a = rows3[r] + (uint32_t)(column & 31);
+        if ((column & 32) && (sc3 & 1)) a += 1024;
+        return ppu->mem.vram[a & 0x7FFF];
+    };
     for (int i = 0; i < spans.count; i++) {
         int s = spans.start[i], end = spans.end[i], shift = spans.shift[i];
         int x = s;
@@ -336,8 +349,8 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
             int hs = own_h, vs = own_v;
             if (!(x == s && s < 8 - (own_h & 7))) {
                 int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
-                uint16_t he = ppu_tilemap_entry(ppu, 2, col, ((v3 - 1) & mask3) >> sh3);
-                uint16_t ve = ppu_tilemap_entry(ppu, 2, col, ((v3 + 7) & mask3) >> sh3);
+                uint16_t he = bg3_entry(0, col);
+                uint16_t ve = bg3_entry(1, col);
                 if (he & apply_bit) hs = (he & ~7) | (own_h & 7);
                 if (ve & apply_bit) vs = (uint16_t)(ve + 1);
             }
