@@ -75,8 +75,16 @@ uint8_t io_read8(uint16_t addr, uint8_t open_bus) {
     if (in(addr, 0x2100, 0x213F)) return ppu_read(con->ppu, static_cast<uint8_t>(addr));
     if (in(addr, 0x2140, 0x217F)) return console_bus_read(con, addr);
     if (addr == 0x2180) return console_read_register(con, 0x80);
-    if (addr == 0x4016 || addr == 0x4017 || in(addr, 0x4200, 0x421F)) return console_read_status(con, addr);
-    if (in(addr, 0x4300, 0x437F)) return dma_read(con->dma, addr);
+    if (addr == 0x4016 || addr == 0x4017 || in(addr, 0x4200, 0x421F)) {
+        const uint8_t open = console_status_open_bits(addr);
+        return static_cast<uint8_t>((console_read_status(con, addr) & ~open) | (open_bus & open));
+    }
+    if (in(addr, 0x4300, 0x437F)) {
+        // $43xC-$43xE are no registers: the data bus keeps its last byte.
+        const uint8_t reg = addr & 0x0F;
+        if (reg >= 0x0C && reg <= 0x0E) return open_bus;
+        return dma_read(con->dma, addr);
+    }
     return open_bus;
 }
 

@@ -291,9 +291,15 @@ KIT_INLINE uint32_t kit_dp_y(const RecompCpu* cpu, uint8_t off) {
     return static_cast<uint16_t>(cpu->d + off + cpu->y);
 }
 KIT_INLINE uint32_t kit_sr(const RecompCpu* cpu, uint8_t off) { return static_cast<uint16_t>(cpu->s + off); }
-KIT_INLINE uint32_t kit_abs(const RecompCpu* cpu, uint16_t a) { return static_cast<uint32_t>(cpu->db) << 16 | a; }
-KIT_INLINE uint32_t kit_abs_x(const RecompCpu* cpu, uint16_t a) { return (kit_abs(cpu, a) + cpu->x) & 0xFFFFFF; }
-KIT_INLINE uint32_t kit_abs_y(const RecompCpu* cpu, uint16_t a) { return (kit_abs(cpu, a) + cpu->y) & 0xFFFFFF; }
+// An absolute operand's high byte is the last byte the CPU fetched before the
+// access, so it is what a register's undriven bits read back (open bus), as
+// the interpreter sees it after fetching the operand.
+KIT_INLINE uint32_t kit_abs(RecompCpu* cpu, uint16_t a) {
+    cpu->open_bus = static_cast<uint8_t>(a >> 8);
+    return static_cast<uint32_t>(cpu->db) << 16 | a;
+}
+KIT_INLINE uint32_t kit_abs_x(RecompCpu* cpu, uint16_t a) { return (kit_abs(cpu, a) + cpu->x) & 0xFFFFFF; }
+KIT_INLINE uint32_t kit_abs_y(RecompCpu* cpu, uint16_t a) { return (kit_abs(cpu, a) + cpu->y) & 0xFFFFFF; }
 KIT_INLINE uint32_t kit_long_x(const RecompCpu* cpu, uint32_t a24) { return (a24 + cpu->x) & 0xFFFFFF; }
 
 // ---- Memory ---------------------------------------------------------------

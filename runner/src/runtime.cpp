@@ -295,11 +295,14 @@ void runtime_render_frame(uint32_t* pixels, uint32_t pitch, uint32_t flags) {
         ch.hdma_enable = (enabled >> i) & 1;
         hdma_channel_init(&replay[i], &ch);
     }
+    // A line's HDMA transfer happens in its horizontal blank, after it is
+    // drawn, so the value shows from the next line: the first transfer
+    // follows line 0 (never displayed) and lands on the first output row.
     for (int line = 0; line <= 224; ++line) {
-        for (int i = 0; i < 8; ++i) hdma_channel_step(&replay[i]);
         if (steps->line_begin) steps->line_begin(ppu, line);
         ppu_run_line(ppu, line);
         if (steps->line_end) steps->line_end(ppu, line);
+        for (int i = 0; i < 8; ++i) hdma_channel_step(&replay[i]);
     }
 
     if (steps->frame_end) steps->frame_end(ppu);

@@ -84,6 +84,19 @@ void console_write_trace_hook(uint16_t addr, uint8_t value);
 uint8_t console_read_status(ConsoleState* console, uint16_t addr);
 void console_write_status(ConsoleState* console, uint16_t addr, uint8_t value);
 uint8_t console_read_status_io(uint16_t addr);
+// The bits of a CPU register ($4016, $4017, $4200-$421F) that no circuit
+// drives on a read: the CPU sees the last byte on its data bus there. The
+// write-only registers $4200-$420F are all open bus.
+static inline uint8_t console_status_open_bits(uint16_t addr) {
+    switch (addr) {
+    case 0x4016: return 0xFC;
+    case 0x4017: return 0xE0;
+    case 0x4210: return 0x70;
+    case 0x4211: return 0x7F;
+    case 0x4212: return 0x3E;
+    default: return addr >= 0x4200 && addr <= 0x420F ? 0xFF : 0x00;
+    }
+}
 void console_write_status_io(uint16_t addr, uint8_t value);
 
 // Clock and beam.

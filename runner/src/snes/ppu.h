@@ -239,6 +239,13 @@ void ppu_draw_bg_16x16(PpuState* ppu, uint16_t* buf, int line, int screen, int l
 void ppu_draw_bg_8bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1);
 void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                                  uint16_t prio1);
+// A background layer on the current line by the per-pixel position rules,
+// eight pixels per tile-row decode: the mode's bit depth and palettes (mode
+// 0's per layer, direct colour palettes of 8-bit layers), hi-res and
+// interlace positions, offset-per-tile (modes 2, 4 and 6) and mosaic. Draws
+// every layer of modes 0, 4, 5 and 6, BG1 of mode 3 and mosaic layers of
+// mode 2.
+void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1);
 void ppu_draw_bg_layer_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                             uint16_t prio1, bool mosaic);
 void ppu_draw_bg_layer_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,

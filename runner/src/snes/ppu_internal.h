@@ -164,10 +164,6 @@ inline uint32_t tile_base(const PpuState* ppu, int layer) {
 
 inline int mosaic_size(const PpuState* ppu) { return (ppu->mosaic >> 4) + 1; }
 
-inline int mosaic_lookup(const PpuState* ppu, int x) {
-    return ppu->mosaic_table[x < 0 ? 0 : (x > 255 ? 255 : x)];
-}
-
 // Tile palettes of the 8-bit BG1 pixels of the current line, per screen, for
 // direct colour (the pixel word has no room for them). Scratch of the line
 // renderer, valid only where the screen buffer's word comes from BG1.
@@ -193,6 +189,13 @@ inline uint16_t word_colour(const PpuState* ppu, uint16_t word, bool direct, con
 inline int floor_mod(int a, int m) {
     int r = a % m;
     return r < 0 ? r + m : r;
+}
+
+// First line of the mosaic block that holds `line`: blocks count from the
+// mosaic start line (the first line of the picture).
+inline int mosaic_row(const PpuState* ppu, int line) {
+    int size = mosaic_size(ppu);
+    return size > 1 ? line - floor_mod(line - ppu->mosaic_start_line, size) : line;
 }
 
 }  // namespace ppu_detail

@@ -50,7 +50,7 @@ void ppu_draw_mode7(PpuState* ppu, uint16_t* buf, int line, int screen, uint16_t
     PpuSpans spans;
     layer_spans(&spans, ppu, 0, line, screen);
     bool mosaic = (ppu->mosaic & 1) != 0;
-    int y = mosaic ? ppu->mosaic_table[line & 255] : line;
+    int y = mosaic ? mosaic_row(ppu, line) : line;
     int32_t sx, sy;
     mode7_start(ppu, y, &sx, &sy);
     int32_t a = ppu->m7_matrix[0], c = ppu->m7_matrix[2];
@@ -75,17 +75,20 @@ void ppu_draw_mode7(PpuState* ppu, uint16_t* buf, int line, int screen, uint16_t
             }
             continue;
         }
-        int block = size - (s - mosaic_lookup(ppu, s));
+        int block = size - floor_mod(s, size);
         if (block < 1) block = 1;
         for (int x = s; x < end;) {
             int n = block < end - x ? block : end - x;
+            // The block shows its first pixel, also where a window cuts it.
+            int bx = x - floor_mod(x, size);
+            int bxs = hflip ? 255 - bx : bx;
+            X = sx + a * bxs;
+            Y = sy + c * bxs;
             bool outside = large && (uint32_t)(X | Y) > 0x3FFFF;
             bool drawn;
             int colour = mode7_colour(vram, X, Y, outside, fill, &drawn);
             if (drawn && colour)
                 for (int k = 0; k < n; k++) dst[x + k] = (uint16_t)(prio + colour);
-            X += step_x * n;
-            Y += step_y * n;
             x += n;
             block = size;
         }

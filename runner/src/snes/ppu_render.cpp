@@ -38,6 +38,10 @@ constexpr LayerPrio kMode1Bg2 = {0x7100, 0xB100};
 constexpr LayerPrio kMode23Bg1 = {0x4000, 0xC000};
 constexpr LayerPrio kMode23Bg2 = {0x1100, 0x9100};
 constexpr uint16_t kMode7Prio = 0x5000;
+// Mode 0 keeps two priority classes per layer in the console's order: sprites
+// 3, BG1 and BG2 high, sprites 2, BG1 and BG2 low, sprites 1, BG3 and BG4
+// high, sprites 0, BG3 and BG4 low.
+constexpr LayerPrio kMode0[4] = {{0x8000, 0xC000}, {0x7100, 0xB100}, {0x2200, 0x5200}, {0x1300, 0x4300}};
 
 inline void fill_words(uint16_t* buf, uint16_t value) {
     for (int i = 0; i < kPpuLineWords; i++) buf[i] = value;
@@ -162,7 +166,7 @@ template <int BPP>
 void draw_bg_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t p0, uint16_t p1) {
     PpuSpans spans;
     layer_spans(&spans, ppu, layer, line, screen);
-    int y = (ppu->mosaic_table[line & 255] + ppu->vofs[layer]) & 0x3FF;
+    int y = (mosaic_row(ppu, line) + ppu->vofs[layer]) & 0x3FF;
     MapRow mr = map_row(ppu, layer, y);
     uint32_t base = tile_base(ppu, layer);
     int fine_y = y & 7;
@@ -173,11 +177,12 @@ void draw_bg_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int laye
     for (int i = 0; i < spans.count; i++) {
         if ((spans.inside >> i) & 1) continue;
         int x = spans.edge[i], end = spans.edge[i + 1];
-        int block = size - (x - mosaic_lookup(ppu, x));
+        int block = size - floor_mod(x, size);
         if (block < 1) block = 1;
         while (x < end) {
             int n = block < end - x ? block : end - x;
-            int X = (x + ppu->hofs[layer]) & 0x3FF;
+            // The block shows its first pixel, also where a window cuts it.
+            int X = (x - floor_mod(x, size) + ppu->hofs[layer]) & 0x3FF;
             uint32_t index = ((X & 0x100) ? mr.right : mr.left) + ((X >> 3) & 31);
             uint16_t entry = cached_entry(ppu, layer, cache, x, line, n, y, index);
             int row = (entry & 0x8000) ? 7 - fine_y : fine_y;
@@ -266,7 +271,7 @@ void ppu_draw_bg_16x16(PpuState* ppu, uint16_t* buf, int line, int screen, int l
     PpuSpans spans;
     layer_spans(&spans, ppu, layer, line, screen);
     uint8_t sc = ppu->bgsc[layer];
-    int y = ((mosaic ? ppu->mosaic_table[line & 255] : line) + ppu->vofs[layer]) & 0x3FF;
+    int y = ((mosaic ? mosaic_row(ppu, line) : line) + ppu->vofs[layer]) & 0x3FF;
     uint32_t row_base = (uint32_t)(sc >> 2) * 1024 + (uint32_t)((y >> 4) & 31) * 32;
     if ((y & 0x200) && (sc & 2)) row_base += (sc & 1) ? 2048 : 1024;
     bool cache = layer < 2 && ws_layer_cache_present(layer);
@@ -275,7 +280,7 @@ void ppu_draw_bg_16x16(PpuState* ppu, uint16_t* buf, int line, int screen, int l
         if ((spans.inside >> i) & 1) continue;
         for (int x = spans.edge[i]; x < spans.edge[i + 1]; x++) {
             int xs = x;
-            if (mosaic) xs = mosaic_lookup(ppu, x);
+            if (mosaic) xs = x - floor_mod(x, mosaic_size(ppu));
             int X = (xs + ppu->hofs[layer]) & 0x3FF;
             uint32_t index = row_base + ((X >> 4) & 31) + (((X & 0x200) && (sc & 1)) ? 1024 : 0);
             uint16_t entry = ppu->mem.vram[index & 0x7FFF];
@@ -297,27 +302,8 @@ void ppu_draw_bg_16x16(PpuState* ppu, uint16_t* buf, int line, int screen, int l
 }
 
 void ppu_draw_bg_8bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
-    PpuSpans spans;
-    layer_spans(&spans, ppu, layer, line, screen);
-    bool big = (ppu->bgmode >> (4 + layer)) & 1;
-    int sh = big ? 4 : 3;
-    int y = (line + ppu->vofs[layer]) & 0x3FF;
-    uint8_t* palettes = direct_palette_row(screen) + kPpuLineOrigin;
-    for (int i = 0; i < spans.count; i++) {
-        if ((spans.inside >> i) & 1) continue;
-        for (int x = spans.edge[i]; x < spans.edge[i + 1]; x++) {
-            int X = (x + ppu->hofs[layer]) & 0x3FF;
-            uint16_t entry = ppu_tilemap_entry(ppu, layer, X >> sh, y >> sh);
-            BgSample s = sample_bg(ppu, layer, 8, X, y, big, big, entry);
-            if (!s.colour) continue;
-            uint16_t prio = (entry & 0x2000) ? prio1 : prio0;
-            uint16_t& dst = buf[kPpuLineOrigin + x];
-            if (dst < prio) {
-                dst = (uint16_t)(prio + s.colour);
-                palettes[x] = (uint8_t)((entry >> 10) & 7);
-            }
-        }
-    }
+    // One tilemap fetch and one decode per tile row, with mosaic.
+    ppu_draw_bg_line(ppu, buf, line, screen, layer, prio0, prio1);
 }
 
 void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
@@ -341,6 +327,19 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
     int own_h = ppu->hofs[layer], own_v = ppu->vofs[layer];
     uint16_t apply_bit = (uint16_t)(0x2000 << layer);
     bool exclusion = ppu->margin_cb != nullptr;
+    // BG3's two offset rows are the same for the whole line.
+    const uint8_t sc3 = ppu->bgsc[2];
+    uint32_t rows3[2];
+    for (int r = 0; r < 2; r++) {
+        int row = ((r ? v3 + 7 : v3 - 1) & mask3) >> sh3;
+        rows3[r] = (uint32_t)(sc3 >> 2) * 1024 + (uint32_t)(row & 31) * 32;
+        if ((row & 32) && (sc3 & 2)) rows3[r] += (sc3 & 1) ? 2048 : 1024;
+    }
+    auto bg3_entry = [&](int r, int column) {
+        uint32_t a = rows3[r] + (uint32_t)(column & 31);
+        if ((column & 32) && (sc3 & 1)) a += 1024;
+        return ppu->mem.vram[a & 0x7FFF];
+    };
     for (int i = 0; i < spans.count; i++) {
         int s = spans.start[i], end = spans.end[i], shift = spans.shift[i];
         int x = s;
@@ -350,12 +349,31 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
             int hs = own_h, vs = own_v;
             if (!(x == s && s < 8 - (own_h & 7))) {
                 int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
-                uint16_t he = ppu_tilemap_entry(ppu, 2, col, ((v3 - 1) & mask3) >> sh3);
-                uint16_t ve = ppu_tilemap_entry(ppu, 2, col, ((v3 + 7) & mask3) >> sh3);
+                uint16_t he = bg3_entry(0, col);
+                uint16_t ve = bg3_entry(1, col);
                 if (he & apply_bit) hs = (he & ~7) | (own_h & 7);
                 if (ve & apply_bit) vs = (uint16_t)(ve + 1);
             }
             int Y = (vs + line) & mask;
+            if (n == 8 && !plane_a && !exclusion) {
+                // A whole tile row: one fetch, one decode.
+                int X = (hs + x + shift) & mask;
+                uint16_t entry = ppu_tilemap_entry(ppu, layer, X >> sh, Y >> sh);
+                bool hflip = entry & 0x4000;
+                int fx = X & (big ? 15 : 7), fy = Y & (big ? 15 : 7);
+                if (hflip) fx = (big ? 15 : 7) - fx;
+                if (entry & 0x8000) fy = (big ? 15 : 7) - fy;
+                uint32_t tile = entry & 0x3FF;
+                if (big) tile += (uint32_t)((fx >> 3) + (fy >> 3) * 16);
+                uint32_t a = tile_base(ppu, layer) + (tile & 0x3FF) * 16 + (uint32_t)(fy & 7);
+                uint64_t colours = decode8_4bpp(ppu->mem.vram[a & 0x7FFF], ppu->mem.vram[(a + 8) & 0x7FFF], hflip);
+                if (colours) {
+                    uint16_t prio = (entry & 0x2000) ? prio1 : prio0;
+                    put_tile8(buf + kPpuLineOrigin + x, colours, (uint16_t)(prio + ((entry >> 10) & 7) * 16));
+                }
+                x += n;
+                continue;
+            }
             for (int k = 0; k < n; k++) {
                 int px = x + k;
                 int X = (hs + px + shift) & mask;
@@ -507,21 +525,43 @@ void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
             std::memset(ppu->capture_plane_a[line - 1], 0, 256);
             std::memset(ppu->capture_plane_b[line - 1], 0, 256);
         }
-        if (layer_enabled(ppu, 0, screen))
-            ppu_draw_bg_offset_per_tile(ppu, buf, line, screen, 0, kMode23Bg1.p0, kMode23Bg1.p1);
-        if (layer_enabled(ppu, 1, screen))
-            ppu_draw_bg_offset_per_tile(ppu, buf, line, screen, 1, kMode23Bg2.p0, kMode23Bg2.p1);
+        for (int layer = 0; layer < 2; layer++) {
+            if (!layer_enabled(ppu, layer, screen)) continue;
+            const LayerPrio& p = layer ? kMode23Bg2 : kMode23Bg1;
+            // A mosaic layer takes the mosaic-aware line renderer.
+            if (mosaic_on && ((ppu->mosaic >> layer) & 1) && !ppu->margin_capacity && !ppu->capture_selector)
+                ppu_draw_bg_line(ppu, buf, line, screen, layer, p.p0, p.p1);
+            else
+                ppu_draw_bg_offset_per_tile(ppu, buf, line, screen, layer, p.p0, p.p1);
+        }
         break;
     case 3:
         if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
         if (layer_enabled(ppu, 0, screen)) ppu_draw_bg_8bpp(ppu, buf, line, screen, 0, kMode23Bg1.p0, kMode23Bg1.p1);
         if (layer_enabled(ppu, 1, screen)) {
+            bool mosaic2 = mosaic_on && (ppu->mosaic & 2);
             if (ppu->bgmode & 0x20)
-                ppu_draw_bg_16x16(ppu, buf, line, screen, 1, kMode23Bg2.p0, kMode23Bg2.p1, 4, false);
+                ppu_draw_bg_16x16(ppu, buf, line, screen, 1, kMode23Bg2.p0, kMode23Bg2.p1, 4, mosaic2);
+            else if (mosaic2)
+                ppu_draw_bg_4bpp_mosaic(ppu, buf, line, screen, 1, kMode23Bg2.p0, kMode23Bg2.p1);
             else
                 ppu_draw_bg_4bpp(ppu, buf, line, screen, 1, kMode23Bg2.p0, kMode23Bg2.p1);
         }
         break;
+    case 0:
+    case 4:
+    case 5:
+    case 6: {
+        if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
+        // Modes 4-6 order their two layers as modes 2 and 3 do (mode 6 has no BG2).
+        int layers = mode == 0 ? 4 : 2;
+        for (int layer = 0; layer < layers; layer++) {
+            if (!layer_enabled(ppu, layer, screen)) continue;
+            const LayerPrio& p = mode == 0 ? kMode0[layer] : (layer ? kMode23Bg2 : kMode23Bg1);
+            ppu_draw_bg_line(ppu, buf, line, screen, layer, p.p0, p.p1);
+        }
+        break;
+    }
     default:
         draw_layer(0, [&](uint16_t* t) { ppu_draw_mode7(ppu, t, line, screen, kMode7Prio); });
         if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, false);
@@ -577,8 +617,11 @@ void ppu_run_line(PpuState* ppu, int line) {
     if (ppu->extra_buf[4]) std::memset(ppu->line_buf[kPpuBufExtra0 + 4], 0, sizeof ppu->line_buf[0]);
     ppu->line_has_sprites = 0;
     if (!(ppu->inidisp & 0x80)) ppu->line_has_sprites = ppu_evaluate_sprites(ppu, line - 1) ? 1 : 0;
+    // Modes 0, 4, 5 and 6 have no widescreen margin handling in the whole-line
+    // renderer: with a margin capacity they take the per-pixel one.
     int mode = ppu->bgmode & 7;
-    bool whole = (ppu->output_flags & kPpuOutWholeLine) && mode != 0 && mode != 4 && mode != 5 && mode != 6;
+    bool margin_free = mode == 1 || mode == 2 || mode == 3 || mode == 7 || !ppu->margin_capacity;
+    bool whole = (ppu->output_flags & kPpuOutWholeLine) && margin_free;
     if (whole)
         ppu_render_whole_line(ppu, line);
     else

@@ -166,9 +166,10 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
     const uint8_t* add = ppu->bright_add;
     const uint8_t* half = ppu->bright_half;
     int mode = ppu->bgmode & 7;
-    bool direct = (ppu->cgwsel & 1) && (mode == 3 || mode == 7);
-    const uint8_t* main_pal = mode == 3 ? direct_palette_row(0) + kPpuLineOrigin : nullptr;
-    const uint8_t* sub_pal = mode == 3 ? direct_palette_row(1) + kPpuLineOrigin : nullptr;
+    bool direct = (ppu->cgwsel & 1) && (mode == 3 || mode == 4 || mode == 7);
+    bool tile_palettes = mode == 3 || mode == 4;
+    const uint8_t* main_pal = tile_palettes ? direct_palette_row(0) + kPpuLineOrigin : nullptr;
+    const uint8_t* sub_pal = tile_palettes ? direct_palette_row(1) + kPpuLineOrigin : nullptr;
     int cfb = ppu->cgwsel >> 6;
     int cmr = (ppu->cgwsel >> 4) & 3;
     uint8_t math_layers = ppu->cgadsub & 0x3F;

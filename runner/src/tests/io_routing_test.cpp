@@ -96,8 +96,14 @@ TEST_F(IoTest, ReadRoutingTable) {
     EXPECT_EQ(doubles_count("dma_read"), 1);
     EXPECT_EQ(io_read8(0x2143, 0), 0x33);
     EXPECT_EQ(io_read8(0x2180, 0), 0x42);
-    EXPECT_EQ(io_read8(0x4017, 0), 0x42);
-    EXPECT_EQ(io_read8(0x4212, 0), 0x42);
+    EXPECT_EQ(io_read8(0x4017, 0), 0x02);    // bits 5-7 are the open-bus byte's
+    EXPECT_EQ(io_read8(0x4017, 0xA0), 0xA2);
+    EXPECT_EQ(io_read8(0x4212, 0xFF), 0x7E); // bits 1-5 open
+    EXPECT_EQ(io_read8(0x4212, 0x00), 0x40);
+    EXPECT_EQ(io_read8(0x4202, 0x5A), 0x5A); // write-only: all open
+    EXPECT_EQ(io_read8(0x4214, 0x00), 0x42); // a full register
+    EXPECT_EQ(io_read8(0x437D, 0x77), 0x77); // no DMA register at $43xD
+    EXPECT_EQ(doubles_count("dma_read"), 1);
     g_doubles.log.clear();
     g_cpu.master_clock = 5000;
     EXPECT_EQ(io_read8(0x2137, 0), 0x5E); // the latch sees a current beam

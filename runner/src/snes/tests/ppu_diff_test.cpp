@@ -1,6 +1,8 @@
-// Differential test: random scenes in modes 1 and 7 rendered by the
+// Differential test: random scenes in every BG mode rendered by the
 // whole-line and the per-pixel renderer must agree pixel for pixel at width
-// 256 with mosaic off and EXTBG clear (where the two differ by design).
+// 256, with hi-res, interlace, sprite interlace, mosaic and offset-per-tile
+// among the random settings (EXTBG stays clear: the two differ there by
+// design).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,6 +17,11 @@ void random_scene(PpuState* ppu, PpuTestRng& rng, int mode) {
     // Sparser tile data keeps every layer partly transparent.
     for (int i = 0; i < 32768; i++)
         if (rng.below(3) == 0) ppu->mem.vram[i] &= (uint16_t)rng.next();
+    // Mode 2's whole-line offset-per-tile follows its own documented column
+    // rule, not the per-pixel one: its scenes keep the BG3 offset entries
+    // inert (no layer bit set). Modes 4 and 6 compare with live entries.
+    if (mode == 2)
+        for (auto& w : ppu->mem.vram) w &= 0x9FFF;
     for (auto& c : ppu->mem.cgram) c = (uint16_t)rng.next();
     for (int s = 0; s < 128; s++) {
         ppu->mem.oam[s * 2] = (uint16_t)((rng.below(256)) | (rng.below(240) << 8));
@@ -27,7 +34,8 @@ void random_scene(PpuState* ppu, PpuTestRng& rng, int mode) {
     ppu_write(ppu, 0x01, (uint8_t)rng.next());
     ppu_write(ppu, 0x02, (uint8_t)rng.next());
     ppu_write(ppu, 0x03, (uint8_t)(rng.next() & 0x80));
-    ppu_write(ppu, 0x06, (uint8_t)(rng.next() & 0xF0));  // size set, no layer enabled
+    // Mosaic size always set; in some scenes the layers take it too.
+    ppu_write(ppu, 0x06, (uint8_t)(rng.next() & (rng.below(3) == 0 ? 0xFF : 0xF0)));
     for (int r = 0x07; r <= 0x0C; r++) ppu_write(ppu, (uint8_t)r, (uint8_t)rng.next());
     for (int r = 0x0D; r <= 0x14; r++) ppu_test_write16(ppu, (uint8_t)r, (uint16_t)rng.next());
     ppu_write(ppu, 0x1A, (uint8_t)rng.next());
@@ -47,17 +55,17 @@ void random_scene(PpuState* ppu, PpuTestRng& rng, int mode) {
     ppu_write(ppu, 0x00, inidisp);
 }
 
-TEST(PpuDifferential, WholeLineAndPerPixelAgreeInModes1And7) {
+TEST(PpuDifferential, WholeLineAndPerPixelAgreeInEveryMode) {
     PpuTestRng rng{2024};
-    for (int round = 0; round < 96; round++) {
-        int mode = (round & 1) ? 7 : 1;
+    for (int round = 0; round < 160; round++) {
+        int mode = round % 8;
         uint32_t seed = rng.next();
         PpuTestFrame a = ppu_test_frame(17);
         PpuTestFrame b = ppu_test_frame(16);
         PpuTestRng ra{seed}, rb{seed};
         random_scene(a.ppu, ra, mode);
         random_scene(b.ppu, rb, mode);
-        uint8_t mask = round % 8 == 7 ? (uint8_t)rng.next() : 255;
+        uint8_t mask = round % 5 == 4 ? (uint8_t)rng.next() : 255;
         ppu_set_layer_mask(mask);
         for (int line = 0; line <= 224; line++) {
             // Registers changing between lines, as HDMA would.
@@ -67,6 +75,11 @@ TEST(PpuDifferential, WholeLineAndPerPixelAgreeInModes1And7) {
                 ppu_write(b.ppu, 0x26, v);
                 ppu_write(a.ppu, 0x31, (uint8_t)seed);
                 ppu_write(b.ppu, 0x31, (uint8_t)seed);
+                if (round % 3 == 0) {
+                    // A new mosaic size restarts the blocks.
+                    ppu_write(a.ppu, 0x06, (uint8_t)(seed >> 16));
+                    ppu_write(b.ppu, 0x06, (uint8_t)(seed >> 16));
+                }
             }
             ppu_run_line(a.ppu, line);
             ppu_run_line(b.ppu, line);

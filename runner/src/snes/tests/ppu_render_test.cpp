@@ -322,7 +322,7 @@ TEST(PpuColourMath, TableLookupsAndOperands) {
     }
 }
 
-TEST(PpuBackgrounds, NarrowMapWrapsAndMode0IsDrawnPerPixel) {
+TEST(PpuBackgrounds, NarrowMapWrapsAndMode0OffsetsPalettesPerLayer) {
     Fixture fx(kWholeLine);
     PpuState* ppu = fx.ppu();
     ppu_write(ppu, 0x05, 1);

@@ -170,8 +170,9 @@ void scene_brightness(PpuTestFrame* f) {
     });
 }
 
-// Mosaic of size 5 on BG1 and BG2 in the upper half, on BG1 only below
-// (the mosaic table follows the size set before line 0).
+// Mosaic of size 5 on BG1 and BG2 in the upper half, on BG1 only below.
+// Blocks count from the first picture line; the write at line 112 sets the
+// count back to line 0.
 void scene_mosaic(PpuTestFrame* f) {
     ppu_test_scene_mode1(f->ppu, 555);
     render_with(f, [](PpuState* p, int line) {
@@ -227,7 +228,7 @@ const SceneCase kScenes[] = {
     {"colour_window", scene_colour_window, "c65b81c4984ae392f05dae53d07b7466579280ad123301fae384005230addef3"},
     {"colour_math", scene_colour_math, "08d7a127455e82f92a6bb33bcfe8be7c38a62f96dc3d28078690f86c5f9bc486"},
     {"brightness", scene_brightness, "a3605b6e821ff1e57cd76a5df5205cd301fb606fe827e64aa7164e6d971b2787"},
-    {"mosaic", scene_mosaic, "6bc0c073894bd3b9dad19112a93cfcb753009c03c2f31962ca3e0308a58b2970"},
+    {"mosaic", scene_mosaic, "52017c6a601bc9dcc93e0af3abdf0b5a6390acf7dea7c141430f4ba2ff276f16"},
     {"offset_per_tile_mode2", scene_offset_per_tile, "ec97792608761e33509635575402a338c40fa95e00e46ca0d927bbfc2da4686c"},
 };
 

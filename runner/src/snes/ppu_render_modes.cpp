@@ -1,0 +1,394 @@
+// Whole-line drawing of background layers by the console's per-pixel
+// position rules: the layers of modes 0, 4, 5 and 6 (2-bit layers with mode
+// 0's per-layer palettes, 8-bit BG1 with direct colour, the 16-pixel-wide
+// tiles of the hi-res modes 5 and 6, interlace rows, offset-per-tile), the
+// 8-bit BG1 of mode 3, and mosaic layers of mode 2.
+//
+// A layer is drawn along each of its spans. Background positions follow the
+// console: hi-res modes sample two background pixels per screen x (the odd
+// one on the main screen, the even one on the sub screen), interlace doubles
+// the row and picks the field's half. Pixels that fall in the same tile row
+// share one tilemap fetch and one bit-plane decode.
+#include "ppu.h"
+#include "ppu_internal.h"
+
+#include <type_traits>
+
+using namespace ppu_detail;
+
+namespace {
+
+// Decoded colours of one tile row, one byte per pixel column (already in
+// display order for a horizontally flipped tile).
+template <int BPP>
+inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
+    const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
+    uint16_t w0 = vram[addr & 0x7FFF];
+    uint64_t c = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
+    if (BPP >= 4) {
+        uint16_t w1 = vram[(addr + 8) & 0x7FFF];
+        c |= (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
+    }
+    if (BPP == 8) {
+        uint16_t w2 = vram[(addr + 16) & 0x7FFF], w3 = vram[(addr + 24) & 0x7FFF];
+        c |= (t[w2 & 0xFF] << 4) | (t[w2 >> 8] << 5) | (t[w3 & 0xFF] << 6) | (t[w3 >> 8] << 7);
+    }
+    return c;
+}
+
+// Layer constants of one line.
+struct LayerGeometry {
+    int bpp;
+    bool wide, tall;     // 16-pixel tiles across / down
+    int xs, ys;          // tilemap shifts
+    uint8_t sc;          // BGnSC
+    uint32_t tiles;      // tile data base (words)
+    uint16_t pal_mul;    // CGRAM entries per palette
+    uint16_t pal_base;   // mode 0: the layer's 32-entry block
+};
+
+// The tile row under background pixel (X, Y), 10-bit positions.
+struct TileRow {
+    uint64_t colours;
+    uint16_t entry;
+};
+
+template <int BPP>
+inline TileRow fetch_row(const PpuState* ppu, const LayerGeometry& g, int X, int Y) {
+    uint32_t a = (uint32_t)(g.sc >> 2) * 1024 + (uint32_t)(((Y >> g.ys) * 32) & 0x3FF) + (uint32_t)((X >> g.xs) & 31);
+    if (((X >> (g.wide ? 9 : 8)) & 1) && (g.sc & 1)) a += 1024;
+    if (((Y >> (g.tall ? 9 : 8)) & 1) && (g.sc & 2)) a += (g.sc & 1) ? 2048 : 1024;
+    uint16_t entry = ppu->mem.vram[a & 0x7FFF];
+    bool hflip = entry & 0x4000, vflip = entry & 0x8000;
+    uint32_t tile = entry & 0x3FF;
+    if (g.wide) tile += ((X >> 3) ^ (hflip ? 1 : 0)) & 1;
+    if (g.tall) tile += (((Y >> 3) ^ (vflip ? 1 : 0)) & 1) * 16;
+    tile &= 0x3FF;
+    int row = vflip ? 7 - (Y & 7) : (Y & 7);
+    uint32_t addr = g.tiles + tile * 4u * (uint32_t)BPP + (uint32_t)row;
+    return {decode_row<BPP>(ppu->mem.vram, addr, hflip), entry};
+}
+
+// Offset-per-tile of one layer on one line (the console's column rule): the
+// screen's tile column k >= 1 takes BG3's entries at column k - 1 of the
+// rows at BG3's vertical scroll and 8 below (in mode 4 one entry, vertical
+// when its bit 15 is set); with the layer's bit set, an entry replaces the
+// column's horizontal or vertical position.
+struct OptLine {
+    const uint16_t* vram;
+    int mode, hs, vs, h3, mask3, sh3;
+    uint16_t bit;
+    uint8_t sc3;
+    uint32_t rows[2];  // map addresses of the two BG3 rows, without the column
+    // The column state, for the last k looked up.
+    int k = -1 << 30;
+    bool has_h = false, has_v = false;
+    uint16_t h = 0, v = 0;
+
+    OptLine(const PpuState* ppu, int m, int layer) : vram(ppu->mem.vram), mode(m) {
+        hs = ppu->hofs[layer];
+        vs = ppu->vofs[layer];
+        h3 = ppu->hofs[2];
+        bool big3 = (ppu->bgmode >> 6) & 1;
+        sh3 = big3 ? 4 : 3;
+        mask3 = big3 ? 0x3FF : 0x1FF;
+        bit = (uint16_t)(0x2000 << layer);
+        sc3 = ppu->bgsc[2];
+        for (int r = 0; r < 2; r++) {
+            int row = ((ppu->vofs[2] + 8 * r) & mask3) >> sh3;
+            uint32_t a = (uint32_t)(sc3 >> 2) * 1024 + (uint32_t)(row & 31) * 32;
+            if ((row & 32) && (sc3 & 2)) a += (sc3 & 1) ? 2048 : 1024;
+            rows[r] = a;
+        }
+    }
+
+    uint16_t entry(int r, int column) const {
+        uint32_t a = rows[r] + (uint32_t)(column & 31);
+        if ((column & 32) && (sc3 & 1)) a += 1024;
+        return vram[a & 0x7FFF];
+    }
+
+    // Background X (already scrolled, doubled in hi-res) and Y of a pixel.
+    void apply(int* px, int* py) {
+        int x = *px;
+        int kk = mode == 6 ? (x - (x & 15) - ((hs << 1) & 0xFFF0)) >> 4 : (x - (x & 7) - (hs & 0xFFF8)) >> 3;
+        if (kk <= 0) return;
+        if (kk != k) {
+            k = kk;
+            int c = ((h3 + (k - 1) * 8) & mask3) >> sh3;
+            uint16_t first = entry(0, c);
+            if (mode == 4) {
+                bool vertical = first & 0x8000;
+                has_h = !vertical && (first & bit);
+                has_v = vertical && (first & bit);
+                h = v = first;
+            } else {
+                uint16_t second = entry(1, c);
+                has_h = first & bit;
+                has_v = second & bit;
+                h = first;
+                v = second;
+            }
+        }
+        if (has_h) {
+            if (mode == 6)
+                *px = ((h & 0x3F8) + k * 8) * 2 + (x & 15);
+            else
+                *px = (h & 0x3F8) + k * 8 + (x & 7);
+        }
+        if (has_v) *py = (v & 0x3FF) + *py - vs;
+    }
+};
+
+// Eight pixels whose colours are the 16-bit lanes of `c`: a pixel is written
+// where its colour is not 0 and the buffer word is lower than `cmp`; the
+// word becomes base + colour, and with `pal_dst` the tile palette is noted
+// for direct colour. Branch-free, since tile data is as good as random to a
+// branch predictor.
+#if defined(PPU_SSE2)
+inline void put_group(uint16_t* dst, __m128i c, uint16_t cmp, uint16_t base, uint8_t* pal_dst, uint8_t pal) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bias = _mm_set1_epi16((short)0x8000);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i lower = _mm_cmplt_epi16(_mm_xor_si128(d, bias), _mm_xor_si128(_mm_set1_epi16((short)cmp), bias));
+    __m128i write = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), lower);
+    __m128i v = _mm_add_epi16(_mm_set1_epi16((short)base), c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(write, v), _mm_andnot_si128(write, d)));
+    if (pal_dst) {
+        __m128i m8 = _mm_packs_epi16(write, write);
+        __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pal_dst));
+        __m128i out = _mm_or_si128(_mm_and_si128(m8, _mm_set1_epi8((char)pal)), _mm_andnot_si128(m8, old));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pal_dst), out);
+    }
+}
+// The colour bytes of a tile row (8 pixels), or every other byte of two tile
+// rows (16 pixels, from the second byte when `odd`), as 16-bit lanes.
+inline __m128i lanes_of(uint64_t c) { return _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)c), _mm_setzero_si128()); }
+inline __m128i lanes_of_pair(uint64_t c0, uint64_t c1, int odd) {
+    __m128i v = _mm_set_epi64x((long long)c1, (long long)c0);
+    return odd ? _mm_srli_epi16(v, 8) : _mm_and_si128(v, _mm_set1_epi16(0xFF));
+}
+#else
+struct Lanes {
+    uint16_t c[8];
+};
+inline void put_group(uint16_t* dst, const Lanes& l, uint16_t cmp, uint16_t base, uint8_t* pal_dst, uint8_t pal) {
+    for (int i = 0; i < 8; i++) {
+        bool write = (l.c[i] != 0) & (dst[i] < cmp);
+        dst[i] = write ? (uint16_t)(base + l.c[i]) : dst[i];
+        if (pal_dst) pal_dst[i] = write ? pal : pal_dst[i];
+    }
+}
+inline Lanes lanes_of(uint64_t c) {
+    Lanes l;
+    for (int i = 0; i < 8; i++) l.c[i] = (uint16_t)((c >> (8 * i)) & 0xFF);
+    return l;
+}
+inline Lanes lanes_of_pair(uint64_t c0, uint64_t c1, int odd) {
+    Lanes l;
+    for (int i = 0; i < 8; i++) {
+        uint64_t c = i < 4 ? c0 : c1;
+        l.c[i] = (uint16_t)((c >> (8 * (2 * (i & 3) + odd))) & 0xFF);
+    }
+    return l;
+}
+#endif
+
+constexpr uint8_t kModeDepth[8][4] = {
+    {2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0}, {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0},
+};
+
+template <int BPP, bool HIRES, bool OPT>
+void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
+    int mode = ppu->bgmode & 7;
+    LayerGeometry g;
+    g.bpp = BPP;
+    bool big = (ppu->bgmode >> (4 + layer)) & 1;
+    constexpr bool hires = HIRES;
+    g.wide = big || hires;
+    g.tall = big;
+    g.xs = g.wide ? 4 : 3;
+    g.ys = g.tall ? 4 : 3;
+    g.sc = ppu->bgsc[layer];
+    g.tiles = tile_base(ppu, layer);
+    g.pal_mul = (uint16_t)(g.bpp == 2 ? 4 : g.bpp == 4 ? 16 : 0);
+    g.pal_base = (uint16_t)(mode == 0 ? layer * 32 : 0);
+    constexpr bool opt = OPT;
+    int size = mosaic_size(ppu);
+    bool mosaic = ((ppu->mosaic >> layer) & 1) && size > 1;
+    bool interlace = hires && (ppu->setini & 1);
+    int odd = (screen == 0 && !mosaic) ? 1 : 0;
+    int by = mosaic ? line - floor_mod(line - ppu->mosaic_start_line, size) : line;
+    int Y0 = interlace ? by * 2 + ((ppu->field == 0 && !mosaic) ? 1 : 0) : by;
+    Y0 += ppu->vofs[layer];
+    int hofs = ppu->hofs[layer];
+    uint8_t* palettes = g.bpp == 8 ? direct_palette_row(screen) + kPpuLineOrigin : nullptr;
+
+    PpuDrawSpans spans;
+    draw_spans(&spans, ppu, layer, line, screen);
+    OptLine col(ppu, mode, layer);
+    uint16_t* row = buf + kPpuLineOrigin;
+    // The screen x of one pixel: colour, priority and write, branch-free.
+    auto put_pixel = [&](int x, int X, int Y) {
+        TileRow tr = fetch_row<BPP>(ppu, g, X & 0x3FF, Y & 0x3FF);
+        uint16_t c = (uint16_t)((tr.colours >> (8 * (X & 7))) & 0xFF);
+        uint16_t cmp = (tr.entry & 0x2000) ? prio1 : prio0;
+        uint8_t pal = (uint8_t)((tr.entry >> 10) & 7);
+        uint16_t d = row[x];
+        bool write = (c != 0) & (d < cmp);
+        row[x] = write ? (uint16_t)(cmp + g.pal_base + pal * g.pal_mul + c) : d;
+        if (palettes) palettes[x] = write ? pal : palettes[x];
+    };
+    if (!mosaic && !big) {
+        // Each group of eight screen pixels that starts where (x + scroll) is
+        // a multiple of 8 is one map column of one background row: the row
+        // of the line, or the one an offset-per-tile column moves it to.
+        int Ym = -1;
+        uint32_t screens[2] = {0, 0};
+        int fine_y = 0;
+        auto set_row = [&](int Y) {
+            Ym = Y & 0x3FF;
+            uint32_t left = (uint32_t)(g.sc >> 2) * 1024 + (uint32_t)((Ym >> 3) & 31) * 32;
+            if ((Ym & 0x100) && (g.sc & 2)) left += (g.sc & 1) ? 2048 : 1024;
+            screens[0] = left;
+            screens[1] = left + ((g.sc & 1) ? 1024u : 0u);
+            fine_y = Ym & 7;
+        };
+        set_row(Y0);
+        const uint16_t* vram = ppu->mem.vram;
+        for (int i = 0; i < spans.count; i++) {
+            int x = spans.start[i], x1 = spans.end[i];
+            while (x < x1) {
+                int n = 8 - ((x + hofs) & 7);
+                if (n > x1 - x) n = x1 - x;
+                int X = x + hofs;
+                if (hires) X = X * 2 + odd;
+                int Y = Y0;
+                if (OPT) col.apply(&X, &Y);
+                if (n < 8) {
+                    for (int k = 0; k < n; k++) put_pixel(x + k, X + k * (hires ? 2 : 1), Y);
+                    x += n;
+                    continue;
+                }
+                if (OPT && (Y & 0x3FF) != Ym) set_row(Y);
+                X &= 0x3FF;
+                uint16_t entry = vram[(screens[(X >> (g.xs + 5)) & 1] + ((X >> g.xs) & 31)) & 0x7FFF];
+                bool hflip = entry & 0x4000;
+                uint32_t trow = (uint32_t)((entry & 0x8000) ? 7 - fine_y : fine_y);
+                uint32_t tile = entry & 0x3FF;
+                uint16_t cmp = (entry & 0x2000) ? prio1 : prio0;
+                uint8_t pal = (uint8_t)((entry >> 10) & 7);
+                uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
+                uint8_t* pal_dst = palettes ? palettes + x : nullptr;
+                if (hires) {
+                    // The two 8-pixel halves of a 16-pixel tile, swapped when flipped.
+                    uint32_t t0 = (tile + (hflip ? 1 : 0)) & 0x3FF, t1 = (tile + (hflip ? 0 : 1)) & 0x3FF;
+                    uint64_t c0 = decode_row<BPP>(vram, g.tiles + t0 * 4u * BPP + trow, hflip);
+                    uint64_t c1 = decode_row<BPP>(vram, g.tiles + t1 * 4u * BPP + trow, hflip);
+                    if ((c0 | c1) != 0) put_group(row + x, lanes_of_pair(c0, c1, odd), cmp, base, pal_dst, pal);
+                } else {
+                    uint64_t c = decode_row<BPP>(vram, g.tiles + tile * 4u * BPP + trow, hflip);
+                    if (c) put_group(row + x, lanes_of(c), cmp, base, pal_dst, pal);
+                }
+                x += 8;
+            }
+        }
+        return;
+    }
+    if (!mosaic) {
+        // Groups of eight screen pixels that start where (x + scroll) is a
+        // multiple of 8: one tile row (two in hi-res, whose tiles are 16
+        // background pixels wide at 2 per screen pixel) and one offset-per-
+        // tile column each.
+        const int step = hires ? 2 : 1;
+        for (int i = 0; i < spans.count; i++) {
+            int x = spans.start[i], x1 = spans.end[i];
+            while (x < x1) {
+                int n = 8 - ((x + hofs) & 7);
+                if (n > x1 - x) n = x1 - x;
+                int X = x + hofs;
+                if (hires) X = X * 2 + odd;
+                int Y = Y0;
+                if (opt) col.apply(&X, &Y);
+                if (n < 8) {
+                    for (int k = 0; k < n; k++) put_pixel(x + k, X + k * step, Y);
+                    x += n;
+                    continue;
+                }
+                X &= 0x3FF;
+                Y &= 0x3FF;
+                TileRow tr = fetch_row<BPP>(ppu, g, X, Y);
+                uint16_t cmp = (tr.entry & 0x2000) ? prio1 : prio0;
+                uint8_t pal = (uint8_t)((tr.entry >> 10) & 7);
+                uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
+                uint8_t* pal_dst = palettes ? palettes + x : nullptr;
+                if (hires) {
+                    // X & 15 is `odd` here: the group covers one 16-pixel tile,
+                    // whose right half is the next tile row.
+                    uint64_t right = fetch_row<BPP>(ppu, g, X | 8, Y).colours;
+                    if ((tr.colours | right) != 0)
+                        put_group(row + x, lanes_of_pair(tr.colours, right, odd), cmp, base, pal_dst, pal);
+                } else if (tr.colours) {
+                    put_group(row + x, lanes_of(tr.colours), cmp, base, pal_dst, pal);
+                }
+                x += 8;
+            }
+        }
+        return;
+    }
+    for (int i = 0; i < spans.count; i++) {
+        int x0 = spans.start[i], x1 = spans.end[i];
+        int last_key = -1;
+        uint64_t colours = 0;
+        uint16_t base = 0, value_p0 = 0;
+        uint8_t pal = 0;
+        for (int x = x0; x < x1; x++) {
+            int bx = mosaic ? x - floor_mod(x, size) : x;
+            int X = bx + hofs;
+            if (hires) X = X * 2 + odd;
+            int Y = Y0;
+            if (opt) col.apply(&X, &Y);
+            X &= 0x3FF;
+            Y &= 0x3FF;
+            int key = (X >> 3) | (Y << 7);
+            if (key != last_key) {
+                last_key = key;
+                TileRow tr = fetch_row<BPP>(ppu, g, X, Y);
+                colours = tr.colours;
+                pal = (uint8_t)((tr.entry >> 10) & 7);
+                value_p0 = (tr.entry & 0x2000) ? prio1 : prio0;
+                base = (uint16_t)(value_p0 + g.pal_base + pal * g.pal_mul);
+            }
+            // Branch-free: tile data is as good as random to a predictor.
+            uint16_t c = (uint16_t)((colours >> (8 * (X & 7))) & 0xFF);
+            uint16_t d = row[x];
+            bool write = (c != 0) & (d < value_p0);
+            row[x] = write ? (uint16_t)(base + c) : d;
+            if (palettes) palettes[x] = write ? pal : palettes[x];
+        }
+    }
+}
+
+}  // namespace
+
+void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                      uint16_t prio1) {
+    int mode = ppu->bgmode & 7;
+    bool hires = mode == 5 || mode == 6;
+    bool opt = mode == 2 || mode == 4 || mode == 6;
+    auto draw = [&](auto depth) {
+        constexpr int D = decltype(depth)::value;
+        if (hires)
+            opt ? draw_line<D, true, true>(ppu, buf, line, screen, layer, prio0, prio1)
+                : draw_line<D, true, false>(ppu, buf, line, screen, layer, prio0, prio1);
+        else
+            opt ? draw_line<D, false, true>(ppu, buf, line, screen, layer, prio0, prio1)
+                : draw_line<D, false, false>(ppu, buf, line, screen, layer, prio0, prio1);
+    };
+    switch (kModeDepth[mode][layer & 3]) {
+    case 2: draw(std::integral_constant<int, 2>{}); break;
+    case 4: draw(std::integral_constant<int, 4>{}); break;
+    case 8: draw(std::integral_constant<int, 8>{}); break;
+    default: break;
+    }
+}
