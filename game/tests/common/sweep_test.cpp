@@ -803,6 +803,50 @@ void sprite_gfx_queue(RoutineSweep& t, Entry&) {
 
 // ---- End of frame routines, VBlank handlers, start-up clears, NMI body: helpers --
 
+// ---- VBlank handlers, palette queue, joypad, OAM and HUD pass: helpers ----------
+
+// The palette upload queue as its producers leave it: both indices below 16
+// (a larger read index sends the entry's reads past the queue into I/O and
+// open bus, whose values depend on the clock, which a yield changes).
+void palette_queue(RoutineSweep& t, Entry&) {
+    t.fix_wram_word(wram::sprite_slots::PaletteQueueRead, static_cast<uint16_t>(t.rng_() % 16));
+    t.fix_wram_word(wram::sprite_slots::PaletteQueueWrite, static_cast<uint16_t>(t.rng_() % 16));
+}
+
+// A level VBlank handler's inputs: the sprite-graphics queue and the palette
+// queue as the game fills them.
+void level_vblank(RoutineSweep& t, Entry& e) {
+    sprite_gfx_queue(t, e);
+    palette_queue(t, e);
+}
+
+// CODE_808E38: the backdrop flash counter as its one producer leaves it
+// (0-3; a seeded high byte sends the colour reads far past the table).
+void flash_vblank(RoutineSweep& t, Entry& e) {
+    level_vblank(t, e);
+    t.fix_wram_word(wram::BackdropFlashCounter, static_cast<uint16_t>(t.rng_() % 4));
+}
+
+// OamWritePointer as every OAM writer leaves it: a multiple of 4 from $0200
+// to $0400 (outside that the translation keeps its writes in the entry
+// area, where the console code would run on).
+void oam_pointer(RoutineSweep& t, Entry& e) {
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::OamWritePointer),
+                    static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 129)));
+}
+
+// A level frame routine now that its joypad read and OAM tail hiding run for
+// real: the streaming step's banks as the game sets them and the OAM write
+// pointer on its grid (the console loop of CODE_80A203 runs through all of
+// memory from any other pointer).
+void level_frame(RoutineSweep& t, Entry& e) {
+    level_frame_streaming(t, e);
+    oam_pointer(t, e);
+}
+
+// ---- End of VBlank handlers, palette queue, joypad, OAM and HUD pass: helpers ---
+
+
 // ---- Tilemap streaming and camera: helpers -------------------------------------------
 
 // The map bank (dp $D5) and the bank at dp $D6 of the tilemap builders. The
@@ -993,25 +1037,65 @@ const std::vector<Rule>& rules() {
          .why = "the sprite-graphics DMA queue holds 0-4 pending entries of 2-512 bytes from ROM (banks $C0-$FF) or "
                 "WRAM, then one that is not pending: seeded entries start DMAs whose sources run into I/O registers "
                 "and unmapped addresses, whose values depend on the clock and the last bus value, which a yield "
-                "changes",
-         .fix = sprite_gfx_queue},
+                "changes; the palette queue's indices lie below 16 (CODE_80A2CD reads the entry they name)",
+         .fix = level_vblank},
         {.label = "CODE_8096C4",
          .why = "the sprite-graphics DMA queue holds 0-4 pending entries of 2-512 bytes from ROM (banks $C0-$FF) or "
                 "WRAM, then one that is not pending: seeded entries start DMAs whose sources run into I/O registers "
                 "and unmapped addresses, whose values depend on the clock and the last bus value, which a yield "
-                "changes",
-         .fix = sprite_gfx_queue},
+                "changes; the palette queue's indices lie below 16 (CODE_80A2CD reads the entry they name)",
+         .fix = level_vblank},
         {.label = "CODE_8099B7",
          .why = "the frame's streaming step (CODE_818B60): the map bank [$D5] is $7E or $7F and the tail's bank "
                 "[$D6] $7E or $80 (random banks read open bus, which a yield inside the column loop answers "
-                "differently), the section offset 0 or $C0, binary mode",
-         .fix = level_frame_streaming},
+                "differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 as the OAM writers leave it (CODE_80A203 runs for real)",
+         .fix = level_frame},
         start_up_path("CODE_80A8D8",
                       "runs on into the game start and the power-on sequence: DB = $00 as the reset code leaves it, the "
                       "Mode 7 picture a small seeded rectangle, one seed, spread yield deadlines",
                       true),
 
         // ---- End of frame routines, VBlank handlers, start-up clears, NMI body -----
+
+        // ---- VBlank handlers, palette queue, joypad, OAM and HUD pass (bank $80) ------
+        {.label = "CODE_80A2CD",
+         .why = "the palette queue's indices lie below 16, as its producers leave them: a seeded read index sends "
+                "the entry's reads past the queue into I/O registers and open bus",
+         .fix = palette_queue},
+        {.label = "CODE_808C6C", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808CDC", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808D43", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808DB4", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808E38", .why = "as the other level VBlank handlers; BackdropFlashCounter is 0-3 as its producer stores it (a seeded high byte sends the flash colour reads past the table into open bus)", .fix = flash_vblank},
+        {.label = "CODE_808F28", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808F9C", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808FFE", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_80A203",
+         .why = "OamWritePointer is a multiple of 4 from $0200 to $0400, as every OAM writer leaves it (outside "
+                "that the translation stops where the console code would run on through memory)",
+         .fix = oam_pointer},
+        {.label = "CODE_809137", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+        {.label = "CODE_809196", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+        {.label = "CODE_8093B5", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+        {.label = "CODE_809728", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_809756", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_80978C", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_8097C1", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_8097EC", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_809821", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_809842", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_80986C", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_809897", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_8098CC", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_8098FC", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_80992F", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_809964", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_809993", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_8099DB", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_809A02", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        {.label = "CODE_809AA8", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory)", .fix = level_frame},
+        // ---- End of VBlank handlers, palette queue, joypad, OAM and HUD pass ----------
+
 
 
 
