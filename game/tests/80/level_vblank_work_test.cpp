@@ -7,6 +7,7 @@
 #include "snes/console.h"
 #include "snes/ppu.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -202,6 +203,19 @@ TEST_F(LevelVblankTest, OamTailHidingAndSlotLists) {
     EXPECT_EQ(o.cpu.x, 0x0034);
     o = run_differential(lbl::CODE_80892F, Entry{});
     EXPECT_EQ(o.io, (std::vector<IoWrite>{{0x2100, 0x8F}}));
+}
+
+TEST_F(LevelVblankTest, PpuResetEntryCallsTheRegisterReset) {
+    stub(lbl::CODE_B8819F, StubReturn::kRtl, [](RecompCpu* c) { c->a = 0x1234; });
+    Entry e;
+    e.a = 0x5555;
+    Outcome o = run_differential(lbl::CODE_80A8AD, e);
+    EXPECT_EQ(call_names(o), std::vector<std::string>{"CODE_B8819F"});
+    EXPECT_EQ(o.cpu.a, 0x1234);
+    EXPECT_EQ(o.wram[0x01FD], 0x80) << "return address $80:A8B0 pushed";
+    EXPECT_EQ(o.wram[0x01FC], 0xA8);
+    EXPECT_EQ(o.wram[0x01FB], 0xB0);
+    expect_every_yield_resumes(lbl::CODE_80A8AD, e);
 }
 
 } // namespace
