@@ -87,26 +87,26 @@ int CODE_80FDA1_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x80FDA1, kit_cycles(kW16, kW16, {0xAF, 0xA2, 0x20}));
     kit_lda16(cpu, kit_rd16(cpu, CODE_80FDA1_ns::FieldU)); // LDA $7F:2094
     kit_ldx16(cpu, 0x003C);                // LDX #$003C
-    KIT_JSR(lbl::CODE_80FE3C, 0X80FDA5); // JSR $FE3C
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FDA8); // JSR $FE3C
 
     KIT_BLOCK(0x80FDAB, kit_cycles(kW16, kW16, {0xAD, 0x85, 0xA2, 0x20}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDA $4214
     kit_charge_dp(cpu, 0x80FDAB);
     kit_wr16(cpu, kit_dp(cpu, 0x6E), cpu->a);            // STA $6E
     kit_ldx16(cpu, 0x000A);                              // LDX #$000A
-    KIT_JSR(lbl::CODE_80FE3C, 0X80FDB0); // JSR $FE3C
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FDB3); // JSR $FE3C
 
     KIT_BLOCK(0x80FDB6, kit_cycles(kW16, kW16, {0xAC, 0x20}));
     kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214
-    KIT_JSR(lbl::CODE_80FE49, 0X80FDB9); // JSR $FE49
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDB9); // JSR $FE49
 
     KIT_BLOCK(0x80FDBC, kit_cycles(kW16, kW16, {0xAC, 0x20}));
     kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216
-    KIT_JSR(lbl::CODE_80FE49, 0X80FDBF); // JSR $FE49
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDBF); // JSR $FE49
 
     KIT_BLOCK(0x80FDC2, kit_cycles(kW16, kW16, {0xA0, 0x20}));
     kit_ldy16(cpu, 0x000A); // LDY #$000A
-    KIT_JSR(lbl::CODE_80FE49, 0X80FDC5); // JSR $FE49
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDC5); // JSR $FE49
 
     KIT_BLOCK(0x80FDC8, kit_cycles(kW16, kW16, {0xC6, 0xA5, 0x0A, 0x0A, 0x85, 0x0A, 0x85, 0x0A, 0x85, 0x0A, 0x65, 0x65,
                                                 0x65, 0x49, 0x1A, 0x18, 0x6F, 0xA2, 0x20}));
@@ -130,22 +130,22 @@ int CODE_80FDA1_M0X0(RecompCpu* cpu) {
     kit_clc(cpu);                                      // CLC
     kit_adc16(cpu, kit_rd16(cpu, CODE_80FDA1_ns::FieldU));             // ADC $7F:2094
     kit_ldx16(cpu, 0x000A);                            // LDX #$000A
-    KIT_JSR(lbl::CODE_80FE3C, 0X80FDE9); // JSR $FE3C
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FDE9); // JSR $FE3C
 
     KIT_BLOCK(0x80FDEC, kit_cycles(kW16, kW16, {0xAC, 0x20}));
     kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214
-    KIT_JSR(lbl::CODE_80FE49, 0X80FDEF); // JSR $FE49
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDEF); // JSR $FE49
 
     KIT_BLOCK(0x80FDF2, kit_cycles(kW16, kW16, {0xAC, 0x20}));
     kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216
-    KIT_JSR(lbl::CODE_80FE49, 0X80FDF5); // JSR $FE49
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDF5); // JSR $FE49
 
     KIT_BLOCK(0x80FDF8, kit_cycles(kW16, kW16, {0xE6, 0xAF, 0xA2, 0x20}));
     kit_charge_dp(cpu, 0x80FDF8);
     kit_inc16(cpu, kit_dp(cpu, 0x6C));     // INC $6C
     kit_lda16(cpu, kit_rd16(cpu, CODE_80FDA1_ns::FieldW)); // LDA $7F:2097
     kit_ldx16(cpu, 0x000A);                // LDX #$000A
-    KIT_JSR(lbl::CODE_80FE3C, 0X80FE01); // JSR $FE3C
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FE01); // JSR $FE3C
 
     KIT_BLOCK(0x80FE04, kit_cycles(kW16, kW16, {0xAC, 0xC0, 0x90}));
     kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214
@@ -157,7 +157,7 @@ int CODE_80FDA1_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80FE0C, kit_cycles(kW16, kW16, {0xA0, 0x20}));
     kit_ldy16(cpu, 0x0001); // LDY #$0001
-    KIT_JSR(lbl::CODE_80FE49, 0X80FE0F); // JSR $FE49
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE0F); // JSR $FE49
 
     KIT_BLOCK(0x80FE12, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xA8, 0x80}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDA $4214
@@ -175,11 +175,11 @@ block_FE1C:
 
 block_FE20:
     KIT_BLOCK(0x80FE20, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80FE49, 0X80FE20); // JSR $FE49
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE20); // JSR $FE49
 
     KIT_BLOCK(0x80FE23, kit_cycles(kW16, kW16, {0xAC, 0x20}));
     kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216
-    KIT_JSR(lbl::CODE_80FE49, 0X80FE26); // JSR $FE49
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE26); // JSR $FE49
 
     KIT_BLOCK(0x80FE29, kit_cycles(kW16, kW16, {0xA0, 0xAF, 0xC9, 0xB0}));
     kit_ldy16(cpu, 0x000B);                // LDY #$000B
@@ -195,7 +195,7 @@ block_FE20:
 
 block_FE38:
     KIT_BLOCK(0x80FE38, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80FE49, 0X80FE38); // JSR $FE49
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE38); // JSR $FE49
 
     KIT_BLOCK(0x80FE3B, kit_cycles(kW16, kW16, {0x60}));
     KIT_RTS(0x80FE3B); // RTS

@@ -1,6 +1,8 @@
-// The number fields of a stored record: the 2 x 2 glyph writer and the two
-// fields drawn with it and the hardware divider.
+// The number fields of a stored record: the hardware division start, the
+// 2 x 2 glyph writer and the two fields drawn with them.
 #include "routine_harness.h"
+
+#include "snes/console.h"
 
 #include <cstdio>
 #include <string>
@@ -15,16 +17,6 @@ constexpr uint16_t kCursor = 0x4A8E; // a VRAM word address inside a tilemap
 
 class NumberFieldsTest : public routine_test::RoutineTest {
 protected:
-    void SetUp() override {
-        RoutineTest::SetUp();
-        // CODE_80FE3C, the division start the fields call (interpreted here).
-        rom(0x80FE3C, {0x8D, 0x04, 0x42, // STA $4204
-                       0xE2, 0x10,       // SEP #$10
-                       0x8E, 0x06, 0x42, // STX $4206
-                       0xC2, 0x10,       // REP #$10
-                       0xEA, 0xEA,       // NOP; NOP
-                       0x60});           // RTS
-    }
     void fields(uint16_t u, uint16_t w) {
         wram_word(wram::RecordCopyBuffer + 0x0B, u);
         wram_word(wram::RecordCopyBuffer + 0x0E, w);
@@ -44,6 +36,24 @@ protected:
         }
     }
 };
+
+TEST_F(NumberFieldsTest, DivisionStartIsOneBlockOf25Cycles) {
+    Entry e;
+    e.a = 3599;
+    e.x = 0x123C;
+    e.y = 0x5678;
+    Outcome o = run_direct(CODE_80FE3C_M0X0, lbl::CODE_80FE3C, e);
+    EXPECT_EQ(o.clocks, 25u * 6);
+    EXPECT_EQ(o.cpu.a, 3599);
+    EXPECT_EQ(o.cpu.x, 0x003C); // SEP #$10 clears the index high bytes, as the console does
+    EXPECT_EQ(o.cpu.y, 0x0078);
+    EXPECT_EQ(o.cpu.flag_x, 0);
+    Outcome d = run_differential(lbl::CODE_80FE3C, e);
+    EXPECT_EQ(d.io, (std::vector<routine_test::IoWrite>{{0x4204, 0x0F}, {0x4205, 0x0E}, {0x4206, 0x3C}}));
+    // The caller's next instruction reads the result: 13 cycles after the divisor write.
+    EXPECT_EQ(console->quotient, 59) << "quotient 3599 / 60";
+    EXPECT_EQ(console->product, 59) << "remainder";
+}
 
 TEST_F(NumberFieldsTest, GlyphWriterIsOneBlockOf99CyclesAndWrapsTiles) {
     for (uint16_t y : {0x0003, 0x002C, 0x7F05}) {
