@@ -7,6 +7,7 @@
 #include "interp_hooks.h"
 #include "kit_host_hooks.h"
 #include "margin_proxy.h"
+#include "placement_hooks.h"
 #include "prefetch_guard.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
@@ -14,6 +15,7 @@
 #include "snapshot_hooks.h"
 #include "snes/console.h"
 #include "stream_hooks.h"
+#include "ws_geometry.h"
 
 namespace {
 
@@ -135,6 +137,18 @@ uint16_t ws_backstep_value(RecompCpu* cpu, uint16_t native) { return stream_back
 
 uint16_t ws_column_count_value(RecompCpu* cpu, uint16_t native) { return stream_column_count(cpu, native); }
 
+uint16_t ws_x_rebase_value(RecompCpu*, uint16_t x) { return ws_x_rebase(x); }
+
+uint16_t ws_x_right_edge_value(RecompCpu*, uint16_t x) { return ws_x_right_edge(x); }
+
+uint16_t ws_oam_high_merge_combine(RecompCpu*, uint16_t mask, uint16_t flags, uint16_t) {
+    return ws_oam_high_merge(mask, flags);
+}
+
+uint16_t ws_oam_high_merge2_combine(RecompCpu*, uint16_t word, uint16_t mask, uint16_t x) {
+    return ws_oam_high_merge2(word, mask, x);
+}
+
 void game_init_hook() {
     // The translated routines' calls into the host.
     kit_host_hook_set(kHostMarginProxiesInject, margin_proxies_inject);
@@ -145,6 +159,10 @@ void game_init_hook() {
     kit_host_value_set(kHostStreamShiftActive, ws_shift_active_value);
     kit_host_value_set(kHostStreamBackstep, ws_backstep_value);
     kit_host_value_set(kHostStreamColumnCount, ws_column_count_value);
+    kit_host_value_set(kHostWsXRebase, ws_x_rebase_value);
+    kit_host_value_set(kHostWsXRightEdge, ws_x_right_edge_value);
+    kit_host_combine_set(kHostWsOamHighMerge, ws_oam_high_merge_combine);
+    kit_host_combine_set(kHostWsOamHighMerge2, ws_oam_high_merge2_combine);
     interp_add_pre_opcode_hook(0x809EC4, ws_backstep_preop_hook);
     interp_add_pre_opcode_hook(0x809ED6, ws_column_count_preop_hook);
     interp_add_pre_opcode_hook(0x80C56E, ws_backstep_preop_hook);
