@@ -816,8 +816,12 @@ void palette_queue(RoutineSweep& t, Entry&) {
 // A level VBlank handler's inputs: the sprite-graphics queue and the palette
 // queue as the game fills them.
 void level_vblank(RoutineSweep& t, Entry& e) {
+    e.d = 0; // as the NMI enters every handler
     sprite_gfx_queue(t, e);
     palette_queue(t, e);
+    // No general DMA from the shadow's low byte (a seeded one runs channels
+    // whose registers are seeded too, into I/O and open bus); HDMA as seeded.
+    t.fix_wram_word(wram::DmaEnableShadow, static_cast<uint16_t>(t.rand16() & 0xFF00));
 }
 
 // CODE_808E38: the backdrop flash counter as its one producer leaves it
@@ -847,6 +851,23 @@ void oam_room(RoutineSweep& t, Entry& e, int entries) {
 // handlers step it.
 void marked_slot(RoutineSweep& t, Entry&) {
     t.fix_wram_word(wram::MarkedSpriteSlot, static_cast<uint16_t>(2 * (t.rng_() % 26)));
+}
+
+// A rope column: X a sprite slot offset (0, 2 ... $72), as the rope list
+// holds them, and the OAM write pointer on its grid.
+void rope_slot(RoutineSweep& t, Entry& e) {
+    e.x = static_cast<uint16_t>(2 * (t.rng_() % 58));
+    oam_pointer(t, e);
+}
+
+// The rope list as the rope sprites fill it: an even length below 16 and
+// slot offsets (or 0) in its words.
+void rope_list(RoutineSweep& t, Entry& e) {
+    t.fix_wram_word(wram::RopeDrawListLength, static_cast<uint16_t>(2 * (t.rng_() % 8)));
+    for (uint16_t i = 0; i < 8; ++i)
+        t.fix_wram_word(static_cast<uint16_t>(wram::RopeDrawList + 2 * i),
+                        static_cast<uint16_t>(2 * (t.rng_() % 58)));
+    oam_pointer(t, e);
 }
 
 // A level frame routine now that its joypad read and OAM tail hiding run for
@@ -1080,14 +1101,14 @@ const std::vector<Rule>& rules() {
          .why = "the palette queue's indices lie below 16, as its producers leave them: a seeded read index sends "
                 "the entry's reads past the queue into I/O registers and open bus",
          .fix = palette_queue},
-        {.label = "CODE_808C6C", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
-        {.label = "CODE_808CDC", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
-        {.label = "CODE_808D43", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
-        {.label = "CODE_808DB4", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808C6C", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808CDC", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808D43", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808DB4", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
         {.label = "CODE_808E38", .why = "as the other level VBlank handlers; BackdropFlashCounter is 0-3 as its producer stores it (a seeded high byte sends the flash colour reads past the table into open bus)", .fix = flash_vblank},
-        {.label = "CODE_808F28", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
-        {.label = "CODE_808F9C", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
-        {.label = "CODE_808FFE", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808F28", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808F9C", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+        {.label = "CODE_808FFE", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
         {.label = "CODE_80A203",
          .why = "OamWritePointer is a multiple of 4 from $0200 to $0400, as every OAM writer leaves it (outside "
                 "that the translation stops where the console code would run on through memory)",
@@ -1132,6 +1153,8 @@ const std::vector<Rule>& rules() {
                 "loop of CODE_80A203 among it, which never ends from a seeded pointer); entered by JSL",
          .jsl = true,
          .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+        {.label = "CODE_80A7ED", .why = "X is a sprite slot offset (0, 2 ... $72), as the rope list holds them, and OamWritePointer on its grid (a seeded X reads the slot fields past low WRAM, in I/O and open bus)", .fix = rope_slot},
+        {.label = "CODE_80A7BE", .why = "the rope list as the rope sprites fill it: an even length below 16 and slot offsets in its words; OamWritePointer on its grid", .fix = rope_list},
         // ---- End of VBlank handlers, palette queue, joypad, OAM and HUD pass ----------
 
 
