@@ -218,4 +218,31 @@ TEST_F(LevelVblankTest, PpuResetEntryCallsTheRegisterReset) {
     expect_every_yield_resumes(lbl::CODE_80A8AD, e);
 }
 
+TEST_F(LevelVblankTest, FixedColourFollowsTheCameraAndColourMathWaitsForItsFlag) {
+    const uint8_t coldata[16] = {0xE0, 0xE0, 0xE1, 0xE1, 0xE2, 0xE2, 0xE3, 0xE3,
+                                 0xE3, 0xE3, 0xE2, 0xE2, 0xE1, 0xE1, 0xE0, 0xE0};
+    wram_word(wram::LevelFlags, 0x0008);
+    for (int n = 0; n < 16; ++n) {
+        SCOPED_TRACE(n);
+        wram_word(wram::CameraX, static_cast<uint16_t>(n << 8 | 0x34));
+        Outcome o = run_differential(lbl::CODE_808E38, Entry{});
+        EXPECT_EQ(writes_to(o, 0x2132), std::vector<uint8_t>{coldata[n]});
+        EXPECT_TRUE(writes_to(o, 0x212C).empty());
+    }
+    // Neither bit: no colour register, the flash counter waits.
+    wram_word(wram::LevelFlags, 0x0000);
+    wram_word(wram::BackdropFlashCounter, 2);
+    Outcome o = run_differential(lbl::CODE_808E38, Entry{});
+    for (uint16_t reg : {0x2121, 0x2122, 0x212C, 0x212D, 0x2130, 0x2131, 0x2132}) EXPECT_TRUE(writes_to(o, reg).empty()) << reg;
+    EXPECT_EQ(o.wram[wram::BackdropFlashCounter], 2);
+    // Bit 2 with the counter at 0: the colour math set-up stays.
+    wram_word(wram::LevelFlags, 0x0004);
+    wram_word(wram::BackdropFlashCounter, 0);
+    o = run_differential(lbl::CODE_808E38, Entry{});
+    EXPECT_EQ(writes_to(o, 0x212C), std::vector<uint8_t>{0x04});
+    EXPECT_EQ(writes_to(o, 0x212D), std::vector<uint8_t>{0x13});
+    EXPECT_EQ(writes_to(o, 0x2130), std::vector<uint8_t>{0x22});
+    EXPECT_EQ(writes_to(o, 0x2131), std::vector<uint8_t>{0xA4});
+}
+
 } // namespace
