@@ -284,4 +284,29 @@ TEST_F(OamHudPassTest, AnOamBuildPutsTheWritersInOrderAndHidesTheRest) {
     expect_every_yield_resumes(lbl::OAM_BeginFrameAndDrawHUD, Entry{});
 }
 
+TEST_F(OamHudPassTest, LetterSpawnSetsTheDisplayBitEvenWithoutASlot) {
+    struct Case {
+        uint16_t a, flags, flags_after;
+        bool free_slot;
+    };
+    for (Case c : {Case{0x0001, 0x0001, 0x0101, true}, Case{0x0004, 0x0105, 0x0505, true},
+                   Case{0x0102, 0x0000, 0x0201, true}, Case{0x0001, 0x0001, 0x0101, false}}) {
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.flags << " " << c.free_slot);
+        stub(lbl::CODE_B58037, StubReturn::kRtl, [free = c.free_slot](RecompCpu* cpu) {
+            cpu->flag_c = free ? 0 : 1;
+            cpu->p = static_cast<uint8_t>(free ? cpu->p & ~1 : cpu->p | 1);
+            kit_wr16(cpu, 0x7E0086, free ? 0x0038 : 0x0000);
+        });
+        wram_word(wram::LetterFlags, c.flags);
+        wram_word(wram::SpriteState + 0x38, 0x0009);
+        Entry e;
+        e.a = c.a;
+        e.y = 0x8771;
+        Outcome o = run_differential(lbl::CODE_80A7A8, e);
+        EXPECT_EQ(word(o, wram::LetterFlags), c.flags_after);
+        EXPECT_EQ(word(o, wram::SpriteState + 0x38), c.free_slot ? 2 : 9);
+        EXPECT_EQ(o.calls.at(0).y, 0x8771);
+    }
+}
+
 } // namespace
