@@ -135,6 +135,26 @@ inline constexpr uint32_t MinecartSoundMemo = 0x7F3769; // the minecart routine'
 inline constexpr uint16_t kLevelFlagCameraUpdate = 0x0020; // LevelFlags bit 5: the camera update, else the player-tracking camera
 
 
+// ---- VBlank handlers, joypad, OAM and HUD pass, palette queue, record panel ----
+inline constexpr uint16_t GameFlowStep = 0x0508;         // step word of the scripted game-flow sequence
+inline constexpr uint16_t HudCounterDigits = 0x0529;     // shown count; $052B-$052D units, tens, hundreds
+inline constexpr uint16_t HudCounterUnits = 0x052B;
+inline constexpr uint16_t HudCounterTimer = 0x052F;      // frames the banana counter stays on screen
+inline constexpr uint16_t HudCounterAttr = 0x0531;       // tile-word bits of the counter's sprites, 0 until obtained
+inline constexpr uint16_t BananaCount = 0x057B;
+inline constexpr uint16_t LetterFlags = 0x057F;          // bits 0-3 collected, bits 8-11 display sprite spawned
+inline constexpr uint16_t DrawOrderList = 0x0AB1;        // 26 slot offsets in drawing order
+inline constexpr uint16_t LetterDisplayTimer = 0x1B05;   // 0 idle, negative a request, else frames left
+inline constexpr uint16_t RopeDrawListLength = 0x1B29;
+inline constexpr uint16_t RopeDrawList = 0x1B2B;         // eight slot offsets
+inline constexpr uint16_t ColourBufferPending = 0x1E01;  // FadeState: the colour buffer waits for upload
+inline constexpr uint16_t BackdropFlashCounter = 0x1E1D;
+inline constexpr uint16_t LivesDisplaySlot = 0x1E25;     // 0 none, negative a life pending
+inline constexpr uint16_t PaletteUploadCount = 0x1E43;   // entries uploaded by the last VBlank (0 or 1)
+inline constexpr uint16_t MarkedSpriteSlot = 0x1E45;
+inline constexpr uint32_t ColourBuffer = 0x7F0000;
+inline constexpr uint32_t RecordCopyBuffer = 0x7F2089;
+
 // ---- Sprite physics and sprite-frame drawers ----------------------------------
 inline constexpr uint16_t PreMovePosition = 0x2C;      // pixel word of the axis moved last, before the move
 inline constexpr uint16_t MoveWholePart = 0x6C;        // whole part of the speed, sign-extended (moves); saved X (drawers)
@@ -252,8 +272,6 @@ inline constexpr uint32_t TilemapCopyBuffer = 0x7E2000; // read-back tilemap of 
 inline constexpr uint32_t DecompressBuffer = 0x7E79FC;  // decompressor output: a packed upload-list entry, save record staging
 
 // ---- Save files, world-map tables and diagnostic readouts (bank $B8) ----------
-inline constexpr uint16_t HudCounterDigits = 0x0529;     // counter word, then ones, tens, hundreds bytes
-inline constexpr uint16_t BananaCount = 0x057B;
 inline constexpr uint16_t CollectedLetterFlags = 0x057F; // one bit per collected letter
 inline constexpr uint16_t SaveFileNumber = 0x0581;       // the save file in play, 0-2
 inline constexpr uint16_t ItemCacheSpawnCount = 0x0683;  // item-0 releases of the item cache, 0-7

@@ -1,19 +1,9 @@
-// The PPU and DMA register reset run from bank $00 at start-up: JSL to the
-// register reset in bank $B8, then RTS (the steps of CODE_80A8AD at bank-$00
-// addresses: the JSL pushes $00 as its return bank; 8 master clocks per cycle).
+// The PPU and DMA register reset run from bank $00 at start-up: the steps of
+// CODE_80A8AD at bank-$00 addresses (the JSL pushes $00 as its return bank;
+// 8 master clocks per cycle).
 //
 // precision: instruction
-//
-//   $00:A8AD  22 9F 81 B8  JSL $B8:819F
-//   $00:A8B1  60           RTS
-#include "recomp_labels.h"
+// listing: same bytes as CODE_80A8AD at bank $00
+#include "80/CODE_80A8AD.h"
 
-int bank_00_A8AD_M0X0(RecompCpu* cpu) {
-    KIT_PROLOGUE("bank_00_A8AD_M0X0", 0x00A8AD);
-
-    KIT_BLOCK(0x00A8AD, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8819F, 0x00A8AD); // JSL $B8:819F
-
-    KIT_BLOCK(0x00A8B1, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x00A8B1); // RTS
-}
+int bank_00_A8AD_M0X0(RecompCpu* cpu) { return CODE_80A8AD_ns::ppu_reset_entry_body<0x00>(cpu, "bank_00_A8AD_M0X0"); }

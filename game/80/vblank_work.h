@@ -20,14 +20,23 @@
 // brightness_and_camera, half_to, half_low_to, bg2_half_bg3_quarter_x:
 // instruction runs inside a block (no block of their own; the caller's
 // KIT_BLOCK charges them), shared with CODE_80905C, CODE_8090C3,
-// CODE_8093B5, CODE_8094CC, CODE_809543, CODE_8095B6 and CODE_809604.
+// CODE_8093B5, CODE_8094CC, CODE_809543, CODE_8095B6 and CODE_809604, and
+// with the handlers CODE_808C6C to CODE_808FFE.
+//
+// bg2_vofs_and_bg3, one_and_half_x_to_bg3: instruction runs of the handlers
+// CODE_808C6C, CODE_808D43 (BG2 vertical at camera y shifted, BG3 vertical
+// and BG3SC from $1DF7-$1DF9) and CODE_808DB4, CODE_808E38 (BG3 horizontal
+// at camera x plus half of it).
+//
+// standard_uploads also opens CODE_808CDC, CODE_808D43, CODE_808DB4,
+// CODE_808E38, CODE_808F28, CODE_808F9C and CODE_808FFE.
 //
 // The listings are in the routine files. Each part is these blocks at its
 // routine's addresses:
-// block values: start = $9137 $9196 $91F5 $9446
-// block values: jsl2 = $9141 $91A0 $91FF $9450
-// block values: jsl3 = $9145 $91A4 $9203 $9454
-// block values: jsr1 = $9149 $91A8 $9207 $9458
+// block values: start = $9137 $9196 $91F5 $9446 $8CDC $8D43 $8DB4 $8E38 $8F28 $8F9C $8FFE
+// block values: jsl2 = $9141 $91A0 $91FF $9450 $8CE6 $8D4D $8DBE $8E42 $8F32 $8FA6 $9008
+// block values: jsl3 = $9145 $91A4 $9203 $9454 $8CEA $8D51 $8DC2 $8E46 $8F36 $8FAA $900C
+// block values: jsr1 = $9149 $91A8 $9207 $9458 $8CEE $8D55 $8DC6 $8E4A $8F3A $8FAE $9010
 // block values: jsr2 = $914C $91AB
 // block values: jsr3 = $914F $91AE
 // block values: scroll = $9152 $91B1
@@ -118,6 +127,38 @@ inline void bg2_half_bg3_quarter_x(RecompCpu* cpu) {
     kit_sep(cpu, 0x20);                                         // SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                 // STA $2111
     kit_wr8(cpu, kit_abs(cpu, 0x2111), 0);                      // STZ $2111
+    kit_rep(cpu, 0x20);                                         // REP #$20
+}
+
+// BG2 vertical at camera y shifted right `shifts` times, low byte then high
+// byte; then, 8-bit, BG3 vertical from the bytes $1DF7, $1DF8 and BG3SC from
+// $1DF9. Ends with an 8-bit accumulator.
+inline void bg2_vofs_and_bg3(RecompCpu* cpu, int shifts) {
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY))); // LDA $0895
+    for (int i = 0; i < shifts; ++i) kit_lsr_a16(cpu);          // LSR A (shifts times)
+    kit_sep(cpu, 0x20);                                         // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                 // STA $2110
+    kit_xba(cpu);                                               // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                 // STA $2110
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DF7)));          // LDA $1DF7
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                 // STA $2112
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DF8)));          // LDA $1DF8
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                 // STA $2112
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DF9)));          // LDA $1DF9
+    kit_wr8(cpu, kit_abs(cpu, 0x2109), cpu->a);                 // STA $2109
+}
+
+// BG3 horizontal at camera x plus half of it (16-bit sum, carry dropped),
+// low byte then high byte; ends with a 16-bit accumulator.
+inline void one_and_half_x_to_bg3(RecompCpu* cpu) {
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_clc(cpu);                                               // CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX))); // ADC $088B
+    kit_sep(cpu, 0x20);                                         // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                 // STA $2111
+    kit_xba(cpu);                                               // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                 // STA $2111
     kit_rep(cpu, 0x20);                                         // REP #$20
 }
 

@@ -7,6 +7,7 @@
 #include "interp_hooks.h"
 #include "kit_host_hooks.h"
 #include "margin_proxy.h"
+#include "placement_hooks.h"
 #include "prefetch_guard.h"
 #include "recomp_cpu.h"
 #include "recomp_kit.h"
@@ -126,6 +127,16 @@ uint16_t ws_x_right_edge_value(RecompCpu*, uint16_t x) { return ws_x_right_edge(
 
 uint16_t prefetch_begin_value(RecompCpu* cpu, uint16_t) { return prefetch_transaction_begin(cpu) ? 1 : 0; }
 
+uint16_t ws_x_rebase_value(RecompCpu*, uint16_t x) { return ws_x_rebase(x); }
+
+uint16_t ws_oam_high_merge_combine(RecompCpu*, uint16_t mask, uint16_t flags, uint16_t) {
+    return ws_oam_high_merge(mask, flags);
+}
+
+uint16_t ws_oam_high_merge2_combine(RecompCpu*, uint16_t word, uint16_t mask, uint16_t x) {
+    return ws_oam_high_merge2(word, mask, x);
+}
+
 void game_init_hook() {
     // The translated routines' calls into the host.
     kit_host_hook_set(kHostMarginProxiesInject, margin_proxies_inject);
@@ -142,6 +153,9 @@ void game_init_hook() {
     kit_host_value_set(kHostXRightEdge, ws_x_right_edge_value);
     kit_host_value_set(kHostPrefetchBegin, prefetch_begin_value);
     kit_host_hook_set(kHostPrefetchEnd, prefetch_transaction_end);
+    kit_host_value_set(kHostXRebase, ws_x_rebase_value);
+    kit_host_combine_set(kHostWsOamHighMerge, ws_oam_high_merge_combine);
+    kit_host_combine_set(kHostWsOamHighMerge2, ws_oam_high_merge2_combine);
     interp_add_pre_opcode_hook(0x809EC4, ws_backstep_preop_hook);
     interp_add_pre_opcode_hook(0x809ED6, ws_column_count_preop_hook);
     interp_add_pre_opcode_hook(0x80C56E, ws_backstep_preop_hook);

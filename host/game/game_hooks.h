@@ -61,6 +61,11 @@ uint16_t ws_x_to_wide_value(RecompCpu* cpu, uint16_t x);
 uint16_t ws_x_right_edge_value(RecompCpu* cpu, uint16_t x);
 // The sprite walk's prefetch transaction: 1 when the host opened one.
 uint16_t prefetch_begin_value(RecompCpu* cpu, uint16_t);
+// The rope columns: a native screen x in the wide picture, and the OAM
+// high-table words of their entries.
+uint16_t ws_x_rebase_value(RecompCpu* cpu, uint16_t x);
+uint16_t ws_oam_high_merge_combine(RecompCpu* cpu, uint16_t mask, uint16_t flags, uint16_t);
+uint16_t ws_oam_high_merge2_combine(RecompCpu* cpu, uint16_t word, uint16_t mask, uint16_t x);
 
 // The game's music request in WRAM: the music it wants (the cue) and
 // whether a song is to play (non-zero), for a replacement music pack.

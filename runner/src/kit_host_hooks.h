@@ -51,6 +51,9 @@ enum KitHostValue : uint8_t {
     // (the routine then holds the yield barrier until kHostPrefetchEnd);
     // passed 0.
     kHostPrefetchBegin,
+    // Rope columns: a native screen x in the wide picture; passed x. Their
+    // window's right-hand limit is kHostXRightEdge, passed 256.
+    kHostXRebase,
     kKitHostValueCount
 };
 typedef uint16_t (*KitHostValueFn)(RecompCpu* cpu, uint16_t value);
@@ -63,9 +66,34 @@ static inline __attribute__((always_inline)) uint16_t kit_host_value(RecompCpu* 
     return value;
 }
 
+// Calls that combine values of the routine into one (the OAM high-table
+// words of the rope columns). Without a function the routine's own result
+// (`stock`, what the console code computes) is kept.
+enum KitHostCombine : uint8_t {
+    kHostWsOamHighMerge,  // a: the entry's size mask, b: the flag word; stock: a
+    kHostWsOamHighMerge2, // a: the high-table word, b: the mask, c: the native screen x; stock: a | b
+    kKitHostCombineCount
+};
+typedef uint16_t (*KitHostCombineFn)(RecompCpu* cpu, uint16_t a, uint16_t b, uint16_t c);
+
+extern KitHostCombineFn g_kit_host_combines[kKitHostCombineCount];
+
+// True when the host put a function behind the call.
+static inline __attribute__((always_inline)) bool kit_host_combine_set_up(KitHostCombine which) {
+    return g_kit_host_combines[which] != nullptr;
+}
+static inline __attribute__((always_inline)) uint16_t kit_host_combine(RecompCpu* cpu, KitHostCombine which,
+                                                                        uint16_t a, uint16_t b, uint16_t c,
+                                                                        uint16_t stock) {
+    if (KitHostCombineFn fn = g_kit_host_combines[which]) return fn(cpu, a, b, c);
+    return stock;
+}
+
 // The host's side (never called by routines): sets the function behind a
 // hook (null: none), and reads it back so that a test can put it back.
 void kit_host_hook_set(KitHostHook which, KitHostHookFn fn);
 KitHostHookFn kit_host_hook_get(KitHostHook which);
 void kit_host_value_set(KitHostValue which, KitHostValueFn fn);
 KitHostValueFn kit_host_value_get(KitHostValue which);
+void kit_host_combine_set(KitHostCombine which, KitHostCombineFn fn);
+KitHostCombineFn kit_host_combine_get(KitHostCombine which);

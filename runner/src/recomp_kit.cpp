@@ -38,6 +38,16 @@ KitHostValueFn kit_host_value_get(KitHostValue which) {
     return which < kKitHostValueCount ? g_kit_host_values[which] : nullptr;
 }
 
+KitHostCombineFn g_kit_host_combines[kKitHostCombineCount];
+
+void kit_host_combine_set(KitHostCombine which, KitHostCombineFn fn) {
+    if (which < kKitHostCombineCount) g_kit_host_combines[which] = fn;
+}
+
+KitHostCombineFn kit_host_combine_get(KitHostCombine which) {
+    return which < kKitHostCombineCount ? g_kit_host_combines[which] : nullptr;
+}
+
 int kit_call_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint8_t kind) {
     return interp_call(cpu, target24, site, kind, nullptr);
 }

@@ -79,11 +79,11 @@ TEST_F(PowerOnTest, StepsMatchTheInterpreterOnBothSoundPaths) {
 
 TEST_F(PowerOnTest, CycleTotalsOfTheSequence) {
     // The routine's own cycles: everything charged, less its callees, here
-    // 12 plain returns of 6 cycles (the register reset too), the map writer
-    // for a 1 x 1 rectangle (120), four block clears (56 each), the screen
-    // start (35) and the two translated clears, bank $7F (65) and VRAM (55).
-    rom(0x80A8AD, {0x60});
-    const uint64_t callees = 12 * 6 + 120 + 4 * 56 + 35 + 65 + 55;
+    // 12 plain returns of 6 cycles (the register reset too), the reset entry
+    // CODE_80A8AD (its JSL 8 and RTS 6), the map writer for a 1 x 1
+    // rectangle (120), four block clears (56 each), the screen start (35)
+    // and the two translated clears, bank $7F (65) and VRAM (55).
+    const uint64_t callees = 12 * 6 + 14 + 120 + 4 * 56 + 35 + 65 + 55;
     for (auto [sound_started, total] : {std::pair<uint16_t, uint64_t>{0, 580768}, {1, 580748}}) {
         SCOPED_TRACE(sound_started);
         wram_word(wram::SoundStartedFlag, sound_started);

@@ -115,6 +115,9 @@ TEST_F(GameFrameHookTest, LoadingInstallsTheRoutinesHostHooksThePreOpcodeHooksAn
     EXPECT_EQ(kit_host_value_get(kHostXRightEdge), &ws_x_right_edge_value);
     EXPECT_EQ(kit_host_value_get(kHostPrefetchBegin), &prefetch_begin_value);
     EXPECT_EQ(kit_host_hook_get(kHostPrefetchEnd), &prefetch_transaction_end);
+    EXPECT_EQ(kit_host_value_get(kHostXRebase), &ws_x_rebase_value);
+    EXPECT_EQ(kit_host_combine_get(kHostWsOamHighMerge), &ws_oam_high_merge_combine);
+    EXPECT_EQ(kit_host_combine_get(kHostWsOamHighMerge2), &ws_oam_high_merge2_combine);
     // Without the wide view every window value is the console's.
     EXPECT_EQ(ws_screen_x_adjust_value(nullptr, 32), 32);
     EXPECT_EQ(ws_screen_x_adjust_right_value(nullptr, 320), 320);

@@ -1,0 +1,90 @@
+// VBlank handler: the DMA enables, the colour-buffer upload and scroll-table
+// refresh (CODE_808C08), the sprite-graphics queue, tilemap column and row,
+// one palette-queue entry; then the brightness, BG1 at the camera, BG2 at
+// half camera x and a quarter of camera y, BG3 vertically at $1DF7 and BG3SC
+// from $1DF9.
+//
+// Bytes reconstructed from the routine's steps; its block addresses and the
+// next routine's address fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:8C6C  AD 03 1B     LDA $1B03
+//   $80:8C6F  8D 0B 42     STA $420B
+//   $80:8C72  20 08 8C     JSR $8C08
+//   $80:8C75  22 B0 8C 81  JSL $81:8CB0
+//   $80:8C79  22 3F 88 81  JSL $81:883F
+//   $80:8C7D  22 6F 8A 81  JSL $81:8A6F
+//   $80:8C81  20 CD A2     JSR $A2CD
+//   $80:8C84  E2 20        SEP #$20
+//   $80:8C86  AD 1A 05     LDA $051A
+//   $80:8C89  8D 00 21     STA $2100
+//   $80:8C8C  C2 20        REP #$20
+//   $80:8C8E  E2 20        SEP #$20
+//   $80:8C90  AD 8B 08     LDA $088B
+//   $80:8C93  8D 0D 21     STA $210D
+//   $80:8C96  AD 8C 08     LDA $088C
+//   $80:8C99  8D 0D 21     STA $210D
+//   $80:8C9C  AD 95 08     LDA $0895
+//   $80:8C9F  8D 0E 21     STA $210E
+//   $80:8CA2  AD 96 08     LDA $0896
+//   $80:8CA5  8D 0E 21     STA $210E
+//   $80:8CA8  C2 20        REP #$20
+//   $80:8CAA  AD 8B 08     LDA $088B
+//   $80:8CAD  4A           LSR A
+//   $80:8CAE  E2 20        SEP #$20
+//   $80:8CB0  8D 0F 21     STA $210F
+//   $80:8CB3  EB           XBA
+//   $80:8CB4  8D 0F 21     STA $210F
+//   $80:8CB7  C2 20        REP #$20
+//   $80:8CB9  AD 95 08     LDA $0895
+//   $80:8CBC  4A           LSR A
+//   $80:8CBD  4A           LSR A
+//   $80:8CBE  E2 20        SEP #$20
+//   $80:8CC0  8D 10 21     STA $2110
+//   $80:8CC3  EB           XBA
+//   $80:8CC4  8D 10 21     STA $2110
+//   $80:8CC7  AD F7 1D     LDA $1DF7
+//   $80:8CCA  8D 12 21     STA $2112
+//   $80:8CCD  AD F8 1D     LDA $1DF8
+//   $80:8CD0  8D 12 21     STA $2112
+//   $80:8CD3  AD F9 1D     LDA $1DF9
+//   $80:8CD6  8D 09 21     STA $2109
+//   $80:8CD9  C2 20        REP #$20
+//   $80:8CDB  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+#include "vblank_work.h"
+
+int CODE_808C6C_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_808C6C_M0X0", 0x808C6C);
+
+    KIT_BLOCK(0x808C6C, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x20}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
+    KIT_JSR(lbl::CODE_808C08, 0x808C72);                                // JSR $8C08
+
+    KIT_BLOCK(0x808C75, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x808C75); // JSL $81:8CB0
+
+    KIT_BLOCK(0x808C79, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x808C79); // JSL $81:883F
+
+    KIT_BLOCK(0x808C7D, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_818A6F, 0x808C7D); // JSL $81:8A6F
+
+    KIT_BLOCK(0x808C81, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A2CD, 0x808C81); // JSR $A2CD
+
+    KIT_BLOCK(0x808C84, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) +
+                            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0xE2}) +
+                            kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0x60}));
+    vblank_work::brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
+    vblank_work::half_to(cpu, wram::CameraX, 0x210F); // LDA $088B; LSR A; SEP #$20; STA $210F; XBA; STA $210F; REP #$20
+    vblank_work::bg2_vofs_and_bg3(cpu, 2); // LDA $0895; LSR A x2; SEP #$20; STA $2110; XBA; STA $2110; $1DF7-$1DF9
+    kit_rep(cpu, 0x20);                  // REP #$20
+    KIT_RTS(0x808CDB);                   // RTS
+}

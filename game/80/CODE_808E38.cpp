@@ -1,0 +1,246 @@
+// VBlank handler with colour math and a backdrop flash: the standard VBlank
+// work; the first line count of the HDMA table at $7F:1C28 (1 or 3 by bit 0
+// of dp $2A); the brightness; BG1 at the camera, BG2 at half camera x, BG3
+// at one and a half camera x, both vertically at the camera y limited to
+// $11F (BG2 an eighth of it; dp $4C keeps the limited value). With bit 3 of
+// LevelFlags the fixed colour rises and falls with bits 8-11 of camera x;
+// with bit 2 the colour math set-up, which a non-zero BackdropFlashCounter
+// replaces by one frame of the backdrop alone in a colour of the table
+// behind the handler (the counter steps down by one).
+//
+// Bytes reconstructed from the routine's steps; its block addresses and the
+// next routine's address fix the instruction lengths.
+// The handler's last instruction is the RTS at $80:8F1F; the flash
+// colours follow it.
+//
+// precision: instruction
+//
+//   $80:8E38  AD 03 1B     LDA $1B03
+//   $80:8E3B  8D 0B 42     STA $420B
+//   $80:8E3E  22 B0 8C 81  JSL $81:8CB0
+//   $80:8E42  22 3F 88 81  JSL $81:883F
+//   $80:8E46  22 6F 8A 81  JSL $81:8A6F
+//   $80:8E4A  20 CD A2     JSR $A2CD
+//
+//   $80:8E4D  E2 20        SEP #$20
+//   $80:8E4F  A5 2A        LDA $2A
+//   $80:8E51  29 01        AND #$01
+//   $80:8E53  0A           ASL A
+//   $80:8E54  1A           INC A
+//   $80:8E55  8F 28 1C 7F  STA $7F:1C28
+//   $80:8E59  AD 1A 05     LDA $051A
+//   $80:8E5C  8D 00 21     STA $2100
+//   $80:8E5F  E2 20        SEP #$20
+//   $80:8E61  AD 8B 08     LDA $088B
+//   $80:8E64  8D 0D 21     STA $210D
+//   $80:8E67  AD 8C 08     LDA $088C
+//   $80:8E6A  8D 0D 21     STA $210D
+//   $80:8E6D  AD 95 08     LDA $0895
+//   $80:8E70  8D 0E 21     STA $210E
+//   $80:8E73  AD 96 08     LDA $0896
+//   $80:8E76  8D 0E 21     STA $210E
+//   $80:8E79  C2 20        REP #$20
+//   $80:8E7B  AD 8B 08     LDA $088B
+//   $80:8E7E  4A           LSR A
+//   $80:8E7F  E2 20        SEP #$20
+//   $80:8E81  8D 0F 21     STA $210F
+//   $80:8E84  EB           XBA
+//   $80:8E85  8D 0F 21     STA $210F
+//   $80:8E88  C2 20        REP #$20
+//   $80:8E8A  AD 8B 08     LDA $088B
+//   $80:8E8D  4A           LSR A
+//   $80:8E8E  18           CLC
+//   $80:8E8F  6D 8B 08     ADC $088B
+//   $80:8E92  E2 20        SEP #$20
+//   $80:8E94  8D 11 21     STA $2111
+//   $80:8E97  EB           XBA
+//   $80:8E98  8D 11 21     STA $2111
+//   $80:8E9B  C2 20        REP #$20
+//   $80:8E9D  AD 95 08     LDA $0895
+//   $80:8EA0  C9 1F 01     CMP #$011F
+//   $80:8EA3  30 03        BMI $8EA8
+//   $80:8EA5  A9 1F 01     LDA #$011F
+//   $80:8EA8  85 4C        STA $4C
+//   $80:8EAA  4A           LSR A
+//   $80:8EAB  4A           LSR A
+//   $80:8EAC  4A           LSR A
+//   $80:8EAD  E2 20        SEP #$20
+//   $80:8EAF  8D 10 21     STA $2110
+//   $80:8EB2  EB           XBA
+//   $80:8EB3  8D 10 21     STA $2110
+//   $80:8EB6  A5 4C        LDA $4C
+//   $80:8EB8  8D 12 21     STA $2112
+//   $80:8EBB  AD 96 08     LDA $0896
+//   $80:8EBE  8D 12 21     STA $2112
+//   $80:8EC1  C2 20        REP #$20
+//   $80:8EC3  AD 15 1E     LDA $1E15
+//   $80:8EC6  29 08 00     AND #$0008
+//   $80:8EC9  F0 1A        BEQ $8EE5
+//   $80:8ECB  AD 8C 08     LDA $088C
+//   $80:8ECE  29 0F 00     AND #$000F
+//   $80:8ED1  89 08 00     BIT #$0008
+//   $80:8ED4  F0 03        BEQ $8ED9
+//   $80:8ED6  49 0F 00     EOR #$000F
+//   $80:8ED9  4A           LSR A
+//   $80:8EDA  18           CLC
+//   $80:8EDB  69 E0 00     ADC #$00E0
+//   $80:8EDE  E2 20        SEP #$20
+//   $80:8EE0  8D 32 21     STA $2132
+//   $80:8EE3  C2 20        REP #$20
+//   $80:8EE5  AD 15 1E     LDA $1E15
+//   $80:8EE8  29 04 00     AND #$0004
+//   $80:8EEB  F0 32        BEQ $8F1F
+//   $80:8EED  A9 04 13     LDA #$1304
+//   $80:8EF0  8D 2C 21     STA $212C
+//   $80:8EF3  A9 22 A4     LDA #$A422
+//   $80:8EF6  8D 30 21     STA $2130
+//   $80:8EF9  AD 1D 1E     LDA $1E1D
+//   $80:8EFC  F0 21        BEQ $8F1F
+//   $80:8EFE  E2 20        SEP #$20
+//   $80:8F00  9C 21 21     STZ $2121
+//   $80:8F03  3A           DEC A
+//   $80:8F04  8D 1D 1E     STA $1E1D
+//   $80:8F07  0A           ASL A
+//   $80:8F08  AA           TAX
+//   $80:8F09  BF 20 8F 80  LDA $80:8F20,X
+//   $80:8F0D  8D 22 21     STA $2122
+//   $80:8F10  BF 21 8F 80  LDA $80:8F21,X
+//   $80:8F14  8D 22 21     STA $2122
+//   $80:8F17  C2 20        REP #$20
+//   $80:8F19  9C 2C 21     STZ $212C
+//   $80:8F1C  9C 30 21     STZ $2130
+//   $80:8F1F  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+#include "vblank_work.h"
+
+int CODE_808E38_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_808E38_M0X0", 0x808E38);
+    int r = vblank_work::standard_uploads(cpu, 0x808E38);
+    if (r != vblank_work::kContinue) return r;
+
+    KIT_BLOCK(0x808E4D, kit_cycles(kW16, kW16, {0xE2}) +
+                            kit_cycles(kW8, kW16, {0xA5, 0x29, 0x0A, 0x1A, 0x8F, 0xAD, 0x8D, 0xE2}) +
+                            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x18, 0x6D, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0xAD, 0xC9, 0x30}));
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_charge_dp(cpu, 0x808E4D);
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, 0x2A)));                 // LDA $2A
+    kit_and8(cpu, 0x01);                                            // AND #$01
+    kit_asl_a8(cpu);                                                // ASL A
+    kit_inc_a8(cpu);                                                // INC A
+    kit_wr8(cpu, 0x7F1C28, cpu->a);                                 // STA $7F:1C28
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);               // STA $210D
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));        // LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);               // STA $210D
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY))); // LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);               // STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));        // LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);               // STA $210E
+    kit_rep(cpu, 0x20);                                       // REP #$20
+    vblank_work::half_to(cpu, wram::CameraX, 0x210F); // LDA $088B; LSR A; SEP #$20; STA $210F; XBA; STA $210F; REP #$20
+    vblank_work::one_and_half_x_to_bg3(cpu); // LDA $088B; LSR A; CLC; ADC $088B; SEP #$20; STA $2111; XBA; STA $2111; REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY))); // LDA $0895
+    kit_cmp16(cpu, 0x011F);                                     // CMP #$011F
+    if (cpu->flag_n) {                                          // BMI $8EA8
+        kit_charge_branch(cpu, 0x808E4D);
+        goto block_8EA8;
+    }
+
+    KIT_BLOCK(0x808EA5, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x011F); // LDA #$011F
+
+block_8EA8:
+    KIT_BLOCK(0x808EA8, kit_cycles(kW16, kW16, {0x85, 0x4A, 0x4A, 0x4A, 0xE2}) +
+                            kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xA5, 0x8D, 0xAD, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_charge_dp(cpu, 0x808EA8);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a); // STA $4C
+    kit_lsr_a16(cpu);                                         // LSR A
+    kit_lsr_a16(cpu);                                         // LSR A
+    kit_lsr_a16(cpu);                                         // LSR A
+    kit_sep(cpu, 0x20);                                       // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);               // STA $2110
+    kit_xba(cpu);                                             // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);               // STA $2110
+    kit_charge_dp(cpu, 0x808EA8);
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::ScratchPointer))); // LDA $4C
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                     // STA $2112
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                     // STA $2112
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LevelFlags)));  // LDA $1E15
+    kit_and16(cpu, 0x0008);                                         // AND #$0008
+    if (cpu->flag_z) {                                              // BEQ $8EE5
+        kit_charge_branch(cpu, 0x808EA8);
+        goto block_8EE5;
+    }
+
+    KIT_BLOCK(0x808ECB, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x89, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088C))); // LDA $088C
+    kit_and16(cpu, 0x000F);                              // AND #$000F
+    kit_bit_imm16(cpu, 0x0008);                          // BIT #$0008
+    if (cpu->flag_z) {                                   // BEQ $8ED9
+        kit_charge_branch(cpu, 0x808ECB);
+        goto block_8ED9;
+    }
+
+    KIT_BLOCK(0x808ED6, kit_cycles(kW16, kW16, {0x49}));
+    kit_eor16(cpu, 0x000F); // EOR #$000F
+
+block_8ED9:
+    KIT_BLOCK(0x808ED9, kit_cycles(kW16, kW16, {0x4A, 0x18, 0x69, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}));
+    kit_lsr_a16(cpu);                           // LSR A
+    kit_clc(cpu);                               // CLC
+    kit_adc16(cpu, 0x00E0);                     // ADC #$00E0
+    kit_sep(cpu, 0x20);                         // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2132), cpu->a); // STA $2132
+    kit_rep(cpu, 0x20);                         // REP #$20
+
+block_8EE5:
+    KIT_BLOCK(0x808EE5, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LevelFlags))); // LDA $1E15
+    kit_and16(cpu, 0x0004);                                        // AND #$0004
+    if (cpu->flag_z) {                                             // BEQ $8F1F
+        kit_charge_branch(cpu, 0x808EE5);
+        goto block_8F1F;
+    }
+
+    KIT_BLOCK(0x808EED, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xAD, 0xF0}));
+    kit_lda16(cpu, 0x1304);                                                  // LDA #$1304
+    kit_wr16(cpu, kit_abs(cpu, 0x212C), cpu->a);                             // STA $212C
+    kit_lda16(cpu, 0xA422);                                                  // LDA #$A422
+    kit_wr16(cpu, kit_abs(cpu, 0x2130), cpu->a);                             // STA $2130
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::BackdropFlashCounter))); // LDA $1E1D
+    if (cpu->flag_z) {                                                       // BEQ $8F1F
+        kit_charge_branch(cpu, 0x808EED);
+        goto block_8F1F;
+    }
+
+    KIT_BLOCK(0x808EFE, kit_cycles(kW16, kW16, {0xE2}) +
+                            kit_cycles(kW8, kW16, {0x9C, 0x3A, 0x8D, 0x0A, 0xAA, 0xBF, 0x8D, 0xBF, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0x9C, 0x9C}));
+    kit_sep(cpu, 0x20);                                                  // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2121), 0);                               // STZ $2121
+    kit_dec_a8(cpu);                                                     // DEC A
+    kit_wr8(cpu, kit_abs(cpu, wram::BackdropFlashCounter), cpu->a);      // STA $1E1D
+    kit_asl_a8(cpu);                                                     // ASL A
+    kit_tax16(cpu);                                                      // TAX
+    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x808F20)));              // LDA $80:8F20,X
+    kit_wr8(cpu, kit_abs(cpu, 0x2122), cpu->a);                          // STA $2122
+    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x808F21)));              // LDA $80:8F21,X
+    kit_wr8(cpu, kit_abs(cpu, 0x2122), cpu->a);                          // STA $2122
+    kit_rep(cpu, 0x20);                                                  // REP #$20
+    kit_wr16(cpu, kit_abs(cpu, 0x212C), 0);                              // STZ $212C
+    kit_wr16(cpu, kit_abs(cpu, 0x2130), 0);                              // STZ $2130
+
+block_8F1F:
+    KIT_BLOCK(0x808F1F, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x808F1F); // RTS
+}

@@ -1,0 +1,107 @@
+// VBlank handler with palette DMA and a raster set-up: the standard VBlank
+// work, CODE_80B749 and CODE_80B1BA; then BG2 at half camera x, BG1 at the
+// camera, BG2 vertically at an eighth of camera y (at most 31), and the
+// brightness last.
+//
+// Bytes reconstructed from the routine's steps; its block addresses and the
+// next routine's address fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:8F9C  AD 03 1B     LDA $1B03
+//   $80:8F9F  8D 0B 42     STA $420B
+//   $80:8FA2  22 B0 8C 81  JSL $81:8CB0
+//   $80:8FA6  22 3F 88 81  JSL $81:883F
+//   $80:8FAA  22 6F 8A 81  JSL $81:8A6F
+//   $80:8FAE  20 CD A2     JSR $A2CD
+//
+//   $80:8FB1  20 49 B7     JSR $B749
+//   $80:8FB4  20 BA B1     JSR $B1BA
+//   $80:8FB7  AD 8B 08     LDA $088B
+//   $80:8FBA  4A           LSR A
+//   $80:8FBB  E2 20        SEP #$20
+//   $80:8FBD  8D 0F 21     STA $210F
+//   $80:8FC0  EB           XBA
+//   $80:8FC1  8D 0F 21     STA $210F
+//   $80:8FC4  AD 8B 08     LDA $088B
+//   $80:8FC7  8D 0D 21     STA $210D
+//   $80:8FCA  AD 8C 08     LDA $088C
+//   $80:8FCD  8D 0D 21     STA $210D
+//   $80:8FD0  AD 95 08     LDA $0895
+//   $80:8FD3  8D 0E 21     STA $210E
+//   $80:8FD6  AD 96 08     LDA $0896
+//   $80:8FD9  8D 0E 21     STA $210E
+//   $80:8FDC  C2 20        REP #$20
+//   $80:8FDE  AD 95 08     LDA $0895
+//   $80:8FE1  4A           LSR A
+//   $80:8FE2  4A           LSR A
+//   $80:8FE3  4A           LSR A
+//   $80:8FE4  C9 1F 00     CMP #$001F
+//   $80:8FE7  30 03        BMI $8FEC
+//   $80:8FE9  A9 1F 00     LDA #$001F
+//   $80:8FEC  E2 20        SEP #$20
+//   $80:8FEE  8D 10 21     STA $2110
+//   $80:8FF1  EB           XBA
+//   $80:8FF2  8D 10 21     STA $2110
+//   $80:8FF5  AD 1A 05     LDA $051A
+//   $80:8FF8  8D 00 21     STA $2100
+//   $80:8FFB  C2 20        REP #$20
+//   $80:8FFD  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+#include "vblank_work.h"
+
+int CODE_808F9C_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_808F9C_M0X0", 0x808F9C);
+    int r = vblank_work::standard_uploads(cpu, 0x808F9C);
+    if (r != vblank_work::kContinue) return r;
+
+    KIT_BLOCK(0x808FB1, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80B749, 0x808FB1); // JSR $B749
+
+    KIT_BLOCK(0x808FB4, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80B1BA, 0x808FB4); // JSR $B1BA
+
+    KIT_BLOCK(0x808FB7, kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D}) +
+                            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_sep(cpu, 0x20);                                         // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                 // STA $210F
+    kit_xba(cpu);                                               // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                 // STA $210F
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);               // STA $210D
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));        // LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);               // STA $210D
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY))); // LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);               // STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));        // LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);               // STA $210E
+    kit_rep(cpu, 0x20);                                       // REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY))); // LDA $0895
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_cmp16(cpu, 0x001F);                                     // CMP #$001F
+    if (cpu->flag_n) {                                          // BMI $8FEC
+        kit_charge_branch(cpu, 0x808FB7);
+        goto block_8FEC;
+    }
+
+    KIT_BLOCK(0x808FE9, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x001F); // LDA #$001F
+
+block_8FEC:
+    KIT_BLOCK(0x808FEC, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xAD, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                             // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
+    kit_xba(cpu);                                                   // XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
+    kit_rep(cpu, 0x20);                                             // REP #$20
+    KIT_RTS(0x808FFD);                                              // RTS
+}

@@ -1,0 +1,75 @@
+// Banana counter: one up. The shown count and its decimal digits go up by
+// one (a digit that reaches 10 becomes 0 and carries into the next, keeping
+// the byte above it); then the display timer restarts (CODE_80A3B7). When
+// all three digits wrap the timer is left as it is (CODE_80A3BD at once).
+//
+// Bytes reconstructed from the routine's steps; its block addresses and the
+// next routine's address fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:A38A  EE 29 05     INC $0529
+//   $80:A38D  A2 00 00     LDX #$0000
+//   $80:A390  BD 2B 05     LDA $052B,X
+//   $80:A393  29 FF 00     AND #$00FF
+//   $80:A396  1A           INC A
+//   $80:A397  C9 0A 00     CMP #$000A
+//   $80:A39A  D0 0F        BNE $A3AB
+//   $80:A39C  3A           DEC A
+//   $80:A39D  5D 2B 05     EOR $052B,X
+//   $80:A3A0  9D 2B 05     STA $052B,X
+//   $80:A3A3  E8           INX
+//   $80:A3A4  E0 03 00     CPX #$0003
+//   $80:A3A7  D0 E7        BNE $A390
+//   $80:A3A9  80 12        BRA $A3BD
+//   $80:A3AB  5D 2B 05     EOR $052B,X
+//   $80:A3AE  29 FF 00     AND #$00FF
+//   $80:A3B1  5D 2B 05     EOR $052B,X
+//   $80:A3B4  9D 2B 05     STA $052B,X
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_80A38A_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80A38A_M0X0", 0x80A38A);
+
+    KIT_BLOCK(0x80A38A, kit_cycles(kW16, kW16, {0xEE, 0xA2}));
+    kit_inc16(cpu, kit_abs(cpu, wram::HudCounterDigits)); // INC $0529
+    kit_ldx16(cpu, 0x0000);                               // LDX #$0000
+
+block_A390:
+    KIT_BLOCK(0x80A390, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x1A, 0xC9, 0xD0}));
+    kit_charge_page_cross(cpu, 0x80A390, wram::HudCounterUnits, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::HudCounterUnits))); // LDA $052B,X
+    kit_and16(cpu, 0x00FF);                                              // AND #$00FF
+    kit_inc_a16(cpu);                                                    // INC A
+    kit_cmp16(cpu, 0x000A);                                              // CMP #$000A
+    if (!cpu->flag_z) {                                                  // BNE $A3AB
+        kit_charge_branch(cpu, 0x80A390);
+        goto block_A3AB;
+    }
+
+    KIT_BLOCK(0x80A39C, kit_cycles(kW16, kW16, {0x3A, 0x5D, 0x9D, 0xE8, 0xE0, 0xD0}));
+    kit_dec_a16(cpu);                                                    // DEC A
+    kit_charge_page_cross(cpu, 0x80A39C, wram::HudCounterUnits, cpu->x);
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::HudCounterUnits))); // EOR $052B,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::HudCounterUnits), cpu->a);        // STA $052B,X
+    kit_inx16(cpu);                                                      // INX
+    kit_cpx16(cpu, 0x0003);                                              // CPX #$0003
+    if (!cpu->flag_z) {                                                  // BNE $A390
+        kit_charge_branch(cpu, 0x80A39C);
+        goto block_A390;
+    }
+
+    KIT_BLOCK(0x80A3A9, kit_cycles(kW16, kW16, {0x80}));
+    KIT_JMP(lbl::CODE_80A3BD, 0x80A3A9); // BRA $A3BD
+
+block_A3AB:
+    KIT_BLOCK(0x80A3AB, kit_cycles(kW16, kW16, {0x5D, 0x29, 0x5D, 0x9D}));
+    kit_charge_page_cross(cpu, 0x80A3AB, wram::HudCounterUnits, cpu->x);
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::HudCounterUnits))); // EOR $052B,X
+    kit_and16(cpu, 0x00FF);                                              // AND #$00FF
+    kit_charge_page_cross(cpu, 0x80A3AB, wram::HudCounterUnits, cpu->x);
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::HudCounterUnits))); // EOR $052B,X
+    kit_wr16(cpu, kit_abs_x(cpu, wram::HudCounterUnits), cpu->a);        // STA $052B,X
+    KIT_JMP(lbl::CODE_80A3B7, 0x80A3B4);                                 // falls into $80:A3B7
+}

@@ -1,0 +1,167 @@
+// Effect-list sprites of scene mode 3: each live entry of the 18-entry list
+// in ColourArrays ($7F:36B5 tile words, $7F:36FD x and $7F:3745 y in
+// quarter pixels) becomes one OAM entry at its position less the camera,
+// while the OAM shadow has room; a screen x outside 0-255 sets the entry's
+// x bit 8 through OamHighBitTable. Other scene modes return at once.
+//
+// Bytes reconstructed from the routine's steps; its block addresses and the
+// next routine's address fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:A49D  A5 32        LDA $32
+//   $80:A49F  C9 03 00     CMP #$0003
+//   $80:A4A2  F0 01        BEQ $A4A5
+//   $80:A4A4  60           RTS
+//   $80:A4A5  4B           PHK
+//   $80:A4A6  AB           PLB
+//   $80:A4A7  A2 00 00     LDX #$0000
+//   $80:A4AA  A4 8E        LDY $8E
+//   $80:A4AC  C0 00 04     CPY #$0400
+//   $80:A4AF  B0 12        BCS $A4C3
+//   $80:A4B1  BF B5 36 7F  LDA $7F:36B5,X
+//   $80:A4B5  D0 0F        BNE $A4C6
+//   $80:A4B7  C0 00 04     CPY #$0400
+//   $80:A4BA  B0 07        BCS $A4C3
+//   $80:A4BC  E8           INX
+//   $80:A4BD  E8           INX
+//   $80:A4BE  E0 24 00     CPX #$0024
+//   $80:A4C1  90 EE        BCC $A4B1
+//   $80:A4C3  84 8E        STY $8E
+//   $80:A4C5  60           RTS
+//   $80:A4C6  BF 45 37 7F  LDA $7F:3745,X
+//   $80:A4CA  4A           LSR A
+//   $80:A4CB  4A           LSR A
+//   $80:A4CC  38           SEC
+//   $80:A4CD  ED 95 08     SBC $0895
+//   $80:A4D0  99 01 00     STA $0001,Y
+//   $80:A4D3  BF B5 36 7F  LDA $7F:36B5,X
+//   $80:A4D7  99 02 00     STA $0002,Y
+//   $80:A4DA  BF FD 36 7F  LDA $7F:36FD,X
+//   $80:A4DE  4A           LSR A
+//   $80:A4DF  4A           LSR A
+//   $80:A4E0  38           SEC
+//   $80:A4E1  ED 8B 08     SBC $088B
+//   $80:A4E4  E2 20        SEP #$20
+//   $80:A4E6  99 00 00     STA $0000,Y
+//   $80:A4E9  C8           INY
+//   $80:A4EA  C8           INY
+//   $80:A4EB  C8           INY
+//   $80:A4EC  C8           INY
+//   $80:A4ED  EB           XBA
+//   $80:A4EE  C2 20        REP #$20
+//   $80:A4F0  F0 C5        BEQ $A4B7
+//   $80:A4F2  86 82        STX $82
+//   $80:A4F4  BE 3F A3     LDX $A33F,Y
+//   $80:A4F7  B9 41 A3     LDA $A341,Y
+//   $80:A4FA  4A           LSR A
+//   $80:A4FB  15 00        ORA $00,X
+//   $80:A4FD  95 00        STA $00,X
+//   $80:A4FF  A6 82        LDX $82
+//   $80:A501  80 B4        BRA $A4B7
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_80A49D_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80A49D_M0X0", 0x80A49D);
+
+    KIT_BLOCK(0x80A49D, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
+    kit_charge_dp(cpu, 0x80A49D);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SceneMode))); // LDA $32
+    kit_cmp16(cpu, 0x0003);                                     // CMP #$0003
+    if (cpu->flag_z) {                                          // BEQ $A4A5
+        kit_charge_branch(cpu, 0x80A49D);
+        goto block_A4A5;
+    }
+
+    KIT_BLOCK(0x80A4A4, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x80A4A4); // RTS
+
+block_A4A5:
+    KIT_BLOCK(0x80A4A5, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xA2, 0xA4, 0xC0, 0xB0}));
+    kit_phk(cpu);                                                     // PHK
+    kit_plb(cpu);                                                     // PLB
+    kit_ldx16(cpu, 0x0000);                                           // LDX #$0000
+    kit_charge_dp(cpu, 0x80A4A5);
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::OamWritePointer))); // LDY $8E
+    kit_cpy16(cpu, 0x0400);                                           // CPY #$0400
+    if (cpu->flag_c) {                                                // BCS $A4C3
+        kit_charge_branch(cpu, 0x80A4A5);
+        goto block_A4C3;
+    }
+
+block_A4B1:
+    KIT_BLOCK(0x80A4B1, kit_cycles(kW16, kW16, {0xBF, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F36B5))); // LDA $7F:36B5,X
+    if (!cpu->flag_z) {                                       // BNE $A4C6
+        kit_charge_branch(cpu, 0x80A4B1);
+        goto block_A4C6;
+    }
+
+block_A4B7:
+    KIT_BLOCK(0x80A4B7, kit_cycles(kW16, kW16, {0xC0, 0xB0}));
+    kit_cpy16(cpu, 0x0400); // CPY #$0400
+    if (cpu->flag_c) {      // BCS $A4C3
+        kit_charge_branch(cpu, 0x80A4B7);
+        goto block_A4C3;
+    }
+
+    KIT_BLOCK(0x80A4BC, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x90}));
+    kit_inx16(cpu);         // INX
+    kit_inx16(cpu);         // INX
+    kit_cpx16(cpu, 0x0024); // CPX #$0024
+    if (!cpu->flag_c) {     // BCC $A4B1
+        kit_charge_branch(cpu, 0x80A4BC);
+        goto block_A4B1;
+    }
+
+block_A4C3:
+    KIT_BLOCK(0x80A4C3, kit_cycles(kW16, kW16, {0x84, 0x60}));
+    kit_charge_dp(cpu, 0x80A4C3);
+    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->y); // STY $8E
+    KIT_RTS(0x80A4C5);                                         // RTS
+
+block_A4C6:
+    KIT_BLOCK(0x80A4C6, kit_cycles(kW16, kW16, {0xBF, 0x4A, 0x4A, 0x38, 0xED, 0x99, 0xBF, 0x99, 0xBF, 0x4A, 0x4A, 0x38,
+                                                0xED, 0xE2}) +
+                            kit_cycles(kW8, kW16, {0x99, 0xC8, 0xC8, 0xC8, 0xC8, 0xEB, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F3745)));   // LDA $7F:3745,X
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_sec(cpu);                                               // SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));  // SBC $0895
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0001), cpu->a);              // STA $0001,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F36B5)));   // LDA $7F:36B5,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);              // STA $0002,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F36FD)));   // LDA $7F:36FD,X
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_sec(cpu);                                               // SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));  // SBC $088B
+    kit_sep(cpu, 0x20);                                         // SEP #$20
+    kit_wr8(cpu, kit_abs_y(cpu, 0x0000), cpu->a);               // STA $0000,Y
+    for (int i = 0; i < 4; ++i) kit_iny16(cpu);                 // INY x4
+    kit_xba(cpu);                                               // XBA
+    kit_rep(cpu, 0x20);                                         // REP #$20
+    if (cpu->flag_z) {                                          // BEQ $A4B7
+        kit_charge_branch(cpu, 0x80A4C6);
+        goto block_A4B7;
+    }
+
+    KIT_BLOCK(0x80A4F2, kit_cycles(kW16, kW16, {0x86, 0xBE, 0xB9, 0x4A, 0x15, 0x95, 0xA6, 0x80}));
+    kit_charge_dp(cpu, 0x80A4F2);
+    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->x);  // STX $82
+    kit_charge_page_cross(cpu, 0x80A4F2, 0xA33F, cpu->y);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0xA33F)));        // LDX $A33F,Y
+    kit_charge_page_cross(cpu, 0x80A4F2, 0xA341, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0xA341)));        // LDA $A341,Y
+    kit_lsr_a16(cpu);                                             // LSR A
+    kit_charge_dp(cpu, 0x80A4F2);
+    kit_ora16(cpu, kit_rd16(cpu, kit_dp_x(cpu, 0x00)));           // ORA $00,X
+    kit_charge_dp(cpu, 0x80A4F2);
+    kit_wr16(cpu, kit_dp_x(cpu, 0x00), cpu->a);                   // STA $00,X
+    kit_charge_dp(cpu, 0x80A4F2);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
+    goto block_A4B7;                                              // BRA $A4B7 (its cycles are the block's)
+}

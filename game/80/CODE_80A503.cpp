@@ -1,0 +1,109 @@
+// Draws the 32 extra sprite slots ($34-$72) into the OAM shadow: one large
+// entry per slot whose type word is non-zero, at the high bytes of its x
+// and y words (screen coordinates), with its attribute word; the entry's
+// size bit is set through OamHighBitTable. Sets DB = $80.
+//
+// Bytes reconstructed from the routine's steps; its block addresses and the
+// next routine's address fix the instruction lengths.
+// The high-bit table follows the routine at $80:A543.
+//
+// precision: instruction
+//
+//   $80:A503  A4 8E        LDY $8E
+//   $80:A505  A2 34 00     LDX #$0034
+//   $80:A508  4B           PHK
+//   $80:A509  AB           PLB
+//   $80:A50A  BD 45 0D     LDA $0D45,X
+//   $80:A50D  D0 0A        BNE $A519
+//   $80:A50F  E8           INX
+//   $80:A510  E8           INX
+//   $80:A511  E0 74 00     CPX #$0074
+//   $80:A514  90 F4        BCC $A50A
+//   $80:A516  84 8E        STY $8E
+//   $80:A518  60           RTS
+//   $80:A519  86 82        STX $82
+//   $80:A51B  BD 19 0B     LDA $0B19,X
+//   $80:A51E  EB           XBA
+//   $80:A51F  5D C1 0B     EOR $0BC1,X
+//   $80:A522  29 FF 00     AND #$00FF
+//   $80:A525  5D C1 0B     EOR $0BC1,X
+//   $80:A528  99 00 00     STA $0000,Y
+//   $80:A52B  BD 69 0C     LDA $0C69,X
+//   $80:A52E  99 02 00     STA $0002,Y
+//   $80:A531  BE 43 A3     LDX $A343,Y
+//   $80:A534  B9 45 A3     LDA $A345,Y
+//   $80:A537  15 00        ORA $00,X
+//   $80:A539  95 00        STA $00,X
+//   $80:A53B  A6 82        LDX $82
+//   $80:A53D  C8           INY
+//   $80:A53E  C8           INY
+//   $80:A53F  C8           INY
+//   $80:A540  C8           INY
+//   $80:A541  80 CC        BRA $A50F
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_80A503_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80A503_M0X0", 0x80A503);
+
+    KIT_BLOCK(0x80A503, kit_cycles(kW16, kW16, {0xA4, 0xA2, 0x4B, 0xAB}));
+    kit_charge_dp(cpu, 0x80A503);
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::OamWritePointer))); // LDY $8E
+    kit_ldx16(cpu, 0x0034);                                           // LDX #$0034
+    kit_phk(cpu);                                                     // PHK
+    kit_plb(cpu);                                                     // PLB
+
+block_A50A:
+    KIT_BLOCK(0x80A50A, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
+    kit_charge_page_cross(cpu, 0x80A50A, wram::SpriteType, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteType))); // LDA $0D45,X
+    if (!cpu->flag_z) {                                             // BNE $A519
+        kit_charge_branch(cpu, 0x80A50A);
+        goto block_A519;
+    }
+
+block_A50F:
+    KIT_BLOCK(0x80A50F, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x90}));
+    kit_inx16(cpu);         // INX
+    kit_inx16(cpu);         // INX
+    kit_cpx16(cpu, 0x0074); // CPX #$0074
+    if (!cpu->flag_c) {     // BCC $A50A
+        kit_charge_branch(cpu, 0x80A50F);
+        goto block_A50A;
+    }
+
+    KIT_BLOCK(0x80A516, kit_cycles(kW16, kW16, {0x84, 0x60}));
+    kit_charge_dp(cpu, 0x80A516);
+    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->y); // STY $8E
+    KIT_RTS(0x80A518);                                         // RTS
+
+block_A519:
+    KIT_BLOCK(0x80A519, kit_cycles(kW16, kW16, {0x86, 0xBD, 0xEB, 0x5D, 0x29, 0x5D, 0x99, 0xBD, 0x99, 0xBE, 0xB9, 0x15,
+                                                0x95, 0xA6, 0xC8, 0xC8, 0xC8, 0xC8, 0x80}));
+    kit_charge_dp(cpu, 0x80A519);
+    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->x);       // STX $82
+    kit_charge_page_cross(cpu, 0x80A519, wram::SpriteXPos, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteXPos)));   // LDA $0B19,X
+    kit_xba(cpu);                                                      // XBA
+    kit_charge_page_cross(cpu, 0x80A519, wram::SpriteYPos, cpu->x);
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYPos)));   // EOR $0BC1,X
+    kit_and16(cpu, 0x00FF);                                            // AND #$00FF
+    kit_charge_page_cross(cpu, 0x80A519, wram::SpriteYPos, cpu->x);
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYPos)));   // EOR $0BC1,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                     // STA $0000,Y
+    kit_charge_page_cross(cpu, 0x80A519, wram::SpriteAttributes, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteAttributes))); // LDA $0C69,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                     // STA $0002,Y
+    kit_charge_page_cross(cpu, 0x80A519, 0xA343, cpu->y);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0xA343)));             // LDX $A343,Y
+    kit_charge_page_cross(cpu, 0x80A519, 0xA345, cpu->y);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0xA345)));             // LDA $A345,Y
+    kit_charge_dp(cpu, 0x80A519);
+    kit_ora16(cpu, kit_rd16(cpu, kit_dp_x(cpu, 0x00)));                // ORA $00,X
+    kit_charge_dp(cpu, 0x80A519);
+    kit_wr16(cpu, kit_dp_x(cpu, 0x00), cpu->a);                        // STA $00,X
+    kit_charge_dp(cpu, 0x80A519);
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
+    for (int i = 0; i < 4; ++i) kit_iny16(cpu);                        // INY x4
+    goto block_A50F;                                                   // BRA $A50F (its cycles are the block's)
+}

@@ -1,0 +1,154 @@
+// HUD letter display step, once per level frame: a display request
+// (LetterDisplayTimer negative) sets 120 frames and spawns a display sprite
+// (CODE_80A7A8) for every collected letter whose display bit is still
+// clear, letters 0 to 3 in order; a running display counts down and, on
+// reaching 0, clears the display bits (the high byte of LetterFlags).
+//
+// Bytes reconstructed from the routine's steps; its block addresses and the
+// next routine's address fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:A743  AD 05 1B     LDA $1B05
+//   $80:A746  D0 01        BNE $A749
+//   $80:A748  60           RTS
+//   $80:A749  30 10        BMI $A75B
+//   $80:A74B  CE 05 1B     DEC $1B05
+//   $80:A74E  F0 01        BEQ $A751
+//   $80:A750  60           RTS
+//   $80:A751  A9 FF 00     LDA #$00FF
+//   $80:A754  2D 7F 05     AND $057F
+//   $80:A757  8D 7F 05     STA $057F
+//   $80:A75A  60           RTS
+//   $80:A75B  A9 78 00     LDA #$0078
+//   $80:A75E  8D 05 1B     STA $1B05
+//   $80:A761  64 82        STZ $82
+//   $80:A763  A9 01 01     LDA #$0101
+//   $80:A766  2D 7F 05     AND $057F
+//   $80:A769  C9 01 00     CMP #$0001
+//   $80:A76C  D0 06        BNE $A774
+//   $80:A76E  A0 71 87     LDY #$8771
+//   $80:A771  20 A8 A7     JSR $A7A8
+//   $80:A774  A9 02 02     LDA #$0202
+//   $80:A777  2D 7F 05     AND $057F
+//   $80:A77A  C9 02 00     CMP #$0002
+//   $80:A77D  D0 06        BNE $A785
+//   $80:A77F  A0 5B 87     LDY #$875B
+//   $80:A782  20 A8 A7     JSR $A7A8
+//   $80:A785  A9 04 04     LDA #$0404
+//   $80:A788  2D 7F 05     AND $057F
+//   $80:A78B  C9 04 00     CMP #$0004
+//   $80:A78E  D0 06        BNE $A796
+//   $80:A790  A0 45 87     LDY #$8745
+//   $80:A793  20 A8 A7     JSR $A7A8
+//   $80:A796  A9 08 08     LDA #$0808
+//   $80:A799  2D 7F 05     AND $057F
+//   $80:A79C  C9 08 00     CMP #$0008
+//   $80:A79F  D0 06        BNE $A7A7
+//   $80:A7A1  A0 2F 87     LDY #$872F
+//   $80:A7A4  20 A8 A7     JSR $A7A8
+//   $80:A7A7  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+int CODE_80A743_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80A743_M0X0", 0x80A743);
+
+    KIT_BLOCK(0x80A743, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LetterDisplayTimer))); // LDA $1B05
+    if (!cpu->flag_z) {                                                   // BNE $A749
+        kit_charge_branch(cpu, 0x80A743);
+        goto block_A749;
+    }
+
+    KIT_BLOCK(0x80A748, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x80A748); // RTS
+
+block_A749:
+    KIT_BLOCK(0x80A749, kit_cycles(kW16, kW16, {0x30}));
+    if (cpu->flag_n) { // BMI $A75B
+        kit_charge_branch(cpu, 0x80A749);
+        goto block_A75B;
+    }
+
+    KIT_BLOCK(0x80A74B, kit_cycles(kW16, kW16, {0xCE, 0xF0}));
+    kit_dec16(cpu, kit_abs(cpu, wram::LetterDisplayTimer)); // DEC $1B05
+    if (cpu->flag_z) {                                     // BEQ $A751
+        kit_charge_branch(cpu, 0x80A74B);
+        goto block_A751;
+    }
+
+    KIT_BLOCK(0x80A750, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x80A750); // RTS
+
+block_A751:
+    KIT_BLOCK(0x80A751, kit_cycles(kW16, kW16, {0xA9, 0x2D, 0x8D, 0x60}));
+    kit_lda16(cpu, 0x00FF);                                          // LDA #$00FF
+    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LetterFlags)));  // AND $057F
+    kit_wr16(cpu, kit_abs(cpu, wram::LetterFlags), cpu->a);          // STA $057F
+    KIT_RTS(0x80A75A);                                               // RTS
+
+block_A75B:
+    KIT_BLOCK(0x80A75B, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x64}) + kit_cycles(kW16, kW16, {0xA9, 0x2D, 0xC9, 0xD0}));
+    kit_lda16(cpu, 0x0078);                                          // LDA #$0078
+    kit_wr16(cpu, kit_abs(cpu, wram::LetterDisplayTimer), cpu->a);   // STA $1B05
+    kit_charge_dp(cpu, 0x80A75B);
+    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), 0);          // STZ $82
+    kit_lda16(cpu, 0x0101);                                               // LDA #$0101
+    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LetterFlags)));           // AND $057F
+    kit_cmp16(cpu, 0x0001);                                               // CMP #$0001
+    if (!cpu->flag_z) {                                                       // BNE $A774
+        kit_charge_branch(cpu, 0x80A75B);
+        goto block_A774;
+    }
+
+    KIT_BLOCK(0x80A76E, kit_cycles(kW16, kW16, {0xA0, 0x20}));
+    kit_ldy16(cpu, 0x8771);             // LDY #$8771
+    KIT_JSR(lbl::CODE_80A7A8, 0x80A771); // JSR $A7A8
+
+block_A774:
+    KIT_BLOCK(0x80A774, kit_cycles(kW16, kW16, {0xA9, 0x2D, 0xC9, 0xD0}));
+    kit_lda16(cpu, 0x0202);                                               // LDA #$0202
+    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LetterFlags)));           // AND $057F
+    kit_cmp16(cpu, 0x0002);                                               // CMP #$0002
+    if (!cpu->flag_z) {                                                       // BNE $A785
+        kit_charge_branch(cpu, 0x80A774);
+        goto block_A785;
+    }
+
+    KIT_BLOCK(0x80A77F, kit_cycles(kW16, kW16, {0xA0, 0x20}));
+    kit_ldy16(cpu, 0x875B);             // LDY #$875B
+    KIT_JSR(lbl::CODE_80A7A8, 0x80A782); // JSR $A7A8
+
+block_A785:
+    KIT_BLOCK(0x80A785, kit_cycles(kW16, kW16, {0xA9, 0x2D, 0xC9, 0xD0}));
+    kit_lda16(cpu, 0x0404);                                               // LDA #$0404
+    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LetterFlags)));           // AND $057F
+    kit_cmp16(cpu, 0x0004);                                               // CMP #$0004
+    if (!cpu->flag_z) {                                                       // BNE $A796
+        kit_charge_branch(cpu, 0x80A785);
+        goto block_A796;
+    }
+
+    KIT_BLOCK(0x80A790, kit_cycles(kW16, kW16, {0xA0, 0x20}));
+    kit_ldy16(cpu, 0x8745);             // LDY #$8745
+    KIT_JSR(lbl::CODE_80A7A8, 0x80A793); // JSR $A7A8
+
+block_A796:
+    KIT_BLOCK(0x80A796, kit_cycles(kW16, kW16, {0xA9, 0x2D, 0xC9, 0xD0}));
+    kit_lda16(cpu, 0x0808);                                               // LDA #$0808
+    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LetterFlags)));           // AND $057F
+    kit_cmp16(cpu, 0x0008);                                               // CMP #$0008
+    if (!cpu->flag_z) {                                                       // BNE $A7A7
+        kit_charge_branch(cpu, 0x80A796);
+        goto block_A7A7;
+    }
+
+    KIT_BLOCK(0x80A7A1, kit_cycles(kW16, kW16, {0xA0, 0x20}));
+    kit_ldy16(cpu, 0x872F);             // LDY #$872F
+    KIT_JSR(lbl::CODE_80A7A8, 0x80A7A4); // JSR $A7A8
+
+block_A7A7:
+    KIT_BLOCK(0x80A7A7, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x80A7A7); // RTS
+}

@@ -1,0 +1,202 @@
+// Draws the two number fields of the record in RecordCopyBuffer with the
+// hardware divider, in 2 x 2 glyphs from the VRAM cursor (dp $6C): the first
+// value u as minutes and seconds ((u / 60) / 10, (u / 60) mod 10, the left
+// column of the separator glyph 10, then (u mod 60) / 10 and mod 10), a
+// skipped column, then the second value w: a 1 in the hundreds position when
+// w / 10 is 10 or more (else that position is skipped), the tens and units,
+// and the suffix glyph 11 (w >= 101) or 12. The cursor ends $12 columns on.
+//
+// Bytes reconstructed from the routine's steps; its block addresses and the
+// next routine's address fix the instruction lengths.
+//
+// precision: instruction
+//
+//   $80:FDA1  AF 94 20 7F  LDA $7F:2094
+//   $80:FDA5  A2 3C 00     LDX #$003C
+//   $80:FDA8  20 3C FE     JSR $FE3C
+//   $80:FDAB  AD 14 42     LDA $4214
+//   $80:FDAE  85 6E        STA $6E
+//   $80:FDB0  A2 0A 00     LDX #$000A
+//   $80:FDB3  20 3C FE     JSR $FE3C
+//   $80:FDB6  AC 14 42     LDY $4214
+//   $80:FDB9  20 49 FE     JSR $FE49
+//   $80:FDBC  AC 16 42     LDY $4216
+//   $80:FDBF  20 49 FE     JSR $FE49
+//   $80:FDC2  A0 0A 00     LDY #$000A
+//   $80:FDC5  20 49 FE     JSR $FE49
+//   $80:FDC8  C6 6C        DEC $6C
+//   $80:FDCA  A5 6E        LDA $6E
+//   $80:FDCC  0A           ASL A
+//   $80:FDCD  0A           ASL A
+//   $80:FDCE  85 4C        STA $4C
+//   $80:FDD0  0A           ASL A
+//   $80:FDD1  85 4E        STA $4E
+//   $80:FDD3  0A           ASL A
+//   $80:FDD4  85 50        STA $50
+//   $80:FDD6  0A           ASL A
+//   $80:FDD7  65 4C        ADC $4C
+//   $80:FDD9  65 4E        ADC $4E
+//   $80:FDDB  65 50        ADC $50
+//   $80:FDDD  49 FF FF     EOR #$FFFF
+//   $80:FDE0  1A           INC A
+//   $80:FDE1  18           CLC
+//   $80:FDE2  6F 94 20 7F  ADC $7F:2094
+//   $80:FDE6  A2 0A 00     LDX #$000A
+//   $80:FDE9  20 3C FE     JSR $FE3C
+//   $80:FDEC  AC 14 42     LDY $4214
+//   $80:FDEF  20 49 FE     JSR $FE49
+//   $80:FDF2  AC 16 42     LDY $4216
+//   $80:FDF5  20 49 FE     JSR $FE49
+//   $80:FDF8  E6 6C        INC $6C
+//   $80:FDFA  AF 97 20 7F  LDA $7F:2097
+//   $80:FDFE  A2 0A 00     LDX #$000A
+//   $80:FE01  20 3C FE     JSR $FE3C
+//   $80:FE04  AC 14 42     LDY $4214
+//   $80:FE07  C0 0A 00     CPY #$000A
+//   $80:FE0A  90 10        BCC $FE1C
+//   $80:FE0C  A0 01 00     LDY #$0001
+//   $80:FE0F  20 49 FE     JSR $FE49
+//   $80:FE12  AD 14 42     LDA $4214
+//   $80:FE15  38           SEC
+//   $80:FE16  E9 0A 00     SBC #$000A
+//   $80:FE19  A8           TAY
+//   $80:FE1A  80 04        BRA $FE20
+//   $80:FE1C  E6 6C        INC $6C
+//   $80:FE1E  E6 6C        INC $6C
+//   $80:FE20  20 49 FE     JSR $FE49
+//   $80:FE23  AC 16 42     LDY $4216
+//   $80:FE26  20 49 FE     JSR $FE49
+//   $80:FE29  A0 0B 00     LDY #$000B
+//   $80:FE2C  AF 97 20 7F  LDA $7F:2097
+//   $80:FE30  C9 65 00     CMP #$0065
+//   $80:FE33  B0 03        BCS $FE38
+//   $80:FE35  A0 0C 00     LDY #$000C
+//   $80:FE38  20 49 FE     JSR $FE49
+//   $80:FE3B  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+namespace CODE_80FDA1_ns {
+constexpr uint32_t FieldU = wram::RecordCopyBuffer + 0x0B; // $7F:2094
+constexpr uint32_t FieldW = wram::RecordCopyBuffer + 0x0E; // $7F:2097
+} // namespace CODE_80FDA1_ns
+
+int CODE_80FDA1_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80FDA1_M0X0", 0x80FDA1);
+
+    KIT_BLOCK(0x80FDA1, kit_cycles(kW16, kW16, {0xAF, 0xA2, 0x20}));
+    kit_lda16(cpu, kit_rd16(cpu, CODE_80FDA1_ns::FieldU)); // LDA $7F:2094
+    kit_ldx16(cpu, 0x003C);                // LDX #$003C
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FDA8); // JSR $FE3C
+
+    KIT_BLOCK(0x80FDAB, kit_cycles(kW16, kW16, {0xAD, 0x85, 0xA2, 0x20}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDA $4214
+    kit_charge_dp(cpu, 0x80FDAB);
+    kit_wr16(cpu, kit_dp(cpu, 0x6E), cpu->a);            // STA $6E
+    kit_ldx16(cpu, 0x000A);                              // LDX #$000A
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FDB3); // JSR $FE3C
+
+    KIT_BLOCK(0x80FDB6, kit_cycles(kW16, kW16, {0xAC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDB9); // JSR $FE49
+
+    KIT_BLOCK(0x80FDBC, kit_cycles(kW16, kW16, {0xAC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDBF); // JSR $FE49
+
+    KIT_BLOCK(0x80FDC2, kit_cycles(kW16, kW16, {0xA0, 0x20}));
+    kit_ldy16(cpu, 0x000A); // LDY #$000A
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDC5); // JSR $FE49
+
+    KIT_BLOCK(0x80FDC8, kit_cycles(kW16, kW16, {0xC6, 0xA5, 0x0A, 0x0A, 0x85, 0x0A, 0x85, 0x0A, 0x85, 0x0A, 0x65, 0x65,
+                                                0x65, 0x49, 0x1A, 0x18, 0x6F, 0xA2, 0x20}));
+    kit_charge_dp(cpu, 0x80FDC8);
+    kit_dec16(cpu, kit_dp(cpu, 0x6C));                 // DEC $6C
+    kit_charge_dp(cpu, 0x80FDC8);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x6E)));  // LDA $6E
+    kit_asl_a16(cpu);                                  // ASL A
+    kit_asl_a16(cpu);                                  // ASL A
+    for (uint16_t dp = 0x4C; dp <= 0x50; dp += 2) {    // STA $4C; ASL A; STA $4E; ASL A; STA $50; ASL A
+        kit_charge_dp(cpu, 0x80FDC8);
+        kit_wr16(cpu, kit_dp(cpu, dp), cpu->a);
+        kit_asl_a16(cpu);
+    }
+    for (uint16_t dp = 0x4C; dp <= 0x50; dp += 2) {    // ADC $4C; ADC $4E; ADC $50
+        kit_charge_dp(cpu, 0x80FDC8);
+        kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, dp)));
+    }
+    kit_eor16(cpu, 0xFFFF);                            // EOR #$FFFF
+    kit_inc_a16(cpu);                                  // INC A
+    kit_clc(cpu);                                      // CLC
+    kit_adc16(cpu, kit_rd16(cpu, CODE_80FDA1_ns::FieldU));             // ADC $7F:2094
+    kit_ldx16(cpu, 0x000A);                            // LDX #$000A
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FDE9); // JSR $FE3C
+
+    KIT_BLOCK(0x80FDEC, kit_cycles(kW16, kW16, {0xAC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDEF); // JSR $FE49
+
+    KIT_BLOCK(0x80FDF2, kit_cycles(kW16, kW16, {0xAC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDF5); // JSR $FE49
+
+    KIT_BLOCK(0x80FDF8, kit_cycles(kW16, kW16, {0xE6, 0xAF, 0xA2, 0x20}));
+    kit_charge_dp(cpu, 0x80FDF8);
+    kit_inc16(cpu, kit_dp(cpu, 0x6C));     // INC $6C
+    kit_lda16(cpu, kit_rd16(cpu, CODE_80FDA1_ns::FieldW)); // LDA $7F:2097
+    kit_ldx16(cpu, 0x000A);                // LDX #$000A
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FE01); // JSR $FE3C
+
+    KIT_BLOCK(0x80FE04, kit_cycles(kW16, kW16, {0xAC, 0xC0, 0x90}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214
+    kit_cpy16(cpu, 0x000A);  // CPY #$000A
+    if (!cpu->flag_c) {      // BCC $FE1C
+        kit_charge_branch(cpu, 0x80FE04);
+        goto block_FE1C;
+    }
+
+    KIT_BLOCK(0x80FE0C, kit_cycles(kW16, kW16, {0xA0, 0x20}));
+    kit_ldy16(cpu, 0x0001); // LDY #$0001
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE0F); // JSR $FE49
+
+    KIT_BLOCK(0x80FE12, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xA8, 0x80}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDA $4214
+    kit_sec(cpu);                                        // SEC
+    kit_sbc16(cpu, 0x000A);                              // SBC #$000A
+    kit_tay16(cpu);                                      // TAY
+    goto block_FE20;                                     // BRA $FE20 (its cycles are the block's)
+
+block_FE1C:
+    KIT_BLOCK(0x80FE1C, kit_cycles(kW16, kW16, {0xE6, 0xE6}));
+    kit_charge_dp(cpu, 0x80FE1C);
+    kit_inc16(cpu, kit_dp(cpu, 0x6C)); // INC $6C
+    kit_charge_dp(cpu, 0x80FE1C);
+    kit_inc16(cpu, kit_dp(cpu, 0x6C)); // INC $6C
+
+block_FE20:
+    KIT_BLOCK(0x80FE20, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE20); // JSR $FE49
+
+    KIT_BLOCK(0x80FE23, kit_cycles(kW16, kW16, {0xAC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE26); // JSR $FE49
+
+    KIT_BLOCK(0x80FE29, kit_cycles(kW16, kW16, {0xA0, 0xAF, 0xC9, 0xB0}));
+    kit_ldy16(cpu, 0x000B);                // LDY #$000B
+    kit_lda16(cpu, kit_rd16(cpu, CODE_80FDA1_ns::FieldW)); // LDA $7F:2097
+    kit_cmp16(cpu, 0x0065);                // CMP #$0065
+    if (cpu->flag_c) {                     // BCS $FE38
+        kit_charge_branch(cpu, 0x80FE29);
+        goto block_FE38;
+    }
+
+    KIT_BLOCK(0x80FE35, kit_cycles(kW16, kW16, {0xA0}));
+    kit_ldy16(cpu, 0x000C); // LDY #$000C
+
+block_FE38:
+    KIT_BLOCK(0x80FE38, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE38); // JSR $FE49
+
+    KIT_BLOCK(0x80FE3B, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x80FE3B); // RTS
+}

@@ -1,0 +1,512 @@
+// VBlank work of the BG3 effect driven by FadeState (handler CODE_808CDC):
+// the start of HDMA channel 2's table steps back 3 bytes every second frame
+// from $1C85 to $1C28; bit 15 of $1E01 uploads the 128-colour buffer to
+// CGRAM; by the state $1DF1 the BG3 animations A ($5E00, odd frames), B
+// ($5F00, every frame, states 4 and above) and C ($6000, state 5, odd
+// frames) come from banks $DE/$DF by DMA channel 1; the changes 2 -> 1 and
+// 4 -> 3 blank their graphics; BG3SC is $78, or $7C in state 5, where HDMA
+// channel 2 alone runs and BG3's horizontal scroll follows a wave.
+//
+// Bytes reconstructed from the routine's steps; its block addresses and the
+// tables behind its RTS fix the lengths. Where the steps leave a length
+// open the reconstruction chooses: the source bank of the transfers from
+// banks $DE and $DF is stored with a long address, a VMADD write inside a
+// transfer block is preceded by REP #$20, and the wave's scroll write reads
+// dp $4C by its absolute address.
+//
+// precision: instruction
+//
+//   $80:89A0  A5 28        LDA $28
+//   $80:89A2  4A           LSR A
+//   $80:89A3  49 1F 00     EOR #$001F
+//   $80:89A6  29 1F 00     AND #$001F
+//   $80:89A9  85 4C        STA $4C
+//   $80:89AB  0A           ASL A
+//   $80:89AC  18           CLC
+//   $80:89AD  65 4C        ADC $4C
+//   $80:89AF  18           CLC
+//   $80:89B0  69 28 1C     ADC #$1C28
+//   $80:89B3  8D 22 43     STA $4322
+//   $80:89B6  AD 01 1E     LDA $1E01
+//   $80:89B9  10 26        BPL $89E1
+//   $80:89BB  A9 00 00     LDA #$0000
+//   $80:89BE  8D 12 43     STA $4312
+//   $80:89C1  A9 00 01     LDA #$0100
+//   $80:89C4  8D 15 43     STA $4315
+//   $80:89C7  A9 00 22     LDA #$2200
+//   $80:89CA  8D 10 43     STA $4310
+//   $80:89CD  E2 20        SEP #$20
+//   $80:89CF  A9 7F        LDA #$7F
+//   $80:89D1  8D 14 43     STA $4314
+//   $80:89D4  9C 21 21     STZ $2121
+//   $80:89D7  A9 02        LDA #$02
+//   $80:89D9  8D 0B 42     STA $420B
+//   $80:89DC  C2 20        REP #$20
+//   $80:89DE  9C 01 1E     STZ $1E01
+//   $80:89E1  AD F1 1D     LDA $1DF1
+//   $80:89E4  C9 02 00     CMP #$0002
+//   $80:89E7  B0 03        BCS $89EC
+//   $80:89E9  4C 5F 8A     JMP $8A5F
+//   $80:89EC  A9 00 5E     LDA #$5E00
+//   $80:89EF  8D 16 21     STA $2116
+//   $80:89F2  A5 28        LDA $28
+//   $80:89F4  29 01 00     AND #$0001
+//   $80:89F7  F0 27        BEQ $8A20
+//   $80:89F9  A5 28        LDA $28
+//   $80:89FB  29 0E 00     AND #$000E
+//   $80:89FE  AA           TAX
+//   $80:89FF  BD E8 8B     LDA $8BE8,X
+//   $80:8A02  8D 12 43     STA $4312
+//   $80:8A05  A9 00 02     LDA #$0200
+//   $80:8A08  8D 15 43     STA $4315
+//   $80:8A0B  A9 01 18     LDA #$1801
+//   $80:8A0E  8D 10 43     STA $4310
+//   $80:8A11  E2 20        SEP #$20
+//   $80:8A13  A9 DE        LDA #$DE
+//   $80:8A15  8F 14 43 00  STA $00:4314
+//   $80:8A19  A9 02        LDA #$02
+//   $80:8A1B  8D 0B 42     STA $420B
+//   $80:8A1E  C2 20        REP #$20
+//   $80:8A20  AD F1 1D     LDA $1DF1
+//   $80:8A23  C9 02 00     CMP #$0002
+//   $80:8A26  D0 37        BNE $8A5F
+//   $80:8A28  AD F3 1D     LDA $1DF3
+//   $80:8A2B  C9 01 00     CMP #$0001
+//   $80:8A2E  D0 2F        BNE $8A5F
+//   $80:8A30  A9 01 00     LDA #$0001
+//   $80:8A33  8D F1 1D     STA $1DF1
+//   $80:8A36  C2 20        REP #$20
+//   $80:8A38  A9 00 5E     LDA #$5E00
+//   $80:8A3B  8D 16 21     STA $2116
+//   $80:8A3E  A9 74 EE     LDA #$EE74
+//   $80:8A41  8D 12 43     STA $4312
+//   $80:8A44  A9 00 02     LDA #$0200
+//   $80:8A47  8D 15 43     STA $4315
+//   $80:8A4A  A9 09 18     LDA #$1809
+//   $80:8A4D  8D 10 43     STA $4310
+//   $80:8A50  E2 20        SEP #$20
+//   $80:8A52  A9 DE        LDA #$DE
+//   $80:8A54  8F 14 43 00  STA $00:4314
+//   $80:8A58  A9 02        LDA #$02
+//   $80:8A5A  8D 0B 42     STA $420B
+//   $80:8A5D  C2 20        REP #$20
+//   $80:8A5F  AD F1 1D     LDA $1DF1
+//   $80:8A62  C9 04 00     CMP #$0004
+//   $80:8A65  90 30        BCC $8A97
+//   $80:8A67  A5 28        LDA $28
+//   $80:8A69  0A           ASL A
+//   $80:8A6A  29 0E 00     AND #$000E
+//   $80:8A6D  AA           TAX
+//   $80:8A6E  C2 20        REP #$20
+//   $80:8A70  A9 00 5F     LDA #$5F00
+//   $80:8A73  8D 16 21     STA $2116
+//   $80:8A76  BD E8 8B     LDA $8BE8,X
+//   $80:8A79  8D 12 43     STA $4312
+//   $80:8A7C  A9 00 02     LDA #$0200
+//   $80:8A7F  8D 15 43     STA $4315
+//   $80:8A82  A9 01 18     LDA #$1801
+//   $80:8A85  8D 10 43     STA $4310
+//   $80:8A88  E2 20        SEP #$20
+//   $80:8A8A  A9 DE        LDA #$DE
+//   $80:8A8C  8F 14 43 00  STA $00:4314
+//   $80:8A90  A9 02        LDA #$02
+//   $80:8A92  8D 0B 42     STA $420B
+//   $80:8A95  C2 20        REP #$20
+//   $80:8A97  AD F1 1D     LDA $1DF1
+//   $80:8A9A  C9 04 00     CMP #$0004
+//   $80:8A9D  D0 6F        BNE $8B0E
+//   $80:8A9F  AD F3 1D     LDA $1DF3
+//   $80:8AA2  C9 03 00     CMP #$0003
+//   $80:8AA5  D0 67        BNE $8B0E
+//   $80:8AA7  AD F5 1D     LDA $1DF5
+//   $80:8AAA  C9 20 00     CMP #$0020
+//   $80:8AAD  F0 5F        BEQ $8B0E
+//   $80:8AAF  A9 03 00     LDA #$0003
+//   $80:8AB2  8D F1 1D     STA $1DF1
+//   $80:8AB5  C2 20        REP #$20
+//   $80:8AB7  A9 00 5F     LDA #$5F00
+//   $80:8ABA  8D 16 21     STA $2116
+//   $80:8ABD  A9 74 EE     LDA #$EE74
+//   $80:8AC0  8D 12 43     STA $4312
+//   $80:8AC3  A9 00 02     LDA #$0200
+//   $80:8AC6  8D 15 43     STA $4315
+//   $80:8AC9  A9 09 18     LDA #$1809
+//   $80:8ACC  8D 10 43     STA $4310
+//   $80:8ACF  E2 20        SEP #$20
+//   $80:8AD1  A9 DE        LDA #$DE
+//   $80:8AD3  8F 14 43 00  STA $00:4314
+//   $80:8AD7  A9 02        LDA #$02
+//   $80:8AD9  8D 0B 42     STA $420B
+//   $80:8ADC  C2 20        REP #$20
+//   $80:8ADE  C2 20        REP #$20
+//   $80:8AE0  A9 00 60     LDA #$6000
+//   $80:8AE3  8D 16 21     STA $2116
+//   $80:8AE6  A9 80 06     LDA #$0680
+//   $80:8AE9  8D 12 43     STA $4312
+//   $80:8AEC  A9 00 04     LDA #$0400
+//   $80:8AEF  8D 15 43     STA $4315
+//   $80:8AF2  A9 01 18     LDA #$1801
+//   $80:8AF5  8D 10 43     STA $4310
+//   $80:8AF8  E2 20        SEP #$20
+//   $80:8AFA  A9 DF        LDA #$DF
+//   $80:8AFC  8F 14 43 00  STA $00:4314
+//   $80:8B00  9C 11 21     STZ $2111
+//   $80:8B03  9C 11 21     STZ $2111
+//   $80:8B06  C2 20        REP #$20
+//   $80:8B08  A9 02 00     LDA #$0002
+//   $80:8B0B  8D 0B 42     STA $420B
+//   $80:8B0E  A9 78 00     LDA #$0078
+//   $80:8B11  8D 09 21     STA $2109
+//   $80:8B14  AD F1 1D     LDA $1DF1
+//   $80:8B17  C9 05 00     CMP #$0005
+//   $80:8B1A  F0 03        BEQ $8B1F
+//   $80:8B1C  4C A7 8B     JMP $8BA7
+//   $80:8B1F  E2 20        SEP #$20
+//   $80:8B21  A9 04        LDA #$04
+//   $80:8B23  8D 0C 42     STA $420C
+//   $80:8B26  C2 20        REP #$20
+//   $80:8B28  A9 7C 00     LDA #$007C
+//   $80:8B2B  8D 09 21     STA $2109
+//   $80:8B2E  A9 00 60     LDA #$6000
+//   $80:8B31  8D 16 21     STA $2116
+//   $80:8B34  A5 28        LDA $28
+//   $80:8B36  29 01 00     AND #$0001
+//   $80:8B39  F0 6C        BEQ $8BA7
+//   $80:8B3B  A5 28        LDA $28
+//   $80:8B3D  29 0E 00     AND #$000E
+//   $80:8B40  AA           TAX
+//   $80:8B41  BD F8 8B     LDA $8BF8,X
+//   $80:8B44  8D 12 43     STA $4312
+//   $80:8B47  A9 00 04     LDA #$0400
+//   $80:8B4A  8D 15 43     STA $4315
+//   $80:8B4D  A9 01 18     LDA #$1801
+//   $80:8B50  8D 10 43     STA $4310
+//   $80:8B53  E2 20        SEP #$20
+//   $80:8B55  A9 DE        LDA #$DE
+//   $80:8B57  8F 14 43 00  STA $00:4314
+//   $80:8B5B  A9 02        LDA #$02
+//   $80:8B5D  8D 0B 42     STA $420B
+//   $80:8B60  C2 20        REP #$20
+//   $80:8B62  A5 28        LDA $28
+//   $80:8B64  29 7F 00     AND #$007F
+//   $80:8B67  89 40 00     BIT #$0040
+//   $80:8B6A  F0 03        BEQ $8B6F
+//   $80:8B6C  49 7F 00     EOR #$007F
+//   $80:8B6F  AA           TAX
+//   $80:8B70  BD A8 8B     LDA $8BA8,X
+//   $80:8B73  29 FF 00     AND #$00FF
+//   $80:8B76  4A           LSR A
+//   $80:8B77  85 4C        STA $4C
+//   $80:8B79  A5 28        LDA $28
+//   $80:8B7B  89 80 00     BIT #$0080
+//   $80:8B7E  F0 07        BEQ $8B87
+//   $80:8B80  A5 4C        LDA $4C
+//   $80:8B82  49 FF FF     EOR #$FFFF
+//   $80:8B85  85 4C        STA $4C
+//   $80:8B87  E2 20        SEP #$20
+//   $80:8B89  AD 4C 00     LDA $004C
+//   $80:8B8C  18           CLC
+//   $80:8B8D  65 28        ADC $28
+//   $80:8B8F  8D 11 21     STA $2111
+//   $80:8B92  A9 00        LDA #$00
+//   $80:8B94  8D 11 21     STA $2111
+//   $80:8B97  C2 20        REP #$20
+//   $80:8B99  E2 20        SEP #$20
+//   $80:8B9B  A9 00        LDA #$00
+//   $80:8B9D  8D 12 21     STA $2112
+//   $80:8BA0  A9 00        LDA #$00
+//   $80:8BA2  8D 12 21     STA $2112
+//   $80:8BA5  C2 20        REP #$20
+//   $80:8BA7  60           RTS
+#include "recomp_labels.h"
+#include "wram_names.h"
+
+namespace Fade_VBlankUploadBG3AndPalette_ns {
+// Channel 1 for one transfer, A holding the source address: the address,
+// the byte count, the DMAP/BBAD word, then with an 8-bit accumulator the
+// source bank (by a long store for the transfers from the graphics banks).
+inline void channel1(RecompCpu* cpu, uint16_t count, uint16_t mode, uint8_t bank, bool long_bank) {
+    kit_wr16(cpu, kit_abs(cpu, 0x4312), cpu->a);                          // STA $4312
+    kit_lda16(cpu, count);                                                // LDA #count
+    kit_wr16(cpu, kit_abs(cpu, 0x4315), cpu->a);                          // STA $4315
+    kit_lda16(cpu, mode);                                                 // LDA #mode
+    kit_wr16(cpu, kit_abs(cpu, 0x4310), cpu->a);                          // STA $4310
+    kit_sep(cpu, 0x20);                                                   // SEP #$20
+    kit_lda8(cpu, bank);                                                  // LDA #bank
+    kit_wr8(cpu, long_bank ? 0x004314u : kit_abs(cpu, 0x4314), cpu->a);   // STA $00:4314 / STA $4314
+}
+// MDMAEN = $02 (runs channel 1), then the accumulator back to 16 bits.
+inline void start(RecompCpu* cpu) {
+    kit_lda8(cpu, 0x02);                        // LDA #$02
+    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a); // STA $420B
+    kit_rep(cpu, 0x20);                         // REP #$20
+}
+} // namespace Fade_VBlankUploadBG3AndPalette_ns
+
+int Fade_VBlankUploadBG3AndPalette_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("Fade_VBlankUploadBG3AndPalette_M0X0", 0x8089A0);
+
+    KIT_BLOCK(0x8089A0, kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x49, 0x29, 0x85, 0x0A, 0x18, 0x65, 0x18, 0x69, 0x8D, 0xAD, 0x10}));
+    kit_charge_dp(cpu, 0x8089A0);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter))); // LDA $28
+    kit_lsr_a16(cpu);                                                   // LSR A
+    kit_eor16(cpu, 0x001F);                                             // EOR #$001F
+    kit_and16(cpu, 0x001F);                                             // AND #$001F
+    kit_charge_dp(cpu, 0x8089A0);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);           // STA $4C
+    kit_asl_a16(cpu);                                                   // ASL A
+    kit_clc(cpu);                                                       // CLC
+    kit_charge_dp(cpu, 0x8089A0);
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));   // ADC $4C
+    kit_clc(cpu);                                                       // CLC
+    kit_adc16(cpu, 0x1C28);                                             // ADC #$1C28
+    kit_wr16(cpu, kit_abs(cpu, 0x4322), cpu->a);                        // STA $4322
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ColourBufferPending))); // LDA $1E01
+    if (!cpu->flag_n) { // BPL $89E1
+        kit_charge_branch(cpu, 0x8089A0);
+        goto block_89E1;
+    }
+
+    KIT_BLOCK(0x8089BB, kit_cycles(kW16, kW16, {0xA9}) + kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D}) + kit_cycles(kW8, kW16, {0x9C}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0x9C}));
+    kit_lda16(cpu, 0x0000); // LDA #$0000
+    Fade_VBlankUploadBG3AndPalette_ns::channel1(cpu, 0x0100, 0x2200, 0x7F, false); // STA $4312 ... STA $4314
+    kit_wr8(cpu, kit_abs(cpu, 0x2121), 0); // STZ $2121
+    Fade_VBlankUploadBG3AndPalette_ns::start(cpu); // LDA #$02; STA $420B; REP #$20
+    kit_wr16(cpu, kit_abs(cpu, wram::ColourBufferPending), 0); // STZ $1E01
+
+block_89E1:
+    KIT_BLOCK(0x8089E1, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xB0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1))); // LDA $1DF1
+    kit_cmp16(cpu, 0x0002);                             // CMP #$0002
+    if (cpu->flag_c) { // BCS $89EC
+        kit_charge_branch(cpu, 0x8089E1);
+        goto block_89EC;
+    }
+
+    KIT_BLOCK(0x8089E9, kit_cycles(kW16, kW16, {0x4C}));
+    goto block_8A5F; // JMP $8A5F (its cycles are the block's)
+
+block_89EC:
+    KIT_BLOCK(0x8089EC, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA5, 0x29, 0xF0}));
+    kit_lda16(cpu, 0x5E00);                      // LDA #$5E00
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a); // STA $2116
+    kit_charge_dp(cpu, 0x8089EC);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter))); // LDA $28
+    kit_and16(cpu, 0x0001); // AND #$0001
+    if (cpu->flag_z) {      // BEQ $8A20
+        kit_charge_branch(cpu, 0x8089EC);
+        goto block_8A20;
+    }
+
+    KIT_BLOCK(0x8089F9, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xAA, 0xBD}) + kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}));
+    kit_charge_dp(cpu, 0x8089F9);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter))); // LDA $28
+    kit_and16(cpu, 0x000E); // AND #$000E
+    kit_tax16(cpu);         // TAX
+    kit_charge_page_cross(cpu, 0x8089F9, 0x8BE8, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x8BE8))); // LDA $8BE8,X
+    Fade_VBlankUploadBG3AndPalette_ns::channel1(cpu, 0x0200, 0x1801, 0xDE, true); // STA $4312 ... STA $00:4314
+    Fade_VBlankUploadBG3AndPalette_ns::start(cpu); // LDA #$02; STA $420B; REP #$20
+
+block_8A20:
+    KIT_BLOCK(0x808A20, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1))); // LDA $1DF1
+    kit_cmp16(cpu, 0x0002);                             // CMP #$0002
+    if (!cpu->flag_z) { // BNE $8A5F
+        kit_charge_branch(cpu, 0x808A20);
+        goto block_8A5F;
+    }
+
+    KIT_BLOCK(0x808A28, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF3))); // LDA $1DF3
+    kit_cmp16(cpu, 0x0001);                             // CMP #$0001
+    if (!cpu->flag_z) { // BNE $8A5F
+        kit_charge_branch(cpu, 0x808A28);
+        goto block_8A5F;
+    }
+
+    KIT_BLOCK(0x808A30, kit_cycles(kW16, kW16, {0xA9, 0x8D}) + kit_cycles(kW16, kW16, {0xC2, 0xA9, 0x8D}) + kit_cycles(kW16, kW16, {0xA9}) + kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F}) +
+                            kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}));
+    kit_lda16(cpu, 0x0001);                                       // LDA #$0001
+    kit_wr16(cpu, kit_abs(cpu, wram::FadeState), cpu->a);         // STA $1DF1
+    kit_rep(cpu, 0x20);                            // REP #$20
+    kit_lda16(cpu, 0x5E00);                      // LDA #$5E00
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);   // STA $2116
+    kit_lda16(cpu, 0xEE74); // LDA #$EE74
+    Fade_VBlankUploadBG3AndPalette_ns::channel1(cpu, 0x0200, 0x1809, 0xDE, true); // STA $4312 ... STA $00:4314
+    Fade_VBlankUploadBG3AndPalette_ns::start(cpu); // LDA #$02; STA $420B; REP #$20
+
+block_8A5F:
+    KIT_BLOCK(0x808A5F, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0x90}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1))); // LDA $1DF1
+    kit_cmp16(cpu, 0x0004);                             // CMP #$0004
+    if (!cpu->flag_c) { // BCC $8A97
+        kit_charge_branch(cpu, 0x808A5F);
+        goto block_8A97;
+    }
+
+    KIT_BLOCK(0x808A67, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x29, 0xAA}) + kit_cycles(kW16, kW16, {0xC2, 0xA9, 0x8D}) + kit_cycles(kW16, kW16, {0xBD}) +
+                            kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}));
+    kit_charge_dp(cpu, 0x808A67);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter))); // LDA $28
+    kit_asl_a16(cpu);       // ASL A
+    kit_and16(cpu, 0x000E); // AND #$000E
+    kit_tax16(cpu);         // TAX
+    kit_rep(cpu, 0x20);                            // REP #$20
+    kit_lda16(cpu, 0x5F00);                      // LDA #$5F00
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);   // STA $2116
+    kit_charge_page_cross(cpu, 0x808A67, 0x8BE8, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x8BE8))); // LDA $8BE8,X
+    Fade_VBlankUploadBG3AndPalette_ns::channel1(cpu, 0x0200, 0x1801, 0xDE, true); // STA $4312 ... STA $00:4314
+    Fade_VBlankUploadBG3AndPalette_ns::start(cpu); // LDA #$02; STA $420B; REP #$20
+
+block_8A97:
+    KIT_BLOCK(0x808A97, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1))); // LDA $1DF1
+    kit_cmp16(cpu, 0x0004);                             // CMP #$0004
+    if (!cpu->flag_z) { // BNE $8B0E
+        kit_charge_branch(cpu, 0x808A97);
+        goto block_8B0E;
+    }
+
+    KIT_BLOCK(0x808A9F, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF3))); // LDA $1DF3
+    kit_cmp16(cpu, 0x0003);                             // CMP #$0003
+    if (!cpu->flag_z) { // BNE $8B0E
+        kit_charge_branch(cpu, 0x808A9F);
+        goto block_8B0E;
+    }
+
+    KIT_BLOCK(0x808AA7, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5))); // LDA $1DF5
+    kit_cmp16(cpu, 0x0020);                             // CMP #$0020
+    if (cpu->flag_z) { // BEQ $8B0E
+        kit_charge_branch(cpu, 0x808AA7);
+        goto block_8B0E;
+    }
+
+    KIT_BLOCK(0x808AAF, kit_cycles(kW16, kW16, {0xA9, 0x8D}) + kit_cycles(kW16, kW16, {0xC2, 0xA9, 0x8D}) + kit_cycles(kW16, kW16, {0xA9}) + kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F}) +
+                            kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xC2, 0xA9, 0x8D}) + kit_cycles(kW16, kW16, {0xA9}) + kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F}) +
+                            kit_cycles(kW8, kW16, {0x9C, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0xA9, 0x8D}));
+    kit_lda16(cpu, 0x0003);                               // LDA #$0003
+    kit_wr16(cpu, kit_abs(cpu, wram::FadeState), cpu->a); // STA $1DF1
+    kit_rep(cpu, 0x20);                            // REP #$20
+    kit_lda16(cpu, 0x5F00);                      // LDA #$5F00
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);   // STA $2116
+    kit_lda16(cpu, 0xEE74); // LDA #$EE74
+    Fade_VBlankUploadBG3AndPalette_ns::channel1(cpu, 0x0200, 0x1809, 0xDE, true); // STA $4312 ... STA $00:4314
+    Fade_VBlankUploadBG3AndPalette_ns::start(cpu); // LDA #$02; STA $420B; REP #$20
+    kit_rep(cpu, 0x20);                            // REP #$20
+    kit_lda16(cpu, 0x6000);                      // LDA #$6000
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);   // STA $2116
+    kit_lda16(cpu, 0x0680); // LDA #$0680
+    Fade_VBlankUploadBG3AndPalette_ns::channel1(cpu, 0x0400, 0x1801, 0xDF, true); // STA $4312 ... STA $00:4314
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), 0);       // STZ $2111
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), 0);       // STZ $2111
+    kit_rep(cpu, 0x20);                          // REP #$20
+    kit_lda16(cpu, 0x0002);                      // LDA #$0002
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a); // STA $420B
+
+block_8B0E:
+    KIT_BLOCK(0x808B0E, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xAD, 0xC9, 0xF0}));
+    kit_lda16(cpu, 0x0078);                      // LDA #$0078
+    kit_wr16(cpu, kit_abs(cpu, 0x2109), cpu->a); // STA $2109
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1))); // LDA $1DF1
+    kit_cmp16(cpu, 0x0005);                             // CMP #$0005
+    if (cpu->flag_z) { // BEQ $8B1F
+        kit_charge_branch(cpu, 0x808B0E);
+        goto block_8B1F;
+    }
+
+    KIT_BLOCK(0x808B1C, kit_cycles(kW16, kW16, {0x4C}));
+    goto block_8BA7; // JMP $8BA7 (its cycles are the block's)
+
+block_8B1F:
+    KIT_BLOCK(0x808B1F, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA5, 0x29, 0xF0}));
+    kit_sep(cpu, 0x20);                          // SEP #$20
+    kit_lda8(cpu, 0x04);                         // LDA #$04
+    kit_wr8(cpu, kit_abs(cpu, 0x420C), cpu->a);  // STA $420C
+    kit_rep(cpu, 0x20);                          // REP #$20
+    kit_lda16(cpu, 0x007C);                      // LDA #$007C
+    kit_wr16(cpu, kit_abs(cpu, 0x2109), cpu->a); // STA $2109
+    kit_lda16(cpu, 0x6000);                      // LDA #$6000
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a); // STA $2116
+    kit_charge_dp(cpu, 0x808B1F);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter))); // LDA $28
+    kit_and16(cpu, 0x0001); // AND #$0001
+    if (cpu->flag_z) {      // BEQ $8BA7
+        kit_charge_branch(cpu, 0x808B1F);
+        goto block_8BA7;
+    }
+
+    KIT_BLOCK(0x808B3B, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xAA, 0xBD}) + kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0xA5, 0x29, 0x89, 0xF0}));
+    kit_charge_dp(cpu, 0x808B3B);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter))); // LDA $28
+    kit_and16(cpu, 0x000E); // AND #$000E
+    kit_tax16(cpu);         // TAX
+    kit_charge_page_cross(cpu, 0x808B3B, 0x8BF8, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x8BF8))); // LDA $8BF8,X
+    Fade_VBlankUploadBG3AndPalette_ns::channel1(cpu, 0x0400, 0x1801, 0xDE, true); // STA $4312 ... STA $00:4314
+    Fade_VBlankUploadBG3AndPalette_ns::start(cpu); // LDA #$02; STA $420B; REP #$20
+    kit_charge_dp(cpu, 0x808B3B);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter))); // LDA $28
+    kit_and16(cpu, 0x007F);     // AND #$007F
+    kit_bit_imm16(cpu, 0x0040); // BIT #$0040
+    if (cpu->flag_z) {          // BEQ $8B6F
+        kit_charge_branch(cpu, 0x808B3B);
+        goto block_8B6F;
+    }
+
+    KIT_BLOCK(0x808B6C, kit_cycles(kW16, kW16, {0x49}));
+    kit_eor16(cpu, 0x007F); // EOR #$007F
+
+block_8B6F:
+    KIT_BLOCK(0x808B6F, kit_cycles(kW16, kW16, {0xAA, 0xBD, 0x29, 0x4A, 0x85, 0xA5, 0x89, 0xF0}));
+    kit_tax16(cpu); // TAX
+    kit_charge_page_cross(cpu, 0x808B6F, 0x8BA8, cpu->x);
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x8BA8))); // LDA $8BA8,X
+    kit_and16(cpu, 0x00FF);                                    // AND #$00FF
+    kit_lsr_a16(cpu);                                          // LSR A
+    kit_charge_dp(cpu, 0x808B6F);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);  // STA $4C
+    kit_charge_dp(cpu, 0x808B6F);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter))); // LDA $28
+    kit_bit_imm16(cpu, 0x0080); // BIT #$0080
+    if (cpu->flag_z) {          // BEQ $8B87
+        kit_charge_branch(cpu, 0x808B6F);
+        goto block_8B87;
+    }
+
+    KIT_BLOCK(0x808B80, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x85}));
+    kit_charge_dp(cpu, 0x808B80);
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // LDA $4C
+    kit_eor16(cpu, 0xFFFF);                                           // EOR #$FFFF
+    kit_charge_dp(cpu, 0x808B80);
+    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);         // STA $4C
+
+block_8B87:
+    KIT_BLOCK(0x808B87, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x18, 0x65, 0x8D, 0xA9, 0x8D, 0xC2}) +
+                            kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xC2}));
+    kit_sep(cpu, 0x20);                                          // SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::ScratchPointer))); // LDA $004C
+    kit_clc(cpu);                                                // CLC
+    kit_charge_dp(cpu, 0x808B87);
+    kit_adc8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::FrameCounter))); // ADC $28
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                  // STA $2111
+    kit_lda8(cpu, 0x00);                                         // LDA #$00
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                  // STA $2111
+    kit_rep(cpu, 0x20);                                          // REP #$20
+    kit_sep(cpu, 0x20);                                          // SEP #$20
+    kit_lda8(cpu, 0x00);                                         // LDA #$00
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                  // STA $2112
+    kit_lda8(cpu, 0x00);                                         // LDA #$00
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                  // STA $2112
+    kit_rep(cpu, 0x20);                                          // REP #$20
+
+block_8BA7:
+    KIT_BLOCK(0x808BA7, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x808BA7); // RTS
+}
