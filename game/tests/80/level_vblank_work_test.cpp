@@ -187,7 +187,9 @@ TEST_F(LevelVblankTest, OamTailHidingAndSlotLists) {
         wram_word(wram::OamWritePointer, p);
         Outcome o = run_direct(CODE_80A203_M0X0, lbl::CODE_80A203, Entry{});
         for (uint32_t a = 0; a < o.wram.size(); ++a)
-            if (a != 0x8E && a != 0x8F && (a < 0x100 || a >= 0x200)) ASSERT_EQ(o.wram[a], wram[a]) << a;
+            if (a != 0x8E && a != 0x8F && (a < 0x100 || a >= 0x200)) {
+                ASSERT_EQ(o.wram[a], wram[a]) << a;
+            }
         for (uint16_t a = 0x0200; a < 0x0420; ++a) EXPECT_EQ(o.wram[a], 0) << a;
     }
     wram_word(wram::OamWritePointer, 0x0200);

@@ -171,7 +171,9 @@ TEST_F(OamHudPassTest, LetterDisplayStep) {
         std::vector<uint16_t> ys;
         for (const auto& call : o.calls) ys.push_back(call.y);
         EXPECT_EQ(ys, c.scripts);
-        if (c.timer & 0x8000) EXPECT_EQ(word(o, wram::CurrentSpriteSlot), 0);
+        if (c.timer & 0x8000) {
+            EXPECT_EQ(word(o, wram::CurrentSpriteSlot), 0);
+        }
     }
     // A letter pickup shows the collected letters for 120 frames, then the flags clear.
     wram_word(wram::LetterDisplayTimer, 0xFFFF);

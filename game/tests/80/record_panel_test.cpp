@@ -107,7 +107,9 @@ TEST_F(RecordPanelTest, PanelLayouts) {
                 ASSERT_EQ(o.vram[kBase + 0x20 * (r + 1) + i], 0x2100 | (0xA0 + 8 * r + i)) << r << " " << i;
         // The first glyph of each number area: (u / 60) / 10 = 5 for record 2 at fields_a.
         EXPECT_EQ(o.vram[kBase + c.fields_a] & 0xFF, 4 * 5 + 0x50);
-        if (c.fields_b >= 0) EXPECT_EQ(o.vram[kBase + c.fields_b] & 0xFF, 4 * 0 + 0x50) << "61 / 60 / 10 = 0";
+        if (c.fields_b >= 0) {
+            EXPECT_EQ(o.vram[kBase + c.fields_b] & 0xFF, 4 * 0 + 0x50) << "61 / 60 / 10 = 0";
+        }
         for (int area : {c.fields_a, c.fields_b}) {
             if (area < 0) continue;
             for (int row : {0, 0x20})
