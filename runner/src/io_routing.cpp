@@ -48,6 +48,12 @@ void io_write8(uint16_t addr, uint8_t value) {
     } else if (in(addr, 0x4200, 0x421F)) {
         if (addr == 0x420C) g_io.hdma_enable_shadow = value;
         if (addr == 0x420D) g_io.fastrom = value & 1;
+        // The beam's advance watches the IRQ position and the enables as they
+        // stand when it runs. Translated code leaves the beam behind the CPU's
+        // clock, so bring it up first: a later catch-up must not raise an IRQ
+        // (or start a joypad read) for a position the beam passed before this
+        // write changed the enables or the position.
+        if (con && (addr == 0x4200 || in(addr, 0x4207, 0x420A))) console_advance_clock(con, g_cpu.master_clock);
         if (con) console_write_status(con, addr, value);
     } else if (in(addr, 0x4300, 0x437F)) {
         if (con) dma_write(con->dma, addr, value);

@@ -53,7 +53,10 @@ TEST_F(IoTest, WriteRoutingTable) {
     } cases[] = {
         {0x2100, "ppu_write", 1}, {0x213F, "ppu_write", 1},
         {0x2143, "apu_port_latch", 2}, // after the catch-up of the APU outside a frame
-        {0x2181, "console_write_register", 1}, {0x4200, "console_write_status", 1},
+        {0x2181, "console_write_register", 1},
+        {0x4200, "console_write_status", 2}, // after the beam's catch-up (IRQ enables)
+        {0x4207, "console_write_status", 2}, {0x420A, "console_write_status", 2}, // IRQ position
+        {0x4206, "console_write_status", 1},
         {0x420B, "console_write_status", 1}, {0x4300, "dma_write", 1}, {0x437F, "dma_write", 1},
         {0x4016, nullptr, 0}, {0x2000, nullptr, 0}, {0x2190, nullptr, 0},
     };
