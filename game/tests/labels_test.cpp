@@ -8,6 +8,7 @@
 #include "tier2_journal.h"
 #include "recomp_labels.h"
 #include "game_table.h"
+#include "system_bus.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "interp_bridge.h"
 #include "snes/cart.h"
 #include "tier2_journal.h"
+#include "system_bus.h"
 
 #include <gtest/gtest.h>
 

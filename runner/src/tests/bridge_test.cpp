@@ -9,6 +9,7 @@
 #include "interp_hooks.h"
 #include "recomp_kit.h"
 #include "snes/console.h"
+#include "system_bus.h"
 
 #include <cstdio>
 #include <fstream>

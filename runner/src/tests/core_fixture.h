@@ -12,6 +12,7 @@
 #include "recomp_stack.h"
 #include "runtime_state.h"
 #include "scheduler.h"
+#include "system_bus.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include "console.h"
 #include "console_test_support.h"
+#include "scheduler.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST_F(ConsoleRegisters, HvbjoyPollingMovesTheBeamOutsideTheInterpreter) {
     beam_to(console, 100, 960);
     EXPECT_EQ(read(0x4212) & 0x40, 0x00); // interpreter active: the beam stays
     EXPECT_EQ(console->hpos, 960);
-    g_links.bridge_active = 0;
+    g_sched.bridge_active = 0;
     uint64_t anchor = console->clock_anchor;
     EXPECT_EQ(read(0x4212) & 0x40, 0x40); // 960 + 64 = 1024
     EXPECT_EQ(console->hpos, 1024);

@@ -1,5 +1,5 @@
-// Runtime stand-ins: the APU port synchronisation and writes, the bridge's
-// active flag, the HDMAEN shadow, the off-rails flag and the ROM pointer.
+// System bus stand-ins: the APU port synchronisation and writes, the HDMAEN
+// shadow, the off-rails flag and the ROM pointer.
 #include "cart.h"
 #include "console.h"
 #include "console_links.h"
@@ -19,8 +19,6 @@ WEAK void apu_port_write(uint16_t addr, uint8_t value) {
 
 // No sound-CPU stand-in: the console answers the ports.
 WEAK const ApuPortStandIn* g_apu_stand_in = nullptr;
-
-WEAK int interp_bridge_is_active() { return g_links.bridge_active; }
 
 WEAK void io_hdmaen_shadow_set(uint8_t value) { g_links.hdmaen_shadow = value; }
 

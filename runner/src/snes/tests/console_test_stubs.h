@@ -21,7 +21,6 @@ struct ConsoleTestLinks {
     uint8_t ppu_read_values[256];
     int ppu_latch_resets;
     // Runtime.
-    int bridge_active;
     uint8_t hdmaen_shadow;
     uint8_t off_rails;
     int off_rails_raises;

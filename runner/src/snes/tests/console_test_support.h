@@ -11,6 +11,7 @@
 #include "cart.h"
 #include "console.h"
 #include "console_test_stubs.h"
+#include "scheduler.h"
 #include "synthetic_image.h"
 
 // A cartridge-test image: the synthetic image with every byte filled and a
@@ -63,7 +64,7 @@ class ConsoleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         console_test_links_reset();
-        g_links.bridge_active = 1; // the beam moves only where a test moves it
+        g_sched.bridge_active = 1; // the beam moves only where a test moves it
         wram.assign(kWramSize, 0);
         console = console_create(wram.data());
         ASSERT_NE(console, nullptr);

@@ -1,5 +1,5 @@
-// Inert stand-ins for the runtime calls the console model makes (APU port
-// synchronisation and writes, the bridge's active flag, the HDMAEN shadow,
+// Inert stand-ins for the system bus calls the console model makes (APU port
+// synchronisation and writes, the HDMAEN shadow,
 // the off-rails flag, the ROM pointer of the HDMA replay), for the cartridge
 // scene test, which drives the console bus from its own interpreter loop.
 // They are weak, as the console tests' stand-ins are. The scene program
@@ -18,10 +18,6 @@ WEAK void apu_port_write(uint16_t, uint8_t) {}
 
 // No sound-CPU stand-in: the console answers the ports.
 WEAK const ApuPortStandIn* g_apu_stand_in = nullptr;
-
-// The test's interpreter loop, not the runtime's bridge, runs the code; the
-// beam moves only where the test moves it.
-WEAK int interp_bridge_is_active() { return 1; }
 
 WEAK void io_hdmaen_shadow_set(uint8_t) {}
 

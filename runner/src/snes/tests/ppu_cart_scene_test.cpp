@@ -19,6 +19,7 @@
 #include "interp65816.h"
 #include "ppu.h"
 #include "ppu_test_support.h"
+#include "scheduler.h"
 #include "synthetic_image.h"
 
 namespace {
@@ -74,6 +75,9 @@ class PpuCartScene : public ::testing::Test {
 protected:
     void SetUp() override {
         ppu_globals_reset();
+        // The test's interpreter loop, not the runtime's bridge, runs the
+        // code; the beam moves only where the test moves it.
+        g_sched.bridge_active = 1;
         image = read_file(QVR1_PPU_CART_SCENE_BIN);
         ASSERT_EQ(image.size(), 0x10000u) << QVR1_PPU_CART_SCENE_BIN;
         labels = read_labels(QVR1_PPU_CART_SCENE_LABELS);

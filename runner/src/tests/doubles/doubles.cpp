@@ -8,6 +8,7 @@
 #include "snes/console.h"
 #include "snes/dma.h"
 #include "snes/ppu.h"
+#include "system_bus.h"
 
 #include <cstdlib>
 #include <cstring>
