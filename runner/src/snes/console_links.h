@@ -18,6 +18,8 @@ void ppu_free(PpuState* ppu);
 void ppu_reset(PpuState* ppu);
 uint8_t ppu_read(PpuState* ppu, uint8_t reg);
 void ppu_write(PpuState* ppu, uint8_t reg, uint8_t value);
+// VRAM word through $2118/$2119 (the system bus's word write of $2118).
+void ppu_vram_write_word(PpuState* ppu, uint16_t word);
 void ppu_save_state(PpuState* ppu, StateStream* stream);
 void ppu_save_latches(PpuState* ppu, StateStream* stream);
 void ppu_reset_latches(PpuState* ppu);

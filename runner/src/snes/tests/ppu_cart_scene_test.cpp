@@ -20,6 +20,7 @@
 #include "ppu.h"
 #include "ppu_test_support.h"
 #include "scheduler.h"
+#include "system_bus.h"
 #include "synthetic_image.h"
 
 namespace {
@@ -90,6 +91,8 @@ protected:
         ASSERT_NE(console, nullptr);
         ASSERT_TRUE(console_load_rom(console, image.data(), (uint32_t)image.size()));
         console_reset(console, 1);
+        bus_reset();
+        bus_configure(console, console->cart, console->cart->rom, console->cart->rom_size);
         ppu = console->ppu;
 
         cpu = interp_create(console, console_read_cb, console_write_cb);
@@ -103,6 +106,7 @@ protected:
 
     void TearDown() override {
         interp_free(cpu);
+        bus_reset();
         console_free(console);
         ppu_globals_reset();
     }

@@ -37,6 +37,8 @@ protected:
     std::string base;
     void SetUp() override {
         ConsoleTest::SetUp();
+        // The real sound CPU answers the ports.
+        apu_set_port_stand_in(nullptr);
         g_sched.bridge_active = 0;
         base = testing::TempDir() + "qvr1_bridge_console_" + std::to_string(getpid());
         env_set("KESTRUN_TIER2_JOURNAL", (base + ".jsonl").c_str());
