@@ -8,7 +8,6 @@
 #include "tier2_journal.h"
 #include "recomp_labels.h"
 #include "game_table.h"
-#include "system_bus.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +34,7 @@ TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     std::vector<uint8_t> rom(0x8000, 0);
     rom[0x01C9] = 0x60;
     CartState* cart = doubles_make_cart(kMapLorom, rom.data(), static_cast<uint32_t>(rom.size()), 0);
-    bus_configure(nullptr, cart, cart->rom, cart->rom_size);
+    doubles_bus_configure(nullptr, cart);
     static_assert(lbl::CODE_8081C9.addr == 0x8081C9);
     // The label's descriptor names a variant whether it is written or not;
     // while it is not, the generated definition hands the call to the
