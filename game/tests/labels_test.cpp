@@ -34,7 +34,7 @@ TEST(GameLabels, CallToAnUnwrittenVariantRunsInTheInterpreter) {
     std::vector<uint8_t> rom(0x8000, 0);
     rom[0x01C9] = 0x60;
     CartState* cart = doubles_make_cart(kMapLorom, rom.data(), static_cast<uint32_t>(rom.size()), 0);
-    bus_configure(nullptr, cart, cart->rom, cart->rom_size);
+    doubles_bus_configure(nullptr, cart);
     static_assert(lbl::CODE_8081C9.addr == 0x8081C9);
     // The label's descriptor names a variant whether it is written or not;
     // while it is not, the generated definition hands the call to the

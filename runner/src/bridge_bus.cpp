@@ -4,8 +4,6 @@
 #include "env.h"
 #include "host_services.h"
 #include "runtime_state.h"
-#include "snes/cart.h"
-#include "snes/console.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +39,7 @@ inline void note_volatile(uint32_t addr24, uint8_t v) {
 }
 
 bool sa1_frame() {
-    return frame_running() && g_bus.cart && g_bus.map_type == kMapSa1 && g_bus.cart->sa1;
+    return frame_running() && g_bus.sa1;
 }
 
 } // namespace
@@ -178,10 +176,8 @@ void bridge_apu_flush(RecompCpu* cpu) {
         return;
     }
     host_runtime_lock();
-    ConsoleState* con = g_bus.console;
-    if (con) con->apu_credit += static_cast<double>(b.apu_pending_clocks) * 2136.0 / 44671.0;
     g_io.pace_last_clock = cpu->master_clock;
-    if (con) console_apu_catch_up(con);
+    g_bus_links.apu_credit(static_cast<double>(b.apu_pending_clocks) * 2136.0 / 44671.0);
     host_runtime_unlock();
     b.apu_pending_clocks = 0;
 }

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "bus.h"
-#include "io_routing.h"
+#include "io_state.h"
 #include "recomp_cpu.h"
 
 #include <cstdint>

@@ -1,8 +1,11 @@
 // Bus access for translated code: every memory access of a translated routine
 // (and of the interpreter bridge and the host) goes through bus_read8,
-// bus_read16, bus_write8 and bus_write16. WRAM, the large majority, is decided
-// inline by the first two tests; everything else takes the out-of-line path
-// (I/O routing, cartridge windows, SRAM, ROM).
+// bus_read16, bus_write8 and bus_write16. WRAM, the large majority, and the
+// pages of plain cartridge ROM are decided inline here; everything else takes
+// the out-of-line path through the machine's links (BusLinks), which the
+// console model's system bus fills in (snes/system_bus.h): I/O routing,
+// cartridge windows, SRAM, ROM. The runtime core reaches the machine only
+// through this header.
 #pragma once
 
 #include "wlog_hot.h"
@@ -25,6 +28,10 @@ struct BusState {
     uint64_t io_touch;  // +256 per I/O access
     uint64_t apu_touch; // +256 per APU-port access
     uint8_t off_rails;  // set once rom_pointer met an address without a ROM byte
+    // Filled by the system bus with the console (read by the bridge).
+    uint8_t coprocessor;      // the cartridge has a coprocessor to keep in step
+    uint8_t sa1;              // an SA-1 cartridge (it paces the APU itself while frames run)
+    const uint8_t* irq_flag;  // the console's IRQ flag (a zero byte without a console)
 };
 
 extern BusState g_bus;
@@ -35,16 +42,46 @@ extern BusState g_bus;
 // Filled by bus_configure.
 extern const uint8_t* g_bus_rom_pages[2048];
 
-// Points the bus at the console and its cartridge (either may be null) and
-// the ROM image used as rom_pointer's fallback; takes the SRAM from the cartridge.
-void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_base, uint32_t rom_size);
-// Back to the unconfigured state (counters and off-rails flag cleared). For tests.
+// What the core asks of the machine beyond the inline paths. The system bus
+// fills it in when it is configured (bus_configure); until then every access
+// reads open bus and every write and call does nothing. Tests fill it with
+// their own doubles.
+struct BusLinks {
+    // The general paths of the four accesses (the inline paths' results for
+    // WRAM and plain ROM pages, too).
+    uint8_t (*read8)(RecompCpu* cpu, uint8_t bank, uint16_t addr);
+    uint16_t (*read16)(RecompCpu* cpu, uint8_t bank, uint16_t addr);
+    void (*write8)(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value);
+    uint16_t (*write16)(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value);
+    // Brings the console's beam up to the master clock.
+    void (*advance_clock)(uint64_t master_clock);
+    // Runs the cartridge's coprocessor up to the master clock.
+    void (*run_coprocessor)(uint64_t master_clock);
+    // A coprocessor holds the CPU's IRQ line.
+    bool (*coprocessor_irq)();
+    // Gives the APU the cycles it is owed and lets it catch up.
+    void (*apu_credit)(double cycles);
+};
+
+extern BusLinks g_bus_links;
+
+// Installs the links (null: the unconfigured ones).
+void bus_set_links(const BusLinks* links);
+// Back to the unconfigured state (counters, off-rails flag and links). For tests.
 void bus_reset();
 
-uint8_t bus_read8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr);
-uint16_t bus_read16_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr);
-void bus_write8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value);
-uint16_t bus_write16_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value);
+static inline uint8_t bus_read8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
+    return g_bus_links.read8(cpu, bank, addr);
+}
+static inline uint16_t bus_read16_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
+    return g_bus_links.read16(cpu, bank, addr);
+}
+static inline void bus_write8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value) {
+    g_bus_links.write8(cpu, bank, addr, value);
+}
+static inline uint16_t bus_write16_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value) {
+    return g_bus_links.write16(cpu, bank, addr, value);
+}
 
 // WRAM offset of an address in banks $7E/$7F or the low 8 KB mirror, else -1.
 static inline int32_t wram_offset(uint8_t bank, uint16_t addr) {
@@ -52,13 +89,6 @@ static inline int32_t wram_offset(uint8_t bank, uint16_t addr) {
     if (!(bank & 0x40) && addr < 0x2000) return addr;
     return -1;
 }
-
-int32_t sram_offset(uint8_t bank, uint16_t addr);
-// Pointer to the ROM byte (never null: the ROM image's base when nothing maps).
-const uint8_t* rom_pointer(uint32_t addr24);
-// Raises the off-rails flag; true when it was clear (the caller then owns the
-// process's single off-rails notice).
-bool bus_off_rails_raise();
 
 static inline uint8_t set_open_bus8(RecompCpu* cpu, uint8_t v) {
     cpu->open_bus = v;

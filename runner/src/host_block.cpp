@@ -3,10 +3,9 @@
 #include <cstring>
 
 #include "bus.h"
-#include "io_routing.h"
+#include "io_state.h"
 #include "le_bytes.h"
 #include "recomp_cpu.h"
-#include "runtime.h"
 #include "runtime_state.h"
 
 namespace {
@@ -44,7 +43,7 @@ void unpack_cpu(RecompCpu* c, const uint8_t* b) {
     c->cycles = get_u64(b + 32);
     c->master_clock = get_u64(b + 40);
     c->prev_master_clock = get_u64(b + 48);
-    c->wram = runtime_wram();
+    // The record keeps its pointer to the runtime's WRAM.
 }
 
 } // namespace

@@ -6,16 +6,11 @@
 #include "dispatch.h"
 #include "interp65816_core.h"
 #include "interp_hooks.h"
-#include "io_routing.h"
+#include "io_state.h"
 #include "recomp_kit.h"
 #include "recomp_stack.h"
 #include "runtime_state.h"
 #include "scheduler.h"
-#include "snes/cart.h"
-#include "snes/console.h"
-#include "snes/cx4.h"
-#include "snes/sa1.h"
-#include "snes/superfx.h"
 #include "tier2_journal.h"
 
 #include <cstddef>
@@ -85,19 +80,13 @@ constexpr auto kOpClass = [] {
 
 __attribute__((always_inline)) inline bool irq_pending(const Interp65816& c) {
     if (c.flag_i) return false;
-    ConsoleState* con = g_bus.console;
-    if (!con) return false;
-    if (con->irq_flag) return true;
-    CartState* cart = g_bus.cart;
-    if (!cart) return false;
-    if (cart->gsu && cart->gsu->irq_request) return true;
-    if (cart->cx4 && cx4_irq_flag(cart->cx4)) return true;
-    if (cart->sa1 && sa1_cpu_irq_pending(cart->sa1)) return true;
-    return false;
+    if (!g_bus.console) return false;
+    if (*g_bus.irq_flag) return true;
+    return g_bus.coprocessor && g_bus_links.coprocessor_irq();
 }
 
 inline bool sa1_frame() {
-    return frame_running() && g_bus.cart && g_bus.map_type == kMapSa1 && g_bus.cart->sa1;
+    return frame_running() && g_bus.sa1;
 }
 
 uint8_t peek(RecompCpu* cpu, uint32_t addr24) {
@@ -536,7 +525,7 @@ void loop_refresh(Loop& L) {
     L.catchup = 0;
     if (!speculation_active()) {
         if (g_bus.console) L.catchup |= kCatchConsole;
-        if (g_bus.cart && cart_has_coprocessor(g_bus.cart)) L.catchup |= kCatchCoprocessor;
+        if (g_bus.coprocessor) L.catchup |= kCatchCoprocessor;
         if (!sa1_frame()) L.catchup |= kCatchApu;
     }
     L.event_clock = Sched ? g_sched.yield_clock : (g_sched.abort ? 0 : UINT64_MAX);
@@ -781,8 +770,8 @@ int step_loop(Run& r) {
                          static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
 
         if (__builtin_expect(L.catchup & (kCatchConsole | kCatchCoprocessor), 0)) {
-            if (L.catchup & kCatchConsole) console_advance_clock(g_bus.console, now);
-            if (L.catchup & kCatchCoprocessor) cart_run_coprocessor(g_bus.cart, now);
+            if (L.catchup & kCatchConsole) g_bus_links.advance_clock(now);
+            if (L.catchup & kCatchCoprocessor) g_bus_links.run_coprocessor(now);
         }
         if (!Lean && (L.catchup & kCatchApu)) g_bridge_bus.apu_pending_clocks += clocks;
         if (Sched) {
@@ -1126,7 +1115,6 @@ int interp_run_until_value_entry(RecompCpu* cpu, uint32_t start, uint32_t target
                                wanted, 0, nullptr, 0, 0);
 }
 
-int interp_bridge_is_active() { return g_sched.bridge_active; }
 
 uint32_t interp_bounce_count() { return g_counters.bounces; }
 uint64_t interp_step_count() { return g_counters.steps; }

@@ -12,6 +12,7 @@
 
 #include "interp65816.h"
 #include "recomp_cpu.h"
+#include "scheduler.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,8 +58,7 @@ static inline int interp_flag_index(const RecompCpu* cpu) {
     return (cpu->flag_m ? 2 : 0) | (cpu->flag_x ? 1 : 0);
 }
 
-// Non-zero while interpreted code (not a translated callee) executes in a run.
-int interp_bridge_is_active();
+// interp_bridge_is_active() is in scheduler.h.
 
 // Counters of the process.
 uint32_t interp_bounce_count();

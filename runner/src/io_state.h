@@ -1,6 +1,7 @@
-// The I/O routing's state record (io_routing.h routes the accesses). Translated
-// code reads one field of it inline: the FastROM flag that sets the master
-// clocks per cycle of code in banks $80-$FF.
+// The I/O routing's state record (the console model's io_routing.h routes the
+// accesses and fills it in). Translated code reads one field of it inline: the
+// FastROM flag that sets the master clocks per cycle of code in banks $80-$FF.
+// Also the speculation guard, which the core arms and the I/O routing obeys.
 #pragma once
 
 #include <cstdint>
@@ -22,3 +23,17 @@ struct IoRoutingState {
 extern IoRoutingState g_io;
 
 static inline uint8_t recomp_fastrom() { return g_io.fastrom; }
+
+// Speculation violation codes.
+enum : int {
+    kSpecNone = 0,
+    kSpecNested = 1,      // "speculative_nested"
+    kSpecMmioRead = 2,    // "speculative_mmio_read"
+    kSpecMmioWrite = 3,   // "speculative_mmio_write"
+};
+
+void speculation_enter();
+void speculation_leave();
+static inline int speculation_active() { return g_io.spec_depth > 0; }
+int speculation_violation();
+void speculation_note_violation(int code);

@@ -37,6 +37,10 @@ struct SchedulerState {
 
 extern SchedulerState g_sched;
 
+// Non-zero while interpreted code (not a translated callee) executes in a
+// bridge run.
+static inline int interp_bridge_is_active() { return g_sched.bridge_active; }
+
 int lle_yield_due_slow(const RecompCpu* cpu);
 
 // 1 when a translated routine must stop here: a scheduler run is active, the

@@ -2,6 +2,7 @@
 
 #include "apu_sync.h"
 #include "bus.h"
+#include "system_bus.h"
 #include "call_trace.h"
 #include "env.h"
 #include "game_table.h"

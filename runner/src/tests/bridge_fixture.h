@@ -46,7 +46,7 @@ inline void bridge_test_cleanup() {
 inline CartState* bridge_test_cart() {
     std::vector<uint8_t> rom(0x40000, 0);
     CartState* cart = doubles_make_cart(kMapLorom, rom.data(), static_cast<uint32_t>(rom.size()), 0);
-    bus_configure(nullptr, cart, cart->rom, cart->rom_size);
+    doubles_bus_configure(nullptr, cart);
     return cart;
 }
 
@@ -54,7 +54,7 @@ inline CartState* bridge_test_cart() {
 inline void bridge_test_put(CartState* cart, uint32_t addr24, std::initializer_list<uint8_t> bytes) {
     uint32_t a = addr24;
     for (uint8_t b : bytes) {
-        *cart_rom_pointer(cart, static_cast<uint8_t>(a >> 16), static_cast<uint16_t>(a)) = b;
+        *doubles_rom_pointer(cart, static_cast<uint8_t>(a >> 16), static_cast<uint16_t>(a)) = b;
         a = (a & 0xFF0000) | static_cast<uint16_t>(a + 1);
     }
 }

@@ -117,7 +117,7 @@ protected:
     // A console double on the bus (IRQ flag, APU credit, register logs).
     ConsoleState* with_console() {
         ConsoleState* con = doubles_make_console(wram.data(), cart);
-        bus_configure(con, cart, cart->rom, cart->rom_size);
+        doubles_bus_configure(con, cart);
         return con;
     }
     std::string journal() {
@@ -659,7 +659,7 @@ TEST_F(BridgeTest, FastRomSwitchReachesTheNextCodeFetch) {
 TEST_F(BridgeTest, CodeOutsideWramAndRomIsFetchedThroughTheBus) {
     std::vector<uint8_t> rom(0x40000, 0);
     CartState* sram_cart = doubles_make_cart(kMapLorom, rom.data(), static_cast<uint32_t>(rom.size()), 0x2000);
-    bus_configure(nullptr, sram_cart, sram_cart->rom, sram_cart->rom_size);
+    doubles_bus_configure(nullptr, sram_cart);
     const uint8_t program[] = {0xA9, 0x34, 0x85, 0x10, 0x60}; // LDA #$34, STA $10, RTS
     for (uint16_t i = 0; i < sizeof program; ++i) bus_write8(cpu(), 0x70, i, program[i]);
     g_cpu.flag_m = 1;
@@ -807,10 +807,11 @@ TEST_F(BridgeTest, VolatileReadsAndPairedIo) {
     stop = 0x80A203;
     interp_run_until_stops(cpu(), 0x80A200, g_cpu.s, &stop, 1);
     EXPECT_EQ(g_bridge_bus.volatile_reads, 3u);
-    // Two catch-ups of the APU: the bridge's own before the I/O access, and
-    // the port read's synchronisation outside a frame.
-    EXPECT_EQ(doubles_count("console_apu_catch_up"), 2);
-    EXPECT_EQ(doubles_count("console_bus_read"), 0);
+    // The word is one access of the bus; the bridge hands the APU its clocks
+    // once.
+    EXPECT_EQ(doubles_count("io_read16"), 1);
+    EXPECT_EQ(doubles_count("io_read"), 0);
+    EXPECT_EQ(doubles_count("console_apu_catch_up"), 1);
     EXPECT_EQ(g_cpu.master_clock, 3u * 8 + 2 * 6 + 6 * (5 - 5)); // 5 cycles, 5 accesses
     // ASL $2100 with 16-bit A: read as a pair, written high byte first.
     code(0x80A300, {0x0E, 0x00, 0x21, 0xEA});
@@ -818,12 +819,12 @@ TEST_F(BridgeTest, VolatileReadsAndPairedIo) {
     stop = 0x80A303;
     uint64_t writes = g_bridge_bus.write_count;
     interp_run_until_stops(cpu(), 0x80A300, g_cpu.s, &stop, 1);
-    int w1 = doubles_find("ppu_write");
+    int w1 = doubles_find("io_write");
     ASSERT_GE(w1, 0);
-    int w2 = doubles_find("ppu_write", w1 + 1);
+    int w2 = doubles_find("io_write", w1 + 1);
     ASSERT_GE(w2, 0);
-    EXPECT_EQ(g_doubles.log[w1].a, 0x01u);
-    EXPECT_EQ(g_doubles.log[w2].a, 0x00u);
+    EXPECT_EQ(g_doubles.log[w1].a, 0x2101u);
+    EXPECT_EQ(g_doubles.log[w2].a, 0x2100u);
     EXPECT_EQ(g_bridge_bus.write_count - writes, 2u);
 }
 

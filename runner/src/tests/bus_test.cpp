@@ -1,5 +1,8 @@
 #include "core_fixture.h"
 
+#include "io_routing.h"
+#include "system_bus.h"
+
 #include "apu_doubles.h"
 #include "snes/apu.h"
 #include "snes/cart.h"

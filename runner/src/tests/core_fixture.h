@@ -7,7 +7,7 @@
 #include "dispatch.h"
 #include "doubles.h"
 #include "env.h"
-#include "io_routing.h"
+#include "io_state.h"
 #include "recomp_cpu.h"
 #include "recomp_stack.h"
 #include "runtime_state.h"
@@ -31,7 +31,7 @@ protected:
         recomp_stack_reset();
         scheduler_reset();
         bus_reset();
-        io_routing_reset();
+        g_io = IoRoutingState{0, 0, 0, 0, -1.0, 0, 0, 0, 0, 0};
         dispatch_reset();
         g_runtime_frame = RuntimeFrameState{};
         g_fake_ms = 1000;

@@ -502,7 +502,7 @@ TEST_F(KitDiffTest, KitRoutinesMatchTheInterpreter) {
           {0x0302, 0xF00D}}},
     };
     ConsoleState* con = doubles_make_console(wram.data(), nullptr);
-    bus_configure(con, nullptr, nullptr, 0);
+    doubles_bus_configure(con, nullptr);
     for (const DiffCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Common start: the JSR at $80:8000 pushed $8002 below S = $01F0.
@@ -574,9 +574,10 @@ TEST_F(KitDiffTest, KitRoutinesMatchTheInterpreter) {
                 break;
             }
         std::vector<std::pair<uint16_t, uint8_t>> kit_io;
+        // The PPU's and the CPU's registers.
         for (const DoubleEvent& e : g_doubles.log) {
-            if (e.what == "ppu_write") kit_io.emplace_back(static_cast<uint16_t>(0x2100 | e.a), e.b);
-            if (e.what == "console_write_status") kit_io.emplace_back(static_cast<uint16_t>(e.a), e.b);
+            const bool ppu = e.a >= 0x2100 && e.a <= 0x213F, cpu_io = e.a >= 0x4200 && e.a <= 0x421F;
+            if (e.what == "io_write" && (ppu || cpu_io)) kit_io.emplace_back(static_cast<uint16_t>(e.a), e.b);
         }
         EXPECT_EQ(kit_io, bus.io_writes);
         interp_free(in);
@@ -610,11 +611,11 @@ TEST_F(KitOpsTest, WordsIndexesAndStackWrapByTheirBanks) {
     // A read-modify-write word outside WRAM writes its high byte first.
     doubles_reset();
     ConsoleState* con = doubles_make_console(wram.data(), nullptr);
-    bus_configure(con, nullptr, nullptr, 0);
+    doubles_bus_configure(con, nullptr);
     c->db = 0x00;
     kit_inc16(c, kit_abs(c, 0x2116));
-    ASSERT_EQ(doubles_count("ppu_write"), 2);
-    EXPECT_EQ(g_doubles.log[doubles_find("ppu_write")].a, 0x17u);
+    ASSERT_EQ(doubles_count("io_write"), 2);
+    EXPECT_EQ(g_doubles.log[doubles_find("io_write")].a, 0x2117u);
     // SEP #$10 clears the high bytes of X and Y, as the console CPU does;
     // REP #$10 brings none back.
     c->x = 0x1234;

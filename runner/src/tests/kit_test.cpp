@@ -568,10 +568,11 @@ TEST_F(KitTest, ClockChargesFastAndSlowRom) {
         EXPECT_EQ(g_cpu.master_clock, 1000 + c.clocks);
         EXPECT_EQ(g_cpu.prev_master_clock, 1000u);
     }
-    // Writing $420D switches the rate for the next block.
-    io_write8(0x420D, 1);
+    // The FastROM flag (the system bus keeps bit 0 of $420D there) switches
+    // the rate for the next block.
+    g_io.fastrom = 1;
     EXPECT_EQ(kit_clock_factor(0x808000), 6u);
-    io_write8(0x420D, 0);
+    g_io.fastrom = 0;
     EXPECT_EQ(kit_clock_factor(0x808000), 8u);
     // Conditional cycles: page crossing of LDA $0E89,Y, direct page with D low byte.
     g_cpu.cycles = 0;

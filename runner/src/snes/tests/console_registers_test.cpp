@@ -6,6 +6,7 @@
 
 #include "console.h"
 #include "console_test_support.h"
+#include "scheduler.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST_F(ConsoleRegisters, HvbjoyPollingMovesTheBeamOutsideTheInterpreter) {
     beam_to(console, 100, 960);
     EXPECT_EQ(read(0x4212) & 0x40, 0x00); // interpreter active: the beam stays
     EXPECT_EQ(console->hpos, 960);
-    g_links.bridge_active = 0;
+    g_sched.bridge_active = 0;
     uint64_t anchor = console->clock_anchor;
     EXPECT_EQ(read(0x4212) & 0x40, 0x40); // 960 + 64 = 1024
     EXPECT_EQ(console->hpos, 1024);
@@ -221,13 +222,14 @@ TEST_F(ConsoleRegisters, BbusAndBusRouting) {
     EXPECT_EQ(read(0x213F), 0x42);
     ASSERT_EQ(g_links.ppu_writes.size(), 1u);
     EXPECT_EQ(g_links.ppu_writes[0], (RegisterWrite{0x05, 0x09}));
-    // APU ports: writes by the full address, reads synchronise first.
+    // APU ports: the sound CPU sees the port of the address, four mirrored
+    // over $2140-$217F.
     write(0x2140, 0x11);
     write(0x217F, 0x22);
-    EXPECT_EQ(g_links.apu_port_writes, (std::vector<LinkRecord>{{0x2140, 0x11}, {0x217F, 0x22}}));
+    EXPECT_EQ(g_links.apu_port_writes, (std::vector<LinkRecord>{{0, 0x11}, {3, 0x22}}));
     console->apu->out_ports[1] = 0x99;
     EXPECT_EQ(console_bus_read(console, 0x802145), 0x99);
-    EXPECT_EQ(g_links.apu_syncs, 1);
+    EXPECT_EQ(g_links.apu_port_reads, 1);
 
     // WRAM, its low mirror and the other banks.
     console_bus_write(console, 0x001234, 0x5A);
@@ -266,7 +268,7 @@ TEST_F(ConsoleRegisters, WrioReleaseLatchesTheCounters) {
 
 TEST_F(ConsoleRegisters, HdmaEnableGoesToShadowAndChannels) {
     write(0x420C, 0x81);
-    EXPECT_EQ(g_links.hdmaen_shadow, 0x81);
+    EXPECT_EQ(g_io.hdma_enable_shadow, 0x81);
     EXPECT_EQ(console->dma->channels[0].hdma_enable, 1);
     EXPECT_EQ(console->dma->channels[1].hdma_enable, 0);
     EXPECT_EQ(console->dma->channels[7].hdma_enable, 1);

@@ -25,6 +25,12 @@ WEAK void ppu_write(PpuState*, uint8_t reg, uint8_t value) {
     g_links.ppu_writes.push_back({reg, value});
 }
 
+// The system bus's word write of $2118/$2119, recorded as its two writes.
+WEAK void ppu_vram_write_word(PpuState*, uint16_t word) {
+    g_links.ppu_writes.push_back({0x18, (uint8_t)word});
+    g_links.ppu_writes.push_back({0x19, (uint8_t)(word >> 8)});
+}
+
 WEAK void ppu_save_state(PpuState* ppu, StateStream* s) {
     state_transfer(s, ppu->core, sizeof ppu->core);
 }

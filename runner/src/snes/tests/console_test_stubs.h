@@ -1,5 +1,6 @@
-// Recording stand-ins for the console's neighbours (audio processor, picture
-// processor, runtime) used by the console tests, and what they recorded.
+// What the console tests record: the picture processor's stand-in (linked in
+// place of the real one) and the sound CPU's stand-in behind the system bus's
+// APU ports.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include <vector>
 
 struct LinkRecord {
-    uint16_t addr;
+    uint16_t addr; // APU port (0-3)
     uint8_t value;
     bool operator==(const LinkRecord&) const = default;
 };
@@ -20,12 +21,8 @@ struct ConsoleTestLinks {
     std::vector<uint8_t> ppu_reads;
     uint8_t ppu_read_values[256];
     int ppu_latch_resets;
-    // Runtime.
-    int bridge_active;
-    uint8_t hdmaen_shadow;
-    uint8_t off_rails;
-    int off_rails_raises;
-    int apu_syncs;
+    // Sound CPU behind the APU ports.
+    int apu_port_reads;
     std::vector<LinkRecord> apu_port_writes;
 };
 
@@ -33,3 +30,7 @@ extern ConsoleTestLinks g_links;
 
 // Clears every record.
 void console_test_links_reset();
+
+struct ApuPortStandIn;
+// The recording stand-in for the sound CPU (install with apu_set_port_stand_in).
+const ApuPortStandIn* console_test_apu_stand_in();

@@ -10,7 +10,11 @@
 
 #include "cart.h"
 #include "console.h"
+#include "apu_sync.h"
 #include "console_test_stubs.h"
+#include "io_routing.h"
+#include "scheduler.h"
+#include "system_bus.h"
 #include "synthetic_image.h"
 
 // A cartridge-test image: the synthetic image with every byte filled and a
@@ -63,19 +67,30 @@ class ConsoleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         console_test_links_reset();
-        g_links.bridge_active = 1; // the beam moves only where a test moves it
+        io_routing_reset();
+        apu_set_port_stand_in(console_test_apu_stand_in());
+        g_sched.bridge_active = 1; // the beam moves only where a test moves it
         wram.assign(kWramSize, 0);
         console = console_create(wram.data());
         ASSERT_NE(console, nullptr);
         console_reset(console, 1);
+        bus_reset();
+        bus_configure(console, nullptr, nullptr, 0);
     }
-    void TearDown() override { console_free(console); }
+    void TearDown() override {
+        apu_set_port_stand_in(nullptr);
+        bus_reset();
+        console_free(console);
+    }
 
-    // Loads a synthetic image and resets the console as the runtime does.
+    // Loads a synthetic image and resets the console as the runtime does; the
+    // system bus starts afresh on it (off-rails flag clear).
     void load(const TestRom& spec) {
         std::vector<uint8_t> file = make_test_rom(spec);
         ASSERT_TRUE(console_load_rom(console, file.data(), (uint32_t)file.size()));
         console_reset(console, 1);
+        bus_reset();
+        bus_configure(console, console->cart, console->cart->rom, console->cart->rom_size);
     }
 
     void write(uint16_t addr, uint8_t value) { console_bus_write(console, addr, value); }

@@ -157,7 +157,7 @@ TEST_F(DmaTest, ABusCannotReachRegistersOrReenterTheUnit) {
         write(0x420B, 0x01);
         EXPECT_TRUE(g_links.ppu_writes.empty()) << std::hex << c.a24;
         EXPECT_EQ(read(0x4300), dma0) << std::hex << c.a24;
-        EXPECT_EQ(g_links.hdmaen_shadow, 0) << std::hex << c.a24;
+        EXPECT_EQ(g_io.hdma_enable_shadow, 0) << std::hex << c.a24;
     }
 
     // A to B from the DMA registers reads nothing from them.
@@ -180,44 +180,42 @@ TEST_F(DmaTest, ABusCannotReachRegistersOrReenterTheUnit) {
 TEST_F(DmaTest, LoromWarningOnlyForUnmappedSources) {
     TestRom spec;
     load(spec);
+    // One transfer; what it printed.
+    auto run = [&]() {
+        testing::internal::CaptureStdout();
+        write(0x420B, 0x01);
+        return testing::internal::GetCapturedStdout();
+    };
     wram[0x1000] = 0x5C;
     // A WRAM mirror in bank $80 is a valid source.
     program(0, 0x00, 0x18, 0x801000, 1);
-    testing::internal::CaptureStdout();
-    write(0x420B, 0x01);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(g_links.off_rails_raises, 0);
+    EXPECT_EQ(run(), "");
     EXPECT_EQ(g_links.ppu_writes.back().second, 0x5C);
     // So is the ROM of bank $C0 below $8000.
     program(0, 0x00, 0x18, 0xC00000, 1);
-    write(0x420B, 0x01);
-    EXPECT_EQ(g_links.off_rails_raises, 0);
+    EXPECT_EQ(run(), "");
     EXPECT_EQ(g_links.ppu_writes.back().second, console->cart->rom[0x200000 % 0x100000]);
     // A B-to-A transfer never warns.
     program(0, 0x80, 0x80, 0x806000, 1);
-    write(0x420B, 0x01);
-    EXPECT_EQ(g_links.off_rails_raises, 0);
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(g_bus.off_rails, 0);
 
     // $80:6000 maps nothing: one warning per process, shared with off-rails.
     program(0, 0x00, 0x18, 0x806000, 2);
-    testing::internal::CaptureStdout();
-    write(0x420B, 0x01);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Warning! DMA from addr 0x806000\n");
-    EXPECT_EQ(g_links.off_rails, 1);
+    EXPECT_EQ(run(), "Warning! DMA from addr 0x806000\n");
+    EXPECT_EQ(g_bus.off_rails, 1);
     program(0, 0x00, 0x18, 0x806000, 1);
-    testing::internal::CaptureStdout();
-    write(0x420B, 0x01);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(run(), "");
 
-    // The DSP-1 ports of a DSP-1 LoROM board are a valid source.
+    // The DSP-1 ports of a DSP-1 LoROM board are a valid source (the bus
+    // starts afresh with the load).
     console_test_links_reset();
     spec.cart_type = 0x03;
     spec.ram_byte = 0x00;
     load(spec);
     ASSERT_EQ(console->cart->map_type, kMapDsp1Lorom);
     program(0, 0x00, 0x18, 0x806000, 1);
-    write(0x420B, 0x01);
-    EXPECT_EQ(g_links.off_rails_raises, 0);
+    EXPECT_EQ(run(), "");
 
     // HiROM boards do not warn.
     spec = TestRom{};
@@ -225,8 +223,7 @@ TEST_F(DmaTest, LoromWarningOnlyForUnmappedSources) {
     spec.map_byte = 0x21;
     load(spec);
     program(0, 0x00, 0x18, 0x806000, 1);
-    write(0x420B, 0x01);
-    EXPECT_EQ(g_links.off_rails_raises, 0);
+    EXPECT_EQ(run(), "");
 }
 
 TEST_F(DmaTest, HostPointersForTheHdmaReplay) {

@@ -19,6 +19,8 @@
 #include "interp65816.h"
 #include "ppu.h"
 #include "ppu_test_support.h"
+#include "scheduler.h"
+#include "system_bus.h"
 #include "synthetic_image.h"
 
 namespace {
@@ -74,6 +76,9 @@ class PpuCartScene : public ::testing::Test {
 protected:
     void SetUp() override {
         ppu_globals_reset();
+        // The test's interpreter loop, not the runtime's bridge, runs the
+        // code; the beam moves only where the test moves it.
+        g_sched.bridge_active = 1;
         image = read_file(QVR1_PPU_CART_SCENE_BIN);
         ASSERT_EQ(image.size(), 0x10000u) << QVR1_PPU_CART_SCENE_BIN;
         labels = read_labels(QVR1_PPU_CART_SCENE_LABELS);
@@ -86,6 +91,8 @@ protected:
         ASSERT_NE(console, nullptr);
         ASSERT_TRUE(console_load_rom(console, image.data(), (uint32_t)image.size()));
         console_reset(console, 1);
+        bus_reset();
+        bus_configure(console, console->cart, console->cart->rom, console->cart->rom_size);
         ppu = console->ppu;
 
         cpu = interp_create(console, console_read_cb, console_write_cb);
@@ -99,6 +106,7 @@ protected:
 
     void TearDown() override {
         interp_free(cpu);
+        bus_reset();
         console_free(console);
         ppu_globals_reset();
     }

@@ -11,6 +11,7 @@
 #include "recomp_stack.h"
 #include "scheduler.h"
 #include "tier2_journal.h"
+#include "system_bus.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,9 @@ protected:
     std::string base;
     void SetUp() override {
         ConsoleTest::SetUp();
-        g_links.bridge_active = 0;
+        // The real sound CPU answers the ports.
+        apu_set_port_stand_in(nullptr);
+        g_sched.bridge_active = 0;
         base = testing::TempDir() + "qvr1_bridge_console_" + std::to_string(getpid());
         env_set("KESTRUN_TIER2_JOURNAL", (base + ".jsonl").c_str());
         env_set("KESTRUN_INTERP_STEP_CAP", "1000");

@@ -1,6 +1,6 @@
 // Recording doubles of the console model's audio processor side (APU port
-// queue and runs, S-DSP output ring, audio statistics), under the runtime's
-// real APU synchronisation in the core's tests and benchmarks.
+// queue and runs, S-DSP output ring, audio statistics), under the console's
+// real APU port synchronisation in the system bus's tests.
 #pragma once
 
 struct ApuState;

@@ -1,13 +1,13 @@
+// The recording machine behind the core's bus links, and the shared log of
+// the doubles.
 #include "doubles.h"
 
-#include "apu_sync.h"
 #include "bus.h"
+#include "io_state.h"
+#include "runtime_state.h"
 #include "snes/cart.h"
-#include "snes/cx4.h"
-#include "snes/sa1.h"
 #include "snes/console.h"
 #include "snes/dma.h"
-#include "snes/ppu.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +32,9 @@ void free_cart(CartState* cart) {
     std::free(cart);
 }
 
-int32_t cart_sram_index(CartState* c, uint8_t bank, uint16_t addr) {
+} // namespace
+
+int32_t doubles_sram_index(CartState* c, uint8_t bank, uint16_t addr) {
     if (!c->sram || c->sram_size == 0) return -1;
     uint32_t mask = c->sram_size - 1;
     uint8_t b = bank & 0x7F;
@@ -43,7 +45,6 @@ int32_t cart_sram_index(CartState* c, uint8_t bank, uint16_t addr) {
     return -1;
 }
 
-} // namespace
 
 void doubles_reset() {
     g_doubles = DoublesState{};
@@ -90,86 +91,103 @@ ConsoleState* doubles_make_console(uint8_t* wram, CartState* cart) {
     return con;
 }
 
-// --- cartridge ---------------------------------------------------------------
-
-void cart_run_coprocessor(CartState*, uint64_t clock) { log("cart_run_coprocessor", static_cast<uint32_t>(clock)); }
-
-uint8_t cart_read(CartState* c, uint8_t bank, uint16_t addr) {
-    log("cart_read", bank, addr);
-    int32_t i = c ? cart_sram_index(c, bank, addr) : -1;
-    if (i >= 0) return c->sram[i];
-    const uint8_t* p = cart_rom_pointer(c, bank, addr);
-    return p ? *p : g_doubles.cart_read_value;
+uint8_t* doubles_rom_pointer(CartState* c, uint8_t bank, uint16_t addr) {
+    if (!c->rom || c->rom_size == 0 || bank == 0x7E || bank == 0x7F) return nullptr;
+    return c->map_type == kMapHirom ? cart_rom_pointer_hirom(c, bank, addr) : cart_rom_pointer_lorom(c, bank, addr);
 }
 
-void cart_write(CartState* c, uint8_t bank, uint16_t addr, uint8_t value) {
-    log("cart_write", bank, addr, value);
-    int32_t i = c ? cart_sram_index(c, bank, addr) : -1;
-    if (i >= 0) c->sram[i] = value;
+// --- the machine behind the bus links --------------------------------------------
+
+namespace {
+
+ConsoleState* g_bus_console;
+
+bool io_window(uint8_t bank, uint16_t addr) { return !(bank & 0x40) && addr >= 0x2000 && addr < 0x6000; }
+bool apu_port(uint8_t bank, uint16_t addr) { return io_window(bank, addr) && addr >= 0x2140 && addr < 0x2180; }
+uint32_t addr24(uint8_t bank, uint16_t addr) { return static_cast<uint32_t>(bank) << 16 | addr; }
+
+uint8_t read8(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
+    *g_bus.bus_address_slot = addr24(bank, addr);
+    uint8_t v = cpu->open_bus;
+    const int32_t off = wram_offset(bank, addr);
+    if (off >= 0) {
+        v = cpu->wram[off];
+    } else if (io_window(bank, addr)) {
+        log("io_read", addr);
+        v = apu_port(bank, addr) ? g_doubles.apu_out[addr & 3] : g_doubles.io_read_value;
+    } else if (CartState* c = g_bus.cart) {
+        const int32_t so = doubles_sram_index(c, bank, addr);
+        const uint8_t* p = so >= 0 ? c->sram + so : doubles_rom_pointer(c, bank, addr);
+        if (p) v = *p;
+    }
+    cpu->open_bus = v;
+    return v;
 }
 
-uint8_t sa1_bus_read(Sa1State*, uint8_t bank, uint16_t addr, uint8_t open_bus) {
-    log("sa1_bus_read", bank, addr, open_bus);
-    return open_bus;
+uint16_t read16(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
+    if (apu_port(bank, addr)) {
+        // A word of the APU ports: one access.
+        *g_bus.bus_address_slot = addr24(bank, addr);
+        log("io_read16", addr);
+        const uint16_t w = static_cast<uint16_t>(g_doubles.apu_out[addr & 3] | g_doubles.apu_out[(addr + 1) & 3] << 8);
+        cpu->open_bus = static_cast<uint8_t>(w >> 8);
+        return w;
+    }
+    const uint8_t lo = bus_read8(cpu, bank, addr);
+    const uint8_t hi = bus_read8(cpu, bank, static_cast<uint16_t>(addr + 1));
+    return static_cast<uint16_t>(lo | hi << 8);
 }
 
-uint8_t* cx4_ram_pointer(Cx4State*, uint32_t) { return nullptr; }
-uint8_t cx4_irq_flag(const Cx4State*) { return 0; }
-bool sa1_cpu_irq_pending(const Sa1State*) { return false; }
-uint8_t* sa1_rom_pointer(Sa1State*, uint8_t, uint16_t) { return nullptr; }
-
-// --- console, PPU, DMA ---------------------------------------------------------
-
-uint8_t console_read_register(ConsoleState*, uint8_t low) {
-    log("console_read_register", low);
-    return g_doubles.status_value;
-}
-void console_write_register(ConsoleState*, uint8_t low, uint8_t value) { log("console_write_register", low, value); }
-uint8_t console_read_status(ConsoleState*, uint16_t addr) {
-    log("console_read_status", addr);
-    return g_doubles.status_value;
-}
-void console_write_status(ConsoleState*, uint16_t addr, uint8_t value) { log("console_write_status", addr, value); }
-uint8_t console_bus_read(ConsoleState*, uint32_t addr24) {
-    log("console_bus_read", addr24);
-    return g_doubles.apu_out[addr24 & 3];
-}
-void console_bus_write(ConsoleState*, uint32_t addr24, uint8_t value) { log("console_bus_write", addr24, value); }
-void console_advance_clock(ConsoleState*, uint64_t target) {
-    log("console_advance_clock", static_cast<uint32_t>(target));
-}
-void console_apu_catch_up(ConsoleState*) { log("console_apu_catch_up"); }
-
-void ppu_write(PpuState*, uint8_t reg, uint8_t value) { log("ppu_write", reg, value); }
-uint8_t ppu_read(PpuState*, uint8_t reg) {
-    log("ppu_read", reg);
-    return g_doubles.ppu_read_value;
-}
-void ppu_vram_write_word(PpuState*, uint16_t word) { log("ppu_vram_write_word", word); }
-
-uint8_t dma_read(DmaState*, uint16_t addr) {
-    log("dma_read", addr);
-    return static_cast<uint8_t>(addr);
-}
-void dma_write(DmaState*, uint16_t addr, uint8_t value) { log("dma_write", addr, value); }
-
-const uint8_t* host_pointer_for_address(uint32_t addr24) {
-    int32_t off = wram_offset(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
-    if (off >= 0) return g_cpu.wram + off;
-    return rom_pointer(addr24);
+void write8(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value) {
+    const int32_t off = wram_offset(bank, addr);
+    if (off >= 0) {
+        cpu->wram[off] = value;
+    } else if (io_window(bank, addr)) {
+        log("io_write", addr, value);
+        if (addr == 0x420D) g_io.fastrom = value & 1;
+    } else if (CartState* c = g_bus.cart) {
+        const int32_t so = doubles_sram_index(c, bank, addr);
+        if (so >= 0) c->sram[so] = value;
+    }
 }
 
-bool host_range_is_mapped(const uint8_t* p, size_t length) {
-    if (g_cpu.wram && p >= g_cpu.wram && p + length <= g_cpu.wram + 0x20000) return true;
-    const CartState* c = g_bus.cart;
-    return c && c->rom && p >= c->rom && p + length <= c->rom + c->rom_size;
+uint16_t write16(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value) {
+    if (apu_port(bank, addr)) {
+        *g_bus.bus_address_slot = addr24(bank, addr);
+        log("io_write16", addr, value);
+        cpu->open_bus = static_cast<uint8_t>(value >> 8);
+        return 0;
+    }
+    bus_write8(cpu, bank, addr, static_cast<uint8_t>(value));
+    bus_write8(cpu, bank, static_cast<uint16_t>(addr + 1), static_cast<uint8_t>(value >> 8));
+    return 0;
 }
 
-// --- MSU-1 ------------------------------------------
-
-int msu1_ready() { return g_doubles.msu1_ready; }
-uint8_t msu1_read(uint16_t addr) {
-    log("msu1_read", addr);
-    return 0x4D;
+void advance_clock(uint64_t master_clock) { log("console_advance_clock", static_cast<uint32_t>(master_clock)); }
+void run_coprocessor(uint64_t master_clock) { log("cart_run_coprocessor", static_cast<uint32_t>(master_clock)); }
+bool coprocessor_irq() { return false; }
+void apu_credit(double cycles) {
+    if (g_bus_console) g_bus_console->apu_credit += cycles;
+    log("console_apu_catch_up");
 }
-void msu1_write(uint16_t addr, uint8_t value) { log("msu1_write", addr, value); }
+
+const BusLinks kDoubleLinks = {read8, read16, write8, write16, advance_clock, run_coprocessor, coprocessor_irq,
+                               apu_credit};
+const uint8_t g_no_irq = 0;
+
+} // namespace
+
+void doubles_bus_configure(ConsoleState* console, CartState* cart) {
+    bus_reset();
+    bus_set_links(&kDoubleLinks);
+    g_bus_console = console;
+    g_bus.console = console;
+    g_bus.cart = cart;
+    g_bus.map_type = cart ? cart->map_type : 0;
+    g_bus.sram = cart ? cart->sram : nullptr;
+    g_bus.sram_size = cart ? cart->sram_size : 0;
+    g_bus.rom_base = cart ? cart->rom : nullptr;
+    g_bus.rom_size = cart ? cart->rom_size : 0;
+    if (cart) g_bus.bus_address_slot = &cart->last_bus_address;
+    g_bus.irq_flag = console ? &console->irq_flag : &g_no_irq;
+}

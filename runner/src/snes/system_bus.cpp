@@ -1,10 +1,16 @@
-#include "bus.h"
+// The console's system bus: address decoding of everything the core's inline
+// paths leave (I/O window, cartridge windows, SRAM, ROM), the plain ROM pages
+// the inline paths read, and the links the core reaches the console through.
+#include "system_bus.h"
 
+#include "cart.h"
+#include "console.h"
+#include "cx4.h"
 #include "env.h"
 #include "io_routing.h"
 #include "recomp_stack.h"
-#include "snes/cart.h"
-#include "snes/cx4.h"
+#include "sa1.h"
+#include "superfx.h"
 
 #include <cstdio>
 
@@ -39,9 +45,6 @@ void note_touch(uint16_t addr) {
 
 } // namespace
 
-BusState g_bus = {nullptr, nullptr, &g_spare_bus_address, 0, nullptr, 0, nullptr, 0, 0, 0, 0};
-const uint8_t* g_bus_rom_pages[2048];
-
 namespace {
 
 // A page reads plain ROM when no byte of it takes another path of the slow
@@ -75,8 +78,46 @@ void build_rom_pages() {
 
 } // namespace
 
+namespace {
+
+const uint8_t g_no_irq_flag = 0;
+
+// The cartridge's coprocessors hold the CPU's IRQ line.
+bool coprocessor_irq() {
+    CartState* cart = g_bus.cart;
+    if (!cart) return false;
+    if (cart->gsu && cart->gsu->irq_request) return true;
+    if (cart->cx4 && cx4_irq_flag(cart->cx4)) return true;
+    if (cart->sa1 && sa1_cpu_irq_pending(cart->sa1)) return true;
+    return false;
+}
+
+void advance_clock(uint64_t master_clock) {
+    if (g_bus.console) console_advance_clock(g_bus.console, master_clock);
+}
+
+void run_coprocessor(uint64_t master_clock) {
+    if (g_bus.cart) cart_run_coprocessor(g_bus.cart, master_clock);
+}
+
+void apu_credit(double cycles) {
+    ConsoleState* con = g_bus.console;
+    if (!con) return;
+    con->apu_credit += cycles;
+    console_apu_catch_up(con);
+}
+
+const BusLinks kSystemBusLinks = {bus_read8_general, bus_read16_general, bus_write8_general, bus_write16_general,
+                                  advance_clock,     run_coprocessor,    coprocessor_irq,    apu_credit};
+
+} // namespace
+
 void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_base, uint32_t rom_size) {
+    bus_set_links(&kSystemBusLinks);
     g_bus.console = console;
+    g_bus.irq_flag = console ? &console->irq_flag : &g_no_irq_flag;
+    g_bus.coprocessor = cart && cart_has_coprocessor(cart);
+    g_bus.sa1 = cart && cart->map_type == kMapSa1 && cart->sa1;
     g_bus.cart = cart;
     g_bus.bus_address_slot = cart ? &cart->last_bus_address : &g_spare_bus_address;
     g_bus.map_type = cart ? cart->map_type : 0;
@@ -84,11 +125,6 @@ void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_ba
     g_bus.sram_size = cart ? cart->sram_size : 0;
     g_bus.rom_base = rom_base;
     g_bus.rom_size = rom_size;
-    build_rom_pages();
-}
-
-void bus_reset() {
-    g_bus = BusState{nullptr, nullptr, &g_spare_bus_address, 0, nullptr, 0, nullptr, 0, 0, 0, 0};
     build_rom_pages();
 }
 
@@ -137,7 +173,7 @@ bool bus_off_rails_raise() {
     return was_clear;
 }
 
-uint8_t bus_read8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
+uint8_t bus_read8_general(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
     *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
     uint8_t v;
     int32_t off = wram_offset(bank, addr);
@@ -156,7 +192,7 @@ uint8_t bus_read8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
     return v;
 }
 
-uint16_t bus_read16_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
+uint16_t bus_read16_general(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
     uint16_t next = static_cast<uint16_t>(addr + 1);
     uint8_t lo, hi;
     int32_t off = wram_offset(bank, addr);
@@ -195,7 +231,7 @@ uint16_t bus_read16_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
             // ROM: the high byte is the byte of address + 1 in the same bank
             // (16-bit wrap), never the byte after the low one in the image, so
             // a word at the end of the image never reads past it.
-            lo = bus_read8_slow(cpu, bank, addr);
+            lo = bus_read8_general(cpu, bank, addr);
             if (wram_offset(bank, next) < 0 && !io_window(bank, next) && !cart_window(bank, next) &&
                 sram_offset(bank, next) < 0)
                 hi = *rom_pointer(static_cast<uint32_t>(bank) << 16 | next);
@@ -207,7 +243,7 @@ uint16_t bus_read16_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
     return static_cast<uint16_t>(lo | hi << 8);
 }
 
-void bus_write8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value) {
+void bus_write8_general(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value) {
     int32_t off = wram_offset(bank, addr);
     if (off >= 0) {
         cpu->wram[off] = value;
@@ -222,7 +258,7 @@ void bus_write8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value)
     }
 }
 
-uint16_t bus_write16_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value) {
+uint16_t bus_write16_general(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value) {
     uint16_t next = static_cast<uint16_t>(addr + 1);
     uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
     int32_t off = wram_offset(bank, addr);

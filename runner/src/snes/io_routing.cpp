@@ -14,8 +14,6 @@
 
 #include <cstdlib>
 
-IoRoutingState g_io = {0, 0, 0, 0, -1.0, 0, 0, 0, 0, 0};
-
 namespace {
 
 bool sa1_cart() { return g_bus.cart && g_bus.map_type == kMapSa1 && g_bus.cart->sa1; }
@@ -131,24 +129,6 @@ uint16_t io_read16(uint16_t addr) {
     host_runtime_unlock();
     cpu->open_bus = hi;
     return static_cast<uint16_t>(lo | hi << 8);
-}
-
-void speculation_enter() {
-    if (g_io.spec_depth == 0)
-        g_io.spec_violation = kSpecNone;
-    else if (g_io.spec_violation == kSpecNone)
-        g_io.spec_violation = kSpecNested;
-    g_io.spec_depth++;
-}
-
-void speculation_leave() {
-    if (g_io.spec_depth > 0) g_io.spec_depth--;
-}
-
-int speculation_violation() { return g_io.spec_violation; }
-
-void speculation_note_violation(int code) {
-    if (g_io.spec_depth > 0 && g_io.spec_violation == kSpecNone) g_io.spec_violation = code;
 }
 
 void apu_pace() {

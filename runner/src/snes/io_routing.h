@@ -1,7 +1,7 @@
 // I/O register routing: every access to $2000-$5FFF in banks $00-$3F/$80-$BF
 // reaches its owner here (MSU-1, coprocessors, PPU, APU ports, WRAM port,
-// CPU registers, DMA). Also the speculation guard, the touch-based APU pacing
-// outside frames and the host-side HDMA replay.
+// CPU registers, DMA). Also the touch-based APU pacing outside frames and the
+// host-side HDMA replay.
 #pragma once
 
 #include "io_state.h"
@@ -10,15 +10,8 @@
 
 struct DmaChannel;
 
-// The state record g_io and recomp_fastrom() are in io_state.h.
-
-// Speculation violation codes.
-enum : int {
-    kSpecNone = 0,
-    kSpecNested = 1,      // "speculative_nested"
-    kSpecMmioRead = 2,    // "speculative_mmio_read"
-    kSpecMmioWrite = 3,   // "speculative_mmio_write"
-};
+// The state record g_io, recomp_fastrom() and the speculation guard are in
+// the core's io_state.h.
 
 // Sets the HDMA-enable shadow (the console's $420C write path).
 void io_hdmaen_shadow_set(uint8_t value);
@@ -27,12 +20,6 @@ uint8_t io_read8(uint16_t addr, uint8_t open_bus);
 void io_write8(uint16_t addr, uint8_t value);
 uint16_t io_read16(uint16_t addr);
 void io_write16(uint16_t addr, uint16_t value);
-
-void speculation_enter();
-void speculation_leave();
-static inline int speculation_active() { return g_io.spec_depth > 0; }
-int speculation_violation();
-void speculation_note_violation(int code);
 
 // Touch-based APU pacing outside frame runs.
 void apu_pace();

@@ -23,6 +23,7 @@
 #include "snes/dsp.h"
 #include "snes/msu1.h"
 #include "snes/ppu.h"
+#include "system_bus.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -15,6 +15,7 @@
 #include "snes/cart.h"
 #include "snes/console.h"
 #include "dispatch.h"
+#include "system_bus.h"
 
 #include <cstring>
 
