@@ -33,45 +33,8 @@
 //   $BD:F6D0  5C 76 F4 BD  JML $BD:F476
 #include "recomp_labels.h"
 #include "wram_names.h"
-
-namespace ss = wram::sprite_slots;
+#include "placement_release.h"
 
 int CODE_BDF6A9_M0X0(RecompCpu* cpu) {
-    KIT_PROLOGUE("CODE_BDF6A9_M0X0", 0xBDF6A9);
-
-    KIT_BLOCK(0xBDF6A9, kit_cycles(kW16, kW16, {0xA6, 0x8B, 0x4B, 0xAB, 0xA5, 0x0A, 0xA8, 0xB9, 0x85, 0xBD, 0x0A, 0x0A,
-                                                0x0A, 0x18, 0x65, 0xA8, 0xAB, 0xBD, 0xA8, 0xA9, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x99, 0xC2}) + kit_cycles(kW16, kW16, {0x5C}));
-    const uint32_t b = 0xBDF6A9;
-    kit_charge_dp(cpu, b);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));    // LDX $82
-    kit_phb(cpu);                                                           // PHB
-    kit_phk(cpu);                                                           // PHK
-    kit_plb(cpu);                                                           // PLB
-    kit_charge_dp(cpu, b);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber)));      // LDA $3E
-    kit_asl_a16(cpu);                                                       // ASL A
-    kit_tay16(cpu);                                                         // TAY
-    kit_charge_page_cross(cpu, b, 0x8000, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x8000)));                 // LDA $8000,Y
-    kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);             // STA $76
-    kit_charge_page_cross(cpu, b, ss::PlacementIndex, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PlacementIndex)));     // LDA $15FD,X
-    kit_asl_a16(cpu);                                                       // ASL A
-    kit_asl_a16(cpu);                                                       // ASL A
-    kit_asl_a16(cpu);                                                       // ASL A
-    kit_clc(cpu);                                                           // CLC
-    kit_charge_dp(cpu, b);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));     // ADC $76
-    kit_tay16(cpu);                                                         // TAY
-    kit_plb(cpu);                                                           // PLB
-    kit_charge_page_cross(cpu, b, ss::PlacementIndex, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PlacementIndex)));     // LDA $15FD,X
-    kit_tay16(cpu);                                                         // TAY
-    kit_lda16(cpu, 0x0000);                                                 // LDA #$0000
-    kit_sep(cpu, 0x20);                                                     // SEP #$20
-    kit_wr8(cpu, kit_abs_y(cpu, ss::PlacementFlags), cpu->a);              // STA $192B,Y
-    kit_rep(cpu, 0x20);                                                     // REP #$20
-    KIT_JML(lbl::Sprite_Despawn, 0xBDF6D0);                                  // JML $BD:F476
+    return placement_release::body<lbl::Sprite_Despawn>(cpu, "CODE_BDF6A9_M0X0", 0xBDF6A9);
 }
