@@ -15,6 +15,7 @@
 //   $80:8CEE  20 CD A2     JSR $A2CD
 //
 //   $80:8CF1  20 A0 89     JSR $89A0
+//
 //   $80:8CF4  E2 20        SEP #$20
 //   $80:8CF6  AD 1A 05     LDA $051A
 //   $80:8CF9  8D 00 21     STA $2100
@@ -61,32 +62,5 @@ int CODE_808CDC_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x808CF1, kit_cycles(kW16, kW16, {0x20}));
     KIT_JSR(lbl::Fade_VBlankUploadBG3AndPalette, 0x808CF1); // JSR $89A0
 
-    KIT_BLOCK(0x808CF4, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) +
-                            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
-    vblank_work::brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
-    vblank_work::half_to(cpu, wram::CameraX, 0x210F); // LDA $088B; LSR A; SEP #$20; STA $210F; XBA; STA $210F; REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY))); // LDA $0895
-    kit_lsr_a16(cpu);                                           // LSR A
-    kit_lsr_a16(cpu);                                           // LSR A
-    kit_lsr_a16(cpu);                                           // LSR A
-    kit_cmp16(cpu, 0x001F);                                     // CMP #$001F
-    if (cpu->flag_n) {                                          // BMI $8D37
-        kit_charge_branch(cpu, 0x808CF4);
-        goto block_8D37;
-    }
-
-    KIT_BLOCK(0x808D34, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x001F); // LDA #$001F
-
-block_8D37:
-    KIT_BLOCK(0x808D37, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                         // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a); // STA $2110
-    kit_xba(cpu);                               // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a); // STA $2110
-    kit_rep(cpu, 0x20);                         // REP #$20
-    KIT_RTS(0x808D42);                          // RTS
+    return vblank_work::bg1_half_eighth_scroll(cpu, kf_, 0x808CF4, 0x210F, 0x2110);
 }

@@ -19,6 +19,7 @@
 //   $80:9330  22 3F 88 81  JSL $81:883F
 //   $80:9334  22 6F 8A 81  JSL $81:8A6F
 //   $80:9338  20 CD A2     JSR $A2CD
+//
 //   $80:933B  20 78 92     JSR $9278
 //   $80:933E  A5 28        LDA $28
 //   $80:9340  89 03 00     BIT #$0003
@@ -41,6 +42,7 @@
 //   $80:9360  EA           NOP
 //   $80:9361  EA           NOP
 //   $80:9362  22 AD 99 B9  JSL $B9:99AD
+//
 //   $80:9366  E2 20        SEP #$20
 //   $80:9368  AD 1A 05     LDA $051A
 //   $80:936B  8D 00 21     STA $2100
@@ -81,21 +83,8 @@
 
 int CODE_809326_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809326_M0X0", 0x809326);
-    // The standard work; its blocks end where the second tile animation's
-    // call begins, so they are this file's own rather than the shared ones.
-    KIT_BLOCK(0x809326, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
-    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
-    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x80932C);             // JSL $81:8CB0
-
-    KIT_BLOCK(0x809330, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x809330); // JSL $81:883F
-
-    KIT_BLOCK(0x809334, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818A6F, 0x809334); // JSL $81:8A6F
-
-    KIT_BLOCK(0x809338, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A2CD, 0x809338); // JSR $A2CD
+    int r = vblank_work::standard_uploads(cpu, 0x809326);
+    if (r != vblank_work::kContinue) return r;
 
     KIT_BLOCK(0x80933B, kit_cycles(kW16, kW16, {0x20}));
     KIT_JSR(lbl::CODE_809278, 0x80933B); // JSR $9278
@@ -130,34 +119,5 @@ int CODE_809326_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::DMA_UploadToVRAM_Far, 0x809362);               // NOP x4; JSL $B9:99AD
 
 display:
-    KIT_BLOCK(0x809366, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xE2}) +
-                            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
-    vblank_work::brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
-    vblank_work::half_to(cpu, wram::CameraX, 0x2111); // LDA $088B; LSR A; SEP #$20; STA $2111; XBA; STA $2111; REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_cmp16(cpu, 0x001F);                                         // CMP #$001F
-    if (cpu->flag_n) {                                              // BMI $93A9
-        kit_charge_branch(cpu, 0x809366);
-        goto bg3;
-    }
-
-    KIT_BLOCK(0x8093A6, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x001F); // LDA #$001F
-
-bg3:
-    KIT_BLOCK(0x8093A9, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                          // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);  // STA $2112
-    kit_xba(cpu);                                // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);  // STA $2112
-    kit_rep(cpu, 0x20);                          // REP #$20
-    KIT_RTS(0x8093B4);                           // RTS
+    return vblank_work::bg1_half_eighth_scroll(cpu, kf_, 0x809366, 0x2111, 0x2112);
 }

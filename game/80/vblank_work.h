@@ -23,26 +23,33 @@
 // CODE_8093B5, CODE_8094CC, CODE_809543, CODE_8095B6 and CODE_809604, and
 // with the handlers CODE_808C6C to CODE_808FFE.
 //
+// bg1_half_eighth_scroll: the end of CODE_80905C and CODE_808CDC (BG2) and of
+// CODE_809326 (BG3): the screen brightness, BG1 at the camera, the layer at
+// half camera x and at an eighth of camera y limited to $1F.
+//
 // bg2_vofs_and_bg3, one_and_half_x_to_bg3: instruction runs of the handlers
 // CODE_808C6C, CODE_808D43 (BG2 vertical at camera y shifted, BG3 vertical
 // and BG3SC from $1DF7-$1DF9) and CODE_808DB4, CODE_808E38 (BG3 horizontal
 // at camera x plus half of it).
 //
 // standard_uploads also opens CODE_808CDC, CODE_808D43, CODE_808DB4,
-// CODE_808E38, CODE_808F28, CODE_808F9C and CODE_808FFE.
+// CODE_808E38, CODE_808F28, CODE_808F9C, CODE_808FFE and CODE_809326.
 //
 // The listings are in the routine files. Each part is these blocks at its
 // routine's addresses:
-// block values: start = $9137 $9196 $91F5 $9446 $8CDC $8D43 $8DB4 $8E38 $8F28 $8F9C $8FFE
-// block values: jsl2 = $9141 $91A0 $91FF $9450 $8CE6 $8D4D $8DBE $8E42 $8F32 $8FA6 $9008
-// block values: jsl3 = $9145 $91A4 $9203 $9454 $8CEA $8D51 $8DC2 $8E46 $8F36 $8FAA $900C
-// block values: jsr1 = $9149 $91A8 $9207 $9458 $8CEE $8D55 $8DC6 $8E4A $8F3A $8FAE $9010
+// block values: start = $9137 $9196 $91F5 $9446 $8CDC $8D43 $8DB4 $8E38 $8F28 $8F9C $8FFE $9326
+// block values: jsl2 = $9141 $91A0 $91FF $9450 $8CE6 $8D4D $8DBE $8E42 $8F32 $8FA6 $9008 $9330
+// block values: jsl3 = $9145 $91A4 $9203 $9454 $8CEA $8D51 $8DC2 $8E46 $8F36 $8FAA $900C $9334
+// block values: jsr1 = $9149 $91A8 $9207 $9458 $8CEE $8D55 $8DC6 $8E4A $8F3A $8FAE $9010 $9338
 // block values: jsr2 = $914C $91AB
 // block values: jsr3 = $914F $91AE
 // block values: scroll = $9152 $91B1
 // block values: scroll3 = $920A $945E
 // block values: clamp3 = $925D $94B1
 // block values: bg3 = $9260 $94B4
+// block values: scroll8 = $9074 $8CF4 $9366
+// block values: clamp8 = $90B4 $8D34 $93A6
+// block values: layer8 = $90B7 $8D37 $93A9
 //
 // precision: instruction
 #pragma once
@@ -248,6 +255,43 @@ bg3_block:
     kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);               // STA $210E
     kit_rep(cpu, 0x20);                                       // REP #$20
     KIT_RTS(scroll3 + 0x6D);                                        // RTS
+}
+
+// The scroll at `scroll8` up to its RTS at scroll8 + $4E: the screen
+// brightness and BG1 at the camera; the layer's scroll registers `hofs` and
+// `vofs` at half camera x and at an eighth of camera y limited to $1F.
+inline int bg1_half_eighth_scroll(RecompCpu* cpu, KitFrame& kf_, uint32_t scroll8, uint16_t hofs, uint16_t vofs) {
+    const uint32_t clamp8 = scroll8 + 0x40;
+    const uint32_t layer8 = scroll8 + 0x43;
+    KIT_BLOCK(scroll8, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) +
+                           kit_cycles(kW16, kW16, {0xE2}) +
+                           kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
+                           kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
+                           kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
+    brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
+    half_to(cpu, wram::CameraX, hofs);          // LDA $088B; LSR A; SEP #$20; STA hofs; XBA; STA hofs; REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY))); // LDA $0895
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_lsr_a16(cpu);                                           // LSR A
+    kit_cmp16(cpu, 0x001F);                                     // CMP #$001F
+    if (cpu->flag_n) {                                          // BMI to layer8
+        kit_charge_branch(cpu, scroll8);
+        goto layer_block;
+    }
+
+    KIT_BLOCK(clamp8, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x001F); // LDA #$001F
+
+layer_block:
+    KIT_BLOCK(layer8, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
+                          kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                         // SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, vofs), cpu->a);   // STA vofs
+    kit_xba(cpu);                               // XBA
+    kit_wr8(cpu, kit_abs(cpu, vofs), cpu->a);   // STA vofs
+    kit_rep(cpu, 0x20);                         // REP #$20
+    KIT_RTS(scroll8 + 0x4E);                    // RTS
 }
 
 } // namespace vblank_work
