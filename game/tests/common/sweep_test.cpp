@@ -933,13 +933,6 @@ void camera_slot(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1B19, static_cast<uint16_t>(1 + t.rng_() % 8));
 }
 
-// A pilot frame routine: its streaming step's banks as above, and the sprite
-// pass frozen (SpritePassFlags negative: the pass only counts it up).
-void pilot_frame(RoutineSweep& t, Entry& e) {
-    tilemap_banks(t, e, false);
-    t.fix_wram_word(wram::SpritePassFlags, static_cast<uint16_t>(0x8000 | t.rand16()));
-}
-
 // ---- End of tilemap streaming and camera: helpers ---------------------------------
 
 // ---- Terrain query ------------------------------------------------------------
@@ -1078,6 +1071,14 @@ void sound_cpu_stand_in(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.db = 0x80;
     t.fix_wram_byte(wram::SoundPortToggle, 0xAA);
+}
+
+// A routine that requests a sound through the command submission.
+Rule sound_request(const char* label) {
+    return Rule{.label = label,
+                .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                       "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+                .fix = sound_cpu_stand_in};
 }
 
 // A block of 1-8 seeded bytes in bank $C0 (ScratchPointer at its 4-byte
@@ -1563,16 +1564,6 @@ const std::vector<Rule>& rules() {
                 "metatile set bank [$D6] are $7E or $7F, the section offset 0 or $C0, binary mode",
          .jsl = true,
          .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, true); }},
-        {.label = "CODE_809756",
-         .why = "the frame's streaming step (CODE_818B60): the map bank [$D5] is $7E or $7F, the tail's bank "
-                "[$D6] $7E or $80, the section offset 0 or $C0, binary mode; the sprite pass (swept on its own) "
-                "takes its frozen path, since random slot types send its type dispatch to random addresses",
-         .fix = pilot_frame},
-        {.label = "CODE_8097C1",
-         .why = "the frame's streaming step (CODE_818B60): the map bank [$D5] is $7E or $7F, the tail's bank "
-                "[$D6] $7E or $80, the section offset 0 or $C0, binary mode; the sprite pass (swept on its own) "
-                "takes its frozen path, since random slot types send its type dispatch to random addresses",
-         .fix = pilot_frame},
         {.label = "CODE_809CD0",
          .why = "Y is the followed sprite's slot offset (even, 2-$32): a random Y reads the slot words from "
                 "unmapped addresses (open bus); the shift counts $1B17 and $1B19 are 1-8",
@@ -2158,70 +2149,20 @@ const std::vector<Rule>& rules() {
          .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; song 1's list a one-sample list",
          .fix = sound_song_lists},
         // Callers of the sound request entries and of the command submission.
-        {.label = "Sound_QueueSFX_Far",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "Sound_QueueSFX",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_BFFB16",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "Sound_QueueSFX_Alt_Far",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_BFFAFA",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_BFFB03",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "Sound_QueueSFX_Alt2_Far",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_BFFB2B",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_BFFB34",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_BFFB3A",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_BFFB3E",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_BFFB19",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_BFFAE7",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_809813",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_809821",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
-        {.label = "CODE_BE80D2",
-         .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
-                "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
-         .fix = sound_cpu_stand_in},
+        sound_request("Sound_QueueSFX_Far"),
+        sound_request("Sound_QueueSFX"),
+        sound_request("CODE_BFFB16"),
+        sound_request("Sound_QueueSFX_Alt_Far"),
+        sound_request("CODE_BFFAFA"),
+        sound_request("CODE_BFFB03"),
+        sound_request("Sound_QueueSFX_Alt2_Far"),
+        sound_request("CODE_BFFB2B"),
+        sound_request("CODE_BFFB34"),
+        sound_request("CODE_BFFB3A"),
+        sound_request("CODE_BFFB3E"),
+        sound_request("CODE_BFFB19"),
+        sound_request("CODE_BFFAE7"),
+        sound_request("CODE_809813"),
         // ---- End of sound driver interface ----------------------------------------
 
         // ---- Sound-effect requests, collision B entries, small sprite types and save RAM (banks $BF, $B8)
@@ -2596,6 +2537,13 @@ TEST(RoutineSweepRules, EveryRuleNamesAWrittenRoutineWithAListing) {
         EXPECT_FALSE(l.instructions.empty()) << "no listing";
         EXPECT_TRUE(l.precision == "instruction" || r.effect) << "precision " << l.precision;
     }
+}
+
+// A routine's first row is the one that applies; a second row for the same
+// label (two families each adding one) would be silently dead.
+TEST(RoutineSweepRules, EachLabelHasOneRule) {
+    std::set<std::string> seen;
+    for (const Rule& r : rules()) EXPECT_TRUE(seen.insert(r.label).second) << r.label << " has a second rule";
 }
 
 } // namespace
