@@ -6,23 +6,12 @@
 #include <vector>
 
 #include "ppu.h"
+#include "ppu_scene.h"
 
 namespace {
 
-struct Rng {
-    uint32_t s;
-    uint32_t next() {
-        s = s * 1664525u + 1013904223u;
-        return s >> 8;
-    }
-};
-
-void vram_words(PpuState* ppu, uint16_t addr, const std::vector<uint16_t>& words) {
-    ppu_write(ppu, 0x15, 0x80);
-    ppu_write(ppu, 0x16, (uint8_t)addr);
-    ppu_write(ppu, 0x17, (uint8_t)(addr >> 8));
-    for (uint16_t w : words) ppu_vram_write_word(ppu, w);
-}
+using ppu_scene::Rng;
+using ppu_scene::vram_words;
 
 // Mode 1: 4-bit tiles at $0000 for BG1 and BG2, 2-bit tiles at $2000 for
 // BG3, sprite tiles at $4000, maps at $6000 (64 wide), $6800 and $6C00;
