@@ -41,49 +41,6 @@
 //   $80:FE80  60           RTS
 #include "recomp_labels.h"
 #include "wram_names.h"
+#include "glyph_cell.h"
 
-int CODE_80FE49_M0X0(RecompCpu* cpu) {
-    KIT_PROLOGUE("CODE_80FE49_M0X0", 0x80FE49);
-
-    KIT_BLOCK(0x80FE49, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x98, 0x85, 0x0A, 0x0A, 0x18, 0x69, 0x8D, 0x1A, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x8D, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0xA5, 0x0A, 0x0A, 0x18, 0x69, 0x8D, 0x1A, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xE6, 0xE6, 0x60}));
-    kit_charge_dp(cpu, 0x80FE49);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x6C)));           // LDA $6C
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                // STA $2116
-    kit_sep(cpu, 0x20);                                         // SEP #$20
-    kit_tya8(cpu);                                              // TYA
-    kit_charge_dp(cpu, 0x80FE49);
-    kit_wr8(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);    // STA $4C
-    kit_asl_a8(cpu);                                            // ASL A
-    kit_asl_a8(cpu);                                            // ASL A
-    kit_clc(cpu);                                               // CLC
-    kit_adc8(cpu, 0x50);                                        // ADC #$50
-    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                 // STA $2118
-    kit_inc_a8(cpu);                                            // INC A
-    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                 // STA $2118
-    kit_rep(cpu, 0x20);                                         // REP #$20
-    kit_charge_dp(cpu, 0x80FE49);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x6C)));           // LDA $6C
-    kit_clc(cpu);                                               // CLC
-    kit_adc16(cpu, 0x0020);                                     // ADC #$0020
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                // STA $2116
-    kit_sep(cpu, 0x20);                                         // SEP #$20
-    kit_charge_dp(cpu, 0x80FE49);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::ScratchPointer))); // LDA $4C
-    kit_asl_a8(cpu);                                            // ASL A
-    kit_asl_a8(cpu);                                            // ASL A
-    kit_clc(cpu);                                               // CLC
-    kit_adc8(cpu, 0x52);                                        // ADC #$52
-    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                 // STA $2118
-    kit_inc_a8(cpu);                                            // INC A
-    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                 // STA $2118
-    kit_rep(cpu, 0x20);                                         // REP #$20
-    kit_charge_dp(cpu, 0x80FE49);
-    kit_inc16(cpu, kit_dp(cpu, 0x6C));                          // INC $6C
-    kit_charge_dp(cpu, 0x80FE49);
-    kit_inc16(cpu, kit_dp(cpu, 0x6C));                          // INC $6C
-    KIT_RTS(0x80FE80);                                          // RTS
-}
+int CODE_80FE49_M0X0(RecompCpu* cpu) { return glyph_cell::draw(cpu, "CODE_80FE49_M0X0", 0x80FE49); }

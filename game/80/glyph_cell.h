@@ -1,5 +1,5 @@
-// The shared body of the two glyph cell writers CODE_80FEE6 and CODE_80FF4D,
-// two copies of one routine at two addresses: glyph g (low byte of Y) as a
+// The shared body of the three glyph cell writers CODE_80FE49, CODE_80FEE6
+// and CODE_80FF4D, copies of one routine at three addresses: glyph g (low byte of Y) as a
 // 2 x 2 block of tilemap entries at TextVramAddress, low bytes only, tiles
 // $50 + 4g to $53 + 4g (8-bit arithmetic); g is kept in direct-page byte
 // $4C between the rows. TextVramAddress moves on by one cell (2). The VRAM
@@ -7,7 +7,7 @@
 //
 // The listings are in the routine files. The one block is at each copy's
 // address:
-// block values: at = $80:FEE6 $80:FF4D
+// block values: at = $80:FE49 $80:FEE6 $80:FF4D
 //
 // precision: instruction
 #pragma once
