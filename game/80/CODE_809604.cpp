@@ -107,14 +107,14 @@ int CODE_809604_M0X0(RecompCpu* cpu) {
                   kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
                   kit_cycles(kW16, kW16, {0xAF, 0x4A, 0x4A, 0x29, 0x18, 0x69, 0x8F, 0xAF, 0x4A, 0x29, 0x89, 0xF0}));
     vblank_work::brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
-    kit_lda16(cpu, kit_rd16(cpu, 0x000028));                        // LDA $00:0028
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x000028)));                        // LDA $00:0028
     kit_lsr_a16(cpu);                                               // LSR A
     kit_lsr_a16(cpu);                                               // LSR A
     kit_and16(cpu, 0x0007);                                         // AND #$0007
     kit_clc(cpu);                                                   // CLC
     kit_adc16(cpu, 0x005C);                                         // ADC #$005C
     kit_wr16(cpu, 0x7F0400, cpu->a);                                // STA $7F:0400
-    kit_lda16(cpu, kit_rd16(cpu, 0x000028));                        // LDA $00:0028
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x000028)));                        // LDA $00:0028
     kit_lsr_a16(cpu);                                               // LSR A
     kit_and16(cpu, 0x007F);                                         // AND #$007F
     kit_bit_imm16(cpu, 0x0040);                                     // BIT #$0040
@@ -137,7 +137,7 @@ block_9658:
     kit_lsr_a16(cpu);                                      // LSR A
     kit_charge_dp(cpu, 0x809658);
     kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a); // STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, 0x000028));  // LDA $00:0028
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x000028)));  // LDA $00:0028
     kit_bit_imm16(cpu, 0x0100);               // BIT #$0100
     if (cpu->flag_z) {                        // BEQ $9678
         kit_charge_branch(cpu, 0x809658);

@@ -50,7 +50,7 @@ int CODE_8096C4_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_80A2CD, 0x8096CE); // JSR $A2CD
 
     KIT_BLOCK(0x8096D1, kit_cycles(kW16, kW16, {0xAF, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, 0x7F36BD)); // LDA $7F:36BD
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36BD))); // LDA $7F:36BD
     if (cpu->flag_z) {                       // BEQ $96EE
         kit_charge_branch(cpu, 0x8096D1);
         goto block_96EE;

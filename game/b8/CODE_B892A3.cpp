@@ -26,7 +26,7 @@ int CODE_B892A3_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB892AD, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAF, 0x8F, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
     kit_sep(cpu, 0x20);                                          // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, 0x7EFAFD));                       // LDA $7E:FAFD
+    kit_lda8(cpu, kit_rd8(cpu, kit_long(cpu, 0x7EFAFD)));                       // LDA $7E:FAFD
     kit_wr8(cpu, 0x7EFBE6, cpu->a);                              // STA $7E:FBE6
     kit_rep(cpu, 0x20);                                          // REP #$20
     KIT_RTS(0xB892B9);                                           // RTS

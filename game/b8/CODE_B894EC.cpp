@@ -62,23 +62,23 @@ block_94F5:
     KIT_JSL(lbl::CODE_B88288, 0xB894F9);                         // JSL $B8:8288
 
     KIT_BLOCK(0xB894FD, kit_cycles(kW16, kW16, {0xAF, 0x29, 0x85, 0xAF, 0x85, 0xAF, 0x85, 0xAF, 0x29, 0x85, 0x85, 0xAF, 0x8D, 0xA2}));
-    kit_lda16(cpu, kit_rd16(cpu, 0x7F2091));                     // LDA $7F:2091
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2091)));                     // LDA $7F:2091
     kit_and16(cpu, 0x00FF);                                      // AND #$00FF
     kit_charge_dp(cpu, 0xB894FD);
     kit_wr16(cpu, kit_dp(cpu, wram::PlayerModeFlag), cpu->a);    // STA $42
-    kit_lda16(cpu, kit_rd16(cpu, 0x7F2092));                     // LDA $7F:2092
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2092)));                     // LDA $7F:2092
     kit_charge_dp(cpu, 0xB894FD);
     kit_wr16(cpu, kit_dp(cpu, 0x46), cpu->a);                    // STA $46
-    kit_lda16(cpu, kit_rd16(cpu, 0x7F2094));                     // LDA $7F:2094
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2094)));                     // LDA $7F:2094
     kit_charge_dp(cpu, 0xB894FD);
     kit_wr16(cpu, kit_dp(cpu, 0x48), cpu->a);                    // STA $48
-    kit_lda16(cpu, kit_rd16(cpu, 0x7F2096));                     // LDA $7F:2096
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2096)));                     // LDA $7F:2096
     kit_and16(cpu, 0x00FF);                                      // AND #$00FF
     kit_charge_dp(cpu, 0xB894FD);
     kit_wr16(cpu, kit_dp(cpu, wram::EntranceNumber), cpu->a);    // STA $3E
     kit_charge_dp(cpu, 0xB894FD);
     kit_wr16(cpu, kit_dp(cpu, wram::ReturnEntranceNumber), cpu->a); // STA $40
-    kit_lda16(cpu, kit_rd16(cpu, 0x7F219E));                     // LDA $7F:219E
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F219E)));                     // LDA $7F:219E
     kit_wr16(cpu, kit_abs(cpu, wram::GameStateFlags), cpu->a);   // STA $0579
     kit_ldx16(cpu, 0x00FE);                                      // LDX #$00FE
 

@@ -30,21 +30,21 @@ int CODE_B9909E_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB9909E, kit_cycles(kW16, kW16, {0xA5, 0xCF, 0xF0}));
     kit_charge_dp(cpu, 0xB9909E);
     kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber)));  // LDA $3E
-    kit_cmp16(cpu, kit_rd16(cpu, 0xB990C6));  // CMP $B9:90C6
+    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990C6)));  // CMP $B9:90C6
     if (cpu->flag_z) {  // BEQ $90B7
         kit_charge_branch(cpu, 0xB9909E);
         goto block_90B7;
     }
 
     KIT_BLOCK(0xB990A6, kit_cycles(kW16, kW16, {0xCF, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, 0xB990C8));  // CMP $B9:90C8
+    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990C8)));  // CMP $B9:90C8
     if (cpu->flag_z) {  // BEQ $90BC
         kit_charge_branch(cpu, 0xB990A6);
         goto block_90BC;
     }
 
     KIT_BLOCK(0xB990AC, kit_cycles(kW16, kW16, {0xCF, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, 0xB990CA));  // CMP $B9:90CA
+    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990CA)));  // CMP $B9:90CA
     if (cpu->flag_z) {  // BEQ $90C1
         kit_charge_branch(cpu, 0xB990AC);
         goto block_90C1;

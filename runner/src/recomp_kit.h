@@ -300,7 +300,13 @@ KIT_INLINE uint32_t kit_abs(RecompCpu* cpu, uint16_t a) {
 }
 KIT_INLINE uint32_t kit_abs_x(RecompCpu* cpu, uint16_t a) { return (kit_abs(cpu, a) + cpu->x) & 0xFFFFFF; }
 KIT_INLINE uint32_t kit_abs_y(RecompCpu* cpu, uint16_t a) { return (kit_abs(cpu, a) + cpu->y) & 0xFFFFFF; }
-KIT_INLINE uint32_t kit_long_x(const RecompCpu* cpu, uint32_t a24) { return (a24 + cpu->x) & 0xFFFFFF; }
+// A long operand's last byte is its bank, which stays on the data bus the
+// same way.
+KIT_INLINE uint32_t kit_long(RecompCpu* cpu, uint32_t a24) {
+    cpu->open_bus = static_cast<uint8_t>(a24 >> 16);
+    return a24 & 0xFFFFFF;
+}
+KIT_INLINE uint32_t kit_long_x(RecompCpu* cpu, uint32_t a24) { return (kit_long(cpu, a24) + cpu->x) & 0xFFFFFF; }
 
 // ---- Memory ---------------------------------------------------------------
 // Through the bus. A word's second byte follows the first: within bank $00

@@ -52,4 +52,8 @@ TEST_F(RuntimeOpenBusTest, TranslatedReadsSeeTheSameBus) {
     EXPECT_EQ(kit_rd8(cpu, kit_abs_x(cpu, 0x4200)) & 0x3E, 0x02);
     EXPECT_EQ(kit_rd8(cpu, kit_abs(cpu, 0x4214)), 0x01); // a full register: quotient after reset
     EXPECT_EQ(cpu->open_bus, 0x01);
+    // Long operands leave their bank byte, indexed or not.
+    EXPECT_EQ(kit_rd8(cpu, kit_long(cpu, 0xBF4211)), 0x3F);
+    cpu->x = 1;
+    EXPECT_EQ(kit_rd8(cpu, kit_long_x(cpu, 0x3F4210)), 0x3F);
 }
