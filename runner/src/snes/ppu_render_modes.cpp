@@ -21,7 +21,7 @@ namespace {
 // Decoded colours of one tile row, one byte per pixel column (already in
 // display order for a horizontally flipped tile).
 template <int BPP>
-inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
+__attribute__((always_inline)) inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
     const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
     uint16_t w0 = vram[addr & 0x7FFF];
     uint64_t c = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
@@ -109,6 +109,8 @@ struct OptLine {
     }
 
     // Background X (already scrolled, doubled in hi-res) and Y of a pixel.
+    // The entries' bits are as good as random, so the replacements are
+    // selected without branching on them.
     void apply(int* px, int* py) {
         int x = *px;
         int kk = mode == 6 ? (x - (x & 15) - ((hs << 1) & 0xFFF0)) >> 4 : (x - (x & 7) - (hs & 0xFFF8)) >> 3;
@@ -119,8 +121,9 @@ struct OptLine {
             uint16_t first = entry(0, c);
             if (mode == 4) {
                 bool vertical = first & 0x8000;
-                has_h = !vertical && (first & bit);
-                has_v = vertical && (first & bit);
+                bool on = first & bit;
+                has_h = !vertical & on;
+                has_v = vertical & on;
                 h = v = first;
             } else {
                 uint16_t second = entry(1, c);
@@ -130,13 +133,10 @@ struct OptLine {
                 v = second;
             }
         }
-        if (has_h) {
-            if (mode == 6)
-                *px = ((h & 0x3F8) + k * 8) * 2 + (x & 15);
-            else
-                *px = (h & 0x3F8) + k * 8 + (x & 7);
-        }
-        if (has_v) *py = (v & 0x3FF) + *py - vs;
+        int hx = mode == 6 ? ((h & 0x3F8) + k * 8) * 2 + (x & 15) : (h & 0x3F8) + k * 8 + (x & 7);
+        int vy = (v & 0x3FF) + *py - vs;
+        *px = has_h ? hx : x;
+        *py = has_v ? vy : *py;
     }
 };
 
@@ -168,6 +168,23 @@ inline __m128i lanes_of_pair(uint64_t c0, uint64_t c1, int odd) {
     __m128i v = _mm_set_epi64x((long long)c1, (long long)c0);
     return odd ? _mm_srli_epi16(v, 8) : _mm_and_si128(v, _mm_set1_epi16(0xFF));
 }
+// The lanes of a group whose first `skip` pixels lie left of x and which
+// keeps n pixels from x on, placed for a store of eight lanes at `*at`: x, or
+// where the group ends at the line's last word, so the store stays inside
+// the line. Lanes outside the n pixels come out colour 0.
+constexpr int kLineEnd = kPpuLineWords - kPpuLineOrigin;
+alignas(16) constexpr uint16_t kLaneWindow[24] = {0, 0, 0, 0, 0, 0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+                                                  0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0, 0, 0, 0};
+inline __m128i window_lanes(__m128i v, int skip, int n, int x, int* at) {
+    int a = x + 8 > kLineEnd ? x + n - 8 : x;
+    *at = a;
+    // Group lane j is kept for skip <= j < skip + n.
+    __m128i m = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kLaneWindow + 8 - skip)),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLaneWindow + 16 - skip - n)));
+    alignas(16) uint16_t tmp[24] = {};
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp + 8), _mm_and_si128(v, m));
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp + 8 + (a - x) + skip));
+}
 #else
 struct Lanes {
     uint16_t c[8];
@@ -191,6 +208,17 @@ inline Lanes lanes_of_pair(uint64_t c0, uint64_t c1, int odd) {
         l.c[i] = (uint16_t)((c >> (8 * (2 * (i & 3) + odd))) & 0xFF);
     }
     return l;
+}
+constexpr int kLineEnd = kPpuLineWords - kPpuLineOrigin;
+inline Lanes window_lanes(const Lanes& v, int skip, int n, int x, int* at) {
+    int a = x + 8 > kLineEnd ? x + n - 8 : x;
+    *at = a;
+    Lanes r;
+    for (int i = 0; i < 8; i++) {
+        int j = i + (a - x) + skip;
+        r.c[i] = (j >= skip && j < skip + n) ? v.c[j] : 0;
+    }
+    return r;
 }
 #endif
 
@@ -222,36 +250,30 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
     int Y0 = interlace ? by * 2 + ((ppu->field == 0 && !mosaic) ? 1 : 0) : by;
     Y0 += ppu->vofs[layer];
     int hofs = ppu->hofs[layer];
-    uint8_t* palettes = g.bpp == 8 ? direct_palette_row(screen) + kPpuLineOrigin : nullptr;
+    // Tile palettes are kept for direct colour only.
+    uint8_t* palettes = g.bpp == 8 && (ppu->cgwsel & 1) ? direct_palette_row(screen) + kPpuLineOrigin : nullptr;
 
     PpuDrawSpans spans;
     draw_spans(&spans, ppu, layer, line, screen);
     OptLine col(ppu, mode, layer);
     uint16_t* row = buf + kPpuLineOrigin;
-    // The screen x of one pixel: colour, priority and write, branch-free.
-    auto put_pixel = [&](int x, int X, int Y) {
-        TileRow tr = fetch_row<BPP>(ppu, g, X & 0x3FF, Y & 0x3FF);
-        uint16_t c = (uint16_t)((tr.colours >> (8 * (X & 7))) & 0xFF);
-        uint16_t cmp = (tr.entry & 0x2000) ? prio1 : prio0;
-        uint8_t pal = (uint8_t)((tr.entry >> 10) & 7);
-        uint16_t d = row[x];
-        bool write = (c != 0) & (d < cmp);
-        row[x] = write ? (uint16_t)(cmp + g.pal_base + pal * g.pal_mul + c) : d;
-        if (palettes) palettes[x] = write ? pal : palettes[x];
-    };
-    if (!mosaic && !big) {
-        // Each group of eight screen pixels that starts where (x + scroll) is
-        // a multiple of 8 is one map column of one background row: the row
-        // of the line, or the one an offset-per-tile column moves it to.
-        int Ym = -1;
+    if (!mosaic) {
+        // Groups of eight screen pixels that start where (x + scroll) is a
+        // multiple of 8: one tile row (two in hi-res, whose tiles are 16
+        // background pixels wide at 2 per screen pixel) of one map column of
+        // one background row, the row of the line or the one an offset-per-
+        // tile column moves it to. A group cut by the span's ends keeps the
+        // pixels inside.
         uint32_t screens[2] = {0, 0};
         int fine_y = 0;
+        const uint32_t map_base = (uint32_t)(g.sc >> 2) * 1024;
+        const uint32_t low_add = (g.sc & 2) ? ((g.sc & 1) ? 2048u : 1024u) : 0u;
+        const uint32_t right_add = (g.sc & 1) ? 1024u : 0u;
         auto set_row = [&](int Y) {
-            Ym = Y & 0x3FF;
-            uint32_t left = (uint32_t)(g.sc >> 2) * 1024 + (uint32_t)((Ym >> 3) & 31) * 32;
-            if ((Ym & 0x100) && (g.sc & 2)) left += (g.sc & 1) ? 2048 : 1024;
+            int Ym = Y & 0x3FF;
+            uint32_t left = map_base + (uint32_t)((Ym >> 3) & 31) * 32 + (uint32_t)((Ym >> 8) & 1) * low_add;
             screens[0] = left;
-            screens[1] = left + ((g.sc & 1) ? 1024u : 0u);
+            screens[1] = left + right_add;
             fine_y = Ym & 7;
         };
         set_row(Y0);
@@ -259,79 +281,47 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         for (int i = 0; i < spans.count; i++) {
             int x = spans.start[i], x1 = spans.end[i];
             while (x < x1) {
-                int n = 8 - ((x + hofs) & 7);
+                int skip = (x + hofs) & 7;
+                int n = 8 - skip;
                 if (n > x1 - x) n = x1 - x;
-                int X = x + hofs;
+                int X = x - skip + hofs;
                 if (hires) X = X * 2 + odd;
                 int Y = Y0;
                 if (OPT) col.apply(&X, &Y);
-                if (n < 8) {
-                    for (int k = 0; k < n; k++) put_pixel(x + k, X + k * (hires ? 2 : 1), Y);
-                    x += n;
-                    continue;
-                }
-                if (OPT && (Y & 0x3FF) != Ym) set_row(Y);
                 X &= 0x3FF;
-                uint16_t entry = vram[(screens[(X >> (g.xs + 5)) & 1] + ((X >> g.xs) & 31)) & 0x7FFF];
-                bool hflip = entry & 0x4000;
-                uint32_t trow = (uint32_t)((entry & 0x8000) ? 7 - fine_y : fine_y);
-                uint32_t tile = entry & 0x3FF;
-                uint16_t cmp = (entry & 0x2000) ? prio1 : prio0;
-                uint8_t pal = (uint8_t)((entry >> 10) & 7);
-                uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
-                uint8_t* pal_dst = palettes ? palettes + x : nullptr;
-                if (hires) {
-                    // The two 8-pixel halves of a 16-pixel tile, swapped when flipped.
-                    uint32_t t0 = (tile + (hflip ? 1 : 0)) & 0x3FF, t1 = (tile + (hflip ? 0 : 1)) & 0x3FF;
-                    uint64_t c0 = decode_row<BPP>(vram, g.tiles + t0 * 4u * BPP + trow, hflip);
-                    uint64_t c1 = decode_row<BPP>(vram, g.tiles + t1 * 4u * BPP + trow, hflip);
-                    if ((c0 | c1) != 0) put_group(row + x, lanes_of_pair(c0, c1, odd), cmp, base, pal_dst, pal);
+                uint16_t entry;
+                uint64_t c0, c1 = 0;
+                if (!big) {
+                    if (OPT) set_row(Y);
+                    entry = vram[(screens[(X >> (g.xs + 5)) & 1] + ((X >> g.xs) & 31)) & 0x7FFF];
+                    bool hflip = entry & 0x4000;
+                    uint32_t trow = (uint32_t)((entry & 0x8000) ? 7 - fine_y : fine_y);
+                    uint32_t tile = entry & 0x3FF;
+                    if (hires) {
+                        // The two 8-pixel halves of a 16-pixel tile, swapped when flipped.
+                        uint32_t t0 = (tile + (hflip ? 1 : 0)) & 0x3FF, t1 = (tile + (hflip ? 0 : 1)) & 0x3FF;
+                        c0 = decode_row<BPP>(vram, g.tiles + t0 * 4u * BPP + trow, hflip);
+                        c1 = decode_row<BPP>(vram, g.tiles + t1 * 4u * BPP + trow, hflip);
+                    } else {
+                        c0 = decode_row<BPP>(vram, g.tiles + tile * 4u * BPP + trow, hflip);
+                    }
                 } else {
-                    uint64_t c = decode_row<BPP>(vram, g.tiles + tile * 4u * BPP + trow, hflip);
-                    if (c) put_group(row + x, lanes_of(c), cmp, base, pal_dst, pal);
+                    TileRow tr = fetch_row<BPP>(ppu, g, X, Y & 0x3FF);
+                    entry = tr.entry;
+                    c0 = tr.colours;
+                    // In hi-res X & 15 is `odd`: the right half is the next tile row.
+                    if (hires) c1 = fetch_row<BPP>(ppu, g, X | 8, Y & 0x3FF).colours;
                 }
-                x += 8;
-            }
-        }
-        return;
-    }
-    if (!mosaic) {
-        // Groups of eight screen pixels that start where (x + scroll) is a
-        // multiple of 8: one tile row (two in hi-res, whose tiles are 16
-        // background pixels wide at 2 per screen pixel) and one offset-per-
-        // tile column each.
-        const int step = hires ? 2 : 1;
-        for (int i = 0; i < spans.count; i++) {
-            int x = spans.start[i], x1 = spans.end[i];
-            while (x < x1) {
-                int n = 8 - ((x + hofs) & 7);
-                if (n > x1 - x) n = x1 - x;
-                int X = x + hofs;
-                if (hires) X = X * 2 + odd;
-                int Y = Y0;
-                if (opt) col.apply(&X, &Y);
-                if (n < 8) {
-                    for (int k = 0; k < n; k++) put_pixel(x + k, X + k * step, Y);
-                    x += n;
-                    continue;
+                if ((c0 | c1) != 0) {
+                    uint16_t cmp = (entry & 0x2000) ? prio1 : prio0;
+                    uint8_t pal = (uint8_t)((entry >> 10) & 7);
+                    uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
+                    auto lanes = hires ? lanes_of_pair(c0, c1, odd) : lanes_of(c0);
+                    int at = x;
+                    if (n != 8) lanes = window_lanes(lanes, skip, n, x, &at);
+                    put_group(row + at, lanes, cmp, base, palettes ? palettes + at : nullptr, pal);
                 }
-                X &= 0x3FF;
-                Y &= 0x3FF;
-                TileRow tr = fetch_row<BPP>(ppu, g, X, Y);
-                uint16_t cmp = (tr.entry & 0x2000) ? prio1 : prio0;
-                uint8_t pal = (uint8_t)((tr.entry >> 10) & 7);
-                uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
-                uint8_t* pal_dst = palettes ? palettes + x : nullptr;
-                if (hires) {
-                    // X & 15 is `odd` here: the group covers one 16-pixel tile,
-                    // whose right half is the next tile row.
-                    uint64_t right = fetch_row<BPP>(ppu, g, X | 8, Y).colours;
-                    if ((tr.colours | right) != 0)
-                        put_group(row + x, lanes_of_pair(tr.colours, right, odd), cmp, base, pal_dst, pal);
-                } else if (tr.colours) {
-                    put_group(row + x, lanes_of(tr.colours), cmp, base, pal_dst, pal);
-                }
-                x += 8;
+                x += n;
             }
         }
         return;
