@@ -56,6 +56,21 @@ inline void put_tile8(uint16_t* dst, uint64_t colours, uint16_t value) {
 #endif
 }
 
+// Pixels fx.. of a tile row (`colours` as for put_tile8) drawn at screen x
+// of a line (`row` at x = 0) for n pixels, n <= 8 - fx. The eight-word store
+// stays inside the line: near its right end it ends at the group's last
+// pixel.
+inline void put_tile_part(uint16_t* row, int x, uint64_t colours, int fx, int n, uint16_t value) {
+    colours >>= 8 * fx;
+    if (n < 8) colours &= (1ull << (8 * n)) - 1;
+    int at = x;
+    if (x + 8 > kPpuLineWords - kPpuLineOrigin) {
+        at = x + n - 8;
+        colours <<= 8 * (8 - n);
+    }
+    put_tile8(row + at, colours, value);
+}
+
 // Sprite pixels of a whole tile column: every non-zero colour byte i
 // overwrites dst[i] with value + colour.
 inline void put_sprite8(uint16_t* dst, uint64_t colours, uint16_t value) {

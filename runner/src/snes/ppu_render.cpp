@@ -233,9 +233,11 @@ inline BgSample sample_bg(const PpuState* ppu, int layer, int bpp, int X, int Y,
 
 uint16_t ppu_tilemap_entry(const PpuState* ppu, int layer, int column, int row) {
     uint8_t sc = ppu->bgsc[layer];
+    // The 64-wide and 64-high screens without branches: the columns and rows
+    // along a line alternate between screens.
     uint32_t a = (uint32_t)(sc >> 2) * 1024 + (uint32_t)(row & 31) * 32 + (uint32_t)(column & 31);
-    if ((row & 32) && (sc & 2)) a += (sc & 1) ? 2048 : 1024;
-    if ((column & 32) && (sc & 1)) a += 1024;
+    a += (uint32_t)((row >> 5) & (sc >> 1) & 1) * ((sc & 1) ? 2048u : 1024u);
+    a += (uint32_t)((column >> 5) & sc & 1) * 1024u;
     return ppu->mem.vram[a & 0x7FFF];
 }
 
@@ -336,8 +338,7 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
         if ((row & 32) && (sc3 & 2)) rows3[r] += (sc3 & 1) ? 2048 : 1024;
     }
     auto bg3_entry = [&](int r, int column) {
-        uint32_t a = rows3[r] + (uint32_t)(column & 31);
-        if ((column & 32) && (sc3 & 1)) a += 1024;
+        uint32_t a = rows3[r] + (uint32_t)(column & 31) + (uint32_t)((column >> 5) & sc3 & 1) * 1024u;
         return ppu->mem.vram[a & 0x7FFF];
     };
     for (int i = 0; i < spans.count; i++) {
@@ -351,13 +352,16 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                 int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
                 uint16_t he = bg3_entry(0, col);
                 uint16_t ve = bg3_entry(1, col);
-                if (he & apply_bit) hs = (he & ~7) | (own_h & 7);
-                if (ve & apply_bit) vs = (uint16_t)(ve + 1);
+                // The entries' bits are as good as random: no branches on them.
+                int mh = -(int)((he & apply_bit) != 0), mv = -(int)((ve & apply_bit) != 0);
+                hs = (((he & ~7) | (own_h & 7)) & mh) | (hs & ~mh);
+                vs = ((uint16_t)(ve + 1) & mv) | (vs & ~mv);
             }
             int Y = (vs + line) & mask;
-            if (n == 8 && !plane_a && !exclusion) {
-                // A whole tile row: one fetch, one decode.
-                int X = (hs + x + shift) & mask;
+            if (!plane_a && !exclusion) {
+                // The tile row under the step: one fetch, one decode.
+                int fine = (hs + x + shift) & 7;
+                int X = (hs + x + shift - fine) & mask;
                 uint16_t entry = ppu_tilemap_entry(ppu, layer, X >> sh, Y >> sh);
                 bool hflip = entry & 0x4000;
                 int fx = X & (big ? 15 : 7), fy = Y & (big ? 15 : 7);
@@ -369,7 +373,11 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                 uint64_t colours = decode8_4bpp(ppu->mem.vram[a & 0x7FFF], ppu->mem.vram[(a + 8) & 0x7FFF], hflip);
                 if (colours) {
                     uint16_t prio = (entry & 0x2000) ? prio1 : prio0;
-                    put_tile8(buf + kPpuLineOrigin + x, colours, (uint16_t)(prio + ((entry >> 10) & 7) * 16));
+                    uint16_t value = (uint16_t)(prio + ((entry >> 10) & 7) * 16);
+                    if (n == 8)
+                        put_tile8(buf + kPpuLineOrigin + x, colours, value);
+                    else
+                        put_tile_part(buf + kPpuLineOrigin, x, colours, fine, n, value);
                 }
                 x += n;
                 continue;

@@ -21,7 +21,7 @@ namespace {
 // Decoded colours of one tile row, one byte per pixel column (already in
 // display order for a horizontally flipped tile).
 template <int BPP>
-__attribute__((always_inline)) inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
+inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
     const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
     uint16_t w0 = vram[addr & 0x7FFF];
     uint64_t c = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
@@ -53,20 +53,37 @@ struct TileRow {
     uint16_t entry;
 };
 
+// The tilemap entry under background pixel (X, Y), without branching on the
+// position: the columns along a line alternate between the map's screens.
+inline uint32_t map_row_base(const LayerGeometry& g, int Y) {
+    return (uint32_t)(g.sc >> 2) * 1024 + (uint32_t)((Y >> g.ys) & 31) * 32 +
+           (uint32_t)((Y >> (g.ys + 5)) & (g.sc >> 1) & 1) * ((g.sc & 1) ? 2048u : 1024u);
+}
+inline uint16_t map_entry_in_row(const PpuState* ppu, const LayerGeometry& g, uint32_t row_base, int X) {
+    uint32_t a = row_base + (uint32_t)((X >> g.xs) & 31) + (uint32_t)((X >> (g.xs + 5)) & g.sc & 1) * 1024u;
+    return ppu->mem.vram[a & 0x7FFF];
+}
+inline uint16_t map_entry(const PpuState* ppu, const LayerGeometry& g, int X, int Y) {
+    return map_entry_in_row(ppu, g, map_row_base(g, Y), X);
+}
+
+// The decoded tile row of `entry` under background pixel (X, Y).
 template <int BPP>
-inline TileRow fetch_row(const PpuState* ppu, const LayerGeometry& g, int X, int Y) {
-    uint32_t a = (uint32_t)(g.sc >> 2) * 1024 + (uint32_t)(((Y >> g.ys) * 32) & 0x3FF) + (uint32_t)((X >> g.xs) & 31);
-    if (((X >> (g.wide ? 9 : 8)) & 1) && (g.sc & 1)) a += 1024;
-    if (((Y >> (g.tall ? 9 : 8)) & 1) && (g.sc & 2)) a += (g.sc & 1) ? 2048 : 1024;
-    uint16_t entry = ppu->mem.vram[a & 0x7FFF];
+inline uint64_t entry_row(const PpuState* ppu, const LayerGeometry& g, uint16_t entry, int X, int Y) {
     bool hflip = entry & 0x4000, vflip = entry & 0x8000;
     uint32_t tile = entry & 0x3FF;
     if (g.wide) tile += ((X >> 3) ^ (hflip ? 1 : 0)) & 1;
     if (g.tall) tile += (((Y >> 3) ^ (vflip ? 1 : 0)) & 1) * 16;
     tile &= 0x3FF;
-    int row = vflip ? 7 - (Y & 7) : (Y & 7);
+    int row = (Y & 7) ^ (-(int)vflip & 7);  // flipped rows count from the bottom
     uint32_t addr = g.tiles + tile * 4u * (uint32_t)BPP + (uint32_t)row;
-    return {decode_row<BPP>(ppu->mem.vram, addr, hflip), entry};
+    return decode_row<BPP>(ppu->mem.vram, addr, hflip);
+}
+
+template <int BPP>
+inline TileRow fetch_row(const PpuState* ppu, const LayerGeometry& g, int X, int Y) {
+    uint16_t entry = map_entry(ppu, g, X, Y);
+    return {entry_row<BPP>(ppu, g, entry, X, Y), entry};
 }
 
 // Offset-per-tile of one layer on one line (the console's column rule): the
@@ -74,18 +91,20 @@ inline TileRow fetch_row(const PpuState* ppu, const LayerGeometry& g, int X, int
 // rows at BG3's vertical scroll and 8 below (in mode 4 one entry, vertical
 // when its bit 15 is set); with the layer's bit set, an entry replaces the
 // column's horizontal or vertical position.
+template <int MODE>
 struct OptLine {
+    static constexpr int mode = MODE;
     const uint16_t* vram;
-    int mode, hs, vs, h3, mask3, sh3;
+    int hs, vs, h3, mask3, sh3;
     uint16_t bit;
     uint8_t sc3;
     uint32_t rows[2];  // map addresses of the two BG3 rows, without the column
     // The column state, for the last k looked up.
     int k = -1 << 30;
-    bool has_h = false, has_v = false;
-    uint16_t h = 0, v = 0;
+    int has_h = 0, has_v = 0;  // ints: narrow members stored and read back as a wider word stall the load
+    int h = 0, v = 0;
 
-    OptLine(const PpuState* ppu, int m, int layer) : vram(ppu->mem.vram), mode(m) {
+    OptLine(const PpuState* ppu, int layer) : vram(ppu->mem.vram) {
         hs = ppu->hofs[layer];
         vs = ppu->vofs[layer];
         h3 = ppu->hofs[2];
@@ -103,8 +122,7 @@ struct OptLine {
     }
 
     uint16_t entry(int r, int column) const {
-        uint32_t a = rows[r] + (uint32_t)(column & 31);
-        if ((column & 32) && (sc3 & 1)) a += 1024;
+        uint32_t a = rows[r] + (uint32_t)(column & 31) + (uint32_t)((column >> 5) & sc3 & 1) * 1024u;
         return vram[a & 0x7FFF];
     }
 
@@ -113,7 +131,8 @@ struct OptLine {
     // selected without branching on them.
     void apply(int* px, int* py) {
         int x = *px;
-        int kk = mode == 6 ? (x - (x & 15) - ((hs << 1) & 0xFFF0)) >> 4 : (x - (x & 7) - (hs & 0xFFF8)) >> 3;
+        // Floor divisions; in mode 6 the doubled scroll keeps 16 bits.
+        int kk = mode == 6 ? (x >> 4) - (((hs << 1) & 0xFFF0) >> 4) : (x >> 3) - (hs >> 3);
         if (kk <= 0) return;
         if (kk != k) {
             k = kk;
@@ -127,16 +146,17 @@ struct OptLine {
                 h = v = first;
             } else {
                 uint16_t second = entry(1, c);
-                has_h = first & bit;
-                has_v = second & bit;
+                has_h = (first & bit) != 0;
+                has_v = (second & bit) != 0;
                 h = first;
                 v = second;
             }
         }
         int hx = mode == 6 ? ((h & 0x3F8) + k * 8) * 2 + (x & 15) : (h & 0x3F8) + k * 8 + (x & 7);
         int vy = (v & 0x3FF) + *py - vs;
-        *px = has_h ? hx : x;
-        *py = has_v ? vy : *py;
+        int mh = -(int)has_h, mv = -(int)has_v;
+        *px = (hx & mh) | (x & ~mh);
+        *py = (vy & mv) | (*py & ~mv);
     }
 };
 
@@ -226,13 +246,14 @@ constexpr uint8_t kModeDepth[8][4] = {
     {2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0}, {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0},
 };
 
-template <int BPP, bool HIRES, bool OPT>
+template <int BPP, int MODE>
 void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
-    int mode = ppu->bgmode & 7;
+    constexpr int mode = MODE;
+    constexpr bool hires = MODE == 5 || MODE == 6;
+    constexpr bool opt = MODE == 2 || MODE == 4 || MODE == 6;
     LayerGeometry g;
     g.bpp = BPP;
     bool big = (ppu->bgmode >> (4 + layer)) & 1;
-    constexpr bool hires = HIRES;
     g.wide = big || hires;
     g.tall = big;
     g.xs = g.wide ? 4 : 3;
@@ -241,7 +262,6 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
     g.tiles = tile_base(ppu, layer);
     g.pal_mul = (uint16_t)(g.bpp == 2 ? 4 : g.bpp == 4 ? 16 : 0);
     g.pal_base = (uint16_t)(mode == 0 ? layer * 32 : 0);
-    constexpr bool opt = OPT;
     int size = mosaic_size(ppu);
     bool mosaic = ((ppu->mosaic >> layer) & 1) && size > 1;
     bool interlace = hires && (ppu->setini & 1);
@@ -255,7 +275,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
 
     PpuDrawSpans spans;
     draw_spans(&spans, ppu, layer, line, screen);
-    OptLine col(ppu, mode, layer);
+    OptLine<MODE> col(ppu, layer);
     uint16_t* row = buf + kPpuLineOrigin;
     if (!mosaic) {
         // Groups of eight screen pixels that start where (x + scroll) is a
@@ -264,65 +284,53 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         // one background row, the row of the line or the one an offset-per-
         // tile column moves it to. A group cut by the span's ends keeps the
         // pixels inside.
-        uint32_t screens[2] = {0, 0};
-        int fine_y = 0;
-        const uint32_t map_base = (uint32_t)(g.sc >> 2) * 1024;
-        const uint32_t low_add = (g.sc & 2) ? ((g.sc & 1) ? 2048u : 1024u) : 0u;
-        const uint32_t right_add = (g.sc & 1) ? 1024u : 0u;
-        auto set_row = [&](int Y) {
-            int Ym = Y & 0x3FF;
-            uint32_t left = map_base + (uint32_t)((Ym >> 3) & 31) * 32 + (uint32_t)((Ym >> 8) & 1) * low_add;
-            screens[0] = left;
-            screens[1] = left + right_add;
-            fine_y = Ym & 7;
+        struct Group {
+            int16_t x, n;
+            uint16_t X, Y;
+            uint16_t entry;
+            uint8_t skip;
         };
-        set_row(Y0);
-        const uint16_t* vram = ppu->mem.vram;
+        auto draw_group = [&](const Group& gr) {
+            uint64_t c0 = entry_row<BPP>(ppu, g, gr.entry, gr.X, gr.Y);
+            // In hi-res X & 15 is `odd`: the right half is the next tile row.
+            uint64_t c1 = hires ? entry_row<BPP>(ppu, g, gr.entry, gr.X | 8, gr.Y) : 0;
+            if ((c0 | c1) == 0) return;
+            uint16_t cmp = (gr.entry & 0x2000) ? prio1 : prio0;
+            uint8_t pal = (uint8_t)((gr.entry >> 10) & 7);
+            uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
+            auto lanes = hires ? lanes_of_pair(c0, c1, odd) : lanes_of(c0);
+            int at = gr.x;
+            if (gr.n != 8) lanes = window_lanes(lanes, gr.skip, gr.n, gr.x, &at);
+            put_group(row + at, lanes, cmp, base, palettes ? palettes + at : nullptr, pal);
+        };
+        Group groups[kPpuLineWords / 8 + 2];
+        const uint32_t row0 = map_row_base(g, Y0 & 0x3FF);
         for (int i = 0; i < spans.count; i++) {
-            int x = spans.start[i], x1 = spans.end[i];
-            while (x < x1) {
+            int count = 0;
+            for (int x = spans.start[i], x1 = spans.end[i]; x < x1;) {
                 int skip = (x + hofs) & 7;
                 int n = 8 - skip;
                 if (n > x1 - x) n = x1 - x;
                 int X = x - skip + hofs;
                 if (hires) X = X * 2 + odd;
                 int Y = Y0;
-                if (OPT) col.apply(&X, &Y);
-                X &= 0x3FF;
-                uint16_t entry;
-                uint64_t c0, c1 = 0;
-                if (!big) {
-                    if (OPT) set_row(Y);
-                    entry = vram[(screens[(X >> (g.xs + 5)) & 1] + ((X >> g.xs) & 31)) & 0x7FFF];
-                    bool hflip = entry & 0x4000;
-                    uint32_t trow = (uint32_t)((entry & 0x8000) ? 7 - fine_y : fine_y);
-                    uint32_t tile = entry & 0x3FF;
-                    if (hires) {
-                        // The two 8-pixel halves of a 16-pixel tile, swapped when flipped.
-                        uint32_t t0 = (tile + (hflip ? 1 : 0)) & 0x3FF, t1 = (tile + (hflip ? 0 : 1)) & 0x3FF;
-                        c0 = decode_row<BPP>(vram, g.tiles + t0 * 4u * BPP + trow, hflip);
-                        c1 = decode_row<BPP>(vram, g.tiles + t1 * 4u * BPP + trow, hflip);
-                    } else {
-                        c0 = decode_row<BPP>(vram, g.tiles + tile * 4u * BPP + trow, hflip);
-                    }
+                if (opt) {
+                    // The map reads wait for the column's offsets: they are
+                    // gathered first, so that they do not wait for one another.
+                    col.apply(&X, &Y);
+                    X &= 0x3FF;
+                    Y &= 0x3FF;
+                    groups[count++] = {(int16_t)x, (int16_t)n, (uint16_t)X, (uint16_t)Y, map_entry(ppu, g, X, Y),
+                                       (uint8_t)skip};
                 } else {
-                    TileRow tr = fetch_row<BPP>(ppu, g, X, Y & 0x3FF);
-                    entry = tr.entry;
-                    c0 = tr.colours;
-                    // In hi-res X & 15 is `odd`: the right half is the next tile row.
-                    if (hires) c1 = fetch_row<BPP>(ppu, g, X | 8, Y & 0x3FF).colours;
-                }
-                if ((c0 | c1) != 0) {
-                    uint16_t cmp = (entry & 0x2000) ? prio1 : prio0;
-                    uint8_t pal = (uint8_t)((entry >> 10) & 7);
-                    uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
-                    auto lanes = hires ? lanes_of_pair(c0, c1, odd) : lanes_of(c0);
-                    int at = x;
-                    if (n != 8) lanes = window_lanes(lanes, skip, n, x, &at);
-                    put_group(row + at, lanes, cmp, base, palettes ? palettes + at : nullptr, pal);
+                    X &= 0x3FF;
+                    Y &= 0x3FF;
+                    draw_group({(int16_t)x, (int16_t)n, (uint16_t)X, (uint16_t)Y, map_entry_in_row(ppu, g, row0, X),
+                                (uint8_t)skip});
                 }
                 x += n;
             }
+            for (int k = 0; k < count; k++) draw_group(groups[k]);
         }
         return;
     }
@@ -363,22 +371,26 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
 
 void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                       uint16_t prio1) {
-    int mode = ppu->bgmode & 7;
-    bool hires = mode == 5 || mode == 6;
-    bool opt = mode == 2 || mode == 4 || mode == 6;
-    auto draw = [&](auto depth) {
+    // One instance per mode and colour depth the mode gives the layer.
+    auto draw = [&](auto mode_c, auto depth) {
+        constexpr int M = decltype(mode_c)::value;
         constexpr int D = decltype(depth)::value;
-        if (hires)
-            opt ? draw_line<D, true, true>(ppu, buf, line, screen, layer, prio0, prio1)
-                : draw_line<D, true, false>(ppu, buf, line, screen, layer, prio0, prio1);
-        else
-            opt ? draw_line<D, false, true>(ppu, buf, line, screen, layer, prio0, prio1)
-                : draw_line<D, false, false>(ppu, buf, line, screen, layer, prio0, prio1);
+        draw_line<D, M>(ppu, buf, line, screen, layer, prio0, prio1);
     };
-    switch (kModeDepth[mode][layer & 3]) {
-    case 2: draw(std::integral_constant<int, 2>{}); break;
-    case 4: draw(std::integral_constant<int, 4>{}); break;
-    case 8: draw(std::integral_constant<int, 8>{}); break;
+    using std::integral_constant;
+    int mode = ppu->bgmode & 7;
+    switch (mode * 16 + kModeDepth[mode][layer & 3]) {
+    case 0x02: draw(integral_constant<int, 0>{}, integral_constant<int, 2>{}); break;
+    case 0x12: draw(integral_constant<int, 1>{}, integral_constant<int, 2>{}); break;
+    case 0x14: draw(integral_constant<int, 1>{}, integral_constant<int, 4>{}); break;
+    case 0x24: draw(integral_constant<int, 2>{}, integral_constant<int, 4>{}); break;
+    case 0x34: draw(integral_constant<int, 3>{}, integral_constant<int, 4>{}); break;
+    case 0x38: draw(integral_constant<int, 3>{}, integral_constant<int, 8>{}); break;
+    case 0x42: draw(integral_constant<int, 4>{}, integral_constant<int, 2>{}); break;
+    case 0x48: draw(integral_constant<int, 4>{}, integral_constant<int, 8>{}); break;
+    case 0x52: draw(integral_constant<int, 5>{}, integral_constant<int, 2>{}); break;
+    case 0x54: draw(integral_constant<int, 5>{}, integral_constant<int, 4>{}); break;
+    case 0x64: draw(integral_constant<int, 6>{}, integral_constant<int, 4>{}); break;
     default: break;
     }
 }
