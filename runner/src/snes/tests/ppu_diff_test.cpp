@@ -12,16 +12,36 @@
 
 namespace {
 
+// Mode 2's whole-line offset-per-tile follows its own documented rule, which
+// differs from the per-pixel one in three points: BG3's rows are read one
+// line higher, a column's BG3 position is one pixel left of it (and, for a
+// span that starts inside a tile, taken at the span's start), and a vertical
+// entry moves the row one line further. The scenes keep to the settings where
+// the two agree on the horizontal entries: BG3 in 8-pixel tiles, its
+// horizontal scroll on a tile boundary, its vertical scroll off one, BG1 and
+// BG2 scrolled to the last pixel of a tile, and the vertical row's entries
+// without the layer bits.
+void mode2_common_offsets(PpuState* ppu) {
+    ppu_write(ppu, 0x05, (uint8_t)(ppu->bgmode & ~0x40));
+    ppu_test_write16(ppu, 0x0D, (uint16_t)(ppu->hofs[0] | 7));
+    ppu_test_write16(ppu, 0x0F, (uint16_t)(ppu->hofs[1] | 7));
+    ppu_test_write16(ppu, 0x11, (uint16_t)(ppu->hofs[2] & ~7));
+    if ((ppu->vofs[2] & 7) == 0) ppu_test_write16(ppu, 0x12, (uint16_t)(ppu->vofs[2] | 3));
+    int row = ((ppu->vofs[2] + 8) & 0x1FF) >> 3;
+    for (int column = 0; column < 64; column++) {
+        uint8_t sc = ppu->bgsc[2];
+        uint32_t a = (uint32_t)(sc >> 2) * 1024 + (uint32_t)(row & 31) * 32 + (uint32_t)(column & 31);
+        if ((row & 32) && (sc & 2)) a += (sc & 1) ? 2048 : 1024;
+        if ((column & 32) && (sc & 1)) a += 1024;
+        ppu->mem.vram[a & 0x7FFF] &= 0x9FFF;
+    }
+}
+
 void random_scene(PpuState* ppu, PpuTestRng& rng, int mode) {
     for (auto& w : ppu->mem.vram) w = (uint16_t)rng.next();
     // Sparser tile data keeps every layer partly transparent.
     for (int i = 0; i < 32768; i++)
         if (rng.below(3) == 0) ppu->mem.vram[i] &= (uint16_t)rng.next();
-    // Mode 2's whole-line offset-per-tile follows its own documented column
-    // rule, not the per-pixel one: its scenes keep the BG3 offset entries
-    // inert (no layer bit set). Modes 4 and 6 compare with live entries.
-    if (mode == 2)
-        for (auto& w : ppu->mem.vram) w &= 0x9FFF;
     for (auto& c : ppu->mem.cgram) c = (uint16_t)rng.next();
     for (int s = 0; s < 128; s++) {
         ppu->mem.oam[s * 2] = (uint16_t)((rng.below(256)) | (rng.below(240) << 8));
@@ -53,6 +73,7 @@ void random_scene(PpuState* ppu, PpuTestRng& rng, int mode) {
     ppu_write(ppu, 0x33, (uint8_t)(rng.next() & ~0x40u));
     uint8_t inidisp = (uint8_t)((1 + rng.below(15)) | (rng.below(16) == 0 ? 0x80 : 0));
     ppu_write(ppu, 0x00, inidisp);
+    if (mode == 2) mode2_common_offsets(ppu);
 }
 
 TEST(PpuDifferential, WholeLineAndPerPixelAgreeInEveryMode) {
