@@ -567,9 +567,11 @@ void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
         // Modes 4-6 order their two layers as modes 2 and 3 do (mode 6 has no BG2).
         int layers = mode == 0 ? 4 : 2;
         for (int layer = 0; layer < layers; layer++) {
-            if (!layer_enabled(ppu, layer, screen)) continue;
             const LayerPrio& p = mode == 0 ? kMode0[layer] : (layer ? kMode23Bg2 : kMode23Bg1);
-            ppu_draw_bg_line(ppu, buf, line, screen, layer, p.p0, p.p1);
+            draw_layer(layer, [&](uint16_t* t) {
+                draw_with_fill(ppu, t, line, layer,
+                               [&](uint16_t* u) { ppu_draw_bg_line(ppu, u, line, screen, layer, p.p0, p.p1); });
+            });
         }
         break;
     }
@@ -628,12 +630,7 @@ void ppu_run_line(PpuState* ppu, int line) {
     if (ppu->extra_buf[4]) std::memset(ppu->line_buf[kPpuBufExtra0 + 4], 0, sizeof ppu->line_buf[0]);
     ppu->line_has_sprites = 0;
     if (!(ppu->inidisp & 0x80)) ppu->line_has_sprites = ppu_evaluate_sprites(ppu, line - 1) ? 1 : 0;
-    // Modes 0, 4, 5 and 6 have no widescreen margin handling in the whole-line
-    // renderer: with a margin capacity they take the per-pixel one.
-    int mode = ppu->bgmode & 7;
-    bool margin_free = mode == 1 || mode == 2 || mode == 3 || mode == 7 || !ppu->margin_capacity;
-    bool whole = (ppu->output_flags & kPpuOutWholeLine) && margin_free;
-    if (whole)
+    if (ppu->output_flags & kPpuOutWholeLine)
         ppu_render_whole_line(ppu, line);
     else
         ppu_render_line_pixels(ppu, line);

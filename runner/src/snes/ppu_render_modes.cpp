@@ -8,7 +8,9 @@
 // console: hi-res modes sample two background pixels per screen x (the odd
 // one on the main screen, the even one on the sub screen), interlace doubles
 // the row and picks the field's half. Pixels that fall in the same tile row
-// share one tilemap fetch and one bit-plane decode.
+// share one tilemap fetch and one bit-plane decode. With widescreen margins
+// the layers of modes 0, 4, 5 and 6 take the 4-bit renderer's span shapes
+// (bands, margin shifts) and margin exclusions.
 #include "ppu.h"
 #include "ppu_internal.h"
 
@@ -20,18 +22,32 @@ namespace {
 
 // Decoded colours of one tile row, one byte per pixel column (already in
 // display order for a horizontally flipped tile).
+// An 8-bit row's eight planes are an 8x8 bit matrix (byte i plane i, bit 7
+// the leftmost pixel): transposed it gives one colour byte per pixel, the
+// rightmost first, so only the unflipped row has its bytes reversed. Plain
+// arithmetic, where the table lookups of the narrower depths would take eight
+// loads.
+inline uint64_t transpose_planes(uint64_t x) {
+    x = (x & 0xAA55AA55AA55AA55ull) | ((x & 0x00AA00AA00AA00AAull) << 7) | ((x >> 7) & 0x00AA00AA00AA00AAull);
+    x = (x & 0xCCCC3333CCCC3333ull) | ((x & 0x0000CCCC0000CCCCull) << 14) | ((x >> 14) & 0x0000CCCC0000CCCCull);
+    x = (x & 0xF0F0F0F00F0F0F0Full) | ((x & 0x00000000F0F0F0F0ull) << 28) | ((x >> 28) & 0x00000000F0F0F0F0ull);
+    return x;
+}
+
 template <int BPP>
 inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
-    const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
     uint16_t w0 = vram[addr & 0x7FFF];
+    if (BPP == 8) {
+        uint64_t planes = (uint64_t)w0 | (uint64_t)vram[(addr + 8) & 0x7FFF] << 16 |
+                          (uint64_t)vram[(addr + 16) & 0x7FFF] << 32 | (uint64_t)vram[(addr + 24) & 0x7FFF] << 48;
+        uint64_t t = transpose_planes(planes);
+        return hflip ? t : __builtin_bswap64(t);
+    }
+    const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
     uint64_t c = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
     if (BPP >= 4) {
         uint16_t w1 = vram[(addr + 8) & 0x7FFF];
         c |= (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
-    }
-    if (BPP == 8) {
-        uint16_t w2 = vram[(addr + 16) & 0x7FFF], w3 = vram[(addr + 24) & 0x7FFF];
-        c |= (t[w2 & 0xFF] << 4) | (t[w2 >> 8] << 5) | (t[w3 & 0xFF] << 6) | (t[w3 >> 8] << 7);
     }
     return c;
 }
@@ -205,6 +221,13 @@ inline __m128i window_lanes(__m128i v, int skip, int n, int x, int* at) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp + 8), _mm_and_si128(v, m));
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp + 8 + (a - x) + skip));
 }
+// Lanes whose pixel (background position bg_x + lane) the margin exclusion
+// withholds come out colour 0.
+inline __m128i exclude_lanes(const PpuState* ppu, int layer, __m128i v, int bg_x) {
+    alignas(16) uint16_t keep[8];
+    for (int i = 0; i < 8; i++) keep[i] = ppu_margin_pixel_allowed(ppu, layer, bg_x + i) ? 0xFFFF : 0;
+    return _mm_and_si128(v, _mm_load_si128(reinterpret_cast<const __m128i*>(keep)));
+}
 #else
 struct Lanes {
     uint16_t c[8];
@@ -228,6 +251,11 @@ inline Lanes lanes_of_pair(uint64_t c0, uint64_t c1, int odd) {
         l.c[i] = (uint16_t)((c >> (8 * (2 * (i & 3) + odd))) & 0xFF);
     }
     return l;
+}
+inline Lanes exclude_lanes(const PpuState* ppu, int layer, Lanes v, int bg_x) {
+    for (int i = 0; i < 8; i++)
+        if (!ppu_margin_pixel_allowed(ppu, layer, bg_x + i)) v.c[i] = 0;
+    return v;
 }
 constexpr int kLineEnd = kPpuLineWords - kPpuLineOrigin;
 inline Lanes window_lanes(const Lanes& v, int skip, int n, int x, int* at) {
@@ -274,7 +302,16 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
     uint8_t* palettes = g.bpp == 8 && (ppu->cgwsel & 1) ? direct_palette_row(screen) + kPpuLineOrigin : nullptr;
 
     PpuDrawSpans spans;
-    draw_spans(&spans, ppu, layer, line, screen);
+    bool plain = draw_spans(&spans, ppu, layer, line, screen);
+    // Widescreen margins of the modes drawn only here take the 4-bit
+    // renderer's span shapes (bands, margin shifts) and exclusions; a span's
+    // shift moves the background position of its pixels.
+    constexpr bool margin_rules = MODE == 0 || MODE >= 4;
+    bool exclusion = false;
+    if (margin_rules && ppu->margin_capacity) {
+        if (!(plain && ppu_band_spans(&spans, ppu, layer, line))) ppu_apply_span_shifts(&spans, ppu, layer);
+        exclusion = ppu->margin_cb != nullptr;
+    }
     OptLine<MODE> col(ppu, layer);
     uint16_t* row = buf + kPpuLineOrigin;
     if (!mosaic) {
@@ -285,7 +322,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         // tile column moves it to. A group cut by the span's ends keeps the
         // pixels inside.
         struct Group {
-            int16_t x, n;
+            int16_t x, n, shift;
             uint16_t X, Y;
             uint16_t entry;
             uint8_t skip;
@@ -301,17 +338,19 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             auto lanes = hires ? lanes_of_pair(c0, c1, odd) : lanes_of(c0);
             int at = gr.x;
             if (gr.n != 8) lanes = window_lanes(lanes, gr.skip, gr.n, gr.x, &at);
+            if (exclusion) lanes = exclude_lanes(ppu, layer, lanes, at + gr.shift);
             put_group(row + at, lanes, cmp, base, palettes ? palettes + at : nullptr, pal);
         };
         Group groups[kPpuLineWords / 8 + 2];
         const uint32_t row0 = map_row_base(g, Y0 & 0x3FF);
         for (int i = 0; i < spans.count; i++) {
             int count = 0;
+            const int shift = spans.shift[i];
             for (int x = spans.start[i], x1 = spans.end[i]; x < x1;) {
-                int skip = (x + hofs) & 7;
+                int skip = (x + shift + hofs) & 7;
                 int n = 8 - skip;
                 if (n > x1 - x) n = x1 - x;
-                int X = x - skip + hofs;
+                int X = x + shift - skip + hofs;
                 if (hires) X = X * 2 + odd;
                 int Y = Y0;
                 if (opt) {
@@ -320,13 +359,13 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     col.apply(&X, &Y);
                     X &= 0x3FF;
                     Y &= 0x3FF;
-                    groups[count++] = {(int16_t)x, (int16_t)n, (uint16_t)X, (uint16_t)Y, map_entry(ppu, g, X, Y),
-                                       (uint8_t)skip};
+                    groups[count++] = {(int16_t)x,        (int16_t)n, (int16_t)shift, (uint16_t)X,
+                                       (uint16_t)Y,        map_entry(ppu, g, X, Y), (uint8_t)skip};
                 } else {
                     X &= 0x3FF;
                     Y &= 0x3FF;
-                    draw_group({(int16_t)x, (int16_t)n, (uint16_t)X, (uint16_t)Y, map_entry_in_row(ppu, g, row0, X),
-                                (uint8_t)skip});
+                    draw_group({(int16_t)x, (int16_t)n, (int16_t)shift, (uint16_t)X, (uint16_t)Y,
+                                map_entry_in_row(ppu, g, row0, X), (uint8_t)skip});
                 }
                 x += n;
             }
@@ -335,14 +374,15 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         return;
     }
     for (int i = 0; i < spans.count; i++) {
-        int x0 = spans.start[i], x1 = spans.end[i];
+        int x0 = spans.start[i], x1 = spans.end[i], shift = spans.shift[i];
         int last_key = -1;
         uint64_t colours = 0;
         uint16_t base = 0, value_p0 = 0;
         uint8_t pal = 0;
         for (int x = x0; x < x1; x++) {
-            int bx = mosaic ? x - floor_mod(x, size) : x;
-            int X = bx + hofs;
+            // Blocks count along the background position a span's shift gives.
+            int sx = x + shift;
+            int X = sx - floor_mod(sx, size) + hofs;
             if (hires) X = X * 2 + odd;
             int Y = Y0;
             if (opt) col.apply(&X, &Y);
@@ -361,6 +401,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             uint16_t c = (uint16_t)((colours >> (8 * (X & 7))) & 0xFF);
             uint16_t d = row[x];
             bool write = (c != 0) & (d < value_p0);
+            if (exclusion) write = write && ppu_margin_pixel_allowed(ppu, layer, x + shift);
             row[x] = write ? (uint16_t)(base + c) : d;
             if (palettes) palettes[x] = write ? pal : palettes[x];
         }

@@ -125,3 +125,56 @@ TEST(PpuDifferential, WholeLineAndPerPixelAgreeInEveryMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same comparison with widescreen margins (32 pixels each side, and the
+// largest margins, whose spans end at the line buffer's last word) in the
+// modes the whole-line renderer draws by the per-pixel position rules: with
+// every layer extended into the margins and no margin fills, both renderers
+// show the background on past the picture's edges, and both move the content
+// beside a band out to the margins.
+TEST(PpuDifferential, MarginsAgreeInModesZeroFourFiveSix) {
+    PpuTestRng rng{77};
+    const int modes[4] = {0, 4, 5, 6};
+    for (int round = 0; round < 48; round++) {
+        int mode = modes[round % 4];
+        int margin = round % 3 == 2 ? kPpuMaxMargin : 32;
+        uint32_t seed = rng.next();
+        PpuTestFrame a = ppu_test_frame(17, margin);
+        PpuTestFrame b = ppu_test_frame(16, margin);
+        PpuTestRng ra{seed}, rb{seed};
+        random_scene(a.ppu, ra, mode);
+        random_scene(b.ppu, rb, mode);
+        for (PpuState* ppu : {a.ppu, b.ppu}) {
+            ppu_set_bg3_extend_line(ppu, 1);
+            // Every other scene moves the content beside a band of BG1 and
+            // BG2 out to the margins. Bands apply to layers outside the
+            // window masks (the per-pixel renderer's rule; the whole-line one
+            // also takes a masked layer whose windows leave one plain span).
+            if (round % 2) {
+                for (int layer = 0; layer < 2; layer++) ppu_set_layer_band(ppu, 0, layer, 40, 140, 48, 200);
+                ppu_write(ppu, 0x2E, (uint8_t)(ppu->tmw & ~3));
+                ppu_write(ppu, 0x2F, (uint8_t)(ppu->tsw & ~3));
+            }
+        }
+        for (int line = 0; line <= 224; line++) {
+            ppu_run_line(a.ppu, line);
+            ppu_run_line(b.ppu, line);
+        }
+        size_t diffs = 0, first = 0;
+        for (size_t i = 0; i < a.pixels.size(); i++) {
+            if (a.pixels[i] != b.pixels[i]) {
+                if (!diffs) first = i;
+                diffs++;
+            }
+        }
+        EXPECT_EQ(diffs, 0u) << "round " << round << " mode " << mode << " first at row " << first / a.width
+                             << " x " << (int)(first % a.width) - margin << ": " << std::hex << a.pixels[first]
+                             << " vs " << b.pixels[first];
+        ppu_test_frame_free(&a);
+        ppu_test_frame_free(&b);
+    }
+}
+
+}  // namespace

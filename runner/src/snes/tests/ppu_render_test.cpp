@@ -523,6 +523,45 @@ TEST(PpuMargins, WideLineCallbackAndExclusion) {
     EXPECT_EQ(fx.px(-43, 19), fx.colour_of(1));
 }
 
+// The modes drawn by the per-pixel position rules withhold the same margin
+// pixels of BG1 under a callback: outside 0-255 without exclusions, outside
+// the exclusion widths with them.
+TEST(PpuMargins, ExclusionInEveryModeOfTheLineRules) {
+    for (int mode : {0, 4, 5, 6}) {
+        Fixture fx(kWholeLine, 43);
+        PpuState* ppu = fx.ppu();
+        ppu_write(ppu, 0x05, (uint8_t)mode);
+        fx.fill_map(kSceneBg1Map, 101);
+        // Tile 101 (and 102, the right half in hi-res) at BG1's depth.
+        int bpp = mode == 0 ? 2 : mode == 4 ? 8 : 4;
+        for (int t = 101; t <= 102; t++)
+            ppu_test_tile(ppu, (uint16_t)(kSceneBg12Tiles + t * bpp * 4), bpp,
+                          [](int x, int, int s) { return 1 + (x + s) % 3; }, t);
+        auto row = [&](uint8_t tm) {
+            ppu_write(ppu, 0x2C, tm);
+            fx.line(9);
+            std::vector<uint32_t> r;
+            for (int x = -43; x < 256 + 43; x++) r.push_back(fx.px(x, 8));
+            return r;
+        };
+        std::vector<uint32_t> on = row(1), off = row(0);
+        CallbackLog log = {};
+        ppu_set_margin_callback(ppu, log_margin, &log);
+        for (int exclusion : {0, 8}) {
+            ppu_set_layer_margin_exclusion(ppu, 0, exclusion, exclusion);
+            int first = exclusion, end = 256 - exclusion;
+            std::vector<uint32_t> got = row(1);
+            for (int x = -43; x < 256 + 43; x++) {
+                bool shown = x >= first && x < end;
+                ASSERT_EQ(got[x + 43], shown ? on[x + 43] : off[x + 43])
+                    << "mode " << mode << " exclusion " << exclusion << " x " << x;
+            }
+        }
+        EXPECT_GT(log.calls[0], 0) << "mode " << mode;
+        ppu_set_margin_callback(ppu, nullptr, nullptr);
+    }
+}
+
 }  // namespace
 
 namespace {
