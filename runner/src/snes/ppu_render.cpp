@@ -236,11 +236,9 @@ inline BgSample sample_bg(const PpuState* ppu, int layer, int bpp, int X, int Y,
 
 uint16_t ppu_tilemap_entry(const PpuState* ppu, int layer, int column, int row) {
     uint8_t sc = ppu->bgsc[layer];
-    // The 64-wide and 64-high screens without branches: the columns and rows
-    // along a line alternate between screens.
     uint32_t a = (uint32_t)(sc >> 2) * 1024 + (uint32_t)(row & 31) * 32 + (uint32_t)(column & 31);
-    a += (uint32_t)((row >> 5) & (sc >> 1) & 1) * ((sc & 1) ? 2048u : 1024u);
-    a += (uint32_t)((column >> 5) & sc & 1) * 1024u;
+    if ((row & 32) && (sc & 2)) a += (sc & 1) ? 2048 : 1024;
+    if ((column & 32) && (sc & 1)) a += 1024;
     return ppu->mem.vram[a & 0x7FFF];
 }
 
@@ -341,7 +339,8 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
         if ((row & 32) && (sc3 & 2)) rows3[r] += (sc3 & 1) ? 2048 : 1024;
     }
     auto bg3_entry = [&](int r, int column) {
-        uint32_t a = rows3[r] + (uint32_t)(column & 31) + (uint32_t)((column >> 5) & sc3 & 1) * 1024u;
+        uint32_t a = rows3[r] + (uint32_t)(column & 31);
+        if ((column & 32) && (sc3 & 1)) a += 1024;
         return ppu->mem.vram[a & 0x7FFF];
     };
     for (int i = 0; i < spans.count; i++) {
@@ -355,10 +354,8 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                 int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
                 uint16_t he = bg3_entry(0, col);
                 uint16_t ve = bg3_entry(1, col);
-                // The entries' bits are as good as random: no branches on them.
-                int mh = -(int)((he & apply_bit) != 0), mv = -(int)((ve & apply_bit) != 0);
-                hs = (((he & ~7) | (own_h & 7)) & mh) | (hs & ~mh);
-                vs = ((uint16_t)(ve + 1) & mv) | (vs & ~mv);
+                if (he & apply_bit) hs = (he & ~7) | (own_h & 7);
+                if (ve & apply_bit) vs = (uint16_t)(ve + 1);
             }
             int Y = (vs + line) & mask;
             if (!plane_a && !exclusion) {
