@@ -69,14 +69,15 @@ struct TileRow {
     uint16_t entry;
 };
 
-// The tilemap entry under background pixel (X, Y), without branching on the
-// position: the columns along a line alternate between the map's screens.
+// The tilemap entry under background pixel (X, Y).
 inline uint32_t map_row_base(const LayerGeometry& g, int Y) {
-    return (uint32_t)(g.sc >> 2) * 1024 + (uint32_t)((Y >> g.ys) & 31) * 32 +
-           (uint32_t)((Y >> (g.ys + 5)) & (g.sc >> 1) & 1) * ((g.sc & 1) ? 2048u : 1024u);
+    uint32_t a = (uint32_t)(g.sc >> 2) * 1024 + (uint32_t)((Y >> g.ys) & 31) * 32;
+    if (((Y >> (g.ys + 5)) & 1) && (g.sc & 2)) a += (g.sc & 1) ? 2048u : 1024u;
+    return a;
 }
 inline uint16_t map_entry_in_row(const PpuState* ppu, const LayerGeometry& g, uint32_t row_base, int X) {
-    uint32_t a = row_base + (uint32_t)((X >> g.xs) & 31) + (uint32_t)((X >> (g.xs + 5)) & g.sc & 1) * 1024u;
+    uint32_t a = row_base + (uint32_t)((X >> g.xs) & 31);
+    if (((X >> (g.xs + 5)) & 1) && (g.sc & 1)) a += 1024;
     return ppu->mem.vram[a & 0x7FFF];
 }
 inline uint16_t map_entry(const PpuState* ppu, const LayerGeometry& g, int X, int Y) {
@@ -138,13 +139,12 @@ struct OptLine {
     }
 
     uint16_t entry(int r, int column) const {
-        uint32_t a = rows[r] + (uint32_t)(column & 31) + (uint32_t)((column >> 5) & sc3 & 1) * 1024u;
+        uint32_t a = rows[r] + (uint32_t)(column & 31);
+        if ((column & 32) && (sc3 & 1)) a += 1024;
         return vram[a & 0x7FFF];
     }
 
     // Background X (already scrolled, doubled in hi-res) and Y of a pixel.
-    // The entries' bits are as good as random, so the replacements are
-    // selected without branching on them.
     void apply(int* px, int* py) {
         int x = *px;
         // Floor divisions; in mode 6 the doubled scroll keeps 16 bits.
@@ -170,9 +170,8 @@ struct OptLine {
         }
         int hx = mode == 6 ? ((h & 0x3F8) + k * 8) * 2 + (x & 15) : (h & 0x3F8) + k * 8 + (x & 7);
         int vy = (v & 0x3FF) + *py - vs;
-        int mh = -(int)has_h, mv = -(int)has_v;
-        *px = (hx & mh) | (x & ~mh);
-        *py = (vy & mv) | (*py & ~mv);
+        if (has_h) *px = hx;
+        if (has_v) *py = vy;
     }
 };
 
