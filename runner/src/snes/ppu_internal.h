@@ -56,19 +56,26 @@ inline void put_tile8(uint16_t* dst, uint64_t colours, uint16_t value) {
 #endif
 }
 
-// Pixels fx.. of a tile row (`colours` as for put_tile8) drawn at screen x
-// of a line (`row` at x = 0) for n pixels, n <= 8 - fx. The eight-word store
-// stays inside the line: near its right end it ends at the group's last
-// pixel.
-inline void put_tile_part(uint16_t* row, int x, uint64_t colours, int fx, int n, uint16_t value) {
+// Pixels fx.. of a tile row's colour bytes kept for n pixels (n <= 8 - fx)
+// from screen x, placed for an eight-word store at `*at`: x, or near the
+// line's right end where the group ends at its last pixel, so the store stays
+// inside the line. The other bytes come out colour 0.
+inline uint64_t tile_part_bytes(uint64_t colours, int fx, int n, int x, int* at) {
     colours >>= 8 * fx;
     if (n < 8) colours &= (1ull << (8 * n)) - 1;
-    int at = x;
+    *at = x;
     if (x + 8 > kPpuLineWords - kPpuLineOrigin) {
-        at = x + n - 8;
+        *at = x + n - 8;
         colours <<= 8 * (8 - n);
     }
-    put_tile8(row + at, colours, value);
+    return colours;
+}
+
+// The same pixels drawn at screen x of a line (`row` at x = 0).
+inline void put_tile_part(uint16_t* row, int x, uint64_t colours, int fx, int n, uint16_t value) {
+    int at;
+    uint64_t c = tile_part_bytes(colours, fx, n, x, &at);
+    put_tile8(row + at, c, value);
 }
 
 // Sprite pixels of a whole tile column: every non-zero colour byte i

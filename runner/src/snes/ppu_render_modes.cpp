@@ -196,29 +196,14 @@ inline void put_group(uint16_t* dst, __m128i c, uint16_t cmp, uint16_t base, uin
         _mm_storel_epi64(reinterpret_cast<__m128i*>(pal_dst), out);
     }
 }
-// The colour bytes of a tile row (8 pixels), or every other byte of two tile
-// rows (16 pixels, from the second byte when `odd`), as 16-bit lanes.
+// The colour bytes of a tile row as 16-bit lanes.
 inline __m128i lanes_of(uint64_t c) { return _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)c), _mm_setzero_si128()); }
-inline __m128i lanes_of_pair(uint64_t c0, uint64_t c1, int odd) {
+// Every other byte of two tile rows (16 pixels, from the second byte when
+// `odd`): the eight colour bytes of a hi-res group.
+inline uint64_t pair_bytes(uint64_t c0, uint64_t c1, int odd) {
     __m128i v = _mm_set_epi64x((long long)c1, (long long)c0);
-    return odd ? _mm_srli_epi16(v, 8) : _mm_and_si128(v, _mm_set1_epi16(0xFF));
-}
-// The lanes of a group whose first `skip` pixels lie left of x and which
-// keeps n pixels from x on, placed for a store of eight lanes at `*at`: x, or
-// where the group ends at the line's last word, so the store stays inside
-// the line. Lanes outside the n pixels come out colour 0.
-constexpr int kLineEnd = kPpuLineWords - kPpuLineOrigin;
-alignas(16) constexpr uint16_t kLaneWindow[24] = {0, 0, 0, 0, 0, 0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
-                                                  0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0, 0, 0, 0};
-inline __m128i window_lanes(__m128i v, int skip, int n, int x, int* at) {
-    int a = x + 8 > kLineEnd ? x + n - 8 : x;
-    *at = a;
-    // Group lane j is kept for skip <= j < skip + n.
-    __m128i m = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kLaneWindow + 8 - skip)),
-                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLaneWindow + 16 - skip - n)));
-    alignas(16) uint16_t tmp[24] = {};
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(tmp + 8), _mm_and_si128(v, m));
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp + 8 + (a - x) + skip));
+    v = odd ? _mm_srli_epi16(v, 8) : _mm_and_si128(v, _mm_set1_epi16(0xFF));
+    return (uint64_t)_mm_cvtsi128_si64(_mm_packus_epi16(v, v));
 }
 // Lanes whose pixel (background position bg_x + lane) the margin exclusion
 // withholds come out colour 0.
@@ -243,29 +228,18 @@ inline Lanes lanes_of(uint64_t c) {
     for (int i = 0; i < 8; i++) l.c[i] = (uint16_t)((c >> (8 * i)) & 0xFF);
     return l;
 }
-inline Lanes lanes_of_pair(uint64_t c0, uint64_t c1, int odd) {
-    Lanes l;
+inline uint64_t pair_bytes(uint64_t c0, uint64_t c1, int odd) {
+    uint64_t r = 0;
     for (int i = 0; i < 8; i++) {
         uint64_t c = i < 4 ? c0 : c1;
-        l.c[i] = (uint16_t)((c >> (8 * (2 * (i & 3) + odd))) & 0xFF);
+        r |= ((c >> (8 * (2 * (i & 3) + odd))) & 0xFF) << (8 * i);
     }
-    return l;
+    return r;
 }
 inline Lanes exclude_lanes(const PpuState* ppu, int layer, Lanes v, int bg_x) {
     for (int i = 0; i < 8; i++)
         if (!ppu_margin_pixel_allowed(ppu, layer, bg_x + i)) v.c[i] = 0;
     return v;
-}
-constexpr int kLineEnd = kPpuLineWords - kPpuLineOrigin;
-inline Lanes window_lanes(const Lanes& v, int skip, int n, int x, int* at) {
-    int a = x + 8 > kLineEnd ? x + n - 8 : x;
-    *at = a;
-    Lanes r;
-    for (int i = 0; i < 8; i++) {
-        int j = i + (a - x) + skip;
-        r.c[i] = (j >= skip && j < skip + n) ? v.c[j] : 0;
-    }
-    return r;
 }
 #endif
 
@@ -334,9 +308,10 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             uint16_t cmp = (gr.entry & 0x2000) ? prio1 : prio0;
             uint8_t pal = (uint8_t)((gr.entry >> 10) & 7);
             uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
-            auto lanes = hires ? lanes_of_pair(c0, c1, odd) : lanes_of(c0);
+            uint64_t bytes = hires ? pair_bytes(c0, c1, odd) : c0;
             int at = gr.x;
-            if (gr.n != 8) lanes = window_lanes(lanes, gr.skip, gr.n, gr.x, &at);
+            if (gr.n != 8) bytes = tile_part_bytes(bytes, gr.skip, gr.n, gr.x, &at);
+            auto lanes = lanes_of(bytes);
             if (exclusion) lanes = exclude_lanes(ppu, layer, lanes, at + gr.shift);
             put_group(row + at, lanes, cmp, base, palettes ? palettes + at : nullptr, pal);
         };
