@@ -32,6 +32,13 @@ struct PlaneTables8 {
 };
 inline constexpr PlaneTables8 kPlanes8{};
 
+#if defined(PPU_SSE2)
+// Eight copies of a 16-bit value, built from a 32-bit word: a 16-bit variable
+// broadcast directly is often spilled as a halfword and reloaded as a word,
+// a load that has to wait for the store to retire.
+inline __m128i splat16(uint32_t v) { return _mm_set1_epi32((int)((v & 0xFFFFu) * 0x10001u)); }
+#endif
+
 // Writes a whole tile row: pixel i (colour byte i of `colours`) goes where
 // its colour is not 0 and the buffer word is lower than `value`. Branch-free,
 // since tile data is as good as random to a branch predictor.
@@ -41,7 +48,7 @@ inline void put_tile8(uint16_t* dst, uint64_t colours, uint16_t value) {
     const __m128i bias = _mm_set1_epi16((short)0x8000);
     __m128i c = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)colours), zero);
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
-    __m128i v = _mm_set1_epi16((short)value);
+    __m128i v = splat16(value);
     __m128i lower = _mm_cmplt_epi16(_mm_xor_si128(d, bias), _mm_xor_si128(v, bias));
     __m128i write = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), lower);
     __m128i out = _mm_or_si128(_mm_and_si128(write, _mm_add_epi16(v, c)), _mm_andnot_si128(write, d));
@@ -86,7 +93,7 @@ inline void put_sprite8(uint16_t* dst, uint64_t colours, uint16_t value) {
     __m128i c = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)colours), zero);
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
     __m128i keep = _mm_cmpeq_epi16(c, zero);
-    __m128i out = _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, _mm_add_epi16(_mm_set1_epi16((short)value), c)));
+    __m128i out = _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, _mm_add_epi16(splat16(value), c)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
 #else
     for (int i = 0; i < 8; i++) {

@@ -185,9 +185,9 @@ inline void put_group(uint16_t* dst, __m128i c, uint16_t cmp, uint16_t base, uin
     const __m128i zero = _mm_setzero_si128();
     const __m128i bias = _mm_set1_epi16((short)0x8000);
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
-    __m128i lower = _mm_cmplt_epi16(_mm_xor_si128(d, bias), _mm_xor_si128(_mm_set1_epi16((short)cmp), bias));
+    __m128i lower = _mm_cmplt_epi16(_mm_xor_si128(d, bias), _mm_xor_si128(splat16(cmp), bias));
     __m128i write = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), lower);
-    __m128i v = _mm_add_epi16(_mm_set1_epi16((short)base), c);
+    __m128i v = _mm_add_epi16(splat16(base), c);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(write, v), _mm_andnot_si128(write, d)));
     if (pal_dst) {
         __m128i m8 = _mm_packs_epi16(write, write);
