@@ -51,6 +51,7 @@ inline void merge_word(uint16_t* target, int x, uint16_t w) {
 }  // namespace
 
 int ppu_layer_margin(const PpuState* ppu, int layer, int line, int width) {
+    if (width == 0) return 0;  // no margin: nothing to decide
     if (layer < 4) {
         if (ppu->extend_mask && !((ppu->extend_mask >> layer) & 1)) return 0;
         if (((ppu->no_extend_mask | ppu->reflect_mask | ppu->wrap_mask) >> layer) & 1) return 0;

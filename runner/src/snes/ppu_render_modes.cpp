@@ -122,6 +122,7 @@ struct OptLine {
     int h = 0, v = 0;
 
     OptLine(const PpuState* ppu, int layer) : vram(ppu->mem.vram) {
+        if constexpr (mode != 2 && mode != 4 && mode != 6) return;  // modes without offsets
         hs = ppu->hofs[layer];
         vs = ppu->vofs[layer];
         h3 = ppu->hofs[2];
@@ -184,10 +185,15 @@ struct OptLine {
 inline void put_group(uint16_t* dst, __m128i c, uint16_t cmp, uint16_t base, uint8_t* pal_dst, uint8_t pal) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i bias = _mm_set1_epi16((short)0x8000);
+    // Both values from one 32-bit move (the comparison already biased for
+    // a signed compare), each broadcast by two shuffles.
+    __m128i pair = _mm_cvtsi32_si128((int)((uint32_t)(cmp ^ 0x8000u) | (uint32_t)base << 16));
+    __m128i cmp_v = _mm_shuffle_epi32(_mm_shufflelo_epi16(pair, 0x00), 0);
+    __m128i base_v = _mm_shuffle_epi32(_mm_shufflelo_epi16(pair, 0x55), 0);
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
-    __m128i lower = _mm_cmplt_epi16(_mm_xor_si128(d, bias), _mm_xor_si128(splat16(cmp), bias));
+    __m128i lower = _mm_cmplt_epi16(_mm_xor_si128(d, bias), cmp_v);
     __m128i write = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), lower);
-    __m128i v = _mm_add_epi16(splat16(base), c);
+    __m128i v = _mm_add_epi16(base_v, c);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(write, v), _mm_andnot_si128(write, d)));
     if (pal_dst) {
         __m128i m8 = _mm_packs_epi16(write, write);
@@ -247,7 +253,9 @@ constexpr uint8_t kModeDepth[8][4] = {
     {2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0}, {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0},
 };
 
-template <int BPP, int MODE>
+// EXCLUSION: a margin callback withholds pixels (an instance of its own, so
+// the common one has no call in its loop).
+template <int BPP, int MODE, bool EXCLUSION>
 void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
     constexpr int mode = MODE;
     constexpr bool hires = MODE == 5 || MODE == 6;
@@ -280,10 +288,9 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
     // renderer's span shapes (bands, margin shifts) and exclusions; a span's
     // shift moves the background position of its pixels.
     constexpr bool margin_rules = MODE == 0 || MODE >= 4;
-    bool exclusion = false;
+    constexpr bool exclusion = EXCLUSION;
     if (margin_rules && ppu->margin_capacity) {
         if (!(plain && ppu_band_spans(&spans, ppu, layer, line))) ppu_apply_span_shifts(&spans, ppu, layer);
-        exclusion = ppu->margin_cb != nullptr;
     }
     OptLine<MODE> col(ppu, layer);
     uint16_t* row = buf + kPpuLineOrigin;
@@ -294,29 +301,76 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         // one background row, the row of the line or the one an offset-per-
         // tile column moves it to. A group cut by the span's ends keeps the
         // pixels inside.
+        // The colours of a group drawn: c0 its tile row, c1 in hi-res the
+        // right half's.
+        auto draw_colours = [&](int x, int n, int skip, int shift, uint16_t entry, uint64_t c0, uint64_t c1) {
+            if ((c0 | c1) == 0) return;
+            uint16_t cmp = (entry & 0x2000) ? prio1 : prio0;
+            uint8_t pal = (uint8_t)((entry >> 10) & 7);
+            uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
+            uint64_t bytes = hires ? pair_bytes(c0, c1, odd) : c0;
+            int at = x;
+            if (n != 8) bytes = tile_part_bytes(bytes, skip, n, x, &at);
+            auto lanes = lanes_of(bytes);
+            if constexpr (exclusion) lanes = exclude_lanes(ppu, layer, lanes, at + shift);
+            (void)shift;
+            put_group(row + at, lanes, cmp, base, palettes ? palettes + at : nullptr, pal);
+        };
+        const uint16_t* vram = ppu->mem.vram;
+        if (!opt) {
+            // One background row for the whole line: its map row on both
+            // screens of a 64-wide map, and its tile row.
+            const uint32_t row0 = map_row_base(g, Y0 & 0x3FF);
+            const uint32_t screens[2] = {row0, row0 + ((g.sc & 1) ? 1024u : 0u)};
+            const int fine_y = Y0 & 7;
+            for (int i = 0; i < spans.count; i++) {
+                const int shift = spans.shift[i];
+                for (int x = spans.start[i], x1 = spans.end[i]; x < x1;) {
+                    int skip = (x + shift + hofs) & 7;
+                    int n = 8 - skip;
+                    if (n > x1 - x) n = x1 - x;
+                    int X = x + shift - skip + hofs;
+                    if (hires) X = X * 2 + odd;
+                    X &= 0x3FF;
+                    uint16_t entry;
+                    uint64_t c0, c1 = 0;
+                    if (!big) {
+                        constexpr int xs = hires ? 4 : 3;  // 16-pixel columns in hi-res
+                        entry = vram[(screens[(X >> (xs + 5)) & 1] + ((X >> xs) & 31)) & 0x7FFF];
+                        bool hflip = entry & 0x4000;
+                        uint32_t trow = (uint32_t)(fine_y ^ (-(int)(entry >> 15) & 7));
+                        uint32_t tile = entry & 0x3FF;
+                        if (hires) {
+                            // The two 8-pixel halves of a 16-pixel tile, swapped when flipped.
+                            uint32_t t0 = (tile + (hflip ? 1 : 0)) & 0x3FF, t1 = (tile + (hflip ? 0 : 1)) & 0x3FF;
+                            c0 = decode_row<BPP>(vram, g.tiles + t0 * 4u * BPP + trow, hflip);
+                            c1 = decode_row<BPP>(vram, g.tiles + t1 * 4u * BPP + trow, hflip);
+                        } else {
+                            c0 = decode_row<BPP>(vram, g.tiles + tile * 4u * BPP + trow, hflip);
+                        }
+                    } else {
+                        int Y = Y0 & 0x3FF;
+                        entry = vram[(screens[(X >> (g.xs + 5)) & 1] + ((X >> g.xs) & 31)) & 0x7FFF];
+                        c0 = entry_row<BPP>(ppu, g, entry, X, Y);
+                        // In hi-res X & 15 is `odd`: the right half is the next tile row.
+                        if (hires) c1 = entry_row<BPP>(ppu, g, entry, X | 8, Y);
+                    }
+                    draw_colours(x, n, skip, shift, entry, c0, c1);
+                    x += n;
+                }
+            }
+            return;
+        }
+        // With offset-per-tile the map reads wait for the column's offsets:
+        // the span's are gathered first, so that they do not wait for one
+        // another, then the groups are decoded and drawn.
         struct Group {
             int16_t x, n, shift;
             uint16_t X, Y;
             uint16_t entry;
             uint8_t skip;
         };
-        auto draw_group = [&](const Group& gr) {
-            uint64_t c0 = entry_row<BPP>(ppu, g, gr.entry, gr.X, gr.Y);
-            // In hi-res X & 15 is `odd`: the right half is the next tile row.
-            uint64_t c1 = hires ? entry_row<BPP>(ppu, g, gr.entry, gr.X | 8, gr.Y) : 0;
-            if ((c0 | c1) == 0) return;
-            uint16_t cmp = (gr.entry & 0x2000) ? prio1 : prio0;
-            uint8_t pal = (uint8_t)((gr.entry >> 10) & 7);
-            uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
-            uint64_t bytes = hires ? pair_bytes(c0, c1, odd) : c0;
-            int at = gr.x;
-            if (gr.n != 8) bytes = tile_part_bytes(bytes, gr.skip, gr.n, gr.x, &at);
-            auto lanes = lanes_of(bytes);
-            if (exclusion) lanes = exclude_lanes(ppu, layer, lanes, at + gr.shift);
-            put_group(row + at, lanes, cmp, base, palettes ? palettes + at : nullptr, pal);
-        };
         Group groups[kPpuLineWords / 8 + 2];
-        const uint32_t row0 = map_row_base(g, Y0 & 0x3FF);
         for (int i = 0; i < spans.count; i++) {
             int count = 0;
             const int shift = spans.shift[i];
@@ -327,23 +381,19 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 int X = x + shift - skip + hofs;
                 if (hires) X = X * 2 + odd;
                 int Y = Y0;
-                if (opt) {
-                    // The map reads wait for the column's offsets: they are
-                    // gathered first, so that they do not wait for one another.
-                    col.apply(&X, &Y);
-                    X &= 0x3FF;
-                    Y &= 0x3FF;
-                    groups[count++] = {(int16_t)x,        (int16_t)n, (int16_t)shift, (uint16_t)X,
-                                       (uint16_t)Y,        map_entry(ppu, g, X, Y), (uint8_t)skip};
-                } else {
-                    X &= 0x3FF;
-                    Y &= 0x3FF;
-                    draw_group({(int16_t)x, (int16_t)n, (int16_t)shift, (uint16_t)X, (uint16_t)Y,
-                                map_entry_in_row(ppu, g, row0, X), (uint8_t)skip});
-                }
+                col.apply(&X, &Y);
+                X &= 0x3FF;
+                Y &= 0x3FF;
+                groups[count++] = {(int16_t)x, (int16_t)n, (int16_t)shift, (uint16_t)X, (uint16_t)Y,
+                                   map_entry(ppu, g, X, Y), (uint8_t)skip};
                 x += n;
             }
-            for (int k = 0; k < count; k++) draw_group(groups[k]);
+            for (int k = 0; k < count; k++) {
+                const Group& gr = groups[k];
+                uint64_t c0 = entry_row<BPP>(ppu, g, gr.entry, gr.X, gr.Y);
+                uint64_t c1 = hires ? entry_row<BPP>(ppu, g, gr.entry, gr.X | 8, gr.Y) : 0;
+                draw_colours(gr.x, gr.n, gr.skip, gr.shift, gr.entry, c0, c1);
+            }
         }
         return;
     }
@@ -375,7 +425,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             uint16_t c = (uint16_t)((colours >> (8 * (X & 7))) & 0xFF);
             uint16_t d = row[x];
             bool write = (c != 0) & (d < value_p0);
-            if (exclusion) write = write && ppu_margin_pixel_allowed(ppu, layer, x + shift);
+            if constexpr (exclusion) write = write && ppu_margin_pixel_allowed(ppu, layer, x + shift);
             row[x] = write ? (uint16_t)(base + c) : d;
             if (palettes) palettes[x] = write ? pal : palettes[x];
         }
@@ -390,7 +440,11 @@ void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int la
     auto draw = [&](auto mode_c, auto depth) {
         constexpr int M = decltype(mode_c)::value;
         constexpr int D = decltype(depth)::value;
-        draw_line<D, M>(ppu, buf, line, screen, layer, prio0, prio1);
+        // Margin exclusions apply in the modes drawn by the line rules alone.
+        if (ppu->margin_cb && ppu->margin_capacity && (M == 0 || M >= 4))
+            draw_line<D, M, true>(ppu, buf, line, screen, layer, prio0, prio1);
+        else
+            draw_line<D, M, false>(ppu, buf, line, screen, layer, prio0, prio1);
     };
     using std::integral_constant;
     int mode = ppu->bgmode & 7;
