@@ -182,12 +182,14 @@ struct OptLine {
 // for direct colour. Branch-free, since tile data is as good as random to a
 // branch predictor.
 #if defined(PPU_SSE2)
-inline void put_group(uint16_t* dst, __m128i c, uint16_t cmp, uint16_t base, uint8_t* pal_dst, uint8_t pal) {
+// `values` packs both: cmp ^ $8000 (biased for a signed compare) in the low
+// half, base in the high half, so one move and two shuffles each broadcast
+// them.
+inline uint32_t group_values(uint16_t cmp, uint16_t base) { return (uint32_t)(cmp ^ 0x8000u) | (uint32_t)base << 16; }
+inline void put_group(uint16_t* dst, __m128i c, uint32_t values, uint8_t* pal_dst, uint8_t pal) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i bias = _mm_set1_epi16((short)0x8000);
-    // Both values from one 32-bit move (the comparison already biased for
-    // a signed compare), each broadcast by two shuffles.
-    __m128i pair = _mm_cvtsi32_si128((int)((uint32_t)(cmp ^ 0x8000u) | (uint32_t)base << 16));
+    __m128i pair = _mm_cvtsi32_si128((int)values);
     __m128i cmp_v = _mm_shuffle_epi32(_mm_shufflelo_epi16(pair, 0x00), 0);
     __m128i base_v = _mm_shuffle_epi32(_mm_shufflelo_epi16(pair, 0x55), 0);
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
@@ -222,7 +224,9 @@ inline __m128i exclude_lanes(const PpuState* ppu, int layer, __m128i v, int bg_x
 struct Lanes {
     uint16_t c[8];
 };
-inline void put_group(uint16_t* dst, const Lanes& l, uint16_t cmp, uint16_t base, uint8_t* pal_dst, uint8_t pal) {
+inline uint32_t group_values(uint16_t cmp, uint16_t base) { return (uint32_t)(cmp ^ 0x8000u) | (uint32_t)base << 16; }
+inline void put_group(uint16_t* dst, const Lanes& l, uint32_t values, uint8_t* pal_dst, uint8_t pal) {
+    uint16_t cmp = (uint16_t)(values ^ 0x8000u), base = (uint16_t)(values >> 16);
     for (int i = 0; i < 8; i++) {
         bool write = (l.c[i] != 0) & (dst[i] < cmp);
         dst[i] = write ? (uint16_t)(base + l.c[i]) : dst[i];
@@ -303,18 +307,22 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         // pixels inside.
         // The colours of a group drawn: c0 its tile row, c1 in hi-res the
         // right half's.
+        // Compare and base values of the 16 priority and palette settings.
+        uint32_t values[16];
+        for (int k = 0; k < 16; k++) {
+            uint16_t cmp = (k & 8) ? prio1 : prio0;
+            values[k] = group_values(cmp, (uint16_t)(cmp + g.pal_base + (k & 7) * g.pal_mul));
+        }
         auto draw_colours = [&](int x, int n, int skip, int shift, uint16_t entry, uint64_t c0, uint64_t c1) {
             if ((c0 | c1) == 0) return;
-            uint16_t cmp = (entry & 0x2000) ? prio1 : prio0;
             uint8_t pal = (uint8_t)((entry >> 10) & 7);
-            uint16_t base = (uint16_t)(cmp + g.pal_base + pal * g.pal_mul);
             uint64_t bytes = hires ? pair_bytes(c0, c1, odd) : c0;
             int at = x;
             if (n != 8) bytes = tile_part_bytes(bytes, skip, n, x, &at);
             auto lanes = lanes_of(bytes);
             if constexpr (exclusion) lanes = exclude_lanes(ppu, layer, lanes, at + shift);
             (void)shift;
-            put_group(row + at, lanes, cmp, base, palettes ? palettes + at : nullptr, pal);
+            put_group(row + at, lanes, values[(entry >> 10) & 15], palettes ? palettes + at : nullptr, pal);
         };
         const uint16_t* vram = ppu->mem.vram;
         if (!opt) {
