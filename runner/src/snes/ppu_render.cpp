@@ -338,6 +338,17 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
         rows3[r] = (uint32_t)(sc3 >> 2) * 1024 + (uint32_t)(row & 31) * 32;
         if ((row & 32) && (sc3 & 2)) rows3[r] += (sc3 & 1) ? 2048 : 1024;
     }
+    // The layer's map and tile bases, the same for the whole line.
+    const uint8_t sc = ppu->bgsc[layer];
+    const uint32_t map_base = (uint32_t)(sc >> 2) * 1024;
+    const uint32_t low_add = (sc & 2) ? ((sc & 1) ? 2048u : 1024u) : 0u;
+    const uint32_t tiles = tile_base(ppu, layer);
+    auto layer_entry = [&](int column, int row) {
+        uint32_t a = map_base + (uint32_t)(row & 31) * 32 + (uint32_t)(column & 31);
+        if (row & 32) a += low_add;
+        if ((column & 32) && (sc & 1)) a += 1024;
+        return ppu->mem.vram[a & 0x7FFF];
+    };
     auto bg3_entry = [&](int r, int column) {
         uint32_t a = rows3[r] + (uint32_t)(column & 31);
         if ((column & 32) && (sc3 & 1)) a += 1024;
@@ -362,14 +373,14 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                 // The tile row under the step: one fetch, one decode.
                 int fine = (hs + x + shift) & 7;
                 int X = (hs + x + shift - fine) & mask;
-                uint16_t entry = ppu_tilemap_entry(ppu, layer, X >> sh, Y >> sh);
+                uint16_t entry = layer_entry(X >> sh, Y >> sh);
                 bool hflip = entry & 0x4000;
                 int fx = X & (big ? 15 : 7), fy = Y & (big ? 15 : 7);
                 if (hflip) fx = (big ? 15 : 7) - fx;
                 if (entry & 0x8000) fy = (big ? 15 : 7) - fy;
                 uint32_t tile = entry & 0x3FF;
                 if (big) tile += (uint32_t)((fx >> 3) + (fy >> 3) * 16);
-                uint32_t a = tile_base(ppu, layer) + (tile & 0x3FF) * 16 + (uint32_t)(fy & 7);
+                uint32_t a = tiles + (tile & 0x3FF) * 16 + (uint32_t)(fy & 7);
                 uint64_t colours = decode8_4bpp(ppu->mem.vram[a & 0x7FFF], ppu->mem.vram[(a + 8) & 0x7FFF], hflip);
                 if (colours) {
                     uint16_t prio = (entry & 0x2000) ? prio1 : prio0;
