@@ -305,14 +305,15 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         // one background row, the row of the line or the one an offset-per-
         // tile column moves it to. A group cut by the span's ends keeps the
         // pixels inside.
-        // The colours of a group drawn: c0 its tile row, c1 in hi-res the
-        // right half's.
+        //
         // Compare and base values of the 16 priority and palette settings.
         uint32_t values[16];
         for (int k = 0; k < 16; k++) {
             uint16_t cmp = (k & 8) ? prio1 : prio0;
             values[k] = group_values(cmp, (uint16_t)(cmp + g.pal_base + (k & 7) * g.pal_mul));
         }
+        // Draws a group's colours: c0 its tile row, c1 in hi-res the right
+        // half's.
         auto draw_colours = [&](int x, int n, int skip, int shift, uint16_t entry, uint64_t c0, uint64_t c1) {
             if ((c0 | c1) == 0) return;
             uint8_t pal = (uint8_t)((entry >> 10) & 7);
