@@ -325,6 +325,16 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             (void)shift;
             put_group(row + at, lanes, values[(entry >> 10) & 15], palettes ? palettes + at : nullptr, pal);
         };
+        // The group from screen x of a span ending at x1: its first `skip`
+        // pixels lie left of x, n of its pixels are drawn, and the result is
+        // the background X of its first pixel (unmasked).
+        auto group_start = [&](int x, int x1, int shift, int* skip, int* n) {
+            *skip = (x + shift + hofs) & 7;
+            *n = 8 - *skip;
+            if (*n > x1 - x) *n = x1 - x;
+            int X = x + shift - *skip + hofs;
+            return hires ? X * 2 + odd : X;
+        };
         const uint16_t* vram = ppu->mem.vram;
         if (!opt) {
             // One background row for the whole line: its map row on both
@@ -335,12 +345,8 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             for (int i = 0; i < spans.count; i++) {
                 const int shift = spans.shift[i];
                 for (int x = spans.start[i], x1 = spans.end[i]; x < x1;) {
-                    int skip = (x + shift + hofs) & 7;
-                    int n = 8 - skip;
-                    if (n > x1 - x) n = x1 - x;
-                    int X = x + shift - skip + hofs;
-                    if (hires) X = X * 2 + odd;
-                    X &= 0x3FF;
+                    int skip, n;
+                    int X = group_start(x, x1, shift, &skip, &n) & 0x3FF;
                     uint16_t entry;
                     uint64_t c0, c1 = 0;
                     if (!big) {
@@ -384,11 +390,8 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             int count = 0;
             const int shift = spans.shift[i];
             for (int x = spans.start[i], x1 = spans.end[i]; x < x1;) {
-                int skip = (x + shift + hofs) & 7;
-                int n = 8 - skip;
-                if (n > x1 - x) n = x1 - x;
-                int X = x + shift - skip + hofs;
-                if (hires) X = X * 2 + odd;
+                int skip, n;
+                int X = group_start(x, x1, shift, &skip, &n);
                 int Y = Y0;
                 col.apply(&X, &Y);
                 X &= 0x3FF;
