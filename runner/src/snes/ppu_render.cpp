@@ -354,45 +354,76 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
         if ((column & 32) && (sc3 & 1)) a += 1024;
         return ppu->mem.vram[a & 0x7FFF];
     };
-    for (int i = 0; i < spans.count; i++) {
-        int s = spans.start[i], end = spans.end[i], shift = spans.shift[i];
-        int x = s;
-        while (x < end) {
-            int n = 8 - ((own_h + x + shift) & 7);
-            if (n > end - x) n = end - x;
-            int hs = own_h, vs = own_v;
-            if (!(x == s && s < 8 - (own_h & 7))) {
-                int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
-                uint16_t he = bg3_entry(0, col);
-                uint16_t ve = bg3_entry(1, col);
-                if (he & apply_bit) hs = (he & ~7) | (own_h & 7);
-                if (ve & apply_bit) vs = (uint16_t)(ve + 1);
-            }
-            int Y = (vs + line) & mask;
-            if (!plane_a && !exclusion) {
-                // The tile row under the step: one fetch, one decode.
+    // The scrolls of the step at x of a span starting at s: the layer's own
+    // for a first step left of the first column boundary, else with BG3's
+    // entries applied.
+    auto step_scrolls = [&](int x, int s, int shift, int* hs, int* vs) {
+        *hs = own_h;
+        *vs = own_v;
+        if (x == s && s < 8 - (own_h & 7)) return;
+        int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
+        uint16_t he = bg3_entry(0, col);
+        uint16_t ve = bg3_entry(1, col);
+        if (he & apply_bit) *hs = (he & ~7) | (own_h & 7);
+        if (ve & apply_bit) *vs = (uint16_t)(ve + 1);
+    };
+    if (!plane_a && !exclusion) {
+        // One tile row per step. The map reads wait for the step's offsets:
+        // a span's are gathered first, so that they do not wait for one
+        // another, then the steps are decoded and drawn.
+        struct Step {
+            int16_t x, n;
+            uint16_t X, Y, entry;
+            uint8_t fine;
+        };
+        Step steps[kPpuLineWords / 8 + 2];
+        for (int i = 0; i < spans.count; i++) {
+            int s = spans.start[i], end = spans.end[i], shift = spans.shift[i];
+            int count = 0;
+            for (int x = s; x < end;) {
+                int n = 8 - ((own_h + x + shift) & 7);
+                if (n > end - x) n = end - x;
+                int hs, vs;
+                step_scrolls(x, s, shift, &hs, &vs);
+                int Y = (vs + line) & mask;
                 int fine = (hs + x + shift) & 7;
                 int X = (hs + x + shift - fine) & mask;
-                uint16_t entry = layer_entry(X >> sh, Y >> sh);
+                steps[count++] = {(int16_t)x, (int16_t)n, (uint16_t)X, (uint16_t)Y, layer_entry(X >> sh, Y >> sh),
+                                  (uint8_t)fine};
+                x += n;
+            }
+            for (int k = 0; k < count; k++) {
+                const Step& st = steps[k];
+                uint16_t entry = st.entry;
                 bool hflip = entry & 0x4000;
-                int fx = X & (big ? 15 : 7), fy = Y & (big ? 15 : 7);
+                int fx = st.X & (big ? 15 : 7), fy = st.Y & (big ? 15 : 7);
                 if (hflip) fx = (big ? 15 : 7) - fx;
                 if (entry & 0x8000) fy = (big ? 15 : 7) - fy;
                 uint32_t tile = entry & 0x3FF;
                 if (big) tile += (uint32_t)((fx >> 3) + (fy >> 3) * 16);
                 uint32_t a = tiles + (tile & 0x3FF) * 16 + (uint32_t)(fy & 7);
                 uint64_t colours = decode8_4bpp(ppu->mem.vram[a & 0x7FFF], ppu->mem.vram[(a + 8) & 0x7FFF], hflip);
-                if (colours) {
-                    uint16_t prio = (entry & 0x2000) ? prio1 : prio0;
-                    uint16_t value = (uint16_t)(prio + ((entry >> 10) & 7) * 16);
-                    if (n == 8)
-                        put_tile8(buf + kPpuLineOrigin + x, colours, value);
-                    else
-                        put_tile_part(buf + kPpuLineOrigin, x, colours, fine, n, value);
-                }
-                x += n;
-                continue;
+                if (!colours) continue;
+                uint16_t prio = (entry & 0x2000) ? prio1 : prio0;
+                uint16_t value = (uint16_t)(prio + ((entry >> 10) & 7) * 16);
+                if (st.n == 8)
+                    put_tile8(buf + kPpuLineOrigin + st.x, colours, value);
+                else
+                    put_tile_part(buf + kPpuLineOrigin, st.x, colours, st.fine, st.n, value);
             }
+        }
+        return;
+    }
+    // Capture planes or margin exclusions: pixel by pixel.
+    for (int i = 0; i < spans.count; i++) {
+        int s = spans.start[i], end = spans.end[i], shift = spans.shift[i];
+        int x = s;
+        while (x < end) {
+            int n = 8 - ((own_h + x + shift) & 7);
+            if (n > end - x) n = end - x;
+            int hs, vs;
+            step_scrolls(x, s, shift, &hs, &vs);
+            int Y = (vs + line) & mask;
             for (int k = 0; k < n; k++) {
                 int px = x + k;
                 int X = (hs + px + shift) & mask;
