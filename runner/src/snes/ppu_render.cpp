@@ -76,7 +76,7 @@ template <int BPP>
 inline void draw_tile_row(const PpuState* ppu, uint16_t* buf, int layer, uint16_t entry, int fine_y, int fx, int n,
                           int x, uint32_t base, uint16_t p0, uint16_t p1, bool exclusion, int shift) {
     const uint16_t* vram = ppu->mem.vram;
-    int row = fine_y ^ (-(int)(entry >> 15) & 7);  // flipped rows count from the bottom
+    int row = (entry & 0x8000) ? 7 - fine_y : fine_y;
     uint32_t tile = entry & 0x3FF;
     const uint64_t* t = (entry & 0x4000) ? kPlanes8.flipped : kPlanes8.normal;
     uint64_t colours;
@@ -92,11 +92,8 @@ inline void draw_tile_row(const PpuState* ppu, uint16_t* buf, int layer, uint16_
     uint16_t pal = (uint16_t)(((entry >> 10) & 7) * (BPP == 4 ? 16 : 4));
     uint16_t value = (uint16_t)(((entry & 0x2000) ? p1 : p0) + pal);
     uint16_t* dst = buf + kPpuLineOrigin + x;
-    if (!exclusion) {
-        if (n == 8)
-            put_tile8(dst, colours, value);
-        else
-            put_tile_part(buf + kPpuLineOrigin, x, colours, fx, n, value);
+    if (n == 8 && !exclusion) {
+        put_tile8(dst, colours, value);
         return;
     }
     colours >>= 8 * fx;
