@@ -11,6 +11,7 @@
 namespace {
 
 using ppu_scene::Rng;
+using ppu_scene::palette_and_sprites;
 using ppu_scene::vram_words;
 
 // Mode 1: 4-bit tiles at $0000 for BG1 and BG2, 2-bit tiles at $2000 for
@@ -33,19 +34,7 @@ void build_scene(PpuState* ppu) {
     vram_words(ppu, 0x6800, std::vector<uint16_t>(map.begin(), map.begin() + 1024));
     for (size_t i = 0; i < 1024; i++) map[i] = (i % 3) ? 0 : (uint16_t)(rng.next() & 0xFF3F);
     vram_words(ppu, 0x6C00, std::vector<uint16_t>(map.begin(), map.begin() + 1024));
-    ppu_write(ppu, 0x21, 0);
-    for (int i = 0; i < 512; i++) ppu_write(ppu, 0x22, (uint8_t)rng.next());
-    ppu_write(ppu, 0x02, 0);
-    ppu_write(ppu, 0x03, 0);
-    for (int s = 0; s < 128; s++) {
-        uint16_t pos = (uint16_t)((rng.next() % 256) | ((rng.next() % 224) << 8));
-        uint16_t attr = (uint16_t)rng.next();
-        ppu_write(ppu, 0x04, (uint8_t)pos);
-        ppu_write(ppu, 0x04, (uint8_t)(pos >> 8));
-        ppu_write(ppu, 0x04, (uint8_t)attr);
-        ppu_write(ppu, 0x04, (uint8_t)(attr >> 8));
-    }
-    for (int i = 0; i < 32; i++) ppu_write(ppu, 0x04, (uint8_t)(rng.next() & 0xAA));
+    palette_and_sprites(ppu, rng);
     ppu_write(ppu, 0x01, 0x02);
     ppu_write(ppu, 0x05, 0x01);
     ppu_write(ppu, 0x07, 0x61);

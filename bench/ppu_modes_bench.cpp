@@ -13,6 +13,7 @@
 namespace {
 
 using ppu_scene::Rng;
+using ppu_scene::palette_and_sprites;
 using ppu_scene::vram_words;
 
 // Tiles at $0000-$5FFF (every layer's data base 0), sprite tiles at $4000,
@@ -29,19 +30,7 @@ void build_scene(PpuState* ppu, int mode, uint8_t setini) {
     if (mode != 7)
         for (size_t i = 0x6000; i < 0x8000; i++) words[i] = (i % 5 == 1) ? 0 : (uint16_t)(rng.next() & 0xFF3F);
     vram_words(ppu, 0, words);
-    ppu_write(ppu, 0x21, 0);
-    for (int i = 0; i < 512; i++) ppu_write(ppu, 0x22, (uint8_t)rng.next());
-    ppu_write(ppu, 0x02, 0);
-    ppu_write(ppu, 0x03, 0);
-    for (int s = 0; s < 128; s++) {
-        uint16_t pos = (uint16_t)((rng.next() % 256) | ((rng.next() % 224) << 8));
-        uint16_t attr = (uint16_t)rng.next();
-        ppu_write(ppu, 0x04, (uint8_t)pos);
-        ppu_write(ppu, 0x04, (uint8_t)(pos >> 8));
-        ppu_write(ppu, 0x04, (uint8_t)attr);
-        ppu_write(ppu, 0x04, (uint8_t)(attr >> 8));
-    }
-    for (int i = 0; i < 32; i++) ppu_write(ppu, 0x04, (uint8_t)(rng.next() & 0xAA));
+    palette_and_sprites(ppu, rng);
     ppu_write(ppu, 0x01, 0x02);
     ppu_write(ppu, 0x05, (uint8_t)mode);
     ppu_write(ppu, 0x07, 0x60);
