@@ -193,6 +193,11 @@ inline uint32_t tile_base(const PpuState* ppu, int layer) {
 
 inline int mosaic_size(const PpuState* ppu) { return (ppu->mosaic >> 4) + 1; }
 
+// Bits per pixel of each BG layer in each mode (0: the mode has no such layer).
+inline constexpr uint8_t kBgDepth[8][4] = {
+    {2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0}, {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0},
+};
+
 // Tile palettes of the 8-bit BG1 pixels of the current line, per screen, for
 // direct colour (the pixel word has no room for them). Scratch of the line
 // renderer, valid only where the screen buffer's word comes from BG1.

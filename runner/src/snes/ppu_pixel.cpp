@@ -32,10 +32,6 @@ constexpr ModeOrder kOrders[10] = {
     {7, {{4, 3}, {4, 2}, {1, 1}, {4, 1}, {0, 0}, {4, 0}, {1, 0}}},
 };
 
-constexpr uint8_t kDepth[8][4] = {
-    {2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0}, {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0},
-};
-
 void apply_offset_per_tile(const PpuState* ppu, int mode, int layer, int* px, int* py) {
     int x = *px;
     int hs = ppu->hofs[layer];
@@ -127,7 +123,7 @@ bool ppu_window_test(const PpuState* ppu, int layer, int x) {
 
 int ppu_bg_pixel(const PpuState* ppu, int x, int y, int layer, int priority) {
     int mode = ppu->bgmode & 7;
-    int depth = kDepth[mode][layer & 3];
+    int depth = kBgDepth[mode][layer & 3];
     if (!depth) return 0;
     bool big = (ppu->bgmode >> (4 + layer)) & 1;
     bool wide = big || mode == 5 || mode == 6;
@@ -211,7 +207,7 @@ int ppu_pixel_for_screen(const PpuState* ppu, int x, int line, int screen, int* 
             Y += ppu->vofs[layer];
             if (mode == 2 || mode == 4 || mode == 6) apply_offset_per_tile(ppu, mode, layer, &X, &Y);
             value = ppu_bg_pixel(ppu, X & 0x3FF, Y & 0x3FF, layer, prio);
-            depth = kDepth[mode][layer];
+            depth = kBgDepth[mode][layer];
         }
         if (!value) continue;
         if ((ppu->cgwsel & 1) && depth == 8) {

@@ -54,7 +54,6 @@ inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
 
 // Layer constants of one line.
 struct LayerGeometry {
-    int bpp;
     bool wide, tall;     // 16-pixel tiles across / down
     int xs, ys;          // tilemap shifts
     uint8_t sc;          // BGnSC
@@ -253,10 +252,6 @@ inline Lanes exclude_lanes(const PpuState* ppu, int layer, Lanes v, int bg_x) {
 }
 #endif
 
-constexpr uint8_t kModeDepth[8][4] = {
-    {2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0}, {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0},
-};
-
 // EXCLUSION: a margin callback withholds pixels (an instance of its own, so
 // the common one has no call in its loop).
 template <int BPP, int MODE, bool EXCLUSION>
@@ -265,7 +260,6 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
     constexpr bool hires = MODE == 5 || MODE == 6;
     constexpr bool opt = MODE == 2 || MODE == 4 || MODE == 6;
     LayerGeometry g;
-    g.bpp = BPP;
     bool big = (ppu->bgmode >> (4 + layer)) & 1;
     g.wide = big || hires;
     g.tall = big;
@@ -273,7 +267,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
     g.ys = g.tall ? 4 : 3;
     g.sc = ppu->bgsc[layer];
     g.tiles = tile_base(ppu, layer);
-    g.pal_mul = (uint16_t)(g.bpp == 2 ? 4 : g.bpp == 4 ? 16 : 0);
+    g.pal_mul = (uint16_t)(BPP == 2 ? 4 : BPP == 4 ? 16 : 0);
     g.pal_base = (uint16_t)(mode == 0 ? layer * 32 : 0);
     int size = mosaic_size(ppu);
     bool mosaic = ((ppu->mosaic >> layer) & 1) && size > 1;
@@ -284,7 +278,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
     Y0 += ppu->vofs[layer];
     int hofs = ppu->hofs[layer];
     // Tile palettes are kept for direct colour only.
-    uint8_t* palettes = g.bpp == 8 && (ppu->cgwsel & 1) ? direct_palette_row(screen) + kPpuLineOrigin : nullptr;
+    uint8_t* palettes = BPP == 8 && (ppu->cgwsel & 1) ? direct_palette_row(screen) + kPpuLineOrigin : nullptr;
 
     PpuDrawSpans spans;
     bool plain = draw_spans(&spans, ppu, layer, line, screen);
@@ -460,7 +454,7 @@ void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int la
     };
     using std::integral_constant;
     int mode = ppu->bgmode & 7;
-    switch (mode * 16 + kModeDepth[mode][layer & 3]) {
+    switch (mode * 16 + kBgDepth[mode][layer & 3]) {
     case 0x02: draw(integral_constant<int, 0>{}, integral_constant<int, 2>{}); break;
     case 0x12: draw(integral_constant<int, 1>{}, integral_constant<int, 2>{}); break;
     case 0x14: draw(integral_constant<int, 1>{}, integral_constant<int, 4>{}); break;
