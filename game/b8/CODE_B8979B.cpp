@@ -17,6 +17,7 @@
 //   $B8:97A7  C5 B2        CMP $B2
 //   $B8:97A9  30 02        BMI $97AD
 //   $B8:97AB  A5 B2        LDA $B2
+//
 //   $B8:97AD  38           SEC
 //   $B8:97AE  E5 76        SBC $76
 //   $B8:97B0  C9 00 80     CMP #$8000
@@ -26,36 +27,15 @@
 //   $B8:97B7  8D 07 1B     STA $1B07
 #include "recomp_labels.h"
 #include "wram_names.h"
+#include "overlap_centre.h"
 
 int CODE_B8979B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8979B_M0X0", 0xB8979B);
 
-    KIT_BLOCK(0xB8979B, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x10}));
-    kit_charge_dp(cpu, 0xB8979B);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::LowX))); // LDA $A6
-    kit_charge_dp(cpu, 0xB8979B);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::CandLowX))); // CMP $AE
-    if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB8979B); goto block_97A3; }  // BPL $97A3
+    int r = overlap_centre::edges(cpu, 0xB8979B, wram::hitbox::LowX, wram::hitbox::CandLowX, wram::hitbox::HighX,
+                                  wram::hitbox::CandHighX);
+    if (r != overlap_centre::kContinue) return r;
 
-    KIT_BLOCK(0xB897A1, kit_cycles(kW16, kW16, {0xA5}));
-    kit_charge_dp(cpu, 0xB897A1);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::CandLowX))); // LDA $AE
-
-block_97A3:
-    KIT_BLOCK(0xB897A3, kit_cycles(kW16, kW16, {0x85, 0xA5, 0xC5, 0x30}));
-    kit_charge_dp(cpu, 0xB897A3);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);   // STA $76
-    kit_charge_dp(cpu, 0xB897A3);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::HighX))); // LDA $AA
-    kit_charge_dp(cpu, 0xB897A3);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::CandHighX))); // CMP $B2
-    if (cpu->flag_n) { kit_charge_branch(cpu, 0xB897A3); goto block_97AD; }  // BMI $97AD
-
-    KIT_BLOCK(0xB897AB, kit_cycles(kW16, kW16, {0xA5}));
-    kit_charge_dp(cpu, 0xB897AB);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::CandHighX))); // LDA $B2
-
-block_97AD:
     KIT_BLOCK(0xB897AD, kit_cycles(kW16, kW16, {0x38, 0xE5, 0xC9, 0x6A, 0x18, 0x65, 0x8D}));
     kit_sec(cpu);                                                // SEC
     kit_charge_dp(cpu, 0xB897AD);

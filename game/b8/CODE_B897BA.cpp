@@ -15,6 +15,7 @@
 //   $B8:97C6  C5 B0        CMP $B0
 //   $B8:97C8  30 02        BMI $97CC
 //   $B8:97CA  A5 B0        LDA $B0
+//
 //   $B8:97CC  38           SEC
 //   $B8:97CD  E5 76        SBC $76
 //   $B8:97CF  C9 00 80     CMP #$8000
@@ -25,36 +26,15 @@
 //   $B8:97D9  60           RTS
 #include "recomp_labels.h"
 #include "wram_names.h"
+#include "overlap_centre.h"
 
 int CODE_B897BA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B897BA_M0X0", 0xB897BA);
 
-    KIT_BLOCK(0xB897BA, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x10}));
-    kit_charge_dp(cpu, 0xB897BA);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::LowY))); // LDA $AC
-    kit_charge_dp(cpu, 0xB897BA);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::CandLowY))); // CMP $B4
-    if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB897BA); goto block_97C2; }  // BPL $97C2
+    int r = overlap_centre::edges(cpu, 0xB897BA, wram::hitbox::LowY, wram::hitbox::CandLowY, wram::hitbox::HighY,
+                                  wram::hitbox::CandHighY);
+    if (r != overlap_centre::kContinue) return r;
 
-    KIT_BLOCK(0xB897C0, kit_cycles(kW16, kW16, {0xA5}));
-    kit_charge_dp(cpu, 0xB897C0);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::CandLowY))); // LDA $B4
-
-block_97C2:
-    KIT_BLOCK(0xB897C2, kit_cycles(kW16, kW16, {0x85, 0xA5, 0xC5, 0x30}));
-    kit_charge_dp(cpu, 0xB897C2);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);   // STA $76
-    kit_charge_dp(cpu, 0xB897C2);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::HighY))); // LDA $A8
-    kit_charge_dp(cpu, 0xB897C2);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::CandHighY))); // CMP $B0
-    if (cpu->flag_n) { kit_charge_branch(cpu, 0xB897C2); goto block_97CC; }  // BMI $97CC
-
-    KIT_BLOCK(0xB897CA, kit_cycles(kW16, kW16, {0xA5}));
-    kit_charge_dp(cpu, 0xB897CA);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::hitbox::CandHighY))); // LDA $B0
-
-block_97CC:
     KIT_BLOCK(0xB897CC, kit_cycles(kW16, kW16, {0x38, 0xE5, 0xC9, 0x6A, 0x18, 0x65, 0x8D, 0x60}));
     kit_sec(cpu);                                                // SEC
     kit_charge_dp(cpu, 0xB897CC);
