@@ -187,6 +187,28 @@ inline bool draw_spans(PpuDrawSpans* out, const PpuState* ppu, int layer, int li
     return spans.count == 1 && !spans.inside;
 }
 
+// A layer's tilemap from its BGnSC: the first screen's word address, and what
+// the screen below (64 rows high) and the screen to the right (64 columns
+// wide) add.
+struct MapLayout {
+    uint32_t base, below, right;
+};
+inline MapLayout map_layout(uint8_t sc) {
+    return {(uint32_t)(sc >> 2) * 1024, (sc & 2) ? ((sc & 1) ? 2048u : 1024u) : 0u, (sc & 1) ? 1024u : 0u};
+}
+// The word address of tile row `row` at column 0 of the left screen.
+inline uint32_t layout_row(const MapLayout& m, int row) {
+    uint32_t a = m.base + (uint32_t)(row & 31) * 32;
+    if (row & 32) a += m.below;
+    return a;
+}
+// The entry at tile column `column` of a row from layout_row.
+inline uint16_t layout_entry(const uint16_t* vram, const MapLayout& m, uint32_t row_addr, int column) {
+    uint32_t a = row_addr + (uint32_t)(column & 31);
+    if (column & 32) a += m.right;
+    return vram[a & 0x7FFF];
+}
+
 inline uint32_t tile_base(const PpuState* ppu, int layer) {
     return (uint32_t)((ppu->tile_bases >> (4 * layer)) & 15) << 12;
 }

@@ -57,10 +57,9 @@ struct MapRow {
     uint32_t left, right;
 };
 inline MapRow map_row(const PpuState* ppu, int layer, int y) {
-    uint8_t sc = ppu->bgsc[layer];
-    uint32_t base = (uint32_t)(sc >> 2) * 1024 + (uint32_t)((y >> 3) & 31) * 32;
-    if ((y & 0x100) && (sc & 2)) base += (sc & 1) ? 2048 : 1024;
-    return {base, base + ((sc & 1) ? 1024u : 0u)};
+    MapLayout m = map_layout(ppu->bgsc[layer]);
+    uint32_t base = layout_row(m, y >> 3);
+    return {base, base + m.right};
 }
 
 // Tilemap entry after the widescreen tile cache had its say.
@@ -232,11 +231,8 @@ inline BgSample sample_bg(const PpuState* ppu, int layer, int bpp, int X, int Y,
 // ---------------------------------------------------------------- public renderers
 
 uint16_t ppu_tilemap_entry(const PpuState* ppu, int layer, int column, int row) {
-    uint8_t sc = ppu->bgsc[layer];
-    uint32_t a = (uint32_t)(sc >> 2) * 1024 + (uint32_t)(row & 31) * 32 + (uint32_t)(column & 31);
-    if ((row & 32) && (sc & 2)) a += (sc & 1) ? 2048 : 1024;
-    if ((column & 32) && (sc & 1)) a += 1024;
-    return ppu->mem.vram[a & 0x7FFF];
+    MapLayout m = map_layout(ppu->bgsc[layer]);
+    return layout_entry(ppu->mem.vram, m, layout_row(m, row), column);
 }
 
 void ppu_draw_bg_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
@@ -270,10 +266,9 @@ void ppu_draw_bg_16x16(PpuState* ppu, uint16_t* buf, int line, int screen, int l
                        int bpp, bool mosaic) {
     PpuSpans spans;
     layer_spans(&spans, ppu, layer, line, screen);
-    uint8_t sc = ppu->bgsc[layer];
     int y = ((mosaic ? mosaic_row(ppu, line) : line) + ppu->vofs[layer]) & 0x3FF;
-    uint32_t row_base = (uint32_t)(sc >> 2) * 1024 + (uint32_t)((y >> 4) & 31) * 32;
-    if ((y & 0x200) && (sc & 2)) row_base += (sc & 1) ? 2048 : 1024;
+    MapLayout m = map_layout(ppu->bgsc[layer]);
+    uint32_t row_base = layout_row(m, y >> 4);
     bool cache = layer < 2 && ws_layer_cache_present(layer);
     uint16_t pal_mul = bpp == 4 ? 16 : 4;
     for (int i = 0; i < spans.count; i++) {
@@ -282,7 +277,7 @@ void ppu_draw_bg_16x16(PpuState* ppu, uint16_t* buf, int line, int screen, int l
             int xs = x;
             if (mosaic) xs = x - floor_mod(x, mosaic_size(ppu));
             int X = (xs + ppu->hofs[layer]) & 0x3FF;
-            uint32_t index = row_base + ((X >> 4) & 31) + (((X & 0x200) && (sc & 1)) ? 1024 : 0);
+            uint32_t index = row_base + ((X >> 4) & 31) + ((X & 0x200) ? m.right : 0);
             uint16_t entry = ppu->mem.vram[index & 0x7FFF];
             int fx_X = X, fy_Y = y;
             if (cache && (x < 0 || x > 255)) {
@@ -328,29 +323,14 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
     uint16_t apply_bit = (uint16_t)(0x2000 << layer);
     bool exclusion = ppu->margin_cb != nullptr;
     // BG3's two offset rows are the same for the whole line.
-    const uint8_t sc3 = ppu->bgsc[2];
+    const MapLayout map3 = map_layout(ppu->bgsc[2]);
     uint32_t rows3[2];
-    for (int r = 0; r < 2; r++) {
-        int row = ((r ? v3 + 7 : v3 - 1) & mask3) >> sh3;
-        rows3[r] = (uint32_t)(sc3 >> 2) * 1024 + (uint32_t)(row & 31) * 32;
-        if ((row & 32) && (sc3 & 2)) rows3[r] += (sc3 & 1) ? 2048 : 1024;
-    }
+    for (int r = 0; r < 2; r++) rows3[r] = layout_row(map3, ((r ? v3 + 7 : v3 - 1) & mask3) >> sh3);
     // The layer's map and tile bases, the same for the whole line.
-    const uint8_t sc = ppu->bgsc[layer];
-    const uint32_t map_base = (uint32_t)(sc >> 2) * 1024;
-    const uint32_t low_add = (sc & 2) ? ((sc & 1) ? 2048u : 1024u) : 0u;
+    const MapLayout map = map_layout(ppu->bgsc[layer]);
     const uint32_t tiles = tile_base(ppu, layer);
-    auto layer_entry = [&](int column, int row) {
-        uint32_t a = map_base + (uint32_t)(row & 31) * 32 + (uint32_t)(column & 31);
-        if (row & 32) a += low_add;
-        if ((column & 32) && (sc & 1)) a += 1024;
-        return ppu->mem.vram[a & 0x7FFF];
-    };
-    auto bg3_entry = [&](int r, int column) {
-        uint32_t a = rows3[r] + (uint32_t)(column & 31);
-        if ((column & 32) && (sc3 & 1)) a += 1024;
-        return ppu->mem.vram[a & 0x7FFF];
-    };
+    auto layer_entry = [&](int column, int row) { return layout_entry(ppu->mem.vram, map, layout_row(map, row), column); };
+    auto bg3_entry = [&](int r, int column) { return layout_entry(ppu->mem.vram, map3, rows3[r], column); };
     // The scrolls of the step at x of a span starting at s: the layer's own
     // for a first step left of the first column boundary, else with BG3's
     // entries applied.

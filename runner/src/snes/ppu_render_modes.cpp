@@ -56,7 +56,7 @@ inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
 struct LayerGeometry {
     bool wide, tall;     // 16-pixel tiles across / down
     int xs, ys;          // tilemap shifts
-    uint8_t sc;          // BGnSC
+    MapLayout map;       // from BGnSC
     uint32_t tiles;      // tile data base (words)
     uint16_t pal_mul;    // CGRAM entries per palette
     uint16_t pal_base;   // mode 0: the layer's 32-entry block
@@ -69,18 +69,9 @@ struct TileRow {
 };
 
 // The tilemap entry under background pixel (X, Y).
-inline uint32_t map_row_base(const LayerGeometry& g, int Y) {
-    uint32_t a = (uint32_t)(g.sc >> 2) * 1024 + (uint32_t)((Y >> g.ys) & 31) * 32;
-    if (((Y >> (g.ys + 5)) & 1) && (g.sc & 2)) a += (g.sc & 1) ? 2048u : 1024u;
-    return a;
-}
-inline uint16_t map_entry_in_row(const PpuState* ppu, const LayerGeometry& g, uint32_t row_base, int X) {
-    uint32_t a = row_base + (uint32_t)((X >> g.xs) & 31);
-    if (((X >> (g.xs + 5)) & 1) && (g.sc & 1)) a += 1024;
-    return ppu->mem.vram[a & 0x7FFF];
-}
+inline uint32_t map_row_base(const LayerGeometry& g, int Y) { return layout_row(g.map, Y >> g.ys); }
 inline uint16_t map_entry(const PpuState* ppu, const LayerGeometry& g, int X, int Y) {
-    return map_entry_in_row(ppu, g, map_row_base(g, Y), X);
+    return layout_entry(ppu->mem.vram, g.map, map_row_base(g, Y), X >> g.xs);
 }
 
 // The decoded tile row of `entry` under background pixel (X, Y).
@@ -113,7 +104,7 @@ struct OptLine {
     const uint16_t* vram;
     int hs, vs, h3, mask3, sh3;
     uint16_t bit;
-    uint8_t sc3;
+    MapLayout map3;
     uint32_t rows[2];  // map addresses of the two BG3 rows, without the column
     // The column state, for the last k looked up.
     int k = -1 << 30;
@@ -129,20 +120,11 @@ struct OptLine {
         sh3 = big3 ? 4 : 3;
         mask3 = big3 ? 0x3FF : 0x1FF;
         bit = (uint16_t)(0x2000 << layer);
-        sc3 = ppu->bgsc[2];
-        for (int r = 0; r < 2; r++) {
-            int row = ((ppu->vofs[2] + 8 * r) & mask3) >> sh3;
-            uint32_t a = (uint32_t)(sc3 >> 2) * 1024 + (uint32_t)(row & 31) * 32;
-            if ((row & 32) && (sc3 & 2)) a += (sc3 & 1) ? 2048 : 1024;
-            rows[r] = a;
-        }
+        map3 = map_layout(ppu->bgsc[2]);
+        for (int r = 0; r < 2; r++) rows[r] = layout_row(map3, ((ppu->vofs[2] + 8 * r) & mask3) >> sh3);
     }
 
-    uint16_t entry(int r, int column) const {
-        uint32_t a = rows[r] + (uint32_t)(column & 31);
-        if ((column & 32) && (sc3 & 1)) a += 1024;
-        return vram[a & 0x7FFF];
-    }
+    uint16_t entry(int r, int column) const { return layout_entry(vram, map3, rows[r], column); }
 
     // Background X (already scrolled, doubled in hi-res) and Y of a pixel.
     void apply(int* px, int* py) {
@@ -265,7 +247,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
     g.tall = big;
     g.xs = g.wide ? 4 : 3;
     g.ys = g.tall ? 4 : 3;
-    g.sc = ppu->bgsc[layer];
+    g.map = map_layout(ppu->bgsc[layer]);
     g.tiles = tile_base(ppu, layer);
     g.pal_mul = (uint16_t)(BPP == 2 ? 4 : BPP == 4 ? 16 : 0);
     g.pal_base = (uint16_t)(mode == 0 ? layer * 32 : 0);
@@ -334,7 +316,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             // One background row for the whole line: its map row on both
             // screens of a 64-wide map, and its tile row.
             const uint32_t row0 = map_row_base(g, Y0 & 0x3FF);
-            const uint32_t screens[2] = {row0, row0 + ((g.sc & 1) ? 1024u : 0u)};
+            const uint32_t screens[2] = {row0, row0 + g.map.right};
             const int fine_y = Y0 & 7;
             for (int i = 0; i < spans.count; i++) {
                 const int shift = spans.shift[i];
