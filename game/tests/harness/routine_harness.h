@@ -31,7 +31,8 @@
 // apu_script / apu_answer put a sound-CPU stand-in at the APU ports;
 // step_cap and clock_cap bound interpreted and translated runs;
 // Entry::dead_stack and clear_dead_stack leave an effect-form routine's dead
-// stack out of the comparisons; rom_listing puts a label's listed bytes back.
+// stack out of the comparisons; rom_listing / rom_listings name the routines
+// a fixture runs and put their listed bytes back.
 #pragma once
 
 #include "game_table.h"
