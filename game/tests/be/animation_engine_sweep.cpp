@@ -7,7 +7,8 @@ namespace routine_sweep {
 namespace {
 
 // A routine that animation scripts call (or the stepper's own blocks): X =
-// CurrentSpriteSlot, DB = $BE, in the world above.
+// CurrentSpriteSlot, DB = $BE, in the animation engine's world (anim_world,
+// sweep_fixers.h).
 void anim_script_entry(RoutineSweep& t, Entry& e) {
     e.x = anim_world(t, e);
     e.db = 0xBE;

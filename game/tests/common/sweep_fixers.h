@@ -27,8 +27,8 @@ Rule start_up_path(const char* label, const char* why, bool reset_db = false);
 // A main sprite slot offset, $02-$32 (seeded).
 uint16_t sweep_main_slot(RoutineSweep& t);
 
-// The engine's world as the game has it: D = 0; CurrentSpriteSlot (DP $82) a
-// slot offset 0-$72 and HeroIndex (DP $84) 0 or 2; four small scripts in free
+// The animation engine's world as the game has it: D = 0; CurrentSpriteSlot
+// (DP $82) a slot offset 0-$72 and HeroIndex (DP $84) 0 or 2; four small scripts in free
 // ROM of bank $BE (three frame entries of seeded durations 1-$20 and seeded
 // frame words, then the restart command $80, whose AnimCommandTable word is
 // CODE_BE814C); the AnimScriptTable words of the animation numbers used here
@@ -48,7 +48,7 @@ uint16_t anim_script(RoutineSweep& t);
 // A slot offset 0-$72 (seeded).
 uint16_t anim_slot(RoutineSweep& t);
 
-// Sets up the world above; returns the slot.
+// Sets up the engine's world described above; returns the slot.
 uint16_t anim_world(RoutineSweep& t, Entry& e);
 
 // The NMI's end at $80:A97D, where the interpreter takes over from the
