@@ -1,8 +1,7 @@
 // The sweep: every written variant whose routine file gives a complete
 // listing (precision instruction or reconstructed) runs against the
-// interpreter from a few seeded entry
-// states (A, X, Y, D, DB, S, the flags and the low 8 KiB of WRAM), then
-// through its forced yields. The callees the listing names answer as stubs
+// interpreter from a few seeded entry states (A, X, Y, D, DB, S, the flags
+// and the low 8 KiB of WRAM), then through its forced yields. The callees the listing names answer as stubs
 // (RTS for a JSR, RTL for a JSL, the frame's own return for a jump) unless
 // they are written with a complete listing themselves, in which case both
 // runs do their real work. One test per variant, named LABEL_MxXx, so a
