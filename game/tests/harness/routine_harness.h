@@ -247,11 +247,12 @@ protected:
     // interpreted runs alike, so a caller's tests stay as they are when its
     // callees are written.
     void stub(const KitLabel& label, StubReturn ret, StubBehaviour behaviour = nullptr);
-    // The host's function behind a kit host hook in this test's runs (null:
-    // the hook does nothing); the previous one is back after the test.
-    void host_hook(KitHostHook which, KitHostHookFn fn);
-    // Likewise for a value hook (null: the value passed comes back).
-    void host_value(KitHostValue which, KitHostValueFn fn);
+    // The host's function behind a host call (host_call::NAME, host_calls.h)
+    // in this test's runs (null: the hook does nothing); the previous one is
+    // back after the test.
+    void host_hook(KitHostHook& call, KitHostHookFn fn);
+    // Likewise for a value call (null: the value passed comes back).
+    void host_value(KitHostValue& call, KitHostValueFn fn);
 
     // ---- Runs -------------------------------------------------------------------
     Outcome run_translated(const KitLabel& routine, const Entry& entry, uint64_t deadline = 0);
@@ -316,8 +317,8 @@ private:
     int runs_ = 0;
     std::string io_log_path_;
     std::vector<RecompTableEntry> run_table_; // the table of the run (stubbed labels left out)
-    std::vector<std::pair<KitHostHook, KitHostHookFn>> saved_host_hooks_; // as before host_hook
-    std::vector<std::pair<KitHostValue, KitHostValueFn>> saved_host_values_; // as before host_value
+    std::vector<std::pair<KitHostHook*, KitHostHookFn>> saved_host_hooks_; // as before host_hook
+    std::vector<std::pair<KitHostValue*, KitHostValueFn>> saved_host_values_; // as before host_value
 };
 
 } // namespace routine_test
