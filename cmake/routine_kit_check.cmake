@@ -1,12 +1,14 @@
 # The narrow kit of the routine files, checked (cmake -P):
 #
 # 1. What a routine file may include (the label header, which brings in the
-#    kit, and wram_names.h), preprocessed, reaches none of the runtime's
-#    headers that routines must not see: the interpreter bridge, the I/O
-#    routing, the dispatch table, the call traces and the interpreter.
+#    kit, and the parts of the WRAM names, game/wram/*.h), preprocessed,
+#    reaches none of the runtime's headers that routines must not see: the
+#    interpreter bridge, the I/O routing, the dispatch table, the call traces
+#    and the interpreter.
 # 2. Every routine file and shared body under the bank folders includes only
-#    the label header, wram_names.h and headers of the bank folders, and
-#    calls no runtime internals by hand (the kit has a form for each).
+#    the label header, parts of the WRAM names (wram/<part>.h) and headers of
+#    the bank folders, and calls no runtime internals by hand (the kit has a
+#    form for each).
 #
 # Variables: CXX (the compiler), INCLUDES (include folders separated by "|"),
 # WORK (a folder for the probe file), ROUTINES (the folder holding the bank
@@ -30,7 +32,12 @@ foreach(dir IN LISTS include_list)
   endif()
 endforeach()
 set(probe "${WORK}/routine_kit_probe.cpp")
-set(probe_text "#include \"recomp_labels.h\"\n#include \"wram_names.h\"\n")
+set(probe_text "#include \"recomp_labels.h\"\n")
+file(GLOB wram_parts RELATIVE "${ROUTINES}" "${ROUTINES}/wram/*.h")
+list(SORT wram_parts)
+foreach(part IN LISTS wram_parts)
+  string(APPEND probe_text "#include \"${part}\"\n")
+endforeach()
 if(EXTRA)
   string(APPEND probe_text "#include \"${EXTRA}\"\n")
 endif()
@@ -70,11 +77,12 @@ foreach(f IN LISTS routine_files)
     if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"]")
       set(inc "${CMAKE_MATCH_1}")
       get_filename_component(dir "${f}" DIRECTORY)
-      if(NOT (inc STREQUAL "recomp_labels.h" OR inc STREQUAL "wram_names.h"
+      if(NOT (inc STREQUAL "recomp_labels.h"
+              OR (inc MATCHES "^wram/[A-Za-z0-9_]+\\.h$" AND EXISTS "${ROUTINES}/${inc}")
               OR (inc MATCHES "^([0-9a-f][0-9a-f]/)?[A-Za-z0-9_]+\\.h$"
                   AND (EXISTS "${dir}/${inc}" OR EXISTS "${ROUTINES}/${inc}"))))
         string(APPEND failures "${rel}:${n}: includes ${inc} (routine files include the label header, "
-                               "wram_names.h and shared bodies only)\n")
+                               "WRAM name parts (wram/<part>.h) and shared bodies only)\n")
       endif()
       continue()
     endif()

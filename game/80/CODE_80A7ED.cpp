@@ -111,7 +111,11 @@
 //   $80:A8AA  84 8E        STY $8E
 //   $80:A8AC  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_80A7ED_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A7ED_M0X0", 0x80A7ED);

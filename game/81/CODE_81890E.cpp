@@ -150,7 +150,8 @@
 //   $81:8A15  4C 81 89     JMP $8981
 #include "recomp_labels.h"
 #include "tilemap_column.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_81890E_M0X0(RecompCpu* cpu) {
     KitBarrierHold hold;  // up while the host's camera shift is under way

@@ -58,7 +58,7 @@
 //   $81:8A6C  D0 EB        BNE $8A59
 //   $81:8A6E  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 namespace CODE_818A18_ns {
 

@@ -149,7 +149,8 @@
 //   $81:8DF7  4C 66 8D     JMP $8D66
 #include "recomp_labels.h"
 #include "tilemap_column.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_818CEF_M0X0(RecompCpu* cpu) {
     KitBarrierHold hold;  // up while the host's camera shift is under way

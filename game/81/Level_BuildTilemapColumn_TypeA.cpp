@@ -151,7 +151,8 @@
 //   $81:880D  4C 7D 87     JMP $877D
 #include "recomp_labels.h"
 #include "tilemap_column.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 int Level_BuildTilemapColumn_TypeA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Level_BuildTilemapColumn_TypeA_M0X0", 0x818705);

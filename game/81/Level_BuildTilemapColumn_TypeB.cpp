@@ -154,7 +154,8 @@
 //   $81:8F0B  4C 76 8E     JMP $8E76
 #include "recomp_labels.h"
 #include "tilemap_column.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 int Level_BuildTilemapColumn_TypeB_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Level_BuildTilemapColumn_TypeB_M0X0", 0x818DFA);

@@ -5,7 +5,8 @@
 //
 // precision: effect
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/hitbox.h"
 
 namespace CODE_B8808E_ns {
 

@@ -247,7 +247,9 @@
 //   $BB:AA27  9E 15 17     STZ $1715,X
 //   $BB:AA2A  4C DF A8     JMP $A8DF
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/sprite_slots.h"
+#include "wram/tilemap_stream.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA849_ns {

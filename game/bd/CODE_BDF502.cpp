@@ -203,7 +203,6 @@
 //   $BD:F677  38           SEC
 //   $BD:F678  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF502_ns {
 

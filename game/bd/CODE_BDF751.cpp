@@ -36,7 +36,9 @@
 //   $BD:F78A  38           SEC
 //   $BD:F78B  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
 
 namespace ss = wram::sprite_slots;
 

@@ -35,7 +35,7 @@
 //   $BF:8037  E0 34 00     CPX #$0034
 //   $BF:803A  90 EC        BCC $8028
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_BF8000_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF8000_M0X0", 0xBF8000);

@@ -2,6 +2,7 @@
 // translated routine, against the interpreter running the same bytes.
 #include "listing_check.h"
 #include "start_up_fixture.h"
+#include "wram/shared.h"
 
 #include "dispatch.h"
 #include "io_routing.h"

@@ -2,6 +2,7 @@
 // handler and jumps to its frame routine, CODE_809720 jumps to the handler.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // sprite-window and spawn tests.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // table, the flags it leaves and X untouched.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 // side runs the same steps as assembled here.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "scheduler.h"
 #include "snes/console.h"

@@ -3,6 +3,8 @@
 // steps (window, deferred sound, camera choice) and the identical members.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 #include <string>
 #include <vector>

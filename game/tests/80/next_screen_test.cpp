@@ -1,6 +1,7 @@
 // The choice of the next screen after a level (CODE_80817B).
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 namespace {
 

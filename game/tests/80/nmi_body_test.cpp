@@ -3,6 +3,7 @@
 // interpreter from $80:A97D, in all four widths.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 #include "snes/ppu.h"

@@ -2,6 +2,12 @@
 // counter with its digits, the HUD letters, the effect list and the pass
 // itself between the margin-proxy hooks.
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/tilemap_stream.h"
+#include "wram/vblank_hud.h"
 
 #include <algorithm>
 #include <vector>

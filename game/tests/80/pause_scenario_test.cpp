@@ -5,6 +5,8 @@
 // from one run's WRAM into the next.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 #include <string>
 #include <vector>

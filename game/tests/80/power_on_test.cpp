@@ -3,6 +3,7 @@
 // deadline inside its long loops.
 #include "listing_check.h"
 #include "start_up_fixture.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 #include "snes/dma.h"

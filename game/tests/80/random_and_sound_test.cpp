@@ -2,6 +2,7 @@
 // (CODE_80C239).
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // display off (CODE_80C955) and the OAM upload preparation (CODE_80CC94).
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "io_routing.h"
 #include "snes/console.h"

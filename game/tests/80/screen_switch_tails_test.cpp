@@ -3,6 +3,7 @@
 // 8-bit accumulator) and the game-over branch to entrance 0.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 

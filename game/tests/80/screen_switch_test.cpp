@@ -1,6 +1,7 @@
 // The screen-mode switch (CODE_80806F).
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 #include "snes/ppu.h"

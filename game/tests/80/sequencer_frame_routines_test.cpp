@@ -3,6 +3,9 @@
 // before it.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 #include <algorithm>
 #include <string>

@@ -2,6 +2,7 @@
 // of the screen-switch path (CODE_8080FA, CODE_8080F2, CODE_8080F7).
 #include "listing_check.h"
 #include "start_up_fixture.h"
+#include "wram/shared.h"
 
 #include <algorithm>
 

@@ -3,6 +3,9 @@
 // register pairs, in the order each handler writes them.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 #include "snes/ppu.h"

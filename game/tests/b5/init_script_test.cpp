@@ -3,6 +3,8 @@
 // animation, palette, sub-script), their block charges, their yield stops,
 // command words outside the table and a very long script.
 #include "init_script_fixture.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
 
 #include "recomp_stack.h"
 

@@ -7,6 +7,12 @@
 #include "../bf/effect_form_bytes.h"
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/effects_records.h"
+#include "wram/hitbox.h"
+#include "wram/shared.h"
+#include "wram/sprite_contact.h"
+#include "wram/sprite_physics.h"
 
 #include <cstdint>
 #include <string>

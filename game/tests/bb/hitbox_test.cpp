@@ -2,6 +2,9 @@
 // searches, and the hitbox record and frame-definition queries, each run
 // translated against its assembled bytes interpreted.
 #include "hitbox_fixture.h"
+#include "wram/animation.h"
+#include "wram/hitbox.h"
+#include "wram/shared.h"
 
 namespace {
 

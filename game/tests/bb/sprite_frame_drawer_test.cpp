@@ -4,6 +4,8 @@
 // that ends the drawing pass.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,6 +2,8 @@
 // sprite, the animations by sprite type, the mount animation and the hero
 // animation by mount type.
 #include "animation_engine_fixture.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
 
 #include <algorithm>
 #include <vector>

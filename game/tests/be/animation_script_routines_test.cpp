@@ -2,6 +2,8 @@
 // states and flags, the chained action, the continue-or-stop choice and its
 // zone test over the entrance zone lists.
 #include "animation_engine_fixture.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
 
 #include <algorithm>
 #include <string>

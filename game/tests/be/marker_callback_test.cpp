@@ -2,6 +2,7 @@
 // translated against its listed bytes interpreted.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 namespace {
 

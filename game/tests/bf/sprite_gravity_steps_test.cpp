@@ -2,6 +2,9 @@
 // gravity with its two floors) and the far entries of the X-speed approach
 // with their choice of the rate index.
 #include "sprite_physics_fixture.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
 
 namespace {
 

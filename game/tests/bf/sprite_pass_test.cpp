@@ -5,6 +5,9 @@
 // spawns a sprite above the current slot).
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,6 +2,9 @@
 // pads, the moves that keep the position before the move, and the long-call
 // entry; the gravity step of the heroes with its clamp.
 #include "sprite_physics_fixture.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
 
 #include <algorithm>
 

@@ -19,6 +19,17 @@
 // with that reason printed.
 #include "listing_image.h"
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/effects_records.h"
+#include "wram/level_frame.h"
+#include "wram/level_setup.h"
+#include "wram/map_links.h"
+#include "wram/shared.h"
+#include "wram/sound_driver.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/tilemap_stream.h"
+#include "wram/vblank_hud.h"
 
 #include "snes/console.h"
 
