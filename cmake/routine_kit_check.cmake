@@ -4,7 +4,8 @@
 #    kit, and the parts of the WRAM names, game/wram/*.h), preprocessed,
 #    reaches none of the runtime's headers that routines must not see: the
 #    interpreter bridge, the I/O routing, the dispatch table, the call traces
-#    and the interpreter.
+#    and the interpreter. Compiled, the probe shows that the parts go
+#    together: no name is given two addresses in two parts.
 # 2. Every routine file and shared body under the bank folders includes only
 #    the label header, parts of the WRAM names (wram/<part>.h) and headers of
 #    the bank folders, and calls no runtime internals by hand (the kit has a
@@ -12,7 +13,7 @@
 #
 # Variables: CXX (the compiler), INCLUDES (include folders separated by "|"),
 # WORK (a folder for the probe file), ROUTINES (the folder holding the bank
-# folders), EXTRA (optional: one more header the probe includes, to show that
+# folders and wram/), EXTRA (optional: one more header the probe includes, to show that
 # the check sees it).
 
 set(forbidden_headers "interp_bridge|io_routing|dispatch|call_trace|interp65816[A-Za-z0-9_]*")
@@ -25,7 +26,7 @@ set(failures "")
 
 # ---- 1. The headers a routine file sees ----------------------------------------
 string(REPLACE "|" ";" include_list "${INCLUDES}")
-set(include_flags "")
+set(include_flags "-I${ROUTINES}")
 foreach(dir IN LISTS include_list)
   if(dir)
     list(APPEND include_flags "-I${dir}")
@@ -62,6 +63,11 @@ foreach(h IN LISTS seen)
 endforeach()
 if(NOT markers)
   string(APPEND failures "the preprocessor wrote no line markers: nothing was checked\n")
+endif()
+execute_process(COMMAND "${CXX}" -std=c++20 -fsyntax-only ${include_flags} "${probe}"
+                ERROR_VARIABLE errors RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  string(APPEND failures "the headers a routine file may include do not compile together:\n${errors}\n")
 endif()
 
 # ---- 2. The routine files ----------------------------------------------------------

@@ -63,7 +63,7 @@
 //   $80:9B87  22 27 FB BF  JSL $BF:FB27
 //   $80:9B8B  60           RTS
 #include "recomp_labels.h"
-#include "wram/animation.h"
+#include "wram/hero.h"
 #include "wram/level_frame.h"
 #include "wram/shared.h"
 

@@ -115,6 +115,7 @@
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 #include "wram/tilemap_stream.h"
 
 int CODE_80A7ED_M0X0(RecompCpu* cpu) {

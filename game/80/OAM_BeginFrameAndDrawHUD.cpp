@@ -69,10 +69,10 @@
 //   $80:A1E1  84 8E        STY $8E
 //   $80:A1E3  82 C5 FF     BRL $A1AB
 #include "recomp_labels.h"
-#include "wram/animation.h"
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 #include "wram/tilemap_stream.h"
 #include "wram/vblank_hud.h"
 

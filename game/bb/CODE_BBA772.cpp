@@ -125,8 +125,8 @@
 //   $BB:A843  AB           PLB
 //   $BB:A844  6B           RTL
 #include "recomp_labels.h"
-#include "wram/animation.h"
 #include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 #include "wram/tilemap_stream.h"
 #include "hitbox_steps.h"
 

@@ -247,8 +247,8 @@
 //   $BB:AA27  9E 15 17     STZ $1715,X
 //   $BB:AA2A  4C DF A8     JMP $A8DF
 #include "recomp_labels.h"
-#include "wram/animation.h"
 #include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 #include "wram/tilemap_stream.h"
 #include "hitbox_steps.h"
 

@@ -17,6 +17,7 @@
 #include "recomp_labels.h"
 #include "wram/animation.h"
 #include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE8044_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8044_M0X0", 0xBE8044);

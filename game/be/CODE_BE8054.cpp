@@ -35,6 +35,7 @@
 //   $BE:8085  6B           RTL
 #include "recomp_labels.h"
 #include "wram/animation.h"
+#include "wram/hero.h"
 #include "wram/shared.h"
 
 int CODE_BE8054_M0X0(RecompCpu* cpu) {

@@ -18,6 +18,8 @@
 //   $BE:80A2  65 7A        ADC $7A
 #include "recomp_labels.h"
 #include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE8092_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8092_M0X0", 0xBE8092);

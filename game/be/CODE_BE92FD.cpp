@@ -91,6 +91,7 @@
 #include "recomp_labels.h"
 #include "wram/animation.h"
 #include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE92FD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE92FD_M0X0", 0xBE92FD);

@@ -19,7 +19,7 @@
 //   $BE:9279  22 A9 BD BF  JSL $BF:BDA9
 //   $BE:927D  6B           RTL
 #include "recomp_labels.h"
-#include "wram/animation.h"
+#include "wram/hero.h"
 #include "wram/shared.h"
 
 int bank_BE_9267_M0X0(RecompCpu* cpu) {

@@ -60,6 +60,7 @@
 //   $BF:8147  60           RTS
 #include "recomp_labels.h"
 #include "wram/animation.h"
+#include "wram/hero.h"
 #include "wram/shared.h"
 
 int CODE_BF80F0_M0X0(RecompCpu* cpu) {

@@ -15,7 +15,7 @@
 //   $BF:AF44  B9 F9 16     LDA $16F9,Y
 //   $BF:AF47  80 0D        BRA $AF56
 #include "recomp_labels.h"
-#include "wram/animation.h"
+#include "wram/hero.h"
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"
 

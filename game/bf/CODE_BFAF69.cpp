@@ -30,6 +30,7 @@
 //   $BF:AF96  60           RTS
 #include "recomp_labels.h"
 #include "wram/animation.h"
+#include "wram/hero.h"
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"
 #include "sprite_gravity.h"

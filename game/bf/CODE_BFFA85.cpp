@@ -6,8 +6,8 @@
 //
 // precision: effect
 #include "recomp_labels.h"
-#include "wram/animation.h"
 #include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 namespace CODE_BFFA85_ns {
 

@@ -13,10 +13,10 @@
 //
 // precision: effect
 #include "recomp_labels.h"
-#include "wram/animation.h"
 #include "wram/effects_records.h"
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 namespace Sprite_TerrainCollisionB_ns {
 

@@ -1,6 +1,5 @@
 // WRAM names: sound-effect requests, random steps, terrain collision B, hero palettes, the contact
-// reaction, the save-RAM signature and the two-player records.
-// Addresses as in wram/shared.h.
+// reaction, the save-RAM signature and the two-player records. Addresses as in wram/shared.h.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// WRAM names: the follow-path fill's loop state in the shared scratch words, namespace wram::follow_fill.
-// Addresses as in wram/shared.h.
+// WRAM names: the follow-path fill's loop state in the shared scratch words, namespace
+// wram::follow_fill. Addresses as in wram/shared.h.
 #pragma once
 
 #include "wram/animation.h"

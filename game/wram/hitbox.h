@@ -1,5 +1,5 @@
-// WRAM names: sprite hitboxes and the overlap searches, namespace wram::hitbox.
-// Addresses as in wram/shared.h.
+// WRAM names: sprite hitboxes and the overlap searches, namespace wram::hitbox. Addresses as in
+// wram/shared.h.
 #pragma once
 
 #include <cstdint>

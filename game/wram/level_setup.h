@@ -1,6 +1,5 @@
-// WRAM names: level-name sprites, WRAM clear, per-entrance dispatchers, upload lists, fills, songs and
-// register presets.
-// Addresses as in wram/shared.h.
+// WRAM names: level-name sprites, WRAM clear, per-entrance dispatchers, upload lists, fills, songs
+// and register presets. Addresses as in wram/shared.h.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// WRAM names: the world-map link routine's node words, namespace wram::map_links.
-// Addresses as in wram/shared.h.
+// WRAM names: the world-map link routine's node words, namespace wram::map_links. Addresses as in
+// wram/shared.h.
 #pragma once
 
 #include "wram/sprite_physics.h"

@@ -1,5 +1,5 @@
-// WRAM names: save files, world-map tables and diagnostic readouts (bank $B8).
-// Addresses as in wram/shared.h.
+// WRAM names: save files, world-map tables and diagnostic readouts (bank $B8). Addresses as in
+// wram/shared.h.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // WRAM names: the words many subsystems share: direct-page words and absolute words of low WRAM.
-// Direct-page words are offsets from D = 0 (WRAM $7E:0000 + offset); absolute words below
-// $2000 are reached through the low-WRAM mirror of the system banks; long addresses carry
-// their bank (the same in every part of game/wram/).
+// Direct-page words are offsets from D = 0 (WRAM $7E:0000 + offset); absolute words below $2000 are
+// reached through the low-WRAM mirror of the system banks; long addresses carry their bank (the
+// same in every part of game/wram/).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// WRAM names: the sound driver interface and the glyph cell writers of bank $80.
-// Addresses as in wram/shared.h.
+// WRAM names: the sound driver interface and the glyph cell writers of bank $80. Addresses as in
+// wram/shared.h.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// WRAM names: sprite events and flags of the hitbox searches, the drawing pass (bank $BB) and hero contact (bank $BE).
-// Addresses as in wram/shared.h.
+// WRAM names: sprite events and flags of the hitbox searches, the drawing pass (bank $BB) and hero
+// contact (bank $BE). Addresses as in wram/shared.h.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
-// WRAM names: sprite physics and the sprite-frame drawers.
-// Addresses as in wram/shared.h.
+// WRAM names: sprite physics and the sprite-frame drawers. Addresses as in wram/shared.h.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-// WRAM names: sprite slots, palettes, VRAM blocks and placement (bank $BD services), namespace wram::sprite_slots.
-// Addresses as in wram/shared.h.
+// WRAM names: sprite slots, palettes, VRAM blocks and placement (bank $BD services), namespace
+// wram::sprite_slots. Addresses as in wram/shared.h.
 #pragma once
 
-#include "wram/animation.h"
+#include "wram/sprite_tables.h"
 
 #include <cstdint>
 

@@ -1,6 +1,5 @@
-// WRAM names: speed approach and sprite support routines (banks $BF, $BD, $BC): follow path, placement
-// bits, resume entrances and world-map links.
-// Addresses as in wram/shared.h.
+// WRAM names: speed approach and sprite support routines (banks $BF, $BD, $BC): follow path,
+// placement bits, resume entrances and world-map links. Addresses as in wram/shared.h.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
-// WRAM names: tilemap streaming and the camera.
-// Addresses as in wram/shared.h.
+// WRAM names: tilemap streaming and the camera. Addresses as in wram/shared.h.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// WRAM names: VBlank handlers, joypad, the OAM and HUD pass, the palette queue and the record panel.
-// Addresses as in wram/shared.h.
+// WRAM names: VBlank handlers, joypad, the OAM and HUD pass, the palette queue and the record
+// panel. Addresses as in wram/shared.h.
 #pragma once
 
 #include <cstdint>

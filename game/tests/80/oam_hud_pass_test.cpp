@@ -2,10 +2,10 @@
 // counter with its digits, the HUD letters, the effect list and the pass
 // itself between the margin-proxy hooks.
 #include "routine_harness.h"
-#include "wram/animation.h"
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 #include "wram/tilemap_stream.h"
 #include "wram/vblank_hud.h"
 

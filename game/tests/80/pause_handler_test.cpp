@@ -3,7 +3,7 @@
 // of the level-return words.
 #include "listing_check.h"
 #include "routine_harness.h"
-#include "wram/animation.h"
+#include "wram/hero.h"
 #include "wram/level_frame.h"
 #include "wram/shared.h"
 

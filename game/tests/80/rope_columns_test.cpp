@@ -3,9 +3,9 @@
 // behaviour (no host function: the console code's results) and with a
 // widening stand-in.
 #include "routine_harness.h"
-#include "wram/animation.h"
 #include "wram/shared.h"
 #include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 #include "wram/vblank_hud.h"
 
 #include "kit_host_hooks.h"

@@ -6,6 +6,7 @@
 #include "wram/animation.h"
 #include "wram/shared.h"
 #include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 

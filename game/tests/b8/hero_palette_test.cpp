@@ -6,6 +6,7 @@
 #include "listing_check.h"
 #include "routine_harness.h"
 #include "wram/animation.h"
+#include "wram/hero.h"
 #include "wram/shared.h"
 
 #include <cstdint>

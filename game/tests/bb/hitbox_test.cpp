@@ -5,6 +5,7 @@
 #include "wram/animation.h"
 #include "wram/hitbox.h"
 #include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 namespace {
 

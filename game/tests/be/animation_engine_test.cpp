@@ -3,6 +3,8 @@
 // per-frame routine runner, the command dispatcher and the restart command.
 #include "animation_engine_fixture.h"
 #include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/sprite_tables.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,12 @@
 // search are stubs that report the sprite a case touches.
 #include "listing_check.h"
 #include "routine_harness.h"
-#include "wram/animation.h"
+#include "wram/hero.h"
 #include "wram/hitbox.h"
 #include "wram/shared.h"
 #include "wram/sprite_contact.h"
 #include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 namespace {
 

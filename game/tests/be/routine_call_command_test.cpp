@@ -5,6 +5,7 @@
 #include "animation_engine_fixture.h"
 #include "wram/animation.h"
 #include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 namespace {
 

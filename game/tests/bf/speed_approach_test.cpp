@@ -8,6 +8,7 @@
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_support.h"
+#include "wram/sprite_tables.h"
 
 #include <cstdint>
 #include <vector>

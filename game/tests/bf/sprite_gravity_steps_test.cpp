@@ -3,8 +3,10 @@
 // with their choice of the rate index.
 #include "sprite_physics_fixture.h"
 #include "wram/animation.h"
+#include "wram/hero.h"
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 namespace {
 

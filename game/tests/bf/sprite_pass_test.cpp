@@ -5,9 +5,10 @@
 // spawns a sprite above the current slot).
 #include "listing_check.h"
 #include "routine_harness.h"
-#include "wram/animation.h"
+#include "wram/hero.h"
 #include "wram/shared.h"
 #include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 #include <vector>

@@ -21,6 +21,7 @@
 #include "routine_harness.h"
 #include "wram/animation.h"
 #include "wram/effects_records.h"
+#include "wram/hero.h"
 #include "wram/level_frame.h"
 #include "wram/level_setup.h"
 #include "wram/map_links.h"
@@ -28,6 +29,7 @@
 #include "wram/sound_driver.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 #include "wram/tilemap_stream.h"
 #include "wram/vblank_hud.h"
 
