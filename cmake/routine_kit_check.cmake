@@ -1,16 +1,19 @@
 # The narrow kit of the routine files, checked (cmake -P):
 #
 # 1. What a routine file may include (the label header, which brings in the
-#    kit, and wram_names.h), preprocessed, reaches none of the runtime's
-#    headers that routines must not see: the interpreter bridge, the I/O
-#    routing, the dispatch table, the call traces and the interpreter.
+#    kit, and the parts of the WRAM names, game/wram/*.h), preprocessed,
+#    reaches none of the runtime's headers that routines must not see: the
+#    interpreter bridge, the I/O routing, the dispatch table, the call traces
+#    and the interpreter. Compiled, the probe shows that the parts go
+#    together: no name is given two addresses in two parts.
 # 2. Every routine file and shared body under the bank folders includes only
-#    the label header, wram_names.h and headers of the bank folders, and
-#    calls no runtime internals by hand (the kit has a form for each).
+#    the label header, parts of the WRAM names (wram/<part>.h) and headers of
+#    the bank folders, and calls no runtime internals by hand (the kit has a
+#    form for each).
 #
 # Variables: CXX (the compiler), INCLUDES (include folders separated by "|"),
 # WORK (a folder for the probe file), ROUTINES (the folder holding the bank
-# folders), EXTRA (optional: one more header the probe includes, to show that
+# folders and wram/), EXTRA (optional: one more header the probe includes, to show that
 # the check sees it).
 
 set(forbidden_headers "interp_bridge|io_routing|dispatch|call_trace|interp65816[A-Za-z0-9_]*")
@@ -23,14 +26,19 @@ set(failures "")
 
 # ---- 1. The headers a routine file sees ----------------------------------------
 string(REPLACE "|" ";" include_list "${INCLUDES}")
-set(include_flags "")
+set(include_flags "-I${ROUTINES}")
 foreach(dir IN LISTS include_list)
   if(dir)
     list(APPEND include_flags "-I${dir}")
   endif()
 endforeach()
 set(probe "${WORK}/routine_kit_probe.cpp")
-set(probe_text "#include \"recomp_labels.h\"\n#include \"wram_names.h\"\n")
+set(probe_text "#include \"recomp_labels.h\"\n")
+file(GLOB wram_parts RELATIVE "${ROUTINES}" "${ROUTINES}/wram/*.h")
+list(SORT wram_parts)
+foreach(part IN LISTS wram_parts)
+  string(APPEND probe_text "#include \"${part}\"\n")
+endforeach()
 if(EXTRA)
   string(APPEND probe_text "#include \"${EXTRA}\"\n")
 endif()
@@ -56,6 +64,11 @@ endforeach()
 if(NOT markers)
   string(APPEND failures "the preprocessor wrote no line markers: nothing was checked\n")
 endif()
+execute_process(COMMAND "${CXX}" -std=c++20 -fsyntax-only ${include_flags} "${probe}"
+                ERROR_VARIABLE errors RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  string(APPEND failures "the headers a routine file may include do not compile together:\n${errors}\n")
+endif()
 
 # ---- 2. The routine files ----------------------------------------------------------
 file(GLOB routine_files "${ROUTINES}/[0-9a-f][0-9a-f]/*.cpp" "${ROUTINES}/[0-9a-f][0-9a-f]/*.h")
@@ -70,11 +83,12 @@ foreach(f IN LISTS routine_files)
     if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"]")
       set(inc "${CMAKE_MATCH_1}")
       get_filename_component(dir "${f}" DIRECTORY)
-      if(NOT (inc STREQUAL "recomp_labels.h" OR inc STREQUAL "wram_names.h"
+      if(NOT (inc STREQUAL "recomp_labels.h"
+              OR (inc MATCHES "^wram/[A-Za-z0-9_]+\\.h$" AND EXISTS "${ROUTINES}/${inc}")
               OR (inc MATCHES "^([0-9a-f][0-9a-f]/)?[A-Za-z0-9_]+\\.h$"
                   AND (EXISTS "${dir}/${inc}" OR EXISTS "${ROUTINES}/${inc}"))))
         string(APPEND failures "${rel}:${n}: includes ${inc} (routine files include the label header, "
-                               "wram_names.h and shared bodies only)\n")
+                               "WRAM name parts (wram/<part>.h) and shared bodies only)\n")
       endif()
       continue()
     endif()

@@ -31,7 +31,7 @@
 //   $80:80A5  A9 AB 80     LDA #$80AB
 //   $80:80A8  4C 10 81     JMP $8110
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_80806F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80806F_M0X0", 0x80806F);

@@ -9,7 +9,7 @@
 //   $80:80F2  A9 AB 80     LDA #$80AB
 //   $80:80F5  85 1C        STA $1C
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_8080F2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8080F2_M0X0", 0x8080F2);

@@ -17,7 +17,7 @@
 //   $80:810C  C2 20        REP #$20
 //   $80:810E  80 E2        BRA $80F2
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_8080FA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8080FA_M0X0", 0x8080FA);

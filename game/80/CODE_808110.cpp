@@ -18,7 +18,7 @@
 //   $80:8126  9C 16 40     STZ $4016
 //   $80:8129  80 CC        BRA $80F7
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_808110_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_808110_M0X0", 0x808110);

@@ -6,7 +6,7 @@
 //   $80:812B  64 3E        STZ $3E
 //   $80:812D  5C 7B DE 80  JML $80:DE7B
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_80812B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80812B_M0X0", 0x80812B);

@@ -30,7 +30,7 @@
 //   $80:81B1  85 40        STA $40
 //   $80:81B3  4C 65 E1     JMP $E165
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_80817B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80817B_M0X0", 0x80817B);

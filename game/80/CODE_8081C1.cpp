@@ -5,7 +5,6 @@
 //   $80:81C1  20 D1 81     JSR $81D1
 //   $80:81C4  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_8081C1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8081C1_M0X0", 0x8081C1);

@@ -4,7 +4,6 @@
 //   $80:81C5  20 C9 81     JSR $81C9
 //   $80:81C8  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_8081C5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8081C5_M0X0", 0x8081C5);

@@ -7,7 +7,6 @@
 //   $80:81CC  9C 0C 05     STZ $050C
 //   $80:81CF  80 03        BRA $81D4
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_8081C9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8081C9_M0X0", 0x8081C9);

@@ -12,7 +12,6 @@
 //   $80:8936  C2 20        REP #$20
 //   $80:8938  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_80892F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80892F_M0X0", 0x80892F);

@@ -51,7 +51,9 @@
 //   $80:8C68  8D A4 06     STA $06A4
 //   $80:8C6B  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
+#include "wram/vblank_hud.h"
 
 int CODE_808C08_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_808C08_M0X0", 0x808C08);

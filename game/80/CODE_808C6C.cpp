@@ -53,7 +53,8 @@
 //   $80:8CD9  C2 20        REP #$20
 //   $80:8CDB  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/tilemap_stream.h"
 #include "vblank_work.h"
 
 int CODE_808C6C_M0X0(RecompCpu* cpu) {

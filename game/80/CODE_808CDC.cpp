@@ -51,7 +51,6 @@
 //   $80:8D40  C2 20        REP #$20
 //   $80:8D42  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "vblank_work.h"
 
 int CODE_808CDC_M0X0(RecompCpu* cpu) {

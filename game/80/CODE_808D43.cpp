@@ -54,7 +54,7 @@
 //   $80:8DB1  C2 20        REP #$20
 //   $80:8DB3  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 #include "vblank_work.h"
 
 int CODE_808D43_M0X0(RecompCpu* cpu) {

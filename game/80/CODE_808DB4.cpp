@@ -61,7 +61,7 @@
 //   $80:8E35  C2 20        REP #$20
 //   $80:8E37  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 #include "vblank_work.h"
 
 int CODE_808DB4_M0X0(RecompCpu* cpu) {

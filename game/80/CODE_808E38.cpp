@@ -111,7 +111,10 @@
 //   $80:8F1C  9C 30 21     STZ $2130
 //   $80:8F1F  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
+#include "wram/vblank_hud.h"
 #include "vblank_work.h"
 
 int CODE_808E38_M0X0(RecompCpu* cpu) {

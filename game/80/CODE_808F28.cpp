@@ -53,7 +53,10 @@
 //   $80:8F98  99 B9 0D     STA $0DB9,Y
 //   $80:8F9B  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
+#include "wram/tilemap_stream.h"
 #include "vblank_work.h"
 
 int CODE_808F28_M0X0(RecompCpu* cpu) {

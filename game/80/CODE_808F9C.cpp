@@ -48,7 +48,8 @@
 //   $80:8FFB  C2 20        REP #$20
 //   $80:8FFD  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 #include "vblank_work.h"
 
 int CODE_808F9C_M0X0(RecompCpu* cpu) {

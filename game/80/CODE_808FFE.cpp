@@ -45,7 +45,7 @@
 //   $80:9059  C2 20        REP #$20
 //   $80:905B  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 #include "vblank_work.h"
 
 int CODE_808FFE_M0X0(RecompCpu* cpu) {

@@ -47,7 +47,7 @@
 //   $80:90C0  C2 20        REP #$20
 //   $80:90C2  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
 #include "vblank_work.h"
 
 int CODE_80905C_M0X0(RecompCpu* cpu) {

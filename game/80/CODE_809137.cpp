@@ -41,7 +41,6 @@
 //   $80:9193  C2 20        REP #$20
 //   $80:9195  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "vblank_work.h"
 
 int CODE_809137_M0X0(RecompCpu* cpu) {

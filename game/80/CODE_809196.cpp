@@ -41,7 +41,6 @@
 //   $80:91F2  C2 20        REP #$20
 //   $80:91F4  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "vblank_work.h"
 
 int CODE_809196_M0X0(RecompCpu* cpu) {

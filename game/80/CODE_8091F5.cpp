@@ -59,7 +59,6 @@
 //   $80:9275  C2 20        REP #$20
 //   $80:9277  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "vblank_work.h"
 
 int CODE_8091F5_M0X0(RecompCpu* cpu) {

@@ -82,7 +82,7 @@
 //   $80:9322  9C 89 06     STZ $0689
 //   $80:9325  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_809278_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809278_M0X0", 0x809278);

@@ -78,7 +78,8 @@
 //   $80:93B2  C2 20        REP #$20
 //   $80:93B4  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
 #include "vblank_work.h"
 
 int CODE_809326_M0X0(RecompCpu* cpu) {

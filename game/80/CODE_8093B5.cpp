@@ -64,7 +64,9 @@
 //   $80:9443  C2 20        REP #$20
 //   $80:9445  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 #include "vblank_work.h"
 
 int CODE_8093B5_M0X0(RecompCpu* cpu) {

@@ -60,7 +60,6 @@
 //   $80:94C9  C2 20        REP #$20
 //   $80:94CB  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "vblank_work.h"
 
 int CODE_809446_M0X0(RecompCpu* cpu) {

@@ -52,7 +52,8 @@
 //   $80:9540  C2 20        REP #$20
 //   $80:9542  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/tilemap_stream.h"
 #include "vblank_work.h"
 
 int CODE_8094CC_M0X0(RecompCpu* cpu) {

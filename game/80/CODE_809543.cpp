@@ -51,7 +51,8 @@
 //   $80:95B3  C2 20        REP #$20
 //   $80:95B5  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/tilemap_stream.h"
 #include "vblank_work.h"
 
 int CODE_809543_M0X0(RecompCpu* cpu) {

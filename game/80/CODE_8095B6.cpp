@@ -35,7 +35,8 @@
 //   $80:9600  8D 8B 06     STA $068B
 //   $80:9603  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/tilemap_stream.h"
 #include "vblank_work.h"
 
 int CODE_8095B6_M0X0(RecompCpu* cpu) {

@@ -87,7 +87,8 @@
 //   $80:96C1  C2 20        REP #$20
 //   $80:96C3  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/tilemap_stream.h"
 #include "vblank_work.h"
 
 int CODE_809604_M0X0(RecompCpu* cpu) {

@@ -36,7 +36,9 @@
 //   $80:9710  C2 20        REP #$20
 //   $80:9712  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_8096C4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8096C4_M0X0", 0x8096C4);

@@ -14,7 +14,7 @@
 //   $80:971C  FA           PLX
 //   $80:971D  7C BF C5     JMP ($C5BF,X)
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_809713_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809713_M0X0", 0x809713);

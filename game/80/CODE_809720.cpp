@@ -10,7 +10,7 @@
 //   $80:9724  AA           TAX
 //   $80:9725  7C BD C5     JMP ($C5BD,X)
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_809720_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809720_M0X0", 0x809720);

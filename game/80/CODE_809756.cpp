@@ -22,7 +22,7 @@
 //   $80:9783  20 BA AF     JSR $AFBA
 //   $80:9786  4C 88 B7     JMP $B788
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_809756_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809756_M0X0", 0x809756);

@@ -9,7 +9,7 @@
 //   $80:981A  22 F6 FA BF  JSL $BF:FAF6
 //   $80:981E  4C FF 9A     JMP $9AFF
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
 
 int CODE_809813_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809813_M0X0", 0x809813);

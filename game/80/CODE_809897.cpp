@@ -21,7 +21,7 @@
 //   $80:98C3  20 88 B7     JSR $B788
 //   $80:98C6  4C 91 B8     JMP $B891
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
 
 int CODE_809897_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809897_M0X0", 0x809897);

@@ -19,7 +19,7 @@
 //   $80:98F6  20 03 A2     JSR $A203
 //   $80:98F9  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_8098CC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8098CC_M0X0", 0x8098CC);

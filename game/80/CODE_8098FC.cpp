@@ -19,7 +19,7 @@
 //   $80:9926  20 03 A2     JSR $A203
 //   $80:9929  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_8098FC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8098FC_M0X0", 0x8098FC);

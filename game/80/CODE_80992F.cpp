@@ -24,7 +24,8 @@
 //   $80:995D  22 ED CD 81  JSL $81:CDED
 //   $80:9961  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 int CODE_80992F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80992F_M0X0", 0x80992F);

@@ -84,7 +84,9 @@
 //   $80:9AA1  AB           PLB
 //   $80:9AA2  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/level_frame.h"
+#include "wram/tilemap_stream.h"
 
 namespace CODE_809A02_ns {
 constexpr uint16_t kCameraY = wram::CameraY, kCameraYCompanion = 0x0897;

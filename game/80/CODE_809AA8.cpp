@@ -18,7 +18,7 @@
 //   $80:9AC6  20 03 A2     JSR $A203
 //   $80:9AC9  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_809AA8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809AA8_M0X0", 0x809AA8);

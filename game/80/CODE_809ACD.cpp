@@ -38,7 +38,10 @@
 //   $80:9AFC  D0 EE        BNE $9AEC
 //   $80:9AFE  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 namespace CODE_809ACD_ns {
 constexpr uint16_t kCameraX = wram::CameraX, kCameraXFraction = 0x088A; // the word below overlaps the fraction

@@ -63,7 +63,9 @@
 //   $80:9B87  22 27 FB BF  JSL $BF:FB27
 //   $80:9B8B  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 namespace CODE_809AFF_ns {
 constexpr uint16_t kStart = 0x1000, kSelect = 0x2000;

@@ -10,7 +10,7 @@
 //   $80:9B98  9C 61 05     STZ $0561
 //   $80:9B9B  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
 
 int CODE_809B8C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809B8C_M0X0", 0x809B8C);

@@ -36,7 +36,7 @@
 //   $80:9BE8  9C 0B 1B     STZ $1B0B
 //   $80:9BEB  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_809BB0_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809BB0_M0X0", 0x809BB0);

@@ -50,7 +50,7 @@
 //   $80:9C4B  20 8F 9C     JSR $9C8F
 //   $80:9C4E  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_809BEC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809BEC_M0X0", 0x809BEC);

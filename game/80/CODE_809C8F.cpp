@@ -34,7 +34,8 @@
 //   $80:9CCC  9C 97 08     STZ $0897
 //   $80:9CCF  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_809C8F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809C8F_M0X0", 0x809C8F);

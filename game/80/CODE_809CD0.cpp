@@ -143,7 +143,7 @@
 //   $80:9E0F  EB           XBA
 //   $80:9E10  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 namespace CODE_809CD0_ns {
 

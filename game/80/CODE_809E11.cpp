@@ -7,7 +7,7 @@
 //   $80:9E17  F0 02        BEQ $9E1B
 //   $80:9E19  80 17        BRA $9E32
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_809E11_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809E11_M0X0", 0x809E11);

@@ -4,7 +4,6 @@
 //
 //   $80:9E1B  4C 01 C5     JMP $C501
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_809E1B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809E1B_M0X0", 0x809E1B);

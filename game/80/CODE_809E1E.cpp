@@ -14,7 +14,7 @@
 //   $80:9E2D  C9 09 00     CMP #$0009
 //   $80:9E30  F0 DF        BEQ $9E11
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_809E1E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809E1E_M0X0", 0x809E1E);

@@ -99,7 +99,8 @@
 //   $80:9F21  60           RTS
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_809E32_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809E32_M0X0", 0x809E32);

@@ -17,7 +17,7 @@
 //   $80:9F3C  22 EF 8C 81  JSL $81:8CEF
 //   $80:9F40  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_809F22_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809F22_M0X0", 0x809F22);

@@ -17,7 +17,7 @@
 //   $80:9F5C  22 FA 8D 81  JSL $81:8DFA
 //   $80:9F60  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_809F41_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809F41_M0X0", 0x809F41);

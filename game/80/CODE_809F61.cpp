@@ -11,7 +11,7 @@
 //   $80:9F6E  38           SEC
 //   $80:9F6F  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_809F61_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809F61_M0X0", 0x809F61);

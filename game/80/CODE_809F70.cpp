@@ -19,7 +19,7 @@
 //   $80:9F96  9C 8B 08     STZ $088B
 //   $80:9F99  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_809F70_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809F70_M0X0", 0x809F70);

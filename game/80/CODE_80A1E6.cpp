@@ -14,7 +14,7 @@
 //   $80:A1F1  D0 F6        BNE $A1E9
 //   $80:A1F3  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_tables.h"
 
 int CODE_80A1E6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A1E6_M0X0", 0x80A1E6);

@@ -15,7 +15,7 @@
 //   $80:A200  D0 F5        BNE $A1F7
 //   $80:A202  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/vblank_hud.h"
 
 int CODE_80A1F4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A1F4_M0X0", 0x80A1F4);

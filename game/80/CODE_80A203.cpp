@@ -27,7 +27,7 @@
 //   $80:A216  D0 F5        BNE $A20D
 //   $80:A218  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 namespace CODE_80A203_ns {
 // The entry area's bounds: a word store at X must stay below $0400.

@@ -60,7 +60,7 @@
 //   $80:A2C9  29 40 00     AND #$0040
 //   $80:A2CC  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 #include "vblank_work.h"
 
 int CODE_80A257_M0X0(RecompCpu* cpu) {

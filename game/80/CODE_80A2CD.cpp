@@ -50,7 +50,8 @@
 //   $80:A327  C9 F8 00     CMP #$00F8
 //   $80:A32A  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_slots.h"
+#include "wram/vblank_hud.h"
 
 int CODE_80A2CD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A2CD_M0X0", 0x80A2CD);

@@ -15,7 +15,7 @@
 //   $80:A340  9C 2D 05     STZ $052D
 //   $80:A343  80 72        BRA $A3B7
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/vblank_hud.h"
 
 int CODE_80A332_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A332_M0X0", 0x80A332);

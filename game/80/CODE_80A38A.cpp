@@ -27,7 +27,7 @@
 //   $80:A3B1  5D 2B 05     EOR $052B,X
 //   $80:A3B4  9D 2B 05     STA $052B,X
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/vblank_hud.h"
 
 int CODE_80A38A_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A38A_M0X0", 0x80A38A);

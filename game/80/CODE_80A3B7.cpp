@@ -9,7 +9,7 @@
 //   $80:A3B7  A9 3C 00     LDA #$003C
 //   $80:A3BA  8D 2F 05     STA $052F
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/vblank_hud.h"
 
 int CODE_80A3B7_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A3B7_M0X0", 0x80A3B7);

@@ -117,7 +117,8 @@
 //   $80:A49A  84 8E        STY $8E
 //   $80:A49C  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 int CODE_80A3BD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A3BD_M0X0", 0x80A3BD);

@@ -60,7 +60,8 @@
 //   $80:A4FF  A6 82        LDX $82
 //   $80:A501  80 B4        BRA $A4B7
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_80A49D_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A49D_M0X0", 0x80A49D);

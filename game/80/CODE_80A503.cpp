@@ -41,7 +41,8 @@
 //   $80:A540  C8           INY
 //   $80:A541  80 CC        BRA $A50F
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_80A503_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A503_M0X0", 0x80A503);

@@ -49,7 +49,8 @@
 //   $80:A7A4  20 A8 A7     JSR $A7A8
 //   $80:A7A7  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 int CODE_80A743_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A743_M0X0", 0x80A743);

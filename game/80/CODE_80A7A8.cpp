@@ -18,7 +18,9 @@
 //   $80:A7BA  9D 29 10     STA $1029,X
 //   $80:A7BD  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
+#include "wram/vblank_hud.h"
 
 int CODE_80A7A8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A7A8_M0X0", 0x80A7A8);

@@ -32,7 +32,8 @@
 //   $80:A7E9  9C 29 1B     STZ $1B29
 //   $80:A7EC  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 int CODE_80A7BE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A7BE_M0X0", 0x80A7BE);

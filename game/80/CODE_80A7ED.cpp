@@ -112,7 +112,12 @@
 //   $80:A8AC  60           RTS
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_80A7ED_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A7ED_M0X0", 0x80A7ED);

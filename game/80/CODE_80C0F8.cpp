@@ -47,7 +47,7 @@
 //   $80:C147  9C 06 05     STZ $0506
 //   $80:C14A  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 namespace CODE_80C0F8_ns {
 

@@ -51,7 +51,7 @@
 //   $80:C1B0  8D 10 05     STA $0510
 //   $80:C1B3  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 namespace CODE_80C157_ns {
 

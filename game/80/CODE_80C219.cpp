@@ -28,7 +28,7 @@
 //   $80:C236  C2 20        REP #$20
 //   $80:C238  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_80C219_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80C219_M0X0", 0x80C219);

@@ -13,7 +13,7 @@
 //   $80:C241  22 F1 B3 8A  JSL $8A:B3F1
 //   $80:C245  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_80C239_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80C239_M0X0", 0x80C239);

@@ -34,7 +34,7 @@
 //   $80:C9B1  4C 03 A2     JMP $A203
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_80C96F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80C96F_M0X0", 0x80C96F);

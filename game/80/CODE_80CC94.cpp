@@ -20,7 +20,7 @@
 //   $80:CCAE  C2 20        REP #$20
 //   $80:CCB0  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 namespace CODE_80CC94_ns {
 

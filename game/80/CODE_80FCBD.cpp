@@ -113,7 +113,9 @@
 //   $80:FD9E  C2 20        REP #$20
 //   $80:FDA0  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 namespace CODE_80FCBD_ns {
 constexpr uint16_t EntryNumber = 0x0E89;                       // scratch: the entry number n

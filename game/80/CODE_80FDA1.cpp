@@ -74,7 +74,7 @@
 //   $80:FE38  20 49 FE     JSR $FE49
 //   $80:FE3B  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/vblank_hud.h"
 
 namespace CODE_80FDA1_ns {
 constexpr uint32_t FieldU = wram::RecordCopyBuffer + 0x0B; // $7F:2094

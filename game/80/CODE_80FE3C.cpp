@@ -15,7 +15,6 @@
 //   $80:FE47  EA           NOP
 //   $80:FE48  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_80FE3C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80FE3C_M0X0", 0x80FE3C);

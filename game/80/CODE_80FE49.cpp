@@ -40,7 +40,6 @@
 //   $80:FE7E  E6 6C        INC $6C
 //   $80:FE80  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "glyph_cell.h"
 
 int CODE_80FE49_M0X0(RecompCpu* cpu) { return glyph_cell::draw(cpu, "CODE_80FE49_M0X0", 0x80FE49); }

@@ -43,7 +43,7 @@
 //   $80:FED5  20 E6 FE     JSR $FEE6
 //   $80:FED8  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sound_driver.h"
 
 int CODE_80FE83_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80FE83_M0X0", 0x80FE83);

@@ -15,7 +15,7 @@
 //   $80:FF2A  E6 6C        INC $6C
 //   $80:FF2C  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sound_driver.h"
 
 int CODE_80FF1F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80FF1F_M0X0", 0x80FF1F);

@@ -219,7 +219,9 @@
 //   $80:8BA5  C2 20        REP #$20
 //   $80:8BA7  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 namespace Fade_VBlankUploadBG3AndPalette_ns {
 // Channel 1 for one transfer, A holding the source address: the address,

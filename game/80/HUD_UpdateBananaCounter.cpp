@@ -41,7 +41,8 @@
 //   $80:A385  9C 2D 05     STZ $052D
 //   $80:A388  80 2D        BRA $A3B7
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 int HUD_UpdateBananaCounter_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("HUD_UpdateBananaCounter_M0X0", 0x80A345);

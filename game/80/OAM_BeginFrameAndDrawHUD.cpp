@@ -70,7 +70,12 @@
 //   $80:A1E3  82 C5 FF     BRL $A1AB
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
+#include "wram/tilemap_stream.h"
+#include "wram/vblank_hud.h"
 
 int OAM_BeginFrameAndDrawHUD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("OAM_BeginFrameAndDrawHUD_M0X0", 0x80A150);

@@ -14,7 +14,7 @@
 //   $80:9BAE  A8           TAY
 //   $80:9BAF  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int Player_GetIndexOffset_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Player_GetIndexOffset_M0X0", 0x809BA0);

@@ -13,7 +13,8 @@
 #pragma once
 
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/sound_driver.h"
 
 namespace glyph_cell {
 

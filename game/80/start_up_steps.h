@@ -19,7 +19,7 @@
 #pragma once
 
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 // JSR to the bank's copy of a routine that exists in both banks.
 #define START_UP_JSR(L80, L00, site)                                                                        \

@@ -55,7 +55,9 @@
 #pragma once
 
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 namespace vblank_work {
 

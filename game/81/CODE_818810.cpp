@@ -35,7 +35,7 @@
 //   $81:883C  D0 E8        BNE $8826
 //   $81:883E  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_818810_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818810_M0X0", 0x818810);

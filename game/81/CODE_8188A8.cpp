@@ -51,7 +51,7 @@
 #include "host_calls.h"
 #include "recomp_labels.h"
 #include "tilemap_upload.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_8188A8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8188A8_M0X0", 0x8188A8);

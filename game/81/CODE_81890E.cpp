@@ -151,7 +151,8 @@
 #include "host_calls.h"
 #include "recomp_labels.h"
 #include "tilemap_column.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_81890E_M0X0(RecompCpu* cpu) {
     KitBarrierHold hold;  // up while the host's camera shift is under way

@@ -59,7 +59,7 @@
 //   $81:8A6E  6B           RTL
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 namespace CODE_818A18_ns {
 

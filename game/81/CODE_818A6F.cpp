@@ -59,7 +59,8 @@
 //   $81:8AE8  6B           RTL
 #include "recomp_labels.h"
 #include "tilemap_upload.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_818A6F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818A6F_M0X0", 0x818A6F);

@@ -55,7 +55,8 @@
 //   $81:8B5F  6B           RTL
 #include "recomp_labels.h"
 #include "tilemap_upload.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_818AE9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818AE9_M0X0", 0x818AE9);

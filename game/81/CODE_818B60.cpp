@@ -11,7 +11,7 @@
 //   $81:8B63  22 05 87 81  JSL $81:8705
 //   $81:8B67  5C 0E 89 81  JML $81:890E
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_818B60_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818B60_M0X0", 0x818B60);

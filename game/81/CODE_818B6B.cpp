@@ -25,7 +25,7 @@
 //   $81:8B8C  22 05 87 81  JSL $81:8705
 //   $81:8B90  5C 0E 89 81  JML $81:890E
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_818B6B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818B6B_M0X0", 0x818B6B);

@@ -10,7 +10,6 @@
 //   $81:8CE7  22 EF 8C 81  JSL $81:8CEF
 //   $81:8CEB  5C FA 8D 81  JML $81:8DFA
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_818CE7_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818CE7_M0X0", 0x818CE7);

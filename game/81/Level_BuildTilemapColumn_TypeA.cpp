@@ -152,7 +152,8 @@
 #include "host_calls.h"
 #include "recomp_labels.h"
 #include "tilemap_column.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 int Level_BuildTilemapColumn_TypeA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Level_BuildTilemapColumn_TypeA_M0X0", 0x818705);

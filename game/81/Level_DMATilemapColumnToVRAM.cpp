@@ -55,7 +55,7 @@
 #include "host_calls.h"
 #include "recomp_labels.h"
 #include "tilemap_upload.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 int Level_DMATilemapColumnToVRAM_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Level_DMATilemapColumnToVRAM_M0X0", 0x81883F);

@@ -48,7 +48,6 @@
 //   $81:8CAE  AB           PLB
 //   $81:8CAF  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace Level_SetTilemapPointers_ns {
 

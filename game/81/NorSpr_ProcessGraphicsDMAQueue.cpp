@@ -31,7 +31,7 @@
 //   $81:8CE4  C2 10        REP #$10
 //   $81:8CE6  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 int NorSpr_ProcessGraphicsDMAQueue_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("NorSpr_ProcessGraphicsDMAQueue_M0X0", 0x818CB0);

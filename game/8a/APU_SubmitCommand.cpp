@@ -25,7 +25,7 @@
 //   $8A:B1C4  28           PLP
 //   $8A:B1C5  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 namespace APU_SubmitCommand_ns {
 

@@ -44,7 +44,7 @@
 //   $8A:B12A  28           PLP
 //   $8A:B12B  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_8AB0E8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB0E8_M0X0", 0x8AB0E8);

@@ -29,7 +29,8 @@
 //   $8A:B155  28           PLP
 //   $8A:B156  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/sound_driver.h"
 
 int CODE_8AB12E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB12E_M0X0", 0x8AB12E);

@@ -44,7 +44,8 @@
 //   $8A:B20B  28           PLP
 //   $8A:B20C  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
 
 int CODE_8AB1C6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB1C6_M0X0", 0x8AB1C6);

@@ -22,7 +22,7 @@
 //   $8A:B40C  85 1A        STA $1A
 //   $8A:B40E  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sound_driver.h"
 
 int CODE_8AB3F1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB3F1_M0X0", 0x8AB3F1);

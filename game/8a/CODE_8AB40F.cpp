@@ -18,7 +18,7 @@
 //   $8A:B421  C2 20        REP #$20
 //   $8A:B423  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sound_driver.h"
 
 int CODE_8AB40F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB40F_M0X0", 0x8AB40F);

@@ -16,7 +16,7 @@
 //   $8A:B433  64 10        STZ $10
 //   $8A:B435  80 13        BRA $B44A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sound_driver.h"
 
 int CODE_8AB424_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB424_M0X0", 0x8AB424);

@@ -17,7 +17,7 @@
 //   $8A:B446  85 10        STA $10
 //   $8A:B448  80 00        BRA $B44A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sound_driver.h"
 
 int CODE_8AB437_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB437_M0X0", 0x8AB437);

@@ -88,7 +88,8 @@
 //   $8A:B4E3  C2 20        REP #$20
 //   $8A:B4E5  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/sound_driver.h"
 
 int CODE_8AB44A_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB44A_M0X0", 0x8AB44A);

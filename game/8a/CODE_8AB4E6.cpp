@@ -26,7 +26,7 @@
 //   $8A:B4FC  B7 4C        LDA [$4C],Y
 //   $8A:B4FE  28           PLP
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sound_driver.h"
 
 namespace CODE_8AB4E6_ns {
 

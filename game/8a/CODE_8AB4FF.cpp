@@ -40,7 +40,9 @@
 //   $8A:B532  28           PLP
 //   $8A:B533  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sound_driver.h"
 
 namespace CODE_8AB4FF_ns {
 

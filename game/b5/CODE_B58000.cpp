@@ -18,7 +18,9 @@
 //   $B5:8014  9E E5 0A     STZ $0AE5,X
 //   $B5:8017  80 47        BRA $8060
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 
 int CODE_B58000_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58000_M0X0", 0xB58000);

@@ -16,7 +16,7 @@
 //   $B5:802A  9E 3D 12     STZ $123D,X
 //   $B5:802D  80 31        BRA $8060
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B5801C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B5801C_M0X0", 0xB5801C);

@@ -12,7 +12,7 @@
 //   $B5:803D  A6 86        LDX $86
 //   $B5:803F  80 1F        BRA $8060
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B58037_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58037_M0X0", 0xB58037);

@@ -12,7 +12,7 @@
 //   $B5:805A  9E 95 15     STZ $1595,X
 //   $B5:805D  9E A1 11     STZ $11A1,X
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B58052_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58052_M0X0", 0xB58052);

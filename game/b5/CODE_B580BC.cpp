@@ -18,7 +18,7 @@
 //   $B5:80CC  AB           PLB
 //   $B5:80CD  80 9B        BRA $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B580BC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B580BC_M0X0", 0xB580BC);

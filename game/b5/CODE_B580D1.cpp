@@ -18,7 +18,7 @@
 //   $B5:80E1  A6 86        LDX $86
 //   $B5:80E3  80 85        BRA $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B580D1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B580D1_M0X0", 0xB580D1);

@@ -14,7 +14,8 @@
 //   $B5:8106  9D 69 0C     STA $0C69,X
 //   $B5:8109  4C 6C 80     JMP $806C
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_B580F7_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B580F7_M0X0", 0xB580F7);

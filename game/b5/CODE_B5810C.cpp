@@ -15,7 +15,8 @@
 //   $B5:811B  9D 69 0C     STA $0C69,X
 //   $B5:811E  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_B5810C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B5810C_M0X0", 0xB5810C);

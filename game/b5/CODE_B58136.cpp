@@ -17,7 +17,8 @@
 //   $B5:814C  9D 69 0C     STA $0C69,X
 //   $B5:814F  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_B58136_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58136_M0X0", 0xB58136);

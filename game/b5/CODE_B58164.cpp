@@ -14,7 +14,8 @@
 //   $B5:8173  9D 69 0C     STA $0C69,X
 //   $B5:8176  4C 6C 80     JMP $806C
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_B58164_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58164_M0X0", 0xB58164);

@@ -31,7 +31,8 @@
 //   $B5:81C7  AB           PLB
 //   $B5:81C8  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
 
 int CODE_B581A3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B581A3_M0X0", 0xB581A3);

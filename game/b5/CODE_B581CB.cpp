@@ -16,7 +16,8 @@
 //   $B5:81DD  9D 69 0C     STA $0C69,X
 //   $B5:81E0  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_B581CB_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B581CB_M0X0", 0xB581CB);

@@ -29,7 +29,7 @@
 //   $B5:8218  9D 69 0C     STA $0C69,X
 //   $B5:821B  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B581E3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B581E3_M0X0", 0xB581E3);

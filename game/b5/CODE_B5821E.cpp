@@ -51,7 +51,7 @@
 //   $B5:827F  C8           INY
 //   $B5:8280  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B5821E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B5821E_M0X0", 0xB5821E);

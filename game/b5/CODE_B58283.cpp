@@ -24,7 +24,7 @@
 //   $B5:82A1  C8           INY
 //   $B5:82A2  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B58283_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58283_M0X0", 0xB58283);

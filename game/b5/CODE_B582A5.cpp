@@ -17,7 +17,7 @@
 //   $B5:82B9  9D 69 0C     STA $0C69,X
 //   $B5:82BC  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B582A5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B582A5_M0X0", 0xB582A5);

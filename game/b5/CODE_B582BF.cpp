@@ -52,7 +52,8 @@
 //   $B5:8318  C8           INY
 //   $B5:8319  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 int CODE_B582BF_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B582BF_M0X0", 0xB582BF);

@@ -17,7 +17,7 @@
 //   $B5:8335  9D 8D 0B     STA $0B8D,X
 //   $B5:8338  4C 6C 80     JMP $806C
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B5831C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B5831C_M0X0", 0xB5831C);

@@ -75,7 +75,7 @@
 //   $B5:83C3  C8           INY
 //   $B5:83C4  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B5833B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B5833B_M0X0", 0xB5833B);

@@ -17,7 +17,7 @@
 //   $B5:83D3  A6 86        LDX $86
 //   $B5:83D5  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B583C7_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B583C7_M0X0", 0xB583C7);

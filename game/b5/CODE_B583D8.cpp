@@ -26,7 +26,7 @@
 //   $B5:83FD  AB           PLB
 //   $B5:83FE  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B583D8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B583D8_M0X0", 0xB583D8);

@@ -11,7 +11,13 @@
 //
 // precision: effect
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
+#include "wram/hero.h"
+#include "wram/hitbox.h"
+#include "wram/shared.h"
+#include "wram/sprite_contact.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 namespace CODE_B88001_ns {
 

@@ -5,7 +5,8 @@
 //
 // precision: effect
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hitbox.h"
+#include "wram/sprite_tables.h"
 
 namespace CODE_B8808E_ns {
 

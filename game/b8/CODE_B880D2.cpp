@@ -7,7 +7,7 @@
 //
 // precision: effect
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 namespace CODE_B880D2_ns {
 

@@ -16,7 +16,7 @@
 //   $B8:8131  60           RTS
 //   $B8:8132  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
 
 int CODE_B88128_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88128_M0X0", 0xB88128);

@@ -28,7 +28,8 @@
 //   $B8:8162  9C 20 21     STZ $2120
 //   $B8:8165  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_B88133_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88133_M0X0", 0xB88133);

@@ -28,7 +28,8 @@
 //   $B8:8195  AA           TAX
 //   $B8:8196  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/save_files.h"
+#include "wram/shared.h"
 
 int CODE_B88166_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88166_M0X0", 0xB88166);

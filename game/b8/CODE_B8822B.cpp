@@ -31,7 +31,11 @@
 //   $B8:825C  22 A4 80 BE  JSL $BE:80A4
 //   $B8:8260  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
+#include "wram/hitbox.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 
 int CODE_B8822B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8822B_M0X0", 0xB8822B);

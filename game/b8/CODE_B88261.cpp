@@ -11,7 +11,6 @@
 //   $B8:8264  20 78 82     JSR $8278
 //   $B8:8267  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B88261_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88261_M0X0", 0xB88261);

@@ -14,7 +14,6 @@
 //   $B8:8275  C2 20        REP #$20
 //   $B8:8277  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B88268_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88268_M0X0", 0xB88268);

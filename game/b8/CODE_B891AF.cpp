@@ -25,7 +25,7 @@
 //   $B8:91D8  AB           PLB
 //   $B8:91D9  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
 
 int CODE_B891AF_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B891AF_M0X0", 0xB891AF);

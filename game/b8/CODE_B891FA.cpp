@@ -38,7 +38,7 @@
 //   $B8:9239  8D 67 05     STA $0567
 //   $B8:923C  80 D8        BRA $9216
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
 
 namespace CODE_B891FA_ns {
 

@@ -18,7 +18,7 @@
 //   $B8:9252  20 A3 92     JSR $92A3
 //   $B8:9255  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 namespace CODE_B8923E_ns {
 

@@ -26,7 +26,7 @@
 //   $B8:927E  8F FC FB 7E  STA $7E:FBFC
 //   $B8:9282  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
 
 int CODE_B89256_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89256_M0X0", 0xB89256);

@@ -24,7 +24,7 @@
 //   $B8:929F  20 A3 92     JSR $92A3
 //   $B8:92A2  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B89283_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89283_M0X0", 0xB89283);

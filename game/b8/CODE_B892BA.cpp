@@ -27,7 +27,8 @@
 //   $B8:92E4  22 4E 99 B8  JSL $B8:994E
 //   $B8:92E8  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 int CODE_B892BA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B892BA_M0X0", 0xB892BA);

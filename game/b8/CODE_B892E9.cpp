@@ -15,7 +15,7 @@
 //   $B8:92FB  C2 20        REP #$20
 //   $B8:92FD  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/save_files.h"
 
 int CODE_B892E9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B892E9_M0X0", 0xB892E9);

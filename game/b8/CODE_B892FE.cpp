@@ -29,7 +29,8 @@
 //   $B8:9330  C2 20        REP #$20
 //   $B8:9332  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/save_files.h"
+#include "wram/shared.h"
 
 int CODE_B892FE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B892FE_M0X0", 0xB892FE);

@@ -22,7 +22,7 @@
 //   $B8:9356  C2 20        REP #$20
 //   $B8:9358  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B89333_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89333_M0X0", 0xB89333);

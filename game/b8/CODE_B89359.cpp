@@ -18,7 +18,9 @@
 //
 // precision: effect
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/tilemap_stream.h"
 
 namespace CODE_B89359_ns {
 

@@ -38,7 +38,9 @@
 //   $B8:9433  18           CLC
 //   $B8:9434  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/save_files.h"
+#include "wram/shared.h"
 
 int CODE_B893F4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B893F4_M0X0", 0xB893F4);

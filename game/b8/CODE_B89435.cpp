@@ -17,7 +17,7 @@
 //   $B8:9447  20 AC 96     JSR $96AC
 //   $B8:944A  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
 
 int CODE_B89435_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89435_M0X0", 0xB89435);

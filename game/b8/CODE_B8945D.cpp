@@ -14,7 +14,7 @@
 //   $B8:946A  22 E6 94 B8  JSL $B8:94E6
 //   $B8:946E  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B8945D_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8945D_M0X0", 0xB8945D);

@@ -34,7 +34,8 @@
 //   $B8:94B3  18           CLC
 //   $B8:94B4  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/save_files.h"
 
 int CODE_B89478_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89478_M0X0", 0xB89478);

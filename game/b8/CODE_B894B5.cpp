@@ -27,7 +27,7 @@
 //   $B8:94E1  22 83 92 B8  JSL $B8:9283
 //   $B8:94E5  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B894B5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B894B5_M0X0", 0xB894B5);

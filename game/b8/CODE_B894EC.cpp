@@ -39,7 +39,9 @@
 //   $B8:9538  9C 71 05     STZ $0571
 //   $B8:953B  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/save_files.h"
+#include "wram/shared.h"
 
 int CODE_B894EC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B894EC_M0X0", 0xB894EC);

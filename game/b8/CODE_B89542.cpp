@@ -12,7 +12,8 @@
 //
 // precision: effect
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
 
 namespace CODE_B89542_ns {
 

@@ -15,7 +15,8 @@
 //   $B8:9615  C2 20        REP #$20
 //   $B8:9617  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/level_setup.h"
 
 int CODE_B89606_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89606_M0X0", 0xB89606);

@@ -16,7 +16,8 @@
 //   $B8:964C  22 83 92 B8  JSL $B8:9283
 //   $B8:9650  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/save_files.h"
+#include "wram/shared.h"
 
 int CODE_B89633_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89633_M0X0", 0xB89633);

@@ -38,7 +38,7 @@
 //   $B8:9698  20 9C 96     JSR $969C
 //   $B8:969B  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
 
 int CODE_B89658_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89658_M0X0", 0xB89658);

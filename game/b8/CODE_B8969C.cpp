@@ -14,7 +14,7 @@
 //   $B8:96A9  30 F4        BMI $969F
 //   $B8:96AB  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
 
 int CODE_B8969C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8969C_M0X0", 0xB8969C);

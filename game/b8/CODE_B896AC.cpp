@@ -29,7 +29,8 @@
 //   $B8:96D3  D0 F2        BNE $96C7
 //   $B8:96D5  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/sprite_physics.h"
 
 int CODE_B896AC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B896AC_M0X0", 0xB896AC);

@@ -26,7 +26,8 @@
 //   $B8:96FA  18           CLC
 //   $B8:96FB  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/sprite_physics.h"
 
 int CODE_B896D6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B896D6_M0X0", 0xB896D6);

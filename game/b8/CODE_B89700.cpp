@@ -98,7 +98,7 @@
 //   $B8:9793  7A           PLY
 //   $B8:9794  4C 0E 97     JMP $970E
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
 
 int CODE_B89700_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89700_M0X0", 0xB89700);

@@ -26,7 +26,9 @@
 //   $B8:97B5  65 76        ADC $76
 //   $B8:97B7  8D 07 1B     STA $1B07
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hitbox.h"
+#include "wram/save_files.h"
+#include "wram/sprite_physics.h"
 #include "overlap_centre.h"
 
 int CODE_B8979B_M0X0(RecompCpu* cpu) {

@@ -25,7 +25,9 @@
 //   $B8:97D6  8D 09 1B     STA $1B09
 //   $B8:97D9  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hitbox.h"
+#include "wram/save_files.h"
+#include "wram/sprite_physics.h"
 #include "overlap_centre.h"
 
 int CODE_B897BA_M0X0(RecompCpu* cpu) {

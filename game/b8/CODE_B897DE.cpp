@@ -58,7 +58,8 @@
 //   $B8:9851  AB           PLB
 //   $B8:9852  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/save_files.h"
 
 int CODE_B897DE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B897DE_M0X0", 0xB897DE);

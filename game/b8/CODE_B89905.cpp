@@ -44,7 +44,9 @@
 //   $B8:994B  D0 D6        BNE $9923
 //   $B8:994D  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/level_frame.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_B89905_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89905_M0X0", 0xB89905);

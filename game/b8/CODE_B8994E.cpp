@@ -45,7 +45,7 @@
 //   $B8:9998  C2 20        REP #$20
 //   $B8:999A  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/vblank_hud.h"
 
 int CODE_B8994E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8994E_M0X0", 0xB8994E);

@@ -33,7 +33,10 @@
 //   $B8:99D8  AB           PLB
 //   $B8:99D9  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hitbox.h"
+#include "wram/shared.h"
+#include "wram/sprite_contact.h"
+#include "wram/sprite_tables.h"
 
 int CODE_B8999B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8999B_M0X0", 0xB8999B);

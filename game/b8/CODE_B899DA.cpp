@@ -13,7 +13,7 @@
 //   $B8:99E1  CA           DEX
 //   $B8:99E2  10 F9        BPL $99DD
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
 
 int CODE_B899DA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B899DA_M0X0", 0xB899DA);

@@ -54,7 +54,7 @@
 //   $B8:9A5D  C2 20        REP #$20
 //   $B8:9A5F  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/save_files.h"
 
 int CODE_B899E4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B899E4_M0X0", 0xB899E4);

@@ -88,7 +88,8 @@
 //   $B8:9B3C  84 8E        STY $8E
 //   $B8:9B3E  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 int CODE_B89A60_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89A60_M0X0", 0xB89A60);

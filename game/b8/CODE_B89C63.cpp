@@ -48,7 +48,9 @@
 //   $B8:9CAA  F0 C9        BEQ $9C75
 //   $B8:9CAC  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_B89C63_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89C63_M0X0", 0xB89C63);

@@ -18,7 +18,7 @@
 //   $B8:9CC0  F0 EF        BEQ $9CB1
 //   $B8:9CC2  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
 
 int CODE_B89CAD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89CAD_M0X0", 0xB89CAD);

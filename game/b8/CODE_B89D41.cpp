@@ -29,7 +29,8 @@
 //   $B8:9D69  38           SEC
 //   $B8:9D6A  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/sprite_physics.h"
 
 int CODE_B89D41_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89D41_M0X0", 0xB89D41);

@@ -44,7 +44,11 @@
 //   $B8:9DBF  84 8E        STY $8E
 //   $B8:9DC1  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/level_frame.h"
+#include "wram/save_files.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_B89D6F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89D6F_M0X0", 0xB89D6F);

@@ -79,7 +79,11 @@
 //   $B8:9E75  84 8E        STY $8E
 //   $B8:9E77  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/save_files.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 
 namespace CODE_B89DC6_ns {
 

@@ -59,7 +59,7 @@
 //   $B8:9EE6  A8           TAY
 //   $B8:9EE7  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_physics.h"
 
 int CODE_B89E7C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89E7C_M0X0", 0xB89E7C);

@@ -146,7 +146,10 @@
 //   $B8:A01D  AB           PLB
 //   $B8:A01E  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/level_frame.h"
+#include "wram/level_setup.h"
+#include "wram/shared.h"
 
 int CODE_B89F08_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89F08_M0X0", 0xB89F08);

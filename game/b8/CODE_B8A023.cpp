@@ -30,7 +30,7 @@
 //   $B8:A047  E8           INX
 //   $B8:A048  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B8A023_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8A023_M0X0", 0xB8A023);

@@ -21,7 +21,8 @@
 //   $B8:A061  20 65 A0     JSR $A065
 //   $B8:A064  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
 
 int CODE_B8A049_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8A049_M0X0", 0xB8A049);

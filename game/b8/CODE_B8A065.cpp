@@ -19,7 +19,7 @@
 //   $B8:A078  E8           INX
 //   $B8:A079  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
 
 int CODE_B8A065_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8A065_M0X0", 0xB8A065);

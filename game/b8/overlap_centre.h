@@ -14,7 +14,7 @@
 #pragma once
 
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_physics.h"
 
 namespace overlap_centre {
 

@@ -26,7 +26,7 @@
 //   $B9:ACC0  9C 0B 42     STZ $420B
 //   $B9:ACC3  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
 
 int ADDR_B9AC8E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("ADDR_B9AC8E_M0X0", 0xB9AC8E);

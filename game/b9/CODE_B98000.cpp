@@ -16,7 +16,7 @@
 //   $B9:800C  AA           TAX
 //   $B9:800D  7C 1E 80     JMP ($801E,X)
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B98000_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B98000_M0X0", 0xB98000);

@@ -11,7 +11,7 @@
 //   $B9:8013  AA           TAX
 //   $B9:8014  7C EA 81     JMP ($81EA,X)
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B98010_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B98010_M0X0", 0xB98010);

@@ -11,7 +11,7 @@
 //   $B9:801A  AA           TAX
 //   $B9:801B  7C B6 83     JMP ($83B6,X)
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B98017_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B98017_M0X0", 0xB98017);

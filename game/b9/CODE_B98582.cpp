@@ -8,7 +8,6 @@
 //   $B9:8582  A9 10 00     LDA #$0010
 //   $B9:8585  5C 36 90 B9  JML $B9:9036
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B98582_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B98582_M0X0", 0xB98582);

@@ -8,7 +8,6 @@
 //   $B9:8589  A9 15 00     LDA #$0015
 //   $B9:858C  5C 36 90 B9  JML $B9:9036
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B98589_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B98589_M0X0", 0xB98589);

@@ -10,7 +10,7 @@
 //   $B9:900E  8D 03 1B     STA $1B03
 //   $B9:9011  5C 17 AD B9  JML $B9:AD17
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
 
 int CODE_B9900B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9900B_M0X0", 0xB9900B);

@@ -8,7 +8,6 @@
 //   $B9:9015  A9 17 00     LDA #$0017
 //   $B9:9018  5C 36 90 B9  JML $B9:9036
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B99015_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99015_M0X0", 0xB99015);

@@ -8,7 +8,6 @@
 //   $B9:901C  A9 0E 00     LDA #$000E
 //   $B9:901F  5C 36 90 B9  JML $B9:9036
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B9901C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9901C_M0X0", 0xB9901C);

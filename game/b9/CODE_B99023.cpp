@@ -8,7 +8,6 @@
 //   $B9:9023  20 27 90     JSR $9027
 //   $B9:9026  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B99023_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99023_M0X0", 0xB99023);

@@ -14,7 +14,7 @@
 //   $B9:9031  22 0F B4 8A  JSL $8A:B40F
 //   $B9:9035  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
 
 int CODE_B99027_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99027_M0X0", 0xB99027);

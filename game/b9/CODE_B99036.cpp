@@ -16,7 +16,6 @@
 //   $B9:9044  22 CE 90 B9  JSL $B9:90CE
 //   $B9:9048  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B99036_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99036_M0X0", 0xB99036);

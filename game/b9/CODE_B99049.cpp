@@ -17,7 +17,7 @@
 //   $B9:905C  22 CE 90 B9  JSL $B9:90CE
 //   $B9:9060  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
 
 int CODE_B99049_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99049_M0X0", 0xB99049);

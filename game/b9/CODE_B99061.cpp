@@ -10,7 +10,6 @@
 //   $B9:9068  C2 20        REP #$20
 //   $B9:906A  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B99061_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99061_M0X0", 0xB99061);

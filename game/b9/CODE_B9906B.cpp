@@ -11,7 +11,7 @@
 //   $B9:9071  D0 2B        BNE $909E
 //   $B9:9073  A9 15 00     LDA #$0015
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B9906B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9906B_M0X0", 0xB9906B);

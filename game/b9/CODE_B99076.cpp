@@ -11,7 +11,6 @@
 //   $B9:907F  20 83 90     JSR $9083
 //   $B9:9082  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B99076_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99076_M0X0", 0xB99076);

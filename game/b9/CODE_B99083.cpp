@@ -7,7 +7,6 @@
 //   $B9:9083  A9 14 00     LDA #$0014
 //   $B9:9086  4C 24 A9     JMP $A924
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B99083_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99083_M0X0", 0xB99083);

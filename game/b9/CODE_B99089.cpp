@@ -7,7 +7,6 @@
 //   $B9:9089  A9 04 00     LDA #$0004
 //   $B9:908C  4C 24 A9     JMP $A924
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B99089_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99089_M0X0", 0xB99089);

@@ -11,7 +11,7 @@
 //   $B9:9098  A9 06 00     LDA #$0006
 //   $B9:909B  4C 24 A9     JMP $A924
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
 
 int CODE_B9908F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9908F_M0X0", 0xB9908F);

@@ -22,7 +22,7 @@
 //   $B9:90C1  A9 18 00     LDA #$0018
 //   $B9:90C4  80 B0        BRA $9076
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_B9909E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9909E_M0X0", 0xB9909E);

@@ -16,7 +16,7 @@
 //   $B9:90E4  C2 30        REP #$30
 //   $B9:90E6  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
 
 int CODE_B990CE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B990CE_M0X0", 0xB990CE);

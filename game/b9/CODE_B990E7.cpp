@@ -18,7 +18,7 @@
 //   $B9:90FD  C2 20        REP #$20
 //   $B9:90FF  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
 
 int CODE_B990E7_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B990E7_M0X0", 0xB990E7);

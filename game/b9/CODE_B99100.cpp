@@ -48,7 +48,8 @@
 //   $B9:916A  D0 E3        BNE $914F
 //   $B9:916C  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_B99100_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99100_M0X0", 0xB99100);

@@ -15,7 +15,7 @@
 //   $B9:91B7  22 CE 90 B9  JSL $B9:90CE
 //   $B9:91BB  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
 
 int CODE_B991A2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B991A2_M0X0", 0xB991A2);

@@ -43,7 +43,8 @@
 //   $B9:921A  D0 F2        BNE $920E
 //   $B9:921C  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_B991BC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B991BC_M0X0", 0xB991BC);

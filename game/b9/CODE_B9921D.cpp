@@ -63,7 +63,8 @@
 //   $B9:92AF  D0 F2        BNE $92A3
 //   $B9:92B1  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_B9921D_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9921D_M0X0", 0xB9921D);

@@ -40,7 +40,8 @@
 //   $B9:9307  D0 F2        BNE $92FB
 //   $B9:9309  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_B992B2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B992B2_M0X0", 0xB992B2);

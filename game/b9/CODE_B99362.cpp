@@ -40,7 +40,8 @@
 //   $B9:93B7  D0 F2        BNE $93AB
 //   $B9:93B9  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_B99362_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99362_M0X0", 0xB99362);

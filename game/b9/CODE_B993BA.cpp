@@ -41,7 +41,8 @@
 //   $B9:940F  D0 F2        BNE $9403
 //   $B9:9411  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_B993BA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B993BA_M0X0", 0xB993BA);

@@ -42,7 +42,7 @@
 //   $B9:9467  D0 F2        BNE $945B
 //   $B9:9469  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 int CODE_B99412_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99412_M0X0", 0xB99412);

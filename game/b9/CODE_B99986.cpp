@@ -10,7 +10,6 @@
 //   $B9:998D  A9 02 00     LDA #$0002
 //   $B9:9990  4C DC A4     JMP $A4DC
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B99986_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99986_M0X0", 0xB99986);

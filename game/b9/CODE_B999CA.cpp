@@ -22,7 +22,6 @@
 //   $B9:99EE  C2 20        REP #$20
 //   $B9:99F0  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_B999CA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B999CA_M0X0", 0xB999CA);

@@ -37,7 +37,7 @@
 //   $B9:A50C  AB           PLB
 //   $B9:A50D  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
 
 int CODE_B9A4DC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9A4DC_M0X0", 0xB9A4DC);

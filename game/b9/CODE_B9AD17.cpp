@@ -46,7 +46,8 @@
 //   $B9:AD62  C2 20        REP #$20
 //   $B9:AD64  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
 
 int CODE_B9AD17_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9AD17_M0X0", 0xB9AD17);

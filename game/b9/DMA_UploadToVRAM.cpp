@@ -17,7 +17,6 @@
 //   $B9:99C7  C2 30        REP #$30
 //   $B9:99C9  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int DMA_UploadToVRAM_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("DMA_UploadToVRAM_M0X0", 0xB999B1);

@@ -8,7 +8,6 @@
 //   $B9:99AD  20 B1 99     JSR $99B1
 //   $B9:99B0  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int DMA_UploadToVRAM_Far_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("DMA_UploadToVRAM_Far_M0X0", 0xB999AD);

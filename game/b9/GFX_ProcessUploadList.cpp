@@ -57,7 +57,6 @@
 //   $B9:A98F  8C 02 43     STY $4302
 //   $B9:A992  80 B6        BRA $A94A
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int GFX_ProcessUploadList_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("GFX_ProcessUploadList_M0X0", 0xB9A924);

@@ -24,7 +24,6 @@
 //   $B9:9A11  C2 20        REP #$20
 //   $B9:9A13  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int Palette_DMAUploadFromBankB9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Palette_DMAUploadFromBankB9_M0X0", 0xB999F1);

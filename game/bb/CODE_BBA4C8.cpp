@@ -16,7 +16,6 @@
 //   $BB:A4D2  A8           TAY
 //   $BB:A4D3  80 10        BRA $A4E5
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA4C8_ns {

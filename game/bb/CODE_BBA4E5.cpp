@@ -49,7 +49,6 @@
 //   $BB:A532  AB           PLB
 //   $BB:A533  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA4E5_ns {

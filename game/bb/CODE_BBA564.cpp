@@ -15,7 +15,7 @@
 //   $BB:A570  A9 02 00     LDA #$0002
 //   $BB:A573  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 namespace CODE_BBA564_ns {
 

@@ -23,7 +23,6 @@
 //   $BB:A58B  18           CLC
 //   $BB:A58C  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA574_ns {

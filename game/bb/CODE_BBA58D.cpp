@@ -10,7 +10,6 @@
 //   $BB:A58F  A9 1E 00     LDA #$001E
 //   $BB:A592  85 88        STA $88
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA58D_ns {

@@ -84,7 +84,6 @@
 //   $BB:A623  38           SEC
 //   $BB:A624  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA594_ns {

@@ -23,7 +23,6 @@
 //   $BB:A661  18           CLC
 //   $BB:A662  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA64A_ns {

@@ -11,7 +11,6 @@
 //   $BB:A665  A9 1E 00     LDA #$001E
 //   $BB:A668  85 88        STA $88
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA663_ns {

@@ -79,7 +79,6 @@
 //   $BB:A6ED  38           SEC
 //   $BB:A6EE  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA66A_ns {

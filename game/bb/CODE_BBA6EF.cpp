@@ -17,7 +17,6 @@
 //   $BB:A6FC  A8           TAY
 //   $BB:A6FD  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA6EF_ns {

@@ -28,7 +28,6 @@
 //   $BB:A71B  AB           PLB
 //   $BB:A71C  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA6FE_ns {

@@ -28,7 +28,6 @@
 //   $BB:A749  29 FF 00     AND #$00FF
 //   $BB:A74C  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA71D_ns {

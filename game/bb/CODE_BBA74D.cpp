@@ -26,7 +26,6 @@
 //   $BB:A770  AB           PLB
 //   $BB:A771  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA74D_ns {

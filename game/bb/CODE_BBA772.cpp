@@ -125,7 +125,9 @@
 //   $BB:A843  AB           PLB
 //   $BB:A844  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
+#include "wram/tilemap_stream.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA772_ns {

@@ -9,7 +9,6 @@
 //   $BB:A845  20 DF AA     JSR $AADF
 //   $BB:A848  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BBA845_ns {
 

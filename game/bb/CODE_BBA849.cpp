@@ -248,7 +248,9 @@
 //   $BB:AA2A  4C DF A8     JMP $A8DF
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
+#include "wram/tilemap_stream.h"
 #include "hitbox_steps.h"
 
 namespace CODE_BBA849_ns {

@@ -13,7 +13,7 @@
 //   $BB:AA3C  9C 0D 17     STZ $170D
 //   $BB:AA3F  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/tilemap_stream.h"
 
 namespace CODE_BBAA37_ns {
 

@@ -20,7 +20,6 @@
 //   $BB:AAD9  A0 05 00     LDY #$0005
 //   $BB:AADC  4C FE AA     JMP $AAFE
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BBAAC4_ns {
 

@@ -22,7 +22,6 @@
 //   $BB:AAF9  85 56        STA $56
 //   $BB:AAFB  A0 08 00     LDY #$0008
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BBAADF_ns {
 

@@ -4,7 +4,6 @@
 //
 // precision: effect
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "sprite_frame_drawer.h"
 
 namespace CODE_BBAC63_ns {

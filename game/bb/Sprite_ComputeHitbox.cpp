@@ -17,7 +17,6 @@
 //   $BB:A4E3  A8           TAY
 //   $BB:A4E4  FA           PLX
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "hitbox_steps.h"
 
 namespace Sprite_ComputeHitbox_ns {

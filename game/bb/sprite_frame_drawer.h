@@ -18,7 +18,8 @@
 #pragma once
 
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
 
 namespace sprite_frame_drawer {
 

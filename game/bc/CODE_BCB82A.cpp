@@ -35,7 +35,7 @@
 //   $BC:B860  8D 13 18     STA $1813
 //   $BC:B863  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_support.h"
 
 int CODE_BCB82A_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB82A_M0X0", 0xBCB82A);

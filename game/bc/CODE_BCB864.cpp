@@ -11,7 +11,6 @@
 //   $BC:B86D  A9 02 00     LDA #$0002
 //   $BC:B870  80 23        BRA $B895
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BCB864_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB864_M0X0", 0xBCB864);

@@ -20,7 +20,7 @@
 //   $BC:B890  80 03        BRA $B895
 //   $BC:B892  A9 03 00     LDA #$0003
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BCB872_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB872_M0X0", 0xBCB872);

@@ -69,7 +69,9 @@
 //   $BC:B90E  8E 13 18     STX $1813
 //   $BC:B911  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/follow_fill.h"
+#include "wram/sprite_support.h"
+#include "wram/sprite_tables.h"
 
 namespace CODE_BCB895_ns {
 

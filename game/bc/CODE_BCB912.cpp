@@ -41,7 +41,9 @@
 //   $BC:B94E  9D 83 05     STA $0583,X
 //   $BC:B951  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
+#include "wram/sprite_support.h"
 
 int CODE_BCB912_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB912_M0X0", 0xBCB912);

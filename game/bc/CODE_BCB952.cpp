@@ -14,7 +14,8 @@
 //   $BC:B960  C2 20        REP #$20
 //   $BC:B962  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_support.h"
 
 int CODE_BCB952_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB952_M0X0", 0xBCB952);

@@ -28,7 +28,8 @@
 //   $BC:B995  20 3C BA     JSR $BA3C
 //   $BC:B998  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_support.h"
 
 int CODE_BCB963_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB963_M0X0", 0xBCB963);

@@ -6,7 +6,6 @@
 //   $BC:B999  20 9D B9     JSR $B99D
 //   $BC:B99C  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BCB999_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB999_M0X0", 0xBCB999);

@@ -21,7 +21,9 @@
 //   $BC:B9BD  9F FC FA 7E  STA $7E:FAFC,X
 //   $BC:B9C1  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_support.h"
 
 int CODE_BCB99D_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB99D_M0X0", 0xBCB99D);

@@ -7,7 +7,6 @@
 //   $BC:B9C2  20 C6 B9     JSR $B9C6
 //   $BC:B9C5  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BCB9C2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB9C2_M0X0", 0xBCB9C2);

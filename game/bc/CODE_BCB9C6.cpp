@@ -20,7 +20,7 @@
 //   $BC:B9E0  20 14 BA     JSR $BA14
 //   $BC:B9E3  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/map_links.h"
 
 int CODE_BCB9C6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB9C6_M0X0", 0xBCB9C6);

@@ -9,7 +9,7 @@
 //   $BC:B9EA  86 76        STX $76
 //   $BC:B9EC  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/map_links.h"
 
 int CODE_BCB9E4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB9E4_M0X0", 0xBCB9E4);

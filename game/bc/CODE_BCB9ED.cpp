@@ -26,7 +26,8 @@
 //   $BC:BA12  18           CLC
 //   $BC:BA13  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/map_links.h"
+#include "wram/sprite_support.h"
 
 int CODE_BCB9ED_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB9ED_M0X0", 0xBCB9ED);

@@ -20,7 +20,8 @@
 //   $BC:BA37  9F 00 FC 7E  STA $7E:FC00,X
 //   $BC:BA3B  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/map_links.h"
+#include "wram/sprite_support.h"
 
 int CODE_BCBA14_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBA14_M0X0", 0xBCBA14);

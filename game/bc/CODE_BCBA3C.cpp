@@ -26,7 +26,7 @@
 //   $BC:BA64  D0 DB        BNE $BA41
 //   $BC:BA66  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_BCBA3C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBA3C_M0X0", 0xBCBA3C);

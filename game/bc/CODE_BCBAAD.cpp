@@ -6,7 +6,6 @@
 //   $BC:BAAD  20 B1 BA     JSR $BAB1
 //   $BC:BAB0  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BCBAAD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBAAD_M0X0", 0xBCBAAD);

@@ -9,7 +9,6 @@
 //   $BC:BAB6  29 FF 00     AND #$00FF
 //   $BC:BAB9  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BCBAB1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBAB1_M0X0", 0xBCBAB1);

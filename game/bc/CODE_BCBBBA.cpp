@@ -15,7 +15,8 @@
 //   $BC:BBCC  10 F6        BPL $BBC4
 //   $BC:BBCE  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_support.h"
 
 int CODE_BCBBBA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBBBA_M0X0", 0xBCBBBA);

@@ -59,7 +59,8 @@
 //   $BC:BC34  C2 30        REP #$30
 //   $BC:BC36  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_support.h"
 
 namespace ss = wram::sprite_slots;
 

@@ -24,7 +24,10 @@
 //   $BC:BC57  9D 2B 1A     STA $1A2B,X
 //   $BC:BC5A  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_support.h"
 
 namespace ss = wram::sprite_slots;
 

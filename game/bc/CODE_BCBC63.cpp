@@ -16,7 +16,8 @@
 //   $BC:BC75  38           SEC
 //   $BC:BC76  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 namespace ss = wram::sprite_slots;
 

@@ -23,7 +23,8 @@
 //   $BC:BC96  38           SEC
 //   $BC:BC97  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 namespace ss = wram::sprite_slots;
 

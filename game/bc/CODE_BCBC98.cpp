@@ -10,7 +10,6 @@
 //   $BC:BC9D  5C 76 F4 BD  JML $BD:F476
 //   $BC:BCA1  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BCBC98_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBC98_M0X0", 0xBCBC98);

@@ -14,7 +14,7 @@
 //   $BC:BCAF  18           CLC
 //   $BC:BCB0  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_physics.h"
 
 int CODE_BCBCA2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCA2_M0X0", 0xBCBCA2);

@@ -6,7 +6,6 @@
 //
 //   $BC:BCB1  5C 02 F5 BD  JML $BD:F502
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BCBCB1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCB1_M0X0", 0xBCBCB1);

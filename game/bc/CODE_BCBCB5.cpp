@@ -5,7 +5,6 @@
 //
 //   $BC:BCB5  5C A9 F6 BD  JML $BD:F6A9
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BCBCB5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCB5_M0X0", 0xBCBCB5);

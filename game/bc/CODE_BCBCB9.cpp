@@ -11,7 +11,7 @@
 //   $BC:BCC6  18           CLC
 //   $BC:BCC7  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_physics.h"
 
 int CODE_BCBCB9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCB9_M0X0", 0xBCBCB9);

@@ -6,7 +6,6 @@
 //   $BC:BCD0  20 D8 BC     JSR $BCD8
 //   $BC:BCD3  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BCBCD0_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCD0_M0X0", 0xBCBCD0);

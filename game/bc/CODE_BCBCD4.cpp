@@ -6,7 +6,6 @@
 //   $BC:BCD4  20 E2 BC     JSR $BCE2
 //   $BC:BCD7  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BCBCD4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCD4_M0X0", 0xBCBCD4);

@@ -10,7 +10,6 @@
 //   $BC:BCDD  BF F0 BC BC  LDA $BC:BCF0,X
 //   $BC:BCE1  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BCBCD8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCD8_M0X0", 0xBCBCD8);

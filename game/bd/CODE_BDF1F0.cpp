@@ -9,7 +9,6 @@
 //   $BD:F1F0  20 F4 F1     JSR $F1F4
 //   $BD:F1F3  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF1F0_ns {
 

@@ -43,7 +43,6 @@
 //   $BD:F236  EB           XBA
 //   $BD:F237  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF1F4_ns {
 

@@ -20,7 +20,6 @@
 //   $BD:F250  DE E3 1A     DEC $1AE3,X
 //   $BD:F253  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF23A_ns {
 

@@ -16,7 +16,6 @@
 //   $BD:F262  DE E3 1A     DEC $1AE3,X
 //   $BD:F265  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF254_ns {
 

@@ -47,7 +47,6 @@
 //   $BD:F2B2  EB           XBA
 //   $BD:F2B3  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF266_ns {
 

@@ -9,7 +9,6 @@
 //   $BD:F2D6  20 DA F2     JSR $F2DA
 //   $BD:F2D9  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF2D6_ns {
 

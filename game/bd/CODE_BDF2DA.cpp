@@ -17,7 +17,6 @@
 //   $BD:F2E9  8A           TXA
 //   $BD:F2EA  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF2DA_ns {
 

@@ -49,7 +49,6 @@
 //   $BD:F331  18           CLC
 //   $BD:F332  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF2EB_ns {
 

@@ -8,7 +8,6 @@
 //   $BD:F342  20 46 F3     JSR $F346
 //   $BD:F345  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF342_ns {
 

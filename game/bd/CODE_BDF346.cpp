@@ -30,7 +30,6 @@
 //   $BD:F36C  18           CLC
 //   $BD:F36D  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF346_ns {
 

@@ -22,7 +22,6 @@
 //   $BD:F386  38           SEC
 //   $BD:F387  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF36E_ns {
 

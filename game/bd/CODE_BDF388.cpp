@@ -8,7 +8,6 @@
 //   $BD:F388  20 8C F3     JSR $F38C
 //   $BD:F38B  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF388_ns {
 

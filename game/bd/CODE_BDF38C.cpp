@@ -17,7 +17,6 @@
 //   $BD:F39A  99 6F 1A     STA $1A6F,Y
 //   $BD:F39D  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF38C_ns {
 

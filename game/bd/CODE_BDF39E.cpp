@@ -9,7 +9,6 @@
 //   $BD:F39E  20 A2 F3     JSR $F3A2
 //   $BD:F3A1  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF39E_ns {
 

@@ -23,7 +23,6 @@
 //   $BD:F3BD  18           CLC
 //   $BD:F3BE  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF3A2_ns {
 

@@ -9,7 +9,6 @@
 //   $BD:F3BF  20 C3 F3     JSR $F3C3
 //   $BD:F3C2  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF3BF_ns {
 

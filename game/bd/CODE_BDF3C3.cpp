@@ -23,7 +23,6 @@
 //   $BD:F3DE  18           CLC
 //   $BD:F3DF  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF3C3_ns {
 

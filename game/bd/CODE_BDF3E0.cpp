@@ -16,7 +16,6 @@
 //   $BD:F3EE  7A           PLY
 //   $BD:F3EF  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF3E0_ns {
 

@@ -10,7 +10,6 @@
 //   $BD:F418  B0 5C        BCS $F476
 //   $BD:F41A  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF415_ns {
 

@@ -10,7 +10,6 @@
 //   $BD:F41E  B0 56        BCS $F476
 //   $BD:F420  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF41B_ns {
 

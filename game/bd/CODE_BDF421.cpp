@@ -10,7 +10,6 @@
 //   $BD:F424  B0 50        BCS $F476
 //   $BD:F426  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF421_ns {
 

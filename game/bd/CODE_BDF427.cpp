@@ -12,7 +12,6 @@
 //   $BD:F42D  22 37 BC BC  JSL $BC:BC37
 //   $BD:F431  5C 76 F4 BD  JML $BD:F476
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF427_ns {
 

@@ -10,7 +10,6 @@
 //   $BD:F438  B0 3C        BCS $F476
 //   $BD:F43A  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF435_ns {
 

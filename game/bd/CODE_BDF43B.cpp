@@ -12,7 +12,6 @@
 //   $BD:F440  22 88 F4 BD  JSL $BD:F488
 //   $BD:F444  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF43B_ns {
 

@@ -11,7 +11,6 @@
 //   $BD:F448  B0 01        BCS $F44B
 //   $BD:F44A  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF445_ns {
 

@@ -28,7 +28,6 @@
 //   $BD:F472  9E FD 15     STZ $15FD,X
 //   $BD:F475  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF44B_ns {
 

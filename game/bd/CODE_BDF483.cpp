@@ -9,7 +9,6 @@
 //   $BD:F483  A6 82        LDX $82
 //   $BD:F485  20 8C F3     JSR $F38C
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF483_ns {
 

@@ -11,7 +11,6 @@
 //   $BD:F48A  9E 45 0D     STZ $0D45,X
 //   $BD:F48D  9E FD 15     STZ $15FD,X
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF488_ns {
 

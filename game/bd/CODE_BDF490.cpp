@@ -7,7 +7,6 @@
 //
 //   $BD:F490  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF490_ns {
 

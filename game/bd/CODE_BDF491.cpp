@@ -13,7 +13,6 @@
 //   $BD:F49B  9E 45 0D     STZ $0D45,X
 //   $BD:F49E  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF491_ns {
 

@@ -8,7 +8,6 @@
 //   $BD:F49F  20 A3 F4     JSR $F4A3
 //   $BD:F4A2  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF49F_ns {
 

@@ -21,7 +21,6 @@
 //   $BD:F4B8  18           CLC
 //   $BD:F4B9  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF4A3_ns {
 

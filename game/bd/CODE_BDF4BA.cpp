@@ -26,7 +26,6 @@
 //   $BD:F4DB  9D F9 14     STA $14F9,X
 //   $BD:F4DE  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF4BA_ns {
 

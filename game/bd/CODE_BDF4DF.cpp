@@ -16,7 +16,6 @@
 //   $BD:F4EC  18           CLC
 //   $BD:F4ED  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF4DF_ns {
 

@@ -16,7 +16,6 @@
 //   $BD:F4FB  18           CLC
 //   $BD:F4FC  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF4EE_ns {
 

@@ -8,7 +8,6 @@
 //
 //   $BD:F4FD  4C A9 F6     JMP $F6A9
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF4FD_ns {
 

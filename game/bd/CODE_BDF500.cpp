@@ -8,7 +8,6 @@
 //
 //   $BD:F500  A6 82        LDX $82
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF500_ns {
 

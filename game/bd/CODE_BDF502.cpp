@@ -204,7 +204,6 @@
 //   $BD:F678  6B           RTL
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF502_ns {
 

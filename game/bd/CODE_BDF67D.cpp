@@ -14,7 +14,6 @@
 //   $BD:F686  AB           PLB
 //   $BD:F687  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF67D_ns {
 

@@ -14,7 +14,6 @@
 //   $BD:F691  AB           PLB
 //   $BD:F692  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BDF688_ns {
 

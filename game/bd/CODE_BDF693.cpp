@@ -21,7 +21,9 @@
 //   $BD:F6A7  68           PLA
 //   $BD:F6A8  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
 
 namespace ss = wram::sprite_slots;
 

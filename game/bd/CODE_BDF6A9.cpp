@@ -32,7 +32,6 @@
 //   $BD:F6CE  C2 20        REP #$20
 //   $BD:F6D0  5C 76 F4 BD  JML $BD:F476
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "placement_release.h"
 
 int CODE_BDF6A9_M0X0(RecompCpu* cpu) {

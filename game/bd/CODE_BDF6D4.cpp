@@ -29,7 +29,6 @@
 //   $BD:F6F9  C2 20        REP #$20
 //   $BD:F6FB  5C 88 F4 BD  JML $BD:F488
 #include "recomp_labels.h"
-#include "wram_names.h"
 #include "placement_release.h"
 
 int CODE_BDF6D4_M0X0(RecompCpu* cpu) {

@@ -49,7 +49,9 @@
 //   $BD:F750  60           RTS
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
 
 namespace ss = wram::sprite_slots;
 

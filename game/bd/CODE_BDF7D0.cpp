@@ -6,7 +6,6 @@
 //   $BD:F7D0  20 8C F7     JSR $F78C
 //   $BD:F7D3  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BDF7D0_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF7D0_M0X0", 0xBDF7D0);

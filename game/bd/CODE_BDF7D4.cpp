@@ -40,7 +40,9 @@
 //   $BD:F816  38           SEC
 //   $BD:F817  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
 
 namespace ss = wram::sprite_slots;
 

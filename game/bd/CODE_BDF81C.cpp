@@ -26,7 +26,8 @@
 //   $BD:F843  38           SEC
 //   $BD:F844  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 namespace ss = wram::sprite_slots;
 

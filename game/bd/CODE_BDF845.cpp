@@ -6,7 +6,6 @@
 //   $BD:F845  20 1C F8     JSR $F81C
 //   $BD:F848  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BDF845_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF845_M0X0", 0xBDF845);

@@ -11,7 +11,6 @@
 //   $BD:F84E  4C 4B F4     JMP $F44B
 //   $BD:F851  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BDF849_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF849_M0X0", 0xBDF849);

@@ -10,7 +10,6 @@
 //   $BD:F857  4C 76 F4     JMP $F476
 //   $BD:F85A  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BDF852_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF852_M0X0", 0xBDF852);

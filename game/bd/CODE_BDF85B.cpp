@@ -30,7 +30,9 @@
 //   $BD:F884  18           CLC
 //   $BD:F885  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
 
 namespace ss = wram::sprite_slots;
 

@@ -14,7 +14,6 @@
 //   $BD:F47D  BD 69 0C     LDA $0C69,X
 //   $BD:F480  20 DA F2     JSR $F2DA
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace Sprite_Despawn_ns {
 

@@ -15,7 +15,6 @@
 //   $BD:F3FF  7A           PLY
 //   $BD:F400  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace Sprite_SpawnFromTemplate_A_ns {
 

@@ -15,7 +15,6 @@
 //   $BD:F410  7A           PLY
 //   $BD:F411  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace Sprite_SpawnFromTemplate_B_ns {
 

@@ -9,7 +9,9 @@
 #pragma once
 
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
 
 namespace placement_release {
 

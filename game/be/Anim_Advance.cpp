@@ -18,7 +18,8 @@
 //   $BE:80F2  AB           PLB
 //   $BE:80F3  BC 6D 11     LDY $116D,X
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
 
 int Anim_Advance_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Anim_Advance_M0X0", 0xBE80E1);

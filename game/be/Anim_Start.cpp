@@ -27,7 +27,8 @@
 //   $BE:80CE  A8           TAY
 //   $BE:80CF  4C F6 80     JMP $80F6
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
 
 int Anim_Start_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Anim_Start_M0X0", 0xBE80AF);

@@ -34,7 +34,8 @@
 //   $BE:802D  AB           PLB
 //   $BE:802E  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE8000_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8000_M0X0", 0xBE8000);

@@ -21,7 +21,7 @@
 //   $BE:8041  85 82        STA $82
 //   $BE:8043  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_BE802F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE802F_M0X0", 0xBE802F);

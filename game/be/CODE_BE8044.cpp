@@ -15,7 +15,9 @@
 //   $BE:8050  65 7A        ADC $7A
 //   $BE:8052  80 5B        BRA $80AF
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE8044_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8044_M0X0", 0xBE8044);

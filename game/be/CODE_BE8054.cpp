@@ -34,7 +34,9 @@
 //   $BE:8083  85 82        STA $82
 //   $BE:8085  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
 
 int CODE_BE8054_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8054_M0X0", 0xBE8054);

@@ -13,7 +13,8 @@
 //   $BE:808D  E9 09 00     SBC #$0009
 //   $BE:8090  80 1D        BRA $80AF
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE8086_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8086_M0X0", 0xBE8086);

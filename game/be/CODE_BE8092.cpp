@@ -17,7 +17,9 @@
 //   $BE:80A1  18           CLC
 //   $BE:80A2  65 7A        ADC $7A
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE8092_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8092_M0X0", 0xBE8092);

@@ -14,7 +14,8 @@
 //   $BE:80DD  9D 29 10     STA $1029,X
 //   $BE:80E0  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE80D2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE80D2_M0X0", 0xBE80D2);

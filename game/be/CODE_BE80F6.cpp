@@ -23,7 +23,7 @@
 //   $BE:810B  C8           INY
 //   $BE:810C  80 E8        BRA $80F6
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
 
 int CODE_BE80F6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE80F6_M0X0", 0xBE80F6);

@@ -8,7 +8,7 @@
 //   $BE:811B  9E 05 11     STZ $1105,X
 //   $BE:811E  80 0E        BRA $812E
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
 
 int CODE_BE811B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE811B_M0X0", 0xBE811B);

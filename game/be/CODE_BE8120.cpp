@@ -16,7 +16,8 @@
 //   $BE:812A  98           TYA
 //   $BE:812B  9D 6D 11     STA $116D,X
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE8120_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8120_M0X0", 0xBE8120);

@@ -17,7 +17,7 @@
 //   $BE:8139  85 7A        STA $7A
 //   $BE:813B  DC 7A 00     JML [$007A]
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
 
 int CODE_BE812E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE812E_M0X0", 0xBE812E);

@@ -18,7 +18,6 @@
 //   $BE:8148  AA           TAX
 //   $BE:8149  7C CD 83     JMP ($83CD,X)
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BE813E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE813E_M0X0", 0xBE813E);

@@ -18,7 +18,8 @@
 //   $BE:815B  A8           TAY
 //   $BE:815C  82 97 FF     BRL $80F6
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
 
 int CODE_BE814C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE814C_M0X0", 0xBE814C);

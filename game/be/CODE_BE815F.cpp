@@ -40,7 +40,8 @@
 //   $BE:8176  F4 0D 81     PEA $810D
 //   $BE:8179  DC 7A 00     JML [$007A]
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
 
 namespace CODE_BE815F_ns {
 

@@ -12,7 +12,7 @@
 //   $BE:90C6  22 A4 80 BE  JSL $BE:80A4
 //   $BE:90CA  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE90BD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE90BD_M0X0", 0xBE90BD);

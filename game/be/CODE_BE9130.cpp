@@ -23,7 +23,8 @@
 //   $BE:914E  99 E5 16     STA $16E5,Y
 //   $BE:9151  5C 96 9C BE  JML $BE:9C96
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE9130_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE9130_M0X0", 0xBE9130);

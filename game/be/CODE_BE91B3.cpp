@@ -26,7 +26,8 @@
 //   $BE:91D5  6B           RTL
 //   $BE:91D6  5C 96 9C BE  JML $BE:9C96
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE91B3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE91B3_M0X0", 0xBE91B3);

@@ -16,7 +16,7 @@
 //   $BE:9214  99 99 16     STA $1699,Y
 //   $BE:9217  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
 
 int CODE_BE9202_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE9202_M0X0", 0xBE9202);

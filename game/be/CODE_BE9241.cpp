@@ -13,7 +13,7 @@
 //   $BE:9249  9D 99 16     STA $1699,X
 //   $BE:924C  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
 
 int CODE_BE9241_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE9241_M0X0", 0xBE9241);

@@ -9,7 +9,7 @@
 //   $BE:92B0  9D 29 10     STA $1029,X
 //   $BE:92B3  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE92AD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE92AD_M0X0", 0xBE92AD);

@@ -89,7 +89,9 @@
 //   $BE:93A9  38           SEC
 //   $BE:93AA  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE92FD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE92FD_M0X0", 0xBE92FD);

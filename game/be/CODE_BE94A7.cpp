@@ -78,7 +78,12 @@
 //   $BE:955B  22 A4 80 BE  JSL $BE:80A4
 //   $BE:955F  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
+#include "wram/hitbox.h"
+#include "wram/shared.h"
+#include "wram/sprite_contact.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BE94A7_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE94A7_M0X0", 0xBE94A7);

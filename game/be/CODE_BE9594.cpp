@@ -15,7 +15,7 @@
 //   $BE:95A5  5C 00 86 B8  JML $B8:8600
 //   $BE:95A9  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_BE9594_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE9594_M0X0", 0xBE9594);

@@ -13,7 +13,7 @@
 //   $BE:80AB  18           CLC
 //   $BE:80AC  69 68 00     ADC #$0068
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
 
 int Player_SetAnimation_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Player_SetAnimation_M0X0", 0xBE80A4);

@@ -19,7 +19,7 @@
 //   $BE:91F0  22 A4 80 BE  JSL $BE:80A4
 //   $BE:91F4  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_tables.h"
 
 int bank_BE_91DA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_BE_91DA_M0X0", 0xBE91DA);

@@ -8,7 +8,7 @@
 //   $BE:924D  9E 89 0E     STZ $0E89,X
 //   $BE:9250  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_tables.h"
 
 int bank_BE_924D_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_BE_924D_M0X0", 0xBE924D);

@@ -16,7 +16,7 @@
 //   $BE:9263  99 99 16     STA $1699,Y
 //   $BE:9266  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
 
 int bank_BE_9251_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_BE_9251_M0X0", 0xBE9251);

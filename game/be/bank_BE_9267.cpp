@@ -19,7 +19,8 @@
 //   $BE:9279  22 A9 BD BF  JSL $BF:BDA9
 //   $BE:927D  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
 
 int bank_BE_9267_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_BE_9267_M0X0", 0xBE9267);

@@ -37,7 +37,9 @@
 //   $BE:92F8  22 A4 80 BE  JSL $BE:80A4
 //   $BE:92FC  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int bank_BE_92B4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_BE_92B4_M0X0", 0xBE92B4);

@@ -36,7 +36,7 @@
 //   $BF:803A  90 EC        BCC $8028
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_BF8000_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF8000_M0X0", 0xBF8000);

@@ -14,7 +14,6 @@
 //   $BF:8047  20 41 C3     JSR $C341
 //   $BF:804A  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BF803C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF803C_M0X0", 0xBF803C);

@@ -35,7 +35,7 @@
 //   $BF:8085  80 E0        BRA $8067
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_BF804B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF804B_M0X0", 0xBF804B);

@@ -10,7 +10,6 @@
 //   $BF:8088  0A           ASL A
 //   $BF:8089  AA           TAX
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BF8087_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF8087_M0X0", 0xBF8087);

@@ -10,7 +10,6 @@
 //
 //   $BF:808A  7C 77 81     JMP ($8177,X)
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BF808A_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF808A_M0X0", 0xBF808A);

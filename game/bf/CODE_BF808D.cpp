@@ -9,7 +9,6 @@
 //   $BF:808D  EE 29 19     INC $1929
 //   $BF:8090  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BF808D_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF808D_M0X0", 0xBF808D);

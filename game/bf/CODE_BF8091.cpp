@@ -49,7 +49,7 @@
 //   $BF:80EB  90 DE        BCC $80CB
 //   $BF:80ED  4C 3C 80     JMP $803C
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 int CODE_BF8091_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF8091_M0X0", 0xBF8091);

@@ -59,7 +59,9 @@
 //   $BF:8146  18           CLC
 //   $BF:8147  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
 
 int CODE_BF80F0_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF80F0_M0X0", 0xBF80F0);

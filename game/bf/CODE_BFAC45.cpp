@@ -42,7 +42,9 @@
 //   $BF:AC8A  18           CLC
 //   $BF:AC8B  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BFAC45_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAC45_M0X0", 0xBFAC45);

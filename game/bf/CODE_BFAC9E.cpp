@@ -18,7 +18,9 @@
 //   $BF:ACB1  3A           DEC A
 //   $BF:ACB2  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BFAC9E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAC9E_M0X0", 0xBFAC9E);

@@ -26,7 +26,9 @@
 //   $BF:ACD6  9D 31 16     STA $1631,X
 //   $BF:ACD9  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 int CODE_BFACB3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFACB3_M0X0", 0xBFACB3);

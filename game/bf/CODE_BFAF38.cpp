@@ -15,7 +15,9 @@
 //   $BF:AF44  B9 F9 16     LDA $16F9,Y
 //   $BF:AF47  80 0D        BRA $AF56
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
 
 int CODE_BFAF38_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAF38_M0X0", 0xBFAF38);

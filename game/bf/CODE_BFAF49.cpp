@@ -9,7 +9,6 @@
 //   $BF:AF49  A9 90 FF     LDA #$FF90
 //   $BF:AF4C  80 08        BRA $AF56
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BFAF49_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAF49_M0X0", 0xBFAF49);

@@ -10,7 +10,6 @@
 //   $BF:AF51  F0 F6        BEQ $AF49
 //   $BF:AF53  A9 90 FF     LDA #$FF90
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BFAF4E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAF4E_M0X0", 0xBFAF4E);

@@ -15,7 +15,7 @@
 //   $BF:AF64  9D F1 0E     STA $0EF1,X
 //   $BF:AF67  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_physics.h"
 
 int CODE_BFAF56_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAF56_M0X0", 0xBFAF56);

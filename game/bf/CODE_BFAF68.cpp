@@ -5,7 +5,6 @@
 //
 //   $BF:AF68  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace CODE_BFAF68_ns {
 

@@ -29,7 +29,10 @@
 //   $BF:AF93  9D F1 0E     STA $0EF1,X
 //   $BF:AF96  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
 #include "sprite_gravity.h"
 
 namespace CODE_BFAF69_ns {

@@ -9,7 +9,6 @@
 //   $BF:AF97  20 9B AF     JSR $AF9B
 //   $BF:AF9A  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BFAF97_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAF97_M0X0", 0xBFAF97);

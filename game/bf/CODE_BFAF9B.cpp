@@ -32,7 +32,8 @@
 //   $BF:AFC5  9D 19 0B     STA $0B19,X
 //   $BF:AFC8  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 #include "sprite_velocity.h"
 
 int CODE_BFAF9B_M0X0(RecompCpu* cpu) {

@@ -32,7 +32,8 @@
 //   $BF:AFF3  9D C1 0B     STA $0BC1,X
 //   $BF:AFF6  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 #include "sprite_velocity.h"
 
 int CODE_BFAFC9_M0X0(RecompCpu* cpu) {

@@ -27,7 +27,8 @@
 //   $BF:B0FA  9D 19 0B     STA $0B19,X
 //   $BF:B0FD  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 #include "sprite_velocity.h"
 
 int CODE_BFB0D1_M0X0(RecompCpu* cpu) {

@@ -27,7 +27,8 @@
 //   $BF:B127  9D C1 0B     STA $0BC1,X
 //   $BF:B12A  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 #include "sprite_velocity.h"
 
 int CODE_BFB0FE_M0X0(RecompCpu* cpu) {

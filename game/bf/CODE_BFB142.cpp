@@ -16,7 +16,7 @@
 //   $BF:B155  9D F1 0E     STA $0EF1,X
 //   $BF:B158  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 #include "sprite_gravity.h"
 
 namespace CODE_BFB142_ns {

@@ -30,7 +30,9 @@
 //   $BF:B187  A9 00 00     LDA #$0000
 //   $BF:B18A  80 05        BRA $B191
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 namespace CODE_BFB159_ns {
 

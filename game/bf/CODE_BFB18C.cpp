@@ -9,7 +9,8 @@
 //   $BF:B18C  A4 82        LDY $82
 //   $BF:B18E  B9 D5 11     LDA $11D5,Y
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
 
 namespace CODE_BFB18C_ns {
 

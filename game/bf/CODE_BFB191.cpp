@@ -37,7 +37,8 @@
 //   $BF:B1C9  99 89 0E     STA $0E89,Y
 //   $BF:B1CC  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_support.h"
+#include "wram/sprite_tables.h"
 #include "speed_approach.h"
 
 int CODE_BFB191_M0X0(RecompCpu* cpu) {

@@ -6,7 +6,6 @@
 //   $BF:B1CD  20 E5 B1     JSR $B1E5
 //   $BF:B1D0  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BFB1CD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB1CD_M0X0", 0xBFB1CD);

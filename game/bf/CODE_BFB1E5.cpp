@@ -10,7 +10,8 @@
 //   $BF:B1E7  A4 82        LDY $82
 //   $BF:B1E9  B9 8D 0F     LDA $0F8D,Y
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_support.h"
 
 int CODE_BFB1E5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB1E5_M0X0", 0xBFB1E5);

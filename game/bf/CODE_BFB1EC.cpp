@@ -29,7 +29,8 @@
 //   $BF:B217  99 F1 0E     STA $0EF1,Y
 //   $BF:B21A  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_support.h"
 #include "speed_approach.h"
 
 int CODE_BFB1EC_M0X0(RecompCpu* cpu) {

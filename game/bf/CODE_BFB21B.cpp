@@ -6,7 +6,6 @@
 //   $BF:B21B  20 1F B2     JSR $B21F
 //   $BF:B21E  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 int CODE_BFB21B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB21B_M0X0", 0xBFB21B);

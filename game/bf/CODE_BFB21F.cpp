@@ -34,7 +34,8 @@
 //   $BF:B251  99 89 0E     STA $0E89,Y
 //   $BF:B254  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 #include "speed_approach.h"
 
 int CODE_BFB21F_M0X0(RecompCpu* cpu) {

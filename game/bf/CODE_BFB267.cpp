@@ -15,7 +15,7 @@
 //   $BF:B270  65 4C        ADC $4C
 //   $BF:B272  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/animation.h"
 
 int CODE_BFB267_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB267_M0X0", 0xBFB267);

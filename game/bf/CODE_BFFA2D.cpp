@@ -28,7 +28,7 @@
 //   $BF:FA4A  C2 20        REP #$20
 //   $BF:FA4C  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 namespace CODE_BFFA2D_ns {
 

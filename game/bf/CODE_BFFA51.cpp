@@ -22,7 +22,7 @@
 //   $BF:FA65  A5 34        LDA $34
 //   $BF:FA67  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
 
 namespace CODE_BFFA51_ns {
 

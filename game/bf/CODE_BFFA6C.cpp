@@ -18,7 +18,8 @@
 //   $BF:FA81  20 2B FB     JSR $FB2B
 //   $BF:FA84  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
+#include "wram/shared.h"
 
 int CODE_BFFA6C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFFA6C_M0X0", 0xBFFA6C);

@@ -6,7 +6,8 @@
 //
 // precision: effect
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 namespace CODE_BFFA85_ns {
 

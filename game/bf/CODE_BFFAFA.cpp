@@ -12,7 +12,8 @@
 //   $BF:FAFE  C9 05 00     CMP #$0005
 //   $BF:FB01  F0 31        BEQ $FB34
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
+#include "wram/shared.h"
 
 int CODE_BFFAFA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFFAFA_M0X0", 0xBFFAFA);

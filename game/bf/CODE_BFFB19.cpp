@@ -17,7 +17,7 @@
 //   $BF:FB25  28           PLP
 //   $BF:FB26  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
 
 int CODE_BFFB19_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFFB19_M0X0", 0xBFFB19);

@@ -12,7 +12,8 @@
 //   $BF:FB2F  C9 05 00     CMP #$0005
 //   $BF:FB32  F0 E2        BEQ $FB16
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
+#include "wram/shared.h"
 
 int CODE_BFFB2B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFFB2B_M0X0", 0xBFFB2B);

@@ -10,7 +10,7 @@
 //   $BF:FB40  A9 00 07     LDA #$0700
 //   $BF:FB43  4C 19 FB     JMP $FB19
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
 
 int CODE_BFFB3E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFFB3E_M0X0", 0xBFFB3E);

@@ -30,7 +30,9 @@
 //   $BF:FB74  9D 91 14     STA $1491,X
 //   $BF:FB77  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 namespace CODE_BFFB46_ns {
 

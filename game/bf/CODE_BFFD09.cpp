@@ -18,7 +18,8 @@
 //   $BF:FD1A  64 FC        STZ $FC
 //   $BF:FD1C  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 int CODE_BFFD09_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFFD09_M0X0", 0xBFFD09);

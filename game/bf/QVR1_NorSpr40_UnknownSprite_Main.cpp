@@ -12,7 +12,9 @@
 //   $BF:FD05  8D 23 1E     STA $1E23
 //   $BF:FD08  6B           RTL
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 int QVR1_NorSpr40_UnknownSprite_Main_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("QVR1_NorSpr40_UnknownSprite_Main_M0X0", 0xBFFCFC);

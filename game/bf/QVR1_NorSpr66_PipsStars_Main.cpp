@@ -14,7 +14,8 @@
 //   $BF:FCF7  6B           RTL
 //   $BF:FCF8  5C 76 F4 BD  JML $BD:F476
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
+#include "wram/shared.h"
 
 int QVR1_NorSpr66_PipsStars_Main_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("QVR1_NorSpr66_PipsStars_Main_M0X0", 0xBFFCEC);

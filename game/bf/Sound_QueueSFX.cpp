@@ -12,7 +12,8 @@
 //   $BF:FB11  C9 05 00     CMP #$0005
 //   $BF:FB14  F0 ED        BEQ $FB03
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
+#include "wram/shared.h"
 
 int Sound_QueueSFX_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Sound_QueueSFX_M0X0", 0xBFFB0D);

@@ -48,7 +48,9 @@
 //   $BF:B0CD  9D C1 0B     STA $0BC1,X
 //   $BF:B0D0  60           RTS
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 #include "sprite_velocity.h"
 
 int Sprite_ApplyVelocity_M0X0(RecompCpu* cpu) {

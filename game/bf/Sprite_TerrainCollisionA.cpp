@@ -129,7 +129,9 @@
 //   $BF:ADE9  9E F1 0E     STZ $0EF1,X
 //   $BF:ADEC  80 A4        BRA $AD92
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 namespace Sprite_TerrainCollisionA_ns {
 

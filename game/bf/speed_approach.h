@@ -11,7 +11,6 @@
 #pragma once
 
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 namespace speed_approach {
 

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "recomp_labels.h"
-#include "wram_names.h"
+#include "wram/sprite_physics.h"
 
 namespace sprite_gravity {
 

@@ -16,7 +16,7 @@
 #include "snapshot_hooks.h"
 #include "snes/console.h"
 #include "stream_hooks.h"
-#include "wram_names.h"
+#include "wram/level_setup.h"
 #include "ws_geometry.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The reset routine I_RESET: the whole bank-$00 start-up path as one
 // translated routine, against the interpreter running the same bytes.
 #include "start_up_fixture.h"
+#include "wram/shared.h"
 
 #include "dispatch.h"
 #include "io_routing.h"

@@ -2,6 +2,7 @@
 // follower and its 8-pixel step limit, compared with the interpreter, with a
 // model of the steps and with the blocks' cycle counts.
 #include "tilemap_fixture.h"
+#include "wram/tilemap_stream.h"
 
 #include <cstdint>
 

@@ -2,6 +2,8 @@
 // slot and of the approach rates, and the limits of the scroll words,
 // compared with the interpreter and with the blocks' cycle counts.
 #include "tilemap_fixture.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 namespace {
 

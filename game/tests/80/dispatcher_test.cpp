@@ -1,6 +1,7 @@
 // The per-entrance dispatcher: CODE_809713 calls the entrance's VBlank
 // handler and jumps to its frame routine, CODE_809720 jumps to the handler.
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // buffer, the animation uploads by state, the state changes 2 -> 1 and
 // 4 -> 3 and the wave of state 5.
 #include "routine_harness.h"
+#include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 #include "snes/console.h"
 #include "snes/ppu.h"

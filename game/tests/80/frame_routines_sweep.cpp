@@ -3,6 +3,11 @@
 // its routine cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep_fixers.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+#include "wram/tilemap_stream.h"
+#include "wram/vblank_hud.h"
 
 namespace routine_sweep {
 namespace {

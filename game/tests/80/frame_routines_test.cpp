@@ -2,6 +2,7 @@
 // per-frame services in each member's fixed order, the pause branch, the
 // sprite-window and spawn tests.
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 // The active hero's slot lookup and its long-call entry: the selector to slot
 // table, the flags it leaves and X untouched.
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include <vector>
 

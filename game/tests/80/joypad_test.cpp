@@ -2,6 +2,7 @@
 // check (CODE_80C0F8). Both are described by their effect; the interpreter
 // side runs the steps their files list.
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "scheduler.h"
 #include "snes/console.h"

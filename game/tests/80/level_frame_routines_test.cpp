@@ -2,6 +2,8 @@
 // entries: each member's steps in order, the pause branch, the conditional
 // steps (window, deferred sound, camera choice) and the identical members.
 #include "routine_harness.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 #include <string>
 #include <vector>

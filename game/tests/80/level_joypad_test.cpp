@@ -2,6 +2,7 @@
 // automatic read, held and newly pressed words, the controlling pad and the
 // pause bit.
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 

@@ -3,6 +3,13 @@
 // CODE_80A2CD), the forced-blank entry, the OAM tail hiding and slot-list
 // set-ups and the joypad read of the level frames.
 #include "routine_harness.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
+#include "wram/tilemap_stream.h"
+#include "wram/vblank_hud.h"
 
 #include "snes/console.h"
 #include "snes/ppu.h"

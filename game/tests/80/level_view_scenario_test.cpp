@@ -2,6 +2,8 @@
 // fixture map: the camera on the clamped start, 32 columns in VRAM, the
 // camera's row built and sent by the next row upload.
 #include "tilemap_fixture.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 // builders and uploads are stubs here (their own tests cover them); the
 // approach and the limits run with their bytes.
 #include "tilemap_fixture.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 #include "host_calls.h"
 

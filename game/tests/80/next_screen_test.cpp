@@ -1,5 +1,6 @@
 // The choice of the next screen after a level (CODE_80817B).
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // acknowledged, forced blank, and the rest of the NMI routine handed to the
 // interpreter from $80:A97D, in all four widths.
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 #include "snes/ppu.h"

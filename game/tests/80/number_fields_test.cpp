@@ -1,6 +1,7 @@
 // The number fields of a stored record: the hardware division start, the
 // 2 x 2 glyph writer and the two fields drawn with them.
 #include "routine_harness.h"
+#include "wram/vblank_hud.h"
 
 #include "snes/console.h"
 

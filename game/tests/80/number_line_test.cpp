@@ -2,6 +2,8 @@
 // line), CODE_80FED9 (divider start), CODE_80FEE6 and CODE_80FF4D (one glyph
 // cell, two copies), CODE_80FF1F (two tilemap words).
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/sound_driver.h"
 
 namespace {
 

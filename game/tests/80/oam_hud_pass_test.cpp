@@ -3,6 +3,12 @@
 // itself between the margin-proxy hooks.
 #include "host_calls.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
+#include "wram/tilemap_stream.h"
+#include "wram/vblank_hud.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,6 +2,9 @@
 // (leave for the recorded entrance when the exit tests pass), and the clear
 // of the level-return words.
 #include "routine_harness.h"
+#include "wram/hero.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 #include <string>
 #include <vector>

@@ -4,6 +4,8 @@
 // hand on (the pause state, the frame counter, the entrances) are carried
 // from one run's WRAM into the next.
 #include "routine_harness.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // interpreter, its cycle totals on both sound paths, and stops by the frame
 // deadline inside its long loops.
 #include "start_up_fixture.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 #include "snes/dma.h"

@@ -1,6 +1,7 @@
 // The byte-wide random step (CODE_80C219) and the first sound start
 // (CODE_80C239).
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 namespace {
 

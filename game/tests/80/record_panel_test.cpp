@@ -2,6 +2,8 @@
 // the record's kind, the number fields of one or two records and the
 // palette marking of one record's number rows.
 #include "routine_harness.h"
+#include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 #include "snes/console.h"
 

@@ -3,6 +3,10 @@
 // behaviour (no host function: the console code's results) and with a
 // widening stand-in.
 #include "routine_harness.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
+#include "wram/vblank_hud.h"
 
 #include "host_calls.h"
 

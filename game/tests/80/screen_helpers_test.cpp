@@ -1,6 +1,7 @@
 // The helpers every stand-alone screen uses: screen start (CODE_80C1C9),
 // display off (CODE_80C955) and the OAM upload preparation (CODE_80CC94).
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "io_routing.h"
 #include "snes/console.h"

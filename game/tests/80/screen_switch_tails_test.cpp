@@ -2,6 +2,7 @@
 // polling loop on RDNMI, NMI and joypad reading on, the idle loop with an
 // 8-bit accumulator) and the game-over branch to entrance 0.
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 

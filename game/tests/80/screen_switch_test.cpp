@@ -1,5 +1,6 @@
 // The screen-mode switch (CODE_80806F).
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 #include "snes/ppu.h"

@@ -2,6 +2,9 @@
 // the bank-$7F per-line table) and the band scroll update with the lone RTS
 // before it.
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 #include <algorithm>
 #include <string>

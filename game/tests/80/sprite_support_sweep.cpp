@@ -2,6 +2,7 @@
 // says why its routine cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep.h"
+#include "wram/shared.h"
 
 namespace routine_sweep {
 namespace {

@@ -1,6 +1,7 @@
 // The bank-$80 start-up chain (CODE_808020, CODE_808047) and the idle wait
 // of the screen-switch path (CODE_8080FA, CODE_8080F2, CODE_8080F7).
 #include "start_up_fixture.h"
+#include "wram/shared.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 // Each row says why its routine cannot run from the seeded states alone; the
 // sweep (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep_fixers.h"
+#include "wram/shared.h"
 
 namespace routine_sweep {
 namespace {

@@ -2,6 +2,9 @@
 // DmaEnableShadow, the uploads in their order, INIDISP and the scroll
 // register pairs, in the order each handler writes them.
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 #include "snes/ppu.h"

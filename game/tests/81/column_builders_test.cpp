@@ -3,6 +3,8 @@
 // with the interpreter on the same bytes, with a model of the layouts, and
 // with the blocks' cycle counts.
 #include "tilemap_fixture.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 #include "host_calls.h"
 

@@ -4,6 +4,8 @@
 // blocks' cycle counts; the wider view's two passes through the camera-shift
 // calls, and the yields held off while a shift is under way.
 #include "tilemap_fixture.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 #include "host_calls.h"
 

@@ -2,6 +2,7 @@
 // WRAM and VRAM: the frame's streaming step builds, the next vertical
 // blank's uploads copy to VRAM and only they advance the stream positions.
 #include "tilemap_fixture.h"
+#include "wram/tilemap_stream.h"
 
 namespace {
 

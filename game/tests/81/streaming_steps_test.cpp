@@ -3,6 +3,7 @@
 // fixture (the interpreter runs them all; the translation calls their
 // variants).
 #include "tilemap_fixture.h"
+#include "wram/tilemap_stream.h"
 
 #include <vector>
 

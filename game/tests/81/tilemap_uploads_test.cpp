@@ -3,6 +3,8 @@
 // row, compared with the interpreter, with the register writes and VRAM
 // words of the worked examples and with the blocks' cycle counts.
 #include "tilemap_fixture.h"
+#include "wram/animation.h"
+#include "wram/tilemap_stream.h"
 
 #include "host_calls.h"
 

@@ -3,6 +3,9 @@
 // console's own audio processor; and a song start after two sound commands.
 #include "routine_harness.h"
 #include "sound_cpu_double.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sound_driver.h"
 
 #include "snes/apu.h"
 #include "snes/console.h"

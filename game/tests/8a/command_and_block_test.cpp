@@ -2,6 +2,9 @@
 // (CODE_8AB4FF, CODE_8AB4E6) against a sound CPU that answers by read count.
 #include "routine_harness.h"
 #include "sound_cpu_double.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sound_driver.h"
 
 #include <memory>
 

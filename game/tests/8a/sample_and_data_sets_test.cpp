@@ -4,6 +4,9 @@
 // that answers by read count.
 #include "routine_harness.h"
 #include "sound_cpu_double.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sound_driver.h"
 
 #include <memory>
 

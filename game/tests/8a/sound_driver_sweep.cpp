@@ -2,6 +2,8 @@
 // routine cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep_fixers.h"
+#include "wram/animation.h"
+#include "wram/sound_driver.h"
 
 namespace routine_sweep {
 namespace {

@@ -3,6 +3,10 @@
 // the contact point, graphics by type with its upload queue entry, the
 // routine call and the phased animation.
 #include "init_script_fixture.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 

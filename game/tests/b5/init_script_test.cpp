@@ -3,6 +3,9 @@
 // animation, palette, sub-script), their block charges, their yield stops,
 // command words outside the table and a very long script.
 #include "init_script_fixture.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 #include "recomp_stack.h"
 

@@ -2,6 +2,8 @@
 // which slot each takes, which of its words each clears, the spawn result on
 // success and failure, and a whole spawn through a synthetic init script.
 #include "init_script_fixture.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 #include <algorithm>
 

@@ -7,6 +7,13 @@
 #include "../bf/effect_form_bytes.h"
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/effects_records.h"
+#include "wram/hero.h"
+#include "wram/hitbox.h"
+#include "wram/shared.h"
+#include "wram/sprite_contact.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 #include <cstdint>
 #include <string>

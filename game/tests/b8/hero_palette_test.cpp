@@ -5,6 +5,9 @@
 #include "../bf/effect_form_bytes.h"
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
 
 #include <cstdint>
 #include <utility>

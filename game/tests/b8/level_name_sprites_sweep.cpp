@@ -2,6 +2,8 @@
 // cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep.h"
+#include "wram/level_setup.h"
+#include "wram/shared.h"
 
 namespace routine_sweep {
 namespace {

@@ -2,6 +2,10 @@
 // completion mark, the two-player markers and tallies.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/level_frame.h"
+#include "wram/level_setup.h"
+#include "wram/shared.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,12 @@
 // (CODE_B89DC6) and the centred sprite text line (CODE_B89C63, CODE_B89CAD).
 #include "listing_check.h"
 #include "routine_harness.h"
-#include "wram_names.h"
+#include "wram/hero.h"
+#include "wram/save_files.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 
 #include <vector>
 

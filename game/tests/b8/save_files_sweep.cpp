@@ -3,6 +3,7 @@
 // routine cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep.h"
+#include "wram/effects_records.h"
 
 namespace routine_sweep {
 namespace {

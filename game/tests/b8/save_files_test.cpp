@@ -3,7 +3,12 @@
 // two-player state exchange, saving both players and erasing a file.
 #include "listing_check.h"
 #include "routine_harness.h"
-#include "wram_names.h"
+#include "wram/effects_records.h"
+#include "wram/level_frame.h"
+#include "wram/level_setup.h"
+#include "wram/save_files.h"
+#include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 #include "snes/console.h"
 

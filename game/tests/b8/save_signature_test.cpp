@@ -4,6 +4,7 @@
 // and both keep the caller's data bank.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/effects_records.h"
 
 #include <array>
 #include <cstdint>

@@ -5,6 +5,8 @@
 // $3E-$49 and WRAM $056F-$0686, the last 256 the map-screen bytes.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/effects_records.h"
+#include "wram/shared.h"
 
 #include <cstdint>
 #include <string>

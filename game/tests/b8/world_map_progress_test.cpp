@@ -4,7 +4,14 @@
 // substitution and the overlap centre of two hitboxes.
 #include "listing_check.h"
 #include "routine_harness.h"
-#include "wram_names.h"
+#include "wram/hitbox.h"
+#include "wram/level_frame.h"
+#include "wram/save_files.h"
+#include "wram/shared.h"
+#include "wram/sprite_contact.h"
+#include "wram/sprite_support.h"
+#include "wram/sprite_tables.h"
+#include "wram/vblank_hud.h"
 
 #include <vector>
 

@@ -1,6 +1,11 @@
 // The WRAM clear before a screen (bank $B8) and the hero slot set-up.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/hero.h"
+#include "wram/hitbox.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 

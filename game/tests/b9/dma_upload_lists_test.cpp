@@ -2,6 +2,9 @@
 // two set-up routines that chain them (bank $B9).
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/level_frame.h"
+#include "wram/level_setup.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 #include "snes/ppu.h"

@@ -2,6 +2,9 @@
 // extras, and the short handlers built with them (bank $B9).
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/level_frame.h"
+#include "wram/level_setup.h"
+#include "wram/shared.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,9 @@
 // Register preset lists and the entrance's colour math (bank $B9).
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/level_setup.h"
+#include "wram/shared.h"
 
 #include <algorithm>
 #include <vector>

@@ -8,6 +8,8 @@
 // continuing from the state the previous one left.
 #include "../8a/sound_cpu_double.h"
 #include "routine_harness.h"
+#include "wram/level_setup.h"
+#include "wram/shared.h"
 
 #include <memory>
 #include <string>

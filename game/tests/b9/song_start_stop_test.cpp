@@ -2,6 +2,7 @@
 // reads change in a fixed order around the sound driver's transfers.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/level_setup.h"
 
 #include <string>
 #include <vector>

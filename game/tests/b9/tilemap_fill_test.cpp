@@ -4,6 +4,7 @@
 // position of every pass.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/tilemap_stream.h"
 
 #include <algorithm>
 #include <vector>

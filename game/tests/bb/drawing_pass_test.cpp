@@ -2,6 +2,10 @@
 // bytes interpreted; the frame drawers are stubs that take one OAM entry
 // and stop after the piece records at offset $30.
 #include "hitbox_fixture.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
+#include "wram/tilemap_stream.h"
 
 #include "host_calls.h"
 

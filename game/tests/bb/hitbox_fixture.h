@@ -9,6 +9,9 @@
 
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/hitbox.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 #include <initializer_list>

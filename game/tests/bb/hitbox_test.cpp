@@ -2,6 +2,10 @@
 // searches, and the hitbox record and frame-definition queries, each run
 // translated against its assembled bytes interpreted.
 #include "hitbox_fixture.h"
+#include "wram/animation.h"
+#include "wram/hitbox.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 namespace {
 

@@ -1,6 +1,10 @@
 // The drawing pass's common exit and the two entries of the unflipped frame
 // drawer, run translated against their assembled bytes interpreted.
 #include "hitbox_fixture.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
+#include "wram/tilemap_stream.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // flipped drawers, one definition drawn by all four, and the out-of-room exit
 // that ends the drawing pass.
 #include "routine_harness.h"
+#include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,6 +3,9 @@
 // that keeps the newest entry, and the fill's loop stops.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
+#include "wram/sprite_support.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 #include <cstdint>

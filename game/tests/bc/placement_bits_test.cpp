@@ -3,6 +3,10 @@
 // and a visit to a side area over several runs.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_support.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,6 +4,10 @@
 // MapLinkRuleTable.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/level_frame.h"
+#include "wram/map_links.h"
+#include "wram/shared.h"
+#include "wram/sprite_support.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,6 +3,9 @@
 // despawns.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
 
 #include <cstdint>
 #include <string>

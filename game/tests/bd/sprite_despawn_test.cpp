@@ -1,6 +1,8 @@
 // Despawning of the current sprite (bank $BD): full and partial releases of
 // its palette entry, VRAM block, type and placement index words.
 #include "sprite_slot_fixture.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 namespace {
 

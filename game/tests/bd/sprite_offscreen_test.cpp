@@ -2,6 +2,8 @@
 // placement-aware entries with SpritePassCountdown, and the grace counter.
 // The window tests are stand-ins that answer by the carry.
 #include "sprite_slot_fixture.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 #include <string>
 #include <vector>

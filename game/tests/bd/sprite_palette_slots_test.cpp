@@ -1,6 +1,8 @@
 // Shared sprite palette entries of bank $BD: get or load, reload, load into
 // the upload queue and release.
 #include "sprite_slot_fixture.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 #include <array>
 

@@ -2,6 +2,8 @@
 // entry once it leaves the scanner window, group stay and tear-down, and the
 // entry position writes that the bus drops.
 #include "sprite_slot_fixture.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 #include "host_calls.h"
 #include "scheduler.h"

@@ -8,6 +8,7 @@
 
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/sprite_slots.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -2,6 +2,8 @@
 // placement entry, kept while its entry is in the scanner window and
 // released once the entry leaves it, with every resource back to free.
 #include "sprite_slot_fixture.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 namespace {
 

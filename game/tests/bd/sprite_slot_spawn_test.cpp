@@ -2,6 +2,8 @@
 // block, runs of blocks, the free count and the free of one block; the three
 // slot ranges; spawns with one block or a run.
 #include "sprite_slot_fixture.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 #include <set>
 

@@ -7,6 +7,7 @@
 #include "listing_check.h"
 #include "listing_image.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include <cstdint>
 #include <initializer_list>

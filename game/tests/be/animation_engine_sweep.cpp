@@ -2,6 +2,9 @@
 // cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep_fixers.h"
+#include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/sprite_tables.h"
 
 namespace routine_sweep {
 namespace {

@@ -2,6 +2,9 @@
 // Anim_Advance, CODE_BE80D2, CODE_BE811B, the stepper, frame display, the
 // per-frame routine runner, the command dispatcher and the restart command.
 #include "animation_engine_fixture.h"
+#include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/sprite_tables.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,10 @@
 // sprite, the animations by sprite type, the mount animation and the hero
 // animation by mount type.
 #include "animation_engine_fixture.h"
+#include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 #include <vector>

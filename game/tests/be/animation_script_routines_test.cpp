@@ -2,6 +2,10 @@
 // states and flags, the chained action, the continue-or-stop choice and its
 // zone test over the entrance zone lists.
 #include "animation_engine_fixture.h"
+#include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 #include <string>

@@ -2,6 +2,12 @@
 // against its listed bytes interpreted; the box computation and the overlap
 // search are stubs that report the sprite a case touches.
 #include "routine_harness.h"
+#include "wram/hero.h"
+#include "wram/hitbox.h"
+#include "wram/shared.h"
+#include "wram/sprite_contact.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The scene-mode-3 marker-group callback of the animation scripts, run
 // translated against its listed bytes interpreted.
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 namespace {
 

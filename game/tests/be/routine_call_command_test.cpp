@@ -3,6 +3,9 @@
 // entered directly as long calls returning to $BE:810E, any other target runs
 // in the interpreter as that same long call.
 #include "animation_engine_fixture.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // and the forced yields.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include <vector>
 

@@ -8,6 +8,8 @@
 #include "effect_form_bytes.h"
 #include "routine_harness.h"
 #include "scheduler.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,6 +5,10 @@
 #include "effect_form_bytes.h"
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/effects_records.h"
+#include "wram/level_frame.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 #include <string>

@@ -4,6 +4,8 @@
 // a stub that records the command in X.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/effects_records.h"
+#include "wram/shared.h"
 
 #include <string>
 #include <vector>

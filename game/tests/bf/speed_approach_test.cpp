@@ -4,6 +4,11 @@
 // offset and a rate index past the nine known routines.
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_support.h"
+#include "wram/sprite_tables.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,6 +2,11 @@
 // gravity with its two floors) and the far entries of the X-speed approach
 // with their choice of the rate index.
 #include "sprite_physics_fixture.h"
+#include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 namespace {
 

@@ -6,6 +6,10 @@
 #include "host_calls.h"
 #include "listing_check.h"
 #include "routine_harness.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 #include <vector>

@@ -8,6 +8,9 @@
 #include "listing_check.h"
 #include "listing_image.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,6 +2,8 @@
 // with the terrain (climb, wall, landing, step-off, head bump, both senses),
 // its ground probe, the walking ledge test and the ground-distance probe.
 #include "sprite_physics_fixture.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 #include <functional>

@@ -2,6 +2,10 @@
 // pads, the moves that keep the position before the move, and the long-call
 // entry; the gravity step of the heroes with its clamp.
 #include "sprite_physics_fixture.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 #include <algorithm>
 

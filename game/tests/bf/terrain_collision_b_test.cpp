@@ -4,6 +4,10 @@
 // and probe ahead, and the effect form's single stop at its entry.
 #include "effect_form_bytes.h"
 #include "sprite_physics_fixture.h"
+#include "wram/effects_records.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 #include <functional>
 #include <string>

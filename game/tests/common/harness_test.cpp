@@ -5,6 +5,7 @@
 // label that is not written (interpreted runs).
 #include "listing_image.h"
 #include "routine_harness.h"
+#include "wram/shared.h"
 
 #include "snes/console.h"
 #include "snes/ppu.h"

@@ -1,5 +1,12 @@
 // The shared sweep fixers (declared, with what each sets, in sweep_fixers.h).
 #include "sweep_fixers.h"
+#include "wram/animation.h"
+#include "wram/hero.h"
+#include "wram/map_links.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+#include "wram/tilemap_stream.h"
 
 namespace routine_sweep {
 

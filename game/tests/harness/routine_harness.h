@@ -37,7 +37,6 @@
 
 #include "game_table.h"
 #include "recomp_labels.h"
-#include "wram_names.h"
 
 #include <gtest/gtest.h>
 
@@ -199,8 +198,8 @@ protected:
     // ---- WRAM builder -----------------------------------------------------------
     // Words and bytes every run starts with (the rest of WRAM is 0). Addresses
     // below $10000 (direct-page offsets and the low mirror included) are WRAM
-    // $7E:0000 + address, longer ones name bank $7E or $7F; use the names of
-    // wram_names.h.
+    // $7E:0000 + address, longer ones name bank $7E or $7F; use the WRAM
+    // names of game/wram/ (the test includes the parts it uses).
     void wram_word(uint32_t addr, uint16_t value);
     void wram_byte(uint32_t addr, uint8_t value);
     // VRAM words every run starts with (the rest of VRAM is 0).

@@ -1,0 +1,20 @@
+// WRAM names: the hero words: the hero index and the words indexed by it. Addresses as in
+// wram/shared.h.
+#pragma once
+
+#include <cstdint>
+
+namespace wram {
+
+inline constexpr uint16_t HeroIndex = 0x84;            // 0 first hero, 2 second hero
+inline constexpr uint16_t HeroInputWords = 0x0512;     // first word pair: slot offset of the hero's mount
+inline constexpr uint16_t HeroFlags = 0x1699;          // hero words, indexed by HeroIndex
+inline constexpr uint16_t HeroFrameStamp = 0x16A1;
+inline constexpr uint16_t HeroActionStamp = 0x16A9;
+inline constexpr uint16_t HeroAnimation = 0x16AD;
+inline constexpr uint16_t HeroAction = 0x16E5;
+inline constexpr uint16_t HeroHeldButtons = 0x16ED;
+inline constexpr uint16_t HeroSpeed = 0x16F1;
+inline constexpr uint16_t HeroLinkedSlot = 0x16F5;
+
+} // namespace wram

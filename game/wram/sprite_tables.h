@@ -1,0 +1,23 @@
+// WRAM names: the sprite slot tables, one word per slot (indexed by the slot offset). Addresses as
+// in wram/shared.h.
+#pragma once
+
+#include <cstdint>
+
+namespace wram {
+
+inline constexpr uint16_t SpriteXPos = 0x0B19;         // slot words (indexed by the slot offset)
+inline constexpr uint16_t SpriteYPos = 0x0BC1;
+inline constexpr uint16_t SpriteAttributes = 0x0C69;   // bit 14 horizontal flip
+inline constexpr uint16_t SpriteFrame = 0x0D11;        // display frame number
+inline constexpr uint16_t SpriteType = 0x0D45;
+inline constexpr uint16_t SpriteXSpeed = 0x0E89;
+inline constexpr uint16_t SpriteXTargetSpeed = 0x0F25;
+inline constexpr uint16_t SpriteState = 0x1029;
+inline constexpr uint16_t SpriteSurface = 0x1209;      // bit 7 compared with the x speed's sign
+inline constexpr uint16_t SpriteControl = 0x1271;      // bit 15: script routines leave the sprite alone
+inline constexpr uint16_t SpriteCollisionFlags = 0x12A5; // bit 0 on the ground
+inline constexpr uint16_t SpriteWorkWord = 0x145D;
+inline constexpr uint16_t PosePhase = 0x14F9;
+
+} // namespace wram
