@@ -685,12 +685,12 @@ KIT_INLINE void kit_frame_set(KitFrame* f, uint32_t ret, uint16_t es, uint8_t ki
 // The inline path is the entry of a direct call from translated code that
 // handed over its return address (kit_call_plain: the stack in low WRAM, room
 // on the call stack without the call trace watching), with no pending entry
-// standing, the deadline not reached and the label not switched off: it pushes the frame, takes the
-// handoff and leaves the bus as reading the return address back would (the
-// last byte read is the high byte for JSR, the bank for JSL). A direct call
-// always enters with entry_kind 2 or 3. Everything else goes to
-// kit_enter_slow, which keeps the full order of the entry (handoff taken,
-// push, yield test, pending entry).
+// standing, the deadline not reached and the label not switched off: it
+// pushes the frame, takes the handoff and leaves the bus as reading the
+// return address back would (the last byte read is the high byte for JSR,
+// the bank for JSL). A direct call always enters with entry_kind 2 or 3.
+// Everything else goes to kit_enter_slow, which keeps the full order of the
+// entry (handoff taken, push, yield test, pending entry).
 KIT_INLINE int kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
     static_assert(offsetof(KitState, pending) == offsetof(KitState, call_valid) + 1);
     RecompStack& st = g_recomp_stack;
