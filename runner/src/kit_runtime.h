@@ -41,5 +41,5 @@ void kit_labels_switch_on();
 struct RecompTableEntry;
 void kit_table_switch_off(RecompTableEntry* rows, uint32_t count);
 
-// The host hooks' kit_host_hook_set and kit_host_hook_get are in
-// kit_host_hooks.h (the host includes that header alone).
+// The host calls' kit_host_*_set and kit_host_*_get are in kit_host_calls.h
+// (the host includes that header alone).
