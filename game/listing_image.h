@@ -3,8 +3,9 @@
 // (a file that copies another label's listing at another bank, such as the
 // bank-$00 copies, gets its own chunks). Generated at build time by
 // qvr1_gen_listing (tools/gen_listing), which also checks every translated
-// block against it; the routine tests link it (library game_listing), the
-// game does not.
+// block against it. Library game_listing: the program compares it with the
+// player's cartridge at load (host/game/cart_listing_check.h), as does
+// qvr1_check_listings; the routine tests build their cartridge from it.
 #pragma once
 
 #include <cstdint>

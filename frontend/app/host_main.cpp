@@ -21,6 +21,7 @@
 #include "app/rewind.h"
 #include "audio/host_audio.h"
 #include "bus.h"
+#include "cart_listing_check.h"
 #include "env.h"
 #include "flight_recorder.h"
 #include "frame_compose.h"
@@ -514,6 +515,9 @@ int host_main(int argc, char** argv) {
     msu1_set_rom_path(rom_path);
     if (!recomp_runtime_init(g_host.rom_image, static_cast<uint32_t>(rom_size)))
         return fail_before_window("QVR1Recomp", "The runtime rejected the verified ROM.", 4);
+    // The translation against this cartridge: a routine whose listed bytes
+    // differ runs in the interpreter (one log line each).
+    const size_t interpreted_routines = listing_check_at_load(runtime_console()->cart);
 
     // 17-20: saves, states and the start-up route.
     {
@@ -600,6 +604,7 @@ int host_main(int argc, char** argv) {
         host_status("MSU-1 waiting for music cue | %s", haptics_status_text());
     else
         host_status("Z/X/S/A controls | %s", haptics_status_text());
+    if (interpreted_routines) host_status("%s", listing_check_summary(interpreted_routines).c_str());
     if (settings_problem[0]) host_status("%.250s", settings_problem);
     if (env_flag("QVR1_START_FULLSCREEN") || g_host_settings.fullscreen) fullscreen_set(1);
     host_ui_refresh();

@@ -29,5 +29,17 @@ void kit_void_alias(RecompCpu* cpu, const KitLabel& label);
 void kit_stub_arm(const uint32_t* addrs, int count);
 bool kit_stub_at(uint32_t addr24);
 
+// Labels switched off at load (their listed bytes differ from the player's
+// cartridge): wherever translated code enters such a label, written or not,
+// the interpreter runs it (the entry tests the label's bit, kit_label_off).
+// A bank mirror is a label of its own. kit_reset leaves them; for tests and
+// tools that load several images, kit_labels_switch_on switches them all on.
+void kit_label_switch_off(uint32_t addr24);
+void kit_labels_switch_on();
+// Clears the variants of the switched-off labels' rows of a dispatch table,
+// so that transfers through the table reach the interpreter too.
+struct RecompTableEntry;
+void kit_table_switch_off(RecompTableEntry* rows, uint32_t count);
+
 // The host calls' kit_host_*_set and kit_host_*_get are in kit_host_calls.h
 // (the host includes that header alone).

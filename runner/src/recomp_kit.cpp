@@ -16,7 +16,33 @@ struct KitStubs {
 };
 KitStubs g_kit_stubs;
 
+// The labels switched off (their bits are set in g_kit_label_off).
+struct KitLabelsOff {
+    std::vector<uint32_t> addrs;
+};
+KitLabelsOff g_kit_labels_off;
+
 } // namespace
+
+uint8_t g_kit_label_off[1u << 21];
+
+void kit_label_switch_off(uint32_t addr24) {
+    addr24 &= 0xFFFFFF;
+    if (kit_label_off(addr24)) return;
+    g_kit_label_off[addr24 >> 3] |= static_cast<uint8_t>(1u << (addr24 & 7));
+    g_kit_labels_off.addrs.push_back(addr24);
+}
+
+void kit_labels_switch_on() {
+    for (uint32_t a : g_kit_labels_off.addrs) g_kit_label_off[a >> 3] = 0;
+    g_kit_labels_off.addrs.clear();
+}
+
+void kit_table_switch_off(RecompTableEntry* rows, uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i)
+        if (kit_label_off(rows[i].address))
+            for (RecompVariant& v : rows[i].variants) v = nullptr;
+}
 
 int kit_call_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint8_t kind) {
     return interp_call(cpu, target24, site, kind, nullptr);
@@ -110,7 +136,7 @@ void kit_stack_write16_slow(RecompCpu* cpu, uint16_t a, uint16_t v) {
 }
 
 KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24) {
-    if (__builtin_expect(g_kit.stubs_armed, 0) && kit_stub_at(addr24))
+    if ((__builtin_expect(g_kit.stubs_armed, 0) && kit_stub_at(addr24)) || __builtin_expect(kit_label_off(addr24), 0))
         return KitEntry{kKitNoReturn, cpu->s, cpu->entry_kind, kKitEnterInterpret};
     bool handed = kit_take_handover(cpu);
     recomp_stack_push(name); // also makes it the current function name
@@ -204,7 +230,7 @@ int kit_return_slow(RecompCpu* cpu, uint32_t ret, uint32_t sk, int k, uint32_t p
 
 void kit_void_alias(RecompCpu* cpu, const KitLabel& label) {
     RecompVariant variants[4] = {label.v0, label.v1, label.v2, label.v3};
-    RecompVariant v = variants[recomp_flag_index(cpu)];
+    RecompVariant v = kit_label_off(label.addr) ? nullptr : variants[recomp_flag_index(cpu)];
     int r = v ? v(cpu) : interp_bounce(cpu, label.addr);
     if (r) {
         std::fprintf(stderr, "[recomp] non-local-return SKIP_%d leaked past void alias %s\n", r, label.name);

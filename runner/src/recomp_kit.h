@@ -647,6 +647,19 @@ struct KitEntry {
 // The entry in full (out of line): every case the inline path leaves to it.
 KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24);
 
+// Labels switched off at load, because their listed bytes differ from the
+// player's cartridge: one bit per console address (kit_label_switch_off in
+// kit_runtime.h sets it). The entry of a switched-off label's variant hands
+// the label to the interpreter, so every transfer that reaches the variant
+// (direct calls, tail jumps, void aliases) runs the cartridge's bytes. With
+// no label switched off the test costs the inline entry one load of a bit
+// that stays in the cache.
+extern uint8_t g_kit_label_off[1u << 21];
+KIT_INLINE bool kit_label_off(uint32_t addr24) {
+    addr24 &= 0xFFFFFF;
+    return (g_kit_label_off[addr24 >> 3] >> (addr24 & 7)) & 1;
+}
+
 // A direct call from translated code is being entered (handoff set) and no
 // tail call's pending entry waits: one 16-bit load tests both.
 KIT_INLINE bool kit_entry_is_direct_call() {
@@ -672,12 +685,12 @@ KIT_INLINE void kit_frame_set(KitFrame* f, uint32_t ret, uint16_t es, uint8_t ki
 // The inline path is the entry of a direct call from translated code that
 // handed over its return address (kit_call_plain: the stack in low WRAM, room
 // on the call stack without the call trace watching), with no pending entry
-// standing and the deadline not reached: it pushes the frame, takes the
-// handoff and leaves the bus as reading the return address back would (the
-// last byte read is the high byte for JSR, the bank for JSL). A direct call
-// always enters with entry_kind 2 or 3. Everything else goes to
-// kit_enter_slow, which keeps the full order of the entry (handoff taken,
-// push, yield test, pending entry).
+// standing, the deadline not reached and the label not switched off: it
+// pushes the frame, takes the handoff and leaves the bus as reading the
+// return address back would (the last byte read is the high byte for JSR,
+// the bank for JSL). A direct call always enters with entry_kind 2 or 3.
+// Everything else goes to kit_enter_slow, which keeps the full order of the
+// entry (handoff taken, push, yield test, pending entry).
 KIT_INLINE int kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t addr24) {
     static_assert(offsetof(KitState, pending) == offsetof(KitState, call_valid) + 1);
     RecompStack& st = g_recomp_stack;
@@ -687,7 +700,9 @@ KIT_INLINE int kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t
     size_t i = static_cast<uint32_t>(d);
     uint32_t es = cpu->s;
     f->entry_addr = addr24;
-    if (__builtin_expect(kit_entry_is_direct_call() && cpu->master_clock < g_sched.yield_clock, 1)) {
+    if (__builtin_expect(kit_entry_is_direct_call() && cpu->master_clock < g_sched.yield_clock &&
+                             !kit_label_off(addr24),
+                         1)) {
         uint32_t kind = cpu->entry_kind;
         uint32_t ret = g_kit.call_ret;
         uint8_t last = g_kit.call_last;

@@ -231,6 +231,7 @@ void RoutineTest::TearDown() {
     scheduler_reset();
     recomp_stack_reset();
     kit_reset();
+    kit_labels_switch_on();
     dispatch_reset();
     bus_reset();
     tier2_reset();
@@ -446,7 +447,7 @@ void RoutineTest::restore_previous(const Outcome& previous) {
 }
 
 // The run's table: the game's without the stubbed labels' variants (and the
-// kit told), plus the dispatcher stand-in of a translated tail-jump entry.
+// kit told) and without those of labels switched off (kit_label_switch_off), plus the dispatcher stand-in of a translated tail-jump entry.
 void RoutineTest::install_run_table(const KitLabel& routine, const Entry& entry, bool translated) {
     run_table_.assign(g_recomp_game_table, g_recomp_game_table + g_recomp_game_table_count);
     std::vector<uint32_t> stubbed;
@@ -471,6 +472,7 @@ void RoutineTest::install_run_table(const KitLabel& routine, const Entry& entry,
                                    [](const RecompTableEntry& t, uint32_t a) { return t.address < a; });
         run_table_.insert(at, row);
     }
+    kit_table_switch_off(run_table_.data(), static_cast<uint32_t>(run_table_.size()));
     recomp_table_install(run_table_.data(), static_cast<uint32_t>(run_table_.size()));
     kit_stub_arm(stubbed.data(), static_cast<int>(stubbed.size()));
 }

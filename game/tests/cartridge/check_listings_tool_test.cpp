@@ -1,0 +1,100 @@
+// qvr1_check_listings on images written from the fixture cartridge (4 MiB
+// HiROM holding every listed byte), admitted through QVR1_ALLOW_ROM_SHA256:
+// its list and its exit status.
+#include "routine_harness.h"
+
+#include "digest.h"
+#include "snes/cart.h"
+#include "snes/console.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status = -1; // exit status, -1 when it did not exit
+    std::string out;
+};
+
+// Runs the tool on the file with the environment's pinned digest.
+ToolRun run_tool(const std::string& image, const std::string& allowed_digest) {
+    const std::string out_path = image + ".out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::string tool = QVR1_CHECK_LISTINGS;
+    std::string env = "QVR1_ALLOW_ROM_SHA256=" + allowed_digest;
+    char* argv[] = {tool.data(), const_cast<char*>(image.c_str()), nullptr};
+    char* envp[] = {env.data(), nullptr};
+    ToolRun r;
+    pid_t pid = 0;
+    int wait_status = 0;
+    if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, envp) == 0 && waitpid(pid, &wait_status, 0) == pid &&
+        WIFEXITED(wait_status))
+        r.status = WEXITSTATUS(wait_status);
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(out_path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.out = ss.str();
+    std::remove(out_path.c_str());
+    return r;
+}
+
+std::string digest_of(const std::vector<uint8_t>& bytes) {
+    uint8_t d[32];
+    char hex[65];
+    sha256(bytes.data(), bytes.size(), d);
+    sha256_hex(d, hex);
+    return hex;
+}
+
+class CheckListingsToolTest : public routine_test::RoutineTest {};
+
+TEST_F(CheckListingsToolTest, ListsTheRoutinesThatDifferAndFailsWhenAnyDoes) {
+    const std::string path = testing::TempDir() + "qvr1_check_listings_" + std::to_string(getpid()) + ".sfc";
+    const std::vector<uint8_t> same(console->cart->rom, console->cart->rom + console->cart->rom_size);
+    rom(0x809BA1, {0x06});
+    const std::vector<uint8_t> changed(console->cart->rom, console->cart->rom + console->cart->rom_size);
+    std::vector<uint8_t> with_header(512 + changed.size(), 0);
+    std::copy(changed.begin(), changed.end(), with_header.begin() + 512);
+    const std::string list = "Player_GetIndexOffset ($80:9BA0): $80:9BA1 is $06 in this cartridge, $02 in the listing\n"
+                             "1 routines run interpreted: their bytes differ from this cartridge\n";
+    struct Case {
+        const char* what;
+        const std::vector<uint8_t>* file;
+        std::string digest;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"every listed byte as listed", &same, digest_of(same), 0, ""},
+        {"one byte differs", &changed, digest_of(changed), 1, list},
+        {"behind a copier header", &with_header, digest_of(changed), 1, list},
+        {"an image not admitted", &changed, digest_of(same), 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::ofstream f(path, std::ios::binary | std::ios::trunc);
+            f.write(reinterpret_cast<const char*>(c.file->data()), static_cast<std::streamsize>(c.file->size()));
+        }
+        ToolRun r = run_tool(path, c.digest);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, c.out);
+    }
+    std::remove(path.c_str());
+}
+
+} // namespace
