@@ -179,11 +179,11 @@ bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std:
             else n.args.push_back(tok);
             q = r == std::string::npos ? one.size() : r;
         }
-        static const char* const kWords[] = {"block", "cycles", "widths", "targets", "host"};
+        static const char* const kWords[] = {"block", "cycles", "widths", "targets", "host", "interpret"};
         bool known = false;
         for (const char* w : kWords) known = known || n.word == w;
         if (!known)
-            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME)",
+            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, interpret)",
                    false;
         out.push_back(n);
     }

@@ -547,26 +547,31 @@ struct Gen {
                 break;
             case 0x6C:
             case 0xDC: {
-                if (tg.empty()) {
-                    // The interpreter takes the jump at its own address.
-                    o.add("    KIT_JMP_OTHER(" + site + ", " + site + ");", cm);
-                    break;
-                }
+                // The pointer in bank $00; a listed target is a direct tail jump, any
+                // other goes to the interpreter (as does every target without a list).
                 bool lng = op == 0xDC;
-                o.add(lng ? "    switch (kit_rd16(cpu, " + hx(w, 6) + ") | static_cast<uint32_t>(kit_rd8(cpu, " +
-                                hx(static_cast<uint16_t>(w + 2), 6) + ")) << 16) {"
-                          : "    switch (kit_rd16(cpu, " + hx(w, 6) + ")) {",
-                      cm);
-                for (const std::string& t : tg) {
-                    const LabelRow* r = label_named(t);
-                    if (!r) {
-                        error(in.line, "the target " + t + " is not a label");
-                        continue;
-                    }
-                    o.add("    case " + (lng ? hx(r->addr24, 6) : hx(r->addr24 & 0xFFFF, 4)) + ": " +
-                          (lng ? "KIT_JML(" : "KIT_JMP(") + "lbl::" + t + ", " + site + ");");
+                o.add("    {", cm);
+                if (lng) {
+                    o.add("        uint32_t t_ = kit_rd16(cpu, " + hx(w, 6) + ");");
+                    o.add("        t_ |= static_cast<uint32_t>(kit_rd8(cpu, " + hx(static_cast<uint16_t>(w + 2), 6) + ")) << 16;");
+                } else {
+                    o.add("        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, " + hx(w, 6) + ");");
                 }
-                o.add("    default: KIT_JMP_OTHER(" + site + ", " + site + ");");
+                if (!tg.empty()) {
+                    o.add(lng ? "        switch (t_) {" : "        switch (t_ & 0xFFFF) {");
+                    for (const std::string& t : tg) {
+                        const LabelRow* r = label_named(t);
+                        if (!r) {
+                            error(in.line, "the target " + t + " is not a label");
+                            continue;
+                        }
+                        o.add("        case " + (lng ? hx(r->addr24, 6) : hx(r->addr24 & 0xFFFF, 4)) + ": " +
+                              (lng ? "KIT_JML(" : "KIT_JMP(") + "lbl::" + t + ", " + site + ");");
+                    }
+                    o.add("        default: break;");
+                    o.add("        }");
+                }
+                o.add("        KIT_JMP_OTHER(t_, " + site + ");");
                 o.add("    }");
                 break;
             }
@@ -575,7 +580,15 @@ struct Gen {
         }
         // Falling out of the listing: into the next label.
         if (at.count(nx) && at.at(nx) != i + 1) o.add("    goto " + block_name(nx) + ";");
-        if (!at.count(nx)) o.add("    KIT_JMP(" + lbl(in, nx, "the code after it,") + ", " + site + ");", "// falls into " + addr_text(nx));
+        if (at.count(nx)) return;
+        if (note(in, "interpret"))
+            o.add("    KIT_JMP_OTHER(" + hx(nx, 6) + ", " + hx(nx, 6) + ");",
+                  "// the interpreter runs on from " + addr_text(nx));
+        else if (label_at(nx))
+            o.add("    KIT_JMP(" + lbl(in, nx, "") + ", " + site + ");", "// falls into " + addr_text(nx));
+        else
+            error(in.line, "the code after it, " + addr_text(nx) +
+                               ", is neither in the listing nor a label (\"// interpret\" hands it to the interpreter)");
         (void)wk;
         (void)i;
     }
