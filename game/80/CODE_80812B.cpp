@@ -8,11 +8,13 @@
 #include "recomp_labels.h"
 #include "wram_names.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_80812B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80812B_M0X0", 0x80812B);
 
     KIT_BLOCK(0x80812B, kit_cycles(kW16, kW16, {0x64, 0x5C}));
-    kit_charge_dp(cpu, 0x80812B);
-    kit_wr16(cpu, kit_dp(cpu, wram::EntranceNumber), 0); // STZ $3E
-    KIT_JML(lbl::CODE_80DE7B, 0x80812D);                 // JML $80:DE7B
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80812B, 0x3E), 0); // $80:812B  STZ $3E
+    KIT_JML(lbl::CODE_80DE7B, 0x80812D);             // $80:812D  JML $80:DE7B
 }
