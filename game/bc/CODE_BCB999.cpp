@@ -8,12 +8,15 @@
 #include "recomp_labels.h"
 #include "wram_names.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BCB999_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB999_M0X0", 0xBCB999);
 
     KIT_BLOCK(0xBCB999, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BCB99D, 0xBCB999);  // JSR $B99D
+    KIT_JSR(lbl::CODE_BCB99D, 0xBCB999); // $BC:B999  JSR $B99D
 
     KIT_BLOCK(0xBCB99C, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBCB99C);                    // RTL
+    KIT_RTL(0xBCB99C);                   // $BC:B99C  RTL
 }

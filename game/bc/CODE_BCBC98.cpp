@@ -12,22 +12,22 @@
 #include "recomp_labels.h"
 #include "wram_names.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BCBC98_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBC98_M0X0", 0xBCBC98);
 
     KIT_BLOCK(0xBCBC98, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BCBC77, 0xBCBC98);       // JSR $BC77
+    KIT_JSR(lbl::CODE_BCBC77, 0xBCBC98);                          // $BC:BC98  JSR $BC77
 
     KIT_BLOCK(0xBCBC9B, kit_cycles(kW16, kW16, {0x90}));
-    if (!cpu->flag_c) {                        // BCC $BCA1
-        kit_charge_branch(cpu, 0xBCBC9B);
-        goto block_BCA1;
-    }
+    if (kit_branch(cpu, 0xBCBC9B, !cpu->flag_c)) goto block_BCA1; // $BC:BC9B  BCC $BCA1
 
     KIT_BLOCK(0xBCBC9D, kit_cycles(kW16, kW16, {0x5C}));
-    KIT_JML(lbl::Sprite_Despawn, 0xBCBC9D);    // JML $BD:F476
+    KIT_JML(lbl::Sprite_Despawn, 0xBCBC9D);                       // $BC:BC9D  JML $BD:F476
 
 block_BCA1:
     KIT_BLOCK(0xBCBCA1, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBCBCA1);                         // RTL
+    KIT_RTL(0xBCBCA1);                                            // $BC:BCA1  RTL
 }

@@ -8,9 +8,12 @@
 #include "recomp_labels.h"
 #include "wram_names.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BCBCB1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCB1_M0X0", 0xBCBCB1);
 
     KIT_BLOCK(0xBCBCB1, kit_cycles(kW16, kW16, {0x5C}));
-    KIT_JML(lbl::CODE_BDF502, 0xBCBCB1);   // JML $BD:F502
+    KIT_JML(lbl::CODE_BDF502, 0xBCBCB1); // $BC:BCB1  JML $BD:F502
 }
