@@ -10,10 +10,13 @@
 #include "recomp_labels.h"
 #include "wram_names.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BE811B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE811B_M0X0", 0xBE811B);
 
     KIT_BLOCK(0xBE811B, kit_cycles(kW16, kW16, {0x9E, 0x80}));
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimTimer), 0);                 // STZ $1105,X
-    KIT_JMP(lbl::CODE_BE812E, 0xBE811E);                                // BRA $812E
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), 0); // $BE:811B  STZ $1105,X
+    KIT_JMP(lbl::CODE_BE812E, 0xBE811E);      // $BE:811E  BRA $812E
 }
