@@ -11,10 +11,13 @@
 #include "recomp_labels.h"
 #include "wram_names.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BFAF49_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAF49_M0X0", 0xBFAF49);
 
     KIT_BLOCK(0xBFAF49, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0xFF90);              // LDA #$FF90
-    KIT_JMP(lbl::CODE_BFAF56, 0xBFAF4C); // BRA $AF56
+    kit_lda16(cpu, 0xFF90);              // $BF:AF49  LDA #$FF90
+    KIT_JMP(lbl::CODE_BFAF56, 0xBFAF4C); // $BF:AF4C  BRA $AF56
 }
