@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:806F  E2 20        SEP #$20
 //   $80:8071  A9 01        LDA #$01

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:80F2  A9 AB 80     LDA #$80AB
 //   $80:80F5  85 1C        STA $1C

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:80FA  A9 00 01     LDA #$0100
 //   $80:80FD  18           CLC

@@ -4,7 +4,7 @@
 // continues in the idle loop with an 8-bit accumulator. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:8110  85 1C        STA $1C
 //   $80:8112  E2 20        SEP #$20

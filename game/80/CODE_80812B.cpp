@@ -1,7 +1,7 @@
 // Game-over branch of the game-flow transition: entrance 0, then the screen
 // set-up that follows. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:812B  64 3E        STZ $3E
 //   $80:812D  5C 7B DE 80  JML $80:DE7B

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the routine's address and
 // the four steps fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:81F5  E2 20        SEP #$20
 //   $80:81F7  9C 0C 42     STZ $420C

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:892F  E2 20        SEP #$20
 //   $80:8931  A9 8F        LDA #$8F

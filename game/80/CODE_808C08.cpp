@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix
 // the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:8C08  AD 08 05     LDA $0508
 //   $80:8C0B  C9 00 82     CMP #$8200

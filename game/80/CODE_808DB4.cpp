@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:8DB4  AD 03 1B     LDA $1B03
 //   $80:8DB7  8D 0B 42     STA $420B

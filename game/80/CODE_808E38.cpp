@@ -13,7 +13,7 @@
 // The handler's last instruction is the RTS at $80:8F1F; the flash
 // colours follow it.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:8E38  AD 03 1B     LDA $1B03
 //   $80:8E3B  8D 0B 42     STA $420B

@@ -11,7 +11,7 @@
 // between the JSR's return and the JSL: the four are NOPs before the JSL,
 // so that the upload path costs eight cycles more than its steps alone.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:9326  AD 03 1B     LDA $1B03
 //   $80:9329  8D 0B 42     STA $420B

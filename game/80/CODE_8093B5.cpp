@@ -7,7 +7,7 @@
 // copied pairs) are loaded and stored, which makes the routine end at
 // the address $80:9445.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:93B5  AD 03 1B     LDA $1B03
 //   $80:93B8  8D 0B 42     STA $420B

@@ -6,7 +6,7 @@
 // of the per-line table in bank $7F from the camera x; palette effects end
 // the frame. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:9A02  20 57 A2     JSR $A257
 //   $80:9A05  D0 F8        BNE $99FF

@@ -5,7 +5,7 @@
 // cleared. Ends the frame routine that jumped here. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:9ACD  AD F1 1D     LDA $1DF1
 //   $80:9AD0  4A           LSR A

@@ -6,7 +6,7 @@
 // frame routine's call frame: its RTS ends the frame. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:9AFF  C6 28        DEC $28
 //   $80:9B01  CE 33 1E     DEC $1E33

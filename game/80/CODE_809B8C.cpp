@@ -1,7 +1,7 @@
 // Clears the five words of LevelReturnSave ($0559-$0562). The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:9B8C  9C 59 05     STZ $0559
 //   $80:9B8F  9C 5B 05     STZ $055B

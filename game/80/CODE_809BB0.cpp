@@ -6,7 +6,7 @@
 // The instructions below are reconstructed from the routine's blocks, steps
 // and base cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:9BB0  A5 28        LDA $28
 //   $80:9BB2  29 03 00     AND #$0003

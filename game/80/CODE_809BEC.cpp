@@ -7,7 +7,7 @@
 // The instructions below are reconstructed from the routine's blocks, steps
 // and base cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:9BEC  20 B0 9B     JSR $9BB0
 //   $80:9BEF  AD 29 19     LDA $1929

@@ -6,7 +6,7 @@
 // The instructions below are reconstructed from the routine's blocks, steps
 // and base cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:9C8F  AD 23 1B     LDA $1B23
 //   $80:9C92  CD 8B 08     CMP $088B

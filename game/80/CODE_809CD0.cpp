@@ -13,7 +13,7 @@
 // instructions whose results nothing uses (AND #$FFFF before a load; three
 // NOP and an XBA before the return).
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:9CD0  AD 5D 1A     LDA $1A5D
 //   $80:9CD3  85 4C        STA $4C

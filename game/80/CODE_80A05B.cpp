@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes the call's length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A05B  20 9A 9F     JSR $9F9A
 #include "recomp_labels.h"

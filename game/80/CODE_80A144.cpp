@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps (push Y and X, the long call,
 // PHK/PLB, pull X and Y, return).
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A144  5A           PHY
 //   $80:A145  DA           PHX

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the loop address $80:A1E9
 // and the RTS at $80:A1F3 fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A1E6  A2 00 00     LDX #$0000
 //   $80:A1E9  9E 45 0D     STZ $0D45,X

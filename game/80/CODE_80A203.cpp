@@ -13,7 +13,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix
 // the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A203  A6 8E        LDX $8E
 //   $80:A205  E0 00 04     CPX #$0400

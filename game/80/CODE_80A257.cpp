@@ -9,7 +9,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses (the
 // call's return address $80:A286 included) fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A257  E2 20        SEP #$20
 //   $80:A259  A9 01        LDA #$01

@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix
 // the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A2CD  9C 43 1E     STZ $1E43
 //   $80:A2D0  AD CF 1A     LDA $1ACF

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A332  AD 29 05     LDA $0529
 //   $80:A335  C9 E7 03     CMP #$03E7

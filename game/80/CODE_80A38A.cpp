@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A38A  EE 29 05     INC $0529
 //   $80:A38D  A2 00 00     LDX #$0000

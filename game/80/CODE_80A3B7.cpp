@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A3B7  A9 3C 00     LDA #$003C
 //   $80:A3BA  8D 2F 05     STA $052F

@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A3BD  CE 2F 05     DEC $052F
 //   $80:A3C0  AD 31 05     LDA $0531

@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A49D  A5 32        LDA $32
 //   $80:A49F  C9 03 00     CMP #$0003

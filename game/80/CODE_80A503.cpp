@@ -7,7 +7,7 @@
 // next routine's address fix the instruction lengths.
 // The high-bit table follows the routine at $80:A543.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A503  A4 8E        LDY $8E
 //   $80:A505  A2 34 00     LDX #$0034

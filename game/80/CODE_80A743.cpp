@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A743  AD 05 1B     LDA $1B05
 //   $80:A746  D0 01        BNE $A749

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A7A8  EB           XBA
 //   $80:A7A9  0D 7F 05     ORA $057F

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A7BE  AE 29 1B     LDX $1B29
 //   $80:A7C1  CA           DEX

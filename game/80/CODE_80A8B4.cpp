@@ -3,7 +3,7 @@
 // CODE_80A8B4.h).
 // The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A8B4  9C 16 21     STZ $2116
 //   $80:A8B7  A9 B2 A8     LDA #$A8B2

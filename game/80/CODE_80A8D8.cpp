@@ -4,7 +4,7 @@
 // S = $01FF and jumps to the game start. Entered by a jump; never returns.
 // The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A8D8  20 AD A8     JSR $A8AD
 //   $80:A8DB  C2 20        REP #$20

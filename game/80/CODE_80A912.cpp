@@ -3,7 +3,7 @@
 // CODE_80A912.h). The
 // bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A912  C2 20        REP #$20
 //   $80:A914  A9 11 A9     LDA #$A911

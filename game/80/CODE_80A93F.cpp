@@ -2,7 +2,7 @@
 // bytes) to OAMDATA, without starting it: a VBlank handler starts it through
 // DmaEnableShadow. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A93F  A9 00 02     LDA #$0200
 //   $80:A942  8D 02 43     STA $4302

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:C1C9  85 1C        STA $1C
 //   $80:C1CB  E2 20        SEP #$20

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:C219  E2 20        SEP #$20
 //   $80:C21B  A5 39        LDA $39

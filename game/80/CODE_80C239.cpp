@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:C239  AD 25 05     LDA $0525
 //   $80:C23C  D0 07        BNE $C245

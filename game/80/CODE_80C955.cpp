@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:C955  4B           PHK
 //   $80:C956  AB           PLB

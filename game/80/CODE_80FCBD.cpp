@@ -9,7 +9,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FCBD  8D 89 0E     STA $0E89
 //   $80:FCC0  22 6F 94 B8  JSL $B8:946F

@@ -9,7 +9,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FDA1  AF 94 20 7F  LDA $7F:2094
 //   $80:FDA5  A2 3C 00     LDX #$003C

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FE3C  8D 04 42     STA $4204
 //   $80:FE3F  E2 10        SEP #$10

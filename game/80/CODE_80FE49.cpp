@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FE49  A5 6C        LDA $6C
 //   $80:FE4B  8D 16 21     STA $2116

@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; the block and call addresses
 // fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FE83  A2 0A 00     LDX #$000A
 //   $80:FE86  20 D9 FE     JSR $FED9

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the return address fixes the
 // instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FED9  8D 04 42     STA $4204
 //   $80:FEDC  E2 10        SEP #$10

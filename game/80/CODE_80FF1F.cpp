@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the return address fixes the
 // instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FF1F  8D 18 21     STA $2118
 //   $80:FF22  1A           INC A

@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; the return address fixes the
 // instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FF4D  A5 6C        LDA $6C
 //   $80:FF4F  8D 16 21     STA $2116

@@ -14,7 +14,7 @@
 // transfer block is preceded by REP #$20, and the wave's scroll write reads
 // dp $4C by its absolute address.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:89A0  A5 28        LDA $28
 //   $80:89A2  4A           LSR A

@@ -11,7 +11,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A345  20 43 A7     JSR $A743
 //   $80:A348  AD 29 05     LDA $0529

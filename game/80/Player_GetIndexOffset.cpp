@@ -3,7 +3,7 @@
 // gives twice its value. A keeps the selector (doubled where Y takes it).
 // The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:9BA0  A0 02 00     LDY #$0002
 //   $80:9BA3  AD 6F 05     LDA $056F

@@ -2,7 +2,7 @@
 // the same result in Y and A, returned by RTL. The bytes are reconstructed
 // from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:9B9C  20 A0 9B     JSR $9BA0
 //   $80:9B9F  6B           RTL

@@ -5,7 +5,7 @@
 // exist; they are identical, since the first instruction sets both widths.
 // The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A96C  C2 30        REP #$30
 //   $80:A96E  48           PHA

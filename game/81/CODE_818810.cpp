@@ -8,7 +8,7 @@
 // The instructions below are reconstructed from the routine's blocks, work
 // and cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $81:8810  AD 95 08     LDA $0895
 //   $81:8813  29 F8 00     AND #$00F8

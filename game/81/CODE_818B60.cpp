@@ -5,7 +5,7 @@
 // The instructions below are reconstructed from the routine's steps and
 // call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $81:8B60  9C A1 08     STZ $08A1
 //   $81:8B63  22 05 87 81  JSL $81:8705

@@ -7,7 +7,7 @@
 // The instructions below are reconstructed from the routine's steps and
 // call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $81:8B6B  A9 C0 00     LDA #$00C0
 //   $81:8B6E  8D A1 08     STA $08A1

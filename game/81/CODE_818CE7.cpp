@@ -5,7 +5,7 @@
 // The instructions below are reconstructed from the routine's steps and
 // call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $81:8CE7  22 EF 8C 81  JSL $81:8CEF
 //   $81:8CEB  5C FA 8D 81  JML $81:8DFA

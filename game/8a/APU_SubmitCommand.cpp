@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses and the
 // next label at $8A:B1C6 fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B1AA  08           PHP
 //   $8A:B1AB  E2 20        SEP #$20

@@ -10,7 +10,7 @@
 // the low byte with 8-bit index registers), so port 2 keeps the address. The
 // routine ends at $8A:B12B; the two bytes before CODE_8AB12E are not its.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B0E8  08           PHP
 //   $8A:B0E9  C2 20        REP #$20

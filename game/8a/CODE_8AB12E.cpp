@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B12E  08           PHP
 //   $8A:B12F  E2 20        SEP #$20

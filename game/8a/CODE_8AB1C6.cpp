@@ -10,7 +10,7 @@
 // ScratchPointer as absolute addresses (the data bank is a system bank,
 // where $004C is direct page $4C).
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B1C6  C2 20        REP #$20
 //   $8A:B1C8  C2 10        REP #$10

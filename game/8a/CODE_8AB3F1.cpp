@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B3F1  C2 30        REP #$30
 //   $8A:B3F3  A9 45 B2     LDA #$B245

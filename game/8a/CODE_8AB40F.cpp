@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B40F  C2 30        REP #$30
 //   $8A:B411  0A           ASL A

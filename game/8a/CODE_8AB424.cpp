@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the routine ends where the
 // next entry begins.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B424  C2 30        REP #$30
 //   $8A:B426  A0 00 00     LDY #$0000

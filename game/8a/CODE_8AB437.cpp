@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the routine ends where the
 // transfer begins.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B437  C2 30        REP #$30
 //   $8A:B439  A0 00 00     LDY #$0000

@@ -10,7 +10,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses and the
 // three call sites fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B44A  B7 12        LDA [$12],Y
 //   $8A:B44C  C9 FF FF     CMP #$FFFF

@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; the routine ends where the
 // block sender begins.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B4E6  08           PHP
 //   $8A:B4E7  E2 20        SEP #$20

@@ -9,7 +9,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B4FF  08           PHP
 //   $8A:B500  E2 20        SEP #$20

@@ -5,7 +5,7 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:804C  22 F3 F3 BD  JSL $BD:F3F3
 //

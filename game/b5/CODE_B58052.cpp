@@ -4,7 +4,7 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:8052  A6 86        LDX $86
 //   $B5:8054  9E 3D 12     STZ $123D,X

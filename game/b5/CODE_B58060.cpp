@@ -5,7 +5,7 @@
 // Bytes assembled from the routine's steps; the interpreter's instructions
 // fill $B5:8060-$B5:807F, label to label.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:8060  4B           PHK
 //   $B5:8061  AB           PLB

@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:8064  5B           TCD
 //   $B5:8065  B9 02 00     LDA $0002,Y

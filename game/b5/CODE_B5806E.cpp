@@ -8,7 +8,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:806E  B9 00 00     LDA $0000,Y
 //   $B5:8071  10 F1        BPL $8064

@@ -4,7 +4,7 @@
 // Bytes assembled from the routine's steps; they fill $B5:80B0-$B5:80B5,
 // directly after the init-script command table.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:80B0  A9 00 00     LDA #$0000
 //   $B5:80B3  5B           TCD

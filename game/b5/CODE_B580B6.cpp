@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:80B6  18           CLC
 //   $B5:80B7  A9 00 00     LDA #$0000

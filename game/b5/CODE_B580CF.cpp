@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:80CF  80 E5        BRA $80B6
 #include "recomp_labels.h"

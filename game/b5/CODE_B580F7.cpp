@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:80F7  A9 00 00     LDA #$0000
 //   $B5:80FA  5B           TCD

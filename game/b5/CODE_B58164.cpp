@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:8164  A9 00 00     LDA #$0000
 //   $B5:8167  5B           TCD

@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:81A3  A9 00 00     LDA #$0000
 //   $B5:81A6  5B           TCD

@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:821E  A9 00 00     LDA #$0000
 //   $B5:8221  5B           TCD

@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:82A5  A9 00 00     LDA #$0000
 //   $B5:82A8  5B           TCD

@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:82BF  A9 00 00     LDA #$0000
 //   $B5:82C2  5B           TCD

@@ -7,7 +7,7 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:833B  A9 00 00     LDA #$0000
 //   $B5:833E  5B           TCD

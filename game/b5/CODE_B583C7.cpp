@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:83C7  A9 00 00     LDA #$0000
 //   $B5:83CA  5B           TCD

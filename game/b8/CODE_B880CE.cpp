@@ -3,7 +3,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:80CE  20 D2 80     JSR $80D2
 //   $B8:80D1  6B           RTL

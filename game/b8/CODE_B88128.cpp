@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:8128  9B           TXY
 //   $B8:8129  88           DEY

@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:8133  9C F5 1D     STZ $1DF5
 //   $B8:8136  9C F7 1D     STZ $1DF7

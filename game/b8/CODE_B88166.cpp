@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:8166  F0 16        BEQ $817E
 //   $B8:8168  C9 0A 00     CMP #$000A

@@ -8,7 +8,7 @@
 // block cycle counts (the zero writes after CGWSEL are LDA #$00 then STA, which
 // leaves A's low byte 0 as the routine returns it).
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:819F  E2 30        SEP #$30
 //   $B8:81A1  A2 00        LDX #$00

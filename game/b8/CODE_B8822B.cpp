@@ -5,7 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps and return addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:822B  A5 82        LDA $82
 //   $B8:822D  AA           TAX

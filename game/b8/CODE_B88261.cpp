@@ -5,7 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:8261  20 68 82     JSR $8268
 //   $B8:8264  20 78 82     JSR $8278

@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; the cycle counts fix them.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:8268  A2 00 01     LDX #$0100
 //   $B8:826B  E2 20        SEP #$20

@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; the cycle counts fix them.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:8278  A2 00 20     LDX #$2000
 //   $B8:827B  E2 20        SEP #$20

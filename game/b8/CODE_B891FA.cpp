@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:91FA  8B           PHB
 //   $B8:91FB  A2 00 00     LDX #$0000

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:923E  20 FE 92     JSR $92FE
 //   $B8:9241  A5 44        LDA $44

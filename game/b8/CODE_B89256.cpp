@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9256  AF FC FB 7E  LDA $7E:FBFC
 //   $B8:925A  48           PHA

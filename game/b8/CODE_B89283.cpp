@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9283  A5 42        LDA $42
 //   $B8:9285  C9 02 00     CMP #$0002

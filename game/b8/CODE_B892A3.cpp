@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:92A3  A0 EC 00     LDY #$00EC
 //   $B8:92A6  A2 01 00     LDX #$0001

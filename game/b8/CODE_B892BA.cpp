@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:92BA  20 33 93     JSR $9333
 //   $B8:92BD  E2 20        SEP #$20

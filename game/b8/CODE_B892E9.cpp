@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:92E9  E2 20        SEP #$20
 //   $B8:92EB  A2 00 00     LDX #$0000

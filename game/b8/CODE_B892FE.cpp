@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:92FE  20 33 93     JSR $9333
 //   $B8:9301  E2 20        SEP #$20

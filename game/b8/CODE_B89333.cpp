@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9333  A5 44        LDA $44
 //   $B8:9335  F0 11        BEQ $9348

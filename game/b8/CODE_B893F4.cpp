@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:93F4  8D F9 14     STA $14F9
 //   $B8:93F7  20 D6 96     JSR $96D6

@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9435  85 4C        STA $4C
 //   $B8:9437  0A           ASL A

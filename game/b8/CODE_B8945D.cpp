@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:945D  0A           ASL A
 //   $B8:945E  8D F9 14     STA $14F9

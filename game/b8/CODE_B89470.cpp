@@ -2,7 +2,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9470  8B           PHB
 //   $B8:9471  4B           PHK

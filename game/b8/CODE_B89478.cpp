@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9478  8D C5 14     STA $14C5
 //   $B8:947B  20 D6 96     JSR $96D6

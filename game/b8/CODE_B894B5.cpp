@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:94B5  0A           ASL A
 //   $B8:94B6  8D F9 14     STA $14F9

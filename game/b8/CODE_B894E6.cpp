@@ -2,7 +2,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:94E6  8B           PHB
 //   $B8:94E7  20 EC 94     JSR $94EC

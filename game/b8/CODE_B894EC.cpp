@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:94EC  48           PHA
 //   $B8:94ED  22 70 94 B8  JSL $B8:9470

@@ -2,7 +2,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:953C  8B           PHB
 //   $B8:953D  20 42 95     JSR $9542

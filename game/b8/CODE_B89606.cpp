@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9606  E2 20        SEP #$20
 //   $B8:9608  A2 15 01     LDX #$0115

@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9618  E2 20        SEP #$20
 //   $B8:961A  9C 0C 42     STZ $420C

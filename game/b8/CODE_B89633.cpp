@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9633  AD 81 05     LDA $0581
 //   $B8:9636  22 3C 95 B8  JSL $B8:953C

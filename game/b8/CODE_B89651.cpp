@@ -2,7 +2,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9651  0A           ASL A
 //   $B8:9652  8B           PHB

@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:969C  A0 08 00     LDY #$0008
 //   $B8:969F  A9 00 00     LDA #$0000

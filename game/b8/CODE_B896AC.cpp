@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:96AC  84 7A        STY $7A
 //   $B8:96AE  85 7C        STA $7C

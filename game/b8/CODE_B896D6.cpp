@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:96D6  20 35 94     JSR $9435
 //   $B8:96D9  A0 04 00     LDY #$0004

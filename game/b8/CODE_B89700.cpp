@@ -9,7 +9,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9700  C2 30        REP #$30
 //   $B8:9702  8B           PHB

@@ -6,7 +6,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:979B  A5 A6        LDA $A6
 //   $B8:979D  C5 AE        CMP $AE

@@ -4,7 +4,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:97BA  A5 AC        LDA $AC
 //   $B8:97BC  C5 B4        CMP $B4

@@ -7,7 +7,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:97DE  8B           PHB
 //   $B8:97DF  4B           PHK

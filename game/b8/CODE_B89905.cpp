@@ -5,7 +5,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts (two NOPs complete the block at $B8:992C).
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9905  64 4C        STZ $4C
 //   $B8:9907  A2 00 00     LDX #$0000

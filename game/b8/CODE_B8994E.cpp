@@ -4,7 +4,7 @@
 // Bytes assembled from the routine's steps; they fit its block address and
 // cycle count (six NOPs after each division start give the divider its time).
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:994E  A2 00 00     LDX #$0000
 //   $B8:9951  AD 7B 05     LDA $057B

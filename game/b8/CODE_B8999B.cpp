@@ -5,7 +5,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:999B  A6 86        LDX $86
 //   $B8:999D  AD 79 05     LDA $0579

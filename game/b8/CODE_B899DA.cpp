@@ -5,7 +5,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:99DA  A2 FE 00     LDX #$00FE
 //   $B8:99DD  9E 83 05     STZ $0583,X

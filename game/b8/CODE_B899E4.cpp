@@ -5,7 +5,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:99E4  8B           PHB
 //   $B8:99E5  4B           PHK

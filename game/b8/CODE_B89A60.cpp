@@ -7,7 +7,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9A60  A4 8E        LDY $8E
 //   $B8:9A62  98           TYA

@@ -6,7 +6,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9C63  4B           PHK
 //   $B8:9C64  AB           PLB

@@ -4,7 +4,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9CAD  64 4C        STZ $4C
 //   $B8:9CAF  80 09        BRA $9CBA

@@ -5,7 +5,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9D41  22 AD BA BC  JSL $BC:BAAD
 //   $B8:9D45  85 76        STA $76

@@ -6,7 +6,7 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9D6F  AD 3B 1E     LDA $1E3B
 //   $B8:9D72  10 01        BPL $9D75

@@ -5,7 +5,7 @@
 // Bytes assembled from the routine's steps; they fit its block address and
 // cycle count.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9E7C  85 76        STA $76
 //   $B8:9E7E  8A           TXA

@@ -6,7 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9F08  8B           PHB
 //   $B8:9F09  4B           PHK

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:A023  86 8E        STX $8E
 //   $B8:A025  95 02        STA $02,X

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:A049  A6 8E        LDX $8E
 //   $B8:A04B  84 4C        STY $4C

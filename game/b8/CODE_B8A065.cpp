@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:A065  18           CLC
 //   $B8:A066  69 90 34     ADC #$3490

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:AC8E  E2 20        SEP #$20
 //   $B9:AC90  9C 0D 21     STZ $210D

@@ -5,7 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps and jump site.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:8000  E2 20        SEP #$20
 //   $B9:8002  A9 00        LDA #$00

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and jump site.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:8017  A5 3E        LDA $3E
 //   $B9:8019  0A           ASL A

@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:8582  A9 10 00     LDA #$0010
 //   $B9:8585  5C 36 90 B9  JML $B9:9036

@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:8589  A9 15 00     LDA #$0015
 //   $B9:858C  5C 36 90 B9  JML $B9:9036

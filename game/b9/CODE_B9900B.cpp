@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:900B  A9 01 00     LDA #$0001
 //   $B9:900E  8D 03 1B     STA $1B03

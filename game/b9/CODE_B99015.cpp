@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9015  A9 17 00     LDA #$0017
 //   $B9:9018  5C 36 90 B9  JML $B9:9036

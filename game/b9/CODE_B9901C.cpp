@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:901C  A9 0E 00     LDA #$000E
 //   $B9:901F  5C 36 90 B9  JML $B9:9036

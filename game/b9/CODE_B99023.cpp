@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps and call site.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9023  20 27 90     JSR $9027
 //   $B9:9026  6B           RTL

@@ -5,7 +5,7 @@
 // the steps leave between the store and the call at $B9:9031 are taken as
 // REP #$30 (16-bit A and X for the call, no change on this path).
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9027  CD 21 05     CMP $0521
 //   $B9:902A  F0 09        BEQ $9035

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9036  48           PHA
 //   $B9:9037  20 61 90     JSR $9061

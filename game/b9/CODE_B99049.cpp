@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9049  CD 23 05     CMP $0523
 //   $B9:904C  F0 12        BEQ $9060

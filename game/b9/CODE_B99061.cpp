@@ -2,7 +2,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9061  E2 20        SEP #$20
 //   $B9:9063  A9 01        LDA #$01

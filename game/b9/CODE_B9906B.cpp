@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:906B  AD 15 1E     LDA $1E15
 //   $B9:906E  29 00 04     AND #$0400

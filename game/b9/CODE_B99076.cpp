@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9076  20 24 A9     JSR $A924
 //   $B9:9079  20 89 90     JSR $9089

@@ -2,7 +2,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9083  A9 14 00     LDA #$0014
 //   $B9:9086  4C 24 A9     JMP $A924

@@ -2,7 +2,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9089  A9 04 00     LDA #$0004
 //   $B9:908C  4C 24 A9     JMP $A924

@@ -2,7 +2,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:908F  AD 0A 05     LDA $050A
 //   $B9:9092  C9 E9 81     CMP #$81E9

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:909E  A5 3E        LDA $3E
 //   $B9:90A0  CF C6 90 B9  CMP $B9:90C6

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:90CE  8D 23 05     STA $0523
 //   $B9:90D1  22 C6 B1 8A  JSL $8A:B1C6

@@ -5,7 +5,7 @@
 // the steps leave before the call at $B9:90F9 are taken as REP #$10 (X stays
 // 16-bit, as the steps say).
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:90E7  9C 23 05     STZ $0523
 //   $B9:90EA  AD 1D 05     LDA $051D

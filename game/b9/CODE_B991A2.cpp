@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:91A2  AD 37 1E     LDA $1E37
 //   $B9:91A5  C9 0A 00     CMP #$000A

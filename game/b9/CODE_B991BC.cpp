@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:91BC  9C 89 08     STZ $0889
 //   $B9:91BF  9C 8B 08     STZ $088B

@@ -5,7 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:921D  9C 75 0A     STZ $0A75
 //   $B9:9220  9C 5B 1A     STZ $1A5B

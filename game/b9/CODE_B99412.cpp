@@ -6,7 +6,7 @@
 // bytes the steps leave before the loop at $B9:941E are taken as a read of
 // camera x (LDA $088B), which the load of the start value overwrites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9412  9C 95 08     STZ $0895
 //   $B9:9415  9C 75 0A     STZ $0A75

@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9986  A9 01 00     LDA #$0001
 //   $B9:9989  22 66 8C 81  JSL $81:8C66

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps (the source byte at $B9:99D7
 // fixes the instruction at $B9:99D6).
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:99CA  8D 16 21     STA $2116
 //   $B9:99CD  A9 D7 99     LDA #$99D7

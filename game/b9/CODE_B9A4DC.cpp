@@ -5,7 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:A4DC  4B           PHK
 //   $B9:A4DD  4B           PHK

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:AD17  A5 3E        LDA $3E
 //   $B9:AD19  0A           ASL A

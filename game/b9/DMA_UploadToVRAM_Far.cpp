@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:99AD  20 B1 99     JSR $99B1
 //   $B9:99B0  6B           RTL

@@ -5,7 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:A924  4B           PHK
 //   $B9:A925  4B           PHK

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:99F1  8D 02 43     STA $4302
 //   $B9:99F4  8A           TXA

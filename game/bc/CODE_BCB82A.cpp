@@ -3,7 +3,7 @@
 // new write index, which then becomes $22. The bytes are reconstructed from
 // the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B82A  AD 13 18     LDA $1813
 //   $BC:B82D  3A           DEC A

@@ -2,7 +2,7 @@
 // filled entries (the fill CODE_BCB895). The bytes are reconstructed from
 // the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B864  22 9C 9B 80  JSL $80:9B9C
 //   $BC:B868  98           TYA

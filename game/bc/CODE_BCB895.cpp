@@ -6,7 +6,7 @@
 // write index $20. dp $4C-$56 and $76 hold the loop's state. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B895  85 76        STA $76
 //   $BC:B897  B9 C1 0F     LDA $0FC1,Y

@@ -5,7 +5,7 @@
 // rotation). Entrance 97 writes into the byte of entrance 64. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B912  AA           TAX
 //   $BC:B913  D0 1F        BNE $B934

@@ -3,7 +3,7 @@
 // byte store with an 8-bit accumulator). The bytes are reconstructed from the
 // routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B952  A5 3E        LDA $3E
 //   $BC:B954  20 B1 BA     JSR $BAB1

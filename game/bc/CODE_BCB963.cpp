@@ -5,7 +5,7 @@
 // records of level n are applied. The bytes are reconstructed from the
 // routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B963  A5 3E        LDA $3E
 //   $BC:B965  20 B1 BA     JSR $BAB1

@@ -1,7 +1,7 @@
 // Far entry of the completing-hero record CODE_BCB99D. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B999  20 9D B9     JSR $B99D
 //   $BC:B99C  6B           RTL

@@ -3,7 +3,7 @@
 // offset (1 or 2); the byte after it is written back unchanged. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B99D  22 9C 9B 80  JSL $80:9B9C
 //   $BC:B9A1  A5 3E        LDA $3E

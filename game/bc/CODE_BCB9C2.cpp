@@ -2,7 +2,7 @@
 // from node, X = the entrance of the to node). The bytes are reconstructed
 // from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B9C2  20 C6 B9     JSR $B9C6
 //   $BC:B9C5  6B           RTL

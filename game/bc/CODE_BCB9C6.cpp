@@ -4,7 +4,7 @@
 // tested) and the pair is recorded in NewMapLinks. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B9C6  8A           TXA
 //   $BC:B9C7  20 B1 BA     JSR $BAB1

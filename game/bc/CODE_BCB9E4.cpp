@@ -1,7 +1,7 @@
 // Exchanges the from node (dp $76) and the to node (dp $78). The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B9E4  A5 76        LDA $76
 //   $BC:B9E6  A6 78        LDX $78

@@ -3,7 +3,7 @@
 // slot, set when it is listed already or all four slots hold other nodes.
 // The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B9ED  A5 76        LDA $76
 //   $BC:B9EF  0A           ASL A

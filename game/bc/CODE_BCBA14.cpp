@@ -2,7 +2,7 @@
 // of NewMapLinks (a pair is free while its from byte is 0); nothing when all
 // four are taken. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BA14  A2 00 00     LDX #$0000
 //   $BC:BA17  BF FC FB 7E  LDA $7E:FBFC,X

@@ -3,7 +3,7 @@
 // whose byte 0 equals it links the node of byte 1's entrance with the node
 // of byte 2's entrance. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BA3C  A2 00 00     LDX #$0000
 //   $BC:BA3F  80 1C        BRA $BA5D

@@ -1,7 +1,7 @@
 // Far entry of the progress-index lookup CODE_BCBAB1. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BAAD  20 B1 BA     JSR $BAB1
 //   $BC:BAB0  6B           RTL

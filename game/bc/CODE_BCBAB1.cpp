@@ -2,7 +2,7 @@
 // of ProgressIndexTable ($BC:BABA, read as a word, high byte dropped). The
 // bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BAB1  AA           TAX
 //   $BC:BAB2  BF BA BA BC  LDA $BC:BABA,X

@@ -2,7 +2,7 @@
 // PlacementUsedCopy) with the entrance number in SavedPlacementEntrance.
 // The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BBBA  A5 3E        LDA $3E
 //   $BC:BBBC  8D 37 05     STA $0537

@@ -6,7 +6,7 @@
 // with, and the copy is left 0 (copy byte 0 $80 after an entry with the
 // carry set). The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BBCF  A2 10 00     LDX #$0010
 //   $BC:BBD2  80 06        BRA $BBDA

@@ -4,7 +4,7 @@
 // next byte back unchanged). An index with bit 15 set writes nothing. The
 // bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BC37  A4 82        LDY $82
 //   $BC:BC39  B9 FD 15     LDA $15FD,Y

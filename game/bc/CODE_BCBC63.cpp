@@ -2,7 +2,7 @@
 // ScannerLeft < x <= ScannerRight (unsigned), set when outside. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BC63  A6 82        LDX $82
 //   $BC:BC65  A5 EF        LDA $EF

@@ -3,7 +3,7 @@
 // carry clear when the current sprite's x lies in L < x <= R. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BC77  A6 82        LDX $82
 //   $BC:BC79  A5 EF        LDA $EF

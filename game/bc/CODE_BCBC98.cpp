@@ -3,7 +3,7 @@
 // PlacementFlags byte left as it is. The bytes are reconstructed from the
 // routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BC98  20 77 BC     JSR $BC77
 //   $BC:BC9B  90 04        BCC $BCA1

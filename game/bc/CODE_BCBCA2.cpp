@@ -4,7 +4,7 @@
 // placement handling through CODE_BCBCB1. The bytes are reconstructed from
 // the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BCA2  AD 35 05     LDA $0535
 //   $BC:BCA5  C9 02 00     CMP #$0002

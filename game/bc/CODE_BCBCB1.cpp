@@ -2,7 +2,7 @@
 // window (CODE_BDF502), with X = the slot offset. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BCB1  5C 02 F5 BD  JML $BD:F502
 #include "recomp_labels.h"

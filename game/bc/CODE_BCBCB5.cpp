@@ -1,7 +1,7 @@
 // Jump entry: the despawn that releases the sprite's placement entry
 // (CODE_BDF6A9). The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BCB5  5C A9 F6 BD  JML $BD:F6A9
 #include "recomp_labels.h"

@@ -1,7 +1,7 @@
 // Far off-screen check on the widened scanner window: as CODE_BCBCA2, with
 // CODE_BCBC77 deciding. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BCB9  AD 35 05     LDA $0535
 //   $BC:BCBC  C9 02 00     CMP #$0002

@@ -1,7 +1,7 @@
 // Far entry of the sine lookup CODE_BCBCD8. The bytes are reconstructed from
 // the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BCD0  20 D8 BC     JSR $BCD8
 //   $BC:BCD3  6B           RTL

@@ -2,7 +2,7 @@
 // the low byte of A; X = twice the angle byte, N and Z from the word, carry
 // clear. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BCD8  29 FF 00     AND #$00FF
 //   $BC:BCDB  0A           ASL A

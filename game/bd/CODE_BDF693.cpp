@@ -3,7 +3,7 @@
 // EntranceNumber, also left in dp $76) + 8 x PlacementIndex; A is kept. The
 // bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F693  48           PHA
 //   $BD:F694  A5 3E        LDA $3E

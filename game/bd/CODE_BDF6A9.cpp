@@ -5,7 +5,7 @@
 // $76 keeps the entrance's list address. The bytes are reconstructed from the
 // routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F6A9  A6 82        LDX $82
 //   $BD:F6AB  8B           PHB

@@ -2,7 +2,7 @@
 // through CODE_BDF488 (type word and PlacementIndex cleared, palette slot and
 // VRAM block kept). The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F6D4  A6 82        LDX $82
 //   $BD:F6D6  8B           PHB

@@ -1,7 +1,7 @@
 // Far entry of the camera activation-window test CODE_BDF78C. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F7D0  20 8C F7     JSR $F78C
 //   $BD:F7D3  6B           RTL

@@ -4,7 +4,7 @@
 // in dp $76) with camera y - d negative and camera y + 288 - d not negative.
 // The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F7D4  A6 82        LDX $82
 //   $BD:F7D6  AD 8B 08     LDA $088B

@@ -3,7 +3,7 @@
 // is a wrapped bound: x from 0 to L passes). The bytes are reconstructed from
 // the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F81C  A6 82        LDX $82
 //   $BD:F81E  AD 8B 08     LDA $088B

@@ -1,7 +1,7 @@
 // Far entry of the horizontal fixed-margin window test CODE_BDF81C. The bytes
 // are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F845  20 1C F8     JSR $F81C
 //   $BD:F848  6B           RTL

@@ -4,7 +4,7 @@
 // returns to the same caller. The bytes are reconstructed from the routine's
 // steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F849  20 5B F8     JSR $F85B
 //   $BD:F84C  90 03        BCC $F851

@@ -3,7 +3,7 @@
 // by RTL, outside the slot is released through Sprite_Despawn, which returns
 // to the same caller. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F852  20 5B F8     JSR $F85B
 //   $BD:F855  90 03        BCC $F85A

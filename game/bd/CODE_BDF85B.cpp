@@ -4,7 +4,7 @@
 // camera y - d is not negative. The bytes are reconstructed from the
 // routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F85B  A6 82        LDX $82
 //   $BD:F85D  A5 4A        LDA $4A

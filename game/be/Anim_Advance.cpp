@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block and routine
 // addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:80E1  A6 82        LDX $82
 //   $BE:80E3  BD 05 11     LDA $1105,X

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block and routine
 // addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:80AF  4B           PHK
 //   $BE:80B0  AB           PLB

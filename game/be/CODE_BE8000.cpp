@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:8000  8B           PHB
 //   $BE:8001  4B           PHK

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:802F  AA           TAX
 //   $BE:8030  A5 82        LDA $82

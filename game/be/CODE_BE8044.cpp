@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:8044  85 7A        STA $7A
 //   $BE:8046  A6 82        LDX $82

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:8054  A4 84        LDY $84
 //   $BE:8056  F0 04        BEQ $805C

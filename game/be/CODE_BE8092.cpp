@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:8092  85 7A        STA $7A
 //   $BE:8094  A4 84        LDY $84

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:80D2  A6 82        LDX $82
 //   $BE:80D4  BD 29 10     LDA $1029,X

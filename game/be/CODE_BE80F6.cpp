@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the known block and routine
 // addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:80F6  88           DEY
 //   $BE:80F7  B9 00 00     LDA $0000,Y

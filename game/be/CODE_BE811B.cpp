@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:811B  9E 05 11     STZ $1105,X
 //   $BE:811E  80 0E        BRA $812E

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known routine addresses
 // fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:8120  C8           INY
 //   $BE:8121  C8           INY

@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:812E  BD 0D 13     LDA $130D,X
 //   $BE:8131  D0 01        BNE $8134

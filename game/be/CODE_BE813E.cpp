@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the known block and jump
 // addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:813E  29 00 FF     AND #$FF00
 //   $BE:8141  C8           INY

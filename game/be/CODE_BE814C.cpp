@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known routine addresses
 // fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:814C  A6 82        LDX $82
 //   $BE:814E  BD D1 10     LDA $10D1,X

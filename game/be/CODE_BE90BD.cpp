@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:90BD  A9 17 00     LDA #$0017
 //   $BE:90C0  9D 29 10     STA $1029,X

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:9130  BD 71 12     LDA $1271,X
 //   $BE:9133  30 13        BMI $9148

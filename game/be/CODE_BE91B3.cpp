@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:91B3  BD 71 12     LDA $1271,X
 //   $BE:91B6  30 15        BMI $91CD

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:9202  22 96 9C BE  JSL $BE:9C96
 //   $BE:9206  A4 84        LDY $84

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:9241  CA           DEX
 //   $BE:9242  CA           DEX

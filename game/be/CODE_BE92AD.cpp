@@ -3,7 +3,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:92AD  A9 13 00     LDA #$0013
 //   $BE:92B0  9D 29 10     STA $1029,X

@@ -9,7 +9,7 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:92FD  A5 32        LDA $32
 //   $BE:92FF  C9 00 00     CMP #$0000

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block and routine
 // addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:80A4  A4 84        LDY $84
 //   $BE:80A6  99 AD 16     STA $16AD,Y

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:91DA  BD 71 12     LDA $1271,X
 //   $BE:91DD  30 15        BMI $91F4

@@ -3,7 +3,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:924D  9E 89 0E     STZ $0E89,X
 //   $BE:9250  6B           RTL

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:9267  A4 84        LDY $84
 //   $BE:9269  A5 28        LDA $28

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:92B4  BD A5 12     LDA $12A5,X
 //   $BE:92B7  29 01 00     AND #$0001

@@ -5,7 +5,7 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:803C  AD 35 05     LDA $0535
 //   $BF:803F  C9 02 00     CMP #$0002

@@ -4,7 +4,7 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:8087  0A           ASL A
 //   $BF:8088  0A           ASL A

@@ -6,7 +6,7 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:808A  7C 77 81     JMP ($8177,X)
 //                          // targets QVR1_NorSpr00_None_Main QVR1_NorSpr01_BurlySimia_Main

@@ -4,7 +4,7 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:808D  EE 29 19     INC $1929
 //   $BF:8090  6B           RTL

@@ -7,7 +7,7 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:8091  29 08 00     AND #$0008
 //   $BF:8094  D0 2B        BNE $80C1

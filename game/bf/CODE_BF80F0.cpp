@@ -8,7 +8,7 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:80F0  4B           PHK
 //   $BF:80F1  AB           PLB

@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:AC45  A6 82        LDX $82
 //   $BF:AC47  BD F1 0E     LDA $0EF1,X

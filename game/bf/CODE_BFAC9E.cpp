@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:AC9E  A6 82        LDX $82
 //   $BF:ACA0  22 00 80 81  JSL $81:8000

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:ACB3  A6 82        LDX $82
 //   $BF:ACB5  22 00 80 81  JSL $81:8000

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block address fixes the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:AF49  A9 90 FF     LDA #$FF90
 //   $BF:AF4C  80 08        BRA $AF56

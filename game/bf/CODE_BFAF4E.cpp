@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:AF4E  E0 04 00     CPX #$0004
 //   $BF:AF51  F0 F6        BEQ $AF49

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:AF56  18           CLC
 //   $BF:AF57  7D F1 0E     ADC $0EF1,X

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:AF97  20 9B AF     JSR $AF9B
 //   $BF:AF9A  6B           RTL

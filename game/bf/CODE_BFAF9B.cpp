@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:AF9B  A6 82        LDX $82
 //   $BF:AF9D  BD 19 0B     LDA $0B19,X

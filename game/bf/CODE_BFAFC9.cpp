@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:AFC9  A6 82        LDX $82
 //   $BF:AFCB  BD C1 0B     LDA $0BC1,X

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B0D1  BD 89 0E     LDA $0E89,X
 //   $BF:B0D4  10 14        BPL $B0EA

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B0FE  BD F1 0E     LDA $0EF1,X
 //   $BF:B101  10 14        BPL $B117

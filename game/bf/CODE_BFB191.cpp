@@ -5,7 +5,7 @@
 // snaps the speed to the target, else the step is added toward the target.
 // The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B191  0A           ASL A
 //   $BF:B192  AA           TAX

@@ -1,7 +1,7 @@
 // Far entry of the y speed approach CODE_BFB1E5. The bytes are reconstructed from
 // the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B1CD  20 E5 B1     JSR $B1E5
 //   $BF:B1D0  6B           RTL

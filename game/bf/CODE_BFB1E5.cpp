@@ -3,7 +3,7 @@
 // target, then on into CODE_BFB1EC. The bytes are reconstructed from the
 // routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B1E5  0A           ASL A
 //   $BF:B1E6  AA           TAX

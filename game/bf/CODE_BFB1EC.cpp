@@ -4,7 +4,7 @@
 // the y speed to the target, else the step is added toward the target. The
 // bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B1EC  38           SEC
 //   $BF:B1ED  F9 F1 0E     SBC $0EF1,Y

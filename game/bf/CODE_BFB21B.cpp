@@ -1,7 +1,7 @@
 // Far entry of the x speed approach CODE_BFB21F. The bytes are reconstructed from
 // the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B21B  20 1F B2     JSR $B21F
 //   $BF:B21E  6B           RTL

@@ -5,7 +5,7 @@
 // else the step is added toward the target. The bytes are reconstructed from
 // the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B21F  0A           ASL A
 //   $BF:B220  AA           TAX

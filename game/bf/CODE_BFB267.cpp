@@ -2,7 +2,7 @@
 // sixty-fourths of the magnitude m in A with each part truncated; m >> 5 is
 // left in dp $4C. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B267  4A           LSR A
 //   $BF:B268  4A           LSR A

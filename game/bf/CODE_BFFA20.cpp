@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FA20  20 2B B1     JSR $B12B
 //   $BF:FA23  20 9A A8     JSR $A89A

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FA29  20 2D FA     JSR $FA2D
 //   $BF:FA2C  6B           RTL

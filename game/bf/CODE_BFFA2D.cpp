@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FA2D  E2 20        SEP #$20
 //   $BF:FA2F  A5 39        LDA $39

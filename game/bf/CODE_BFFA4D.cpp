@@ -3,7 +3,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FA4D  20 51 FA     JSR $FA51
 //   $BF:FA50  6B           RTL

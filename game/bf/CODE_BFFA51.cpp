@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FA51  A5 34        LDA $34
 //   $BF:FA53  85 4E        STA $4E

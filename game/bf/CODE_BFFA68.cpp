@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FA68  20 6C FA     JSR $FA6C
 //   $BF:FA6B  6B           RTL

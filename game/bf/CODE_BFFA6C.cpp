@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FA6C  AD 17 1E     LDA $1E17
 //   $BF:FA6F  C9 07 00     CMP #$0007

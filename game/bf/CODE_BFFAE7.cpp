@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FAE7  A9 0A 00     LDA #$000A
 //   $BF:FAEA  22 09 FB BF  JSL $BF:FB09

@@ -3,7 +3,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FB03  A9 00 04     LDA #$0400
 //   $BF:FB06  4C 19 FB     JMP $FB19

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block after the call
 // starts at $BF:FB24 and the next label at $BF:FB27.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FB19  08           PHP
 //   $BF:FB1A  C2 30        REP #$30

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FB2B  85 F5        STA $F5
 //   $BF:FB2D  A5 32        LDA $32

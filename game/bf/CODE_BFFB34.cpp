@@ -3,7 +3,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FB34  A9 00 06     LDA #$0600
 //   $BF:FB37  4C 19 FB     JMP $FB19

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FB3A  20 3E FB     JSR $FB3E
 //   $BF:FB3D  6B           RTL

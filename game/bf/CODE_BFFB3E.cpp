@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FB3E  85 F5        STA $F5
 //   $BF:FB40  A9 00 07     LDA #$0700

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FB46  20 2B B1     JSR $B12B
 //   $BF:FB49  20 9A A8     JSR $A89A

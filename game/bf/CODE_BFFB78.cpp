@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FB78  20 9A A8     JSR $A89A
 //   $BF:FB7B  20 7F FB     JSR $FB7F

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps. They end at $BF:FD1C; the
 // seven bytes up to the next label are not reached from here.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FD09  A5 28        LDA $28
 //   $BF:FD0B  29 07 00     AND #$0007

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FCEC  22 E1 80 BE  JSL $BE:80E1
 //   $BF:FCF0  A6 82        LDX $82

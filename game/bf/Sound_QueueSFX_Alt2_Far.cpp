@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FB27  20 2B FB     JSR $FB2B
 //   $BF:FB2A  6B           RTL

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FAF6  20 FA FA     JSR $FAFA
 //   $BF:FAF9  6B           RTL

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FB09  20 0D FB     JSR $FB0D
 //   $BF:FB0C  6B           RTL

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B075  A6 82        LDX $82
 //   $BF:B077  BD 89 0E     LDA $0E89,X

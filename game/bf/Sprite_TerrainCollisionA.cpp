@@ -13,7 +13,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:ACDA  20 B3 AC     JSR $ACB3
 //   $BF:ACDD  10 6E        BPL $AD4D
