@@ -22,6 +22,7 @@
 //   $80:803B  22 E8 B0 8A  JSL $8A:B0E8
 //   $80:803F  22 2E B1 8A  JSL $8A:B12E
 //   $80:8043  22 FA 91 B8  JSL $B8:91FA
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

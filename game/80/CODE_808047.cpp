@@ -25,6 +25,7 @@
 //   $80:8067  A9 65 37     LDA #$3765
 //   $80:806A  85 3A        STA $3A
 //   $80:806C  4C 2C BA     JMP $BA2C
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

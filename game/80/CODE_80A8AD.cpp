@@ -7,6 +7,7 @@
 //
 //   $80:A8AD  22 9F 81 B8  JSL $B8:819F
 //   $80:A8B1  60           RTS
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

@@ -19,6 +19,7 @@
 //   $80:A8D2  8D 0B 42     STA $420B
 //   $80:A8D5  C2 20        REP #$20
 //   $80:A8D7  60           RTS
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

@@ -23,6 +23,7 @@
 //   $80:A939  8D 0B 42     STA $420B
 //   $80:A93C  C2 20        REP #$20
 //   $80:A93E  60           RTS
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

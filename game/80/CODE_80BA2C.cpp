@@ -222,6 +222,7 @@
 //   $80:BC73  85 32        STA $32
 //   $80:BC75  A9 7B BC     LDA #$BC7B
 //   $80:BC78  4C C9 C1     JMP $C1C9
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

@@ -37,6 +37,7 @@
 //   $80:C0F2  8D 15 21     STA $2115
 //   $80:C0F5  C2 20        REP #$20
 //   $80:C0F7  60           RTS
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

@@ -19,6 +19,7 @@
 //   $80:C1DB  8D 00 42     STA $4200
 //   $80:C1DE  9C 16 40     STZ $4016
 //   $80:C1E1  CB           WAI
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

@@ -16,6 +16,7 @@
 //   $80:C203  8D 0B 42     STA $420B
 //   $80:C206  C2 20        REP #$20
 //   $80:C208  60           RTS
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

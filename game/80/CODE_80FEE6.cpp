@@ -39,6 +39,7 @@
 //   $80:FF19  E6 6C        INC $6C
 //   $80:FF1B  E6 6C        INC $6C
 //   $80:FF1D  60           RTS
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

@@ -40,6 +40,7 @@
 //   $80:FF80  E6 6C        INC $6C
 //   $80:FF82  E6 6C        INC $6C
 //   $80:FF84  60           RTS
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

@@ -22,6 +22,7 @@
 //   $80:8019  A9 FF 01     LDA #$01FF
 //   $80:801C  1B           TCS
 //   $80:801D  4C D8 A8     JMP $A8D8
+#include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen

@@ -722,6 +722,8 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
             ctx.error(f.path, f.marker_line, "a generated body needs precision instruction or reconstructed");
             continue;
         }
+        if (files[i].text.substr(0, f.marker_pos).find("#include \"recomp_labels.h\"") == std::string::npos)
+            ctx.error(f.path, f.marker_line, "a file with a generated body includes \"recomp_labels.h\" above the marker");
         if (!labels) continue;
         ++r.generated;
         std::string want = generate_body(f, *labels, r.errors);
