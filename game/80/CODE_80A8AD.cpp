@@ -1,7 +1,6 @@
 // PPU and DMA register reset entry of bank $80: JSL to the register reset
 // CODE_B8819F (forced blank, NMI and the automatic joypad read off, the
-// scroll and DMA registers cleared), then RTS. The steps are in
-// CODE_80A8AD.h.
+// scroll and DMA registers cleared), then RTS.
 //
 // precision: instruction
 //

@@ -1,6 +1,5 @@
 // All of VRAM cleared: one DMA of 65,536 bytes of the fixed ROM byte at the
-// address $80:A8B2 to VMDATAL/VMDATAH from word 0 (the steps are in
-// CODE_80A8B4.h).
+// address $80:A8B2 to VMDATAL/VMDATAH from word 0.
 // The bytes are reconstructed from the routine's steps.
 //
 // precision: reconstructed

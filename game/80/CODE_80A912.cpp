@@ -1,7 +1,6 @@
 // WRAM bank $7F cleared: one DMA of 65,536 bytes of the fixed ROM byte at
-// the address $80:A911 to WMDATA from $7F:0000 (the steps are in
-// CODE_80A912.h). The
-// bytes are reconstructed from the routine's steps.
+// the address $80:A911 to WMDATA from $7F:0000.
+// The bytes are reconstructed from the routine's steps.
 //
 // precision: reconstructed
 //

@@ -1,5 +1,5 @@
 // Mode 7 map writer: a rectangle of bytes into the low bytes of VRAM words,
-// rows 128 words apart (the steps are in CODE_80C0B4.h).
+// rows 128 words apart.
 //
 // precision: instruction
 //

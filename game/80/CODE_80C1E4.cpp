@@ -1,4 +1,4 @@
-// 2 KB VRAM clear by DMA (the steps are in CODE_80C1E4.h).
+// 2 KB VRAM clear by DMA.
 //
 // precision: instruction
 //

@@ -707,9 +707,11 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
     std::vector<std::vector<Block>> blocks(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
         infos[i] = parse_file(files[i], r.errors);
-        FileInfo& f = infos[i];
         blocks[i] = find_blocks(files[i].text);
-        for (const Run& run : f.runs) r.instructions += static_cast<int>(run.instrs.size());
+        for (const Run& run : infos[i].runs) r.instructions += static_cast<int>(run.instrs.size());
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        const FileInfo& f = infos[i];
         bool annotated = false;
         for (const Run& run : f.runs)
             for (const Instr& in : run.instrs) annotated = annotated || !in.notes.empty();
@@ -726,7 +728,24 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
             ctx.error(f.path, f.marker_line, "a file with a generated body includes \"recomp_labels.h\" above the marker");
         if (!labels) continue;
         ++r.generated;
-        std::string want = generate_body(f, *labels, r.errors);
+        // A copy ("listing: same bytes as LABEL at bank $BB") is generated from
+        // that label's listing at the copy's bank.
+        FileInfo src = f;
+        if (f.runs.empty())
+            for (const Entry& e : f.entries) {
+                if (e.alias.empty()) continue;
+                for (const FileInfo& o : infos)
+                    if (o.label == e.alias && !o.runs.empty())
+                        for (Run run : o.runs) {
+                            for (Instr& in : run.instrs) {
+                                in.addr24 = e.alias_bank << 16 | (in.addr24 & 0xFFFF);
+                                in.line = e.line;
+                                in.notes.clear();
+                            }
+                            src.runs.push_back(run);
+                        }
+            }
+        std::string want = generate_body(src, *labels, r.errors);
         std::string have = files[i].text.substr(f.marker_pos);
         if (want != have) {
             r.stale.push_back(i);
