@@ -16,7 +16,7 @@
 set(forbidden_headers "interp_bridge|io_routing|dispatch|call_trace|interp65816[A-Za-z0-9_]*")
 set(internal_calls
     "bus_read8|bus_read16|bus_write8|bus_write16|entry_kind|recomp_[a-z_]+|lle_[a-z_]+|interp_[a-z_]+"
-    "|kit_forward|kit_stub_[a-z]+|kit_void_alias|kit_host_hook_set|g_[a-z_]+")
+    "|kit_forward|kit_stub_[a-z]+|kit_void_alias|kit_host_[a-z]+_set|g_[a-z_]+")
 string(JOIN "" internal_calls ${internal_calls})
 
 set(failures "")

@@ -97,6 +97,7 @@
 //   $80:9F1C  C9 68 00     CMP #$0068
 //   $80:9F1F  F0 4F        BEQ $9F70
 //   $80:9F21  60           RTS
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -173,13 +174,13 @@ int CODE_809E32_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs(cpu, 0x1A4C), cpu->a);
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));
     kit_sec(cpu);
-    kit_sbc16(cpu, kit_host_value(cpu, kHostStreamBackstep, 0x0100));  // SBC #B
+    kit_sbc16(cpu, kit_host_value(cpu, host_call::stream_backstep, 0x0100));  // SBC #B
     kit_wr16(cpu, kit_abs(cpu, wram::CameraX), cpu->a);
     kit_lda16(cpu, 0x0008);
     kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionX), cpu->a);
     kit_lda16(cpu, 0x0001);
     kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionY), cpu->a);
-    kit_lda16(cpu, kit_host_value(cpu, kHostStreamColumnCount, 0x0020));  // LDA #N
+    kit_lda16(cpu, kit_host_value(cpu, host_call::stream_column_count, 0x0020));  // LDA #N
 
 pass:
     KIT_BLOCK(0x809ED9, kit_cycles(kW16, kW16, {0x48, 0x20}));

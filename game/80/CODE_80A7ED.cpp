@@ -110,6 +110,7 @@
 //   $80:A8A8  10 CE        BPL $A878
 //   $80:A8AA  84 8E        STY $8E
 //   $80:A8AC  60           RTS
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -138,7 +139,7 @@ int CODE_80A7ED_M0X0(RecompCpu* cpu) {
     native_x = static_cast<uint16_t>(cpu->a);
     {
         // The wide picture's screen x (stock: the native one, N and Z as the SBC left them).
-        const uint16_t wide = kit_host_value(cpu, kHostXRebase, native_x);
+        const uint16_t wide = kit_host_value(cpu, host_call::x_rebase, native_x);
         if (wide != native_x) kit_lda16(cpu, wide);
     }
     if (cpu->flag_n) { // BMI $A877
@@ -147,7 +148,7 @@ int CODE_80A7ED_M0X0(RecompCpu* cpu) {
     }
 
     KIT_BLOCK(0x80A809, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, kit_host_value(cpu, kHostXRightEdge, 0x0100)); // CMP #$0100 (the window's right edge)
+    kit_cmp16(cpu, kit_host_value(cpu, host_call::x_right_edge, 0x0100)); // CMP #$0100 (the window's right edge)
     if (!cpu->flag_n) {                                             // BPL $A877
         kit_charge_branch(cpu, 0x80A809);
         goto block_A877;
@@ -291,17 +292,17 @@ block_A878:
     kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x80A545)));          // LDA $80:A545,X
     {
         // The entry's bits in the wide picture (stock: the mask, and the word ORed with it).
-        if (kit_host_combine_set_up(kHostWsOamHighMerge)) {
+        if (kit_host_combine_set_up(host_call::ws_oam_high_merge)) {
             const uint16_t flags = kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition));
-            kit_lda16(cpu, kit_host_combine(cpu, kHostWsOamHighMerge, static_cast<uint16_t>(cpu->a), flags, 0,
+            kit_lda16(cpu, kit_host_combine(cpu, host_call::ws_oam_high_merge, static_cast<uint16_t>(cpu->a), flags, 0,
                                             static_cast<uint16_t>(cpu->a)));
         }
         const uint16_t mask = static_cast<uint16_t>(cpu->a);
         kit_charge_page_cross(cpu, 0x80A878, 0x0000, cpu->y);
         const uint16_t word = kit_rd16(cpu, kit_abs_y(cpu, 0x0000));
         kit_ora16(cpu, word); // ORA $0000,Y
-        if (kit_host_combine_set_up(kHostWsOamHighMerge2))
-            kit_lda16(cpu, kit_host_combine(cpu, kHostWsOamHighMerge2, word, mask, native_x, 0));
+        if (kit_host_combine_set_up(host_call::ws_oam_high_merge2))
+            kit_lda16(cpu, kit_host_combine(cpu, host_call::ws_oam_high_merge2, word, mask, native_x, 0));
     }
     kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                     // STA $0000,Y
     kit_charge_dp(cpu, 0x80A878);

@@ -12,6 +12,7 @@
 // its effect: it yields only at its entry.
 //
 // precision: effect
+#include "host_calls.h"
 #include "recomp_labels.h"
 
 namespace CODE_80C501_ns {
@@ -54,11 +55,11 @@ KIT_EFFECT_BODY(reset) {
     wr(cpu, 0x1A57, 0);
     wr(cpu, 0x1A59, 0);
     // The first screen: back B pixels, then N columns of 8 pixels.
-    uint16_t backstep = kit_host_value(cpu, kHostStreamBackstep, 264);
+    uint16_t backstep = kit_host_value(cpu, host_call::stream_backstep, 264);
     wr(cpu, 0x088B, static_cast<uint16_t>(rd(cpu, 0x088B) - backstep));
     wr(cpu, 0x0A75, 8);
     wr(cpu, 0x1A5B, 0);
-    uint16_t passes = kit_host_value(cpu, kHostStreamColumnCount, 33);
+    uint16_t passes = kit_host_value(cpu, host_call::stream_column_count, 33);
     do {
         KIT_BLOCK(kf_.entry_addr, 60);
         kit_push16(cpu, passes);

@@ -32,6 +32,7 @@
 //   $80:C9AA  9C 1E 04     STZ $041E
 //   $80:C9AD  22 49 A8 BB  JSL $BB:A849
 //   $80:C9B1  4C 03 A2     JMP $A203
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -43,7 +44,7 @@ int CODE_80C96F_M0X0(RecompCpu* cpu) {
 
     // A yield at this block leaves nothing injected; the restore hook runs
     // before it all the same.
-    if (kit_yield_due(cpu)) kit_host_hook(cpu, kHostMarginProxiesRestore);
+    if (kit_yield_due(cpu)) kit_host_hook(cpu, host_call::margin_proxies_restore);
     KIT_BLOCK(0x80C973, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA9, 0x85}) + 16 * kit_cycles(kW16, kW16, {0x9C}) +
                             kit_cycles(kW16, kW16, {0x22}));
     kit_lda16(cpu, wram::OamShadowBuffer);                     // LDA #$0200
@@ -54,10 +55,10 @@ int CODE_80C96F_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp(cpu, 0x6E), cpu->a);                  // STA $6E
     for (uint16_t a = 0x0400; a < 0x0420; a += 2)              // STZ $0400 ... STZ $041E
         kit_wr16(cpu, kit_abs(cpu, a), 0);
-    kit_host_hook(cpu, kHostMarginProxiesInject);
+    kit_host_hook(cpu, host_call::margin_proxies_inject);
     {
         int r_ = kit_jsl<lbl::CODE_BBA849>(cpu, 0x80C9AD);   // JSL $BB:A849
-        kit_host_hook(cpu, kHostMarginProxiesRestore);       // also after a non-local return
+        kit_host_hook(cpu, host_call::margin_proxies_restore);       // also after a non-local return
         KIT_RESULT_UP(r_);
     }
 

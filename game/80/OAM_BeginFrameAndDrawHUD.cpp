@@ -68,6 +68,7 @@
 //   $80:A1DD  22 8E B3 BC  JSL $BC:B38E
 //   $80:A1E1  84 8E        STY $8E
 //   $80:A1E3  82 C5 FF     BRL $A1AB
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -137,12 +138,12 @@ block_A1AB:
 
     // A yield at this block leaves nothing injected; the restore hook runs
     // before it all the same.
-    if (kit_yield_due(cpu)) kit_host_hook(cpu, kHostMarginProxiesRestore);
+    if (kit_yield_due(cpu)) kit_host_hook(cpu, host_call::margin_proxies_restore);
     KIT_BLOCK(0x80A1B9, kit_cycles(kW16, kW16, {0x22}));
-    kit_host_hook(cpu, kHostMarginProxiesInject);
+    kit_host_hook(cpu, host_call::margin_proxies_inject);
     {
         int r_ = kit_jsl<lbl::CODE_BBA849>(cpu, 0x80A1B9); // JSL $BB:A849
-        kit_host_hook(cpu, kHostMarginProxiesRestore);     // also after a non-local return
+        kit_host_hook(cpu, host_call::margin_proxies_restore);     // also after a non-local return
         KIT_RESULT_UP(r_);
     }
 

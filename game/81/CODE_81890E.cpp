@@ -148,6 +148,7 @@
 //   $81:8A0F  B9 00 00     LDA $0000,Y
 //   $81:8A12  49 00 C0     EOR #$C000
 //   $81:8A15  4C 81 89     JMP $8981
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "tilemap_column.h"
 #include "wram_names.h"
@@ -169,8 +170,8 @@ int CODE_81890E_M0X0(RecompCpu* cpu) {
     KIT_RTL(0x818919);                                                  // RTL: row unchanged
 
 new_row:
-    kit_host_value(cpu, kHostStreamShiftBegin, 0);
-    if (kit_host_value(cpu, kHostStreamShiftActive, 0)) hold.enter();
+    kit_host_value(cpu, host_call::stream_shift_begin, 0);
+    if (kit_host_value(cpu, host_call::stream_shift_active, 0)) hold.enter();
 
     KIT_BLOCK(0x81891A, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x18, 0x65, 0x85, 0xAD, 0x10}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));          // LDA $088B

@@ -57,6 +57,7 @@
 //   $81:8A6A  E4 4E        CPX $4E
 //   $81:8A6C  D0 EB        BNE $8A59
 //   $81:8A6E  6B           RTL
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -119,7 +120,7 @@ copy_0:
     }
 
     KIT_BLOCK(0x818A45, kit_cycles(kW16, kW16, {0x6B}));
-    switch (kit_host_value(cpu, kHostStreamShiftEnd, 0)) {
+    switch (kit_host_value(cpu, host_call::stream_shift_end, 0)) {
     case 0: break;
     case 1: KIT_JMP(lbl::CODE_81890E, 0x818A45);                          // the shift's second pass
     default: KIT_JMP(lbl::CODE_818CEF, 0x818A45);
@@ -139,7 +140,7 @@ copy_c0:
     }
 
     KIT_BLOCK(0x818A6E, kit_cycles(kW16, kW16, {0x6B}));
-    switch (kit_host_value(cpu, kHostStreamShiftEnd, 0)) {
+    switch (kit_host_value(cpu, host_call::stream_shift_end, 0)) {
     case 0: break;
     case 1: KIT_JMP(lbl::CODE_81890E, 0x818A6E);                          // the shift's second pass
     default: KIT_JMP(lbl::CODE_818CEF, 0x818A6E);

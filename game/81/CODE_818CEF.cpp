@@ -147,6 +147,7 @@
 //   $81:8DF1  B9 00 00     LDA $0000,Y
 //   $81:8DF4  49 00 C0     EOR #$C000
 //   $81:8DF7  4C 66 8D     JMP $8D66
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "tilemap_column.h"
 #include "wram_names.h"
@@ -168,8 +169,8 @@ int CODE_818CEF_M0X0(RecompCpu* cpu) {
     KIT_RTL(0x818CFA);                                                  // RTL: row unchanged
 
 new_row:
-    kit_host_value(cpu, kHostStreamShiftBegin, 1);
-    if (kit_host_value(cpu, kHostStreamShiftActive, 0)) hold.enter();
+    kit_host_value(cpu, host_call::stream_shift_begin, 1);
+    if (kit_host_value(cpu, host_call::stream_shift_active, 0)) hold.enter();
 
     KIT_BLOCK(0x818CFB, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0x85, 0xAD, 0x10}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));          // LDA $088B

@@ -152,6 +152,7 @@
 //   $81:8F05  B9 00 00     LDA $0000,Y
 //   $81:8F08  49 00 C0     EOR #$C000
 //   $81:8F0B  4C 76 8E     JMP $8E76
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "tilemap_column.h"
 #include "wram_names.h"
@@ -190,7 +191,7 @@ block_8E10:
     kit_adc16(cpu, 0x0100);                                             // past the right edge
 
 select:
-    kit_host_hook(cpu, kHostStreamColumnSelect);                        // the host's column choice
+    kit_host_hook(cpu, host_call::stream_column_select);                        // the host's column choice
 
     KIT_BLOCK(0x818E17, kit_cycles(kW16, kW16, {0xA8, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0x85, 0xAD, 0x29,
                                                 0x0A, 0x0A, 0x18, 0x65, 0x85, 0x98, 0x29, 0x4A, 0x4A, 0x6D, 0x85,

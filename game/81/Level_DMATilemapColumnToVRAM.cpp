@@ -52,6 +52,7 @@
 //   $81:88A2  8D 15 21     STA $2115
 //   $81:88A5  C2 20        REP #$20
 //   $81:88A7  6B           RTL
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "tilemap_upload.h"
 #include "wram_names.h"
@@ -95,7 +96,7 @@ right_edge:
     kit_adc16(cpu, 0x0100);                                             // past the right edge
 
 join:
-    kit_host_hook(cpu, kHostStreamColumnSelect);                        // the host's column choice
+    kit_host_hook(cpu, host_call::stream_column_select);                        // the host's column choice
 
     KIT_BLOCK(0x818868, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x4A, 0x29, 0x89, 0x18, 0xF0}));
     kit_lsr_a16(cpu);

@@ -246,6 +246,7 @@
 //   $BB:AA24  8E 0D 17     STX $170D
 //   $BB:AA27  9E 15 17     STZ $1715,X
 //   $BB:AA2A  4C DF A8     JMP $A8DF
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 #include "hitbox_steps.h"
@@ -387,8 +388,8 @@ KIT_EFFECT_BODY(body) {
         kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::sprite_slots::CameraX)));  // SBC $088B
         kit_wr16(cpu, dp(cpu, kf_, 0x90), cpu->a);                              // STA $90
         kit_clc(cpu);                                                           // CLC
-        kit_adc16(cpu, kit_host_value(cpu, kHostXToWide, wide ? 0x0058 : 0x0030));  // ADC #addend
-        kit_cmp16(cpu, kit_host_value(cpu, kHostXRightEdge, wide ? 0x01B0 : 0x0160));  // CMP #bound
+        kit_adc16(cpu, kit_host_value(cpu, host_call::x_to_wide, wide ? 0x0058 : 0x0030));  // ADC #addend
+        kit_cmp16(cpu, kit_host_value(cpu, host_call::x_right_edge, wide ? 0x01B0 : 0x0160));  // CMP #bound
         if (cpu->flag_c) {                                                      // BCS: outside
             kit_charge_branch(cpu, b);
             goto next;

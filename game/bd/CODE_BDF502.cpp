@@ -202,6 +202,7 @@
 //   $BD:F673  22 88 F4 BD  JSL $BD:F488
 //   $BD:F677  38           SEC
 //   $BD:F678  6B           RTL
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -357,7 +358,7 @@ l_F581:
     kit_tay16(cpu);  // TAY
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // LDA $088B
     kit_clc(cpu);  // CLC
-    kit_adc16(cpu, kit_host_value(cpu, kHostScreenXAdjust, 0x0120));  // ADC #$0120
+    kit_adc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0120));  // ADC #$0120
     kit_charge_page_cross(cpu, kf_.entry_addr, 0x0002, cpu->y);
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // CMP $0002,Y
     if (!cpu->flag_c) {  // BCC $F5C1
@@ -382,7 +383,7 @@ l_F5A6:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xC9, 0x90}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // LDA $088B
     kit_sec(cpu);  // SEC
-    kit_sbc16(cpu, kit_host_value(cpu, kHostScreenXAdjust, 0x0020));  // SBC #$0020
+    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020));  // SBC #$0020
     kit_cmp16(cpu, 0xFC00);  // CMP #$FC00
     if (!cpu->flag_c) {  // BCC $F5B9
         kit_charge_branch(cpu, kf_.entry_addr);
@@ -455,7 +456,7 @@ l_F5D3:
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xDD, 0xB0}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // LDA $088B
     kit_sec(cpu);  // SEC
-    kit_sbc16(cpu, kit_host_value(cpu, kHostScreenXAdjust, 0x0020));  // SBC #$0020
+    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020));  // SBC #$0020
     kit_charge_page_cross(cpu, kf_.entry_addr, 0x0B19, cpu->x);
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0B19)));  // CMP $0B19,X
     if (cpu->flag_c) {  // BCS $F5FF
@@ -464,7 +465,7 @@ l_F5D3:
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
     kit_clc(cpu);  // CLC
-    kit_adc16(cpu, kit_host_value(cpu, kHostScreenXAdjustRight, 0x0140));  // ADC #$0140
+    kit_adc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust_right, 0x0140));  // ADC #$0140
     kit_charge_page_cross(cpu, kf_.entry_addr, 0x0B19, cpu->x);
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0B19)));  // CMP $0B19,X
     if (!cpu->flag_c) {  // BCC $F5FF

@@ -47,6 +47,7 @@
 //   $BD:F74D  80 C0        BRA $F70F
 //   $BD:F74F  38           SEC
 //   $BD:F750  60           RTS
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -60,7 +61,7 @@ int CODE_BDF6FF_M0X0(RecompCpu* cpu) {
     kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));     // LDX $82
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraX)));                // LDA $088B
     kit_sec(cpu);                                                            // SEC
-    kit_sbc16(cpu, kit_host_value(cpu, kHostScreenXAdjust, 0x0020));        // SBC #$0020
+    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020));        // SBC #$0020
     if (cpu->flag_n) {                                                       // BMI $F743
         kit_charge_branch(cpu, 0xBDF6FF);
         goto block_F743;
@@ -78,7 +79,7 @@ block_F70A:
 block_F70F:
     KIT_BLOCK(0xBDF70F, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
     kit_clc(cpu);                                                            // CLC
-    kit_adc16(cpu, kit_host_value(cpu, kHostScreenXAdjustRight, 0x0140));   // ADC #$0140
+    kit_adc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust_right, 0x0140));   // ADC #$0140
     kit_charge_page_cross(cpu, 0xBDF70F, ss::PosX, cpu->x);
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
     if (!cpu->flag_c) {                                                      // BCC $F74F

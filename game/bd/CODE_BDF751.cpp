@@ -35,6 +35,7 @@
 //   $BD:F788  80 D7        BRA $F761
 //   $BD:F78A  38           SEC
 //   $BD:F78B  60           RTS
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -48,7 +49,7 @@ int CODE_BDF751_M0X0(RecompCpu* cpu) {
     kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));     // LDX $82
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraX)));                // LDA $088B
     kit_sec(cpu);                                                            // SEC
-    kit_sbc16(cpu, kit_host_value(cpu, kHostScreenXAdjust, 0x0020));        // SBC #$0020
+    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020));        // SBC #$0020
     if (cpu->flag_n) {                                                       // BMI $F77E
         kit_charge_branch(cpu, 0xBDF751);
         goto block_F77E;

@@ -41,6 +41,7 @@
 //   $BD:F7CC  80 CE        BRA $F79C
 //   $BD:F7CE  38           SEC
 //   $BD:F7CF  60           RTS
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -54,7 +55,7 @@ int CODE_BDF78C_M0X0(RecompCpu* cpu) {
     kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));     // LDX $82
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraX)));                // LDA $088B
     kit_sec(cpu);                                                            // SEC
-    kit_sbc16(cpu, kit_host_value(cpu, kHostScreenXAdjust, 0x0020)); // SBC #$%04X
+    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // SBC #$%04X
     if (cpu->flag_n) {                                                       // BMI $F7C2
         kit_charge_branch(cpu, 0xBDF78C);
         goto block_F7C2;
@@ -72,7 +73,7 @@ block_F797:
 block_F79C:
     KIT_BLOCK(0xBDF79C, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
     kit_clc(cpu);                                                            // CLC
-    kit_adc16(cpu, kit_host_value(cpu, kHostScreenXAdjustRight, 0x0140)); // ADC #$%04X
+    kit_adc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust_right, 0x0140)); // ADC #$%04X
     kit_charge_page_cross(cpu, 0xBDF79C, ss::PosX, cpu->x);
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
     if (!cpu->flag_c) {                                                      // BCC $F7CE

@@ -34,6 +34,7 @@
 //   $BF:8036  E8           INX
 //   $BF:8037  E0 34 00     CPX #$0034
 //   $BF:803A  90 EC        BCC $8028
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -86,10 +87,10 @@ block_8028:
         // The host may open a transaction around the main routine (its
         // prefetch guard); the routine then runs whole, without a yield.
         KitBarrierHold hold;
-        if (kit_host_value(cpu, kHostPrefetchBegin, 0)) hold.enter();
+        if (kit_host_value(cpu, host_call::prefetch_begin, 0)) hold.enter();
         KIT_JSL(lbl::CODE_BF8087, 0xBF802F);  // JSL $BF:8087
     }
-    kit_host_hook(cpu, kHostPrefetchEnd);
+    kit_host_hook(cpu, host_call::prefetch_end);
 
     KIT_BLOCK(0xBF8033, kit_cycles(kW16, kW16, {0xA6}));
     kit_charge_dp(cpu, 0xBF8033);

@@ -33,6 +33,7 @@
 //   $BF:8080  C0 05 00     CPY #$0005
 //   $BF:8083  F0 EA        BEQ $806F
 //   $BF:8085  80 E0        BRA $8067
+#include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram_names.h"
 
@@ -87,10 +88,10 @@ block_8067:
         // The host may open a transaction around the main routine (its
         // prefetch guard); the routine then runs whole, without a yield.
         KitBarrierHold hold;
-        if (kit_host_value(cpu, kHostPrefetchBegin, 0)) hold.enter();
+        if (kit_host_value(cpu, host_call::prefetch_begin, 0)) hold.enter();
         KIT_JSL(lbl::CODE_BF8087, 0xBF8069);  // JSL $BF:8087
     }
-    kit_host_hook(cpu, kHostPrefetchEnd);
+    kit_host_hook(cpu, host_call::prefetch_end);
 
     KIT_BLOCK(0xBF806D, kit_cycles(kW16, kW16, {0xA6}));
     kit_charge_dp(cpu, 0xBF806D);

@@ -2,10 +2,10 @@
 
 #include "bus.h"
 #include "frame_compose.h"
+#include "host_calls.h"
 #include "interp65816.h"
 #include "interp_bridge.h"
 #include "interp_hooks.h"
-#include "kit_host_hooks.h"
 #include "margin_proxy.h"
 #include "placement_hooks.h"
 #include "prefetch_guard.h"
@@ -138,24 +138,26 @@ uint16_t ws_oam_high_merge2_combine(RecompCpu*, uint16_t word, uint16_t mask, ui
 }
 
 void game_init_hook() {
-    // The translated routines' calls into the host.
-    kit_host_hook_set(kHostMarginProxiesInject, margin_proxies_inject);
-    kit_host_hook_set(kHostMarginProxiesRestore, margin_proxies_restore);
-    kit_host_hook_set(kHostStreamColumnSelect, ws_column_select_hook);
-    kit_host_value_set(kHostStreamShiftBegin, ws_shift_begin_value);
-    kit_host_value_set(kHostStreamShiftEnd, ws_shift_end_value);
-    kit_host_value_set(kHostStreamShiftActive, ws_shift_active_value);
-    kit_host_value_set(kHostStreamBackstep, ws_backstep_value);
-    kit_host_value_set(kHostStreamColumnCount, ws_column_count_value);
-    kit_host_value_set(kHostScreenXAdjust, ws_screen_x_adjust_value);
-    kit_host_value_set(kHostScreenXAdjustRight, ws_screen_x_adjust_right_value);
-    kit_host_value_set(kHostXToWide, ws_x_to_wide_value);
-    kit_host_value_set(kHostXRightEdge, ws_x_right_edge_value);
-    kit_host_value_set(kHostPrefetchBegin, prefetch_begin_value);
-    kit_host_hook_set(kHostPrefetchEnd, prefetch_transaction_end);
-    kit_host_value_set(kHostXRebase, ws_x_rebase_value);
-    kit_host_combine_set(kHostWsOamHighMerge, ws_oam_high_merge_combine);
-    kit_host_combine_set(kHostWsOamHighMerge2, ws_oam_high_merge2_combine);
+    // The translated routines' calls into the host (game/host_calls.h),
+    // filled through their objects: the compiler checks each function
+    // against its call's kind, and a call renamed or gone fails this build.
+    kit_host_hook_set(host_call::margin_proxies_inject, margin_proxies_inject);
+    kit_host_hook_set(host_call::margin_proxies_restore, margin_proxies_restore);
+    kit_host_hook_set(host_call::stream_column_select, ws_column_select_hook);
+    kit_host_value_set(host_call::stream_shift_begin, ws_shift_begin_value);
+    kit_host_value_set(host_call::stream_shift_end, ws_shift_end_value);
+    kit_host_value_set(host_call::stream_shift_active, ws_shift_active_value);
+    kit_host_value_set(host_call::stream_backstep, ws_backstep_value);
+    kit_host_value_set(host_call::stream_column_count, ws_column_count_value);
+    kit_host_value_set(host_call::screen_x_adjust, ws_screen_x_adjust_value);
+    kit_host_value_set(host_call::screen_x_adjust_right, ws_screen_x_adjust_right_value);
+    kit_host_value_set(host_call::x_to_wide, ws_x_to_wide_value);
+    kit_host_value_set(host_call::x_right_edge, ws_x_right_edge_value);
+    kit_host_value_set(host_call::prefetch_begin, prefetch_begin_value);
+    kit_host_hook_set(host_call::prefetch_end, prefetch_transaction_end);
+    kit_host_value_set(host_call::x_rebase, ws_x_rebase_value);
+    kit_host_combine_set(host_call::ws_oam_high_merge, ws_oam_high_merge_combine);
+    kit_host_combine_set(host_call::ws_oam_high_merge2, ws_oam_high_merge2_combine);
     interp_add_pre_opcode_hook(0x809EC4, ws_backstep_preop_hook);
     interp_add_pre_opcode_hook(0x809ED6, ws_column_count_preop_hook);
     interp_add_pre_opcode_hook(0x80C56E, ws_backstep_preop_hook);

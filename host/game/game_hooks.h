@@ -2,9 +2,9 @@
 // reaches the generic runtime through one constant GameHooks table ("qvr1").
 // The frame hook runs one console frame: it sets the master-clock deadline,
 // enters the game's NMI routine when NMI is enabled, and runs the game's code
-// under the scheduler until the deadline. The after-load hook registers the
-// host functions the translated routines call (the kit's host hooks: the
-// widescreen margin proxies), installs the interpreter pre-opcode hooks of
+// under the scheduler until the deadline. The after-load hook puts the host's
+// functions behind the game's host calls (game/host_calls.h: the widescreen
+// and the prefetch guard), installs the interpreter pre-opcode hooks of
 // the widened level streaming and turns on the interpreter's game-specific
 // PEA $C2AE behaviour.
 #pragma once
@@ -30,7 +30,7 @@ GameFrameState* game_frame_state();
 
 const GameHooks* game_hooks_get();
 
-// After the ROM is loaded: the routines' host hooks, the four pre-opcode
+// After the ROM is loaded: the routines' host calls, the four pre-opcode
 // hooks and the PEA switch.
 void game_init_hook();
 // Runs one frame; returns the next deadline.

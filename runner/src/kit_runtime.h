@@ -29,5 +29,5 @@ void kit_void_alias(RecompCpu* cpu, const KitLabel& label);
 void kit_stub_arm(const uint32_t* addrs, int count);
 bool kit_stub_at(uint32_t addr24);
 
-// The host hooks' kit_host_hook_set and kit_host_hook_get are in
-// kit_host_hooks.h (the host includes that header alone).
+// The host calls' kit_host_*_set and kit_host_*_get are in kit_host_calls.h
+// (the host includes that header alone).

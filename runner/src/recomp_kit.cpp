@@ -18,36 +18,6 @@ KitStubs g_kit_stubs;
 
 } // namespace
 
-KitHostHookFn g_kit_host_hooks[kKitHostHookCount];
-
-void kit_host_hook_set(KitHostHook which, KitHostHookFn fn) {
-    if (which < kKitHostHookCount) g_kit_host_hooks[which] = fn;
-}
-
-KitHostHookFn kit_host_hook_get(KitHostHook which) {
-    return which < kKitHostHookCount ? g_kit_host_hooks[which] : nullptr;
-}
-
-KitHostValueFn g_kit_host_values[kKitHostValueCount];
-
-void kit_host_value_set(KitHostValue which, KitHostValueFn fn) {
-    if (which < kKitHostValueCount) g_kit_host_values[which] = fn;
-}
-
-KitHostValueFn kit_host_value_get(KitHostValue which) {
-    return which < kKitHostValueCount ? g_kit_host_values[which] : nullptr;
-}
-
-KitHostCombineFn g_kit_host_combines[kKitHostCombineCount];
-
-void kit_host_combine_set(KitHostCombine which, KitHostCombineFn fn) {
-    if (which < kKitHostCombineCount) g_kit_host_combines[which] = fn;
-}
-
-KitHostCombineFn kit_host_combine_get(KitHostCombine which) {
-    return which < kKitHostCombineCount ? g_kit_host_combines[which] : nullptr;
-}
-
 int kit_call_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint8_t kind) {
     return interp_call(cpu, target24, site, kind, nullptr);
 }

@@ -8,7 +8,7 @@
 // This header is all a routine sees of the runtime. It includes only the
 // headers its inline paths read (the bus, the call stack, the scheduler's
 // yield test, the hot flags of the write traces, the I/O state record, the
-// variant type and the host hooks); the interpreter bridge, the I/O routing,
+// variant type and the host calls); the interpreter bridge, the I/O routing,
 // the dispatch table and the call traces stay behind the kit's out-of-line
 // functions (recomp_kit.cpp). The test routine_kit_narrow keeps it so. What
 // the runtime, the generated tables and the tests use of the kit is in
@@ -19,7 +19,7 @@
 #include "bus.h"
 #include "io_state.h"
 #include "kit_cycles.h"
-#include "kit_host_hooks.h"
+#include "kit_host_calls.h"
 #include "recomp_cpu.h"
 #include "recomp_stack.h"
 #include "recomp_variant.h"

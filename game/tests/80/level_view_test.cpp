@@ -5,7 +5,7 @@
 // approach and the limits run with their bytes.
 #include "tilemap_fixture.h"
 
-#include "kit_host_hooks.h"
+#include "host_calls.h"
 
 #include <string>
 #include <vector>
@@ -54,12 +54,12 @@ protected:
         wram_word(0x0E89 + 4, 0x0300);
         wram_word(0x1635, 0x1234);
         wram_word(0x1633, 0x1234);
-        saved_[0] = kit_host_value_get(kHostStreamBackstep);
-        saved_[1] = kit_host_value_get(kHostStreamColumnCount);
+        saved_[0] = kit_host_value_get(host_call::stream_backstep);
+        saved_[1] = kit_host_value_get(host_call::stream_column_count);
     }
     void TearDown() override {
-        kit_host_value_set(kHostStreamBackstep, saved_[0]);
-        kit_host_value_set(kHostStreamColumnCount, saved_[1]);
+        kit_host_value_set(host_call::stream_backstep, saved_[0]);
+        kit_host_value_set(host_call::stream_column_count, saved_[1]);
         TilemapTest::TearDown();
     }
     static Entry entry() {
@@ -165,8 +165,8 @@ TEST_F(LevelViewTest, PlacesTheCameraAndFillsTheFirstScreen) {
 }
 
 TEST_F(LevelViewTest, WideViewMakesFortySixPasses) {
-    kit_host_value_set(kHostStreamBackstep, wide_backstep);
-    kit_host_value_set(kHostStreamColumnCount, wide_count);
+    kit_host_value_set(host_call::stream_backstep, wide_backstep);
+    kit_host_value_set(host_call::stream_column_count, wide_count);
     wram_word(wram::EntranceNumber, 5);
     // A start below the back-step wraps below 0 and comes back.
     wram_word(0x0B19 + 4, 0x0100);

@@ -1,6 +1,7 @@
 // The frame OAM and HUD pass of a level frame: the extra slots, the banana
 // counter with its digits, the HUD letters, the effect list and the pass
 // itself between the margin-proxy hooks.
+#include "host_calls.h"
 #include "routine_harness.h"
 
 #include <algorithm>
@@ -241,8 +242,8 @@ TEST_F(OamHudPassTest, ExtraSlotsAndEffectList) {
 }
 
 TEST_F(OamHudPassTest, AnOamBuildPutsTheWritersInOrderAndHidesTheRest) {
-    host_hook(kHostMarginProxiesInject, count_inject);
-    host_hook(kHostMarginProxiesRestore, count_restore);
+    host_hook(host_call::margin_proxies_inject, count_inject);
+    host_hook(host_call::margin_proxies_restore, count_restore);
     wram_word(wram::SpritePassCountdown, 5);
     wram_word(wram::MarkedSpriteSlot, 4);
     wram_word(wram::SpriteXPos + 4, 0x0103);

@@ -4,7 +4,7 @@
 // widening stand-in.
 #include "routine_harness.h"
 
-#include "kit_host_hooks.h"
+#include "host_calls.h"
 
 #include <vector>
 
@@ -120,14 +120,14 @@ TEST_F(RopeColumnsTest, ListAndBuffer) {
 }
 
 TEST_F(RopeColumnsTest, WideningDrawsTheMarginsWithTheNinthXBit) {
-    const KitHostValueFn old_rebase = kit_host_value_get(kHostXRebase);
-    const KitHostValueFn old_edge = kit_host_value_get(kHostXRightEdge);
-    const KitHostCombineFn old_merge = kit_host_combine_get(kHostWsOamHighMerge);
-    const KitHostCombineFn old_merge2 = kit_host_combine_get(kHostWsOamHighMerge2);
-    kit_host_value_set(kHostXRebase, wide_rebase);
-    kit_host_value_set(kHostXRightEdge, wide_right_edge);
-    kit_host_combine_set(kHostWsOamHighMerge, wide_merge);
-    kit_host_combine_set(kHostWsOamHighMerge2, wide_merge2);
+    const KitHostValueFn old_rebase = kit_host_value_get(host_call::x_rebase);
+    const KitHostValueFn old_edge = kit_host_value_get(host_call::x_right_edge);
+    const KitHostCombineFn old_merge = kit_host_combine_get(host_call::ws_oam_high_merge);
+    const KitHostCombineFn old_merge2 = kit_host_combine_get(host_call::ws_oam_high_merge2);
+    kit_host_value_set(host_call::x_rebase, wide_rebase);
+    kit_host_value_set(host_call::x_right_edge, wide_right_edge);
+    kit_host_combine_set(host_call::ws_oam_high_merge, wide_merge);
+    kit_host_combine_set(host_call::ws_oam_high_merge2, wide_merge2);
     struct Case {
         int x;
         bool drawn;
@@ -147,10 +147,10 @@ TEST_F(RopeColumnsTest, WideningDrawsTheMarginsWithTheNinthXBit) {
         EXPECT_EQ((o.wram[0x0400] & 0x04) != 0, c.bit8) << "entry 1's x bit 8";
         EXPECT_EQ(o.wram[0x0400] & 0x0A, 0x0A) << "the size bits";
     }
-    kit_host_value_set(kHostXRebase, old_rebase);
-    kit_host_value_set(kHostXRightEdge, old_edge);
-    kit_host_combine_set(kHostWsOamHighMerge, old_merge);
-    kit_host_combine_set(kHostWsOamHighMerge2, old_merge2);
+    kit_host_value_set(host_call::x_rebase, old_rebase);
+    kit_host_value_set(host_call::x_right_edge, old_edge);
+    kit_host_combine_set(host_call::ws_oam_high_merge, old_merge);
+    kit_host_combine_set(host_call::ws_oam_high_merge2, old_merge2);
 }
 
 } // namespace

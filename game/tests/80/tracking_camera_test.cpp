@@ -3,7 +3,7 @@
 // integration of the positions and the limits of the scroll words.
 #include "routine_harness.h"
 
-#include "kit_host_hooks.h"
+#include "host_calls.h"
 
 #include <string>
 #include <vector>
@@ -458,8 +458,8 @@ protected:
     static uint16_t rd(RecompCpu* cpu, uint32_t a) { return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8); }
     void SetUp() override {
         TrackingTargetTest::SetUp();
-        saved_[0] = kit_host_value_get(kHostStreamBackstep);
-        saved_[1] = kit_host_value_get(kHostStreamColumnCount);
+        saved_[0] = kit_host_value_get(host_call::stream_backstep);
+        saved_[1] = kit_host_value_get(host_call::stream_column_count);
         stub(lbl::CODE_B8A7E7, StubReturn::kRtl, [this](RecompCpu* cpu) {
             searched_x = rd(cpu, 0x1A5E);
             searched_y = rd(cpu, 0x1A50);
@@ -489,8 +489,8 @@ protected:
         wram_word(0x1A59, 0xFFFF);
     }
     void TearDown() override {
-        kit_host_value_set(kHostStreamBackstep, saved_[0]);
-        kit_host_value_set(kHostStreamColumnCount, saved_[1]);
+        kit_host_value_set(host_call::stream_backstep, saved_[0]);
+        kit_host_value_set(host_call::stream_column_count, saved_[1]);
         TrackingTargetTest::TearDown();
     }
     static uint32_t get32(const Outcome& o, uint32_t a) {
@@ -516,8 +516,8 @@ TEST_F(TrackingResetTest, StartsAtRestOnTheTargetsWithTheFirstScreenStreamed) {
         SCOPED_TRACE(c.what);
         built.clear();
         uploaded.clear();
-        kit_host_value_set(kHostStreamBackstep, c.widened ? widened_backstep : nullptr);
-        kit_host_value_set(kHostStreamColumnCount, c.widened ? widened_count : nullptr);
+        kit_host_value_set(host_call::stream_backstep, c.widened ? widened_backstep : nullptr);
+        kit_host_value_set(host_call::stream_column_count, c.widened ? widened_count : nullptr);
         wram_word(0x32, c.scene);
         wram_word(0x0B19 + 4, c.hero_x);
         wram_word(0x4A, c.scene == 3 ? 0x7000 : 0x0200);

@@ -4,7 +4,7 @@
 // with the blocks' cycle counts.
 #include "tilemap_fixture.h"
 
-#include "kit_host_hooks.h"
+#include "host_calls.h"
 
 #include <array>
 #include <vector>
@@ -65,7 +65,7 @@ protected:
                 rom_word(bank | off, w);
             }
         }
-        host_hook(kHostStreamColumnSelect, counting_select);
+        host_hook(host_call::stream_column_select, counting_select);
         g_select_calls = 0;
         g_select_shift = 0;
     }

@@ -5,7 +5,7 @@
 // calls, and the yields held off while a shift is under way.
 #include "tilemap_fixture.h"
 
-#include "kit_host_hooks.h"
+#include "host_calls.h"
 
 #include <array>
 #include <vector>
@@ -90,18 +90,18 @@ protected:
                 rom_word(bank | off, w);
             }
         }
-        saved_[0] = kit_host_value_get(kHostStreamShiftBegin);
-        saved_[1] = kit_host_value_get(kHostStreamShiftEnd);
-        saved_[2] = kit_host_value_get(kHostStreamShiftActive);
-        kit_host_value_set(kHostStreamShiftBegin, shift_begin);
-        kit_host_value_set(kHostStreamShiftEnd, shift_end);
-        kit_host_value_set(kHostStreamShiftActive, shift_active);
+        saved_[0] = kit_host_value_get(host_call::stream_shift_begin);
+        saved_[1] = kit_host_value_get(host_call::stream_shift_end);
+        saved_[2] = kit_host_value_get(host_call::stream_shift_active);
+        kit_host_value_set(host_call::stream_shift_begin, shift_begin);
+        kit_host_value_set(host_call::stream_shift_end, shift_end);
+        kit_host_value_set(host_call::stream_shift_active, shift_active);
         g_shift = Shift{};
     }
     void TearDown() override {
-        kit_host_value_set(kHostStreamShiftBegin, saved_[0]);
-        kit_host_value_set(kHostStreamShiftEnd, saved_[1]);
-        kit_host_value_set(kHostStreamShiftActive, saved_[2]);
+        kit_host_value_set(host_call::stream_shift_begin, saved_[0]);
+        kit_host_value_set(host_call::stream_shift_end, saved_[1]);
+        kit_host_value_set(host_call::stream_shift_active, saved_[2]);
         g_shift = Shift{};
         TilemapTest::TearDown();
     }

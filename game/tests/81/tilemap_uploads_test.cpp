@@ -4,7 +4,7 @@
 // words of the worked examples and with the blocks' cycle counts.
 #include "tilemap_fixture.h"
 
-#include "kit_host_hooks.h"
+#include "host_calls.h"
 
 #include <vector>
 
@@ -27,7 +27,7 @@ protected:
         wram_word(wram::TilemapVramBase, 0x6800);
         io_init(0x2115, 0x80);
         g_hook_shift = 0;
-        host_hook(kHostStreamColumnSelect, shifting_select);
+        host_hook(host_call::stream_column_select, shifting_select);
     }
     Entry entry() {
         Entry e;

@@ -3,6 +3,8 @@
 // and stop after the piece records at offset $30.
 #include "hitbox_fixture.h"
 
+#include "host_calls.h"
+
 namespace {
 
 using routine_test::Entry;
@@ -179,8 +181,8 @@ TEST_F(DrawingPassTest, HorizontalAndWideWindows) {
 // addends and bounds are the host's (addend + 64, bound + 128); the
 // interpreter knows no hook, so the translated run alone is checked.
 TEST_F(DrawingPassTest, TheWindowTakesTheHostsBounds) {
-    host_value(kHostXToWide, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 64); });
-    host_value(kHostXRightEdge, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 128); });
+    host_value(host_call::x_to_wide, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 64); });
+    host_value(host_call::x_right_edge, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 128); });
     struct Case {
         uint16_t frame;
         int16_t screen_x;

@@ -3,6 +3,7 @@
 // entry position writes that the bus drops.
 #include "sprite_slot_fixture.h"
 
+#include "host_calls.h"
 #include "scheduler.h"
 
 namespace {
@@ -161,8 +162,8 @@ TEST_F(SpriteGroupTest, StayOrTearDown) {
 // group test uses the host's values; the interpreter knows no hook, so
 // the translated run alone is checked.
 TEST_F(SpriteGroupTest, TheGroupWindowTakesTheHostsMargins) {
-    host_value(kHostScreenXAdjust, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 64); });
-    host_value(kHostScreenXAdjustRight, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 128); });
+    host_value(host_call::screen_x_adjust, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 64); });
+    host_value(host_call::screen_x_adjust_right, [](RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 128); });
     struct Case {
         const char* what;
         uint16_t first_x, last_x, member_x;

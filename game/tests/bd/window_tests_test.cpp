@@ -1,6 +1,7 @@
 // The window tests of bank $BD: the camera activation windows (with the
 // host's widened margin and width), the fixed-margin windows, the one-sided
 // band test and the despawn entries built on it.
+#include "host_calls.h"
 #include "listing_check.h"
 #include "routine_harness.h"
 
@@ -27,8 +28,8 @@ protected:
         wram_word(wram::ScratchPosition, 0xBEEF);
     }
     void TearDown() override {
-        kit_host_value_set(kHostScreenXAdjust, saved_left_);
-        kit_host_value_set(kHostScreenXAdjustRight, saved_right_);
+        kit_host_value_set(host_call::screen_x_adjust, saved_left_);
+        kit_host_value_set(host_call::screen_x_adjust_right, saved_right_);
         RoutineTest::TearDown();
     }
     void at(uint16_t camera_x, uint16_t x, uint16_t y) {
@@ -41,8 +42,8 @@ protected:
     void widen(uint16_t left, uint16_t right) {
         g_left = left;
         g_right = right;
-        kit_host_value_set(kHostScreenXAdjust, [](RecompCpu*, uint16_t v) { return g_left ? g_left : v; });
-        kit_host_value_set(kHostScreenXAdjustRight, [](RecompCpu*, uint16_t v) { return g_right ? g_right : v; });
+        kit_host_value_set(host_call::screen_x_adjust, [](RecompCpu*, uint16_t v) { return g_left ? g_left : v; });
+        kit_host_value_set(host_call::screen_x_adjust_right, [](RecompCpu*, uint16_t v) { return g_right ? g_right : v; });
     }
     static uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 
@@ -65,8 +66,8 @@ protected:
     }
 
 private:
-    KitHostValueFn saved_left_ = kit_host_value_get(kHostScreenXAdjust);
-    KitHostValueFn saved_right_ = kit_host_value_get(kHostScreenXAdjustRight);
+    KitHostValueFn saved_left_ = kit_host_value_get(host_call::screen_x_adjust);
+    KitHostValueFn saved_right_ = kit_host_value_get(host_call::screen_x_adjust_right);
 };
 
 TEST_F(WindowTest, FixtureHoldsTheListings) {

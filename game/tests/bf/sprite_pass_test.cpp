@@ -3,6 +3,7 @@
 // record the slot they run for, or small routines placed in the fixture
 // (an unknown table word, a routine that moves CurrentSpriteSlot, one that
 // spawns a sprite above the current slot).
+#include "host_calls.h"
 #include "listing_check.h"
 #include "routine_harness.h"
 
@@ -248,8 +249,8 @@ void record_prefetch_end(RecompCpu* cpu) {
 }
 
 TEST_F(SpritePassTest, PrefetchTransactionsWrapTheDispatchesOfTwoWalks) {
-    host_value(kHostPrefetchBegin, record_prefetch_begin);
-    host_hook(kHostPrefetchEnd, record_prefetch_end);
+    host_value(host_call::prefetch_begin, record_prefetch_begin);
+    host_hook(host_call::prefetch_end, record_prefetch_end);
     population();
     struct Case {
         uint16_t flags;

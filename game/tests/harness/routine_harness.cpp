@@ -220,10 +220,10 @@ void RoutineTest::SetUp() {
 
 void RoutineTest::TearDown() {
     for (auto it = saved_host_hooks_.rbegin(); it != saved_host_hooks_.rend(); ++it)
-        kit_host_hook_set(it->first, it->second);
+        kit_host_hook_set(*it->first, it->second);
     saved_host_hooks_.clear();
     for (auto it = saved_host_values_.rbegin(); it != saved_host_values_.rend(); ++it)
-        kit_host_value_set(it->first, it->second);
+        kit_host_value_set(*it->first, it->second);
     saved_host_values_.clear();
     lle_set_deadline(0);
     call_trace_reset();
@@ -284,6 +284,10 @@ void RoutineTest::rom_listing(const KitLabel& label) {
     ListingSpan span = listing_chunks(label.name);
     EXPECT_GT(span.count, 0u) << "no file lists " << label.name;
     for (uint32_t i = 0; i < span.count; ++i) place_chunk(span.first[i]);
+}
+
+void RoutineTest::rom_listings(std::initializer_list<KitLabel> labels) {
+    for (const KitLabel& label : labels) rom_listing(label);
 }
 
 // ---- WRAM builder ---------------------------------------------------------------
@@ -352,14 +356,14 @@ void RoutineTest::stub(const KitLabel& label, StubReturn ret, StubBehaviour beha
     g_stubs.stubs.push_back(StubEntry{label.addr, label.name, std::move(behaviour)});
 }
 
-void RoutineTest::host_hook(KitHostHook which, KitHostHookFn fn) {
-    saved_host_hooks_.emplace_back(which, kit_host_hook_get(which));
-    kit_host_hook_set(which, fn);
+void RoutineTest::host_hook(KitHostHook& call, KitHostHookFn fn) {
+    saved_host_hooks_.emplace_back(&call, kit_host_hook_get(call));
+    kit_host_hook_set(call, fn);
 }
 
-void RoutineTest::host_value(KitHostValue which, KitHostValueFn fn) {
-    saved_host_values_.emplace_back(which, kit_host_value_get(which));
-    kit_host_value_set(which, fn);
+void RoutineTest::host_value(KitHostValue& call, KitHostValueFn fn) {
+    saved_host_values_.emplace_back(&call, kit_host_value_get(call));
+    kit_host_value_set(call, fn);
 }
 
 std::vector<std::string> RoutineTest::call_names(const Outcome& o) {

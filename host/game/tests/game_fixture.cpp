@@ -4,10 +4,10 @@
 #include "frame_compose.h"
 #include "frame_decision.h"
 #include "game_hooks.h"
+#include "host_calls.h"
 #include "interp65816.h"
 #include "interp_bridge.h"
 #include "interp_hooks.h"
-#include "kit_host_hooks.h"
 #include "runtime.h"
 #include "snapshot_hooks.h"
 #include "synthetic_image.h"
@@ -43,8 +43,8 @@ void GameHostTest::TearDown() {
     ws_geometry_reset();
     interp_hooks_reset();
     interp_set_pea_c2ae_clears_y(false);
-    kit_host_hook_set(kHostMarginProxiesInject, nullptr);
-    kit_host_hook_set(kHostMarginProxiesRestore, nullptr);
+    kit_host_hook_set(host_call::margin_proxies_inject, nullptr);
+    kit_host_hook_set(host_call::margin_proxies_restore, nullptr);
     env_cache_reset();
     tier2_dir();
 }

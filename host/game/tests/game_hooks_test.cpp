@@ -1,9 +1,9 @@
 #include "game_fixture.h"
 
 #include "game_hooks.h"
+#include "host_calls.h"
 #include "interp65816.h"
 #include "interp_hooks.h"
-#include "kit_host_hooks.h"
 #include "margin_proxy.h"
 #include "prefetch_guard.h"
 #include "recomp_cpu.h"
@@ -95,29 +95,29 @@ struct GameFrameHookTest : GameHostTest {};
 
 TEST_F(GameFrameHookTest, LoadingInstallsTheRoutinesHostHooksThePreOpcodeHooksAndThePeaSwitch) {
     EXPECT_FALSE(interp_pea_c2ae_clears_y());
-    EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesInject), nullptr);
+    EXPECT_EQ(kit_host_hook_get(host_call::margin_proxies_inject), nullptr);
     EXPECT_EQ(interp_diag_options().wlog_target, 0u) << "the runtime knows no game address";
     boot(counting_image(true, 0));
     EXPECT_TRUE(interp_pea_c2ae_clears_y());
     EXPECT_EQ(interp_diag_options().wlog_target, 0xBB8CB5u);
     // The sprite pass of the translated screens reaches the margin proxies.
-    EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesInject), &margin_proxies_inject);
-    EXPECT_EQ(kit_host_hook_get(kHostMarginProxiesRestore), &margin_proxies_restore);
-    EXPECT_EQ(kit_host_hook_get(kHostStreamColumnSelect), &ws_column_select_hook);
-    EXPECT_EQ(kit_host_value_get(kHostStreamShiftBegin), &ws_shift_begin_value);
-    EXPECT_EQ(kit_host_value_get(kHostStreamShiftEnd), &ws_shift_end_value);
-    EXPECT_EQ(kit_host_value_get(kHostStreamShiftActive), &ws_shift_active_value);
-    EXPECT_EQ(kit_host_value_get(kHostStreamBackstep), &ws_backstep_value);
-    EXPECT_EQ(kit_host_value_get(kHostStreamColumnCount), &ws_column_count_value);
-    EXPECT_EQ(kit_host_value_get(kHostScreenXAdjust), &ws_screen_x_adjust_value);
-    EXPECT_EQ(kit_host_value_get(kHostScreenXAdjustRight), &ws_screen_x_adjust_right_value);
-    EXPECT_EQ(kit_host_value_get(kHostXToWide), &ws_x_to_wide_value);
-    EXPECT_EQ(kit_host_value_get(kHostXRightEdge), &ws_x_right_edge_value);
-    EXPECT_EQ(kit_host_value_get(kHostPrefetchBegin), &prefetch_begin_value);
-    EXPECT_EQ(kit_host_hook_get(kHostPrefetchEnd), &prefetch_transaction_end);
-    EXPECT_EQ(kit_host_value_get(kHostXRebase), &ws_x_rebase_value);
-    EXPECT_EQ(kit_host_combine_get(kHostWsOamHighMerge), &ws_oam_high_merge_combine);
-    EXPECT_EQ(kit_host_combine_get(kHostWsOamHighMerge2), &ws_oam_high_merge2_combine);
+    EXPECT_EQ(kit_host_hook_get(host_call::margin_proxies_inject), &margin_proxies_inject);
+    EXPECT_EQ(kit_host_hook_get(host_call::margin_proxies_restore), &margin_proxies_restore);
+    EXPECT_EQ(kit_host_hook_get(host_call::stream_column_select), &ws_column_select_hook);
+    EXPECT_EQ(kit_host_value_get(host_call::stream_shift_begin), &ws_shift_begin_value);
+    EXPECT_EQ(kit_host_value_get(host_call::stream_shift_end), &ws_shift_end_value);
+    EXPECT_EQ(kit_host_value_get(host_call::stream_shift_active), &ws_shift_active_value);
+    EXPECT_EQ(kit_host_value_get(host_call::stream_backstep), &ws_backstep_value);
+    EXPECT_EQ(kit_host_value_get(host_call::stream_column_count), &ws_column_count_value);
+    EXPECT_EQ(kit_host_value_get(host_call::screen_x_adjust), &ws_screen_x_adjust_value);
+    EXPECT_EQ(kit_host_value_get(host_call::screen_x_adjust_right), &ws_screen_x_adjust_right_value);
+    EXPECT_EQ(kit_host_value_get(host_call::x_to_wide), &ws_x_to_wide_value);
+    EXPECT_EQ(kit_host_value_get(host_call::x_right_edge), &ws_x_right_edge_value);
+    EXPECT_EQ(kit_host_value_get(host_call::prefetch_begin), &prefetch_begin_value);
+    EXPECT_EQ(kit_host_hook_get(host_call::prefetch_end), &prefetch_transaction_end);
+    EXPECT_EQ(kit_host_value_get(host_call::x_rebase), &ws_x_rebase_value);
+    EXPECT_EQ(kit_host_combine_get(host_call::ws_oam_high_merge), &ws_oam_high_merge_combine);
+    EXPECT_EQ(kit_host_combine_get(host_call::ws_oam_high_merge2), &ws_oam_high_merge2_combine);
     // Without the wide view every window value is the console's.
     EXPECT_EQ(ws_screen_x_adjust_value(nullptr, 32), 32);
     EXPECT_EQ(ws_screen_x_adjust_right_value(nullptr, 320), 320);

@@ -363,6 +363,12 @@ int Polling_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "Polling_M0X0", 0x
 int g_host_hook_calls;
 RecompCpu* g_host_hook_cpu;
 
+// Host calls of this test's own, at made-up sites.
+KitHostHook g_test_hook{0x80E000};
+KitHostHook g_test_other_hook{0x80E004};
+KitHostValue g_test_value{0x80E008};
+KitHostCombine g_test_combine{0x80E00C};
+
 int Landing_entry(RecompCpu* cpu) { return Landing_M0X0(cpu); }
 
 const RecompTableEntry kKitTable[] = {
@@ -684,20 +690,48 @@ TEST_F(KitTest, AFrameAbortEndsALoopInsideAnEffectBody) {
     lle_abort_clear();
 }
 
-TEST_F(KitTest, HostHooksCallTheRegisteredFunctionOnly) {
+TEST_F(KitTest, HostHooksCallTheFunctionBehindTheirOwnCallOnly) {
     g_host_hook_calls = 0;
-    KitHostHookFn before = kit_host_hook_get(kHostMarginProxiesInject);
-    kit_host_hook_set(kHostMarginProxiesInject, nullptr);
-    kit_host_hook(cpu(), kHostMarginProxiesInject); // none: nothing happens
-    kit_host_hook_set(kHostMarginProxiesInject, [](RecompCpu* c) {
+    EXPECT_EQ(g_test_hook.site, 0x80E000u);
+    kit_host_hook(cpu(), g_test_hook); // none: nothing happens
+    kit_host_hook_set(g_test_hook, [](RecompCpu* c) {
         ++g_host_hook_calls;
         g_host_hook_cpu = c;
     });
-    kit_host_hook(cpu(), kHostMarginProxiesInject);
-    kit_host_hook(cpu(), kHostMarginProxiesRestore); // another hook: not this function
+    EXPECT_NE(kit_host_hook_get(g_test_hook), nullptr);
+    kit_host_hook(cpu(), g_test_hook);
+    kit_host_hook(cpu(), g_test_other_hook); // another call: not this function
     EXPECT_EQ(g_host_hook_calls, 1);
     EXPECT_EQ(g_host_hook_cpu, cpu());
-    kit_host_hook_set(kHostMarginProxiesInject, before);
+    kit_host_hook_set(g_test_hook, nullptr);
+    kit_host_hook(cpu(), g_test_hook);
+    EXPECT_EQ(g_host_hook_calls, 1);
+}
+
+// Without a function a value call answers the value passed and a combine
+// the routine's own result; with one, the host's answer from the operands.
+TEST_F(KitTest, HostValuesAndCombinesGiveTheStockAnswerUntilTheHostFillsThem) {
+    EXPECT_EQ(kit_host_value(cpu(), g_test_value, 0x0120), 0x0120);
+    EXPECT_FALSE(kit_host_combine_set_up(g_test_combine));
+    EXPECT_EQ(kit_host_combine(cpu(), g_test_combine, 1, 2, 3, 0x00FF), 0x00FF);
+
+    kit_host_value_set(g_test_value, [](RecompCpu* c, uint16_t v) {
+        g_host_hook_cpu = c;
+        return static_cast<uint16_t>(v + 0x40);
+    });
+    kit_host_combine_set(g_test_combine, [](RecompCpu*, uint16_t a, uint16_t b, uint16_t c) {
+        return static_cast<uint16_t>(a << 8 | b << 4 | c);
+    });
+    g_host_hook_cpu = nullptr;
+    EXPECT_EQ(kit_host_value(cpu(), g_test_value, 0x0120), 0x0160);
+    EXPECT_EQ(g_host_hook_cpu, cpu());
+    EXPECT_TRUE(kit_host_combine_set_up(g_test_combine));
+    EXPECT_EQ(kit_host_combine(cpu(), g_test_combine, 1, 2, 3, 0x00FF), 0x0123);
+
+    kit_host_value_set(g_test_value, nullptr);
+    kit_host_combine_set(g_test_combine, nullptr);
+    EXPECT_EQ(kit_host_value(cpu(), g_test_value, 0x0120), 0x0120);
+    EXPECT_EQ(kit_host_combine(cpu(), g_test_combine, 1, 2, 3, 0x00FF), 0x00FF);
 }
 
 TEST_F(KitTest, CallWithoutAVariantForTheWidthsRunsInTheInterpreter) {
