@@ -666,6 +666,34 @@ std::string disassemble(uint32_t addr24, const std::vector<uint8_t>& b) {
 
 // ---- The check -----------------------------------------------------------------------
 
+bool variant_definition(const std::string& line, std::string& label, std::string& variant) {
+    if (line.compare(0, 3, "int") != 0 || line.size() < 4 || !std::isspace(static_cast<unsigned char>(line[3])))
+        return false;
+    size_t p = 3;
+    auto skip = [&] {
+        while (p < line.size() && std::isspace(static_cast<unsigned char>(line[p]))) ++p;
+    };
+    skip();
+    size_t b = p;
+    while (p < line.size() && is_ident_char(line[p])) ++p;
+    std::string name = line.substr(b, p - b);
+    if (!is_identifier(name) || name.size() < 6) return false;
+    std::string v = name.substr(name.size() - 5);
+    if (v[0] != '_' || v[1] != 'M' || (v[2] != '0' && v[2] != '1') || v[3] != 'X' || (v[4] != '0' && v[4] != '1'))
+        return false;
+    skip();
+    if (p >= line.size() || line[p] != '(') return false;
+    ++p;
+    skip();
+    if (line.compare(p, 9, "RecompCpu") != 0) return false;
+    p += 9;
+    skip();
+    if (p >= line.size() || line[p] != '*') return false;
+    label = name.substr(0, name.size() - 5);
+    variant = v.substr(1);
+    return true;
+}
+
 FileInfo parse_file(const SourceFile& file, std::vector<std::string>& errors) {
     Ctx ctx{&errors};
     FileInfo f;

@@ -137,6 +137,11 @@ struct FileInfo {
 // marker); faults go to errors as "path:line: message".
 FileInfo parse_file(const SourceFile& file, std::vector<std::string>& errors);
 
+// A variant definition as the dispatch scan (qvr1_gen_dispatch) finds it: a
+// line that starts "int NAME_MxXy(RecompCpu*" (spaces where C++ allows).
+// True with the label NAME and the variant MxXy.
+bool variant_definition(const std::string& line, std::string& label, std::string& variant);
+
 // ---- Generated bodies ---------------------------------------------------------
 
 // One row of game/labels.tsv.

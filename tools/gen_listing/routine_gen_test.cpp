@@ -68,6 +68,12 @@ TEST(RoutineGen, TheWorkedExampleGivesItsBlocksChargesAndFlow) {
              "// $80:A102  STA $1B23",
          })
         EXPECT_TRUE(has(b, part)) << part << "\n" << b;
+    // The dispatch scan finds the variant the generator defines.
+    std::string label, variant;
+    EXPECT_TRUE(listing::variant_definition(b.substr(b.find("int CODE_80A100")), label, variant));
+    EXPECT_EQ(label + "_" + variant, "CODE_80A100_M0X0");
+    EXPECT_FALSE(listing::variant_definition("    int CODE_80A100_M0X0(RecompCpu* cpu)", label, variant));
+    EXPECT_FALSE(listing::variant_definition("int CODE_80A100_M2X0(RecompCpu* cpu)", label, variant));
 }
 
 // Width tracking, block derivation and the annotations that work, as cases.
