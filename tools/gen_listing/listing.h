@@ -1,4 +1,3 @@
-// COORDINATOR NOTE TO THE HELPER IN /work/wt/gen (delete this line, never commit it): I left the project rules out of your brief by mistake. They bind you in full: read /work/wt/notes/common.md NOW (rules, worktree practice: ccache, at most -j4, commit only on branch gen, report format).
 // Routine listings: the instruction listings in the opening comments of the
 // translated routine files (game/<bank>/*.cpp and *.h), read into a listing
 // image and checked against the cycle statements of the translated blocks.
@@ -7,14 +6,22 @@
 //
 // The opening comment is the run of "//" lines at the top of the file. In it:
 //
-//   // precision: instruction        (exactly once per file; or "step", "effect")
+//   // precision: instruction        (exactly once per file; or "reconstructed", "effect")
 //
-//   instruction  the listing gives every instruction of the routine's blocks;
-//                every KIT_BLOCK of the file must be understood and checked.
-//   step         the routine is written from steps without a complete
-//   effect       listing, or by its effect (KIT_EFFECT_BODY); the file lists
-//                what it can or nothing, and only the blocks the listing
-//                covers are checked.
+//   instruction    the description gives the instructions; the listing gives
+//                  every instruction of the routine's blocks; every KIT_BLOCK
+//                  of the file must be understood and checked.
+//   reconstructed  the same, with bytes reconstructed from the description's
+//                  steps (generated and swept exactly like instruction).
+//   effect         the body is written from the described effect; the file
+//                  lists what it can or nothing, and only the blocks the
+//                  listing covers are checked.
+//
+// A file of precision instruction or reconstructed may hold a generated body:
+// everything from the marker line (kGeneratedMarker) on is what
+// generate_body makes of the listing, and the build refuses any other text
+// there (see routine_gen.cpp and runner/src/recomp_kit.md). Annotations on
+// its listing lines (struct Note below) say what the bytes cannot.
 //
 // A listing line is one instruction:
 //
