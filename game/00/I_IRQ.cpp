@@ -4,7 +4,7 @@
 //
 // precision: instruction
 //
-//   $00:A990  78           SEI
+//   $00:A990  78           SEI  // cycles 9
 //   $00:A991  40           RTI
 #include "recomp_labels.h"
 
