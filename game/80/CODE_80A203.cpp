@@ -7,12 +7,13 @@
 // translation keeps every write inside $0200-$03FF: it writes nothing for a
 // pointer below $0200 and stops at the first X at or above $03FF. For every
 // pointer a writer leaves (a multiple of 4 from $0200 to $0400) it does
-// exactly what the console does.
+// exactly what the console does. Written by hand, not generated, for that
+// mend: the listing says the console loop, which this body leaves on purpose.
 //
 // Bytes reconstructed from the routine's steps; its block addresses fix
 // the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A203  A6 8E        LDX $8E
 //   $80:A205  E0 00 04     CPX #$0400

@@ -16,7 +16,7 @@
 // The instructions below are reconstructed from the routine's blocks, work
 // and cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $81:8705  AD 8B 08     LDA $088B
 //   $81:8708  29 F8 FF     AND #$FFF8

@@ -12,7 +12,7 @@
 // The instructions below are reconstructed from the routine's blocks, work
 // and cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $81:8DFA  AD 8B 08     LDA $088B
 //   $81:8DFD  29 F8 FF     AND #$FFF8

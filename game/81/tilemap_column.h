@@ -5,7 +5,7 @@
 // (Level_BuildTilemapColumn_TypeA.cpp, Level_BuildTilemapColumn_TypeB.cpp,
 // CODE_81890E.cpp, CODE_818CEF.cpp).
 //
-// precision: step
+// precision: instruction
 #pragma once
 
 #include "recomp_labels.h"

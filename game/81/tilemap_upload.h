@@ -4,7 +4,7 @@
 // (Level_DMATilemapColumnToVRAM.cpp, CODE_8188A8.cpp, CODE_818A6F.cpp,
 // CODE_818AE9.cpp).
 //
-// precision: step
+// precision: instruction
 #pragma once
 
 #include "recomp_labels.h"

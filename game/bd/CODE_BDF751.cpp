@@ -4,7 +4,7 @@
 // camera y - d negative and camera y + 384 - d not negative. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F751  A6 82        LDX $82
 //   $BD:F753  AD 8B 08     LDA $088B

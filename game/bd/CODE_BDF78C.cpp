@@ -6,7 +6,7 @@
 // negative. The host's two values are the immediate operands of the SBC and
 // the ADC. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F78C  A6 82        LDX $82
 //   $BD:F78E  AD 8B 08     LDA $088B

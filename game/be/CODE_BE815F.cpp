@@ -13,6 +13,10 @@
 // return at $BE:810E. A target outside the list runs in the interpreter as
 // that long call, with the three bytes already pushed.
 //
+// Written by hand, not generated: the listing cannot say the synthesised
+// call (PHK, PEA $810D and JML [$007A] made one long call to a list of
+// targets, whose return comes back to $BE:810E inside this routine).
+//
 // precision: instruction
 //
 //   $BE:810E  4B           PHK

@@ -9,7 +9,7 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:8000  AD FB 1A     LDA $1AFB
 //   $BF:8003  EB           XBA

@@ -6,7 +6,7 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:804B  29 18 00     AND #$0018
 //   $BF:804E  D0 41        BNE $8091

@@ -374,6 +374,67 @@ KIT_INLINE uint32_t kit_sr_ind_y(RecompCpu* cpu, uint8_t off) {
     return (kit_abs(cpu, kit_rd16(cpu, kit_sr(cpu, off))) + cpu->y) & 0xFFFFFF;
 }
 
+// ---- Charging forms (generated bodies) ----------------------------------
+// The addressing helpers with their conditional cycle charged to the block
+// at block24 while the address is formed (before the access), so that a
+// generated body places no charge of its own: `_c` adds the direct-page cycle
+// while the low byte of D is not 0; `_rd` is the form of an indexed read and
+// adds the cycle of a page crossing (base + index leaving the base's page;
+// the (dp),Y read also adds the direct-page cycle). Indexed stores and
+// read-modify-writes take the plain forms: no extra cycle in translated code.
+
+KIT_INLINE uint32_t kit_dp_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_x_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_x(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_y_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_y(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_ind_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_ind(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_ind_y_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_ind_y(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_ind_y_rd(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    uint32_t base = kit_dp_ind(cpu, off);
+    kit_charge_page_cross(cpu, block24, static_cast<uint16_t>(base), cpu->y);
+    return (base + cpu->y) & 0xFFFFFF;
+}
+KIT_INLINE uint32_t kit_dp_x_ind_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_x_ind(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_ind_long_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_ind_long(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_ind_long_y_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_ind_long_y(cpu, off);
+}
+KIT_INLINE uint32_t kit_abs_x_rd(RecompCpu* cpu, uint32_t block24, uint16_t a) {
+    kit_charge_page_cross(cpu, block24, a, cpu->x);
+    return kit_abs_x(cpu, a);
+}
+KIT_INLINE uint32_t kit_abs_y_rd(RecompCpu* cpu, uint32_t block24, uint16_t a) {
+    kit_charge_page_cross(cpu, block24, a, cpu->y);
+    return kit_abs_y(cpu, a);
+}
+// A conditional branch: true when taken, and then its extra cycle is charged.
+KIT_INLINE bool kit_branch(RecompCpu* cpu, uint32_t block24, bool taken) {
+    if (taken) kit_extra_cycle(cpu, block24);
+    return taken;
+}
+
 // ---- Loads, logic, arithmetic, compares -----------------------------------
 // With M set a write to A keeps its high byte; with X set X and Y are
 // written as value & $FF.
@@ -588,6 +649,9 @@ KIT_INLINE void kit_pld(RecompCpu* cpu) {
 }
 KIT_INLINE void kit_pea(RecompCpu* cpu, uint16_t w) { kit_push16(cpu, w); }
 KIT_INLINE void kit_pei(RecompCpu* cpu, uint8_t off) { kit_push16(cpu, kit_rd16(cpu, kit_dp(cpu, off))); }
+KIT_INLINE void kit_pei_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_push16(cpu, kit_rd16(cpu, kit_dp_c(cpu, block24, off)));
+}
 
 // ---- Block moves --------------------------------------------------------
 // MVN (X and Y count up) and MVP (down) run the whole move at once, as the

@@ -101,7 +101,7 @@ done:
 }
 
 TEST(GenListing, RoutinesWithoutACompleteListingCheckOnlyWhatTheyList) {
-    std::string step = replaced(kRoutine, "precision: instruction", "precision: step");
+    std::string step = replaced(kRoutine, "precision: instruction", "precision: effect");
     step = replaced(step, "//   $80:C245  6B           RTL\n", "");
     step = replaced(step, "KIT_BLOCK(0x80C245, kit_cycles(kW16, kW16, {0x6B}))", "KIT_BLOCK(0x80C245, 3 + 4)");
     Result r = check({{"game/80/CODE_80C239.cpp", step}});
@@ -136,7 +136,7 @@ TEST(GenListing, RefusesListingsThatDisagree) {
         {"block not understood", "KIT_BLOCK(0x80C245, kit_cycles(kW16, kW16, {0x6B}))", "KIT_BLOCK(0x80C245, 6)",
          "CODE_80C239.cpp:18: KIT_BLOCK not understood"},
         {"unknown address form", "KIT_BLOCK(0x80C245,", "KIT_BLOCK(next_block,", "no \"block values\" directive names next_block"},
-        {"no precision line", "// precision: instruction\n", "", "has no \"// precision: instruction|step|effect\" line"},
+        {"no precision line", "// precision: instruction\n", "", "has no \"// precision: instruction|reconstructed|effect\" line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,14 +147,14 @@ TEST(GenListing, RefusesListingsThatDisagree) {
 
 TEST(GenListing, RefusesTwoListingsWithDifferentBytesForOneAddress) {
     // The same ROM seen from bank $00: $00:C245 is $80:C245.
-    const std::string other = "// precision: step\n//\n//   $00:C244  8A           TXA\n//   $00:C245  60           RTS\n";
+    const std::string other = "// precision: effect\n//\n//   $00:C244  8A           TXA\n//   $00:C245  60           RTS\n";
     Result r = check({{"game/80/CODE_80C239.cpp", kRoutine}, {"game/00/bank_00_C244.cpp", other}});
     EXPECT_NE(all_errors(r).find("bank_00_C244.cpp:4: the listing gives $60 at $00:C245 but "
                                  "game/80/CODE_80C239.cpp:9 gives $6B"),
               std::string::npos)
         << all_errors(r);
     // The same bytes are no conflict.
-    const std::string same = "// precision: step\n//\n//   $00:C245  6B           RTL\n";
+    const std::string same = "// precision: effect\n//\n//   $00:C245  6B           RTL\n";
     EXPECT_EQ(all_errors(check({{"game/80/CODE_80C239.cpp", kRoutine}, {"game/00/x.cpp", same}})), "");
 }
 
