@@ -6,6 +6,8 @@
 // and the camera's first row built; entrance 104 then refills from the
 // origin. The back-step and the column count are the host's answers
 // (256 and 32 in the plain view).//
+// Kept by hand: host values replace two of its immediates (the SBC and the LDA of the column count), which the listing cannot say.
+//
 // precision: instruction
 //
 //   $80:9E32  22 52 B0 BC  JSL $BC:B052

@@ -7,8 +7,9 @@
 // translation keeps every write inside $0200-$03FF: it writes nothing for a
 // pointer below $0200 and stops at the first X at or above $03FF. For every
 // pointer a writer leaves (a multiple of 4 from $0200 to $0400) it does
-// exactly what the console does. Written by hand, not generated, for that
-// mend: the listing says the console loop, which this body leaves on purpose.
+// exactly what the console does.
+//
+// Kept by hand: it mends the console loop on purpose (the listing says the loop, this body bounds it).
 //
 // Bytes reconstructed from the routine's steps; its block addresses fix
 // the instruction lengths.

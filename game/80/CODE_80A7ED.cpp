@@ -10,6 +10,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// Kept by hand: its host values and combines sit between the instructions' reads and writes, which the listing cannot say.
+//
 // precision: reconstructed
 //
 //   $80:A7ED  A9 60 00     LDA #$0060

@@ -18,6 +18,8 @@
 // cannot reach back that far, and its 41 bytes fill the space to the next
 // routine.
 //
+// Kept by hand: host values start the camera shift before a block and raise the routine's barrier hold, which the listing cannot say.
+//
 // precision: instruction
 //
 //   $81:890E  AD 95 08     LDA $0895

@@ -5,6 +5,8 @@
 // word alone (inside for y $0000-$01FF); camera y + 288 - d negative is
 // outside. The bytes are reconstructed from the routine's steps.
 //
+// Kept by hand: host values replace the immediates of its SBC and ADC, which the listing cannot say.
+//
 // precision: reconstructed
 //
 //   $BD:F6FF  A6 82        LDX $82

@@ -4,6 +4,8 @@
 // camera y - d negative and camera y + 384 - d not negative. The bytes are
 // reconstructed from the routine's steps.
 //
+// Kept by hand: a host value replaces the immediate of its SBC, which the listing cannot say.
+//
 // precision: reconstructed
 //
 //   $BD:F751  A6 82        LDX $82

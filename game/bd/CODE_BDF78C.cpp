@@ -6,6 +6,8 @@
 // negative. The host's two values are the immediate operands of the SBC and
 // the ADC. The bytes are reconstructed from the routine's steps.
 //
+// Kept by hand: host values replace the immediates of its SBC and ADC, which the listing cannot say.
+//
 // precision: reconstructed
 //
 //   $BD:F78C  A6 82        LDX $82

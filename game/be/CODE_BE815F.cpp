@@ -13,9 +13,7 @@
 // return at $BE:810E. A target outside the list runs in the interpreter as
 // that long call, with the three bytes already pushed.
 //
-// Written by hand, not generated: the listing cannot say the synthesised
-// call (PHK, PEA $810D and JML [$007A] made one long call to a list of
-// targets, whose return comes back to $BE:810E inside this routine).
+// Kept by hand: its synthesised call (PHK, PEA $810D, JML [$007A] as one long call returning to $BE:810E) the listing cannot say.
 //
 // precision: instruction
 //

@@ -452,15 +452,15 @@ struct Gen {
                 if (!first) o.add("");
                 first = false;
                 if (wk.gotos.count(i)) o.add(block_name(in.addr24) + ":");
+                // A host call on a block's first line comes before the block's
+                // yield test, so that the interpreter resumes with its effect.
+                host_hook(o, in);
                 o.add("    KIT_BLOCK(" + hx(in.addr24, 6) + ", " + cyc + ");");
                 if (stats) ++stats->blocks;
             }
             if (stats) ++stats->instructions;
             std::string cm = "// " + addr_text(in.addr24) + "  " + in.text;
-            if (const Note* h = note(in, "host")) {
-                if (h->args.size() != 1) error(h->line, "the host annotation reads \"host NAME\"");
-                else o.add("    kit_host_hook(cpu, host_call::" + h->args[0] + ");");
-            }
+            if (!wk.starts.count(i)) host_hook(o, in);
             flow(o, in, s, block, wk, i, cm);
         }
         o.add("}");
@@ -475,6 +475,13 @@ struct Gen {
             text += l + "\n";
         }
         return text;
+    }
+
+    void host_hook(Out& o, const Instr& in) {
+        if (const Note* h = note(in, "host")) {
+            if (h->args.size() != 1) error(h->line, "the host annotation reads \"host NAME\"");
+            else o.add("    kit_host_hook(cpu, host_call::" + h->args[0] + ");");
+        }
     }
 
     // The code of one instruction, its flow included.

@@ -116,6 +116,13 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          {"block_A20D:\n    KIT_BLOCK(0x80A20D, kit_cycles(kW8, kW16, {0xCA, 0xD0}));",
           "if (kit_branch(cpu, 0x80A20D, !cpu->flag_z)) goto block_A20D;",
           "KIT_JMP(lbl::CODE_80A210, 0x80A20E);"}},
+        {"a host call comes before its instruction, and before the block's yield test where a block starts",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  D0 01        BNE $A103\n//   $80:A102  1A           INC A\n"
+         "//   $80:A103  3A           DEC A  // host column_select\n//   $80:A104  1A           INC A  // host other\n"
+         "//   $80:A105  60           RTS\n",
+         {"block_A103:\n    kit_host_hook(cpu, host_call::column_select);\n    KIT_BLOCK(0x80A103,",
+          "kit_dec_a16(cpu);", "kit_host_hook(cpu, host_call::other);\n    kit_inc_a16(cpu);"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
