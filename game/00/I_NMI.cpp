@@ -4,7 +4,7 @@
 //
 // precision: instruction
 //
-//   $00:A968  5C 6C A9 80  JML $80:A96C
+//   $00:A968  5C 6C A9 80  JML $80:A96C  // cycles 4
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

@@ -8,32 +8,32 @@
 //
 // precision: reconstructed
 //
-//   $80:9BB0  A5 28        LDA $28
+//   $80:9BB0  A5 28        LDA $28  // cycles 9
 //   $80:9BB2  29 03 00     AND #$0003
 //   $80:9BB5  F0 01        BEQ $9BB8
-//   $80:9BB7  60           RTS
-//   $80:9BB8  AD 0B 1B     LDA $1B0B
+//   $80:9BB7  60           RTS  // cycles 6
+//   $80:9BB8  AD 0B 1B     LDA $1B0B  // cycles 12
 //   $80:9BBB  2C 0D 1B     BIT $1B0D
 //   $80:9BBE  10 04        BPL $9BC4
-//   $80:9BC0  49 FF FF     EOR #$FFFF
+//   $80:9BC0  49 FF FF     EOR #$FFFF  // cycles 5
 //   $80:9BC3  1A           INC A
-//   $80:9BC4  8D F5 1A     STA $1AF5
+//   $80:9BC4  8D F5 1A     STA $1AF5  // cycles 25
 //   $80:9BC7  8D F7 1A     STA $1AF7
 //   $80:9BCA  AD 0D 1B     LDA $1B0D
 //   $80:9BCD  49 FF FF     EOR #$FFFF
 //   $80:9BD0  8D 0D 1B     STA $1B0D
 //   $80:9BD3  F0 01        BEQ $9BD6
-//   $80:9BD5  60           RTS
-//   $80:9BD6  AD 0B 1B     LDA $1B0B
+//   $80:9BD5  60           RTS  // cycles 6
+//   $80:9BD6  AD 0B 1B     LDA $1B0B  // cycles 9
 //   $80:9BD9  4A           LSR A
 //   $80:9BDA  F0 0C        BEQ $9BE8
-//   $80:9BDC  49 FF FF     EOR #$FFFF
+//   $80:9BDC  49 FF FF     EOR #$FFFF  // cycles 23
 //   $80:9BDF  1A           INC A
 //   $80:9BE0  18           CLC
 //   $80:9BE1  6D 0B 1B     ADC $1B0B
 //   $80:9BE4  8D 0B 1B     STA $1B0B
 //   $80:9BE7  60           RTS
-//   $80:9BE8  9C 0B 1B     STZ $1B0B
+//   $80:9BE8  9C 0B 1B     STZ $1B0B  // cycles 11
 //   $80:9BEB  60           RTS
 #include "recomp_labels.h"
 

@@ -8,31 +8,31 @@
 //
 // precision: reconstructed
 //
-//   $80:9C8F  AD 23 1B     LDA $1B23
+//   $80:9C8F  AD 23 1B     LDA $1B23  // cycles 12
 //   $80:9C92  CD 8B 08     CMP $088B
 //   $80:9C95  30 08        BMI $9C9F
-//   $80:9C97  8D 8B 08     STA $088B
+//   $80:9C97  8D 8B 08     STA $088B  // cycles 13
 //   $80:9C9A  9C 89 08     STZ $0889
 //   $80:9C9D  80 0E        BRA $9CAD
-//   $80:9C9F  AD 25 1B     LDA $1B25
+//   $80:9C9F  AD 25 1B     LDA $1B25  // cycles 12
 //   $80:9CA2  CD 8B 08     CMP $088B
 //   $80:9CA5  10 06        BPL $9CAD
-//   $80:9CA7  8D 8B 08     STA $088B
+//   $80:9CA7  8D 8B 08     STA $088B  // cycles 10
 //   $80:9CAA  9C 89 08     STZ $0889
-//   $80:9CAD  AD 95 08     LDA $0895
+//   $80:9CAD  AD 95 08     LDA $0895  // cycles 7
 //   $80:9CB0  10 08        BPL $9CBA
-//   $80:9CB2  9C 95 08     STZ $0895
+//   $80:9CB2  9C 95 08     STZ $0895  // cycles 13
 //   $80:9CB5  9C 97 08     STZ $0897
 //   $80:9CB8  80 15        BRA $9CCF
-//   $80:9CBA  A5 32        LDA $32
+//   $80:9CBA  A5 32        LDA $32  // cycles 9
 //   $80:9CBC  C9 09 00     CMP #$0009
 //   $80:9CBF  F0 0E        BEQ $9CCF
-//   $80:9CC1  A9 00 02     LDA #$0200
+//   $80:9CC1  A9 00 02     LDA #$0200  // cycles 10
 //   $80:9CC4  CD 95 08     CMP $0895
 //   $80:9CC7  10 06        BPL $9CCF
-//   $80:9CC9  8D 95 08     STA $0895
+//   $80:9CC9  8D 95 08     STA $0895  // cycles 10
 //   $80:9CCC  9C 97 08     STZ $0897
-//   $80:9CCF  60           RTS
+//   $80:9CCF  60           RTS  // cycles 6
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

@@ -15,7 +15,7 @@
 //
 // precision: reconstructed
 //
-//   $80:9CD0  AD 5D 1A     LDA $1A5D
+//   $80:9CD0  AD 5D 1A     LDA $1A5D  // cycles 114
 //   $80:9CD3  85 4C        STA $4C
 //   $80:9CD5  AD 5F 1A     LDA $1A5F
 //   $80:9CD8  85 4E        STA $4E
@@ -49,8 +49,8 @@
 //   $80:9D13  8D 5E 1A     STA $1A5E
 //   $80:9D16  C9 00 E8     CMP #$E800
 //   $80:9D19  90 01        BCC $9D1C
-//   $80:9D1B  CA           DEX
-//   $80:9D1C  E2 20        SEP #$20
+//   $80:9D1B  CA           DEX  // cycles 2
+//   $80:9D1C  E2 20        SEP #$20  // cycles 45
 //   $80:9D1E  8A           TXA
 //   $80:9D1F  8D 60 1A     STA $1A60
 //   $80:9D22  C2 20        REP #$20
@@ -63,7 +63,7 @@
 //   $80:9D33  85 78        STA $78
 //   $80:9D35  4C 69 9D     JMP $9D69
 //
-//   $80:9D69  A5 76        LDA $76
+//   $80:9D69  A5 76        LDA $76  // cycles 33
 //   $80:9D6B  38           SEC
 //   $80:9D6C  ED 65 1A     SBC $1A65
 //   $80:9D6F  85 76        STA $76
@@ -71,12 +71,12 @@
 //   $80:9D73  ED 67 1A     SBC $1A67
 //   $80:9D76  85 78        STA $78
 //   $80:9D78  AE 17 1B     LDX $1B17
-//   $80:9D7B  C9 00 80     CMP #$8000
+//   $80:9D7B  C9 00 80     CMP #$8000  // cycles 16
 //   $80:9D7E  6A           ROR A
 //   $80:9D7F  66 76        ROR $76
 //   $80:9D81  CA           DEX
 //   $80:9D82  D0 F7        BNE $9D7B
-//   $80:9D84  85 78        STA $78
+//   $80:9D84  85 78        STA $78  // cycles 40
 //   $80:9D86  AD 65 1A     LDA $1A65
 //   $80:9D89  18           CLC
 //   $80:9D8A  65 76        ADC $76
@@ -86,7 +86,7 @@
 //   $80:9D94  65 78        ADC $78
 //   $80:9D96  8D 67 1A     STA $1A67
 //   $80:9D99  10 37        BPL $9DD2
-//   $80:9D9B  85 78        STA $78
+//   $80:9D9B  85 78        STA $78  // cycles 29
 //   $80:9D9D  A9 00 00     LDA #$0000
 //   $80:9DA0  38           SEC
 //   $80:9DA1  E5 76        SBC $76
@@ -94,17 +94,17 @@
 //   $80:9DA5  A9 00 00     LDA #$0000
 //   $80:9DA8  E5 78        SBC $78
 //   $80:9DAA  AE 19 1B     LDX $1B19
-//   $80:9DAD  4A           LSR A
+//   $80:9DAD  4A           LSR A  // cycles 13
 //   $80:9DAE  66 76        ROR $76
 //   $80:9DB0  CA           DEX
 //   $80:9DB1  D0 FA        BNE $9DAD
-//   $80:9DB3  85 78        STA $78
+//   $80:9DB3  85 78        STA $78  // cycles 16
 //   $80:9DB5  29 FF FF     AND #$FFFF
 //   $80:9DB8  A9 00 08     LDA #$0800
 //   $80:9DBB  C5 76        CMP $76
 //   $80:9DBD  10 02        BPL $9DC1
-//   $80:9DBF  85 76        STA $76
-//   $80:9DC1  A9 00 00     LDA #$0000
+//   $80:9DBF  85 76        STA $76  // cycles 4
+//   $80:9DC1  A9 00 00     LDA #$0000  // cycles 27
 //   $80:9DC4  38           SEC
 //   $80:9DC5  E5 76        SBC $76
 //   $80:9DC7  85 76        STA $76
@@ -112,17 +112,17 @@
 //   $80:9DCC  E5 78        SBC $78
 //   $80:9DCE  85 78        STA $78
 //   $80:9DD0  80 14        BRA $9DE6
-//   $80:9DD2  AE 19 1B     LDX $1B19
-//   $80:9DD5  4A           LSR A
+//   $80:9DD2  AE 19 1B     LDX $1B19  // cycles 5
+//   $80:9DD5  4A           LSR A  // cycles 13
 //   $80:9DD6  66 76        ROR $76
 //   $80:9DD8  CA           DEX
 //   $80:9DD9  D0 FA        BNE $9DD5
-//   $80:9DDB  85 78        STA $78
+//   $80:9DDB  85 78        STA $78  // cycles 13
 //   $80:9DDD  A9 00 08     LDA #$0800
 //   $80:9DE0  C5 76        CMP $76
 //   $80:9DE2  10 02        BPL $9DE6
-//   $80:9DE4  85 76        STA $76
-//   $80:9DE6  A5 77        LDA $77
+//   $80:9DE4  85 76        STA $76  // cycles 4
+//   $80:9DE6  A5 77        LDA $77  // cycles 78
 //   $80:9DE8  8D 75 0A     STA $0A75
 //   $80:9DEB  AD 61 1A     LDA $1A61
 //   $80:9DEE  18           CLC

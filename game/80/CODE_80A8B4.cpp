@@ -4,7 +4,7 @@
 //
 // precision: reconstructed
 //
-//   $80:A8B4  9C 16 21     STZ $2116
+//   $80:A8B4  9C 16 21     STZ $2116  // cycles 55
 //   $80:A8B7  A9 B2 A8     LDA #$A8B2
 //   $80:A8BA  8D 02 43     STA $4302
 //   $80:A8BD  8D 08 43     STA $4308

@@ -4,7 +4,7 @@
 //
 // precision: reconstructed
 //
-//   $80:A912  C2 20        REP #$20
+//   $80:A912  C2 20        REP #$20  // cycles 65
 //   $80:A914  A9 11 A9     LDA #$A911
 //   $80:A917  8D 02 43     STA $4302
 //   $80:A91A  A9 80 00     LDA #$0080

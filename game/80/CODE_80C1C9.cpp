@@ -8,13 +8,13 @@
 //
 // precision: reconstructed
 //
-//   $80:C1C9  85 1C        STA $1C
+//   $80:C1C9  85 1C        STA $1C  // cycles 11
 //   $80:C1CB  E2 20        SEP #$20
 //   $80:C1CD  AD 10 42     LDA $4210
 //   $80:C1D0  AD 10 42     LDA $4210
 //   $80:C1D3  29 80        AND #$80
 //   $80:C1D5  D0 F9        BNE $C1D0
-//   $80:C1D7  E2 20        SEP #$20
+//   $80:C1D7  E2 20        SEP #$20  // cycles 16
 //   $80:C1D9  A9 B1        LDA #$B1
 //   $80:C1DB  8D 00 42     STA $4200
 //   $80:C1DE  9C 16 40     STZ $4016

@@ -2,7 +2,7 @@
 //
 // precision: instruction
 //
-//   $80:C1E4  8D 16 21     STA $2116
+//   $80:C1E4  8D 16 21     STA $2116  // cycles 56
 //   $80:C1E7  A9 F1 C1     LDA #$C1F1
 //   $80:C1EA  8D 02 43     STA $4302
 //   $80:C1ED  8D 08 43     STA $4308

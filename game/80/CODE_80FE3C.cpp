@@ -7,7 +7,7 @@
 //
 // precision: reconstructed
 //
-//   $80:FE3C  8D 04 42     STA $4204
+//   $80:FE3C  8D 04 42     STA $4204  // cycles 25
 //   $80:FE3F  E2 10        SEP #$10
 //   $80:FE41  8E 06 42     STX $4206
 //   $80:FE44  C2 10        REP #$10

@@ -9,7 +9,7 @@
 //
 // precision: reconstructed
 //
-//   $80:FE49  A5 6C        LDA $6C
+//   $80:FE49  A5 6C        LDA $6C  // cycles 99
 //   $80:FE4B  8D 16 21     STA $2116
 //   $80:FE4E  E2 20        SEP #$20
 //   $80:FE50  98           TYA

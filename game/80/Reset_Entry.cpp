@@ -5,7 +5,7 @@
 //
 // precision: instruction
 //
-//   $80:8000  18           CLC
+//   $80:8000  18           CLC  // cycles 47
 //   $80:8001  FB           XCE  // widths m16 x16
 //   $80:8002  78           SEI
 //   $80:8003  C2 20        REP #$20

@@ -7,7 +7,7 @@
 //
 // precision: reconstructed
 //
-//   $80:A96C  C2 30        REP #$30
+//   $80:A96C  C2 30        REP #$30  // cycles 31
 //   $80:A96E  48           PHA
 //   $80:A96F  DA           PHX
 //   $80:A970  5A           PHY

@@ -8,20 +8,20 @@
 //
 // precision: instruction
 //
-//   $81:8A6F  AD 95 08     LDA $0895
+//   $81:8A6F  AD 95 08     LDA $0895  // cycles 15
 //   $81:8A72  29 F8 FF     AND #$FFF8
 //   $81:8A75  CD A7 08     CMP $08A7
 //   $81:8A78  D0 01        BNE $8A7B
 //   $81:8A7A  6B           RTL
-//   $81:8A7B  8D A7 08     STA $08A7
+//   $81:8A7B  8D A7 08     STA $08A7  // cycles 12
 //   $81:8A7E  AD 5B 1A     LDA $1A5B
 //   $81:8A81  10 05        BPL $8A88
-//   $81:8A83  AD 95 08     LDA $0895
+//   $81:8A83  AD 95 08     LDA $0895  // cycles 8
 //   $81:8A86  80 07        BRA $8A8F
 //   $81:8A88  AD 95 08     LDA $0895
 //   $81:8A8B  18           CLC
 //   $81:8A8C  69 E0 00     ADC #$00E0
-//   $81:8A8F  0A           ASL A
+//   $81:8A8F  0A           ASL A  // cycles 133
 //   $81:8A90  0A           ASL A
 //   $81:8A91  29 E0 03     AND #$03E0
 //   $81:8A94  18           CLC

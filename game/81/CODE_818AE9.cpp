@@ -5,19 +5,19 @@
 //
 // precision: instruction
 //
-//   $81:8AE9  AD 95 08     LDA $0895
+//   $81:8AE9  AD 95 08     LDA $0895  // cycles 15
 //   $81:8AEC  29 F8 FF     AND #$FFF8
 //   $81:8AEF  CD A7 08     CMP $08A7
 //   $81:8AF2  D0 01        BNE $8AF5
 //   $81:8AF4  6B           RTL
-//   $81:8AF5  AD 5B 1A     LDA $1A5B
+//   $81:8AF5  AD 5B 1A     LDA $1A5B  // cycles 7
 //   $81:8AF8  10 05        BPL $8AFF
-//   $81:8AFA  AD 95 08     LDA $0895
+//   $81:8AFA  AD 95 08     LDA $0895  // cycles 8
 //   $81:8AFD  80 07        BRA $8B06
 //   $81:8AFF  AD 95 08     LDA $0895
 //   $81:8B02  18           CLC
 //   $81:8B03  69 E0 00     ADC #$00E0
-//   $81:8B06  0A           ASL A
+//   $81:8B06  0A           ASL A  // cycles 131
 //   $81:8B07  0A           ASL A
 //   $81:8B08  29 E0 03     AND #$03E0
 //   $81:8B0B  18           CLC

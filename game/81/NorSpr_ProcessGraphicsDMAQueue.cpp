@@ -7,14 +7,14 @@
 //
 // precision: instruction
 //
-//   $81:8CB0  A9 01 18     LDA #$1801
+//   $81:8CB0  A9 01 18     LDA #$1801  // cycles 15
 //   $81:8CB3  8D 00 43     STA $4300
 //   $81:8CB6  E2 10        SEP #$10
 //   $81:8CB8  A0 01        LDY #$01
 //   $81:8CBA  A2 00        LDX #$00
-//   $81:8CBC  BD 15 17     LDA $1715,X
+//   $81:8CBC  BD 15 17     LDA $1715,X  // cycles 7
 //   $81:8CBF  10 23        BPL $8CE4
-//   $81:8CC1  8D 04 43     STA $4304
+//   $81:8CC1  8D 04 43     STA $4304  // cycles 57
 //   $81:8CC4  BD 0F 17     LDA $170F,X
 //   $81:8CC7  8D 05 43     STA $4305
 //   $81:8CCA  BD 11 17     LDA $1711,X
@@ -28,7 +28,7 @@
 //   $81:8CDE  69 08 00     ADC #$0008
 //   $81:8CE1  AA           TAX
 //   $81:8CE2  80 D8        BRA $8CBC
-//   $81:8CE4  C2 10        REP #$10
+//   $81:8CE4  C2 10        REP #$10  // cycles 9
 //   $81:8CE6  6B           RTL
 #include "recomp_labels.h"
 

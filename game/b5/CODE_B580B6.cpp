@@ -6,7 +6,7 @@
 //
 // precision: reconstructed
 //
-//   $B5:80B6  18           CLC
+//   $B5:80B6  18           CLC  // cycles 13
 //   $B5:80B7  A9 00 00     LDA #$0000
 //   $B5:80BA  5B           TCD
 //   $B5:80BB  6B           RTL

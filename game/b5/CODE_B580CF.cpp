@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $B5:80CF  80 E5        BRA $80B6
+//   $B5:80CF  80 E5        BRA $80B6  // cycles 3
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

@@ -7,14 +7,14 @@
 //
 // precision: reconstructed
 //
-//   $B5:80D1  A9 00 00     LDA #$0000
+//   $B5:80D1  A9 00 00     LDA #$0000  // cycles 28
 //   $B5:80D4  5B           TCD
 //   $B5:80D5  5A           PHY
 //   $B5:80D6  B9 02 00     LDA $0002,Y
 //   $B5:80D9  A8           TAY
 //   $B5:80DA  A6 86        LDX $86
 //   $B5:80DC  22 6E 80 B5  JSL $B5:806E
-//   $B5:80E0  7A           PLY
+//   $B5:80E0  7A           PLY  // cycles 12
 //   $B5:80E1  A6 86        LDX $86
 //   $B5:80E3  80 85        BRA $806A
 #include "recomp_labels.h"

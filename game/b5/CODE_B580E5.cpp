@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $B5:80E5  A9 00 00     LDA #$0000
+//   $B5:80E5  A9 00 00     LDA #$0000  // cycles 26
 //   $B5:80E8  5B           TCD
 //   $B5:80E9  A6 86        LDX $86
 //   $B5:80EB  BD 69 0C     LDA $0C69,X

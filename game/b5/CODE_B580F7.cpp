@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $B5:80F7  A9 00 00     LDA #$0000
+//   $B5:80F7  A9 00 00     LDA #$0000  // cycles 29
 //   $B5:80FA  5B           TCD
 //   $B5:80FB  A6 86        LDX $86
 //   $B5:80FD  BD 69 0C     LDA $0C69,X

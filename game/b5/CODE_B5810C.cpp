@@ -6,7 +6,7 @@
 //
 // precision: reconstructed
 //
-//   $B5:810C  A9 00 00     LDA #$0000
+//   $B5:810C  A9 00 00     LDA #$0000  // cycles 29
 //   $B5:810F  5B           TCD
 //   $B5:8110  A6 86        LDX $86
 //   $B5:8112  BD 69 0C     LDA $0C69,X

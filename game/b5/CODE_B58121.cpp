@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $B5:8121  A9 00 00     LDA #$0000
+//   $B5:8121  A9 00 00     LDA #$0000  // cycles 29
 //   $B5:8124  5B           TCD
 //   $B5:8125  A6 86        LDX $86
 //   $B5:8127  BD 69 0C     LDA $0C69,X

@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $B5:8152  A9 00 00     LDA #$0000
+//   $B5:8152  A9 00 00     LDA #$0000  // cycles 26
 //   $B5:8155  5B           TCD
 //   $B5:8156  A6 86        LDX $86
 //   $B5:8158  BD 69 0C     LDA $0C69,X

@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $B5:8164  A9 00 00     LDA #$0000
+//   $B5:8164  A9 00 00     LDA #$0000  // cycles 29
 //   $B5:8167  5B           TCD
 //   $B5:8168  A6 86        LDX $86
 //   $B5:816A  BD 69 0C     LDA $0C69,X

@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $B5:8179  A9 00 00     LDA #$0000
+//   $B5:8179  A9 00 00     LDA #$0000  // cycles 29
 //   $B5:817C  5B           TCD
 //   $B5:817D  A6 86        LDX $86
 //   $B5:817F  BD 69 0C     LDA $0C69,X

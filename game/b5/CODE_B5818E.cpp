@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $B5:818E  A9 00 00     LDA #$0000
+//   $B5:818E  A9 00 00     LDA #$0000  // cycles 29
 //   $B5:8191  5B           TCD
 //   $B5:8192  A6 86        LDX $86
 //   $B5:8194  BD 69 0C     LDA $0C69,X

@@ -6,7 +6,7 @@
 //
 // precision: reconstructed
 //
-//   $B5:81CB  A9 00 00     LDA #$0000
+//   $B5:81CB  A9 00 00     LDA #$0000  // cycles 36
 //   $B5:81CE  5B           TCD
 //   $B5:81CF  A6 86        LDX $86
 //   $B5:81D1  B9 02 00     LDA $0002,Y

@@ -12,17 +12,17 @@
 //
 //   $B8:819F  E2 30        SEP #$30
 //   $B8:81A1  A2 00        LDX #$00
-//   $B8:81A3  9E 01 21     STZ $2101,X
+//   $B8:81A3  9E 01 21     STZ $2101,X  // cycles 16
 //   $B8:81A6  9E 01 21     STZ $2101,X
 //   $B8:81A9  E8           INX
 //   $B8:81AA  E0 2D        CPX #$2D
 //   $B8:81AC  D0 F5        BNE $81A3
 //   $B8:81AE  A2 00        LDX #$00
-//   $B8:81B0  9E 02 42     STZ $4202,X
+//   $B8:81B0  9E 02 42     STZ $4202,X  // cycles 11
 //   $B8:81B3  E8           INX
 //   $B8:81B4  E0 0B        CPX #$0B
 //   $B8:81B6  D0 F8        BNE $81B0
-//   $B8:81B8  A9 8F        LDA #$8F
+//   $B8:81B8  A9 8F        LDA #$8F  // cycles 109
 //   $B8:81BA  8D 00 21     STA $2100
 //   $B8:81BD  A9 80        LDA #$80
 //   $B8:81BF  8D 15 21     STA $2115
@@ -53,7 +53,7 @@
 //   $B8:8206  C2 30        REP #$30
 //   $B8:8208  E2 20        SEP #$20
 //   $B8:820A  A2 0A 00     LDX #$000A
-//   $B8:820D  9E 00 43     STZ $4300,X
+//   $B8:820D  9E 00 43     STZ $4300,X  // cycles 44
 //   $B8:8210  9E 10 43     STZ $4310,X
 //   $B8:8213  9E 20 43     STZ $4320,X
 //   $B8:8216  9E 30 43     STZ $4330,X

@@ -9,30 +9,30 @@
 //
 // precision: reconstructed
 //
-//   $B8:91FA  8B           PHB
+//   $B8:91FA  8B           PHB  // cycles 6
 //   $B8:91FB  A2 00 00     LDX #$0000
-//   $B8:91FE  AF 00 60 B0  LDA $B0:6000
+//   $B8:91FE  AF 00 60 B0  LDA $B0:6000  // cycles 14
 //   $B8:9202  DF DA 91 B8  CMP $B8:91DA,X
 //   $B8:9206  F0 10        BEQ $9218
-//   $B8:9208  8A           TXA
+//   $B8:9208  8A           TXA  // cycles 14
 //   $B8:9209  18           CLC
 //   $B8:920A  69 08 00     ADC #$0008
 //   $B8:920D  AA           TAX
 //   $B8:920E  E0 18 00     CPX #$0018
 //   $B8:9211  D0 EB        BNE $91FE
-//   $B8:9213  9C 67 05     STZ $0567
-//   $B8:9216  AB           PLB
+//   $B8:9213  9C 67 05     STZ $0567  // cycles 5
+//   $B8:9216  AB           PLB  // cycles 10
 //   $B8:9217  6B           RTL
-//   $B8:9218  AF 02 60 B0  LDA $B0:6002
+//   $B8:9218  AF 02 60 B0  LDA $B0:6002  // cycles 14
 //   $B8:921C  DF DC 91 B8  CMP $B8:91DC,X
 //   $B8:9220  D0 F1        BNE $9213
-//   $B8:9222  AF 04 60 B0  LDA $B0:6004
+//   $B8:9222  AF 04 60 B0  LDA $B0:6004  // cycles 14
 //   $B8:9226  DF DE 91 B8  CMP $B8:91DE,X
 //   $B8:922A  D0 E7        BNE $9213
-//   $B8:922C  AF 06 60 B0  LDA $B0:6006
+//   $B8:922C  AF 06 60 B0  LDA $B0:6006  // cycles 14
 //   $B8:9230  DF E0 91 B8  CMP $B8:91E0,X
 //   $B8:9234  D0 DD        BNE $9213
-//   $B8:9236  8A           TXA
+//   $B8:9236  8A           TXA  // cycles 14
 //   $B8:9237  4A           LSR A
 //   $B8:9238  4A           LSR A
 //   $B8:9239  8D 67 05     STA $0567

@@ -11,7 +11,7 @@
 //
 // precision: reconstructed
 //
-//   $B8:9700  C2 30        REP #$30
+//   $B8:9700  C2 30        REP #$30  // cycles 27
 //   $B8:9702  8B           PHB
 //   $B8:9703  E2 20        SEP #$20
 //   $B8:9705  48           PHA
@@ -19,37 +19,37 @@
 //   $B8:9707  A2 00 00     LDX #$0000
 //   $B8:970A  86 F7        STX $F7
 //   $B8:970C  84 FA        STY $FA
-//   $B8:970E  B9 80 00     LDA $0080,Y
+//   $B8:970E  B9 80 00     LDA $0080,Y  // cycles 6
 //   $B8:9711  F0 15        BEQ $9728
-//   $B8:9713  EB           XBA
+//   $B8:9713  EB           XBA  // cycles 13
 //   $B8:9714  B9 80 00     LDA $0080,Y
 //   $B8:9717  C8           INY
 //   $B8:9718  29 C0        AND #$C0
 //   $B8:971A  F0 27        BEQ $9743
-//   $B8:971C  C9 80        CMP #$80
+//   $B8:971C  C9 80        CMP #$80  // cycles 4
 //   $B8:971E  F0 34        BEQ $9754
-//   $B8:9720  C9 C0        CMP #$C0
+//   $B8:9720  C9 C0        CMP #$C0  // cycles 4
 //   $B8:9722  F0 57        BEQ $977B
-//   $B8:9724  C9 40        CMP #$40
+//   $B8:9724  C9 40        CMP #$40  // cycles 4
 //   $B8:9726  F0 04        BEQ $972C
-//   $B8:9728  AB           PLB
+//   $B8:9728  AB           PLB  // cycles 13
 //   $B8:9729  C2 20        REP #$20
 //   $B8:972B  60           RTS
-//   $B8:972C  EB           XBA
+//   $B8:972C  EB           XBA  // cycles 22
 //   $B8:972D  29 3F        AND #$3F
 //   $B8:972F  85 F7        STA $F7
 //   $B8:9731  B9 80 00     LDA $0080,Y
 //   $B8:9734  C8           INY
 //   $B8:9735  5A           PHY
 //   $B8:9736  A4 F7        LDY $F7
-//   $B8:9738  9F FC 79 7E  STA $7E:79FC,X
+//   $B8:9738  9F FC 79 7E  STA $7E:79FC,X  // cycles 11
 //   $B8:973C  E8           INX
 //   $B8:973D  88           DEY
 //   $B8:973E  D0 F8        BNE $9738
-//   $B8:9740  7A           PLY
+//   $B8:9740  7A           PLY  // cycles 8
 //   $B8:9741  80 CB        BRA $970E
-//   $B8:9743  EB           XBA
-//   $B8:9744  EB           XBA
+//   $B8:9743  EB           XBA  // cycles 3
+//   $B8:9744  EB           XBA  // cycles 23
 //   $B8:9745  B9 80 00     LDA $0080,Y
 //   $B8:9748  9F FC 79 7E  STA $7E:79FC,X
 //   $B8:974C  E8           INX
@@ -57,8 +57,8 @@
 //   $B8:974E  EB           XBA
 //   $B8:974F  3A           DEC A
 //   $B8:9750  D0 F2        BNE $9744
-//   $B8:9752  80 BA        BRA $970E
-//   $B8:9754  EB           XBA
+//   $B8:9752  80 BA        BRA $970E  // cycles 3
+//   $B8:9754  EB           XBA  // cycles 32
 //   $B8:9755  29 3F        AND #$3F
 //   $B8:9757  85 F9        STA $F9
 //   $B8:9759  C2 20        REP #$20
@@ -69,7 +69,7 @@
 //   $B8:9761  A8           TAY
 //   $B8:9762  E2 20        SEP #$20
 //   $B8:9764  A5 F9        LDA $F9
-//   $B8:9766  EB           XBA
+//   $B8:9766  EB           XBA  // cycles 35
 //   $B8:9767  DA           PHX
 //   $B8:9768  BB           TYX
 //   $B8:9769  BF FC 79 7E  LDA $7E:79FC,X
@@ -80,9 +80,9 @@
 //   $B8:9774  EB           XBA
 //   $B8:9775  3A           DEC A
 //   $B8:9776  D0 EE        BNE $9766
-//   $B8:9778  7A           PLY
+//   $B8:9778  7A           PLY  // cycles 8
 //   $B8:9779  80 93        BRA $970E
-//   $B8:977B  A9 00        LDA #$00
+//   $B8:977B  A9 00        LDA #$00  // cycles 49
 //   $B8:977D  EB           XBA
 //   $B8:977E  C2 20        REP #$20
 //   $B8:9780  29 3F 00     AND #$003F

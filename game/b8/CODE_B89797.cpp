@@ -2,8 +2,8 @@
 //
 // precision: instruction
 //
-//   $B8:9797  20 9B 97     JSR $979B
-//   $B8:979A  6B           RTL
+//   $B8:9797  20 9B 97     JSR $979B  // cycles 6
+//   $B8:979A  6B           RTL  // cycles 6
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

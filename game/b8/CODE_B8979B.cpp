@@ -8,17 +8,17 @@
 //
 // precision: reconstructed
 //
-//   $B8:979B  A5 A6        LDA $A6
+//   $B8:979B  A5 A6        LDA $A6  // cycles 10
 //   $B8:979D  C5 AE        CMP $AE
 //   $B8:979F  10 02        BPL $97A3
-//   $B8:97A1  A5 AE        LDA $AE
-//   $B8:97A3  85 76        STA $76
+//   $B8:97A1  A5 AE        LDA $AE  // cycles 4
+//   $B8:97A3  85 76        STA $76  // cycles 14
 //   $B8:97A5  A5 AA        LDA $AA
 //   $B8:97A7  C5 B2        CMP $B2
 //   $B8:97A9  30 02        BMI $97AD
 //   $B8:97AB  A5 B2        LDA $B2
 //
-//   $B8:97AD  38           SEC
+//   $B8:97AD  38           SEC  // cycles 22
 //   $B8:97AE  E5 76        SBC $76
 //   $B8:97B0  C9 00 80     CMP #$8000
 //   $B8:97B3  6A           ROR A

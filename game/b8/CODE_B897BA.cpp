@@ -6,17 +6,17 @@
 //
 // precision: reconstructed
 //
-//   $B8:97BA  A5 AC        LDA $AC
+//   $B8:97BA  A5 AC        LDA $AC  // cycles 10
 //   $B8:97BC  C5 B4        CMP $B4
 //   $B8:97BE  10 02        BPL $97C2
 //   $B8:97C0  A5 B4        LDA $B4
-//   $B8:97C2  85 76        STA $76
+//   $B8:97C2  85 76        STA $76  // cycles 14
 //   $B8:97C4  A5 A8        LDA $A8
 //   $B8:97C6  C5 B0        CMP $B0
 //   $B8:97C8  30 02        BMI $97CC
-//   $B8:97CA  A5 B0        LDA $B0
+//   $B8:97CA  A5 B0        LDA $B0  // cycles 4
 //
-//   $B8:97CC  38           SEC
+//   $B8:97CC  38           SEC  // cycles 28
 //   $B8:97CD  E5 76        SBC $76
 //   $B8:97CF  C9 00 80     CMP #$8000
 //   $B8:97D2  6A           ROR A

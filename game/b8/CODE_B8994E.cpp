@@ -6,7 +6,7 @@
 //
 // precision: reconstructed
 //
-//   $B8:994E  A2 00 00     LDX #$0000
+//   $B8:994E  A2 00 00     LDX #$0000  // cycles 124
 //   $B8:9951  AD 7B 05     LDA $057B
 //   $B8:9954  8D 04 42     STA $4204
 //   $B8:9957  A9 64 00     LDA #$0064

@@ -7,11 +7,11 @@
 //
 // precision: reconstructed
 //
-//   $B8:999B  A6 86        LDX $86
+//   $B8:999B  A6 86        LDX $86  // cycles 14
 //   $B8:999D  AD 79 05     LDA $0579
 //   $B8:99A0  29 00 02     AND #$0200
 //   $B8:99A3  D0 19        BNE $99BE
-//   $B8:99A5  9E 29 10     STZ $1029,X
+//   $B8:99A5  9E 29 10     STZ $1029,X  // cycles 40
 //   $B8:99A8  BD A1 11     LDA $11A1,X
 //   $B8:99AB  29 40 00     AND #$0040
 //   $B8:99AE  9D A1 11     STA $11A1,X
@@ -21,7 +21,7 @@
 //   $B8:99B8  22 2F 80 BE  JSL $BE:802F
 //   $B8:99BC  AB           PLB
 //   $B8:99BD  6B           RTL
-//   $B8:99BE  A9 01 00     LDA #$0001
+//   $B8:99BE  A9 01 00     LDA #$0001  // cycles 43
 //   $B8:99C1  9D 29 10     STA $1029,X
 //   $B8:99C4  9E 9D 10     STZ $109D,X
 //   $B8:99C7  BD A1 11     LDA $11A1,X

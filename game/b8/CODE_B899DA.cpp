@@ -8,7 +8,7 @@
 // precision: reconstructed
 //
 //   $B8:99DA  A2 FE 00     LDX #$00FE
-//   $B8:99DD  9E 83 05     STZ $0583,X
+//   $B8:99DD  9E 83 05     STZ $0583,X  // cycles 12
 //   $B8:99E0  CA           DEX
 //   $B8:99E1  CA           DEX
 //   $B8:99E2  10 F9        BPL $99DD

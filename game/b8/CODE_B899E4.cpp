@@ -7,22 +7,22 @@
 //
 // precision: reconstructed
 //
-//   $B8:99E4  8B           PHB
+//   $B8:99E4  8B           PHB  // cycles 16
 //   $B8:99E5  4B           PHK
 //   $B8:99E6  AB           PLB
 //   $B8:99E7  A2 02 05     LDX #$0502
 //   $B8:99EA  A9 00 00     LDA #$0000
-//   $B8:99ED  9F FC FA 7E  STA $7E:FAFC,X
+//   $B8:99ED  9F FC FA 7E  STA $7E:FAFC,X  // cycles 12
 //   $B8:99F1  CA           DEX
 //   $B8:99F2  CA           DEX
 //   $B8:99F3  10 F8        BPL $99ED
 //   $B8:99F5  E2 20        SEP #$20
 //   $B8:99F7  A2 FF 00     LDX #$00FF
-//   $B8:99FA  8A           TXA
+//   $B8:99FA  8A           TXA  // cycles 11
 //   $B8:99FB  9F FC F9 7E  STA $7E:F9FC,X
 //   $B8:99FF  CA           DEX
 //   $B8:9A00  10 F8        BPL $99FA
-//   $B8:9A02  C2 20        REP #$20
+//   $B8:9A02  C2 20        REP #$20  // cycles 132
 //   $B8:9A04  AB           PLB
 //   $B8:9A05  A9 01 00     LDA #$0001
 //   $B8:9A08  8F E7 FB 7E  STA $7E:FBE7

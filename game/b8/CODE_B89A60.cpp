@@ -9,7 +9,7 @@
 //
 // precision: reconstructed
 //
-//   $B8:9A60  A4 8E        LDY $8E
+//   $B8:9A60  A4 8E        LDY $8E  // cycles 11
 //   $B8:9A62  98           TYA
 //   $B8:9A63  C9 B8 03     CMP #$03B8
 //   $B8:9A66  10 14        BPL $9A7C
@@ -82,10 +82,10 @@
 //   $B8:9B28  AD F1 1A     LDA $1AF1
 //   $B8:9B2B  A2 38 B0     LDX #$B038
 //   $B8:9B2E  22 78 9E B8  JSL $B8:9E78
-//   $B8:9B32  AD 35 1E     LDA $1E35
+//   $B8:9B32  AD 35 1E     LDA $1E35  // cycles 16
 //   $B8:9B35  A2 60 78     LDX #$7860
 //   $B8:9B38  22 78 9E B8  JSL $B8:9E78
-//   $B8:9B3C  84 8E        STY $8E
+//   $B8:9B3C  84 8E        STY $8E  // cycles 10
 //   $B8:9B3E  6B           RTL
 #include "recomp_labels.h"
 

@@ -8,11 +8,11 @@
 //
 // precision: reconstructed
 //
-//   $B8:9C63  4B           PHK
+//   $B8:9C63  4B           PHK  // cycles 17
 //   $B8:9C64  AB           PLB
 //   $B8:9C65  DA           PHX
 //   $B8:9C66  20 AD 9C     JSR $9CAD
-//   $B8:9C69  FA           PLX
+//   $B8:9C69  FA           PLX  // cycles 23
 //   $B8:9C6A  A9 00 01     LDA #$0100
 //   $B8:9C6D  38           SEC
 //   $B8:9C6E  E5 4C        SBC $4C
@@ -43,10 +43,10 @@
 //   $B8:9C9E  18           CLC
 //   $B8:9C9F  69 08 00     ADC #$0008
 //   $B8:9CA2  85 4C        STA $4C
-//   $B8:9CA4  BD 00 00     LDA $0000,X
+//   $B8:9CA4  BD 00 00     LDA $0000,X  // cycles 10
 //   $B8:9CA7  89 80 00     BIT #$0080
 //   $B8:9CAA  F0 C9        BEQ $9C75
-//   $B8:9CAC  60           RTS
+//   $B8:9CAC  60           RTS  // cycles 6
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

@@ -6,17 +6,17 @@
 //
 // precision: reconstructed
 //
-//   $B8:9CAD  64 4C        STZ $4C
+//   $B8:9CAD  64 4C        STZ $4C  // cycles 7
 //   $B8:9CAF  80 09        BRA $9CBA
 //   $B8:9CB1  E8           INX
 //   $B8:9CB2  A5 4C        LDA $4C
 //   $B8:9CB4  18           CLC
 //   $B8:9CB5  69 08 00     ADC #$0008
 //   $B8:9CB8  85 4C        STA $4C
-//   $B8:9CBA  BD 00 00     LDA $0000,X
+//   $B8:9CBA  BD 00 00     LDA $0000,X  // cycles 10
 //   $B8:9CBD  89 80 00     BIT #$0080
 //   $B8:9CC0  F0 EF        BEQ $9CB1
-//   $B8:9CC2  60           RTS
+//   $B8:9CC2  60           RTS  // cycles 6
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

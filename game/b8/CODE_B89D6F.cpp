@@ -8,10 +8,10 @@
 //
 // precision: reconstructed
 //
-//   $B8:9D6F  AD 3B 1E     LDA $1E3B
+//   $B8:9D6F  AD 3B 1E     LDA $1E3B  // cycles 7
 //   $B8:9D72  10 01        BPL $9D75
-//   $B8:9D74  60           RTS
-//   $B8:9D75  CE 3B 1E     DEC $1E3B
+//   $B8:9D74  60           RTS  // cycles 6
+//   $B8:9D75  CE 3B 1E     DEC $1E3B  // cycles 17
 //   $B8:9D78  A4 8E        LDY $8E
 //   $B8:9D7A  C0 C0 03     CPY #$03C0
 //   $B8:9D7D  10 42        BPL $9DC1
@@ -42,7 +42,7 @@
 //   $B8:9DB9  A2 D0 44     LDX #$44D0
 //   $B8:9DBC  20 7C 9E     JSR $9E7C
 //   $B8:9DBF  84 8E        STY $8E
-//   $B8:9DC1  60           RTS
+//   $B8:9DC1  60           RTS  // cycles 6
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

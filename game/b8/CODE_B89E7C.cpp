@@ -7,7 +7,7 @@
 //
 // precision: reconstructed
 //
-//   $B8:9E7C  85 76        STA $76
+//   $B8:9E7C  85 76        STA $76  // cycles 178
 //   $B8:9E7E  8A           TXA
 //   $B8:9E7F  99 00 00     STA $0000,Y
 //   $B8:9E82  18           CLC

@@ -8,7 +8,7 @@
 //
 // precision: reconstructed
 //
-//   $BC:B895  85 76        STA $76
+//   $BC:B895  85 76        STA $76  // cycles 75
 //   $BC:B897  B9 C1 0F     LDA $0FC1,Y
 //   $BC:B89A  38           SEC
 //   $BC:B89B  FD 19 0B     SBC $0B19,X
@@ -28,7 +28,7 @@
 //   $BC:B8BA  BD C1 0B     LDA $0BC1,X
 //   $BC:B8BD  85 52        STA $52
 //   $BC:B8BF  A2 00 00     LDX #$0000
-//   $BC:B8C2  A5 54        LDA $54
+//   $BC:B8C2  A5 54        LDA $54  // cycles 117
 //   $BC:B8C4  18           CLC
 //   $BC:B8C5  65 4C        ADC $4C
 //   $BC:B8C7  85 54        STA $54
@@ -65,7 +65,7 @@
 //   $BC:B905  E8           INX
 //   $BC:B906  E0 20 00     CPX #$0020
 //   $BC:B909  30 B7        BMI $B8C2
-//   $BC:B90B  9C 11 18     STZ $1811
+//   $BC:B90B  9C 11 18     STZ $1811  // cycles 16
 //   $BC:B90E  8E 13 18     STX $1813
 //   $BC:B911  6B           RTL
 #include "recomp_labels.h"

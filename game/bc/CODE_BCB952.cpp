@@ -5,9 +5,9 @@
 //
 // precision: reconstructed
 //
-//   $BC:B952  A5 3E        LDA $3E
+//   $BC:B952  A5 3E        LDA $3E  // cycles 10
 //   $BC:B954  20 B1 BA     JSR $BAB1
-//   $BC:B957  AA           TAX
+//   $BC:B957  AA           TAX  // cycles 23
 //   $BC:B958  A5 2E        LDA $2E
 //   $BC:B95A  E2 20        SEP #$20
 //   $BC:B95C  9F FC F9 7E  STA $7E:F9FC,X

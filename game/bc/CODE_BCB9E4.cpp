@@ -3,7 +3,7 @@
 //
 // precision: reconstructed
 //
-//   $BC:B9E4  A5 76        LDA $76
+//   $BC:B9E4  A5 76        LDA $76  // cycles 22
 //   $BC:B9E6  A6 78        LDX $78
 //   $BC:B9E8  85 78        STA $78
 //   $BC:B9EA  86 76        STX $76

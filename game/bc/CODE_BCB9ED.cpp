@@ -5,12 +5,12 @@
 //
 // precision: reconstructed
 //
-//   $BC:B9ED  A5 76        LDA $76
+//   $BC:B9ED  A5 76        LDA $76  // cycles 13
 //   $BC:B9EF  0A           ASL A
 //   $BC:B9F0  0A           ASL A
 //   $BC:B9F1  AA           TAX
 //   $BC:B9F2  A0 04 00     LDY #$0004
-//   $BC:B9F5  BF 00 FC 7E  LDA $7E:FC00,X
+//   $BC:B9F5  BF 00 FC 7E  LDA $7E:FC00,X  // cycles 11
 //   $BC:B9F9  29 FF 00     AND #$00FF
 //   $BC:B9FC  F0 0A        BEQ $BA08
 //   $BC:B9FE  C5 78        CMP $78
@@ -20,7 +20,7 @@
 //   $BC:BA04  D0 EF        BNE $B9F5
 //   $BC:BA06  38           SEC
 //   $BC:BA07  60           RTS
-//   $BC:BA08  A5 78        LDA $78
+//   $BC:BA08  A5 78        LDA $78  // cycles 24
 //   $BC:BA0A  1F 00 FC 7E  ORA $7E:FC00,X
 //   $BC:BA0E  9F 00 FC 7E  STA $7E:FC00,X
 //   $BC:BA12  18           CLC

@@ -21,7 +21,7 @@
 //   $BC:BA5A  E8           INX
 //   $BC:BA5B  E8           INX
 //   $BC:BA5C  E8           INX
-//   $BC:BA5D  BF 67 BA BC  LDA $BC:BA67,X
+//   $BC:BA5D  BF 67 BA BC  LDA $BC:BA67,X  // cycles 11
 //   $BC:BA61  29 FF 00     AND #$00FF
 //   $BC:BA64  D0 DB        BNE $BA41
 //   $BC:BA66  60           RTS

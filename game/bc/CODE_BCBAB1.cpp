@@ -4,7 +4,7 @@
 //
 // precision: reconstructed
 //
-//   $BC:BAB1  AA           TAX
+//   $BC:BAB1  AA           TAX  // cycles 17
 //   $BC:BAB2  BF BA BA BC  LDA $BC:BABA,X
 //   $BC:BAB6  29 FF 00     AND #$00FF
 //   $BC:BAB9  60           RTS

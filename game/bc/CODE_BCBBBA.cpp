@@ -4,11 +4,11 @@
 //
 // precision: reconstructed
 //
-//   $BC:BBBA  A5 3E        LDA $3E
+//   $BC:BBBA  A5 3E        LDA $3E  // cycles 15
 //   $BC:BBBC  8D 37 05     STA $0537
 //   $BC:BBBF  A2 10 00     LDX #$0010
 //   $BC:BBC2  80 06        BRA $BBCA
-//   $BC:BBC4  BD 2B 1A     LDA $1A2B,X
+//   $BC:BBC4  BD 2B 1A     LDA $1A2B,X  // cycles 11
 //   $BC:BBC7  9D 39 05     STA $0539,X
 //   $BC:BBCA  CA           DEX
 //   $BC:BBCB  CA           DEX

@@ -18,7 +18,7 @@
 //   $BC:BBDE  A2 00 00     LDX #$0000
 //   $BC:BBE1  9B           TXY
 //   $BC:BBE2  E2 30        SEP #$30
-//   $BC:BBE4  A9 00        LDA #$00
+//   $BC:BBE4  A9 00        LDA #$00  // cycles 140
 //   $BC:BBE6  3E 39 05     ROL $0539,X
 //   $BC:BBE9  2A           ROL A
 //   $BC:BBEA  99 2B 19     STA $192B,Y

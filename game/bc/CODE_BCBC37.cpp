@@ -6,10 +6,10 @@
 //
 // precision: reconstructed
 //
-//   $BC:BC37  A4 82        LDY $82
+//   $BC:BC37  A4 82        LDY $82  // cycles 11
 //   $BC:BC39  B9 FD 15     LDA $15FD,Y
 //   $BC:BC3C  30 1C        BMI $BC5A
-//   $BC:BC3E  29 07 00     AND #$0007
+//   $BC:BC3E  29 07 00     AND #$0007  // cycles 46
 //   $BC:BC41  AA           TAX
 //   $BC:BC42  BF 5B BC BC  LDA $BC:BC5B,X
 //   $BC:BC46  29 FF 00     AND #$00FF

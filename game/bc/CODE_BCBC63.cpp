@@ -4,11 +4,11 @@
 //
 // precision: reconstructed
 //
-//   $BC:BC63  A6 82        LDX $82
+//   $BC:BC63  A6 82        LDX $82  // cycles 15
 //   $BC:BC65  A5 EF        LDA $EF
 //   $BC:BC67  DD 19 0B     CMP $0B19,X
 //   $BC:BC6A  B0 09        BCS $BC75
-//   $BC:BC6C  A5 F1        LDA $F1
+//   $BC:BC6C  A5 F1        LDA $F1  // cycles 11
 //   $BC:BC6E  DD 19 0B     CMP $0B19,X
 //   $BC:BC71  90 02        BCC $BC75
 //   $BC:BC73  18           CLC

@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $BC:BC77  A6 82        LDX $82
+//   $BC:BC77  A6 82        LDX $82  // cycles 15
 //   $BC:BC79  A5 EF        LDA $EF
 //   $BC:BC7B  38           SEC
 //   $BC:BC7C  E9 20 00     SBC #$0020
@@ -13,7 +13,7 @@
 //   $BC:BC81  A9 00 00     LDA #$0000
 //   $BC:BC84  DD 19 0B     CMP $0B19,X
 //   $BC:BC87  B0 0D        BCS $BC96
-//   $BC:BC89  A5 F1        LDA $F1
+//   $BC:BC89  A5 F1        LDA $F1  // cycles 16
 //   $BC:BC8B  18           CLC
 //   $BC:BC8C  69 20 00     ADC #$0020
 //   $BC:BC8F  DD 19 0B     CMP $0B19,X

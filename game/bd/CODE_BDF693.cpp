@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $BD:F693  48           PHA
+//   $BD:F693  48           PHA  // cycles 51
 //   $BD:F694  A5 3E        LDA $3E
 //   $BD:F696  0A           ASL A
 //   $BD:F697  A8           TAY

@@ -6,7 +6,7 @@
 //
 // precision: reconstructed
 //
-//   $BD:F85B  A6 82        LDX $82
+//   $BD:F85B  A6 82        LDX $82  // cycles 31
 //   $BD:F85D  A5 4A        LDA $4A
 //   $BD:F85F  18           CLC
 //   $BD:F860  69 40 00     ADC #$0040
@@ -15,12 +15,12 @@
 //   $BD:F867  85 76        STA $76
 //   $BD:F869  BD F1 0E     LDA $0EF1,X
 //   $BD:F86C  10 0F        BPL $F87D
-//   $BD:F86E  AD 95 08     LDA $0895
+//   $BD:F86E  AD 95 08     LDA $0895  // cycles 16
 //   $BD:F871  18           CLC
 //   $BD:F872  69 60 01     ADC #$0160
 //   $BD:F875  C5 76        CMP $76
 //   $BD:F877  30 02        BMI $F87B
-//   $BD:F879  18           CLC
+//   $BD:F879  18           CLC  // cycles 8
 //   $BD:F87A  60           RTS
 //   $BD:F87B  38           SEC
 //   $BD:F87C  60           RTS

@@ -8,7 +8,7 @@
 //
 // precision: reconstructed
 //
-//   $BE:8000  8B           PHB
+//   $BE:8000  8B           PHB  // cycles 94
 //   $BE:8001  4B           PHK
 //   $BE:8002  AB           PLB
 //   $BE:8003  A6 82        LDX $82

@@ -6,7 +6,7 @@
 //
 // precision: reconstructed
 //
-//   $BE:8044  85 7A        STA $7A
+//   $BE:8044  85 7A        STA $7A  // cycles 27
 //   $BE:8046  A6 82        LDX $82
 //   $BE:8048  BD 45 0D     LDA $0D45,X
 //   $BE:804B  38           SEC

@@ -12,7 +12,7 @@
 //   $BE:8056  F0 04        BEQ $805C
 //   $BE:8058  18           CLC
 //   $BE:8059  69 68 00     ADC #$0068
-//   $BE:805C  85 7A        STA $7A
+//   $BE:805C  85 7A        STA $7A  // cycles 22
 //   $BE:805E  B9 12 05     LDA $0512,Y
 //   $BE:8061  A8           TAY
 //   $BE:8062  B9 D1 10     LDA $10D1,Y

@@ -6,7 +6,7 @@
 //
 // precision: reconstructed
 //
-//   $BE:8086  A6 82        LDX $82
+//   $BE:8086  A6 82        LDX $82  // cycles 19
 //   $BE:8088  18           CLC
 //   $BE:8089  7D 45 0D     ADC $0D45,X
 //   $BE:808C  38           SEC

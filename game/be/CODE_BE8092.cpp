@@ -7,7 +7,7 @@
 //
 // precision: reconstructed
 //
-//   $BE:8092  85 7A        STA $7A
+//   $BE:8092  85 7A        STA $7A  // cycles 31
 //   $BE:8094  A4 84        LDY $84
 //   $BE:8096  B9 12 05     LDA $0512,Y
 //   $BE:8099  A8           TAY

@@ -6,7 +6,7 @@
 //
 // precision: reconstructed
 //
-//   $BE:90BD  A9 17 00     LDA #$0017
+//   $BE:90BD  A9 17 00     LDA #$0017  // cycles 20
 //   $BE:90C0  9D 29 10     STA $1029,X
 //   $BE:90C3  A9 48 00     LDA #$0048
 //   $BE:90C6  22 A4 80 BE  JSL $BE:80A4

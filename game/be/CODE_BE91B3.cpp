@@ -16,7 +16,7 @@
 //   $BE:91BD  F0 17        BEQ $91D6
 //   $BE:91BF  BD 25 0F     LDA $0F25,X
 //   $BE:91C2  F0 09        BEQ $91CD
-//   $BE:91C4  BD 69 0C     LDA $0C69,X
+//   $BE:91C4  BD 69 0C     LDA $0C69,X  // cycles 14
 //   $BE:91C7  0A           ASL A
 //   $BE:91C8  5D 25 0F     EOR $0F25,X
 //   $BE:91CB  30 01        BMI $91CE

@@ -6,7 +6,7 @@
 //
 // precision: reconstructed
 //
-//   $BE:9241  CA           DEX
+//   $BE:9241  CA           DEX  // cycles 24
 //   $BE:9242  CA           DEX
 //   $BE:9243  BD 99 16     LDA $1699,X
 //   $BE:9246  29 7F FF     AND #$FF7F

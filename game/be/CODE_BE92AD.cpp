@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $BE:92AD  A9 13 00     LDA #$0013
+//   $BE:92AD  A9 13 00     LDA #$0013  // cycles 15
 //   $BE:92B0  9D 29 10     STA $1029,X
 //   $BE:92B3  6B           RTL
 #include "recomp_labels.h"

@@ -57,12 +57,12 @@
 //   $BE:9368  C9 75 00     CMP #$0075
 //   $BE:936B  D0 32        BNE $939F
 //   $BE:936D  A9 AB 93     LDA #$93AB
-//   $BE:9370  85 4C        STA $4C
+//   $BE:9370  85 4C        STA $4C  // cycles 17
 //   $BE:9372  A4 82        LDY $82
 //   $BE:9374  BB           TYX
 //   $BE:9375  BD 89 0E     LDA $0E89,X
 //   $BE:9378  F0 25        BEQ $939F
-//   $BE:937A  BD 09 12     LDA $1209,X
+//   $BE:937A  BD 09 12     LDA $1209,X  // cycles 15
 //   $BE:937D  EB           XBA
 //   $BE:937E  5D 89 0E     EOR $0E89,X
 //   $BE:9381  10 1C        BPL $939F

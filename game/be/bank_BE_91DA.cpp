@@ -15,7 +15,7 @@
 //   $BE:91E7  1A           INC A
 //   $BE:91E8  C9 30 00     CMP #$0030
 //   $BE:91EB  B0 07        BCS $91F4
-//   $BE:91ED  A9 48 00     LDA #$0048
+//   $BE:91ED  A9 48 00     LDA #$0048  // cycles 11
 //   $BE:91F0  22 A4 80 BE  JSL $BE:80A4
 //   $BE:91F4  6B           RTL
 #include "recomp_labels.h"

@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $BE:924D  9E 89 0E     STZ $0E89,X
+//   $BE:924D  9E 89 0E     STZ $0E89,X  // cycles 12
 //   $BE:9250  6B           RTL
 #include "recomp_labels.h"
 

@@ -8,7 +8,7 @@
 //
 // precision: reconstructed
 //
-//   $BE:9267  A4 84        LDY $84
+//   $BE:9267  A4 84        LDY $84  // cycles 20
 //   $BE:9269  A5 28        LDA $28
 //   $BE:926B  38           SEC
 //   $BE:926C  F9 A1 16     SBC $16A1,Y

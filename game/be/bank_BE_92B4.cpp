@@ -13,7 +13,7 @@
 //   $BE:92BA  F0 38        BEQ $92F4
 //   $BE:92BC  20 FD 92     JSR $92FD
 //   $BE:92BF  B0 33        BCS $92F4
-//   $BE:92C1  A6 82        LDX $82
+//   $BE:92C1  A6 82        LDX $82  // cycles 18
 //   $BE:92C3  A4 84        LDY $84
 //   $BE:92C5  B9 E5 16     LDA $16E5,Y
 //   $BE:92C8  C9 02 00     CMP #$0002
@@ -23,17 +23,17 @@
 //   $BE:92D2  B9 99 16     LDA $1699,Y
 //   $BE:92D5  29 40 00     AND #$0040
 //   $BE:92D8  D0 10        BNE $92EA
-//   $BE:92DA  B9 A1 16     LDA $16A1,Y
+//   $BE:92DA  B9 A1 16     LDA $16A1,Y  // cycles 12
 //   $BE:92DD  D9 A9 16     CMP $16A9,Y
 //   $BE:92E0  D0 08        BNE $92EA
 //   $BE:92E2  B9 ED 16     LDA $16ED,Y
 //   $BE:92E5  29 00 40     AND #$4000
 //   $BE:92E8  D0 0B        BNE $92F5
-//   $BE:92EA  9E 25 0F     STZ $0F25,X
+//   $BE:92EA  9E 25 0F     STZ $0F25,X  // cycles 17
 //   $BE:92ED  A9 19 00     LDA #$0019
 //   $BE:92F0  22 A4 80 BE  JSL $BE:80A4
 //   $BE:92F4  6B           RTL
-//   $BE:92F5  A9 1A 00     LDA #$001A
+//   $BE:92F5  A9 1A 00     LDA #$001A  // cycles 11
 //   $BE:92F8  22 A4 80 BE  JSL $BE:80A4
 //   $BE:92FC  6B           RTL
 #include "recomp_labels.h"

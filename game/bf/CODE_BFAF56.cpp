@@ -6,13 +6,13 @@
 //
 // precision: reconstructed
 //
-//   $BF:AF56  18           CLC
+//   $BF:AF56  18           CLC  // cycles 9
 //   $BF:AF57  7D F1 0E     ADC $0EF1,X
 //   $BF:AF5A  10 08        BPL $AF64
-//   $BF:AF5C  C9 00 F8     CMP #$F800
+//   $BF:AF5C  C9 00 F8     CMP #$F800  // cycles 5
 //   $BF:AF5F  B0 03        BCS $AF64
-//   $BF:AF61  A9 00 F8     LDA #$F800
-//   $BF:AF64  9D F1 0E     STA $0EF1,X
+//   $BF:AF61  A9 00 F8     LDA #$F800  // cycles 3
+//   $BF:AF64  9D F1 0E     STA $0EF1,X  // cycles 12
 //   $BF:AF67  60           RTS
 #include "recomp_labels.h"
 

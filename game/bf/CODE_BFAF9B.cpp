@@ -9,19 +9,19 @@
 //
 // precision: reconstructed
 //
-//   $BF:AF9B  A6 82        LDX $82
+//   $BF:AF9B  A6 82        LDX $82  // cycles 20
 //   $BF:AF9D  BD 19 0B     LDA $0B19,X
 //   $BF:AFA0  85 2C        STA $2C
 //   $BF:AFA2  BD 89 0E     LDA $0E89,X
 //   $BF:AFA5  10 07        BPL $AFAE
-//   $BF:AFA7  EB           XBA
+//   $BF:AFA7  EB           XBA  // cycles 11
 //   $BF:AFA8  A8           TAY
 //   $BF:AFA9  09 00 FF     ORA #$FF00
 //   $BF:AFAC  80 05        BRA $AFB3
 //   $BF:AFAE  EB           XBA
 //   $BF:AFAF  A8           TAY
 //   $BF:AFB0  29 FF 00     AND #$00FF
-//   $BF:AFB3  85 6C        STA $6C
+//   $BF:AFB3  85 6C        STA $6C  // cycles 43
 //   $BF:AFB5  98           TYA
 //   $BF:AFB6  29 00 FF     AND #$FF00
 //   $BF:AFB9  18           CLC

@@ -7,7 +7,7 @@
 //
 // precision: reconstructed
 //
-//   $BF:B191  0A           ASL A
+//   $BF:B191  0A           ASL A  // cycles 25
 //   $BF:B192  AA           TAX
 //   $BF:B193  B9 25 0F     LDA $0F25,Y
 //   $BF:B196  18           CLC
@@ -36,7 +36,7 @@
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B1C3  F0 F0        BEQ $B1B5
-//   $BF:B1C5  18           CLC
+//   $BF:B1C5  18           CLC  // cycles 19
 //   $BF:B1C6  79 89 0E     ADC $0E89,Y
 //   $BF:B1C9  99 89 0E     STA $0E89,Y
 //   $BF:B1CC  6B           RTL

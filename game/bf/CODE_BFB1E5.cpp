@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $BF:B1E5  0A           ASL A
+//   $BF:B1E5  0A           ASL A  // cycles 13
 //   $BF:B1E6  AA           TAX
 //   $BF:B1E7  A4 82        LDY $82
 //   $BF:B1E9  B9 8D 0F     LDA $0F8D,Y

@@ -7,33 +7,33 @@
 //
 // precision: reconstructed
 //
-//   $BF:B21F  0A           ASL A
+//   $BF:B21F  0A           ASL A  // cycles 22
 //   $BF:B220  AA           TAX
 //   $BF:B221  A4 82        LDY $82
 //   $BF:B223  B9 25 0F     LDA $0F25,Y
 //   $BF:B226  38           SEC
 //   $BF:B227  F9 89 0E     SBC $0E89,Y
 //   $BF:B22A  10 1C        BPL $B248
-//   $BF:B22C  49 FF FF     EOR #$FFFF
+//   $BF:B22C  49 FF FF     EOR #$FFFF  // cycles 13
 //   $BF:B22F  1A           INC A
 //   $BF:B230  FC 55 B2     JSR ($B255,X)
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B233  F0 0C        BEQ $B241
-//   $BF:B235  49 FF FF     EOR #$FFFF
+//   $BF:B235  49 FF FF     EOR #$FFFF  // cycles 24
 //   $BF:B238  1A           INC A
 //   $BF:B239  18           CLC
 //   $BF:B23A  79 89 0E     ADC $0E89,Y
 //   $BF:B23D  99 89 0E     STA $0E89,Y
 //   $BF:B240  60           RTS
-//   $BF:B241  B9 25 0F     LDA $0F25,Y
+//   $BF:B241  B9 25 0F     LDA $0F25,Y  // cycles 17
 //   $BF:B244  99 89 0E     STA $0E89,Y
 //   $BF:B247  60           RTS
 //   $BF:B248  FC 55 B2     JSR ($B255,X)
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B24B  F0 F4        BEQ $B241
-//   $BF:B24D  18           CLC
+//   $BF:B24D  18           CLC  // cycles 19
 //   $BF:B24E  79 89 0E     ADC $0E89,Y
 //   $BF:B251  99 89 0E     STA $0E89,Y
 //   $BF:B254  60           RTS

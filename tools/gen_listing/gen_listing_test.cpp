@@ -145,6 +145,27 @@ TEST(GenListing, RefusesListingsThatDisagree) {
     }
 }
 
+TEST(GenListing, AHandBodyTakesDocumentedCountsAndChecksThem) {
+    // $C239: LDA abs (5) and BNE (2) at 16 bits.
+    const std::string good = replaced(kRoutine, "LDA $0525\n", "LDA $0525  // cycles 7\n");
+    EXPECT_EQ(all_errors(check({{"game/80/CODE_80C239.cpp", good}})), "");
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"LDA $0525\n", "LDA $0525  // cycles 8\n", "the block at $80:C239 takes 7 cycles, not the documented 8"},
+        {"BNE $C245\n", "BNE $C245  // cycles 2\n", "a documented count where no KIT_BLOCK of this file starts"},
+        {"LDA $0525\n", "LDA $0525  // block\n", "annotations other than cycles on a listing without a generated body"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        Result r = check({{"game/80/CODE_80C239.cpp", replaced(kRoutine, c.from, c.to)}});
+        EXPECT_NE(all_errors(r).find(c.error), std::string::npos) << all_errors(r);
+    }
+}
+
 TEST(GenListing, RefusesTwoListingsWithDifferentBytesForOneAddress) {
     // The same ROM seen from bank $00: $00:C245 is $80:C245.
     const std::string other = "// precision: effect\n//\n//   $00:C244  8A           TXA\n//   $00:C245  60           RTS\n";

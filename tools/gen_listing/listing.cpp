@@ -2,6 +2,8 @@
 #include "listing.h"
 #include "opcodes65816.h"
 
+#include "kit_cycles.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -581,8 +583,10 @@ bool block_addresses(const std::string& expr, const FileInfo& f, std::vector<uin
     return why = "the address \"" + expr + "\" is not a literal, a bank template's B | 0xAAAA or a named value", false;
 }
 
-// The opcodes named by the cycles expression, or false when not understood.
-bool block_opcodes(const std::string& expr, std::vector<uint8_t>& ops, std::string& why) {
+// The opcodes named by the cycles expression, or false when not understood;
+// `cycles` gets the expression's value (the block's base cycles).
+bool block_opcodes(const std::string& expr, std::vector<uint8_t>& ops, std::string& why, int* cycles = nullptr) {
+    if (cycles) *cycles = 0;
     if (expr.empty()) return why = "KIT_BLOCK does not have two arguments", false;
     for (const std::string& term0 : split_top(expr, '+')) {
         std::string term = strip_parens(term0);
@@ -612,6 +616,8 @@ bool block_opcodes(const std::string& expr, std::vector<uint8_t>& ops, std::stri
                 once.push_back(static_cast<uint8_t>(n));
             }
         for (uint64_t k = 0; k < times; ++k) ops.insert(ops.end(), once.begin(), once.end());
+        if (cycles)
+            for (uint8_t op : once) *cycles += static_cast<int>(times) * kit_op_cycles(a[0] == "kW8", a[1] == "kW8", op);
     }
     return true;
 }
@@ -742,10 +748,12 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
         const FileInfo& f = infos[i];
         bool annotated = false;
         for (const Run& run : f.runs)
-            for (const Instr& in : run.instrs) annotated = annotated || !in.notes.empty();
+            for (const Instr& in : run.instrs)
+                for (const Note& n : in.notes) annotated = annotated || n.word != "cycles";
         if (!f.marker_line) {
+            // A hand body's listing takes only documented block counts (checked below).
             if (annotated)
-                ctx.error(f.path, 1, "annotations on a listing without a generated body: no line needs them");
+                ctx.error(f.path, 1, "annotations other than cycles on a listing without a generated body: no line needs them");
             continue;
         }
         if (f.precision != Precision::kInstruction && f.precision != Precision::kReconstructed) {
@@ -812,13 +820,14 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
             std::vector<uint32_t> addrs;
             std::vector<uint8_t> ops;
             int line;
+            int cycles;
         };
         std::vector<Parsed> parsed;
         std::set<uint32_t> heads;
         for (const Block& b : blocks[i]) {
-            Parsed pb{{}, {}, b.line};
+            Parsed pb{{}, {}, b.line, 0};
             std::string why;
-            if (!block_addresses(b.addr_expr, f, pb.addrs, why) || !block_opcodes(b.cycles_expr, pb.ops, why)) {
+            if (!block_addresses(b.addr_expr, f, pb.addrs, why) || !block_opcodes(b.cycles_expr, pb.ops, why, &pb.cycles)) {
                 if (strict) ctx.error(f.path, b.line, "KIT_BLOCK not understood: " + why);
                 continue;
             }
@@ -844,6 +853,12 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                 std::sort(e.begin(), e.end());
                 std::sort(g.begin(), g.end());
                 ++r.blocks_checked;
+                if (e == g && !f.marker_line)
+                    for (const Note& n : run.instrs[it->second.index].notes)
+                        if (n.word == "cycles" && (n.args.size() != 1 || std::to_string(pb.cycles) != n.args[0]))
+                            ctx.error(f.path, pb.line,
+                                      "the block at " + addr_text(a) + " takes " + std::to_string(pb.cycles) +
+                                          " cycles, not the documented " + (n.args.size() == 1 ? n.args[0] : "?"));
                 if (e != g) {
                     std::vector<uint8_t> missing, extra;
                     std::set_difference(e.begin(), e.end(), g.begin(), g.end(), std::back_inserter(missing));
@@ -854,6 +869,12 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                                   ops_text(missing) + "; in kit_cycles only: " + ops_text(extra) + ")");
                 }
             }
+        if (!f.marker_line)
+            for (const Run& run : f.runs)
+                for (const Instr& in : run.instrs)
+                    for (const Note& n : in.notes)
+                        if (n.word == "cycles" && !heads.count(canonical(in.addr24)))
+                            ctx.error(f.path, n.line, "a documented count where no KIT_BLOCK of this file starts");
     }
 
     // The image: each label's runs and copies in the order of its opening comment.

@@ -21,7 +21,9 @@
 // everything from the marker line (kGeneratedMarker) on is what
 // generate_body makes of the listing, and the build refuses any other text
 // there (see routine_gen.cpp and runner/src/recomp_kit.md). Annotations on
-// its listing lines (struct Note below) say what the bytes cannot.
+// its listing lines (struct Note below) say what the bytes cannot. A file
+// with a hand body takes only "cycles N" annotations: each on the first line
+// of one of its KIT_BLOCKs, whose cycles must come to N.
 //
 // A listing line is one instruction:
 //
