@@ -9,8 +9,8 @@
 //
 // precision: reconstructed
 //
-//   $80:9BEC  20 B0 9B     JSR $9BB0
-//   $80:9BEF  AD 29 19     LDA $1929
+//   $80:9BEC  20 B0 9B     JSR $9BB0  // cycles 6
+//   $80:9BEF  AD 29 19     LDA $1929  // cycles 7
 //   $80:9BF2  30 5A        BMI $9C4E
 //   $80:9BF4  29 01 00     AND #$0001
 //   $80:9BF7  D0 55        BNE $9C4E

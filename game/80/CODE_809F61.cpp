@@ -2,9 +2,9 @@
 // table at $BC:BABA) is exactly 46, clear otherwise; A = the index.//
 // precision: instruction
 //
-//   $80:9F61  A5 3E        LDA $3E
+//   $80:9F61  A5 3E        LDA $3E  // cycles 12
 //   $80:9F63  22 AD BA BC  JSL $BC:BAAD
-//   $80:9F67  C9 2E 00     CMP #$002E
+//   $80:9F67  C9 2E 00     CMP #$002E  // cycles 5
 //   $80:9F6A  F0 02        BEQ $9F6E
 //   $80:9F6C  18           CLC
 //   $80:9F6D  60           RTS

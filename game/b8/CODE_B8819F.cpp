@@ -10,14 +10,14 @@
 //
 // precision: reconstructed
 //
-//   $B8:819F  E2 30        SEP #$30
+//   $B8:819F  E2 30        SEP #$30  // cycles 5
 //   $B8:81A1  A2 00        LDX #$00
 //   $B8:81A3  9E 01 21     STZ $2101,X  // cycles 16
 //   $B8:81A6  9E 01 21     STZ $2101,X
 //   $B8:81A9  E8           INX
 //   $B8:81AA  E0 2D        CPX #$2D
 //   $B8:81AC  D0 F5        BNE $81A3
-//   $B8:81AE  A2 00        LDX #$00
+//   $B8:81AE  A2 00        LDX #$00  // cycles 2
 //   $B8:81B0  9E 02 42     STZ $4202,X  // cycles 11
 //   $B8:81B3  E8           INX
 //   $B8:81B4  E0 0B        CPX #$0B
@@ -63,7 +63,7 @@
 //   $B8:8222  9E 70 43     STZ $4370,X
 //   $B8:8225  CA           DEX
 //   $B8:8226  10 E5        BPL $820D
-//   $B8:8228  C2 20        REP #$20
+//   $B8:8228  C2 20        REP #$20  // cycles 9
 //   $B8:822A  6B           RTL
 #include "recomp_labels.h"
 

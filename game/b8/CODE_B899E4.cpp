@@ -16,7 +16,7 @@
 //   $B8:99F1  CA           DEX
 //   $B8:99F2  CA           DEX
 //   $B8:99F3  10 F8        BPL $99ED
-//   $B8:99F5  E2 20        SEP #$20
+//   $B8:99F5  E2 20        SEP #$20  // cycles 6
 //   $B8:99F7  A2 FF 00     LDX #$00FF
 //   $B8:99FA  8A           TXA  // cycles 11
 //   $B8:99FB  9F FC F9 7E  STA $7E:F9FC,X

@@ -7,26 +7,26 @@
 //
 // precision: reconstructed
 //
-//   $B8:9D41  22 AD BA BC  JSL $BC:BAAD
-//   $B8:9D45  85 76        STA $76
+//   $B8:9D41  22 AD BA BC  JSL $BC:BAAD  // cycles 8
+//   $B8:9D45  85 76        STA $76  // cycles 18
 //   $B8:9D47  AA           TAX
 //   $B8:9D48  BD 83 05     LDA $0583,X
 //   $B8:9D4B  64 78        STZ $78
 //   $B8:9D4D  A2 07 00     LDX #$0007
-//   $B8:9D50  4A           LSR A
+//   $B8:9D50  4A           LSR A  // cycles 4
 //   $B8:9D51  90 02        BCC $9D55
-//   $B8:9D53  E6 78        INC $78
-//   $B8:9D55  CA           DEX
+//   $B8:9D53  E6 78        INC $78  // cycles 7
+//   $B8:9D55  CA           DEX  // cycles 4
 //   $B8:9D56  D0 F8        BNE $9D50
-//   $B8:9D58  A6 76        LDX $76
+//   $B8:9D58  A6 76        LDX $76  // cycles 15
 //   $B8:9D5A  BF 88 C2 BC  LDA $BC:C288,X
 //   $B8:9D5E  29 FF 00     AND #$00FF
 //   $B8:9D61  F0 04        BEQ $9D67
-//   $B8:9D63  C5 78        CMP $78
+//   $B8:9D63  C5 78        CMP $78  // cycles 6
 //   $B8:9D65  F0 02        BEQ $9D69
-//   $B8:9D67  18           CLC
+//   $B8:9D67  18           CLC  // cycles 8
 //   $B8:9D68  60           RTS
-//   $B8:9D69  38           SEC
+//   $B8:9D69  38           SEC  // cycles 8
 //   $B8:9D6A  60           RTS
 #include "recomp_labels.h"
 

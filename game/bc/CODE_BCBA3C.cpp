@@ -5,7 +5,7 @@
 //
 // precision: reconstructed
 //
-//   $BC:BA3C  A2 00 00     LDX #$0000
+//   $BC:BA3C  A2 00 00     LDX #$0000  // cycles 6
 //   $BC:BA3F  80 1C        BRA $BA5D
 //   $BC:BA41  C5 3E        CMP $3E
 //   $BC:BA43  D0 15        BNE $BA5A
@@ -24,7 +24,7 @@
 //   $BC:BA5D  BF 67 BA BC  LDA $BC:BA67,X  // cycles 11
 //   $BC:BA61  29 FF 00     AND #$00FF
 //   $BC:BA64  D0 DB        BNE $BA41
-//   $BC:BA66  60           RTS
+//   $BC:BA66  60           RTS  // cycles 6
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

@@ -10,10 +10,10 @@
 //   $BC:BBC2  80 06        BRA $BBCA
 //   $BC:BBC4  BD 2B 1A     LDA $1A2B,X  // cycles 11
 //   $BC:BBC7  9D 39 05     STA $0539,X
-//   $BC:BBCA  CA           DEX
+//   $BC:BBCA  CA           DEX  // cycles 6
 //   $BC:BBCB  CA           DEX
 //   $BC:BBCC  10 F6        BPL $BBC4
-//   $BC:BBCE  6B           RTL
+//   $BC:BBCE  6B           RTL  // cycles 6
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

@@ -8,14 +8,14 @@
 //
 // precision: reconstructed
 //
-//   $BC:BBCF  A2 10 00     LDX #$0010
+//   $BC:BBCF  A2 10 00     LDX #$0010  // cycles 6
 //   $BC:BBD2  80 06        BRA $BBDA
-//   $BC:BBD4  BD 39 05     LDA $0539,X
+//   $BC:BBD4  BD 39 05     LDA $0539,X  // cycles 11
 //   $BC:BBD7  9D 2B 1A     STA $1A2B,X
-//   $BC:BBDA  CA           DEX
+//   $BC:BBDA  CA           DEX  // cycles 6
 //   $BC:BBDB  CA           DEX
 //   $BC:BBDC  10 F6        BPL $BBD4
-//   $BC:BBDE  A2 00 00     LDX #$0000
+//   $BC:BBDE  A2 00 00     LDX #$0000  // cycles 8
 //   $BC:BBE1  9B           TXY
 //   $BC:BBE2  E2 30        SEP #$30
 //   $BC:BBE4  A9 00        LDA #$00  // cycles 140
@@ -56,7 +56,7 @@
 //   $BC:BC2F  69 08        ADC #$08
 //   $BC:BC31  A8           TAY
 //   $BC:BC32  D0 B0        BNE $BBE4
-//   $BC:BC34  C2 30        REP #$30
+//   $BC:BC34  C2 30        REP #$30  // cycles 9
 //   $BC:BC36  6B           RTL
 #include "recomp_labels.h"
 

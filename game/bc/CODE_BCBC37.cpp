@@ -22,7 +22,7 @@
 //   $BC:BC52  BD 2B 1A     LDA $1A2B,X
 //   $BC:BC55  05 76        ORA $76
 //   $BC:BC57  9D 2B 1A     STA $1A2B,X
-//   $BC:BC5A  6B           RTL
+//   $BC:BC5A  6B           RTL  // cycles 6
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

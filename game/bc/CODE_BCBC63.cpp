@@ -11,7 +11,7 @@
 //   $BC:BC6C  A5 F1        LDA $F1  // cycles 11
 //   $BC:BC6E  DD 19 0B     CMP $0B19,X
 //   $BC:BC71  90 02        BCC $BC75
-//   $BC:BC73  18           CLC
+//   $BC:BC73  18           CLC  // cycles 8
 //   $BC:BC74  60           RTS
 //   $BC:BC75  38           SEC
 //   $BC:BC76  60           RTS

@@ -10,15 +10,15 @@
 //   $BC:BC7B  38           SEC
 //   $BC:BC7C  E9 20 00     SBC #$0020
 //   $BC:BC7F  10 03        BPL $BC84
-//   $BC:BC81  A9 00 00     LDA #$0000
-//   $BC:BC84  DD 19 0B     CMP $0B19,X
+//   $BC:BC81  A9 00 00     LDA #$0000  // cycles 3
+//   $BC:BC84  DD 19 0B     CMP $0B19,X  // cycles 7
 //   $BC:BC87  B0 0D        BCS $BC96
 //   $BC:BC89  A5 F1        LDA $F1  // cycles 16
 //   $BC:BC8B  18           CLC
 //   $BC:BC8C  69 20 00     ADC #$0020
 //   $BC:BC8F  DD 19 0B     CMP $0B19,X
 //   $BC:BC92  90 02        BCC $BC96
-//   $BC:BC94  18           CLC
+//   $BC:BC94  18           CLC  // cycles 8
 //   $BC:BC95  60           RTS
 //   $BC:BC96  38           SEC
 //   $BC:BC97  60           RTS

@@ -3,8 +3,8 @@
 //
 // precision: reconstructed
 //
-//   $BC:BCD0  20 D8 BC     JSR $BCD8
-//   $BC:BCD3  6B           RTL
+//   $BC:BCD0  20 D8 BC     JSR $BCD8  // cycles 6
+//   $BC:BCD3  6B           RTL  // cycles 6
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

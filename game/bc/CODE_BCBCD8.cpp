@@ -4,7 +4,7 @@
 //
 // precision: reconstructed
 //
-//   $BC:BCD8  29 FF 00     AND #$00FF
+//   $BC:BCD8  29 FF 00     AND #$00FF  // cycles 19
 //   $BC:BCDB  0A           ASL A
 //   $BC:BCDC  AA           TAX
 //   $BC:BCDD  BF F0 BC BC  LDA $BC:BCF0,X

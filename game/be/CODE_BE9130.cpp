@@ -8,16 +8,16 @@
 //
 // precision: reconstructed
 //
-//   $BE:9130  BD 71 12     LDA $1271,X
+//   $BE:9130  BD 71 12     LDA $1271,X  // cycles 7
 //   $BE:9133  30 13        BMI $9148
-//   $BE:9135  A4 84        LDY $84
+//   $BE:9135  A4 84        LDY $84  // cycles 11
 //   $BE:9137  B9 F5 16     LDA $16F5,Y
 //   $BE:913A  F0 0D        BEQ $9149
-//   $BE:913C  BD 25 0F     LDA $0F25,X
+//   $BE:913C  BD 25 0F     LDA $0F25,X  // cycles 7
 //   $BE:913F  F0 07        BEQ $9148
 //   $BE:9141  A9 49 00     LDA #$0049
 //   $BE:9144  22 A4 80 BE  JSL $BE:80A4
-//   $BE:9148  6B           RTL
+//   $BE:9148  6B           RTL  // cycles 6
 //   $BE:9149  A4 84        LDY $84
 //   $BE:914B  A9 00 00     LDA #$0000
 //   $BE:914E  99 E5 16     STA $16E5,Y

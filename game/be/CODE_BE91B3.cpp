@@ -9,18 +9,18 @@
 //
 // precision: reconstructed
 //
-//   $BE:91B3  BD 71 12     LDA $1271,X
+//   $BE:91B3  BD 71 12     LDA $1271,X  // cycles 7
 //   $BE:91B6  30 15        BMI $91CD
-//   $BE:91B8  A4 84        LDY $84
+//   $BE:91B8  A4 84        LDY $84  // cycles 11
 //   $BE:91BA  B9 F5 16     LDA $16F5,Y
 //   $BE:91BD  F0 17        BEQ $91D6
-//   $BE:91BF  BD 25 0F     LDA $0F25,X
+//   $BE:91BF  BD 25 0F     LDA $0F25,X  // cycles 7
 //   $BE:91C2  F0 09        BEQ $91CD
 //   $BE:91C4  BD 69 0C     LDA $0C69,X  // cycles 14
 //   $BE:91C7  0A           ASL A
 //   $BE:91C8  5D 25 0F     EOR $0F25,X
 //   $BE:91CB  30 01        BMI $91CE
-//   $BE:91CD  6B           RTL
+//   $BE:91CD  6B           RTL  // cycles 6
 //   $BE:91CE  A9 4C 00     LDA #$004C
 //   $BE:91D1  22 A4 80 BE  JSL $BE:80A4
 //   $BE:91D5  6B           RTL

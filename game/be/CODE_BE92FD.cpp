@@ -11,12 +11,12 @@
 //
 // precision: reconstructed
 //
-//   $BE:92FD  A5 32        LDA $32
+//   $BE:92FD  A5 32        LDA $32  // cycles 9
 //   $BE:92FF  C9 00 00     CMP #$0000
 //   $BE:9302  F0 44        BEQ $9348
-//   $BE:9304  C9 07 00     CMP #$0007
+//   $BE:9304  C9 07 00     CMP #$0007  // cycles 5
 //   $BE:9307  F0 03        BEQ $930C
-//   $BE:9309  4C 9F 93     JMP $939F
+//   $BE:9309  4C 9F 93     JMP $939F  // cycles 3
 //   $BE:930C  A5 3E        LDA $3E
 //   $BE:930E  C9 40 00     CMP #$0040
 //   $BE:9311  F0 2B        BEQ $933E
@@ -41,7 +41,7 @@
 //   $BE:9341  80 2D        BRA $9370
 //   $BE:9343  A9 2D 94     LDA #$942D
 //   $BE:9346  80 28        BRA $9370
-//   $BE:9348  A5 3E        LDA $3E
+//   $BE:9348  A5 3E        LDA $3E  // cycles 9
 //   $BE:934A  C9 0D 00     CMP #$000D
 //   $BE:934D  F0 1E        BEQ $936D
 //   $BE:934F  C9 1D 00     CMP #$001D
@@ -56,7 +56,7 @@
 //   $BE:9366  F0 05        BEQ $936D
 //   $BE:9368  C9 75 00     CMP #$0075
 //   $BE:936B  D0 32        BNE $939F
-//   $BE:936D  A9 AB 93     LDA #$93AB
+//   $BE:936D  A9 AB 93     LDA #$93AB  // cycles 3
 //   $BE:9370  85 4C        STA $4C  // cycles 17
 //   $BE:9372  A4 82        LDY $82
 //   $BE:9374  BB           TYX
@@ -66,7 +66,7 @@
 //   $BE:937D  EB           XBA
 //   $BE:937E  5D 89 0E     EOR $0E89,X
 //   $BE:9381  10 1C        BPL $939F
-//   $BE:9383  A6 4C        LDX $4C
+//   $BE:9383  A6 4C        LDX $4C  // cycles 12
 //   $BE:9385  B9 19 0B     LDA $0B19,Y
 //   $BE:9388  80 06        BRA $9390
 //   $BE:938A  E8           INX
@@ -75,18 +75,18 @@
 //   $BE:938D  E8           INX
 //   $BE:938E  E8           INX
 //   $BE:938F  E8           INX
-//   $BE:9390  DD 02 00     CMP $0002,X
+//   $BE:9390  DD 02 00     CMP $0002,X  // cycles 7
 //   $BE:9393  30 05        BMI $939A
-//   $BE:9395  DD 04 00     CMP $0004,X
+//   $BE:9395  DD 04 00     CMP $0004,X  // cycles 7
 //   $BE:9398  30 07        BMI $93A1
 //   $BE:939A  3C 06 00     BIT $0006,X
 //   $BE:939D  10 EB        BPL $938A
-//   $BE:939F  18           CLC
+//   $BE:939F  18           CLC  // cycles 8
 //   $BE:93A0  60           RTS
-//   $BE:93A1  B9 C1 0B     LDA $0BC1,Y
+//   $BE:93A1  B9 C1 0B     LDA $0BC1,Y  // cycles 12
 //   $BE:93A4  DD 00 00     CMP $0000,X
 //   $BE:93A7  30 F6        BMI $939F
-//   $BE:93A9  38           SEC
+//   $BE:93A9  38           SEC  // cycles 8
 //   $BE:93AA  60           RTS
 #include "recomp_labels.h"
 

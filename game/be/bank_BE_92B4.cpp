@@ -8,7 +8,7 @@
 //
 // precision: reconstructed
 //
-//   $BE:92B4  BD A5 12     LDA $12A5,X
+//   $BE:92B4  BD A5 12     LDA $12A5,X  // cycles 10
 //   $BE:92B7  29 01 00     AND #$0001
 //   $BE:92BA  F0 38        BEQ $92F4
 //   $BE:92BC  20 FD 92     JSR $92FD
@@ -32,7 +32,7 @@
 //   $BE:92EA  9E 25 0F     STZ $0F25,X  // cycles 17
 //   $BE:92ED  A9 19 00     LDA #$0019
 //   $BE:92F0  22 A4 80 BE  JSL $BE:80A4
-//   $BE:92F4  6B           RTL
+//   $BE:92F4  6B           RTL  // cycles 6
 //   $BE:92F5  A9 1A 00     LDA #$001A  // cycles 11
 //   $BE:92F8  22 A4 80 BE  JSL $BE:80A4
 //   $BE:92FC  6B           RTL

@@ -6,16 +6,16 @@
 //
 // precision: reconstructed
 //
-//   $BF:B1EC  38           SEC
+//   $BF:B1EC  38           SEC  // cycles 9
 //   $BF:B1ED  F9 F1 0E     SBC $0EF1,Y
 //   $BF:B1F0  10 1C        BPL $B20E
-//   $BF:B1F2  49 FF FF     EOR #$FFFF
+//   $BF:B1F2  49 FF FF     EOR #$FFFF  // cycles 13
 //   $BF:B1F5  1A           INC A
 //   $BF:B1F6  FC 55 B2     JSR ($B255,X)
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B1F9  F0 0C        BEQ $B207
-//   $BF:B1FB  49 FF FF     EOR #$FFFF
+//   $BF:B1FB  49 FF FF     EOR #$FFFF  // cycles 24
 //   $BF:B1FE  1A           INC A
 //   $BF:B1FF  18           CLC
 //   $BF:B200  79 F1 0E     ADC $0EF1,Y

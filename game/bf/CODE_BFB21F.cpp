@@ -19,7 +19,7 @@
 //   $BF:B230  FC 55 B2     JSR ($B255,X)
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
-//   $BF:B233  F0 0C        BEQ $B241
+//   $BF:B233  F0 0C        BEQ $B241  // cycles 2
 //   $BF:B235  49 FF FF     EOR #$FFFF  // cycles 24
 //   $BF:B238  1A           INC A
 //   $BF:B239  18           CLC
@@ -29,10 +29,10 @@
 //   $BF:B241  B9 25 0F     LDA $0F25,Y  // cycles 17
 //   $BF:B244  99 89 0E     STA $0E89,Y
 //   $BF:B247  60           RTS
-//   $BF:B248  FC 55 B2     JSR ($B255,X)
+//   $BF:B248  FC 55 B2     JSR ($B255,X)  // cycles 8
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
-//   $BF:B24B  F0 F4        BEQ $B241
+//   $BF:B24B  F0 F4        BEQ $B241  // cycles 2
 //   $BF:B24D  18           CLC  // cycles 19
 //   $BF:B24E  79 89 0E     ADC $0E89,Y
 //   $BF:B251  99 89 0E     STA $0E89,Y

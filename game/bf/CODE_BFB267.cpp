@@ -4,7 +4,7 @@
 //
 // precision: reconstructed
 //
-//   $BF:B267  4A           LSR A
+//   $BF:B267  4A           LSR A  // cycles 28
 //   $BF:B268  4A           LSR A
 //   $BF:B269  4A           LSR A
 //   $BF:B26A  4A           LSR A
