@@ -1,6 +1,5 @@
 // The per-entrance dispatcher: CODE_809713 calls the entrance's VBlank
 // handler and jumps to its frame routine, CODE_809720 jumps to the handler.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 namespace {
@@ -15,15 +14,7 @@ class DispatcherTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x809713, {0xA5, 0x3E,         // LDA $3E
-                       0x0A, 0x0A,         // ASL A; ASL A
-                       0xAA,               // TAX
-                       0xDA,               // PHX
-                       0xFC, 0xBD, 0xC5,   // JSR ($C5BD,X)
-                       0xFA,               // PLX
-                       0x7C, 0xBF, 0xC5}); // JMP ($C5BF,X)
-        rom(0x809720, {0xA5, 0x3E, 0x0A, 0x0A, 0xAA,
-                       0x7C, 0xBD, 0xC5}); // JMP ($C5BD,X)
+        rom_listings({lbl::CODE_809713, lbl::CODE_809720});
         // Two handlers and two frame routines of the image, stubbed.
         stub(lbl::CODE_808C6C, StubReturn::kRts);
         stub(lbl::CODE_808CDC, StubReturn::kRts);
@@ -148,11 +139,6 @@ TEST_F(DispatcherTest, EveryYieldPointResumesInTheInterpreter) {
     EXPECT_EQ(stops, (std::vector<uint32_t>{0x809713, 0x80971C, 0x809842}));
     expect_every_yield_resumes(lbl::CODE_809713, entry);
     expect_every_yield_resumes(lbl::CODE_809720, entry);
-}
-
-TEST_F(DispatcherTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_809713", "CODE_809720"},
-                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The first five gameplay frame routines and their two pause stubs: the
 // per-frame services in each member's fixed order, the pause branch, the
 // sprite-window and spawn tests.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include <string>
@@ -14,95 +13,12 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 using Names = std::vector<std::string>;
 
-// $80:9728-$80:9812: the five members with the pause stubs between them.
-const std::vector<uint8_t> kFrameRoutineBytes = {
-    // $80:9728 CODE_809728
-    0x20, 0x57, 0xA2,       // JSR $A257
-    0xD0, 0x26,             // BNE $9753
-    0x22, 0xA2, 0xF8, 0xBD, // JSL $BD:F8A2
-    0x22, 0x00, 0x80, 0xBF, // JSL $BF:8000
-    0x20, 0xEC, 0x9B,       // JSR $9BEC
-    0x22, 0x60, 0x8B, 0x81, // JSL $81:8B60
-    0x20, 0x50, 0xA1,       // JSR $A150
-    0x20, 0xBE, 0xA7,       // JSR $A7BE
-    0x22, 0x03, 0xB5, 0xB8, // JSL $B8:B503
-    0x20, 0x03, 0xA2,       // JSR $A203
-    0x20, 0xBA, 0xAF,       // JSR $AFBA
-    0x22, 0x0E, 0x8F, 0x81, // JSL $81:8F0E
-    0x4C, 0xCD, 0x9A,       // JMP $9ACD
-    // $80:9753 CODE_809753
-    0x4C, 0xFF, 0x9A,       // JMP $9AFF
-    // $80:9756 CODE_809756
-    0x20, 0x57, 0xA2,       // JSR $A257
-    0xD0, 0xF8,             // BNE $9753
-    0x22, 0xA2, 0xF8, 0xBD, // JSL $BD:F8A2
-    0x22, 0x00, 0x80, 0xBF, // JSL $BF:8000
-    0x20, 0xEC, 0x9B,       // JSR $9BEC
-    0x22, 0x60, 0x8B, 0x81, // JSL $81:8B60
-    0xAD, 0x15, 0x1E,       // LDA $1E15
-    0x29, 0x04, 0x00,       // AND #$0004
-    0xF0, 0x04,             // BEQ $9776
-    0x22, 0x70, 0x93, 0x81, // JSL $81:9370
-    0x20, 0x50, 0xA1,       // JSR $A150
-    0x20, 0xBE, 0xA7,       // JSR $A7BE
-    0x22, 0x03, 0xB5, 0xB8, // JSL $B8:B503
-    0x20, 0x03, 0xA2,       // JSR $A203
-    0x20, 0xBA, 0xAF,       // JSR $AFBA
-    0x4C, 0x88, 0xB7,       // JMP $B788
-    // $80:9789 CODE_809789
-    0x4C, 0xFF, 0x9A,       // JMP $9AFF
-    // $80:978C CODE_80978C
-    0x20, 0x57, 0xA2,       // JSR $A257
-    0xD0, 0xF8,             // BNE $9789
-    0x22, 0xA2, 0xF8, 0xBD, // JSL $BD:F8A2
-    0x22, 0x00, 0x80, 0xBF, // JSL $BF:8000
-    0x20, 0x63, 0xC2,       // JSR $C263
-    0x22, 0xE7, 0x8C, 0x81, // JSL $81:8CE7
-    0xAD, 0x23, 0x1E,       // LDA $1E23
-    0xD0, 0x07,             // BNE $97AC
-    0xA0, 0xCD, 0x8C,       // LDY #$8CCD
-    0x22, 0x1C, 0x80, 0xB5, // JSL $B5:801C
-    0x20, 0x50, 0xA1,       // JSR $A150
-    0x22, 0x03, 0xB5, 0xB8, // JSL $B8:B503
-    0x20, 0x03, 0xA2,       // JSR $A203
-    0x22, 0x89, 0x94, 0x81, // JSL $81:9489
-    0x22, 0x2C, 0x85, 0xB8, // JSL $B8:852C
-    0x4C, 0xBA, 0xAF,       // JMP $AFBA
-    // $80:97C1 CODE_8097C1
-    0x20, 0x57, 0xA2,       // JSR $A257
-    0xD0, 0xC3,             // BNE $9789
-    0x22, 0xA2, 0xF8, 0xBD, // JSL $BD:F8A2
-    0x22, 0x00, 0x80, 0xBF, // JSL $BF:8000
-    0x20, 0xEC, 0x9B,       // JSR $9BEC
-    0x22, 0x60, 0x8B, 0x81, // JSL $81:8B60
-    0x20, 0x50, 0xA1,       // JSR $A150
-    0x20, 0xBE, 0xA7,       // JSR $A7BE
-    0x22, 0x03, 0xB5, 0xB8, // JSL $B8:B503
-    0x20, 0x03, 0xA2,       // JSR $A203
-    0x22, 0x0E, 0x8F, 0x81, // JSL $81:8F0E
-    0x20, 0xBA, 0xAF,       // JSR $AFBA
-    0x4C, 0xCD, 0x9A,       // JMP $9ACD
-    // $80:97EC CODE_8097EC
-    0x20, 0x57, 0xA2,       // JSR $A257
-    0xD0, 0x22,             // BNE $9813
-    0x22, 0xA2, 0xF8, 0xBD, // JSL $BD:F8A2
-    0x22, 0x00, 0x80, 0xBF, // JSL $BF:8000
-    0x20, 0xEC, 0x9B,       // JSR $9BEC
-    0x22, 0x60, 0x8B, 0x81, // JSL $81:8B60
-    0x20, 0x50, 0xA1,       // JSR $A150
-    0x20, 0xBE, 0xA7,       // JSR $A7BE
-    0x22, 0x03, 0xB5, 0xB8, // JSL $B8:B503
-    0x20, 0x03, 0xA2,       // JSR $A203
-    0x20, 0xBA, 0xAF,       // JSR $AFBA
-    0x4C, 0x88, 0xB7,       // JMP $B788
-};
-
 class FrameRoutineTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x809728, kFrameRoutineBytes);
-        ASSERT_EQ(kFrameRoutineBytes.size(), 0x809813u - 0x809728u) << "the bytes end where CODE_809813 begins";
+        rom_listings({lbl::CODE_809728, lbl::CODE_809753, lbl::CODE_809756, lbl::CODE_809789, lbl::CODE_80978C,
+                      lbl::CODE_8097C1, lbl::CODE_8097EC});
         // The joypad reader ends with LDA GameStateFlags, AND #$0040, RTS.
         stub(lbl::CODE_80A257, StubReturn::kRts, [](RecompCpu* cpu) {
             kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::GameStateFlags)));
@@ -229,12 +145,6 @@ TEST_F(FrameRoutineTest, AFrameCanStopBetweenAnyTwoSteps) {
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_809728, entry)) stops.push_back(p.block);
     EXPECT_EQ(stops, (std::vector<uint32_t>{0x809728, 0x80972B, 0x80972D, 0x809731, 0x809735, 0x809738, 0x80973C,
                                             0x80973F, 0x809742, 0x809746, 0x809749, 0x80974C, 0x809750, 0x809ACD}));
-}
-
-TEST_F(FrameRoutineTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_809728", "CODE_809753", "CODE_809756", "CODE_809789",
-                                            "CODE_80978C", "CODE_8097C1", "CODE_8097EC"},
-                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

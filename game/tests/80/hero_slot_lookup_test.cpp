@@ -1,6 +1,5 @@
 // The active hero's slot lookup and its long-call entry: the selector to slot
 // table, the flags it leaves and X untouched.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include <vector>
@@ -10,27 +9,11 @@ namespace {
 using routine_test::Entry;
 using routine_test::Outcome;
 
-// $80:9B9C-$80:9BAF.
-const std::vector<uint8_t> kSlotLookupBytes = {
-    // $80:9B9C Player_GetIndexOffset_Far
-    0x20, 0xA0, 0x9B,        // JSR $9BA0
-    0x6B,                    // RTL
-    // $80:9BA0 Player_GetIndexOffset
-    0xA0, 0x02, 0x00,        // LDY #$0002
-    0xAD, 0x6F, 0x05,        // LDA $056F
-    0xF0, 0x07,              // BEQ $9BAF
-    0xC9, 0x03, 0x00,        // CMP #$0003
-    0x10, 0x02,              // BPL $9BAF
-    0x0A,                    // ASL A
-    0xA8,                    // TAY
-    0x60,                    // RTS
-};
-
 class HeroSlotLookupTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x809B9C, kSlotLookupBytes);
+        rom_listings({lbl::Player_GetIndexOffset_Far, lbl::Player_GetIndexOffset});
     }
 };
 
@@ -81,11 +64,6 @@ TEST_F(HeroSlotLookupTest, EveryYieldPointResumesInTheInterpreter) {
         entry.jsl = true;
         expect_every_yield_resumes(lbl::Player_GetIndexOffset_Far, entry);
     }
-}
-
-TEST_F(HeroSlotLookupTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"Player_GetIndexOffset_Far", "Player_GetIndexOffset"},
-                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 // The choice of the next screen after a level (CODE_80817B).
-#include "listing_check.h"
 #include "routine_harness.h"
 
 namespace {
@@ -13,14 +12,7 @@ class NextScreenTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x80817B, {0xA5, 0x40, 0xD0, 0x04, 0xA5, 0x3E, 0x85, 0x40,                   // $817B
-                       0xC9, 0xEB, 0x00, 0xF0, 0x26, 0xC9, 0xE6, 0x00, 0xF0, 0x26,       // $8183
-                       0xC9, 0xE7, 0x00, 0xF0, 0x21, 0xC9, 0xE8, 0x00, 0xF0, 0x1C,       // $818D
-                       0xC9, 0xE9, 0x00, 0xF0, 0x17, 0xC9, 0xEC, 0x00, 0xF0, 0x12,       // $8197
-                       0xC9, 0xED, 0x00, 0xF0, 0x0D, 0xC9, 0x68, 0x00, 0xF0, 0x08,       // $81A1
-                       0x4C, 0xF8, 0xE1,                                                 // $81AB JMP $E1F8
-                       0xA9, 0xEC, 0x00, 0x85, 0x40,                                     // $81AE
-                       0x4C, 0x65, 0xE1});                                               // $81B3 JMP $E165
+        rom_listing(lbl::CODE_80817B);
         stub(lbl::CODE_80E165, StubReturn::kRts);
         stub(lbl::CODE_80E1F8, StubReturn::kRts);
     }
@@ -53,11 +45,6 @@ TEST_F(NextScreenTest, TheReturnEntranceChoosesTheWay) {
     expect_every_yield_resumes(lbl::CODE_80817B, Entry{});
     wram_word(wram::EntranceNumber, 104);
     expect_every_yield_resumes(lbl::CODE_80817B, Entry{});
-}
-
-TEST_F(NextScreenTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_80817B"},
-                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The NMI entry body: the registers saved as 16-bit words, the NMI
 // acknowledged, forced blank, and the rest of the NMI routine handed to the
 // interpreter from $80:A97D, in all four widths.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "snes/console.h"
@@ -17,24 +16,11 @@ using routine_test::Entry;
 using routine_test::IoWrite;
 using routine_test::Outcome;
 
-// $80:A96C-$80:A97C, the NMI body.
-const std::vector<uint8_t> kNmiBody = {
-    0xC2, 0x30,       // REP #$30
-    0x48,             // PHA
-    0xDA,             // PHX
-    0x5A,             // PHY
-    0xE2, 0x20,       // SEP #$20
-    0xAD, 0x10, 0x42, // LDA $4210
-    0xA9, 0x8F,       // LDA #$8F
-    0x8D, 0x00, 0x21, // STA $2100
-    0xC2, 0x20,       // REP #$20
-};
-
 class NmiBodyTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x80A96C, kNmiBody);
+        rom_listing(lbl::bank_80_A96C);
         // A stand-in for the rest of the NMI routine: it pulls the three
         // saved words back and returns from the interrupt.
         rom(0x80A97D, {0x7A,             // PLY
@@ -127,10 +113,6 @@ TEST_F(NmiBodyTest, AsAnInterruptEntryInAnyWidths) {
         EXPECT_EQ(i.io, d.io);
         for (uint32_t a = 0x01EB; a <= 0x01F0; ++a) EXPECT_EQ(i.wram[a], d.wram[a]) << std::hex << a;
     }
-}
-
-TEST_F(NmiBodyTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"bank_80_A96C"}, [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

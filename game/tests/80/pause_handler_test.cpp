@@ -1,7 +1,6 @@
 // The pause handler: the delay count, Start (resume with a sound), Select
 // (leave for the recorded entrance when the exit tests pass), and the clear
 // of the level-return words.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include <string>
@@ -14,79 +13,13 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 using Names = std::vector<std::string>;
 
-// $80:9AFF-$80:9B9B.
-const std::vector<uint8_t> kPauseHandlerBytes = {
-    // $80:9AFF CODE_809AFF
-    0xC6, 0x28,              // DEC $28
-    0xCE, 0x33, 0x1E,        // DEC $1E33
-    0x30, 0x0F,              // BMI $9B15
-    0xAD, 0x10, 0x05,        // LDA $0510
-    0x29, 0x00, 0x10,        // AND #$1000
-    0xF0, 0x06,              // BEQ $9B14
-    0xA9, 0x10, 0x00,        // LDA #$0010
-    0x8D, 0x33, 0x1E,        // STA $1E33
-    0x60,                    // RTS
-    0xA9, 0xFF, 0xFF,        // LDA #$FFFF
-    0x8D, 0x33, 0x1E,        // STA $1E33
-    0xAD, 0x10, 0x05,        // LDA $0510
-    0x29, 0x00, 0x30,        // AND #$3000
-    0xD0, 0x01,              // BNE $9B24
-    0x60,                    // RTS
-    0x29, 0x00, 0x10,        // AND #$1000
-    0xD0, 0x4F,              // BNE $9B78
-    0xA5, 0x3E,              // LDA $3E
-    0xC9, 0x68, 0x00,        // CMP #$0068
-    0xF0, 0x47,              // BEQ $9B77
-    0xC9, 0xE0, 0x00,        // CMP #$00E0
-    0xB0, 0x42,              // BCS $9B77
-    0xAD, 0x15, 0x1E,        // LDA $1E15
-    0x29, 0x00, 0x04,        // AND #$0400
-    0xD0, 0x3A,              // BNE $9B77
-    0xAD, 0x63, 0x05,        // LDA $0563
-    0xC9, 0xEA, 0x00,        // CMP #$00EA
-    0xD0, 0x03,              // BNE $9B48
-    0xA9, 0x01, 0x00,        // LDA #$0001
-    0xAA,                    // TAX
-    0xBD, 0x83, 0x05,        // LDA $0583,X
-    0x29, 0x01, 0x00,        // AND #$0001
-    0xF0, 0x26,              // BEQ $9B77
-    0x9C, 0x16, 0x05,        // STZ $0516
-    0x9C, 0x18, 0x05,        // STZ $0518
-    0x9C, 0x12, 0x05,        // STZ $0512
-    0x9C, 0x14, 0x05,        // STZ $0514
-    0x20, 0x8C, 0x9B,        // JSR $9B8C
-    0xAD, 0x79, 0x05,        // LDA $0579
-    0x29, 0xBF, 0xFF,        // AND #$FFBF
-    0x8D, 0x79, 0x05,        // STA $0579
-    0xAD, 0x63, 0x05,        // LDA $0563
-    0x85, 0x40,              // STA $40
-    0x85, 0x3E,              // STA $3E
-    0x9C, 0x37, 0x05,        // STZ $0537
-    0x5C, 0xF8, 0xE1, 0x80,  // JML $80:E1F8
-    0x60,                    // RTS
-    0x9C, 0x3D, 0x1E,        // STZ $1E3D
-    0xAD, 0x79, 0x05,        // LDA $0579
-    0x29, 0xBF, 0xFF,        // AND #$FFBF
-    0x8D, 0x79, 0x05,        // STA $0579
-    0xA9, 0x2D, 0x00,        // LDA #$002D
-    0x22, 0x27, 0xFB, 0xBF,  // JSL $BF:FB27
-    0x60,                    // RTS
-    // $80:9B8C CODE_809B8C
-    0x9C, 0x59, 0x05,        // STZ $0559
-    0x9C, 0x5B, 0x05,        // STZ $055B
-    0x9C, 0x5D, 0x05,        // STZ $055D
-    0x9C, 0x5F, 0x05,        // STZ $055F
-    0x9C, 0x61, 0x05,        // STZ $0561
-    0x60,                    // RTS
-};
-
 constexpr uint16_t kStart = 0x1000, kSelect = 0x2000;
 
 class PauseHandlerTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x809AFF, kPauseHandlerBytes);
+        rom_listings({lbl::CODE_809AFF, lbl::CODE_809B8C});
         stub(lbl::Sound_QueueSFX_Alt2_Far, StubReturn::kRtl);
         stub(lbl::CODE_80E1F8, StubReturn::kRts);
         wram_word(wram::GameStateFlags, 0x0241);
@@ -218,10 +151,6 @@ TEST_F(PauseHandlerTest, EveryYieldPointResumesInTheInterpreter) {
     wram_word(wram::EntranceNumber, 0x0068);
     expect_every_yield_resumes(lbl::CODE_809AFF, entry);
     expect_every_yield_resumes(lbl::CODE_809B8C, entry);
-}
-
-TEST_F(PauseHandlerTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_809AFF", "CODE_809B8C"}, [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // the exit on Select. Each frame is one dispatcher run; the words the frames
 // hand on (the pause state, the frame counter, the entrances) are carried
 // from one run's WRAM into the next.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include <string>
@@ -25,8 +24,8 @@ protected:
         RoutineTest::SetUp();
         // The dispatcher, the entrance's VBlank handler and frame routine,
         // the pause-check entry and the pause handler, as their files list them.
-        for (const char* l : {"CODE_809713", "CODE_809137", "CODE_809990", "CODE_809993", "CODE_809AFF", "CODE_809B8C"})
-            place_listing(l);
+        rom_listings({lbl::CODE_809713, lbl::CODE_809137, lbl::CODE_809990, lbl::CODE_809993, lbl::CODE_809AFF,
+                      lbl::CODE_809B8C});
         rom_word(0x80C5BD + 4u * kEntrance, 0x9137);
         rom_word(0x80C5BD + 4u * kEntrance + 2, 0x9993);
         for (const KitLabel* l : {&lbl::NorSpr_ProcessGraphicsDMAQueue, &lbl::Level_DMATilemapColumnToVRAM,
@@ -61,12 +60,6 @@ protected:
         wram_word(wram::PauseDelayTimer, 0xFFFF);
         wram_word(wram::GameStateFlags, 0x0001);
         wram_byte(wram::InidispShadow, 0x0F);
-    }
-    void place_listing(const char* label) {
-        ListingSpan span = listing_chunks(label);
-        ASSERT_GT(span.count, 0u) << label;
-        for (uint32_t i = 0; i < span.count; ++i)
-            rom(span.first[i].addr24, std::vector<uint8_t>(span.first[i].bytes, span.first[i].bytes + span.first[i].len));
     }
     static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     // One frame: the dispatcher called as the NMI code calls it; the words

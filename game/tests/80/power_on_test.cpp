@@ -1,7 +1,6 @@
 // The power-on sequence (CODE_80BA2C): its 31 steps against the
 // interpreter, its cycle totals on both sound paths, and stops by the frame
 // deadline inside its long loops.
-#include "listing_check.h"
 #include "start_up_fixture.h"
 
 #include "snes/console.h"
@@ -101,12 +100,6 @@ TEST_F(PowerOnTest, AStopInsideAnyStepResumesInTheInterpreter) {
         lbl::CODE_80BA2C, Entry{}, {1, 200, 2000, 400000, 900000, 1500000, 3000000, clocks - 4000, clocks - 1500});
     EXPECT_NE(std::find(stops.begin(), stops.end(), 0x80BAACu), stops.end()) << "a stop inside the VRAM clear";
     EXPECT_NE(std::find(stops.begin(), stops.end(), 0x80BABAu), stops.end()) << "a stop inside the character upload";
-}
-
-TEST_F(PowerOnTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_80BA2C", "CODE_80C0B4", "CODE_80C1E4", "CODE_80C1C9",
-                                            "bank_00_A8AD", "bank_00_A8B4", "bank_00_A912"},
-                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // The byte-wide random step (CODE_80C219) and the first sound start
 // (CODE_80C239).
-#include "listing_check.h"
 #include "routine_harness.h"
 
 namespace {
@@ -14,13 +13,7 @@ class RandomAndSoundTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x80C219, {0xE2, 0x20, 0xA5, 0x39, 0x48, 0x0A, 0xA5, 0x3A, 0x26, 0x3A, 0x26, 0x3A, 0x45, 0x3B, 0x85, 0x39,
-                       0x68, 0x85, 0x3B, 0x45, 0x3A, 0x48, 0xA5, 0x38, 0x85, 0x3A, 0x68, 0x85, 0x38, 0xC2, 0x20, 0x60});
-        rom(0x80C239, {0xAD, 0x25, 0x05,       // LDA $0525
-                       0xD0, 0x07,             // BNE $C245
-                       0xEE, 0x25, 0x05,       // INC $0525
-                       0x22, 0xF1, 0xB3, 0x8A, // JSL $8A:B3F1
-                       0x6B});                 // RTL
+        rom_listings({lbl::CODE_80C219, lbl::CODE_80C239});
         stub(lbl::CODE_8AB3F1, StubReturn::kRtl);
     }
     void state(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
@@ -84,11 +77,6 @@ TEST_F(RandomAndSoundTest, OnlyTheFirstSwitchSendsTheSoundData) {
         EXPECT_EQ(o.cpu.s, 0x01FF);
         expect_every_yield_resumes(lbl::CODE_80C239, entry);
     }
-}
-
-TEST_F(RandomAndSoundTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_80C219", "CODE_80C239"},
-                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

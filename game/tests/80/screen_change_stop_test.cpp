@@ -1,6 +1,5 @@
 // The screen-change interrupt stop: HDMA and the frame interrupts off, the
 // registers and flags as the caller had them, the accumulator 16 bits wide.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "snes/console.h"
@@ -15,17 +14,9 @@ class ScreenChangeStopTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x8081F5, {0xE2, 0x20,       // SEP #$20
-                       0x9C, 0x0C, 0x42, // STZ $420C
-                       0x9C, 0x00, 0x42, // STZ $4200
-                       0xC2, 0x20,       // REP #$20
-                       0x60});           // RTS
+        rom_listing(lbl::CODE_8081F5);
     }
 };
-
-TEST_F(ScreenChangeStopTest, FixtureHoldsTheListing) {
-    routine_test::expect_rom_holds_listings({"CODE_8081F5"}, [this](uint32_t a) { return rom_byte(a); });
-}
 
 TEST_F(ScreenChangeStopTest, StopsHdmaAndInterruptsKeepingRegistersAndFlags) {
     // N, Z and C in every combination the callers could hold.

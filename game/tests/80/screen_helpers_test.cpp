@@ -1,6 +1,5 @@
 // The helpers every stand-alone screen uses: screen start (CODE_80C1C9),
 // display off (CODE_80C955) and the OAM upload preparation (CODE_80CC94).
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "io_routing.h"
@@ -21,41 +20,8 @@ class ScreenHelperTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x80C1C9, {0x85, 0x1C,       // STA $1C
-                       0xE2, 0x20,       // SEP #$20
-                       0xAD, 0x10, 0x42, // LDA $4210
-                       0xAD, 0x10, 0x42, // LDA $4210
-                       0x29, 0x80,       // AND #$80
-                       0xD0, 0xF9,       // BNE $C1D0
-                       0xE2, 0x20,       // SEP #$20
-                       0xA9, 0xB1,       // LDA #$B1
-                       0x8D, 0x00, 0x42, // STA $4200
-                       0x9C, 0x16, 0x40, // STZ $4016
-                       0xCB,             // WAI
-                       0x80, 0xFD});     // the idle loop: BRA $C1E1
-        rom(0x80C955, {0x4B, 0xAB, 0xE2, 0x20, 0x9C, 0x0C, 0x42, 0xA9, 0x01, 0x8D, 0x00, 0x42, 0x9C, 0x01, 0x21,
-                       0x9C, 0x33, 0x21, 0xA9, 0x8F, 0x8D, 0x00, 0x21, 0xC2, 0x30, 0x60});
-        rom(0x80CC94, {0xA9, 0x00, 0x02, // LDA #$0200
-                       0x8D, 0x02, 0x43, // STA $4302
-                       0x8D, 0x08, 0x43, // STA $4308
-                       0xA9, 0x20, 0x02, // LDA #$0220
-                       0x8D, 0x05, 0x43, // STA $4305
-                       0xA9, 0x00, 0x04, // LDA #$0400
-                       0x8D, 0x00, 0x43, // STA $4300
-                       0xE2, 0x20,       // SEP #$20
-                       0x9C, 0x04, 0x43, // STZ $4304
-                       0xC2, 0x20,       // REP #$20
-                       0x60});           // RTS
-        std::vector<uint8_t> pass = {0x22, 0x44, 0x83, 0xB8,  // JSL $B8:8344
-                                     0xA9, 0x00, 0x02,        // LDA #$0200
-                                     0x85, 0x8E,              // STA $8E
-                                     0xA9, 0x00, 0x04,        // LDA #$0400
-                                     0x85, 0x6E};             // STA $6E
-        for (uint8_t lo = 0x00; lo < 0x20; lo += 2) pass.insert(pass.end(), {0x9C, lo, 0x04}); // STZ $04lo
-        pass.insert(pass.end(), {0x22, 0x49, 0xA8, 0xBB,      // JSL $BB:A849
-                                 0x4C, 0x03, 0xA2});          // JMP $A203
-        rom(0x80C96F, pass);
-        ASSERT_EQ(0x80C96F + pass.size(), 0x80C9B4u);
+        rom_listings({lbl::CODE_80C1C9, lbl::CODE_80C955, lbl::CODE_80CC94, lbl::CODE_80C96F});
+        rom(0x80C1E2, {0x80, 0xFD}); // the idle loop after the screen start's WAI: BRA $C1E1
         stub(lbl::CODE_B88344, StubReturn::kRtl);
         stub(lbl::CODE_80A203, StubReturn::kRts);
     }
@@ -175,11 +141,6 @@ TEST_F(ScreenHelperTest, OamPassPassesAnUnwindOfTheDrawingPassOn) {
     EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_B88344", "CODE_BBA849"}));
     EXPECT_EQ(o.cpu.s, 0x01FF);
     EXPECT_EQ(o.cpu.pb, 0x80);
-}
-
-TEST_F(ScreenHelperTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_80C1C9", "CODE_80C955", "CODE_80CC94", "CODE_80C96F"},
-                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

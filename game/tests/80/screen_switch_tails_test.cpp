@@ -1,7 +1,6 @@
 // The screen-switch tails: the hand-over to the NMI-driven frame (the
 // polling loop on RDNMI, NMI and joypad reading on, the idle loop with an
 // 8-bit accumulator) and the game-over branch to entrance 0.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "snes/console.h"
@@ -18,30 +17,11 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 using Names = std::vector<std::string>;
 
-// $80:8110-$80:8130.
-const std::vector<uint8_t> kSwitchTails = {
-    // $80:8110 CODE_808110
-    0x85, 0x1C,              // STA $1C
-    0xE2, 0x20,              // SEP #$20
-    0xAD, 0x11, 0x42,        // LDA $4211
-    0xAD, 0x10, 0x42,        // LDA $4210
-    0xAD, 0x10, 0x42,        // LDA $4210
-    0x29, 0x80,              // AND #$80
-    0xD0, 0xF9,              // BNE $811A
-    0xA9, 0x81,              // LDA #$81
-    0x8D, 0x00, 0x42,        // STA $4200
-    0x9C, 0x16, 0x40,        // STZ $4016
-    0x80, 0xCC,              // BRA $80F7
-    // $80:812B CODE_80812B
-    0x64, 0x3E,              // STZ $3E
-    0x5C, 0x7B, 0xDE, 0x80,  // JML $80:DE7B
-};
-
 class ScreenSwitchTailTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x808110, kSwitchTails);
+        rom_listings({lbl::CODE_808110, lbl::CODE_80812B});
         // The idle loop and the screen set-up are entered by jumps in this
         // frame; their stand-ins return to the caller.
         stub(lbl::CODE_8080F7, StubReturn::kRts, [this](RecompCpu* cpu) { idle_clock = cpu->master_clock; });
@@ -95,10 +75,6 @@ TEST_F(ScreenSwitchTailTest, TheGameOverBranch) {
         EXPECT_EQ(o.calls[0].p & 0x30, 0x00);
     }
     expect_every_yield_resumes(lbl::CODE_80812B, entry);
-}
-
-TEST_F(ScreenSwitchTailTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_808110", "CODE_80812B"}, [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 // The screen-mode switch (CODE_80806F).
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "snes/console.h"
@@ -17,15 +16,7 @@ class ScreenSwitchTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x80806F, {0xE2, 0x20, 0xA9, 0x01, 0x8D, 0x00, 0x42, 0x9C, 0x0C, 0x42, 0xA9, 0x8F, 0x8D, 0x00, 0x21,
-                       0x9C, 0x33, 0x21, 0xC2, 0x30,
-                       0x22, 0x39, 0xC2, 0x80,                               // $8083 JSL $80:C239
-                       0x9C, 0x6D, 0x1A, 0x9C, 0x6B, 0x1A, 0xA9, 0x00, 0x00, // $8087
-                       0x8D, 0x35, 0x05, 0xA9, 0xE3, 0x81, 0x20, 0xC9, 0x81, // ... JSR $81C9
-                       0x20, 0x3F, 0xA9,                                     // $8099 JSR $A93F
-                       0xA9, 0x80, 0x00, 0x8D, 0x1A, 0x05, 0x9C, 0x02, 0x21, // $809C
-                       0xA9, 0xAB, 0x80, 0x4C, 0x10, 0x81});                 // JMP $8110
-        rom(0x80C239, {0xAD, 0x25, 0x05, 0xD0, 0x07, 0xEE, 0x25, 0x05, 0x22, 0xF1, 0xB3, 0x8A, 0x6B});
+        rom_listings({lbl::CODE_80806F, lbl::CODE_80C239});
         stub(lbl::CODE_8AB3F1, StubReturn::kRtl);
         stub(lbl::CODE_8081C9, StubReturn::kRts);
         stub(lbl::CODE_80A93F, StubReturn::kRts);
@@ -70,11 +61,6 @@ TEST_F(ScreenSwitchTest, ACalleeUnwindLeavesTheNmiOff) {
     EXPECT_EQ(call_names(o), Names{"CODE_8081C9"});
     EXPECT_EQ(word(o, wram::InidispShadow), 0);
     EXPECT_EQ(o.cpu.s, 0x01FF);
-}
-
-TEST_F(ScreenSwitchTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_80806F", "CODE_80C239"},
-                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The frame routines with a sequencer step (camera-y hold, shake reduction,
 // the bank-$7F per-line table) and the band scroll update with the lone RTS
 // before it.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include <algorithm>
@@ -15,142 +14,12 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 using Names = std::vector<std::string>;
 
-// $80:99FF-$80:9AFE.
-const std::vector<uint8_t> kSequencerFrameBytes = {
-    // $80:99FF CODE_8099FF
-    0x4C, 0xFF, 0x9A,        // JMP $9AFF
-    // $80:9A02 CODE_809A02
-    0x20, 0x57, 0xA2,        // JSR $A257
-    0xD0, 0xF8,              // BNE $99FF
-    0xAD, 0x95, 0x08,        // LDA $0895
-    0x48,                    // PHA
-    0xAD, 0x97, 0x08,        // LDA $0897
-    0x48,                    // PHA
-    0x22, 0xA2, 0xF8, 0xBD,  // JSL $BD:F8A2
-    0x22, 0x00, 0x80, 0xBF,  // JSL $BF:8000
-    0x20, 0xEC, 0x9B,        // JSR $9BEC
-    0x68,                    // PLA
-    0x8D, 0x97, 0x08,        // STA $0897
-    0x68,                    // PLA
-    0x8D, 0x95, 0x08,        // STA $0895
-    0xAD, 0xF7, 0x1A,        // LDA $1AF7
-    0xF0, 0x27,              // BEQ $9A4E
-    0xC9, 0x00, 0x80,        // CMP #$8000
-    0x6A,                    // ROR A
-    0xC9, 0x00, 0x80,        // CMP #$8000
-    0x6A,                    // ROR A
-    0xC9, 0x00, 0x80,        // CMP #$8000
-    0x6A,                    // ROR A
-    0xC9, 0x00, 0x80,        // CMP #$8000
-    0x6A,                    // ROR A
-    0xC9, 0x00, 0x80,        // CMP #$8000
-    0x6A,                    // ROR A
-    0xC9, 0x00, 0x80,        // CMP #$8000
-    0x6A,                    // ROR A
-    0xC9, 0x00, 0x80,        // CMP #$8000
-    0x6A,                    // ROR A
-    0xC9, 0x00, 0x80,        // CMP #$8000
-    0x6A,                    // ROR A
-    0xC9, 0x00, 0x80,        // CMP #$8000
-    0x6A,                    // ROR A
-    0x8D, 0xF7, 0x1A,        // STA $1AF7
-    0x20, 0x50, 0xA1,        // JSR $A150
-    0x22, 0x11, 0xD3, 0x81,  // JSL $81:D311
-    0xA4, 0xDD,              // LDY $DD
-    0xF0, 0x0A,              // BEQ $9A63
-    0xA2, 0xA0, 0x10,        // LDX #$10A0
-    0xA9, 0x10, 0x0E,        // LDA #$0E10
-    0x22, 0x72, 0xA7, 0xBB,  // JSL $BB:A772
-    0x22, 0x03, 0xB5, 0xB8,  // JSL $B8:B503
-    0x20, 0x03, 0xA2,        // JSR $A203
-    0xF4, 0x7F, 0x80,        // PEA $807F
-    0xAB,                    // PLB
-    0xAF, 0x8B, 0x08, 0x00,  // LDA $00:088B
-    0x4A,                    // LSR A
-    0x4A,                    // LSR A
-    0x85, 0x6C,              // STA $6C
-    0x4A,                    // LSR A
-    0x4A,                    // LSR A
-    0x18,                    // CLC
-    0x6F, 0x8B, 0x08, 0x00,  // ADC $00:088B
-    0x49, 0xFF, 0xFF,        // EOR #$FFFF
-    0x85, 0x4C,              // STA $4C
-    0xA5, 0x6C,              // LDA $6C
-    0xA2, 0x01, 0x00,        // LDX #$0001
-    0xA0, 0xE1, 0x01,        // LDY #$01E1
-    0x18,                    // CLC
-    0x9D, 0x00, 0x02,        // STA $0200,X
-    0x99, 0x00, 0x02,        // STA $0200,Y
-    0xEB,                    // XBA
-    0x18,                    // CLC
-    0x65, 0x4C,              // ADC $4C
-    0xEB,                    // XBA
-    0x88,                    // DEY
-    0x88,                    // DEY
-    0x88,                    // DEY
-    0xE8,                    // INX
-    0xE8,                    // INX
-    0xE8,                    // INX
-    0xE0, 0xC1, 0x00,        // CPX #$00C1
-    0xD0, 0xEA,              // BNE $9A8B
-    0xAB,                    // PLB
-    0x4C, 0xBA, 0xAF,        // JMP $AFBA
-    // $80:9AA5 CODE_809AA5
-    0x4C, 0xFF, 0x9A,        // JMP $9AFF
-    // $80:9AA8 CODE_809AA8
-    0xA5, 0x3E,              // LDA $3E
-    0xC9, 0x5E, 0x00,        // CMP #$005E
-    0xF0, 0x05,              // BEQ $9AB4
-    0x20, 0x57, 0xA2,        // JSR $A257
-    0xD0, 0xF1,              // BNE $9AA5
-    0x22, 0xA2, 0xF8, 0xBD,  // JSL $BD:F8A2
-    0x22, 0x00, 0x80, 0xBF,  // JSL $BF:8000
-    0x20, 0xEC, 0x9B,        // JSR $9BEC
-    0x20, 0x50, 0xA1,        // JSR $A150
-    0x22, 0x0C, 0xD3, 0x81,  // JSL $81:D30C
-    0x20, 0x03, 0xA2,        // JSR $A203
-    0x4C, 0xBA, 0xAF,        // JMP $AFBA
-    // $80:9ACC CODE_809ACC
-    0x60,                    // RTS
-    // $80:9ACD CODE_809ACD
-    0xAD, 0xF1, 0x1D,        // LDA $1DF1
-    0x4A,                    // LSR A
-    0x90, 0x01,              // BCC $9AD4
-    0x60,                    // RTS
-    0x9C, 0x98, 0x06,        // STZ $0698
-    0xAD, 0x8B, 0x08,        // LDA $088B
-    0x0A,                    // ASL A
-    0x0A,                    // ASL A
-    0x0A,                    // ASL A
-    0x0A,                    // ASL A
-    0x85, 0x4C,              // STA $4C
-    0xAD, 0x8A, 0x08,        // LDA $088A
-    0x4A,                    // LSR A
-    0x4A,                    // LSR A
-    0x4A,                    // LSR A
-    0xA0, 0x04, 0x00,        // LDY #$0004
-    0xA2, 0x00, 0x00,        // LDX #$0000
-    0xE2, 0x20,              // SEP #$20
-    0xEB,                    // XBA
-    0x9D, 0x98, 0x06,        // STA $0698,X
-    0xEB,                    // XBA
-    0xC2, 0x20,              // REP #$20
-    0x18,                    // CLC
-    0x65, 0x4C,              // ADC $4C
-    0xE8,                    // INX
-    0xE8,                    // INX
-    0xE8,                    // INX
-    0x88,                    // DEY
-    0xD0, 0xEE,              // BNE $9AEC
-    0x60,                    // RTS
-};
-
 class SequencerFrameTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x8099FF, kSequencerFrameBytes);
-        ASSERT_EQ(rom_byte(0x809AFE), 0x60) << "the bytes end where CODE_809AFF begins";
+        rom_listings({lbl::CODE_8099FF, lbl::CODE_809A02, lbl::CODE_809AA5, lbl::CODE_809AA8, lbl::CODE_809ACC,
+                      lbl::CODE_809ACD});
         stub(lbl::CODE_80A257, StubReturn::kRts, [](RecompCpu* cpu) {
             kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::GameStateFlags)));
             kit_and16(cpu, wram::kGameStatePaused);
@@ -355,12 +224,6 @@ TEST_F(SequencerFrameTest, TheLoneReturn) {
     EXPECT_EQ(o.cpu.a, 0x1234);
     EXPECT_EQ(o.cpu.x, 0x5678);
     EXPECT_EQ(run_direct(CODE_809ACC_M0X0, lbl::CODE_809ACC, entry).clocks, 6u * 6u);
-}
-
-TEST_F(SequencerFrameTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings(
-        {"CODE_8099FF", "CODE_809A02", "CODE_809AA5", "CODE_809AA8", "CODE_809ACC", "CODE_809ACD"},
-        [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // The bank-$80 start-up chain (CODE_808020, CODE_808047) and the idle wait
 // of the screen-switch path (CODE_8080FA, CODE_8080F2, CODE_8080F7).
-#include "listing_check.h"
 #include "start_up_fixture.h"
 
 #include <algorithm>
@@ -22,26 +21,8 @@ protected:
     void SetUp() override {
         StartUpFixture::SetUp();
         power_on_path();
-        rom(0x808020, {0x20, 0xB4, 0xA8,                                     // JSR $A8B4
-                       0x64, 0x24, 0x64, 0x20, 0x64, 0x26,                   // STZ $24, $20, $26
-                       0xA9, 0x00, 0xFF, 0x85, 0x22,                         // LDA #$FF00; STA $22
-                       0xA9, 0xFF, 0xFF, 0x8D, 0x21, 0x05,                   // LDA #$FFFF; STA $0521
-                       0xA9, 0x34, 0x12, 0x85, 0x34, 0x85, 0x36,             // LDA #$1234; STA $34; STA $36
-                       0x22, 0xE8, 0xB0, 0x8A,                               // JSL $8A:B0E8
-                       0x22, 0x2E, 0xB1, 0x8A,                               // JSL $8A:B12E
-                       0x22, 0xFA, 0x91, 0xB8,                               // JSL $B8:91FA
-                       0x4B, 0xAB, 0x64, 0x44,                               // $8047 PHK; PLB; STZ $44
-                       0xE2, 0x20, 0xA9, 0x01, 0x8D, 0x00, 0x42,             // SEP #$20; LDA #$01; STA $4200
-                       0x9C, 0x0C, 0x42, 0xA9, 0x80, 0x8D, 0x00, 0x21,       // STZ $420C; LDA #$80; STA $2100
-                       0xC2, 0x20, 0x64, 0x3E,                               // REP #$20; STZ $3E
-                       0x22, 0xE7, 0x90, 0xB9,                               // JSL $B9:90E7
-                       0xA9, 0x55, 0xAA, 0x85, 0x38, 0xA9, 0x65, 0x37, 0x85, 0x3A, // seeds
-                       0x4C, 0x2C, 0xBA});                                   // JMP $BA2C
-        rom(0x8080F2, {0xA9, 0xAB, 0x80, 0x85, 0x1C, // LDA #$80AB; STA $1C
-                       0xCB,                         // WAI
-                       0x80, 0xFD,                   // the idle loop: BRA $80F7
-                       0xA9, 0x00, 0x01, 0x18, 0x6D, 0x6B, 0x1A, 0x8D, 0x6B, 0x1A, // $80FA
-                       0xE2, 0x20, 0xAD, 0x1A, 0x05, 0x8D, 0x00, 0x21, 0xC2, 0x20, 0x80, 0xE2});
+        rom_listings({lbl::CODE_808020, lbl::CODE_808047, lbl::CODE_8080F2, lbl::CODE_8080F7, lbl::CODE_8080FA});
+        rom(0x8080F8, {0x80, 0xFD}); // the idle loop after CODE_8080F7's WAI: BRA $80F7
         for (const KitLabel* l : {&lbl::CODE_8AB0E8, &lbl::CODE_8AB12E, &lbl::CODE_B891FA, &lbl::CODE_B990E7})
             stub(*l, StubReturn::kRtl);
     }
@@ -156,11 +137,6 @@ TEST_F(StartUpChainTest, TheWaitReturnsOrYieldsPastItself) {
     Outcome at_wait = run_translated(lbl::CODE_8080F7, entry, yield_points(lbl::CODE_8080F7, entry)[0].deadline);
     EXPECT_EQ(at_wait.stop_pc, 0x8080F7u);
     EXPECT_FALSE(at_wait.wai_stop);
-}
-
-TEST_F(StartUpChainTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_808020", "CODE_808047", "CODE_8080F2", "CODE_8080F7", "CODE_8080FA"},
-                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // The start-up memory clears (both WRAM banks, bank $7F, VRAM) and the OAM
 // DMA set-up: fixed-source DMA of one ROM byte through channel 0.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "snes/console.h"
@@ -17,94 +16,13 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 using Names = std::vector<std::string>;
 
-const std::vector<uint8_t> kVramClear = {
-    // $80:A8B4 CODE_80A8B4
-    0x9C, 0x16, 0x21,        // STZ $2116
-    0xA9, 0xB2, 0xA8,        // LDA #$A8B2
-    0x8D, 0x02, 0x43,        // STA $4302
-    0x8D, 0x08, 0x43,        // STA $4308
-    0x9C, 0x05, 0x43,        // STZ $4305
-    0xA9, 0x09, 0x18,        // LDA #$1809
-    0x8D, 0x00, 0x43,        // STA $4300
-    0xE2, 0x20,              // SEP #$20
-    0xA9, 0x80,              // LDA #$80
-    0x8D, 0x04, 0x43,        // STA $4304
-    0xA9, 0x01,              // LDA #$01
-    0x8D, 0x0B, 0x42,        // STA $420B
-    0xC2, 0x20,              // REP #$20
-    0x60,                    // RTS
-};
-const std::vector<uint8_t> kResetStart = {
-    // $80:A8D8 CODE_80A8D8
-    0x20, 0xAD, 0xA8,        // JSR $A8AD
-    0xC2, 0x20,              // REP #$20
-    0xA9, 0x11, 0xA9,        // LDA #$A911
-    0x8D, 0x02, 0x43,        // STA $4302
-    0xA9, 0x80, 0x00,        // LDA #$0080
-    0x8D, 0x04, 0x43,        // STA $4304
-    0x9C, 0x05, 0x43,        // STZ $4305
-    0x9C, 0x81, 0x21,        // STZ $2181
-    0xE2, 0x20,              // SEP #$20
-    0x9C, 0x83, 0x21,        // STZ $2183
-    0xA9, 0x80,              // LDA #$80
-    0x8D, 0x01, 0x43,        // STA $4301
-    0xA9, 0x08,              // LDA #$08
-    0x8D, 0x00, 0x43,        // STA $4300
-    0xA9, 0x01,              // LDA #$01
-    0x8D, 0x0B, 0x42,        // STA $420B
-    0xA9, 0x01,              // LDA #$01
-    0x8D, 0x0B, 0x42,        // STA $420B
-    0xC2, 0x20,              // REP #$20
-    0xA9, 0xFF, 0x01,        // LDA #$01FF
-    0x1B,                    // TCS
-    0x4C, 0x20, 0x80,        // JMP $8020
-};
-const std::vector<uint8_t> kBank7FClear = {
-    // $80:A912 CODE_80A912
-    0xC2, 0x20,              // REP #$20
-    0xA9, 0x11, 0xA9,        // LDA #$A911
-    0x8D, 0x02, 0x43,        // STA $4302
-    0xA9, 0x80, 0x00,        // LDA #$0080
-    0x8D, 0x04, 0x43,        // STA $4304
-    0x9C, 0x05, 0x43,        // STZ $4305
-    0x9C, 0x81, 0x21,        // STZ $2181
-    0xE2, 0x20,              // SEP #$20
-    0xA9, 0x01,              // LDA #$01
-    0x8D, 0x83, 0x21,        // STA $2183
-    0xA9, 0x80,              // LDA #$80
-    0x8D, 0x01, 0x43,        // STA $4301
-    0xA9, 0x08,              // LDA #$08
-    0x8D, 0x00, 0x43,        // STA $4300
-    0xA9, 0x01,              // LDA #$01
-    0x8D, 0x0B, 0x42,        // STA $420B
-    0xC2, 0x20,              // REP #$20
-    0x60,                    // RTS
-};
-const std::vector<uint8_t> kOamDmaSetUp = {
-    // $80:A93F CODE_80A93F
-    0xA9, 0x00, 0x02,        // LDA #$0200
-    0x8D, 0x02, 0x43,        // STA $4302
-    0x8D, 0x08, 0x43,        // STA $4308
-    0xA9, 0x20, 0x02,        // LDA #$0220
-    0x8D, 0x05, 0x43,        // STA $4305
-    0xA9, 0x00, 0x04,        // LDA #$0400
-    0x8D, 0x00, 0x43,        // STA $4300
-    0xE2, 0x20,              // SEP #$20
-    0x9C, 0x04, 0x43,        // STZ $4304
-    0xC2, 0x20,              // REP #$20
-    0x60,                    // RTS
-};
-
 constexpr uint8_t kWramFill = 0x5A, kVramFill = 0xC3;
 
 class StartUpClearTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x80A8B4, kVramClear);
-        rom(0x80A8D8, kResetStart);
-        rom(0x80A912, kBank7FClear);
-        rom(0x80A93F, kOamDmaSetUp);
+        rom_listings({lbl::CODE_80A8B4, lbl::CODE_80A8D8, lbl::CODE_80A912, lbl::CODE_80A93F});
         rom(0x80A911, {kWramFill});
         rom(0x80A8B2, {kVramFill});
         stub(lbl::CODE_80A8AD, StubReturn::kRts);
@@ -217,12 +135,6 @@ TEST_F(StartUpClearTest, EveryYieldPointResumesInTheInterpreter) {
         cpu->s = 0x01FD;
     });
     expect_every_yield_resumes(lbl::CODE_80A8D8, entry);
-}
-
-TEST_F(StartUpClearTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings(
-        {"CODE_80A8B4", "CODE_80A8D8", "CODE_80A912", "CODE_80A93F", "bank_00_A8B4", "bank_00_A912"},
-        [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

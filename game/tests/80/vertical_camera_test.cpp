@@ -1,7 +1,6 @@
 // The per-frame vertical camera entry and its bridge to the camera zone
 // limits: the order of the calls, the frames they run on, and the registers
 // and data bank the bridge hands back.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include <string>
@@ -17,15 +16,7 @@ class VerticalCameraTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x80A05B, {0x20, 0x9A, 0x9F});       // JSR $9F9A
-        rom(0x80A144, {0x5A,                     // PHY
-                       0xDA,                     // PHX
-                       0x22, 0x69, 0xB0, 0xBC,   // JSL $BC:B069
-                       0x4B,                     // PHK
-                       0xAB,                     // PLB
-                       0xFA,                     // PLX
-                       0x7A,                     // PLY
-                       0x60});                   // RTS
+        rom_listings({lbl::CODE_80A05B, lbl::CODE_80A144});
         // The target: slot to DP $82, X = Y, A = a target word.
         stub(lbl::CODE_809F9A, StubReturn::kRts, [](RecompCpu* cpu) {
             cpu->wram[0x82] = static_cast<uint8_t>(cpu->y);
@@ -44,10 +35,6 @@ protected:
         });
     }
 };
-
-TEST_F(VerticalCameraTest, FixtureHoldsTheListings) {
-    routine_test::expect_rom_holds_listings({"CODE_80A05B", "CODE_80A144"}, [this](uint32_t a) { return rom_byte(a); });
-}
 
 TEST_F(VerticalCameraTest, EntryComputesTheTargetThenRunsOnIntoTheApproach) {
     for (uint16_t slot : {2, 4}) {
@@ -116,7 +103,7 @@ protected:
     int forced = -1;
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x80A144, {0x5A, 0xDA, 0x22, 0x69, 0xB0, 0xBC, 0x4B, 0xAB, 0xFA, 0x7A, 0x60});
+        rom_listing(lbl::CODE_80A144);
         stub(lbl::CODE_BCB069, StubReturn::kRtl, [this](RecompCpu* cpu) {
             if (forced >= 0) cpu->a = static_cast<uint16_t>(forced);
             cpu->db = 0xBC;

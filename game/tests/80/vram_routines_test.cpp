@@ -1,6 +1,5 @@
 // The Mode 7 map writer and the 2 KB VRAM clear, in bank $80 and as the
 // bank-$00 copies of the start-up path.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include "snes/console.h"
@@ -12,38 +11,11 @@ namespace {
 using routine_test::Entry;
 using routine_test::Outcome;
 
-const std::vector<uint8_t> kMapWriterBytes = {
-    0x85, 0x4E, 0x86, 0x50, 0x64, 0x53, 0xE2, 0x20, 0x9C, 0x15, 0x21, 0xC2, 0x20, 0xA0, 0x00, 0x00, // $C0B4
-    0xB7, 0x4E, 0x85, 0x52, 0xC8, 0xC8,                                                             // $C0C4
-    0xA5, 0x4C, 0x8D, 0x16, 0x21, 0xA5, 0x52, 0x29, 0xFF, 0x00, 0xAA,                               // $C0CA
-    0xE2, 0x20, 0xB7, 0x4E, 0x8D, 0x18, 0x21, 0xC2, 0x20, 0xC8, 0xCA, 0xD0, 0xF3,                   // $C0D5
-    0xA5, 0x4C, 0x18, 0x69, 0x80, 0x00, 0x85, 0x4C, 0xC6, 0x53, 0xD0, 0xDC,                         // $C0E2
-    0xE2, 0x20, 0xA9, 0x80, 0x8D, 0x15, 0x21, 0xC2, 0x20, 0x60,                                     // $C0EE
-};
-
-const std::vector<uint8_t> kBlockClearBytes = {
-    0x8D, 0x16, 0x21, // STA $2116
-    0xA9, 0xF1, 0xC1, // LDA #$C1F1
-    0x8D, 0x02, 0x43, // STA $4302
-    0x8D, 0x08, 0x43, // STA $4308
-    0xA9, 0x00, 0x08, // LDA #$0800
-    0x8D, 0x05, 0x43, // STA $4305
-    0xA9, 0x09, 0x18, // LDA #$1809
-    0x8D, 0x00, 0x43, // STA $4300
-    0xE2, 0x20,       // SEP #$20
-    0x9C, 0x04, 0x43, // STZ $4304
-    0xA9, 0x01,       // LDA #$01
-    0x8D, 0x0B, 0x42, // STA $420B
-    0xC2, 0x20,       // REP #$20
-    0x60,             // RTS
-};
-
 class VramRoutineTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x80C0B4, kMapWriterBytes); // bank $00 shows the same bytes
-        rom(0x80C1E4, kBlockClearBytes);
+        rom_listings({lbl::CODE_80C0B4, lbl::CODE_80C1E4}); // bank $00 shows the same bytes
         ASSERT_EQ(rom_byte(0x00C0F7), 0x60);
         ASSERT_EQ(rom_byte(0x00C1F1), 0x00);
     }
@@ -194,11 +166,6 @@ TEST_F(VramRoutineTest, BlockClearChargesOneBlock) {
         EXPECT_EQ(o.result, 0);
         EXPECT_EQ(o.clocks, c.clocks);
     }
-}
-
-TEST_F(VramRoutineTest, TheFixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_80C0B4", "CODE_80C1E4", "bank_00_C0B4", "bank_00_C1E4"},
-                                           [this](uint32_t a) { return rom_byte(a); });
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The terrain query's entries and the tile-shape dispatch: the query words,
 // the tail jump through the layout's handler pointer and the jump through
 // DP $9A to the shape routines.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include <string>
@@ -52,13 +51,7 @@ class TerrainQueryTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x818000, {0xBD, 0x19, 0x0B,   // LDA $0B19,X
-                       0x85, 0x4C,         // STA $4C
-                       0x4B,               // PHK
-                       0xAB,               // PLB
-                       0x8E, 0xAB, 0x08,   // STX $08AB
-                       0x6C, 0x0F, 0x1B}); // JMP ($1B0F)
-        rom(0x818448, {0x6C, 0x9A, 0x00}); // JMP ($009A)
+        rom_listings({lbl::Collision_GetSurfaceYAtPoint, lbl::CODE_818003, lbl::CODE_818448});
         // The handlers answer with the slot offset reloaded and a surface y
         // that names them.
         const KitLabel* handlers[] = {&lbl::CODE_81800D, &lbl::CODE_818168, &lbl::CODE_81831B};
@@ -76,11 +69,6 @@ protected:
     }
 
 };
-
-TEST_F(TerrainQueryTest, FixtureHoldsTheListings) {
-    routine_test::expect_rom_holds_listings({"Collision_GetSurfaceYAtPoint", "CODE_818003", "CODE_818448"},
-                                            [this](uint32_t a) { return rom_byte(a); });
-}
 
 TEST_F(TerrainQueryTest, EntriesStoreTheQueryWordsAndJumpToTheLayoutsHandler) {
     struct Case {
@@ -294,8 +282,7 @@ class HandlerOneTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom(0x818000, {0xBD, 0x19, 0x0B, 0x85, 0x4C, 0x4B, 0xAB, 0x8E, 0xAB, 0x08, 0x6C, 0x0F, 0x1B});
-        rom(0x818448, {0x6C, 0x9A, 0x00});
+        rom_listings({lbl::Collision_GetSurfaceYAtPoint, lbl::CODE_818003, lbl::CODE_818448});
         for (int i = 0; i < 61; ++i)
             stub(*kShapes[i], StubReturn::kRts, [i](RecompCpu* cpu) { cpu->a = shape_result(i, cpu->a); });
         for (int n = 1; n <= 61; ++n) rom_word(0x8184C9 + 2 * n, static_cast<uint16_t>(kShapes[n - 1]->addr));

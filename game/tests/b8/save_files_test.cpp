@@ -589,25 +589,14 @@ TEST_F(SaveFilesTest, EraseBreaksBothRecords) {
 
 // ---- Scenarios over several runs --------------------------------------------------
 
-// The two-player switch of the other share of this bank, placed as bytes:
-// save the player, switch, restore the other, rebuild the map, restore its
-// map progress, the closing step.
+// The two-player switch (CODE_B89283) from its listing: save the player,
+// switch, restore the other, rebuild the map, restore its map progress, the
+// closing step.
 class SaveScenarioTest : public SaveFilesTest {
 protected:
     void SetUp() override {
         SaveFilesTest::SetUp();
-        rom(0xB89283, {0xA5, 0x42,             // LDA $42
-                       0xC9, 0x02, 0x00,       // CMP #$0002
-                       0xD0, 0x17,             // BNE $92A1
-                       0x20, 0xFE, 0x92,       // JSR $92FE
-                       0xA5, 0x44,             // LDA $44
-                       0x49, 0x01, 0x00,       // EOR #$0001
-                       0x85, 0x44,             // STA $44
-                       0x20, 0xBA, 0x92,       // JSR $92BA
-                       0x22, 0xDE, 0x97, 0xB8, // JSL $B8:97DE
-                       0x20, 0xE9, 0x92,       // JSR $92E9
-                       0x20, 0xA3, 0x92,       // JSR $92A3
-                       0x6B});                 // RTL
+        rom_listing(lbl::CODE_B89283);
         stub(lbl::CODE_B88288, StubReturn::kRtl, new_game);
         stub(lbl::CODE_BCB9C2, StubReturn::kRtl);
     }

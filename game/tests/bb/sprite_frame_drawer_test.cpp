@@ -2,7 +2,6 @@
 // and high-table bits of the unflipped drawer, the mirror placements of the
 // flipped drawers, one definition drawn by all four, and the out-of-room exit
 // that ends the drawing pass.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 #include <cstdint>
@@ -43,8 +42,8 @@ protected:
     void SetUp() override {
         RoutineTest::SetUp();
         // CODE_BBAA37, the exit of the drawing pass: PEA $8080; PLB; PLB;
-        // STZ $170D; RTL (bytes assembled from its steps).
-        rom(0xBBAA37, {0xF4, 0x80, 0x80, 0xAB, 0xAB, 0x9C, 0x0D, 0x17, 0x6B});
+        // STZ $170D; RTL.
+        rom_listing(lbl::CODE_BBAA37);
         rom(0xBBAA40, {0x03, 0x0C, 0x30, 0xC0});
         for (unsigned k = 0; k < 128; ++k) rom(0xBBAA44 + k, {static_cast<uint8_t>(1u << (2 * (k & 3)))});
         // A stand-in for the drawing pass, entered by JSL: JSR to the drawer,

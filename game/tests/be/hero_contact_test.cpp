@@ -1,7 +1,6 @@
 // The hero contact per-frame routine of the animation scripts, run translated
 // against its listed bytes interpreted; the box computation and the overlap
 // search are stubs that report the sprite a case touches.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 namespace {
@@ -19,11 +18,7 @@ class HeroContactTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        ListingSpan span = listing_chunks("CODE_BE94A7");
-        for (uint32_t i = 0; i < span.count; ++i) {
-            const ListingChunk& c = span.first[i];
-            rom(c.addr24, std::vector<uint8_t>(c.bytes, c.bytes + c.len));
-        }
+        rom_listing(lbl::CODE_BE94A7);
         stub(lbl::Sprite_ComputeHitbox, StubReturn::kRtl);
         stub(lbl::CODE_BBA58D, StubReturn::kRtl, [this](RecompCpu* cpu) {
             cpu->flag_c = found_ ? 1 : 0;
@@ -52,10 +47,6 @@ protected:
     }
     uint16_t found_ = 0;  // 0: the search finds nothing
 };
-
-TEST_F(HeroContactTest, FixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_BE94A7"}, [this](uint32_t a) { return rom_byte(a); });
-}
 
 TEST_F(HeroContactTest, NoContactOrAnotherHeroWritesNothing) {
     for (uint16_t found : {0, 2}) {

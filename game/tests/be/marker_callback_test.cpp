@@ -1,6 +1,5 @@
 // The scene-mode-3 marker-group callback of the animation scripts, run
 // translated against its listed bytes interpreted.
-#include "listing_check.h"
 #include "routine_harness.h"
 
 namespace {
@@ -13,11 +12,7 @@ class MarkerCallbackTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        ListingSpan span = listing_chunks("CODE_BE9594");
-        for (uint32_t i = 0; i < span.count; ++i) {
-            const ListingChunk& c = span.first[i];
-            rom(c.addr24, std::vector<uint8_t>(c.bytes, c.bytes + c.len));
-        }
+        rom_listing(lbl::CODE_BE9594);
         stub(lbl::CODE_B88600, StubReturn::kRtl);
     }
 };

@@ -3,7 +3,7 @@
 // echoed; and a sound CPU that never echoes, under the effect-form type
 // sound, where the barrier keeps the wait from yielding at the frame
 // deadline, the frame watchdog's abort ends the frame and the message is
-// never sent. The interface runs from its bytes here (assembled from its steps:
+// never sent. The interface runs from its listed bytes (APU_SubmitCommand:
 // PHP, SEP #$20, REP #$10, the wait on port 0 at $8A:B1AF, the message).
 #include "effect_form_bytes.h"
 #include "routine_harness.h"
@@ -22,20 +22,7 @@ protected:
     void SetUp() override {
         RoutineTest::SetUp();
         for (const effect_form::EffectFormBytes* b : effect_form::kAll) rom(b->addr24, b->bytes);
-        rom(0x8AB1AA, {0x08,             // PHP
-                       0xE2, 0x20,       // SEP #$20
-                       0xC2, 0x10,       // REP #$10
-                       0xAD, 0x40, 0x21, // $8A:B1AF LDA $2140
-                       0xC5, 0x00,       // CMP $00
-                       0xD0, 0xF9,       // BNE $B1AF
-                       0x8E, 0x41, 0x21, // STX $2141
-                       0xA5, 0x00,       // LDA $00
-                       0x49, 0x80,       // EOR #$80
-                       0x09, 0x01,       // ORA #$01
-                       0x85, 0x00,       // STA $00
-                       0x8D, 0x40, 0x21, // STA $2140
-                       0x28,             // PLP
-                       0x6B});           // RTL
+        rom_listing(lbl::APU_SubmitCommand);
         wram_byte(wram::SoundPortToggle, 0x29);
         wram_word(wram::CurrentSpriteSlot, 0x0A);
         wram_word(wram::SpriteType + 0x0A, 0x05);

@@ -286,6 +286,10 @@ void RoutineTest::rom_listing(const KitLabel& label) {
     for (uint32_t i = 0; i < span.count; ++i) place_chunk(span.first[i]);
 }
 
+void RoutineTest::rom_listings(std::initializer_list<KitLabel> labels) {
+    for (const KitLabel& label : labels) rom_listing(label);
+}
+
 // ---- WRAM builder ---------------------------------------------------------------
 
 namespace {

@@ -31,7 +31,8 @@
 // apu_script / apu_answer put a sound-CPU stand-in at the APU ports;
 // step_cap and clock_cap bound interpreted and translated runs;
 // Entry::dead_stack and clear_dead_stack leave an effect-form routine's dead
-// stack out of the comparisons; rom_listing puts a label's listed bytes back.
+// stack out of the comparisons; rom_listing / rom_listings name the routines
+// a fixture runs and put their listed bytes back.
 #pragma once
 
 #include "game_table.h"
@@ -187,10 +188,13 @@ protected:
     void rom(uint32_t addr24, const std::vector<uint8_t>& bytes);
     void rom_word(uint32_t addr24, uint16_t value);
     uint8_t rom_byte(uint32_t addr24);
-    // The label's listed bytes at their addresses again (every fixture starts
-    // with the whole listing image in place; this puts one label's bytes back
-    // after the test placed others over them).
+    // The label's listed bytes at their addresses. Every fixture starts with
+    // the whole listing image in place: a fixture names with these the
+    // routines whose listed bytes it runs (in place of hand-assembled copies
+    // of them), and they put a label's bytes back after the test placed
+    // others over them. A label that no file lists fails the test.
     void rom_listing(const KitLabel& label);
+    void rom_listings(std::initializer_list<KitLabel> labels);
 
     // ---- WRAM builder -----------------------------------------------------------
     // Words and bytes every run starts with (the rest of WRAM is 0). Addresses

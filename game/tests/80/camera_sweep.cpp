@@ -1,0 +1,39 @@
+// Sweep rules of bank $80: the camera routines. Each row says why its routine
+// cannot run from the seeded states alone; the sweep
+// (game/tests/common/sweep_test.cpp) prints it with the test.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+// The camera routines read the followed sprite's slot words by the slot
+// offset in Y: an even offset of the slot table (2-$32), as the hero's
+// index routine or the sprite pass hands over (a random Y reads unmapped
+// addresses).
+// The approach's shift counts $1B17 and $1B19 are 1-8 (0 would shift 65,536
+// times).
+void camera_slot(RoutineSweep& t, Entry& e) {
+    e.y = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
+    t.fix_wram_word(0x1B17, static_cast<uint16_t>(1 + t.rng_() % 8));
+    t.fix_wram_word(0x1B19, static_cast<uint16_t>(1 + t.rng_() % 8));
+}
+
+const RuleFile kRules{
+    {.label = "CODE_809CD0",
+     .why = "Y is the followed sprite's slot offset (even, 2-$32): a random Y reads the slot words from "
+            "unmapped addresses (open bus); the shift counts $1B17 and $1B19 are 1-8",
+     .fix = camera_slot},
+    {.label = "CODE_809E32",
+     .why = "Y is the active hero's slot offset (2 or 4; the hero index routine, a stub here, leaves Y as "
+            "it is) and ActiveHeroSelector 0-2; the first screen's column builds: the map bank [$D5] is $7E "
+            "or $7F, the tail's bank [$D6] $7E or $80, the section offset 0 or $C0, binary mode",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             tilemap_banks(t, e, false);
+             e.y = (t.rng_() & 1) ? 4 : 2;
+             t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(t.rng_() % 3));
+         }},
+};
+
+} // namespace
+} // namespace routine_sweep

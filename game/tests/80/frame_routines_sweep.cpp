@@ -1,0 +1,202 @@
+// Sweep rules of bank $80: frame routines, VBlank handlers, start-up clears,
+// the NMI body, the palette queue, joypad, OAM and HUD pass. Each row says why
+// its routine cannot run from the seeded states alone; the sweep
+// (game/tests/common/sweep_test.cpp) prints it with the test.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+// A level frame routine's streaming step as the game runs it: the level map
+// in work RAM (map bank [$D5] $7E or $7F, the tail's bank [$D6] $7E or $80),
+// the section offset 0 or $C0 (a random one sends the tail's stores past the
+// bank), binary mode (in decimal mode the column loop's ADC #8 steps past its
+// end index).
+void level_frame_streaming(RoutineSweep& t, Entry& e) {
+    const uint8_t map_bank = (t.rng_() & 1) ? 0x7F : 0x7E;
+    const uint8_t tail_bank = (t.rng_() & 1) ? 0x80 : 0x7E;
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::LevelMapBank), static_cast<uint16_t>(map_bank | tail_bank << 8));
+    t.fix_wram_word(wram::TilemapStreamState, (t.rng_() & 1) ? 0x00C0 : 0x0000);
+    e.flags &= static_cast<uint8_t>(~0x08);
+}
+
+// The sprite-graphics DMA queue at $170F (8-byte entries: byte count, VRAM
+// word address, source address, source bank, bit 7 of the last byte
+// pending) as the game's producers fill it: 0-4 pending entries of 2-512
+// bytes whose sources lie in ROM (banks $C0-$FF) or WRAM ($7E, $7F), then one
+// that is not pending. A source running into I/O registers or unmapped
+// addresses reads values that depend on the clock and the last bus value.
+void sprite_gfx_queue(RoutineSweep& t, Entry&) {
+    const int n = static_cast<int>(t.rng_() % 5);
+    for (int i = 0; i <= n; ++i) {
+        const uint32_t at = 0x170Fu + 8u * static_cast<uint32_t>(i);
+        const uint8_t kind = static_cast<uint8_t>(t.rng_() % 3);
+        const uint8_t bank = kind == 0 ? 0x7E : kind == 1 ? 0x7F : static_cast<uint8_t>(0xC0 + t.rng_() % 0x40);
+        t.fix_wram_word(at, static_cast<uint16_t>(2 + 2 * (t.rng_() % 256)));
+        t.fix_wram_word(at + 2, static_cast<uint16_t>(t.rand16() & 0x7FFF));
+        t.fix_wram_word(at + 4, t.rand16());
+        t.fix_wram_word(at + 6, i < n ? static_cast<uint16_t>(0x8000 | (t.rand8() & 0x7F) << 8 | bank)
+                                      : static_cast<uint16_t>(t.rand16() & 0x7FFF));
+    }
+}
+
+// The palette upload queue as its producers leave it: both indices below 16
+// (a larger read index sends the entry's reads past the queue into I/O and
+// open bus, whose values depend on the clock, which a yield changes).
+void palette_queue(RoutineSweep& t, Entry&) {
+    t.fix_wram_word(wram::sprite_slots::PaletteQueueRead, static_cast<uint16_t>(t.rng_() % 16));
+    t.fix_wram_word(wram::sprite_slots::PaletteQueueWrite, static_cast<uint16_t>(t.rng_() % 16));
+}
+
+// A level VBlank handler's inputs: the sprite-graphics queue and the palette
+// queue as the game fills them.
+void level_vblank(RoutineSweep& t, Entry& e) {
+    e.d = 0; // as the NMI enters every handler
+    sprite_gfx_queue(t, e);
+    palette_queue(t, e);
+    // No general DMA from the shadow's low byte (a seeded one runs channels
+    // whose registers are seeded too, into I/O and open bus); HDMA as seeded.
+    t.fix_wram_word(wram::DmaEnableShadow, static_cast<uint16_t>(t.rand16() & 0xFF00));
+}
+
+// CODE_808E38: the backdrop flash counter as its one producer leaves it
+// (0-3; a seeded high byte sends the colour reads far past the table).
+void flash_vblank(RoutineSweep& t, Entry& e) {
+    level_vblank(t, e);
+    t.fix_wram_word(wram::BackdropFlashCounter, static_cast<uint16_t>(t.rng_() % 4));
+}
+
+// OamWritePointer as every OAM writer leaves it: a multiple of 4 from $0200
+// to $0400 (outside that the translation keeps its writes in the entry
+// area, where the console code would run on).
+void oam_pointer(RoutineSweep& t, Entry& e) {
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::OamWritePointer),
+                    static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 129)));
+}
+
+// OamWritePointer on its grid with room for `entries` entries before $0400,
+// as the frame pass leaves it for the writers that trust it (the counter
+// display and the extra slots index OamHighBitTable with it).
+void oam_room(RoutineSweep& t, Entry& e, int entries) {
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::OamWritePointer),
+                    static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % static_cast<uint32_t>(129 - entries))));
+}
+
+// MarkedSpriteSlot is a main slot offset (0, 2 ... $32), as the bank-$BC
+// handlers step it.
+void marked_slot(RoutineSweep& t, Entry&) {
+    t.fix_wram_word(wram::MarkedSpriteSlot, static_cast<uint16_t>(2 * (t.rng_() % 26)));
+}
+
+// A rope column: X a sprite slot offset (0, 2 ... $72), as the rope list
+// holds them, and the OAM write pointer on its grid.
+void rope_slot(RoutineSweep& t, Entry& e) {
+    e.x = static_cast<uint16_t>(2 * (t.rng_() % 58));
+    oam_pointer(t, e);
+}
+
+// The rope list as the rope sprites fill it: an even length below 16 and
+// slot offsets (or 0) in its words.
+void rope_list(RoutineSweep& t, Entry& e) {
+    t.fix_wram_word(wram::RopeDrawListLength, static_cast<uint16_t>(2 * (t.rng_() % 8)));
+    for (uint16_t i = 0; i < 8; ++i)
+        t.fix_wram_word(static_cast<uint16_t>(wram::RopeDrawList + 2 * i),
+                        static_cast<uint16_t>(2 * (t.rng_() % 58)));
+    oam_pointer(t, e);
+}
+
+// A level frame routine now that its joypad read and OAM tail hiding run for
+// real: the streaming step's banks as the game sets them and the OAM write
+// pointer on its grid (the console loop of CODE_80A203 runs through all of
+// memory from any other pointer).
+void level_frame(RoutineSweep& t, Entry& e) {
+    level_frame_streaming(t, e);
+    oam_pointer(t, e);
+    marked_slot(t, e);
+    // No letter display request: the spawn entry's init scripts would run on
+    // seeded slot data (the letter step has its own sweep and tests).
+    t.fix_wram_word(wram::LetterDisplayTimer, static_cast<uint16_t>(t.rng_() % 121));
+}
+
+const RuleFile kRules{
+    {.label = "bank_80_A96C",
+     .why = "the rest of the NMI routine from $80:A97D has no listing: there the sweep puts the NMI's end "
+            "(PLY, PLX, PLA restore the words the block saved, then RTS to the harness's caller)",
+     .fix = nmi_tail},
+    {.label = "CODE_8095B6",
+     .why = "the sprite-graphics DMA queue holds 0-4 pending entries of 2-512 bytes from ROM (banks $C0-$FF) or "
+            "WRAM, then one that is not pending: seeded entries start DMAs whose sources run into I/O registers "
+            "and unmapped addresses, whose values depend on the clock and the last bus value, which a yield "
+            "changes; the palette queue's indices lie below 16 (CODE_80A2CD reads the entry they name)",
+     .fix = level_vblank},
+    {.label = "CODE_8096C4",
+     .why = "the sprite-graphics DMA queue holds 0-4 pending entries of 2-512 bytes from ROM (banks $C0-$FF) or "
+            "WRAM, then one that is not pending: seeded entries start DMAs whose sources run into I/O registers "
+            "and unmapped addresses, whose values depend on the clock and the last bus value, which a yield "
+            "changes; the palette queue's indices lie below 16 (CODE_80A2CD reads the entry they name)",
+     .fix = level_vblank},
+    {.label = "CODE_8099B7",
+     .why = "the frame's streaming step (CODE_818B60): the map bank [$D5] is $7E or $7F and the tail's bank "
+            "[$D6] $7E or $80 (random banks read open bus, which a yield inside the column loop answers "
+            "differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 as the OAM writers leave it (CODE_80A203 runs for real)",
+     .fix = level_frame},
+    start_up_path("CODE_80A8D8",
+                  "runs on into the game start and the power-on sequence: DB = $00 as the reset code leaves it, the "
+                  "Mode 7 picture a small seeded rectangle, one seed, spread yield deadlines",
+                  true),
+    {.label = "CODE_80A2CD",
+     .why = "the palette queue's indices lie below 16, as its producers leave them: a seeded read index sends "
+            "the entry's reads past the queue into I/O registers and open bus",
+     .fix = palette_queue},
+    {.label = "CODE_808C6C", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+    {.label = "CODE_808CDC", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+    {.label = "CODE_808D43", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+    {.label = "CODE_808DB4", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+    {.label = "CODE_808E38", .why = "as the other level VBlank handlers; BackdropFlashCounter is 0-3 as its producer stores it (a seeded high byte sends the flash colour reads past the table into open bus)", .fix = flash_vblank},
+    {.label = "CODE_808F28", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+    {.label = "CODE_808F9C", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+    {.label = "CODE_808FFE", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
+    {.label = "CODE_80A203",
+     .why = "OamWritePointer is a multiple of 4 from $0200 to $0400, as every OAM writer leaves it (outside "
+            "that the translation stops where the console code would run on through memory)",
+     .fix = oam_pointer},
+    {.label = "CODE_809137", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+    {.label = "CODE_809196", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+    {.label = "CODE_8093B5", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+    {.label = "CODE_809728", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_809756", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_80978C", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_8097C1", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_8097EC", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_809821", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_809842", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_80986C", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_809897", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_8098CC", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_8098FC", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_80992F", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_809964", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_809993", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_8099DB", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_809A02", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "CODE_809AA8", .why = "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no letter display request (the spawn entry's init scripts would run on seeded slot data)", .fix = level_frame},
+    {.label = "HUD_UpdateBananaCounter", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
+    {.label = "CODE_80A332", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
+    {.label = "CODE_80A38A", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
+    {.label = "CODE_80A3B7", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
+    {.label = "CODE_80A3BD", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
+    {.label = "CODE_80A503", .why = "OamWritePointer on its grid with room for all 32 extra slots, as the frame pass leaves it (the routine trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 32); }},
+    {.label = "OAM_BeginFrameAndDrawHUD", .why = "MarkedSpriteSlot is a main slot offset, as the bank-$BC handlers step it (the marker reads the slot's position words)", .fix = marked_slot},
+    {.label = "CODE_80905C", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+    {.label = "CODE_8090C3", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+    {.label = "CODE_8091F5", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+    {.label = "CODE_809446", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+    {.label = "CODE_8094CC", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+    {.label = "CODE_809543", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+    {.label = "CODE_809604", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+    {.label = "CODE_80A7ED", .why = "X is a sprite slot offset (0, 2 ... $72), as the rope list holds them, and OamWritePointer on its grid (a seeded X reads the slot fields past low WRAM, in I/O and open bus)", .fix = rope_slot},
+    {.label = "CODE_80A7BE", .why = "the rope list as the rope sprites fill it: an even length below 16 and slot offsets in its words; OamWritePointer on its grid", .fix = rope_list},
+};
+
+} // namespace
+} // namespace routine_sweep

@@ -1,0 +1,68 @@
+// Sweep rules of bank $80: the start-up path, the Mode 7 map writer, the
+// entrance dispatchers and the effect-form routines with a complete listing.
+// Each row says why its routine cannot run from the seeded states alone; the
+// sweep (game/tests/common/sweep_test.cpp) prints it with the test.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+// Entrances 0-3 of the per-entrance table ($80:C5BD: handler, frame routine)
+// point at four stubbed labels; the entrance number (dp $3E, from the
+// seeded D) is one of them (any other number reads its words from wherever
+// the index reaches).
+void dispatcher_table(RoutineSweep& t, Entry& e) {
+    const KitLabel* handlers[4] = {&lbl::CODE_808C6C, &lbl::CODE_808CDC, &lbl::CODE_808C6C, &lbl::CODE_808CDC};
+    const KitLabel* frames[4] = {&lbl::CODE_809821, &lbl::CODE_809842, &lbl::CODE_809842, &lbl::CODE_809821};
+    for (int i = 0; i < 4; ++i) {
+        t.fix_stub(*handlers[i], StubReturn::kRts);
+        t.fix_stub(*frames[i], StubReturn::kRts);
+        t.fix_rom_word(0x80C5BDu + 4u * i, static_cast<uint16_t>(handlers[i]->addr));
+        t.fix_rom_word(0x80C5BFu + 4u * i, static_cast<uint16_t>(frames[i]->addr));
+    }
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), static_cast<uint16_t>(t.rng_() % 4));
+}
+
+const RuleFile kRules{
+    start_up_path("CODE_80BA2C",
+                  "the power-on sequence: the Mode 7 picture is a small seeded rectangle, one seed, spread yield "
+                  "deadlines"),
+    start_up_path("CODE_808020",
+                  "runs on into the power-on sequence: DB = $00 as the reset code leaves it, the Mode 7 picture a "
+                  "small seeded rectangle, one seed, spread yield deadlines",
+                  true),
+    start_up_path("CODE_808047",
+                  "runs on into the power-on sequence: the Mode 7 picture is a small seeded rectangle, one seed, "
+                  "spread yield deadlines"),
+    {.label = "CODE_80C0B4",
+     .why = "A and X point at the picture: a small seeded rectangle at $E9:C50A",
+     .fix = map_writer_entry},
+    start_up_path("Reset_Entry",
+                  "runs on through the start routine into the game start and the power-on sequence: the Mode 7 "
+                  "picture is a small seeded rectangle, one seed, spread yield deadlines"),
+    {.label = "CODE_809713",
+     .why = "entrance 0-3, whose table words point at stubbed handlers and frame routines",
+     .fix = dispatcher_table},
+    {.label = "CODE_809720",
+     .why = "entrance 0-3, whose table words point at stubbed handlers and frame routines",
+     .fix = dispatcher_table},
+    {.label = "CODE_8080F7",
+     .why = "the routine is its wait: under the scheduler the wait's idle loop brings the interpreter back "
+            "to the routine's own address, so the body is run directly",
+     .how = How::kDirect},
+    {.label = "CODE_80C157",
+     .why = "effect form with a complete listing; yields at its entry under the scheduler, so the body is "
+            "run directly; its calls leave the kit's return address on the dead stack",
+     .how = How::kDirect,
+     .dead_stack = true,
+     .effect = true},
+    {.label = "CODE_80C0F8",
+     .why = "effect form with a complete listing",
+     .effect = true},
+    {.label = "CODE_80CC94",
+     .why = "effect form with a complete listing",
+     .effect = true},
+};
+
+} // namespace
+} // namespace routine_sweep

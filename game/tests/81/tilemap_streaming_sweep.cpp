@@ -1,0 +1,36 @@
+// Sweep rules of bank $81: tilemap streaming. Each row says why its routine
+// cannot run from the seeded states alone; the sweep
+// (game/tests/common/sweep_test.cpp) prints it with the test.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+const RuleFile kRules{
+    {.label = "Level_BuildTilemapColumn_TypeA",
+     .why = "the map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (work RAM: random banks "
+            "read open bus, which the two sides answer differently), the section offset 0 or $C0, binary mode",
+     .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, false); }},
+    {.label = "Level_BuildTilemapColumn_TypeB",
+     .why = "the map bank [$D5] and the metatile set bank [$D6] are $7E or $7F (work RAM: random banks read "
+            "open bus, which the two sides answer differently), the section offset 0 or $C0, binary mode",
+     .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, true); }},
+    {.label = "CODE_818B60",
+     .why = "entered by JSL (the row builder it jumps to returns by RTL); the map bank [$D5] is $7E or $7F "
+            "and the tail's bank [$D6] $7E or $80, the section offset 0 or $C0, binary mode",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, false); }},
+    {.label = "CODE_818B6B",
+     .why = "entered by JSL (the row builder it jumps to returns by RTL); the map bank [$D5] is $7E or $7F "
+            "and the tail's bank [$D6] $7E or $80, the section offset 0 or $C0, binary mode",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, false); }},
+    {.label = "CODE_818CE7",
+     .why = "entered by JSL (the column builder it jumps to returns by RTL); the map bank [$D5] and the "
+            "metatile set bank [$D6] are $7E or $7F, the section offset 0 or $C0, binary mode",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, true); }},
+};
+
+} // namespace
+} // namespace routine_sweep

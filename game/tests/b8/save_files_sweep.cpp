@@ -1,0 +1,146 @@
+// Sweep rules of bank $B8: save files, the decompressor, the world map,
+// readouts, the save signature and the carrier lookup. Each row says why its
+// routine cannot run from the seeded states alone; the sweep
+// (game/tests/common/sweep_test.cpp) prints it with the test.
+#include "sweep.h"
+
+namespace routine_sweep {
+namespace {
+
+// A small compressed block at $C1:1000 (seeded dictionary and commands,
+// output below 200 bytes), its bank in A and its address in Y.
+void b8_compressed_block(RoutineSweep& t, Entry& e) {
+    const uint32_t at = 0xC11000;
+    for (uint32_t i = 0; i < 64; ++i) t.fix_rom_word(at + 2 * i, t.rand16());
+    uint32_t p = at + 0x80;
+    int out = 0;
+    for (int k = 0; k < 8; ++k) {
+        int n = 1 + static_cast<int>(t.rng_() % 8);
+        switch (t.rng_() % 4) {
+        case 0: // literal
+            t.fix_rom_byte(p++, static_cast<uint8_t>(n));
+            for (int i = 0; i < n; ++i) t.fix_rom_byte(p++, t.rand8());
+            break;
+        case 1: // run
+            t.fix_rom_byte(p++, static_cast<uint8_t>(0x40 | n));
+            t.fix_rom_byte(p++, t.rand8());
+            break;
+        case 2: // copy from an index already written or just beyond
+            t.fix_rom_byte(p++, static_cast<uint8_t>(0x80 | n));
+            t.fix_rom_word(p, static_cast<uint16_t>(t.rng_() % (out + 4)));
+            p += 2;
+            break;
+        default: // dictionary word
+            t.fix_rom_byte(p++, static_cast<uint8_t>(0xC0 | (t.rng_() % 64)));
+            n = 2;
+            break;
+        }
+        out += n;
+    }
+    t.fix_rom_byte(p, 0x00);
+    e.a = static_cast<uint16_t>((e.a & 0xFF00) | 0xC1);
+    e.y = 0x1000;
+}
+
+// Save records: the six entries of the record table at $B8:944B point at
+// $30:6000 + $116 n (battery RAM), and A is a record number 0-5.
+void b8_save_record(RoutineSweep& t, Entry& e) {
+    for (uint32_t n = 0; n < 6; ++n) {
+        uint16_t a = static_cast<uint16_t>(0x6000 + 0x116 * n);
+        t.fix_rom_word(0xB8944B + 3 * n, a);
+        t.fix_rom_byte(0xB8944D + 3 * n, 0x30);
+    }
+    e.a = static_cast<uint16_t>(t.rng_() % 6);
+}
+
+// A string of 0-8 characters in low WRAM at $1F00 (bank $B8 reaches it), a
+// tile for some characters, OamWritePointer with room, a y of high byte 0.
+void b8_sprite_text(RoutineSweep& t, Entry& e) {
+    int n = static_cast<int>(t.rng_() % 9);
+    for (int i = 0; i < n; ++i) {
+        uint8_t code = static_cast<uint8_t>(t.rng_() % 0x7E);
+        t.fix_wram_byte(0x1F00 + i, code);
+        t.fix_rom_byte(0xB89CC3 + code, static_cast<uint8_t>(t.rng_() % 2 ? t.rand8() : 0));
+    }
+    t.fix_wram_byte(0x1F00 + n, static_cast<uint8_t>(0x80 | t.rand8()));
+    e.x = 0x1F00;
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x8E), static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 96)));
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x4E), t.rand8());
+}
+
+const RuleFile kRules{
+    {.label = "CODE_B891AF",
+     .why = "the writer reads the table at $B8:91DA + 4 x SramSignatureIndex: the index one of 0 to 4 as the "
+            "game keeps it (a seeded index reaches the I/O area, where the two runs' open bus differs)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) {
+         t.fix_wram_word(wram::SramSignatureIndex, static_cast<uint16_t>(t.rng_() % 5));
+     }},
+    {.label = "CODE_B88128",
+     .why = "the carrier lookup reads HeroInputWords at X - 2: X a hero slot offset, 2 or 4, as its caller "
+            "passes (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+     .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)); }},
+    {.label = "GFX_DecompressToWRAM",
+     .why = "A and Y point at a small seeded compressed block at $C1:1000; a seeded source reads unmapped "
+            "addresses, where the two runs' open bus differs, or runs on without an end byte",
+     .jsl = true,
+     .fix = b8_compressed_block},
+    {.label = "CODE_B89700",
+     .why = "A and Y point at a small seeded compressed block at $C1:1000; a seeded source reads unmapped "
+            "addresses, where the two runs' open bus differs, or runs on without an end byte",
+     .fix = b8_compressed_block},
+    {.label = "CODE_B8946F",
+     .why = "runs on into the record loader's long entry, which returns by RTL: entered by JSL",
+     .jsl = true},
+    {.label = "CODE_B899DA",
+     .why = "runs on into the world-map table defaults, which return by RTL: entered by JSL",
+     .jsl = true},
+    {.label = "CODE_B89618",
+     .why = "jumps (JML) to the power-on start, which runs on into the power-on sequence and never returns: "
+            "the start is a stub that returns by RTL, and the routine is entered by JSL",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_808047, StubReturn::kRtl); }},
+    {.label = "CODE_B89D41",
+     .why = "A is an entrance number 0-255 (the index lookup is a stub that returns it): a seeded one reaches "
+            "the I/O area with the indexed reads, where the two runs' open bus differs",
+     .fix = [](RoutineSweep& t, Entry& e) { e.a = t.rand8(); }},
+    {.label = "CODE_B89C63",
+     .why = "X points at a string of 0-8 characters ended by a byte with bit 7 set, OamWritePointer has room, "
+            "the y word's high byte is 0: a seeded X reads unmapped addresses and a seeded pointer writes "
+            "into I/O registers",
+     .fix = b8_sprite_text},
+    {.label = "CODE_B896AC",
+     .why = "A:Y is a record in WRAM bank $7E or in battery RAM at $30:6000-$67FF: a seeded pointer reads "
+            "unmapped addresses, where the two runs' open bus differs",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             bool staging = t.rng_() % 2;
+             e.a = staging ? 0x007E : 0x0030;
+             e.y = staging ? static_cast<uint16_t>(t.rng_() % 0xFE00)
+                           : static_cast<uint16_t>(0x6000 + t.rng_() % 0x6EA);
+         }},
+    {.label = "CODE_B89435",
+     .why = "A is a record number 0-5 and the record table points into battery RAM: a seeded number reads "
+            "the table's neighbours as record places, unmapped addresses among them",
+     .fix = b8_save_record},
+    {.label = "CODE_B896D6",
+     .why = "A is a record number 0-5 and the record table points into battery RAM: a seeded number reads "
+            "the table's neighbours as record places, unmapped addresses among them",
+     .fix = b8_save_record},
+    {.label = "CODE_B89CAD",
+     .why = "X points at a string of 0-8 characters in low WRAM ended by a byte with bit 7 set: a seeded X "
+            "reads unmapped addresses",
+     .fix = b8_sprite_text},
+    {.label = "CODE_B89D6F",
+     .why = "EntranceNumber 0-255 (the index lookup is a stub that returns it) and OamWritePointer in the "
+            "sprite table: a seeded entrance reaches unmapped addresses with the indexed reads, a seeded "
+            "pointer writes into I/O registers",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             t.fix_wram_word(static_cast<uint16_t>(e.d + 0x3E), t.rand8());
+             t.fix_wram_word(static_cast<uint16_t>(e.d + 0x8E), static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128)));
+         }},
+};
+
+} // namespace
+} // namespace routine_sweep

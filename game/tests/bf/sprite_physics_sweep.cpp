@@ -1,0 +1,48 @@
+// Sweep rules of bank $BF: sprite physics. Each row says why its routine cannot
+// run from the seeded states alone; the sweep
+// (game/tests/common/sweep_test.cpp) prints it with the test.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+const RuleFile kRules{
+    {.label = "CODE_BFAC45",
+     .why = "the ledge test reads the slot of CurrentSpriteSlot: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+            "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+            "differ between the two runs); its terrain query jumps through $1B0F: a handler's address "
+            "there, the handlers stubbed",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             physics_entry(t, e);
+             terrain_handler(t, e);
+         }},
+    {.label = "CODE_BFAF38",
+     .why = "the gravity step reads the slot of CurrentSpriteSlot and the hero words of HeroIndex: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+            "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+            "differ between the two runs)",
+     .fix = physics_entry},
+    {.label = "CODE_BFAF4E",
+     .why = "the gravity step reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+            "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+            "differ between the two runs)",
+     .fix = physics_entry},
+    {.label = "CODE_BFAF97",
+     .why = "the horizontal move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+            "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+            "differ between the two runs)",
+     .fix = physics_entry},
+    {.label = "CODE_BFB0D1",
+     .why = "the horizontal move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+            "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+            "differ between the two runs)",
+     .fix = physics_entry},
+    {.label = "CODE_BFB0FE",
+     .why = "the vertical move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
+            "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
+            "differ between the two runs)",
+     .fix = physics_entry},
+};
+
+} // namespace
+} // namespace routine_sweep

@@ -1,0 +1,21 @@
+// Sweep rules of bank $BF: the sprites' terrain collision. Each row says why
+// its routine cannot run from the seeded states alone; the sweep
+// (game/tests/common/sweep_test.cpp) prints it with the test.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+const RuleFile kRules{
+    {.label = "CODE_BFACB3",
+     .why = "its terrain query jumps through $1B0F: a handler's address there, the handlers stubbed; X a slot "
+            "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+     .fix = terrain_slot_query},
+    {.label = "Sprite_TerrainCollisionA",
+     .why = "its terrain query jumps through $1B0F: a handler's address there, the handlers stubbed; X a slot "
+            "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+     .fix = terrain_slot_query},
+};
+
+} // namespace
+} // namespace routine_sweep

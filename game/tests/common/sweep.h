@@ -1,0 +1,123 @@
+// The sweep's rules and its fixture, as the rule files see them. The engine
+// (sweep_test.cpp) runs every written variant whose routine file gives a
+// complete listing; a routine that cannot run from the seeded states alone
+// has a rule. Rules sit beside their bank's tests, in
+// game/tests/<bank>/<topic>_sweep.cpp, and register themselves at start-up:
+//
+//   #include "sweep.h"          // or "sweep_fixers.h" for the shared fixers
+//   namespace routine_sweep {
+//   namespace {
+//   const RuleFile kRules{
+//       {.label = "CODE_80A2CD", .why = "...", .fix = palette_queue},
+//   };
+//   } // namespace
+//   } // namespace routine_sweep
+//
+// Every such file builds into the sweep's executable (game_tests_common);
+// adding one compiles that file alone.
+#pragma once
+
+#include "routine_harness.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <ostream>
+#include <random>
+#include <set>
+#include <source_location>
+#include <string>
+#include <vector>
+
+namespace routine_sweep {
+
+using routine_test::Entry;
+using routine_test::Outcome;
+using routine_test::StubReturn;
+
+// How a routine is entered in the sweep.
+enum class How {
+    kCall,      // by JSR (or JSL) from the harness's caller, every third seed
+                // by a dispatcher's tail jump (the caller's frame handed over)
+    kTailJump,  // by a dispatcher's tail jump (Entry::tail_jump) in every seed
+    kDirect,    // body run with run_direct against the interpreted bytes (a routine
+                // that yields at its entry under the scheduler); no yield walk
+    kInterrupt, // an interrupt entry: frame on the stack, run_direct against
+                // run_interpreted_at; no yield walk
+    kNotSwept,  // listed with the reason only
+};
+
+class RoutineSweep;
+
+// Per-routine constraints of the sweep; every rule says why.
+struct Rule {
+    const char* label;
+    const char* why;
+    How how = How::kCall;
+    bool jsl = false;
+    bool dead_stack = false;
+    bool effect = false; // an effect-form routine whose listing is complete: swept as well
+    int max_seeds = 0;   // 0: QVR1_SWEEP_SEEDS
+    int yield_deadlines = 0; // > 0: this many spread deadlines instead of the walk
+    // Fixed fields, applied after the seeded ones.
+    std::function<void(RoutineSweep&, Entry&)> fix = nullptr;
+};
+
+// A rule file's rows, registered with the sweep when the program starts;
+// the file each row came from is kept for the check that rules sit beside
+// their bank's tests.
+class RuleFile {
+public:
+    RuleFile(std::initializer_list<Rule> rows, std::source_location where = std::source_location::current());
+};
+
+// A registered rule and the source file that registered it.
+struct RegisteredRule {
+    Rule rule;
+    const char* file;
+};
+
+// Every registered rule, in no particular order.
+const std::vector<RegisteredRule>& rules();
+
+// ---- The swept variants -----------------------------------------------------------
+
+struct SweepCase {
+    std::string label;
+    uint32_t addr;
+    int variant;
+    std::string name; // LABEL_MxXx
+};
+void PrintTo(const SweepCase& c, std::ostream* os);
+
+// ---- The sweep fixture -------------------------------------------------------------
+
+class RoutineSweep : public routine_test::RoutineTest, public ::testing::WithParamInterface<SweepCase> {
+public:
+    // The callees the listing names (and theirs, through callees run for
+    // real): stubs for those not written with a complete listing.
+    void plan_callees(const std::string& label, StubReturn frame_return);
+
+    // One transfer target of a listing: run for real when written with a
+    // complete listing (itself or its bank-mirror copy), else a stub.
+    void plan_target(uint32_t target, StubReturn ret);
+
+    std::set<std::string> visited_;
+    std::set<uint32_t> waits_; // the WAIs of the listings run for real
+    std::set<uint32_t> unresolved_;
+    std::vector<KitLabel> stub_labels_;
+    std::vector<StubReturn> stub_returns_;
+    std::mt19937_64 rng_;
+
+    uint16_t rand16() { return static_cast<uint16_t>(rng_()); }
+    uint8_t rand8() { return static_cast<uint8_t>(rng_()); }
+
+    // Public wrappers for the rules' fixed fields.
+    void fix_wram_word(uint32_t addr, uint16_t v) { wram_word(addr, v); }
+    void fix_wram_byte(uint32_t addr, uint8_t v) { wram_byte(addr, v); }
+    void fix_rom_word(uint32_t addr24, uint16_t v) { rom_word(addr24, v); }
+    void fix_rom_byte(uint32_t addr24, uint8_t v) { rom(addr24, {v}); }
+    void fix_stub(const KitLabel& l, StubReturn r) { stub(l, r); }
+};
+
+} // namespace routine_sweep

@@ -1,0 +1,171 @@
+// The shared sweep fixers (declared, with what each sets, in sweep_fixers.h).
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+
+void small_rectangle(RoutineSweep& t, uint32_t at) {
+    const uint8_t w = static_cast<uint8_t>(1 + t.rng_() % 4), h = static_cast<uint8_t>(1 + t.rng_() % 4);
+    std::vector<uint8_t> bytes = {w, h};
+    for (int i = 0; i < w * h; ++i) bytes.push_back(t.rand8());
+    for (size_t i = 0; i < bytes.size(); ++i) t.fix_rom_byte(at + static_cast<uint32_t>(i), bytes[i]);
+}
+
+void map_writer_entry(RoutineSweep& t, Entry& e) {
+    small_rectangle(t, 0xE9C50A);
+    e.a = 0xC50A;
+    e.x = 0x00E9;
+}
+
+Rule start_up_path(const char* label, const char* why, bool reset_db) {
+    Rule r{.label = label, .why = why, .max_seeds = 1, .yield_deadlines = 12};
+    r.fix = [reset_db](RoutineSweep& t, Entry& e) {
+        small_rectangle(t, 0xE9C50A);
+        sound_start_up(t);
+        if (reset_db) e.db = 0x00;
+    };
+    return r;
+}
+
+uint16_t sweep_main_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)); }
+
+uint16_t anim_script(RoutineSweep& t) { return static_cast<uint16_t>(kAnimScripts + 0x20 * (t.rng_() % 4)); }
+
+uint16_t anim_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 * (t.rng_() % 0x3A)); }
+
+uint16_t anim_world(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    for (uint32_t k = 0; k < 4; ++k) {
+        const uint32_t at = 0xBE0000u | (kAnimScripts + 0x20u * k);
+        for (uint32_t j = 0; j < 3; ++j) {
+            t.fix_rom_byte(at + 3 * j, static_cast<uint8_t>(1 + t.rng_() % 0x20));
+            t.fix_rom_word(at + 3 * j + 1, t.rand16());
+        }
+        t.fix_rom_byte(at + 9, 0x80);
+    }
+    t.fix_rom_word(0xBE83CD, static_cast<uint16_t>(lbl::CODE_BE814C.addr));
+    for (uint16_t n : {0, 1, 2, 3, 4, 5, 6, 7, 0x48, 0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0xB0, 0x70, 0x71,
+                       0x72, 0x73, 0x74, 0x75, 0x116})
+        t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+    t.fix_rom_byte(0xBE0000u | kAnimFrameRoutine, 0x6B); // RTL
+    const uint16_t slot = anim_slot(t);
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::HeroIndex, static_cast<uint16_t>(2 * (t.rng_() % 2)));
+    t.fix_wram_word(wram::AnimNumber + slot, static_cast<uint16_t>(t.rng_() % 8));
+    t.fix_wram_word(wram::AnimScriptPointer + slot, static_cast<uint16_t>(anim_script(t) + 3 * (t.rng_() % 4)));
+    const bool routine = t.rng_() % 2;
+    t.fix_wram_word(0x130D + slot, routine ? 0x00BE : 0x0000);
+    t.fix_wram_word(0x1341 + slot, kAnimFrameRoutine);
+    return slot;
+}
+
+void nmi_tail(RoutineSweep& t, Entry&) {
+    const uint8_t tail[] = {0x7A, 0xFA, 0x68, 0x60}; // PLY, PLX, PLA, RTS
+    for (uint32_t i = 0; i < sizeof tail; ++i) t.fix_rom_byte(0x80A97Du + i, tail[i]);
+}
+
+void tilemap_banks(RoutineSweep& t, Entry& e, bool row_ordered) {
+    // The banks' word (dp $D5) must lie clear of the calls' stack frames.
+    const uint16_t banks = static_cast<uint16_t>(e.d + wram::LevelMapBank);
+    if (banks + 1 >= e.s - 0x40 && banks <= e.s)
+        e.s = banks >= 0x0182 ? static_cast<uint16_t>(banks - 2) : static_cast<uint16_t>(0x01FF);
+    const uint8_t map_bank = (t.rng_() & 1) ? 0x7F : 0x7E;
+    const uint8_t high = row_ordered ? ((t.rng_() & 1) ? 0x7F : 0x7E) : ((t.rng_() & 1) ? 0x80 : 0x7E);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::LevelMapBank), static_cast<uint16_t>(map_bank | high << 8));
+    // The section offset is 0 or $C0: the tail's buffer index ORs it in, and
+    // a random one sends its stores past the bank into the stack page.
+    t.fix_wram_word(wram::TilemapStreamState, (t.rng_() & 1) ? 0x00C0 : 0x0000);
+    // Binary mode, as the game runs them: in decimal mode the loop's ADC #8
+    // steps past its end index and the run loops through the bank.
+    e.flags &= static_cast<uint8_t>(~0x08);
+}
+
+void terrain_handler(RoutineSweep& t, Entry&) {
+    const KitLabel* handlers[3] = {&lbl::CODE_81800D, &lbl::CODE_818168, &lbl::CODE_81831B};
+    for (const KitLabel* h : handlers) t.fix_stub(*h, StubReturn::kRtl);
+    t.fix_wram_word(0x1B0F, static_cast<uint16_t>(handlers[t.rng_() % 3]->addr));
+}
+
+void terrain_slot_query(RoutineSweep& t, Entry& e) {
+    terrain_handler(t, e);
+    e.x = sweep_main_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x82), e.x);
+}
+
+void physics_entry(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sweep_main_slot(t);
+    e.d = 0;
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = slot;
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::HeroIndex, static_cast<uint16_t>(2 * (t.rng_() % 2)));
+}
+
+namespace {
+// apu_answer is the fixture's own; a member pointer taken through a class
+// that makes it public reaches it from the rule.
+struct SoundSweepAccess : RoutineSweep {
+    using routine_test::RoutineTest::apu_answer;
+};
+} // namespace
+
+void sound_answers(RoutineSweep& t) {
+    void (routine_test::RoutineTest::*answer)(routine_test::ApuAnswer) = &SoundSweepAccess::apu_answer;
+    (t.*answer)([](int port, const uint8_t w[4], int) -> uint8_t {
+        const bool any = (w[0] | w[1] | w[2] | w[3]) != 0;
+        if (port == 0) return any ? w[0] : 0xAA;
+        if (port == 1) return w[2] == 0xE0 && w[3] == 0x05 && !(w[0] & 1) ? 0xFF : 0xBB;
+        return 0x00;
+    });
+}
+
+void sound_start_up(RoutineSweep& t) {
+    sound_answers(t);
+    t.fix_wram_byte(wram::SoundPortToggle, 0xAA); // for the entries after the bootstrap
+    t.fix_rom_word(0xC92D95, 2);
+    t.fix_rom_word(0xC92D97, 0x1300);
+    t.fix_rom_word(0x8AB177, 0x0000);
+    t.fix_rom_byte(0x8AB179, 0xC5);
+    t.fix_rom_word(0xC50000, 2);
+    t.fix_rom_word(0xC50002, 0x0800);
+    // The power-on sequence's two sound data blocks ($1B and $0A, through
+    // CODE_B99023): empty sample lists at $8A:F100.
+    t.fix_rom_word(0x8AB20D + 2 * 0x1B, 0xF100);
+    t.fix_rom_word(0x8AB20D + 2 * 0x0A, 0xF100);
+    t.fix_rom_word(0x8AF100, 0xFFFF);
+}
+
+void sound_cpu_stand_in(RoutineSweep& t, Entry& e) {
+    sound_answers(t);
+    e.d = 0;
+    e.db = 0x80;
+    t.fix_wram_byte(wram::SoundPortToggle, 0xAA);
+}
+
+Rule sound_request(const char* label) {
+    return Rule{.label = label,
+                .why = "requests a sound: the command waits for port 0 to echo the toggle at dp $00, so D = 0, "
+                       "SoundPortToggle $AA and DB $80 (the ports), the stand-in echoing",
+                .fix = sound_cpu_stand_in};
+}
+
+uint16_t support_world(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sweep_main_slot(t);
+    e.d = 0;
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = slot;
+    e.y = slot;
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::sprite_slots::PlacementIndex + slot,
+                    (t.rng_() % 4) ? static_cast<uint16_t>(t.rng_() % 256) : 0x8000);
+    t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ReturnEntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::map_links::FromNode, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::map_links::ToNode, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(1 + t.rng_() % 2));
+    t.fix_wram_word(wram::SpritePassCountdown, static_cast<uint16_t>(t.rng_() % 4));
+    return slot;
+}
+
+} // namespace routine_sweep

@@ -1,0 +1,116 @@
+// Fixers that the sweep rules of several banks share: the entry states and
+// fixed fields of the start-up path, the NMI's end, the tilemap builders'
+// banks, the animation engine's world, the terrain handlers, the sprite code's
+// world and the sound CPU stand-in. A fixer one rule file uses stays in that
+// file.
+#pragma once
+
+#include "sweep.h"
+
+namespace routine_sweep {
+
+// A small Mode 7 rectangle at $E9:C50A, where the power-on sequence's map
+// writer reads its picture: 1-4 bytes wide, 1-4 rows, seeded bytes. The
+// writer's loops run 256 rows of 65,536 bytes for a zero size.
+void small_rectangle(RoutineSweep& t, uint32_t at);
+
+// The map writer's pointer (A: address, X: bank) at a small rectangle.
+void map_writer_entry(RoutineSweep& t, Entry& e);
+
+// A routine that runs on along the start-up path into the power-on sequence:
+// the sequence's Mode 7 picture a small seeded rectangle, one seed, spread
+// yield deadlines; with reset_db, DB = $00 as the reset code leaves it. The
+// sound CPU is a stand-in that answers the bootstrap, the uploads and the
+// driver start.
+Rule start_up_path(const char* label, const char* why, bool reset_db = false);
+
+// A main sprite slot offset, $02-$32 (seeded).
+uint16_t sweep_main_slot(RoutineSweep& t);
+
+// The animation engine's world as the game has it: D = 0; CurrentSpriteSlot
+// (DP $82) a slot offset 0-$72 and HeroIndex (DP $84) 0 or 2; four small scripts in free
+// ROM of bank $BE (three frame entries of seeded durations 1-$20 and seeded
+// frame words, then the restart command $80, whose AnimCommandTable word is
+// CODE_BE814C); the AnimScriptTable words of the animation numbers used here
+// (0-7, $48 and the second hero's $68-$6F and $B0, or $68-$75 and $116
+// where the decimal flag makes the second hero's sum decimal) at those
+// scripts; the slot's animation number one of 0-7, its script pointer at one
+// of its script's entries, and its per-frame routine none or (one seed in
+// two) an RTL at $BE:F100. Without it the script pointers, animation numbers and
+// per-frame routine words are seeded WRAM, and the runs read their scripts,
+// and jump, wherever those point.
+inline constexpr uint16_t kAnimScripts = 0xF000; // four scripts, $20 bytes apart
+inline constexpr uint16_t kAnimFrameRoutine = 0xF100;
+
+// One of the four scripts (seeded).
+uint16_t anim_script(RoutineSweep& t);
+
+// A slot offset 0-$72 (seeded).
+uint16_t anim_slot(RoutineSweep& t);
+
+// Sets up the engine's world described above; returns the slot.
+uint16_t anim_world(RoutineSweep& t, Entry& e);
+
+// The NMI's end at $80:A97D, where the interpreter takes over from the
+// translated block. The rest of the routine is not listed; PLY, PLX, PLA undo
+// the block's three pushes and RTS returns to the harness's caller (the sweep
+// enters the NMI by JSR, see I_NMI).
+void nmi_tail(RoutineSweep& t, Entry&);
+
+// The map bank (dp $D5) and the bank at dp $D6 of the tilemap builders. The
+// builders read map entries (and a column-ordered map's metatile words)
+// through DB = [$D5] anywhere in its 64 KiB, and a row-ordered map's metatile
+// words through DB = [$D6]: those are work-RAM banks $7E/$7F here (a random
+// bank reaches unmapped addresses, whose open-bus reads the interpreter and
+// the translated code answer differently). A column-ordered map's tail runs
+// with DB = [$D6] and stores through the low work-RAM mirror: $7E or $80.
+// The section offset $08A1 is 0 or $C0; the decimal flag is clear; S lies
+// where the calls' return addresses do not overwrite the banks.
+void tilemap_banks(RoutineSweep& t, Entry& e, bool row_ordered);
+
+// The level set-up always stores one of the three terrain handlers in $1B0F
+// before any sprite queries the terrain; the handlers (written by their
+// effect) answer as stubs, so a query ends at its handler's RTL.
+void terrain_handler(RoutineSweep& t, Entry&);
+
+// A query for a sprite slot: X and CurrentSpriteSlot (dp $82) a main slot
+// offset (a seeded one reaches the I/O area with the slot reads, where the
+// two runs' open bus differs).
+void terrain_slot_query(RoutineSweep& t, Entry& e);
+
+// A sprite-physics entry as the sprite pass makes it: D = 0, the decimal flag
+// clear, DB = $80, a main slot offset ($02-$32) in X and in CurrentSpriteSlot
+// (DP $82), HeroIndex 0 or 2. With seeded X the slot fields ($0E89,X, $0DB9,X
+// ...) land on I/O registers, whose open-bus reads differ between the
+// translated and the interpreted run.
+void physics_entry(RoutineSweep& t, Entry& e);
+
+// The port waits never end against a seeded state: the sound CPU here is a
+// stand-in that echoes port 0 and answers the boot signature and the ready
+// reply from what the CPU wrote (the same in both runs).
+void sound_answers(RoutineSweep& t);
+
+// The start-up path: the stand-in (SoundPortToggle at $AA where the path
+// starts after the bootstrap), the driver upload's second block ($C9:2D95)
+// and data set 10 (entry at $8A:B177) two bytes each (zero bytes would send
+// 65,536).
+void sound_start_up(RoutineSweep& t);
+
+// The stand-in above, with D = 0 and DB = $80 as the sound routines need (the
+// ports are absolute addresses in the data bank), SoundPortToggle at $AA,
+// which the stand-in shows before any write.
+void sound_cpu_stand_in(RoutineSweep& t, Entry& e);
+
+// A routine that requests a sound through the command submission.
+Rule sound_request(const char* label);
+
+// The current sprite's world as the sprite code has it: D = 0, DB = $80,
+// binary mode; CurrentSpriteSlot a main slot (also in X and Y), its
+// PlacementIndex an entry 0-255 or $8000; EntranceNumber and
+// ReturnEntranceNumber entrances 0-255, the node words dp $76/$78 nodes
+// 0-255, ActiveHeroSelector 1 or 2, SpritePassCountdown 0-3. Seeded slots,
+// entrances or nodes read the slot arrays and the image's tables on the I/O
+// area, where the two runs' open bus differs.
+uint16_t support_world(RoutineSweep& t, Entry& e);
+
+} // namespace routine_sweep
