@@ -662,7 +662,8 @@ TEST_F(KitOpsTest, AFlagMaskComputesOnlyTheKeptFlags) {
         uint8_t kept;
     };
     const Case cases[] = {
-        {"LDA, none", [](RecompCpu* c) { kit_lda16(c, 0x8000); }, [](RecompCpu* c) { kit_lda16<kNoFlags>(c, 0x8000); }, 0},
+        {"LDA, none", [](RecompCpu* c) { kit_lda16(c, 0x8000); },
+         [](RecompCpu* c) { kit_lda16<kNoFlags>(c, 0x8000); }, 0},
         {"CMP, C", [](RecompCpu* c) { kit_cmp8(c, 0x7F); }, [](RecompCpu* c) { kit_cmp8<kFlagC>(c, 0x7F); }, kFlagC},
         {"ADC decimal, V and C", [](RecompCpu* c) { kit_adc16(c, 0x9999); },
          [](RecompCpu* c) { kit_adc16<kFlagV | kFlagC>(c, 0x9999); }, kFlagV | kFlagC},
@@ -670,8 +671,8 @@ TEST_F(KitOpsTest, AFlagMaskComputesOnlyTheKeptFlags) {
          [](RecompCpu* c) { kit_rol16<kFlagN>(c, 0x7E0010); }, kFlagN},
         {"BIT, Z", [](RecompCpu* c) { kit_bit16(c, 0xC000); }, [](RecompCpu* c) { kit_bit16<kFlagZ>(c, 0xC000); },
          kFlagZ},
-        {"TSB, none", [](RecompCpu* c) { kit_tsb8(c, 0x7E0012); }, [](RecompCpu* c) { kit_tsb8<kNoFlags>(c, 0x7E0012); },
-         0},
+        {"TSB, none", [](RecompCpu* c) { kit_tsb8(c, 0x7E0012); },
+         [](RecompCpu* c) { kit_tsb8<kNoFlags>(c, 0x7E0012); }, 0},
         {"DEX, Z", [](RecompCpu* c) { kit_dex16(c); }, [](RecompCpu* c) { kit_dex16<kFlagZ>(c); }, kFlagZ},
     };
     for (const Case& k : cases) {
