@@ -13,10 +13,10 @@ int bank_00_C1E4_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x00C1E4, kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a); // $00:C1E4  STA $2116
-    kit_lda16(cpu, 0xC1F1);                      // $00:C1E7  LDA #$C1F1
+    kit_lda16<kNoFlags>(cpu, 0xC1F1);            // $00:C1E7  LDA #$C1F1
     kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a); // $00:C1EA  STA $4302
     kit_wr16(cpu, kit_abs(cpu, 0x4308), cpu->a); // $00:C1ED  STA $4308
-    kit_lda16(cpu, 0x0800);                      // $00:C1F0  LDA #$0800
+    kit_lda16<kNoFlags>(cpu, 0x0800);            // $00:C1F0  LDA #$0800
     kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a); // $00:C1F3  STA $4305
     kit_lda16(cpu, 0x1809);                      // $00:C1F6  LDA #$1809
     kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a); // $00:C1F9  STA $4300

@@ -37,9 +37,9 @@ int CODE_808020_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0x808023, 0x24), 0);      // $80:8023  STZ $24
     kit_wr16(cpu, kit_dp_c(cpu, 0x808023, 0x20), 0);      // $80:8025  STZ $20
     kit_wr16(cpu, kit_dp_c(cpu, 0x808023, 0x26), 0);      // $80:8027  STZ $26
-    kit_lda16(cpu, 0xFF00);                               // $80:8029  LDA #$FF00
+    kit_lda16<kNoFlags>(cpu, 0xFF00);                     // $80:8029  LDA #$FF00
     kit_wr16(cpu, kit_dp_c(cpu, 0x808023, 0x22), cpu->a); // $80:802C  STA $22
-    kit_lda16(cpu, 0xFFFF);                               // $80:802E  LDA #$FFFF
+    kit_lda16<kNoFlags>(cpu, 0xFFFF);                     // $80:802E  LDA #$FFFF
     kit_wr16(cpu, kit_abs(cpu, 0x0521), cpu->a);          // $80:8031  STA $0521
     kit_lda16(cpu, 0x1234);                               // $80:8034  LDA #$1234
     kit_wr16(cpu, kit_dp_c(cpu, 0x808023, 0x34), cpu->a); // $80:8037  STA $34

@@ -38,7 +38,7 @@ int CODE_808047_M0X0(RecompCpu* cpu) {
     kit_plb(cpu);                                         // $80:8048  PLB
     kit_wr16(cpu, kit_dp_c(cpu, 0x808047, 0x44), 0);      // $80:8049  STZ $44
     kit_sep(cpu, 0x20);                                   // $80:804B  SEP #$20
-    kit_lda8(cpu, 0x01);                                  // $80:804D  LDA #$01
+    kit_lda8<kNoFlags>(cpu, 0x01);                        // $80:804D  LDA #$01
     kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);           // $80:804F  STA $4200
     kit_wr8(cpu, kit_abs(cpu, 0x420C), 0);                // $80:8052  STZ $420C
     kit_lda8(cpu, 0x80);                                  // $80:8055  LDA #$80
@@ -48,7 +48,7 @@ int CODE_808047_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_B990E7, 0x80805E);                  // $80:805E  JSL $B9:90E7
 
     KIT_BLOCK(0x808062, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA9, 0x85, 0x4C}));
-    kit_lda16(cpu, 0xAA55);                               // $80:8062  LDA #$AA55
+    kit_lda16<kNoFlags>(cpu, 0xAA55);                     // $80:8062  LDA #$AA55
     kit_wr16(cpu, kit_dp_c(cpu, 0x808062, 0x38), cpu->a); // $80:8065  STA $38
     kit_lda16(cpu, 0x3765);                               // $80:8067  LDA #$3765
     kit_wr16(cpu, kit_dp_c(cpu, 0x808062, 0x3A), cpu->a); // $80:806A  STA $3A

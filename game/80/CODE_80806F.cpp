@@ -40,7 +40,7 @@ int CODE_80806F_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80806F, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0x9C, 0xA9, 0x8D, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x22}));
     kit_sep(cpu, 0x20);                          // $80:806F  SEP #$20
-    kit_lda8(cpu, 0x01);                         // $80:8071  LDA #$01
+    kit_lda8<kNoFlags>(cpu, 0x01);               // $80:8071  LDA #$01
     kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);  // $80:8073  STA $4200
     kit_wr8(cpu, kit_abs(cpu, 0x420C), 0);       // $80:8076  STZ $420C
     kit_lda8(cpu, 0x8F);                         // $80:8079  LDA #$8F
@@ -52,7 +52,7 @@ int CODE_80806F_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x808087, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0xA9, 0x8D, 0xA9, 0x20}));
     kit_wr16(cpu, kit_abs(cpu, 0x1A6D), 0);      // $80:8087  STZ $1A6D
     kit_wr16(cpu, kit_abs(cpu, 0x1A6B), 0);      // $80:808A  STZ $1A6B
-    kit_lda16(cpu, 0x0000);                      // $80:808D  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);            // $80:808D  LDA #$0000
     kit_wr16(cpu, kit_abs(cpu, 0x0535), cpu->a); // $80:8090  STA $0535
     kit_lda16(cpu, 0x81E3);                      // $80:8093  LDA #$81E3
     KIT_JSR(lbl::CODE_8081C9, 0x808096);         // $80:8096  JSR $81C9
@@ -61,7 +61,7 @@ int CODE_80806F_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_80A93F, 0x808099);         // $80:8099  JSR $A93F
 
     KIT_BLOCK(0x80809C, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x9C, 0xA9, 0x4C}));
-    kit_lda16(cpu, 0x0080);                      // $80:809C  LDA #$0080
+    kit_lda16<kNoFlags>(cpu, 0x0080);            // $80:809C  LDA #$0080
     kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a); // $80:809F  STA $051A
     kit_wr16(cpu, kit_abs(cpu, 0x2102), 0);      // $80:80A2  STZ $2102
     kit_lda16(cpu, 0x80AB);                      // $80:80A5  LDA #$80AB

@@ -25,7 +25,7 @@ int CODE_8080FA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8080FA_M0X0", 0x8080FA);
 
     KIT_BLOCK(0x8080FA, kit_cycles(kW16, kW16, {0xA9, 0x18, 0x6D, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x80}));
-    kit_lda16(cpu, 0x0100);                              // $80:80FA  LDA #$0100
+    kit_lda16<kNoFlags>(cpu, 0x0100);                    // $80:80FA  LDA #$0100
     kit_clc(cpu);                                        // $80:80FD  CLC
     kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A6B))); // $80:80FE  ADC $1A6B
     kit_wr16(cpu, kit_abs(cpu, 0x1A6B), cpu->a);         // $80:8101  STA $1A6B

@@ -79,16 +79,16 @@ int CODE_808F28_M0X0(RecompCpu* cpu) {
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));                  // $80:8F3F  LDA $051A
     kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                         // $80:8F42  STA $2100
     kit_sep(cpu, 0x20);                                                 // $80:8F45  SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));                  // $80:8F47  LDA $088B
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));        // $80:8F47  LDA $088B
     kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                         // $80:8F4A  STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));                  // $80:8F4D  LDA $088C
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));        // $80:8F4D  LDA $088C
     kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                         // $80:8F50  STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));                  // $80:8F53  LDA $0895
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));        // $80:8F53  LDA $0895
     kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                         // $80:8F56  STA $210E
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));                  // $80:8F59  LDA $0896
     kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                         // $80:8F5C  STA $210E
     kit_rep(cpu, 0x20);                                                 // $80:8F5F  REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                // $80:8F61  LDA $088B
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));      // $80:8F61  LDA $088B
     kit_lsr_a16(cpu);                                                   // $80:8F64  LSR A
     kit_sep(cpu, 0x20);                                                 // $80:8F65  SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                         // $80:8F67  STA $210F
@@ -101,7 +101,7 @@ int CODE_808F28_M0X0(RecompCpu* cpu) {
     kit_xba(cpu);                                                       // $80:8F78  XBA
     kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                         // $80:8F79  STA $2110
     kit_rep(cpu, 0x20);                                                 // $80:8F7C  REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x05EB)));                // $80:8F7E  LDA $05EB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x05EB)));      // $80:8F7E  LDA $05EB
     kit_and16(cpu, 0x0001);                                             // $80:8F81  AND #$0001
     if (kit_branch(cpu, 0x808F3D, cpu->flag_z)) goto block_8F9B;        // $80:8F84  BEQ $8F9B
 
@@ -109,7 +109,7 @@ int CODE_808F28_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::Player_GetIndexOffset_Far, 0x808F86);                  // $80:8F86  JSL $80:9B9C
 
     KIT_BLOCK(0x808F8A, kit_cycles(kW16, kW16, {0xA9, 0xD9, 0x90}));
-    kit_lda16(cpu, 0xB080);                                             // $80:8F8A  LDA #$B080
+    kit_lda16<kNoFlags>(cpu, 0xB080);                                   // $80:8F8A  LDA #$B080
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x808F8A, 0x0B19))); // $80:8F8D  CMP $0B19,Y
     if (kit_branch(cpu, 0x808F8A, !cpu->flag_c)) goto block_8F9B;       // $80:8F90  BCC $8F9B
 

@@ -29,9 +29,9 @@ int CODE_809713_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809713_M0X0", 0x809713);
 
     KIT_BLOCK(0x809713, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x0A, 0xAA, 0xDA, 0xFC}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809713, 0x3E)));        // $80:9713  LDA $3E
-    kit_asl_a16(cpu);                                                    // $80:9715  ASL A
-    kit_asl_a16(cpu);                                                    // $80:9716  ASL A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809713, 0x3E))); // $80:9713  LDA $3E
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:9715  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:9716  ASL A
     kit_tax16(cpu);                                                      // $80:9717  TAX
     kit_phx16(cpu);                                                      // $80:9718  PHX
     KIT_JSR_TABLE(0x809719, 0xC5BD, lbl::CODE_808C6C, lbl::CODE_808CDC, lbl::CODE_808D43, lbl::CODE_808DB4, lbl::CODE_808E38, lbl::CODE_808F28, lbl::CODE_808F9C, lbl::CODE_808FFE, lbl::CODE_80905C, lbl::CODE_8090C3, lbl::CODE_809137, lbl::CODE_809196, lbl::CODE_8091F5, lbl::CODE_809326, lbl::CODE_8093B5, lbl::CODE_809446, lbl::CODE_8094CC, lbl::CODE_809543, lbl::CODE_8095B6, lbl::CODE_809604, lbl::CODE_8096C4); // $80:9719  JSR ($C5BD,X)

@@ -25,9 +25,9 @@ int CODE_809720_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809720_M0X0", 0x809720);
 
     KIT_BLOCK(0x809720, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x0A, 0xAA, 0x7C}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809720, 0x3E)));        // $80:9720  LDA $3E
-    kit_asl_a16(cpu);                                                    // $80:9722  ASL A
-    kit_asl_a16(cpu);                                                    // $80:9723  ASL A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809720, 0x3E))); // $80:9720  LDA $3E
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:9722  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:9723  ASL A
     kit_tax16(cpu);                                                      // $80:9724  TAX
     KIT_JMP_TABLE(0x809725, 0xC5BD, lbl::CODE_808C6C, lbl::CODE_808CDC, lbl::CODE_808D43, lbl::CODE_808DB4, lbl::CODE_808E38, lbl::CODE_808F28, lbl::CODE_808F9C, lbl::CODE_808FFE, lbl::CODE_80905C, lbl::CODE_8090C3, lbl::CODE_809137, lbl::CODE_809196, lbl::CODE_8091F5, lbl::CODE_809326, lbl::CODE_8093B5, lbl::CODE_809446, lbl::CODE_8094CC, lbl::CODE_809543, lbl::CODE_8095B6, lbl::CODE_809604, lbl::CODE_8096C4, lbl::CODE_809728, lbl::CODE_809756, lbl::CODE_80978C, lbl::CODE_8097C1, lbl::CODE_8097EC, lbl::CODE_809821, lbl::CODE_809842, lbl::CODE_80986C, lbl::CODE_809897, lbl::CODE_8098CC, lbl::CODE_8098FC, lbl::CODE_80992F, lbl::CODE_809964, lbl::CODE_809993, lbl::CODE_8099B7, lbl::CODE_8099DB, lbl::CODE_809A02, lbl::CODE_809AA8); // $80:9725  JMP ($C5BD,X)
 }

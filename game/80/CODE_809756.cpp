@@ -48,7 +48,7 @@ int CODE_809756_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_818B60, 0x809766);                                 // $80:9766  JSL $81:8B60
 
     KIT_BLOCK(0x80976A, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));                 // $80:976A  LDA $1E15
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:976A  LDA $1E15
     kit_and16(cpu, 0x0004);                                              // $80:976D  AND #$0004
     if (kit_branch(cpu, 0x80976A, cpu->flag_z)) goto block_9776;         // $80:9770  BEQ $9776
 

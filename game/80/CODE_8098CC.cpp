@@ -45,7 +45,7 @@ int CODE_8098CC_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_818B60, 0x8098DC);                                 // $80:98DC  JSL $81:8B60
 
     KIT_BLOCK(0x8098E0, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));                 // $80:98E0  LDA $1E15
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:98E0  LDA $1E15
     kit_and16(cpu, 0x0004);                                              // $80:98E3  AND #$0004
     if (kit_branch(cpu, 0x8098E0, cpu->flag_z)) goto block_98EC;         // $80:98E6  BEQ $98EC
 

@@ -45,7 +45,7 @@ int CODE_8098FC_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_818B60, 0x80990C);                                 // $80:990C  JSL $81:8B60
 
     KIT_BLOCK(0x809910, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));                 // $80:9910  LDA $1E15
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:9910  LDA $1E15
     kit_and16(cpu, 0x0004);                                              // $80:9913  AND #$0004
     if (kit_branch(cpu, 0x809910, cpu->flag_z)) goto block_991C;         // $80:9916  BEQ $991C
 

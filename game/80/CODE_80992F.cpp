@@ -44,7 +44,7 @@ int CODE_80992F_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_BF8000, 0x809938);                                 // $80:9938  JSL $BF:8000
 
     KIT_BLOCK(0x80993C, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));                 // $80:993C  LDA $1E15
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:993C  LDA $1E15
     kit_and16(cpu, 0x0020);                                              // $80:993F  AND #$0020
     if (kit_branch(cpu, 0x80993C, cpu->flag_z)) goto block_9949;         // $80:9942  BEQ $9949
 

@@ -26,7 +26,7 @@ int CODE_809AA8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809AA8_M0X0", 0x809AA8);
 
     KIT_BLOCK(0x809AA8, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809AA8, 0x3E)));        // $80:9AA8  LDA $3E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809AA8, 0x3E))); // $80:9AA8  LDA $3E
     kit_cmp16(cpu, 0x005E);                                              // $80:9AAA  CMP #$005E
     if (kit_branch(cpu, 0x809AA8, cpu->flag_z)) goto block_9AB4;         // $80:9AAD  BEQ $9AB4
 

@@ -42,51 +42,51 @@ int CODE_809C8F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809C8F_M0X0", 0x809C8F);
 
     KIT_BLOCK(0x809C8F, kit_cycles(kW16, kW16, {0xAD, 0xCD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));          // $80:9C8F  LDA $1B23
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));          // $80:9C92  CMP $088B
-    if (kit_branch(cpu, 0x809C8F, cpu->flag_n)) goto block_9C9F;  // $80:9C95  BMI $9C9F
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));       // $80:9C8F  LDA $1B23
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $80:9C92  CMP $088B
+    if (kit_branch(cpu, 0x809C8F, cpu->flag_n)) goto block_9C9F;         // $80:9C95  BMI $9C9F
 
     KIT_BLOCK(0x809C97, kit_cycles(kW16, kW16, {0x8D, 0x9C, 0x80}));
-    kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);                  // $80:9C97  STA $088B
-    kit_wr16(cpu, kit_abs(cpu, 0x0889), 0);                       // $80:9C9A  STZ $0889
-    goto block_9CAD;                                              // $80:9C9D  BRA $9CAD
+    kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);                         // $80:9C97  STA $088B
+    kit_wr16(cpu, kit_abs(cpu, 0x0889), 0);                              // $80:9C9A  STZ $0889
+    goto block_9CAD;                                                     // $80:9C9D  BRA $9CAD
 
 block_9C9F:
     KIT_BLOCK(0x809C9F, kit_cycles(kW16, kW16, {0xAD, 0xCD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B25)));          // $80:9C9F  LDA $1B25
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));          // $80:9CA2  CMP $088B
-    if (kit_branch(cpu, 0x809C9F, !cpu->flag_n)) goto block_9CAD; // $80:9CA5  BPL $9CAD
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B25)));       // $80:9C9F  LDA $1B25
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $80:9CA2  CMP $088B
+    if (kit_branch(cpu, 0x809C9F, !cpu->flag_n)) goto block_9CAD;        // $80:9CA5  BPL $9CAD
 
     KIT_BLOCK(0x809CA7, kit_cycles(kW16, kW16, {0x8D, 0x9C}));
-    kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);                  // $80:9CA7  STA $088B
-    kit_wr16(cpu, kit_abs(cpu, 0x0889), 0);                       // $80:9CAA  STZ $0889
+    kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);                         // $80:9CA7  STA $088B
+    kit_wr16(cpu, kit_abs(cpu, 0x0889), 0);                              // $80:9CAA  STZ $0889
 
 block_9CAD:
     KIT_BLOCK(0x809CAD, kit_cycles(kW16, kW16, {0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));          // $80:9CAD  LDA $0895
-    if (kit_branch(cpu, 0x809CAD, !cpu->flag_n)) goto block_9CBA; // $80:9CB0  BPL $9CBA
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                 // $80:9CAD  LDA $0895
+    if (kit_branch(cpu, 0x809CAD, !cpu->flag_n)) goto block_9CBA;        // $80:9CB0  BPL $9CBA
 
     KIT_BLOCK(0x809CB2, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x80}));
-    kit_wr16(cpu, kit_abs(cpu, 0x0895), 0);                       // $80:9CB2  STZ $0895
-    kit_wr16(cpu, kit_abs(cpu, 0x0897), 0);                       // $80:9CB5  STZ $0897
-    goto block_9CCF;                                              // $80:9CB8  BRA $9CCF
+    kit_wr16(cpu, kit_abs(cpu, 0x0895), 0);                              // $80:9CB2  STZ $0895
+    kit_wr16(cpu, kit_abs(cpu, 0x0897), 0);                              // $80:9CB5  STZ $0897
+    goto block_9CCF;                                                     // $80:9CB8  BRA $9CCF
 
 block_9CBA:
     KIT_BLOCK(0x809CBA, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809CBA, 0x32))); // $80:9CBA  LDA $32
-    kit_cmp16(cpu, 0x0009);                                       // $80:9CBC  CMP #$0009
-    if (kit_branch(cpu, 0x809CBA, cpu->flag_z)) goto block_9CCF;  // $80:9CBF  BEQ $9CCF
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809CBA, 0x32))); // $80:9CBA  LDA $32
+    kit_cmp16(cpu, 0x0009);                                              // $80:9CBC  CMP #$0009
+    if (kit_branch(cpu, 0x809CBA, cpu->flag_z)) goto block_9CCF;         // $80:9CBF  BEQ $9CCF
 
     KIT_BLOCK(0x809CC1, kit_cycles(kW16, kW16, {0xA9, 0xCD, 0x10}));
-    kit_lda16(cpu, 0x0200);                                       // $80:9CC1  LDA #$0200
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));          // $80:9CC4  CMP $0895
-    if (kit_branch(cpu, 0x809CC1, !cpu->flag_n)) goto block_9CCF; // $80:9CC7  BPL $9CCF
+    kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $80:9CC1  LDA #$0200
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                 // $80:9CC4  CMP $0895
+    if (kit_branch(cpu, 0x809CC1, !cpu->flag_n)) goto block_9CCF;        // $80:9CC7  BPL $9CCF
 
     KIT_BLOCK(0x809CC9, kit_cycles(kW16, kW16, {0x8D, 0x9C}));
-    kit_wr16(cpu, kit_abs(cpu, 0x0895), cpu->a);                  // $80:9CC9  STA $0895
-    kit_wr16(cpu, kit_abs(cpu, 0x0897), 0);                       // $80:9CCC  STZ $0897
+    kit_wr16(cpu, kit_abs(cpu, 0x0895), cpu->a);                         // $80:9CC9  STA $0895
+    kit_wr16(cpu, kit_abs(cpu, 0x0897), 0);                              // $80:9CCC  STZ $0897
 
 block_9CCF:
     KIT_BLOCK(0x809CCF, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x809CCF);                                            // $80:9CCF  RTS
+    KIT_RTS(0x809CCF);                                                   // $80:9CCF  RTS
 }

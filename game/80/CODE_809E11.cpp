@@ -15,7 +15,7 @@ int CODE_809E11_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809E11_M0X0", 0x809E11);
 
     KIT_BLOCK(0x809E11, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));                 // $80:9E11  LDA $1E15
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:9E11  LDA $1E15
     kit_and16(cpu, 0x0020);                                              // $80:9E14  AND #$0020
     if (kit_branch(cpu, 0x809E11, cpu->flag_z)) KIT_JMP(lbl::CODE_809E1B, 0x809E17); // $80:9E17  BEQ $9E1B
 

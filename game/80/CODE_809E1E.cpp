@@ -22,7 +22,7 @@ int CODE_809E1E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809E1E_M0X0", 0x809E1E);
 
     KIT_BLOCK(0x809E1E, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809E1E, 0x3E)));        // $80:9E1E  LDA $3E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809E1E, 0x3E))); // $80:9E1E  LDA $3E
     kit_cmp16(cpu, 0x005C);                                              // $80:9E20  CMP #$005C
     if (kit_branch(cpu, 0x809E1E, !cpu->flag_z)) goto block_9E26;        // $80:9E23  BNE $9E26
 
@@ -31,7 +31,7 @@ int CODE_809E1E_M0X0(RecompCpu* cpu) {
 
 block_9E26:
     KIT_BLOCK(0x809E26, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809E26, 0x32)));        // $80:9E26  LDA $32
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809E26, 0x32))); // $80:9E26  LDA $32
     kit_cmp16(cpu, 0x0003);                                              // $80:9E28  CMP #$0003
     if (kit_branch(cpu, 0x809E26, cpu->flag_z)) KIT_JMP(lbl::CODE_809E1B, 0x809E2B); // $80:9E2B  BEQ $9E1B
 

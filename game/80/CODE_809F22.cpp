@@ -25,34 +25,34 @@ int CODE_809F22_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809F22_M0X0", 0x809F22);
 
     KIT_BLOCK(0x809F22, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809F22, 0x32))); // $80:9F22  LDA $32
-    kit_cmp16(cpu, 0x0003);                                       // $80:9F24  CMP #$0003
-    if (kit_branch(cpu, 0x809F22, cpu->flag_z)) goto block_9F3C;  // $80:9F27  BEQ $9F3C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809F22, 0x32))); // $80:9F22  LDA $32
+    kit_cmp16(cpu, 0x0003);                                              // $80:9F24  CMP #$0003
+    if (kit_branch(cpu, 0x809F22, cpu->flag_z)) goto block_9F3C;         // $80:9F27  BEQ $9F3C
 
     KIT_BLOCK(0x809F29, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0009);                                       // $80:9F29  CMP #$0009
-    if (kit_branch(cpu, 0x809F29, cpu->flag_z)) goto block_9F3C;  // $80:9F2C  BEQ $9F3C
+    kit_cmp16(cpu, 0x0009);                                              // $80:9F29  CMP #$0009
+    if (kit_branch(cpu, 0x809F29, cpu->flag_z)) goto block_9F3C;         // $80:9F2C  BEQ $9F3C
 
     KIT_BLOCK(0x809F2E, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809F61, 0x809F2E);                          // $80:9F2E  JSR $9F61
+    KIT_JSR(lbl::CODE_809F61, 0x809F2E);                                 // $80:9F2E  JSR $9F61
 
     KIT_BLOCK(0x809F31, kit_cycles(kW16, kW16, {0xB0}));
-    if (kit_branch(cpu, 0x809F31, cpu->flag_c)) goto block_9F38;  // $80:9F31  BCS $9F38
+    if (kit_branch(cpu, 0x809F31, cpu->flag_c)) goto block_9F38;         // $80:9F31  BCS $9F38
 
     KIT_BLOCK(0x809F33, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_81890E, 0x809F33);                          // $80:9F33  JSL $81:890E
+    KIT_JSL(lbl::CODE_81890E, 0x809F33);                                 // $80:9F33  JSL $81:890E
 
     KIT_BLOCK(0x809F37, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x809F37);                                            // $80:9F37  RTS
+    KIT_RTS(0x809F37);                                                   // $80:9F37  RTS
 
 block_9F38:
     KIT_BLOCK(0x809F38, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B6B, 0x809F38);                          // $80:9F38  JSL $81:8B6B
+    KIT_JSL(lbl::CODE_818B6B, 0x809F38);                                 // $80:9F38  JSL $81:8B6B
 
 block_9F3C:
     KIT_BLOCK(0x809F3C, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818CEF, 0x809F3C);                          // $80:9F3C  JSL $81:8CEF
+    KIT_JSL(lbl::CODE_818CEF, 0x809F3C);                                 // $80:9F3C  JSL $81:8CEF
 
     KIT_BLOCK(0x809F40, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x809F40);                                            // $80:9F40  RTS
+    KIT_RTS(0x809F40);                                                   // $80:9F40  RTS
 }

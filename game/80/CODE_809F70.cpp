@@ -29,7 +29,7 @@ int CODE_809F70_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x809F70, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0xA9, 0x8D, 0xA9}));
     kit_wr16(cpu, kit_abs(cpu, 0x0895), 0);                       // $80:9F70  STZ $0895
     kit_wr16(cpu, kit_abs(cpu, 0x0897), 0);                       // $80:9F73  STZ $0897
-    kit_lda16(cpu, 0x0008);                                       // $80:9F76  LDA #$0008
+    kit_lda16<kNoFlags>(cpu, 0x0008);                             // $80:9F76  LDA #$0008
     kit_wr16(cpu, kit_abs(cpu, 0x0A75), cpu->a);                  // $80:9F79  STA $0A75
     kit_lda16(cpu, 0xFEF8);                                       // $80:9F7C  LDA #$FEF8
 
@@ -42,9 +42,9 @@ block_9F7F:
     KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x809F86);         // $80:9F86  JSL $81:883F
 
     KIT_BLOCK(0x809F8A, kit_cycles(kW16, kW16, {0xA9, 0x18, 0x6D, 0xC9, 0xD0}));
-    kit_lda16(cpu, 0x0008);                                       // $80:9F8A  LDA #$0008
+    kit_lda16<kNoFlags>(cpu, 0x0008);                             // $80:9F8A  LDA #$0008
     kit_clc(cpu);                                                 // $80:9F8D  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));          // $80:9F8E  ADC $088B
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // $80:9F8E  ADC $088B
     kit_cmp16(cpu, 0x0100);                                       // $80:9F91  CMP #$0100
     if (kit_branch(cpu, 0x809F8A, !cpu->flag_z)) goto block_9F7F; // $80:9F94  BNE $9F7F
 

@@ -31,8 +31,8 @@ int CODE_80A144_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80A14A, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xFA, 0x7A, 0x60}));
     kit_phk(cpu);                        // $80:A14A  PHK
-    kit_plb(cpu);                        // $80:A14B  PLB
-    kit_plx16(cpu);                      // $80:A14C  PLX
+    kit_plb<kNoFlags>(cpu);              // $80:A14B  PLB
+    kit_plx16<kNoFlags>(cpu);            // $80:A14C  PLX
     kit_ply16(cpu);                      // $80:A14D  PLY
     KIT_RTS(0x80A14E);                   // $80:A14E  RTS
 }

@@ -27,8 +27,8 @@ int CODE_80A1E6_M0X0(RecompCpu* cpu) {
 block_A1E9:
     KIT_BLOCK(0x80A1E9, kit_cycles(kW16, kW16, {0x9E, 0xE8, 0xE8, 0xE0, 0xD0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D45), 0);                     // $80:A1E9  STZ $0D45,X
-    kit_inx16(cpu);                                               // $80:A1EC  INX
-    kit_inx16(cpu);                                               // $80:A1ED  INX
+    kit_inx16<kNoFlags>(cpu);                                     // $80:A1EC  INX
+    kit_inx16<kNoFlags>(cpu);                                     // $80:A1ED  INX
     kit_cpx16(cpu, 0x0034);                                       // $80:A1EE  CPX #$0034
     if (kit_branch(cpu, 0x80A1E9, !cpu->flag_z)) goto block_A1E9; // $80:A1F1  BNE $A1E9
 

@@ -27,10 +27,10 @@ int CODE_80A1F4_M0X0(RecompCpu* cpu) {
 
 block_A1F7:
     KIT_BLOCK(0x80A1F7, kit_cycles(kW16, kW16, {0x8A, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));
-    kit_txa16(cpu);                                               // $80:A1F7  TXA
+    kit_txa16<kNoFlags>(cpu);                                     // $80:A1F7  TXA
     kit_wr16(cpu, kit_abs_x(cpu, 0x0AB1), cpu->a);                // $80:A1F8  STA $0AB1,X
-    kit_inx16(cpu);                                               // $80:A1FB  INX
-    kit_inx16(cpu);                                               // $80:A1FC  INX
+    kit_inx16<kNoFlags>(cpu);                                     // $80:A1FB  INX
+    kit_inx16<kNoFlags>(cpu);                                     // $80:A1FC  INX
     kit_cpx16(cpu, 0x0034);                                       // $80:A1FD  CPX #$0034
     if (kit_branch(cpu, 0x80A1F7, !cpu->flag_z)) goto block_A1F7; // $80:A200  BNE $A1F7
 

@@ -23,7 +23,7 @@ int CODE_80A332_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A332_M0X0", 0x80A332);
 
     KIT_BLOCK(0x80A332, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0529)));                 // $80:A332  LDA $0529
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0529)));       // $80:A332  LDA $0529
     kit_cmp16(cpu, 0x03E7);                                              // $80:A335  CMP #$03E7
     if (kit_branch(cpu, 0x80A332, cpu->flag_n)) KIT_JMP(lbl::CODE_80A38A, 0x80A338); // $80:A338  BMI $A38A
 

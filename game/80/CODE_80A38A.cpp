@@ -35,33 +35,33 @@ int CODE_80A38A_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A38A_M0X0", 0x80A38A);
 
     KIT_BLOCK(0x80A38A, kit_cycles(kW16, kW16, {0xEE, 0xA2}));
-    kit_inc16(cpu, kit_abs(cpu, 0x0529));                               // $80:A38A  INC $0529
-    kit_ldx16(cpu, 0x0000);                                             // $80:A38D  LDX #$0000
+    kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x0529));                      // $80:A38A  INC $0529
+    kit_ldx16(cpu, 0x0000);                                              // $80:A38D  LDX #$0000
 
 block_A390:
     KIT_BLOCK(0x80A390, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x1A, 0xC9, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A390, 0x052B))); // $80:A390  LDA $052B,X
-    kit_and16(cpu, 0x00FF);                                             // $80:A393  AND #$00FF
-    kit_inc_a16(cpu);                                                   // $80:A396  INC A
-    kit_cmp16(cpu, 0x000A);                                             // $80:A397  CMP #$000A
-    if (kit_branch(cpu, 0x80A390, !cpu->flag_z)) goto block_A3AB;       // $80:A39A  BNE $A3AB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A390, 0x052B))); // $80:A390  LDA $052B,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:A393  AND #$00FF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $80:A396  INC A
+    kit_cmp16(cpu, 0x000A);                                              // $80:A397  CMP #$000A
+    if (kit_branch(cpu, 0x80A390, !cpu->flag_z)) goto block_A3AB;        // $80:A39A  BNE $A3AB
 
     KIT_BLOCK(0x80A39C, kit_cycles(kW16, kW16, {0x3A, 0x5D, 0x9D, 0xE8, 0xE0, 0xD0}));
-    kit_dec_a16(cpu);                                                   // $80:A39C  DEC A
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A39C, 0x052B))); // $80:A39D  EOR $052B,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x052B), cpu->a);                      // $80:A3A0  STA $052B,X
-    kit_inx16(cpu);                                                     // $80:A3A3  INX
-    kit_cpx16(cpu, 0x0003);                                             // $80:A3A4  CPX #$0003
-    if (kit_branch(cpu, 0x80A39C, !cpu->flag_z)) goto block_A390;       // $80:A3A7  BNE $A390
+    kit_dec_a16<kNoFlags>(cpu);                                          // $80:A39C  DEC A
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A39C, 0x052B))); // $80:A39D  EOR $052B,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x052B), cpu->a);                       // $80:A3A0  STA $052B,X
+    kit_inx16<kNoFlags>(cpu);                                            // $80:A3A3  INX
+    kit_cpx16(cpu, 0x0003);                                              // $80:A3A4  CPX #$0003
+    if (kit_branch(cpu, 0x80A39C, !cpu->flag_z)) goto block_A390;        // $80:A3A7  BNE $A390
 
     KIT_BLOCK(0x80A3A9, kit_cycles(kW16, kW16, {0x80}));
-    KIT_JMP(lbl::CODE_80A3BD, 0x80A3A9);                                // $80:A3A9  BRA $A3BD
+    KIT_JMP(lbl::CODE_80A3BD, 0x80A3A9);                                 // $80:A3A9  BRA $A3BD
 
 block_A3AB:
     KIT_BLOCK(0x80A3AB, kit_cycles(kW16, kW16, {0x5D, 0x29, 0x5D, 0x9D}));
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A3AB, 0x052B))); // $80:A3AB  EOR $052B,X
-    kit_and16(cpu, 0x00FF);                                             // $80:A3AE  AND #$00FF
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A3AB, 0x052B))); // $80:A3B1  EOR $052B,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x052B), cpu->a);                      // $80:A3B4  STA $052B,X
-    KIT_JMP(lbl::CODE_80A3B7, 0x80A3B4);                                // falls into $80:A3B7
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A3AB, 0x052B))); // $80:A3AB  EOR $052B,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:A3AE  AND #$00FF
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A3AB, 0x052B)));  // $80:A3B1  EOR $052B,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x052B), cpu->a);                       // $80:A3B4  STA $052B,X
+    KIT_JMP(lbl::CODE_80A3B7, 0x80A3B4);                                 // falls into $80:A3B7
 }

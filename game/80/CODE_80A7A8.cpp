@@ -26,20 +26,20 @@ int CODE_80A7A8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A7A8_M0X0", 0x80A7A8);
 
     KIT_BLOCK(0x80A7A8, kit_cycles(kW16, kW16, {0xEB, 0x0D, 0x8D, 0x22}));
-    kit_xba(cpu);                                                 // $80:A7A8  XBA
-    kit_ora16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057F)));          // $80:A7A9  ORA $057F
-    kit_wr16(cpu, kit_abs(cpu, 0x057F), cpu->a);                  // $80:A7AC  STA $057F
-    KIT_JSL(lbl::CODE_B58037, 0x80A7AF);                          // $80:A7AF  JSL $B5:8037
+    kit_xba<kNoFlags>(cpu);                                              // $80:A7A8  XBA
+    kit_ora16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057F)));                 // $80:A7A9  ORA $057F
+    kit_wr16(cpu, kit_abs(cpu, 0x057F), cpu->a);                         // $80:A7AC  STA $057F
+    KIT_JSL(lbl::CODE_B58037, 0x80A7AF);                                 // $80:A7AF  JSL $B5:8037
 
     KIT_BLOCK(0x80A7B3, kit_cycles(kW16, kW16, {0xB0}));
-    if (kit_branch(cpu, 0x80A7B3, cpu->flag_c)) goto block_A7BD;  // $80:A7B3  BCS $A7BD
+    if (kit_branch(cpu, 0x80A7B3, cpu->flag_c)) goto block_A7BD;         // $80:A7B3  BCS $A7BD
 
     KIT_BLOCK(0x80A7B5, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A7B5, 0x86))); // $80:A7B5  LDX $86
-    kit_lda16(cpu, 0x0002);                                       // $80:A7B7  LDA #$0002
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                // $80:A7BA  STA $1029,X
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A7B5, 0x86))); // $80:A7B5  LDX $86
+    kit_lda16(cpu, 0x0002);                                              // $80:A7B7  LDA #$0002
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $80:A7BA  STA $1029,X
 
 block_A7BD:
     KIT_BLOCK(0x80A7BD, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x80A7BD);                                            // $80:A7BD  RTS
+    KIT_RTS(0x80A7BD);                                                   // $80:A7BD  RTS
 }

@@ -41,7 +41,7 @@ int CODE_80A8D8_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80A8DB, kit_cycles(kW16, kW16, {0xC2, 0xA9, 0x8D, 0xA9, 0x8D, 0x9C, 0x9C, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA9, 0x1B, 0x4C}));
     kit_rep(cpu, 0x20);                          // $80:A8DB  REP #$20
-    kit_lda16(cpu, 0xA911);                      // $80:A8DD  LDA #$A911
+    kit_lda16<kNoFlags>(cpu, 0xA911);            // $80:A8DD  LDA #$A911
     kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a); // $80:A8E0  STA $4302
     kit_lda16(cpu, 0x0080);                      // $80:A8E3  LDA #$0080
     kit_wr16(cpu, kit_abs(cpu, 0x4304), cpu->a); // $80:A8E6  STA $4304
@@ -49,11 +49,11 @@ int CODE_80A8D8_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs(cpu, 0x2181), 0);      // $80:A8EC  STZ $2181
     kit_sep(cpu, 0x20);                          // $80:A8EF  SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x2183), 0);       // $80:A8F1  STZ $2183
-    kit_lda8(cpu, 0x80);                         // $80:A8F4  LDA #$80
+    kit_lda8<kNoFlags>(cpu, 0x80);               // $80:A8F4  LDA #$80
     kit_wr8(cpu, kit_abs(cpu, 0x4301), cpu->a);  // $80:A8F6  STA $4301
-    kit_lda8(cpu, 0x08);                         // $80:A8F9  LDA #$08
+    kit_lda8<kNoFlags>(cpu, 0x08);               // $80:A8F9  LDA #$08
     kit_wr8(cpu, kit_abs(cpu, 0x4300), cpu->a);  // $80:A8FB  STA $4300
-    kit_lda8(cpu, 0x01);                         // $80:A8FE  LDA #$01
+    kit_lda8<kNoFlags>(cpu, 0x01);               // $80:A8FE  LDA #$01
     kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);  // $80:A900  STA $420B
     kit_lda8(cpu, 0x01);                         // $80:A903  LDA #$01
     kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);  // $80:A905  STA $420B

@@ -24,10 +24,10 @@ int CODE_80A93F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A93F_M0X0", 0x80A93F);
 
     KIT_BLOCK(0x80A93F, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
-    kit_lda16(cpu, 0x0200);                      // $80:A93F  LDA #$0200
+    kit_lda16<kNoFlags>(cpu, 0x0200);            // $80:A93F  LDA #$0200
     kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a); // $80:A942  STA $4302
     kit_wr16(cpu, kit_abs(cpu, 0x4308), cpu->a); // $80:A945  STA $4308
-    kit_lda16(cpu, 0x0220);                      // $80:A948  LDA #$0220
+    kit_lda16<kNoFlags>(cpu, 0x0220);            // $80:A948  LDA #$0220
     kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a); // $80:A94B  STA $4305
     kit_lda16(cpu, 0x0400);                      // $80:A94E  LDA #$0400
     kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a); // $80:A951  STA $4300

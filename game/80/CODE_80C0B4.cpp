@@ -52,18 +52,18 @@ int CODE_80C0B4_M0X0(RecompCpu* cpu) {
     kit_sep(cpu, 0x20);                                                  // $80:C0BA  SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x2115), 0);                               // $80:C0BC  STZ $2115
     kit_rep(cpu, 0x20);                                                  // $80:C0BF  REP #$20
-    kit_ldy16(cpu, 0x0000);                                              // $80:C0C1  LDY #$0000
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x80C0B4, 0x4E))); // $80:C0C4  LDA [$4E],Y
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $80:C0C1  LDY #$0000
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x80C0B4, 0x4E))); // $80:C0C4  LDA [$4E],Y
     kit_wr16(cpu, kit_dp_c(cpu, 0x80C0B4, 0x52), cpu->a);                // $80:C0C6  STA $52
-    kit_iny16(cpu);                                                      // $80:C0C8  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $80:C0C8  INY
     kit_iny16(cpu);                                                      // $80:C0C9  INY
 
 block_C0CA:
     KIT_BLOCK(0x80C0CA, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0xA5, 0x29, 0xAA}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C0CA, 0x4C)));        // $80:C0CA  LDA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C0CA, 0x4C))); // $80:C0CA  LDA $4C
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:C0CC  STA $2116
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C0CA, 0x52)));        // $80:C0CF  LDA $52
-    kit_and16(cpu, 0x00FF);                                              // $80:C0D1  AND #$00FF
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C0CA, 0x52))); // $80:C0CF  LDA $52
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:C0D1  AND #$00FF
     kit_tax16(cpu);                                                      // $80:C0D4  TAX
 
 block_C0D5:
@@ -72,14 +72,14 @@ block_C0D5:
     kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x80C0D5, 0x4E))); // $80:C0D7  LDA [$4E],Y
     kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:C0D9  STA $2118
     kit_rep(cpu, 0x20);                                                  // $80:C0DC  REP #$20
-    kit_iny16(cpu);                                                      // $80:C0DE  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $80:C0DE  INY
     kit_dex16(cpu);                                                      // $80:C0DF  DEX
     if (kit_branch(cpu, 0x80C0D5, !cpu->flag_z)) goto block_C0D5;        // $80:C0E0  BNE $C0D5
 
     KIT_BLOCK(0x80C0E2, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85, 0xC6, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C0E2, 0x4C)));        // $80:C0E2  LDA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C0E2, 0x4C))); // $80:C0E2  LDA $4C
     kit_clc(cpu);                                                        // $80:C0E4  CLC
-    kit_adc16(cpu, 0x0080);                                              // $80:C0E5  ADC #$0080
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0080);                             // $80:C0E5  ADC #$0080
     kit_wr16(cpu, kit_dp_c(cpu, 0x80C0E2, 0x4C), cpu->a);                // $80:C0E8  STA $4C
     kit_dec16(cpu, kit_dp_c(cpu, 0x80C0E2, 0x53));                       // $80:C0EA  DEC $53
     if (kit_branch(cpu, 0x80C0E2, !cpu->flag_z)) goto block_C0CA;        // $80:C0EC  BNE $C0CA

@@ -34,7 +34,7 @@ int CODE_80C1C9_M0X0(RecompCpu* cpu) {
 
 block_C1D0:
     KIT_BLOCK(0x80C1D0, kit_cycles(kW8, kW16, {0xAD, 0x29, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210)));            // $80:C1D0  LDA $4210
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210)));  // $80:C1D0  LDA $4210
     kit_and8(cpu, 0x80);                                          // $80:C1D3  AND #$80
     if (kit_branch(cpu, 0x80C1D0, !cpu->flag_z)) goto block_C1D0; // $80:C1D5  BNE $C1D0
 

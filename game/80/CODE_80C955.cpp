@@ -32,7 +32,7 @@ int CODE_80C955_M0X0(RecompCpu* cpu) {
     kit_plb(cpu);                               // $80:C956  PLB
     kit_sep(cpu, 0x20);                         // $80:C957  SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x420C), 0);      // $80:C959  STZ $420C
-    kit_lda8(cpu, 0x01);                        // $80:C95C  LDA #$01
+    kit_lda8<kNoFlags>(cpu, 0x01);              // $80:C95C  LDA #$01
     kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a); // $80:C95E  STA $4200
     kit_wr8(cpu, kit_abs(cpu, 0x2101), 0);      // $80:C961  STZ $2101
     kit_wr8(cpu, kit_abs(cpu, 0x2133), 0);      // $80:C964  STZ $2133

@@ -132,11 +132,11 @@ int CODE_80FCBD_M0X0(RecompCpu* cpu) {
 
 block_FCC7:
     KIT_BLOCK(0x80FCC7, kit_cycles(kW16, kW16, {0xAF, 0x29, 0x0A, 0xAA, 0xBF, 0x85, 0xA9, 0x85, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2091)));              // $80:FCC7  LDA $7F:2091
-    kit_and16(cpu, 0x00FF);                                              // $80:FCCB  AND #$00FF
-    kit_asl_a16(cpu);                                                    // $80:FCCE  ASL A
-    kit_tax16(cpu);                                                      // $80:FCCF  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xF1EADF)));            // $80:FCD0  LDA $F1:EADF,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2091)));    // $80:FCC7  LDA $7F:2091
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:FCCB  AND #$00FF
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:FCCE  ASL A
+    kit_tax16<kNoFlags>(cpu);                                            // $80:FCCF  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xF1EADF)));  // $80:FCD0  LDA $F1:EADF,X
     kit_wr16(cpu, kit_dp_c(cpu, 0x80FCC7, 0x4C), cpu->a);                // $80:FCD4  STA $4C
     kit_lda16(cpu, 0x00F1);                                              // $80:FCD6  LDA #$00F1
     kit_wr16(cpu, kit_dp_c(cpu, 0x80FCC7, 0x4E), cpu->a);                // $80:FCD9  STA $4E
@@ -147,7 +147,7 @@ block_FCC7:
 block_FCE3:
     KIT_BLOCK(0x80FCE3, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85, 0x8D, 0xE2}));
     kit_rep(cpu, 0x20);                                                  // $80:FCE3  REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FCE3, 0x6C)));        // $80:FCE5  LDA $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FCE3, 0x6C))); // $80:FCE5  LDA $6C
     kit_clc(cpu);                                                        // $80:FCE7  CLC
     kit_adc16(cpu, 0x0020);                                              // $80:FCE8  ADC #$0020
     kit_wr16(cpu, kit_dp_c(cpu, 0x80FCE3, 0x6C), cpu->a);                // $80:FCEB  STA $6C
@@ -156,14 +156,14 @@ block_FCE3:
 
 block_FCF2:
     KIT_BLOCK(0x80FCF2, kit_cycles(kW8, kW16, {0xB7, 0x8D, 0xC8, 0xC0, 0xF0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x80FCF2, 0x4C))); // $80:FCF2  LDA [$4C],Y
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x80FCF2, 0x4C))); // $80:FCF2  LDA [$4C],Y
     kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FCF4  STA $2118
-    kit_iny16(cpu);                                                      // $80:FCF7  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $80:FCF7  INY
     kit_cpy16(cpu, 0x0028);                                              // $80:FCF8  CPY #$0028
     if (kit_branch(cpu, 0x80FCF2, cpu->flag_z)) goto block_FD04;         // $80:FCFB  BEQ $FD04
 
     KIT_BLOCK(0x80FCFD, kit_cycles(kW8, kW16, {0x98, 0x29, 0xD0}));
-    kit_tya8(cpu);                                                       // $80:FCFD  TYA
+    kit_tya8<kNoFlags>(cpu);                                             // $80:FCFD  TYA
     kit_and8(cpu, 0x07);                                                 // $80:FCFE  AND #$07
     if (kit_branch(cpu, 0x80FCFD, !cpu->flag_z)) goto block_FCF2;        // $80:FD00  BNE $FCF2
 
@@ -173,25 +173,25 @@ block_FCF2:
 block_FD04:
     KIT_BLOCK(0x80FD04, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xAF, 0x29, 0xC9, 0xD0}));
     kit_rep(cpu, 0x20);                                                  // $80:FD04  REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2091)));              // $80:FD06  LDA $7F:2091
-    kit_and16(cpu, 0x00FF);                                              // $80:FD0A  AND #$00FF
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2091)));    // $80:FD06  LDA $7F:2091
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:FD0A  AND #$00FF
     kit_cmp16(cpu, 0x0002);                                              // $80:FD0D  CMP #$0002
     if (kit_branch(cpu, 0x80FD04, !cpu->flag_z)) goto block_FD8A;        // $80:FD10  BNE $FD8A
 
     KIT_BLOCK(0x80FD12, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD12, 0x6C)));        // $80:FD12  LDA $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD12, 0x6C))); // $80:FD12  LDA $6C
     kit_sec(cpu);                                                        // $80:FD14  SEC
     kit_sbc16(cpu, 0x0075);                                              // $80:FD15  SBC #$0075
     kit_wr16(cpu, kit_dp_c(cpu, 0x80FD12, 0x6C), cpu->a);                // $80:FD18  STA $6C
     KIT_JSR(lbl::CODE_80FDA1, 0x80FD1A);                                 // $80:FD1A  JSR $FDA1
 
     KIT_BLOCK(0x80FD1D, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85, 0xAD, 0x0A, 0x1A, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD1D, 0x6C)));        // $80:FD1D  LDA $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD1D, 0x6C))); // $80:FD1D  LDA $6C
     kit_clc(cpu);                                                        // $80:FD1F  CLC
-    kit_adc16(cpu, 0x002E);                                              // $80:FD20  ADC #$002E
+    kit_adc16<kFlagV>(cpu, 0x002E);                                      // $80:FD20  ADC #$002E
     kit_wr16(cpu, kit_dp_c(cpu, 0x80FD1D, 0x6C), cpu->a);                // $80:FD23  STA $6C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0E89)));                 // $80:FD25  LDA $0E89
-    kit_asl_a16(cpu);                                                    // $80:FD28  ASL A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0E89)));       // $80:FD25  LDA $0E89
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:FD28  ASL A
     kit_inc_a16(cpu);                                                    // $80:FD29  INC A
     KIT_JSL(lbl::CODE_B89470, 0x80FD2A);                                 // $80:FD2A  JSL $B8:9470
 
@@ -207,7 +207,7 @@ block_FD04:
     kit_lda8(cpu, 0x80);                                                 // $80:FD3A  LDA #$80
     kit_wr8(cpu, kit_abs(cpu, 0x2115), cpu->a);                          // $80:FD3C  STA $2115
     kit_rep(cpu, 0x20);                                                  // $80:FD3F  REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));                 // $80:FD41  LDA $057D
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));         // $80:FD41  LDA $057D
     kit_bit_imm16(cpu, 0x0020);                                          // $80:FD44  BIT #$0020
     if (kit_branch(cpu, 0x80FD38, cpu->flag_z)) goto block_FD89;         // $80:FD47  BEQ $FD89
 
@@ -216,20 +216,20 @@ block_FD04:
     if (kit_branch(cpu, 0x80FD49, !cpu->flag_z)) goto block_FD55;        // $80:FD4B  BNE $FD55
 
     KIT_BLOCK(0x80FD4D, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD4D, 0x6C)));        // $80:FD4D  LDA $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD4D, 0x6C))); // $80:FD4D  LDA $6C
     kit_clc(cpu);                                                        // $80:FD4F  CLC
     kit_adc16(cpu, 0x0040);                                              // $80:FD50  ADC #$0040
     kit_wr16(cpu, kit_dp_c(cpu, 0x80FD4D, 0x6C), cpu->a);                // $80:FD53  STA $6C
 
 block_FD55:
     KIT_BLOCK(0x80FD55, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0xA2}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD55, 0x6C)));        // $80:FD55  LDA $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD55, 0x6C))); // $80:FD55  LDA $6C
     kit_sec(cpu);                                                        // $80:FD57  SEC
     kit_sbc16(cpu, 0x0052);                                              // $80:FD58  SBC #$0052
     kit_wr16(cpu, kit_dp_c(cpu, 0x80FD55, 0x6C), cpu->a);                // $80:FD5B  STA $6C
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:FD5D  STA $2116
     kit_sep(cpu, 0x20);                                                  // $80:FD60  SEP #$20
-    kit_lda8(cpu, 0x18);                                                 // $80:FD62  LDA #$18
+    kit_lda8<kNoFlags>(cpu, 0x18);                                       // $80:FD62  LDA #$18
     kit_ldx16(cpu, 0x0012);                                              // $80:FD64  LDX #$0012
 
 block_FD67:
@@ -240,13 +240,13 @@ block_FD67:
 
     KIT_BLOCK(0x80FD6D, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0xA2}));
     kit_rep(cpu, 0x20);                                                  // $80:FD6D  REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD6D, 0x6C)));        // $80:FD6F  LDA $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD6D, 0x6C))); // $80:FD6F  LDA $6C
     kit_clc(cpu);                                                        // $80:FD71  CLC
     kit_adc16(cpu, 0x0020);                                              // $80:FD72  ADC #$0020
     kit_wr16(cpu, kit_dp_c(cpu, 0x80FD6D, 0x6C), cpu->a);                // $80:FD75  STA $6C
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:FD77  STA $2116
     kit_sep(cpu, 0x20);                                                  // $80:FD7A  SEP #$20
-    kit_lda8(cpu, 0x18);                                                 // $80:FD7C  LDA #$18
+    kit_lda8<kNoFlags>(cpu, 0x18);                                       // $80:FD7C  LDA #$18
     kit_ldx16(cpu, 0x0012);                                              // $80:FD7E  LDX #$0012
 
 block_FD81:
@@ -265,7 +265,7 @@ block_FD89:
 block_FD8A:
     KIT_BLOCK(0x80FD8A, kit_cycles(kW16, kW16, {0xC2, 0xA5, 0x38, 0xE9, 0x85, 0x20}));
     kit_rep(cpu, 0x20);                                                  // $80:FD8A  REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD8A, 0x6C)));        // $80:FD8C  LDA $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD8A, 0x6C))); // $80:FD8C  LDA $6C
     kit_sec(cpu);                                                        // $80:FD8E  SEC
     kit_sbc16(cpu, 0x0055);                                              // $80:FD8F  SBC #$0055
     kit_wr16(cpu, kit_dp_c(cpu, 0x80FD8A, 0x6C), cpu->a);                // $80:FD92  STA $6C

@@ -23,11 +23,11 @@ int CODE_80FF1F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80FF1F_M0X0", 0x80FF1F);
 
     KIT_BLOCK(0x80FF1F, kit_cycles(kW16, kW16, {0x8D, 0x1A, 0x8D, 0xC2, 0xE6, 0xE6, 0x60}));
-    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);   // $80:FF1F  STA $2118
-    kit_inc_a16(cpu);                              // $80:FF22  INC A
-    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);   // $80:FF23  STA $2118
-    kit_rep(cpu, 0x20);                            // $80:FF26  REP #$20
-    kit_inc16(cpu, kit_dp_c(cpu, 0x80FF1F, 0x6C)); // $80:FF28  INC $6C
-    kit_inc16(cpu, kit_dp_c(cpu, 0x80FF1F, 0x6C)); // $80:FF2A  INC $6C
-    KIT_RTS(0x80FF2C);                             // $80:FF2C  RTS
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);             // $80:FF1F  STA $2118
+    kit_inc_a16(cpu);                                        // $80:FF22  INC A
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);             // $80:FF23  STA $2118
+    kit_rep(cpu, 0x20);                                      // $80:FF26  REP #$20
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80FF1F, 0x6C)); // $80:FF28  INC $6C
+    kit_inc16(cpu, kit_dp_c(cpu, 0x80FF1F, 0x6C));           // $80:FF2A  INC $6C
+    KIT_RTS(0x80FF2C);                                       // $80:FF2C  RTS
 }

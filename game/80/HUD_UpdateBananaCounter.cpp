@@ -52,7 +52,7 @@ int HUD_UpdateBananaCounter_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_80A743, 0x80A345);                                 // $80:A345  JSR $A743
 
     KIT_BLOCK(0x80A348, kit_cycles(kW16, kW16, {0xAD, 0xCD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0529)));                 // $80:A348  LDA $0529
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0529)));       // $80:A348  LDA $0529
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057B)));                 // $80:A34B  CMP $057B
     if (kit_branch(cpu, 0x80A348, cpu->flag_n)) goto block_A356;         // $80:A34E  BMI $A356
 
@@ -65,21 +65,21 @@ int HUD_UpdateBananaCounter_M0X0(RecompCpu* cpu) {
 
 block_A356:
     KIT_BLOCK(0x80A356, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));                 // $80:A356  LDA $1E15
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:A356  LDA $1E15
     kit_and16(cpu, 0x0400);                                              // $80:A359  AND #$0400
     if (kit_branch(cpu, 0x80A356, !cpu->flag_z)) KIT_JMP(lbl::CODE_80A332, 0x80A35C); // $80:A35C  BNE $A332
 
     KIT_BLOCK(0x80A35E, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0529)));                 // $80:A35E  LDA $0529
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0529)));       // $80:A35E  LDA $0529
     kit_cmp16(cpu, 0x0063);                                              // $80:A361  CMP #$0063
     if (kit_branch(cpu, 0x80A35E, cpu->flag_n)) KIT_JMP(lbl::CODE_80A38A, 0x80A364); // $80:A364  BMI $A38A
 
     KIT_BLOCK(0x80A366, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0x8D, 0xAD, 0x3A, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057B)));                 // $80:A366  LDA $057B
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057B)));       // $80:A366  LDA $057B
     kit_sec(cpu);                                                        // $80:A369  SEC
-    kit_sbc16(cpu, 0x0064);                                              // $80:A36A  SBC #$0064
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0064);                             // $80:A36A  SBC #$0064
     kit_wr16(cpu, kit_abs(cpu, 0x057B), cpu->a);                         // $80:A36D  STA $057B
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E25)));                 // $80:A370  LDA $1E25
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E25)));       // $80:A370  LDA $1E25
     kit_dec_a16(cpu);                                                    // $80:A373  DEC A
     if (kit_branch(cpu, 0x80A366, !cpu->flag_n)) goto block_A37B;        // $80:A374  BPL $A37B
 

@@ -22,7 +22,7 @@ int Player_GetIndexOffset_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Player_GetIndexOffset_M0X0", 0x809BA0);
 
     KIT_BLOCK(0x809BA0, kit_cycles(kW16, kW16, {0xA0, 0xAD, 0xF0}));
-    kit_ldy16(cpu, 0x0002);                                       // $80:9BA0  LDY #$0002
+    kit_ldy16<kNoFlags>(cpu, 0x0002);                             // $80:9BA0  LDY #$0002
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));          // $80:9BA3  LDA $056F
     if (kit_branch(cpu, 0x809BA0, cpu->flag_z)) goto block_9BAF;  // $80:9BA6  BEQ $9BAF
 
@@ -31,7 +31,7 @@ int Player_GetIndexOffset_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0x809BA8, !cpu->flag_n)) goto block_9BAF; // $80:9BAB  BPL $9BAF
 
     KIT_BLOCK(0x809BAD, kit_cycles(kW16, kW16, {0x0A, 0xA8}));
-    kit_asl_a16(cpu);                                             // $80:9BAD  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                     // $80:9BAD  ASL A
     kit_tay16(cpu);                                               // $80:9BAE  TAY
 
 block_9BAF:

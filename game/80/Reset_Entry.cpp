@@ -35,12 +35,12 @@ int Reset_Entry_M0X0(RecompCpu* cpu) {
     kit_xce(cpu);                               // $80:8001  XCE
     kit_sei(cpu);                               // $80:8002  SEI
     kit_rep(cpu, 0x20);                         // $80:8003  REP #$20
-    kit_lda16(cpu, 0x0000);                     // $80:8005  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);           // $80:8005  LDA #$0000
     kit_tcd(cpu);                               // $80:8008  TCD
     kit_sep(cpu, 0x20);                         // $80:8009  SEP #$20
-    kit_lda8(cpu, 0x00);                        // $80:800B  LDA #$00
+    kit_lda8<kNoFlags>(cpu, 0x00);              // $80:800B  LDA #$00
     kit_pha8(cpu);                              // $80:800D  PHA
-    kit_plb(cpu);                               // $80:800E  PLB
+    kit_plb<kNoFlags>(cpu);                     // $80:800E  PLB
     kit_lda8(cpu, 0x01);                        // $80:800F  LDA #$01
     kit_wr8(cpu, kit_abs(cpu, 0x420D), cpu->a); // $80:8011  STA $420D
     kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a); // $80:8014  STA $4200

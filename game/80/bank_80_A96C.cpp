@@ -25,62 +25,62 @@ int bank_80_A96C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_80_A96C_M0X0", 0x80A96C);
 
     KIT_BLOCK(0x80A96C, kit_cycles(kW16, kW16, {0xC2, 0x48, 0xDA, 0x5A, 0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0xA9, 0x8D, 0xC2}));
-    kit_rep(cpu, 0x30);                                // $80:A96C  REP #$30
-    kit_pha16(cpu);                                    // $80:A96E  PHA
-    kit_phx16(cpu);                                    // $80:A96F  PHX
-    kit_phy16(cpu);                                    // $80:A970  PHY
-    kit_sep(cpu, 0x20);                                // $80:A971  SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210))); // $80:A973  LDA $4210
-    kit_lda8(cpu, 0x8F);                               // $80:A976  LDA #$8F
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);        // $80:A978  STA $2100
-    kit_rep(cpu, 0x20);                                // $80:A97B  REP #$20
-    KIT_JMP_OTHER(0x80A97D, 0x80A97D);                 // the interpreter runs on from $80:A97D
+    kit_rep(cpu, 0x30);                                          // $80:A96C  REP #$30
+    kit_pha16(cpu);                                              // $80:A96E  PHA
+    kit_phx16(cpu);                                              // $80:A96F  PHX
+    kit_phy16(cpu);                                              // $80:A970  PHY
+    kit_sep(cpu, 0x20);                                          // $80:A971  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210))); // $80:A973  LDA $4210
+    kit_lda8(cpu, 0x8F);                                         // $80:A976  LDA #$8F
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                  // $80:A978  STA $2100
+    kit_rep(cpu, 0x20);                                          // $80:A97B  REP #$20
+    KIT_JMP_OTHER(0x80A97D, 0x80A97D);                           // the interpreter runs on from $80:A97D
 }
 
 int bank_80_A96C_M0X1(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_80_A96C_M0X1", 0x80A96C);
 
     KIT_BLOCK(0x80A96C, kit_cycles(kW16, kW8, {0xC2}) + kit_cycles(kW16, kW16, {0x48, 0xDA, 0x5A, 0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0xA9, 0x8D, 0xC2}));
-    kit_rep(cpu, 0x30);                                // $80:A96C  REP #$30
-    kit_pha16(cpu);                                    // $80:A96E  PHA
-    kit_phx16(cpu);                                    // $80:A96F  PHX
-    kit_phy16(cpu);                                    // $80:A970  PHY
-    kit_sep(cpu, 0x20);                                // $80:A971  SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210))); // $80:A973  LDA $4210
-    kit_lda8(cpu, 0x8F);                               // $80:A976  LDA #$8F
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);        // $80:A978  STA $2100
-    kit_rep(cpu, 0x20);                                // $80:A97B  REP #$20
-    KIT_JMP_OTHER(0x80A97D, 0x80A97D);                 // the interpreter runs on from $80:A97D
+    kit_rep(cpu, 0x30);                                          // $80:A96C  REP #$30
+    kit_pha16(cpu);                                              // $80:A96E  PHA
+    kit_phx16(cpu);                                              // $80:A96F  PHX
+    kit_phy16(cpu);                                              // $80:A970  PHY
+    kit_sep(cpu, 0x20);                                          // $80:A971  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210))); // $80:A973  LDA $4210
+    kit_lda8(cpu, 0x8F);                                         // $80:A976  LDA #$8F
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                  // $80:A978  STA $2100
+    kit_rep(cpu, 0x20);                                          // $80:A97B  REP #$20
+    KIT_JMP_OTHER(0x80A97D, 0x80A97D);                           // the interpreter runs on from $80:A97D
 }
 
 int bank_80_A96C_M1X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_80_A96C_M1X0", 0x80A96C);
 
     KIT_BLOCK(0x80A96C, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x48, 0xDA, 0x5A, 0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0xA9, 0x8D, 0xC2}));
-    kit_rep(cpu, 0x30);                                // $80:A96C  REP #$30
-    kit_pha16(cpu);                                    // $80:A96E  PHA
-    kit_phx16(cpu);                                    // $80:A96F  PHX
-    kit_phy16(cpu);                                    // $80:A970  PHY
-    kit_sep(cpu, 0x20);                                // $80:A971  SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210))); // $80:A973  LDA $4210
-    kit_lda8(cpu, 0x8F);                               // $80:A976  LDA #$8F
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);        // $80:A978  STA $2100
-    kit_rep(cpu, 0x20);                                // $80:A97B  REP #$20
-    KIT_JMP_OTHER(0x80A97D, 0x80A97D);                 // the interpreter runs on from $80:A97D
+    kit_rep(cpu, 0x30);                                          // $80:A96C  REP #$30
+    kit_pha16(cpu);                                              // $80:A96E  PHA
+    kit_phx16(cpu);                                              // $80:A96F  PHX
+    kit_phy16(cpu);                                              // $80:A970  PHY
+    kit_sep(cpu, 0x20);                                          // $80:A971  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210))); // $80:A973  LDA $4210
+    kit_lda8(cpu, 0x8F);                                         // $80:A976  LDA #$8F
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                  // $80:A978  STA $2100
+    kit_rep(cpu, 0x20);                                          // $80:A97B  REP #$20
+    KIT_JMP_OTHER(0x80A97D, 0x80A97D);                           // the interpreter runs on from $80:A97D
 }
 
 int bank_80_A96C_M1X1(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_80_A96C_M1X1", 0x80A96C);
 
     KIT_BLOCK(0x80A96C, kit_cycles(kW8, kW8, {0xC2}) + kit_cycles(kW16, kW16, {0x48, 0xDA, 0x5A, 0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0xA9, 0x8D, 0xC2}));
-    kit_rep(cpu, 0x30);                                // $80:A96C  REP #$30
-    kit_pha16(cpu);                                    // $80:A96E  PHA
-    kit_phx16(cpu);                                    // $80:A96F  PHX
-    kit_phy16(cpu);                                    // $80:A970  PHY
-    kit_sep(cpu, 0x20);                                // $80:A971  SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210))); // $80:A973  LDA $4210
-    kit_lda8(cpu, 0x8F);                               // $80:A976  LDA #$8F
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);        // $80:A978  STA $2100
-    kit_rep(cpu, 0x20);                                // $80:A97B  REP #$20
-    KIT_JMP_OTHER(0x80A97D, 0x80A97D);                 // the interpreter runs on from $80:A97D
+    kit_rep(cpu, 0x30);                                          // $80:A96C  REP #$30
+    kit_pha16(cpu);                                              // $80:A96E  PHA
+    kit_phx16(cpu);                                              // $80:A96F  PHX
+    kit_phy16(cpu);                                              // $80:A970  PHY
+    kit_sep(cpu, 0x20);                                          // $80:A971  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210))); // $80:A973  LDA $4210
+    kit_lda8(cpu, 0x8F);                                         // $80:A976  LDA #$8F
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                  // $80:A978  STA $2100
+    kit_rep(cpu, 0x20);                                          // $80:A97B  REP #$20
+    KIT_JMP_OTHER(0x80A97D, 0x80A97D);                           // the interpreter runs on from $80:A97D
 }

@@ -17,9 +17,9 @@ int CODE_81856B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_81856B_M0X0", 0x81856B);
 
     KIT_BLOCK(0x81856B, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x18, 0x69, 0x60}));
-    kit_asl_a16(cpu);       // $81:856B  ASL A
-    kit_asl_a16(cpu);       // $81:856C  ASL A
-    kit_clc(cpu);           // $81:856D  CLC
-    kit_adc16(cpu, 0x0010); // $81:856E  ADC #$0010
-    KIT_RTS(0x818571);      // $81:8571  RTS
+    kit_asl_a16<kNoFlags>(cpu); // $81:856B  ASL A
+    kit_asl_a16<kNoFlags>(cpu); // $81:856C  ASL A
+    kit_clc(cpu);               // $81:856D  CLC
+    kit_adc16(cpu, 0x0010);     // $81:856E  ADC #$0010
+    KIT_RTS(0x818571);          // $81:8571  RTS
 }

@@ -15,7 +15,7 @@ int CODE_818572_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818572_M0X0", 0x818572);
 
     KIT_BLOCK(0x818572, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x60}));
-    kit_asl_a16(cpu);  // $81:8572  ASL A
-    kit_asl_a16(cpu);  // $81:8573  ASL A
-    KIT_RTS(0x818574); // $81:8574  RTS
+    kit_asl_a16<kNoFlags>(cpu); // $81:8572  ASL A
+    kit_asl_a16(cpu);           // $81:8573  ASL A
+    KIT_RTS(0x818574);          // $81:8574  RTS
 }

@@ -18,9 +18,9 @@ int CODE_81857C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_81857C_M0X0", 0x81857C);
 
     KIT_BLOCK(0x81857C, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x38, 0xE9, 0x60}));
-    kit_asl_a16(cpu);       // $81:857C  ASL A
-    kit_asl_a16(cpu);       // $81:857D  ASL A
-    kit_sec(cpu);           // $81:857E  SEC
-    kit_sbc16(cpu, 0x0020); // $81:857F  SBC #$0020
-    KIT_RTS(0x818582);      // $81:8582  RTS
+    kit_asl_a16<kNoFlags>(cpu); // $81:857C  ASL A
+    kit_asl_a16<kNoFlags>(cpu); // $81:857D  ASL A
+    kit_sec(cpu);               // $81:857E  SEC
+    kit_sbc16(cpu, 0x0020);     // $81:857F  SBC #$0020
+    KIT_RTS(0x818582);          // $81:8582  RTS
 }

@@ -18,9 +18,9 @@ int CODE_818583_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818583_M0X0", 0x818583);
 
     KIT_BLOCK(0x818583, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x38, 0xE9, 0x60}));
-    kit_asl_a16(cpu);       // $81:8583  ASL A
-    kit_asl_a16(cpu);       // $81:8584  ASL A
-    kit_sec(cpu);           // $81:8585  SEC
-    kit_sbc16(cpu, 0x0030); // $81:8586  SBC #$0030
-    KIT_RTS(0x818589);      // $81:8589  RTS
+    kit_asl_a16<kNoFlags>(cpu); // $81:8583  ASL A
+    kit_asl_a16<kNoFlags>(cpu); // $81:8584  ASL A
+    kit_sec(cpu);               // $81:8585  SEC
+    kit_sbc16(cpu, 0x0030);     // $81:8586  SBC #$0030
+    KIT_RTS(0x818589);          // $81:8589  RTS
 }

@@ -21,10 +21,10 @@ int CODE_81858A_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_81858A_M0X0", 0x81858A);
 
     KIT_BLOCK(0x81858A, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x38, 0xE9, 0xC9, 0x30}));
-    kit_asl_a16(cpu);                                            // $81:858A  ASL A
-    kit_asl_a16(cpu);                                            // $81:858B  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                  // $81:858A  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                  // $81:858B  ASL A
     kit_sec(cpu);                                                // $81:858C  SEC
-    kit_sbc16(cpu, 0x0010);                                      // $81:858D  SBC #$0010
+    kit_sbc16<kFlagV>(cpu, 0x0010);                              // $81:858D  SBC #$0010
     kit_cmp16(cpu, 0x000F);                                      // $81:8590  CMP #$000F
     if (kit_branch(cpu, 0x81858A, cpu->flag_n)) goto block_8598; // $81:8593  BMI $8598
 

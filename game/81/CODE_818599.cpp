@@ -21,10 +21,10 @@ int CODE_818599_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818599_M0X0", 0x818599);
 
     KIT_BLOCK(0x818599, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x38, 0xE9, 0xC9, 0x10}));
-    kit_asl_a16(cpu);                                             // $81:8599  ASL A
-    kit_asl_a16(cpu);                                             // $81:859A  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                   // $81:8599  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                   // $81:859A  ASL A
     kit_sec(cpu);                                                 // $81:859B  SEC
-    kit_sbc16(cpu, 0x0010);                                       // $81:859C  SBC #$0010
+    kit_sbc16<kFlagV>(cpu, 0x0010);                               // $81:859C  SBC #$0010
     kit_cmp16(cpu, 0x000F);                                       // $81:859F  CMP #$000F
     if (kit_branch(cpu, 0x818599, !cpu->flag_n)) goto block_85A7; // $81:85A2  BPL $85A7
 

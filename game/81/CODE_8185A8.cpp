@@ -16,8 +16,8 @@ int CODE_8185A8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8185A8_M0X0", 0x8185A8);
 
     KIT_BLOCK(0x8185A8, kit_cycles(kW16, kW16, {0x0A, 0x18, 0x69, 0x60}));
-    kit_asl_a16(cpu);       // $81:85A8  ASL A
-    kit_clc(cpu);           // $81:85A9  CLC
-    kit_adc16(cpu, 0x0018); // $81:85AA  ADC #$0018
-    KIT_RTS(0x8185AD);      // $81:85AD  RTS
+    kit_asl_a16<kNoFlags>(cpu); // $81:85A8  ASL A
+    kit_clc(cpu);               // $81:85A9  CLC
+    kit_adc16(cpu, 0x0018);     // $81:85AA  ADC #$0018
+    KIT_RTS(0x8185AD);          // $81:85AD  RTS
 }

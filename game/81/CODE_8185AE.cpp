@@ -16,8 +16,8 @@ int CODE_8185AE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8185AE_M0X0", 0x8185AE);
 
     KIT_BLOCK(0x8185AE, kit_cycles(kW16, kW16, {0x0A, 0x18, 0x69, 0x60}));
-    kit_asl_a16(cpu);       // $81:85AE  ASL A
-    kit_clc(cpu);           // $81:85AF  CLC
-    kit_adc16(cpu, 0x0010); // $81:85B0  ADC #$0010
-    KIT_RTS(0x8185B3);      // $81:85B3  RTS
+    kit_asl_a16<kNoFlags>(cpu); // $81:85AE  ASL A
+    kit_clc(cpu);               // $81:85AF  CLC
+    kit_adc16(cpu, 0x0010);     // $81:85B0  ADC #$0010
+    KIT_RTS(0x8185B3);          // $81:85B3  RTS
 }

@@ -17,8 +17,8 @@ int CODE_8185BC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8185BC_M0X0", 0x8185BC);
 
     KIT_BLOCK(0x8185BC, kit_cycles(kW16, kW16, {0x0A, 0x38, 0xE9, 0x60}));
-    kit_asl_a16(cpu);       // $81:85BC  ASL A
-    kit_sec(cpu);           // $81:85BD  SEC
-    kit_sbc16(cpu, 0x0008); // $81:85BE  SBC #$0008
-    KIT_RTS(0x8185C1);      // $81:85C1  RTS
+    kit_asl_a16<kNoFlags>(cpu); // $81:85BC  ASL A
+    kit_sec(cpu);               // $81:85BD  SEC
+    kit_sbc16(cpu, 0x0008);     // $81:85BE  SBC #$0008
+    KIT_RTS(0x8185C1);          // $81:85C1  RTS
 }

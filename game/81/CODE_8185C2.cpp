@@ -17,8 +17,8 @@ int CODE_8185C2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8185C2_M0X0", 0x8185C2);
 
     KIT_BLOCK(0x8185C2, kit_cycles(kW16, kW16, {0x0A, 0x38, 0xE9, 0x60}));
-    kit_asl_a16(cpu);       // $81:85C2  ASL A
-    kit_sec(cpu);           // $81:85C3  SEC
-    kit_sbc16(cpu, 0x0010); // $81:85C4  SBC #$0010
-    KIT_RTS(0x8185C7);      // $81:85C7  RTS
+    kit_asl_a16<kNoFlags>(cpu); // $81:85C2  ASL A
+    kit_sec(cpu);               // $81:85C3  SEC
+    kit_sbc16(cpu, 0x0010);     // $81:85C4  SBC #$0010
+    KIT_RTS(0x8185C7);          // $81:85C7  RTS
 }

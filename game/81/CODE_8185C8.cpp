@@ -17,8 +17,8 @@ int CODE_8185C8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8185C8_M0X0", 0x8185C8);
 
     KIT_BLOCK(0x8185C8, kit_cycles(kW16, kW16, {0x0A, 0x38, 0xE9, 0x60}));
-    kit_asl_a16(cpu);       // $81:85C8  ASL A
-    kit_sec(cpu);           // $81:85C9  SEC
-    kit_sbc16(cpu, 0x0018); // $81:85CA  SBC #$0018
-    KIT_RTS(0x8185CD);      // $81:85CD  RTS
+    kit_asl_a16<kNoFlags>(cpu); // $81:85C8  ASL A
+    kit_sec(cpu);               // $81:85C9  SEC
+    kit_sbc16(cpu, 0x0018);     // $81:85CA  SBC #$0018
+    KIT_RTS(0x8185CD);          // $81:85CD  RTS
 }

@@ -19,10 +19,10 @@ int CODE_818642_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818642_M0X0", 0x818642);
 
     KIT_BLOCK(0x818642, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x18, 0x69, 0x60}));
-    kit_tax16(cpu);                                           // $81:8642  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8186E5))); // $81:8643  LDA $81:86E5,X
-    kit_and16(cpu, 0x00FF);                                   // $81:8647  AND #$00FF
-    kit_clc(cpu);                                             // $81:864A  CLC
-    kit_adc16(cpu, 0x0008);                                   // $81:864B  ADC #$0008
-    KIT_RTS(0x81864E);                                        // $81:864E  RTS
+    kit_tax16<kNoFlags>(cpu);                                           // $81:8642  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8186E5))); // $81:8643  LDA $81:86E5,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                   // $81:8647  AND #$00FF
+    kit_clc(cpu);                                                       // $81:864A  CLC
+    kit_adc16(cpu, 0x0008);                                             // $81:864B  ADC #$0008
+    KIT_RTS(0x81864E);                                                  // $81:864E  RTS
 }

@@ -20,10 +20,10 @@ int CODE_818665_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818665_M0X0", 0x818665);
 
     KIT_BLOCK(0x818665, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x38, 0xE9, 0x60}));
-    kit_tax16(cpu);                                           // $81:8665  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8186E5))); // $81:8666  LDA $81:86E5,X
-    kit_and16(cpu, 0x00FF);                                   // $81:866A  AND #$00FF
-    kit_sec(cpu);                                             // $81:866D  SEC
-    kit_sbc16(cpu, 0x0004);                                   // $81:866E  SBC #$0004
-    KIT_RTS(0x818671);                                        // $81:8671  RTS
+    kit_tax16<kNoFlags>(cpu);                                           // $81:8665  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8186E5))); // $81:8666  LDA $81:86E5,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                   // $81:866A  AND #$00FF
+    kit_sec(cpu);                                                       // $81:866D  SEC
+    kit_sbc16(cpu, 0x0004);                                             // $81:866E  SBC #$0004
+    KIT_RTS(0x818671);                                                  // $81:8671  RTS
 }

@@ -20,10 +20,10 @@ int CODE_818672_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818672_M0X0", 0x818672);
 
     KIT_BLOCK(0x818672, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x38, 0xE9, 0x60}));
-    kit_tax16(cpu);                                           // $81:8672  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8186E5))); // $81:8673  LDA $81:86E5,X
-    kit_and16(cpu, 0x00FF);                                   // $81:8677  AND #$00FF
-    kit_sec(cpu);                                             // $81:867A  SEC
-    kit_sbc16(cpu, 0x0008);                                   // $81:867B  SBC #$0008
-    KIT_RTS(0x81867E);                                        // $81:867E  RTS
+    kit_tax16<kNoFlags>(cpu);                                           // $81:8672  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8186E5))); // $81:8673  LDA $81:86E5,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                   // $81:8677  AND #$00FF
+    kit_sec(cpu);                                                       // $81:867A  SEC
+    kit_sbc16(cpu, 0x0008);                                             // $81:867B  SBC #$0008
+    KIT_RTS(0x81867E);                                                  // $81:867E  RTS
 }

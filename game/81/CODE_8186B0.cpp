@@ -15,7 +15,7 @@ int CODE_8186B0_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8186B0_M0X0", 0x8186B0);
 
     KIT_BLOCK(0x8186B0, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x60}));
-    kit_lsr_a16(cpu);  // $81:86B0  LSR A
-    kit_lsr_a16(cpu);  // $81:86B1  LSR A
-    KIT_RTS(0x8186B2); // $81:86B2  RTS
+    kit_lsr_a16<kNoFlags>(cpu); // $81:86B0  LSR A
+    kit_lsr_a16(cpu);           // $81:86B1  LSR A
+    KIT_RTS(0x8186B2);          // $81:86B2  RTS
 }

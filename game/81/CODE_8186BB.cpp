@@ -16,8 +16,8 @@ int CODE_8186BB_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8186BB_M0X0", 0x8186BB);
 
     KIT_BLOCK(0x8186BB, kit_cycles(kW16, kW16, {0x4A, 0x18, 0x69, 0x60}));
-    kit_lsr_a16(cpu);       // $81:86BB  LSR A
-    kit_clc(cpu);           // $81:86BC  CLC
-    kit_adc16(cpu, 0x0004); // $81:86BD  ADC #$0004
-    KIT_RTS(0x8186C0);      // $81:86C0  RTS
+    kit_lsr_a16<kNoFlags>(cpu); // $81:86BB  LSR A
+    kit_clc(cpu);               // $81:86BC  CLC
+    kit_adc16(cpu, 0x0004);     // $81:86BD  ADC #$0004
+    KIT_RTS(0x8186C0);          // $81:86C0  RTS
 }

@@ -16,8 +16,8 @@ int CODE_8186C1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8186C1_M0X0", 0x8186C1);
 
     KIT_BLOCK(0x8186C1, kit_cycles(kW16, kW16, {0x4A, 0x18, 0x69, 0x60}));
-    kit_lsr_a16(cpu);       // $81:86C1  LSR A
-    kit_clc(cpu);           // $81:86C2  CLC
-    kit_adc16(cpu, 0x0008); // $81:86C3  ADC #$0008
-    KIT_RTS(0x8186C6);      // $81:86C6  RTS
+    kit_lsr_a16<kNoFlags>(cpu); // $81:86C1  LSR A
+    kit_clc(cpu);               // $81:86C2  CLC
+    kit_adc16(cpu, 0x0008);     // $81:86C3  ADC #$0008
+    KIT_RTS(0x8186C6);          // $81:86C6  RTS
 }

@@ -16,8 +16,8 @@ int CODE_8186D3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8186D3_M0X0", 0x8186D3);
 
     KIT_BLOCK(0x8186D3, kit_cycles(kW16, kW16, {0x4A, 0x18, 0x69, 0x60}));
-    kit_lsr_a16(cpu);       // $81:86D3  LSR A
-    kit_clc(cpu);           // $81:86D4  CLC
-    kit_adc16(cpu, 0x0014); // $81:86D5  ADC #$0014
-    KIT_RTS(0x8186D8);      // $81:86D8  RTS
+    kit_lsr_a16<kNoFlags>(cpu); // $81:86D3  LSR A
+    kit_clc(cpu);               // $81:86D4  CLC
+    kit_adc16(cpu, 0x0014);     // $81:86D5  ADC #$0014
+    KIT_RTS(0x8186D8);          // $81:86D8  RTS
 }

@@ -16,8 +16,8 @@ int CODE_8186D9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8186D9_M0X0", 0x8186D9);
 
     KIT_BLOCK(0x8186D9, kit_cycles(kW16, kW16, {0x4A, 0x18, 0x69, 0x60}));
-    kit_lsr_a16(cpu);       // $81:86D9  LSR A
-    kit_clc(cpu);           // $81:86DA  CLC
-    kit_adc16(cpu, 0x0018); // $81:86DB  ADC #$0018
-    KIT_RTS(0x8186DE);      // $81:86DE  RTS
+    kit_lsr_a16<kNoFlags>(cpu); // $81:86D9  LSR A
+    kit_clc(cpu);               // $81:86DA  CLC
+    kit_adc16(cpu, 0x0018);     // $81:86DB  ADC #$0018
+    KIT_RTS(0x8186DE);          // $81:86DE  RTS
 }

@@ -159,172 +159,172 @@ int Level_BuildTilemapColumn_TypeA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Level_BuildTilemapColumn_TypeA_M0X0", 0x818705);
 
     KIT_BLOCK(0x818705, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xCD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                // $81:8705  LDA $088B
-    kit_and16(cpu, 0xFFF8);                                             // $81:8708  AND #$FFF8
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08A3)));                // $81:870B  CMP $08A3
-    if (kit_branch(cpu, 0x818705, !cpu->flag_z)) goto block_8711;       // $81:870E  BNE $8711
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $81:8705  LDA $088B
+    kit_and16<kNoFlags>(cpu, 0xFFF8);                                    // $81:8708  AND #$FFF8
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08A3)));                 // $81:870B  CMP $08A3
+    if (kit_branch(cpu, 0x818705, !cpu->flag_z)) goto block_8711;        // $81:870E  BNE $8711
 
     KIT_BLOCK(0x818710, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0x818710);                                                  // $81:8710  RTL
+    KIT_RTL(0x818710);                                                   // $81:8710  RTL
 
 block_8711:
     KIT_BLOCK(0x818711, kit_cycles(kW16, kW16, {0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0A75)));                // $81:8711  LDA $0A75
-    if (kit_branch(cpu, 0x818711, !cpu->flag_n)) goto block_871B;       // $81:8714  BPL $871B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0A75)));                 // $81:8711  LDA $0A75
+    if (kit_branch(cpu, 0x818711, !cpu->flag_n)) goto block_871B;        // $81:8714  BPL $871B
 
     KIT_BLOCK(0x818716, kit_cycles(kW16, kW16, {0xAD, 0x80}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                // $81:8716  LDA $088B
-    goto block_8722;                                                    // $81:8719  BRA $8722
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $81:8716  LDA $088B
+    goto block_8722;                                                     // $81:8719  BRA $8722
 
 block_871B:
     KIT_BLOCK(0x81871B, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                // $81:871B  LDA $088B
-    kit_clc(cpu);                                                       // $81:871E  CLC
-    kit_adc16(cpu, 0x0100);                                             // $81:871F  ADC #$0100
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $81:871B  LDA $088B
+    kit_clc(cpu);                                                        // $81:871E  CLC
+    kit_adc16(cpu, 0x0100);                                              // $81:871F  ADC #$0100
 
 block_8722:
     kit_host_hook(cpu, host_call::stream_column_select);
     KIT_BLOCK(0x818722, kit_cycles(kW16, kW16, {0xA8, 0x29, 0x18, 0x65, 0x85, 0xAD, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0x65, 0x85, 0x98, 0x4A, 0x4A, 0x29, 0x18, 0x6D, 0x85, 0x98, 0x29, 0x49, 0x4A, 0x4A, 0x18, 0x6D, 0x85, 0xD4, 0xAB, 0xA2}));
-    kit_tay16(cpu);                                                     // $81:8722  TAY
-    kit_and16(cpu, 0xFFE0);                                             // $81:8723  AND #$FFE0
-    kit_clc(cpu);                                                       // $81:8726  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818722, 0xD3)));       // $81:8727  ADC $D3
-    kit_wr16(cpu, kit_dp_c(cpu, 0x818722, 0x4C), cpu->a);               // $81:8729  STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                // $81:872B  LDA $0895
-    kit_and16(cpu, 0x01E0);                                             // $81:872E  AND #$01E0
-    kit_lsr_a16(cpu);                                                   // $81:8731  LSR A
-    kit_lsr_a16(cpu);                                                   // $81:8732  LSR A
-    kit_lsr_a16(cpu);                                                   // $81:8733  LSR A
-    kit_lsr_a16(cpu);                                                   // $81:8734  LSR A
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818722, 0x4C)));       // $81:8735  ADC $4C
-    kit_wr16(cpu, kit_dp_c(cpu, 0x818722, 0x4C), cpu->a);               // $81:8737  STA $4C
-    kit_tya16(cpu);                                                     // $81:8739  TYA
-    kit_lsr_a16(cpu);                                                   // $81:873A  LSR A
-    kit_lsr_a16(cpu);                                                   // $81:873B  LSR A
-    kit_and16(cpu, 0x0006);                                             // $81:873C  AND #$0006
-    kit_clc(cpu);                                                       // $81:873F  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11)));                // $81:8740  ADC $1B11
-    kit_wr16(cpu, kit_dp_c(cpu, 0x818722, 0x4E), cpu->a);               // $81:8743  STA $4E
-    kit_tya16(cpu);                                                     // $81:8745  TYA
-    kit_and16(cpu, 0x0018);                                             // $81:8746  AND #$0018
-    kit_eor16(cpu, 0x0018);                                             // $81:8749  EOR #$0018
-    kit_lsr_a16(cpu);                                                   // $81:874C  LSR A
-    kit_lsr_a16(cpu);                                                   // $81:874D  LSR A
-    kit_clc(cpu);                                                       // $81:874E  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11)));                // $81:874F  ADC $1B11
-    kit_wr16(cpu, kit_dp_c(cpu, 0x818722, 0x50), cpu->a);               // $81:8752  STA $50
-    kit_pei_c(cpu, 0x818722, 0xD5);                                     // $81:8754  PEI ($D5)
-    kit_plb(cpu);                                                       // $81:8756  PLB
-    kit_ldx16(cpu, 0x0A2D);                                             // $81:8757  LDX #$0A2D
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8722  TAY
+    kit_and16<kNoFlags>(cpu, 0xFFE0);                                    // $81:8723  AND #$FFE0
+    kit_clc(cpu);                                                        // $81:8726  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818722, 0xD3))); // $81:8727  ADC $D3
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818722, 0x4C), cpu->a);                // $81:8729  STA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $81:872B  LDA $0895
+    kit_and16<kNoFlags>(cpu, 0x01E0);                                    // $81:872E  AND #$01E0
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8731  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8732  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8733  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $81:8734  LSR A
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818722, 0x4C))); // $81:8735  ADC $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818722, 0x4C), cpu->a);                // $81:8737  STA $4C
+    kit_tya16<kNoFlags>(cpu);                                            // $81:8739  TYA
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:873A  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:873B  LSR A
+    kit_and16<kNoFlags>(cpu, 0x0006);                                    // $81:873C  AND #$0006
+    kit_clc(cpu);                                                        // $81:873F  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11)));       // $81:8740  ADC $1B11
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818722, 0x4E), cpu->a);                // $81:8743  STA $4E
+    kit_tya16<kNoFlags>(cpu);                                            // $81:8745  TYA
+    kit_and16<kNoFlags>(cpu, 0x0018);                                    // $81:8746  AND #$0018
+    kit_eor16<kNoFlags>(cpu, 0x0018);                                    // $81:8749  EOR #$0018
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:874C  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:874D  LSR A
+    kit_clc(cpu);                                                        // $81:874E  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11))); // $81:874F  ADC $1B11
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818722, 0x50), cpu->a);                // $81:8752  STA $50
+    kit_pei_c(cpu, 0x818722, 0xD5);                                      // $81:8754  PEI ($D5)
+    kit_plb<kNoFlags>(cpu);                                              // $81:8756  PLB
+    kit_ldx16(cpu, 0x0A2D);                                              // $81:8757  LDX #$0A2D
 
 block_875A:
     KIT_BLOCK(0x81875A, kit_cycles(kW16, kW16, {0xB2, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_c(cpu, 0x81875A, 0x4C)));   // $81:875A  LDA ($4C)
-    if (kit_branch(cpu, 0x81875A, cpu->flag_n)) goto block_87BA;        // $81:875C  BMI $87BA
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_c(cpu, 0x81875A, 0x4C)));    // $81:875A  LDA ($4C)
+    if (kit_branch(cpu, 0x81875A, cpu->flag_n)) goto block_87BA;         // $81:875C  BMI $87BA
 
     KIT_BLOCK(0x81875E, kit_cycles(kW16, kW16, {0x89, 0xD0}));
-    kit_bit_imm16(cpu, 0x4000);                                         // $81:875E  BIT #$4000
-    if (kit_branch(cpu, 0x81875E, !cpu->flag_z)) goto block_8792;       // $81:8761  BNE $8792
+    kit_bit_imm16(cpu, 0x4000);                                          // $81:875E  BIT #$4000
+    if (kit_branch(cpu, 0x81875E, !cpu->flag_z)) goto block_8792;        // $81:8761  BNE $8792
 
     KIT_BLOCK(0x818763, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x95, 0xB9, 0x95, 0xB9, 0x95, 0xB9}));
-    kit_asl_a16(cpu);                                                   // $81:8763  ASL A
-    kit_asl_a16(cpu);                                                   // $81:8764  ASL A
-    kit_asl_a16(cpu);                                                   // $81:8765  ASL A
-    kit_asl_a16(cpu);                                                   // $81:8766  ASL A
-    kit_asl_a16(cpu);                                                   // $81:8767  ASL A
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818763, 0x4E)));       // $81:8768  ADC $4E
-    kit_tay16(cpu);                                                     // $81:876A  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0000))); // $81:876B  LDA $0000,Y
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818763, 0x00), cpu->a);             // $81:876E  STA $00,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0008))); // $81:8770  LDA $0008,Y
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818763, 0x02), cpu->a);             // $81:8773  STA $02,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0010))); // $81:8775  LDA $0010,Y
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818763, 0x04), cpu->a);             // $81:8778  STA $04,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0018))); // $81:877A  LDA $0018,Y
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8763  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8764  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8765  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8766  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:8767  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818763, 0x4E))); // $81:8768  ADC $4E
+    kit_tay16<kNoFlags>(cpu);                                            // $81:876A  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0000))); // $81:876B  LDA $0000,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818763, 0x00), cpu->a);              // $81:876E  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0008))); // $81:8770  LDA $0008,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818763, 0x02), cpu->a);              // $81:8773  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0010))); // $81:8775  LDA $0010,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818763, 0x04), cpu->a);              // $81:8778  STA $04,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0018)));  // $81:877A  LDA $0018,Y
 
 block_877D:
     KIT_BLOCK(0x81877D, kit_cycles(kW16, kW16, {0x95, 0xE6, 0xE6, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x81877D, 0x06), cpu->a);             // $81:877D  STA $06,X
-    kit_inc16(cpu, kit_dp_c(cpu, 0x81877D, 0x4C));                      // $81:877F  INC $4C
-    kit_inc16(cpu, kit_dp_c(cpu, 0x81877D, 0x4C));                      // $81:8781  INC $4C
-    kit_txa16(cpu);                                                     // $81:8783  TXA
-    kit_clc(cpu);                                                       // $81:8784  CLC
-    kit_adc16(cpu, 0x0008);                                             // $81:8785  ADC #$0008
-    kit_tax16(cpu);                                                     // $81:8788  TAX
-    kit_cpx16(cpu, 0x0A75);                                             // $81:8789  CPX #$0A75
-    if (kit_branch(cpu, 0x81877D, !cpu->flag_z)) goto block_875A;       // $81:878C  BNE $875A
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x81877D, 0x06), cpu->a);              // $81:877D  STA $06,X
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x81877D, 0x4C));             // $81:877F  INC $4C
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x81877D, 0x4C));             // $81:8781  INC $4C
+    kit_txa16<kNoFlags>(cpu);                                            // $81:8783  TXA
+    kit_clc(cpu);                                                        // $81:8784  CLC
+    kit_adc16<kFlagV>(cpu, 0x0008);                                      // $81:8785  ADC #$0008
+    kit_tax16<kNoFlags>(cpu);                                            // $81:8788  TAX
+    kit_cpx16(cpu, 0x0A75);                                              // $81:8789  CPX #$0A75
+    if (kit_branch(cpu, 0x81877D, !cpu->flag_z)) goto block_875A;        // $81:878C  BNE $875A
 
     KIT_BLOCK(0x81878E, kit_cycles(kW16, kW16, {0xAB, 0x4C}));
-    kit_plb(cpu);                                                       // $81:878E  PLB
-    KIT_JMP(lbl::CODE_818810, 0x81878F);                                // $81:878F  JMP $8810
+    kit_plb(cpu);                                                        // $81:878E  PLB
+    KIT_JMP(lbl::CODE_818810, 0x81878F);                                 // $81:878F  JMP $8810
 
 block_8792:
     KIT_BLOCK(0x818792, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
-    kit_asl_a16(cpu);                                                   // $81:8792  ASL A
-    kit_asl_a16(cpu);                                                   // $81:8793  ASL A
-    kit_asl_a16(cpu);                                                   // $81:8794  ASL A
-    kit_asl_a16(cpu);                                                   // $81:8795  ASL A
-    kit_asl_a16(cpu);                                                   // $81:8796  ASL A
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818792, 0x50)));       // $81:8797  ADC $50
-    kit_tay16(cpu);                                                     // $81:8799  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818792, 0x0000))); // $81:879A  LDA $0000,Y
-    kit_eor16(cpu, 0x4000);                                             // $81:879D  EOR #$4000
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818792, 0x00), cpu->a);             // $81:87A0  STA $00,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818792, 0x0008))); // $81:87A2  LDA $0008,Y
-    kit_eor16(cpu, 0x4000);                                             // $81:87A5  EOR #$4000
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818792, 0x02), cpu->a);             // $81:87A8  STA $02,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818792, 0x0010))); // $81:87AA  LDA $0010,Y
-    kit_eor16(cpu, 0x4000);                                             // $81:87AD  EOR #$4000
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818792, 0x04), cpu->a);             // $81:87B0  STA $04,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818792, 0x0018))); // $81:87B2  LDA $0018,Y
-    kit_eor16(cpu, 0x4000);                                             // $81:87B5  EOR #$4000
-    goto block_877D;                                                    // $81:87B8  BRA $877D
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8792  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8793  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8794  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8795  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:8796  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818792, 0x50))); // $81:8797  ADC $50
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8799  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818792, 0x0000))); // $81:879A  LDA $0000,Y
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $81:879D  EOR #$4000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818792, 0x00), cpu->a);              // $81:87A0  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818792, 0x0008))); // $81:87A2  LDA $0008,Y
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $81:87A5  EOR #$4000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818792, 0x02), cpu->a);              // $81:87A8  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818792, 0x0010))); // $81:87AA  LDA $0010,Y
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $81:87AD  EOR #$4000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818792, 0x04), cpu->a);              // $81:87B0  STA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818792, 0x0018))); // $81:87B2  LDA $0018,Y
+    kit_eor16(cpu, 0x4000);                                              // $81:87B5  EOR #$4000
+    goto block_877D;                                                     // $81:87B8  BRA $877D
 
 block_87BA:
     KIT_BLOCK(0x8187BA, kit_cycles(kW16, kW16, {0x89, 0xD0}));
-    kit_bit_imm16(cpu, 0x4000);                                         // $81:87BA  BIT #$4000
-    if (kit_branch(cpu, 0x8187BA, !cpu->flag_z)) goto block_87E7;       // $81:87BD  BNE $87E7
+    kit_bit_imm16(cpu, 0x4000);                                          // $81:87BA  BIT #$4000
+    if (kit_branch(cpu, 0x8187BA, !cpu->flag_z)) goto block_87E7;        // $81:87BD  BNE $87E7
 
     KIT_BLOCK(0x8187BF, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
-    kit_asl_a16(cpu);                                                   // $81:87BF  ASL A
-    kit_asl_a16(cpu);                                                   // $81:87C0  ASL A
-    kit_asl_a16(cpu);                                                   // $81:87C1  ASL A
-    kit_asl_a16(cpu);                                                   // $81:87C2  ASL A
-    kit_asl_a16(cpu);                                                   // $81:87C3  ASL A
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8187BF, 0x4E)));       // $81:87C4  ADC $4E
-    kit_tay16(cpu);                                                     // $81:87C6  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187BF, 0x0018))); // $81:87C7  LDA $0018,Y
-    kit_eor16(cpu, 0x8000);                                             // $81:87CA  EOR #$8000
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187BF, 0x00), cpu->a);             // $81:87CD  STA $00,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187BF, 0x0010))); // $81:87CF  LDA $0010,Y
-    kit_eor16(cpu, 0x8000);                                             // $81:87D2  EOR #$8000
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187BF, 0x02), cpu->a);             // $81:87D5  STA $02,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187BF, 0x0008))); // $81:87D7  LDA $0008,Y
-    kit_eor16(cpu, 0x8000);                                             // $81:87DA  EOR #$8000
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187BF, 0x04), cpu->a);             // $81:87DD  STA $04,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187BF, 0x0000))); // $81:87DF  LDA $0000,Y
-    kit_eor16(cpu, 0x8000);                                             // $81:87E2  EOR #$8000
-    goto block_877D;                                                    // $81:87E5  BRA $877D
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:87BF  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:87C0  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:87C1  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:87C2  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:87C3  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8187BF, 0x4E))); // $81:87C4  ADC $4E
+    kit_tay16<kNoFlags>(cpu);                                            // $81:87C6  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187BF, 0x0018))); // $81:87C7  LDA $0018,Y
+    kit_eor16<kNoFlags>(cpu, 0x8000);                                    // $81:87CA  EOR #$8000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187BF, 0x00), cpu->a);              // $81:87CD  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187BF, 0x0010))); // $81:87CF  LDA $0010,Y
+    kit_eor16<kNoFlags>(cpu, 0x8000);                                    // $81:87D2  EOR #$8000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187BF, 0x02), cpu->a);              // $81:87D5  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187BF, 0x0008))); // $81:87D7  LDA $0008,Y
+    kit_eor16<kNoFlags>(cpu, 0x8000);                                    // $81:87DA  EOR #$8000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187BF, 0x04), cpu->a);              // $81:87DD  STA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187BF, 0x0000))); // $81:87DF  LDA $0000,Y
+    kit_eor16(cpu, 0x8000);                                              // $81:87E2  EOR #$8000
+    goto block_877D;                                                     // $81:87E5  BRA $877D
 
 block_87E7:
     KIT_BLOCK(0x8187E7, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x4C}));
-    kit_asl_a16(cpu);                                                   // $81:87E7  ASL A
-    kit_asl_a16(cpu);                                                   // $81:87E8  ASL A
-    kit_asl_a16(cpu);                                                   // $81:87E9  ASL A
-    kit_asl_a16(cpu);                                                   // $81:87EA  ASL A
-    kit_asl_a16(cpu);                                                   // $81:87EB  ASL A
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8187E7, 0x50)));       // $81:87EC  ADC $50
-    kit_tay16(cpu);                                                     // $81:87EE  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187E7, 0x0018))); // $81:87EF  LDA $0018,Y
-    kit_eor16(cpu, 0xC000);                                             // $81:87F2  EOR #$C000
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187E7, 0x00), cpu->a);             // $81:87F5  STA $00,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187E7, 0x0010))); // $81:87F7  LDA $0010,Y
-    kit_eor16(cpu, 0xC000);                                             // $81:87FA  EOR #$C000
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187E7, 0x02), cpu->a);             // $81:87FD  STA $02,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187E7, 0x0008))); // $81:87FF  LDA $0008,Y
-    kit_eor16(cpu, 0xC000);                                             // $81:8802  EOR #$C000
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187E7, 0x04), cpu->a);             // $81:8805  STA $04,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187E7, 0x0000))); // $81:8807  LDA $0000,Y
-    kit_eor16(cpu, 0xC000);                                             // $81:880A  EOR #$C000
-    goto block_877D;                                                    // $81:880D  JMP $877D
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:87E7  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:87E8  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:87E9  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:87EA  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:87EB  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8187E7, 0x50))); // $81:87EC  ADC $50
+    kit_tay16<kNoFlags>(cpu);                                            // $81:87EE  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187E7, 0x0018))); // $81:87EF  LDA $0018,Y
+    kit_eor16<kNoFlags>(cpu, 0xC000);                                    // $81:87F2  EOR #$C000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187E7, 0x00), cpu->a);              // $81:87F5  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187E7, 0x0010))); // $81:87F7  LDA $0010,Y
+    kit_eor16<kNoFlags>(cpu, 0xC000);                                    // $81:87FA  EOR #$C000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187E7, 0x02), cpu->a);              // $81:87FD  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187E7, 0x0008))); // $81:87FF  LDA $0008,Y
+    kit_eor16<kNoFlags>(cpu, 0xC000);                                    // $81:8802  EOR #$C000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8187E7, 0x04), cpu->a);              // $81:8805  STA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8187E7, 0x0000))); // $81:8807  LDA $0000,Y
+    kit_eor16(cpu, 0xC000);                                              // $81:880A  EOR #$C000
+    goto block_877D;                                                     // $81:880D  JMP $877D
 }

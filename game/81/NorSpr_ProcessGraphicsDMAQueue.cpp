@@ -39,35 +39,35 @@ int NorSpr_ProcessGraphicsDMAQueue_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("NorSpr_ProcessGraphicsDMAQueue_M0X0", 0x818CB0);
 
     KIT_BLOCK(0x818CB0, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xE2}) + kit_cycles(kW16, kW8, {0xA0, 0xA2}));
-    kit_lda16(cpu, 0x1801);                                             // $81:8CB0  LDA #$1801
-    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a);                        // $81:8CB3  STA $4300
-    kit_sep(cpu, 0x10);                                                 // $81:8CB6  SEP #$10
-    kit_ldy8(cpu, 0x01);                                                // $81:8CB8  LDY #$01
-    kit_ldx8(cpu, 0x00);                                                // $81:8CBA  LDX #$00
+    kit_lda16(cpu, 0x1801);                                              // $81:8CB0  LDA #$1801
+    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a);                         // $81:8CB3  STA $4300
+    kit_sep(cpu, 0x10);                                                  // $81:8CB6  SEP #$10
+    kit_ldy8<kNoFlags>(cpu, 0x01);                                       // $81:8CB8  LDY #$01
+    kit_ldx8(cpu, 0x00);                                                 // $81:8CBA  LDX #$00
 
 block_8CBC:
     KIT_BLOCK(0x818CBC, kit_cycles(kW16, kW8, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818CBC, 0x1715))); // $81:8CBC  LDA $1715,X
-    if (kit_branch(cpu, 0x818CBC, !cpu->flag_n)) goto block_8CE4;       // $81:8CBF  BPL $8CE4
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818CBC, 0x1715)));  // $81:8CBC  LDA $1715,X
+    if (kit_branch(cpu, 0x818CBC, !cpu->flag_n)) goto block_8CE4;        // $81:8CBF  BPL $8CE4
 
     KIT_BLOCK(0x818CC1, kit_cycles(kW16, kW8, {0x8D, 0xBD, 0x8D, 0xBD, 0x8D, 0xBD, 0x8D, 0x9E, 0x8C, 0x8A, 0x18, 0x69, 0xAA, 0x80}));
-    kit_wr16(cpu, kit_abs(cpu, 0x4304), cpu->a);                        // $81:8CC1  STA $4304
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818CC1, 0x170F))); // $81:8CC4  LDA $170F,X
-    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a);                        // $81:8CC7  STA $4305
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818CC1, 0x1711))); // $81:8CCA  LDA $1711,X
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $81:8CCD  STA $2116
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818CC1, 0x1713))); // $81:8CD0  LDA $1713,X
-    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a);                        // $81:8CD3  STA $4302
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1715), 0);                           // $81:8CD6  STZ $1715,X
-    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->y);                         // $81:8CD9  STY $420B
-    kit_txa16(cpu);                                                     // $81:8CDC  TXA
-    kit_clc(cpu);                                                       // $81:8CDD  CLC
-    kit_adc16(cpu, 0x0008);                                             // $81:8CDE  ADC #$0008
-    kit_tax8(cpu);                                                      // $81:8CE1  TAX
-    goto block_8CBC;                                                    // $81:8CE2  BRA $8CBC
+    kit_wr16(cpu, kit_abs(cpu, 0x4304), cpu->a);                         // $81:8CC1  STA $4304
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818CC1, 0x170F))); // $81:8CC4  LDA $170F,X
+    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a);                         // $81:8CC7  STA $4305
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818CC1, 0x1711))); // $81:8CCA  LDA $1711,X
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $81:8CCD  STA $2116
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818CC1, 0x1713))); // $81:8CD0  LDA $1713,X
+    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a);                         // $81:8CD3  STA $4302
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1715), 0);                            // $81:8CD6  STZ $1715,X
+    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->y);                          // $81:8CD9  STY $420B
+    kit_txa16<kNoFlags>(cpu);                                            // $81:8CDC  TXA
+    kit_clc(cpu);                                                        // $81:8CDD  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $81:8CDE  ADC #$0008
+    kit_tax8(cpu);                                                       // $81:8CE1  TAX
+    goto block_8CBC;                                                     // $81:8CE2  BRA $8CBC
 
 block_8CE4:
     KIT_BLOCK(0x818CE4, kit_cycles(kW16, kW8, {0xC2}) + kit_cycles(kW16, kW16, {0x6B}));
-    kit_rep(cpu, 0x10);                                                 // $81:8CE4  REP #$10
-    KIT_RTL(0x818CE6);                                                  // $81:8CE6  RTL
+    kit_rep(cpu, 0x10);                                                  // $81:8CE4  REP #$10
+    KIT_RTL(0x818CE6);                                                   // $81:8CE6  RTL
 }

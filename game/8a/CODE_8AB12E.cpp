@@ -40,19 +40,19 @@ int CODE_8AB12E_M0X0(RecompCpu* cpu) {
     kit_php(cpu);                                         // $8A:B12E  PHP
     kit_sep(cpu, 0x20);                                   // $8A:B12F  SEP #$20
     kit_rep(cpu, 0x10);                                   // $8A:B131  REP #$10
-    kit_ldx16(cpu, 0xA366);                               // $8A:B133  LDX #$A366
+    kit_ldx16<kNoFlags>(cpu, 0xA366);                     // $8A:B133  LDX #$A366
     kit_wr16(cpu, kit_dp_c(cpu, 0x8AB12E, 0x4C), cpu->x); // $8A:B136  STX $4C
-    kit_lda8(cpu, 0x8A);                                  // $8A:B138  LDA #$8A
+    kit_lda8<kNoFlags>(cpu, 0x8A);                        // $8A:B138  LDA #$8A
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB12E, 0x4E), cpu->a);  // $8A:B13A  STA $4E
-    kit_ldx16(cpu, 0x0D7E);                               // $8A:B13C  LDX #$0D7E
+    kit_ldx16<kNoFlags>(cpu, 0x0D7E);                     // $8A:B13C  LDX #$0D7E
     kit_wr16(cpu, kit_dp_c(cpu, 0x8AB12E, 0x4F), cpu->x); // $8A:B13F  STX $4F
-    kit_lda8(cpu, 0xE0);                                  // $8A:B141  LDA #$E0
-    kit_xba(cpu);                                         // $8A:B143  XBA
+    kit_lda8<kNoFlags>(cpu, 0xE0);                        // $8A:B141  LDA #$E0
+    kit_xba<kNoFlags>(cpu);                               // $8A:B143  XBA
     kit_lda8(cpu, 0x04);                                  // $8A:B144  LDA #$04
     KIT_JSR(lbl::CODE_8AB4FF, 0x8AB146);                  // $8A:B146  JSR $B4FF
 
     KIT_BLOCK(0x8AB149, kit_cycles(kW8, kW16, {0xA2, 0x86, 0xA9, 0x85, 0x20}));
-    kit_ldx16(cpu, 0x2D95);                               // $8A:B149  LDX #$2D95
+    kit_ldx16<kNoFlags>(cpu, 0x2D95);                     // $8A:B149  LDX #$2D95
     kit_wr16(cpu, kit_dp_c(cpu, 0x8AB149, 0x4C), cpu->x); // $8A:B14C  STX $4C
     kit_lda8(cpu, 0xC9);                                  // $8A:B14E  LDA #$C9
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB149, 0x4E), cpu->a);  // $8A:B150  STA $4E

@@ -25,8 +25,8 @@ int CODE_8AB424_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x8AB424, kit_cycles(kW16, kW16, {0xC2, 0xA0, 0xA9, 0x85, 0xA9, 0x85, 0x64, 0x80}));
     kit_rep(cpu, 0x30);                                   // $8A:B424  REP #$30
-    kit_ldy16(cpu, 0x0000);                               // $8A:B426  LDY #$0000
-    kit_lda16(cpu, 0x3200);                               // $8A:B429  LDA #$3200
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                     // $8A:B426  LDY #$0000
+    kit_lda16<kNoFlags>(cpu, 0x3200);                     // $8A:B429  LDA #$3200
     kit_wr16(cpu, kit_dp_c(cpu, 0x8AB424, 0x04), cpu->a); // $8A:B42C  STA $04
     kit_lda16(cpu, 0x3300);                               // $8A:B42E  LDA #$3300
     kit_wr16(cpu, kit_dp_c(cpu, 0x8AB424, 0x06), cpu->a); // $8A:B431  STA $06

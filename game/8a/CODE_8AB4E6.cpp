@@ -37,16 +37,16 @@ int CODE_8AB4E6_M0X0(RecompCpu* cpu) {
     kit_php(cpu);                                                        // $8A:B4E6  PHP
     kit_sep(cpu, 0x20);                                                  // $8A:B4E7  SEP #$20
     kit_rep(cpu, 0x10);                                                  // $8A:B4E9  REP #$10
-    kit_ldy16(cpu, 0x0000);                                              // $8A:B4EB  LDY #$0000
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4EE  LDA [$4C],Y
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $8A:B4EB  LDY #$0000
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4EE  LDA [$4C],Y
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB4E6, 0x4F), cpu->a);                 // $8A:B4F0  STA $4F
-    kit_iny16(cpu);                                                      // $8A:B4F2  INY
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4F3  LDA [$4C],Y
+    kit_iny16<kNoFlags>(cpu);                                            // $8A:B4F2  INY
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4F3  LDA [$4C],Y
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB4E6, 0x50), cpu->a);                 // $8A:B4F5  STA $50
-    kit_iny16(cpu);                                                      // $8A:B4F7  INY
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4F8  LDA [$4C],Y
-    kit_xba(cpu);                                                        // $8A:B4FA  XBA
-    kit_iny16(cpu);                                                      // $8A:B4FB  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $8A:B4F7  INY
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4F8  LDA [$4C],Y
+    kit_xba<kNoFlags>(cpu);                                              // $8A:B4FA  XBA
+    kit_iny16<kNoFlags>(cpu);                                            // $8A:B4FB  INY
     kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4FC  LDA [$4C],Y
     kit_plp(cpu);                                                        // $8A:B4FE  PLP
     KIT_JMP(lbl::CODE_8AB4FF, 0x8AB4FE);                                 // falls into $8A:B4FF
@@ -59,16 +59,16 @@ int CODE_8AB4E6_M1X0(RecompCpu* cpu) {
     kit_php(cpu);                                                        // $8A:B4E6  PHP
     kit_sep(cpu, 0x20);                                                  // $8A:B4E7  SEP #$20
     kit_rep(cpu, 0x10);                                                  // $8A:B4E9  REP #$10
-    kit_ldy16(cpu, 0x0000);                                              // $8A:B4EB  LDY #$0000
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4EE  LDA [$4C],Y
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $8A:B4EB  LDY #$0000
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4EE  LDA [$4C],Y
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB4E6, 0x4F), cpu->a);                 // $8A:B4F0  STA $4F
-    kit_iny16(cpu);                                                      // $8A:B4F2  INY
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4F3  LDA [$4C],Y
+    kit_iny16<kNoFlags>(cpu);                                            // $8A:B4F2  INY
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4F3  LDA [$4C],Y
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB4E6, 0x50), cpu->a);                 // $8A:B4F5  STA $50
-    kit_iny16(cpu);                                                      // $8A:B4F7  INY
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4F8  LDA [$4C],Y
-    kit_xba(cpu);                                                        // $8A:B4FA  XBA
-    kit_iny16(cpu);                                                      // $8A:B4FB  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $8A:B4F7  INY
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4F8  LDA [$4C],Y
+    kit_xba<kNoFlags>(cpu);                                              // $8A:B4FA  XBA
+    kit_iny16<kNoFlags>(cpu);                                            // $8A:B4FB  INY
     kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB4E6, 0x4C))); // $8A:B4FC  LDA [$4C],Y
     kit_plp(cpu);                                                        // $8A:B4FE  PLP
     KIT_JMP(lbl::CODE_8AB4FF, 0x8AB4FE);                                 // falls into $8A:B4FF

@@ -50,10 +50,10 @@ int CODE_8AB4FF_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x8AB4FF, kit_cycles(kW16, kW16, {0x08, 0xE2}) + kit_cycles(kW8, kW16, {0xEB, 0xAA, 0x18, 0xA5, 0x69, 0x85, 0x90}));
     kit_php(cpu);                                                        // $8A:B4FF  PHP
     kit_sep(cpu, 0x20);                                                  // $8A:B500  SEP #$20
-    kit_xba(cpu);                                                        // $8A:B502  XBA
-    kit_tax16(cpu);                                                      // $8A:B503  TAX
+    kit_xba<kNoFlags>(cpu);                                              // $8A:B502  XBA
+    kit_tax16<kNoFlags>(cpu);                                            // $8A:B503  TAX
     kit_clc(cpu);                                                        // $8A:B504  CLC
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C)));          // $8A:B505  LDA $4C
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C))); // $8A:B505  LDA $4C
     kit_adc8(cpu, 0x04);                                                 // $8A:B507  ADC #$04
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C), cpu->a);                 // $8A:B509  STA $4C
     if (kit_branch(cpu, 0x8AB4FF, !cpu->flag_c)) goto block_B50F;        // $8A:B50B  BCC $B50F
@@ -67,21 +67,21 @@ block_B50F:
 
 block_B512:
     KIT_BLOCK(0x8AB512, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));                   // $8A:B512  LDA $2140
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));         // $8A:B512  LDA $2140
     kit_cmp8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB512, 0x00)));          // $8A:B515  CMP $00
     if (kit_branch(cpu, 0x8AB512, !cpu->flag_z)) goto block_B512;        // $8A:B517  BNE $B512
 
     KIT_BLOCK(0x8AB519, kit_cycles(kW8, kW16, {0xB7, 0x8D, 0x8E, 0xA5, 0x49, 0x09, 0x85, 0x8D, 0xE8, 0xC8, 0xC4, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB519, 0x4C))); // $8A:B519  LDA [$4C],Y
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB519, 0x4C))); // $8A:B519  LDA [$4C],Y
     kit_wr8(cpu, kit_abs(cpu, 0x2141), cpu->a);                          // $8A:B51B  STA $2141
     kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->x);                         // $8A:B51E  STX $2142
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB519, 0x00)));          // $8A:B521  LDA $00
-    kit_eor8(cpu, 0x80);                                                 // $8A:B523  EOR #$80
-    kit_ora8(cpu, 0x01);                                                 // $8A:B525  ORA #$01
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB519, 0x00))); // $8A:B521  LDA $00
+    kit_eor8<kNoFlags>(cpu, 0x80);                                       // $8A:B523  EOR #$80
+    kit_ora8<kNoFlags>(cpu, 0x01);                                       // $8A:B525  ORA #$01
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB519, 0x00), cpu->a);                 // $8A:B527  STA $00
     kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->a);                          // $8A:B529  STA $2140
-    kit_inx16(cpu);                                                      // $8A:B52C  INX
-    kit_iny16(cpu);                                                      // $8A:B52D  INY
+    kit_inx16<kNoFlags>(cpu);                                            // $8A:B52C  INX
+    kit_iny16<kNoFlags>(cpu);                                            // $8A:B52D  INY
     kit_cpy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8AB519, 0x4F)));        // $8A:B52E  CPY $4F
     if (kit_branch(cpu, 0x8AB519, !cpu->flag_z)) goto block_B512;        // $8A:B530  BNE $B512
 
@@ -96,10 +96,10 @@ int CODE_8AB4FF_M1X0(RecompCpu* cpu) {
     KIT_BLOCK(0x8AB4FF, kit_cycles(kW8, kW16, {0x08, 0xE2, 0xEB, 0xAA, 0x18, 0xA5, 0x69, 0x85, 0x90}));
     kit_php(cpu);                                                        // $8A:B4FF  PHP
     kit_sep(cpu, 0x20);                                                  // $8A:B500  SEP #$20
-    kit_xba(cpu);                                                        // $8A:B502  XBA
-    kit_tax16(cpu);                                                      // $8A:B503  TAX
+    kit_xba<kNoFlags>(cpu);                                              // $8A:B502  XBA
+    kit_tax16<kNoFlags>(cpu);                                            // $8A:B503  TAX
     kit_clc(cpu);                                                        // $8A:B504  CLC
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C)));          // $8A:B505  LDA $4C
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C))); // $8A:B505  LDA $4C
     kit_adc8(cpu, 0x04);                                                 // $8A:B507  ADC #$04
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C), cpu->a);                 // $8A:B509  STA $4C
     if (kit_branch(cpu, 0x8AB4FF, !cpu->flag_c)) goto block_B50F;        // $8A:B50B  BCC $B50F
@@ -113,21 +113,21 @@ block_B50F:
 
 block_B512:
     KIT_BLOCK(0x8AB512, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));                   // $8A:B512  LDA $2140
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));         // $8A:B512  LDA $2140
     kit_cmp8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB512, 0x00)));          // $8A:B515  CMP $00
     if (kit_branch(cpu, 0x8AB512, !cpu->flag_z)) goto block_B512;        // $8A:B517  BNE $B512
 
     KIT_BLOCK(0x8AB519, kit_cycles(kW8, kW16, {0xB7, 0x8D, 0x8E, 0xA5, 0x49, 0x09, 0x85, 0x8D, 0xE8, 0xC8, 0xC4, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB519, 0x4C))); // $8A:B519  LDA [$4C],Y
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB519, 0x4C))); // $8A:B519  LDA [$4C],Y
     kit_wr8(cpu, kit_abs(cpu, 0x2141), cpu->a);                          // $8A:B51B  STA $2141
     kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->x);                         // $8A:B51E  STX $2142
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB519, 0x00)));          // $8A:B521  LDA $00
-    kit_eor8(cpu, 0x80);                                                 // $8A:B523  EOR #$80
-    kit_ora8(cpu, 0x01);                                                 // $8A:B525  ORA #$01
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB519, 0x00))); // $8A:B521  LDA $00
+    kit_eor8<kNoFlags>(cpu, 0x80);                                       // $8A:B523  EOR #$80
+    kit_ora8<kNoFlags>(cpu, 0x01);                                       // $8A:B525  ORA #$01
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB519, 0x00), cpu->a);                 // $8A:B527  STA $00
     kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->a);                          // $8A:B529  STA $2140
-    kit_inx16(cpu);                                                      // $8A:B52C  INX
-    kit_iny16(cpu);                                                      // $8A:B52D  INY
+    kit_inx16<kNoFlags>(cpu);                                            // $8A:B52C  INX
+    kit_iny16<kNoFlags>(cpu);                                            // $8A:B52D  INY
     kit_cpy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8AB519, 0x4F)));        // $8A:B52E  CPY $4F
     if (kit_branch(cpu, 0x8AB519, !cpu->flag_z)) goto block_B512;        // $8A:B530  BNE $B512
 

@@ -18,7 +18,7 @@ int CODE_B58064_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58064_M0X0", 0xB58064);
 
     KIT_BLOCK(0xB58064, kit_cycles(kW16, kW16, {0x5B, 0xB9, 0x95}));
-    kit_tcd(cpu);                                                       // $B5:8064  TCD
+    kit_tcd<kNoFlags>(cpu);                                             // $B5:8064  TCD
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB58064, 0x0002))); // $B5:8065  LDA $0002,Y
     kit_wr16(cpu, kit_dp_x_c(cpu, 0xB58064, 0x00), cpu->a);             // $B5:8068  STA $00,X
     KIT_JMP(lbl::CODE_B5806A, 0xB58068);                                // falls into $B5:806A

@@ -36,11 +36,11 @@ int CODE_B5806E_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB5806E, !cpu->flag_n)) KIT_JMP(lbl::CODE_B58064, 0xB58071); // $B5:8071  BPL $8064
 
     KIT_BLOCK(0xB58073, kit_cycles(kW16, kW16, {0x29, 0xEB, 0x38, 0xE9, 0x0A, 0xAA, 0x7C}));
-    kit_and16(cpu, 0xFF00);                                              // $B5:8073  AND #$FF00
-    kit_xba(cpu);                                                        // $B5:8076  XBA
+    kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $B5:8073  AND #$FF00
+    kit_xba<kNoFlags>(cpu);                                              // $B5:8076  XBA
     kit_sec(cpu);                                                        // $B5:8077  SEC
-    kit_sbc16(cpu, 0x0080);                                              // $B5:8078  SBC #$0080
-    kit_asl_a16(cpu);                                                    // $B5:807B  ASL A
+    kit_sbc16<kFlagV>(cpu, 0x0080);                                      // $B5:8078  SBC #$0080
+    kit_asl_a16<kFlagC>(cpu);                                            // $B5:807B  ASL A
     kit_tax16(cpu);                                                      // $B5:807C  TAX
     KIT_JMP_TABLE(0xB5807D, 0x8080, lbl::CODE_B580B6, lbl::CODE_B580BC, lbl::CODE_B580CF, lbl::CODE_B580D1, lbl::CODE_B580E5, lbl::CODE_B580F7, lbl::CODE_B5810C, lbl::CODE_B58121, lbl::CODE_B58136, lbl::CODE_B58152, lbl::CODE_B58164, lbl::CODE_B58179, lbl::CODE_B5818E, lbl::CODE_B581A3, lbl::CODE_B581CB, lbl::CODE_B581E3, lbl::CODE_B5821E, lbl::CODE_B58283, lbl::CODE_B582A5, lbl::CODE_B582BF, lbl::CODE_B5831C, lbl::CODE_B5833B, lbl::CODE_B583C7, lbl::CODE_B583D8); // $B5:807D  JMP ($8080,X)
 }

@@ -19,8 +19,8 @@ int CODE_B580B0_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B580B0_M0X0", 0xB580B0);
 
     KIT_BLOCK(0xB580B0, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0x38, 0x6B}));
-    kit_lda16(cpu, 0x0000); // $B5:80B0  LDA #$0000
-    kit_tcd(cpu);           // $B5:80B3  TCD
-    kit_sec(cpu);           // $B5:80B4  SEC
-    KIT_RTL(0xB580B5);      // $B5:80B5  RTL
+    kit_lda16<kNoFlags>(cpu, 0x0000); // $B5:80B0  LDA #$0000
+    kit_tcd(cpu);                     // $B5:80B3  TCD
+    kit_sec(cpu);                     // $B5:80B4  SEC
+    KIT_RTL(0xB580B5);                // $B5:80B5  RTL
 }

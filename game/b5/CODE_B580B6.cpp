@@ -19,8 +19,8 @@ int CODE_B580B6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B580B6_M0X0", 0xB580B6);
 
     KIT_BLOCK(0xB580B6, kit_cycles(kW16, kW16, {0x18, 0xA9, 0x5B, 0x6B}));
-    kit_clc(cpu);           // $B5:80B6  CLC
-    kit_lda16(cpu, 0x0000); // $B5:80B7  LDA #$0000
-    kit_tcd(cpu);           // $B5:80BA  TCD
-    KIT_RTL(0xB580BB);      // $B5:80BB  RTL
+    kit_clc(cpu);                     // $B5:80B6  CLC
+    kit_lda16<kNoFlags>(cpu, 0x0000); // $B5:80B7  LDA #$0000
+    kit_tcd(cpu);                     // $B5:80BA  TCD
+    KIT_RTL(0xB580BB);                // $B5:80BB  RTL
 }

@@ -23,12 +23,12 @@ int CODE_B5810C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B5810C_M0X0", 0xB5810C);
 
     KIT_BLOCK(0xB5810C, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xA6, 0xBD, 0x29, 0x09, 0x9D, 0x4C}));
-    kit_lda16(cpu, 0x0000);                                             // $B5:810C  LDA #$0000
-    kit_tcd(cpu);                                                       // $B5:810F  TCD
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB5810C, 0x86)));       // $B5:8110  LDX $86
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB5810C, 0x0C69))); // $B5:8112  LDA $0C69,X
-    kit_and16(cpu, 0x3FFF);                                             // $B5:8115  AND #$3FFF
-    kit_ora16(cpu, 0x8000);                                             // $B5:8118  ORA #$8000
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                      // $B5:811B  STA $0C69,X
-    KIT_JMP(lbl::CODE_B5806A, 0xB5811E);                                // $B5:811E  JMP $806A
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:810C  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:810F  TCD
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB5810C, 0x86))); // $B5:8110  LDX $86
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB5810C, 0x0C69))); // $B5:8112  LDA $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x3FFF);                                    // $B5:8115  AND #$3FFF
+    kit_ora16(cpu, 0x8000);                                              // $B5:8118  ORA #$8000
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B5:811B  STA $0C69,X
+    KIT_JMP(lbl::CODE_B5806A, 0xB5811E);                                 // $B5:811E  JMP $806A
 }

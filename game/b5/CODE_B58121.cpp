@@ -22,12 +22,12 @@ int CODE_B58121_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58121_M0X0", 0xB58121);
 
     KIT_BLOCK(0xB58121, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xA6, 0xBD, 0x29, 0x09, 0x9D, 0x4C}));
-    kit_lda16(cpu, 0x0000);                                             // $B5:8121  LDA #$0000
-    kit_tcd(cpu);                                                       // $B5:8124  TCD
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB58121, 0x86)));       // $B5:8125  LDX $86
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58121, 0x0C69))); // $B5:8127  LDA $0C69,X
-    kit_and16(cpu, 0x3FFF);                                             // $B5:812A  AND #$3FFF
-    kit_ora16(cpu, 0xC000);                                             // $B5:812D  ORA #$C000
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                      // $B5:8130  STA $0C69,X
-    KIT_JMP(lbl::CODE_B5806C, 0xB58133);                                // $B5:8133  JMP $806C
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:8121  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:8124  TCD
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB58121, 0x86))); // $B5:8125  LDX $86
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58121, 0x0C69))); // $B5:8127  LDA $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x3FFF);                                    // $B5:812A  AND #$3FFF
+    kit_ora16(cpu, 0xC000);                                              // $B5:812D  ORA #$C000
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B5:8130  STA $0C69,X
+    KIT_JMP(lbl::CODE_B5806C, 0xB58133);                                 // $B5:8133  JMP $806C
 }

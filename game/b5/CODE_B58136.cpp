@@ -25,16 +25,16 @@ int CODE_B58136_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58136_M0X0", 0xB58136);
 
     KIT_BLOCK(0xB58136, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xB9, 0x22}));
-    kit_lda16(cpu, 0x0000);                                             // $B5:8136  LDA #$0000
-    kit_tcd(cpu);                                                       // $B5:8139  TCD
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB58136, 0x0002))); // $B5:813A  LDA $0002,Y
-    KIT_JSL(lbl::CODE_BDF1F0, 0xB5813D);                                // $B5:813D  JSL $BD:F1F0
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:8136  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:8139  TCD
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB58136, 0x0002)));  // $B5:813A  LDA $0002,Y
+    KIT_JSL(lbl::CODE_BDF1F0, 0xB5813D);                                 // $B5:813D  JSL $BD:F1F0
 
     KIT_BLOCK(0xB58141, kit_cycles(kW16, kW16, {0xA6, 0x5D, 0x29, 0x5D, 0x9D, 0x4C}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB58141, 0x86)));       // $B5:8141  LDX $86
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58141, 0x0C69))); // $B5:8143  EOR $0C69,X
-    kit_and16(cpu, 0x0E00);                                             // $B5:8146  AND #$0E00
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58141, 0x0C69))); // $B5:8149  EOR $0C69,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                      // $B5:814C  STA $0C69,X
-    KIT_JMP(lbl::CODE_B5806A, 0xB5814F);                                // $B5:814F  JMP $806A
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB58141, 0x86))); // $B5:8141  LDX $86
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58141, 0x0C69))); // $B5:8143  EOR $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x0E00);                                    // $B5:8146  AND #$0E00
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58141, 0x0C69)));  // $B5:8149  EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B5:814C  STA $0C69,X
+    KIT_JMP(lbl::CODE_B5806A, 0xB5814F);                                 // $B5:814F  JMP $806A
 }

@@ -39,29 +39,29 @@ int CODE_B581A3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B581A3_M0X0", 0xB581A3);
 
     KIT_BLOCK(0xB581A3, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xA5, 0x48, 0xA5, 0x48, 0xA5, 0x85, 0x3A, 0x3A, 0x85, 0xB9, 0x5A, 0x22}));
-    kit_lda16(cpu, 0x0000);                                             // $B5:81A3  LDA #$0000
-    kit_tcd(cpu);                                                       // $B5:81A6  TCD
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581A3, 0x82)));       // $B5:81A7  LDA $82
-    kit_pha16(cpu);                                                     // $B5:81A9  PHA
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581A3, 0x84)));       // $B5:81AA  LDA $84
-    kit_pha16(cpu);                                                     // $B5:81AC  PHA
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581A3, 0x86)));       // $B5:81AD  LDA $86
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB581A3, 0x82), cpu->a);               // $B5:81AF  STA $82
-    kit_dec_a16(cpu);                                                   // $B5:81B1  DEC A
-    kit_dec_a16(cpu);                                                   // $B5:81B2  DEC A
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB581A3, 0x84), cpu->a);               // $B5:81B3  STA $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB581A3, 0x0002))); // $B5:81B5  LDA $0002,Y
-    kit_phy16(cpu);                                                     // $B5:81B8  PHY
-    KIT_JSL(lbl::Player_SetAnimation, 0xB581B9);                        // $B5:81B9  JSL $BE:80A4
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:81A3  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:81A6  TCD
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581A3, 0x82))); // $B5:81A7  LDA $82
+    kit_pha16(cpu);                                                      // $B5:81A9  PHA
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581A3, 0x84))); // $B5:81AA  LDA $84
+    kit_pha16(cpu);                                                      // $B5:81AC  PHA
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581A3, 0x86))); // $B5:81AD  LDA $86
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB581A3, 0x82), cpu->a);                // $B5:81AF  STA $82
+    kit_dec_a16<kNoFlags>(cpu);                                          // $B5:81B1  DEC A
+    kit_dec_a16<kNoFlags>(cpu);                                          // $B5:81B2  DEC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB581A3, 0x84), cpu->a);                // $B5:81B3  STA $84
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB581A3, 0x0002)));  // $B5:81B5  LDA $0002,Y
+    kit_phy16(cpu);                                                      // $B5:81B8  PHY
+    KIT_JSL(lbl::Player_SetAnimation, 0xB581B9);                         // $B5:81B9  JSL $BE:80A4
 
     KIT_BLOCK(0xB581BD, kit_cycles(kW16, kW16, {0x7A, 0x68, 0x85, 0x68, 0x85, 0xA6, 0x4B, 0xAB, 0x4C}));
-    kit_ply16(cpu);                                                     // $B5:81BD  PLY
-    kit_pla16(cpu);                                                     // $B5:81BE  PLA
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB581BD, 0x84), cpu->a);               // $B5:81BF  STA $84
-    kit_pla16(cpu);                                                     // $B5:81C1  PLA
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB581BD, 0x82), cpu->a);               // $B5:81C2  STA $82
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581BD, 0x86)));       // $B5:81C4  LDX $86
-    kit_phk(cpu);                                                       // $B5:81C6  PHK
-    kit_plb(cpu);                                                       // $B5:81C7  PLB
-    KIT_JMP(lbl::CODE_B5806A, 0xB581C8);                                // $B5:81C8  JMP $806A
+    kit_ply16<kNoFlags>(cpu);                                            // $B5:81BD  PLY
+    kit_pla16<kNoFlags>(cpu);                                            // $B5:81BE  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB581BD, 0x84), cpu->a);                // $B5:81BF  STA $84
+    kit_pla16<kNoFlags>(cpu);                                            // $B5:81C1  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB581BD, 0x82), cpu->a);                // $B5:81C2  STA $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581BD, 0x86))); // $B5:81C4  LDX $86
+    kit_phk(cpu);                                                        // $B5:81C6  PHK
+    kit_plb(cpu);                                                        // $B5:81C7  PLB
+    KIT_JMP(lbl::CODE_B5806A, 0xB581C8);                                 // $B5:81C8  JMP $806A
 }

@@ -25,16 +25,16 @@ int CODE_B583C7_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B583C7_M0X0", 0xB583C7);
 
     KIT_BLOCK(0xB583C7, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0x5A, 0xBB, 0xFC}));
-    kit_lda16(cpu, 0x0000);                                              // $B5:83C7  LDA #$0000
-    kit_tcd(cpu);                                                        // $B5:83CA  TCD
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:83C7  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:83CA  TCD
     kit_phy16(cpu);                                                      // $B5:83CB  PHY
     kit_tyx16(cpu);                                                      // $B5:83CC  TYX
     KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16_pb(cpu, static_cast<uint16_t>(0x0002 + cpu->x)), 0xB583CD); // $B5:83CD  JSR ($0002,X)
 
     KIT_BLOCK(0xB583D0, kit_cycles(kW16, kW16, {0x7A, 0x4B, 0xAB, 0xA6, 0x4C}));
-    kit_ply16(cpu);                                                      // $B5:83D0  PLY
+    kit_ply16<kNoFlags>(cpu);                                            // $B5:83D0  PLY
     kit_phk(cpu);                                                        // $B5:83D1  PHK
-    kit_plb(cpu);                                                        // $B5:83D2  PLB
+    kit_plb<kNoFlags>(cpu);                                              // $B5:83D2  PLB
     kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB583D0, 0x86)));        // $B5:83D3  LDX $86
     KIT_JMP(lbl::CODE_B5806A, 0xB583D5);                                 // $B5:83D5  JMP $806A
 }

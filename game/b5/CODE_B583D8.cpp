@@ -34,25 +34,25 @@ int CODE_B583D8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B583D8_M0X0", 0xB583D8);
 
     KIT_BLOCK(0xB583D8, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0x5A, 0xA5, 0x18, 0x79, 0x29, 0xEB, 0xA6, 0x9D, 0xA9, 0x22}));
-    kit_lda16(cpu, 0x0000);                                             // $B5:83D8  LDA #$0000
-    kit_tcd(cpu);                                                       // $B5:83DB  TCD
-    kit_phy16(cpu);                                                     // $B5:83DC  PHY
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB583D8, 0x28)));       // $B5:83DD  LDA $28
-    kit_clc(cpu);                                                       // $B5:83DF  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB583D8, 0x0002))); // $B5:83E0  ADC $0002,Y
-    kit_and16(cpu, 0x007F);                                             // $B5:83E3  AND #$007F
-    kit_xba(cpu);                                                       // $B5:83E6  XBA
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB583D8, 0x86)));       // $B5:83E7  LDX $86
-    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                      // $B5:83E9  STA $14F9,X
-    kit_lda16(cpu, 0x013F);                                             // $B5:83EC  LDA #$013F
-    KIT_JSL(lbl::CODE_BE802F, 0xB583EF);                                // $B5:83EF  JSL $BE:802F
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:83D8  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:83DB  TCD
+    kit_phy16(cpu);                                                      // $B5:83DC  PHY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB583D8, 0x28))); // $B5:83DD  LDA $28
+    kit_clc(cpu);                                                        // $B5:83DF  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB583D8, 0x0002))); // $B5:83E0  ADC $0002,Y
+    kit_and16<kNoFlags>(cpu, 0x007F);                                    // $B5:83E3  AND #$007F
+    kit_xba<kNoFlags>(cpu);                                              // $B5:83E6  XBA
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB583D8, 0x86))); // $B5:83E7  LDX $86
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $B5:83E9  STA $14F9,X
+    kit_lda16(cpu, 0x013F);                                              // $B5:83EC  LDA #$013F
+    KIT_JSL(lbl::CODE_BE802F, 0xB583EF);                                 // $B5:83EF  JSL $BE:802F
 
     KIT_BLOCK(0xB583F3, kit_cycles(kW16, kW16, {0x7A, 0xA6, 0xA9, 0x9D, 0x4B, 0xAB, 0x4C}));
-    kit_ply16(cpu);                                                     // $B5:83F3  PLY
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB583F3, 0x86)));       // $B5:83F4  LDX $86
-    kit_lda16(cpu, 0x0100);                                             // $B5:83F6  LDA #$0100
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);                      // $B5:83F9  STA $1139,X
-    kit_phk(cpu);                                                       // $B5:83FC  PHK
-    kit_plb(cpu);                                                       // $B5:83FD  PLB
-    KIT_JMP(lbl::CODE_B5806A, 0xB583FE);                                // $B5:83FE  JMP $806A
+    kit_ply16<kNoFlags>(cpu);                                            // $B5:83F3  PLY
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB583F3, 0x86))); // $B5:83F4  LDX $86
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $B5:83F6  LDA #$0100
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);                       // $B5:83F9  STA $1139,X
+    kit_phk(cpu);                                                        // $B5:83FC  PHK
+    kit_plb(cpu);                                                        // $B5:83FD  PLB
+    KIT_JMP(lbl::CODE_B5806A, 0xB583FE);                                 // $B5:83FE  JMP $806A
 }

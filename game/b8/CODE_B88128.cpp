@@ -24,9 +24,9 @@ int CODE_B88128_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88128_M0X0", 0xB88128);
 
     KIT_BLOCK(0xB88128, kit_cycles(kW16, kW16, {0x9B, 0x88, 0x88, 0xB9, 0xF0}));
-    kit_txy16(cpu);                                                     // $B8:8128  TXY
-    kit_dey16(cpu);                                                     // $B8:8129  DEY
-    kit_dey16(cpu);                                                     // $B8:812A  DEY
+    kit_txy16<kNoFlags>(cpu);                                           // $B8:8128  TXY
+    kit_dey16<kNoFlags>(cpu);                                           // $B8:8129  DEY
+    kit_dey16<kNoFlags>(cpu);                                           // $B8:812A  DEY
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB88128, 0x0512))); // $B8:812B  LDA $0512,Y
     if (kit_branch(cpu, 0xB88128, cpu->flag_z)) goto block_8132;        // $B8:812E  BEQ $8132
 

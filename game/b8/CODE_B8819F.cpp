@@ -81,7 +81,7 @@ block_81A3:
     KIT_BLOCK(0xB881A3, kit_cycles(kW8, kW8, {0x9E, 0x9E, 0xE8, 0xE0, 0xD0}));
     kit_wr8(cpu, kit_abs_x(cpu, 0x2101), 0);                      // $B8:81A3  STZ $2101,X
     kit_wr8(cpu, kit_abs_x(cpu, 0x2101), 0);                      // $B8:81A6  STZ $2101,X
-    kit_inx8(cpu);                                                // $B8:81A9  INX
+    kit_inx8<kNoFlags>(cpu);                                      // $B8:81A9  INX
     kit_cpx8(cpu, 0x2D);                                          // $B8:81AA  CPX #$2D
     if (kit_branch(cpu, 0xB881A3, !cpu->flag_z)) goto block_81A3; // $B8:81AC  BNE $81A3
 
@@ -91,24 +91,24 @@ block_81A3:
 block_81B0:
     KIT_BLOCK(0xB881B0, kit_cycles(kW8, kW8, {0x9E, 0xE8, 0xE0, 0xD0}));
     kit_wr8(cpu, kit_abs_x(cpu, 0x4202), 0);                      // $B8:81B0  STZ $4202,X
-    kit_inx8(cpu);                                                // $B8:81B3  INX
+    kit_inx8<kNoFlags>(cpu);                                      // $B8:81B3  INX
     kit_cpx8(cpu, 0x0B);                                          // $B8:81B4  CPX #$0B
     if (kit_branch(cpu, 0xB881B0, !cpu->flag_z)) goto block_81B0; // $B8:81B6  BNE $81B0
 
     KIT_BLOCK(0xB881B8, kit_cycles(kW8, kW8, {0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0x9C, 0x9C, 0x9C, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
-    kit_lda8(cpu, 0x8F);                                          // $B8:81B8  LDA #$8F
+    kit_lda8<kNoFlags>(cpu, 0x8F);                                // $B8:81B8  LDA #$8F
     kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                   // $B8:81BA  STA $2100
-    kit_lda8(cpu, 0x80);                                          // $B8:81BD  LDA #$80
+    kit_lda8<kNoFlags>(cpu, 0x80);                                // $B8:81BD  LDA #$80
     kit_wr8(cpu, kit_abs(cpu, 0x2115), cpu->a);                   // $B8:81BF  STA $2115
     kit_wr8(cpu, kit_abs(cpu, 0x211A), cpu->a);                   // $B8:81C2  STA $211A
     kit_wr8(cpu, kit_abs(cpu, 0x2131), 0);                        // $B8:81C5  STZ $2131
     kit_wr8(cpu, kit_abs(cpu, 0x2133), 0);                        // $B8:81C8  STZ $2133
     kit_wr8(cpu, kit_abs(cpu, 0x4200), 0);                        // $B8:81CB  STZ $4200
-    kit_lda8(cpu, 0xFF);                                          // $B8:81CE  LDA #$FF
+    kit_lda8<kNoFlags>(cpu, 0xFF);                                // $B8:81CE  LDA #$FF
     kit_wr8(cpu, kit_abs(cpu, 0x4201), cpu->a);                   // $B8:81D0  STA $4201
-    kit_lda8(cpu, 0xE0);                                          // $B8:81D3  LDA #$E0
+    kit_lda8<kNoFlags>(cpu, 0xE0);                                // $B8:81D3  LDA #$E0
     kit_wr8(cpu, kit_abs(cpu, 0x2132), cpu->a);                   // $B8:81D5  STA $2132
-    kit_lda8(cpu, 0x30);                                          // $B8:81D8  LDA #$30
+    kit_lda8<kNoFlags>(cpu, 0x30);                                // $B8:81D8  LDA #$30
     kit_wr8(cpu, kit_abs(cpu, 0x2130), cpu->a);                   // $B8:81DA  STA $2130
     kit_lda8(cpu, 0x00);                                          // $B8:81DD  LDA #$00
     kit_wr8(cpu, kit_abs(cpu, 0x2106), cpu->a);                   // $B8:81DF  STA $2106

@@ -27,7 +27,7 @@ int CODE_B88268_M0X0(RecompCpu* cpu) {
 
 block_826D:
     KIT_BLOCK(0xB8826D, kit_cycles(kW8, kW16, {0xCA, 0x74, 0xE0, 0xD0}));
-    kit_dex16(cpu);                                               // $B8:826D  DEX
+    kit_dex16<kNoFlags>(cpu);                                     // $B8:826D  DEX
     kit_wr8(cpu, kit_dp_x_c(cpu, 0xB8826D, 0x00), 0);             // $B8:826E  STZ $00,X
     kit_cpx16(cpu, 0x004A);                                       // $B8:8270  CPX #$004A
     if (kit_branch(cpu, 0xB8826D, !cpu->flag_z)) goto block_826D; // $B8:8273  BNE $826D

@@ -27,7 +27,7 @@ int CODE_B88278_M0X0(RecompCpu* cpu) {
 
 block_827D:
     KIT_BLOCK(0xB8827D, kit_cycles(kW8, kW16, {0xCA, 0x74, 0xE0, 0xD0}));
-    kit_dex16(cpu);                                               // $B8:827D  DEX
+    kit_dex16<kNoFlags>(cpu);                                     // $B8:827D  DEX
     kit_wr8(cpu, kit_dp_x_c(cpu, 0xB8827D, 0x00), 0);             // $B8:827E  STZ $00,X
     kit_cpx16(cpu, 0x0687);                                       // $B8:8280  CPX #$0687
     if (kit_branch(cpu, 0xB8827D, !cpu->flag_z)) goto block_827D; // $B8:8283  BNE $827D

@@ -23,7 +23,7 @@ int CODE_B892A3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B892A3_M0X0", 0xB892A3);
 
     KIT_BLOCK(0xB892A3, kit_cycles(kW16, kW16, {0xA0, 0xA2, 0x22}));
-    kit_ldy16(cpu, 0x00EC);                               // $B8:92A3  LDY #$00EC
+    kit_ldy16<kNoFlags>(cpu, 0x00EC);                     // $B8:92A3  LDY #$00EC
     kit_ldx16(cpu, 0x0001);                               // $B8:92A6  LDX #$0001
     KIT_JSL(lbl::CODE_BCB9C2, 0xB892A9);                  // $B8:92A9  JSL $BC:B9C2
 

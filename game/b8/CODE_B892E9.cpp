@@ -28,9 +28,9 @@ int CODE_B892E9_M0X0(RecompCpu* cpu) {
 
 block_92EE:
     KIT_BLOCK(0xB892EE, kit_cycles(kW8, kW16, {0xAD, 0x9F, 0xE8, 0xE0, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2180)));            // $B8:92EE  LDA $2180
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2180)));  // $B8:92EE  LDA $2180
     kit_wr8(cpu, kit_long_x(cpu, 0x7EF9FC), cpu->a);              // $B8:92F1  STA $7E:F9FC,X
-    kit_inx16(cpu);                                               // $B8:92F5  INX
+    kit_inx16<kNoFlags>(cpu);                                     // $B8:92F5  INX
     kit_cpx16(cpu, 0x0100);                                       // $B8:92F6  CPX #$0100
     if (kit_branch(cpu, 0xB892EE, !cpu->flag_z)) goto block_92EE; // $B8:92F9  BNE $92EE
 

@@ -53,9 +53,9 @@ int CODE_B893F4_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB893FA, !cpu->flag_c)) goto block_9433;        // $B8:93FA  BCC $9433
 
     KIT_BLOCK(0xB893FC, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x29, 0xC9, 0xF0}));
-    kit_ldy16(cpu, 0x0008);                                              // $B8:93FC  LDY #$0008
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB893FC, 0x7A))); // $B8:93FF  LDA [$7A],Y
-    kit_and16(cpu, 0x00FF);                                              // $B8:9401  AND #$00FF
+    kit_ldy16<kNoFlags>(cpu, 0x0008);                                    // $B8:93FC  LDY #$0008
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB893FC, 0x7A))); // $B8:93FF  LDA [$7A],Y
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B8:9401  AND #$00FF
     kit_cmp16(cpu, 0x0002);                                              // $B8:9404  CMP #$0002
     if (kit_branch(cpu, 0xB893FC, cpu->flag_z)) goto block_941C;         // $B8:9407  BEQ $941C
 
@@ -66,8 +66,8 @@ block_9409:
 
 block_940E:
     KIT_BLOCK(0xB8940E, kit_cycles(kW8, kW16, {0xB7, 0xBB, 0x9F, 0x88, 0x10}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0xB8940E, 0x7A))); // $B8:940E  LDA [$7A],Y
-    kit_tyx16(cpu);                                                      // $B8:9410  TYX
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0xB8940E, 0x7A))); // $B8:940E  LDA [$7A],Y
+    kit_tyx16<kNoFlags>(cpu);                                            // $B8:9410  TYX
     kit_wr8(cpu, kit_long_x(cpu, 0x7F2089), cpu->a);                     // $B8:9411  STA $7F:2089,X
     kit_dey16(cpu);                                                      // $B8:9415  DEY
     if (kit_branch(cpu, 0xB8940E, !cpu->flag_n)) goto block_940E;        // $B8:9416  BPL $940E
@@ -79,7 +79,7 @@ block_940E:
 
 block_941C:
     KIT_BLOCK(0xB8941C, kit_cycles(kW16, kW16, {0xAD, 0x1A, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14F9)));                 // $B8:941C  LDA $14F9
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14F9)));       // $B8:941C  LDA $14F9
     kit_inc_a16(cpu);                                                    // $B8:941F  INC A
     KIT_JSR(lbl::CODE_B896D6, 0xB89420);                                 // $B8:9420  JSR $96D6
 
@@ -87,8 +87,8 @@ block_941C:
     if (kit_branch(cpu, 0xB89423, !cpu->flag_c)) goto block_9433;        // $B8:9423  BCC $9433
 
     KIT_BLOCK(0xB89425, kit_cycles(kW16, kW16, {0xA5, 0x29, 0x18, 0x6D, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89425, 0x44)));        // $B8:9425  LDA $44
-    kit_and16(cpu, 0x0001);                                              // $B8:9427  AND #$0001
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89425, 0x44))); // $B8:9425  LDA $44
+    kit_and16<kNoFlags>(cpu, 0x0001);                                    // $B8:9427  AND #$0001
     kit_clc(cpu);                                                        // $B8:942A  CLC
     kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14F9)));                 // $B8:942B  ADC $14F9
     KIT_JSR(lbl::CODE_B89435, 0xB8942E);                                 // $B8:942E  JSR $9435

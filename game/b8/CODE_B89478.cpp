@@ -49,9 +49,9 @@ int CODE_B89478_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB8947E, !cpu->flag_c)) goto block_94B3;        // $B8:947E  BCC $94B3
 
     KIT_BLOCK(0xB89480, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x29, 0xC9, 0xF0}));
-    kit_ldy16(cpu, 0x0008);                                              // $B8:9480  LDY #$0008
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89480, 0x7A))); // $B8:9483  LDA [$7A],Y
-    kit_and16(cpu, 0x00FF);                                              // $B8:9485  AND #$00FF
+    kit_ldy16<kNoFlags>(cpu, 0x0008);                                    // $B8:9480  LDY #$0008
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89480, 0x7A))); // $B8:9483  LDA [$7A],Y
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B8:9485  AND #$00FF
     kit_cmp16(cpu, 0x0002);                                              // $B8:9488  CMP #$0002
     if (kit_branch(cpu, 0xB89480, cpu->flag_z)) goto block_94A0;         // $B8:948B  BEQ $94A0
 
@@ -62,8 +62,8 @@ block_948D:
 
 block_9492:
     KIT_BLOCK(0xB89492, kit_cycles(kW8, kW16, {0xB7, 0xBB, 0x9F, 0x88, 0x10}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0xB89492, 0x7A))); // $B8:9492  LDA [$7A],Y
-    kit_tyx16(cpu);                                                      // $B8:9494  TYX
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0xB89492, 0x7A))); // $B8:9492  LDA [$7A],Y
+    kit_tyx16<kNoFlags>(cpu);                                            // $B8:9494  TYX
     kit_wr8(cpu, kit_long_x(cpu, 0x7F2089), cpu->a);                     // $B8:9495  STA $7F:2089,X
     kit_dey16(cpu);                                                      // $B8:9499  DEY
     if (kit_branch(cpu, 0xB89492, !cpu->flag_n)) goto block_9492;        // $B8:949A  BPL $9492
@@ -75,7 +75,7 @@ block_9492:
 
 block_94A0:
     KIT_BLOCK(0xB894A0, kit_cycles(kW16, kW16, {0xAD, 0x49, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14C5)));                 // $B8:94A0  LDA $14C5
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14C5)));       // $B8:94A0  LDA $14C5
     kit_eor16(cpu, 0x0001);                                              // $B8:94A3  EOR #$0001
     KIT_JSR(lbl::CODE_B896D6, 0xB894A6);                                 // $B8:94A6  JSR $96D6
 

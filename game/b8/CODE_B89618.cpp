@@ -26,7 +26,7 @@ int CODE_B89618_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB89618, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xA9, 0x8D, 0x9C, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x5C}));
     kit_sep(cpu, 0x20);                         // $B8:9618  SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x420C), 0);      // $B8:961A  STZ $420C
-    kit_lda8(cpu, 0x01);                        // $B8:961D  LDA #$01
+    kit_lda8<kNoFlags>(cpu, 0x01);              // $B8:961D  LDA #$01
     kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a); // $B8:961F  STA $4200
     kit_lda8(cpu, 0x8F);                        // $B8:9622  LDA #$8F
     kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a); // $B8:9624  STA $2100

@@ -52,34 +52,34 @@ int CODE_B89658_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_B896D6, 0xB8965D);                                 // $B8:965D  JSR $96D6
 
     KIT_BLOCK(0xB89660, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x1A, 0x97, 0xA0, 0xA9, 0x97, 0xC8, 0xC8, 0xA9, 0x97, 0x20}));
-    kit_ldy16(cpu, 0x0000);                                              // $B8:9660  LDY #$0000
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89660, 0x7A))); // $B8:9663  LDA [$7A],Y
-    kit_inc_a16(cpu);                                                    // $B8:9665  INC A
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $B8:9660  LDY #$0000
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89660, 0x7A))); // $B8:9663  LDA [$7A],Y
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B8:9665  INC A
     kit_wr16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89660, 0x7A), cpu->a);     // $B8:9666  STA [$7A],Y
-    kit_ldy16(cpu, 0x0004);                                              // $B8:9668  LDY #$0004
-    kit_lda16(cpu, 0x554E);                                              // $B8:966B  LDA #$554E
+    kit_ldy16<kNoFlags>(cpu, 0x0004);                                    // $B8:9668  LDY #$0004
+    kit_lda16<kNoFlags>(cpu, 0x554E);                                    // $B8:966B  LDA #$554E
     kit_wr16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89660, 0x7A), cpu->a);     // $B8:966E  STA [$7A],Y
-    kit_iny16(cpu);                                                      // $B8:9670  INY
-    kit_iny16(cpu);                                                      // $B8:9671  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9670  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9671  INY
     kit_lda16(cpu, 0x4C4C);                                              // $B8:9672  LDA #$4C4C
     kit_wr16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89660, 0x7A), cpu->a);     // $B8:9675  STA [$7A],Y
     KIT_JSR(lbl::CODE_B8969C, 0xB89677);                                 // $B8:9677  JSR $969C
 
     KIT_BLOCK(0xB8967A, kit_cycles(kW16, kW16, {0xAD, 0x1A, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14F9)));                 // $B8:967A  LDA $14F9
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14F9)));       // $B8:967A  LDA $14F9
     kit_inc_a16(cpu);                                                    // $B8:967D  INC A
     KIT_JSR(lbl::CODE_B896D6, 0xB8967E);                                 // $B8:967E  JSR $96D6
 
     KIT_BLOCK(0xB89681, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x1A, 0x97, 0xA0, 0xA9, 0x97, 0xC8, 0xC8, 0xA9, 0x97, 0x20}));
-    kit_ldy16(cpu, 0x0000);                                              // $B8:9681  LDY #$0000
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89681, 0x7A))); // $B8:9684  LDA [$7A],Y
-    kit_inc_a16(cpu);                                                    // $B8:9686  INC A
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $B8:9681  LDY #$0000
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89681, 0x7A))); // $B8:9684  LDA [$7A],Y
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B8:9686  INC A
     kit_wr16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89681, 0x7A), cpu->a);     // $B8:9687  STA [$7A],Y
-    kit_ldy16(cpu, 0x0004);                                              // $B8:9689  LDY #$0004
-    kit_lda16(cpu, 0x554E);                                              // $B8:968C  LDA #$554E
+    kit_ldy16<kNoFlags>(cpu, 0x0004);                                    // $B8:9689  LDY #$0004
+    kit_lda16<kNoFlags>(cpu, 0x554E);                                    // $B8:968C  LDA #$554E
     kit_wr16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89681, 0x7A), cpu->a);     // $B8:968F  STA [$7A],Y
-    kit_iny16(cpu);                                                      // $B8:9691  INY
-    kit_iny16(cpu);                                                      // $B8:9692  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9691  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9692  INY
     kit_lda16(cpu, 0x4C4C);                                              // $B8:9693  LDA #$4C4C
     kit_wr16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89681, 0x7A), cpu->a);     // $B8:9696  STA [$7A],Y
     KIT_JSR(lbl::CODE_B8969C, 0xB89698);                                 // $B8:9698  JSR $969C

@@ -26,10 +26,10 @@ int CODE_B8969C_M0X0(RecompCpu* cpu) {
 
 block_969F:
     KIT_BLOCK(0xB8969F, kit_cycles(kW16, kW16, {0xA9, 0x97, 0xC8, 0xC8, 0xC0, 0x30}));
-    kit_lda16(cpu, 0x0000);                                          // $B8:969F  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                // $B8:969F  LDA #$0000
     kit_wr16(cpu, kit_dp_ind_long_y_c(cpu, 0xB8969F, 0x7A), cpu->a); // $B8:96A2  STA [$7A],Y
-    kit_iny16(cpu);                                                  // $B8:96A4  INY
-    kit_iny16(cpu);                                                  // $B8:96A5  INY
+    kit_iny16<kNoFlags>(cpu);                                        // $B8:96A4  INY
+    kit_iny16<kNoFlags>(cpu);                                        // $B8:96A5  INY
     kit_cpy16(cpu, 0x0116);                                          // $B8:96A6  CPY #$0116
     if (kit_branch(cpu, 0xB8969F, cpu->flag_n)) goto block_969F;     // $B8:96A9  BMI $969F
 

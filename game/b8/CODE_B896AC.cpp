@@ -45,11 +45,11 @@ int CODE_B896AC_M0X0(RecompCpu* cpu) {
 
 block_96B7:
     KIT_BLOCK(0xB896B7, kit_cycles(kW16, kW16, {0xB7, 0x45, 0x85, 0xC8, 0xC8, 0xC0, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896B7, 0x7A))); // $B8:96B7  LDA [$7A],Y
-    kit_eor16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB896B7, 0x76)));        // $B8:96B9  EOR $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896B7, 0x7A))); // $B8:96B7  LDA [$7A],Y
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB896B7, 0x76))); // $B8:96B9  EOR $76
     kit_wr16(cpu, kit_dp_c(cpu, 0xB896B7, 0x76), cpu->a);                // $B8:96BB  STA $76
-    kit_iny16(cpu);                                                      // $B8:96BD  INY
-    kit_iny16(cpu);                                                      // $B8:96BE  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:96BD  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:96BE  INY
     kit_cpy16(cpu, 0x0116);                                              // $B8:96BF  CPY #$0116
     if (kit_branch(cpu, 0xB896B7, !cpu->flag_z)) goto block_96B7;        // $B8:96C2  BNE $96B7
 
@@ -58,12 +58,12 @@ block_96B7:
 
 block_96C7:
     KIT_BLOCK(0xB896C7, kit_cycles(kW16, kW16, {0xB7, 0x18, 0x65, 0x85, 0xC8, 0xC8, 0xC0, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896C7, 0x7A))); // $B8:96C7  LDA [$7A],Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896C7, 0x7A))); // $B8:96C7  LDA [$7A],Y
     kit_clc(cpu);                                                        // $B8:96C9  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB896C7, 0x78)));        // $B8:96CA  ADC $78
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB896C7, 0x78))); // $B8:96CA  ADC $78
     kit_wr16(cpu, kit_dp_c(cpu, 0xB896C7, 0x78), cpu->a);                // $B8:96CC  STA $78
-    kit_iny16(cpu);                                                      // $B8:96CE  INY
-    kit_iny16(cpu);                                                      // $B8:96CF  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:96CE  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:96CF  INY
     kit_cpy16(cpu, 0x0116);                                              // $B8:96D0  CPY #$0116
     if (kit_branch(cpu, 0xB896C7, !cpu->flag_z)) goto block_96C7;        // $B8:96D3  BNE $96C7
 

@@ -37,25 +37,25 @@ int CODE_B896D6_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_B89435, 0xB896D6);                                 // $B8:96D6  JSR $9435
 
     KIT_BLOCK(0xB896D9, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0xF0}));
-    kit_ldy16(cpu, 0x0004);                                              // $B8:96D9  LDY #$0004
+    kit_ldy16<kNoFlags>(cpu, 0x0004);                                    // $B8:96D9  LDY #$0004
     kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896D9, 0x7A))); // $B8:96DC  LDA [$7A],Y
     if (kit_branch(cpu, 0xB896D9, cpu->flag_z)) goto block_96FA;         // $B8:96DE  BEQ $96FA
 
     KIT_BLOCK(0xB896E0, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xB7, 0xF0}));
-    kit_iny16(cpu);                                                      // $B8:96E0  INY
-    kit_iny16(cpu);                                                      // $B8:96E1  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:96E0  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:96E1  INY
     kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896E0, 0x7A))); // $B8:96E2  LDA [$7A],Y
     if (kit_branch(cpu, 0xB896E0, cpu->flag_z)) goto block_96FA;         // $B8:96E4  BEQ $96FA
 
     KIT_BLOCK(0xB896E6, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0xC5, 0xD0}));
-    kit_ldy16(cpu, 0x0000);                                              // $B8:96E6  LDY #$0000
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896E6, 0x7A))); // $B8:96E9  LDA [$7A],Y
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $B8:96E6  LDY #$0000
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896E6, 0x7A))); // $B8:96E9  LDA [$7A],Y
     kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB896E6, 0x76)));        // $B8:96EB  CMP $76
     if (kit_branch(cpu, 0xB896E6, !cpu->flag_z)) goto block_96FA;        // $B8:96ED  BNE $96FA
 
     KIT_BLOCK(0xB896EF, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0xC5, 0xD0}));
-    kit_ldy16(cpu, 0x0002);                                              // $B8:96EF  LDY #$0002
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896EF, 0x7A))); // $B8:96F2  LDA [$7A],Y
+    kit_ldy16<kNoFlags>(cpu, 0x0002);                                    // $B8:96EF  LDY #$0002
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896EF, 0x7A))); // $B8:96F2  LDA [$7A],Y
     kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB896EF, 0x78)));        // $B8:96F4  CMP $78
     if (kit_branch(cpu, 0xB896EF, !cpu->flag_z)) goto block_96FA;        // $B8:96F6  BNE $96FA
 

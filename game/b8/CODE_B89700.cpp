@@ -106,131 +106,131 @@ int CODE_B89700_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89700_M0X0", 0xB89700);
 
     KIT_BLOCK(0xB89700, kit_cycles(kW16, kW16, {0xC2, 0x8B, 0xE2}) + kit_cycles(kW8, kW16, {0x48, 0xAB, 0xA2, 0x86, 0x84}));
-    kit_rep(cpu, 0x30);                                                 // $B8:9700  REP #$30
-    kit_phb(cpu);                                                       // $B8:9702  PHB
-    kit_sep(cpu, 0x20);                                                 // $B8:9703  SEP #$20
-    kit_pha8(cpu);                                                      // $B8:9705  PHA
-    kit_plb(cpu);                                                       // $B8:9706  PLB
-    kit_ldx16(cpu, 0x0000);                                             // $B8:9707  LDX #$0000
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB89700, 0xF7), cpu->x);               // $B8:970A  STX $F7
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB89700, 0xFA), cpu->y);               // $B8:970C  STY $FA
+    kit_rep(cpu, 0x30);                                                  // $B8:9700  REP #$30
+    kit_phb(cpu);                                                        // $B8:9702  PHB
+    kit_sep(cpu, 0x20);                                                  // $B8:9703  SEP #$20
+    kit_pha8(cpu);                                                       // $B8:9705  PHA
+    kit_plb<kNoFlags>(cpu);                                              // $B8:9706  PLB
+    kit_ldx16(cpu, 0x0000);                                              // $B8:9707  LDX #$0000
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB89700, 0xF7), cpu->x);                // $B8:970A  STX $F7
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB89700, 0xFA), cpu->y);                // $B8:970C  STY $FA
 
 block_970E:
     KIT_BLOCK(0xB8970E, kit_cycles(kW8, kW16, {0xB9, 0xF0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB8970E, 0x0080)));   // $B8:970E  LDA $0080,Y
-    if (kit_branch(cpu, 0xB8970E, cpu->flag_z)) goto block_9728;        // $B8:9711  BEQ $9728
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB8970E, 0x0080)));    // $B8:970E  LDA $0080,Y
+    if (kit_branch(cpu, 0xB8970E, cpu->flag_z)) goto block_9728;         // $B8:9711  BEQ $9728
 
     KIT_BLOCK(0xB89713, kit_cycles(kW8, kW16, {0xEB, 0xB9, 0xC8, 0x29, 0xF0}));
-    kit_xba(cpu);                                                       // $B8:9713  XBA
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB89713, 0x0080)));   // $B8:9714  LDA $0080,Y
-    kit_iny16(cpu);                                                     // $B8:9717  INY
-    kit_and8(cpu, 0xC0);                                                // $B8:9718  AND #$C0
-    if (kit_branch(cpu, 0xB89713, cpu->flag_z)) goto block_9743;        // $B8:971A  BEQ $9743
+    kit_xba<kNoFlags>(cpu);                                              // $B8:9713  XBA
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB89713, 0x0080))); // $B8:9714  LDA $0080,Y
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9717  INY
+    kit_and8(cpu, 0xC0);                                                 // $B8:9718  AND #$C0
+    if (kit_branch(cpu, 0xB89713, cpu->flag_z)) goto block_9743;         // $B8:971A  BEQ $9743
 
     KIT_BLOCK(0xB8971C, kit_cycles(kW8, kW16, {0xC9, 0xF0}));
-    kit_cmp8(cpu, 0x80);                                                // $B8:971C  CMP #$80
-    if (kit_branch(cpu, 0xB8971C, cpu->flag_z)) goto block_9754;        // $B8:971E  BEQ $9754
+    kit_cmp8(cpu, 0x80);                                                 // $B8:971C  CMP #$80
+    if (kit_branch(cpu, 0xB8971C, cpu->flag_z)) goto block_9754;         // $B8:971E  BEQ $9754
 
     KIT_BLOCK(0xB89720, kit_cycles(kW8, kW16, {0xC9, 0xF0}));
-    kit_cmp8(cpu, 0xC0);                                                // $B8:9720  CMP #$C0
-    if (kit_branch(cpu, 0xB89720, cpu->flag_z)) goto block_977B;        // $B8:9722  BEQ $977B
+    kit_cmp8(cpu, 0xC0);                                                 // $B8:9720  CMP #$C0
+    if (kit_branch(cpu, 0xB89720, cpu->flag_z)) goto block_977B;         // $B8:9722  BEQ $977B
 
     KIT_BLOCK(0xB89724, kit_cycles(kW8, kW16, {0xC9, 0xF0}));
-    kit_cmp8(cpu, 0x40);                                                // $B8:9724  CMP #$40
-    if (kit_branch(cpu, 0xB89724, cpu->flag_z)) goto block_972C;        // $B8:9726  BEQ $972C
+    kit_cmp8(cpu, 0x40);                                                 // $B8:9724  CMP #$40
+    if (kit_branch(cpu, 0xB89724, cpu->flag_z)) goto block_972C;         // $B8:9726  BEQ $972C
 
 block_9728:
     KIT_BLOCK(0xB89728, kit_cycles(kW8, kW16, {0xAB, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
-    kit_plb(cpu);                                                       // $B8:9728  PLB
-    kit_rep(cpu, 0x20);                                                 // $B8:9729  REP #$20
-    KIT_RTS(0xB8972B);                                                  // $B8:972B  RTS
+    kit_plb(cpu);                                                        // $B8:9728  PLB
+    kit_rep(cpu, 0x20);                                                  // $B8:9729  REP #$20
+    KIT_RTS(0xB8972B);                                                   // $B8:972B  RTS
 
 block_972C:
     KIT_BLOCK(0xB8972C, kit_cycles(kW8, kW16, {0xEB, 0x29, 0x85, 0xB9, 0xC8, 0x5A, 0xA4}));
-    kit_xba(cpu);                                                       // $B8:972C  XBA
-    kit_and8(cpu, 0x3F);                                                // $B8:972D  AND #$3F
-    kit_wr8(cpu, kit_dp_c(cpu, 0xB8972C, 0xF7), cpu->a);                // $B8:972F  STA $F7
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB8972C, 0x0080)));   // $B8:9731  LDA $0080,Y
-    kit_iny16(cpu);                                                     // $B8:9734  INY
-    kit_phy16(cpu);                                                     // $B8:9735  PHY
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8972C, 0xF7)));       // $B8:9736  LDY $F7
+    kit_xba<kNoFlags>(cpu);                                              // $B8:972C  XBA
+    kit_and8<kNoFlags>(cpu, 0x3F);                                       // $B8:972D  AND #$3F
+    kit_wr8(cpu, kit_dp_c(cpu, 0xB8972C, 0xF7), cpu->a);                 // $B8:972F  STA $F7
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB8972C, 0x0080))); // $B8:9731  LDA $0080,Y
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9734  INY
+    kit_phy16(cpu);                                                      // $B8:9735  PHY
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8972C, 0xF7)));        // $B8:9736  LDY $F7
 
 block_9738:
     KIT_BLOCK(0xB89738, kit_cycles(kW8, kW16, {0x9F, 0xE8, 0x88, 0xD0}));
-    kit_wr8(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);                    // $B8:9738  STA $7E:79FC,X
-    kit_inx16(cpu);                                                     // $B8:973C  INX
-    kit_dey16(cpu);                                                     // $B8:973D  DEY
-    if (kit_branch(cpu, 0xB89738, !cpu->flag_z)) goto block_9738;       // $B8:973E  BNE $9738
+    kit_wr8(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);                     // $B8:9738  STA $7E:79FC,X
+    kit_inx16<kNoFlags>(cpu);                                            // $B8:973C  INX
+    kit_dey16(cpu);                                                      // $B8:973D  DEY
+    if (kit_branch(cpu, 0xB89738, !cpu->flag_z)) goto block_9738;        // $B8:973E  BNE $9738
 
     KIT_BLOCK(0xB89740, kit_cycles(kW8, kW16, {0x7A, 0x80}));
-    kit_ply16(cpu);                                                     // $B8:9740  PLY
-    goto block_970E;                                                    // $B8:9741  BRA $970E
+    kit_ply16(cpu);                                                      // $B8:9740  PLY
+    goto block_970E;                                                     // $B8:9741  BRA $970E
 
 block_9743:
     KIT_BLOCK(0xB89743, kit_cycles(kW8, kW16, {0xEB}));
-    kit_xba(cpu);                                                       // $B8:9743  XBA
+    kit_xba(cpu);                                                        // $B8:9743  XBA
 
 block_9744:
     KIT_BLOCK(0xB89744, kit_cycles(kW8, kW16, {0xEB, 0xB9, 0x9F, 0xE8, 0xC8, 0xEB, 0x3A, 0xD0}));
-    kit_xba(cpu);                                                       // $B8:9744  XBA
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB89744, 0x0080)));   // $B8:9745  LDA $0080,Y
-    kit_wr8(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);                    // $B8:9748  STA $7E:79FC,X
-    kit_inx16(cpu);                                                     // $B8:974C  INX
-    kit_iny16(cpu);                                                     // $B8:974D  INY
-    kit_xba(cpu);                                                       // $B8:974E  XBA
-    kit_dec_a8(cpu);                                                    // $B8:974F  DEC A
-    if (kit_branch(cpu, 0xB89744, !cpu->flag_z)) goto block_9744;       // $B8:9750  BNE $9744
+    kit_xba<kNoFlags>(cpu);                                              // $B8:9744  XBA
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB89744, 0x0080))); // $B8:9745  LDA $0080,Y
+    kit_wr8(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);                     // $B8:9748  STA $7E:79FC,X
+    kit_inx16<kNoFlags>(cpu);                                            // $B8:974C  INX
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:974D  INY
+    kit_xba<kNoFlags>(cpu);                                              // $B8:974E  XBA
+    kit_dec_a8(cpu);                                                     // $B8:974F  DEC A
+    if (kit_branch(cpu, 0xB89744, !cpu->flag_z)) goto block_9744;        // $B8:9750  BNE $9744
 
     KIT_BLOCK(0xB89752, kit_cycles(kW8, kW16, {0x80}));
-    goto block_970E;                                                    // $B8:9752  BRA $970E
+    goto block_970E;                                                     // $B8:9752  BRA $970E
 
 block_9754:
     KIT_BLOCK(0xB89754, kit_cycles(kW8, kW16, {0xEB, 0x29, 0x85, 0xC2}) + kit_cycles(kW16, kW16, {0xB9, 0xC8, 0xC8, 0x5A, 0xA8, 0xE2}) + kit_cycles(kW8, kW16, {0xA5}));
-    kit_xba(cpu);                                                       // $B8:9754  XBA
-    kit_and8(cpu, 0x3F);                                                // $B8:9755  AND #$3F
-    kit_wr8(cpu, kit_dp_c(cpu, 0xB89754, 0xF9), cpu->a);                // $B8:9757  STA $F9
-    kit_rep(cpu, 0x20);                                                 // $B8:9759  REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB89754, 0x0080))); // $B8:975B  LDA $0080,Y
-    kit_iny16(cpu);                                                     // $B8:975E  INY
-    kit_iny16(cpu);                                                     // $B8:975F  INY
-    kit_phy16(cpu);                                                     // $B8:9760  PHY
-    kit_tay16(cpu);                                                     // $B8:9761  TAY
-    kit_sep(cpu, 0x20);                                                 // $B8:9762  SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xB89754, 0xF9)));         // $B8:9764  LDA $F9
+    kit_xba<kNoFlags>(cpu);                                              // $B8:9754  XBA
+    kit_and8(cpu, 0x3F);                                                 // $B8:9755  AND #$3F
+    kit_wr8(cpu, kit_dp_c(cpu, 0xB89754, 0xF9), cpu->a);                 // $B8:9757  STA $F9
+    kit_rep(cpu, 0x20);                                                  // $B8:9759  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB89754, 0x0080))); // $B8:975B  LDA $0080,Y
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:975E  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:975F  INY
+    kit_phy16(cpu);                                                      // $B8:9760  PHY
+    kit_tay16(cpu);                                                      // $B8:9761  TAY
+    kit_sep(cpu, 0x20);                                                  // $B8:9762  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xB89754, 0xF9)));          // $B8:9764  LDA $F9
 
 block_9766:
     KIT_BLOCK(0xB89766, kit_cycles(kW8, kW16, {0xEB, 0xDA, 0xBB, 0xBF, 0xFA, 0x9F, 0xC8, 0xE8, 0xEB, 0x3A, 0xD0}));
-    kit_xba(cpu);                                                       // $B8:9766  XBA
-    kit_phx16(cpu);                                                     // $B8:9767  PHX
-    kit_tyx16(cpu);                                                     // $B8:9768  TYX
-    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x7E79FC)));             // $B8:9769  LDA $7E:79FC,X
-    kit_plx16(cpu);                                                     // $B8:976D  PLX
-    kit_wr8(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);                    // $B8:976E  STA $7E:79FC,X
-    kit_iny16(cpu);                                                     // $B8:9772  INY
-    kit_inx16(cpu);                                                     // $B8:9773  INX
-    kit_xba(cpu);                                                       // $B8:9774  XBA
-    kit_dec_a8(cpu);                                                    // $B8:9775  DEC A
-    if (kit_branch(cpu, 0xB89766, !cpu->flag_z)) goto block_9766;       // $B8:9776  BNE $9766
+    kit_xba<kNoFlags>(cpu);                                              // $B8:9766  XBA
+    kit_phx16(cpu);                                                      // $B8:9767  PHX
+    kit_tyx16<kNoFlags>(cpu);                                            // $B8:9768  TYX
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x7E79FC)));    // $B8:9769  LDA $7E:79FC,X
+    kit_plx16<kNoFlags>(cpu);                                            // $B8:976D  PLX
+    kit_wr8(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);                     // $B8:976E  STA $7E:79FC,X
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9772  INY
+    kit_inx16<kNoFlags>(cpu);                                            // $B8:9773  INX
+    kit_xba<kNoFlags>(cpu);                                              // $B8:9774  XBA
+    kit_dec_a8(cpu);                                                     // $B8:9775  DEC A
+    if (kit_branch(cpu, 0xB89766, !cpu->flag_z)) goto block_9766;        // $B8:9776  BNE $9766
 
     KIT_BLOCK(0xB89778, kit_cycles(kW8, kW16, {0x7A, 0x80}));
-    kit_ply16(cpu);                                                     // $B8:9778  PLY
-    goto block_970E;                                                    // $B8:9779  BRA $970E
+    kit_ply16(cpu);                                                      // $B8:9778  PLY
+    goto block_970E;                                                     // $B8:9779  BRA $970E
 
 block_977B:
     KIT_BLOCK(0xB8977B, kit_cycles(kW8, kW16, {0xA9, 0xEB, 0xC2}) + kit_cycles(kW16, kW16, {0x29, 0x0A, 0x65, 0x5A, 0xA8, 0xB9, 0x9F, 0xE8, 0xE8, 0xE2}) + kit_cycles(kW8, kW16, {0x7A, 0x4C}));
-    kit_lda8(cpu, 0x00);                                                // $B8:977B  LDA #$00
-    kit_xba(cpu);                                                       // $B8:977D  XBA
-    kit_rep(cpu, 0x20);                                                 // $B8:977E  REP #$20
-    kit_and16(cpu, 0x003F);                                             // $B8:9780  AND #$003F
-    kit_asl_a16(cpu);                                                   // $B8:9783  ASL A
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8977B, 0xFA)));       // $B8:9784  ADC $FA
-    kit_phy16(cpu);                                                     // $B8:9786  PHY
-    kit_tay16(cpu);                                                     // $B8:9787  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8977B, 0x0000))); // $B8:9788  LDA $0000,Y
-    kit_wr16(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);                   // $B8:978B  STA $7E:79FC,X
-    kit_inx16(cpu);                                                     // $B8:978F  INX
-    kit_inx16(cpu);                                                     // $B8:9790  INX
-    kit_sep(cpu, 0x20);                                                 // $B8:9791  SEP #$20
-    kit_ply16(cpu);                                                     // $B8:9793  PLY
-    goto block_970E;                                                    // $B8:9794  JMP $970E
+    kit_lda8<kNoFlags>(cpu, 0x00);                                       // $B8:977B  LDA #$00
+    kit_xba(cpu);                                                        // $B8:977D  XBA
+    kit_rep(cpu, 0x20);                                                  // $B8:977E  REP #$20
+    kit_and16<kNoFlags>(cpu, 0x003F);                                    // $B8:9780  AND #$003F
+    kit_asl_a16<kFlagC>(cpu);                                            // $B8:9783  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8977B, 0xFA))); // $B8:9784  ADC $FA
+    kit_phy16(cpu);                                                      // $B8:9786  PHY
+    kit_tay16<kNoFlags>(cpu);                                            // $B8:9787  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8977B, 0x0000))); // $B8:9788  LDA $0000,Y
+    kit_wr16(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);                    // $B8:978B  STA $7E:79FC,X
+    kit_inx16<kNoFlags>(cpu);                                            // $B8:978F  INX
+    kit_inx16(cpu);                                                      // $B8:9790  INX
+    kit_sep(cpu, 0x20);                                                  // $B8:9791  SEP #$20
+    kit_ply16(cpu);                                                      // $B8:9793  PLY
+    goto block_970E;                                                     // $B8:9794  JMP $970E
 }

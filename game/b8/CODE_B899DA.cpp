@@ -26,7 +26,7 @@ int CODE_B899DA_M0X0(RecompCpu* cpu) {
 block_99DD:
     KIT_BLOCK(0xB899DD, kit_cycles(kW16, kW16, {0x9E, 0xCA, 0xCA, 0x10}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x0583), 0);                     // $B8:99DD  STZ $0583,X
-    kit_dex16(cpu);                                               // $B8:99E0  DEX
+    kit_dex16<kNoFlags>(cpu);                                     // $B8:99E0  DEX
     kit_dex16(cpu);                                               // $B8:99E1  DEX
     if (kit_branch(cpu, 0xB899DD, !cpu->flag_n)) goto block_99DD; // $B8:99E2  BPL $99DD
     KIT_JMP(lbl::CODE_B899E4, 0xB899E2);                          // falls into $B8:99E4

@@ -64,14 +64,14 @@ int CODE_B899E4_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB899E4, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0xA2, 0xA9}));
     kit_phb(cpu);                                                 // $B8:99E4  PHB
     kit_phk(cpu);                                                 // $B8:99E5  PHK
-    kit_plb(cpu);                                                 // $B8:99E6  PLB
-    kit_ldx16(cpu, 0x0502);                                       // $B8:99E7  LDX #$0502
+    kit_plb<kNoFlags>(cpu);                                       // $B8:99E6  PLB
+    kit_ldx16<kNoFlags>(cpu, 0x0502);                             // $B8:99E7  LDX #$0502
     kit_lda16(cpu, 0x0000);                                       // $B8:99EA  LDA #$0000
 
 block_99ED:
     KIT_BLOCK(0xB899ED, kit_cycles(kW16, kW16, {0x9F, 0xCA, 0xCA, 0x10}));
     kit_wr16(cpu, kit_long_x(cpu, 0x7EFAFC), cpu->a);             // $B8:99ED  STA $7E:FAFC,X
-    kit_dex16(cpu);                                               // $B8:99F1  DEX
+    kit_dex16<kNoFlags>(cpu);                                     // $B8:99F1  DEX
     kit_dex16(cpu);                                               // $B8:99F2  DEX
     if (kit_branch(cpu, 0xB899ED, !cpu->flag_n)) goto block_99ED; // $B8:99F3  BPL $99ED
 
@@ -81,21 +81,21 @@ block_99ED:
 
 block_99FA:
     KIT_BLOCK(0xB899FA, kit_cycles(kW8, kW16, {0x8A, 0x9F, 0xCA, 0x10}));
-    kit_txa8(cpu);                                                // $B8:99FA  TXA
+    kit_txa8<kNoFlags>(cpu);                                      // $B8:99FA  TXA
     kit_wr8(cpu, kit_long_x(cpu, 0x7EF9FC), cpu->a);              // $B8:99FB  STA $7E:F9FC,X
     kit_dex16(cpu);                                               // $B8:99FF  DEX
     if (kit_branch(cpu, 0xB899FA, !cpu->flag_n)) goto block_99FA; // $B8:9A00  BPL $99FA
 
     KIT_BLOCK(0xB89A02, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xAB, 0xA9, 0x8F, 0xA9, 0x8F, 0x8F, 0x8F, 0xA9, 0x8F, 0x8F, 0x8F, 0xA9, 0x8F, 0x8F, 0x8F, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F, 0xA9, 0x8F, 0xA9, 0x8F, 0xA9, 0x8F, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));
     kit_rep(cpu, 0x20);                                           // $B8:9A02  REP #$20
-    kit_plb(cpu);                                                 // $B8:9A04  PLB
-    kit_lda16(cpu, 0x0001);                                       // $B8:9A05  LDA #$0001
+    kit_plb<kNoFlags>(cpu);                                       // $B8:9A04  PLB
+    kit_lda16<kNoFlags>(cpu, 0x0001);                             // $B8:9A05  LDA #$0001
     kit_wr16(cpu, kit_long(cpu, 0x7EFBE7), cpu->a);               // $B8:9A08  STA $7E:FBE7
-    kit_lda16(cpu, 0x0303);                                       // $B8:9A0C  LDA #$0303
+    kit_lda16<kNoFlags>(cpu, 0x0303);                             // $B8:9A0C  LDA #$0303
     kit_wr16(cpu, kit_long(cpu, 0x7EFBEA), cpu->a);               // $B8:9A0F  STA $7E:FBEA
     kit_wr16(cpu, kit_long(cpu, 0x7EFBEC), cpu->a);               // $B8:9A13  STA $7E:FBEC
     kit_wr16(cpu, kit_long(cpu, 0x7EFBEE), cpu->a);               // $B8:9A17  STA $7E:FBEE
-    kit_lda16(cpu, 0x0505);                                       // $B8:9A1B  LDA #$0505
+    kit_lda16<kNoFlags>(cpu, 0x0505);                             // $B8:9A1B  LDA #$0505
     kit_wr16(cpu, kit_long(cpu, 0x7EFBF0), cpu->a);               // $B8:9A1E  STA $7E:FBF0
     kit_wr16(cpu, kit_long(cpu, 0x7EFBF2), cpu->a);               // $B8:9A22  STA $7E:FBF2
     kit_wr16(cpu, kit_long(cpu, 0x7EFBF4), cpu->a);               // $B8:9A26  STA $7E:FBF4
@@ -108,11 +108,11 @@ block_99FA:
     kit_wr8(cpu, kit_long(cpu, 0x7EFFAC), cpu->a);                // $B8:9A3D  STA $7E:FFAC
     kit_rep(cpu, 0x20);                                           // $B8:9A41  REP #$20
     kit_sep(cpu, 0x20);                                           // $B8:9A43  SEP #$20
-    kit_lda8(cpu, 0x14);                                          // $B8:9A45  LDA #$14
+    kit_lda8<kNoFlags>(cpu, 0x14);                                // $B8:9A45  LDA #$14
     kit_wr8(cpu, kit_long(cpu, 0x7EFFC0), cpu->a);                // $B8:9A47  STA $7E:FFC0
-    kit_lda8(cpu, 0xF0);                                          // $B8:9A4B  LDA #$F0
+    kit_lda8<kNoFlags>(cpu, 0xF0);                                // $B8:9A4B  LDA #$F0
     kit_wr8(cpu, kit_long(cpu, 0x7EFC50), cpu->a);                // $B8:9A4D  STA $7E:FC50
-    kit_lda8(cpu, 0x42);                                          // $B8:9A51  LDA #$42
+    kit_lda8<kNoFlags>(cpu, 0x42);                                // $B8:9A51  LDA #$42
     kit_wr8(cpu, kit_long(cpu, 0x7EFFD4), cpu->a);                // $B8:9A53  STA $7E:FFD4
     kit_lda8(cpu, 0xF5);                                          // $B8:9A57  LDA #$F5
     kit_wr8(cpu, kit_long(cpu, 0x7EFD08), cpu->a);                // $B8:9A59  STA $7E:FD08

@@ -56,58 +56,58 @@ int CODE_B89C63_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89C63_M0X0", 0xB89C63);
 
     KIT_BLOCK(0xB89C63, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xDA, 0x20}));
-    kit_phk(cpu);                                                       // $B8:9C63  PHK
-    kit_plb(cpu);                                                       // $B8:9C64  PLB
-    kit_phx16(cpu);                                                     // $B8:9C65  PHX
-    KIT_JSR(lbl::CODE_B89CAD, 0xB89C66);                                // $B8:9C66  JSR $9CAD
+    kit_phk(cpu);                                                        // $B8:9C63  PHK
+    kit_plb(cpu);                                                        // $B8:9C64  PLB
+    kit_phx16(cpu);                                                      // $B8:9C65  PHX
+    KIT_JSR(lbl::CODE_B89CAD, 0xB89C66);                                 // $B8:9C66  JSR $9CAD
 
     KIT_BLOCK(0xB89C69, kit_cycles(kW16, kW16, {0xFA, 0xA9, 0x38, 0xE5, 0x4A, 0x85, 0x80}));
-    kit_plx16(cpu);                                                     // $B8:9C69  PLX
-    kit_lda16(cpu, 0x0100);                                             // $B8:9C6A  LDA #$0100
-    kit_sec(cpu);                                                       // $B8:9C6D  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C69, 0x4C)));       // $B8:9C6E  SBC $4C
-    kit_lsr_a16(cpu);                                                   // $B8:9C70  LSR A
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB89C69, 0x4C), cpu->a);               // $B8:9C71  STA $4C
-    goto block_9CA4;                                                    // $B8:9C73  BRA $9CA4
+    kit_plx16<kNoFlags>(cpu);                                            // $B8:9C69  PLX
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $B8:9C6A  LDA #$0100
+    kit_sec(cpu);                                                        // $B8:9C6D  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C69, 0x4C))); // $B8:9C6E  SBC $4C
+    kit_lsr_a16(cpu);                                                    // $B8:9C70  LSR A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB89C69, 0x4C), cpu->a);                // $B8:9C71  STA $4C
+    goto block_9CA4;                                                     // $B8:9C73  BRA $9CA4
 
 block_9C75:
     KIT_BLOCK(0xB89C75, kit_cycles(kW16, kW16, {0xE8, 0x29, 0xA8, 0xB9, 0x29, 0xF0}));
-    kit_inx16(cpu);                                                     // $B8:9C75  INX
-    kit_and16(cpu, 0x00FF);                                             // $B8:9C76  AND #$00FF
-    kit_tay16(cpu);                                                     // $B8:9C79  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB89C75, 0x9CC3))); // $B8:9C7A  LDA $9CC3,Y
-    kit_and16(cpu, 0x00FF);                                             // $B8:9C7D  AND #$00FF
-    if (kit_branch(cpu, 0xB89C75, cpu->flag_z)) goto block_9C9C;        // $B8:9C80  BEQ $9C9C
+    kit_inx16<kNoFlags>(cpu);                                            // $B8:9C75  INX
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B8:9C76  AND #$00FF
+    kit_tay16<kNoFlags>(cpu);                                            // $B8:9C79  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB89C75, 0x9CC3))); // $B8:9C7A  LDA $9CC3,Y
+    kit_and16(cpu, 0x00FF);                                              // $B8:9C7D  AND #$00FF
+    if (kit_branch(cpu, 0xB89C75, cpu->flag_z)) goto block_9C9C;         // $B8:9C80  BEQ $9C9C
 
     KIT_BLOCK(0xB89C82, kit_cycles(kW16, kW16, {0xA4, 0x18, 0x69, 0x09, 0x99, 0xA5, 0xEB, 0x05, 0x99, 0xC8, 0xC8, 0xC8, 0xC8, 0x84}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C82, 0x8E)));       // $B8:9C82  LDY $8E
-    kit_clc(cpu);                                                       // $B8:9C84  CLC
-    kit_adc16(cpu, 0x0080);                                             // $B8:9C85  ADC #$0080
-    kit_ora16(cpu, 0x3000);                                             // $B8:9C88  ORA #$3000
-    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                      // $B8:9C8B  STA $0002,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C82, 0x4E)));       // $B8:9C8E  LDA $4E
-    kit_xba(cpu);                                                       // $B8:9C90  XBA
-    kit_ora16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C82, 0x4C)));       // $B8:9C91  ORA $4C
-    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                      // $B8:9C93  STA $0000,Y
-    kit_iny16(cpu);                                                     // $B8:9C96  INY
-    kit_iny16(cpu);                                                     // $B8:9C97  INY
-    kit_iny16(cpu);                                                     // $B8:9C98  INY
-    kit_iny16(cpu);                                                     // $B8:9C99  INY
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB89C82, 0x8E), cpu->y);               // $B8:9C9A  STY $8E
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C82, 0x8E))); // $B8:9C82  LDY $8E
+    kit_clc(cpu);                                                        // $B8:9C84  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0080);                             // $B8:9C85  ADC #$0080
+    kit_ora16<kNoFlags>(cpu, 0x3000);                                    // $B8:9C88  ORA #$3000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                       // $B8:9C8B  STA $0002,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C82, 0x4E))); // $B8:9C8E  LDA $4E
+    kit_xba<kNoFlags>(cpu);                                              // $B8:9C90  XBA
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C82, 0x4C))); // $B8:9C91  ORA $4C
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $B8:9C93  STA $0000,Y
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9C96  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9C97  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9C98  INY
+    kit_iny16(cpu);                                                      // $B8:9C99  INY
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB89C82, 0x8E), cpu->y);                // $B8:9C9A  STY $8E
 
 block_9C9C:
     KIT_BLOCK(0xB89C9C, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C9C, 0x4C)));       // $B8:9C9C  LDA $4C
-    kit_clc(cpu);                                                       // $B8:9C9E  CLC
-    kit_adc16(cpu, 0x0008);                                             // $B8:9C9F  ADC #$0008
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB89C9C, 0x4C), cpu->a);               // $B8:9CA2  STA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C9C, 0x4C))); // $B8:9C9C  LDA $4C
+    kit_clc(cpu);                                                        // $B8:9C9E  CLC
+    kit_adc16(cpu, 0x0008);                                              // $B8:9C9F  ADC #$0008
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB89C9C, 0x4C), cpu->a);                // $B8:9CA2  STA $4C
 
 block_9CA4:
     KIT_BLOCK(0xB89CA4, kit_cycles(kW16, kW16, {0xBD, 0x89, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB89CA4, 0x0000))); // $B8:9CA4  LDA $0000,X
-    kit_bit_imm16(cpu, 0x0080);                                         // $B8:9CA7  BIT #$0080
-    if (kit_branch(cpu, 0xB89CA4, cpu->flag_z)) goto block_9C75;        // $B8:9CAA  BEQ $9C75
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB89CA4, 0x0000))); // $B8:9CA4  LDA $0000,X
+    kit_bit_imm16(cpu, 0x0080);                                          // $B8:9CA7  BIT #$0080
+    if (kit_branch(cpu, 0xB89CA4, cpu->flag_z)) goto block_9C75;         // $B8:9CAA  BEQ $9C75
 
     KIT_BLOCK(0xB89CAC, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB89CAC);                                                  // $B8:9CAC  RTS
+    KIT_RTS(0xB89CAC);                                                   // $B8:9CAC  RTS
 }

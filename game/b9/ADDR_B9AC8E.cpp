@@ -54,8 +54,8 @@ int ADDR_B9AC8E_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::GFX_ProcessUploadList, 0xB9ACAD);       // $B9:ACAD  JSR $A924
 
     KIT_BLOCK(0xB9ACB0, kit_cycles(kW16, kW16, {0xA2, 0xA0, 0xA9, 0x22}));
-    kit_ldx16(cpu, 0x0014);                              // $B9:ACB0  LDX #$0014
-    kit_ldy16(cpu, 0x0000);                              // $B9:ACB3  LDY #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0014);                    // $B9:ACB0  LDX #$0014
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                    // $B9:ACB3  LDY #$0000
     kit_lda16(cpu, 0xA11C);                              // $B9:ACB6  LDA #$A11C
     KIT_JSL(lbl::Palette_DMAUploadFromBankB9, 0xB9ACB9); // $B9:ACB9  JSL $B9:99F1
 

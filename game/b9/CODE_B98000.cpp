@@ -34,8 +34,8 @@ int CODE_B98000_M0X0(RecompCpu* cpu) {
     kit_lda8(cpu, 0x00);                                                 // $B9:8002  LDA #$00
     kit_wr8(cpu, kit_abs(cpu, 0x420C), cpu->a);                          // $B9:8004  STA $420C
     kit_rep(cpu, 0x20);                                                  // $B9:8007  REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB98000, 0x3E)));        // $B9:8009  LDA $3E
-    kit_asl_a16(cpu);                                                    // $B9:800B  ASL A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB98000, 0x3E))); // $B9:8009  LDA $3E
+    kit_asl_a16<kFlagC>(cpu);                                            // $B9:800B  ASL A
     kit_tax16(cpu);                                                      // $B9:800C  TAX
     KIT_JMP_TABLE(0xB9800D, 0x801E, lbl::CODE_B98590, lbl::CODE_B98597, lbl::CODE_B98711, lbl::CODE_B98725, lbl::CODE_B9877B, lbl::CODE_B9878F, lbl::CODE_B987A3, lbl::CODE_B987B7, lbl::CODE_B9883A, lbl::CODE_B9890F, lbl::CODE_B98943, lbl::CODE_B9898D, lbl::CODE_B989F7, lbl::CODE_B98A07, lbl::CODE_B98A17, lbl::CODE_B98A27, lbl::CODE_B98A8B, lbl::CODE_B98B7C, lbl::CODE_B98BC8, lbl::CODE_B98C1D, lbl::CODE_B98C60, lbl::CODE_B98C6D, lbl::CODE_B98C71, lbl::CODE_B98CEF, lbl::CODE_B98D66, lbl::CODE_B98DCA, lbl::CODE_B98DDB, lbl::CODE_B98E22, lbl::CODE_B98E68, lbl::CODE_B98EEC, lbl::CODE_B98FBB); // $B9:800D  JMP ($801E,X)
 }

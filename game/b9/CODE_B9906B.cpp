@@ -19,7 +19,7 @@ int CODE_B9906B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9906B_M0X0", 0xB9906B);
 
     KIT_BLOCK(0xB9906B, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));                 // $B9:906B  LDA $1E15
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $B9:906B  LDA $1E15
     kit_and16(cpu, 0x0400);                                              // $B9:906E  AND #$0400
     if (kit_branch(cpu, 0xB9906B, !cpu->flag_z)) KIT_JMP(lbl::CODE_B9909E, 0xB99071); // $B9:9071  BNE $909E
 

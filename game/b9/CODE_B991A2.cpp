@@ -23,22 +23,22 @@ int CODE_B991A2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B991A2_M0X0", 0xB991A2);
 
     KIT_BLOCK(0xB991A2, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E37)));         // $B9:91A2  LDA $1E37
-    kit_cmp16(cpu, 0x000A);                                      // $B9:91A5  CMP #$000A
-    if (kit_branch(cpu, 0xB991A2, cpu->flag_z)) goto block_91BB; // $B9:91A8  BEQ $91BB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E37))); // $B9:91A2  LDA $1E37
+    kit_cmp16(cpu, 0x000A);                                        // $B9:91A5  CMP #$000A
+    if (kit_branch(cpu, 0xB991A2, cpu->flag_z)) goto block_91BB;   // $B9:91A8  BEQ $91BB
 
     KIT_BLOCK(0xB991AA, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B990E7, 0xB991AA);                         // $B9:91AA  JSL $B9:90E7
+    KIT_JSL(lbl::CODE_B990E7, 0xB991AA);                           // $B9:91AA  JSL $B9:90E7
 
     KIT_BLOCK(0xB991AE, kit_cycles(kW16, kW16, {0xAD, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E37)));         // $B9:91AE  LDA $1E37
-    KIT_JSR(lbl::CODE_B99027, 0xB991B1);                         // $B9:91B1  JSR $9027
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E37)));           // $B9:91AE  LDA $1E37
+    KIT_JSR(lbl::CODE_B99027, 0xB991B1);                           // $B9:91B1  JSR $9027
 
     KIT_BLOCK(0xB991B4, kit_cycles(kW16, kW16, {0xAD, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E37)));         // $B9:91B4  LDA $1E37
-    KIT_JSL(lbl::CODE_B990CE, 0xB991B7);                         // $B9:91B7  JSL $B9:90CE
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E37)));           // $B9:91B4  LDA $1E37
+    KIT_JSL(lbl::CODE_B990CE, 0xB991B7);                           // $B9:91B7  JSL $B9:90CE
 
 block_91BB:
     KIT_BLOCK(0xB991BB, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB991BB);                                           // $B9:91BB  RTS
+    KIT_RTS(0xB991BB);                                             // $B9:91BB  RTS
 }

@@ -33,17 +33,17 @@ int Palette_DMAUploadFromBankB9_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB999F1, kit_cycles(kW16, kW16, {0x8D, 0x8A, 0x0A, 0x0A, 0x0A, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0x98, 0x8D, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));
     kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a); // $B9:99F1  STA $4302
-    kit_txa16(cpu);                              // $B9:99F4  TXA
-    kit_asl_a16(cpu);                            // $B9:99F5  ASL A
-    kit_asl_a16(cpu);                            // $B9:99F6  ASL A
-    kit_asl_a16(cpu);                            // $B9:99F7  ASL A
+    kit_txa16<kNoFlags>(cpu);                    // $B9:99F4  TXA
+    kit_asl_a16<kNoFlags>(cpu);                  // $B9:99F5  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                  // $B9:99F6  ASL A
+    kit_asl_a16<kFlagC>(cpu);                    // $B9:99F7  ASL A
     kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a); // $B9:99F8  STA $4305
     kit_lda16(cpu, 0x2200);                      // $B9:99FB  LDA #$2200
     kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a); // $B9:99FE  STA $4300
     kit_sep(cpu, 0x20);                          // $B9:9A01  SEP #$20
-    kit_lda8(cpu, 0xB9);                         // $B9:9A03  LDA #$B9
+    kit_lda8<kNoFlags>(cpu, 0xB9);               // $B9:9A03  LDA #$B9
     kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->a);  // $B9:9A05  STA $4304
-    kit_tya8(cpu);                               // $B9:9A08  TYA
+    kit_tya8<kNoFlags>(cpu);                     // $B9:9A08  TYA
     kit_wr8(cpu, kit_abs(cpu, 0x2121), cpu->a);  // $B9:9A09  STA $2121
     kit_lda8(cpu, 0x01);                         // $B9:9A0C  LDA #$01
     kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);  // $B9:9A0E  STA $420B

@@ -22,9 +22,9 @@ int CODE_BCB864_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::Player_GetIndexOffset_Far, 0xBCB864); // $BC:B864  JSL $80:9B9C
 
     KIT_BLOCK(0xBCB868, kit_cycles(kW16, kW16, {0x98, 0x49, 0xAA, 0xA9, 0x80}));
-    kit_tya16(cpu);                                    // $BC:B868  TYA
-    kit_eor16(cpu, 0x0006);                            // $BC:B869  EOR #$0006
-    kit_tax16(cpu);                                    // $BC:B86C  TAX
+    kit_tya16<kNoFlags>(cpu);                          // $BC:B868  TYA
+    kit_eor16<kNoFlags>(cpu, 0x0006);                  // $BC:B869  EOR #$0006
+    kit_tax16<kNoFlags>(cpu);                          // $BC:B86C  TAX
     kit_lda16(cpu, 0x0002);                            // $BC:B86D  LDA #$0002
     KIT_JMP(lbl::CODE_BCB895, 0xBCB870);               // $BC:B870  BRA $B895
 }

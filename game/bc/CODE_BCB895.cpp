@@ -77,69 +77,69 @@ int CODE_BCB895_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB895_M0X0", 0xBCB895);
 
     KIT_BLOCK(0xBCB895, kit_cycles(kW16, kW16, {0x85, 0xB9, 0x38, 0xFD, 0x85, 0x49, 0x1A, 0x85, 0xB9, 0x38, 0xFD, 0x85, 0x49, 0x1A, 0x85, 0xBD, 0x85, 0xBD, 0x85, 0xA2}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x76), cpu->a);               // $BC:B895  STA $76
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB895, 0x0FC1))); // $BC:B897  LDA $0FC1,Y
-    kit_sec(cpu);                                                       // $BC:B89A  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0B19))); // $BC:B89B  SBC $0B19,X
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x4C), cpu->a);               // $BC:B89E  STA $4C
-    kit_eor16(cpu, 0xFFFF);                                             // $BC:B8A0  EOR #$FFFF
-    kit_inc_a16(cpu);                                                   // $BC:B8A3  INC A
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x54), cpu->a);               // $BC:B8A4  STA $54
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB895, 0x0FF5))); // $BC:B8A6  LDA $0FF5,Y
-    kit_sec(cpu);                                                       // $BC:B8A9  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0BC1))); // $BC:B8AA  SBC $0BC1,X
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x4E), cpu->a);               // $BC:B8AD  STA $4E
-    kit_eor16(cpu, 0xFFFF);                                             // $BC:B8AF  EOR #$FFFF
-    kit_inc_a16(cpu);                                                   // $BC:B8B2  INC A
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x56), cpu->a);               // $BC:B8B3  STA $56
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0B19))); // $BC:B8B5  LDA $0B19,X
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x50), cpu->a);               // $BC:B8B8  STA $50
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0BC1))); // $BC:B8BA  LDA $0BC1,X
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x52), cpu->a);               // $BC:B8BD  STA $52
-    kit_ldx16(cpu, 0x0000);                                             // $BC:B8BF  LDX #$0000
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x76), cpu->a);                // $BC:B895  STA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB895, 0x0FC1))); // $BC:B897  LDA $0FC1,Y
+    kit_sec(cpu);                                                        // $BC:B89A  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0B19))); // $BC:B89B  SBC $0B19,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x4C), cpu->a);                // $BC:B89E  STA $4C
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BC:B8A0  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BC:B8A3  INC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x54), cpu->a);                // $BC:B8A4  STA $54
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB895, 0x0FF5))); // $BC:B8A6  LDA $0FF5,Y
+    kit_sec(cpu);                                                        // $BC:B8A9  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0BC1))); // $BC:B8AA  SBC $0BC1,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x4E), cpu->a);                // $BC:B8AD  STA $4E
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BC:B8AF  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BC:B8B2  INC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x56), cpu->a);                // $BC:B8B3  STA $56
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0B19))); // $BC:B8B5  LDA $0B19,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x50), cpu->a);                // $BC:B8B8  STA $50
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0BC1))); // $BC:B8BA  LDA $0BC1,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x52), cpu->a);                // $BC:B8BD  STA $52
+    kit_ldx16(cpu, 0x0000);                                              // $BC:B8BF  LDX #$0000
 
 block_B8C2:
     KIT_BLOCK(0xBCB8C2, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0x85, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x18, 0x65, 0x9D, 0xA5, 0x18, 0x65, 0x85, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x18, 0x65, 0x9D, 0x9E, 0xA5, 0x9D, 0xE8, 0xE8, 0xE0, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x54)));       // $BC:B8C2  LDA $54
-    kit_clc(cpu);                                                       // $BC:B8C4  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x4C)));       // $BC:B8C5  ADC $4C
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x54), cpu->a);               // $BC:B8C7  STA $54
-    kit_cmp16(cpu, 0x8000);                                             // $BC:B8C9  CMP #$8000
-    kit_ror_a16(cpu);                                                   // $BC:B8CC  ROR A
-    kit_cmp16(cpu, 0x8000);                                             // $BC:B8CD  CMP #$8000
-    kit_ror_a16(cpu);                                                   // $BC:B8D0  ROR A
-    kit_cmp16(cpu, 0x8000);                                             // $BC:B8D1  CMP #$8000
-    kit_ror_a16(cpu);                                                   // $BC:B8D4  ROR A
-    kit_cmp16(cpu, 0x8000);                                             // $BC:B8D5  CMP #$8000
-    kit_ror_a16(cpu);                                                   // $BC:B8D8  ROR A
-    kit_clc(cpu);                                                       // $BC:B8D9  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x50)));       // $BC:B8DA  ADC $50
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1815), cpu->a);                      // $BC:B8DC  STA $1815,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x56)));       // $BC:B8DF  LDA $56
-    kit_clc(cpu);                                                       // $BC:B8E1  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x4E)));       // $BC:B8E2  ADC $4E
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x56), cpu->a);               // $BC:B8E4  STA $56
-    kit_cmp16(cpu, 0x8000);                                             // $BC:B8E6  CMP #$8000
-    kit_ror_a16(cpu);                                                   // $BC:B8E9  ROR A
-    kit_cmp16(cpu, 0x8000);                                             // $BC:B8EA  CMP #$8000
-    kit_ror_a16(cpu);                                                   // $BC:B8ED  ROR A
-    kit_cmp16(cpu, 0x8000);                                             // $BC:B8EE  CMP #$8000
-    kit_ror_a16(cpu);                                                   // $BC:B8F1  ROR A
-    kit_cmp16(cpu, 0x8000);                                             // $BC:B8F2  CMP #$8000
-    kit_ror_a16(cpu);                                                   // $BC:B8F5  ROR A
-    kit_clc(cpu);                                                       // $BC:B8F6  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x52)));       // $BC:B8F7  ADC $52
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1855), cpu->a);                      // $BC:B8F9  STA $1855,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1895), 0);                           // $BC:B8FC  STZ $1895,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x76)));       // $BC:B8FF  LDA $76
-    kit_wr16(cpu, kit_abs_x(cpu, 0x18D5), cpu->a);                      // $BC:B901  STA $18D5,X
-    kit_inx16(cpu);                                                     // $BC:B904  INX
-    kit_inx16(cpu);                                                     // $BC:B905  INX
-    kit_cpx16(cpu, 0x0020);                                             // $BC:B906  CPX #$0020
-    if (kit_branch(cpu, 0xBCB8C2, cpu->flag_n)) goto block_B8C2;        // $BC:B909  BMI $B8C2
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x54))); // $BC:B8C2  LDA $54
+    kit_clc(cpu);                                                        // $BC:B8C4  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x4C))); // $BC:B8C5  ADC $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x54), cpu->a);                // $BC:B8C7  STA $54
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8C9  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8CC  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8CD  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8D0  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8D1  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8D4  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8D5  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8D8  ROR A
+    kit_clc(cpu);                                                        // $BC:B8D9  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x50))); // $BC:B8DA  ADC $50
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1815), cpu->a);                       // $BC:B8DC  STA $1815,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x56))); // $BC:B8DF  LDA $56
+    kit_clc(cpu);                                                        // $BC:B8E1  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x4E))); // $BC:B8E2  ADC $4E
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x56), cpu->a);                // $BC:B8E4  STA $56
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8E6  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8E9  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8EA  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8ED  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8EE  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8F1  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8F2  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8F5  ROR A
+    kit_clc(cpu);                                                        // $BC:B8F6  CLC
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x52))); // $BC:B8F7  ADC $52
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1855), cpu->a);                       // $BC:B8F9  STA $1855,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1895), 0);                            // $BC:B8FC  STZ $1895,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x76))); // $BC:B8FF  LDA $76
+    kit_wr16(cpu, kit_abs_x(cpu, 0x18D5), cpu->a);                       // $BC:B901  STA $18D5,X
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B904  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B905  INX
+    kit_cpx16(cpu, 0x0020);                                              // $BC:B906  CPX #$0020
+    if (kit_branch(cpu, 0xBCB8C2, cpu->flag_n)) goto block_B8C2;         // $BC:B909  BMI $B8C2
 
     KIT_BLOCK(0xBCB90B, kit_cycles(kW16, kW16, {0x9C, 0x8E, 0x6B}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1811), 0);                             // $BC:B90B  STZ $1811
-    kit_wr16(cpu, kit_abs(cpu, 0x1813), cpu->x);                        // $BC:B90E  STX $1813
-    KIT_RTL(0xBCB911);                                                  // $BC:B911  RTL
+    kit_wr16(cpu, kit_abs(cpu, 0x1811), 0);                              // $BC:B90B  STZ $1811
+    kit_wr16(cpu, kit_abs(cpu, 0x1813), cpu->x);                         // $BC:B90E  STX $1813
+    KIT_RTL(0xBCB911);                                                   // $BC:B911  RTL
 }

@@ -26,7 +26,7 @@ int CODE_BCB952_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_BCBAB1, 0xBCB954);                          // $BC:B954  JSR $BAB1
 
     KIT_BLOCK(0xBCB957, kit_cycles(kW16, kW16, {0xAA, 0xA5, 0xE2}) + kit_cycles(kW8, kW16, {0x9F, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));
-    kit_tax16(cpu);                                               // $BC:B957  TAX
+    kit_tax16<kNoFlags>(cpu);                                     // $BC:B957  TAX
     kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB957, 0x2E))); // $BC:B958  LDA $2E
     kit_sep(cpu, 0x20);                                           // $BC:B95A  SEP #$20
     kit_wr8(cpu, kit_long_x(cpu, 0x7EF9FC), cpu->a);              // $BC:B95C  STA $7E:F9FC,X

@@ -17,9 +17,9 @@ int CODE_BCB9E4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB9E4_M0X0", 0xBCB9E4);
 
     KIT_BLOCK(0xBCB9E4, kit_cycles(kW16, kW16, {0xA5, 0xA6, 0x85, 0x86, 0x60}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB9E4, 0x76))); // $BC:B9E4  LDA $76
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB9E4, 0x78))); // $BC:B9E6  LDX $78
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB9E4, 0x78), cpu->a);         // $BC:B9E8  STA $78
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB9E4, 0x76), cpu->x);         // $BC:B9EA  STX $76
-    KIT_RTS(0xBCB9EC);                                            // $BC:B9EC  RTS
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB9E4, 0x76))); // $BC:B9E4  LDA $76
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB9E4, 0x78)));        // $BC:B9E6  LDX $78
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB9E4, 0x78), cpu->a);                // $BC:B9E8  STA $78
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB9E4, 0x76), cpu->x);                // $BC:B9EA  STX $76
+    KIT_RTS(0xBCB9EC);                                                   // $BC:B9EC  RTS
 }

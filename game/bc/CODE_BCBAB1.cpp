@@ -17,8 +17,8 @@ int CODE_BCBAB1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBAB1_M0X0", 0xBCBAB1);
 
     KIT_BLOCK(0xBCBAB1, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x60}));
-    kit_tax16(cpu);                                           // $BC:BAB1  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCBABA))); // $BC:BAB2  LDA $BC:BABA,X
-    kit_and16(cpu, 0x00FF);                                   // $BC:BAB6  AND #$00FF
-    KIT_RTS(0xBCBAB9);                                        // $BC:BAB9  RTS
+    kit_tax16<kNoFlags>(cpu);                                           // $BC:BAB1  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCBABA))); // $BC:BAB2  LDA $BC:BABA,X
+    kit_and16(cpu, 0x00FF);                                             // $BC:BAB6  AND #$00FF
+    KIT_RTS(0xBCBAB9);                                                  // $BC:BAB9  RTS
 }

@@ -23,22 +23,22 @@ int CODE_BCBBBA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBBBA_M0X0", 0xBCBBBA);
 
     KIT_BLOCK(0xBCBBBA, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0xA2, 0x80}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBBBA, 0x3E)));       // $BC:BBBA  LDA $3E
-    kit_wr16(cpu, kit_abs(cpu, 0x0537), cpu->a);                        // $BC:BBBC  STA $0537
-    kit_ldx16(cpu, 0x0010);                                             // $BC:BBBF  LDX #$0010
-    goto block_BBCA;                                                    // $BC:BBC2  BRA $BBCA
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBBBA, 0x3E))); // $BC:BBBA  LDA $3E
+    kit_wr16(cpu, kit_abs(cpu, 0x0537), cpu->a);                         // $BC:BBBC  STA $0537
+    kit_ldx16(cpu, 0x0010);                                              // $BC:BBBF  LDX #$0010
+    goto block_BBCA;                                                     // $BC:BBC2  BRA $BBCA
 
 block_BBC4:
     KIT_BLOCK(0xBCBBC4, kit_cycles(kW16, kW16, {0xBD, 0x9D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBBC4, 0x1A2B))); // $BC:BBC4  LDA $1A2B,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0539), cpu->a);                      // $BC:BBC7  STA $0539,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBBC4, 0x1A2B)));  // $BC:BBC4  LDA $1A2B,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0539), cpu->a);                       // $BC:BBC7  STA $0539,X
 
 block_BBCA:
     KIT_BLOCK(0xBCBBCA, kit_cycles(kW16, kW16, {0xCA, 0xCA, 0x10}));
-    kit_dex16(cpu);                                                     // $BC:BBCA  DEX
-    kit_dex16(cpu);                                                     // $BC:BBCB  DEX
-    if (kit_branch(cpu, 0xBCBBCA, !cpu->flag_n)) goto block_BBC4;       // $BC:BBCC  BPL $BBC4
+    kit_dex16<kNoFlags>(cpu);                                            // $BC:BBCA  DEX
+    kit_dex16(cpu);                                                      // $BC:BBCB  DEX
+    if (kit_branch(cpu, 0xBCBBCA, !cpu->flag_n)) goto block_BBC4;        // $BC:BBCC  BPL $BBC4
 
     KIT_BLOCK(0xBCBBCE, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBCBBCE);                                                  // $BC:BBCE  RTL
+    KIT_RTL(0xBCBBCE);                                                   // $BC:BBCE  RTL
 }

@@ -24,22 +24,22 @@ int CODE_BCBC63_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBC63_M0X0", 0xBCBC63);
 
     KIT_BLOCK(0xBCBC63, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0xDD, 0xB0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC63, 0x82)));       // $BC:BC63  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC63, 0xEF)));       // $BC:BC65  LDA $EF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBC63, 0x0B19))); // $BC:BC67  CMP $0B19,X
-    if (kit_branch(cpu, 0xBCBC63, cpu->flag_c)) goto block_BC75;        // $BC:BC6A  BCS $BC75
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC63, 0x82))); // $BC:BC63  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC63, 0xEF))); // $BC:BC65  LDA $EF
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBC63, 0x0B19)));  // $BC:BC67  CMP $0B19,X
+    if (kit_branch(cpu, 0xBCBC63, cpu->flag_c)) goto block_BC75;         // $BC:BC6A  BCS $BC75
 
     KIT_BLOCK(0xBCBC6C, kit_cycles(kW16, kW16, {0xA5, 0xDD, 0x90}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC6C, 0xF1)));       // $BC:BC6C  LDA $F1
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBC6C, 0x0B19))); // $BC:BC6E  CMP $0B19,X
-    if (kit_branch(cpu, 0xBCBC6C, !cpu->flag_c)) goto block_BC75;       // $BC:BC71  BCC $BC75
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC6C, 0xF1))); // $BC:BC6C  LDA $F1
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBC6C, 0x0B19)));  // $BC:BC6E  CMP $0B19,X
+    if (kit_branch(cpu, 0xBCBC6C, !cpu->flag_c)) goto block_BC75;        // $BC:BC71  BCC $BC75
 
     KIT_BLOCK(0xBCBC73, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                       // $BC:BC73  CLC
-    KIT_RTS(0xBCBC74);                                                  // $BC:BC74  RTS
+    kit_clc(cpu);                                                        // $BC:BC73  CLC
+    KIT_RTS(0xBCBC74);                                                   // $BC:BC74  RTS
 
 block_BC75:
     KIT_BLOCK(0xBCBC75, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu);                                                       // $BC:BC75  SEC
-    KIT_RTS(0xBCBC76);                                                  // $BC:BC76  RTS
+    kit_sec(cpu);                                                        // $BC:BC75  SEC
+    KIT_RTS(0xBCBC76);                                                   // $BC:BC76  RTS
 }

@@ -31,33 +31,33 @@ int CODE_BCBC77_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBC77_M0X0", 0xBCBC77);
 
     KIT_BLOCK(0xBCBC77, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0x38, 0xE9, 0x10}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC77, 0x82)));       // $BC:BC77  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC77, 0xEF)));       // $BC:BC79  LDA $EF
-    kit_sec(cpu);                                                       // $BC:BC7B  SEC
-    kit_sbc16(cpu, 0x0020);                                             // $BC:BC7C  SBC #$0020
-    if (kit_branch(cpu, 0xBCBC77, !cpu->flag_n)) goto block_BC84;       // $BC:BC7F  BPL $BC84
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC77, 0x82))); // $BC:BC77  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC77, 0xEF))); // $BC:BC79  LDA $EF
+    kit_sec(cpu);                                                        // $BC:BC7B  SEC
+    kit_sbc16(cpu, 0x0020);                                              // $BC:BC7C  SBC #$0020
+    if (kit_branch(cpu, 0xBCBC77, !cpu->flag_n)) goto block_BC84;        // $BC:BC7F  BPL $BC84
 
     KIT_BLOCK(0xBCBC81, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                             // $BC:BC81  LDA #$0000
+    kit_lda16(cpu, 0x0000);                                              // $BC:BC81  LDA #$0000
 
 block_BC84:
     KIT_BLOCK(0xBCBC84, kit_cycles(kW16, kW16, {0xDD, 0xB0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBC84, 0x0B19))); // $BC:BC84  CMP $0B19,X
-    if (kit_branch(cpu, 0xBCBC84, cpu->flag_c)) goto block_BC96;        // $BC:BC87  BCS $BC96
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBC84, 0x0B19)));  // $BC:BC84  CMP $0B19,X
+    if (kit_branch(cpu, 0xBCBC84, cpu->flag_c)) goto block_BC96;         // $BC:BC87  BCS $BC96
 
     KIT_BLOCK(0xBCBC89, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0xDD, 0x90}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC89, 0xF1)));       // $BC:BC89  LDA $F1
-    kit_clc(cpu);                                                       // $BC:BC8B  CLC
-    kit_adc16(cpu, 0x0020);                                             // $BC:BC8C  ADC #$0020
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBC89, 0x0B19))); // $BC:BC8F  CMP $0B19,X
-    if (kit_branch(cpu, 0xBCBC89, !cpu->flag_c)) goto block_BC96;       // $BC:BC92  BCC $BC96
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC89, 0xF1))); // $BC:BC89  LDA $F1
+    kit_clc(cpu);                                                        // $BC:BC8B  CLC
+    kit_adc16<kFlagV>(cpu, 0x0020);                                      // $BC:BC8C  ADC #$0020
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBC89, 0x0B19)));  // $BC:BC8F  CMP $0B19,X
+    if (kit_branch(cpu, 0xBCBC89, !cpu->flag_c)) goto block_BC96;        // $BC:BC92  BCC $BC96
 
     KIT_BLOCK(0xBCBC94, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                       // $BC:BC94  CLC
-    KIT_RTS(0xBCBC95);                                                  // $BC:BC95  RTS
+    kit_clc(cpu);                                                        // $BC:BC94  CLC
+    KIT_RTS(0xBCBC95);                                                   // $BC:BC95  RTS
 
 block_BC96:
     KIT_BLOCK(0xBCBC96, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu);                                                       // $BC:BC96  SEC
-    KIT_RTS(0xBCBC97);                                                  // $BC:BC97  RTS
+    kit_sec(cpu);                                                        // $BC:BC96  SEC
+    KIT_RTS(0xBCBC97);                                                   // $BC:BC97  RTS
 }

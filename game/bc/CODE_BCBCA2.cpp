@@ -22,7 +22,7 @@ int CODE_BCBCA2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCA2_M0X0", 0xBCBCA2);
 
     KIT_BLOCK(0xBCBCA2, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));                 // $BC:BCA2  LDA $0535
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));       // $BC:BCA2  LDA $0535
     kit_cmp16(cpu, 0x0002);                                              // $BC:BCA5  CMP #$0002
     if (kit_branch(cpu, 0xBCBCA2, cpu->flag_z)) KIT_JMP(lbl::CODE_BCBCB5, 0xBCBCA8); // $BC:BCA8  BEQ $BCB5
 

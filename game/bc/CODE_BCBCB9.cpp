@@ -19,7 +19,7 @@ int CODE_BCBCB9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCB9_M0X0", 0xBCBCB9);
 
     KIT_BLOCK(0xBCBCB9, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));                 // $BC:BCB9  LDA $0535
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));       // $BC:BCB9  LDA $0535
     kit_cmp16(cpu, 0x0002);                                              // $BC:BCBC  CMP #$0002
     if (kit_branch(cpu, 0xBCBCB9, cpu->flag_z)) KIT_JMP(lbl::CODE_BCBCB5, 0xBCBCBF); // $BC:BCBF  BEQ $BCB5
 

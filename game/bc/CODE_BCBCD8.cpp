@@ -18,9 +18,9 @@ int CODE_BCBCD8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCD8_M0X0", 0xBCBCD8);
 
     KIT_BLOCK(0xBCBCD8, kit_cycles(kW16, kW16, {0x29, 0x0A, 0xAA, 0xBF, 0x60}));
-    kit_and16(cpu, 0x00FF);                                   // $BC:BCD8  AND #$00FF
-    kit_asl_a16(cpu);                                         // $BC:BCDB  ASL A
-    kit_tax16(cpu);                                           // $BC:BCDC  TAX
+    kit_and16<kNoFlags>(cpu, 0x00FF);                         // $BC:BCD8  AND #$00FF
+    kit_asl_a16<kFlagC>(cpu);                                 // $BC:BCDB  ASL A
+    kit_tax16<kNoFlags>(cpu);                                 // $BC:BCDC  TAX
     kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCBCF0))); // $BC:BCDD  LDA $BC:BCF0,X
     KIT_RTS(0xBCBCE1);                                        // $BC:BCE1  RTS
 }

@@ -38,39 +38,39 @@ int CODE_BDF85B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF85B_M0X0", 0xBDF85B);
 
     KIT_BLOCK(0xBDF85B, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0x18, 0x69, 0x38, 0xFD, 0x85, 0xBD, 0x10}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF85B, 0x82)));       // $BD:F85B  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF85B, 0x4A)));       // $BD:F85D  LDA $4A
-    kit_clc(cpu);                                                       // $BD:F85F  CLC
-    kit_adc16(cpu, 0x0040);                                             // $BD:F860  ADC #$0040
-    kit_sec(cpu);                                                       // $BD:F863  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF85B, 0x0BC1))); // $BD:F864  SBC $0BC1,X
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBDF85B, 0x76), cpu->a);               // $BD:F867  STA $76
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF85B, 0x0EF1))); // $BD:F869  LDA $0EF1,X
-    if (kit_branch(cpu, 0xBDF85B, !cpu->flag_n)) goto block_F87D;       // $BD:F86C  BPL $F87D
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF85B, 0x82))); // $BD:F85B  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF85B, 0x4A))); // $BD:F85D  LDA $4A
+    kit_clc(cpu);                                                        // $BD:F85F  CLC
+    kit_adc16<kNoFlags>(cpu, 0x0040);                                    // $BD:F860  ADC #$0040
+    kit_sec(cpu);                                                        // $BD:F863  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF85B, 0x0BC1))); // $BD:F864  SBC $0BC1,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBDF85B, 0x76), cpu->a);                // $BD:F867  STA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF85B, 0x0EF1)));  // $BD:F869  LDA $0EF1,X
+    if (kit_branch(cpu, 0xBDF85B, !cpu->flag_n)) goto block_F87D;        // $BD:F86C  BPL $F87D
 
     KIT_BLOCK(0xBDF86E, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0xC5, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                // $BD:F86E  LDA $0895
-    kit_clc(cpu);                                                       // $BD:F871  CLC
-    kit_adc16(cpu, 0x0160);                                             // $BD:F872  ADC #$0160
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF86E, 0x76)));       // $BD:F875  CMP $76
-    if (kit_branch(cpu, 0xBDF86E, cpu->flag_n)) goto block_F87B;        // $BD:F877  BMI $F87B
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F86E  LDA $0895
+    kit_clc(cpu);                                                        // $BD:F871  CLC
+    kit_adc16<kFlagV>(cpu, 0x0160);                                      // $BD:F872  ADC #$0160
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF86E, 0x76)));        // $BD:F875  CMP $76
+    if (kit_branch(cpu, 0xBDF86E, cpu->flag_n)) goto block_F87B;         // $BD:F877  BMI $F87B
 
     KIT_BLOCK(0xBDF879, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                       // $BD:F879  CLC
-    KIT_RTS(0xBDF87A);                                                  // $BD:F87A  RTS
+    kit_clc(cpu);                                                        // $BD:F879  CLC
+    KIT_RTS(0xBDF87A);                                                   // $BD:F87A  RTS
 
 block_F87B:
     KIT_BLOCK(0xBDF87B, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu);                                                       // $BD:F87B  SEC
-    KIT_RTS(0xBDF87C);                                                  // $BD:F87C  RTS
+    kit_sec(cpu);                                                        // $BD:F87B  SEC
+    KIT_RTS(0xBDF87C);                                                   // $BD:F87C  RTS
 
 block_F87D:
     KIT_BLOCK(0xBDF87D, kit_cycles(kW16, kW16, {0xAD, 0xC5, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                // $BD:F87D  LDA $0895
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF87D, 0x76)));       // $BD:F880  CMP $76
-    if (kit_branch(cpu, 0xBDF87D, !cpu->flag_n)) goto block_F87B;       // $BD:F882  BPL $F87B
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F87D  LDA $0895
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF87D, 0x76)));        // $BD:F880  CMP $76
+    if (kit_branch(cpu, 0xBDF87D, !cpu->flag_n)) goto block_F87B;        // $BD:F882  BPL $F87B
 
     KIT_BLOCK(0xBDF884, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                       // $BD:F884  CLC
-    KIT_RTS(0xBDF885);                                                  // $BD:F885  RTS
+    kit_clc(cpu);                                                        // $BD:F884  CLC
+    KIT_RTS(0xBDF885);                                                   // $BD:F885  RTS
 }

@@ -26,8 +26,8 @@ int Anim_Advance_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Anim_Advance_M0X0", 0xBE80E1);
 
     KIT_BLOCK(0xBE80E1, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x38, 0xFD, 0x9D, 0xF0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE80E1, 0x82)));        // $BE:80E1  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE80E1, 0x1105)));  // $BE:80E3  LDA $1105,X
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE80E1, 0x82))); // $BE:80E1  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE80E1, 0x1105))); // $BE:80E3  LDA $1105,X
     kit_sec(cpu);                                                        // $BE:80E6  SEC
     kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE80E1, 0x1139)));  // $BE:80E7  SBC $1139,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $BE:80EA  STA $1105,X
@@ -39,7 +39,7 @@ int Anim_Advance_M0X0(RecompCpu* cpu) {
 block_80F1:
     KIT_BLOCK(0xBE80F1, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xBC}));
     kit_phk(cpu);                                                        // $BE:80F1  PHK
-    kit_plb(cpu);                                                        // $BE:80F2  PLB
+    kit_plb<kNoFlags>(cpu);                                              // $BE:80F2  PLB
     kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE80F1, 0x116D)));  // $BE:80F3  LDY $116D,X
     KIT_JMP(lbl::CODE_BE80F6, 0xBE80F3);                                 // falls into $BE:80F6
 }

@@ -35,22 +35,22 @@ int Anim_Start_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Anim_Start_M0X0", 0xBE80AF);
 
     KIT_BLOCK(0xBE80AF, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xA6, 0x9D, 0xA8, 0xA9, 0x9D, 0x9E, 0x9E, 0x98, 0x0A, 0xDA, 0xAA, 0xBD, 0xFA, 0x9D, 0xA8, 0x4C}));
-    kit_phk(cpu);                                                       // $BE:80AF  PHK
-    kit_plb(cpu);                                                       // $BE:80B0  PLB
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE80AF, 0x82)));       // $BE:80B1  LDX $82
-    kit_wr16(cpu, kit_abs_x(cpu, 0x10D1), cpu->a);                      // $BE:80B3  STA $10D1,X
-    kit_tay16(cpu);                                                     // $BE:80B6  TAY
-    kit_lda16(cpu, 0x0100);                                             // $BE:80B7  LDA #$0100
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);                      // $BE:80BA  STA $1139,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), 0);                           // $BE:80BD  STZ $1105,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x130D), 0);                           // $BE:80C0  STZ $130D,X
-    kit_tya16(cpu);                                                     // $BE:80C3  TYA
-    kit_asl_a16(cpu);                                                   // $BE:80C4  ASL A
-    kit_phx16(cpu);                                                     // $BE:80C5  PHX
-    kit_tax16(cpu);                                                     // $BE:80C6  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE80AF, 0x8572))); // $BE:80C7  LDA $8572,X
-    kit_plx16(cpu);                                                     // $BE:80CA  PLX
-    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                      // $BE:80CB  STA $116D,X
-    kit_tay16(cpu);                                                     // $BE:80CE  TAY
-    KIT_JMP(lbl::CODE_BE80F6, 0xBE80CF);                                // $BE:80CF  JMP $80F6
+    kit_phk(cpu);                                                        // $BE:80AF  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $BE:80B0  PLB
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE80AF, 0x82))); // $BE:80B1  LDX $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x10D1), cpu->a);                       // $BE:80B3  STA $10D1,X
+    kit_tay16<kNoFlags>(cpu);                                            // $BE:80B6  TAY
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $BE:80B7  LDA #$0100
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);                       // $BE:80BA  STA $1139,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), 0);                            // $BE:80BD  STZ $1105,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x130D), 0);                            // $BE:80C0  STZ $130D,X
+    kit_tya16<kNoFlags>(cpu);                                            // $BE:80C3  TYA
+    kit_asl_a16<kFlagC>(cpu);                                            // $BE:80C4  ASL A
+    kit_phx16(cpu);                                                      // $BE:80C5  PHX
+    kit_tax16<kNoFlags>(cpu);                                            // $BE:80C6  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE80AF, 0x8572))); // $BE:80C7  LDA $8572,X
+    kit_plx16<kNoFlags>(cpu);                                            // $BE:80CA  PLX
+    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                       // $BE:80CB  STA $116D,X
+    kit_tay16(cpu);                                                      // $BE:80CE  TAY
+    KIT_JMP(lbl::CODE_BE80F6, 0xBE80CF);                                 // $BE:80CF  JMP $80F6
 }

@@ -42,46 +42,46 @@ int CODE_BE8054_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8054_M0X0", 0xBE8054);
 
     KIT_BLOCK(0xBE8054, kit_cycles(kW16, kW16, {0xA4, 0xF0}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8054, 0x84)));       // $BE:8054  LDY $84
-    if (kit_branch(cpu, 0xBE8054, cpu->flag_z)) goto block_805C;        // $BE:8056  BEQ $805C
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8054, 0x84)));        // $BE:8054  LDY $84
+    if (kit_branch(cpu, 0xBE8054, cpu->flag_z)) goto block_805C;         // $BE:8056  BEQ $805C
 
     KIT_BLOCK(0xBE8058, kit_cycles(kW16, kW16, {0x18, 0x69}));
-    kit_clc(cpu);                                                       // $BE:8058  CLC
-    kit_adc16(cpu, 0x0068);                                             // $BE:8059  ADC #$0068
+    kit_clc(cpu);                                                        // $BE:8058  CLC
+    kit_adc16(cpu, 0x0068);                                              // $BE:8059  ADC #$0068
 
 block_805C:
     KIT_BLOCK(0xBE805C, kit_cycles(kW16, kW16, {0x85, 0xB9, 0xA8, 0xB9, 0xC5, 0xD0}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBE805C, 0x7A), cpu->a);               // $BE:805C  STA $7A
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE805C, 0x0512))); // $BE:805E  LDA $0512,Y
-    kit_tay16(cpu);                                                     // $BE:8061  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE805C, 0x10D1))); // $BE:8062  LDA $10D1,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE805C, 0x7A)));       // $BE:8065  CMP $7A
-    if (kit_branch(cpu, 0xBE805C, !cpu->flag_z)) goto block_8076;       // $BE:8067  BNE $8076
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE805C, 0x7A), cpu->a);                // $BE:805C  STA $7A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE805C, 0x0512))); // $BE:805E  LDA $0512,Y
+    kit_tay16<kNoFlags>(cpu);                                            // $BE:8061  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE805C, 0x10D1))); // $BE:8062  LDA $10D1,Y
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE805C, 0x7A)));        // $BE:8065  CMP $7A
+    if (kit_branch(cpu, 0xBE805C, !cpu->flag_z)) goto block_8076;        // $BE:8067  BNE $8076
 
     KIT_BLOCK(0xBE8069, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8069, 0x1139))); // $BE:8069  LDA $1139,Y
-    if (kit_branch(cpu, 0xBE8069, cpu->flag_z)) goto block_806F;        // $BE:806C  BEQ $806F
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8069, 0x1139)));  // $BE:8069  LDA $1139,Y
+    if (kit_branch(cpu, 0xBE8069, cpu->flag_z)) goto block_806F;         // $BE:806C  BEQ $806F
 
     KIT_BLOCK(0xBE806E, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBE806E);                                                  // $BE:806E  RTL
+    KIT_RTL(0xBE806E);                                                   // $BE:806E  RTL
 
 block_806F:
     KIT_BLOCK(0xBE806F, kit_cycles(kW16, kW16, {0xA9, 0x99, 0x6B}));
-    kit_lda16(cpu, 0x0100);                                             // $BE:806F  LDA #$0100
-    kit_wr16(cpu, kit_abs_y(cpu, 0x1139), cpu->a);                      // $BE:8072  STA $1139,Y
-    KIT_RTL(0xBE8075);                                                  // $BE:8075  RTL
+    kit_lda16(cpu, 0x0100);                                              // $BE:806F  LDA #$0100
+    kit_wr16(cpu, kit_abs_y(cpu, 0x1139), cpu->a);                       // $BE:8072  STA $1139,Y
+    KIT_RTL(0xBE8075);                                                   // $BE:8075  RTL
 
 block_8076:
     KIT_BLOCK(0xBE8076, kit_cycles(kW16, kW16, {0xA5, 0x48, 0x98, 0x85, 0xA5, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8076, 0x82)));       // $BE:8076  LDA $82
-    kit_pha16(cpu);                                                     // $BE:8078  PHA
-    kit_tya16(cpu);                                                     // $BE:8079  TYA
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBE8076, 0x82), cpu->a);               // $BE:807A  STA $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8076, 0x7A)));       // $BE:807C  LDA $7A
-    KIT_JSL(lbl::Anim_Start, 0xBE807E);                                 // $BE:807E  JSL $BE:80AF
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8076, 0x82))); // $BE:8076  LDA $82
+    kit_pha16(cpu);                                                      // $BE:8078  PHA
+    kit_tya16<kNoFlags>(cpu);                                            // $BE:8079  TYA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE8076, 0x82), cpu->a);                // $BE:807A  STA $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8076, 0x7A)));        // $BE:807C  LDA $7A
+    KIT_JSL(lbl::Anim_Start, 0xBE807E);                                  // $BE:807E  JSL $BE:80AF
 
     KIT_BLOCK(0xBE8082, kit_cycles(kW16, kW16, {0x68, 0x85, 0x6B}));
-    kit_pla16(cpu);                                                     // $BE:8082  PLA
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBE8082, 0x82), cpu->a);               // $BE:8083  STA $82
-    KIT_RTL(0xBE8085);                                                  // $BE:8085  RTL
+    kit_pla16(cpu);                                                      // $BE:8082  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE8082, 0x82), cpu->a);                // $BE:8083  STA $82
+    KIT_RTL(0xBE8085);                                                   // $BE:8085  RTL
 }

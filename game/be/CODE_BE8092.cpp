@@ -25,14 +25,14 @@ int CODE_BE8092_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8092_M0X0", 0xBE8092);
 
     KIT_BLOCK(0xBE8092, kit_cycles(kW16, kW16, {0x85, 0xA4, 0xB9, 0xA8, 0xB9, 0x38, 0xE9, 0x18, 0x65}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBE8092, 0x7A), cpu->a);               // $BE:8092  STA $7A
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8092, 0x84)));       // $BE:8094  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8092, 0x0512))); // $BE:8096  LDA $0512,Y
-    kit_tay16(cpu);                                                     // $BE:8099  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8092, 0x0D45))); // $BE:809A  LDA $0D45,Y
-    kit_sec(cpu);                                                       // $BE:809D  SEC
-    kit_sbc16(cpu, 0x0009);                                             // $BE:809E  SBC #$0009
-    kit_clc(cpu);                                                       // $BE:80A1  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8092, 0x7A)));       // $BE:80A2  ADC $7A
-    KIT_JMP(lbl::Player_SetAnimation, 0xBE80A2);                        // falls into $BE:80A4
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE8092, 0x7A), cpu->a);                // $BE:8092  STA $7A
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8092, 0x84))); // $BE:8094  LDY $84
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8092, 0x0512))); // $BE:8096  LDA $0512,Y
+    kit_tay16<kNoFlags>(cpu);                                            // $BE:8099  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8092, 0x0D45))); // $BE:809A  LDA $0D45,Y
+    kit_sec(cpu);                                                        // $BE:809D  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0009);                                    // $BE:809E  SBC #$0009
+    kit_clc(cpu);                                                        // $BE:80A1  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8092, 0x7A)));        // $BE:80A2  ADC $7A
+    KIT_JMP(lbl::Player_SetAnimation, 0xBE80A2);                         // falls into $BE:80A4
 }

@@ -24,13 +24,13 @@ int CODE_BE8120_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8120_M0X0", 0xBE8120);
 
     KIT_BLOCK(0xBE8120, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xB9, 0x9D, 0xC8, 0xC8, 0x98, 0x9D}));
-    kit_iny16(cpu);                                                     // $BE:8120  INY
-    kit_iny16(cpu);                                                     // $BE:8121  INY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8120, 0x0000))); // $BE:8122  LDA $0000,Y
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                      // $BE:8125  STA $0D11,X
-    kit_iny16(cpu);                                                     // $BE:8128  INY
-    kit_iny16(cpu);                                                     // $BE:8129  INY
-    kit_tya16(cpu);                                                     // $BE:812A  TYA
-    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                      // $BE:812B  STA $116D,X
-    KIT_JMP(lbl::CODE_BE812E, 0xBE812B);                                // falls into $BE:812E
+    kit_iny16<kNoFlags>(cpu);                                            // $BE:8120  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $BE:8121  INY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8120, 0x0000))); // $BE:8122  LDA $0000,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                       // $BE:8125  STA $0D11,X
+    kit_iny16<kNoFlags>(cpu);                                            // $BE:8128  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $BE:8129  INY
+    kit_tya16(cpu);                                                      // $BE:812A  TYA
+    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                       // $BE:812B  STA $116D,X
+    KIT_JMP(lbl::CODE_BE812E, 0xBE812B);                                 // falls into $BE:812E
 }

@@ -29,12 +29,12 @@ int CODE_BE813E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE813E_M0X0", 0xBE813E);
 
     KIT_BLOCK(0xBE813E, kit_cycles(kW16, kW16, {0x29, 0xC8, 0xEB, 0x38, 0xE9, 0x0A, 0xAA, 0x7C}));
-    kit_and16(cpu, 0xFF00);                                              // $BE:813E  AND #$FF00
-    kit_iny16(cpu);                                                      // $BE:8141  INY
-    kit_xba(cpu);                                                        // $BE:8142  XBA
+    kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BE:813E  AND #$FF00
+    kit_iny16<kNoFlags>(cpu);                                            // $BE:8141  INY
+    kit_xba<kNoFlags>(cpu);                                              // $BE:8142  XBA
     kit_sec(cpu);                                                        // $BE:8143  SEC
-    kit_sbc16(cpu, 0x0080);                                              // $BE:8144  SBC #$0080
-    kit_asl_a16(cpu);                                                    // $BE:8147  ASL A
+    kit_sbc16<kFlagV>(cpu, 0x0080);                                      // $BE:8144  SBC #$0080
+    kit_asl_a16<kFlagC>(cpu);                                            // $BE:8147  ASL A
     kit_tax16(cpu);                                                      // $BE:8148  TAX
     KIT_JMP_TABLE(0xBE8149, 0x83CD, lbl::CODE_BE814C, lbl::CODE_BE815F, lbl::CODE_BE817C, lbl::CODE_BE8186, lbl::CODE_BE8197, lbl::CODE_BE81AF, lbl::CODE_BE81C0, lbl::CODE_BE81D1, lbl::CODE_BE81E2, lbl::CODE_BE821E, lbl::CODE_BE826A, lbl::CODE_BE82AB, lbl::CODE_BE82C8, lbl::CODE_BE8304, lbl::CODE_BE8350, lbl::CODE_BE8391, lbl::CODE_BE83AE); // $BE:8149  JMP ($83CD,X)
 }

@@ -20,7 +20,7 @@ int CODE_BE90BD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE90BD_M0X0", 0xBE90BD);
 
     KIT_BLOCK(0xBE90BD, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x22}));
-    kit_lda16(cpu, 0x0017);                        // $BE:90BD  LDA #$0017
+    kit_lda16<kNoFlags>(cpu, 0x0017);              // $BE:90BD  LDA #$0017
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a); // $BE:90C0  STA $1029,X
     kit_lda16(cpu, 0x0048);                        // $BE:90C3  LDA #$0048
     KIT_JSL(lbl::Player_SetAnimation, 0xBE90C6);   // $BE:90C6  JSL $BE:80A4

@@ -97,156 +97,156 @@ int CODE_BE92FD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE92FD_M0X0", 0xBE92FD);
 
     KIT_BLOCK(0xBE92FD, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE92FD, 0x32)));       // $BE:92FD  LDA $32
-    kit_cmp16(cpu, 0x0000);                                             // $BE:92FF  CMP #$0000
-    if (kit_branch(cpu, 0xBE92FD, cpu->flag_z)) goto block_9348;        // $BE:9302  BEQ $9348
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE92FD, 0x32))); // $BE:92FD  LDA $32
+    kit_cmp16(cpu, 0x0000);                                              // $BE:92FF  CMP #$0000
+    if (kit_branch(cpu, 0xBE92FD, cpu->flag_z)) goto block_9348;         // $BE:9302  BEQ $9348
 
     KIT_BLOCK(0xBE9304, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0007);                                             // $BE:9304  CMP #$0007
-    if (kit_branch(cpu, 0xBE9304, cpu->flag_z)) goto block_930C;        // $BE:9307  BEQ $930C
+    kit_cmp16(cpu, 0x0007);                                              // $BE:9304  CMP #$0007
+    if (kit_branch(cpu, 0xBE9304, cpu->flag_z)) goto block_930C;         // $BE:9307  BEQ $930C
 
     KIT_BLOCK(0xBE9309, kit_cycles(kW16, kW16, {0x4C}));
-    goto block_939F;                                                    // $BE:9309  JMP $939F
+    goto block_939F;                                                     // $BE:9309  JMP $939F
 
 block_930C:
     KIT_BLOCK(0xBE930C, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE930C, 0x3E)));       // $BE:930C  LDA $3E
-    kit_cmp16(cpu, 0x0040);                                             // $BE:930E  CMP #$0040
-    if (kit_branch(cpu, 0xBE930C, cpu->flag_z)) goto block_933E;        // $BE:9311  BEQ $933E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE930C, 0x3E))); // $BE:930C  LDA $3E
+    kit_cmp16(cpu, 0x0040);                                              // $BE:930E  CMP #$0040
+    if (kit_branch(cpu, 0xBE930C, cpu->flag_z)) goto block_933E;         // $BE:9311  BEQ $933E
 
     KIT_BLOCK(0xBE9313, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0044);                                             // $BE:9313  CMP #$0044
-    if (kit_branch(cpu, 0xBE9313, cpu->flag_z)) goto block_933E;        // $BE:9316  BEQ $933E
+    kit_cmp16(cpu, 0x0044);                                              // $BE:9313  CMP #$0044
+    if (kit_branch(cpu, 0xBE9313, cpu->flag_z)) goto block_933E;         // $BE:9316  BEQ $933E
 
     KIT_BLOCK(0xBE9318, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x008F);                                             // $BE:9318  CMP #$008F
-    if (kit_branch(cpu, 0xBE9318, cpu->flag_z)) goto block_933E;        // $BE:931B  BEQ $933E
+    kit_cmp16(cpu, 0x008F);                                              // $BE:9318  CMP #$008F
+    if (kit_branch(cpu, 0xBE9318, cpu->flag_z)) goto block_933E;         // $BE:931B  BEQ $933E
 
     KIT_BLOCK(0xBE931D, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0090);                                             // $BE:931D  CMP #$0090
-    if (kit_branch(cpu, 0xBE931D, cpu->flag_z)) goto block_933E;        // $BE:9320  BEQ $933E
+    kit_cmp16(cpu, 0x0090);                                              // $BE:931D  CMP #$0090
+    if (kit_branch(cpu, 0xBE931D, cpu->flag_z)) goto block_933E;         // $BE:9320  BEQ $933E
 
     KIT_BLOCK(0xBE9322, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0091);                                             // $BE:9322  CMP #$0091
-    if (kit_branch(cpu, 0xBE9322, cpu->flag_z)) goto block_933E;        // $BE:9325  BEQ $933E
+    kit_cmp16(cpu, 0x0091);                                              // $BE:9322  CMP #$0091
+    if (kit_branch(cpu, 0xBE9322, cpu->flag_z)) goto block_933E;         // $BE:9325  BEQ $933E
 
     KIT_BLOCK(0xBE9327, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0041);                                             // $BE:9327  CMP #$0041
-    if (kit_branch(cpu, 0xBE9327, cpu->flag_z)) goto block_9343;        // $BE:932A  BEQ $9343
+    kit_cmp16(cpu, 0x0041);                                              // $BE:9327  CMP #$0041
+    if (kit_branch(cpu, 0xBE9327, cpu->flag_z)) goto block_9343;         // $BE:932A  BEQ $9343
 
     KIT_BLOCK(0xBE932C, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0045);                                             // $BE:932C  CMP #$0045
-    if (kit_branch(cpu, 0xBE932C, cpu->flag_z)) goto block_9343;        // $BE:932F  BEQ $9343
+    kit_cmp16(cpu, 0x0045);                                              // $BE:932C  CMP #$0045
+    if (kit_branch(cpu, 0xBE932C, cpu->flag_z)) goto block_9343;         // $BE:932F  BEQ $9343
 
     KIT_BLOCK(0xBE9331, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0092);                                             // $BE:9331  CMP #$0092
-    if (kit_branch(cpu, 0xBE9331, cpu->flag_z)) goto block_9343;        // $BE:9334  BEQ $9343
+    kit_cmp16(cpu, 0x0092);                                              // $BE:9331  CMP #$0092
+    if (kit_branch(cpu, 0xBE9331, cpu->flag_z)) goto block_9343;         // $BE:9334  BEQ $9343
 
     KIT_BLOCK(0xBE9336, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0093);                                             // $BE:9336  CMP #$0093
-    if (kit_branch(cpu, 0xBE9336, cpu->flag_z)) goto block_9343;        // $BE:9339  BEQ $9343
+    kit_cmp16(cpu, 0x0093);                                              // $BE:9336  CMP #$0093
+    if (kit_branch(cpu, 0xBE9336, cpu->flag_z)) goto block_9343;         // $BE:9339  BEQ $9343
 
     KIT_BLOCK(0xBE933B, kit_cycles(kW16, kW16, {0x4C}));
-    goto block_939F;                                                    // $BE:933B  JMP $939F
+    goto block_939F;                                                     // $BE:933B  JMP $939F
 
 block_933E:
     KIT_BLOCK(0xBE933E, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x9407);                                             // $BE:933E  LDA #$9407
-    goto block_9370;                                                    // $BE:9341  BRA $9370
+    kit_lda16(cpu, 0x9407);                                              // $BE:933E  LDA #$9407
+    goto block_9370;                                                     // $BE:9341  BRA $9370
 
 block_9343:
     KIT_BLOCK(0xBE9343, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x942D);                                             // $BE:9343  LDA #$942D
-    goto block_9370;                                                    // $BE:9346  BRA $9370
+    kit_lda16(cpu, 0x942D);                                              // $BE:9343  LDA #$942D
+    goto block_9370;                                                     // $BE:9346  BRA $9370
 
 block_9348:
     KIT_BLOCK(0xBE9348, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9348, 0x3E)));       // $BE:9348  LDA $3E
-    kit_cmp16(cpu, 0x000D);                                             // $BE:934A  CMP #$000D
-    if (kit_branch(cpu, 0xBE9348, cpu->flag_z)) goto block_936D;        // $BE:934D  BEQ $936D
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9348, 0x3E))); // $BE:9348  LDA $3E
+    kit_cmp16(cpu, 0x000D);                                              // $BE:934A  CMP #$000D
+    if (kit_branch(cpu, 0xBE9348, cpu->flag_z)) goto block_936D;         // $BE:934D  BEQ $936D
 
     KIT_BLOCK(0xBE934F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x001D);                                             // $BE:934F  CMP #$001D
-    if (kit_branch(cpu, 0xBE934F, cpu->flag_z)) goto block_936D;        // $BE:9352  BEQ $936D
+    kit_cmp16(cpu, 0x001D);                                              // $BE:934F  CMP #$001D
+    if (kit_branch(cpu, 0xBE934F, cpu->flag_z)) goto block_936D;         // $BE:9352  BEQ $936D
 
     KIT_BLOCK(0xBE9354, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0071);                                             // $BE:9354  CMP #$0071
-    if (kit_branch(cpu, 0xBE9354, cpu->flag_z)) goto block_936D;        // $BE:9357  BEQ $936D
+    kit_cmp16(cpu, 0x0071);                                              // $BE:9354  CMP #$0071
+    if (kit_branch(cpu, 0xBE9354, cpu->flag_z)) goto block_936D;         // $BE:9357  BEQ $936D
 
     KIT_BLOCK(0xBE9359, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0072);                                             // $BE:9359  CMP #$0072
-    if (kit_branch(cpu, 0xBE9359, cpu->flag_z)) goto block_936D;        // $BE:935C  BEQ $936D
+    kit_cmp16(cpu, 0x0072);                                              // $BE:9359  CMP #$0072
+    if (kit_branch(cpu, 0xBE9359, cpu->flag_z)) goto block_936D;         // $BE:935C  BEQ $936D
 
     KIT_BLOCK(0xBE935E, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0073);                                             // $BE:935E  CMP #$0073
-    if (kit_branch(cpu, 0xBE935E, cpu->flag_z)) goto block_936D;        // $BE:9361  BEQ $936D
+    kit_cmp16(cpu, 0x0073);                                              // $BE:935E  CMP #$0073
+    if (kit_branch(cpu, 0xBE935E, cpu->flag_z)) goto block_936D;         // $BE:9361  BEQ $936D
 
     KIT_BLOCK(0xBE9363, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0074);                                             // $BE:9363  CMP #$0074
-    if (kit_branch(cpu, 0xBE9363, cpu->flag_z)) goto block_936D;        // $BE:9366  BEQ $936D
+    kit_cmp16(cpu, 0x0074);                                              // $BE:9363  CMP #$0074
+    if (kit_branch(cpu, 0xBE9363, cpu->flag_z)) goto block_936D;         // $BE:9366  BEQ $936D
 
     KIT_BLOCK(0xBE9368, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0075);                                             // $BE:9368  CMP #$0075
-    if (kit_branch(cpu, 0xBE9368, !cpu->flag_z)) goto block_939F;       // $BE:936B  BNE $939F
+    kit_cmp16(cpu, 0x0075);                                              // $BE:9368  CMP #$0075
+    if (kit_branch(cpu, 0xBE9368, !cpu->flag_z)) goto block_939F;        // $BE:936B  BNE $939F
 
 block_936D:
     KIT_BLOCK(0xBE936D, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x93AB);                                             // $BE:936D  LDA #$93AB
+    kit_lda16(cpu, 0x93AB);                                              // $BE:936D  LDA #$93AB
 
 block_9370:
     KIT_BLOCK(0xBE9370, kit_cycles(kW16, kW16, {0x85, 0xA4, 0xBB, 0xBD, 0xF0}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBE9370, 0x4C), cpu->a);               // $BE:9370  STA $4C
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9370, 0x82)));       // $BE:9372  LDY $82
-    kit_tyx16(cpu);                                                     // $BE:9374  TYX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9370, 0x0E89))); // $BE:9375  LDA $0E89,X
-    if (kit_branch(cpu, 0xBE9370, cpu->flag_z)) goto block_939F;        // $BE:9378  BEQ $939F
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE9370, 0x4C), cpu->a);                // $BE:9370  STA $4C
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9370, 0x82))); // $BE:9372  LDY $82
+    kit_tyx16<kNoFlags>(cpu);                                            // $BE:9374  TYX
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9370, 0x0E89)));  // $BE:9375  LDA $0E89,X
+    if (kit_branch(cpu, 0xBE9370, cpu->flag_z)) goto block_939F;         // $BE:9378  BEQ $939F
 
     KIT_BLOCK(0xBE937A, kit_cycles(kW16, kW16, {0xBD, 0xEB, 0x5D, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE937A, 0x1209))); // $BE:937A  LDA $1209,X
-    kit_xba(cpu);                                                       // $BE:937D  XBA
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE937A, 0x0E89))); // $BE:937E  EOR $0E89,X
-    if (kit_branch(cpu, 0xBE937A, !cpu->flag_n)) goto block_939F;       // $BE:9381  BPL $939F
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE937A, 0x1209))); // $BE:937A  LDA $1209,X
+    kit_xba<kNoFlags>(cpu);                                              // $BE:937D  XBA
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE937A, 0x0E89)));  // $BE:937E  EOR $0E89,X
+    if (kit_branch(cpu, 0xBE937A, !cpu->flag_n)) goto block_939F;        // $BE:9381  BPL $939F
 
     KIT_BLOCK(0xBE9383, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x80}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9383, 0x4C)));       // $BE:9383  LDX $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE9383, 0x0B19))); // $BE:9385  LDA $0B19,Y
-    goto block_9390;                                                    // $BE:9388  BRA $9390
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9383, 0x4C))); // $BE:9383  LDX $4C
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE9383, 0x0B19)));  // $BE:9385  LDA $0B19,Y
+    goto block_9390;                                                     // $BE:9388  BRA $9390
 
 block_938A:
     KIT_BLOCK(0xBE938A, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE8, 0xE8, 0xE8, 0xE8}));
-    kit_inx16(cpu);                                                     // $BE:938A  INX
-    kit_inx16(cpu);                                                     // $BE:938B  INX
-    kit_inx16(cpu);                                                     // $BE:938C  INX
-    kit_inx16(cpu);                                                     // $BE:938D  INX
-    kit_inx16(cpu);                                                     // $BE:938E  INX
-    kit_inx16(cpu);                                                     // $BE:938F  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BE:938A  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BE:938B  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BE:938C  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BE:938D  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BE:938E  INX
+    kit_inx16(cpu);                                                      // $BE:938F  INX
 
 block_9390:
     KIT_BLOCK(0xBE9390, kit_cycles(kW16, kW16, {0xDD, 0x30}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9390, 0x0002))); // $BE:9390  CMP $0002,X
-    if (kit_branch(cpu, 0xBE9390, cpu->flag_n)) goto block_939A;        // $BE:9393  BMI $939A
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9390, 0x0002)));  // $BE:9390  CMP $0002,X
+    if (kit_branch(cpu, 0xBE9390, cpu->flag_n)) goto block_939A;         // $BE:9393  BMI $939A
 
     KIT_BLOCK(0xBE9395, kit_cycles(kW16, kW16, {0xDD, 0x30}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9395, 0x0004))); // $BE:9395  CMP $0004,X
-    if (kit_branch(cpu, 0xBE9395, cpu->flag_n)) goto block_93A1;        // $BE:9398  BMI $93A1
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9395, 0x0004)));  // $BE:9395  CMP $0004,X
+    if (kit_branch(cpu, 0xBE9395, cpu->flag_n)) goto block_93A1;         // $BE:9398  BMI $93A1
 
 block_939A:
     KIT_BLOCK(0xBE939A, kit_cycles(kW16, kW16, {0x3C, 0x10}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE939A, 0x0006))); // $BE:939A  BIT $0006,X
-    if (kit_branch(cpu, 0xBE939A, !cpu->flag_n)) goto block_938A;       // $BE:939D  BPL $938A
+    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE939A, 0x0006)));  // $BE:939A  BIT $0006,X
+    if (kit_branch(cpu, 0xBE939A, !cpu->flag_n)) goto block_938A;        // $BE:939D  BPL $938A
 
 block_939F:
     KIT_BLOCK(0xBE939F, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                       // $BE:939F  CLC
-    KIT_RTS(0xBE93A0);                                                  // $BE:93A0  RTS
+    kit_clc(cpu);                                                        // $BE:939F  CLC
+    KIT_RTS(0xBE93A0);                                                   // $BE:93A0  RTS
 
 block_93A1:
     KIT_BLOCK(0xBE93A1, kit_cycles(kW16, kW16, {0xB9, 0xDD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE93A1, 0x0BC1))); // $BE:93A1  LDA $0BC1,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE93A1, 0x0000))); // $BE:93A4  CMP $0000,X
-    if (kit_branch(cpu, 0xBE93A1, cpu->flag_n)) goto block_939F;        // $BE:93A7  BMI $939F
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE93A1, 0x0BC1))); // $BE:93A1  LDA $0BC1,Y
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE93A1, 0x0000)));  // $BE:93A4  CMP $0000,X
+    if (kit_branch(cpu, 0xBE93A1, cpu->flag_n)) goto block_939F;         // $BE:93A7  BMI $939F
 
     KIT_BLOCK(0xBE93A9, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu);                                                       // $BE:93A9  SEC
-    KIT_RTS(0xBE93AA);                                                  // $BE:93AA  RTS
+    kit_sec(cpu);                                                        // $BE:93A9  SEC
+    KIT_RTS(0xBE93AA);                                                   // $BE:93AA  RTS
 }

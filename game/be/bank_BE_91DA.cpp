@@ -35,7 +35,7 @@ int bank_BE_91DA_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBE91DF, !cpu->flag_n)) goto block_91E8;       // $BE:91E2  BPL $91E8
 
     KIT_BLOCK(0xBE91E4, kit_cycles(kW16, kW16, {0x49, 0x1A}));
-    kit_eor16(cpu, 0xFFFF);                                             // $BE:91E4  EOR #$FFFF
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                   // $BE:91E4  EOR #$FFFF
     kit_inc_a16(cpu);                                                   // $BE:91E7  INC A
 
 block_91E8:

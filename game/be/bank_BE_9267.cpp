@@ -27,23 +27,23 @@ int bank_BE_9267_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_BE_9267_M0X0", 0xBE9267);
 
     KIT_BLOCK(0xBE9267, kit_cycles(kW16, kW16, {0xA4, 0xA5, 0x38, 0xF9, 0xC9, 0x30}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9267, 0x84)));       // $BE:9267  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9267, 0x28)));       // $BE:9269  LDA $28
-    kit_sec(cpu);                                                       // $BE:926B  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE9267, 0x16A1))); // $BE:926C  SBC $16A1,Y
-    kit_cmp16(cpu, 0x0014);                                             // $BE:926F  CMP #$0014
-    if (kit_branch(cpu, 0xBE9267, cpu->flag_n)) goto block_9275;        // $BE:9272  BMI $9275
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9267, 0x84))); // $BE:9267  LDY $84
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9267, 0x28))); // $BE:9269  LDA $28
+    kit_sec(cpu);                                                        // $BE:926B  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE9267, 0x16A1))); // $BE:926C  SBC $16A1,Y
+    kit_cmp16(cpu, 0x0014);                                              // $BE:926F  CMP #$0014
+    if (kit_branch(cpu, 0xBE9267, cpu->flag_n)) goto block_9275;         // $BE:9272  BMI $9275
 
     KIT_BLOCK(0xBE9274, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBE9274);                                                  // $BE:9274  RTL
+    KIT_RTL(0xBE9274);                                                   // $BE:9274  RTL
 
 block_9275:
     KIT_BLOCK(0xBE9275, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BFBD4F, 0xBE9275);                                // $BE:9275  JSL $BF:BD4F
+    KIT_JSL(lbl::CODE_BFBD4F, 0xBE9275);                                 // $BE:9275  JSL $BF:BD4F
 
     KIT_BLOCK(0xBE9279, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BFBDA9, 0xBE9279);                                // $BE:9279  JSL $BF:BDA9
+    KIT_JSL(lbl::CODE_BFBDA9, 0xBE9279);                                 // $BE:9279  JSL $BF:BDA9
 
     KIT_BLOCK(0xBE927D, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBE927D);                                                  // $BE:927D  RTL
+    KIT_RTL(0xBE927D);                                                   // $BE:927D  RTL
 }

@@ -90,8 +90,8 @@ block_80AF:
 
 block_80B7:
     KIT_BLOCK(0xBF80B7, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x90}));
-    kit_inx16(cpu);                                                     // $BF:80B7  INX
-    kit_inx16(cpu);                                                     // $BF:80B8  INX
+    kit_inx16<kNoFlags>(cpu);                                           // $BF:80B7  INX
+    kit_inx16<kNoFlags>(cpu);                                           // $BF:80B8  INX
     kit_cpx16(cpu, 0x0034);                                             // $BF:80B9  CPX #$0034
     if (kit_branch(cpu, 0xBF80B7, !cpu->flag_c)) goto block_80A0;       // $BF:80BC  BCC $80A0
 
@@ -117,9 +117,9 @@ block_80CB:
 
     KIT_BLOCK(0xBF80D5, kit_cycles(kW16, kW16, {0x86, 0x0A, 0x0A, 0xAA, 0xBF, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBF80D5, 0x82), cpu->x);               // $BF:80D5  STX $82
-    kit_asl_a16(cpu);                                                   // $BF:80D7  ASL A
-    kit_asl_a16(cpu);                                                   // $BF:80D8  ASL A
-    kit_tax16(cpu);                                                     // $BF:80D9  TAX
+    kit_asl_a16<kNoFlags>(cpu);                                         // $BF:80D7  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                           // $BF:80D8  ASL A
+    kit_tax16<kNoFlags>(cpu);                                           // $BF:80D9  TAX
     kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBF8178)));           // $BF:80DA  LDA $BF:8178,X
     if (kit_branch(cpu, 0xBF80D5, !cpu->flag_n)) goto block_80E4;       // $BF:80DE  BPL $80E4
 
@@ -132,8 +132,8 @@ block_80E4:
 
 block_80E6:
     KIT_BLOCK(0xBF80E6, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x90}));
-    kit_inx16(cpu);                                                     // $BF:80E6  INX
-    kit_inx16(cpu);                                                     // $BF:80E7  INX
+    kit_inx16<kNoFlags>(cpu);                                           // $BF:80E6  INX
+    kit_inx16<kNoFlags>(cpu);                                           // $BF:80E7  INX
     kit_cpx16(cpu, 0x0034);                                             // $BF:80E8  CPX #$0034
     if (kit_branch(cpu, 0xBF80E6, !cpu->flag_c)) goto block_80CB;       // $BF:80EB  BCC $80CB
 

@@ -26,15 +26,15 @@ int CODE_BFAC9E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAC9E_M0X0", 0xBFAC9E);
 
     KIT_BLOCK(0xBFAC9E, kit_cycles(kW16, kW16, {0xA6, 0x22}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAC9E, 0x82)));       // $BF:AC9E  LDX $82
-    KIT_JSL(lbl::Collision_GetSurfaceYAtPoint, 0xBFACA0);               // $BF:ACA0  JSL $81:8000
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAC9E, 0x82)));        // $BF:AC9E  LDX $82
+    KIT_JSL(lbl::Collision_GetSurfaceYAtPoint, 0xBFACA0);                // $BF:ACA0  JSL $81:8000
 
     KIT_BLOCK(0xBFACA4, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0x38, 0xFD, 0x9D, 0x3A, 0x60}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0C35), cpu->a);                      // $BF:ACA4  STA $0C35,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFACA4, 0x0BC1))); // $BF:ACA7  LDA $0BC1,X
-    kit_sec(cpu);                                                       // $BF:ACAA  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFACA4, 0x0C35))); // $BF:ACAB  SBC $0C35,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                      // $BF:ACAE  STA $1631,X
-    kit_dec_a16(cpu);                                                   // $BF:ACB1  DEC A
-    KIT_RTS(0xBFACB2);                                                  // $BF:ACB2  RTS
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C35), cpu->a);                       // $BF:ACA4  STA $0C35,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFACA4, 0x0BC1))); // $BF:ACA7  LDA $0BC1,X
+    kit_sec(cpu);                                                        // $BF:ACAA  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFACA4, 0x0C35))); // $BF:ACAB  SBC $0C35,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:ACAE  STA $1631,X
+    kit_dec_a16(cpu);                                                    // $BF:ACB1  DEC A
+    KIT_RTS(0xBFACB2);                                                   // $BF:ACB2  RTS
 }

@@ -23,9 +23,9 @@ int CODE_BFAF38_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAF38_M0X0", 0xBFAF38);
 
     KIT_BLOCK(0xBFAF38, kit_cycles(kW16, kW16, {0xA6, 0xA4, 0xB9, 0x29, 0xF0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF38, 0x82)));        // $BF:AF38  LDX $82
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF38, 0x84)));        // $BF:AF3A  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFAF38, 0x1699)));  // $BF:AF3C  LDA $1699,Y
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF38, 0x82))); // $BF:AF38  LDX $82
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF38, 0x84))); // $BF:AF3A  LDY $84
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFAF38, 0x1699))); // $BF:AF3C  LDA $1699,Y
     kit_and16(cpu, 0x0002);                                              // $BF:AF3F  AND #$0002
     if (kit_branch(cpu, 0xBFAF38, cpu->flag_z)) KIT_JMP(lbl::CODE_BFAF4E, 0xBFAF42); // $BF:AF42  BEQ $AF4E
 

@@ -49,17 +49,17 @@ int CODE_BFB191_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB191_M0X0", 0xBFB191);
 
     KIT_BLOCK(0xBFB191, kit_cycles(kW16, kW16, {0x0A, 0xAA, 0xB9, 0x18, 0x79, 0x38, 0xF9, 0x10}));
-    kit_asl_a16(cpu);                                                    // $BF:B191  ASL A
-    kit_tax16(cpu);                                                      // $BF:B192  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB191, 0x0F25)));  // $BF:B193  LDA $0F25,Y
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BF:B191  ASL A
+    kit_tax16<kNoFlags>(cpu);                                            // $BF:B192  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB191, 0x0F25))); // $BF:B193  LDA $0F25,Y
     kit_clc(cpu);                                                        // $BF:B196  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB191, 0x123D)));  // $BF:B197  ADC $123D,Y
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB191, 0x123D))); // $BF:B197  ADC $123D,Y
     kit_sec(cpu);                                                        // $BF:B19A  SEC
     kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB191, 0x0E89)));  // $BF:B19B  SBC $0E89,Y
     if (kit_branch(cpu, 0xBFB191, !cpu->flag_n)) goto block_B1C0;        // $BF:B19E  BPL $B1C0
 
     KIT_BLOCK(0xBFB1A0, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xFC}));
-    kit_eor16(cpu, 0xFFFF);                                              // $BF:B1A0  EOR #$FFFF
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B1A0  EOR #$FFFF
     kit_inc_a16(cpu);                                                    // $BF:B1A3  INC A
     KIT_JSR_TABLE(0xBFB1A4, 0xB255, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B1A4  JSR ($B255,X)
 
@@ -67,8 +67,8 @@ int CODE_BFB191_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBFB1A7, cpu->flag_z)) goto block_B1B5;         // $BF:B1A7  BEQ $B1B5
 
     KIT_BLOCK(0xBFB1A9, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x18, 0x79, 0x99, 0x6B}));
-    kit_eor16(cpu, 0xFFFF);                                              // $BF:B1A9  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:B1AC  INC A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B1A9  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:B1AC  INC A
     kit_clc(cpu);                                                        // $BF:B1AD  CLC
     kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB1A9, 0x0E89)));  // $BF:B1AE  ADC $0E89,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0E89), cpu->a);                       // $BF:B1B1  STA $0E89,Y
@@ -76,7 +76,7 @@ int CODE_BFB191_M0X0(RecompCpu* cpu) {
 
 block_B1B5:
     KIT_BLOCK(0xBFB1B5, kit_cycles(kW16, kW16, {0xB9, 0x18, 0x79, 0x99, 0x6B}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB1B5, 0x0F25)));  // $BF:B1B5  LDA $0F25,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB1B5, 0x0F25))); // $BF:B1B5  LDA $0F25,Y
     kit_clc(cpu);                                                        // $BF:B1B8  CLC
     kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB1B5, 0x123D)));  // $BF:B1B9  ADC $123D,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0E89), cpu->a);                       // $BF:B1BC  STA $0E89,Y

@@ -18,9 +18,9 @@ int CODE_BFB1E5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB1E5_M0X0", 0xBFB1E5);
 
     KIT_BLOCK(0xBFB1E5, kit_cycles(kW16, kW16, {0x0A, 0xAA, 0xA4, 0xB9}));
-    kit_asl_a16(cpu);                                                   // $BF:B1E5  ASL A
-    kit_tax16(cpu);                                                     // $BF:B1E6  TAX
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB1E5, 0x82)));       // $BF:B1E7  LDY $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB1E5, 0x0F8D))); // $BF:B1E9  LDA $0F8D,Y
-    KIT_JMP(lbl::CODE_BFB1EC, 0xBFB1E9);                                // falls into $BF:B1EC
+    kit_asl_a16<kFlagC>(cpu);                                            // $BF:B1E5  ASL A
+    kit_tax16<kNoFlags>(cpu);                                            // $BF:B1E6  TAX
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB1E5, 0x82))); // $BF:B1E7  LDY $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB1E5, 0x0F8D)));  // $BF:B1E9  LDA $0F8D,Y
+    KIT_JMP(lbl::CODE_BFB1EC, 0xBFB1E9);                                 // falls into $BF:B1EC
 }

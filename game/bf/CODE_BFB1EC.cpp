@@ -46,7 +46,7 @@ int CODE_BFB1EC_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBFB1EC, !cpu->flag_n)) goto block_B20E;        // $BF:B1F0  BPL $B20E
 
     KIT_BLOCK(0xBFB1F2, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xFC}));
-    kit_eor16(cpu, 0xFFFF);                                              // $BF:B1F2  EOR #$FFFF
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B1F2  EOR #$FFFF
     kit_inc_a16(cpu);                                                    // $BF:B1F5  INC A
     KIT_JSR_TABLE(0xBFB1F6, 0xB255, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B1F6  JSR ($B255,X)
 
@@ -54,8 +54,8 @@ int CODE_BFB1EC_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBFB1F9, cpu->flag_z)) goto block_B207;         // $BF:B1F9  BEQ $B207
 
     KIT_BLOCK(0xBFB1FB, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x18, 0x79, 0x99, 0x60}));
-    kit_eor16(cpu, 0xFFFF);                                              // $BF:B1FB  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:B1FE  INC A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B1FB  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:B1FE  INC A
     kit_clc(cpu);                                                        // $BF:B1FF  CLC
     kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB1FB, 0x0EF1)));  // $BF:B200  ADC $0EF1,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $BF:B203  STA $0EF1,Y

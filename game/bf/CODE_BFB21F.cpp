@@ -46,16 +46,16 @@ int CODE_BFB21F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB21F_M0X0", 0xBFB21F);
 
     KIT_BLOCK(0xBFB21F, kit_cycles(kW16, kW16, {0x0A, 0xAA, 0xA4, 0xB9, 0x38, 0xF9, 0x10}));
-    kit_asl_a16(cpu);                                                    // $BF:B21F  ASL A
-    kit_tax16(cpu);                                                      // $BF:B220  TAX
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB21F, 0x82)));        // $BF:B221  LDY $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB21F, 0x0F25)));  // $BF:B223  LDA $0F25,Y
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BF:B21F  ASL A
+    kit_tax16<kNoFlags>(cpu);                                            // $BF:B220  TAX
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB21F, 0x82))); // $BF:B221  LDY $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB21F, 0x0F25))); // $BF:B223  LDA $0F25,Y
     kit_sec(cpu);                                                        // $BF:B226  SEC
     kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB21F, 0x0E89)));  // $BF:B227  SBC $0E89,Y
     if (kit_branch(cpu, 0xBFB21F, !cpu->flag_n)) goto block_B248;        // $BF:B22A  BPL $B248
 
     KIT_BLOCK(0xBFB22C, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xFC}));
-    kit_eor16(cpu, 0xFFFF);                                              // $BF:B22C  EOR #$FFFF
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B22C  EOR #$FFFF
     kit_inc_a16(cpu);                                                    // $BF:B22F  INC A
     KIT_JSR_TABLE(0xBFB230, 0xB255, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B230  JSR ($B255,X)
 
@@ -63,8 +63,8 @@ int CODE_BFB21F_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBFB233, cpu->flag_z)) goto block_B241;         // $BF:B233  BEQ $B241
 
     KIT_BLOCK(0xBFB235, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x18, 0x79, 0x99, 0x60}));
-    kit_eor16(cpu, 0xFFFF);                                              // $BF:B235  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:B238  INC A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B235  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:B238  INC A
     kit_clc(cpu);                                                        // $BF:B239  CLC
     kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB235, 0x0E89)));  // $BF:B23A  ADC $0E89,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0E89), cpu->a);                       // $BF:B23D  STA $0E89,Y

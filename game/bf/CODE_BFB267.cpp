@@ -23,13 +23,13 @@ int CODE_BFB267_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB267_M0X0", 0xBFB267);
 
     KIT_BLOCK(0xBFB267, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x85, 0x4A, 0x18, 0x65, 0x60}));
-    kit_lsr_a16(cpu);                                             // $BF:B267  LSR A
-    kit_lsr_a16(cpu);                                             // $BF:B268  LSR A
-    kit_lsr_a16(cpu);                                             // $BF:B269  LSR A
-    kit_lsr_a16(cpu);                                             // $BF:B26A  LSR A
-    kit_lsr_a16(cpu);                                             // $BF:B26B  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                   // $BF:B267  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                   // $BF:B268  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                   // $BF:B269  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                   // $BF:B26A  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                   // $BF:B26B  LSR A
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFB267, 0x4C), cpu->a);         // $BF:B26C  STA $4C
-    kit_lsr_a16(cpu);                                             // $BF:B26E  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                   // $BF:B26E  LSR A
     kit_clc(cpu);                                                 // $BF:B26F  CLC
     kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB267, 0x4C))); // $BF:B270  ADC $4C
     KIT_RTS(0xBFB272);                                            // $BF:B272  RTS

@@ -36,23 +36,23 @@ int CODE_BFFA2D_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFFA2D_M0X0", 0xBFFA2D);
 
     KIT_BLOCK(0xBFFA2D, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0x48, 0x0A, 0xA5, 0x26, 0x26, 0x45, 0x85, 0x68, 0x85, 0x45, 0x48, 0xA5, 0x85, 0x68, 0x85, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                                         // $BF:FA2D  SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x39))); // $BF:FA2F  LDA $39
-    kit_pha8(cpu);                                              // $BF:FA31  PHA
-    kit_asl_a8(cpu);                                            // $BF:FA32  ASL A
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A))); // $BF:FA33  LDA $3A
-    kit_rol8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A));               // $BF:FA35  ROL $3A
-    kit_rol8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A));               // $BF:FA37  ROL $3A
-    kit_eor8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3B))); // $BF:FA39  EOR $3B
-    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x39), cpu->a);        // $BF:FA3B  STA $39
-    kit_pla8(cpu);                                              // $BF:FA3D  PLA
-    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3B), cpu->a);        // $BF:FA3E  STA $3B
-    kit_eor8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A))); // $BF:FA40  EOR $3A
-    kit_pha8(cpu);                                              // $BF:FA42  PHA
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x38))); // $BF:FA43  LDA $38
-    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A), cpu->a);        // $BF:FA45  STA $3A
-    kit_pla8(cpu);                                              // $BF:FA47  PLA
-    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x38), cpu->a);        // $BF:FA48  STA $38
-    kit_rep(cpu, 0x20);                                         // $BF:FA4A  REP #$20
-    KIT_RTS(0xBFFA4C);                                          // $BF:FA4C  RTS
+    kit_sep(cpu, 0x20);                                                  // $BF:FA2D  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x39))); // $BF:FA2F  LDA $39
+    kit_pha8(cpu);                                                       // $BF:FA31  PHA
+    kit_asl_a8<kFlagC>(cpu);                                             // $BF:FA32  ASL A
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A))); // $BF:FA33  LDA $3A
+    kit_rol8<kFlagC>(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A));                // $BF:FA35  ROL $3A
+    kit_rol8<kFlagC>(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A));                // $BF:FA37  ROL $3A
+    kit_eor8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3B))); // $BF:FA39  EOR $3B
+    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x39), cpu->a);                 // $BF:FA3B  STA $39
+    kit_pla8<kNoFlags>(cpu);                                             // $BF:FA3D  PLA
+    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3B), cpu->a);                 // $BF:FA3E  STA $3B
+    kit_eor8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A))); // $BF:FA40  EOR $3A
+    kit_pha8(cpu);                                                       // $BF:FA42  PHA
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x38))); // $BF:FA43  LDA $38
+    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A), cpu->a);                 // $BF:FA45  STA $3A
+    kit_pla8(cpu);                                                       // $BF:FA47  PLA
+    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x38), cpu->a);                 // $BF:FA48  STA $38
+    kit_rep(cpu, 0x20);                                                  // $BF:FA4A  REP #$20
+    KIT_RTS(0xBFFA4C);                                                   // $BF:FA4C  RTS
 }

@@ -30,17 +30,17 @@ int CODE_BFFA51_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFFA51_M0X0", 0xBFFA51);
 
     KIT_BLOCK(0xBFFA51, kit_cycles(kW16, kW16, {0xA5, 0x85, 0x0A, 0xA5, 0x2A, 0x85, 0xA5, 0x45, 0x85, 0xA5, 0x85, 0xA5, 0x60}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x34))); // $BF:FA51  LDA $34
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4E), cpu->a);         // $BF:FA53  STA $4E
-    kit_asl_a16(cpu);                                             // $BF:FA55  ASL A
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x36))); // $BF:FA56  LDA $36
-    kit_rol_a16(cpu);                                             // $BF:FA58  ROL A
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4C), cpu->a);         // $BF:FA59  STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x35))); // $BF:FA5B  LDA $35
-    kit_eor16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4C))); // $BF:FA5D  EOR $4C
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x34), cpu->a);         // $BF:FA5F  STA $34
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4E))); // $BF:FA61  LDA $4E
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x36), cpu->a);         // $BF:FA63  STA $36
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x34))); // $BF:FA65  LDA $34
-    KIT_RTS(0xBFFA67);                                            // $BF:FA67  RTS
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x34))); // $BF:FA51  LDA $34
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4E), cpu->a);                // $BF:FA53  STA $4E
+    kit_asl_a16<kFlagC>(cpu);                                            // $BF:FA55  ASL A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x36))); // $BF:FA56  LDA $36
+    kit_rol_a16<kFlagC>(cpu);                                            // $BF:FA58  ROL A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4C), cpu->a);                // $BF:FA59  STA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x35))); // $BF:FA5B  LDA $35
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4C))); // $BF:FA5D  EOR $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x34), cpu->a);                // $BF:FA5F  STA $34
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4E))); // $BF:FA61  LDA $4E
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x36), cpu->a);                // $BF:FA63  STA $36
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x34)));        // $BF:FA65  LDA $34
+    KIT_RTS(0xBFFA67);                                                   // $BF:FA67  RTS
 }

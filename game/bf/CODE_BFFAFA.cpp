@@ -21,7 +21,7 @@ int CODE_BFFAFA_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFFAFA, kit_cycles(kW16, kW16, {0x85, 0xA5, 0xC9, 0xF0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFFAFA, 0xF5), cpu->a);                // $BF:FAFA  STA $F5
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFAFA, 0x32)));        // $BF:FAFC  LDA $32
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFAFA, 0x32))); // $BF:FAFC  LDA $32
     kit_cmp16(cpu, 0x0005);                                              // $BF:FAFE  CMP #$0005
     if (kit_branch(cpu, 0xBFFAFA, cpu->flag_z)) KIT_JMP(lbl::CODE_BFFB34, 0xBFFB01); // $BF:FB01  BEQ $FB34
     KIT_JMP(lbl::CODE_BFFB03, 0xBFFB01);                                 // falls into $BF:FB03

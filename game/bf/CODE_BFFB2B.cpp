@@ -21,7 +21,7 @@ int CODE_BFFB2B_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFFB2B, kit_cycles(kW16, kW16, {0x85, 0xA5, 0xC9, 0xF0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFFB2B, 0xF5), cpu->a);                // $BF:FB2B  STA $F5
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFB2B, 0x32)));        // $BF:FB2D  LDA $32
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFB2B, 0x32))); // $BF:FB2D  LDA $32
     kit_cmp16(cpu, 0x0005);                                              // $BF:FB2F  CMP #$0005
     if (kit_branch(cpu, 0xBFFB2B, cpu->flag_z)) KIT_JMP(lbl::CODE_BFFB16, 0xBFFB32); // $BF:FB32  BEQ $FB16
     KIT_JMP(lbl::CODE_BFFB34, 0xBFFB32);                                 // falls into $BF:FB34

@@ -20,11 +20,11 @@ int QVR1_NorSpr40_UnknownSprite_Main_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("QVR1_NorSpr40_UnknownSprite_Main_M0X0", 0xBFFCFC);
 
     KIT_BLOCK(0xBFFCFC, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Anim_Advance, 0xBFFCFC);                               // $BF:FCFC  JSL $BE:80E1
+    KIT_JSL(lbl::Anim_Advance, 0xBFFCFC);                                // $BF:FCFC  JSL $BE:80E1
 
     KIT_BLOCK(0xBFFD00, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x8D, 0x6B}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFD00, 0x82)));       // $BF:FD00  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFFD00, 0x0C69))); // $BF:FD02  LDA $0C69,X
-    kit_wr16(cpu, kit_abs(cpu, 0x1E23), cpu->a);                        // $BF:FD05  STA $1E23
-    KIT_RTL(0xBFFD08);                                                  // $BF:FD08  RTL
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFD00, 0x82))); // $BF:FD00  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFFD00, 0x0C69)));  // $BF:FD02  LDA $0C69,X
+    kit_wr16(cpu, kit_abs(cpu, 0x1E23), cpu->a);                         // $BF:FD05  STA $1E23
+    KIT_RTL(0xBFFD08);                                                   // $BF:FD08  RTL
 }

@@ -21,7 +21,7 @@ int Sound_QueueSFX_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFFB0D, kit_cycles(kW16, kW16, {0x85, 0xA5, 0xC9, 0xF0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFFB0D, 0xF5), cpu->a);                // $BF:FB0D  STA $F5
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFB0D, 0x32)));        // $BF:FB0F  LDA $32
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFB0D, 0x32))); // $BF:FB0F  LDA $32
     kit_cmp16(cpu, 0x0005);                                              // $BF:FB11  CMP #$0005
     if (kit_branch(cpu, 0xBFFB0D, cpu->flag_z)) KIT_JMP(lbl::CODE_BFFB03, 0xBFFB14); // $BF:FB14  BEQ $FB03
     KIT_JMP(lbl::CODE_BFFB16, 0xBFFB14);                                 // falls into $BF:FB16

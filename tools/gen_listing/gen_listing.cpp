@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     write_if_changed(image, listing::image_source(r));
-    std::printf("qvr1_gen_listing: %d routines with listings (%d instructions), %d blocks checked, %d generated bodies\n",
-                r.routines, r.instructions, r.blocks_checked, r.generated);
+    std::printf("qvr1_gen_listing: %d routines with listings (%d instructions), %d blocks checked, %d generated bodies "
+                "(%d dead flag computations left out)\n",
+                r.routines, r.instructions, r.blocks_checked, r.generated, r.dead_flags);
     return 0;
 }

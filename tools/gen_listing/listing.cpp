@@ -781,7 +781,7 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                             src.runs.push_back(run);
                         }
             }
-        std::string want = generate_body(src, *labels, r.errors);
+        std::string want = generate_body(src, *labels, r.errors, &r.dead_flags);
         std::string have = files[i].text.substr(f.marker_pos);
         if (want != have) {
             r.stale.push_back(i);

@@ -170,7 +170,9 @@ extern const char* const kRegenerateCommand;
 
 // The generated body of an instruction-level routine file (the text below
 // its marker, marker lines included). Faults go to errors ("path:line: ...").
-std::string generate_body(const FileInfo& f, const std::vector<LabelRow>& labels, std::vector<std::string>& errors);
+// flag computations the dead-flag pass left out are added to *dead_flags.
+std::string generate_body(const FileInfo& f, const std::vector<LabelRow>& labels, std::vector<std::string>& errors,
+                          int* dead_flags = nullptr);
 
 // Statistics of the generator over the files it generated (for the report).
 struct GenStats {
@@ -194,6 +196,7 @@ struct Result {
     // with `write` set, the files whose body differs, rewritten.
     bool write = false;
     int generated = 0;
+    int dead_flags = 0; // flag computations the generated bodies leave out
     std::vector<size_t> stale;
     std::vector<std::pair<std::string, std::string>> rewritten; // path, new text
 };

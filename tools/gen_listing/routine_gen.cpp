@@ -11,6 +11,13 @@
 // branch and call, and where an annotation says so. Each instruction becomes
 // one line of kit code with the listing line as its comment; the addressing
 // helpers' charging forms and kit_branch charge the conditional cycles.
+//
+// The dead-flag pass: within a block, a flag (N, V, Z or C) that an
+// instruction sets and a later instruction of the same block sets again
+// before anything reads it is not computed (the helper's flag mask,
+// recomp_kit.h). Every flag is live at the block's end and before whatever
+// could observe or keep it: a call, jump, return, a host call, PHP, PLP,
+// REP, SEP, XCE, WAI, and any instruction the pass does not know.
 #include "listing.h"
 #include "opcodes65816.h"
 
@@ -123,6 +130,75 @@ struct State {
 const char* const kCond[8] = {"!cpu->flag_n", "cpu->flag_n", "!cpu->flag_v", "cpu->flag_v",
                               "!cpu->flag_c", "cpu->flag_c", "!cpu->flag_z", "cpu->flag_z"};
 
+// The flag bits (as in P).
+constexpr uint8_t kFN = 0x80, kFV = 0x40, kFZ = 0x02, kFC = 0x01;
+constexpr uint8_t kNZ = kFN | kFZ, kNZC = kNZ | kFC, kNVZC = kNZC | kFV;
+
+// The flags an instruction sets and reads, for the dead-flag pass; a barrier
+// needs every flag live before it.
+struct FlagUse {
+    uint8_t sets = 0, reads = 0;
+    bool barrier = false;
+    bool trimmable = false; // its helper takes a flag mask
+};
+
+FlagUse flag_use(uint8_t op) {
+    const std::string mn = kOps[op].mn;
+    FlagUse u;
+    auto is = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (mn == n) return true;
+        return false;
+    };
+    Flow fl = flow_of(op);
+    if (fl == Flow::kBranch) {
+        static const uint8_t kBranchFlag[4] = {0x80, 0x40, 0x01, 0x02}; // BPL/BMI N, BVC/BVS V, BCC/BCS C, BNE/BEQ Z
+        u.reads = kBranchFlag[op >> 6];
+        return u;
+    }
+    if (fl != Flow::kNext) {
+        u.barrier = true;
+        return u;
+    }
+    if (is({"LDA", "ORA", "AND", "EOR", "LDX", "LDY", "INX", "INY", "DEX", "DEY", "TAX", "TAY", "TXA", "TYA", "TXY",
+            "TYX", "TSX", "TSC", "TCD", "TDC", "XBA", "PLA", "PLX", "PLY", "PLB", "PLD", "INC", "DEC"}))
+        u.sets = kNZ;
+    else if (is({"ADC", "SBC"}))
+        u.sets = kNVZC, u.reads = kFC;
+    else if (is({"ROL", "ROR"}))
+        u.sets = kNZC, u.reads = kFC;
+    else if (is({"CMP", "CPX", "CPY", "ASL", "LSR"}))
+        u.sets = kNZC;
+    else if (mn == "BIT")
+        u.sets = kOps[op].mode == IMM_M ? kFZ : kFN | kFV | kFZ;
+    else if (is({"TSB", "TRB"}))
+        u.sets = kFZ;
+    else if (is({"CLC", "SEC"})) {
+        u.sets = kFC;
+        return u; // always emitted
+    } else if (mn == "CLV") {
+        u.sets = kFV;
+        return u;
+    } else if (!is({"STA", "STZ", "STX", "STY", "PHA", "PHX", "PHY", "PHB", "PHK", "PHD", "PEA", "PEI", "PER", "TXS",
+                    "TCS", "NOP", "CLI", "SEI", "CLD", "SED", "MVN", "MVP"}))
+        u.barrier = true; // PHP, PLP, REP, SEP, XCE, WAI, BRK, COP, STP and anything else
+    u.trimmable = u.sets != 0;
+    return u;
+}
+
+// The template argument of a helper that computes only the flags in `keep`
+// of the ones it sets ("" when it computes them all).
+std::string flag_arg(uint8_t sets, uint8_t keep) {
+    if (keep == sets) return "";
+    if (keep == 0) return "<kNoFlags>";
+    std::string t;
+    static const std::pair<uint8_t, const char*> kNames[4] = {
+        {kFN, "kFlagN"}, {kFV, "kFlagV"}, {kFZ, "kFlagZ"}, {kFC, "kFlagC"}};
+    for (auto [bit, name] : kNames)
+        if (keep & bit) t += (t.empty() ? "" : " | ") + std::string(name);
+    return "<" + t + ">";
+}
+
 struct Gen {
     const FileInfo& f;
     const std::vector<LabelRow>& labels;
@@ -131,6 +207,8 @@ struct Gen {
     std::map<uint32_t, size_t> at;             // address -> index in order
     std::set<std::pair<std::string, int>> used_notes; // (word, line)
     bool failed = false;
+    std::string flags_ = {}; // the template argument of the instruction being emitted
+    int dead_flags = 0;      // flag computations left out
 
     void error(int line, const std::string& what) {
         errors.push_back(f.path + ":" + std::to_string(line) + ": " + what);
@@ -349,28 +427,28 @@ struct Gen {
         std::string M = std::to_string(s.w.m), X = std::to_string(s.w.x);
         auto call = [](const std::string& fn) { return fn + "(cpu);"; };
         if (mn == "LDA" || mn == "ORA" || mn == "AND" || mn == "EOR" || mn == "ADC" || mn == "SBC" || mn == "CMP")
-            return "kit_" + lower(mn) + M + "(cpu, " + value(in, block, s.w.m) + ");";
+            return "kit_" + lower(mn) + M + flags_ + "(cpu, " + value(in, block, s.w.m) + ");";
         if (mn == "BIT")
-            return (mode == IMM_M ? "kit_bit_imm" : "kit_bit") + M + "(cpu, " + value(in, block, s.w.m) + ");";
+            return (mode == IMM_M ? "kit_bit_imm" : "kit_bit") + M + flags_ + "(cpu, " + value(in, block, s.w.m) + ");";
         if (mn == "LDX" || mn == "LDY" || mn == "CPX" || mn == "CPY")
-            return "kit_" + lower(mn) + X + "(cpu, " + value(in, block, s.w.x) + ");";
+            return "kit_" + lower(mn) + X + flags_ + "(cpu, " + value(in, block, s.w.x) + ");";
         if (mn == "STA" || mn == "STZ")
             return "kit_wr" + M + "(cpu, " + ea(in, block, false) + ", " + (mn == "STA" ? "cpu->a" : "0") + ");";
         if (mn == "STX" || mn == "STY")
             return "kit_wr" + X + "(cpu, " + ea(in, block, false) + ", " + (mn == "STX" ? "cpu->x" : "cpu->y") + ");";
         if (mn == "ASL" || mn == "LSR" || mn == "ROL" || mn == "ROR" || mn == "INC" || mn == "DEC" || mn == "TSB" ||
             mn == "TRB") {
-            if (mode == ACC) return call("kit_" + lower(mn) + "_a" + M);
-            return "kit_" + lower(mn) + M + "(cpu, " + ea(in, block, false) + ");";
+            if (mode == ACC) return call("kit_" + lower(mn) + "_a" + M + flags_);
+            return "kit_" + lower(mn) + M + flags_ + "(cpu, " + ea(in, block, false) + ");";
         }
         if (mn == "INX" || mn == "INY" || mn == "DEX" || mn == "DEY" || mn == "TAX" || mn == "TAY" || mn == "TSX" ||
             mn == "TXY" || mn == "TYX" || mn == "PHX" || mn == "PHY" || mn == "PLX" || mn == "PLY")
-            return call("kit_" + lower(mn) + X);
-        if (mn == "TXA" || mn == "TYA" || mn == "PHA" || mn == "PLA") return call("kit_" + lower(mn) + M);
+            return call("kit_" + lower(mn) + X + flags_);
+        if (mn == "TXA" || mn == "TYA" || mn == "PHA" || mn == "PLA") return call("kit_" + lower(mn) + M + flags_);
         if (mn == "TXS" || mn == "TCS" || mn == "TSC" || mn == "TCD" || mn == "TDC" || mn == "XBA" || mn == "CLC" ||
             mn == "SEC" || mn == "CLI" || mn == "SEI" || mn == "CLD" || mn == "SED" || mn == "CLV" || mn == "XCE" ||
             mn == "PHP" || mn == "PLP" || mn == "PHB" || mn == "PLB" || mn == "PHK" || mn == "PHD" || mn == "PLD")
-            return call("kit_" + lower(mn));
+            return call("kit_" + lower(mn) + flags_);
         if (mn == "REP" || mn == "SEP") return "kit_" + lower(mn) + "(cpu, " + hx(b[1], 2) + ");";
         if (mn == "PEA") return "kit_pea(cpu, " + hx(static_cast<unsigned>(b[1] | b[2] << 8), 4) + ");";
         if (mn == "PEI") return "kit_pei_c(cpu, " + hx(block, 6) + ", " + hx(b[1], 2) + ");";
@@ -404,6 +482,7 @@ struct Gen {
         Walk wk = walk(row.addr24, w0);
         if (failed) return "";
         std::string fn = row.name + "_" + vname;
+        std::map<size_t, uint8_t> keep = live_flags(wk);
         Out o;
         o.add("int " + fn + "(RecompCpu* cpu) {");
         o.add("    KIT_PROLOGUE(\"" + fn + "\", " + hx(row.addr24, 6) + ");");
@@ -461,7 +540,10 @@ struct Gen {
             if (stats) ++stats->instructions;
             std::string cm = "// " + addr_text(in.addr24) + "  " + in.text;
             if (!wk.starts.count(i)) host_hook(o, in);
+            auto kt = keep.find(i);
+            flags_ = kt == keep.end() ? "" : flag_arg(flag_use(in.bytes[0]).sets, kt->second);
             flow(o, in, s, block, wk, i, cm);
+            flags_.clear();
         }
         o.add("}");
         size_t width = 0;
@@ -482,6 +564,42 @@ struct Gen {
             if (h->args.size() != 1) error(h->line, "the host annotation reads \"host NAME\"");
             else o.add("    kit_host_hook(cpu, host_call::" + h->args[0] + ");");
         }
+    }
+
+    // The dead-flag pass: for each instruction whose helper takes a flag mask,
+    // the flags it sets that something may still read (the rest are set
+    // again later in the block before any read). Walks each block backwards
+    // from its end, where every flag is live.
+    std::map<size_t, uint8_t> live_flags(const Walk& wk) {
+        std::map<size_t, uint8_t> keep;
+        for (size_t i : wk.starts) {
+            std::vector<size_t> blk;
+            for (size_t k = i; k < order.size(); ++k) {
+                if (k != i && wk.starts.count(k)) break;
+                if (!wk.in.count(k)) break;
+                if (k != i && order[k]->addr24 != next_addr(*order[k - 1])) break;
+                blk.push_back(k);
+                if (flow_of(order[k]->bytes[0]) != Flow::kNext) break;
+            }
+            uint8_t live = kNVZC;
+            for (size_t n = blk.size(); n-- > 0;) {
+                const Instr& in = *order[blk[n]];
+                FlagUse u = flag_use(in.bytes[0]);
+                if (u.barrier) {
+                    live = kNVZC;
+                    continue;
+                }
+                if (u.trimmable) {
+                    keep[blk[n]] = u.sets & live;
+                    dead_flags += __builtin_popcount(u.sets & ~live);
+                }
+                live = static_cast<uint8_t>((live & ~u.sets) | u.reads);
+                // A host call runs before the instruction and may read them all.
+                for (const Note& nt : in.notes)
+                    if (nt.word == "host") live = kNVZC;
+            }
+        }
+        return keep;
     }
 
     // The code of one instruction, its flow included.
@@ -603,7 +721,8 @@ struct Gen {
 
 } // namespace
 
-std::string generate_body(const FileInfo& f, const std::vector<LabelRow>& labels, std::vector<std::string>& errors) {
+std::string generate_body(const FileInfo& f, const std::vector<LabelRow>& labels, std::vector<std::string>& errors,
+                          int* dead_flags) {
     Gen g{f, labels, errors, {}, {}, {}};
     for (const Run& r : f.runs)
         for (const Instr& in : r.instrs) {
@@ -621,6 +740,7 @@ std::string generate_body(const FileInfo& f, const std::vector<LabelRow>& labels
         if (g.failed) return out;
         out += "\n" + body;
     }
+    if (dead_flags) *dead_flags += g.dead_flags;
     // Every annotation must be used.
     for (const Run& r : f.runs)
         for (const Instr& in : r.instrs)

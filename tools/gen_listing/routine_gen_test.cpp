@@ -131,6 +131,38 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
     }
 }
 
+// The dead-flag pass: a flag set again later in the block before anything
+// reads it is not computed; reads (ADC's carry), barriers (PHP, REP) and the
+// block's end keep flags live.
+TEST(RoutineGen, FlagsSetAgainBeforeAnyReadAreLeftOut) {
+    std::string text = file("//   $80:A210  A9 01 00     LDA #$0001\n//   $80:A213  A2 02 00     LDX #$0002\n"
+                            "//   $80:A216  C9 03 00     CMP #$0003\n//   $80:A219  69 04 00     ADC #$0004\n"
+                            "//   $80:A21C  0A           ASL A\n//   $80:A21D  08           PHP\n"
+                            "//   $80:A21E  E8           INX\n//   $80:A21F  0C 00 10     TSB $1000\n"
+                            "//   $80:A222  A0 06 00     LDY #$0006\n//   $80:A225  C2 10        REP #$10\n"
+                            "//   $80:A227  E8           INX\n//   $80:A228  0C 00 10     TSB $1000\n"
+                            "//   $80:A22B  60           RTS\n");
+    std::vector<std::string> errs;
+    listing::FileInfo f = listing::parse_file({"game/80/CODE_80A210.cpp", text}, errs);
+    int dead = 0;
+    std::string b = listing::generate_body(f, kLabels, errs, &dead);
+    EXPECT_TRUE(errs.empty()) << errs.front();
+    for (const char* part : {
+             "kit_lda16<kNoFlags>(cpu, 0x0001);",          // N, Z set again by LDX
+             "kit_ldx16<kNoFlags>(cpu, 0x0002);",          // and by CMP
+             "kit_cmp16<kFlagC>(cpu, 0x0003);",            // ADC reads C
+             "kit_adc16<kFlagV>(cpu, 0x0004);",            // ASL sets N, Z, C again
+             "kit_asl_a16(cpu);",                          // PHP reads them all
+             "kit_inx16<kNoFlags>(cpu);",                  // TSB sets Z, LDY N and Z
+             "kit_tsb16<kNoFlags>(cpu, kit_abs(cpu, 0x1000));",
+             "kit_ldy16(cpu, 0x0006);",                    // REP packs P
+             "kit_inx16<kFlagN>(cpu);",                    // Z set again by TSB; N live at the end
+             "kit_tsb16(cpu, kit_abs(cpu, 0x1000));",
+         })
+        EXPECT_TRUE(has(b, part)) << part << "\n" << b;
+    EXPECT_EQ(dead, 2 + 2 + 2 + 3 + 2 + 1 + 1);
+}
+
 // Faults: each stops the generator with the file and line.
 TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
     struct Case {
