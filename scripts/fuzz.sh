@@ -10,6 +10,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  echo "usage: scripts/fuzz.sh SECONDS [target...]"
+  echo "Runs every fuzz_* target (or the ones named) for SECONDS each; builds build-fuzz/ when needed."
+  exit 0
+fi
 if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]] || [ "$1" -le 0 ]; then
   echo "usage: scripts/fuzz.sh SECONDS [target...]" >&2
   exit 2

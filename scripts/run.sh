@@ -7,6 +7,19 @@
 #   QVR1_BUILD_JOBS  parallel build jobs (default: one per processor)
 #   QVR1_SKIP_SETUP  1 skips the package check
 set -euo pipefail
+case "${1:-}" in
+  -h|--help)
+    cat <<'USAGE'
+usage: scripts/run.sh [CARTRIDGE]
+Installs what is needed (scripts/setup.sh), builds the program and runs it
+with the cartridge image (without one, the program opens the image last
+used, or a file picker).
+  QVR1_BUILD_DIR   the build folder (default: build/ of the repository)
+  QVR1_BUILD_JOBS  parallel build jobs (default: one per processor)
+  QVR1_SKIP_SETUP  1 skips the package check
+USAGE
+    exit 0 ;;
+esac
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QVR1_BUILD_DIR:-$root/build}"
 

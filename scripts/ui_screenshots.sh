@@ -16,6 +16,11 @@
 # PROGRAM to build/frontend/qvr1recomp.
 set -euo pipefail
 
+case "${1:-}" in
+  -h|--help)
+    sed -n '2,/^set -euo/p' "$0" | sed -e '/^set -euo/d' -e 's/^# \{0,1\}//'
+    exit 0 ;;
+esac
 cart="${1:?usage: $0 CARTRIDGE [OUT_DIR] [PROGRAM]}"
 out="${2:-build/ui_screenshots}"
 program="${3:-build/frontend/qvr1recomp}"
