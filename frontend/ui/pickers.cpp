@@ -409,6 +409,12 @@ void picker_model_cancel(PickerModel* m) {
 
 const char* picker_last_directory() { return s_last_dir.empty() ? nullptr : s_last_dir.c_str(); }
 
+void picker_start_in_folder_of(const char* path) {
+    if (!path || !path[0]) return;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) s_last_dir = parent.string();
+}
+
 void picker_reset_for_test() {
     s_last_dir.clear();
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
