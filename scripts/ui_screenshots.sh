@@ -2,7 +2,7 @@
 # Screenshots of the menus and the settings window of the running program
 # under Xvfb, and checks of what a player sees there: the status line in the
 # window title after a quick load and save (and gone a few seconds later), F10 saying that in-between
-# frames are unavailable, an error box ended by SIGTERM, a CRT preset reaching
+# frames are unavailable, an error box in a window of its size ended by SIGTERM, a CRT preset reaching
 # windows.ini, Game > Change ROM restarting the program, a start without a
 # cartridge opening the picker (the chosen image runs and is remembered), and
 # the picture below the menu bar at 1x and 3x, flat and CRT, with the
@@ -258,7 +258,13 @@ if [ -z "$box" ]; then
   fail "the error box did not appear"
   stop_program
 else
+  sleep 1
   shot_window="$window"; window="$box"; shot 35_error_box >/dev/null; window="$shot_window"
+  # The box's window is the box's size, not an empty picker-sized window.
+  size="$(xdotool getwindowgeometry "$box" 2>/dev/null | sed -n 's/^ *Geometry: //p')"
+  box_w="${size%x*}"; box_h="${size#*x}"
+  if [ -n "$size" ] && [ "$box_w" -le 600 ] && [ "$box_h" -lt 600 ]; then echo "ok   the error box's window is ${size}";
+  else fail "the error box's window is '${size}', not the box's size"; fi
   if grep -q "^Unsupported QVR1 ROM: " "$out/program-box.log"; then echo "ok   the error is on stderr while its box is up";
   else fail "the error box's message is not on stderr while the box is up"; fi
   kill -TERM "$program_pid"
