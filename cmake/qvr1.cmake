@@ -10,11 +10,15 @@ function(qvr1_area_library target dir)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# qvr1_area_tests(<target> <dir> [DEPS ...] [SOURCES ...])
+# qvr1_area_tests(<target> <dir> [DEPS ...] [SOURCES ...] [TIMEOUT seconds])
 # One GoogleTest executable per area, made of every .cpp in <dir>/tests, or of
-# the SOURCES given.
+# the SOURCES given. Each test ends after TIMEOUT seconds (30 unless given:
+# about five times the slowest case, measured under the sanitizers).
 function(qvr1_area_tests target dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;SOURCES" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 30)
+  endif()
   if(NOT QVR1_BUILD_TESTS)
     return()
   endif()
@@ -33,5 +37,5 @@ function(qvr1_area_tests target dir)
     QVR1_TEST_DATA_DIR="${dir}/tests/data"
     QVR1_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QVR1_TEST_MODE=1")
+    PROPERTIES ENVIRONMENT "QVR1_TEST_MODE=1" TIMEOUT ${ARG_TIMEOUT})
 endfunction()

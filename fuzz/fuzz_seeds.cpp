@@ -1,8 +1,9 @@
 // Writes the seed corpora of the fuzz targets, all made here from our own
 // synthetic data: `qvr1_fuzz_seeds DIR` fills DIR/<target>/ with snapshot
 // images of every readable layout version, cartridge images with and
-// without a copier header, SRAM files, a BPS patch and settings files (every
-// key, duplicate keys and sections, long comments, other line ends).
+// without a copier header, SRAM files, a BPS patch and a past finding, and
+// settings files (every key, duplicate keys and sections, long comments,
+// other line ends).
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -195,6 +196,13 @@ int main(int argc, char** argv) {
 
     const std::vector<uint8_t> patch = bps_seed_patch();
     ok = !patch.empty() && write_seed(root + "/fuzz_bps_patch", "seed.bps", patch) && ok;
+    // A finding kept in the corpus: valid CRCs against the target's source
+    // and a declared target of 64 GiB, which the applier must refuse.
+    const std::vector<uint8_t> huge_target = {
+        0x42, 0x50, 0x53, 0x31, 0x00, 0x87, 0x6E, 0x73, 0x00, 0x00, 0x00, 0x81, 0x80, 0x1C, 0x85, 0xBD, 0x73,
+        0x79, 0x6E, 0x74, 0x68, 0x65, 0x74, 0x69, 0x63, 0x20, 0x70, 0x61, 0x74, 0x63, 0x68, 0x21, 0x0E, 0x82,
+        0x58, 0x83, 0x3F, 0x80, 0x94, 0xF4, 0x74, 0x21, 0x11, 0xE6, 0x84, 0xEA, 0x27, 0xA9, 0xD6, 0x06, 0x38};
+    ok = write_seed(root + "/fuzz_bps_patch", "finding-64gib-target.bps", huge_target) && ok;
 
     ok = settings_seeds(root + "/fuzz_settings_file") && ok;
 

@@ -19,6 +19,7 @@
 #include "app/host_internal.h"
 #include "app/host_session.h"
 #include "app/rewind.h"
+#include "app/user_folder.h"
 #include "audio/host_audio.h"
 #include "bus.h"
 #include "cart_listing_check.h"
@@ -522,6 +523,10 @@ int host_main(int argc, char** argv) {
     if (const int stale = music_pack_remove_stale_imports(".", static_cast<int64_t>(started.tv_sec) * 1000000000 +
                                                                     started.tv_nsec))
         std::fprintf(stderr, "music packs: removed %d unfinished import folder(s)\n", stale);
+    // Temporary files of writers killed before their rename.
+    if (const int stale = user_folder_remove_temp_files(".", static_cast<int64_t>(started.tv_sec) * 1000000000 +
+                                                                  started.tv_nsec))
+        std::fprintf(stderr, "user folder: removed %d temporary file(s) left by unfinished saves\n", stale);
     char settings_problem[4400] = "";
     if (!settings_file_check(settings_problem, sizeof settings_problem))
         std::fprintf(stderr, "warning: %s\n", settings_problem);

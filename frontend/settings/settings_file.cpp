@@ -121,13 +121,17 @@ ReadResult read_text(const char* path, std::string* out, FileOpenStatus* why = n
 
 // Replaces the file at path with text: temporary file beside it, fsync,
 // rename, fsync of the directory. A symbolic link is followed, so the file it
-// names is replaced and the link stays.
-bool replace_file(const char* path, const std::string& text) {
+// names is replaced and the link stays. On failure the old file is left as
+// it was and *error (optional) holds the errno of the step that failed.
+bool replace_file(const char* path, const std::string& text, int* error) {
     std::string target = path;
     struct stat st;
     if (::lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) {
         char* real = ::realpath(path, nullptr);
-        if (!real) return false;
+        if (!real) {
+            if (error) *error = errno;
+            return false;
+        }
         target = real;
         std::free(real);
     }
@@ -135,12 +139,24 @@ bool replace_file(const char* path, const std::string& text) {
     if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
     std::string temp = target + ".XXXXXX";
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (error) *error = errno;
+        return false;
+    }
+    errno = 0;
     bool ok = ::fchmod(fd, mode) == 0 && fd_write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+    int failed = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failed = errno;
+    }
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        failed = errno;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
+        if (error) *error = failed;
         return false;
     }
     fsync_parent_directory(target.c_str());
@@ -478,13 +494,21 @@ bool ini_apply_text(std::string* text, const IniEdit* edits, size_t count) {
 }
 
 // Applies the edits to the file in one replacement. A result larger than
-// the read cap is never written (it would read back as defaults): the file
-// is kept and the refusal reported through the notice sink. Failing writes
-// are not reported to the user; the result is for tests.
+// the read cap is never written (it would read back as defaults), and a
+// file that cannot be read or written stays as it was: each refusal is
+// reported through the notice sink, since the change would be gone at the
+// next start.
 bool ini_apply(const IniEdit* edits, size_t count) {
     const char* path = settings_file_path();
     std::string text;
-    if (read_text(path, &text) == ReadResult::kUnusable) return false;
+    FileOpenStatus why = FileOpenStatus::kOk;
+    if (read_text(path, &text, &why) == ReadResult::kUnusable) {
+        char message[160];
+        std::snprintf(message, sizeof message, "settings not saved: windows.ini %s",
+                      why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why));
+        settings_notice(message);
+        return false;
+    }
     const std::string before = text;
     if (!ini_apply_text(&text, edits, count)) return false;
     if (text == before) return true;
@@ -496,7 +520,14 @@ bool ini_apply(const IniEdit* edits, size_t count) {
         settings_notice(message);
         return false;
     }
-    return replace_file(path, text);
+    int error = 0;
+    if (replace_file(path, text, &error)) return true;
+    char message[200];
+    std::snprintf(message, sizeof message,
+                  "settings not saved: windows.ini could not be written (%s); the file is kept as it is",
+                  error ? std::strerror(error) : "write failed");
+    settings_notice(message);
+    return false;
 }
 
 // One read of the file for the many lookups of a load. A load that reads

@@ -342,6 +342,26 @@ TEST_F(SettingsFileTest, SaveThatWouldOutgrowTheCapIsRefusedAndEverySettingKept)
     EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"}) << "no temporary file is left";
 }
 
+// A save that cannot be written (here the folder is gone, as a folder that
+// takes no new file) is reported for the status line; a file that cannot be
+// read is never replaced and is reported too.
+TEST_F(SettingsFileTest, SaveThatCannotBeWrittenIsReported) {
+    g_notices.clear();
+    settings_set_notice(capture_notice);
+    settings_file_set_path((dir + "/gone/windows.ini").c_str());
+    host_pref_haptics_set(0);
+    ASSERT_EQ(g_notices.size(), 1u);
+    EXPECT_EQ(g_notices[0],
+              "settings not saved: windows.ini could not be written (No such file or directory); the file is kept "
+              "as it is");
+    settings_file_set_path(ini.c_str());
+    ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);
+    host_pref_haptics_set(0);
+    ASSERT_EQ(g_notices.size(), 2u);
+    EXPECT_EQ(g_notices[1], "settings not saved: windows.ini is a directory");
+    EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"});
+}
+
 TEST_F(SettingsFileTest, FileOverTheCapIsReportedAtStartUp) {
     std::string big = "[Host]\nHaptics=0\n";
     big.append(1u << 20, '#');

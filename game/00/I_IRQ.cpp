@@ -4,23 +4,41 @@
 //
 // precision: instruction
 //
-//   $00:A990  78           SEI
+//   $00:A990  78           SEI  // cycles 9
 //   $00:A991  40           RTI
 #include "recomp_labels.h"
 
-namespace I_IRQ_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-inline int irq_entry(RecompCpu* cpu, const char* name) {
-    KIT_PROLOGUE(name, 0x00A990);
-    // SEI 2 and RTI 7.
+int I_IRQ_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("I_IRQ_M0X0", 0x00A990);
+
     KIT_BLOCK(0x00A990, kit_cycles(kW16, kW16, {0x78, 0x40}));
-    kit_sei(cpu); // SEI
-    KIT_RTI();    // RTI
+    kit_sei(cpu); // $00:A990  SEI
+    KIT_RTI();    // $00:A991  RTI
 }
 
-} // namespace I_IRQ_ns
+int I_IRQ_M0X1(RecompCpu* cpu) {
+    KIT_PROLOGUE("I_IRQ_M0X1", 0x00A990);
 
-int I_IRQ_M0X0(RecompCpu* cpu) { return I_IRQ_ns::irq_entry(cpu, "I_IRQ_M0X0"); }
-int I_IRQ_M0X1(RecompCpu* cpu) { return I_IRQ_ns::irq_entry(cpu, "I_IRQ_M0X1"); }
-int I_IRQ_M1X0(RecompCpu* cpu) { return I_IRQ_ns::irq_entry(cpu, "I_IRQ_M1X0"); }
-int I_IRQ_M1X1(RecompCpu* cpu) { return I_IRQ_ns::irq_entry(cpu, "I_IRQ_M1X1"); }
+    KIT_BLOCK(0x00A990, kit_cycles(kW16, kW8, {0x78, 0x40}));
+    kit_sei(cpu); // $00:A990  SEI
+    KIT_RTI();    // $00:A991  RTI
+}
+
+int I_IRQ_M1X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("I_IRQ_M1X0", 0x00A990);
+
+    KIT_BLOCK(0x00A990, kit_cycles(kW8, kW16, {0x78, 0x40}));
+    kit_sei(cpu); // $00:A990  SEI
+    KIT_RTI();    // $00:A991  RTI
+}
+
+int I_IRQ_M1X1(RecompCpu* cpu) {
+    KIT_PROLOGUE("I_IRQ_M1X1", 0x00A990);
+
+    KIT_BLOCK(0x00A990, kit_cycles(kW8, kW8, {0x78, 0x40}));
+    kit_sei(cpu); // $00:A990  SEI
+    KIT_RTI();    // $00:A991  RTI
+}

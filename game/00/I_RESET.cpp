@@ -8,6 +8,8 @@
 // addresses and 8 master clocks per cycle; its JSLs push $00 and its JSRs
 // call the bank-$00 copies. Ends at the screen start's wait.
 //
+// Kept by hand: it runs on through the bank-$00 copies and the shared start-up steps (start_up_steps.h), which one listing cannot say.
+//
 // precision: instruction
 //
 // The routine's bytes in the order it runs them, all at bank-$00 addresses:

@@ -4,6 +4,17 @@
 //
 // precision: instruction
 // listing: same bytes as CODE_80A8AD at bank $00
-#include "80/CODE_80A8AD.h"
+#include "recomp_labels.h"
 
-int bank_00_A8AD_M0X0(RecompCpu* cpu) { return CODE_80A8AD_ns::ppu_reset_entry_body<0x00>(cpu, "bank_00_A8AD_M0X0"); }
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int bank_00_A8AD_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("bank_00_A8AD_M0X0", 0x00A8AD);
+
+    KIT_BLOCK(0x00A8AD, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B8819F, 0x00A8AD); // $00:A8AD  JSL $B8:819F
+
+    KIT_BLOCK(0x00A8B1, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x00A8B1);                   // $00:A8B1  RTS
+}

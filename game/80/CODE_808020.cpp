@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:8020  20 B4 A8     JSR $A8B4
 //   $80:8023  64 24        STZ $24
@@ -22,11 +22,34 @@
 //   $80:803B  22 E8 B0 8A  JSL $8A:B0E8
 //   $80:803F  22 2E B1 8A  JSL $8A:B12E
 //   $80:8043  22 FA 91 B8  JSL $B8:91FA
-#include "start_up_steps.h"
+#include "recomp_labels.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_808020_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_808020_M0X0", 0x808020);
-    int r = start_up::reset_work<0x80>(cpu);
-    if (r != start_up::kStartUpContinue) return r;
-    KIT_JMP(lbl::CODE_808047, 0x808043); // falls through into $80:8047
+
+    KIT_BLOCK(0x808020, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A8B4, 0x808020);                  // $80:8020  JSR $A8B4
+
+    KIT_BLOCK(0x808023, kit_cycles(kW16, kW16, {0x64, 0x64, 0x64, 0xA9, 0x85, 0xA9, 0x8D, 0xA9, 0x85, 0x85, 0x22}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808023, 0x24), 0);      // $80:8023  STZ $24
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808023, 0x20), 0);      // $80:8025  STZ $20
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808023, 0x26), 0);      // $80:8027  STZ $26
+    kit_lda16<kNoFlags>(cpu, 0xFF00);                     // $80:8029  LDA #$FF00
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808023, 0x22), cpu->a); // $80:802C  STA $22
+    kit_lda16<kNoFlags>(cpu, 0xFFFF);                     // $80:802E  LDA #$FFFF
+    kit_wr16(cpu, kit_abs(cpu, 0x0521), cpu->a);          // $80:8031  STA $0521
+    kit_lda16(cpu, 0x1234);                               // $80:8034  LDA #$1234
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808023, 0x34), cpu->a); // $80:8037  STA $34
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808023, 0x36), cpu->a); // $80:8039  STA $36
+    KIT_JSL(lbl::CODE_8AB0E8, 0x80803B);                  // $80:803B  JSL $8A:B0E8
+
+    KIT_BLOCK(0x80803F, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_8AB12E, 0x80803F);                  // $80:803F  JSL $8A:B12E
+
+    KIT_BLOCK(0x808043, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B891FA, 0x808043);                  // $80:8043  JSL $B8:91FA
+    KIT_JMP(lbl::CODE_808047, 0x808043);                  // falls into $80:8047
 }

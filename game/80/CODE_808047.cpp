@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:8047  4B           PHK
 //   $80:8048  AB           PLB
@@ -25,11 +25,32 @@
 //   $80:8067  A9 65 37     LDA #$3765
 //   $80:806A  85 3A        STA $3A
 //   $80:806C  4C 2C BA     JMP $BA2C
-#include "start_up_steps.h"
+#include "recomp_labels.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_808047_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_808047_M0X0", 0x808047);
-    int r = start_up::quiet_state<0x80>(cpu);
-    if (r != start_up::kStartUpContinue) return r;
-    KIT_JMP(lbl::CODE_80BA2C, 0x80806C); // JMP $BA2C
+
+    KIT_BLOCK(0x808047, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0x64, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0x9C, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x64, 0x22}));
+    kit_phk(cpu);                                         // $80:8047  PHK
+    kit_plb(cpu);                                         // $80:8048  PLB
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808047, 0x44), 0);      // $80:8049  STZ $44
+    kit_sep(cpu, 0x20);                                   // $80:804B  SEP #$20
+    kit_lda8<kNoFlags>(cpu, 0x01);                        // $80:804D  LDA #$01
+    kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);           // $80:804F  STA $4200
+    kit_wr8(cpu, kit_abs(cpu, 0x420C), 0);                // $80:8052  STZ $420C
+    kit_lda8(cpu, 0x80);                                  // $80:8055  LDA #$80
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);           // $80:8057  STA $2100
+    kit_rep(cpu, 0x20);                                   // $80:805A  REP #$20
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808047, 0x3E), 0);      // $80:805C  STZ $3E
+    KIT_JSL(lbl::CODE_B990E7, 0x80805E);                  // $80:805E  JSL $B9:90E7
+
+    KIT_BLOCK(0x808062, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA9, 0x85, 0x4C}));
+    kit_lda16<kNoFlags>(cpu, 0xAA55);                     // $80:8062  LDA #$AA55
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808062, 0x38), cpu->a); // $80:8065  STA $38
+    kit_lda16(cpu, 0x3765);                               // $80:8067  LDA #$3765
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808062, 0x3A), cpu->a); // $80:806A  STA $3A
+    KIT_JMP(lbl::CODE_80BA2C, 0x80806C);                  // $80:806C  JMP $BA2C
 }

@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:806F  E2 20        SEP #$20
 //   $80:8071  A9 01        LDA #$01
@@ -31,38 +31,39 @@
 //   $80:80A5  A9 AB 80     LDA #$80AB
 //   $80:80A8  4C 10 81     JMP $8110
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80806F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80806F_M0X0", 0x80806F);
 
-    KIT_BLOCK(0x80806F, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0x9C, 0xA9, 0x8D, 0x9C, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0x22}));
-    kit_sep(cpu, 0x20);                         // SEP #$20
-    kit_lda8(cpu, 0x01);                        // LDA #$01
-    kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a); // STA $4200
-    kit_wr8(cpu, kit_abs(cpu, 0x420C), 0);      // STZ $420C
-    kit_lda8(cpu, 0x8F);                        // LDA #$8F
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a); // STA $2100
-    kit_wr8(cpu, kit_abs(cpu, 0x2133), 0);      // STZ $2133
-    kit_rep(cpu, 0x30);                         // REP #$30
-    KIT_JSL(lbl::CODE_80C239, 0x808083);        // JSL $80:C239
+    KIT_BLOCK(0x80806F, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0x9C, 0xA9, 0x8D, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x22}));
+    kit_sep(cpu, 0x20);                          // $80:806F  SEP #$20
+    kit_lda8<kNoFlags>(cpu, 0x01);               // $80:8071  LDA #$01
+    kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);  // $80:8073  STA $4200
+    kit_wr8(cpu, kit_abs(cpu, 0x420C), 0);       // $80:8076  STZ $420C
+    kit_lda8(cpu, 0x8F);                         // $80:8079  LDA #$8F
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);  // $80:807B  STA $2100
+    kit_wr8(cpu, kit_abs(cpu, 0x2133), 0);       // $80:807E  STZ $2133
+    kit_rep(cpu, 0x30);                          // $80:8081  REP #$30
+    KIT_JSL(lbl::CODE_80C239, 0x808083);         // $80:8083  JSL $80:C239
 
     KIT_BLOCK(0x808087, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0xA9, 0x8D, 0xA9, 0x20}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1A6D), 0);      // STZ $1A6D
-    kit_wr16(cpu, kit_abs(cpu, 0x1A6B), 0);      // STZ $1A6B
-    kit_lda16(cpu, 0x0000);                      // LDA #$0000
-    kit_wr16(cpu, kit_abs(cpu, 0x0535), cpu->a); // STA $0535: no sprite-pass countdown
-    kit_lda16(cpu, 0x81E3);                      // LDA #$81E3
-    KIT_JSR(lbl::CODE_8081C9, 0x808096);         // JSR $81C9
+    kit_wr16(cpu, kit_abs(cpu, 0x1A6D), 0);      // $80:8087  STZ $1A6D
+    kit_wr16(cpu, kit_abs(cpu, 0x1A6B), 0);      // $80:808A  STZ $1A6B
+    kit_lda16<kNoFlags>(cpu, 0x0000);            // $80:808D  LDA #$0000
+    kit_wr16(cpu, kit_abs(cpu, 0x0535), cpu->a); // $80:8090  STA $0535
+    kit_lda16(cpu, 0x81E3);                      // $80:8093  LDA #$81E3
+    KIT_JSR(lbl::CODE_8081C9, 0x808096);         // $80:8096  JSR $81C9
 
     KIT_BLOCK(0x808099, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A93F, 0x808099); // JSR $A93F
+    KIT_JSR(lbl::CODE_80A93F, 0x808099);         // $80:8099  JSR $A93F
 
     KIT_BLOCK(0x80809C, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x9C, 0xA9, 0x4C}));
-    kit_lda16(cpu, 0x0080);                                   // LDA #$0080
-    kit_wr16(cpu, kit_abs(cpu, wram::InidispShadow), cpu->a); // STA $051A
-    kit_wr16(cpu, kit_abs(cpu, 0x2102), 0);                   // STZ $2102
-    kit_lda16(cpu, 0x80AB);                                   // LDA #$80AB
-    KIT_JMP(lbl::CODE_808110, 0x8080A8);                      // JMP $8110
+    kit_lda16<kNoFlags>(cpu, 0x0080);            // $80:809C  LDA #$0080
+    kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a); // $80:809F  STA $051A
+    kit_wr16(cpu, kit_abs(cpu, 0x2102), 0);      // $80:80A2  STZ $2102
+    kit_lda16(cpu, 0x80AB);                      // $80:80A5  LDA #$80AB
+    KIT_JMP(lbl::CODE_808110, 0x8080A8);         // $80:80A8  JMP $8110
 }

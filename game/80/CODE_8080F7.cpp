@@ -9,15 +9,19 @@
 //   $80:80F7  CB           WAI
 #include "recomp_labels.h"
 
-namespace CODE_8080F7_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-inline int idle_wait(RecompCpu* cpu, const char* name) {
-    KIT_PROLOGUE(name, 0x8080F7);
+int CODE_8080F7_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_8080F7_M0X0", 0x8080F7);
+
     KIT_BLOCK(0x8080F7, kit_cycles(kW16, kW16, {0xCB}));
-    KIT_WAI(0x8080F8); // WAI
+    KIT_WAI(0x8080F8); // $80:80F7  WAI
 }
 
-} // namespace CODE_8080F7_ns
+int CODE_8080F7_M1X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_8080F7_M1X0", 0x8080F7);
 
-int CODE_8080F7_M0X0(RecompCpu* cpu) { return CODE_8080F7_ns::idle_wait(cpu, "CODE_8080F7_M0X0"); }
-int CODE_8080F7_M1X0(RecompCpu* cpu) { return CODE_8080F7_ns::idle_wait(cpu, "CODE_8080F7_M1X0"); }
+    KIT_BLOCK(0x8080F7, kit_cycles(kW8, kW16, {0xCB}));
+    KIT_WAI(0x8080F8); // $80:80F7  WAI
+}

@@ -8,11 +8,14 @@
 //   $80:81CF  80 03        BRA $81D4
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_8081C9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8081C9_M0X0", 0x8081C9);
 
     KIT_BLOCK(0x8081C9, kit_cycles(kW16, kW16, {0x8D, 0x9C, 0x80}));
-    kit_wr16(cpu, kit_abs(cpu, 0x050A), cpu->a);                   // step-table address
-    kit_wr16(cpu, kit_abs(cpu, 0x050C), 0);                        // step index 0
-    KIT_JMP(lbl::CODE_8081D4, 0x8081CF);                           // BRA $81D4: the step fetch
+    kit_wr16(cpu, kit_abs(cpu, 0x050A), cpu->a); // $80:81C9  STA $050A
+    kit_wr16(cpu, kit_abs(cpu, 0x050C), 0);      // $80:81CC  STZ $050C
+    KIT_JMP(lbl::CODE_8081D4, 0x8081CF);         // $80:81CF  BRA $81D4
 }

@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix
 // the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:8C08  AD 08 05     LDA $0508
 //   $80:8C0B  C9 00 82     CMP #$8200
@@ -51,78 +51,66 @@
 //   $80:8C68  8D A4 06     STA $06A4
 //   $80:8C6B  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/tilemap_stream.h"
-#include "wram/vblank_hud.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_808C08_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_808C08_M0X0", 0x808C08);
 
     KIT_BLOCK(0x808C08, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::GameFlowStep))); // LDA $0508
-    kit_cmp16(cpu, 0x8200);                                         // CMP #$8200
-    if (cpu->flag_z) {                                              // BEQ $8C4F
-        kit_charge_branch(cpu, 0x808C08);
-        goto block_8C4F;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0508)));       // $80:8C08  LDA $0508
+    kit_cmp16(cpu, 0x8200);                                              // $80:8C0B  CMP #$8200
+    if (kit_branch(cpu, 0x808C08, cpu->flag_z)) goto block_8C4F;         // $80:8C0E  BEQ $8C4F
 
     KIT_BLOCK(0x808C10, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x821A); // CMP #$821A
-    if (cpu->flag_z) {      // BEQ $8C4F
-        kit_charge_branch(cpu, 0x808C10);
-        goto block_8C4F;
-    }
+    kit_cmp16(cpu, 0x821A);                                              // $80:8C10  CMP #$821A
+    if (kit_branch(cpu, 0x808C10, cpu->flag_z)) goto block_8C4F;         // $80:8C13  BEQ $8C4F
 
     KIT_BLOCK(0x808C15, kit_cycles(kW16, kW16, {0xA5, 0x29, 0x1A, 0x8D, 0xAD, 0xF0}));
-    kit_charge_dp(cpu, 0x808C15);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x2A)));                        // LDA $2A
-    kit_and16(cpu, 0x0001);                                                  // AND #$0001
-    kit_inc_a16(cpu);                                                        // INC A
-    kit_wr16(cpu, kit_abs(cpu, 0x1B41), cpu->a);                             // STA $1B41
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ColourBufferPending)));  // LDA $1E01
-    if (cpu->flag_z) {                                                       // BEQ $8C4F
-        kit_charge_branch(cpu, 0x808C15);
-        goto block_8C4F;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808C15, 0x2A))); // $80:8C15  LDA $2A
+    kit_and16<kNoFlags>(cpu, 0x0001);                                    // $80:8C17  AND #$0001
+    kit_inc_a16<kNoFlags>(cpu);                                          // $80:8C1A  INC A
+    kit_wr16(cpu, kit_abs(cpu, 0x1B41), cpu->a);                         // $80:8C1B  STA $1B41
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E01)));                 // $80:8C1E  LDA $1E01
+    if (kit_branch(cpu, 0x808C15, cpu->flag_z)) goto block_8C4F;         // $80:8C21  BEQ $8C4F
 
-    KIT_BLOCK(0x808C23, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x9C}));
-    kit_sep(cpu, 0x20);                                         // SEP #$20
-    kit_lda8(cpu, 0x10);                                        // LDA #$10
-    kit_wr8(cpu, kit_abs(cpu, 0x2121), cpu->a);                 // STA $2121
-    kit_rep(cpu, 0x20);                                         // REP #$20
-    kit_lda16(cpu, 0x0000);                                     // LDA #$0000
-    kit_wr16(cpu, kit_abs(cpu, 0x4342), cpu->a);                // STA $4342
-    kit_lda16(cpu, 0x00E0);                                     // LDA #$00E0
-    kit_wr16(cpu, kit_abs(cpu, 0x4345), cpu->a);                // STA $4345
-    kit_lda16(cpu, 0x2200);                                     // LDA #$2200
-    kit_wr16(cpu, kit_abs(cpu, 0x4340), cpu->a);                // STA $4340
-    kit_sep(cpu, 0x20);                                         // SEP #$20
-    kit_lda8(cpu, 0x7F);                                        // LDA #$7F
-    kit_wr8(cpu, kit_abs(cpu, 0x4344), cpu->a);                 // STA $4344
-    kit_lda8(cpu, 0x10);                                        // LDA #$10
-    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);                 // STA $420B
-    kit_rep(cpu, 0x20);                                         // REP #$20
-    kit_wr16(cpu, kit_abs(cpu, wram::ColourBufferPending), 0);  // STZ $1E01
+    KIT_BLOCK(0x808C23, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x9C}));
+    kit_sep(cpu, 0x20);                                                  // $80:8C23  SEP #$20
+    kit_lda8(cpu, 0x10);                                                 // $80:8C25  LDA #$10
+    kit_wr8(cpu, kit_abs(cpu, 0x2121), cpu->a);                          // $80:8C27  STA $2121
+    kit_rep(cpu, 0x20);                                                  // $80:8C2A  REP #$20
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:8C2C  LDA #$0000
+    kit_wr16(cpu, kit_abs(cpu, 0x4342), cpu->a);                         // $80:8C2F  STA $4342
+    kit_lda16<kNoFlags>(cpu, 0x00E0);                                    // $80:8C32  LDA #$00E0
+    kit_wr16(cpu, kit_abs(cpu, 0x4345), cpu->a);                         // $80:8C35  STA $4345
+    kit_lda16(cpu, 0x2200);                                              // $80:8C38  LDA #$2200
+    kit_wr16(cpu, kit_abs(cpu, 0x4340), cpu->a);                         // $80:8C3B  STA $4340
+    kit_sep(cpu, 0x20);                                                  // $80:8C3E  SEP #$20
+    kit_lda8<kNoFlags>(cpu, 0x7F);                                       // $80:8C40  LDA #$7F
+    kit_wr8(cpu, kit_abs(cpu, 0x4344), cpu->a);                          // $80:8C42  STA $4344
+    kit_lda8(cpu, 0x10);                                                 // $80:8C45  LDA #$10
+    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);                          // $80:8C47  STA $420B
+    kit_rep(cpu, 0x20);                                                  // $80:8C4A  REP #$20
+    kit_wr16(cpu, kit_abs(cpu, 0x1E01), 0);                              // $80:8C4C  STZ $1E01
 
 block_8C4F:
     KIT_BLOCK(0x808C4F, kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x90}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::FadeState))); // LDA $1DF1
-    kit_lsr_a16(cpu);                                             // LSR A
-    if (!cpu->flag_c) {                                           // BCC $8C6B
-        kit_charge_branch(cpu, 0x808C4F);
-        goto block_8C6B;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));       // $80:8C4F  LDA $1DF1
+    kit_lsr_a16(cpu);                                                    // $80:8C52  LSR A
+    if (kit_branch(cpu, 0x808C4F, !cpu->flag_c)) goto block_8C6B;        // $80:8C53  BCC $8C6B
 
     KIT_BLOCK(0x808C55, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x6D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5)));          // LDA $1DF5
-    kit_clc(cpu);                                                 // CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));   // ADC $088B
-    for (uint16_t a = 0x0698; a <= 0x06A4; a += 3)                // STA $0698 ... STA $06A4
-        kit_wr16(cpu, kit_abs(cpu, a), cpu->a);
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5)));       // $80:8C55  LDA $1DF5
+    kit_clc(cpu);                                                        // $80:8C58  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $80:8C59  ADC $088B
+    kit_wr16(cpu, kit_abs(cpu, 0x0698), cpu->a);                         // $80:8C5C  STA $0698
+    kit_wr16(cpu, kit_abs(cpu, 0x069B), cpu->a);                         // $80:8C5F  STA $069B
+    kit_wr16(cpu, kit_abs(cpu, 0x069E), cpu->a);                         // $80:8C62  STA $069E
+    kit_wr16(cpu, kit_abs(cpu, 0x06A1), cpu->a);                         // $80:8C65  STA $06A1
+    kit_wr16(cpu, kit_abs(cpu, 0x06A4), cpu->a);                         // $80:8C68  STA $06A4
 
 block_8C6B:
     KIT_BLOCK(0x808C6B, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x808C6B); // RTS
+    KIT_RTS(0x808C6B);                                                   // $80:8C6B  RTS
 }

@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:8C6C  AD 03 1B     LDA $1B03
 //   $80:8C6F  8D 0B 42     STA $420B
@@ -53,39 +53,65 @@
 //   $80:8CD9  C2 20        REP #$20
 //   $80:8CDB  60           RTS
 #include "recomp_labels.h"
-#include "wram/level_frame.h"
-#include "wram/tilemap_stream.h"
-#include "vblank_work.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_808C6C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_808C6C_M0X0", 0x808C6C);
 
     KIT_BLOCK(0x808C6C, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
-    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
-    KIT_JSR(lbl::CODE_808C08, 0x808C72);                                // JSR $8C08
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B03)));           // $80:8C6C  LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                   // $80:8C6F  STA $420B
+    KIT_JSR(lbl::CODE_808C08, 0x808C72);                           // $80:8C72  JSR $8C08
 
     KIT_BLOCK(0x808C75, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x808C75); // JSL $81:8CB0
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x808C75);        // $80:8C75  JSL $81:8CB0
 
     KIT_BLOCK(0x808C79, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x808C79); // JSL $81:883F
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x808C79);          // $80:8C79  JSL $81:883F
 
     KIT_BLOCK(0x808C7D, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818A6F, 0x808C7D); // JSL $81:8A6F
+    KIT_JSL(lbl::CODE_818A6F, 0x808C7D);                           // $80:8C7D  JSL $81:8A6F
 
     KIT_BLOCK(0x808C81, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A2CD, 0x808C81); // JSR $A2CD
+    KIT_JSR(lbl::CODE_80A2CD, 0x808C81);                           // $80:8C81  JSR $A2CD
 
-    KIT_BLOCK(0x808C84, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) +
-                            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0x60}));
-    vblank_work::brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
-    vblank_work::half_to(cpu, wram::CameraX, 0x210F); // LDA $088B; LSR A; SEP #$20; STA $210F; XBA; STA $210F; REP #$20
-    vblank_work::bg2_vofs_and_bg3(cpu, 2); // LDA $0895; LSR A x2; SEP #$20; STA $2110; XBA; STA $2110; $1DF7-$1DF9
-    kit_rep(cpu, 0x20);                  // REP #$20
-    KIT_RTS(0x808CDB);                   // RTS
+    KIT_BLOCK(0x808C84, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                            // $80:8C84  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));             // $80:8C86  LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                    // $80:8C89  STA $2100
+    kit_rep(cpu, 0x20);                                            // $80:8C8C  REP #$20
+    kit_sep(cpu, 0x20);                                            // $80:8C8E  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));   // $80:8C90  LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:8C93  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));   // $80:8C96  LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:8C99  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));   // $80:8C9C  LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:8C9F  STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));             // $80:8CA2  LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:8CA5  STA $210E
+    kit_rep(cpu, 0x20);                                            // $80:8CA8  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:8CAA  LDA $088B
+    kit_lsr_a16(cpu);                                              // $80:8CAD  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:8CAE  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:8CB0  STA $210F
+    kit_xba(cpu);                                                  // $80:8CB3  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:8CB4  STA $210F
+    kit_rep(cpu, 0x20);                                            // $80:8CB7  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // $80:8CB9  LDA $0895
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:8CBC  LSR A
+    kit_lsr_a16(cpu);                                              // $80:8CBD  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:8CBE  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:8CC0  STA $2110
+    kit_xba<kNoFlags>(cpu);                                        // $80:8CC3  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:8CC4  STA $2110
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DF7)));   // $80:8CC7  LDA $1DF7
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                    // $80:8CCA  STA $2112
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DF8)));   // $80:8CCD  LDA $1DF8
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                    // $80:8CD0  STA $2112
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DF9)));             // $80:8CD3  LDA $1DF9
+    kit_wr8(cpu, kit_abs(cpu, 0x2109), cpu->a);                    // $80:8CD6  STA $2109
+    kit_rep(cpu, 0x20);                                            // $80:8CD9  REP #$20
+    KIT_RTS(0x808CDB);                                             // $80:8CDB  RTS
 }

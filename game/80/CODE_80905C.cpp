@@ -47,28 +47,68 @@
 //   $80:90C0  C2 20        REP #$20
 //   $80:90C2  60           RTS
 #include "recomp_labels.h"
-#include "wram/level_frame.h"
-#include "vblank_work.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80905C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80905C_M0X0", 0x80905C);
 
     KIT_BLOCK(0x80905C, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
-    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
-    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x809062);             // JSL $81:8CB0
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B03)));           // $80:905C  LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                   // $80:905F  STA $420B
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x809062);        // $80:9062  JSL $81:8CB0
 
     KIT_BLOCK(0x809066, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x809066); // JSL $81:883F
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x809066);          // $80:9066  JSL $81:883F
 
     KIT_BLOCK(0x80906A, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818A6F, 0x80906A); // JSL $81:8A6F
+    KIT_JSL(lbl::CODE_818A6F, 0x80906A);                           // $80:906A  JSL $81:8A6F
 
     KIT_BLOCK(0x80906E, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A2CD, 0x80906E); // JSR $A2CD
+    KIT_JSR(lbl::CODE_80A2CD, 0x80906E);                           // $80:906E  JSR $A2CD
 
     KIT_BLOCK(0x809071, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80B749, 0x809071); // JSR $B749
+    KIT_JSR(lbl::CODE_80B749, 0x809071);                           // $80:9071  JSR $B749
 
-    return vblank_work::bg1_half_eighth_scroll(cpu, kf_, 0x809074, 0x210F, 0x2110);
+    KIT_BLOCK(0x809074, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
+    kit_sep(cpu, 0x20);                                            // $80:9074  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));             // $80:9076  LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                    // $80:9079  STA $2100
+    kit_rep(cpu, 0x20);                                            // $80:907C  REP #$20
+    kit_sep(cpu, 0x20);                                            // $80:907E  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));   // $80:9080  LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:9083  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));   // $80:9086  LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:9089  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));   // $80:908C  LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:908F  STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));             // $80:9092  LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:9095  STA $210E
+    kit_rep(cpu, 0x20);                                            // $80:9098  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:909A  LDA $088B
+    kit_lsr_a16(cpu);                                              // $80:909D  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:909E  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:90A0  STA $210F
+    kit_xba(cpu);                                                  // $80:90A3  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:90A4  STA $210F
+    kit_rep(cpu, 0x20);                                            // $80:90A7  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // $80:90A9  LDA $0895
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:90AC  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:90AD  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:90AE  LSR A
+    kit_cmp16(cpu, 0x001F);                                        // $80:90AF  CMP #$001F
+    if (kit_branch(cpu, 0x809074, cpu->flag_n)) goto block_90B7;   // $80:90B2  BMI $90B7
+
+    KIT_BLOCK(0x8090B4, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x001F);                                        // $80:90B4  LDA #$001F
+
+block_90B7:
+    KIT_BLOCK(0x8090B7, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                            // $80:90B7  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:90B9  STA $2110
+    kit_xba(cpu);                                                  // $80:90BC  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:90BD  STA $2110
+    kit_rep(cpu, 0x20);                                            // $80:90C0  REP #$20
+    KIT_RTS(0x8090C2);                                             // $80:90C2  RTS
 }

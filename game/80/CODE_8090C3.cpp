@@ -50,66 +50,69 @@
 //   $80:9134  C2 20        REP #$20
 //   $80:9136  60           RTS
 #include "recomp_labels.h"
-#include "wram/level_frame.h"
-#include "wram/shared.h"
-#include "wram/tilemap_stream.h"
-#include "vblank_work.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8090C3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8090C3_M0X0", 0x8090C3);
 
     KIT_BLOCK(0x8090C3, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
-    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
-    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x8090C9);             // JSL $81:8CB0
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B03)));           // $80:90C3  LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                   // $80:90C6  STA $420B
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x8090C9);        // $80:90C9  JSL $81:8CB0
 
     KIT_BLOCK(0x8090CD, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_8188A8, 0x8090CD); // JSL $81:88A8
+    KIT_JSL(lbl::CODE_8188A8, 0x8090CD);                           // $80:90CD  JSL $81:88A8
 
     KIT_BLOCK(0x8090D1, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818AE9, 0x8090D1); // JSL $81:8AE9
+    KIT_JSL(lbl::CODE_818AE9, 0x8090D1);                           // $80:90D1  JSL $81:8AE9
 
     KIT_BLOCK(0x8090D5, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x8090D5); // JSL $81:883F
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x8090D5);          // $80:90D5  JSL $81:883F
 
     KIT_BLOCK(0x8090D9, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818A6F, 0x8090D9); // JSL $81:8A6F
+    KIT_JSL(lbl::CODE_818A6F, 0x8090D9);                           // $80:90D9  JSL $81:8A6F
 
     KIT_BLOCK(0x8090DD, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A2CD, 0x8090DD); // JSR $A2CD
+    KIT_JSR(lbl::CODE_80A2CD, 0x8090DD);                           // $80:90DD  JSR $A2CD
 
-    KIT_BLOCK(0x8090E0, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0xE2}) +
-                            kit_cycles(kW8, kW16,
-                                       {0x8D, 0xEB, 0x8D, 0xEB, 0x8D, 0xEB, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D,
-                                        0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));     // LDA $088B
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_xba(cpu);                                                   // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                     // STA $210F
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));              // LDA $0896
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    vblank_work::half_to(cpu, wram::CameraX, 0x2111); // LDA $088B; LSR A; SEP #$20; STA $2111; XBA; STA $2111; REP #$20
-    vblank_work::half_to(cpu, wram::CameraY, 0x2112); // LDA $0895; LSR A; SEP #$20; STA $2112; XBA; STA $2112; REP #$20
-    KIT_RTS(0x809136);                                              // RTS
+    KIT_BLOCK(0x8090E0, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xEB, 0x8D, 0xEB, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                            // $80:90E0  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));             // $80:90E2  LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                    // $80:90E5  STA $2100
+    kit_rep(cpu, 0x20);                                            // $80:90E8  REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));           // $80:90EA  LDA $088B
+    kit_sep(cpu, 0x20);                                            // $80:90ED  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:90EF  STA $210D
+    kit_xba<kNoFlags>(cpu);                                        // $80:90F2  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:90F3  STA $210D
+    kit_xba<kNoFlags>(cpu);                                        // $80:90F6  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:90F7  STA $210F
+    kit_xba<kNoFlags>(cpu);                                        // $80:90FA  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:90FB  STA $210F
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));   // $80:90FE  LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:9101  STA $210E
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));   // $80:9104  LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:9107  STA $210E
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));   // $80:910A  LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:910D  STA $2110
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));             // $80:9110  LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:9113  STA $2110
+    kit_rep(cpu, 0x20);                                            // $80:9116  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:9118  LDA $088B
+    kit_lsr_a16(cpu);                                              // $80:911B  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:911C  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                    // $80:911E  STA $2111
+    kit_xba(cpu);                                                  // $80:9121  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                    // $80:9122  STA $2111
+    kit_rep(cpu, 0x20);                                            // $80:9125  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // $80:9127  LDA $0895
+    kit_lsr_a16(cpu);                                              // $80:912A  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:912B  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                    // $80:912D  STA $2112
+    kit_xba(cpu);                                                  // $80:9130  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                    // $80:9131  STA $2112
+    kit_rep(cpu, 0x20);                                            // $80:9134  REP #$20
+    KIT_RTS(0x809136);                                             // $80:9136  RTS
 }

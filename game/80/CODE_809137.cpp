@@ -41,8 +41,60 @@
 //   $80:9193  C2 20        REP #$20
 //   $80:9195  60           RTS
 #include "recomp_labels.h"
-#include "vblank_work.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_809137_M0X0(RecompCpu* cpu) {
-    return vblank_work::raster_half_bg2_handler<lbl::HDMA_SetupWaterlineGradient>(cpu, "CODE_809137_M0X0", 0x809137);
+    KIT_PROLOGUE("CODE_809137_M0X0", 0x809137);
+
+    KIT_BLOCK(0x809137, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B03)));           // $80:9137  LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                   // $80:913A  STA $420B
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x80913D);        // $80:913D  JSL $81:8CB0
+
+    KIT_BLOCK(0x809141, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x809141);          // $80:9141  JSL $81:883F
+
+    KIT_BLOCK(0x809145, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_818A6F, 0x809145);                           // $80:9145  JSL $81:8A6F
+
+    KIT_BLOCK(0x809149, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A2CD, 0x809149);                           // $80:9149  JSR $A2CD
+
+    KIT_BLOCK(0x80914C, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::HDMA_SetupWaterlineGradient, 0x80914C);           // $80:914C  JSR $B206
+
+    KIT_BLOCK(0x80914F, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80B749, 0x80914F);                           // $80:914F  JSR $B749
+
+    KIT_BLOCK(0x809152, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                            // $80:9152  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));             // $80:9154  LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                    // $80:9157  STA $2100
+    kit_rep(cpu, 0x20);                                            // $80:915A  REP #$20
+    kit_sep(cpu, 0x20);                                            // $80:915C  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));   // $80:915E  LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:9161  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));   // $80:9164  LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:9167  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));   // $80:916A  LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:916D  STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));             // $80:9170  LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:9173  STA $210E
+    kit_rep(cpu, 0x20);                                            // $80:9176  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:9178  LDA $088B
+    kit_lsr_a16(cpu);                                              // $80:917B  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:917C  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:917E  STA $210F
+    kit_xba(cpu);                                                  // $80:9181  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:9182  STA $210F
+    kit_rep(cpu, 0x20);                                            // $80:9185  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // $80:9187  LDA $0895
+    kit_lsr_a16(cpu);                                              // $80:918A  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:918B  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:918D  STA $2110
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);                         // $80:9190  STZ $2110
+    kit_rep(cpu, 0x20);                                            // $80:9193  REP #$20
+    KIT_RTS(0x809195);                                             // $80:9195  RTS
 }

@@ -59,12 +59,78 @@
 //   $80:9275  C2 20        REP #$20
 //   $80:9277  60           RTS
 #include "recomp_labels.h"
-#include "vblank_work.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8091F5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8091F5_M0X0", 0x8091F5);
-    int r = vblank_work::standard_uploads(cpu, 0x8091F5);
-    if (r != vblank_work::kContinue) return r;
 
-    return vblank_work::three_rate_scroll(cpu, kf_, 0x80920A);
+    KIT_BLOCK(0x8091F5, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B03)));           // $80:91F5  LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                   // $80:91F8  STA $420B
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x8091FB);        // $80:91FB  JSL $81:8CB0
+
+    KIT_BLOCK(0x8091FF, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x8091FF);          // $80:91FF  JSL $81:883F
+
+    KIT_BLOCK(0x809203, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_818A6F, 0x809203);                           // $80:9203  JSL $81:8A6F
+
+    KIT_BLOCK(0x809207, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80A2CD, 0x809207);                           // $80:9207  JSR $A2CD
+
+    KIT_BLOCK(0x80920A, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x0A, 0xAD, 0x2A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
+    kit_sep(cpu, 0x20);                                            // $80:920A  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));             // $80:920C  LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                    // $80:920F  STA $2100
+    kit_rep(cpu, 0x20);                                            // $80:9212  REP #$20
+    kit_sep(cpu, 0x20);                                            // $80:9214  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));   // $80:9216  LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:9219  STA $210F
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));   // $80:921C  LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:921F  STA $210F
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));   // $80:9222  LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:9225  STA $2110
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));             // $80:9228  LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:922B  STA $2110
+    kit_rep(cpu, 0x20);                                            // $80:922E  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0889))); // $80:9230  LDA $0889
+    kit_asl_a16<kFlagC>(cpu);                                      // $80:9233  ASL A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:9234  LDA $088B
+    kit_rol_a16(cpu);                                              // $80:9237  ROL A
+    kit_sep(cpu, 0x20);                                            // $80:9238  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:923A  STA $210D
+    kit_xba(cpu);                                                  // $80:923D  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:923E  STA $210D
+    kit_rep(cpu, 0x20);                                            // $80:9241  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:9243  LDA $088B
+    kit_lsr_a16(cpu);                                              // $80:9246  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:9247  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                    // $80:9249  STA $2111
+    kit_xba(cpu);                                                  // $80:924C  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                    // $80:924D  STA $2111
+    kit_rep(cpu, 0x20);                                            // $80:9250  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // $80:9252  LDA $0895
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:9255  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:9256  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:9257  LSR A
+    kit_cmp16(cpu, 0x001F);                                        // $80:9258  CMP #$001F
+    if (kit_branch(cpu, 0x80920A, cpu->flag_n)) goto block_9260;   // $80:925B  BMI $9260
+
+    KIT_BLOCK(0x80925D, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x001F);                                        // $80:925D  LDA #$001F
+
+block_9260:
+    KIT_BLOCK(0x809260, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                            // $80:9260  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                    // $80:9262  STA $2112
+    kit_xba<kNoFlags>(cpu);                                        // $80:9265  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                    // $80:9266  STA $2112
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));   // $80:9269  LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:926C  STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));             // $80:926F  LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:9272  STA $210E
+    kit_rep(cpu, 0x20);                                            // $80:9275  REP #$20
+    KIT_RTS(0x809277);                                             // $80:9277  RTS
 }

@@ -82,145 +82,116 @@
 //   $80:9322  9C 89 06     STZ $0689
 //   $80:9325  60           RTS
 #include "recomp_labels.h"
-#include "wram/tilemap_stream.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_809278_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809278_M0X0", 0x809278);
 
     KIT_BLOCK(0x809278, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x89, 0xD0}));
-    kit_charge_dp(cpu, 0x809278);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x28))); // LDA $28
-    kit_eor16(cpu, 0xFFFF);                           // EOR #$FFFF
-    kit_bit_imm16(cpu, 0x0003);                       // BIT #$0003
-    if (!cpu->flag_z) {                               // BNE $92A6
-        kit_charge_branch(cpu, 0x809278);
-        goto block_92A6;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809278, 0x28))); // $80:9278  LDA $28
+    kit_eor16<kFlagN>(cpu, 0xFFFF);                                      // $80:927A  EOR #$FFFF
+    kit_bit_imm16(cpu, 0x0003);                                          // $80:927D  BIT #$0003
+    if (kit_branch(cpu, 0x809278, !cpu->flag_z)) goto block_92A6;        // $80:9280  BNE $92A6
 
-    KIT_BLOCK(0x809282, kit_cycles(kW16, kW16,
-                                   {0x29, 0xEB, 0x85, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x18, 0x65, 0x18, 0x69, 0xA2, 0xA0,
-                                    0x8C, 0xA0, 0x22}));
-    kit_and16(cpu, 0x000C); // AND #$000C
-    kit_xba(cpu);           // XBA
-    kit_charge_dp(cpu, 0x809282);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a); // STA $4C
-    kit_lsr_a16(cpu);                         // LSR A
-    kit_lsr_a16(cpu);                         // LSR A
-    kit_lsr_a16(cpu);                         // LSR A
-    kit_eor16(cpu, 0xFFFF);                   // EOR #$FFFF
-    kit_inc_a16(cpu);                         // INC A
-    kit_clc(cpu);                             // CLC
-    kit_charge_dp(cpu, 0x809282);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C))); // ADC $4C
-    kit_clc(cpu);                                     // CLC
-    kit_adc16(cpu, 0x5B5E);                           // ADC #$5B5E
-    kit_ldx16(cpu, 0x00F9);                           // LDX #$00F9
-    kit_ldy16(cpu, 0x7000);                           // LDY #$7000
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->y);      // STY $2116
-    kit_ldy16(cpu, 0x0380);                           // LDY #$0380
-    KIT_JSL(lbl::DMA_UploadToVRAM_Far, 0x8092A2);     // JSL $B9:99AD
+    KIT_BLOCK(0x809282, kit_cycles(kW16, kW16, {0x29, 0xEB, 0x85, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x18, 0x65, 0x18, 0x69, 0xA2, 0xA0, 0x8C, 0xA0, 0x22}));
+    kit_and16<kNoFlags>(cpu, 0x000C);                                    // $80:9282  AND #$000C
+    kit_xba<kNoFlags>(cpu);                                              // $80:9285  XBA
+    kit_wr16(cpu, kit_dp_c(cpu, 0x809282, 0x4C), cpu->a);                // $80:9286  STA $4C
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:9288  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:9289  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:928A  LSR A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $80:928B  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $80:928E  INC A
+    kit_clc(cpu);                                                        // $80:928F  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809282, 0x4C))); // $80:9290  ADC $4C
+    kit_clc(cpu);                                                        // $80:9292  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x5B5E);                             // $80:9293  ADC #$5B5E
+    kit_ldx16<kNoFlags>(cpu, 0x00F9);                                    // $80:9296  LDX #$00F9
+    kit_ldy16<kNoFlags>(cpu, 0x7000);                                    // $80:9299  LDY #$7000
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->y);                         // $80:929C  STY $2116
+    kit_ldy16(cpu, 0x0380);                                              // $80:929F  LDY #$0380
+    KIT_JSL(lbl::DMA_UploadToVRAM_Far, 0x8092A2);                        // $80:92A2  JSL $B9:99AD
 
 block_92A6:
     KIT_BLOCK(0x8092A6, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0x38, 0xE5, 0xC9, 0x90}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX))); // LDA $088B
-    kit_clc(cpu);                                               // CLC
-    kit_adc16(cpu, 0x0080);                                     // ADC #$0080
-    kit_sec(cpu);                                               // SEC
-    kit_charge_dp(cpu, 0x8092A6);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xDD))); // SBC $DD
-    kit_cmp16(cpu, 0x00C0);                           // CMP #$00C0
-    if (!cpu->flag_c) {                               // BCC $92BD
-        kit_charge_branch(cpu, 0x8092A6);
-        goto block_92BD;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $80:92A6  LDA $088B
+    kit_clc(cpu);                                                        // $80:92A9  CLC
+    kit_adc16<kNoFlags>(cpu, 0x0080);                                    // $80:92AA  ADC #$0080
+    kit_sec(cpu);                                                        // $80:92AD  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8092A6, 0xDD))); // $80:92AE  SBC $DD
+    kit_cmp16(cpu, 0x00C0);                                              // $80:92B0  CMP #$00C0
+    if (kit_branch(cpu, 0x8092A6, !cpu->flag_c)) goto block_92BD;        // $80:92B3  BCC $92BD
 
     KIT_BLOCK(0x8092B5, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0xFF40); // CMP #$FF40
-    if (cpu->flag_c) {      // BCS $92BD
-        kit_charge_branch(cpu, 0x8092B5);
-        goto block_92BD;
-    }
+    kit_cmp16(cpu, 0xFF40);                                              // $80:92B5  CMP #$FF40
+    if (kit_branch(cpu, 0x8092B5, cpu->flag_c)) goto block_92BD;         // $80:92B8  BCS $92BD
 
     KIT_BLOCK(0x8092BA, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0100); // LDA #$0100
+    kit_lda16(cpu, 0x0100);                                              // $80:92BA  LDA #$0100
 
 block_92BD:
-    KIT_BLOCK(0x8092BD, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x18, 0x6D, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xEB, 0xC9, 0x10}));
-    kit_sep(cpu, 0x20);                         // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a); // STA $210F
-    kit_xba(cpu);                               // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a); // STA $210F
-    kit_rep(cpu, 0x20);                         // REP #$20
-    kit_charge_dp(cpu, 0x8092BD);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0xDF)));           // LDA $DF
-    kit_sec(cpu);                                               // SEC
-    kit_sbc16(cpu, 0x01C0);                                     // SBC #$01C0
-    kit_clc(cpu);                                               // CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY))); // ADC $0895
-    kit_sep(cpu, 0x20);                                         // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                 // STA $2110
-    kit_xba(cpu);                                               // XBA
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                 // STA $2110
-    kit_rep(cpu, 0x20);                                         // REP #$20
-    kit_xba(cpu);                                               // XBA
-    kit_cmp16(cpu, 0x0000);                                     // CMP #$0000
-    if (!cpu->flag_n) {                                         // BPL $9307
-        kit_charge_branch(cpu, 0x8092BD);
-        goto block_9307;
-    }
+    KIT_BLOCK(0x8092BD, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x18, 0x6D, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xEB, 0xC9, 0x10}));
+    kit_sep(cpu, 0x20);                                                  // $80:92BD  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                          // $80:92BF  STA $210F
+    kit_xba(cpu);                                                        // $80:92C2  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                          // $80:92C3  STA $210F
+    kit_rep(cpu, 0x20);                                                  // $80:92C6  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8092BD, 0xDF))); // $80:92C8  LDA $DF
+    kit_sec(cpu);                                                        // $80:92CA  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x01C0);                                    // $80:92CB  SBC #$01C0
+    kit_clc(cpu);                                                        // $80:92CE  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                 // $80:92CF  ADC $0895
+    kit_sep(cpu, 0x20);                                                  // $80:92D2  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                          // $80:92D4  STA $2110
+    kit_xba(cpu);                                                        // $80:92D7  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                          // $80:92D8  STA $2110
+    kit_rep(cpu, 0x20);                                                  // $80:92DB  REP #$20
+    kit_xba<kNoFlags>(cpu);                                              // $80:92DD  XBA
+    kit_cmp16(cpu, 0x0000);                                              // $80:92DE  CMP #$0000
+    if (kit_branch(cpu, 0x8092BD, !cpu->flag_n)) goto block_9307;        // $80:92E1  BPL $9307
 
     KIT_BLOCK(0x8092E3, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xFF20); // CMP #$FF20
-    if (!cpu->flag_c) {     // BCC $931C
-        kit_charge_branch(cpu, 0x8092E3);
-        goto block_931C;
-    }
+    kit_cmp16(cpu, 0xFF20);                                              // $80:92E3  CMP #$FF20
+    if (kit_branch(cpu, 0x8092E3, !cpu->flag_c)) goto block_931C;        // $80:92E6  BCC $931C
 
     KIT_BLOCK(0x8092E8, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0xFF80); // CMP #$FF80
-    if (cpu->flag_c) {      // BCS $92FD
-        kit_charge_branch(cpu, 0x8092E8);
-        goto block_92FD;
-    }
+    kit_cmp16(cpu, 0xFF80);                                              // $80:92E8  CMP #$FF80
+    if (kit_branch(cpu, 0x8092E8, cpu->flag_c)) goto block_92FD;         // $80:92EB  BCS $92FD
 
     KIT_BLOCK(0x8092ED, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0x9C, 0x60}));
-    kit_lda16(cpu, 0x1570);                      // LDA #$1570
-    kit_wr16(cpu, kit_abs(cpu, 0x0687), cpu->a); // STA $0687
-    kit_lda16(cpu, 0x1701);                      // LDA #$1701
-    kit_wr16(cpu, kit_abs(cpu, 0x0689), cpu->a); // STA $0689
-    kit_wr16(cpu, kit_abs(cpu, 0x068B), 0);      // STZ $068B
-    KIT_RTS(0x8092FC);                           // RTS
+    kit_lda16<kNoFlags>(cpu, 0x1570);                                    // $80:92ED  LDA #$1570
+    kit_wr16(cpu, kit_abs(cpu, 0x0687), cpu->a);                         // $80:92F0  STA $0687
+    kit_lda16(cpu, 0x1701);                                              // $80:92F3  LDA #$1701
+    kit_wr16(cpu, kit_abs(cpu, 0x0689), cpu->a);                         // $80:92F6  STA $0689
+    kit_wr16(cpu, kit_abs(cpu, 0x068B), 0);                              // $80:92F9  STZ $068B
+    KIT_RTS(0x8092FC);                                                   // $80:92FC  RTS
 
 block_92FD:
     KIT_BLOCK(0x8092FD, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x9C, 0x60}));
-    kit_lda16(cpu, 0x1701);                      // LDA #$1701
-    kit_wr16(cpu, kit_abs(cpu, 0x0687), cpu->a); // STA $0687
-    kit_wr16(cpu, kit_abs(cpu, 0x0689), 0);      // STZ $0689
-    KIT_RTS(0x809306);                           // RTS
+    kit_lda16(cpu, 0x1701);                                              // $80:92FD  LDA #$1701
+    kit_wr16(cpu, kit_abs(cpu, 0x0687), cpu->a);                         // $80:9300  STA $0687
+    kit_wr16(cpu, kit_abs(cpu, 0x0689), 0);                              // $80:9303  STZ $0689
+    KIT_RTS(0x809306);                                                   // $80:9306  RTS
 
 block_9307:
     KIT_BLOCK(0x809307, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x0080); // CMP #$0080
-    if (cpu->flag_c) {      // BCS $931C
-        kit_charge_branch(cpu, 0x809307);
-        goto block_931C;
-    }
+    kit_cmp16(cpu, 0x0080);                                              // $80:9307  CMP #$0080
+    if (kit_branch(cpu, 0x809307, cpu->flag_c)) goto block_931C;         // $80:930A  BCS $931C
 
     KIT_BLOCK(0x80930C, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0x9C, 0x60}));
-    kit_lda16(cpu, 0x1770);                      // LDA #$1770
-    kit_wr16(cpu, kit_abs(cpu, 0x0687), cpu->a); // STA $0687
-    kit_lda16(cpu, 0x1501);                      // LDA #$1501
-    kit_wr16(cpu, kit_abs(cpu, 0x0689), cpu->a); // STA $0689
-    kit_wr16(cpu, kit_abs(cpu, 0x068B), 0);      // STZ $068B
-    KIT_RTS(0x80931B);                           // RTS
+    kit_lda16<kNoFlags>(cpu, 0x1770);                                    // $80:930C  LDA #$1770
+    kit_wr16(cpu, kit_abs(cpu, 0x0687), cpu->a);                         // $80:930F  STA $0687
+    kit_lda16(cpu, 0x1501);                                              // $80:9312  LDA #$1501
+    kit_wr16(cpu, kit_abs(cpu, 0x0689), cpu->a);                         // $80:9315  STA $0689
+    kit_wr16(cpu, kit_abs(cpu, 0x068B), 0);                              // $80:9318  STZ $068B
+    KIT_RTS(0x80931B);                                                   // $80:931B  RTS
 
 block_931C:
     KIT_BLOCK(0x80931C, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x9C, 0x60}));
-    kit_lda16(cpu, 0x1501);                      // LDA #$1501
-    kit_wr16(cpu, kit_abs(cpu, 0x0687), cpu->a); // STA $0687
-    kit_wr16(cpu, kit_abs(cpu, 0x0689), 0);      // STZ $0689
-    KIT_RTS(0x809325);                           // RTS
+    kit_lda16(cpu, 0x1501);                                              // $80:931C  LDA #$1501
+    kit_wr16(cpu, kit_abs(cpu, 0x0687), cpu->a);                         // $80:931F  STA $0687
+    kit_wr16(cpu, kit_abs(cpu, 0x0689), 0);                              // $80:9322  STZ $0689
+    KIT_RTS(0x809325);                                                   // $80:9325  RTS
 }

@@ -7,7 +7,7 @@
 // copied pairs) are loaded and stored, which makes the routine end at
 // the address $80:9445.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:93B5  AD 03 1B     LDA $1B03
 //   $80:93B8  8D 0B 42     STA $420B
@@ -64,70 +64,74 @@
 //   $80:9443  C2 20        REP #$20
 //   $80:9445  60           RTS
 #include "recomp_labels.h"
-#include "wram/level_frame.h"
-#include "wram/shared.h"
-#include "wram/tilemap_stream.h"
-#include "vblank_work.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8093B5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8093B5_M0X0", 0x8093B5);
 
     KIT_BLOCK(0x8093B5, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
-    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
-    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x8093BB);             // JSL $81:8CB0
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B03)));           // $80:93B5  LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                   // $80:93B8  STA $420B
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x8093BB);        // $80:93BB  JSL $81:8CB0
 
     KIT_BLOCK(0x8093BF, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x8093BF); // JSL $81:883F
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x8093BF);          // $80:93BF  JSL $81:883F
 
     KIT_BLOCK(0x8093C3, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818A6F, 0x8093C3); // JSL $81:8A6F
+    KIT_JSL(lbl::CODE_818A6F, 0x8093C3);                           // $80:93C3  JSL $81:8A6F
 
     KIT_BLOCK(0x8093C7, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A2CD, 0x8093C7); // JSR $A2CD
+    KIT_JSR(lbl::CODE_80A2CD, 0x8093C7);                           // $80:93C7  JSR $A2CD
 
-    KIT_BLOCK(0x8093CA,
-              kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x9C, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) +
-                  kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xAD, 0x8D, 0xA9,
-                                         0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xC2}) +
-                  kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) +
-                  kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
-                  kit_cycles(kW16, kW16, {0x60}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5)));            // LDA $1DF5
-    kit_wr16(cpu, kit_abs(cpu, 0x4352), cpu->a);                    // STA $4352
-    kit_wr16(cpu, kit_abs(cpu, 0x4302), 0);                         // STZ $4302
-    kit_wr16(cpu, kit_abs(cpu, 0x4308), cpu->a);                    // STA $4308
-    kit_lda16(cpu, 0x0020);                                         // LDA #$0020
-    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a);                    // STA $4305
-    kit_lda16(cpu, 0x2200);                                         // LDA #$2200
-    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a);                    // STA $4300
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, 0x7F);                                            // LDA #$7F
-    kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->a);                     // STA $4304
-    kit_lda8(cpu, 0x00);                                            // LDA #$00
-    kit_wr8(cpu, kit_abs(cpu, 0x2121), cpu->a);                     // STA $2121
-    kit_lda8(cpu, 0x01);                                            // LDA #$01
-    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);                     // STA $420B
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DF9)));              // LDA $1DF9
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
-    kit_lda8(cpu, 0x00);                                            // LDA #$00
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                     // STA $2111
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DFB)));              // LDA $1DFB
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                     // STA $2112
-    kit_lda8(cpu, 0x00);                                            // LDA #$00
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                     // STA $2112
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraY)));       // LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_lda8(cpu, 0x00);                                            // LDA #$00
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    vblank_work::half_to(cpu, wram::CameraX, 0x210F); // LDA $088B; LSR A; SEP #$20; STA $210F; XBA; STA $210F; REP #$20
-    vblank_work::half_low_to(cpu, wram::CameraY, 0x2110); // LDA $0895; LSR A; SEP #$20; STA $2110; STZ $2110; REP #$20
-    KIT_RTS(0x809445);                                              // RTS
+    KIT_BLOCK(0x8093CA, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x9C, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5))); // $80:93CA  LDA $1DF5
+    kit_wr16(cpu, kit_abs(cpu, 0x4352), cpu->a);                   // $80:93CD  STA $4352
+    kit_wr16(cpu, kit_abs(cpu, 0x4302), 0);                        // $80:93D0  STZ $4302
+    kit_wr16(cpu, kit_abs(cpu, 0x4308), cpu->a);                   // $80:93D3  STA $4308
+    kit_lda16<kNoFlags>(cpu, 0x0020);                              // $80:93D6  LDA #$0020
+    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a);                   // $80:93D9  STA $4305
+    kit_lda16(cpu, 0x2200);                                        // $80:93DC  LDA #$2200
+    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a);                   // $80:93DF  STA $4300
+    kit_sep(cpu, 0x20);                                            // $80:93E2  SEP #$20
+    kit_lda8<kNoFlags>(cpu, 0x7F);                                 // $80:93E4  LDA #$7F
+    kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->a);                    // $80:93E6  STA $4304
+    kit_lda8<kNoFlags>(cpu, 0x00);                                 // $80:93E9  LDA #$00
+    kit_wr8(cpu, kit_abs(cpu, 0x2121), cpu->a);                    // $80:93EB  STA $2121
+    kit_lda8<kNoFlags>(cpu, 0x01);                                 // $80:93EE  LDA #$01
+    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);                    // $80:93F0  STA $420B
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DF9)));   // $80:93F3  LDA $1DF9
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                    // $80:93F6  STA $2111
+    kit_lda8<kNoFlags>(cpu, 0x00);                                 // $80:93F9  LDA #$00
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                    // $80:93FB  STA $2111
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DFB)));   // $80:93FE  LDA $1DFB
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                    // $80:9401  STA $2112
+    kit_lda8<kNoFlags>(cpu, 0x00);                                 // $80:9404  LDA #$00
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                    // $80:9406  STA $2112
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));   // $80:9409  LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                    // $80:940C  STA $2100
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));   // $80:940F  LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:9412  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));   // $80:9415  LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:9418  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));   // $80:941B  LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:941E  STA $210E
+    kit_lda8(cpu, 0x00);                                           // $80:9421  LDA #$00
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:9423  STA $210E
+    kit_rep(cpu, 0x20);                                            // $80:9426  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:9428  LDA $088B
+    kit_lsr_a16(cpu);                                              // $80:942B  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:942C  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:942E  STA $210F
+    kit_xba(cpu);                                                  // $80:9431  XBA
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:9432  STA $210F
+    kit_rep(cpu, 0x20);                                            // $80:9435  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // $80:9437  LDA $0895
+    kit_lsr_a16(cpu);                                              // $80:943A  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:943B  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:943D  STA $2110
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);                         // $80:9440  STZ $2110
+    kit_rep(cpu, 0x20);                                            // $80:9443  REP #$20
+    KIT_RTS(0x809445);                                             // $80:9445  RTS
 }

@@ -52,57 +52,72 @@
 //   $80:9540  C2 20        REP #$20
 //   $80:9542  60           RTS
 #include "recomp_labels.h"
-#include "wram/level_frame.h"
-#include "wram/tilemap_stream.h"
-#include "vblank_work.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8094CC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8094CC_M0X0", 0x8094CC);
 
     KIT_BLOCK(0x8094CC, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
-    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
-    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x8094D2);             // JSL $81:8CB0
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B03)));           // $80:94CC  LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                   // $80:94CF  STA $420B
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x8094D2);        // $80:94D2  JSL $81:8CB0
 
     KIT_BLOCK(0x8094D6, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x8094D6); // JSL $81:883F
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x8094D6);          // $80:94D6  JSL $81:883F
 
     KIT_BLOCK(0x8094DA, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818A6F, 0x8094DA); // JSL $81:8A6F
+    KIT_JSL(lbl::CODE_818A6F, 0x8094DA);                           // $80:94DA  JSL $81:8A6F
 
     KIT_BLOCK(0x8094DE, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A2CD, 0x8094DE); // JSR $A2CD
+    KIT_JSR(lbl::CODE_80A2CD, 0x8094DE);                           // $80:94DE  JSR $A2CD
 
-    KIT_BLOCK(0x8094E1, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xE2}) +
-                            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
-    vblank_work::brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
-    vblank_work::bg2_half_bg3_quarter_x(cpu); // LDA $088B ... REP #$20 ($210F, $2111)
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_cmp16(cpu, 0x001F);                                         // CMP #$001F
-    if (cpu->flag_n) {                                              // BMI $9532
-        kit_charge_branch(cpu, 0x8094E1);
-        goto block_9532;
-    }
+    KIT_BLOCK(0x8094E1, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0x4A, 0xC9, 0x30}));
+    kit_sep(cpu, 0x20);                                            // $80:94E1  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));             // $80:94E3  LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                    // $80:94E6  STA $2100
+    kit_rep(cpu, 0x20);                                            // $80:94E9  REP #$20
+    kit_sep(cpu, 0x20);                                            // $80:94EB  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));   // $80:94ED  LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:94F0  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));   // $80:94F3  LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:94F6  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));   // $80:94F9  LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:94FC  STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));             // $80:94FF  LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:9502  STA $210E
+    kit_rep(cpu, 0x20);                                            // $80:9505  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:9507  LDA $088B
+    kit_lsr_a16(cpu);                                              // $80:950A  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:950B  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:950D  STA $210F
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), 0);                         // $80:9510  STZ $210F
+    kit_rep(cpu, 0x20);                                            // $80:9513  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:9515  LDA $088B
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:9518  LSR A
+    kit_lsr_a16(cpu);                                              // $80:9519  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:951A  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                    // $80:951C  STA $2111
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), 0);                         // $80:951F  STZ $2111
+    kit_rep(cpu, 0x20);                                            // $80:9522  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // $80:9524  LDA $0895
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:9527  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:9528  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:9529  LSR A
+    kit_cmp16(cpu, 0x001F);                                        // $80:952A  CMP #$001F
+    if (kit_branch(cpu, 0x8094E1, cpu->flag_n)) goto block_9532;   // $80:952D  BMI $9532
 
     KIT_BLOCK(0x80952F, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x001F); // LDA #$001F
+    kit_lda16(cpu, 0x001F);                                        // $80:952F  LDA #$001F
 
 block_9532:
-    KIT_BLOCK(0x809532, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0x9C, 0x9C, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                         // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a); // STA $2110
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);      // STZ $2110
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), 0);      // STZ $2112
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), 0);      // STZ $2112
-    kit_rep(cpu, 0x20);                         // REP #$20
-    KIT_RTS(0x809542);                          // RTS
+    KIT_BLOCK(0x809532, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0x9C, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                            // $80:9532  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:9534  STA $2110
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);                         // $80:9537  STZ $2110
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), 0);                         // $80:953A  STZ $2112
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), 0);                         // $80:953D  STZ $2112
+    kit_rep(cpu, 0x20);                                            // $80:9540  REP #$20
+    KIT_RTS(0x809542);                                             // $80:9542  RTS
 }

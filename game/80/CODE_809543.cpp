@@ -51,48 +51,66 @@
 //   $80:95B3  C2 20        REP #$20
 //   $80:95B5  60           RTS
 #include "recomp_labels.h"
-#include "wram/level_frame.h"
-#include "wram/tilemap_stream.h"
-#include "vblank_work.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_809543_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809543_M0X0", 0x809543);
 
     KIT_BLOCK(0x809543, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
-    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
-    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x809549);             // JSL $81:8CB0
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B03)));           // $80:9543  LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                   // $80:9546  STA $420B
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x809549);        // $80:9549  JSL $81:8CB0
 
     KIT_BLOCK(0x80954D, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x80954D); // JSL $81:883F
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0x80954D);          // $80:954D  JSL $81:883F
 
     KIT_BLOCK(0x809551, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818A6F, 0x809551); // JSL $81:8A6F
+    KIT_JSL(lbl::CODE_818A6F, 0x809551);                           // $80:9551  JSL $81:8A6F
 
     KIT_BLOCK(0x809555, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A2CD, 0x809555); // JSR $A2CD
+    KIT_JSR(lbl::CODE_80A2CD, 0x809555);                           // $80:9555  JSR $A2CD
 
-    KIT_BLOCK(0x809558, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xE2}) +
-                            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0x4A, 0x4A, 0x4A, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x8D, 0x9C, 0x9C, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
-    vblank_work::brightness_and_camera(cpu, 0x210D, 0x210E); // SEP #$20 ... REP #$20 ($2100, $210D, $210E)
-    vblank_work::bg2_half_bg3_quarter_x(cpu); // LDA $088B ... REP #$20 ($210F, $2111)
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));     // LDA $0895
-    kit_sec(cpu);                                                   // SEC
-    kit_sbc16(cpu, 0x0180);                                         // SBC #$0180
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_lsr_a16(cpu);                                               // LSR A
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                     // STA $2110
-    kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);                          // STZ $2110
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), 0);                          // STZ $2112
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), 0);                          // STZ $2112
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    KIT_RTS(0x8095B5);                                              // RTS
+    KIT_BLOCK(0x809558, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0x4A, 0x4A, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0x9C, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                            // $80:9558  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));             // $80:955A  LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                    // $80:955D  STA $2100
+    kit_rep(cpu, 0x20);                                            // $80:9560  REP #$20
+    kit_sep(cpu, 0x20);                                            // $80:9562  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));   // $80:9564  LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:9567  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));   // $80:956A  LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:956D  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));   // $80:9570  LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:9573  STA $210E
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0896)));             // $80:9576  LDA $0896
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:9579  STA $210E
+    kit_rep(cpu, 0x20);                                            // $80:957C  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:957E  LDA $088B
+    kit_lsr_a16(cpu);                                              // $80:9581  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:9582  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), cpu->a);                    // $80:9584  STA $210F
+    kit_wr8(cpu, kit_abs(cpu, 0x210F), 0);                         // $80:9587  STZ $210F
+    kit_rep(cpu, 0x20);                                            // $80:958A  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:958C  LDA $088B
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:958F  LSR A
+    kit_lsr_a16(cpu);                                              // $80:9590  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:9591  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                    // $80:9593  STA $2111
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), 0);                         // $80:9596  STZ $2111
+    kit_rep(cpu, 0x20);                                            // $80:9599  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // $80:959B  LDA $0895
+    kit_sec(cpu);                                                  // $80:959E  SEC
+    kit_sbc16<kFlagV>(cpu, 0x0180);                                // $80:959F  SBC #$0180
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:95A2  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                    // $80:95A3  LSR A
+    kit_lsr_a16(cpu);                                              // $80:95A4  LSR A
+    kit_sep(cpu, 0x20);                                            // $80:95A5  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                    // $80:95A7  STA $2110
+    kit_wr8(cpu, kit_abs(cpu, 0x2110), 0);                         // $80:95AA  STZ $2110
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), 0);                         // $80:95AD  STZ $2112
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), 0);                         // $80:95B0  STZ $2112
+    kit_rep(cpu, 0x20);                                            // $80:95B3  REP #$20
+    KIT_RTS(0x8095B5);                                             // $80:95B5  RTS
 }

@@ -36,65 +36,56 @@
 //   $80:9710  C2 20        REP #$20
 //   $80:9712  60           RTS
 #include "recomp_labels.h"
-#include "wram/level_frame.h"
-#include "wram/shared.h"
-#include "wram/tilemap_stream.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8096C4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8096C4_M0X0", 0x8096C4);
 
     KIT_BLOCK(0x8096C4, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::DmaEnableShadow))); // LDA $1B03
-    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                        // STA $420B
-    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x8096CA);             // JSL $81:8CB0
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B03)));              // $80:96C4  LDA $1B03
+    kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                      // $80:96C7  STA $420B
+    KIT_JSL(lbl::NorSpr_ProcessGraphicsDMAQueue, 0x8096CA);           // $80:96CA  JSL $81:8CB0
 
     KIT_BLOCK(0x8096CE, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A2CD, 0x8096CE); // JSR $A2CD
+    KIT_JSR(lbl::CODE_80A2CD, 0x8096CE);                              // $80:96CE  JSR $A2CD
 
     KIT_BLOCK(0x8096D1, kit_cycles(kW16, kW16, {0xAF, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36BD))); // LDA $7F:36BD
-    if (cpu->flag_z) {                       // BEQ $96EE
-        kit_charge_branch(cpu, 0x8096D1);
-        goto block_96EE;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36BD)));           // $80:96D1  LDA $7F:36BD
+    if (kit_branch(cpu, 0x8096D1, cpu->flag_z)) goto block_96EE;      // $80:96D5  BEQ $96EE
 
     KIT_BLOCK(0x8096D7, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xA2}));
-    kit_sep(cpu, 0x20);                         // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2121), cpu->a); // STA $2121
-    kit_ldx16(cpu, 0x000A);                     // LDX #$000A
+    kit_sep(cpu, 0x20);                                               // $80:96D7  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2121), cpu->a);                       // $80:96D9  STA $2121
+    kit_ldx16(cpu, 0x000A);                                           // $80:96DC  LDX #$000A
 
 block_96DF:
     KIT_BLOCK(0x8096DF, kit_cycles(kW8, kW16, {0xBF, 0x8D, 0xE8, 0xE0, 0x90}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x7F36B5))); // LDA $7F:36B5,X
-    kit_wr8(cpu, kit_abs(cpu, 0x2122), cpu->a);             // STA $2122
-    kit_inx16(cpu);                                         // INX
-    kit_cpx16(cpu, 0x000E);                                 // CPX #$000E
-    if (!cpu->flag_c) {                                     // BCC $96DF
-        kit_charge_branch(cpu, 0x8096DF);
-        goto block_96DF;
-    }
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x7F36B5))); // $80:96DF  LDA $7F:36B5,X
+    kit_wr8(cpu, kit_abs(cpu, 0x2122), cpu->a);                       // $80:96E3  STA $2122
+    kit_inx16<kNoFlags>(cpu);                                         // $80:96E6  INX
+    kit_cpx16(cpu, 0x000E);                                           // $80:96E7  CPX #$000E
+    if (kit_branch(cpu, 0x8096DF, !cpu->flag_c)) goto block_96DF;     // $80:96EA  BCC $96DF
 
     KIT_BLOCK(0x8096EC, kit_cycles(kW8, kW16, {0xC2}));
-    kit_rep(cpu, 0x20); // REP #$20
+    kit_rep(cpu, 0x20);                                               // $80:96EC  REP #$20
 
 block_96EE:
-    KIT_BLOCK(0x8096EE, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xE2}) +
-                            kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::InidispShadow))); // LDA $051A
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                     // STA $2100
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    kit_sep(cpu, 0x20);                                             // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, wram::CameraX)));       // LDA $088B
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));              // LDA $088C
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                     // STA $210D
-    kit_lda8(cpu, 0xFF);                                            // LDA #$FF
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_lda8(cpu, 0xFF);                                            // LDA #$FF
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                     // STA $210E
-    kit_rep(cpu, 0x20);                                             // REP #$20
-    KIT_RTS(0x809712);                                              // RTS
+    KIT_BLOCK(0x8096EE, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                               // $80:96EE  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));                // $80:96F0  LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                       // $80:96F3  STA $2100
+    kit_rep(cpu, 0x20);                                               // $80:96F6  REP #$20
+    kit_sep(cpu, 0x20);                                               // $80:96F8  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));      // $80:96FA  LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                       // $80:96FD  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));      // $80:9700  LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                       // $80:9703  STA $210D
+    kit_lda8<kNoFlags>(cpu, 0xFF);                                    // $80:9706  LDA #$FF
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                       // $80:9708  STA $210E
+    kit_lda8(cpu, 0xFF);                                              // $80:970B  LDA #$FF
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                       // $80:970D  STA $210E
+    kit_rep(cpu, 0x20);                                               // $80:9710  REP #$20
+    KIT_RTS(0x809712);                                                // $80:9712  RTS
 }

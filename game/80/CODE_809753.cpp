@@ -5,9 +5,12 @@
 //   $80:9753  4C FF 9A     JMP $9AFF
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_809753_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809753_M0X0", 0x809753);
 
     KIT_BLOCK(0x809753, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_809AFF, 0x809753); // JMP $9AFF
+    KIT_JMP(lbl::CODE_809AFF, 0x809753); // $80:9753  JMP $9AFF
 }

@@ -22,59 +22,55 @@
 //   $80:9783  20 BA AF     JSR $AFBA
 //   $80:9786  4C 88 B7     JMP $B788
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_809756_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809756_M0X0", 0x809756);
 
     KIT_BLOCK(0x809756, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x809756); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x809756);                                 // $80:9756  JSR $A257
 
     KIT_BLOCK(0x809759, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $9753: paused
-        kit_charge_branch(cpu, 0x809759);
-        KIT_JMP(lbl::CODE_809753, 0x809759);
-    }
+    if (kit_branch(cpu, 0x809759, !cpu->flag_z)) KIT_JMP(lbl::CODE_809753, 0x809759); // $80:9759  BNE $9753
 
     KIT_BLOCK(0x80975B, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x80975B); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x80975B);                                 // $80:975B  JSL $BD:F8A2
 
     KIT_BLOCK(0x80975F, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x80975F); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x80975F);                                 // $80:975F  JSL $BF:8000
 
     KIT_BLOCK(0x809763, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x809763); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x809763);                                 // $80:9763  JSR $9BEC
 
     KIT_BLOCK(0x809766, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B60, 0x809766); // JSL $81:8B60
+    KIT_JSL(lbl::CODE_818B60, 0x809766);                                 // $80:9766  JSL $81:8B60
 
     KIT_BLOCK(0x80976A, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LevelFlags))); // LDA $1E15
-    kit_and16(cpu, wram::kLevelFlagSpriteWindow);                 // AND #$0004
-    if (cpu->flag_z) {                                            // BEQ $9776
-        kit_charge_branch(cpu, 0x80976A);
-        goto block_9776;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:976A  LDA $1E15
+    kit_and16(cpu, 0x0004);                                              // $80:976D  AND #$0004
+    if (kit_branch(cpu, 0x80976A, cpu->flag_z)) goto block_9776;         // $80:9770  BEQ $9776
 
     KIT_BLOCK(0x809772, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_819370, 0x809772); // JSL $81:9370
+    KIT_JSL(lbl::CODE_819370, 0x809772);                                 // $80:9772  JSL $81:9370
 
 block_9776:
     KIT_BLOCK(0x809776, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809776); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809776);                    // $80:9776  JSR $A150
 
     KIT_BLOCK(0x809779, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A7BE, 0x809779); // JSR $A7BE
+    KIT_JSR(lbl::CODE_80A7BE, 0x809779);                                 // $80:9779  JSR $A7BE
 
     KIT_BLOCK(0x80977C, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x80977C); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x80977C);                                 // $80:977C  JSL $B8:B503
 
     KIT_BLOCK(0x809780, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x809780); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x809780);                                 // $80:9780  JSR $A203
 
     KIT_BLOCK(0x809783, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80AFBA, 0x809783); // JSR $AFBA
+    KIT_JSR(lbl::CODE_80AFBA, 0x809783);                                 // $80:9783  JSR $AFBA
 
     KIT_BLOCK(0x809786, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80B788, 0x809786); // JMP $B788
+    KIT_JMP(lbl::CODE_80B788, 0x809786);                                 // $80:9786  JMP $B788
 }

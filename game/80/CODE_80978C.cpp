@@ -24,58 +24,54 @@
 //   $80:97BE  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_80978C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80978C_M0X0", 0x80978C);
 
     KIT_BLOCK(0x80978C, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x80978C); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x80978C);                                 // $80:978C  JSR $A257
 
     KIT_BLOCK(0x80978F, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $9789: paused
-        kit_charge_branch(cpu, 0x80978F);
-        KIT_JMP(lbl::CODE_809789, 0x80978F);
-    }
+    if (kit_branch(cpu, 0x80978F, !cpu->flag_z)) KIT_JMP(lbl::CODE_809789, 0x80978F); // $80:978F  BNE $9789
 
     KIT_BLOCK(0x809791, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x809791); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x809791);                                 // $80:9791  JSL $BD:F8A2
 
     KIT_BLOCK(0x809795, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x809795); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x809795);                                 // $80:9795  JSL $BF:8000
 
     KIT_BLOCK(0x809799, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80C263, 0x809799); // JSR $C263
+    KIT_JSR(lbl::CODE_80C263, 0x809799);                                 // $80:9799  JSR $C263
 
     KIT_BLOCK(0x80979C, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818CE7, 0x80979C); // JSL $81:8CE7
+    KIT_JSL(lbl::CODE_818CE7, 0x80979C);                                 // $80:979C  JSL $81:8CE7
 
     KIT_BLOCK(0x8097A0, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E23))); // LDA $1E23
-    if (!cpu->flag_z) {                                  // BNE $97AC
-        kit_charge_branch(cpu, 0x8097A0);
-        goto block_97AC;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E23)));                 // $80:97A0  LDA $1E23
+    if (kit_branch(cpu, 0x8097A0, !cpu->flag_z)) goto block_97AC;        // $80:97A3  BNE $97AC
 
-    // The spawn's carry (no free slot) is not tested: it is requested again next frame.
     KIT_BLOCK(0x8097A5, kit_cycles(kW16, kW16, {0xA0, 0x22}));
-    kit_ldy16(cpu, 0x8CCD);                              // LDY #$8CCD
-    KIT_JSL(lbl::CODE_B5801C, 0x8097A8);                 // JSL $B5:801C
+    kit_ldy16(cpu, 0x8CCD);                                              // $80:97A5  LDY #$8CCD
+    KIT_JSL(lbl::CODE_B5801C, 0x8097A8);                                 // $80:97A8  JSL $B5:801C
 
 block_97AC:
     KIT_BLOCK(0x8097AC, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8097AC); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8097AC);                    // $80:97AC  JSR $A150
 
     KIT_BLOCK(0x8097AF, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x8097AF); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x8097AF);                                 // $80:97AF  JSL $B8:B503
 
     KIT_BLOCK(0x8097B3, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x8097B3); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x8097B3);                                 // $80:97B3  JSR $A203
 
     KIT_BLOCK(0x8097B6, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::HDMA_BuildParallaxScrollTables, 0x8097B6); // JSL $81:9489
+    KIT_JSL(lbl::HDMA_BuildParallaxScrollTables, 0x8097B6);              // $80:97B6  JSL $81:9489
 
     KIT_BLOCK(0x8097BA, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8852C, 0x8097BA); // JSL $B8:852C
+    KIT_JSL(lbl::CODE_B8852C, 0x8097BA);                                 // $80:97BA  JSL $B8:852C
 
     KIT_BLOCK(0x8097BE, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80AFBA, 0x8097BE); // JMP $AFBA
+    KIT_JMP(lbl::CODE_80AFBA, 0x8097BE);                                 // $80:97BE  JMP $AFBA
 }

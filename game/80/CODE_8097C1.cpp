@@ -20,48 +20,48 @@
 //   $80:97E9  4C CD 9A     JMP $9ACD
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_8097C1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8097C1_M0X0", 0x8097C1);
 
     KIT_BLOCK(0x8097C1, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x8097C1); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x8097C1);                                 // $80:97C1  JSR $A257
 
     KIT_BLOCK(0x8097C4, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $9789: paused
-        kit_charge_branch(cpu, 0x8097C4);
-        KIT_JMP(lbl::CODE_809789, 0x8097C4);
-    }
+    if (kit_branch(cpu, 0x8097C4, !cpu->flag_z)) KIT_JMP(lbl::CODE_809789, 0x8097C4); // $80:97C4  BNE $9789
 
     KIT_BLOCK(0x8097C6, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x8097C6); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x8097C6);                                 // $80:97C6  JSL $BD:F8A2
 
     KIT_BLOCK(0x8097CA, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x8097CA); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x8097CA);                                 // $80:97CA  JSL $BF:8000
 
     KIT_BLOCK(0x8097CE, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x8097CE); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x8097CE);                                 // $80:97CE  JSR $9BEC
 
     KIT_BLOCK(0x8097D1, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B60, 0x8097D1); // JSL $81:8B60
+    KIT_JSL(lbl::CODE_818B60, 0x8097D1);                                 // $80:97D1  JSL $81:8B60
 
     KIT_BLOCK(0x8097D5, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8097D5); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8097D5);                    // $80:97D5  JSR $A150
 
     KIT_BLOCK(0x8097D8, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A7BE, 0x8097D8); // JSR $A7BE
+    KIT_JSR(lbl::CODE_80A7BE, 0x8097D8);                                 // $80:97D8  JSR $A7BE
 
     KIT_BLOCK(0x8097DB, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x8097DB); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x8097DB);                                 // $80:97DB  JSL $B8:B503
 
     KIT_BLOCK(0x8097DF, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x8097DF); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x8097DF);                                 // $80:97DF  JSR $A203
 
     KIT_BLOCK(0x8097E2, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Fade_StateMachine, 0x8097E2); // JSL $81:8F0E
+    KIT_JSL(lbl::Fade_StateMachine, 0x8097E2);                           // $80:97E2  JSL $81:8F0E
 
     KIT_BLOCK(0x8097E6, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80AFBA, 0x8097E6); // JSR $AFBA
+    KIT_JSR(lbl::CODE_80AFBA, 0x8097E6);                                 // $80:97E6  JSR $AFBA
 
     KIT_BLOCK(0x8097E9, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_809ACD, 0x8097E9); // JMP $9ACD
+    KIT_JMP(lbl::CODE_809ACD, 0x8097E9);                                 // $80:97E9  JMP $9ACD
 }

@@ -19,45 +19,45 @@
 //   $80:9810  4C 88 B7     JMP $B788
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_8097EC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8097EC_M0X0", 0x8097EC);
 
     KIT_BLOCK(0x8097EC, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x8097EC); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x8097EC);                                 // $80:97EC  JSR $A257
 
     KIT_BLOCK(0x8097EF, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $9813: paused
-        kit_charge_branch(cpu, 0x8097EF);
-        KIT_JMP(lbl::CODE_809813, 0x8097EF);
-    }
+    if (kit_branch(cpu, 0x8097EF, !cpu->flag_z)) KIT_JMP(lbl::CODE_809813, 0x8097EF); // $80:97EF  BNE $9813
 
     KIT_BLOCK(0x8097F1, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x8097F1); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x8097F1);                                 // $80:97F1  JSL $BD:F8A2
 
     KIT_BLOCK(0x8097F5, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x8097F5); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x8097F5);                                 // $80:97F5  JSL $BF:8000
 
     KIT_BLOCK(0x8097F9, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x8097F9); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x8097F9);                                 // $80:97F9  JSR $9BEC
 
     KIT_BLOCK(0x8097FC, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B60, 0x8097FC); // JSL $81:8B60
+    KIT_JSL(lbl::CODE_818B60, 0x8097FC);                                 // $80:97FC  JSL $81:8B60
 
     KIT_BLOCK(0x809800, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809800); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809800);                    // $80:9800  JSR $A150
 
     KIT_BLOCK(0x809803, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A7BE, 0x809803); // JSR $A7BE
+    KIT_JSR(lbl::CODE_80A7BE, 0x809803);                                 // $80:9803  JSR $A7BE
 
     KIT_BLOCK(0x809806, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x809806); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x809806);                                 // $80:9806  JSL $B8:B503
 
     KIT_BLOCK(0x80980A, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x80980A); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x80980A);                                 // $80:980A  JSR $A203
 
     KIT_BLOCK(0x80980D, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80AFBA, 0x80980D); // JSR $AFBA
+    KIT_JSR(lbl::CODE_80AFBA, 0x80980D);                                 // $80:980D  JSR $AFBA
 
     KIT_BLOCK(0x809810, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80B788, 0x809810); // JMP $B788
+    KIT_JMP(lbl::CODE_80B788, 0x809810);                                 // $80:9810  JMP $B788
 }

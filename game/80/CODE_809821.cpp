@@ -16,39 +16,39 @@
 //   $80:983F  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_809821_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809821_M0X0", 0x809821);
 
     KIT_BLOCK(0x809821, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x809821); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x809821);                                 // $80:9821  JSR $A257
 
     KIT_BLOCK(0x809824, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $9813: paused
-        kit_charge_branch(cpu, 0x809824);
-        KIT_JMP(lbl::CODE_809813, 0x809824);
-    }
+    if (kit_branch(cpu, 0x809824, !cpu->flag_z)) KIT_JMP(lbl::CODE_809813, 0x809824); // $80:9824  BNE $9813
 
     KIT_BLOCK(0x809826, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x809826); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x809826);                                 // $80:9826  JSL $BD:F8A2
 
     KIT_BLOCK(0x80982A, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x80982A); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x80982A);                                 // $80:982A  JSL $BF:8000
 
     KIT_BLOCK(0x80982E, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x80982E); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x80982E);                                 // $80:982E  JSR $9BEC
 
     KIT_BLOCK(0x809831, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B6B, 0x809831); // JSL $81:8B6B
+    KIT_JSL(lbl::CODE_818B6B, 0x809831);                                 // $80:9831  JSL $81:8B6B
 
     KIT_BLOCK(0x809835, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809835); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809835);                    // $80:9835  JSR $A150
 
     KIT_BLOCK(0x809838, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x809838); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x809838);                                 // $80:9838  JSL $B8:B503
 
     KIT_BLOCK(0x80983C, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x80983C); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x80983C);                                 // $80:983C  JSR $A203
 
     KIT_BLOCK(0x80983F, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80AFBA, 0x80983F); // JMP $AFBA
+    KIT_JMP(lbl::CODE_80AFBA, 0x80983F);                                 // $80:983F  JMP $AFBA
 }

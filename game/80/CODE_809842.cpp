@@ -19,45 +19,45 @@
 //   $80:9866  4C 91 B8     JMP $B891
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_809842_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809842_M0X0", 0x809842);
 
     KIT_BLOCK(0x809842, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x809842); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x809842);                                 // $80:9842  JSR $A257
 
     KIT_BLOCK(0x809845, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $9869: paused
-        kit_charge_branch(cpu, 0x809845);
-        KIT_JMP(lbl::CODE_809869, 0x809845);
-    }
+    if (kit_branch(cpu, 0x809845, !cpu->flag_z)) KIT_JMP(lbl::CODE_809869, 0x809845); // $80:9845  BNE $9869
 
     KIT_BLOCK(0x809847, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x809847); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x809847);                                 // $80:9847  JSL $BD:F8A2
 
     KIT_BLOCK(0x80984B, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x80984B); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x80984B);                                 // $80:984B  JSL $BF:8000
 
     KIT_BLOCK(0x80984F, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x80984F); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x80984F);                                 // $80:984F  JSR $9BEC
 
     KIT_BLOCK(0x809852, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B60, 0x809852); // JSL $81:8B60
+    KIT_JSL(lbl::CODE_818B60, 0x809852);                                 // $80:9852  JSL $81:8B60
 
     KIT_BLOCK(0x809856, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809856); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809856);                    // $80:9856  JSR $A150
 
     KIT_BLOCK(0x809859, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x809859); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x809859);                                 // $80:9859  JSL $B8:B503
 
     KIT_BLOCK(0x80985D, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x80985D); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x80985D);                                 // $80:985D  JSR $A203
 
     KIT_BLOCK(0x809860, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80AFBA, 0x809860); // JSR $AFBA
+    KIT_JSR(lbl::CODE_80AFBA, 0x809860);                                 // $80:9860  JSR $AFBA
 
     KIT_BLOCK(0x809863, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80B788, 0x809863); // JSR $B788
+    KIT_JSR(lbl::CODE_80B788, 0x809863);                                 // $80:9863  JSR $B788
 
     KIT_BLOCK(0x809866, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80B891, 0x809866); // JMP $B891
+    KIT_JMP(lbl::CODE_80B891, 0x809866);                                 // $80:9866  JMP $B891
 }

@@ -20,48 +20,48 @@
 //   $80:9894  4C CA B4     JMP $B4CA
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_80986C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80986C_M0X0", 0x80986C);
 
     KIT_BLOCK(0x80986C, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x80986C); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x80986C);                                 // $80:986C  JSR $A257
 
     KIT_BLOCK(0x80986F, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $9869: paused
-        kit_charge_branch(cpu, 0x80986F);
-        KIT_JMP(lbl::CODE_809869, 0x80986F);
-    }
+    if (kit_branch(cpu, 0x80986F, !cpu->flag_z)) KIT_JMP(lbl::CODE_809869, 0x80986F); // $80:986F  BNE $9869
 
     KIT_BLOCK(0x809871, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x809871); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x809871);                                 // $80:9871  JSL $BD:F8A2
 
     KIT_BLOCK(0x809875, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x809875); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x809875);                                 // $80:9875  JSL $BF:8000
 
     KIT_BLOCK(0x809879, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x809879); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x809879);                                 // $80:9879  JSR $9BEC
 
     KIT_BLOCK(0x80987C, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B60, 0x80987C); // JSL $81:8B60
+    KIT_JSL(lbl::CODE_818B60, 0x80987C);                                 // $80:987C  JSL $81:8B60
 
     KIT_BLOCK(0x809880, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_819370, 0x809880); // JSL $81:9370
+    KIT_JSL(lbl::CODE_819370, 0x809880);                                 // $80:9880  JSL $81:9370
 
     KIT_BLOCK(0x809884, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809884); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809884);                    // $80:9884  JSR $A150
 
     KIT_BLOCK(0x809887, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A7BE, 0x809887); // JSR $A7BE
+    KIT_JSR(lbl::CODE_80A7BE, 0x809887);                                 // $80:9887  JSR $A7BE
 
     KIT_BLOCK(0x80988A, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x80988A); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x80988A);                                 // $80:988A  JSL $B8:B503
 
     KIT_BLOCK(0x80988E, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x80988E); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x80988E);                                 // $80:988E  JSR $A203
 
     KIT_BLOCK(0x809891, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80AFBA, 0x809891); // JSR $AFBA
+    KIT_JSR(lbl::CODE_80AFBA, 0x809891);                                 // $80:9891  JSR $AFBA
 
     KIT_BLOCK(0x809894, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80B4CA, 0x809894); // JMP $B4CA
+    KIT_JMP(lbl::CODE_80B4CA, 0x809894);                                 // $80:9894  JMP $B4CA
 }

@@ -21,62 +21,57 @@
 //   $80:98C3  20 88 B7     JSR $B788
 //   $80:98C6  4C 91 B8     JMP $B891
 #include "recomp_labels.h"
-#include "wram/level_frame.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_809897_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809897_M0X0", 0x809897);
 
     KIT_BLOCK(0x809897, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x809897); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x809897);                                 // $80:9897  JSR $A257
 
     KIT_BLOCK(0x80989A, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $9869: paused
-        kit_charge_branch(cpu, 0x80989A);
-        KIT_JMP(lbl::CODE_809869, 0x80989A);
-    }
+    if (kit_branch(cpu, 0x80989A, !cpu->flag_z)) KIT_JMP(lbl::CODE_809869, 0x80989A); // $80:989A  BNE $9869
 
     KIT_BLOCK(0x80989C, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x80989C); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x80989C);                                 // $80:989C  JSL $BD:F8A2
 
     KIT_BLOCK(0x8098A0, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x8098A0); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x8098A0);                                 // $80:98A0  JSL $BF:8000
 
     KIT_BLOCK(0x8098A4, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x8098A4); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x8098A4);                                 // $80:98A4  JSR $9BEC
 
     KIT_BLOCK(0x8098A7, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B60, 0x8098A7); // JSL $81:8B60
+    KIT_JSL(lbl::CODE_818B60, 0x8098A7);                                 // $80:98A7  JSL $81:8B60
 
     KIT_BLOCK(0x8098AB, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8098AB); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8098AB);                    // $80:98AB  JSR $A150
 
     KIT_BLOCK(0x8098AE, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A7BE, 0x8098AE); // JSR $A7BE
+    KIT_JSR(lbl::CODE_80A7BE, 0x8098AE);                                 // $80:98AE  JSR $A7BE
 
     KIT_BLOCK(0x8098B1, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x8098B1); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x8098B1);                                 // $80:98B1  JSL $B8:B503
 
     KIT_BLOCK(0x8098B5, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x8098B5); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x8098B5);                                 // $80:98B5  JSR $A203
 
     KIT_BLOCK(0x8098B8, kit_cycles(kW16, kW16, {0xA5, 0x10}));
-    kit_charge_dp(cpu, 0x8098B8);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::QueuedSoundRequest))); // LDA $FC
-    if (!cpu->flag_n) {                                                   // BPL $98C0
-        kit_charge_branch(cpu, 0x8098B8);
-        goto block_98C0;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8098B8, 0xFC)));        // $80:98B8  LDA $FC
+    if (kit_branch(cpu, 0x8098B8, !cpu->flag_n)) goto block_98C0;        // $80:98BA  BPL $98C0
 
     KIT_BLOCK(0x8098BC, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BFFD09, 0x8098BC); // JSL $BF:FD09
+    KIT_JSL(lbl::CODE_BFFD09, 0x8098BC);                                 // $80:98BC  JSL $BF:FD09
 
 block_98C0:
     KIT_BLOCK(0x8098C0, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80AFBA, 0x8098C0); // JSR $AFBA
+    KIT_JSR(lbl::CODE_80AFBA, 0x8098C0);                                 // $80:98C0  JSR $AFBA
 
     KIT_BLOCK(0x8098C3, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80B788, 0x8098C3); // JSR $B788
+    KIT_JSR(lbl::CODE_80B788, 0x8098C3);                                 // $80:98C3  JSR $B788
 
     KIT_BLOCK(0x8098C6, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80B891, 0x8098C6); // JMP $B891
+    KIT_JMP(lbl::CODE_80B891, 0x8098C6);                                 // $80:98C6  JMP $B891
 }

@@ -19,56 +19,52 @@
 //   $80:98F6  20 03 A2     JSR $A203
 //   $80:98F9  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8098CC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8098CC_M0X0", 0x8098CC);
 
     KIT_BLOCK(0x8098CC, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x8098CC); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x8098CC);                                 // $80:98CC  JSR $A257
 
     KIT_BLOCK(0x8098CF, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $98C9: paused
-        kit_charge_branch(cpu, 0x8098CF);
-        KIT_JMP(lbl::CODE_8098C9, 0x8098CF);
-    }
+    if (kit_branch(cpu, 0x8098CF, !cpu->flag_z)) KIT_JMP(lbl::CODE_8098C9, 0x8098CF); // $80:98CF  BNE $98C9
 
     KIT_BLOCK(0x8098D1, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x8098D1); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x8098D1);                                 // $80:98D1  JSL $BD:F8A2
 
     KIT_BLOCK(0x8098D5, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x8098D5); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x8098D5);                                 // $80:98D5  JSL $BF:8000
 
     KIT_BLOCK(0x8098D9, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x8098D9); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x8098D9);                                 // $80:98D9  JSR $9BEC
 
     KIT_BLOCK(0x8098DC, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B60, 0x8098DC); // JSL $81:8B60
+    KIT_JSL(lbl::CODE_818B60, 0x8098DC);                                 // $80:98DC  JSL $81:8B60
 
     KIT_BLOCK(0x8098E0, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LevelFlags))); // LDA $1E15
-    kit_and16(cpu, wram::kLevelFlagSpriteWindow);                  // AND #$0004
-    if (cpu->flag_z) {                                             // BEQ $98EC
-        kit_charge_branch(cpu, 0x8098E0);
-        goto block_98EC;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:98E0  LDA $1E15
+    kit_and16(cpu, 0x0004);                                              // $80:98E3  AND #$0004
+    if (kit_branch(cpu, 0x8098E0, cpu->flag_z)) goto block_98EC;         // $80:98E6  BEQ $98EC
 
     KIT_BLOCK(0x8098E8, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_819370, 0x8098E8); // JSL $81:9370
+    KIT_JSL(lbl::CODE_819370, 0x8098E8);                                 // $80:98E8  JSL $81:9370
 
 block_98EC:
     KIT_BLOCK(0x8098EC, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8098EC); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8098EC);                    // $80:98EC  JSR $A150
 
     KIT_BLOCK(0x8098EF, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A7BE, 0x8098EF); // JSR $A7BE
+    KIT_JSR(lbl::CODE_80A7BE, 0x8098EF);                                 // $80:98EF  JSR $A7BE
 
     KIT_BLOCK(0x8098F2, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x8098F2); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x8098F2);                                 // $80:98F2  JSL $B8:B503
 
     KIT_BLOCK(0x8098F6, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x8098F6); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x8098F6);                                 // $80:98F6  JSR $A203
 
     KIT_BLOCK(0x8098F9, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80AFBA, 0x8098F9); // JMP $AFBA
+    KIT_JMP(lbl::CODE_80AFBA, 0x8098F9);                                 // $80:98F9  JMP $AFBA
 }

@@ -19,56 +19,52 @@
 //   $80:9926  20 03 A2     JSR $A203
 //   $80:9929  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8098FC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8098FC_M0X0", 0x8098FC);
 
     KIT_BLOCK(0x8098FC, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x8098FC); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x8098FC);                                 // $80:98FC  JSR $A257
 
     KIT_BLOCK(0x8098FF, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $98C9: paused
-        kit_charge_branch(cpu, 0x8098FF);
-        KIT_JMP(lbl::CODE_8098C9, 0x8098FF);
-    }
+    if (kit_branch(cpu, 0x8098FF, !cpu->flag_z)) KIT_JMP(lbl::CODE_8098C9, 0x8098FF); // $80:98FF  BNE $98C9
 
     KIT_BLOCK(0x809901, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x809901); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x809901);                                 // $80:9901  JSL $BD:F8A2
 
     KIT_BLOCK(0x809905, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x809905); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x809905);                                 // $80:9905  JSL $BF:8000
 
     KIT_BLOCK(0x809909, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x809909); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x809909);                                 // $80:9909  JSR $9BEC
 
     KIT_BLOCK(0x80990C, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B60, 0x80990C); // JSL $81:8B60
+    KIT_JSL(lbl::CODE_818B60, 0x80990C);                                 // $80:990C  JSL $81:8B60
 
     KIT_BLOCK(0x809910, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LevelFlags))); // LDA $1E15
-    kit_and16(cpu, wram::kLevelFlagSpriteWindow);                  // AND #$0004
-    if (cpu->flag_z) {                                             // BEQ $991C
-        kit_charge_branch(cpu, 0x809910);
-        goto block_991C;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:9910  LDA $1E15
+    kit_and16(cpu, 0x0004);                                              // $80:9913  AND #$0004
+    if (kit_branch(cpu, 0x809910, cpu->flag_z)) goto block_991C;         // $80:9916  BEQ $991C
 
     KIT_BLOCK(0x809918, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_819370, 0x809918); // JSL $81:9370
+    KIT_JSL(lbl::CODE_819370, 0x809918);                                 // $80:9918  JSL $81:9370
 
 block_991C:
     KIT_BLOCK(0x80991C, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x80991C); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x80991C);                    // $80:991C  JSR $A150
 
     KIT_BLOCK(0x80991F, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A7BE, 0x80991F); // JSR $A7BE
+    KIT_JSR(lbl::CODE_80A7BE, 0x80991F);                                 // $80:991F  JSR $A7BE
 
     KIT_BLOCK(0x809922, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x809922); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x809922);                                 // $80:9922  JSL $B8:B503
 
     KIT_BLOCK(0x809926, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x809926); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x809926);                                 // $80:9926  JSR $A203
 
     KIT_BLOCK(0x809929, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80AFBA, 0x809929); // JMP $AFBA
+    KIT_JMP(lbl::CODE_80AFBA, 0x809929);                                 // $80:9929  JMP $AFBA
 }

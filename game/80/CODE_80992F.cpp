@@ -24,64 +24,59 @@
 //   $80:995D  22 ED CD 81  JSL $81:CDED
 //   $80:9961  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
-#include "wram/level_frame.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80992F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80992F_M0X0", 0x80992F);
 
     KIT_BLOCK(0x80992F, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x80992F); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x80992F);                                 // $80:992F  JSR $A257
 
     KIT_BLOCK(0x809932, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $992C: paused
-        kit_charge_branch(cpu, 0x809932);
-        KIT_JMP(lbl::CODE_80992C, 0x809932);
-    }
+    if (kit_branch(cpu, 0x809932, !cpu->flag_z)) KIT_JMP(lbl::CODE_80992C, 0x809932); // $80:9932  BNE $992C
 
     KIT_BLOCK(0x809934, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x809934); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x809934);                                 // $80:9934  JSL $BD:F8A2
 
     KIT_BLOCK(0x809938, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x809938); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x809938);                                 // $80:9938  JSL $BF:8000
 
     KIT_BLOCK(0x80993C, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LevelFlags))); // LDA $1E15
-    kit_and16(cpu, wram::kLevelFlagCameraUpdate);                  // AND #$0020
-    if (cpu->flag_z) {                                             // BEQ $9949
-        kit_charge_branch(cpu, 0x80993C);
-        goto block_9949;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:993C  LDA $1E15
+    kit_and16(cpu, 0x0020);                                              // $80:993F  AND #$0020
+    if (kit_branch(cpu, 0x80993C, cpu->flag_z)) goto block_9949;         // $80:9942  BEQ $9949
 
     KIT_BLOCK(0x809944, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x809944); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x809944);                                 // $80:9944  JSR $9BEC
 
     KIT_BLOCK(0x809947, kit_cycles(kW16, kW16, {0x80}));
-    goto block_994C; // BRA $994C (its cycles are the block's)
+    goto block_994C;                                                     // $80:9947  BRA $994C
 
 block_9949:
     KIT_BLOCK(0x809949, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80C47B, 0x809949); // JSR $C47B
+    KIT_JSR(lbl::CODE_80C47B, 0x809949);                                 // $80:9949  JSR $C47B
 
 block_994C:
     KIT_BLOCK(0x80994C, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818CE7, 0x80994C); // JSL $81:8CE7
+    KIT_JSL(lbl::CODE_818CE7, 0x80994C);                                 // $80:994C  JSL $81:8CE7
 
     KIT_BLOCK(0x809950, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809950); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809950);                    // $80:9950  JSR $A150
 
     KIT_BLOCK(0x809953, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A7BE, 0x809953); // JSR $A7BE
+    KIT_JSR(lbl::CODE_80A7BE, 0x809953);                                 // $80:9953  JSR $A7BE
 
     KIT_BLOCK(0x809956, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x809956); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x809956);                                 // $80:9956  JSL $B8:B503
 
     KIT_BLOCK(0x80995A, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x80995A); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x80995A);                                 // $80:995A  JSR $A203
 
     KIT_BLOCK(0x80995D, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_81CDED, 0x80995D); // JSL $81:CDED
+    KIT_JSL(lbl::CODE_81CDED, 0x80995D);                                 // $80:995D  JSL $81:CDED
 
     KIT_BLOCK(0x809961, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80AFBA, 0x809961); // JMP $AFBA
+    KIT_JMP(lbl::CODE_80AFBA, 0x809961);                                 // $80:9961  JMP $AFBA
 }

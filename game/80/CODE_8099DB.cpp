@@ -16,42 +16,42 @@
 //   $80:99FC  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_8099DB_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8099DB_M0X0", 0x8099DB);
 
     KIT_BLOCK(0x8099DB, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x8099DB); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x8099DB);                                 // $80:99DB  JSR $A257
 
     KIT_BLOCK(0x8099DE, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $9990: paused
-        kit_charge_branch(cpu, 0x8099DE);
-        KIT_JMP(lbl::CODE_809990, 0x8099DE);
-    }
+    if (kit_branch(cpu, 0x8099DE, !cpu->flag_z)) KIT_JMP(lbl::CODE_809990, 0x8099DE); // $80:99DE  BNE $9990
 
     KIT_BLOCK(0x8099E0, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x8099E0); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x8099E0);                                 // $80:99E0  JSL $BD:F8A2
 
     KIT_BLOCK(0x8099E4, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x8099E4); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x8099E4);                                 // $80:99E4  JSL $BF:8000
 
     KIT_BLOCK(0x8099E8, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x8099E8); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x8099E8);                                 // $80:99E8  JSR $9BEC
 
     KIT_BLOCK(0x8099EB, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B60, 0x8099EB); // JSL $81:8B60
+    KIT_JSL(lbl::CODE_818B60, 0x8099EB);                                 // $80:99EB  JSL $81:8B60
 
     KIT_BLOCK(0x8099EF, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8099EF); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x8099EF);                    // $80:99EF  JSR $A150
 
     KIT_BLOCK(0x8099F2, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A7BE, 0x8099F2); // JSR $A7BE
+    KIT_JSR(lbl::CODE_80A7BE, 0x8099F2);                                 // $80:99F2  JSR $A7BE
 
     KIT_BLOCK(0x8099F5, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8B503, 0x8099F5); // JSL $B8:B503
+    KIT_JSL(lbl::CODE_B8B503, 0x8099F5);                                 // $80:99F5  JSL $B8:B503
 
     KIT_BLOCK(0x8099F9, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x8099F9); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x8099F9);                                 // $80:99F9  JSR $A203
 
     KIT_BLOCK(0x8099FC, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80AFBA, 0x8099FC); // JMP $AFBA
+    KIT_JMP(lbl::CODE_80AFBA, 0x8099FC);                                 // $80:99FC  JMP $AFBA
 }

@@ -18,48 +18,43 @@
 //   $80:9AC6  20 03 A2     JSR $A203
 //   $80:9AC9  4C BA AF     JMP $AFBA
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_809AA8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809AA8_M0X0", 0x809AA8);
 
     KIT_BLOCK(0x809AA8, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_charge_dp(cpu, 0x809AA8);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber))); // LDA $3E
-    kit_cmp16(cpu, 0x005E);                                           // CMP #$005E
-    if (cpu->flag_z) {                                                // BEQ $9AB4
-        kit_charge_branch(cpu, 0x809AA8);
-        goto block_9AB4;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809AA8, 0x3E))); // $80:9AA8  LDA $3E
+    kit_cmp16(cpu, 0x005E);                                              // $80:9AAA  CMP #$005E
+    if (kit_branch(cpu, 0x809AA8, cpu->flag_z)) goto block_9AB4;         // $80:9AAD  BEQ $9AB4
 
     KIT_BLOCK(0x809AAF, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A257, 0x809AAF); // JSR $A257
+    KIT_JSR(lbl::CODE_80A257, 0x809AAF);                                 // $80:9AAF  JSR $A257
 
     KIT_BLOCK(0x809AB2, kit_cycles(kW16, kW16, {0xD0}));
-    if (!cpu->flag_z) { // BNE $9AA5: paused
-        kit_charge_branch(cpu, 0x809AB2);
-        KIT_JMP(lbl::CODE_809AA5, 0x809AB2);
-    }
+    if (kit_branch(cpu, 0x809AB2, !cpu->flag_z)) KIT_JMP(lbl::CODE_809AA5, 0x809AB2); // $80:9AB2  BNE $9AA5
 
 block_9AB4:
     KIT_BLOCK(0x809AB4, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF8A2, 0x809AB4); // JSL $BD:F8A2
+    KIT_JSL(lbl::CODE_BDF8A2, 0x809AB4);                                 // $80:9AB4  JSL $BD:F8A2
 
     KIT_BLOCK(0x809AB8, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF8000, 0x809AB8); // JSL $BF:8000
+    KIT_JSL(lbl::CODE_BF8000, 0x809AB8);                                 // $80:9AB8  JSL $BF:8000
 
     KIT_BLOCK(0x809ABC, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BEC, 0x809ABC); // JSR $9BEC
+    KIT_JSR(lbl::CODE_809BEC, 0x809ABC);                                 // $80:9ABC  JSR $9BEC
 
     KIT_BLOCK(0x809ABF, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809ABF); // JSR $A150
+    KIT_JSR(lbl::OAM_BeginFrameAndDrawHUD, 0x809ABF);                    // $80:9ABF  JSR $A150
 
     KIT_BLOCK(0x809AC2, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_81D30C, 0x809AC2); // JSL $81:D30C
+    KIT_JSL(lbl::CODE_81D30C, 0x809AC2);                                 // $80:9AC2  JSL $81:D30C
 
     KIT_BLOCK(0x809AC6, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80A203, 0x809AC6); // JSR $A203
+    KIT_JSR(lbl::CODE_80A203, 0x809AC6);                                 // $80:9AC6  JSR $A203
 
     KIT_BLOCK(0x809AC9, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80AFBA, 0x809AC9); // JMP $AFBA
+    KIT_JMP(lbl::CODE_80AFBA, 0x809AC9);                                 // $80:9AC9  JMP $AFBA
 }

@@ -7,10 +7,10 @@
 // The instructions below are reconstructed from the routine's blocks, steps
 // and base cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
-//   $80:9BEC  20 B0 9B     JSR $9BB0
-//   $80:9BEF  AD 29 19     LDA $1929
+//   $80:9BEC  20 B0 9B     JSR $9BB0  // cycles 6
+//   $80:9BEF  AD 29 19     LDA $1929  // cycles 7
 //   $80:9BF2  30 5A        BMI $9C4E
 //   $80:9BF4  29 01 00     AND #$0001
 //   $80:9BF7  D0 55        BNE $9C4E
@@ -50,98 +50,85 @@
 //   $80:9C4B  20 8F 9C     JSR $9C8F
 //   $80:9C4E  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_809BEC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809BEC_M0X0", 0x809BEC);
 
     KIT_BLOCK(0x809BEC, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809BB0, 0x809BEC);                                 // the shake step
+    KIT_JSR(lbl::CODE_809BB0, 0x809BEC);                                // $80:9BEC  JSR $9BB0
 
     KIT_BLOCK(0x809BEF, kit_cycles(kW16, kW16, {0xAD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SpritePassFlags)));  // LDA $1929
-    if (cpu->flag_n) {                                                   // BMI $9C4E
-        kit_charge_branch(cpu, 0x809BEF);
-        goto done;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1929)));                // $80:9BEF  LDA $1929
+    if (kit_branch(cpu, 0x809BEF, cpu->flag_n)) goto block_9C4E;        // $80:9BF2  BMI $9C4E
 
     KIT_BLOCK(0x809BF4, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x0001);
-    if (!cpu->flag_z) {                                                  // BNE $9C4E
-        kit_charge_branch(cpu, 0x809BF4);
-        goto done;
-    }
+    kit_and16(cpu, 0x0001);                                             // $80:9BF4  AND #$0001
+    if (kit_branch(cpu, 0x809BF4, !cpu->flag_z)) goto block_9C4E;       // $80:9BF7  BNE $9C4E
 
     KIT_BLOCK(0x809BF9, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::Player_GetIndexOffset, 0x809BF9);                       // Y = the active hero's slot
+    KIT_JSR(lbl::Player_GetIndexOffset, 0x809BF9);                      // $80:9BF9  JSR $9BA0
 
     KIT_BLOCK(0x809BFC, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E29)));                 // subject override
-    if (cpu->flag_z) {                                                   // BEQ $9C07
-        kit_charge_branch(cpu, 0x809BFC);
-        goto ramp;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E29)));                // $80:9BFC  LDA $1E29
+    if (kit_branch(cpu, 0x809BFC, cpu->flag_z)) goto block_9C07;        // $80:9BFF  BEQ $9C07
 
     KIT_BLOCK(0x809C01, kit_cycles(kW16, kW16, {0x9C, 0xA8, 0x80}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1E29), 0);
-    kit_tay16(cpu);                                                      // follow that slot
-    goto rest;                                                           // BRA $9C34
+    kit_wr16(cpu, kit_abs(cpu, 0x1E29), 0);                             // $80:9C01  STZ $1E29
+    kit_tay16(cpu);                                                     // $80:9C04  TAY
+    goto block_9C34;                                                    // $80:9C05  BRA $9C34
 
-ramp:
+block_9C07:
     KIT_BLOCK(0x809C07, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::GameStateFlags)));  // LDA $0579
-    kit_and16(cpu, 0x0080);
-    if (cpu->flag_z) {                                                   // BEQ $9C34
-        kit_charge_branch(cpu, 0x809C07);
-        goto rest;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));      // $80:9C07  LDA $0579
+    kit_and16(cpu, 0x0080);                                             // $80:9C0A  AND #$0080
+    if (kit_branch(cpu, 0x809C07, cpu->flag_z)) goto block_9C34;        // $80:9C0D  BEQ $9C34
 
     KIT_BLOCK(0x809C0F, kit_cycles(kW16, kW16, {0x4D, 0x8D, 0xAD, 0xC9, 0xF0}));
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::GameStateFlags)));
-    kit_wr16(cpu, kit_abs(cpu, wram::GameStateFlags), cpu->a);           // the request is used
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B1B)));
-    kit_cmp16(cpu, 0x000F);
-    if (cpu->flag_z) {                                                   // BEQ $9C21
-        kit_charge_branch(cpu, 0x809C0F);
-        goto rates;
-    }
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));      // $80:9C0F  EOR $0579
+    kit_wr16(cpu, kit_abs(cpu, 0x0579), cpu->a);                        // $80:9C12  STA $0579
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B1B)));      // $80:9C15  LDA $1B1B
+    kit_cmp16(cpu, 0x000F);                                             // $80:9C18  CMP #$000F
+    if (kit_branch(cpu, 0x809C0F, cpu->flag_z)) goto block_9C21;        // $80:9C1B  BEQ $9C21
 
     KIT_BLOCK(0x809C1D, kit_cycles(kW16, kW16, {0x1A, 0x8D}));
-    kit_inc_a16(cpu);
-    kit_wr16(cpu, kit_abs(cpu, 0x1B1B), cpu->a);                         // ramp index + 1
+    kit_inc_a16(cpu);                                                   // $80:9C1D  INC A
+    kit_wr16(cpu, kit_abs(cpu, 0x1B1B), cpu->a);                        // $80:9C1E  STA $1B1B
 
-rates:
+block_9C21:
     KIT_BLOCK(0x809C21, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0xAA, 0xBF, 0x8D, 0xBF, 0x8D, 0x80}));
-    kit_asl_a16(cpu);
-    kit_asl_a16(cpu);
-    kit_tax16(cpu);
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x809C4F)));           // the rate table
-    kit_wr16(cpu, kit_abs(cpu, 0x1B17), cpu->a);
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x809C51)));
-    kit_wr16(cpu, kit_abs(cpu, 0x1B19), cpu->a);
-    goto follow;                                                         // BRA $9C43
+    kit_asl_a16<kNoFlags>(cpu);                                         // $80:9C21  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                           // $80:9C22  ASL A
+    kit_tax16<kNoFlags>(cpu);                                           // $80:9C23  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x809C4F))); // $80:9C24  LDA $80:9C4F,X
+    kit_wr16(cpu, kit_abs(cpu, 0x1B17), cpu->a);                        // $80:9C28  STA $1B17
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x809C51)));           // $80:9C2B  LDA $80:9C51,X
+    kit_wr16(cpu, kit_abs(cpu, 0x1B19), cpu->a);                        // $80:9C2F  STA $1B19
+    goto block_9C43;                                                    // $80:9C32  BRA $9C43
 
-rest:
+block_9C34:
     KIT_BLOCK(0x809C34, kit_cycles(kW16, kW16, {0x9C, 0xA9, 0x8D, 0xA9, 0x8D}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1B1B), 0);
-    kit_lda16(cpu, 0x0003);
-    kit_wr16(cpu, kit_abs(cpu, 0x1B17), cpu->a);
-    kit_lda16(cpu, 0x0005);
-    kit_wr16(cpu, kit_abs(cpu, 0x1B19), cpu->a);
+    kit_wr16(cpu, kit_abs(cpu, 0x1B1B), 0);                             // $80:9C34  STZ $1B1B
+    kit_lda16<kNoFlags>(cpu, 0x0003);                                   // $80:9C37  LDA #$0003
+    kit_wr16(cpu, kit_abs(cpu, 0x1B17), cpu->a);                        // $80:9C3A  STA $1B17
+    kit_lda16(cpu, 0x0005);                                             // $80:9C3D  LDA #$0005
+    kit_wr16(cpu, kit_abs(cpu, 0x1B19), cpu->a);                        // $80:9C40  STA $1B19
 
-follow:
+block_9C43:
     KIT_BLOCK(0x809C43, kit_cycles(kW16, kW16, {0x5A, 0x20}));
-    kit_phy16(cpu);
-    KIT_JSR(lbl::CODE_809CD0, 0x809C44);                                 // horizontal approach
+    kit_phy16(cpu);                                                     // $80:9C43  PHY
+    KIT_JSR(lbl::CODE_809CD0, 0x809C44);                                // $80:9C44  JSR $9CD0
 
     KIT_BLOCK(0x809C47, kit_cycles(kW16, kW16, {0x7A, 0x20}));
-    kit_ply16(cpu);
-    KIT_JSR(lbl::CODE_80A05B, 0x809C48);                                 // vertical step
+    kit_ply16(cpu);                                                     // $80:9C47  PLY
+    KIT_JSR(lbl::CODE_80A05B, 0x809C48);                                // $80:9C48  JSR $A05B
 
     KIT_BLOCK(0x809C4B, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809C8F, 0x809C4B);                                 // limits
+    KIT_JSR(lbl::CODE_809C8F, 0x809C4B);                                // $80:9C4B  JSR $9C8F
 
-done:
+block_9C4E:
     KIT_BLOCK(0x809C4E, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x809C4E);
+    KIT_RTS(0x809C4E);                                                  // $80:9C4E  RTS
 }

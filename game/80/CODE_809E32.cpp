@@ -6,10 +6,12 @@
 // and the camera's first row built; entrance 104 then refills from the
 // origin. The back-step and the column count are the host's answers
 // (256 and 32 in the plain view).//
+// Kept by hand: host values replace two of its immediates (the SBC and the LDA of the column count), which the listing cannot say.
+//
 // precision: instruction
 //
-//   $80:9E32  22 52 B0 BC  JSL $BC:B052
-//   $80:9E36  8D 23 1B     STA $1B23
+//   $80:9E32  22 52 B0 BC  JSL $BC:B052  // cycles 8
+//   $80:9E36  8D 23 1B     STA $1B23  // cycles 57
 //   $80:9E39  98           TYA
 //   $80:9E3A  8D 25 1B     STA $1B25
 //   $80:9E3D  A9 01 00     LDA #$0001
@@ -22,7 +24,7 @@
 //   $80:9E52  A2 04 00     LDX #$0004
 //   $80:9E55  9D 31 16     STA $1631,X
 //   $80:9E58  20 A0 9B     JSR $9BA0
-//   $80:9E5B  84 82        STY $82
+//   $80:9E5B  84 82        STY $82  // cycles 46
 //   $80:9E5D  5A           PHY
 //   $80:9E5E  B9 89 0E     LDA $0E89,Y
 //   $80:9E61  48           PHA
@@ -32,7 +34,7 @@
 //   $80:9E6B  A9 30 00     LDA #$0030
 //   $80:9E6E  8D 69 1A     STA $1A69
 //   $80:9E71  20 D0 9C     JSR $9CD0
-//   $80:9E74  68           PLA
+//   $80:9E74  68           PLA  // cycles 61
 //   $80:9E75  A4 82        LDY $82
 //   $80:9E77  99 89 0E     STA $0E89,Y
 //   $80:9E7A  AD 5D 1A     LDA $1A5D
@@ -44,10 +46,10 @@
 //   $80:9E8C  9C 89 08     STZ $0889
 //   $80:9E8F  7A           PLY
 //   $80:9E90  20 9A 9F     JSR $9F9A
-//   $80:9E93  AD 50 1A     LDA $1A50
+//   $80:9E93  AD 50 1A     LDA $1A50  // cycles 16
 //   $80:9E96  8D 95 08     STA $0895
 //   $80:9E99  20 8F 9C     JSR $9C8F
-//   $80:9E9C  A9 80 00     LDA #$0080
+//   $80:9E9C  A9 80 00     LDA #$0080  // cycles 92
 //   $80:9E9F  8D 4F 1A     STA $1A4F
 //   $80:9EA2  8D 5D 1A     STA $1A5D
 //   $80:9EA5  9C 51 1A     STZ $1A51
@@ -68,13 +70,13 @@
 //   $80:9ED0  A9 01 00     LDA #$0001
 //   $80:9ED3  8D 5B 1A     STA $1A5B
 //   $80:9ED6  A9 20 00     LDA #$0020
-//   $80:9ED9  48           PHA
+//   $80:9ED9  48           PHA  // cycles 10
 //   $80:9EDA  20 41 9F     JSR $9F41
-//   $80:9EDD  20 61 9F     JSR $9F61
-//   $80:9EE0  90 04        BCC $9EE6
+//   $80:9EDD  20 61 9F     JSR $9F61  // cycles 6
+//   $80:9EE0  90 04        BCC $9EE6  // cycles 2
 //   $80:9EE2  22 A8 88 81  JSL $81:88A8
 //   $80:9EE6  22 3F 88 81  JSL $81:883F
-//   $80:9EEA  A9 08 00     LDA #$0008
+//   $80:9EEA  A9 08 00     LDA #$0008  // cycles 29
 //   $80:9EED  8D 75 0A     STA $0A75
 //   $80:9EF0  18           CLC
 //   $80:9EF1  6D 8B 08     ADC $088B
@@ -82,13 +84,13 @@
 //   $80:9EF7  68           PLA
 //   $80:9EF8  3A           DEC A
 //   $80:9EF9  D0 DE        BNE $9ED9
-//   $80:9EFB  AD 95 08     LDA $0895
+//   $80:9EFB  AD 95 08     LDA $0895  // cycles 21
 //   $80:9EFE  18           CLC
 //   $80:9EFF  69 08 00     ADC #$0008
 //   $80:9F02  8D A7 08     STA $08A7
 //   $80:9F05  20 22 9F     JSR $9F22
-//   $80:9F08  20 41 9F     JSR $9F41
-//   $80:9F0B  AD 8B 08     LDA $088B
+//   $80:9F08  20 41 9F     JSR $9F41  // cycles 6
+//   $80:9F0B  AD 8B 08     LDA $088B  // cycles 34
 //   $80:9F0E  8D 5E 1A     STA $1A5E
 //   $80:9F11  8D 62 1A     STA $1A62
 //   $80:9F14  9C 65 1A     STZ $1A65
@@ -96,7 +98,7 @@
 //   $80:9F1A  A5 3E        LDA $3E
 //   $80:9F1C  C9 68 00     CMP #$0068
 //   $80:9F1F  F0 4F        BEQ $9F70
-//   $80:9F21  60           RTS
+//   $80:9F21  60           RTS  // cycles 6
 #include "host_calls.h"
 #include "recomp_labels.h"
 #include "wram/shared.h"

@@ -17,50 +17,42 @@
 //   $80:9F3C  22 EF 8C 81  JSL $81:8CEF
 //   $80:9F40  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_809F22_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_809F22_M0X0", 0x809F22);
 
     KIT_BLOCK(0x809F22, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_charge_dp(cpu, 0x809F22);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SceneMode)));   // LDA $32
-    kit_cmp16(cpu, 0x0003);
-    if (cpu->flag_z) {                                             // BEQ $9F3C
-        kit_charge_branch(cpu, 0x809F22);
-        goto row_ordered;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809F22, 0x32))); // $80:9F22  LDA $32
+    kit_cmp16(cpu, 0x0003);                                              // $80:9F24  CMP #$0003
+    if (kit_branch(cpu, 0x809F22, cpu->flag_z)) goto block_9F3C;         // $80:9F27  BEQ $9F3C
 
     KIT_BLOCK(0x809F29, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0009);
-    if (cpu->flag_z) {                                             // BEQ $9F3C
-        kit_charge_branch(cpu, 0x809F29);
-        goto row_ordered;
-    }
+    kit_cmp16(cpu, 0x0009);                                              // $80:9F29  CMP #$0009
+    if (kit_branch(cpu, 0x809F29, cpu->flag_z)) goto block_9F3C;         // $80:9F2C  BEQ $9F3C
 
     KIT_BLOCK(0x809F2E, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809F61, 0x809F2E);                          // progress index 46?
+    KIT_JSR(lbl::CODE_809F61, 0x809F2E);                                 // $80:9F2E  JSR $9F61
 
     KIT_BLOCK(0x809F31, kit_cycles(kW16, kW16, {0xB0}));
-    if (cpu->flag_c) {                                            // BCS $9F38
-        kit_charge_branch(cpu, 0x809F31);
-        goto two_sections;
-    }
+    if (kit_branch(cpu, 0x809F31, cpu->flag_c)) goto block_9F38;         // $80:9F31  BCS $9F38
 
     KIT_BLOCK(0x809F33, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_81890E, 0x809F33);
+    KIT_JSL(lbl::CODE_81890E, 0x809F33);                                 // $80:9F33  JSL $81:890E
 
     KIT_BLOCK(0x809F37, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x809F37);
+    KIT_RTS(0x809F37);                                                   // $80:9F37  RTS
 
-two_sections:
+block_9F38:
     KIT_BLOCK(0x809F38, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818B6B, 0x809F38);
+    KIT_JSL(lbl::CODE_818B6B, 0x809F38);                                 // $80:9F38  JSL $81:8B6B
 
-row_ordered:
+block_9F3C:
     KIT_BLOCK(0x809F3C, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_818CEF, 0x809F3C);
+    KIT_JSL(lbl::CODE_818CEF, 0x809F3C);                                 // $80:9F3C  JSL $81:8CEF
 
     KIT_BLOCK(0x809F40, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x809F40);
+    KIT_RTS(0x809F40);                                                   // $80:9F40  RTS
 }

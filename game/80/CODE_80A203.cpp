@@ -9,10 +9,12 @@
 // pointer a writer leaves (a multiple of 4 from $0200 to $0400) it does
 // exactly what the console does.
 //
+// Kept by hand: it mends the console loop on purpose (the listing says the loop, this body bounds it).
+//
 // Bytes reconstructed from the routine's steps; its block addresses fix
 // the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A203  A6 8E        LDX $8E
 //   $80:A205  E0 00 04     CPX #$0400

@@ -9,7 +9,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses (the
 // call's return address $80:A286 included) fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:A257  E2 20        SEP #$20
 //   $80:A259  A9 01        LDA #$01
@@ -60,92 +60,80 @@
 //   $80:A2C9  29 40 00     AND #$0040
 //   $80:A2CC  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "vblank_work.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80A257_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A257_M0X0", 0x80A257);
 
     KIT_BLOCK(0x80A257, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9}));
-    kit_sep(cpu, 0x20);  // SEP #$20
-    kit_lda8(cpu, 0x01); // LDA #$01
+    kit_sep(cpu, 0x20);                                                  // $80:A257  SEP #$20
+    kit_lda8(cpu, 0x01);                                                 // $80:A259  LDA #$01
 
 block_A25B:
     KIT_BLOCK(0x80A25B, kit_cycles(kW8, kW16, {0x2C, 0xD0}));
-    kit_bit8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4212))); // BIT $4212
-    if (!cpu->flag_z) {                                 // BNE $A25B
-        kit_charge_branch(cpu, 0x80A25B);
-        goto block_A25B;
-    }
+    kit_bit8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4212)));                   // $80:A25B  BIT $4212
+    if (kit_branch(cpu, 0x80A25B, !cpu->flag_z)) goto block_A25B;        // $80:A25E  BNE $A25B
 
-    KIT_BLOCK(0x80A260, kit_cycles(kW8, kW16, {0xC2}) +
-                            2 * kit_cycles(kW16, kW16, {0xAD, 0xAA, 0x4D, 0x2D, 0x8D, 0x8A, 0x8D}) +
-                            kit_cycles(kW16, kW16, {0x20}));
-    kit_rep(cpu, 0x20); // REP #$20
-    for (uint16_t pad = 0; pad < 4; pad += 2) {                 // pad 1, then pad 2
-        const uint16_t port = static_cast<uint16_t>(0x4218 + pad);
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, port)));                             // LDA $4218 / $421A
-        kit_tax16(cpu);                                                                // TAX
-        kit_eor16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::JoypadState + pad)));          // EOR $0500 / $0502
-        kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, port)));                             // AND $4218 / $421A
-        kit_wr16(cpu, kit_abs(cpu, wram::JoypadState + 4 + pad), cpu->a);              // STA $0504 / $0506
-        kit_txa16(cpu);                                                                // TXA
-        kit_wr16(cpu, kit_abs(cpu, wram::JoypadState + pad), cpu->a);                  // STA $0500 / $0502
-    }
-    KIT_JSR(lbl::CODE_80C0F8, 0x80A284); // JSR $C0F8
+    KIT_BLOCK(0x80A260, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0xAA, 0x4D, 0x2D, 0x8D, 0x8A, 0x8D, 0xAD, 0xAA, 0x4D, 0x2D, 0x8D, 0x8A, 0x8D, 0x20}));
+    kit_rep(cpu, 0x20);                                                  // $80:A260  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4218)));       // $80:A262  LDA $4218
+    kit_tax16<kNoFlags>(cpu);                                            // $80:A265  TAX
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));       // $80:A266  EOR $0500
+    kit_and16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4218)));       // $80:A269  AND $4218
+    kit_wr16(cpu, kit_abs(cpu, 0x0504), cpu->a);                         // $80:A26C  STA $0504
+    kit_txa16<kNoFlags>(cpu);                                            // $80:A26F  TXA
+    kit_wr16(cpu, kit_abs(cpu, 0x0500), cpu->a);                         // $80:A270  STA $0500
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x421A)));       // $80:A273  LDA $421A
+    kit_tax16<kNoFlags>(cpu);                                            // $80:A276  TAX
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0502)));       // $80:A277  EOR $0502
+    kit_and16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x421A)));       // $80:A27A  AND $421A
+    kit_wr16(cpu, kit_abs(cpu, 0x0506), cpu->a);                         // $80:A27D  STA $0506
+    kit_txa16(cpu);                                                      // $80:A280  TXA
+    kit_wr16(cpu, kit_abs(cpu, 0x0502), cpu->a);                         // $80:A281  STA $0502
+    KIT_JSR(lbl::CODE_80C0F8, 0x80A284);                                 // $80:A284  JSR $C0F8
 
     KIT_BLOCK(0x80A287, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
-    kit_charge_dp(cpu, 0x80A287);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::PlayerModeFlag))); // LDA $42
-    kit_cmp16(cpu, 0x0002);                                           // CMP #$0002
-    if (!cpu->flag_z) {                                               // BNE $A2A0
-        kit_charge_branch(cpu, 0x80A287);
-        goto block_A2A0;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A287, 0x42))); // $80:A287  LDA $42
+    kit_cmp16(cpu, 0x0002);                                              // $80:A289  CMP #$0002
+    if (kit_branch(cpu, 0x80A287, !cpu->flag_z)) goto block_A2A0;        // $80:A28C  BNE $A2A0
 
     KIT_BLOCK(0x80A28E, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0xAA, 0xBD, 0x8D, 0xBD, 0x8D, 0x80}));
-    kit_charge_dp(cpu, 0x80A28E);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ActivePlayer))); // LDA $44
-    kit_asl_a16(cpu);                                               // ASL A
-    kit_tax16(cpu);                                                 // TAX
-    kit_charge_page_cross(cpu, 0x80A28E, wram::JoypadState, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::JoypadState)));     // LDA $0500,X
-    kit_wr16(cpu, kit_abs(cpu, wram::ControllingPadHeld), cpu->a);        // STA $050E
-    kit_charge_page_cross(cpu, 0x80A28E, 0x0504, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0504)));                // LDA $0504,X
-    kit_wr16(cpu, kit_abs(cpu, wram::ControllingPadNew), cpu->a);         // STA $0510
-    goto block_A2C6; // BRA $A2C6 (its cycles are the block's)
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A28E, 0x44))); // $80:A28E  LDA $44
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:A290  ASL A
+    kit_tax16<kNoFlags>(cpu);                                            // $80:A291  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A28E, 0x0500))); // $80:A292  LDA $0500,X
+    kit_wr16(cpu, kit_abs(cpu, 0x050E), cpu->a);                         // $80:A295  STA $050E
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A28E, 0x0504)));  // $80:A298  LDA $0504,X
+    kit_wr16(cpu, kit_abs(cpu, 0x0510), cpu->a);                         // $80:A29B  STA $0510
+    goto block_A2C6;                                                     // $80:A29E  BRA $A2C6
 
 block_A2A0:
     KIT_BLOCK(0x80A2A0, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0001); // CMP #$0001
-    if (!cpu->flag_z) {     // BNE $A2BA
-        kit_charge_branch(cpu, 0x80A2A0);
-        goto block_A2BA;
-    }
+    kit_cmp16(cpu, 0x0001);                                              // $80:A2A0  CMP #$0001
+    if (kit_branch(cpu, 0x80A2A0, !cpu->flag_z)) goto block_A2BA;        // $80:A2A3  BNE $A2BA
 
     KIT_BLOCK(0x80A2A5, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xAA, 0xBD, 0x8D, 0xBD, 0x8D, 0x80}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ActiveHeroSelector))); // LDA $056F
-    kit_and16(cpu, 0x0002);                                               // AND #$0002
-    kit_tax16(cpu);                                                       // TAX
-    kit_charge_page_cross(cpu, 0x80A2A5, wram::JoypadState, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::JoypadState)));     // LDA $0500,X
-    kit_wr16(cpu, kit_abs(cpu, wram::ControllingPadHeld), cpu->a);        // STA $050E
-    kit_charge_page_cross(cpu, 0x80A2A5, 0x0504, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0504)));                // LDA $0504,X
-    kit_wr16(cpu, kit_abs(cpu, wram::ControllingPadNew), cpu->a);         // STA $0510
-    goto block_A2C6; // BRA $A2C6 (its cycles are the block's)
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));       // $80:A2A5  LDA $056F
+    kit_and16<kNoFlags>(cpu, 0x0002);                                    // $80:A2A8  AND #$0002
+    kit_tax16<kNoFlags>(cpu);                                            // $80:A2AB  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A2A5, 0x0500))); // $80:A2AC  LDA $0500,X
+    kit_wr16(cpu, kit_abs(cpu, 0x050E), cpu->a);                         // $80:A2AF  STA $050E
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A2A5, 0x0504)));  // $80:A2B2  LDA $0504,X
+    kit_wr16(cpu, kit_abs(cpu, 0x0510), cpu->a);                         // $80:A2B5  STA $0510
+    goto block_A2C6;                                                     // $80:A2B8  BRA $A2C6
 
 block_A2BA:
     KIT_BLOCK(0x80A2BA, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0xAD, 0x8D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::JoypadState)));  // LDA $0500
-    kit_wr16(cpu, kit_abs(cpu, wram::ControllingPadHeld), cpu->a);  // STA $050E
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));             // LDA $0504
-    kit_wr16(cpu, kit_abs(cpu, wram::ControllingPadNew), cpu->a);    // STA $0510
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));       // $80:A2BA  LDA $0500
+    kit_wr16(cpu, kit_abs(cpu, 0x050E), cpu->a);                         // $80:A2BD  STA $050E
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));                 // $80:A2C0  LDA $0504
+    kit_wr16(cpu, kit_abs(cpu, 0x0510), cpu->a);                         // $80:A2C3  STA $0510
 
 block_A2C6:
     KIT_BLOCK(0x80A2C6, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x60}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::GameStateFlags))); // LDA $0579
-    kit_and16(cpu, wram::kGameStatePaused);                            // AND #$0040
-    KIT_RTS(0x80A2CC);                                                 // RTS
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $80:A2C6  LDA $0579
+    kit_and16(cpu, 0x0040);                                              // $80:A2C9  AND #$0040
+    KIT_RTS(0x80A2CC);                                                   // $80:A2CC  RTS
 }

@@ -10,7 +10,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// Kept by hand: its host values and combines sit between the instructions' reads and writes, which the listing cannot say.
+//
+// precision: reconstructed
 //
 //   $80:A7ED  A9 60 00     LDA #$0060
 //   $80:A7F0  5D 69 0C     EOR $0C69,X

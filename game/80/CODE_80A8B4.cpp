@@ -1,11 +1,10 @@
 // All of VRAM cleared: one DMA of 65,536 bytes of the fixed ROM byte at the
-// address $80:A8B2 to VMDATAL/VMDATAH from word 0 (the steps are in
-// CODE_80A8B4.h).
+// address $80:A8B2 to VMDATAL/VMDATAH from word 0.
 // The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
-//   $80:A8B4  9C 16 21     STZ $2116
+//   $80:A8B4  9C 16 21     STZ $2116  // cycles 55
 //   $80:A8B7  A9 B2 A8     LDA #$A8B2
 //   $80:A8BA  8D 02 43     STA $4302
 //   $80:A8BD  8D 08 43     STA $4308
@@ -19,6 +18,27 @@
 //   $80:A8D2  8D 0B 42     STA $420B
 //   $80:A8D5  C2 20        REP #$20
 //   $80:A8D7  60           RTS
-#include "CODE_80A8B4.h"
+#include "recomp_labels.h"
 
-int CODE_80A8B4_M0X0(RecompCpu* cpu) { return CODE_80A8B4_ns::vram_clear_body<0x80>(cpu, "CODE_80A8B4_M0X0"); }
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int CODE_80A8B4_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80A8B4_M0X0", 0x80A8B4);
+
+    KIT_BLOCK(0x80A8B4, kit_cycles(kW16, kW16, {0x9C, 0xA9, 0x8D, 0x8D, 0x9C, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), 0);      // $80:A8B4  STZ $2116
+    kit_lda16<kNoFlags>(cpu, 0xA8B2);            // $80:A8B7  LDA #$A8B2
+    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a); // $80:A8BA  STA $4302
+    kit_wr16(cpu, kit_abs(cpu, 0x4308), cpu->a); // $80:A8BD  STA $4308
+    kit_wr16(cpu, kit_abs(cpu, 0x4305), 0);      // $80:A8C0  STZ $4305
+    kit_lda16(cpu, 0x1809);                      // $80:A8C3  LDA #$1809
+    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a); // $80:A8C6  STA $4300
+    kit_sep(cpu, 0x20);                          // $80:A8C9  SEP #$20
+    kit_lda8<kNoFlags>(cpu, 0x80);               // $80:A8CB  LDA #$80
+    kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->a);  // $80:A8CD  STA $4304
+    kit_lda8(cpu, 0x01);                         // $80:A8D0  LDA #$01
+    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);  // $80:A8D2  STA $420B
+    kit_rep(cpu, 0x20);                          // $80:A8D5  REP #$20
+    KIT_RTS(0x80A8D7);                           // $80:A8D7  RTS
+}

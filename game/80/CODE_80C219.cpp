@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:C219  E2 20        SEP #$20
 //   $80:C21B  A5 39        LDA $39
@@ -28,44 +28,31 @@
 //   $80:C236  C2 20        REP #$20
 //   $80:C238  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80C219_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80C219_M0X0", 0x80C219);
-    constexpr uint8_t a = wram::RandomByteState, b = a + 1, c = a + 2, d = a + 3;
 
-    KIT_BLOCK(0x80C219, kit_cycles(kW16, kW16, {0xE2}) +
-                            kit_cycles(kW8, kW16, {0xA5, 0x48, 0x0A, 0xA5, 0x26, 0x26, 0x45, 0x85, 0x68, 0x85, 0x45,
-                                                   0x48, 0xA5, 0x85, 0x68, 0x85, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                                    // SEP #$20
-    kit_charge_dp(cpu, 0x80C219);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, b)));           // LDA $39
-    kit_pha8(cpu);                                         // PHA
-    kit_asl_a8(cpu);                                       // ASL A
-    kit_charge_dp(cpu, 0x80C219);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, c)));           // LDA $3A
-    kit_charge_dp(cpu, 0x80C219);
-    kit_rol8(cpu, kit_dp(cpu, c));                         // ROL $3A
-    kit_charge_dp(cpu, 0x80C219);
-    kit_rol8(cpu, kit_dp(cpu, c));                         // ROL $3A
-    kit_charge_dp(cpu, 0x80C219);
-    kit_eor8(cpu, kit_rd8(cpu, kit_dp(cpu, d)));           // EOR $3B
-    kit_charge_dp(cpu, 0x80C219);
-    kit_wr8(cpu, kit_dp(cpu, b), cpu->a);                  // STA $39
-    kit_pla8(cpu);                                         // PLA
-    kit_charge_dp(cpu, 0x80C219);
-    kit_wr8(cpu, kit_dp(cpu, d), cpu->a);                  // STA $3B
-    kit_charge_dp(cpu, 0x80C219);
-    kit_eor8(cpu, kit_rd8(cpu, kit_dp(cpu, c)));           // EOR $3A
-    kit_pha8(cpu);                                         // PHA
-    kit_charge_dp(cpu, 0x80C219);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, a)));           // LDA $38
-    kit_charge_dp(cpu, 0x80C219);
-    kit_wr8(cpu, kit_dp(cpu, c), cpu->a);                  // STA $3A
-    kit_pla8(cpu);                                         // PLA
-    kit_charge_dp(cpu, 0x80C219);
-    kit_wr8(cpu, kit_dp(cpu, a), cpu->a);                  // STA $38
-    kit_rep(cpu, 0x20);                                    // REP #$20
-    KIT_RTS(0x80C238);                                     // RTS
+    KIT_BLOCK(0x80C219, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0x48, 0x0A, 0xA5, 0x26, 0x26, 0x45, 0x85, 0x68, 0x85, 0x45, 0x48, 0xA5, 0x85, 0x68, 0x85, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                                  // $80:C219  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x80C219, 0x39))); // $80:C21B  LDA $39
+    kit_pha8(cpu);                                                       // $80:C21D  PHA
+    kit_asl_a8<kFlagC>(cpu);                                             // $80:C21E  ASL A
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x80C219, 0x3A))); // $80:C21F  LDA $3A
+    kit_rol8<kFlagC>(cpu, kit_dp_c(cpu, 0x80C219, 0x3A));                // $80:C221  ROL $3A
+    kit_rol8<kFlagC>(cpu, kit_dp_c(cpu, 0x80C219, 0x3A));                // $80:C223  ROL $3A
+    kit_eor8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x80C219, 0x3B))); // $80:C225  EOR $3B
+    kit_wr8(cpu, kit_dp_c(cpu, 0x80C219, 0x39), cpu->a);                 // $80:C227  STA $39
+    kit_pla8<kNoFlags>(cpu);                                             // $80:C229  PLA
+    kit_wr8(cpu, kit_dp_c(cpu, 0x80C219, 0x3B), cpu->a);                 // $80:C22A  STA $3B
+    kit_eor8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x80C219, 0x3A))); // $80:C22C  EOR $3A
+    kit_pha8(cpu);                                                       // $80:C22E  PHA
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x80C219, 0x38))); // $80:C22F  LDA $38
+    kit_wr8(cpu, kit_dp_c(cpu, 0x80C219, 0x3A), cpu->a);                 // $80:C231  STA $3A
+    kit_pla8(cpu);                                                       // $80:C233  PLA
+    kit_wr8(cpu, kit_dp_c(cpu, 0x80C219, 0x38), cpu->a);                 // $80:C234  STA $38
+    kit_rep(cpu, 0x20);                                                  // $80:C236  REP #$20
+    KIT_RTS(0x80C238);                                                   // $80:C238  RTS
 }

@@ -7,7 +7,9 @@
 // Bytes reconstructed from the routine's steps; the resume address $80:C973
 // and the next routine at $80:C9B4 fix the instruction lengths.
 //
-// precision: instruction
+// Kept by hand: its host hooks sit around the JSL (the restore also after a non-local return and before a yield), which the listing cannot say.
+//
+// precision: reconstructed
 //
 //   $80:C96F  22 44 83 B8  JSL $B8:8344
 //   $80:C973  A9 00 02     LDA #$0200

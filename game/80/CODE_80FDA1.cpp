@@ -9,7 +9,7 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FDA1  AF 94 20 7F  LDA $7F:2094
 //   $80:FDA5  A2 3C 00     LDX #$003C
@@ -74,129 +74,113 @@
 //   $80:FE38  20 49 FE     JSR $FE49
 //   $80:FE3B  60           RTS
 #include "recomp_labels.h"
-#include "wram/vblank_hud.h"
 
-namespace CODE_80FDA1_ns {
-constexpr uint32_t FieldU = wram::RecordCopyBuffer + 0x0B; // $7F:2094
-constexpr uint32_t FieldW = wram::RecordCopyBuffer + 0x0E; // $7F:2097
-} // namespace CODE_80FDA1_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80FDA1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80FDA1_M0X0", 0x80FDA1);
 
     KIT_BLOCK(0x80FDA1, kit_cycles(kW16, kW16, {0xAF, 0xA2, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, CODE_80FDA1_ns::FieldU)); // LDA $7F:2094
-    kit_ldx16(cpu, 0x003C);                // LDX #$003C
-    KIT_JSR(lbl::CODE_80FE3C, 0x80FDA8); // JSR $FE3C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2094)));    // $80:FDA1  LDA $7F:2094
+    kit_ldx16(cpu, 0x003C);                                              // $80:FDA5  LDX #$003C
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FDA8);                                 // $80:FDA8  JSR $FE3C
 
     KIT_BLOCK(0x80FDAB, kit_cycles(kW16, kW16, {0xAD, 0x85, 0xA2, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDA $4214
-    kit_charge_dp(cpu, 0x80FDAB);
-    kit_wr16(cpu, kit_dp(cpu, 0x6E), cpu->a);            // STA $6E
-    kit_ldx16(cpu, 0x000A);                              // LDX #$000A
-    KIT_JSR(lbl::CODE_80FE3C, 0x80FDB3); // JSR $FE3C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));       // $80:FDAB  LDA $4214
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80FDAB, 0x6E), cpu->a);                // $80:FDAE  STA $6E
+    kit_ldx16(cpu, 0x000A);                                              // $80:FDB0  LDX #$000A
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FDB3);                                 // $80:FDB3  JSR $FE3C
 
     KIT_BLOCK(0x80FDB6, kit_cycles(kW16, kW16, {0xAC, 0x20}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214
-    KIT_JSR(lbl::CODE_80FE49, 0x80FDB9); // JSR $FE49
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));                 // $80:FDB6  LDY $4214
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDB9);                                 // $80:FDB9  JSR $FE49
 
     KIT_BLOCK(0x80FDBC, kit_cycles(kW16, kW16, {0xAC, 0x20}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216
-    KIT_JSR(lbl::CODE_80FE49, 0x80FDBF); // JSR $FE49
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));                 // $80:FDBC  LDY $4216
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDBF);                                 // $80:FDBF  JSR $FE49
 
     KIT_BLOCK(0x80FDC2, kit_cycles(kW16, kW16, {0xA0, 0x20}));
-    kit_ldy16(cpu, 0x000A); // LDY #$000A
-    KIT_JSR(lbl::CODE_80FE49, 0x80FDC5); // JSR $FE49
+    kit_ldy16(cpu, 0x000A);                                              // $80:FDC2  LDY #$000A
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDC5);                                 // $80:FDC5  JSR $FE49
 
-    KIT_BLOCK(0x80FDC8, kit_cycles(kW16, kW16, {0xC6, 0xA5, 0x0A, 0x0A, 0x85, 0x0A, 0x85, 0x0A, 0x85, 0x0A, 0x65, 0x65,
-                                                0x65, 0x49, 0x1A, 0x18, 0x6F, 0xA2, 0x20}));
-    kit_charge_dp(cpu, 0x80FDC8);
-    kit_dec16(cpu, kit_dp(cpu, 0x6C));                 // DEC $6C
-    kit_charge_dp(cpu, 0x80FDC8);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x6E)));  // LDA $6E
-    kit_asl_a16(cpu);                                  // ASL A
-    kit_asl_a16(cpu);                                  // ASL A
-    for (uint16_t dp = 0x4C; dp <= 0x50; dp += 2) {    // STA $4C; ASL A; STA $4E; ASL A; STA $50; ASL A
-        kit_charge_dp(cpu, 0x80FDC8);
-        kit_wr16(cpu, kit_dp(cpu, dp), cpu->a);
-        kit_asl_a16(cpu);
-    }
-    for (uint16_t dp = 0x4C; dp <= 0x50; dp += 2) {    // ADC $4C; ADC $4E; ADC $50
-        kit_charge_dp(cpu, 0x80FDC8);
-        kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, dp)));
-    }
-    kit_eor16(cpu, 0xFFFF);                            // EOR #$FFFF
-    kit_inc_a16(cpu);                                  // INC A
-    kit_clc(cpu);                                      // CLC
-    kit_adc16(cpu, kit_rd16(cpu, CODE_80FDA1_ns::FieldU));             // ADC $7F:2094
-    kit_ldx16(cpu, 0x000A);                            // LDX #$000A
-    KIT_JSR(lbl::CODE_80FE3C, 0x80FDE9); // JSR $FE3C
+    KIT_BLOCK(0x80FDC8, kit_cycles(kW16, kW16, {0xC6, 0xA5, 0x0A, 0x0A, 0x85, 0x0A, 0x85, 0x0A, 0x85, 0x0A, 0x65, 0x65, 0x65, 0x49, 0x1A, 0x18, 0x6F, 0xA2, 0x20}));
+    kit_dec16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80FDC8, 0x6C));             // $80:FDC8  DEC $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FDC8, 0x6E))); // $80:FDCA  LDA $6E
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:FDCC  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:FDCD  ASL A
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80FDC8, 0x4C), cpu->a);                // $80:FDCE  STA $4C
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:FDD0  ASL A
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80FDC8, 0x4E), cpu->a);                // $80:FDD1  STA $4E
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:FDD3  ASL A
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80FDC8, 0x50), cpu->a);                // $80:FDD4  STA $50
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:FDD6  ASL A
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FDC8, 0x4C))); // $80:FDD7  ADC $4C
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FDC8, 0x4E))); // $80:FDD9  ADC $4E
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FDC8, 0x50))); // $80:FDDB  ADC $50
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $80:FDDD  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $80:FDE0  INC A
+    kit_clc(cpu);                                                        // $80:FDE1  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2094))); // $80:FDE2  ADC $7F:2094
+    kit_ldx16(cpu, 0x000A);                                              // $80:FDE6  LDX #$000A
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FDE9);                                 // $80:FDE9  JSR $FE3C
 
     KIT_BLOCK(0x80FDEC, kit_cycles(kW16, kW16, {0xAC, 0x20}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214
-    KIT_JSR(lbl::CODE_80FE49, 0x80FDEF); // JSR $FE49
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));                 // $80:FDEC  LDY $4214
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDEF);                                 // $80:FDEF  JSR $FE49
 
     KIT_BLOCK(0x80FDF2, kit_cycles(kW16, kW16, {0xAC, 0x20}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216
-    KIT_JSR(lbl::CODE_80FE49, 0x80FDF5); // JSR $FE49
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));                 // $80:FDF2  LDY $4216
+    KIT_JSR(lbl::CODE_80FE49, 0x80FDF5);                                 // $80:FDF5  JSR $FE49
 
     KIT_BLOCK(0x80FDF8, kit_cycles(kW16, kW16, {0xE6, 0xAF, 0xA2, 0x20}));
-    kit_charge_dp(cpu, 0x80FDF8);
-    kit_inc16(cpu, kit_dp(cpu, 0x6C));     // INC $6C
-    kit_lda16(cpu, kit_rd16(cpu, CODE_80FDA1_ns::FieldW)); // LDA $7F:2097
-    kit_ldx16(cpu, 0x000A);                // LDX #$000A
-    KIT_JSR(lbl::CODE_80FE3C, 0x80FE01); // JSR $FE3C
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80FDF8, 0x6C));             // $80:FDF8  INC $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2097)));    // $80:FDFA  LDA $7F:2097
+    kit_ldx16(cpu, 0x000A);                                              // $80:FDFE  LDX #$000A
+    KIT_JSR(lbl::CODE_80FE3C, 0x80FE01);                                 // $80:FE01  JSR $FE3C
 
     KIT_BLOCK(0x80FE04, kit_cycles(kW16, kW16, {0xAC, 0xC0, 0x90}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214
-    kit_cpy16(cpu, 0x000A);  // CPY #$000A
-    if (!cpu->flag_c) {      // BCC $FE1C
-        kit_charge_branch(cpu, 0x80FE04);
-        goto block_FE1C;
-    }
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));       // $80:FE04  LDY $4214
+    kit_cpy16(cpu, 0x000A);                                              // $80:FE07  CPY #$000A
+    if (kit_branch(cpu, 0x80FE04, !cpu->flag_c)) goto block_FE1C;        // $80:FE0A  BCC $FE1C
 
     KIT_BLOCK(0x80FE0C, kit_cycles(kW16, kW16, {0xA0, 0x20}));
-    kit_ldy16(cpu, 0x0001); // LDY #$0001
-    KIT_JSR(lbl::CODE_80FE49, 0x80FE0F); // JSR $FE49
+    kit_ldy16(cpu, 0x0001);                                              // $80:FE0C  LDY #$0001
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE0F);                                 // $80:FE0F  JSR $FE49
 
     KIT_BLOCK(0x80FE12, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xA8, 0x80}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDA $4214
-    kit_sec(cpu);                                        // SEC
-    kit_sbc16(cpu, 0x000A);                              // SBC #$000A
-    kit_tay16(cpu);                                      // TAY
-    goto block_FE20;                                     // BRA $FE20 (its cycles are the block's)
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));       // $80:FE12  LDA $4214
+    kit_sec(cpu);                                                        // $80:FE15  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x000A);                             // $80:FE16  SBC #$000A
+    kit_tay16(cpu);                                                      // $80:FE19  TAY
+    goto block_FE20;                                                     // $80:FE1A  BRA $FE20
 
 block_FE1C:
     KIT_BLOCK(0x80FE1C, kit_cycles(kW16, kW16, {0xE6, 0xE6}));
-    kit_charge_dp(cpu, 0x80FE1C);
-    kit_inc16(cpu, kit_dp(cpu, 0x6C)); // INC $6C
-    kit_charge_dp(cpu, 0x80FE1C);
-    kit_inc16(cpu, kit_dp(cpu, 0x6C)); // INC $6C
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80FE1C, 0x6C));             // $80:FE1C  INC $6C
+    kit_inc16(cpu, kit_dp_c(cpu, 0x80FE1C, 0x6C));                       // $80:FE1E  INC $6C
 
 block_FE20:
     KIT_BLOCK(0x80FE20, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80FE49, 0x80FE20); // JSR $FE49
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE20);                                 // $80:FE20  JSR $FE49
 
     KIT_BLOCK(0x80FE23, kit_cycles(kW16, kW16, {0xAC, 0x20}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216
-    KIT_JSR(lbl::CODE_80FE49, 0x80FE26); // JSR $FE49
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));                 // $80:FE23  LDY $4216
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE26);                                 // $80:FE26  JSR $FE49
 
     KIT_BLOCK(0x80FE29, kit_cycles(kW16, kW16, {0xA0, 0xAF, 0xC9, 0xB0}));
-    kit_ldy16(cpu, 0x000B);                // LDY #$000B
-    kit_lda16(cpu, kit_rd16(cpu, CODE_80FDA1_ns::FieldW)); // LDA $7F:2097
-    kit_cmp16(cpu, 0x0065);                // CMP #$0065
-    if (cpu->flag_c) {                     // BCS $FE38
-        kit_charge_branch(cpu, 0x80FE29);
-        goto block_FE38;
-    }
+    kit_ldy16<kNoFlags>(cpu, 0x000B);                                    // $80:FE29  LDY #$000B
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2097)));    // $80:FE2C  LDA $7F:2097
+    kit_cmp16(cpu, 0x0065);                                              // $80:FE30  CMP #$0065
+    if (kit_branch(cpu, 0x80FE29, cpu->flag_c)) goto block_FE38;         // $80:FE33  BCS $FE38
 
     KIT_BLOCK(0x80FE35, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0x000C); // LDY #$000C
+    kit_ldy16(cpu, 0x000C);                                              // $80:FE35  LDY #$000C
 
 block_FE38:
     KIT_BLOCK(0x80FE38, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80FE49, 0x80FE38); // JSR $FE49
+    KIT_JSR(lbl::CODE_80FE49, 0x80FE38);                                 // $80:FE38  JSR $FE49
 
     KIT_BLOCK(0x80FE3B, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x80FE3B); // RTS
+    KIT_RTS(0x80FE3B);                                                   // $80:FE3B  RTS
 }

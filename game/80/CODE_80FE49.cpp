@@ -7,9 +7,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
-//   $80:FE49  A5 6C        LDA $6C
+//   $80:FE49  A5 6C        LDA $6C  // cycles 99
 //   $80:FE4B  8D 16 21     STA $2116
 //   $80:FE4E  E2 20        SEP #$20
 //   $80:FE50  98           TYA
@@ -40,6 +40,42 @@
 //   $80:FE7E  E6 6C        INC $6C
 //   $80:FE80  60           RTS
 #include "recomp_labels.h"
-#include "glyph_cell.h"
 
-int CODE_80FE49_M0X0(RecompCpu* cpu) { return glyph_cell::draw(cpu, "CODE_80FE49_M0X0", 0x80FE49); }
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int CODE_80FE49_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80FE49_M0X0", 0x80FE49);
+
+    KIT_BLOCK(0x80FE49, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x98, 0x85, 0x0A, 0x0A, 0x18, 0x69, 0x8D, 0x1A, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0x0A, 0x0A, 0x18, 0x69, 0x8D, 0x1A, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE6, 0xE6, 0x60}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FE49, 0x6C)));        // $80:FE49  LDA $6C
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:FE4B  STA $2116
+    kit_sep(cpu, 0x20);                                                  // $80:FE4E  SEP #$20
+    kit_tya8<kNoFlags>(cpu);                                             // $80:FE50  TYA
+    kit_wr8(cpu, kit_dp_c(cpu, 0x80FE49, 0x4C), cpu->a);                 // $80:FE51  STA $4C
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FE53  ASL A
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FE54  ASL A
+    kit_clc(cpu);                                                        // $80:FE55  CLC
+    kit_adc8<kFlagV | kFlagC>(cpu, 0x50);                                // $80:FE56  ADC #$50
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FE58  STA $2118
+    kit_inc_a8(cpu);                                                     // $80:FE5B  INC A
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FE5C  STA $2118
+    kit_rep(cpu, 0x20);                                                  // $80:FE5F  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FE49, 0x6C))); // $80:FE61  LDA $6C
+    kit_clc(cpu);                                                        // $80:FE63  CLC
+    kit_adc16(cpu, 0x0020);                                              // $80:FE64  ADC #$0020
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:FE67  STA $2116
+    kit_sep(cpu, 0x20);                                                  // $80:FE6A  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x80FE49, 0x4C))); // $80:FE6C  LDA $4C
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FE6E  ASL A
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FE6F  ASL A
+    kit_clc(cpu);                                                        // $80:FE70  CLC
+    kit_adc8<kFlagV | kFlagC>(cpu, 0x52);                                // $80:FE71  ADC #$52
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FE73  STA $2118
+    kit_inc_a8(cpu);                                                     // $80:FE76  INC A
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FE77  STA $2118
+    kit_rep(cpu, 0x20);                                                  // $80:FE7A  REP #$20
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80FE49, 0x6C));             // $80:FE7C  INC $6C
+    kit_inc16(cpu, kit_dp_c(cpu, 0x80FE49, 0x6C));                       // $80:FE7E  INC $6C
+    KIT_RTS(0x80FE80);                                                   // $80:FE80  RTS
+}

@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; the block and call addresses
 // fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FE83  A2 0A 00     LDX #$000A
 //   $80:FE86  20 D9 FE     JSR $FED9
@@ -43,80 +43,73 @@
 //   $80:FED5  20 E6 FE     JSR $FEE6
 //   $80:FED8  60           RTS
 #include "recomp_labels.h"
-#include "wram/sound_driver.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80FE83_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80FE83_M0X0", 0x80FE83);
 
     KIT_BLOCK(0x80FE83, kit_cycles(kW16, kW16, {0xA2, 0x20}));
-    kit_ldx16(cpu, 0x000A);              // LDX #$000A
-    KIT_JSR(lbl::CODE_80FED9, 0x80FE86); // JSR $FED9: A / 10
+    kit_ldx16(cpu, 0x000A);                                           // $80:FE83  LDX #$000A
+    KIT_JSR(lbl::CODE_80FED9, 0x80FE86);                              // $80:FE86  JSR $FED9
 
     KIT_BLOCK(0x80FE89, kit_cycles(kW16, kW16, {0xAC, 0x20}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214: tens
-    KIT_JSR(lbl::CODE_80FEE6, 0x80FE8C);                 // JSR $FEE6
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));              // $80:FE89  LDY $4214
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FE8C);                              // $80:FE8C  JSR $FEE6
 
     KIT_BLOCK(0x80FE8F, kit_cycles(kW16, kW16, {0xAC, 0x20}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216: units
-    KIT_JSR(lbl::CODE_80FEE6, 0x80FE92);                 // JSR $FEE6
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));              // $80:FE8F  LDY $4216
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FE92);                              // $80:FE92  JSR $FEE6
 
     KIT_BLOCK(0x80FE95, kit_cycles(kW16, kW16, {0xE6, 0xAF, 0xA2, 0x20}));
-    kit_charge_dp(cpu, 0x80FE95);
-    kit_inc16(cpu, kit_dp(cpu, wram::TextVramAddress));         // INC $6C: the gap
-    kit_lda16(cpu, kit_rd16(cpu, wram::GameRecordValue));       // LDA $7F:2097
-    kit_ldx16(cpu, 0x000A);                                     // LDX #$000A
-    KIT_JSR(lbl::CODE_80FED9, 0x80FE9E);                        // JSR $FED9
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80FE95, 0x6C));          // $80:FE95  INC $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2097))); // $80:FE97  LDA $7F:2097
+    kit_ldx16(cpu, 0x000A);                                           // $80:FE9B  LDX #$000A
+    KIT_JSR(lbl::CODE_80FED9, 0x80FE9E);                              // $80:FE9E  JSR $FED9
 
     KIT_BLOCK(0x80FEA1, kit_cycles(kW16, kW16, {0xAC, 0xC0, 0x90}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDY $4214
-    kit_cpy16(cpu, 0x000A);                              // CPY #$000A
-    if (!cpu->flag_c) {                                  // BCC $FEB9: below 100
-        kit_charge_branch(cpu, 0x80FEA1);
-        goto block_FEB9;
-    }
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));    // $80:FEA1  LDY $4214
+    kit_cpy16(cpu, 0x000A);                                           // $80:FEA4  CPY #$000A
+    if (kit_branch(cpu, 0x80FEA1, !cpu->flag_c)) goto block_FEB9;     // $80:FEA7  BCC $FEB9
 
     KIT_BLOCK(0x80FEA9, kit_cycles(kW16, kW16, {0xA0, 0x20}));
-    kit_ldy16(cpu, 0x0001);              // LDY #$0001: the hundreds digit
-    KIT_JSR(lbl::CODE_80FEE6, 0x80FEAC); // JSR $FEE6
+    kit_ldy16(cpu, 0x0001);                                           // $80:FEA9  LDY #$0001
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FEAC);                              // $80:FEAC  JSR $FEE6
 
     KIT_BLOCK(0x80FEAF, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xA8, 0x80}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214))); // LDA $4214
-    kit_sec(cpu);                                        // SEC
-    kit_sbc16(cpu, 0x000A);                              // SBC #$000A
-    kit_tay16(cpu);                                      // TAY: tens
-    goto block_FEBD;                                     // BRA $FEBD
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));    // $80:FEAF  LDA $4214
+    kit_sec(cpu);                                                     // $80:FEB2  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x000A);                          // $80:FEB3  SBC #$000A
+    kit_tay16(cpu);                                                   // $80:FEB6  TAY
+    goto block_FEBD;                                                  // $80:FEB7  BRA $FEBD
 
-block_FEB9: // the hundreds cell skipped
+block_FEB9:
     KIT_BLOCK(0x80FEB9, kit_cycles(kW16, kW16, {0xE6, 0xE6}));
-    kit_charge_dp(cpu, 0x80FEB9);
-    kit_inc16(cpu, kit_dp(cpu, wram::TextVramAddress)); // INC $6C
-    kit_charge_dp(cpu, 0x80FEB9);
-    kit_inc16(cpu, kit_dp(cpu, wram::TextVramAddress)); // INC $6C
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80FEB9, 0x6C));          // $80:FEB9  INC $6C
+    kit_inc16(cpu, kit_dp_c(cpu, 0x80FEB9, 0x6C));                    // $80:FEBB  INC $6C
 
 block_FEBD:
     KIT_BLOCK(0x80FEBD, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80FEE6, 0x80FEBD); // JSR $FEE6: tens
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FEBD);                              // $80:FEBD  JSR $FEE6
 
     KIT_BLOCK(0x80FEC0, kit_cycles(kW16, kW16, {0xAC, 0x20}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216))); // LDY $4216
-    KIT_JSR(lbl::CODE_80FEE6, 0x80FEC3);                 // JSR $FEE6: units
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));              // $80:FEC0  LDY $4216
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FEC3);                              // $80:FEC3  JSR $FEE6
 
     KIT_BLOCK(0x80FEC6, kit_cycles(kW16, kW16, {0xA0, 0xAF, 0xC9, 0xB0}));
-    kit_ldy16(cpu, 0x000B);                               // LDY #$000B
-    kit_lda16(cpu, kit_rd16(cpu, wram::GameRecordValue)); // LDA $7F:2097
-    kit_cmp16(cpu, 0x0065);                               // CMP #$0065
-    if (cpu->flag_c) {                                    // BCS $FED5: 101 or more
-        kit_charge_branch(cpu, 0x80FEC6);
-        goto block_FED5;
-    }
+    kit_ldy16<kNoFlags>(cpu, 0x000B);                                 // $80:FEC6  LDY #$000B
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2097))); // $80:FEC9  LDA $7F:2097
+    kit_cmp16(cpu, 0x0065);                                           // $80:FECD  CMP #$0065
+    if (kit_branch(cpu, 0x80FEC6, cpu->flag_c)) goto block_FED5;      // $80:FED0  BCS $FED5
 
     KIT_BLOCK(0x80FED2, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0x000C); // LDY #$000C
+    kit_ldy16(cpu, 0x000C);                                           // $80:FED2  LDY #$000C
 
 block_FED5:
     KIT_BLOCK(0x80FED5, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80FEE6, 0x80FED5); // JSR $FEE6: the mark
+    KIT_JSR(lbl::CODE_80FEE6, 0x80FED5);                              // $80:FED5  JSR $FEE6
 
     KIT_BLOCK(0x80FED8, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x80FED8); // RTS
+    KIT_RTS(0x80FED8);                                                // $80:FED8  RTS
 }

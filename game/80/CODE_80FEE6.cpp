@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the return address fixes the
 // instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FEE6  A5 6C        LDA $6C
 //   $80:FEE8  8D 16 21     STA $2116
@@ -39,6 +39,43 @@
 //   $80:FF19  E6 6C        INC $6C
 //   $80:FF1B  E6 6C        INC $6C
 //   $80:FF1D  60           RTS
-#include "glyph_cell.h"
+#include "recomp_labels.h"
 
-int CODE_80FEE6_M0X0(RecompCpu* cpu) { return glyph_cell::draw(cpu, "CODE_80FEE6_M0X0", 0x80FEE6); }
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int CODE_80FEE6_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80FEE6_M0X0", 0x80FEE6);
+
+    KIT_BLOCK(0x80FEE6, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x98, 0x85, 0x0A, 0x0A, 0x18, 0x69, 0x8D, 0x1A, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0x0A, 0x0A, 0x18, 0x69, 0x8D, 0x1A, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE6, 0xE6, 0x60}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FEE6, 0x6C)));        // $80:FEE6  LDA $6C
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:FEE8  STA $2116
+    kit_sep(cpu, 0x20);                                                  // $80:FEEB  SEP #$20
+    kit_tya8<kNoFlags>(cpu);                                             // $80:FEED  TYA
+    kit_wr8(cpu, kit_dp_c(cpu, 0x80FEE6, 0x4C), cpu->a);                 // $80:FEEE  STA $4C
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FEF0  ASL A
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FEF1  ASL A
+    kit_clc(cpu);                                                        // $80:FEF2  CLC
+    kit_adc8<kFlagV | kFlagC>(cpu, 0x50);                                // $80:FEF3  ADC #$50
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FEF5  STA $2118
+    kit_inc_a8(cpu);                                                     // $80:FEF8  INC A
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FEF9  STA $2118
+    kit_rep(cpu, 0x20);                                                  // $80:FEFC  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FEE6, 0x6C))); // $80:FEFE  LDA $6C
+    kit_clc(cpu);                                                        // $80:FF00  CLC
+    kit_adc16(cpu, 0x0020);                                              // $80:FF01  ADC #$0020
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:FF04  STA $2116
+    kit_sep(cpu, 0x20);                                                  // $80:FF07  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x80FEE6, 0x4C))); // $80:FF09  LDA $4C
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FF0B  ASL A
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FF0C  ASL A
+    kit_clc(cpu);                                                        // $80:FF0D  CLC
+    kit_adc8<kFlagV | kFlagC>(cpu, 0x52);                                // $80:FF0E  ADC #$52
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FF10  STA $2118
+    kit_inc_a8(cpu);                                                     // $80:FF13  INC A
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FF14  STA $2118
+    kit_rep(cpu, 0x20);                                                  // $80:FF17  REP #$20
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80FEE6, 0x6C));             // $80:FF19  INC $6C
+    kit_inc16(cpu, kit_dp_c(cpu, 0x80FEE6, 0x6C));                       // $80:FF1B  INC $6C
+    KIT_RTS(0x80FF1D);                                                   // $80:FF1D  RTS
+}

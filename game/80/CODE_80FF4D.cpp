@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; the return address fixes the
 // instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $80:FF4D  A5 6C        LDA $6C
 //   $80:FF4F  8D 16 21     STA $2116
@@ -40,6 +40,43 @@
 //   $80:FF80  E6 6C        INC $6C
 //   $80:FF82  E6 6C        INC $6C
 //   $80:FF84  60           RTS
-#include "glyph_cell.h"
+#include "recomp_labels.h"
 
-int CODE_80FF4D_M0X0(RecompCpu* cpu) { return glyph_cell::draw(cpu, "CODE_80FF4D_M0X0", 0x80FF4D); }
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int CODE_80FF4D_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80FF4D_M0X0", 0x80FF4D);
+
+    KIT_BLOCK(0x80FF4D, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x98, 0x85, 0x0A, 0x0A, 0x18, 0x69, 0x8D, 0x1A, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0x0A, 0x0A, 0x18, 0x69, 0x8D, 0x1A, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE6, 0xE6, 0x60}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FF4D, 0x6C)));        // $80:FF4D  LDA $6C
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:FF4F  STA $2116
+    kit_sep(cpu, 0x20);                                                  // $80:FF52  SEP #$20
+    kit_tya8<kNoFlags>(cpu);                                             // $80:FF54  TYA
+    kit_wr8(cpu, kit_dp_c(cpu, 0x80FF4D, 0x4C), cpu->a);                 // $80:FF55  STA $4C
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FF57  ASL A
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FF58  ASL A
+    kit_clc(cpu);                                                        // $80:FF59  CLC
+    kit_adc8<kFlagV | kFlagC>(cpu, 0x50);                                // $80:FF5A  ADC #$50
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FF5C  STA $2118
+    kit_inc_a8(cpu);                                                     // $80:FF5F  INC A
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FF60  STA $2118
+    kit_rep(cpu, 0x20);                                                  // $80:FF63  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FF4D, 0x6C))); // $80:FF65  LDA $6C
+    kit_clc(cpu);                                                        // $80:FF67  CLC
+    kit_adc16(cpu, 0x0020);                                              // $80:FF68  ADC #$0020
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:FF6B  STA $2116
+    kit_sep(cpu, 0x20);                                                  // $80:FF6E  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x80FF4D, 0x4C))); // $80:FF70  LDA $4C
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FF72  ASL A
+    kit_asl_a8<kNoFlags>(cpu);                                           // $80:FF73  ASL A
+    kit_clc(cpu);                                                        // $80:FF74  CLC
+    kit_adc8<kFlagV | kFlagC>(cpu, 0x52);                                // $80:FF75  ADC #$52
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FF77  STA $2118
+    kit_inc_a8(cpu);                                                     // $80:FF7A  INC A
+    kit_wr8(cpu, kit_abs(cpu, 0x2118), cpu->a);                          // $80:FF7B  STA $2118
+    kit_rep(cpu, 0x20);                                                  // $80:FF7E  REP #$20
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80FF4D, 0x6C));             // $80:FF80  INC $6C
+    kit_inc16(cpu, kit_dp_c(cpu, 0x80FF4D, 0x6C));                       // $80:FF82  INC $6C
+    KIT_RTS(0x80FF84);                                                   // $80:FF84  RTS
+}

@@ -10,7 +10,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
-// precision: instruction
+// Kept by hand: its host hooks sit around the JSL (the restore also after a non-local return and before a yield), which the listing cannot say.
+//
+// precision: reconstructed
 //
 //   $80:A150  22 44 83 B8  JSL $B8:8344
 //   $80:A154  A9 00 02     LDA #$0200

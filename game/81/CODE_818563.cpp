@@ -6,8 +6,14 @@
 //   $81:8563  A9 07 00     LDA #$0007
 //   $81:8566  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_818563_M0X0(RecompCpu* cpu) {
-    return tile_shape::constant(cpu, "CODE_818563_M0X0", 0x818563, 0x0007);
+    KIT_PROLOGUE("CODE_818563_M0X0", 0x818563);
+
+    KIT_BLOCK(0x818563, kit_cycles(kW16, kW16, {0xA9, 0x60}));
+    kit_lda16(cpu, 0x0007); // $81:8563  LDA #$0007
+    KIT_RTS(0x818566);      // $81:8566  RTS
 }

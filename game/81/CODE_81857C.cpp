@@ -10,8 +10,17 @@
 //   $81:857F  E9 20 00     SBC #$0020
 //   $81:8582  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_81857C_M0X0(RecompCpu* cpu) {
-    return tile_shape::times4_minus(cpu, "CODE_81857C_M0X0", 0x81857C, 0x0020);
+    KIT_PROLOGUE("CODE_81857C_M0X0", 0x81857C);
+
+    KIT_BLOCK(0x81857C, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x38, 0xE9, 0x60}));
+    kit_asl_a16<kNoFlags>(cpu); // $81:857C  ASL A
+    kit_asl_a16<kNoFlags>(cpu); // $81:857D  ASL A
+    kit_sec(cpu);               // $81:857E  SEC
+    kit_sbc16(cpu, 0x0020);     // $81:857F  SBC #$0020
+    KIT_RTS(0x818582);          // $81:8582  RTS
 }

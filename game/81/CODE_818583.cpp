@@ -10,8 +10,17 @@
 //   $81:8586  E9 30 00     SBC #$0030
 //   $81:8589  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_818583_M0X0(RecompCpu* cpu) {
-    return tile_shape::times4_minus(cpu, "CODE_818583_M0X0", 0x818583, 0x0030);
+    KIT_PROLOGUE("CODE_818583_M0X0", 0x818583);
+
+    KIT_BLOCK(0x818583, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x38, 0xE9, 0x60}));
+    kit_asl_a16<kNoFlags>(cpu); // $81:8583  ASL A
+    kit_asl_a16<kNoFlags>(cpu); // $81:8584  ASL A
+    kit_sec(cpu);               // $81:8585  SEC
+    kit_sbc16(cpu, 0x0030);     // $81:8586  SBC #$0030
+    KIT_RTS(0x818589);          // $81:8589  RTS
 }

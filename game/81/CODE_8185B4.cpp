@@ -8,8 +8,16 @@
 //   $81:85B6  69 08 00     ADC #$0008
 //   $81:85B9  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8185B4_M0X0(RecompCpu* cpu) {
-    return tile_shape::times2_plus(cpu, "CODE_8185B4_M0X0", 0x8185B4, 0x0008);
+    KIT_PROLOGUE("CODE_8185B4_M0X0", 0x8185B4);
+
+    KIT_BLOCK(0x8185B4, kit_cycles(kW16, kW16, {0x0A, 0x18, 0x69, 0x60}));
+    kit_asl_a16<kNoFlags>(cpu); // $81:85B4  ASL A
+    kit_clc(cpu);               // $81:85B5  CLC
+    kit_adc16(cpu, 0x0008);     // $81:85B6  ADC #$0008
+    KIT_RTS(0x8185B9);          // $81:85B9  RTS
 }

@@ -6,8 +6,14 @@
 //   $81:85BA  0A           ASL A
 //   $81:85BB  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8185BA_M0X0(RecompCpu* cpu) {
-    return tile_shape::times2(cpu, "CODE_8185BA_M0X0", 0x8185BA);
+    KIT_PROLOGUE("CODE_8185BA_M0X0", 0x8185BA);
+
+    KIT_BLOCK(0x8185BA, kit_cycles(kW16, kW16, {0x0A, 0x60}));
+    kit_asl_a16(cpu);  // $81:85BA  ASL A
+    KIT_RTS(0x8185BB); // $81:85BB  RTS
 }

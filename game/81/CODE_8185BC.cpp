@@ -9,8 +9,16 @@
 //   $81:85BE  E9 08 00     SBC #$0008
 //   $81:85C1  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8185BC_M0X0(RecompCpu* cpu) {
-    return tile_shape::times2_minus(cpu, "CODE_8185BC_M0X0", 0x8185BC, 0x0008);
+    KIT_PROLOGUE("CODE_8185BC_M0X0", 0x8185BC);
+
+    KIT_BLOCK(0x8185BC, kit_cycles(kW16, kW16, {0x0A, 0x38, 0xE9, 0x60}));
+    kit_asl_a16<kNoFlags>(cpu); // $81:85BC  ASL A
+    kit_sec(cpu);               // $81:85BD  SEC
+    kit_sbc16(cpu, 0x0008);     // $81:85BE  SBC #$0008
+    KIT_RTS(0x8185C1);          // $81:85C1  RTS
 }

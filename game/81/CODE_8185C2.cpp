@@ -9,8 +9,16 @@
 //   $81:85C4  E9 10 00     SBC #$0010
 //   $81:85C7  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8185C2_M0X0(RecompCpu* cpu) {
-    return tile_shape::times2_minus(cpu, "CODE_8185C2_M0X0", 0x8185C2, 0x0010);
+    KIT_PROLOGUE("CODE_8185C2_M0X0", 0x8185C2);
+
+    KIT_BLOCK(0x8185C2, kit_cycles(kW16, kW16, {0x0A, 0x38, 0xE9, 0x60}));
+    kit_asl_a16<kNoFlags>(cpu); // $81:85C2  ASL A
+    kit_sec(cpu);               // $81:85C3  SEC
+    kit_sbc16(cpu, 0x0010);     // $81:85C4  SBC #$0010
+    KIT_RTS(0x8185C7);          // $81:85C7  RTS
 }

@@ -8,8 +8,15 @@
 //   $81:85CF  E9 0C 00     SBC #$000C
 //   $81:85D2  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8185CE_M0X0(RecompCpu* cpu) {
-    return tile_shape::minus(cpu, "CODE_8185CE_M0X0", 0x8185CE, 0x000C);
+    KIT_PROLOGUE("CODE_8185CE_M0X0", 0x8185CE);
+
+    KIT_BLOCK(0x8185CE, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x60}));
+    kit_sec(cpu);           // $81:85CE  SEC
+    kit_sbc16(cpu, 0x000C); // $81:85CF  SBC #$000C
+    KIT_RTS(0x8185D2);      // $81:85D2  RTS
 }

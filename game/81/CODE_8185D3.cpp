@@ -8,8 +8,15 @@
 //   $81:85D4  E9 08 00     SBC #$0008
 //   $81:85D7  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8185D3_M0X0(RecompCpu* cpu) {
-    return tile_shape::minus(cpu, "CODE_8185D3_M0X0", 0x8185D3, 0x0008);
+    KIT_PROLOGUE("CODE_8185D3_M0X0", 0x8185D3);
+
+    KIT_BLOCK(0x8185D3, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x60}));
+    kit_sec(cpu);           // $81:85D3  SEC
+    kit_sbc16(cpu, 0x0008); // $81:85D4  SBC #$0008
+    KIT_RTS(0x8185D7);      // $81:85D7  RTS
 }

@@ -8,8 +8,15 @@
 //   $81:85D9  E9 04 00     SBC #$0004
 //   $81:85DC  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8185D8_M0X0(RecompCpu* cpu) {
-    return tile_shape::minus(cpu, "CODE_8185D8_M0X0", 0x8185D8, 0x0004);
+    KIT_PROLOGUE("CODE_8185D8_M0X0", 0x8185D8);
+
+    KIT_BLOCK(0x8185D8, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x60}));
+    kit_sec(cpu);           // $81:85D8  SEC
+    kit_sbc16(cpu, 0x0004); // $81:85D9  SBC #$0004
+    KIT_RTS(0x8185DC);      // $81:85DC  RTS
 }

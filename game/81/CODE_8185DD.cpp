@@ -6,8 +6,13 @@
 //
 //   $81:85DD  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8185DD_M0X0(RecompCpu* cpu) {
-    return tile_shape::unchanged(cpu, "CODE_8185DD_M0X0", 0x8185DD);
+    KIT_PROLOGUE("CODE_8185DD_M0X0", 0x8185DD);
+
+    KIT_BLOCK(0x8185DD, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x8185DD); // $81:85DD  RTS
 }

@@ -7,8 +7,15 @@
 //   $81:85DF  69 04 00     ADC #$0004
 //   $81:85E2  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8185DE_M0X0(RecompCpu* cpu) {
-    return tile_shape::plus(cpu, "CODE_8185DE_M0X0", 0x8185DE, 0x0004);
+    KIT_PROLOGUE("CODE_8185DE_M0X0", 0x8185DE);
+
+    KIT_BLOCK(0x8185DE, kit_cycles(kW16, kW16, {0x18, 0x69, 0x60}));
+    kit_clc(cpu);           // $81:85DE  CLC
+    kit_adc16(cpu, 0x0004); // $81:85DF  ADC #$0004
+    KIT_RTS(0x8185E2);      // $81:85E2  RTS
 }

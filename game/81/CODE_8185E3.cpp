@@ -7,8 +7,15 @@
 //   $81:85E4  69 08 00     ADC #$0008
 //   $81:85E7  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8185E3_M0X0(RecompCpu* cpu) {
-    return tile_shape::plus(cpu, "CODE_8185E3_M0X0", 0x8185E3, 0x0008);
+    KIT_PROLOGUE("CODE_8185E3_M0X0", 0x8185E3);
+
+    KIT_BLOCK(0x8185E3, kit_cycles(kW16, kW16, {0x18, 0x69, 0x60}));
+    kit_clc(cpu);           // $81:85E3  CLC
+    kit_adc16(cpu, 0x0008); // $81:85E4  ADC #$0008
+    KIT_RTS(0x8185E7);      // $81:85E7  RTS
 }

@@ -7,8 +7,15 @@
 //   $81:85F3  69 14 00     ADC #$0014
 //   $81:85F6  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8185F2_M0X0(RecompCpu* cpu) {
-    return tile_shape::plus(cpu, "CODE_8185F2_M0X0", 0x8185F2, 0x0014);
+    KIT_PROLOGUE("CODE_8185F2_M0X0", 0x8185F2);
+
+    KIT_BLOCK(0x8185F2, kit_cycles(kW16, kW16, {0x18, 0x69, 0x60}));
+    kit_clc(cpu);           // $81:85F2  CLC
+    kit_adc16(cpu, 0x0014); // $81:85F3  ADC #$0014
+    KIT_RTS(0x8185F6);      // $81:85F6  RTS
 }

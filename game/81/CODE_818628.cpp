@@ -11,8 +11,18 @@
 //   $81:8631  69 10 00     ADC #$0010
 //   $81:8634  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_818628_M0X0(RecompCpu* cpu) {
-    return tile_shape::curve_plus(cpu, "CODE_818628_M0X0", 0x818628, 0x0010);
+    KIT_PROLOGUE("CODE_818628_M0X0", 0x818628);
+
+    KIT_BLOCK(0x818628, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x18, 0x69, 0x60}));
+    kit_tax16<kNoFlags>(cpu);                                           // $81:8628  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8186E5))); // $81:8629  LDA $81:86E5,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                   // $81:862D  AND #$00FF
+    kit_clc(cpu);                                                       // $81:8630  CLC
+    kit_adc16(cpu, 0x0010);                                             // $81:8631  ADC #$0010
+    KIT_RTS(0x818634);                                                  // $81:8634  RTS
 }

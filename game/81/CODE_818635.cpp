@@ -11,8 +11,18 @@
 //   $81:863E  69 0C 00     ADC #$000C
 //   $81:8641  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_818635_M0X0(RecompCpu* cpu) {
-    return tile_shape::curve_plus(cpu, "CODE_818635_M0X0", 0x818635, 0x000C);
+    KIT_PROLOGUE("CODE_818635_M0X0", 0x818635);
+
+    KIT_BLOCK(0x818635, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x18, 0x69, 0x60}));
+    kit_tax16<kNoFlags>(cpu);                                           // $81:8635  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8186E5))); // $81:8636  LDA $81:86E5,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                   // $81:863A  AND #$00FF
+    kit_clc(cpu);                                                       // $81:863D  CLC
+    kit_adc16(cpu, 0x000C);                                             // $81:863E  ADC #$000C
+    KIT_RTS(0x818641);                                                  // $81:8641  RTS
 }

@@ -11,8 +11,18 @@
 //   $81:864B  69 08 00     ADC #$0008
 //   $81:864E  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_818642_M0X0(RecompCpu* cpu) {
-    return tile_shape::curve_plus(cpu, "CODE_818642_M0X0", 0x818642, 0x0008);
+    KIT_PROLOGUE("CODE_818642_M0X0", 0x818642);
+
+    KIT_BLOCK(0x818642, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x18, 0x69, 0x60}));
+    kit_tax16<kNoFlags>(cpu);                                           // $81:8642  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8186E5))); // $81:8643  LDA $81:86E5,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                   // $81:8647  AND #$00FF
+    kit_clc(cpu);                                                       // $81:864A  CLC
+    kit_adc16(cpu, 0x0008);                                             // $81:864B  ADC #$0008
+    KIT_RTS(0x81864E);                                                  // $81:864E  RTS
 }

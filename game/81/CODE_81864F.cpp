@@ -11,8 +11,18 @@
 //   $81:8658  69 04 00     ADC #$0004
 //   $81:865B  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_81864F_M0X0(RecompCpu* cpu) {
-    return tile_shape::curve_plus(cpu, "CODE_81864F_M0X0", 0x81864F, 0x0004);
+    KIT_PROLOGUE("CODE_81864F_M0X0", 0x81864F);
+
+    KIT_BLOCK(0x81864F, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x18, 0x69, 0x60}));
+    kit_tax16<kNoFlags>(cpu);                                           // $81:864F  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8186E5))); // $81:8650  LDA $81:86E5,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                   // $81:8654  AND #$00FF
+    kit_clc(cpu);                                                       // $81:8657  CLC
+    kit_adc16(cpu, 0x0004);                                             // $81:8658  ADC #$0004
+    KIT_RTS(0x81865B);                                                  // $81:865B  RTS
 }

@@ -12,8 +12,18 @@
 //   $81:866E  E9 04 00     SBC #$0004
 //   $81:8671  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_818665_M0X0(RecompCpu* cpu) {
-    return tile_shape::curve_minus(cpu, "CODE_818665_M0X0", 0x818665, 0x0004);
+    KIT_PROLOGUE("CODE_818665_M0X0", 0x818665);
+
+    KIT_BLOCK(0x818665, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x38, 0xE9, 0x60}));
+    kit_tax16<kNoFlags>(cpu);                                           // $81:8665  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8186E5))); // $81:8666  LDA $81:86E5,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                   // $81:866A  AND #$00FF
+    kit_sec(cpu);                                                       // $81:866D  SEC
+    kit_sbc16(cpu, 0x0004);                                             // $81:866E  SBC #$0004
+    KIT_RTS(0x818671);                                                  // $81:8671  RTS
 }

@@ -6,8 +6,14 @@
 //   $81:86B9  4A           LSR A
 //   $81:86BA  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8186B9_M0X0(RecompCpu* cpu) {
-    return tile_shape::half(cpu, "CODE_8186B9_M0X0", 0x8186B9);
+    KIT_PROLOGUE("CODE_8186B9_M0X0", 0x8186B9);
+
+    KIT_BLOCK(0x8186B9, kit_cycles(kW16, kW16, {0x4A, 0x60}));
+    kit_lsr_a16(cpu);  // $81:86B9  LSR A
+    KIT_RTS(0x8186BA); // $81:86BA  RTS
 }

@@ -8,8 +8,16 @@
 //   $81:86C3  69 08 00     ADC #$0008
 //   $81:86C6  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8186C1_M0X0(RecompCpu* cpu) {
-    return tile_shape::half_plus(cpu, "CODE_8186C1_M0X0", 0x8186C1, 0x0008);
+    KIT_PROLOGUE("CODE_8186C1_M0X0", 0x8186C1);
+
+    KIT_BLOCK(0x8186C1, kit_cycles(kW16, kW16, {0x4A, 0x18, 0x69, 0x60}));
+    kit_lsr_a16<kNoFlags>(cpu); // $81:86C1  LSR A
+    kit_clc(cpu);               // $81:86C2  CLC
+    kit_adc16(cpu, 0x0008);     // $81:86C3  ADC #$0008
+    KIT_RTS(0x8186C6);          // $81:86C6  RTS
 }

@@ -8,8 +8,16 @@
 //   $81:86D5  69 14 00     ADC #$0014
 //   $81:86D8  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8186D3_M0X0(RecompCpu* cpu) {
-    return tile_shape::half_plus(cpu, "CODE_8186D3_M0X0", 0x8186D3, 0x0014);
+    KIT_PROLOGUE("CODE_8186D3_M0X0", 0x8186D3);
+
+    KIT_BLOCK(0x8186D3, kit_cycles(kW16, kW16, {0x4A, 0x18, 0x69, 0x60}));
+    kit_lsr_a16<kNoFlags>(cpu); // $81:86D3  LSR A
+    kit_clc(cpu);               // $81:86D4  CLC
+    kit_adc16(cpu, 0x0014);     // $81:86D5  ADC #$0014
+    KIT_RTS(0x8186D8);          // $81:86D8  RTS
 }

@@ -8,8 +8,16 @@
 //   $81:86DB  69 18 00     ADC #$0018
 //   $81:86DE  60           RTS
 #include "recomp_labels.h"
-#include "tile_shape.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8186D9_M0X0(RecompCpu* cpu) {
-    return tile_shape::half_plus(cpu, "CODE_8186D9_M0X0", 0x8186D9, 0x0018);
+    KIT_PROLOGUE("CODE_8186D9_M0X0", 0x8186D9);
+
+    KIT_BLOCK(0x8186D9, kit_cycles(kW16, kW16, {0x4A, 0x18, 0x69, 0x60}));
+    kit_lsr_a16<kNoFlags>(cpu); // $81:86D9  LSR A
+    kit_clc(cpu);               // $81:86DA  CLC
+    kit_adc16(cpu, 0x0018);     // $81:86DB  ADC #$0018
+    KIT_RTS(0x8186DE);          // $81:86DE  RTS
 }

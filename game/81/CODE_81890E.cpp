@@ -18,26 +18,28 @@
 // cannot reach back that far, and its 41 bytes fill the space to the next
 // routine.
 //
+// Kept by hand: host values start the camera shift before a block and raise the routine's barrier hold, which the listing cannot say.
+//
 // precision: instruction
 //
-//   $81:890E  AD 95 08     LDA $0895
+//   $81:890E  AD 95 08     LDA $0895  // cycles 15
 //   $81:8911  29 F8 FF     AND #$FFF8
 //   $81:8914  CD A7 08     CMP $08A7
 //   $81:8917  D0 01        BNE $891A
-//   $81:8919  6B           RTL
-//   $81:891A  AD 8B 08     LDA $088B
+//   $81:8919  6B           RTL  // cycles 6
+//   $81:891A  AD 8B 08     LDA $088B  // cycles 25
 //   $81:891D  29 E0 FF     AND #$FFE0
 //   $81:8920  18           CLC
 //   $81:8921  65 D3        ADC $D3
 //   $81:8923  85 4C        STA $4C
 //   $81:8925  AD 5B 1A     LDA $1A5B
 //   $81:8928  10 05        BPL $892F
-//   $81:892A  AD 95 08     LDA $0895
+//   $81:892A  AD 95 08     LDA $0895  // cycles 8
 //   $81:892D  80 07        BRA $8936
-//   $81:892F  AD 95 08     LDA $0895
+//   $81:892F  AD 95 08     LDA $0895  // cycles 10
 //   $81:8932  18           CLC
 //   $81:8933  69 E0 00     ADC #$00E0
-//   $81:8936  A8           TAY
+//   $81:8936  A8           TAY  // cycles 67
 //   $81:8937  29 E0 01     AND #$01E0
 //   $81:893A  4A           LSR A
 //   $81:893B  4A           LSR A
@@ -58,11 +60,11 @@
 //   $81:8959  48           PHA
 //   $81:895A  AB           PLB
 //   $81:895B  A2 2D 0A     LDX #$0A2D
-//   $81:895E  B2 4C        LDA ($4C)
+//   $81:895E  B2 4C        LDA ($4C)  // cycles 8
 //   $81:8960  30 60        BMI $89C2
-//   $81:8962  89 00 40     BIT #$4000
+//   $81:8962  89 00 40     BIT #$4000  // cycles 5
 //   $81:8965  D0 33        BNE $899A
-//   $81:8967  0A           ASL A
+//   $81:8967  0A           ASL A  // cycles 51
 //   $81:8968  0A           ASL A
 //   $81:8969  0A           ASL A
 //   $81:896A  0A           ASL A
@@ -76,7 +78,7 @@
 //   $81:8979  B9 04 00     LDA $0004,Y
 //   $81:897C  95 04        STA $04,X
 //   $81:897E  B9 06 00     LDA $0006,Y
-//   $81:8981  95 06        STA $06,X
+//   $81:8981  95 06        STA $06,X  // cycles 32
 //   $81:8983  A5 4C        LDA $4C
 //   $81:8985  18           CLC
 //   $81:8986  69 20 00     ADC #$0020
@@ -87,9 +89,9 @@
 //   $81:8990  AA           TAX
 //   $81:8991  C9 75 0A     CMP #$0A75
 //   $81:8994  D0 C8        BNE $895E
-//   $81:8996  AB           PLB
+//   $81:8996  AB           PLB  // cycles 7
 //   $81:8997  4C 18 8A     JMP $8A18
-//   $81:899A  0A           ASL A
+//   $81:899A  0A           ASL A  // cycles 66
 //   $81:899B  0A           ASL A
 //   $81:899C  0A           ASL A
 //   $81:899D  0A           ASL A
@@ -108,9 +110,9 @@
 //   $81:89BA  B9 00 00     LDA $0000,Y
 //   $81:89BD  49 00 40     EOR #$4000
 //   $81:89C0  80 BF        BRA $8981
-//   $81:89C2  89 00 40     BIT #$4000
+//   $81:89C2  89 00 40     BIT #$4000  // cycles 5
 //   $81:89C5  D0 28        BNE $89EF
-//   $81:89C7  0A           ASL A
+//   $81:89C7  0A           ASL A  // cycles 66
 //   $81:89C8  0A           ASL A
 //   $81:89C9  0A           ASL A
 //   $81:89CA  0A           ASL A
@@ -129,7 +131,7 @@
 //   $81:89E7  B9 06 00     LDA $0006,Y
 //   $81:89EA  49 00 80     EOR #$8000
 //   $81:89ED  80 92        BRA $8981
-//   $81:89EF  0A           ASL A
+//   $81:89EF  0A           ASL A  // cycles 66
 //   $81:89F0  0A           ASL A
 //   $81:89F1  0A           ASL A
 //   $81:89F2  0A           ASL A

@@ -9,6 +9,8 @@
 // due: the builder of that kind then runs again with this entry frame
 // handed over, instead of the return.
 //
+// Kept by hand: at its returns a host value chooses between the RTL and a second pass of the shift, which the listing cannot say.
+//
 // precision: instruction
 //
 //   $81:8A18  AD A1 08     LDA $08A1

@@ -5,19 +5,19 @@
 //
 // precision: instruction
 //
-//   $81:8AE9  AD 95 08     LDA $0895
+//   $81:8AE9  AD 95 08     LDA $0895  // cycles 15
 //   $81:8AEC  29 F8 FF     AND #$FFF8
 //   $81:8AEF  CD A7 08     CMP $08A7
 //   $81:8AF2  D0 01        BNE $8AF5
 //   $81:8AF4  6B           RTL
-//   $81:8AF5  AD 5B 1A     LDA $1A5B
+//   $81:8AF5  AD 5B 1A     LDA $1A5B  // cycles 7
 //   $81:8AF8  10 05        BPL $8AFF
-//   $81:8AFA  AD 95 08     LDA $0895
+//   $81:8AFA  AD 95 08     LDA $0895  // cycles 8
 //   $81:8AFD  80 07        BRA $8B06
 //   $81:8AFF  AD 95 08     LDA $0895
 //   $81:8B02  18           CLC
 //   $81:8B03  69 E0 00     ADC #$00E0
-//   $81:8B06  0A           ASL A
+//   $81:8B06  0A           ASL A  // cycles 131
 //   $81:8B07  0A           ASL A
 //   $81:8B08  29 E0 03     AND #$03E0
 //   $81:8B0B  18           CLC
@@ -54,63 +54,73 @@
 //   $81:8B5D  C2 20        REP #$20
 //   $81:8B5F  6B           RTL
 #include "recomp_labels.h"
-#include "tilemap_upload.h"
-#include "wram/animation.h"
-#include "wram/tilemap_stream.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_818AE9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818AE9_M0X0", 0x818AE9);
 
     KIT_BLOCK(0x818AE9, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xCD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));          // LDA $0895
-    kit_and16(cpu, 0xFFF8);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::StreamedRowY)));     // CMP $08A7
-    if (!cpu->flag_z) {                                                 // BNE $8AF5
-        kit_charge_branch(cpu, 0x818AE9);
-        goto upload;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $81:8AE9  LDA $0895
+    kit_and16<kNoFlags>(cpu, 0xFFF8);                                    // $81:8AEC  AND #$FFF8
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08A7)));                 // $81:8AEF  CMP $08A7
+    if (kit_branch(cpu, 0x818AE9, !cpu->flag_z)) goto block_8AF5;        // $81:8AF2  BNE $8AF5
 
     KIT_BLOCK(0x818AF4, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0x818AF4);                                                  // RTL: no new row
+    KIT_RTL(0x818AF4);                                                   // $81:8AF4  RTL
 
-upload:
+block_8AF5:
     KIT_BLOCK(0x818AF5, kit_cycles(kW16, kW16, {0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::StreamDirectionY)));  // LDA $1A5B
-    if (!cpu->flag_n) {                                                   // BPL $8AFF
-        kit_charge_branch(cpu, 0x818AF5);
-        goto bottom_edge;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5B)));                 // $81:8AF5  LDA $1A5B
+    if (kit_branch(cpu, 0x818AF5, !cpu->flag_n)) goto block_8AFF;        // $81:8AF8  BPL $8AFF
 
     KIT_BLOCK(0x818AFA, kit_cycles(kW16, kW16, {0xAD, 0x80}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));         // LDA $0895: top edge
-    goto join;                                                          // BRA $8B06
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                 // $81:8AFA  LDA $0895
+    goto block_8B06;                                                     // $81:8AFD  BRA $8B06
 
-bottom_edge:
+block_8AFF:
     KIT_BLOCK(0x818AFF, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));         // LDA $0895
-    kit_clc(cpu);
-    kit_adc16(cpu, 0x00E0);                                             // below the 224-line view
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $81:8AFF  LDA $0895
+    kit_clc(cpu);                                                        // $81:8B02  CLC
+    kit_adc16(cpu, 0x00E0);                                              // $81:8B03  ADC #$00E0
 
-join:
-    KIT_BLOCK(0x818B06, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x29, 0x18, 0x69, 0x85, 0x8D}) + kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x8D}) + kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0x6B}));
-    kit_asl_a16(cpu);
-    kit_asl_a16(cpu);
-    kit_and16(cpu, 0x03E0);                                             // 32 x tile row
-    kit_clc(cpu);
-    kit_adc16(cpu, 0x7800);                                             // ADC #$7800
-    kit_charge_dp(cpu, 0x818B06);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);           // STA $4C
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // VMADD: first page
-    tilemap_upload::dma_buffer(cpu, 0x096D);
-    kit_charge_dp(cpu, 0x818B06);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));   // LDA $4C
-    kit_clc(cpu);
-    kit_adc16(cpu, 0x0400);
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // VMADD: second page
-    tilemap_upload::dma_buffer(cpu, 0x09AD);
-    KIT_RTL(0x818B5F);                                                  // RTL
+block_8B06:
+    KIT_BLOCK(0x818B06, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x29, 0x18, 0x69, 0x85, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8B06  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8B07  ASL A
+    kit_and16<kNoFlags>(cpu, 0x03E0);                                    // $81:8B08  AND #$03E0
+    kit_clc(cpu);                                                        // $81:8B0B  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x7800);                             // $81:8B0C  ADC #$7800
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818B06, 0x4C), cpu->a);                // $81:8B0F  STA $4C
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $81:8B11  STA $2116
+    kit_lda16<kNoFlags>(cpu, 0x096D);                                    // $81:8B14  LDA #$096D
+    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a);                         // $81:8B17  STA $4302
+    kit_wr16(cpu, kit_abs(cpu, 0x4308), cpu->a);                         // $81:8B1A  STA $4308
+    kit_lda16<kNoFlags>(cpu, 0x0040);                                    // $81:8B1D  LDA #$0040
+    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a);                         // $81:8B20  STA $4305
+    kit_lda16(cpu, 0x1801);                                              // $81:8B23  LDA #$1801
+    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a);                         // $81:8B26  STA $4300
+    kit_sep(cpu, 0x20);                                                  // $81:8B29  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x4304), 0);                               // $81:8B2B  STZ $4304
+    kit_lda8(cpu, 0x01);                                                 // $81:8B2E  LDA #$01
+    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);                          // $81:8B30  STA $420B
+    kit_rep(cpu, 0x20);                                                  // $81:8B33  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818B06, 0x4C))); // $81:8B35  LDA $4C
+    kit_clc(cpu);                                                        // $81:8B37  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0400);                             // $81:8B38  ADC #$0400
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $81:8B3B  STA $2116
+    kit_lda16<kNoFlags>(cpu, 0x09AD);                                    // $81:8B3E  LDA #$09AD
+    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a);                         // $81:8B41  STA $4302
+    kit_wr16(cpu, kit_abs(cpu, 0x4308), cpu->a);                         // $81:8B44  STA $4308
+    kit_lda16<kNoFlags>(cpu, 0x0040);                                    // $81:8B47  LDA #$0040
+    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->a);                         // $81:8B4A  STA $4305
+    kit_lda16(cpu, 0x1801);                                              // $81:8B4D  LDA #$1801
+    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a);                         // $81:8B50  STA $4300
+    kit_sep(cpu, 0x20);                                                  // $81:8B53  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x4304), 0);                               // $81:8B55  STZ $4304
+    kit_lda8(cpu, 0x01);                                                 // $81:8B58  LDA #$01
+    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);                          // $81:8B5A  STA $420B
+    kit_rep(cpu, 0x20);                                                  // $81:8B5D  REP #$20
+    KIT_RTL(0x818B5F);                                                   // $81:8B5F  RTL
 }

@@ -14,14 +14,16 @@
 // cannot reach back that far, and its 41 bytes fill the space to the next
 // routine.
 //
+// Kept by hand: host values start the camera shift before a block and raise the routine's barrier hold, which the listing cannot say.
+//
 // precision: instruction
 //
-//   $81:8CEF  AD 95 08     LDA $0895
+//   $81:8CEF  AD 95 08     LDA $0895  // cycles 15
 //   $81:8CF2  29 F8 FF     AND #$FFF8
 //   $81:8CF5  CD A7 08     CMP $08A7
 //   $81:8CF8  D0 01        BNE $8CFB
-//   $81:8CFA  6B           RTL
-//   $81:8CFB  AD 8B 08     LDA $088B
+//   $81:8CFA  6B           RTL  // cycles 6
+//   $81:8CFB  AD 8B 08     LDA $088B  // cycles 33
 //   $81:8CFE  29 E0 FF     AND #$FFE0
 //   $81:8D01  4A           LSR A
 //   $81:8D02  4A           LSR A
@@ -32,12 +34,12 @@
 //   $81:8D08  85 4C        STA $4C
 //   $81:8D0A  AD 5B 1A     LDA $1A5B
 //   $81:8D0D  10 05        BPL $8D14
-//   $81:8D0F  AD 95 08     LDA $0895
+//   $81:8D0F  AD 95 08     LDA $0895  // cycles 8
 //   $81:8D12  80 07        BRA $8D1B
-//   $81:8D14  AD 95 08     LDA $0895
+//   $81:8D14  AD 95 08     LDA $0895  // cycles 10
 //   $81:8D17  18           CLC
 //   $81:8D18  69 E0 00     ADC #$00E0
-//   $81:8D1B  A8           TAY
+//   $81:8D1B  A8           TAY  // cycles 54
 //   $81:8D1C  29 E0 FF     AND #$FFE0
 //   $81:8D1F  0A           ASL A
 //   $81:8D20  0A           ASL A
@@ -54,15 +56,15 @@
 //   $81:8D38  85 50        STA $50
 //   $81:8D3A  4B           PHK
 //   $81:8D3B  A2 2D 0A     LDX #$0A2D
-//   $81:8D3E  A5 D5        LDA $D5
+//   $81:8D3E  A5 D5        LDA $D5  // cycles 20
 //   $81:8D40  48           PHA
 //   $81:8D41  AB           PLB
 //   $81:8D42  B2 4C        LDA ($4C)
 //   $81:8D44  30 5D        BMI $8DA3
-//   $81:8D46  AB           PLB
+//   $81:8D46  AB           PLB  // cycles 9
 //   $81:8D47  89 00 40     BIT #$4000
 //   $81:8D4A  D0 2F        BNE $8D7B
-//   $81:8D4C  0A           ASL A
+//   $81:8D4C  0A           ASL A  // cycles 51
 //   $81:8D4D  0A           ASL A
 //   $81:8D4E  0A           ASL A
 //   $81:8D4F  0A           ASL A
@@ -76,7 +78,7 @@
 //   $81:8D5E  B9 04 00     LDA $0004,Y
 //   $81:8D61  95 04        STA $04,X
 //   $81:8D63  B9 06 00     LDA $0006,Y
-//   $81:8D66  95 06        STA $06,X
+//   $81:8D66  95 06        STA $06,X  // cycles 33
 //   $81:8D68  E6 4C        INC $4C
 //   $81:8D6A  E6 4C        INC $4C
 //   $81:8D6C  8A           TXA
@@ -85,9 +87,9 @@
 //   $81:8D71  AA           TAX
 //   $81:8D72  C9 75 0A     CMP #$0A75
 //   $81:8D75  D0 C7        BNE $8D3E
-//   $81:8D77  AB           PLB
+//   $81:8D77  AB           PLB  // cycles 7
 //   $81:8D78  4C 18 8A     JMP $8A18
-//   $81:8D7B  0A           ASL A
+//   $81:8D7B  0A           ASL A  // cycles 66
 //   $81:8D7C  0A           ASL A
 //   $81:8D7D  0A           ASL A
 //   $81:8D7E  0A           ASL A
@@ -106,10 +108,10 @@
 //   $81:8D9B  B9 00 00     LDA $0000,Y
 //   $81:8D9E  49 00 40     EOR #$4000
 //   $81:8DA1  80 C3        BRA $8D66
-//   $81:8DA3  AB           PLB
+//   $81:8DA3  AB           PLB  // cycles 9
 //   $81:8DA4  89 00 40     BIT #$4000
 //   $81:8DA7  D0 28        BNE $8DD1
-//   $81:8DA9  0A           ASL A
+//   $81:8DA9  0A           ASL A  // cycles 66
 //   $81:8DAA  0A           ASL A
 //   $81:8DAB  0A           ASL A
 //   $81:8DAC  0A           ASL A
@@ -128,7 +130,7 @@
 //   $81:8DC9  B9 06 00     LDA $0006,Y
 //   $81:8DCC  49 00 80     EOR #$8000
 //   $81:8DCF  80 95        BRA $8D66
-//   $81:8DD1  0A           ASL A
+//   $81:8DD1  0A           ASL A  // cycles 66
 //   $81:8DD2  0A           ASL A
 //   $81:8DD3  0A           ASL A
 //   $81:8DD4  0A           ASL A

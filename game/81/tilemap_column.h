@@ -1,11 +1,10 @@
-// Instruction steps shared by the tilemap column and row builders: the
-// metatile address of a map entry and the four tilemap words of one tile
-// column (or tile row) of a metatile, read with the entry's flips. The blocks
-// that run them, and their listings, are in the builders' files
-// (Level_BuildTilemapColumn_TypeA.cpp, Level_BuildTilemapColumn_TypeB.cpp,
-// CODE_81890E.cpp, CODE_818CEF.cpp).
+// Instruction steps shared by the tilemap row builders: the metatile address
+// of a map entry and the four tilemap words of one tile row of a metatile,
+// read with the entry's flips. The blocks that run them, and their listings,
+// are in the builders' files (CODE_81890E.cpp, CODE_818CEF.cpp); the column
+// builders are generated from their listings.
 //
-// precision: step
+// precision: instruction
 #pragma once
 
 #include "recomp_labels.h"

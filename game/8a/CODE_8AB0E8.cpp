@@ -10,7 +10,7 @@
 // the low byte with 8-bit index registers), so port 2 keeps the address. The
 // routine ends at $8A:B12B; the two bytes before CODE_8AB12E are not its.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B0E8  08           PHP
 //   $8A:B0E9  C2 20        REP #$20
@@ -44,82 +44,68 @@
 //   $8A:B12A  28           PLP
 //   $8A:B12B  6B           RTL
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8AB0E8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB0E8_M0X0", 0x8AB0E8);
 
     KIT_BLOCK(0x8AB0E8, kit_cycles(kW16, kW16, {0x08, 0xC2, 0xE2}) + kit_cycles(kW16, kW8, {0xA9}));
-    kit_php(cpu);           // PHP
-    kit_rep(cpu, 0x20);     // REP #$20
-    kit_sep(cpu, 0x10);     // SEP #$10
-    kit_lda16(cpu, 0xBBAA); // LDA #$BBAA
+    kit_php(cpu);                                                       // $8A:B0E8  PHP
+    kit_rep(cpu, 0x20);                                                 // $8A:B0E9  REP #$20
+    kit_sep(cpu, 0x10);                                                 // $8A:B0EB  SEP #$10
+    kit_lda16(cpu, 0xBBAA);                                             // $8A:B0ED  LDA #$BBAA
 
-block_B0F0: // the boot ROM's ready signature, both ports at once
+block_B0F0:
     KIT_BLOCK(0x8AB0F0, kit_cycles(kW16, kW8, {0xCD, 0xD0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2140))); // CMP $2140
-    if (!cpu->flag_z) {                                   // BNE $B0F0
-        kit_charge_branch(cpu, 0x8AB0F0);
-        goto block_B0F0;
-    }
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2140)));                // $8A:B0F0  CMP $2140
+    if (kit_branch(cpu, 0x8AB0F0, !cpu->flag_z)) goto block_B0F0;       // $8A:B0F3  BNE $B0F0
 
     KIT_BLOCK(0x8AB0F5, kit_cycles(kW16, kW8, {0xA9, 0x8D, 0xA9, 0x8D, 0xAA}));
-    kit_lda16(cpu, 0x04B8);                      // LDA #$04B8
-    kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->a); // STA $2142: the destination
-    kit_lda16(cpu, 0x01CC);                      // LDA #$01CC
-    kit_wr16(cpu, kit_abs(cpu, 0x2140), cpu->a); // STA $2140: port 1, then port 0
-    kit_tax8(cpu);                               // TAX
+    kit_lda16<kNoFlags>(cpu, 0x04B8);                                   // $8A:B0F5  LDA #$04B8
+    kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->a);                        // $8A:B0F8  STA $2142
+    kit_lda16<kNoFlags>(cpu, 0x01CC);                                   // $8A:B0FB  LDA #$01CC
+    kit_wr16(cpu, kit_abs(cpu, 0x2140), cpu->a);                        // $8A:B0FE  STA $2140
+    kit_tax8(cpu);                                                      // $8A:B101  TAX
 
-block_B102: // the echo of $CC
+block_B102:
     KIT_BLOCK(0x8AB102, kit_cycles(kW16, kW8, {0xEC, 0xD0}));
-    kit_cpx8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140))); // CPX $2140
-    if (!cpu->flag_z) {                                // BNE $B102
-        kit_charge_branch(cpu, 0x8AB102);
-        goto block_B102;
-    }
+    kit_cpx8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));                  // $8A:B102  CPX $2140
+    if (kit_branch(cpu, 0x8AB102, !cpu->flag_z)) goto block_B102;       // $8A:B105  BNE $B102
 
     KIT_BLOCK(0x8AB107, kit_cycles(kW16, kW8, {0xA2}));
-    kit_ldx8(cpu, 0x00); // LDX #$00
+    kit_ldx8(cpu, 0x00);                                                // $8A:B107  LDX #$00
 
-block_B109: // one loader byte
+block_B109:
     KIT_BLOCK(0x8AB109, kit_cycles(kW16, kW8, {0xBF, 0xA8, 0x8C, 0x8E}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8AA342))); // LDA $8A:A342,X
-    kit_tay8(cpu);                                             // TAY: the byte
-    kit_wr8(cpu, kit_abs(cpu, 0x2141), cpu->y);                // STY $2141
-    kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->x);                // STX $2140: the index
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8AA342))); // $8A:B109  LDA $8A:A342,X
+    kit_tay8(cpu);                                                      // $8A:B10D  TAY
+    kit_wr8(cpu, kit_abs(cpu, 0x2141), cpu->y);                         // $8A:B10E  STY $2141
+    kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->x);                         // $8A:B111  STX $2140
 
-block_B114: // its echo
+block_B114:
     KIT_BLOCK(0x8AB114, kit_cycles(kW16, kW8, {0xEC, 0xD0}));
-    kit_cpx8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140))); // CPX $2140
-    if (!cpu->flag_z) {                                // BNE $B114
-        kit_charge_branch(cpu, 0x8AB114);
-        goto block_B114;
-    }
+    kit_cpx8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));                  // $8A:B114  CPX $2140
+    if (kit_branch(cpu, 0x8AB114, !cpu->flag_z)) goto block_B114;       // $8A:B117  BNE $B114
 
     KIT_BLOCK(0x8AB119, kit_cycles(kW16, kW8, {0xE8, 0xE0, 0xD0}));
-    kit_inx8(cpu);       // INX
-    kit_cpx8(cpu, 0x28); // CPX #$28
-    if (!cpu->flag_z) {  // BNE $B109
-        kit_charge_branch(cpu, 0x8AB119);
-        goto block_B109;
-    }
+    kit_inx8<kNoFlags>(cpu);                                            // $8A:B119  INX
+    kit_cpx8(cpu, 0x28);                                                // $8A:B11A  CPX #$28
+    if (kit_branch(cpu, 0x8AB119, !cpu->flag_z)) goto block_B109;       // $8A:B11C  BNE $B109
 
     KIT_BLOCK(0x8AB11E, kit_cycles(kW16, kW8, {0xE8, 0x8A, 0x8D}));
-    kit_inx8(cpu);                               // INX: $29
-    kit_txa16(cpu);                              // TXA
-    kit_wr16(cpu, kit_abs(cpu, 0x2140), cpu->a); // STA $2140: start the loader
+    kit_inx8<kNoFlags>(cpu);                                            // $8A:B11E  INX
+    kit_txa16(cpu);                                                     // $8A:B11F  TXA
+    kit_wr16(cpu, kit_abs(cpu, 0x2140), cpu->a);                        // $8A:B120  STA $2140
 
-block_B123: // the echo of $29
+block_B123:
     KIT_BLOCK(0x8AB123, kit_cycles(kW16, kW8, {0xEC, 0xD0}));
-    kit_cpx8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140))); // CPX $2140
-    if (!cpu->flag_z) {                                // BNE $B123
-        kit_charge_branch(cpu, 0x8AB123);
-        goto block_B123;
-    }
+    kit_cpx8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));                  // $8A:B123  CPX $2140
+    if (kit_branch(cpu, 0x8AB123, !cpu->flag_z)) goto block_B123;       // $8A:B126  BNE $B123
 
-    KIT_BLOCK(0x8AB128, kit_cycles(kW16, kW8, {0x86, 0x28, 0x6B}));
-    kit_charge_dp(cpu, 0x8AB128);
-    kit_wr8(cpu, kit_dp(cpu, wram::SoundPortToggle), cpu->x); // STX $00
-    kit_plp(cpu);                                             // PLP
-    KIT_RTL(0x8AB12B);                                        // RTL
+    KIT_BLOCK(0x8AB128, kit_cycles(kW16, kW8, {0x86, 0x28}) + kit_cycles(kW16, kW16, {0x6B}));
+    kit_wr8(cpu, kit_dp_c(cpu, 0x8AB128, 0x00), cpu->x);                // $8A:B128  STX $00
+    kit_plp(cpu);                                                       // $8A:B12A  PLP
+    KIT_RTL(0x8AB12B);                                                  // $8A:B12B  RTL
 }

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B12E  08           PHP
 //   $8A:B12F  E2 20        SEP #$20
@@ -29,41 +29,36 @@
 //   $8A:B155  28           PLP
 //   $8A:B156  6B           RTL
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/sound_driver.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8AB12E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB12E_M0X0", 0x8AB12E);
 
-    KIT_BLOCK(0x8AB12E, kit_cycles(kW16, kW16, {0x08, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0xC2, 0xA2, 0x86, 0xA9, 0x85, 0xA2, 0x86, 0xA9, 0xEB, 0xA9, 0x20}));
-    kit_php(cpu);           // PHP
-    kit_sep(cpu, 0x20);     // SEP #$20
-    kit_rep(cpu, 0x10);     // REP #$10
-    kit_ldx16(cpu, 0xA366); // LDX #$A366
-    kit_charge_dp(cpu, 0x8AB12E);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->x); // STX $4C
-    kit_lda8(cpu, 0x8A);                                      // LDA #$8A
-    kit_charge_dp(cpu, 0x8AB12E);
-    kit_wr8(cpu, kit_dp(cpu, wram::ScratchPointer + 2), cpu->a); // STA $4E
-    kit_ldx16(cpu, 0x0D7E);                                      // LDX #$0D7E
-    kit_charge_dp(cpu, 0x8AB12E);
-    kit_wr16(cpu, kit_dp(cpu, wram::UploadByteCount), cpu->x); // STX $4F
-    kit_lda8(cpu, 0xE0);                                       // LDA #$E0
-    kit_xba(cpu);                                              // XBA
-    kit_lda8(cpu, 0x04);                                       // LDA #$04: $04E0, bytes swapped
-    KIT_JSR(lbl::CODE_8AB4FF, 0x8AB146);                       // JSR $B4FF: the driver
+    KIT_BLOCK(0x8AB12E, kit_cycles(kW16, kW16, {0x08, 0xE2}) + kit_cycles(kW8, kW16, {0xC2, 0xA2, 0x86, 0xA9, 0x85, 0xA2, 0x86, 0xA9, 0xEB, 0xA9, 0x20}));
+    kit_php(cpu);                                         // $8A:B12E  PHP
+    kit_sep(cpu, 0x20);                                   // $8A:B12F  SEP #$20
+    kit_rep(cpu, 0x10);                                   // $8A:B131  REP #$10
+    kit_ldx16<kNoFlags>(cpu, 0xA366);                     // $8A:B133  LDX #$A366
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB12E, 0x4C), cpu->x); // $8A:B136  STX $4C
+    kit_lda8<kNoFlags>(cpu, 0x8A);                        // $8A:B138  LDA #$8A
+    kit_wr8(cpu, kit_dp_c(cpu, 0x8AB12E, 0x4E), cpu->a);  // $8A:B13A  STA $4E
+    kit_ldx16<kNoFlags>(cpu, 0x0D7E);                     // $8A:B13C  LDX #$0D7E
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB12E, 0x4F), cpu->x); // $8A:B13F  STX $4F
+    kit_lda8<kNoFlags>(cpu, 0xE0);                        // $8A:B141  LDA #$E0
+    kit_xba<kNoFlags>(cpu);                               // $8A:B143  XBA
+    kit_lda8(cpu, 0x04);                                  // $8A:B144  LDA #$04
+    KIT_JSR(lbl::CODE_8AB4FF, 0x8AB146);                  // $8A:B146  JSR $B4FF
 
     KIT_BLOCK(0x8AB149, kit_cycles(kW8, kW16, {0xA2, 0x86, 0xA9, 0x85, 0x20}));
-    kit_ldx16(cpu, 0x2D95); // LDX #$2D95
-    kit_charge_dp(cpu, 0x8AB149);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->x); // STX $4C
-    kit_lda8(cpu, 0xC9);                                      // LDA #$C9
-    kit_charge_dp(cpu, 0x8AB149);
-    kit_wr8(cpu, kit_dp(cpu, wram::ScratchPointer + 2), cpu->a); // STA $4E
-    KIT_JSR(lbl::CODE_8AB4E6, 0x8AB152);                         // JSR $B4E6: the second block
+    kit_ldx16<kNoFlags>(cpu, 0x2D95);                     // $8A:B149  LDX #$2D95
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB149, 0x4C), cpu->x); // $8A:B14C  STX $4C
+    kit_lda8(cpu, 0xC9);                                  // $8A:B14E  LDA #$C9
+    kit_wr8(cpu, kit_dp_c(cpu, 0x8AB149, 0x4E), cpu->a);  // $8A:B150  STA $4E
+    KIT_JSR(lbl::CODE_8AB4E6, 0x8AB152);                  // $8A:B152  JSR $B4E6
 
-    KIT_BLOCK(0x8AB155, kit_cycles(kW8, kW16, {0x28, 0x6B}));
-    kit_plp(cpu);      // PLP
-    KIT_RTL(0x8AB156); // RTL
+    KIT_BLOCK(0x8AB155, kit_cycles(kW8, kW16, {0x28}) + kit_cycles(kW16, kW16, {0x6B}));
+    kit_plp(cpu);                                         // $8A:B155  PLP
+    KIT_RTL(0x8AB156);                                    // $8A:B156  RTL
 }

@@ -10,7 +10,7 @@
 // ScratchPointer as absolute addresses (the data bank is a system bank,
 // where $004C is direct page $4C).
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B1C6  C2 20        REP #$20
 //   $8A:B1C8  C2 10        REP #$10
@@ -44,64 +44,55 @@
 //   $8A:B20B  28           PLP
 //   $8A:B20C  6B           RTL
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8AB1C6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB1C6_M0X0", 0x8AB1C6);
 
-    KIT_BLOCK(0x8AB1C6, kit_cycles(kW16, kW16, {0xC2, 0xC2, 0x08, 0x8D, 0x0A, 0x18, 0x6D, 0xAA, 0xBF, 0x8D, 0xBF,
-                                                0x29, 0x8D, 0x20}));
-    kit_rep(cpu, 0x20);                                                    // REP #$20
-    kit_rep(cpu, 0x10);                                                    // REP #$10
-    kit_php(cpu);                                                          // PHP
-    kit_wr16(cpu, kit_abs(cpu, wram::ScratchPointer), cpu->a);             // STA $004C
-    kit_asl_a16(cpu);                                                      // ASL A
-    kit_clc(cpu);                                                          // CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ScratchPointer)));     // ADC $004C
-    kit_tax16(cpu);                                                        // TAX: 3n
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8AB159)));              // LDA $8A:B159,X
-    kit_wr16(cpu, kit_abs(cpu, wram::ScratchPointer), cpu->a);             // STA $004C
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8AB15B)));              // LDA $8A:B15B,X
-    kit_and16(cpu, 0x00FF);                                                // AND #$00FF
-    kit_wr16(cpu, kit_abs(cpu, wram::ScratchPointer + 2), cpu->a);         // STA $004E
-    KIT_JSR(lbl::CODE_8AB4E6, 0x8AB1E5);                                   // JSR $B4E6: the data set
+    KIT_BLOCK(0x8AB1C6, kit_cycles(kW16, kW16, {0xC2, 0xC2, 0x08, 0x8D, 0x0A, 0x18, 0x6D, 0xAA, 0xBF, 0x8D, 0xBF, 0x29, 0x8D, 0x20}));
+    kit_rep(cpu, 0x20);                                                  // $8A:B1C6  REP #$20
+    kit_rep(cpu, 0x10);                                                  // $8A:B1C8  REP #$10
+    kit_php(cpu);                                                        // $8A:B1CA  PHP
+    kit_wr16(cpu, kit_abs(cpu, 0x004C), cpu->a);                         // $8A:B1CB  STA $004C
+    kit_asl_a16<kNoFlags>(cpu);                                          // $8A:B1CE  ASL A
+    kit_clc(cpu);                                                        // $8A:B1CF  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x004C))); // $8A:B1D0  ADC $004C
+    kit_tax16<kNoFlags>(cpu);                                            // $8A:B1D3  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8AB159)));  // $8A:B1D4  LDA $8A:B159,X
+    kit_wr16(cpu, kit_abs(cpu, 0x004C), cpu->a);                         // $8A:B1D8  STA $004C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8AB15B)));  // $8A:B1DB  LDA $8A:B15B,X
+    kit_and16(cpu, 0x00FF);                                              // $8A:B1DF  AND #$00FF
+    kit_wr16(cpu, kit_abs(cpu, 0x004E), cpu->a);                         // $8A:B1E2  STA $004E
+    KIT_JSR(lbl::CODE_8AB4E6, 0x8AB1E5);                                 // $8A:B1E5  JSR $B4E6
 
     KIT_BLOCK(0x8AB1E8, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xC2, 0xA0}));
-    kit_sep(cpu, 0x20);     // SEP #$20
-    kit_rep(cpu, 0x10);     // REP #$10
-    kit_ldy16(cpu, 0x05E0); // LDY #$05E0
+    kit_sep(cpu, 0x20);                                                  // $8A:B1E8  SEP #$20
+    kit_rep(cpu, 0x10);                                                  // $8A:B1EA  REP #$10
+    kit_ldy16(cpu, 0x05E0);                                              // $8A:B1EC  LDY #$05E0
 
-block_B1EF: // the echo of the block's last byte
+block_B1EF:
     KIT_BLOCK(0x8AB1EF, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140))); // LDA $2140
-    kit_charge_dp(cpu, 0x8AB1EF);
-    kit_cmp8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SoundPortToggle))); // CMP $00
-    if (!cpu->flag_z) {                                              // BNE $B1EF
-        kit_charge_branch(cpu, 0x8AB1EF);
-        goto block_B1EF;
-    }
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));         // $8A:B1EF  LDA $2140
+    kit_cmp8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB1EF, 0x00)));          // $8A:B1F2  CMP $00
+    if (kit_branch(cpu, 0x8AB1EF, !cpu->flag_z)) goto block_B1EF;        // $8A:B1F4  BNE $B1EF
 
     KIT_BLOCK(0x8AB1F6, kit_cycles(kW8, kW16, {0x8C, 0xA5, 0x49, 0x29, 0x85, 0x8D}));
-    kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->y); // STY $2142: $05E0, port 3 first
-    kit_charge_dp(cpu, 0x8AB1F6);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SoundPortToggle))); // LDA $00
-    kit_eor8(cpu, 0x80);                                             // EOR #$80
-    kit_and8(cpu, 0x80);                                             // AND #$80: the start stamp
-    kit_charge_dp(cpu, 0x8AB1F6);
-    kit_wr8(cpu, kit_dp(cpu, wram::SoundPortToggle), cpu->a); // STA $00
-    kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->a);               // STA $2140
+    kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->y);                         // $8A:B1F6  STY $2142
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB1F6, 0x00))); // $8A:B1F9  LDA $00
+    kit_eor8<kNoFlags>(cpu, 0x80);                                       // $8A:B1FB  EOR #$80
+    kit_and8(cpu, 0x80);                                                 // $8A:B1FD  AND #$80
+    kit_wr8(cpu, kit_dp_c(cpu, 0x8AB1F6, 0x00), cpu->a);                 // $8A:B1FF  STA $00
+    kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->a);                          // $8A:B201  STA $2140
 
-block_B204: // the driver's ready reply
+block_B204:
     KIT_BLOCK(0x8AB204, kit_cycles(kW8, kW16, {0xAD, 0xC9, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2141))); // LDA $2141
-    kit_cmp8(cpu, 0xFF);                               // CMP #$FF
-    if (!cpu->flag_z) {                                // BNE $B204
-        kit_charge_branch(cpu, 0x8AB204);
-        goto block_B204;
-    }
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2141)));         // $8A:B204  LDA $2141
+    kit_cmp8(cpu, 0xFF);                                                 // $8A:B207  CMP #$FF
+    if (kit_branch(cpu, 0x8AB204, !cpu->flag_z)) goto block_B204;        // $8A:B209  BNE $B204
 
-    KIT_BLOCK(0x8AB20B, kit_cycles(kW8, kW16, {0x28, 0x6B}));
-    kit_plp(cpu);      // PLP
-    KIT_RTL(0x8AB20C); // RTL
+    KIT_BLOCK(0x8AB20B, kit_cycles(kW8, kW16, {0x28}) + kit_cycles(kW16, kW16, {0x6B}));
+    kit_plp(cpu);                                                        // $8A:B20B  PLP
+    KIT_RTL(0x8AB20C);                                                   // $8A:B20C  RTL
 }

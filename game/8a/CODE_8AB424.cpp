@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the routine ends where the
 // next entry begins.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B424  C2 30        REP #$30
 //   $8A:B426  A0 00 00     LDY #$0000
@@ -16,21 +16,20 @@
 //   $8A:B433  64 10        STZ $10
 //   $8A:B435  80 13        BRA $B44A
 #include "recomp_labels.h"
-#include "wram/sound_driver.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8AB424_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB424_M0X0", 0x8AB424);
 
     KIT_BLOCK(0x8AB424, kit_cycles(kW16, kW16, {0xC2, 0xA0, 0xA9, 0x85, 0xA9, 0x85, 0x64, 0x80}));
-    kit_rep(cpu, 0x30);     // REP #$30
-    kit_ldy16(cpu, 0x0000); // LDY #$0000
-    kit_lda16(cpu, 0x3200); // LDA #$3200
-    kit_charge_dp(cpu, 0x8AB424);
-    kit_wr16(cpu, kit_dp(cpu, wram::SampleDirectoryPointer), cpu->a); // STA $04
-    kit_lda16(cpu, 0x3300);                                           // LDA #$3300
-    kit_charge_dp(cpu, 0x8AB424);
-    kit_wr16(cpu, kit_dp(cpu, wram::SampleDataPointer), cpu->a); // STA $06
-    kit_charge_dp(cpu, 0x8AB424);
-    kit_wr16(cpu, kit_dp(cpu, wram::SampleIndexCounter), 0); // STZ $10
-    KIT_JMP(lbl::CODE_8AB44A, 0x8AB435);                     // BRA $B44A
+    kit_rep(cpu, 0x30);                                   // $8A:B424  REP #$30
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                     // $8A:B426  LDY #$0000
+    kit_lda16<kNoFlags>(cpu, 0x3200);                     // $8A:B429  LDA #$3200
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB424, 0x04), cpu->a); // $8A:B42C  STA $04
+    kit_lda16(cpu, 0x3300);                               // $8A:B42E  LDA #$3300
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB424, 0x06), cpu->a); // $8A:B431  STA $06
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB424, 0x10), 0);      // $8A:B433  STZ $10
+    KIT_JMP(lbl::CODE_8AB44A, 0x8AB435);                  // $8A:B435  BRA $B44A
 }

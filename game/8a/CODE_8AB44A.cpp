@@ -10,7 +10,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses and the
 // three call sites fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B44A  B7 12        LDA [$12],Y
 //   $8A:B44C  C9 FF FF     CMP #$FFFF
@@ -88,141 +88,99 @@
 //   $8A:B4E3  C2 20        REP #$20
 //   $8A:B4E5  60           RTS
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/sound_driver.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8AB44A_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_8AB44A_M0X0", 0x8AB44A);
 
-block_B44A: // the next id of the list
+block_B44A:
     KIT_BLOCK(0x8AB44A, kit_cycles(kW16, kW16, {0xB7, 0xC9, 0xF0}));
-    kit_charge_dp(cpu, 0x8AB44A);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::SampleListPointer))); // LDA [$12],Y
-    kit_cmp16(cpu, 0xFFFF);                                                          // CMP #$FFFF
-    if (cpu->flag_z) {                                                               // BEQ $B4CA
-        kit_charge_branch(cpu, 0x8AB44A);
-        goto block_B4CA;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB44A, 0x12))); // $8A:B44A  LDA [$12],Y
+    kit_cmp16(cpu, 0xFFFF);                                              // $8A:B44C  CMP #$FFFF
+    if (kit_branch(cpu, 0x8AB44A, cpu->flag_z)) goto block_B4CA;         // $8A:B44F  BEQ $B4CA
 
-    KIT_BLOCK(0x8AB451, kit_cycles(kW16, kW16, {0x5A, 0xAA, 0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0x9F, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0xE6, 0xB7, 0x0A, 0x18, 0x77, 0xAA, 0xBF, 0x85, 0xBF, 0x29, 0x85,
-                                                    0xA0, 0xB7, 0x85, 0xA0, 0xB7, 0x85, 0x85, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0xA5, 0xEB, 0xA5, 0x20}));
-    kit_phy16(cpu);     // PHY
-    kit_tax16(cpu);     // TAX: the sample id
-    kit_sep(cpu, 0x20); // SEP #$20
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SampleIndexCounter))); // LDA $10
-    kit_wr8(cpu, kit_long_x(cpu, wram::SampleIndexTable), cpu->a);     // STA $7E:7000,X
-    kit_rep(cpu, 0x20);                                                 // REP #$20
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_inc16(cpu, kit_dp(cpu, wram::SampleIndexCounter)); // INC $10
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::SampleListPointer))); // LDA [$12],Y
-    kit_asl_a16(cpu);                                                                // ASL A
-    kit_clc(cpu);                                                                    // CLC
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::SampleListPointer))); // ADC [$12],Y
-    kit_tax16(cpu);                                                                  // TAX: 3 x id
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x89FF00)));                       // LDA $89:FF00,X
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);  // STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x89FF02))); // LDA $89:FF02,X
-    kit_and16(cpu, 0x00FF);                                    // AND #$00FF
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer + 2), cpu->a); // STA $4E
-    kit_ldy16(cpu, 0x0000);                                       // LDY #$0000
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::ScratchPointer))); // LDA [$4C],Y
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_wr16(cpu, kit_dp(cpu, wram::SampleLoopOffset), cpu->a); // STA $0C
-    kit_ldy16(cpu, 0x0002);                                     // LDY #$0002
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::ScratchPointer))); // LDA [$4C],Y
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_wr16(cpu, kit_dp(cpu, wram::SampleLength), cpu->a); // STA $0E
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_wr16(cpu, kit_dp(cpu, wram::UploadByteCount), cpu->a); // STA $4F
-    kit_sep(cpu, 0x20);                                        // SEP #$20
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SampleDataPointer))); // LDA $06
-    kit_xba(cpu);                                                      // XBA
-    kit_charge_dp(cpu, 0x8AB451);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SampleDataPointer + 1))); // LDA $07
-    KIT_JSR(lbl::CODE_8AB4FF, 0x8AB48C);                                   // JSR $B4FF: the sample's bytes
+    KIT_BLOCK(0x8AB451, kit_cycles(kW16, kW16, {0x5A, 0xAA, 0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0x9F, 0xC2}) + kit_cycles(kW16, kW16, {0xE6, 0xB7, 0x0A, 0x18, 0x77, 0xAA, 0xBF, 0x85, 0xBF, 0x29, 0x85, 0xA0, 0xB7, 0x85, 0xA0, 0xB7, 0x85, 0x85, 0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0xEB, 0xA5, 0x20}));
+    kit_phy16(cpu);                                                      // $8A:B451  PHY
+    kit_tax16(cpu);                                                      // $8A:B452  TAX
+    kit_sep(cpu, 0x20);                                                  // $8A:B453  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB451, 0x10)));          // $8A:B455  LDA $10
+    kit_wr8(cpu, kit_long_x(cpu, 0x7E7000), cpu->a);                     // $8A:B457  STA $7E:7000,X
+    kit_rep(cpu, 0x20);                                                  // $8A:B45B  REP #$20
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x8AB451, 0x10));             // $8A:B45D  INC $10
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB451, 0x12))); // $8A:B45F  LDA [$12],Y
+    kit_asl_a16<kNoFlags>(cpu);                                          // $8A:B461  ASL A
+    kit_clc(cpu);                                                        // $8A:B462  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB451, 0x12))); // $8A:B463  ADC [$12],Y
+    kit_tax16<kNoFlags>(cpu);                                            // $8A:B465  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x89FF00)));  // $8A:B466  LDA $89:FF00,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB451, 0x4C), cpu->a);                // $8A:B46A  STA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x89FF02)));  // $8A:B46C  LDA $89:FF02,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $8A:B470  AND #$00FF
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB451, 0x4E), cpu->a);                // $8A:B473  STA $4E
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $8A:B475  LDY #$0000
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB451, 0x4C))); // $8A:B478  LDA [$4C],Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB451, 0x0C), cpu->a);                // $8A:B47A  STA $0C
+    kit_ldy16<kNoFlags>(cpu, 0x0002);                                    // $8A:B47C  LDY #$0002
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB451, 0x4C))); // $8A:B47F  LDA [$4C],Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB451, 0x0E), cpu->a);                // $8A:B481  STA $0E
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB451, 0x4F), cpu->a);                // $8A:B483  STA $4F
+    kit_sep(cpu, 0x20);                                                  // $8A:B485  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB451, 0x06))); // $8A:B487  LDA $06
+    kit_xba<kNoFlags>(cpu);                                              // $8A:B489  XBA
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB451, 0x07)));          // $8A:B48A  LDA $07
+    KIT_JSR(lbl::CODE_8AB4FF, 0x8AB48C);                                 // $8A:B48C  JSR $B4FF
 
-    KIT_BLOCK(0x8AB48F, kit_cycles(kW8, kW16, {0xC2}) +
-                            kit_cycles(kW16, kW16, {0xA5, 0x85, 0x18, 0x65, 0x85, 0xA9, 0x85, 0xA9, 0x85, 0xA9, 0x85,
-                                                    0xE2}) +
-                            kit_cycles(kW8, kW16, {0xA5, 0xEB, 0xA5, 0x20}));
-    kit_rep(cpu, 0x20); // REP #$20
-    kit_charge_dp(cpu, 0x8AB48F);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SampleDataPointer))); // LDA $06
-    kit_charge_dp(cpu, 0x8AB48F);
-    kit_wr16(cpu, kit_dp(cpu, wram::SampleDirectoryEntry), cpu->a); // STA $08: start
-    kit_clc(cpu);                                                   // CLC
-    kit_charge_dp(cpu, 0x8AB48F);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SampleLoopOffset))); // ADC $0C
-    kit_charge_dp(cpu, 0x8AB48F);
-    kit_wr16(cpu, kit_dp(cpu, wram::SampleDirectoryEntry + 2), cpu->a); // STA $0A: loop
-    kit_lda16(cpu, 0x0004);                                             // LDA #$0004
-    kit_charge_dp(cpu, 0x8AB48F);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a); // STA $4C
-    kit_lda16(cpu, 0x0000);                                   // LDA #$0000
-    kit_charge_dp(cpu, 0x8AB48F);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer + 2), cpu->a); // STA $4E
-    kit_lda16(cpu, 0x0004);                                       // LDA #$0004
-    kit_charge_dp(cpu, 0x8AB48F);
-    kit_wr16(cpu, kit_dp(cpu, wram::UploadByteCount), cpu->a); // STA $4F
-    kit_sep(cpu, 0x20);                                        // SEP #$20
-    kit_charge_dp(cpu, 0x8AB48F);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SampleDirectoryPointer))); // LDA $04
-    kit_xba(cpu);                                                           // XBA
-    kit_charge_dp(cpu, 0x8AB48F);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SampleDirectoryPointer + 1))); // LDA $05
-    KIT_JSR(lbl::CODE_8AB4FF, 0x8AB4B0);                                        // JSR $B4FF: the directory entry
+    KIT_BLOCK(0x8AB48F, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x85, 0x18, 0x65, 0x85, 0xA9, 0x85, 0xA9, 0x85, 0xA9, 0x85, 0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0xEB, 0xA5, 0x20}));
+    kit_rep(cpu, 0x20);                                                  // $8A:B48F  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8AB48F, 0x06))); // $8A:B491  LDA $06
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB48F, 0x08), cpu->a);                // $8A:B493  STA $08
+    kit_clc(cpu);                                                        // $8A:B495  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8AB48F, 0x0C))); // $8A:B496  ADC $0C
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB48F, 0x0A), cpu->a);                // $8A:B498  STA $0A
+    kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $8A:B49A  LDA #$0004
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB48F, 0x4C), cpu->a);                // $8A:B49D  STA $4C
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $8A:B49F  LDA #$0000
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB48F, 0x4E), cpu->a);                // $8A:B4A2  STA $4E
+    kit_lda16(cpu, 0x0004);                                              // $8A:B4A4  LDA #$0004
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB48F, 0x4F), cpu->a);                // $8A:B4A7  STA $4F
+    kit_sep(cpu, 0x20);                                                  // $8A:B4A9  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB48F, 0x04))); // $8A:B4AB  LDA $04
+    kit_xba<kNoFlags>(cpu);                                              // $8A:B4AD  XBA
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB48F, 0x05)));          // $8A:B4AE  LDA $05
+    KIT_JSR(lbl::CODE_8AB4FF, 0x8AB4B0);                                 // $8A:B4B0  JSR $B4FF
 
-    KIT_BLOCK(0x8AB4B3, kit_cycles(kW8, kW16, {0xC2}) +
-                            kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85, 0xA5, 0x18, 0x65, 0x85, 0x7A, 0xC8, 0xC8,
-                                                    0x4C}));
-    kit_rep(cpu, 0x20); // REP #$20
-    kit_charge_dp(cpu, 0x8AB4B3);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SampleDirectoryPointer))); // LDA $04
-    kit_clc(cpu);                                                             // CLC
-    kit_adc16(cpu, 0x0004);                                                   // ADC #$0004
-    kit_charge_dp(cpu, 0x8AB4B3);
-    kit_wr16(cpu, kit_dp(cpu, wram::SampleDirectoryPointer), cpu->a); // STA $04
-    kit_charge_dp(cpu, 0x8AB4B3);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SampleDataPointer))); // LDA $06
-    kit_clc(cpu);                                                        // CLC
-    kit_charge_dp(cpu, 0x8AB4B3);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SampleLength))); // ADC $0E
-    kit_charge_dp(cpu, 0x8AB4B3);
-    kit_wr16(cpu, kit_dp(cpu, wram::SampleDataPointer), cpu->a); // STA $06
-    kit_ply16(cpu);                                              // PLY
-    kit_iny16(cpu);                                              // INY
-    kit_iny16(cpu);                                              // INY
-    goto block_B44A;                                             // JMP $B44A
+    KIT_BLOCK(0x8AB4B3, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85, 0xA5, 0x18, 0x65, 0x85, 0x7A, 0xC8, 0xC8, 0x4C}));
+    kit_rep(cpu, 0x20);                                                  // $8A:B4B3  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8AB4B3, 0x04))); // $8A:B4B5  LDA $04
+    kit_clc(cpu);                                                        // $8A:B4B7  CLC
+    kit_adc16<kNoFlags>(cpu, 0x0004);                                    // $8A:B4B8  ADC #$0004
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB4B3, 0x04), cpu->a);                // $8A:B4BB  STA $04
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8AB4B3, 0x06))); // $8A:B4BD  LDA $06
+    kit_clc(cpu);                                                        // $8A:B4BF  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8AB4B3, 0x0E))); // $8A:B4C0  ADC $0E
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB4B3, 0x06), cpu->a);                // $8A:B4C2  STA $06
+    kit_ply16<kNoFlags>(cpu);                                            // $8A:B4C4  PLY
+    kit_iny16<kNoFlags>(cpu);                                            // $8A:B4C5  INY
+    kit_iny16(cpu);                                                      // $8A:B4C6  INY
+    goto block_B44A;                                                     // $8A:B4C7  JMP $B44A
 
-block_B4CA: // the index table to $04E0
-    KIT_BLOCK(0x8AB4CA, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA9, 0x85, 0xA9, 0x85, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0xA9, 0xEB, 0xA9, 0x20}));
-    kit_lda16(cpu, 0x6FFC); // LDA #$6FFC
-    kit_charge_dp(cpu, 0x8AB4CA);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a); // STA $4C
-    kit_lda16(cpu, 0x007E);                                   // LDA #$007E
-    kit_charge_dp(cpu, 0x8AB4CA);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer + 2), cpu->a); // STA $4E
-    kit_lda16(cpu, 0x00FF);                                       // LDA #$00FF
-    kit_charge_dp(cpu, 0x8AB4CA);
-    kit_wr16(cpu, kit_dp(cpu, wram::UploadByteCount), cpu->a); // STA $4F
-    kit_sep(cpu, 0x20);                                        // SEP #$20
-    kit_lda8(cpu, 0xE0);                                       // LDA #$E0
-    kit_xba(cpu);                                              // XBA
-    kit_lda8(cpu, 0x04);                                       // LDA #$04
-    KIT_JSR(lbl::CODE_8AB4FF, 0x8AB4E0);                       // JSR $B4FF
+block_B4CA:
+    KIT_BLOCK(0x8AB4CA, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA9, 0x85, 0xA9, 0x85, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0xEB, 0xA9, 0x20}));
+    kit_lda16<kNoFlags>(cpu, 0x6FFC);                                    // $8A:B4CA  LDA #$6FFC
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB4CA, 0x4C), cpu->a);                // $8A:B4CD  STA $4C
+    kit_lda16<kNoFlags>(cpu, 0x007E);                                    // $8A:B4CF  LDA #$007E
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB4CA, 0x4E), cpu->a);                // $8A:B4D2  STA $4E
+    kit_lda16(cpu, 0x00FF);                                              // $8A:B4D4  LDA #$00FF
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8AB4CA, 0x4F), cpu->a);                // $8A:B4D7  STA $4F
+    kit_sep(cpu, 0x20);                                                  // $8A:B4D9  SEP #$20
+    kit_lda8<kNoFlags>(cpu, 0xE0);                                       // $8A:B4DB  LDA #$E0
+    kit_xba<kNoFlags>(cpu);                                              // $8A:B4DD  XBA
+    kit_lda8(cpu, 0x04);                                                 // $8A:B4DE  LDA #$04
+    KIT_JSR(lbl::CODE_8AB4FF, 0x8AB4E0);                                 // $8A:B4E0  JSR $B4FF
 
-    KIT_BLOCK(0x8AB4E3, kit_cycles(kW8, kW16, {0xC2, 0x60}));
-    kit_rep(cpu, 0x20); // REP #$20
-    KIT_RTS(0x8AB4E5);  // RTS
+    KIT_BLOCK(0x8AB4E3, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_rep(cpu, 0x20);                                                  // $8A:B4E3  REP #$20
+    KIT_RTS(0x8AB4E5);                                                   // $8A:B4E5  RTS
 }

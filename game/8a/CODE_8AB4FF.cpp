@@ -9,7 +9,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $8A:B4FF  08           PHP
 //   $8A:B500  E2 20        SEP #$20
@@ -40,78 +40,98 @@
 //   $8A:B532  28           PLP
 //   $8A:B533  60           RTS
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/shared.h"
-#include "wram/sound_driver.h"
 
-namespace CODE_8AB4FF_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-inline int send_block(RecompCpu* cpu, const char* name) {
-    KIT_PROLOGUE(name, 0x8AB4FF);
+int CODE_8AB4FF_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_8AB4FF_M0X0", 0x8AB4FF);
 
-    KIT_BLOCK(0x8AB4FF, kit_cycles(kW16, kW16, {0x08, 0xE2}) +
-                            kit_cycles(kW8, kW16, {0xEB, 0xAA, 0x18, 0xA5, 0x69, 0x85, 0x90}));
-    kit_php(cpu);       // PHP
-    kit_sep(cpu, 0x20); // SEP #$20
-    kit_xba(cpu);       // XBA: the destination address
-    kit_tax16(cpu);     // TAX
-    kit_clc(cpu);       // CLC
-    kit_charge_dp(cpu, 0x8AB4FF);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::ScratchPointer))); // LDA $4C
-    kit_adc8(cpu, 0x04);                                            // ADC #$04: skip the header
-    kit_charge_dp(cpu, 0x8AB4FF);
-    kit_wr8(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a); // STA $4C
-    if (!cpu->flag_c) {                                      // BCC $B50F
-        kit_charge_branch(cpu, 0x8AB4FF);
-        goto block_B50F;
-    }
+    KIT_BLOCK(0x8AB4FF, kit_cycles(kW16, kW16, {0x08, 0xE2}) + kit_cycles(kW8, kW16, {0xEB, 0xAA, 0x18, 0xA5, 0x69, 0x85, 0x90}));
+    kit_php(cpu);                                                        // $8A:B4FF  PHP
+    kit_sep(cpu, 0x20);                                                  // $8A:B500  SEP #$20
+    kit_xba<kNoFlags>(cpu);                                              // $8A:B502  XBA
+    kit_tax16<kNoFlags>(cpu);                                            // $8A:B503  TAX
+    kit_clc(cpu);                                                        // $8A:B504  CLC
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C))); // $8A:B505  LDA $4C
+    kit_adc8(cpu, 0x04);                                                 // $8A:B507  ADC #$04
+    kit_wr8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C), cpu->a);                 // $8A:B509  STA $4C
+    if (kit_branch(cpu, 0x8AB4FF, !cpu->flag_c)) goto block_B50F;        // $8A:B50B  BCC $B50F
 
     KIT_BLOCK(0x8AB50D, kit_cycles(kW8, kW16, {0xE6}));
-    kit_charge_dp(cpu, 0x8AB50D);
-    kit_inc8(cpu, kit_dp(cpu, wram::ScratchPointer + 1)); // INC $4D (the bank byte never changes)
+    kit_inc8(cpu, kit_dp_c(cpu, 0x8AB50D, 0x4D));                        // $8A:B50D  INC $4D
 
 block_B50F:
     KIT_BLOCK(0x8AB50F, kit_cycles(kW8, kW16, {0xA0}));
-    kit_ldy16(cpu, 0x0000); // LDY #$0000
+    kit_ldy16(cpu, 0x0000);                                              // $8A:B50F  LDY #$0000
 
-block_B512: // wait for the echo of the message before
+block_B512:
     KIT_BLOCK(0x8AB512, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140))); // LDA $2140
-    kit_charge_dp(cpu, 0x8AB512);
-    kit_cmp8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SoundPortToggle))); // CMP $00
-    if (!cpu->flag_z) {                                              // BNE $B512
-        kit_charge_branch(cpu, 0x8AB512);
-        goto block_B512;
-    }
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));         // $8A:B512  LDA $2140
+    kit_cmp8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB512, 0x00)));          // $8A:B515  CMP $00
+    if (kit_branch(cpu, 0x8AB512, !cpu->flag_z)) goto block_B512;        // $8A:B517  BNE $B512
 
-    KIT_BLOCK(0x8AB519, kit_cycles(kW8, kW16, {0xB7, 0x8D, 0x8E, 0xA5, 0x49, 0x09, 0x85, 0x8D, 0xE8, 0xC8,
-                                               0xC4, 0xD0}));
-    kit_charge_dp(cpu, 0x8AB519);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y(cpu, 0x4C))); // LDA [$4C],Y
-    kit_wr8(cpu, kit_abs(cpu, 0x2141), cpu->a);                // STA $2141: the byte
-    kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->x);               // STX $2142: its address, port 3 first
-    kit_charge_dp(cpu, 0x8AB519);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp(cpu, wram::SoundPortToggle))); // LDA $00
-    kit_eor8(cpu, 0x80);                                             // EOR #$80
-    kit_ora8(cpu, 0x01);                                             // ORA #$01
-    kit_charge_dp(cpu, 0x8AB519);
-    kit_wr8(cpu, kit_dp(cpu, wram::SoundPortToggle), cpu->a); // STA $00
-    kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->a);               // STA $2140
-    kit_inx16(cpu);                                           // INX
-    kit_iny16(cpu);                                           // INY
-    kit_charge_dp(cpu, 0x8AB519);
-    kit_cpy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::UploadByteCount))); // CPY $4F
-    if (!cpu->flag_z) {                                                // BNE $B512
-        kit_charge_branch(cpu, 0x8AB519);
-        goto block_B512;
-    }
+    KIT_BLOCK(0x8AB519, kit_cycles(kW8, kW16, {0xB7, 0x8D, 0x8E, 0xA5, 0x49, 0x09, 0x85, 0x8D, 0xE8, 0xC8, 0xC4, 0xD0}));
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB519, 0x4C))); // $8A:B519  LDA [$4C],Y
+    kit_wr8(cpu, kit_abs(cpu, 0x2141), cpu->a);                          // $8A:B51B  STA $2141
+    kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->x);                         // $8A:B51E  STX $2142
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB519, 0x00))); // $8A:B521  LDA $00
+    kit_eor8<kNoFlags>(cpu, 0x80);                                       // $8A:B523  EOR #$80
+    kit_ora8<kNoFlags>(cpu, 0x01);                                       // $8A:B525  ORA #$01
+    kit_wr8(cpu, kit_dp_c(cpu, 0x8AB519, 0x00), cpu->a);                 // $8A:B527  STA $00
+    kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->a);                          // $8A:B529  STA $2140
+    kit_inx16<kNoFlags>(cpu);                                            // $8A:B52C  INX
+    kit_iny16<kNoFlags>(cpu);                                            // $8A:B52D  INY
+    kit_cpy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8AB519, 0x4F)));        // $8A:B52E  CPY $4F
+    if (kit_branch(cpu, 0x8AB519, !cpu->flag_z)) goto block_B512;        // $8A:B530  BNE $B512
 
-    KIT_BLOCK(0x8AB532, kit_cycles(kW8, kW16, {0x28, 0x60}));
-    kit_plp(cpu);      // PLP
-    KIT_RTS(0x8AB533); // RTS
+    KIT_BLOCK(0x8AB532, kit_cycles(kW8, kW16, {0x28}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_plp(cpu);                                                        // $8A:B532  PLP
+    KIT_RTS(0x8AB533);                                                   // $8A:B533  RTS
 }
 
-} // namespace CODE_8AB4FF_ns
+int CODE_8AB4FF_M1X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_8AB4FF_M1X0", 0x8AB4FF);
 
-int CODE_8AB4FF_M0X0(RecompCpu* cpu) { return CODE_8AB4FF_ns::send_block(cpu, "CODE_8AB4FF_M0X0"); }
-int CODE_8AB4FF_M1X0(RecompCpu* cpu) { return CODE_8AB4FF_ns::send_block(cpu, "CODE_8AB4FF_M1X0"); }
+    KIT_BLOCK(0x8AB4FF, kit_cycles(kW8, kW16, {0x08, 0xE2, 0xEB, 0xAA, 0x18, 0xA5, 0x69, 0x85, 0x90}));
+    kit_php(cpu);                                                        // $8A:B4FF  PHP
+    kit_sep(cpu, 0x20);                                                  // $8A:B500  SEP #$20
+    kit_xba<kNoFlags>(cpu);                                              // $8A:B502  XBA
+    kit_tax16<kNoFlags>(cpu);                                            // $8A:B503  TAX
+    kit_clc(cpu);                                                        // $8A:B504  CLC
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C))); // $8A:B505  LDA $4C
+    kit_adc8(cpu, 0x04);                                                 // $8A:B507  ADC #$04
+    kit_wr8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C), cpu->a);                 // $8A:B509  STA $4C
+    if (kit_branch(cpu, 0x8AB4FF, !cpu->flag_c)) goto block_B50F;        // $8A:B50B  BCC $B50F
+
+    KIT_BLOCK(0x8AB50D, kit_cycles(kW8, kW16, {0xE6}));
+    kit_inc8(cpu, kit_dp_c(cpu, 0x8AB50D, 0x4D));                        // $8A:B50D  INC $4D
+
+block_B50F:
+    KIT_BLOCK(0x8AB50F, kit_cycles(kW8, kW16, {0xA0}));
+    kit_ldy16(cpu, 0x0000);                                              // $8A:B50F  LDY #$0000
+
+block_B512:
+    KIT_BLOCK(0x8AB512, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));         // $8A:B512  LDA $2140
+    kit_cmp8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB512, 0x00)));          // $8A:B515  CMP $00
+    if (kit_branch(cpu, 0x8AB512, !cpu->flag_z)) goto block_B512;        // $8A:B517  BNE $B512
+
+    KIT_BLOCK(0x8AB519, kit_cycles(kW8, kW16, {0xB7, 0x8D, 0x8E, 0xA5, 0x49, 0x09, 0x85, 0x8D, 0xE8, 0xC8, 0xC4, 0xD0}));
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB519, 0x4C))); // $8A:B519  LDA [$4C],Y
+    kit_wr8(cpu, kit_abs(cpu, 0x2141), cpu->a);                          // $8A:B51B  STA $2141
+    kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->x);                         // $8A:B51E  STX $2142
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB519, 0x00))); // $8A:B521  LDA $00
+    kit_eor8<kNoFlags>(cpu, 0x80);                                       // $8A:B523  EOR #$80
+    kit_ora8<kNoFlags>(cpu, 0x01);                                       // $8A:B525  ORA #$01
+    kit_wr8(cpu, kit_dp_c(cpu, 0x8AB519, 0x00), cpu->a);                 // $8A:B527  STA $00
+    kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->a);                          // $8A:B529  STA $2140
+    kit_inx16<kNoFlags>(cpu);                                            // $8A:B52C  INX
+    kit_iny16<kNoFlags>(cpu);                                            // $8A:B52D  INY
+    kit_cpy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8AB519, 0x4F)));        // $8A:B52E  CPY $4F
+    if (kit_branch(cpu, 0x8AB519, !cpu->flag_z)) goto block_B512;        // $8A:B530  BNE $B512
+
+    KIT_BLOCK(0x8AB532, kit_cycles(kW8, kW16, {0x28, 0x60}));
+    kit_plp(cpu);                                                        // $8A:B532  PLP
+    KIT_RTS(0x8AB533);                                                   // $8A:B533  RTS
+}

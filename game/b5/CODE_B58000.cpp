@@ -5,7 +5,7 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:8000  22 9E F3 BD  JSL $BD:F39E
 //
@@ -18,29 +18,25 @@
 //   $B5:8014  9E E5 0A     STZ $0AE5,X
 //   $B5:8017  80 47        BRA $8060
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_slots.h"
-#include "wram/sprite_tables.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B58000_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58000_M0X0", 0xB58000);
 
     KIT_BLOCK(0xB58000, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF39E, 0xB58000); // JSL $BD:F39E
+    KIT_JSL(lbl::CODE_BDF39E, 0xB58000);                                 // $B5:8000  JSL $BD:F39E
 
     KIT_BLOCK(0xB58004, kit_cycles(kW16, kW16, {0xB0}));
-    if (cpu->flag_c) { // BCS $8019
-        kit_charge_branch(cpu, 0xB58004);
-        KIT_JMP(lbl::CODE_B58019, 0xB58004);
-    }
+    if (kit_branch(cpu, 0xB58004, cpu->flag_c)) KIT_JMP(lbl::CODE_B58019, 0xB58004); // $B5:8004  BCS $8019
 
     KIT_BLOCK(0xB58006, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x9E, 0x9E, 0x9E, 0x9E, 0x80}));
-    kit_charge_dp(cpu, 0xB58006);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDX $86
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // STZ $1595,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), 0);                            // STZ $11A1,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x109D), 0);                            // STZ $109D,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteFrame), 0);                 // STZ $0D11,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::sprite_slots::Pose), 0);          // STZ $0AE5,X
-    KIT_JMP(lbl::CODE_B58060, 0xB58017);                                 // BRA $8060
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB58006, 0x86)));        // $B5:8006  LDX $86
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $B5:8008  STZ $1595,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), 0);                            // $B5:800B  STZ $11A1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x109D), 0);                            // $B5:800E  STZ $109D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), 0);                            // $B5:8011  STZ $0D11,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), 0);                            // $B5:8014  STZ $0AE5,X
+    KIT_JMP(lbl::CODE_B58060, 0xB58017);                                 // $B5:8017  BRA $8060
 }

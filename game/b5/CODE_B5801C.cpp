@@ -5,7 +5,7 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:801C  22 BF F3 BD  JSL $BD:F3BF
 //
@@ -16,25 +16,23 @@
 //   $B5:802A  9E 3D 12     STZ $123D,X
 //   $B5:802D  80 31        BRA $8060
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B5801C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B5801C_M0X0", 0xB5801C);
 
     KIT_BLOCK(0xB5801C, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF3BF, 0xB5801C); // JSL $BD:F3BF
+    KIT_JSL(lbl::CODE_BDF3BF, 0xB5801C);                                 // $B5:801C  JSL $BD:F3BF
 
     KIT_BLOCK(0xB58020, kit_cycles(kW16, kW16, {0xB0}));
-    if (cpu->flag_c) { // BCS $8019
-        kit_charge_branch(cpu, 0xB58020);
-        KIT_JMP(lbl::CODE_B58019, 0xB58020);
-    }
+    if (kit_branch(cpu, 0xB58020, cpu->flag_c)) KIT_JMP(lbl::CODE_B58019, 0xB58020); // $B5:8020  BCS $8019
 
     KIT_BLOCK(0xB58022, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x9E, 0x9E, 0x80}));
-    kit_charge_dp(cpu, 0xB58022);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDX $86
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // STZ $1595,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), 0);                            // STZ $11A1,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x123D), 0);                            // STZ $123D,X
-    KIT_JMP(lbl::CODE_B58060, 0xB5802D);                                 // BRA $8060
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB58022, 0x86)));        // $B5:8022  LDX $86
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $B5:8024  STZ $1595,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), 0);                            // $B5:8027  STZ $11A1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x123D), 0);                            // $B5:802A  STZ $123D,X
+    KIT_JMP(lbl::CODE_B58060, 0xB5802D);                                 // $B5:802D  BRA $8060
 }

@@ -5,7 +5,7 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:802F  22 04 F4 BD  JSL $BD:F404
 //
@@ -13,18 +13,18 @@
 //   $B5:8035  80 1B        BRA $8052
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_B5802F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B5802F_M0X0", 0xB5802F);
 
     KIT_BLOCK(0xB5802F, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Sprite_SpawnFromTemplate_B, 0xB5802F); // JSL $BD:F404
+    KIT_JSL(lbl::Sprite_SpawnFromTemplate_B, 0xB5802F);                  // $B5:802F  JSL $BD:F404
 
     KIT_BLOCK(0xB58033, kit_cycles(kW16, kW16, {0xB0}));
-    if (cpu->flag_c) { // BCS $8019
-        kit_charge_branch(cpu, 0xB58033);
-        KIT_JMP(lbl::CODE_B58019, 0xB58033);
-    }
+    if (kit_branch(cpu, 0xB58033, cpu->flag_c)) KIT_JMP(lbl::CODE_B58019, 0xB58033); // $B5:8033  BCS $8019
 
     KIT_BLOCK(0xB58035, kit_cycles(kW16, kW16, {0x80}));
-    KIT_JMP(lbl::CODE_B58052, 0xB58035); // BRA $8052
+    KIT_JMP(lbl::CODE_B58052, 0xB58035);                                 // $B5:8035  BRA $8052
 }

@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:80BC  A9 00 00     LDA #$0000
 //   $B5:80BF  5B           TCD
@@ -18,24 +18,24 @@
 //   $B5:80CC  AB           PLB
 //   $B5:80CD  80 9B        BRA $806A
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B580BC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B580BC_M0X0", 0xB580BC);
 
     KIT_BLOCK(0xB580BC, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xB9, 0x5A, 0x22}));
-    kit_lda16(cpu, 0x0000);                                // LDA #$0000
-    kit_tcd(cpu);                                          // TCD
-    kit_charge_page_cross(cpu, 0xB580BC, 0x0002, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002))); // LDA $0002,Y
-    kit_phy16(cpu);                                        // PHY
-    KIT_JSL(lbl::CODE_BE802F, 0xB580C4);                   // JSL $BE:802F
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:80BC  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:80BF  TCD
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB580BC, 0x0002)));  // $B5:80C0  LDA $0002,Y
+    kit_phy16(cpu);                                                      // $B5:80C3  PHY
+    KIT_JSL(lbl::CODE_BE802F, 0xB580C4);                                 // $B5:80C4  JSL $BE:802F
 
     KIT_BLOCK(0xB580C8, kit_cycles(kW16, kW16, {0x7A, 0xA6, 0x4B, 0xAB, 0x80}));
-    kit_ply16(cpu);                                                      // PLY
-    kit_charge_dp(cpu, 0xB580C8);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDX $86
-    kit_phk(cpu);                                                        // PHK
-    kit_plb(cpu);                                                        // PLB
-    KIT_JMP(lbl::CODE_B5806A, 0xB580CD);                                 // BRA $806A
+    kit_ply16<kNoFlags>(cpu);                                            // $B5:80C8  PLY
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB580C8, 0x86))); // $B5:80C9  LDX $86
+    kit_phk(cpu);                                                        // $B5:80CB  PHK
+    kit_plb(cpu);                                                        // $B5:80CC  PLB
+    KIT_JMP(lbl::CODE_B5806A, 0xB580CD);                                 // $B5:80CD  BRA $806A
 }

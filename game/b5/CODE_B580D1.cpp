@@ -5,38 +5,37 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
-// precision: instruction
+// precision: reconstructed
 //
-//   $B5:80D1  A9 00 00     LDA #$0000
+//   $B5:80D1  A9 00 00     LDA #$0000  // cycles 28
 //   $B5:80D4  5B           TCD
 //   $B5:80D5  5A           PHY
 //   $B5:80D6  B9 02 00     LDA $0002,Y
 //   $B5:80D9  A8           TAY
 //   $B5:80DA  A6 86        LDX $86
 //   $B5:80DC  22 6E 80 B5  JSL $B5:806E
-//   $B5:80E0  7A           PLY
+//   $B5:80E0  7A           PLY  // cycles 12
 //   $B5:80E1  A6 86        LDX $86
 //   $B5:80E3  80 85        BRA $806A
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B580D1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B580D1_M0X0", 0xB580D1);
 
     KIT_BLOCK(0xB580D1, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0x5A, 0xB9, 0xA8, 0xA6, 0x22}));
-    kit_lda16(cpu, 0x0000);                                              // LDA #$0000
-    kit_tcd(cpu);                                                        // TCD
-    kit_phy16(cpu);                                                      // PHY
-    kit_charge_page_cross(cpu, 0xB580D1, 0x0002, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));               // LDA $0002,Y
-    kit_tay16(cpu);                                                      // TAY
-    kit_charge_dp(cpu, 0xB580D1);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDX $86
-    KIT_JSL(lbl::CODE_B5806E, 0xB580DC);                                 // JSL $B5:806E
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:80D1  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:80D4  TCD
+    kit_phy16(cpu);                                                      // $B5:80D5  PHY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB580D1, 0x0002))); // $B5:80D6  LDA $0002,Y
+    kit_tay16<kNoFlags>(cpu);                                            // $B5:80D9  TAY
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB580D1, 0x86)));        // $B5:80DA  LDX $86
+    KIT_JSL(lbl::CODE_B5806E, 0xB580DC);                                 // $B5:80DC  JSL $B5:806E
 
     KIT_BLOCK(0xB580E0, kit_cycles(kW16, kW16, {0x7A, 0xA6, 0x80}));
-    kit_ply16(cpu);                                                      // PLY
-    kit_charge_dp(cpu, 0xB580E0);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDX $86
-    KIT_JMP(lbl::CODE_B5806A, 0xB580E3);                                 // BRA $806A
+    kit_ply16<kNoFlags>(cpu);                                            // $B5:80E0  PLY
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB580E0, 0x86)));        // $B5:80E1  LDX $86
+    KIT_JMP(lbl::CODE_B5806A, 0xB580E3);                                 // $B5:80E3  BRA $806A
 }

@@ -3,9 +3,9 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
-// precision: instruction
+// precision: reconstructed
 //
-//   $B5:8164  A9 00 00     LDA #$0000
+//   $B5:8164  A9 00 00     LDA #$0000  // cycles 29
 //   $B5:8167  5B           TCD
 //   $B5:8168  A6 86        LDX $86
 //   $B5:816A  BD 69 0C     LDA $0C69,X
@@ -14,21 +14,20 @@
 //   $B5:8173  9D 69 0C     STA $0C69,X
 //   $B5:8176  4C 6C 80     JMP $806C
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B58164_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58164_M0X0", 0xB58164);
 
     KIT_BLOCK(0xB58164, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xA6, 0xBD, 0x29, 0x09, 0x9D, 0x4C}));
-    kit_lda16(cpu, 0x0000);                                              // LDA #$0000
-    kit_tcd(cpu);                                                        // TCD
-    kit_charge_dp(cpu, 0xB58164);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDX $86
-    kit_charge_page_cross(cpu, 0xB58164, wram::SpriteAttributes, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteAttributes))); // LDA $0C69,X
-    kit_and16(cpu, 0xCFFF);                                            // AND #$CFFF
-    kit_ora16(cpu, 0x1000);                                            // ORA #$1000
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteAttributes), cpu->a);    // STA $0C69,X
-    KIT_JMP(lbl::CODE_B5806C, 0xB58176);                            // JMP $806C
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:8164  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:8167  TCD
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB58164, 0x86))); // $B5:8168  LDX $86
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58164, 0x0C69))); // $B5:816A  LDA $0C69,X
+    kit_and16<kNoFlags>(cpu, 0xCFFF);                                    // $B5:816D  AND #$CFFF
+    kit_ora16(cpu, 0x1000);                                              // $B5:8170  ORA #$1000
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B5:8173  STA $0C69,X
+    KIT_JMP(lbl::CODE_B5806C, 0xB58176);                                 // $B5:8176  JMP $806C
 }

@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:81A3  A9 00 00     LDA #$0000
 //   $B5:81A6  5B           TCD
@@ -31,46 +31,37 @@
 //   $B5:81C7  AB           PLB
 //   $B5:81C8  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram/hero.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B581A3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B581A3_M0X0", 0xB581A3);
 
-    KIT_BLOCK(0xB581A3, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xA5, 0x48, 0xA5, 0x48, 0xA5, 0x85, 0x3A,
-                                                0x3A, 0x85, 0xB9, 0x5A, 0x22}));
-    kit_lda16(cpu, 0x0000);                                              // LDA #$0000
-    kit_tcd(cpu);                                                        // TCD
-    kit_charge_dp(cpu, 0xB581A3);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDA $82
-    kit_pha16(cpu);                                                      // PHA
-    kit_charge_dp(cpu, 0xB581A3);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));         // LDA $84
-    kit_pha16(cpu);                                                      // PHA
-    kit_charge_dp(cpu, 0xB581A3);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDA $86
-    kit_charge_dp(cpu, 0xB581A3);
-    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->a);         // STA $82
-    kit_dec_a16(cpu);                                                    // DEC A
-    kit_dec_a16(cpu);                                                    // DEC A
-    kit_charge_dp(cpu, 0xB581A3);
-    kit_wr16(cpu, kit_dp(cpu, wram::HeroIndex), cpu->a);                 // STA $84
-    kit_charge_page_cross(cpu, 0xB581A3, 0x0002, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));               // LDA $0002,Y
-    kit_phy16(cpu);                                                      // PHY
-    KIT_JSL(lbl::Player_SetAnimation, 0xB581B9);                         // JSL $BE:80A4
+    KIT_BLOCK(0xB581A3, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xA5, 0x48, 0xA5, 0x48, 0xA5, 0x85, 0x3A, 0x3A, 0x85, 0xB9, 0x5A, 0x22}));
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:81A3  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:81A6  TCD
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581A3, 0x82))); // $B5:81A7  LDA $82
+    kit_pha16(cpu);                                                      // $B5:81A9  PHA
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581A3, 0x84))); // $B5:81AA  LDA $84
+    kit_pha16(cpu);                                                      // $B5:81AC  PHA
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581A3, 0x86))); // $B5:81AD  LDA $86
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB581A3, 0x82), cpu->a);                // $B5:81AF  STA $82
+    kit_dec_a16<kNoFlags>(cpu);                                          // $B5:81B1  DEC A
+    kit_dec_a16<kNoFlags>(cpu);                                          // $B5:81B2  DEC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB581A3, 0x84), cpu->a);                // $B5:81B3  STA $84
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB581A3, 0x0002)));  // $B5:81B5  LDA $0002,Y
+    kit_phy16(cpu);                                                      // $B5:81B8  PHY
+    KIT_JSL(lbl::Player_SetAnimation, 0xB581B9);                         // $B5:81B9  JSL $BE:80A4
 
     KIT_BLOCK(0xB581BD, kit_cycles(kW16, kW16, {0x7A, 0x68, 0x85, 0x68, 0x85, 0xA6, 0x4B, 0xAB, 0x4C}));
-    kit_ply16(cpu);                                                      // PLY
-    kit_pla16(cpu);                                                      // PLA
-    kit_charge_dp(cpu, 0xB581BD);
-    kit_wr16(cpu, kit_dp(cpu, wram::HeroIndex), cpu->a);                 // STA $84
-    kit_pla16(cpu);                                                      // PLA
-    kit_charge_dp(cpu, 0xB581BD);
-    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->a);         // STA $82
-    kit_charge_dp(cpu, 0xB581BD);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDX $86
-    kit_phk(cpu);                                                        // PHK
-    kit_plb(cpu);                                                        // PLB
-    KIT_JMP(lbl::CODE_B5806A, 0xB581C8);                                 // JMP $806A
+    kit_ply16<kNoFlags>(cpu);                                            // $B5:81BD  PLY
+    kit_pla16<kNoFlags>(cpu);                                            // $B5:81BE  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB581BD, 0x84), cpu->a);                // $B5:81BF  STA $84
+    kit_pla16<kNoFlags>(cpu);                                            // $B5:81C1  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB581BD, 0x82), cpu->a);                // $B5:81C2  STA $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581BD, 0x86))); // $B5:81C4  LDX $86
+    kit_phk(cpu);                                                        // $B5:81C6  PHK
+    kit_plb(cpu);                                                        // $B5:81C7  PLB
+    KIT_JMP(lbl::CODE_B5806A, 0xB581C8);                                 // $B5:81C8  JMP $806A
 }

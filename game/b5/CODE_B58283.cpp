@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:8283  A9 00 00     LDA #$0000
 //   $B5:8286  5B           TCD
@@ -24,40 +24,34 @@
 //   $B5:82A1  C8           INY
 //   $B5:82A2  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B58283_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B58283_M0X0", 0xB58283);
 
     KIT_BLOCK(0xB58283, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xB9, 0xA6, 0x3C, 0x50}));
-    kit_lda16(cpu, 0x0000);  // LDA #$0000
-    kit_tcd(cpu);  // TCD
-    kit_charge_page_cross(cpu, 0xB58283, 0x0004, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0004)));  // LDA $0004,Y
-    kit_charge_dp(cpu, 0xB58283);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));  // LDX $82
-    kit_charge_page_cross(cpu, 0xB58283, 0x0C69, cpu->x);
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // BIT $0C69,X
-    if (!cpu->flag_v) {  // BVC $8295
-        kit_charge_branch(cpu, 0xB58283);
-        goto block_8295;
-    }
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:8283  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:8286  TCD
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB58283, 0x0004))); // $B5:8287  LDA $0004,Y
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB58283, 0x82))); // $B5:828A  LDX $82
+    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58283, 0x0C69)));  // $B5:828C  BIT $0C69,X
+    if (kit_branch(cpu, 0xB58283, !cpu->flag_v)) goto block_8295;        // $B5:828F  BVC $8295
 
     KIT_BLOCK(0xB58291, kit_cycles(kW16, kW16, {0x49, 0x1A}));
-    kit_eor16(cpu, 0xFFFF);  // EOR #$FFFF
-    kit_inc_a16(cpu);  // INC A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B5:8291  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $B5:8294  INC A
 
 block_8295:
     KIT_BLOCK(0xB58295, kit_cycles(kW16, kW16, {0xAA, 0xB9, 0x5B, 0x8A, 0xAE, 0x95, 0xC8, 0xC8, 0x4C}));
-    kit_tax16(cpu);  // TAX
-    kit_charge_page_cross(cpu, 0xB58295, 0x0002, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // LDA $0002,Y
-    kit_tcd(cpu);  // TCD
-    kit_txa16(cpu);  // TXA
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0086)));  // LDX $0086
-    kit_charge_dp(cpu, 0xB58295);
-    kit_wr16(cpu, kit_dp_x(cpu, 0x00), cpu->a);  // STA $00,X
-    kit_iny16(cpu);  // INY
-    kit_iny16(cpu);  // INY
-    KIT_JMP(lbl::CODE_B5806A, 0xB582A2);  // JMP $806A
+    kit_tax16<kNoFlags>(cpu);                                            // $B5:8295  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB58295, 0x0002))); // $B5:8296  LDA $0002,Y
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:8299  TCD
+    kit_txa16<kNoFlags>(cpu);                                            // $B5:829A  TXA
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0086)));       // $B5:829B  LDX $0086
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0xB58295, 0x00), cpu->a);              // $B5:829E  STA $00,X
+    kit_iny16<kNoFlags>(cpu);                                            // $B5:82A0  INY
+    kit_iny16(cpu);                                                      // $B5:82A1  INY
+    KIT_JMP(lbl::CODE_B5806A, 0xB582A2);                                 // $B5:82A2  JMP $806A
 }

@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:82A5  A9 00 00     LDA #$0000
 //   $B5:82A8  5B           TCD
@@ -17,25 +17,23 @@
 //   $B5:82B9  9D 69 0C     STA $0C69,X
 //   $B5:82BC  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B582A5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B582A5_M0X0", 0xB582A5);
 
     KIT_BLOCK(0xB582A5, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xA6, 0xB9, 0xEB, 0x0A, 0x5D, 0x29, 0x5D, 0x9D, 0x4C}));
-    kit_lda16(cpu, 0x0000);  // LDA #$0000
-    kit_tcd(cpu);  // TCD
-    kit_charge_dp(cpu, 0xB582A5);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot)));  // LDX $86
-    kit_charge_page_cross(cpu, 0xB582A5, 0x0002, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // LDA $0002,Y
-    kit_xba(cpu);  // XBA
-    kit_asl_a16(cpu);  // ASL A
-    kit_charge_page_cross(cpu, 0xB582A5, 0x0C69, cpu->x);
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
-    kit_and16(cpu, 0x0E00);  // AND #$0E00
-    kit_charge_page_cross(cpu, 0xB582A5, 0x0C69, cpu->x);
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);  // STA $0C69,X
-    KIT_JMP(lbl::CODE_B5806A, 0xB582BC);  // JMP $806A
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:82A5  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:82A8  TCD
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB582A5, 0x86))); // $B5:82A9  LDX $86
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB582A5, 0x0002))); // $B5:82AB  LDA $0002,Y
+    kit_xba<kNoFlags>(cpu);                                              // $B5:82AE  XBA
+    kit_asl_a16<kFlagC>(cpu);                                            // $B5:82AF  ASL A
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB582A5, 0x0C69))); // $B5:82B0  EOR $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x0E00);                                    // $B5:82B3  AND #$0E00
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB582A5, 0x0C69)));  // $B5:82B6  EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B5:82B9  STA $0C69,X
+    KIT_JMP(lbl::CODE_B5806A, 0xB582BC);                                 // $B5:82BC  JMP $806A
 }

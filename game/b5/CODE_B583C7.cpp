@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:83C7  A9 00 00     LDA #$0000
 //   $B5:83CA  5B           TCD
@@ -17,23 +17,24 @@
 //   $B5:83D3  A6 86        LDX $86
 //   $B5:83D5  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B583C7_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B583C7_M0X0", 0xB583C7);
 
     KIT_BLOCK(0xB583C7, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0x5A, 0xBB, 0xFC}));
-    kit_lda16(cpu, 0x0000);  // LDA #$0000
-    kit_tcd(cpu);  // TCD
-    kit_phy16(cpu);  // PHY
-    kit_tyx16(cpu);  // TYX
-    KIT_JSR_DISPATCH(0xB50000u | kit_rd16_pb(cpu, static_cast<uint16_t>(0x0002 + cpu->x)), 0xB583CD);  // JSR ($0002,X)
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:83C7  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:83CA  TCD
+    kit_phy16(cpu);                                                      // $B5:83CB  PHY
+    kit_tyx16(cpu);                                                      // $B5:83CC  TYX
+    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16_pb(cpu, static_cast<uint16_t>(0x0002 + cpu->x)), 0xB583CD); // $B5:83CD  JSR ($0002,X)
 
     KIT_BLOCK(0xB583D0, kit_cycles(kW16, kW16, {0x7A, 0x4B, 0xAB, 0xA6, 0x4C}));
-    kit_ply16(cpu);  // PLY
-    kit_phk(cpu);  // PHK
-    kit_plb(cpu);  // PLB
-    kit_charge_dp(cpu, 0xB583D0);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot)));  // LDX $86
-    KIT_JMP(lbl::CODE_B5806A, 0xB583D5);  // JMP $806A
+    kit_ply16<kNoFlags>(cpu);                                            // $B5:83D0  PLY
+    kit_phk(cpu);                                                        // $B5:83D1  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $B5:83D2  PLB
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB583D0, 0x86)));        // $B5:83D3  LDX $86
+    KIT_JMP(lbl::CODE_B5806A, 0xB583D5);                                 // $B5:83D5  JMP $806A
 }

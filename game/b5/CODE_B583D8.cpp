@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B5:83D8  A9 00 00     LDA #$0000
 //   $B5:83DB  5B           TCD
@@ -26,35 +26,33 @@
 //   $B5:83FD  AB           PLB
 //   $B5:83FE  4C 6A 80     JMP $806A
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B583D8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B583D8_M0X0", 0xB583D8);
 
     KIT_BLOCK(0xB583D8, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0x5A, 0xA5, 0x18, 0x79, 0x29, 0xEB, 0xA6, 0x9D, 0xA9, 0x22}));
-    kit_lda16(cpu, 0x0000);  // LDA #$0000
-    kit_tcd(cpu);  // TCD
-    kit_phy16(cpu);  // PHY
-    kit_charge_dp(cpu, 0xB583D8);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter)));  // LDA $28
-    kit_clc(cpu);  // CLC
-    kit_charge_page_cross(cpu, 0xB583D8, 0x0002, cpu->y);
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0002)));  // ADC $0002,Y
-    kit_and16(cpu, 0x007F);  // AND #$007F
-    kit_xba(cpu);  // XBA
-    kit_charge_dp(cpu, 0xB583D8);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot)));  // LDX $86
-    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);  // STA $14F9,X
-    kit_lda16(cpu, 0x013F);  // LDA #$013F
-    KIT_JSL(lbl::CODE_BE802F, 0xB583EF);  // JSL $BE:802F
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:83D8  LDA #$0000
+    kit_tcd<kNoFlags>(cpu);                                              // $B5:83DB  TCD
+    kit_phy16(cpu);                                                      // $B5:83DC  PHY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB583D8, 0x28))); // $B5:83DD  LDA $28
+    kit_clc(cpu);                                                        // $B5:83DF  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB583D8, 0x0002))); // $B5:83E0  ADC $0002,Y
+    kit_and16<kNoFlags>(cpu, 0x007F);                                    // $B5:83E3  AND #$007F
+    kit_xba<kNoFlags>(cpu);                                              // $B5:83E6  XBA
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB583D8, 0x86))); // $B5:83E7  LDX $86
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $B5:83E9  STA $14F9,X
+    kit_lda16(cpu, 0x013F);                                              // $B5:83EC  LDA #$013F
+    KIT_JSL(lbl::CODE_BE802F, 0xB583EF);                                 // $B5:83EF  JSL $BE:802F
 
     KIT_BLOCK(0xB583F3, kit_cycles(kW16, kW16, {0x7A, 0xA6, 0xA9, 0x9D, 0x4B, 0xAB, 0x4C}));
-    kit_ply16(cpu);  // PLY
-    kit_charge_dp(cpu, 0xB583F3);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot)));  // LDX $86
-    kit_lda16(cpu, 0x0100);  // LDA #$0100
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);  // STA $1139,X
-    kit_phk(cpu);  // PHK
-    kit_plb(cpu);  // PLB
-    KIT_JMP(lbl::CODE_B5806A, 0xB583FE);  // JMP $806A
+    kit_ply16<kNoFlags>(cpu);                                            // $B5:83F3  PLY
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB583F3, 0x86))); // $B5:83F4  LDX $86
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $B5:83F6  LDA #$0100
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);                       // $B5:83F9  STA $1139,X
+    kit_phk(cpu);                                                        // $B5:83FC  PHK
+    kit_plb(cpu);                                                        // $B5:83FD  PLB
+    KIT_JMP(lbl::CODE_B5806A, 0xB583FE);                                 // $B5:83FE  JMP $806A
 }

@@ -6,9 +6,12 @@
 //   $B8:8000  6B           RTL
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_B88000_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88000_M0X0", 0xB88000);
 
     KIT_BLOCK(0xB88000, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xB88000); // RTL
+    KIT_RTL(0xB88000); // $B8:8000  RTL
 }

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:8128  9B           TXY
 //   $B8:8129  88           DEY
@@ -16,27 +16,25 @@
 //   $B8:8131  60           RTS
 //   $B8:8132  60           RTS
 #include "recomp_labels.h"
-#include "wram/hero.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B88128_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88128_M0X0", 0xB88128);
 
     KIT_BLOCK(0xB88128, kit_cycles(kW16, kW16, {0x9B, 0x88, 0x88, 0xB9, 0xF0}));
-    kit_txy16(cpu);                                                     // TXY
-    kit_dey16(cpu);                                                     // DEY
-    kit_dey16(cpu);                                                     // DEY
-    kit_charge_page_cross(cpu, 0xB88128, wram::HeroInputWords, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroInputWords))); // LDA $0512,Y
-    if (cpu->flag_z) {                                                  // BEQ $8132
-        kit_charge_branch(cpu, 0xB88128);
-        goto block_8132;
-    }
+    kit_txy16<kNoFlags>(cpu);                                           // $B8:8128  TXY
+    kit_dey16<kNoFlags>(cpu);                                           // $B8:8129  DEY
+    kit_dey16<kNoFlags>(cpu);                                           // $B8:812A  DEY
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB88128, 0x0512))); // $B8:812B  LDA $0512,Y
+    if (kit_branch(cpu, 0xB88128, cpu->flag_z)) goto block_8132;        // $B8:812E  BEQ $8132
 
     KIT_BLOCK(0xB88130, kit_cycles(kW16, kW16, {0xAA, 0x60}));
-    kit_tax16(cpu);    // TAX
-    KIT_RTS(0xB88131); // RTS
+    kit_tax16(cpu);                                                     // $B8:8130  TAX
+    KIT_RTS(0xB88131);                                                  // $B8:8131  RTS
 
 block_8132:
     KIT_BLOCK(0xB88132, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB88132); // RTS
+    KIT_RTS(0xB88132);                                                  // $B8:8132  RTS
 }

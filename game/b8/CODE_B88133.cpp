@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:8133  9C F5 1D     STZ $1DF5
 //   $B8:8136  9C F7 1D     STZ $1DF7
@@ -28,42 +28,33 @@
 //   $B8:8162  9C 20 21     STZ $2120
 //   $B8:8165  6B           RTL
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/tilemap_stream.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B88133_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88133_M0X0", 0xB88133);
 
     KIT_BLOCK(0xB88133, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x64, 0x64, 0x64, 0x64, 0x64, 0x64, 0x64, 0x64, 0x64, 0x64, 0x9C, 0x9C, 0x9C, 0x9C, 0x6B}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1DF5), 0);                      // STZ $1DF5
-    kit_wr16(cpu, kit_abs(cpu, 0x1DF7), 0);                      // STZ $1DF7
-    kit_wr16(cpu, kit_abs(cpu, 0x1DF9), 0);                      // STZ $1DF9
-    kit_wr16(cpu, kit_abs(cpu, 0x1DFB), 0);                      // STZ $1DFB
-    kit_wr16(cpu, kit_abs(cpu, 0x1DFD), 0);                      // STZ $1DFD
-    kit_wr16(cpu, kit_abs(cpu, 0x1DFF), 0);                      // STZ $1DFF
-    kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, 0xE1), 0);                         // STZ $E1
-    kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, 0xE3), 0);                         // STZ $E3
-    kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, 0xE5), 0);                         // STZ $E5
-    kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, 0xE7), 0);                         // STZ $E7
-    kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, 0xE9), 0);                         // STZ $E9
-    kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, 0xEB), 0);                         // STZ $EB
-    kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, 0xED), 0);                         // STZ $ED
-    kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), 0);         // STZ $4C
-    kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), 0);           // STZ $4E
-    kit_charge_dp(cpu, 0xB88133);
-    kit_wr16(cpu, kit_dp(cpu, 0x50), 0);                         // STZ $50
-    kit_wr16(cpu, kit_abs(cpu, 0x211B), 0);                      // STZ $211B
-    kit_wr16(cpu, kit_abs(cpu, 0x211D), 0);                      // STZ $211D
-    kit_wr16(cpu, kit_abs(cpu, 0x211F), 0);                      // STZ $211F
-    kit_wr16(cpu, kit_abs(cpu, 0x2120), 0);                      // STZ $2120
-    KIT_RTL(0xB88165);                                           // RTL
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF5), 0);          // $B8:8133  STZ $1DF5
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF7), 0);          // $B8:8136  STZ $1DF7
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF9), 0);          // $B8:8139  STZ $1DF9
+    kit_wr16(cpu, kit_abs(cpu, 0x1DFB), 0);          // $B8:813C  STZ $1DFB
+    kit_wr16(cpu, kit_abs(cpu, 0x1DFD), 0);          // $B8:813F  STZ $1DFD
+    kit_wr16(cpu, kit_abs(cpu, 0x1DFF), 0);          // $B8:8142  STZ $1DFF
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB88133, 0xE1), 0); // $B8:8145  STZ $E1
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB88133, 0xE3), 0); // $B8:8147  STZ $E3
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB88133, 0xE5), 0); // $B8:8149  STZ $E5
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB88133, 0xE7), 0); // $B8:814B  STZ $E7
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB88133, 0xE9), 0); // $B8:814D  STZ $E9
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB88133, 0xEB), 0); // $B8:814F  STZ $EB
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB88133, 0xED), 0); // $B8:8151  STZ $ED
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB88133, 0x4C), 0); // $B8:8153  STZ $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB88133, 0x4E), 0); // $B8:8155  STZ $4E
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB88133, 0x50), 0); // $B8:8157  STZ $50
+    kit_wr16(cpu, kit_abs(cpu, 0x211B), 0);          // $B8:8159  STZ $211B
+    kit_wr16(cpu, kit_abs(cpu, 0x211D), 0);          // $B8:815C  STZ $211D
+    kit_wr16(cpu, kit_abs(cpu, 0x211F), 0);          // $B8:815F  STZ $211F
+    kit_wr16(cpu, kit_abs(cpu, 0x2120), 0);          // $B8:8162  STZ $2120
+    KIT_RTL(0xB88165);                               // $B8:8165  RTL
 }

@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:8166  F0 16        BEQ $817E
 //   $B8:8168  C9 0A 00     CMP #$000A
@@ -28,47 +28,46 @@
 //   $B8:8195  AA           TAX
 //   $B8:8196  6B           RTL
 #include "recomp_labels.h"
-#include "wram/save_files.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B88166_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B88166_M0X0", 0xB88166);
 
     KIT_BLOCK(0xB88166, kit_cycles(kW16, kW16, {0xF0}));
-    if (cpu->flag_z) { kit_charge_branch(cpu, 0xB88166); goto block_817E; }  // BEQ $817E
+    if (kit_branch(cpu, 0xB88166, cpu->flag_z)) goto block_817E;         // $B8:8166  BEQ $817E
 
     KIT_BLOCK(0xB88168, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x000A);                                      // CMP #$000A
-    if (cpu->flag_c) { kit_charge_branch(cpu, 0xB88168); goto block_8196; }  // BCS $8196
+    kit_cmp16(cpu, 0x000A);                                              // $B8:8168  CMP #$000A
+    if (kit_branch(cpu, 0xB88168, cpu->flag_c)) goto block_8196;         // $B8:816B  BCS $8196
 
     KIT_BLOCK(0xB8816D, kit_cycles(kW16, kW16, {0xBF, 0x2D, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB88195)));    // LDA $B8:8195,X
-    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CollectedLetterFlags))); // AND $057F
-    if (cpu->flag_z) { kit_charge_branch(cpu, 0xB8816D); goto block_8196; }  // BEQ $8196
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB88195)));  // $B8:816D  LDA $B8:8195,X
+    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057F)));                 // $B8:8171  AND $057F
+    if (kit_branch(cpu, 0xB8816D, cpu->flag_z)) goto block_8196;         // $B8:8174  BEQ $8196
 
     KIT_BLOCK(0xB88176, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0xA2}));
-    kit_charge_dp(cpu, 0xB88176);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), 0);                    // STZ $1375,X
-    kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB88176, 0x82))); // $B8:8176  LDX $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), 0);                            // $B8:8178  STZ $1375,X
+    kit_ldx16(cpu, 0x0000);                                              // $B8:817B  LDX #$0000
 
 block_817E:
     KIT_BLOCK(0xB8817E, kit_cycles(kW16, kW16, {0xEE, 0xAD, 0xC9, 0xD0}));
-    kit_inc16(cpu, kit_abs(cpu, wram::ItemCacheSpawnCount));     // INC $0683
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::ItemCacheSpawnCount))); // LDA $0683
-    kit_cmp16(cpu, 0x0008);                                      // CMP #$0008
-    if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB8817E); goto block_8196; }  // BNE $8196
+    kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x0683));                      // $B8:817E  INC $0683
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0683)));       // $B8:8181  LDA $0683
+    kit_cmp16(cpu, 0x0008);                                              // $B8:8184  CMP #$0008
+    if (kit_branch(cpu, 0xB8817E, !cpu->flag_z)) goto block_8196;        // $B8:8187  BNE $8196
 
     KIT_BLOCK(0xB88189, kit_cycles(kW16, kW16, {0x9C, 0xA6, 0xA9, 0x9D, 0x0A, 0xAA}));
-    kit_wr16(cpu, kit_abs(cpu, wram::ItemCacheSpawnCount), 0);   // STZ $0683
-    kit_charge_dp(cpu, 0xB88189);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, 0x0015);                                      // LDA #$0015
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);               // STA $1375,X
-    kit_asl_a16(cpu);                                            // ASL A
-    kit_tax16(cpu);                                              // TAX
+    kit_wr16(cpu, kit_abs(cpu, 0x0683), 0);                              // $B8:8189  STZ $0683
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB88189, 0x82))); // $B8:818C  LDX $82
+    kit_lda16<kNoFlags>(cpu, 0x0015);                                    // $B8:818E  LDA #$0015
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $B8:8191  STA $1375,X
+    kit_asl_a16<kFlagC>(cpu);                                            // $B8:8194  ASL A
+    kit_tax16(cpu);                                                      // $B8:8195  TAX
 
 block_8196:
     KIT_BLOCK(0xB88196, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xB88196);                                           // RTL
+    KIT_RTL(0xB88196);                                                   // $B8:8196  RTL
 }

@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:92BA  20 33 93     JSR $9333
 //   $B8:92BD  E2 20        SEP #$20
@@ -27,45 +27,45 @@
 //   $B8:92E4  22 4E 99 B8  JSL $B8:994E
 //   $B8:92E8  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/vblank_hud.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B892BA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B892BA_M0X0", 0xB892BA);
 
     KIT_BLOCK(0xB892BA, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_B89333, 0xB892BA);                         // JSR $9333
+    KIT_JSR(lbl::CODE_B89333, 0xB892BA);                          // $B8:92BA  JSR $9333
 
     KIT_BLOCK(0xB892BD, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
+    kit_sep(cpu, 0x20);                                           // $B8:92BD  SEP #$20
+    kit_ldx16(cpu, 0x0000);                                       // $B8:92BF  LDX #$0000
 
 block_92C2:
     KIT_BLOCK(0xB892C2, kit_cycles(kW8, kW16, {0xAD, 0x95, 0xE8, 0xE0, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2180)));           // LDA $2180
-    kit_charge_dp(cpu, 0xB892C2);
-    kit_wr8(cpu, kit_dp_x(cpu, wram::EntranceNumber), cpu->a);   // STA $3E,X
-    kit_inx16(cpu);                                              // INX
-    kit_cpx16(cpu, 0x000C);                                      // CPX #$000C
-    if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB892C2); goto block_92C2; }  // BNE $92C2
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2180)));  // $B8:92C2  LDA $2180
+    kit_wr8(cpu, kit_dp_x_c(cpu, 0xB892C2, 0x3E), cpu->a);        // $B8:92C5  STA $3E,X
+    kit_inx16<kNoFlags>(cpu);                                     // $B8:92C7  INX
+    kit_cpx16(cpu, 0x000C);                                       // $B8:92C8  CPX #$000C
+    if (kit_branch(cpu, 0xB892C2, !cpu->flag_z)) goto block_92C2; // $B8:92CB  BNE $92C2
 
     KIT_BLOCK(0xB892CD, kit_cycles(kW8, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
+    kit_ldx16(cpu, 0x0000);                                       // $B8:92CD  LDX #$0000
 
 block_92D0:
     KIT_BLOCK(0xB892D0, kit_cycles(kW8, kW16, {0xAD, 0x9D, 0xE8, 0xE0, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2180)));           // LDA $2180
-    kit_wr8(cpu, kit_abs_x(cpu, wram::ActiveHeroSelector), cpu->a); // STA $056F,X
-    kit_inx16(cpu);                                              // INX
-    kit_cpx16(cpu, 0x0118);                                      // CPX #$0118
-    if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB892D0); goto block_92D0; }  // BNE $92D0
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2180)));  // $B8:92D0  LDA $2180
+    kit_wr8(cpu, kit_abs_x(cpu, 0x056F), cpu->a);                 // $B8:92D3  STA $056F,X
+    kit_inx16<kNoFlags>(cpu);                                     // $B8:92D6  INX
+    kit_cpx16(cpu, 0x0118);                                       // $B8:92D7  CPX #$0118
+    if (kit_branch(cpu, 0xB892D0, !cpu->flag_z)) goto block_92D0; // $B8:92DA  BNE $92D0
 
     KIT_BLOCK(0xB892DC, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x22}));
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::BananaCount))); // LDA $057B
-    kit_wr16(cpu, kit_abs(cpu, wram::HudCounterDigits), cpu->a); // STA $0529
-    KIT_JSL(lbl::CODE_B8994E, 0xB892E4);                         // JSL $B8:994E
+    kit_rep(cpu, 0x20);                                           // $B8:92DC  REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057B)));          // $B8:92DE  LDA $057B
+    kit_wr16(cpu, kit_abs(cpu, 0x0529), cpu->a);                  // $B8:92E1  STA $0529
+    KIT_JSL(lbl::CODE_B8994E, 0xB892E4);                          // $B8:92E4  JSL $B8:994E
 
     KIT_BLOCK(0xB892E8, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB892E8);                                           // RTS
+    KIT_RTS(0xB892E8);                                            // $B8:92E8  RTS
 }

@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:92FE  20 33 93     JSR $9333
 //   $B8:9301  E2 20        SEP #$20
@@ -29,52 +29,51 @@
 //   $B8:9330  C2 20        REP #$20
 //   $B8:9332  60           RTS
 #include "recomp_labels.h"
-#include "wram/save_files.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B892FE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B892FE_M0X0", 0xB892FE);
 
     KIT_BLOCK(0xB892FE, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_B89333, 0xB892FE);                         // JSR $9333
+    KIT_JSR(lbl::CODE_B89333, 0xB892FE);                                 // $B8:92FE  JSR $9333
 
     KIT_BLOCK(0xB89301, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
+    kit_sep(cpu, 0x20);                                                  // $B8:9301  SEP #$20
+    kit_ldx16(cpu, 0x0000);                                              // $B8:9303  LDX #$0000
 
 block_9306:
     KIT_BLOCK(0xB89306, kit_cycles(kW8, kW16, {0xB5, 0x8D, 0xE8, 0xE0, 0xD0}));
-    kit_charge_dp(cpu, 0xB89306);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_x(cpu, wram::EntranceNumber))); // LDA $3E,X
-    kit_wr8(cpu, kit_abs(cpu, 0x2180), cpu->a);                  // STA $2180
-    kit_inx16(cpu);                                              // INX
-    kit_cpx16(cpu, 0x000C);                                      // CPX #$000C
-    if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB89306); goto block_9306; }  // BNE $9306
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_x_c(cpu, 0xB89306, 0x3E))); // $B8:9306  LDA $3E,X
+    kit_wr8(cpu, kit_abs(cpu, 0x2180), cpu->a);                          // $B8:9308  STA $2180
+    kit_inx16<kNoFlags>(cpu);                                            // $B8:930B  INX
+    kit_cpx16(cpu, 0x000C);                                              // $B8:930C  CPX #$000C
+    if (kit_branch(cpu, 0xB89306, !cpu->flag_z)) goto block_9306;        // $B8:930F  BNE $9306
 
     KIT_BLOCK(0xB89311, kit_cycles(kW8, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
+    kit_ldx16(cpu, 0x0000);                                              // $B8:9311  LDX #$0000
 
 block_9314:
     KIT_BLOCK(0xB89314, kit_cycles(kW8, kW16, {0xBD, 0x8D, 0xE8, 0xE0, 0xD0}));
-    kit_charge_page_cross(cpu, 0xB89314, 0x056F, cpu->x);
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x(cpu, wram::ActiveHeroSelector))); // LDA $056F,X
-    kit_wr8(cpu, kit_abs(cpu, 0x2180), cpu->a);                  // STA $2180
-    kit_inx16(cpu);                                              // INX
-    kit_cpx16(cpu, 0x0118);                                      // CPX #$0118
-    if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB89314); goto block_9314; }  // BNE $9314
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xB89314, 0x056F))); // $B8:9314  LDA $056F,X
+    kit_wr8(cpu, kit_abs(cpu, 0x2180), cpu->a);                          // $B8:9317  STA $2180
+    kit_inx16<kNoFlags>(cpu);                                            // $B8:931A  INX
+    kit_cpx16(cpu, 0x0118);                                              // $B8:931B  CPX #$0118
+    if (kit_branch(cpu, 0xB89314, !cpu->flag_z)) goto block_9314;        // $B8:931E  BNE $9314
 
     KIT_BLOCK(0xB89320, kit_cycles(kW8, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
+    kit_ldx16(cpu, 0x0000);                                              // $B8:9320  LDX #$0000
 
 block_9323:
     KIT_BLOCK(0xB89323, kit_cycles(kW8, kW16, {0xBF, 0x8D, 0xE8, 0xE0, 0xD0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, wram::MapProgressTable))); // LDA $7E:F9FC,X
-    kit_wr8(cpu, kit_abs(cpu, 0x2180), cpu->a);                  // STA $2180
-    kit_inx16(cpu);                                              // INX
-    kit_cpx16(cpu, 0x0100);                                      // CPX #$0100
-    if (!cpu->flag_z) { kit_charge_branch(cpu, 0xB89323); goto block_9323; }  // BNE $9323
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x7EF9FC)));    // $B8:9323  LDA $7E:F9FC,X
+    kit_wr8(cpu, kit_abs(cpu, 0x2180), cpu->a);                          // $B8:9327  STA $2180
+    kit_inx16<kNoFlags>(cpu);                                            // $B8:932A  INX
+    kit_cpx16(cpu, 0x0100);                                              // $B8:932B  CPX #$0100
+    if (kit_branch(cpu, 0xB89323, !cpu->flag_z)) goto block_9323;        // $B8:932E  BNE $9323
 
     KIT_BLOCK(0xB89330, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x60}));
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    KIT_RTS(0xB89332);                                           // RTS
+    kit_rep(cpu, 0x20);                                                  // $B8:9330  REP #$20
+    KIT_RTS(0xB89332);                                                   // $B8:9332  RTS
 }

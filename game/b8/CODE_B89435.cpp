@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9435  85 4C        STA $4C
 //   $B8:9437  0A           ASL A
@@ -17,24 +17,24 @@
 //   $B8:9447  20 AC 96     JSR $96AC
 //   $B8:944A  60           RTS
 #include "recomp_labels.h"
-#include "wram/animation.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B89435_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89435_M0X0", 0xB89435);
 
     KIT_BLOCK(0xB89435, kit_cycles(kW16, kW16, {0x85, 0x0A, 0x65, 0xAA, 0xBF, 0xA8, 0xBF, 0x29, 0x20}));
-    kit_charge_dp(cpu, 0xB89435);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);    // STA $4C
-    kit_asl_a16(cpu);                                            // ASL A
-    kit_charge_dp(cpu, 0xB89435);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // ADC $4C
-    kit_tax16(cpu);                                              // TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB8944B)));    // LDA $B8:944B,X
-    kit_tay16(cpu);                                              // TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB8944D)));    // LDA $B8:944D,X
-    kit_and16(cpu, 0x00FF);                                      // AND #$00FF
-    KIT_JSR(lbl::CODE_B896AC, 0xB89447);                         // JSR $96AC
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB89435, 0x4C), cpu->a);                // $B8:9435  STA $4C
+    kit_asl_a16<kFlagC>(cpu);                                            // $B8:9437  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89435, 0x4C))); // $B8:9438  ADC $4C
+    kit_tax16<kNoFlags>(cpu);                                            // $B8:943A  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB8944B)));  // $B8:943B  LDA $B8:944B,X
+    kit_tay16<kNoFlags>(cpu);                                            // $B8:943F  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB8944D)));  // $B8:9440  LDA $B8:944D,X
+    kit_and16(cpu, 0x00FF);                                              // $B8:9444  AND #$00FF
+    KIT_JSR(lbl::CODE_B896AC, 0xB89447);                                 // $B8:9447  JSR $96AC
 
     KIT_BLOCK(0xB8944A, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB8944A);                                           // RTS
+    KIT_RTS(0xB8944A);                                                   // $B8:944A  RTS
 }

@@ -4,7 +4,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9478  8D C5 14     STA $14C5
 //   $B8:947B  20 D6 96     JSR $96D6
@@ -34,64 +34,63 @@
 //   $B8:94B3  18           CLC
 //   $B8:94B4  60           RTS
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/save_files.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B89478_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89478_M0X0", 0xB89478);
 
     KIT_BLOCK(0xB89478, kit_cycles(kW16, kW16, {0x8D, 0x20}));
-    kit_wr16(cpu, kit_abs(cpu, 0x14C5), cpu->a);                 // STA $14C5
-    KIT_JSR(lbl::CODE_B896D6, 0xB8947B);                         // JSR $96D6
+    kit_wr16(cpu, kit_abs(cpu, 0x14C5), cpu->a);                         // $B8:9478  STA $14C5
+    KIT_JSR(lbl::CODE_B896D6, 0xB8947B);                                 // $B8:947B  JSR $96D6
 
     KIT_BLOCK(0xB8947E, kit_cycles(kW16, kW16, {0x90}));
-    if (!cpu->flag_c) { kit_charge_branch(cpu, 0xB8947E); goto block_94B3; }  // BCC $94B3
+    if (kit_branch(cpu, 0xB8947E, !cpu->flag_c)) goto block_94B3;        // $B8:947E  BCC $94B3
 
     KIT_BLOCK(0xB89480, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x29, 0xC9, 0xF0}));
-    kit_ldy16(cpu, 0x0008);                                      // LDY #$0008
-    kit_charge_dp(cpu, 0xB89480);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
-    kit_and16(cpu, 0x00FF);                                      // AND #$00FF
-    kit_cmp16(cpu, 0x0002);                                      // CMP #$0002
-    if (cpu->flag_z) { kit_charge_branch(cpu, 0xB89480); goto block_94A0; }  // BEQ $94A0
+    kit_ldy16<kNoFlags>(cpu, 0x0008);                                    // $B8:9480  LDY #$0008
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89480, 0x7A))); // $B8:9483  LDA [$7A],Y
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B8:9485  AND #$00FF
+    kit_cmp16(cpu, 0x0002);                                              // $B8:9488  CMP #$0002
+    if (kit_branch(cpu, 0xB89480, cpu->flag_z)) goto block_94A0;         // $B8:948B  BEQ $94A0
 
 block_948D:
     KIT_BLOCK(0xB8948D, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA0}));
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    kit_ldy16(cpu, 0x0115);                                      // LDY #$0115
+    kit_sep(cpu, 0x20);                                                  // $B8:948D  SEP #$20
+    kit_ldy16(cpu, 0x0115);                                              // $B8:948F  LDY #$0115
 
 block_9492:
     KIT_BLOCK(0xB89492, kit_cycles(kW8, kW16, {0xB7, 0xBB, 0x9F, 0x88, 0x10}));
-    kit_charge_dp(cpu, 0xB89492);
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer))); // LDA [$7A],Y
-    kit_tyx16(cpu);                                              // TYX
-    kit_wr8(cpu, kit_long_x(cpu, wram::SaveLoadBuffer), cpu->a); // STA $7F:2089,X
-    kit_dey16(cpu);                                              // DEY
-    if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB89492); goto block_9492; }  // BPL $9492
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0xB89492, 0x7A))); // $B8:9492  LDA [$7A],Y
+    kit_tyx16<kNoFlags>(cpu);                                            // $B8:9494  TYX
+    kit_wr8(cpu, kit_long_x(cpu, 0x7F2089), cpu->a);                     // $B8:9495  STA $7F:2089,X
+    kit_dey16(cpu);                                                      // $B8:9499  DEY
+    if (kit_branch(cpu, 0xB89492, !cpu->flag_n)) goto block_9492;        // $B8:949A  BPL $9492
 
     KIT_BLOCK(0xB8949C, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    kit_sec(cpu);                                                // SEC
-    KIT_RTS(0xB8949F);                                           // RTS
+    kit_rep(cpu, 0x20);                                                  // $B8:949C  REP #$20
+    kit_sec(cpu);                                                        // $B8:949E  SEC
+    KIT_RTS(0xB8949F);                                                   // $B8:949F  RTS
 
 block_94A0:
     KIT_BLOCK(0xB894A0, kit_cycles(kW16, kW16, {0xAD, 0x49, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14C5)));         // LDA $14C5
-    kit_eor16(cpu, 0x0001);                                      // EOR #$0001
-    KIT_JSR(lbl::CODE_B896D6, 0xB894A6);                         // JSR $96D6
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14C5)));       // $B8:94A0  LDA $14C5
+    kit_eor16(cpu, 0x0001);                                              // $B8:94A3  EOR #$0001
+    KIT_JSR(lbl::CODE_B896D6, 0xB894A6);                                 // $B8:94A6  JSR $96D6
 
     KIT_BLOCK(0xB894A9, kit_cycles(kW16, kW16, {0x90}));
-    if (!cpu->flag_c) { kit_charge_branch(cpu, 0xB894A9); goto block_94B3; }  // BCC $94B3
+    if (kit_branch(cpu, 0xB894A9, !cpu->flag_c)) goto block_94B3;        // $B8:94A9  BCC $94B3
 
     KIT_BLOCK(0xB894AB, kit_cycles(kW16, kW16, {0xAD, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14C5)));         // LDA $14C5
-    KIT_JSR(lbl::CODE_B89435, 0xB894AE);                         // JSR $9435
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x14C5)));                 // $B8:94AB  LDA $14C5
+    KIT_JSR(lbl::CODE_B89435, 0xB894AE);                                 // $B8:94AE  JSR $9435
 
     KIT_BLOCK(0xB894B1, kit_cycles(kW16, kW16, {0xB0}));
-    if (cpu->flag_c) { kit_charge_branch(cpu, 0xB894B1); goto block_948D; }  // BCS $948D
+    if (kit_branch(cpu, 0xB894B1, cpu->flag_c)) goto block_948D;         // $B8:94B1  BCS $948D
 
 block_94B3:
     KIT_BLOCK(0xB894B3, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                // CLC
-    KIT_RTS(0xB894B4);                                           // RTS
+    kit_clc(cpu);                                                        // $B8:94B3  CLC
+    KIT_RTS(0xB894B4);                                                   // $B8:94B4  RTS
 }

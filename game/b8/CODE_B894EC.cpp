@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:94EC  48           PHA
 //   $B8:94ED  22 70 94 B8  JSL $B8:9470
@@ -39,62 +39,57 @@
 //   $B8:9538  9C 71 05     STZ $0571
 //   $B8:953B  60           RTS
 #include "recomp_labels.h"
-#include "wram/level_frame.h"
-#include "wram/save_files.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B894EC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B894EC_M0X0", 0xB894EC);
 
     KIT_BLOCK(0xB894EC, kit_cycles(kW16, kW16, {0x48, 0x22}));
-    kit_pha16(cpu);                                              // PHA
-    KIT_JSL(lbl::CODE_B89470, 0xB894ED);                         // JSL $B8:9470
+    kit_pha16(cpu);                                                     // $B8:94EC  PHA
+    KIT_JSL(lbl::CODE_B89470, 0xB894ED);                                // $B8:94ED  JSL $B8:9470
 
     KIT_BLOCK(0xB894F1, kit_cycles(kW16, kW16, {0x68, 0xB0}));
-    kit_pla16(cpu);                                              // PLA
-    if (cpu->flag_c) { kit_charge_branch(cpu, 0xB894F1); goto block_94F5; }  // BCS $94F5
+    kit_pla16(cpu);                                                     // $B8:94F1  PLA
+    if (kit_branch(cpu, 0xB894F1, cpu->flag_c)) goto block_94F5;        // $B8:94F2  BCS $94F5
 
     KIT_BLOCK(0xB894F4, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB894F4);                                           // RTS
+    KIT_RTS(0xB894F4);                                                  // $B8:94F4  RTS
 
 block_94F5:
     KIT_BLOCK(0xB894F5, kit_cycles(kW16, kW16, {0x4A, 0x8D, 0x22}));
-    kit_lsr_a16(cpu);                                            // LSR A
-    kit_wr16(cpu, kit_abs(cpu, wram::SaveFileNumber), cpu->a);   // STA $0581
-    KIT_JSL(lbl::CODE_B88288, 0xB894F9);                         // JSL $B8:8288
+    kit_lsr_a16(cpu);                                                   // $B8:94F5  LSR A
+    kit_wr16(cpu, kit_abs(cpu, 0x0581), cpu->a);                        // $B8:94F6  STA $0581
+    KIT_JSL(lbl::CODE_B88288, 0xB894F9);                                // $B8:94F9  JSL $B8:8288
 
     KIT_BLOCK(0xB894FD, kit_cycles(kW16, kW16, {0xAF, 0x29, 0x85, 0xAF, 0x85, 0xAF, 0x85, 0xAF, 0x29, 0x85, 0x85, 0xAF, 0x8D, 0xA2}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2091)));                     // LDA $7F:2091
-    kit_and16(cpu, 0x00FF);                                      // AND #$00FF
-    kit_charge_dp(cpu, 0xB894FD);
-    kit_wr16(cpu, kit_dp(cpu, wram::PlayerModeFlag), cpu->a);    // STA $42
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2092)));                     // LDA $7F:2092
-    kit_charge_dp(cpu, 0xB894FD);
-    kit_wr16(cpu, kit_dp(cpu, 0x46), cpu->a);                    // STA $46
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2094)));                     // LDA $7F:2094
-    kit_charge_dp(cpu, 0xB894FD);
-    kit_wr16(cpu, kit_dp(cpu, 0x48), cpu->a);                    // STA $48
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2096)));                     // LDA $7F:2096
-    kit_and16(cpu, 0x00FF);                                      // AND #$00FF
-    kit_charge_dp(cpu, 0xB894FD);
-    kit_wr16(cpu, kit_dp(cpu, wram::EntranceNumber), cpu->a);    // STA $3E
-    kit_charge_dp(cpu, 0xB894FD);
-    kit_wr16(cpu, kit_dp(cpu, wram::ReturnEntranceNumber), cpu->a); // STA $40
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F219E)));                     // LDA $7F:219E
-    kit_wr16(cpu, kit_abs(cpu, wram::GameStateFlags), cpu->a);   // STA $0579
-    kit_ldx16(cpu, 0x00FE);                                      // LDX #$00FE
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2091)));   // $B8:94FD  LDA $7F:2091
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                   // $B8:9501  AND #$00FF
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB894FD, 0x42), cpu->a);               // $B8:9504  STA $42
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2092)));   // $B8:9506  LDA $7F:2092
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB894FD, 0x46), cpu->a);               // $B8:950A  STA $46
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2094)));   // $B8:950C  LDA $7F:2094
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB894FD, 0x48), cpu->a);               // $B8:9510  STA $48
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2096)));   // $B8:9512  LDA $7F:2096
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                   // $B8:9516  AND #$00FF
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB894FD, 0x3E), cpu->a);               // $B8:9519  STA $3E
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB894FD, 0x40), cpu->a);               // $B8:951B  STA $40
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F219E)));   // $B8:951D  LDA $7F:219E
+    kit_wr16(cpu, kit_abs(cpu, 0x0579), cpu->a);                        // $B8:9521  STA $0579
+    kit_ldx16(cpu, 0x00FE);                                             // $B8:9524  LDX #$00FE
 
 block_9527:
     KIT_BLOCK(0xB89527, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xCA, 0xCA, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F2099)));    // LDA $7F:2099,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::EntranceFlags), cpu->a);  // STA $0583,X
-    kit_dex16(cpu);                                              // DEX
-    kit_dex16(cpu);                                              // DEX
-    if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB89527); goto block_9527; }  // BPL $9527
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F2099))); // $B8:9527  LDA $7F:2099,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0583), cpu->a);                      // $B8:952B  STA $0583,X
+    kit_dex16<kNoFlags>(cpu);                                           // $B8:952E  DEX
+    kit_dex16(cpu);                                                     // $B8:952F  DEX
+    if (kit_branch(cpu, 0xB89527, !cpu->flag_n)) goto block_9527;       // $B8:9530  BPL $9527
 
     KIT_BLOCK(0xB89532, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x60}));
-    kit_wr16(cpu, kit_abs(cpu, wram::CollectedLetterFlags), 0);  // STZ $057F
-    kit_wr16(cpu, kit_abs(cpu, 0x057D), 0);                      // STZ $057D
-    kit_wr16(cpu, kit_abs(cpu, 0x0571), 0);                      // STZ $0571
-    KIT_RTS(0xB8953B);                                           // RTS
+    kit_wr16(cpu, kit_abs(cpu, 0x057F), 0);                             // $B8:9532  STZ $057F
+    kit_wr16(cpu, kit_abs(cpu, 0x057D), 0);                             // $B8:9535  STZ $057D
+    kit_wr16(cpu, kit_abs(cpu, 0x0571), 0);                             // $B8:9538  STZ $0571
+    KIT_RTS(0xB8953B);                                                  // $B8:953B  RTS
 }

@@ -3,7 +3,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9606  E2 20        SEP #$20
 //   $B8:9608  A2 15 01     LDX #$0115
@@ -15,26 +15,26 @@
 //   $B8:9615  C2 20        REP #$20
 //   $B8:9617  60           RTS
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/level_setup.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B89606_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89606_M0X0", 0xB89606);
 
     KIT_BLOCK(0xB89606, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    kit_ldx16(cpu, 0x0115);                                      // LDX #$0115
+    kit_sep(cpu, 0x20);                                               // $B8:9606  SEP #$20
+    kit_ldx16(cpu, 0x0115);                                           // $B8:9608  LDX #$0115
 
 block_960B:
     KIT_BLOCK(0xB8960B, kit_cycles(kW8, kW16, {0xBF, 0x9B, 0x97, 0xCA, 0x10}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, wram::DecompressBuffer))); // LDA $7E:79FC,X
-    kit_txy16(cpu);                                              // TXY
-    kit_charge_dp(cpu, 0xB8960B);
-    kit_wr8(cpu, kit_dp_ind_long_y(cpu, wram::RoutinePointer), cpu->a); // STA [$7A],Y
-    kit_dex16(cpu);                                              // DEX
-    if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB8960B); goto block_960B; }  // BPL $960B
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x7E79FC))); // $B8:960B  LDA $7E:79FC,X
+    kit_txy16<kNoFlags>(cpu);                                         // $B8:960F  TXY
+    kit_wr8(cpu, kit_dp_ind_long_y_c(cpu, 0xB8960B, 0x7A), cpu->a);   // $B8:9610  STA [$7A],Y
+    kit_dex16(cpu);                                                   // $B8:9612  DEX
+    if (kit_branch(cpu, 0xB8960B, !cpu->flag_n)) goto block_960B;     // $B8:9613  BPL $960B
 
     KIT_BLOCK(0xB89615, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x60}));
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    KIT_RTS(0xB89617);                                           // RTS
+    kit_rep(cpu, 0x20);                                               // $B8:9615  REP #$20
+    KIT_RTS(0xB89617);                                                // $B8:9617  RTS
 }

@@ -2,7 +2,7 @@
 //
 // Bytes assembled from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B8:9651  0A           ASL A
 //   $B8:9652  8B           PHB
@@ -11,15 +11,18 @@
 //   $B8:9657  6B           RTL
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_B89651_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89651_M0X0", 0xB89651);
 
     KIT_BLOCK(0xB89651, kit_cycles(kW16, kW16, {0x0A, 0x8B, 0x20}));
-    kit_asl_a16(cpu);                                            // ASL A
-    kit_phb(cpu);                                                // PHB
-    KIT_JSR(lbl::CODE_B89658, 0xB89653);                         // JSR $9658
+    kit_asl_a16(cpu);                    // $B8:9651  ASL A
+    kit_phb(cpu);                        // $B8:9652  PHB
+    KIT_JSR(lbl::CODE_B89658, 0xB89653); // $B8:9653  JSR $9658
 
     KIT_BLOCK(0xB89656, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
-    kit_plb(cpu);                                                // PLB
-    KIT_RTL(0xB89657);                                           // RTL
+    kit_plb(cpu);                        // $B8:9656  PLB
+    KIT_RTL(0xB89657);                   // $B8:9657  RTL
 }

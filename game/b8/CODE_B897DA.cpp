@@ -6,12 +6,15 @@
 //   $B8:97DD  6B           RTL
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_B897DA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B897DA_M0X0", 0xB897DA);
 
     KIT_BLOCK(0xB897DA, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_B897BA, 0xB897DA);                         // JSR $97BA
+    KIT_JSR(lbl::CODE_B897BA, 0xB897DA); // $B8:97DA  JSR $97BA
 
     KIT_BLOCK(0xB897DD, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xB897DD);                                           // RTL
+    KIT_RTL(0xB897DD);                   // $B8:97DD  RTL
 }

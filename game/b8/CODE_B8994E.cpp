@@ -4,9 +4,9 @@
 // Bytes assembled from the routine's steps; they fit its block address and
 // cycle count (six NOPs after each division start give the divider its time).
 //
-// precision: instruction
+// precision: reconstructed
 //
-//   $B8:994E  A2 00 00     LDX #$0000
+//   $B8:994E  A2 00 00     LDX #$0000  // cycles 124
 //   $B8:9951  AD 7B 05     LDA $057B
 //   $B8:9954  8D 04 42     STA $4204
 //   $B8:9957  A9 64 00     LDA #$0064
@@ -45,48 +45,50 @@
 //   $B8:9998  C2 20        REP #$20
 //   $B8:999A  6B           RTL
 #include "recomp_labels.h"
-#include "wram/vblank_hud.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B8994E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8994E_M0X0", 0xB8994E);
 
     KIT_BLOCK(0xB8994E, kit_cycles(kW16, kW16, {0xA2, 0xAD, 0x8D, 0xA9, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xEA, 0xEA, 0xEA, 0xEA, 0xEA, 0xEA, 0xAD, 0x9D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xEA, 0xEA, 0xEA, 0xEA, 0xEA, 0xEA, 0xAD, 0x9D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0xE2}) + kit_cycles(kW8, kW16, {0x9D, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));
-    kit_ldx16(cpu, 0x0000);                                      // LDX #$0000
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::BananaCount))); // LDA $057B
-    kit_wr16(cpu, kit_abs(cpu, 0x4204), cpu->a);                 // STA $4204
-    kit_lda16(cpu, 0x0064);                                      // LDA #$0064
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x4206), cpu->a);                  // STA $4206
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    ;                                                            // NOP
-    ;                                                            // NOP
-    ;                                                            // NOP
-    ;                                                            // NOP
-    ;                                                            // NOP
-    ;                                                            // NOP
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4214)));           // LDA $4214
-    kit_wr8(cpu, kit_abs_x(cpu, 0x052D), cpu->a);                // STA $052D,X
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));         // LDA $4216
-    kit_wr16(cpu, kit_abs(cpu, 0x4204), cpu->a);                 // STA $4204
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    kit_lda8(cpu, 0x0A);                                         // LDA #$0A
-    kit_wr8(cpu, kit_abs(cpu, 0x4206), cpu->a);                  // STA $4206
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    ;                                                            // NOP
-    ;                                                            // NOP
-    ;                                                            // NOP
-    ;                                                            // NOP
-    ;                                                            // NOP
-    ;                                                            // NOP
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4214)));           // LDA $4214
-    kit_wr8(cpu, kit_abs_x(cpu, 0x052C), cpu->a);                // STA $052C,X
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));         // LDA $4216
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    kit_wr8(cpu, kit_abs_x(cpu, 0x052B), cpu->a);                // STA $052B,X
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    KIT_RTL(0xB8999A);                                           // RTL
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                              // $B8:994E  LDX #$0000
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057B))); // $B8:9951  LDA $057B
+    kit_wr16(cpu, kit_abs(cpu, 0x4204), cpu->a);                   // $B8:9954  STA $4204
+    kit_lda16(cpu, 0x0064);                                        // $B8:9957  LDA #$0064
+    kit_sep(cpu, 0x20);                                            // $B8:995A  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x4206), cpu->a);                    // $B8:995C  STA $4206
+    kit_rep(cpu, 0x20);                                            // $B8:995F  REP #$20
+    kit_sep(cpu, 0x20);                                            // $B8:9961  SEP #$20
+                                                                  // $B8:9963  NOP
+                                                                  // $B8:9964  NOP
+                                                                  // $B8:9965  NOP
+                                                                  // $B8:9966  NOP
+                                                                  // $B8:9967  NOP
+                                                                  // $B8:9968  NOP
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4214)));             // $B8:9969  LDA $4214
+    kit_wr8(cpu, kit_abs_x(cpu, 0x052D), cpu->a);                  // $B8:996C  STA $052D,X
+    kit_rep(cpu, 0x20);                                            // $B8:996F  REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));           // $B8:9971  LDA $4216
+    kit_wr16(cpu, kit_abs(cpu, 0x4204), cpu->a);                   // $B8:9974  STA $4204
+    kit_sep(cpu, 0x20);                                            // $B8:9977  SEP #$20
+    kit_lda8(cpu, 0x0A);                                           // $B8:9979  LDA #$0A
+    kit_wr8(cpu, kit_abs(cpu, 0x4206), cpu->a);                    // $B8:997B  STA $4206
+    kit_rep(cpu, 0x20);                                            // $B8:997E  REP #$20
+    kit_sep(cpu, 0x20);                                            // $B8:9980  SEP #$20
+                                                                  // $B8:9982  NOP
+                                                                  // $B8:9983  NOP
+                                                                  // $B8:9984  NOP
+                                                                  // $B8:9985  NOP
+                                                                  // $B8:9986  NOP
+                                                                  // $B8:9987  NOP
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4214)));             // $B8:9988  LDA $4214
+    kit_wr8(cpu, kit_abs_x(cpu, 0x052C), cpu->a);                  // $B8:998B  STA $052C,X
+    kit_rep(cpu, 0x20);                                            // $B8:998E  REP #$20
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));           // $B8:9990  LDA $4216
+    kit_sep(cpu, 0x20);                                            // $B8:9993  SEP #$20
+    kit_wr8(cpu, kit_abs_x(cpu, 0x052B), cpu->a);                  // $B8:9995  STA $052B,X
+    kit_rep(cpu, 0x20);                                            // $B8:9998  REP #$20
+    KIT_RTL(0xB8999A);                                             // $B8:999A  RTL
 }

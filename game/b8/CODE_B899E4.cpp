@@ -5,24 +5,24 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
-//   $B8:99E4  8B           PHB
+//   $B8:99E4  8B           PHB  // cycles 16
 //   $B8:99E5  4B           PHK
 //   $B8:99E6  AB           PLB
 //   $B8:99E7  A2 02 05     LDX #$0502
 //   $B8:99EA  A9 00 00     LDA #$0000
-//   $B8:99ED  9F FC FA 7E  STA $7E:FAFC,X
+//   $B8:99ED  9F FC FA 7E  STA $7E:FAFC,X  // cycles 12
 //   $B8:99F1  CA           DEX
 //   $B8:99F2  CA           DEX
 //   $B8:99F3  10 F8        BPL $99ED
-//   $B8:99F5  E2 20        SEP #$20
+//   $B8:99F5  E2 20        SEP #$20  // cycles 6
 //   $B8:99F7  A2 FF 00     LDX #$00FF
-//   $B8:99FA  8A           TXA
+//   $B8:99FA  8A           TXA  // cycles 11
 //   $B8:99FB  9F FC F9 7E  STA $7E:F9FC,X
 //   $B8:99FF  CA           DEX
 //   $B8:9A00  10 F8        BPL $99FA
-//   $B8:9A02  C2 20        REP #$20
+//   $B8:9A02  C2 20        REP #$20  // cycles 132
 //   $B8:9A04  AB           PLB
 //   $B8:9A05  A9 01 00     LDA #$0001
 //   $B8:9A08  8F E7 FB 7E  STA $7E:FBE7
@@ -54,66 +54,68 @@
 //   $B8:9A5D  C2 20        REP #$20
 //   $B8:9A5F  6B           RTL
 #include "recomp_labels.h"
-#include "wram/save_files.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B899E4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B899E4_M0X0", 0xB899E4);
 
     KIT_BLOCK(0xB899E4, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0xA2, 0xA9}));
-    kit_phb(cpu);                                                // PHB
-    kit_phk(cpu);                                                // PHK
-    kit_plb(cpu);                                                // PLB
-    kit_ldx16(cpu, 0x0502);                                      // LDX #$0502
-    kit_lda16(cpu, 0x0000);                                      // LDA #$0000
+    kit_phb(cpu);                                                 // $B8:99E4  PHB
+    kit_phk(cpu);                                                 // $B8:99E5  PHK
+    kit_plb<kNoFlags>(cpu);                                       // $B8:99E6  PLB
+    kit_ldx16<kNoFlags>(cpu, 0x0502);                             // $B8:99E7  LDX #$0502
+    kit_lda16(cpu, 0x0000);                                       // $B8:99EA  LDA #$0000
 
 block_99ED:
     KIT_BLOCK(0xB899ED, kit_cycles(kW16, kW16, {0x9F, 0xCA, 0xCA, 0x10}));
-    kit_wr16(cpu, kit_long_x(cpu, wram::MapPointMarkTable), cpu->a); // STA $7E:FAFC,X
-    kit_dex16(cpu);                                              // DEX
-    kit_dex16(cpu);                                              // DEX
-    if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB899ED); goto block_99ED; }  // BPL $99ED
+    kit_wr16(cpu, kit_long_x(cpu, 0x7EFAFC), cpu->a);             // $B8:99ED  STA $7E:FAFC,X
+    kit_dex16<kNoFlags>(cpu);                                     // $B8:99F1  DEX
+    kit_dex16(cpu);                                               // $B8:99F2  DEX
+    if (kit_branch(cpu, 0xB899ED, !cpu->flag_n)) goto block_99ED; // $B8:99F3  BPL $99ED
 
     KIT_BLOCK(0xB899F5, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    kit_ldx16(cpu, 0x00FF);                                      // LDX #$00FF
+    kit_sep(cpu, 0x20);                                           // $B8:99F5  SEP #$20
+    kit_ldx16(cpu, 0x00FF);                                       // $B8:99F7  LDX #$00FF
 
 block_99FA:
     KIT_BLOCK(0xB899FA, kit_cycles(kW8, kW16, {0x8A, 0x9F, 0xCA, 0x10}));
-    kit_txa8(cpu);                                               // TXA
-    kit_wr8(cpu, kit_long_x(cpu, wram::MapProgressTable), cpu->a); // STA $7E:F9FC,X
-    kit_dex16(cpu);                                              // DEX
-    if (!cpu->flag_n) { kit_charge_branch(cpu, 0xB899FA); goto block_99FA; }  // BPL $99FA
+    kit_txa8<kNoFlags>(cpu);                                      // $B8:99FA  TXA
+    kit_wr8(cpu, kit_long_x(cpu, 0x7EF9FC), cpu->a);              // $B8:99FB  STA $7E:F9FC,X
+    kit_dex16(cpu);                                               // $B8:99FF  DEX
+    if (kit_branch(cpu, 0xB899FA, !cpu->flag_n)) goto block_99FA; // $B8:9A00  BPL $99FA
 
     KIT_BLOCK(0xB89A02, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xAB, 0xA9, 0x8F, 0xA9, 0x8F, 0x8F, 0x8F, 0xA9, 0x8F, 0x8F, 0x8F, 0xA9, 0x8F, 0x8F, 0x8F, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F, 0xA9, 0x8F, 0xA9, 0x8F, 0xA9, 0x8F, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    kit_plb(cpu);                                                // PLB
-    kit_lda16(cpu, 0x0001);                                      // LDA #$0001
-    kit_wr16(cpu, 0x7EFBE7, cpu->a);                             // STA $7E:FBE7
-    kit_lda16(cpu, 0x0303);                                      // LDA #$0303
-    kit_wr16(cpu, 0x7EFBEA, cpu->a);                             // STA $7E:FBEA
-    kit_wr16(cpu, 0x7EFBEC, cpu->a);                             // STA $7E:FBEC
-    kit_wr16(cpu, 0x7EFBEE, cpu->a);                             // STA $7E:FBEE
-    kit_lda16(cpu, 0x0505);                                      // LDA #$0505
-    kit_wr16(cpu, 0x7EFBF0, cpu->a);                             // STA $7E:FBF0
-    kit_wr16(cpu, 0x7EFBF2, cpu->a);                             // STA $7E:FBF2
-    kit_wr16(cpu, 0x7EFBF4, cpu->a);                             // STA $7E:FBF4
-    kit_lda16(cpu, 0x0404);                                      // LDA #$0404
-    kit_wr16(cpu, 0x7EFBF6, cpu->a);                             // STA $7E:FBF6
-    kit_wr16(cpu, 0x7EFBF8, cpu->a);                             // STA $7E:FBF8
-    kit_wr16(cpu, 0x7EFBFA, cpu->a);                             // STA $7E:FBFA
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    kit_lda8(cpu, 0xEC);                                         // LDA #$EC
-    kit_wr8(cpu, 0x7EFFAC, cpu->a);                              // STA $7E:FFAC
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    kit_sep(cpu, 0x20);                                          // SEP #$20
-    kit_lda8(cpu, 0x14);                                         // LDA #$14
-    kit_wr8(cpu, 0x7EFFC0, cpu->a);                              // STA $7E:FFC0
-    kit_lda8(cpu, 0xF0);                                         // LDA #$F0
-    kit_wr8(cpu, 0x7EFC50, cpu->a);                              // STA $7E:FC50
-    kit_lda8(cpu, 0x42);                                         // LDA #$42
-    kit_wr8(cpu, 0x7EFFD4, cpu->a);                              // STA $7E:FFD4
-    kit_lda8(cpu, 0xF5);                                         // LDA #$F5
-    kit_wr8(cpu, 0x7EFD08, cpu->a);                              // STA $7E:FD08
-    kit_rep(cpu, 0x20);                                          // REP #$20
-    KIT_RTL(0xB89A5F);                                           // RTL
+    kit_rep(cpu, 0x20);                                           // $B8:9A02  REP #$20
+    kit_plb<kNoFlags>(cpu);                                       // $B8:9A04  PLB
+    kit_lda16<kNoFlags>(cpu, 0x0001);                             // $B8:9A05  LDA #$0001
+    kit_wr16(cpu, kit_long(cpu, 0x7EFBE7), cpu->a);               // $B8:9A08  STA $7E:FBE7
+    kit_lda16<kNoFlags>(cpu, 0x0303);                             // $B8:9A0C  LDA #$0303
+    kit_wr16(cpu, kit_long(cpu, 0x7EFBEA), cpu->a);               // $B8:9A0F  STA $7E:FBEA
+    kit_wr16(cpu, kit_long(cpu, 0x7EFBEC), cpu->a);               // $B8:9A13  STA $7E:FBEC
+    kit_wr16(cpu, kit_long(cpu, 0x7EFBEE), cpu->a);               // $B8:9A17  STA $7E:FBEE
+    kit_lda16<kNoFlags>(cpu, 0x0505);                             // $B8:9A1B  LDA #$0505
+    kit_wr16(cpu, kit_long(cpu, 0x7EFBF0), cpu->a);               // $B8:9A1E  STA $7E:FBF0
+    kit_wr16(cpu, kit_long(cpu, 0x7EFBF2), cpu->a);               // $B8:9A22  STA $7E:FBF2
+    kit_wr16(cpu, kit_long(cpu, 0x7EFBF4), cpu->a);               // $B8:9A26  STA $7E:FBF4
+    kit_lda16(cpu, 0x0404);                                       // $B8:9A2A  LDA #$0404
+    kit_wr16(cpu, kit_long(cpu, 0x7EFBF6), cpu->a);               // $B8:9A2D  STA $7E:FBF6
+    kit_wr16(cpu, kit_long(cpu, 0x7EFBF8), cpu->a);               // $B8:9A31  STA $7E:FBF8
+    kit_wr16(cpu, kit_long(cpu, 0x7EFBFA), cpu->a);               // $B8:9A35  STA $7E:FBFA
+    kit_sep(cpu, 0x20);                                           // $B8:9A39  SEP #$20
+    kit_lda8(cpu, 0xEC);                                          // $B8:9A3B  LDA #$EC
+    kit_wr8(cpu, kit_long(cpu, 0x7EFFAC), cpu->a);                // $B8:9A3D  STA $7E:FFAC
+    kit_rep(cpu, 0x20);                                           // $B8:9A41  REP #$20
+    kit_sep(cpu, 0x20);                                           // $B8:9A43  SEP #$20
+    kit_lda8<kNoFlags>(cpu, 0x14);                                // $B8:9A45  LDA #$14
+    kit_wr8(cpu, kit_long(cpu, 0x7EFFC0), cpu->a);                // $B8:9A47  STA $7E:FFC0
+    kit_lda8<kNoFlags>(cpu, 0xF0);                                // $B8:9A4B  LDA #$F0
+    kit_wr8(cpu, kit_long(cpu, 0x7EFC50), cpu->a);                // $B8:9A4D  STA $7E:FC50
+    kit_lda8<kNoFlags>(cpu, 0x42);                                // $B8:9A51  LDA #$42
+    kit_wr8(cpu, kit_long(cpu, 0x7EFFD4), cpu->a);                // $B8:9A53  STA $7E:FFD4
+    kit_lda8(cpu, 0xF5);                                          // $B8:9A57  LDA #$F5
+    kit_wr8(cpu, kit_long(cpu, 0x7EFD08), cpu->a);                // $B8:9A59  STA $7E:FD08
+    kit_rep(cpu, 0x20);                                           // $B8:9A5D  REP #$20
+    KIT_RTL(0xB89A5F);                                            // $B8:9A5F  RTL
 }

@@ -6,13 +6,13 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
-// precision: instruction
+// precision: reconstructed
 //
-//   $B8:9C63  4B           PHK
+//   $B8:9C63  4B           PHK  // cycles 17
 //   $B8:9C64  AB           PLB
 //   $B8:9C65  DA           PHX
 //   $B8:9C66  20 AD 9C     JSR $9CAD
-//   $B8:9C69  FA           PLX
+//   $B8:9C69  FA           PLX  // cycles 23
 //   $B8:9C6A  A9 00 01     LDA #$0100
 //   $B8:9C6D  38           SEC
 //   $B8:9C6E  E5 4C        SBC $4C
@@ -43,81 +43,71 @@
 //   $B8:9C9E  18           CLC
 //   $B8:9C9F  69 08 00     ADC #$0008
 //   $B8:9CA2  85 4C        STA $4C
-//   $B8:9CA4  BD 00 00     LDA $0000,X
+//   $B8:9CA4  BD 00 00     LDA $0000,X  // cycles 10
 //   $B8:9CA7  89 80 00     BIT #$0080
 //   $B8:9CAA  F0 C9        BEQ $9C75
-//   $B8:9CAC  60           RTS
+//   $B8:9CAC  60           RTS  // cycles 6
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/shared.h"
-#include "wram/tilemap_stream.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B89C63_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B89C63_M0X0", 0xB89C63);
 
     KIT_BLOCK(0xB89C63, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xDA, 0x20}));
-    kit_phk(cpu);                                                // PHK
-    kit_plb(cpu);                                                // PLB
-    kit_phx16(cpu);                                              // PHX
-    KIT_JSR(lbl::CODE_B89CAD, 0xB89C66);                         // JSR $9CAD
+    kit_phk(cpu);                                                        // $B8:9C63  PHK
+    kit_plb(cpu);                                                        // $B8:9C64  PLB
+    kit_phx16(cpu);                                                      // $B8:9C65  PHX
+    KIT_JSR(lbl::CODE_B89CAD, 0xB89C66);                                 // $B8:9C66  JSR $9CAD
 
     KIT_BLOCK(0xB89C69, kit_cycles(kW16, kW16, {0xFA, 0xA9, 0x38, 0xE5, 0x4A, 0x85, 0x80}));
-    kit_plx16(cpu);                                              // PLX
-    kit_lda16(cpu, 0x0100);                                      // LDA #$0100
-    kit_sec(cpu);                                                // SEC
-    kit_charge_dp(cpu, 0xB89C69);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // SBC $4C
-    kit_lsr_a16(cpu);                                            // LSR A
-    kit_charge_dp(cpu, 0xB89C69);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);    // STA $4C
-    goto block_9CA4;                                             // BRA $9CA4
+    kit_plx16<kNoFlags>(cpu);                                            // $B8:9C69  PLX
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $B8:9C6A  LDA #$0100
+    kit_sec(cpu);                                                        // $B8:9C6D  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C69, 0x4C))); // $B8:9C6E  SBC $4C
+    kit_lsr_a16(cpu);                                                    // $B8:9C70  LSR A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB89C69, 0x4C), cpu->a);                // $B8:9C71  STA $4C
+    goto block_9CA4;                                                     // $B8:9C73  BRA $9CA4
 
 block_9C75:
     KIT_BLOCK(0xB89C75, kit_cycles(kW16, kW16, {0xE8, 0x29, 0xA8, 0xB9, 0x29, 0xF0}));
-    kit_inx16(cpu);                                              // INX
-    kit_and16(cpu, 0x00FF);                                      // AND #$00FF
-    kit_tay16(cpu);                                              // TAY
-    kit_charge_page_cross(cpu, 0xB89C75, 0x9CC3, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x9CC3)));       // LDA $9CC3,Y
-    kit_and16(cpu, 0x00FF);                                      // AND #$00FF
-    if (cpu->flag_z) { kit_charge_branch(cpu, 0xB89C75); goto block_9C9C; }  // BEQ $9C9C
+    kit_inx16<kNoFlags>(cpu);                                            // $B8:9C75  INX
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B8:9C76  AND #$00FF
+    kit_tay16<kNoFlags>(cpu);                                            // $B8:9C79  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB89C75, 0x9CC3))); // $B8:9C7A  LDA $9CC3,Y
+    kit_and16(cpu, 0x00FF);                                              // $B8:9C7D  AND #$00FF
+    if (kit_branch(cpu, 0xB89C75, cpu->flag_z)) goto block_9C9C;         // $B8:9C80  BEQ $9C9C
 
     KIT_BLOCK(0xB89C82, kit_cycles(kW16, kW16, {0xA4, 0x18, 0x69, 0x09, 0x99, 0xA5, 0xEB, 0x05, 0x99, 0xC8, 0xC8, 0xC8, 0xC8, 0x84}));
-    kit_charge_dp(cpu, 0xB89C82);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::OamWritePointer))); // LDY $8E
-    kit_clc(cpu);                                                // CLC
-    kit_adc16(cpu, 0x0080);                                      // ADC #$0080
-    kit_ora16(cpu, 0x3000);                                      // ORA #$3000
-    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);               // STA $0002,Y
-    kit_charge_dp(cpu, 0xB89C82);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchWords))); // LDA $4E
-    kit_xba(cpu);                                                // XBA
-    kit_charge_dp(cpu, 0xB89C82);
-    kit_ora16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // ORA $4C
-    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);               // STA $0000,Y
-    kit_iny16(cpu);                                              // INY
-    kit_iny16(cpu);                                              // INY
-    kit_iny16(cpu);                                              // INY
-    kit_iny16(cpu);                                              // INY
-    kit_charge_dp(cpu, 0xB89C82);
-    kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->y);   // STY $8E
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C82, 0x8E))); // $B8:9C82  LDY $8E
+    kit_clc(cpu);                                                        // $B8:9C84  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0080);                             // $B8:9C85  ADC #$0080
+    kit_ora16<kNoFlags>(cpu, 0x3000);                                    // $B8:9C88  ORA #$3000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                       // $B8:9C8B  STA $0002,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C82, 0x4E))); // $B8:9C8E  LDA $4E
+    kit_xba<kNoFlags>(cpu);                                              // $B8:9C90  XBA
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C82, 0x4C))); // $B8:9C91  ORA $4C
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $B8:9C93  STA $0000,Y
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9C96  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9C97  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9C98  INY
+    kit_iny16(cpu);                                                      // $B8:9C99  INY
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB89C82, 0x8E), cpu->y);                // $B8:9C9A  STY $8E
 
 block_9C9C:
     KIT_BLOCK(0xB89C9C, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85}));
-    kit_charge_dp(cpu, 0xB89C9C);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer))); // LDA $4C
-    kit_clc(cpu);                                                // CLC
-    kit_adc16(cpu, 0x0008);                                      // ADC #$0008
-    kit_charge_dp(cpu, 0xB89C9C);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);    // STA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C9C, 0x4C))); // $B8:9C9C  LDA $4C
+    kit_clc(cpu);                                                        // $B8:9C9E  CLC
+    kit_adc16(cpu, 0x0008);                                              // $B8:9C9F  ADC #$0008
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB89C9C, 0x4C), cpu->a);                // $B8:9CA2  STA $4C
 
 block_9CA4:
     KIT_BLOCK(0xB89CA4, kit_cycles(kW16, kW16, {0xBD, 0x89, 0xF0}));
-    kit_charge_page_cross(cpu, 0xB89CA4, 0x0000, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0000)));       // LDA $0000,X
-    kit_bit_imm16(cpu, 0x0080);                                  // BIT #$0080
-    if (cpu->flag_z) { kit_charge_branch(cpu, 0xB89CA4); goto block_9C75; }  // BEQ $9C75
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB89CA4, 0x0000))); // $B8:9CA4  LDA $0000,X
+    kit_bit_imm16(cpu, 0x0080);                                          // $B8:9CA7  BIT #$0080
+    if (kit_branch(cpu, 0xB89CA4, cpu->flag_z)) goto block_9C75;         // $B8:9CAA  BEQ $9C75
 
     KIT_BLOCK(0xB89CAC, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB89CAC);                                           // RTS
+    KIT_RTS(0xB89CAC);                                                   // $B8:9CAC  RTS
 }

@@ -22,7 +22,7 @@
 // $B8:9E02) hold instructions without effect besides the steps, whose bytes
 // are not known, and charge the documented cycles.
 //
-// precision: step
+// precision: effect
 //
 //   $B8:9DC6  AD 3D 1E     LDA $1E3D
 //   $B8:9DC9  F0 09        BEQ $9DD4

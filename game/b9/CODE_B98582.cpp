@@ -3,16 +3,19 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:8582  A9 10 00     LDA #$0010
 //   $B9:8585  5C 36 90 B9  JML $B9:9036
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_B98582_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B98582_M0X0", 0xB98582);
 
     KIT_BLOCK(0xB98582, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
-    kit_lda16(cpu, 0x0010);  // LDA #$0010
-    KIT_JML(lbl::CODE_B99036, 0xB98585);  // JML $B9:9036
+    kit_lda16(cpu, 0x0010);              // $B9:8582  LDA #$0010
+    KIT_JML(lbl::CODE_B99036, 0xB98585); // $B9:8585  JML $B9:9036
 }

@@ -3,16 +3,19 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9015  A9 17 00     LDA #$0017
 //   $B9:9018  5C 36 90 B9  JML $B9:9036
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_B99015_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99015_M0X0", 0xB99015);
 
     KIT_BLOCK(0xB99015, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
-    kit_lda16(cpu, 0x0017);  // LDA #$0017
-    KIT_JML(lbl::CODE_B99036, 0xB99018);  // JML $B9:9036
+    kit_lda16(cpu, 0x0017);              // $B9:9015  LDA #$0017
+    KIT_JML(lbl::CODE_B99036, 0xB99018); // $B9:9018  JML $B9:9036
 }

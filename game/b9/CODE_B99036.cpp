@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9036  48           PHA
 //   $B9:9037  20 61 90     JSR $9061
@@ -17,25 +17,28 @@
 //   $B9:9048  6B           RTL
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_B99036_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99036_M0X0", 0xB99036);
 
     KIT_BLOCK(0xB99036, kit_cycles(kW16, kW16, {0x48, 0x20}));
-    kit_pha16(cpu);  // PHA
-    KIT_JSR(lbl::CODE_B99061, 0xB99037);  // JSR $9061
+    kit_pha16(cpu);                      // $B9:9036  PHA
+    KIT_JSR(lbl::CODE_B99061, 0xB99037); // $B9:9037  JSR $9061
 
     KIT_BLOCK(0xB9903A, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B990E7, 0xB9903A);  // JSL $B9:90E7
+    KIT_JSL(lbl::CODE_B990E7, 0xB9903A); // $B9:903A  JSL $B9:90E7
 
     KIT_BLOCK(0xB9903E, kit_cycles(kW16, kW16, {0x68, 0x48, 0x20}));
-    kit_pla16(cpu);  // PLA
-    kit_pha16(cpu);  // PHA
-    KIT_JSR(lbl::CODE_B99027, 0xB99040);  // JSR $9027
+    kit_pla16(cpu);                      // $B9:903E  PLA
+    kit_pha16(cpu);                      // $B9:903F  PHA
+    KIT_JSR(lbl::CODE_B99027, 0xB99040); // $B9:9040  JSR $9027
 
     KIT_BLOCK(0xB99043, kit_cycles(kW16, kW16, {0x68, 0x22}));
-    kit_pla16(cpu);  // PLA
-    KIT_JSL(lbl::CODE_B990CE, 0xB99044);  // JSL $B9:90CE
+    kit_pla16(cpu);                      // $B9:9043  PLA
+    KIT_JSL(lbl::CODE_B990CE, 0xB99044); // $B9:9044  JSL $B9:90CE
 
     KIT_BLOCK(0xB99048, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xB99048);  // RTL
+    KIT_RTL(0xB99048);                   // $B9:9048  RTL
 }

@@ -4,27 +4,26 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:906B  AD 15 1E     LDA $1E15
 //   $B9:906E  29 00 04     AND #$0400
 //   $B9:9071  D0 2B        BNE $909E
 //   $B9:9073  A9 15 00     LDA #$0015
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B9906B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9906B_M0X0", 0xB9906B);
 
     KIT_BLOCK(0xB9906B, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::LevelFlags)));  // LDA $1E15
-    kit_and16(cpu, 0x0400);  // AND #$0400
-    if (!cpu->flag_z) {  // BNE $909E
-        kit_charge_branch(cpu, 0xB9906B);
-        KIT_JMP(lbl::CODE_B9909E, 0xB99071);
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $B9:906B  LDA $1E15
+    kit_and16(cpu, 0x0400);                                              // $B9:906E  AND #$0400
+    if (kit_branch(cpu, 0xB9906B, !cpu->flag_z)) KIT_JMP(lbl::CODE_B9909E, 0xB99071); // $B9:9071  BNE $909E
 
     KIT_BLOCK(0xB99073, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0015);  // LDA #$0015
-    KIT_JMP(lbl::CODE_B99076, 0xB99073);  // falls into $B9:9076
+    kit_lda16(cpu, 0x0015);                                              // $B9:9073  LDA #$0015
+    KIT_JMP(lbl::CODE_B99076, 0xB99073);                                 // falls into $B9:9076
 }

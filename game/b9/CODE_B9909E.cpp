@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:909E  A5 3E        LDA $3E
 //   $B9:90A0  CF C6 90 B9  CMP $B9:90C6
@@ -22,50 +22,42 @@
 //   $B9:90C1  A9 18 00     LDA #$0018
 //   $B9:90C4  80 B0        BRA $9076
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B9909E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9909E_M0X0", 0xB9909E);
 
     KIT_BLOCK(0xB9909E, kit_cycles(kW16, kW16, {0xA5, 0xCF, 0xF0}));
-    kit_charge_dp(cpu, 0xB9909E);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber)));  // LDA $3E
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990C6)));  // CMP $B9:90C6
-    if (cpu->flag_z) {  // BEQ $90B7
-        kit_charge_branch(cpu, 0xB9909E);
-        goto block_90B7;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB9909E, 0x3E))); // $B9:909E  LDA $3E
+    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990C6)));              // $B9:90A0  CMP $B9:90C6
+    if (kit_branch(cpu, 0xB9909E, cpu->flag_z)) goto block_90B7;         // $B9:90A4  BEQ $90B7
 
     KIT_BLOCK(0xB990A6, kit_cycles(kW16, kW16, {0xCF, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990C8)));  // CMP $B9:90C8
-    if (cpu->flag_z) {  // BEQ $90BC
-        kit_charge_branch(cpu, 0xB990A6);
-        goto block_90BC;
-    }
+    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990C8)));              // $B9:90A6  CMP $B9:90C8
+    if (kit_branch(cpu, 0xB990A6, cpu->flag_z)) goto block_90BC;         // $B9:90AA  BEQ $90BC
 
     KIT_BLOCK(0xB990AC, kit_cycles(kW16, kW16, {0xCF, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990CA)));  // CMP $B9:90CA
-    if (cpu->flag_z) {  // BEQ $90C1
-        kit_charge_branch(cpu, 0xB990AC);
-        goto block_90C1;
-    }
+    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990CA)));              // $B9:90AC  CMP $B9:90CA
+    if (kit_branch(cpu, 0xB990AC, cpu->flag_z)) goto block_90C1;         // $B9:90B0  BEQ $90C1
 
     KIT_BLOCK(0xB990B2, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x0019);  // LDA #$0019
-    KIT_JMP(lbl::CODE_B99076, 0xB990B5);  // BRA $9076
+    kit_lda16(cpu, 0x0019);                                              // $B9:90B2  LDA #$0019
+    KIT_JMP(lbl::CODE_B99076, 0xB990B5);                                 // $B9:90B5  BRA $9076
 
 block_90B7:
     KIT_BLOCK(0xB990B7, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x0016);  // LDA #$0016
-    KIT_JMP(lbl::CODE_B99076, 0xB990BA);  // BRA $9076
+    kit_lda16(cpu, 0x0016);                                              // $B9:90B7  LDA #$0016
+    KIT_JMP(lbl::CODE_B99076, 0xB990BA);                                 // $B9:90BA  BRA $9076
 
 block_90BC:
     KIT_BLOCK(0xB990BC, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x0017);  // LDA #$0017
-    KIT_JMP(lbl::CODE_B99076, 0xB990BF);  // BRA $9076
+    kit_lda16(cpu, 0x0017);                                              // $B9:90BC  LDA #$0017
+    KIT_JMP(lbl::CODE_B99076, 0xB990BF);                                 // $B9:90BF  BRA $9076
 
 block_90C1:
     KIT_BLOCK(0xB990C1, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x0018);  // LDA #$0018
-    KIT_JMP(lbl::CODE_B99076, 0xB990C4);  // BRA $9076
+    kit_lda16(cpu, 0x0018);                                              // $B9:90C1  LDA #$0018
+    KIT_JMP(lbl::CODE_B99076, 0xB990C4);                                 // $B9:90C4  BRA $9076
 }

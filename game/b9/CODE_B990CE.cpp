@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:90CE  8D 23 05     STA $0523
 //   $B9:90D1  22 C6 B1 8A  JSL $8A:B1C6
@@ -16,23 +16,25 @@
 //   $B9:90E4  C2 30        REP #$30
 //   $B9:90E6  6B           RTL
 #include "recomp_labels.h"
-#include "wram/level_setup.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B990CE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B990CE_M0X0", 0xB990CE);
 
     KIT_BLOCK(0xB990CE, kit_cycles(kW16, kW16, {0x8D, 0x22}));
-    kit_wr16(cpu, kit_abs(cpu, wram::CurrentSongNumber), cpu->a);  // STA $0523
-    KIT_JSL(lbl::CODE_8AB1C6, 0xB990D1);  // JSL $8A:B1C6
+    kit_wr16(cpu, kit_abs(cpu, 0x0523), cpu->a); // $B9:90CE  STA $0523
+    KIT_JSL(lbl::CODE_8AB1C6, 0xB990D1);         // $B9:90D1  JSL $8A:B1C6
 
     KIT_BLOCK(0xB990D5, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA2, 0x22}));
-    kit_lda16(cpu, 0x0001);  // LDA #$0001
-    kit_wr16(cpu, kit_abs(cpu, wram::SongPlayingFlag), cpu->a);  // STA $051D
-    kit_sep(cpu, 0x20);  // SEP #$20
-    kit_ldx16(cpu, 0x00FE);  // LDX #$00FE
-    KIT_JSL(lbl::APU_SubmitCommand, 0xB990E0);  // JSL $8A:B1AA
+    kit_lda16(cpu, 0x0001);                      // $B9:90D5  LDA #$0001
+    kit_wr16(cpu, kit_abs(cpu, 0x051D), cpu->a); // $B9:90D8  STA $051D
+    kit_sep(cpu, 0x20);                          // $B9:90DB  SEP #$20
+    kit_ldx16(cpu, 0x00FE);                      // $B9:90DD  LDX #$00FE
+    KIT_JSL(lbl::APU_SubmitCommand, 0xB990E0);   // $B9:90E0  JSL $8A:B1AA
 
     KIT_BLOCK(0xB990E4, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x6B}));
-    kit_rep(cpu, 0x30);  // REP #$30
-    KIT_RTL(0xB990E6);  // RTL
+    kit_rep(cpu, 0x30);                          // $B9:90E4  REP #$30
+    KIT_RTL(0xB990E6);                           // $B9:90E6  RTL
 }

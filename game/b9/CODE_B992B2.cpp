@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:92B2  9C 75 0A     STZ $0A75
 //   $B9:92B5  9C 5B 1A     STZ $1A5B
@@ -12,7 +12,7 @@
 //   $B9:92BB  9C 97 08     STZ $0897
 //   $B9:92BE  A9 F8 FE     LDA #$FEF8
 //   $B9:92C1  8D 8B 08     STA $088B
-//   $B9:92C4  22 FA 8D 81  JSL $81:8DFA
+//   $B9:92C4  22 FA 8D 81  JSL $81:8DFA  // block
 //   $B9:92C8  22 3F 88 81  JSL $81:883F
 //   $B9:92CC  AD 8B 08     LDA $088B
 //   $B9:92CF  18           CLC
@@ -40,74 +40,66 @@
 //   $B9:9307  D0 F2        BNE $92FB
 //   $B9:9309  60           RTS
 #include "recomp_labels.h"
-#include "wram/level_setup.h"
-#include "wram/tilemap_stream.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B992B2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B992B2_M0X0", 0xB992B2);
 
     KIT_BLOCK(0xB992B2, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x9C, 0xA9}));
-    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionX), 0);  // STZ $0A75
-    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionY), 0);  // STZ $1A5B
-    kit_wr16(cpu, kit_abs(cpu, wram::CameraY), 0);  // STZ $0895
-    kit_wr16(cpu, kit_abs(cpu, wram::CameraYCompanion), 0);  // STZ $0897
-    kit_lda16(cpu, 0xFEF8);  // LDA #$FEF8
+    kit_wr16(cpu, kit_abs(cpu, 0x0A75), 0);                             // $B9:92B2  STZ $0A75
+    kit_wr16(cpu, kit_abs(cpu, 0x1A5B), 0);                             // $B9:92B5  STZ $1A5B
+    kit_wr16(cpu, kit_abs(cpu, 0x0895), 0);                             // $B9:92B8  STZ $0895
+    kit_wr16(cpu, kit_abs(cpu, 0x0897), 0);                             // $B9:92BB  STZ $0897
+    kit_lda16(cpu, 0xFEF8);                                             // $B9:92BE  LDA #$FEF8
 
 block_92C1:
     KIT_BLOCK(0xB992C1, kit_cycles(kW16, kW16, {0x8D}));
-    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), cpu->a);  // STA $088B
+    kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);                        // $B9:92C1  STA $088B
 
     KIT_BLOCK(0xB992C4, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeB, 0xB992C4);  // JSL $81:8DFA
+    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeB, 0xB992C4);             // $B9:92C4  JSL $81:8DFA
 
     KIT_BLOCK(0xB992C8, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0xB992C8);  // JSL $81:883F
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0xB992C8);               // $B9:92C8  JSL $81:883F
 
     KIT_BLOCK(0xB992CC, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0xC9, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));  // LDA $088B
-    kit_clc(cpu);  // CLC
-    kit_adc16(cpu, 0x0008);  // ADC #$0008
-    kit_cmp16(cpu, 0x0100);  // CMP #$0100
-    if (!cpu->flag_z) {  // BNE $92C1
-        kit_charge_branch(cpu, 0xB992CC);
-        goto block_92C1;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));      // $B9:92CC  LDA $088B
+    kit_clc(cpu);                                                       // $B9:92CF  CLC
+    kit_adc16<kFlagV>(cpu, 0x0008);                                     // $B9:92D0  ADC #$0008
+    kit_cmp16(cpu, 0x0100);                                             // $B9:92D3  CMP #$0100
+    if (kit_branch(cpu, 0xB992CC, !cpu->flag_z)) goto block_92C1;       // $B9:92D6  BNE $92C1
 
     KIT_BLOCK(0xB992D8, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xAD, 0xA2}));
-    kit_lda16(cpu, 0x7800);  // LDA #$7800
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
-    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+    kit_lda16<kNoFlags>(cpu, 0x7800);                                   // $B9:92D8  LDA #$7800
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:92DB  STA $2116
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:92DE  LDA $2139
+    kit_ldx16(cpu, 0x0000);                                             // $B9:92E1  LDX #$0000
 
 block_92E4:
     KIT_BLOCK(0xB992E4, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
-    kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);  // STA $7E:2000,X
-    kit_inx16(cpu);  // INX
-    kit_inx16(cpu);  // INX
-    kit_cpx16(cpu, 0x1000);  // CPX #$1000
-    if (!cpu->flag_z) {  // BNE $92E4
-        kit_charge_branch(cpu, 0xB992E4);
-        goto block_92E4;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:92E4  LDA $2139
+    kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);                   // $B9:92E7  STA $7E:2000,X
+    kit_inx16<kNoFlags>(cpu);                                           // $B9:92EB  INX
+    kit_inx16<kNoFlags>(cpu);                                           // $B9:92EC  INX
+    kit_cpx16(cpu, 0x1000);                                             // $B9:92ED  CPX #$1000
+    if (kit_branch(cpu, 0xB992E4, !cpu->flag_z)) goto block_92E4;       // $B9:92F0  BNE $92E4
 
     KIT_BLOCK(0xB992F2, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
-    kit_lda16(cpu, 0x7000);  // LDA #$7000
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
-    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+    kit_lda16<kNoFlags>(cpu, 0x7000);                                   // $B9:92F2  LDA #$7000
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:92F5  STA $2116
+    kit_ldx16(cpu, 0x0000);                                             // $B9:92F8  LDX #$0000
 
 block_92FB:
     KIT_BLOCK(0xB992FB, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7E2000)));  // LDA $7E:2000,X
-    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);  // STA $2118
-    kit_inx16(cpu);  // INX
-    kit_inx16(cpu);  // INX
-    kit_cpx16(cpu, 0x1000);  // CPX #$1000
-    if (!cpu->flag_z) {  // BNE $92FB
-        kit_charge_branch(cpu, 0xB992FB);
-        goto block_92FB;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7E2000))); // $B9:92FB  LDA $7E:2000,X
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);                        // $B9:92FF  STA $2118
+    kit_inx16<kNoFlags>(cpu);                                           // $B9:9302  INX
+    kit_inx16<kNoFlags>(cpu);                                           // $B9:9303  INX
+    kit_cpx16(cpu, 0x1000);                                             // $B9:9304  CPX #$1000
+    if (kit_branch(cpu, 0xB992FB, !cpu->flag_z)) goto block_92FB;       // $B9:9307  BNE $92FB
 
     KIT_BLOCK(0xB99309, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB99309);  // RTS
+    KIT_RTS(0xB99309);                                                  // $B9:9309  RTS
 }

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:9362  9C 75 0A     STZ $0A75
 //   $B9:9365  9C 5B 1A     STZ $1A5B
@@ -12,7 +12,7 @@
 //   $B9:936B  9C 97 08     STZ $0897
 //   $B9:936E  A9 F8 FE     LDA #$FEF8
 //   $B9:9371  8D 8B 08     STA $088B
-//   $B9:9374  22 05 87 81  JSL $81:8705
+//   $B9:9374  22 05 87 81  JSL $81:8705  // block
 //   $B9:9378  22 3F 88 81  JSL $81:883F
 //   $B9:937C  AD 8B 08     LDA $088B
 //   $B9:937F  18           CLC
@@ -40,74 +40,66 @@
 //   $B9:93B7  D0 F2        BNE $93AB
 //   $B9:93B9  60           RTS
 #include "recomp_labels.h"
-#include "wram/level_setup.h"
-#include "wram/tilemap_stream.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B99362_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B99362_M0X0", 0xB99362);
 
     KIT_BLOCK(0xB99362, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x9C, 0xA9}));
-    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionX), 0);  // STZ $0A75
-    kit_wr16(cpu, kit_abs(cpu, wram::StreamDirectionY), 0);  // STZ $1A5B
-    kit_wr16(cpu, kit_abs(cpu, wram::CameraY), 0);  // STZ $0895
-    kit_wr16(cpu, kit_abs(cpu, wram::CameraYCompanion), 0);  // STZ $0897
-    kit_lda16(cpu, 0xFEF8);  // LDA #$FEF8
+    kit_wr16(cpu, kit_abs(cpu, 0x0A75), 0);                             // $B9:9362  STZ $0A75
+    kit_wr16(cpu, kit_abs(cpu, 0x1A5B), 0);                             // $B9:9365  STZ $1A5B
+    kit_wr16(cpu, kit_abs(cpu, 0x0895), 0);                             // $B9:9368  STZ $0895
+    kit_wr16(cpu, kit_abs(cpu, 0x0897), 0);                             // $B9:936B  STZ $0897
+    kit_lda16(cpu, 0xFEF8);                                             // $B9:936E  LDA #$FEF8
 
 block_9371:
     KIT_BLOCK(0xB99371, kit_cycles(kW16, kW16, {0x8D}));
-    kit_wr16(cpu, kit_abs(cpu, wram::CameraX), cpu->a);  // STA $088B
+    kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);                        // $B9:9371  STA $088B
 
     KIT_BLOCK(0xB99374, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeA, 0xB99374);  // JSL $81:8705
+    KIT_JSL(lbl::Level_BuildTilemapColumn_TypeA, 0xB99374);             // $B9:9374  JSL $81:8705
 
     KIT_BLOCK(0xB99378, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0xB99378);  // JSL $81:883F
+    KIT_JSL(lbl::Level_DMATilemapColumnToVRAM, 0xB99378);               // $B9:9378  JSL $81:883F
 
     KIT_BLOCK(0xB9937C, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0xC9, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));  // LDA $088B
-    kit_clc(cpu);  // CLC
-    kit_adc16(cpu, 0x0008);  // ADC #$0008
-    kit_cmp16(cpu, 0x0100);  // CMP #$0100
-    if (!cpu->flag_z) {  // BNE $9371
-        kit_charge_branch(cpu, 0xB9937C);
-        goto block_9371;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));      // $B9:937C  LDA $088B
+    kit_clc(cpu);                                                       // $B9:937F  CLC
+    kit_adc16<kFlagV>(cpu, 0x0008);                                     // $B9:9380  ADC #$0008
+    kit_cmp16(cpu, 0x0100);                                             // $B9:9383  CMP #$0100
+    if (kit_branch(cpu, 0xB9937C, !cpu->flag_z)) goto block_9371;       // $B9:9386  BNE $9371
 
     KIT_BLOCK(0xB99388, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xAD, 0xA2}));
-    kit_lda16(cpu, 0x7800);  // LDA #$7800
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
-    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+    kit_lda16<kNoFlags>(cpu, 0x7800);                                   // $B9:9388  LDA #$7800
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:938B  STA $2116
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:938E  LDA $2139
+    kit_ldx16(cpu, 0x0000);                                             // $B9:9391  LDX #$0000
 
 block_9394:
     KIT_BLOCK(0xB99394, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));  // LDA $2139
-    kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);  // STA $7E:2000,X
-    kit_inx16(cpu);  // INX
-    kit_inx16(cpu);  // INX
-    kit_cpx16(cpu, 0x0800);  // CPX #$0800
-    if (!cpu->flag_z) {  // BNE $9394
-        kit_charge_branch(cpu, 0xB99394);
-        goto block_9394;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:9394  LDA $2139
+    kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);                   // $B9:9397  STA $7E:2000,X
+    kit_inx16<kNoFlags>(cpu);                                           // $B9:939B  INX
+    kit_inx16<kNoFlags>(cpu);                                           // $B9:939C  INX
+    kit_cpx16(cpu, 0x0800);                                             // $B9:939D  CPX #$0800
+    if (kit_branch(cpu, 0xB99394, !cpu->flag_z)) goto block_9394;       // $B9:93A0  BNE $9394
 
     KIT_BLOCK(0xB993A2, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
-    kit_lda16(cpu, 0x7400);  // LDA #$7400
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
-    kit_ldx16(cpu, 0x0000);  // LDX #$0000
+    kit_lda16<kNoFlags>(cpu, 0x7400);                                   // $B9:93A2  LDA #$7400
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:93A5  STA $2116
+    kit_ldx16(cpu, 0x0000);                                             // $B9:93A8  LDX #$0000
 
 block_93AB:
     KIT_BLOCK(0xB993AB, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7E2000)));  // LDA $7E:2000,X
-    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);  // STA $2118
-    kit_inx16(cpu);  // INX
-    kit_inx16(cpu);  // INX
-    kit_cpx16(cpu, 0x0800);  // CPX #$0800
-    if (!cpu->flag_z) {  // BNE $93AB
-        kit_charge_branch(cpu, 0xB993AB);
-        goto block_93AB;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7E2000))); // $B9:93AB  LDA $7E:2000,X
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);                        // $B9:93AF  STA $2118
+    kit_inx16<kNoFlags>(cpu);                                           // $B9:93B2  INX
+    kit_inx16<kNoFlags>(cpu);                                           // $B9:93B3  INX
+    kit_cpx16(cpu, 0x0800);                                             // $B9:93B4  CPX #$0800
+    if (kit_branch(cpu, 0xB993AB, !cpu->flag_z)) goto block_93AB;       // $B9:93B7  BNE $93AB
 
     KIT_BLOCK(0xB993B9, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB993B9);  // RTS
+    KIT_RTS(0xB993B9);                                                  // $B9:93B9  RTS
 }

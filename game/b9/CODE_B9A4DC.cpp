@@ -5,7 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:A4DC  4B           PHK
 //   $B9:A4DD  4B           PHK
@@ -37,69 +37,54 @@
 //   $B9:A50C  AB           PLB
 //   $B9:A50D  60           RTS
 #include "recomp_labels.h"
-#include "wram/level_setup.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B9A4DC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9A4DC_M0X0", 0xB9A4DC);
 
-    KIT_BLOCK(0xB9A4DC, kit_cycles(kW16, kW16, {0x4B, 0x4B, 0xAB, 0xE2}) +
-              kit_cycles(kW8, kW16, {0x8D, 0x0A, 0xA8, 0xBE, 0x9B}));
-    kit_phk(cpu);  // PHK
-    kit_phk(cpu);  // PHK
-    kit_plb(cpu);  // PLB
-    kit_sep(cpu, 0x20);  // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, wram::RegisterPresetNumber), cpu->a);  // STA $1B15
-    kit_asl_a8(cpu);  // ASL A
-    kit_tay16(cpu);  // TAY
-    kit_charge_page_cross(cpu, 0xB9A4DC, 0xA50E, cpu->y);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0xA50E)));  // LDX $A50E,Y
-    kit_txy16(cpu);  // TXY
+    KIT_BLOCK(0xB9A4DC, kit_cycles(kW16, kW16, {0x4B, 0x4B, 0xAB, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x0A, 0xA8, 0xBE, 0x9B}));
+    kit_phk(cpu);                                                        // $B9:A4DC  PHK
+    kit_phk(cpu);                                                        // $B9:A4DD  PHK
+    kit_plb(cpu);                                                        // $B9:A4DE  PLB
+    kit_sep(cpu, 0x20);                                                  // $B9:A4DF  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x1B15), cpu->a);                          // $B9:A4E1  STA $1B15
+    kit_asl_a8<kFlagC>(cpu);                                             // $B9:A4E4  ASL A
+    kit_tay16<kNoFlags>(cpu);                                            // $B9:A4E5  TAY
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB9A4DC, 0xA50E))); // $B9:A4E6  LDX $A50E,Y
+    kit_txy16(cpu);                                                      // $B9:A4E9  TXY
 
 block_A4EA:
     KIT_BLOCK(0xB9A4EA, kit_cycles(kW8, kW16, {0xBE, 0xF0}));
-    kit_charge_page_cross(cpu, 0xB9A4EA, 0xA50E, cpu->y);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0xA50E)));  // LDX $A50E,Y
-    if (cpu->flag_z) {  // BEQ $A50A
-        kit_charge_branch(cpu, 0xB9A4EA);
-        goto block_A50A;
-    }
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB9A4EA, 0xA50E)));  // $B9:A4EA  LDX $A50E,Y
+    if (kit_branch(cpu, 0xB9A4EA, cpu->flag_z)) goto block_A50A;         // $B9:A4ED  BEQ $A50A
 
     KIT_BLOCK(0xB9A4EF, kit_cycles(kW8, kW16, {0xC8, 0xC8, 0x86, 0x06, 0x90}));
-    kit_iny16(cpu);  // INY
-    kit_iny16(cpu);  // INY
-    kit_charge_dp(cpu, 0xB9A4EF);
-    kit_wr16(cpu, kit_dp(cpu, wram::PresetTargetWord), cpu->x);  // STX $BC
-    kit_charge_dp(cpu, 0xB9A4EF);
-    kit_asl8(cpu, kit_dp(cpu, 0xBD));  // ASL $BD
-    if (!cpu->flag_c) {  // BCC $A502
-        kit_charge_branch(cpu, 0xB9A4EF);
-        goto block_A502;
-    }
+    kit_iny16<kNoFlags>(cpu);                                            // $B9:A4EF  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B9:A4F0  INY
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB9A4EF, 0xBC), cpu->x);                // $B9:A4F1  STX $BC
+    kit_asl8(cpu, kit_dp_c(cpu, 0xB9A4EF, 0xBD));                        // $B9:A4F3  ASL $BD
+    if (kit_branch(cpu, 0xB9A4EF, !cpu->flag_c)) goto block_A502;        // $B9:A4F5  BCC $A502
 
     KIT_BLOCK(0xB9A4F7, kit_cycles(kW8, kW16, {0x46, 0xA6, 0xB9, 0x95, 0xE8, 0xC8}));
-    kit_charge_dp(cpu, 0xB9A4F7);
-    kit_lsr8(cpu, kit_dp(cpu, 0xBD));  // LSR $BD
-    kit_charge_dp(cpu, 0xB9A4F7);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::PresetTargetWord)));  // LDX $BC
-    kit_charge_page_cross(cpu, 0xB9A4F7, 0xA50E, cpu->y);
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_y(cpu, 0xA50E)));  // LDA $A50E,Y
-    kit_charge_dp(cpu, 0xB9A4F7);
-    kit_wr8(cpu, kit_dp_x(cpu, 0x00), cpu->a);  // STA $00,X
-    kit_inx16(cpu);  // INX
-    kit_iny16(cpu);  // INY
+    kit_lsr8<kFlagC>(cpu, kit_dp_c(cpu, 0xB9A4F7, 0xBD));                // $B9:A4F7  LSR $BD
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB9A4F7, 0xBC))); // $B9:A4F9  LDX $BC
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB9A4F7, 0xA50E))); // $B9:A4FB  LDA $A50E,Y
+    kit_wr8(cpu, kit_dp_x_c(cpu, 0xB9A4F7, 0x00), cpu->a);               // $B9:A4FE  STA $00,X
+    kit_inx16<kNoFlags>(cpu);                                            // $B9:A500  INX
+    kit_iny16(cpu);                                                      // $B9:A501  INY
 
 block_A502:
     KIT_BLOCK(0xB9A502, kit_cycles(kW8, kW16, {0xB9, 0x95, 0xC8, 0x80}));
-    kit_charge_page_cross(cpu, 0xB9A502, 0xA50E, cpu->y);
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_y(cpu, 0xA50E)));  // LDA $A50E,Y
-    kit_charge_dp(cpu, 0xB9A502);
-    kit_wr8(cpu, kit_dp_x(cpu, 0x00), cpu->a);  // STA $00,X
-    kit_iny16(cpu);  // INY
-    goto block_A4EA;  // BRA $A4EA
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB9A502, 0xA50E))); // $B9:A502  LDA $A50E,Y
+    kit_wr8(cpu, kit_dp_x_c(cpu, 0xB9A502, 0x00), cpu->a);               // $B9:A505  STA $00,X
+    kit_iny16(cpu);                                                      // $B9:A507  INY
+    goto block_A4EA;                                                     // $B9:A508  BRA $A4EA
 
 block_A50A:
     KIT_BLOCK(0xB9A50A, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xAB, 0x60}));
-    kit_rep(cpu, 0x20);  // REP #$20
-    kit_plb(cpu);  // PLB
-    KIT_RTS(0xB9A50D);  // RTS
+    kit_rep(cpu, 0x20);                                                  // $B9:A50A  REP #$20
+    kit_plb(cpu);                                                        // $B9:A50C  PLB
+    KIT_RTS(0xB9A50D);                                                   // $B9:A50D  RTS
 }

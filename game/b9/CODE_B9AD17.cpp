@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:AD17  A5 3E        LDA $3E
 //   $B9:AD19  0A           ASL A
@@ -46,63 +46,51 @@
 //   $B9:AD62  C2 20        REP #$20
 //   $B9:AD64  6B           RTL
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B9AD17_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B9AD17_M0X0", 0xB9AD17);
 
-    KIT_BLOCK(0xB9AD17, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x0A, 0xAA, 0xBF, 0xE2}) +
-              kit_cycles(kW8, kW16, {0x8D, 0xC2}) +
-              kit_cycles(kW16, kW16, {0xBF, 0x85, 0x29, 0x09, 0xE2}) +
-              kit_cycles(kW8, kW16, {0x8D, 0xC2}) +
-              kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x85, 0x29, 0x09, 0xE2}) +
-              kit_cycles(kW8, kW16, {0x8D, 0xC2}) +
-              kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x29, 0x09, 0xE2}) +
-              kit_cycles(kW8, kW16, {0x8D, 0xC2}) +
-              kit_cycles(kW16, kW16, {0x6B}));
-    kit_charge_dp(cpu, 0xB9AD17);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::EntranceNumber)));  // LDA $3E
-    kit_asl_a16(cpu);  // ASL A
-    kit_asl_a16(cpu);  // ASL A
-    kit_tax16(cpu);  // TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB9D7AE)));  // LDA $B9:D7AE,X
-    kit_sep(cpu, 0x20);  // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2131), cpu->a);  // STA $2131
-    kit_rep(cpu, 0x20);  // REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB9D7AF)));  // LDA $B9:D7AF,X
-    kit_charge_dp(cpu, 0xB9AD17);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);  // STA $4C
-    kit_and16(cpu, 0x001F);  // AND #$001F
-    kit_ora16(cpu, 0x0020);  // ORA #$0020
-    kit_sep(cpu, 0x20);  // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2132), cpu->a);  // STA $2132
-    kit_rep(cpu, 0x20);  // REP #$20
-    kit_charge_dp(cpu, 0xB9AD17);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));  // LDA $4C
-    kit_lsr_a16(cpu);  // LSR A
-    kit_lsr_a16(cpu);  // LSR A
-    kit_lsr_a16(cpu);  // LSR A
-    kit_lsr_a16(cpu);  // LSR A
-    kit_lsr_a16(cpu);  // LSR A
-    kit_charge_dp(cpu, 0xB9AD17);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);  // STA $4C
-    kit_and16(cpu, 0x001F);  // AND #$001F
-    kit_ora16(cpu, 0x0040);  // ORA #$0040
-    kit_sep(cpu, 0x20);  // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2132), cpu->a);  // STA $2132
-    kit_rep(cpu, 0x20);  // REP #$20
-    kit_charge_dp(cpu, 0xB9AD17);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));  // LDA $4C
-    kit_lsr_a16(cpu);  // LSR A
-    kit_lsr_a16(cpu);  // LSR A
-    kit_lsr_a16(cpu);  // LSR A
-    kit_lsr_a16(cpu);  // LSR A
-    kit_lsr_a16(cpu);  // LSR A
-    kit_and16(cpu, 0x001F);  // AND #$001F
-    kit_ora16(cpu, 0x0080);  // ORA #$0080
-    kit_sep(cpu, 0x20);  // SEP #$20
-    kit_wr8(cpu, kit_abs(cpu, 0x2132), cpu->a);  // STA $2132
-    kit_rep(cpu, 0x20);  // REP #$20
-    KIT_RTL(0xB9AD64);  // RTL
+    KIT_BLOCK(0xB9AD17, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x0A, 0xAA, 0xBF, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xBF, 0x85, 0x29, 0x09, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x85, 0x29, 0x09, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x29, 0x09, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB9AD17, 0x3E))); // $B9:AD17  LDA $3E
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B9:AD19  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $B9:AD1A  ASL A
+    kit_tax16<kNoFlags>(cpu);                                            // $B9:AD1B  TAX
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB9D7AE)));            // $B9:AD1C  LDA $B9:D7AE,X
+    kit_sep(cpu, 0x20);                                                  // $B9:AD20  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2131), cpu->a);                          // $B9:AD22  STA $2131
+    kit_rep(cpu, 0x20);                                                  // $B9:AD25  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB9D7AF)));  // $B9:AD27  LDA $B9:D7AF,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB9AD17, 0x4C), cpu->a);                // $B9:AD2B  STA $4C
+    kit_and16<kNoFlags>(cpu, 0x001F);                                    // $B9:AD2D  AND #$001F
+    kit_ora16(cpu, 0x0020);                                              // $B9:AD30  ORA #$0020
+    kit_sep(cpu, 0x20);                                                  // $B9:AD33  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2132), cpu->a);                          // $B9:AD35  STA $2132
+    kit_rep(cpu, 0x20);                                                  // $B9:AD38  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB9AD17, 0x4C))); // $B9:AD3A  LDA $4C
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:AD3C  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:AD3D  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:AD3E  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:AD3F  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B9:AD40  LSR A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB9AD17, 0x4C), cpu->a);                // $B9:AD41  STA $4C
+    kit_and16<kNoFlags>(cpu, 0x001F);                                    // $B9:AD43  AND #$001F
+    kit_ora16(cpu, 0x0040);                                              // $B9:AD46  ORA #$0040
+    kit_sep(cpu, 0x20);                                                  // $B9:AD49  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2132), cpu->a);                          // $B9:AD4B  STA $2132
+    kit_rep(cpu, 0x20);                                                  // $B9:AD4E  REP #$20
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB9AD17, 0x4C))); // $B9:AD50  LDA $4C
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:AD52  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:AD53  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:AD54  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:AD55  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B9:AD56  LSR A
+    kit_and16<kNoFlags>(cpu, 0x001F);                                    // $B9:AD57  AND #$001F
+    kit_ora16(cpu, 0x0080);                                              // $B9:AD5A  ORA #$0080
+    kit_sep(cpu, 0x20);                                                  // $B9:AD5D  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x2132), cpu->a);                          // $B9:AD5F  STA $2132
+    kit_rep(cpu, 0x20);                                                  // $B9:AD62  REP #$20
+    KIT_RTL(0xB9AD64);                                                   // $B9:AD64  RTL
 }

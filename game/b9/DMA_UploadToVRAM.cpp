@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:99B1  8D 02 43     STA $4302
 //   $B9:99B4  8C 05 43     STY $4305
@@ -18,20 +18,21 @@
 //   $B9:99C9  60           RTS
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int DMA_UploadToVRAM_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("DMA_UploadToVRAM_M0X0", 0xB999B1);
 
-    KIT_BLOCK(0xB999B1, kit_cycles(kW16, kW16, {0x8D, 0x8C, 0xA9, 0x8D, 0xE2}) +
-              kit_cycles(kW8, kW8, {0x8E, 0xA9, 0x8D, 0xC2}) +
-              kit_cycles(kW16, kW16, {0x60}));
-    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a);  // STA $4302
-    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->y);  // STY $4305
-    kit_lda16(cpu, 0x1801);  // LDA #$1801
-    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a);  // STA $4300
-    kit_sep(cpu, 0x30);  // SEP #$30
-    kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->x);  // STX $4304
-    kit_lda8(cpu, 0x01);  // LDA #$01
-    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);  // STA $420B
-    kit_rep(cpu, 0x30);  // REP #$30
-    KIT_RTS(0xB999C9);  // RTS
+    KIT_BLOCK(0xB999B1, kit_cycles(kW16, kW16, {0x8D, 0x8C, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW8, {0x8E, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->a); // $B9:99B1  STA $4302
+    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->y); // $B9:99B4  STY $4305
+    kit_lda16(cpu, 0x1801);                      // $B9:99B7  LDA #$1801
+    kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a); // $B9:99BA  STA $4300
+    kit_sep(cpu, 0x30);                          // $B9:99BD  SEP #$30
+    kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->x);  // $B9:99BF  STX $4304
+    kit_lda8(cpu, 0x01);                         // $B9:99C2  LDA #$01
+    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);  // $B9:99C4  STA $420B
+    kit_rep(cpu, 0x30);                          // $B9:99C7  REP #$30
+    KIT_RTS(0xB999C9);                           // $B9:99C9  RTS
 }

@@ -5,7 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $B9:A924  4B           PHK
 //   $B9:A925  4B           PHK
@@ -58,93 +58,78 @@
 //   $B9:A992  80 B6        BRA $A94A
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int GFX_ProcessUploadList_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("GFX_ProcessUploadList_M0X0", 0xB9A924);
 
     KIT_BLOCK(0xB9A924, kit_cycles(kW16, kW16, {0x4B, 0x4B, 0xAB, 0x0A, 0xA8, 0xBE}));
-    kit_phk(cpu);  // PHK
-    kit_phk(cpu);  // PHK
-    kit_plb(cpu);  // PLB
-    kit_asl_a16(cpu);  // ASL A
-    kit_tay16(cpu);  // TAY
-    kit_charge_page_cross(cpu, 0xB9A924, 0xA994, cpu->y);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0xA994)));  // LDX $A994,Y
+    kit_phk(cpu);                                                        // $B9:A924  PHK
+    kit_phk(cpu);                                                        // $B9:A925  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $B9:A926  PLB
+    kit_asl_a16<kFlagC>(cpu);                                            // $B9:A927  ASL A
+    kit_tay16<kNoFlags>(cpu);                                            // $B9:A928  TAY
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB9A924, 0xA994)));  // $B9:A929  LDX $A994,Y
 
 block_A92C:
     KIT_BLOCK(0xB9A92C, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xBD, 0xF0}));
-    kit_sep(cpu, 0x20);  // SEP #$20
-    kit_charge_page_cross(cpu, 0xB9A92C, 0xA994, cpu->x);
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x(cpu, 0xA994)));  // LDA $A994,X
-    if (cpu->flag_z) {  // BEQ $A967
-        kit_charge_branch(cpu, 0xB9A92C);
-        goto block_A967;
-    }
+    kit_sep(cpu, 0x20);                                                  // $B9:A92C  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xB9A92C, 0xA994)));    // $B9:A92E  LDA $A994,X
+    if (kit_branch(cpu, 0xB9A92C, cpu->flag_z)) goto block_A967;         // $B9:A931  BEQ $A967
 
     KIT_BLOCK(0xB9A933, kit_cycles(kW8, kW16, {0xBD, 0x30}));
-    kit_charge_page_cross(cpu, 0xB9A933, 0xA998, cpu->x);
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x(cpu, 0xA998)));  // LDA $A998,X
-    if (cpu->flag_n) {  // BMI $A96B
-        kit_charge_branch(cpu, 0xB9A933);
-        goto block_A96B;
-    }
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xB9A933, 0xA998)));    // $B9:A933  LDA $A998,X
+    if (kit_branch(cpu, 0xB9A933, cpu->flag_n)) goto block_A96B;         // $B9:A936  BMI $A96B
 
     KIT_BLOCK(0xB9A938, kit_cycles(kW8, kW16, {0xBD, 0x8D, 0xBC, 0x8C, 0xBC, 0x8C}));
-    kit_charge_page_cross(cpu, 0xB9A938, 0xA994, cpu->x);
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x(cpu, 0xA994)));  // LDA $A994,X
-    kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->a);  // STA $4304
-    kit_charge_page_cross(cpu, 0xB9A938, 0xA995, cpu->x);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0xA995)));  // LDY $A995,X
-    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->y);  // STY $4302
-    kit_charge_page_cross(cpu, 0xB9A938, 0xA997, cpu->x);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0xA997)));  // LDY $A997,X
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->y);  // STY $2116
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xB9A938, 0xA994))); // $B9:A938  LDA $A994,X
+    kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->a);                          // $B9:A93B  STA $4304
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB9A938, 0xA995))); // $B9:A93E  LDY $A995,X
+    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->y);                         // $B9:A941  STY $4302
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB9A938, 0xA997)));  // $B9:A944  LDY $A997,X
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->y);                         // $B9:A947  STY $2116
 
 block_A94A:
-    KIT_BLOCK(0xB9A94A, kit_cycles(kW8, kW16, {0xBC, 0x8C, 0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0xC2}) +
-              kit_cycles(kW16, kW16, {0x8A, 0x18, 0x69, 0xAA, 0x80}));
-    kit_charge_page_cross(cpu, 0xB9A94A, 0xA999, cpu->x);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0xA999)));  // LDY $A999,X
-    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->y);  // STY $4305
-    kit_lda8(cpu, 0x18);  // LDA #$18
-    kit_wr8(cpu, kit_abs(cpu, 0x4301), cpu->a);  // STA $4301
-    kit_lda8(cpu, 0x01);  // LDA #$01
-    kit_wr8(cpu, kit_abs(cpu, 0x4300), cpu->a);  // STA $4300
-    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);  // STA $420B
-    kit_rep(cpu, 0x20);  // REP #$20
-    kit_txa16(cpu);  // TXA
-    kit_clc(cpu);  // CLC
-    kit_adc16(cpu, 0x0007);  // ADC #$0007
-    kit_tax16(cpu);  // TAX
-    goto block_A92C;  // BRA $A92C
+    KIT_BLOCK(0xB9A94A, kit_cycles(kW8, kW16, {0xBC, 0x8C, 0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x8A, 0x18, 0x69, 0xAA, 0x80}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB9A94A, 0xA999))); // $B9:A94A  LDY $A999,X
+    kit_wr16(cpu, kit_abs(cpu, 0x4305), cpu->y);                         // $B9:A94D  STY $4305
+    kit_lda8<kNoFlags>(cpu, 0x18);                                       // $B9:A950  LDA #$18
+    kit_wr8(cpu, kit_abs(cpu, 0x4301), cpu->a);                          // $B9:A952  STA $4301
+    kit_lda8(cpu, 0x01);                                                 // $B9:A955  LDA #$01
+    kit_wr8(cpu, kit_abs(cpu, 0x4300), cpu->a);                          // $B9:A957  STA $4300
+    kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);                          // $B9:A95A  STA $420B
+    kit_rep(cpu, 0x20);                                                  // $B9:A95D  REP #$20
+    kit_txa16<kNoFlags>(cpu);                                            // $B9:A95F  TXA
+    kit_clc(cpu);                                                        // $B9:A960  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0007);                             // $B9:A961  ADC #$0007
+    kit_tax16(cpu);                                                      // $B9:A964  TAX
+    goto block_A92C;                                                     // $B9:A965  BRA $A92C
 
 block_A967:
-    KIT_BLOCK(0xB9A967, kit_cycles(kW16, kW16, {0xC2, 0xAB, 0x60}));
-    kit_rep(cpu, 0x20);  // REP #$20
-    kit_plb(cpu);  // PLB
-    KIT_RTS(0xB9A96A);  // RTS
+    KIT_BLOCK(0xB9A967, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xAB, 0x60}));
+    kit_rep(cpu, 0x20);                                                  // $B9:A967  REP #$20
+    kit_plb(cpu);                                                        // $B9:A969  PLB
+    KIT_RTS(0xB9A96A);                                                   // $B9:A96A  RTS
 
 block_A96B:
-    KIT_BLOCK(0xB9A96B, kit_cycles(kW16, kW16, {0xC2, 0xBC, 0xBD, 0x29, 0xDA, 0x22}));
-    kit_rep(cpu, 0x20);  // REP #$20
-    kit_charge_page_cross(cpu, 0xB9A96B, 0xA995, cpu->x);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0xA995)));  // LDY $A995,X
-    kit_charge_page_cross(cpu, 0xB9A96B, 0xA994, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0xA994)));  // LDA $A994,X
-    kit_and16(cpu, 0x00FF);  // AND #$00FF
-    kit_phx16(cpu);  // PHX
-    KIT_JSL(lbl::GFX_DecompressToWRAM, 0xB9A977);  // JSL $B8:96FC
+    KIT_BLOCK(0xB9A96B, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xBC, 0xBD, 0x29, 0xDA, 0x22}));
+    kit_rep(cpu, 0x20);                                                  // $B9:A96B  REP #$20
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB9A96B, 0xA995))); // $B9:A96D  LDY $A995,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB9A96B, 0xA994))); // $B9:A970  LDA $A994,X
+    kit_and16(cpu, 0x00FF);                                              // $B9:A973  AND #$00FF
+    kit_phx16(cpu);                                                      // $B9:A976  PHX
+    KIT_JSL(lbl::GFX_DecompressToWRAM, 0xB9A977);                        // $B9:A977  JSL $B8:96FC
 
-    KIT_BLOCK(0xB9A97B, kit_cycles(kW16, kW16, {0xFA, 0xBD, 0x29, 0x8D, 0xE2}) +
-              kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA0, 0x8C, 0x80}));
-    kit_plx16(cpu);  // PLX
-    kit_charge_page_cross(cpu, 0xB9A97B, 0xA997, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0xA997)));  // LDA $A997,X
-    kit_and16(cpu, 0x7FFF);  // AND #$7FFF
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);  // STA $2116
-    kit_sep(cpu, 0x20);  // SEP #$20
-    kit_lda8(cpu, 0x7E);  // LDA #$7E
-    kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->a);  // STA $4304
-    kit_ldy16(cpu, 0x79FC);  // LDY #$79FC
-    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->y);  // STY $4302
-    goto block_A94A;  // BRA $A94A
+    KIT_BLOCK(0xB9A97B, kit_cycles(kW16, kW16, {0xFA, 0xBD, 0x29, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA0, 0x8C, 0x80}));
+    kit_plx16<kNoFlags>(cpu);                                            // $B9:A97B  PLX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB9A97B, 0xA997))); // $B9:A97C  LDA $A997,X
+    kit_and16(cpu, 0x7FFF);                                              // $B9:A97F  AND #$7FFF
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $B9:A982  STA $2116
+    kit_sep(cpu, 0x20);                                                  // $B9:A985  SEP #$20
+    kit_lda8<kNoFlags>(cpu, 0x7E);                                       // $B9:A987  LDA #$7E
+    kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->a);                          // $B9:A989  STA $4304
+    kit_ldy16(cpu, 0x79FC);                                              // $B9:A98C  LDY #$79FC
+    kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->y);                         // $B9:A98F  STY $4302
+    goto block_A94A;                                                     // $B9:A992  BRA $A94A
 }

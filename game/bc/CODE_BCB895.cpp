@@ -6,9 +6,9 @@
 // write index $20. dp $4C-$56 and $76 hold the loop's state. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
-//   $BC:B895  85 76        STA $76
+//   $BC:B895  85 76        STA $76  // cycles 75
 //   $BC:B897  B9 C1 0F     LDA $0FC1,Y
 //   $BC:B89A  38           SEC
 //   $BC:B89B  FD 19 0B     SBC $0B19,X
@@ -28,7 +28,7 @@
 //   $BC:B8BA  BD C1 0B     LDA $0BC1,X
 //   $BC:B8BD  85 52        STA $52
 //   $BC:B8BF  A2 00 00     LDX #$0000
-//   $BC:B8C2  A5 54        LDA $54
+//   $BC:B8C2  A5 54        LDA $54  // cycles 117
 //   $BC:B8C4  18           CLC
 //   $BC:B8C5  65 4C        ADC $4C
 //   $BC:B8C7  85 54        STA $54
@@ -65,102 +65,81 @@
 //   $BC:B905  E8           INX
 //   $BC:B906  E0 20 00     CPX #$0020
 //   $BC:B909  30 B7        BMI $B8C2
-//   $BC:B90B  9C 11 18     STZ $1811
+//   $BC:B90B  9C 11 18     STZ $1811  // cycles 16
 //   $BC:B90E  8E 13 18     STX $1813
 //   $BC:B911  6B           RTL
 #include "recomp_labels.h"
-#include "wram/follow_fill.h"
-#include "wram/sprite_support.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BCB895_ns {
-
-namespace ff = wram::follow_fill;
-
-// LDA acc; CLC; ADC step; STA acc; (CMP #$8000; ROR A) x 4; CLC; ADC start;
-// STA arr,X: one coordinate of one path entry.
-inline void axis(RecompCpu* cpu, uint16_t acc, uint16_t step, uint16_t start, uint16_t arr) {
-    kit_charge_dp(cpu, 0xBCB8C2);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, acc)));          // LDA acc
-    kit_clc(cpu);                                              // CLC
-    kit_charge_dp(cpu, 0xBCB8C2);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, step)));         // ADC step
-    kit_charge_dp(cpu, 0xBCB8C2);
-    kit_wr16(cpu, kit_dp(cpu, acc), cpu->a);                  // STA acc
-    for (int i = 0; i < 4; ++i) {
-        kit_cmp16(cpu, 0x8000);                                // CMP #$8000
-        kit_ror_a16(cpu);                                      // ROR A
-    }
-    kit_clc(cpu);                                              // CLC
-    kit_charge_dp(cpu, 0xBCB8C2);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, start)));        // ADC start
-    kit_wr16(cpu, kit_abs_x(cpu, arr), cpu->a);               // STA arr,X
-}
-
-} // namespace CODE_BCB895_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BCB895_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB895_M0X0", 0xBCB895);
-    using CODE_BCB895_ns::axis;
-    namespace ff = wram::follow_fill;
 
-    KIT_BLOCK(0xBCB895, kit_cycles(kW16, kW16, {0x85, 0xB9, 0x38, 0xFD, 0x85, 0x49, 0x1A, 0x85, 0xB9, 0x38, 0xFD,
-                                                0x85, 0x49, 0x1A, 0x85, 0xBD, 0x85, 0xBD, 0x85, 0xA2}));
-    const uint32_t b = 0xBCB895;
-    kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, ff::Anim), cpu->a);                                   // STA $76
-    kit_charge_page_cross(cpu, b, wram::PrevPathX, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::PrevPathX)));            // LDA $0FC1,Y
-    kit_sec(cpu);                                                               // SEC
-    kit_charge_page_cross(cpu, b, wram::SpriteXPos, cpu->x);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteXPos)));           // SBC $0B19,X
-    kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, ff::StepX), cpu->a);                                   // STA $4C
-    kit_eor16(cpu, 0xFFFF);                                                     // EOR #$FFFF
-    kit_inc_a16(cpu);                                                           // INC A
-    kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, ff::SumX), cpu->a);                                   // STA $54
-    kit_charge_page_cross(cpu, b, wram::PrevPathY, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::PrevPathY)));            // LDA $0FF5,Y
-    kit_sec(cpu);                                                               // SEC
-    kit_charge_page_cross(cpu, b, wram::SpriteYPos, cpu->x);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYPos)));           // SBC $0BC1,X
-    kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, ff::StepY), cpu->a);                                   // STA $4E
-    kit_eor16(cpu, 0xFFFF);                                                     // EOR #$FFFF
-    kit_inc_a16(cpu);                                                           // INC A
-    kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, ff::SumY), cpu->a);                                   // STA $56
-    kit_charge_page_cross(cpu, b, wram::SpriteXPos, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteXPos)));           // LDA $0B19,X
-    kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, ff::StartX), cpu->a);                                   // STA $50
-    kit_charge_page_cross(cpu, b, wram::SpriteYPos, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYPos)));           // LDA $0BC1,X
-    kit_charge_dp(cpu, b);
-    kit_wr16(cpu, kit_dp(cpu, ff::StartY), cpu->a);                                   // STA $52
-    kit_ldx16(cpu, 0x0000);                                                     // LDX #$0000
+    KIT_BLOCK(0xBCB895, kit_cycles(kW16, kW16, {0x85, 0xB9, 0x38, 0xFD, 0x85, 0x49, 0x1A, 0x85, 0xB9, 0x38, 0xFD, 0x85, 0x49, 0x1A, 0x85, 0xBD, 0x85, 0xBD, 0x85, 0xA2}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x76), cpu->a);                // $BC:B895  STA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB895, 0x0FC1))); // $BC:B897  LDA $0FC1,Y
+    kit_sec(cpu);                                                        // $BC:B89A  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0B19))); // $BC:B89B  SBC $0B19,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x4C), cpu->a);                // $BC:B89E  STA $4C
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BC:B8A0  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BC:B8A3  INC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x54), cpu->a);                // $BC:B8A4  STA $54
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB895, 0x0FF5))); // $BC:B8A6  LDA $0FF5,Y
+    kit_sec(cpu);                                                        // $BC:B8A9  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0BC1))); // $BC:B8AA  SBC $0BC1,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x4E), cpu->a);                // $BC:B8AD  STA $4E
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BC:B8AF  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BC:B8B2  INC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x56), cpu->a);                // $BC:B8B3  STA $56
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0B19))); // $BC:B8B5  LDA $0B19,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x50), cpu->a);                // $BC:B8B8  STA $50
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0BC1))); // $BC:B8BA  LDA $0BC1,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x52), cpu->a);                // $BC:B8BD  STA $52
+    kit_ldx16(cpu, 0x0000);                                              // $BC:B8BF  LDX #$0000
 
 block_B8C2:
-    KIT_BLOCK(0xBCB8C2, 2 * kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0x85, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9,
-                                                    0x6A, 0x18, 0x65, 0x9D}) +
-                            kit_cycles(kW16, kW16, {0x9E, 0xA5, 0x9D, 0xE8, 0xE8, 0xE0, 0x30}));
-    axis(cpu, ff::SumX, ff::StepX, ff::StartX, wram::FollowPathX);                              // x of the entry
-    axis(cpu, ff::SumY, ff::StepY, ff::StartY, wram::FollowPathY);                              // y of the entry
-    kit_wr16(cpu, kit_abs_x(cpu, wram::FollowPathStatus), 0);                   // STZ $1895,X
-    kit_charge_dp(cpu, 0xBCB8C2);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, ff::Anim)));                           // LDA $76
-    kit_wr16(cpu, kit_abs_x(cpu, wram::FollowPathAnim), cpu->a);                // STA $18D5,X
-    kit_inx16(cpu);                                                             // INX
-    kit_inx16(cpu);                                                             // INX
-    kit_cpx16(cpu, 0x0020);                                                     // CPX #$0020
-    if (cpu->flag_n) {                                                          // BMI $B8C2
-        kit_charge_branch(cpu, 0xBCB8C2);
-        goto block_B8C2;
-    }
+    KIT_BLOCK(0xBCB8C2, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0x85, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x18, 0x65, 0x9D, 0xA5, 0x18, 0x65, 0x85, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x18, 0x65, 0x9D, 0x9E, 0xA5, 0x9D, 0xE8, 0xE8, 0xE0, 0x30}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x54))); // $BC:B8C2  LDA $54
+    kit_clc(cpu);                                                        // $BC:B8C4  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x4C))); // $BC:B8C5  ADC $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x54), cpu->a);                // $BC:B8C7  STA $54
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8C9  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8CC  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8CD  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8D0  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8D1  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8D4  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8D5  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8D8  ROR A
+    kit_clc(cpu);                                                        // $BC:B8D9  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x50))); // $BC:B8DA  ADC $50
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1815), cpu->a);                       // $BC:B8DC  STA $1815,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x56))); // $BC:B8DF  LDA $56
+    kit_clc(cpu);                                                        // $BC:B8E1  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x4E))); // $BC:B8E2  ADC $4E
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x56), cpu->a);                // $BC:B8E4  STA $56
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8E6  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8E9  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8EA  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8ED  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8EE  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8F1  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BC:B8F2  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BC:B8F5  ROR A
+    kit_clc(cpu);                                                        // $BC:B8F6  CLC
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x52))); // $BC:B8F7  ADC $52
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1855), cpu->a);                       // $BC:B8F9  STA $1855,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1895), 0);                            // $BC:B8FC  STZ $1895,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB8C2, 0x76))); // $BC:B8FF  LDA $76
+    kit_wr16(cpu, kit_abs_x(cpu, 0x18D5), cpu->a);                       // $BC:B901  STA $18D5,X
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B904  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B905  INX
+    kit_cpx16(cpu, 0x0020);                                              // $BC:B906  CPX #$0020
+    if (kit_branch(cpu, 0xBCB8C2, cpu->flag_n)) goto block_B8C2;         // $BC:B909  BMI $B8C2
 
     KIT_BLOCK(0xBCB90B, kit_cycles(kW16, kW16, {0x9C, 0x8E, 0x6B}));
-    kit_wr16(cpu, kit_abs(cpu, wram::FollowPathReadIndex), 0);                  // STZ $1811
-    kit_wr16(cpu, kit_abs(cpu, wram::FollowPathWriteIndex), cpu->x);            // STX $1813
-    KIT_RTL(0xBCB911);                                                          // RTL
+    kit_wr16(cpu, kit_abs(cpu, 0x1811), 0);                              // $BC:B90B  STZ $1811
+    kit_wr16(cpu, kit_abs(cpu, 0x1813), cpu->x);                         // $BC:B90E  STX $1813
+    KIT_RTL(0xBCB911);                                                   // $BC:B911  RTL
 }

@@ -4,7 +4,7 @@
 // tested) and the pair is recorded in NewMapLinks. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:B9C6  8A           TXA
 //   $BC:B9C7  20 B1 BA     JSR $BAB1
@@ -20,45 +20,42 @@
 //   $BC:B9E0  20 14 BA     JSR $BA14
 //   $BC:B9E3  60           RTS
 #include "recomp_labels.h"
-#include "wram/map_links.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BCB9C6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB9C6_M0X0", 0xBCB9C6);
 
     KIT_BLOCK(0xBCB9C6, kit_cycles(kW16, kW16, {0x8A, 0x20}));
-    kit_txa16(cpu);                                                 // TXA
-    KIT_JSR(lbl::CODE_BCBAB1, 0xBCB9C7);                            // JSR $BAB1
+    kit_txa16(cpu);                                              // $BC:B9C6  TXA
+    KIT_JSR(lbl::CODE_BCBAB1, 0xBCB9C7);                         // $BC:B9C7  JSR $BAB1
 
     KIT_BLOCK(0xBCB9CA, kit_cycles(kW16, kW16, {0x85, 0x98, 0x20}));
-    kit_charge_dp(cpu, 0xBCB9CA);
-    kit_wr16(cpu, kit_dp(cpu, wram::map_links::ToNode), cpu->a);            // STA $78
-    kit_tya16(cpu);                                                 // TYA
-    KIT_JSR(lbl::CODE_BCBAB1, 0xBCB9CD);                            // JSR $BAB1
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB9CA, 0x78), cpu->a);        // $BC:B9CA  STA $78
+    kit_tya16(cpu);                                              // $BC:B9CC  TYA
+    KIT_JSR(lbl::CODE_BCBAB1, 0xBCB9CD);                         // $BC:B9CD  JSR $BAB1
 
     KIT_BLOCK(0xBCB9D0, kit_cycles(kW16, kW16, {0x85, 0x20}));
-    kit_charge_dp(cpu, 0xBCB9D0);
-    kit_wr16(cpu, kit_dp(cpu, wram::map_links::FromNode), cpu->a);          // STA $76
-    KIT_JSR(lbl::CODE_BCB9ED, 0xBCB9D2);                            // JSR $B9ED
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB9D0, 0x76), cpu->a);        // $BC:B9D0  STA $76
+    KIT_JSR(lbl::CODE_BCB9ED, 0xBCB9D2);                         // $BC:B9D2  JSR $B9ED
 
     KIT_BLOCK(0xBCB9D5, kit_cycles(kW16, kW16, {0xB0}));
-    if (cpu->flag_c) {                                              // BCS $B9E3
-        kit_charge_branch(cpu, 0xBCB9D5);
-        goto block_B9E3;
-    }
+    if (kit_branch(cpu, 0xBCB9D5, cpu->flag_c)) goto block_B9E3; // $BC:B9D5  BCS $B9E3
 
     KIT_BLOCK(0xBCB9D7, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BCB9E4, 0xBCB9D7);                            // JSR $B9E4
+    KIT_JSR(lbl::CODE_BCB9E4, 0xBCB9D7);                         // $BC:B9D7  JSR $B9E4
 
     KIT_BLOCK(0xBCB9DA, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BCB9ED, 0xBCB9DA);                            // JSR $B9ED
+    KIT_JSR(lbl::CODE_BCB9ED, 0xBCB9DA);                         // $BC:B9DA  JSR $B9ED
 
     KIT_BLOCK(0xBCB9DD, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BCB9E4, 0xBCB9DD);                            // JSR $B9E4
+    KIT_JSR(lbl::CODE_BCB9E4, 0xBCB9DD);                         // $BC:B9DD  JSR $B9E4
 
     KIT_BLOCK(0xBCB9E0, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BCBA14, 0xBCB9E0);                            // JSR $BA14
+    KIT_JSR(lbl::CODE_BCBA14, 0xBCB9E0);                         // $BC:B9E0  JSR $BA14
 
 block_B9E3:
     KIT_BLOCK(0xBCB9E3, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xBCB9E3);                                              // RTS
+    KIT_RTS(0xBCB9E3);                                           // $BC:B9E3  RTS
 }

@@ -3,7 +3,7 @@
 // PlacementFlags byte left as it is. The bytes are reconstructed from the
 // routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BC98  20 77 BC     JSR $BC77
 //   $BC:BC9B  90 04        BCC $BCA1
@@ -11,22 +11,22 @@
 //   $BC:BCA1  6B           RTL
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BCBC98_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBC98_M0X0", 0xBCBC98);
 
     KIT_BLOCK(0xBCBC98, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BCBC77, 0xBCBC98);       // JSR $BC77
+    KIT_JSR(lbl::CODE_BCBC77, 0xBCBC98);                          // $BC:BC98  JSR $BC77
 
     KIT_BLOCK(0xBCBC9B, kit_cycles(kW16, kW16, {0x90}));
-    if (!cpu->flag_c) {                        // BCC $BCA1
-        kit_charge_branch(cpu, 0xBCBC9B);
-        goto block_BCA1;
-    }
+    if (kit_branch(cpu, 0xBCBC9B, !cpu->flag_c)) goto block_BCA1; // $BC:BC9B  BCC $BCA1
 
     KIT_BLOCK(0xBCBC9D, kit_cycles(kW16, kW16, {0x5C}));
-    KIT_JML(lbl::Sprite_Despawn, 0xBCBC9D);    // JML $BD:F476
+    KIT_JML(lbl::Sprite_Despawn, 0xBCBC9D);                       // $BC:BC9D  JML $BD:F476
 
 block_BCA1:
     KIT_BLOCK(0xBCBCA1, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBCBCA1);                         // RTL
+    KIT_RTL(0xBCBCA1);                                            // $BC:BCA1  RTL
 }

@@ -4,7 +4,7 @@
 // placement handling through CODE_BCBCB1. The bytes are reconstructed from
 // the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BC:BCA2  AD 35 05     LDA $0535
 //   $BC:BCA5  C9 02 00     CMP #$0002
@@ -14,29 +14,25 @@
 //   $BC:BCAF  18           CLC
 //   $BC:BCB0  6B           RTL
 #include "recomp_labels.h"
-#include "wram/sprite_physics.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BCBCA2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBCA2_M0X0", 0xBCBCA2);
 
     KIT_BLOCK(0xBCBCA2, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SpritePassCountdown)));  // LDA $0535
-    kit_cmp16(cpu, 0x0002);                                                  // CMP #$0002
-    if (cpu->flag_z) {                                                       // BEQ $BCB5
-        kit_charge_branch(cpu, 0xBCBCA2);
-        KIT_JMP(lbl::CODE_BCBCB5, 0xBCBCA8);
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));       // $BC:BCA2  LDA $0535
+    kit_cmp16(cpu, 0x0002);                                              // $BC:BCA5  CMP #$0002
+    if (kit_branch(cpu, 0xBCBCA2, cpu->flag_z)) KIT_JMP(lbl::CODE_BCBCB5, 0xBCBCA8); // $BC:BCA8  BEQ $BCB5
 
     KIT_BLOCK(0xBCBCAA, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BCBC63, 0xBCBCAA);                                     // JSR $BC63
+    KIT_JSR(lbl::CODE_BCBC63, 0xBCBCAA);                                 // $BC:BCAA  JSR $BC63
 
     KIT_BLOCK(0xBCBCAD, kit_cycles(kW16, kW16, {0xB0}));
-    if (cpu->flag_c) {                                                       // BCS $BCB1
-        kit_charge_branch(cpu, 0xBCBCAD);
-        KIT_JMP(lbl::CODE_BCBCB1, 0xBCBCAD);
-    }
+    if (kit_branch(cpu, 0xBCBCAD, cpu->flag_c)) KIT_JMP(lbl::CODE_BCBCB1, 0xBCBCAD); // $BC:BCAD  BCS $BCB1
 
     KIT_BLOCK(0xBCBCAF, kit_cycles(kW16, kW16, {0x18, 0x6B}));
-    kit_clc(cpu);                                                            // CLC
-    KIT_RTL(0xBCBCB0);                                                       // RTL
+    kit_clc(cpu);                                                        // $BC:BCAF  CLC
+    KIT_RTL(0xBCBCB0);                                                   // $BC:BCB0  RTL
 }

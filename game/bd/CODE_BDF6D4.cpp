@@ -2,7 +2,7 @@
 // through CODE_BDF488 (type word and PlacementIndex cleared, palette slot and
 // VRAM block kept). The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F6D4  A6 82        LDX $82
 //   $BD:F6D6  8B           PHB
@@ -29,8 +29,36 @@
 //   $BD:F6F9  C2 20        REP #$20
 //   $BD:F6FB  5C 88 F4 BD  JML $BD:F488
 #include "recomp_labels.h"
-#include "placement_release.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF6D4_M0X0(RecompCpu* cpu) {
-    return placement_release::body<lbl::CODE_BDF488>(cpu, "CODE_BDF6D4_M0X0", 0xBDF6D4);
+    KIT_PROLOGUE("CODE_BDF6D4_M0X0", 0xBDF6D4);
+
+    KIT_BLOCK(0xBDF6D4, kit_cycles(kW16, kW16, {0xA6, 0x8B, 0x4B, 0xAB, 0xA5, 0x0A, 0xA8, 0xB9, 0x85, 0xBD, 0x0A, 0x0A, 0x0A, 0x18, 0x65, 0xA8, 0xAB, 0xBD, 0xA8, 0xA9, 0xE2}) + kit_cycles(kW8, kW16, {0x99, 0xC2}) + kit_cycles(kW16, kW16, {0x5C}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF6D4, 0x82))); // $BD:F6D4  LDX $82
+    kit_phb(cpu);                                                        // $BD:F6D6  PHB
+    kit_phk(cpu);                                                        // $BD:F6D7  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $BD:F6D8  PLB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF6D4, 0x3E))); // $BD:F6D9  LDA $3E
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F6DB  ASL A
+    kit_tay16<kNoFlags>(cpu);                                            // $BD:F6DC  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF6D4, 0x8000))); // $BD:F6DD  LDA $8000,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBDF6D4, 0x76), cpu->a);                // $BD:F6E0  STA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF6D4, 0x15FD))); // $BD:F6E2  LDA $15FD,X
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F6E5  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F6E6  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F6E7  ASL A
+    kit_clc(cpu);                                                        // $BD:F6E8  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF6D4, 0x76))); // $BD:F6E9  ADC $76
+    kit_tay16<kNoFlags>(cpu);                                            // $BD:F6EB  TAY
+    kit_plb<kNoFlags>(cpu);                                              // $BD:F6EC  PLB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF6D4, 0x15FD))); // $BD:F6ED  LDA $15FD,X
+    kit_tay16<kNoFlags>(cpu);                                            // $BD:F6F0  TAY
+    kit_lda16(cpu, 0x0000);                                              // $BD:F6F1  LDA #$0000
+    kit_sep(cpu, 0x20);                                                  // $BD:F6F4  SEP #$20
+    kit_wr8(cpu, kit_abs_y(cpu, 0x192B), cpu->a);                        // $BD:F6F6  STA $192B,Y
+    kit_rep(cpu, 0x20);                                                  // $BD:F6F9  REP #$20
+    KIT_JML(lbl::CODE_BDF488, 0xBDF6FB);                                 // $BD:F6FB  JML $BD:F488
 }

@@ -5,7 +5,9 @@
 // word alone (inside for y $0000-$01FF); camera y + 288 - d negative is
 // outside. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// Kept by hand: host values replace the immediates of its SBC and ADC, which the listing cannot say.
+//
+// precision: reconstructed
 //
 //   $BD:F6FF  A6 82        LDX $82
 //   $BD:F701  AD 8B 08     LDA $088B

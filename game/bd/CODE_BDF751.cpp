@@ -4,7 +4,9 @@
 // camera y - d negative and camera y + 384 - d not negative. The bytes are
 // reconstructed from the routine's steps.
 //
-// precision: instruction
+// Kept by hand: a host value replaces the immediate of its SBC, which the listing cannot say.
+//
+// precision: reconstructed
 //
 //   $BD:F751  A6 82        LDX $82
 //   $BD:F753  AD 8B 08     LDA $088B

@@ -6,20 +6,22 @@
 // negative. The host's two values are the immediate operands of the SBC and
 // the ADC. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// Kept by hand: host values replace the immediates of its SBC and ADC, which the listing cannot say.
 //
-//   $BD:F78C  A6 82        LDX $82
+// precision: reconstructed
+//
+//   $BD:F78C  A6 82        LDX $82  // cycles 16
 //   $BD:F78E  AD 8B 08     LDA $088B
 //   $BD:F791  38           SEC
 //   $BD:F792  E9 20 00     SBC #$0020
 //   $BD:F795  30 2B        BMI $F7C2
-//   $BD:F797  DD 19 0B     CMP $0B19,X
+//   $BD:F797  DD 19 0B     CMP $0B19,X  // cycles 7
 //   $BD:F79A  B0 32        BCS $F7CE
-//   $BD:F79C  18           CLC
+//   $BD:F79C  18           CLC  // cycles 12
 //   $BD:F79D  69 40 01     ADC #$0140
 //   $BD:F7A0  DD 19 0B     CMP $0B19,X
 //   $BD:F7A3  90 29        BCC $F7CE
-//   $BD:F7A5  A5 4A        LDA $4A
+//   $BD:F7A5  A5 4A        LDA $4A  // cycles 31
 //   $BD:F7A7  18           CLC
 //   $BD:F7A8  69 20 00     ADC #$0020
 //   $BD:F7AB  38           SEC
@@ -28,17 +30,17 @@
 //   $BD:F7B1  AD 95 08     LDA $0895
 //   $BD:F7B4  C5 76        CMP $76
 //   $BD:F7B6  10 16        BPL $F7CE
-//   $BD:F7B8  18           CLC
+//   $BD:F7B8  18           CLC  // cycles 11
 //   $BD:F7B9  69 20 01     ADC #$0120
 //   $BD:F7BC  C5 76        CMP $76
 //   $BD:F7BE  30 0E        BMI $F7CE
-//   $BD:F7C0  18           CLC
+//   $BD:F7C0  18           CLC  // cycles 8
 //   $BD:F7C1  60           RTS
-//   $BD:F7C2  C9 00 FC     CMP #$FC00
+//   $BD:F7C2  C9 00 FC     CMP #$FC00  // cycles 5
 //   $BD:F7C5  90 D0        BCC $F797
-//   $BD:F7C7  DD 19 0B     CMP $0B19,X
+//   $BD:F7C7  DD 19 0B     CMP $0B19,X  // cycles 7
 //   $BD:F7CA  90 02        BCC $F7CE
-//   $BD:F7CC  80 CE        BRA $F79C
+//   $BD:F7CC  80 CE        BRA $F79C  // cycles 3
 //   $BD:F7CE  38           SEC
 //   $BD:F7CF  60           RTS
 #include "host_calls.h"

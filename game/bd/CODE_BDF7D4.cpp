@@ -4,7 +4,7 @@
 // in dp $76) with camera y - d negative and camera y + 288 - d not negative.
 // The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F7D4  A6 82        LDX $82
 //   $BD:F7D6  AD 8B 08     LDA $088B
@@ -40,99 +40,67 @@
 //   $BD:F816  38           SEC
 //   $BD:F817  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_slots.h"
 
-namespace ss = wram::sprite_slots;
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF7D4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF7D4_M0X0", 0xBDF7D4);
 
     KIT_BLOCK(0xBDF7D4, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x38, 0xE9, 0x30}));
-    kit_charge_dp(cpu, 0xBDF7D4);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));     // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraX)));                // LDA $088B
-    kit_sec(cpu);                                                            // SEC
-    kit_sbc16(cpu, 0x0080); // SBC #$%04X
-    if (cpu->flag_n) {                                                       // BMI $F80A
-        kit_charge_branch(cpu, 0xBDF7D4);
-        goto block_F80A;
-    }
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF7D4, 0x82))); // $BD:F7D4  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BD:F7D6  LDA $088B
+    kit_sec(cpu);                                                        // $BD:F7D9  SEC
+    kit_sbc16(cpu, 0x0080);                                              // $BD:F7DA  SBC #$0080
+    if (kit_branch(cpu, 0xBDF7D4, cpu->flag_n)) goto block_F80A;         // $BD:F7DD  BMI $F80A
 
 block_F7DF:
     KIT_BLOCK(0xBDF7DF, kit_cycles(kW16, kW16, {0xDD, 0xB0}));
-    kit_charge_page_cross(cpu, 0xBDF7DF, ss::PosX, cpu->x);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
-    if (cpu->flag_c) {                                                       // BCS $F816
-        kit_charge_branch(cpu, 0xBDF7DF);
-        goto block_F816;
-    }
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF7DF, 0x0B19)));  // $BD:F7DF  CMP $0B19,X
+    if (kit_branch(cpu, 0xBDF7DF, cpu->flag_c)) goto block_F816;         // $BD:F7E2  BCS $F816
 
 block_F7E4:
     KIT_BLOCK(0xBDF7E4, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
-    kit_clc(cpu);                                                            // CLC
-    kit_adc16(cpu, 0x0200); // ADC #$%04X
-    kit_charge_page_cross(cpu, 0xBDF7E4, ss::PosX, cpu->x);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
-    if (!cpu->flag_c) {                                                      // BCC $F816
-        kit_charge_branch(cpu, 0xBDF7E4);
-        goto block_F816;
-    }
+    kit_clc(cpu);                                                        // $BD:F7E4  CLC
+    kit_adc16<kFlagV>(cpu, 0x0200);                                      // $BD:F7E5  ADC #$0200
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF7E4, 0x0B19)));  // $BD:F7E8  CMP $0B19,X
+    if (kit_branch(cpu, 0xBDF7E4, !cpu->flag_c)) goto block_F816;        // $BD:F7EB  BCC $F816
 
     KIT_BLOCK(0xBDF7ED, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x38, 0xFD, 0x85, 0xAD, 0xC5, 0x10}));
-    kit_charge_dp(cpu, 0xBDF7ED);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, ss::YReference)));              // LDA $4A
-    kit_clc(cpu);                                                            // CLC
-    kit_adc16(cpu, 0x0020);                                                  // ADC #$0020
-    kit_sec(cpu);                                                            // SEC
-    kit_charge_page_cross(cpu, 0xBDF7ED, ss::PosY, cpu->x);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosY)));                // SBC $0BC1,X
-    kit_charge_dp(cpu, 0xBDF7ED);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);              // STA $76
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraY)));                // LDA $0895
-    kit_charge_dp(cpu, 0xBDF7ED);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));      // CMP $76
-    if (!cpu->flag_n) {                                                      // BPL $F816
-        kit_charge_branch(cpu, 0xBDF7ED);
-        goto block_F816;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF7ED, 0x4A))); // $BD:F7ED  LDA $4A
+    kit_clc(cpu);                                                        // $BD:F7EF  CLC
+    kit_adc16<kNoFlags>(cpu, 0x0020);                                    // $BD:F7F0  ADC #$0020
+    kit_sec(cpu);                                                        // $BD:F7F3  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF7ED, 0x0BC1))); // $BD:F7F4  SBC $0BC1,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBDF7ED, 0x76), cpu->a);                // $BD:F7F7  STA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F7F9  LDA $0895
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF7ED, 0x76)));        // $BD:F7FC  CMP $76
+    if (kit_branch(cpu, 0xBDF7ED, !cpu->flag_n)) goto block_F816;        // $BD:F7FE  BPL $F816
 
     KIT_BLOCK(0xBDF800, kit_cycles(kW16, kW16, {0x18, 0x69, 0xC5, 0x30}));
-    kit_clc(cpu);                                                            // CLC
-    kit_adc16(cpu, 0x0120);                                                  // ADC #$0120
-    kit_charge_dp(cpu, 0xBDF800);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));      // CMP $76
-    if (cpu->flag_n) {                                                       // BMI $F816
-        kit_charge_branch(cpu, 0xBDF800);
-        goto block_F816;
-    }
+    kit_clc(cpu);                                                        // $BD:F800  CLC
+    kit_adc16<kFlagV>(cpu, 0x0120);                                      // $BD:F801  ADC #$0120
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF800, 0x76)));        // $BD:F804  CMP $76
+    if (kit_branch(cpu, 0xBDF800, cpu->flag_n)) goto block_F816;         // $BD:F806  BMI $F816
 
     KIT_BLOCK(0xBDF808, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                            // CLC
-    KIT_RTS(0xBDF809);                                                      // RTS
+    kit_clc(cpu);                                                        // $BD:F808  CLC
+    KIT_RTS(0xBDF809);                                                   // $BD:F809  RTS
 
 block_F80A:
     KIT_BLOCK(0xBDF80A, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xFC00);                                                  // CMP #$FC00
-    if (!cpu->flag_c) {                                                      // BCC $F7DF
-        kit_charge_branch(cpu, 0xBDF80A);
-        goto block_F7DF;
-    }
+    kit_cmp16(cpu, 0xFC00);                                              // $BD:F80A  CMP #$FC00
+    if (kit_branch(cpu, 0xBDF80A, !cpu->flag_c)) goto block_F7DF;        // $BD:F80D  BCC $F7DF
 
     KIT_BLOCK(0xBDF80F, kit_cycles(kW16, kW16, {0xDD, 0x90}));
-    kit_charge_page_cross(cpu, 0xBDF80F, ss::PosX, cpu->x);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
-    if (!cpu->flag_c) {                                                      // BCC $F816
-        kit_charge_branch(cpu, 0xBDF80F);
-        goto block_F816;
-    }
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF80F, 0x0B19)));  // $BD:F80F  CMP $0B19,X
+    if (kit_branch(cpu, 0xBDF80F, !cpu->flag_c)) goto block_F816;        // $BD:F812  BCC $F816
 
     KIT_BLOCK(0xBDF814, kit_cycles(kW16, kW16, {0x80}));
-    goto block_F7E4;                                                          // BRA $F7E4
+    goto block_F7E4;                                                     // $BD:F814  BRA $F7E4
 
 block_F816:
     KIT_BLOCK(0xBDF816, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu);                                                            // SEC
-    KIT_RTS(0xBDF817);                                                      // RTS
+    kit_sec(cpu);                                                        // $BD:F816  SEC
+    KIT_RTS(0xBDF817);                                                   // $BD:F817  RTS
 }

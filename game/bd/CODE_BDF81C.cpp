@@ -3,7 +3,7 @@
 // is a wrapped bound: x from 0 to L passes). The bytes are reconstructed from
 // the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F81C  A6 82        LDX $82
 //   $BD:F81E  AD 8B 08     LDA $088B
@@ -26,70 +26,50 @@
 //   $BD:F843  38           SEC
 //   $BD:F844  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_slots.h"
 
-namespace ss = wram::sprite_slots;
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF81C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF81C_M0X0", 0xBDF81C);
 
     KIT_BLOCK(0xBDF81C, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x38, 0xE9, 0x30}));
-    kit_charge_dp(cpu, 0xBDF81C);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));     // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraX)));                // LDA $088B
-    kit_sec(cpu);                                                            // SEC
-    kit_sbc16(cpu, 0x00C0);                                                  // SBC #$00C0
-    if (cpu->flag_n) {                                                       // BMI $F837
-        kit_charge_branch(cpu, 0xBDF81C);
-        goto block_F837;
-    }
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF81C, 0x82))); // $BD:F81C  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BD:F81E  LDA $088B
+    kit_sec(cpu);                                                        // $BD:F821  SEC
+    kit_sbc16(cpu, 0x00C0);                                              // $BD:F822  SBC #$00C0
+    if (kit_branch(cpu, 0xBDF81C, cpu->flag_n)) goto block_F837;         // $BD:F825  BMI $F837
 
 block_F827:
     KIT_BLOCK(0xBDF827, kit_cycles(kW16, kW16, {0xDD, 0xB0}));
-    kit_charge_page_cross(cpu, 0xBDF827, ss::PosX, cpu->x);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
-    if (cpu->flag_c) {                                                       // BCS $F843
-        kit_charge_branch(cpu, 0xBDF827);
-        goto block_F843;
-    }
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF827, 0x0B19)));  // $BD:F827  CMP $0B19,X
+    if (kit_branch(cpu, 0xBDF827, cpu->flag_c)) goto block_F843;         // $BD:F82A  BCS $F843
 
 block_F82C:
     KIT_BLOCK(0xBDF82C, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
-    kit_clc(cpu);                                                            // CLC
-    kit_adc16(cpu, 0x0280);                                                  // ADC #$0280
-    kit_charge_page_cross(cpu, 0xBDF82C, ss::PosX, cpu->x);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
-    if (!cpu->flag_c) {                                                      // BCC $F843
-        kit_charge_branch(cpu, 0xBDF82C);
-        goto block_F843;
-    }
+    kit_clc(cpu);                                                        // $BD:F82C  CLC
+    kit_adc16<kFlagV>(cpu, 0x0280);                                      // $BD:F82D  ADC #$0280
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF82C, 0x0B19)));  // $BD:F830  CMP $0B19,X
+    if (kit_branch(cpu, 0xBDF82C, !cpu->flag_c)) goto block_F843;        // $BD:F833  BCC $F843
 
     KIT_BLOCK(0xBDF835, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                            // CLC
-    KIT_RTS(0xBDF836);                                                       // RTS
+    kit_clc(cpu);                                                        // $BD:F835  CLC
+    KIT_RTS(0xBDF836);                                                   // $BD:F836  RTS
 
 block_F837:
     KIT_BLOCK(0xBDF837, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xFC00);                                                  // CMP #$FC00
-    if (!cpu->flag_c) {                                                      // BCC $F827
-        kit_charge_branch(cpu, 0xBDF837);
-        goto block_F827;
-    }
+    kit_cmp16(cpu, 0xFC00);                                              // $BD:F837  CMP #$FC00
+    if (kit_branch(cpu, 0xBDF837, !cpu->flag_c)) goto block_F827;        // $BD:F83A  BCC $F827
 
     KIT_BLOCK(0xBDF83C, kit_cycles(kW16, kW16, {0xDD, 0x90}));
-    kit_charge_page_cross(cpu, 0xBDF83C, ss::PosX, cpu->x);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
-    if (!cpu->flag_c) {                                                      // BCC $F843
-        kit_charge_branch(cpu, 0xBDF83C);
-        goto block_F843;
-    }
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF83C, 0x0B19)));  // $BD:F83C  CMP $0B19,X
+    if (kit_branch(cpu, 0xBDF83C, !cpu->flag_c)) goto block_F843;        // $BD:F83F  BCC $F843
 
     KIT_BLOCK(0xBDF841, kit_cycles(kW16, kW16, {0x80}));
-    goto block_F82C;                                                         // BRA $F82C
+    goto block_F82C;                                                     // $BD:F841  BRA $F82C
 
 block_F843:
     KIT_BLOCK(0xBDF843, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu);                                                            // SEC
-    KIT_RTS(0xBDF844);                                                       // RTS
+    kit_sec(cpu);                                                        // $BD:F843  SEC
+    KIT_RTS(0xBDF844);                                                   // $BD:F844  RTS
 }

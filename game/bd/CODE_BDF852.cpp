@@ -3,7 +3,7 @@
 // by RTL, outside the slot is released through Sprite_Despawn, which returns
 // to the same caller. The bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BD:F852  20 5B F8     JSR $F85B
 //   $BD:F855  90 03        BCC $F85A
@@ -11,22 +11,22 @@
 //   $BD:F85A  6B           RTL
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BDF852_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF852_M0X0", 0xBDF852);
 
     KIT_BLOCK(0xBDF852, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BDF85B, 0xBDF852);   // JSR $F85B
+    KIT_JSR(lbl::CODE_BDF85B, 0xBDF852);                          // $BD:F852  JSR $F85B
 
     KIT_BLOCK(0xBDF855, kit_cycles(kW16, kW16, {0x90}));
-    if (!cpu->flag_c) {                   // BCC $F85A
-        kit_charge_branch(cpu, 0xBDF855);
-        goto block_F85A;
-    }
+    if (kit_branch(cpu, 0xBDF855, !cpu->flag_c)) goto block_F85A; // $BD:F855  BCC $F85A
 
     KIT_BLOCK(0xBDF857, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::Sprite_Despawn, 0xBDF857);  // JMP $F476
+    KIT_JMP(lbl::Sprite_Despawn, 0xBDF857);                       // $BD:F857  JMP $F476
 
 block_F85A:
     KIT_BLOCK(0xBDF85A, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBDF85A);                     // RTL
+    KIT_RTL(0xBDF85A);                                            // $BD:F85A  RTL
 }

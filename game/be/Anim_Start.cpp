@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block and routine
 // addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:80AF  4B           PHK
 //   $BE:80B0  AB           PLB
@@ -27,32 +27,30 @@
 //   $BE:80CE  A8           TAY
 //   $BE:80CF  4C F6 80     JMP $80F6
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int Anim_Start_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Anim_Start_M0X0", 0xBE80AF);
 
-    KIT_BLOCK(0xBE80AF, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xA6, 0x9D, 0xA8, 0xA9, 0x9D, 0x9E, 0x9E, 0x98, 0x0A,
-                                                0xDA, 0xAA, 0xBD, 0xFA, 0x9D, 0xA8, 0x4C}));
-    kit_phk(cpu);                                                       // PHK
-    kit_plb(cpu);                                                       // PLB
-    kit_charge_dp(cpu, 0xBE80AF);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimNumber), cpu->a);           // STA $10D1,X
-    kit_tay16(cpu);                                                     // TAY
-    kit_lda16(cpu, 0x0100);                                             // LDA #$0100
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimRate), cpu->a);             // STA $1139,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimTimer), 0);                 // STZ $1105,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimRoutineBank), 0);           // STZ $130D,X
-    kit_tya16(cpu);                                                     // TYA
-    kit_asl_a16(cpu);                                                   // ASL A
-    kit_phx16(cpu);                                                     // PHX
-    kit_tax16(cpu);                                                     // TAX
-    kit_charge_page_cross(cpu, 0xBE80AF, 0x8572, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x8572)));             // LDA $8572,X (AnimScriptTable)
-    kit_plx16(cpu);                                                     // PLX
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimScriptPointer), cpu->a);    // STA $116D,X
-    kit_tay16(cpu);                                                     // TAY
-    KIT_JMP(lbl::CODE_BE80F6, 0xBE80CF);                                // JMP $80F6
+    KIT_BLOCK(0xBE80AF, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xA6, 0x9D, 0xA8, 0xA9, 0x9D, 0x9E, 0x9E, 0x98, 0x0A, 0xDA, 0xAA, 0xBD, 0xFA, 0x9D, 0xA8, 0x4C}));
+    kit_phk(cpu);                                                        // $BE:80AF  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $BE:80B0  PLB
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE80AF, 0x82))); // $BE:80B1  LDX $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x10D1), cpu->a);                       // $BE:80B3  STA $10D1,X
+    kit_tay16<kNoFlags>(cpu);                                            // $BE:80B6  TAY
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $BE:80B7  LDA #$0100
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);                       // $BE:80BA  STA $1139,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), 0);                            // $BE:80BD  STZ $1105,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x130D), 0);                            // $BE:80C0  STZ $130D,X
+    kit_tya16<kNoFlags>(cpu);                                            // $BE:80C3  TYA
+    kit_asl_a16<kFlagC>(cpu);                                            // $BE:80C4  ASL A
+    kit_phx16(cpu);                                                      // $BE:80C5  PHX
+    kit_tax16<kNoFlags>(cpu);                                            // $BE:80C6  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE80AF, 0x8572))); // $BE:80C7  LDA $8572,X
+    kit_plx16<kNoFlags>(cpu);                                            // $BE:80CA  PLX
+    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                       // $BE:80CB  STA $116D,X
+    kit_tay16(cpu);                                                      // $BE:80CE  TAY
+    KIT_JMP(lbl::CODE_BE80F6, 0xBE80CF);                                 // $BE:80CF  JMP $80F6
 }

@@ -6,9 +6,9 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
-//   $BE:8000  8B           PHB
+//   $BE:8000  8B           PHB  // cycles 94
 //   $BE:8001  4B           PHK
 //   $BE:8002  AB           PLB
 //   $BE:8003  A6 82        LDX $82
@@ -34,45 +34,37 @@
 //   $BE:802D  AB           PLB
 //   $BE:802E  6B           RTL
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE8000_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8000_M0X0", 0xBE8000);
 
-    KIT_BLOCK(0xBE8000, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0xA6, 0xA5, 0x4A, 0x18, 0x7D, 0x29, 0x0A, 0x0A,
-                                                0xA8, 0xB9, 0x9D, 0xB9, 0x9D, 0x98, 0x4A, 0xEB, 0x5D, 0x29, 0x5D,
-                                                0x9D, 0xAB, 0x6B}));
-    kit_phb(cpu);                                                       // PHB
-    kit_phk(cpu);                                                       // PHK
-    kit_plb(cpu);                                                       // PLB
-    kit_charge_dp(cpu, 0xBE8000);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
-    kit_charge_dp(cpu, 0xBE8000);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter)));    // LDA $28
-    kit_lsr_a16(cpu);                                                   // LSR A
-    kit_clc(cpu);                                                       // CLC
-    kit_charge_page_cross(cpu, 0xBE8000, wram::PosePhase, cpu->x);
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::PosePhase)));    // ADC $14F9,X
-    kit_and16(cpu, 0x003F);                                             // AND #$003F
-    kit_asl_a16(cpu);                                                   // ASL A
-    kit_asl_a16(cpu);                                                   // ASL A
-    kit_tay16(cpu);                                                     // TAY
-    kit_charge_page_cross(cpu, 0xBE8000, 0xD826, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0xD826)));             // LDA $D826,Y (PoseCycleTable)
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteWorkWord), cpu->a);       // STA $145D,X
-    kit_charge_page_cross(cpu, 0xBE8000, 0xD828, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0xD828)));             // LDA $D828,Y
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteFrame), cpu->a);          // STA $0D11,X
-    kit_tya16(cpu);                                                     // TYA
-    kit_lsr_a16(cpu);                                                   // LSR A
-    kit_xba(cpu);                                                       // XBA
-    kit_charge_page_cross(cpu, 0xBE8000, wram::SpriteAttributes, cpu->x);
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteAttributes))); // EOR $0C69,X
-    kit_and16(cpu, 0x4000);                                             // AND #$4000
-    kit_charge_page_cross(cpu, 0xBE8000, wram::SpriteAttributes, cpu->x);
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteAttributes))); // EOR $0C69,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteAttributes), cpu->a);     // STA $0C69,X
-    kit_plb(cpu);                                                       // PLB
-    KIT_RTL(0xBE802E);                                                  // RTL
+    KIT_BLOCK(0xBE8000, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0xA6, 0xA5, 0x4A, 0x18, 0x7D, 0x29, 0x0A, 0x0A, 0xA8, 0xB9, 0x9D, 0xB9, 0x9D, 0x98, 0x4A, 0xEB, 0x5D, 0x29, 0x5D, 0x9D, 0xAB, 0x6B}));
+    kit_phb(cpu);                                                        // $BE:8000  PHB
+    kit_phk(cpu);                                                        // $BE:8001  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $BE:8002  PLB
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8000, 0x82))); // $BE:8003  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8000, 0x28))); // $BE:8005  LDA $28
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BE:8007  LSR A
+    kit_clc(cpu);                                                        // $BE:8008  CLC
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8000, 0x14F9))); // $BE:8009  ADC $14F9,X
+    kit_and16<kNoFlags>(cpu, 0x003F);                                    // $BE:800C  AND #$003F
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BE:800F  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BE:8010  ASL A
+    kit_tay16<kNoFlags>(cpu);                                            // $BE:8011  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8000, 0xD826))); // $BE:8012  LDA $D826,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $BE:8015  STA $145D,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8000, 0xD828))); // $BE:8018  LDA $D828,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                       // $BE:801B  STA $0D11,X
+    kit_tya16<kNoFlags>(cpu);                                            // $BE:801E  TYA
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BE:801F  LSR A
+    kit_xba<kNoFlags>(cpu);                                              // $BE:8020  XBA
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8000, 0x0C69))); // $BE:8021  EOR $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x4000);                                    // $BE:8024  AND #$4000
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8000, 0x0C69))); // $BE:8027  EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BE:802A  STA $0C69,X
+    kit_plb(cpu);                                                        // $BE:802D  PLB
+    KIT_RTL(0xBE802E);                                                   // $BE:802E  RTL
 }

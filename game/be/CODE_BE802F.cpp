@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:802F  AA           TAX
 //   $BE:8030  A5 82        LDA $82
@@ -21,30 +21,27 @@
 //   $BE:8041  85 82        STA $82
 //   $BE:8043  6B           RTL
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE802F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE802F_M0X0", 0xBE802F);
 
     KIT_BLOCK(0xBE802F, kit_cycles(kW16, kW16, {0xAA, 0xA5, 0x48, 0xA5, 0x48, 0x85, 0x8A, 0x22}));
-    kit_tax16(cpu);                                                     // TAX
-    kit_charge_dp(cpu, 0xBE802F);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDA $82
-    kit_pha16(cpu);                                                     // PHA
-    kit_charge_dp(cpu, 0xBE802F);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot))); // LDA $86
-    kit_pha16(cpu);                                                     // PHA
-    kit_charge_dp(cpu, 0xBE802F);
-    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->a);       // STA $82
-    kit_txa16(cpu);                                                     // TXA
-    KIT_JSL(lbl::Anim_Start, 0xBE8039);                                 // JSL $BE:80AF
+    kit_tax16<kNoFlags>(cpu);                                            // $BE:802F  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE802F, 0x82))); // $BE:8030  LDA $82
+    kit_pha16(cpu);                                                      // $BE:8032  PHA
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE802F, 0x86))); // $BE:8033  LDA $86
+    kit_pha16(cpu);                                                      // $BE:8035  PHA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE802F, 0x82), cpu->a);                // $BE:8036  STA $82
+    kit_txa16(cpu);                                                      // $BE:8038  TXA
+    KIT_JSL(lbl::Anim_Start, 0xBE8039);                                  // $BE:8039  JSL $BE:80AF
 
     KIT_BLOCK(0xBE803D, kit_cycles(kW16, kW16, {0x68, 0x85, 0x68, 0x85, 0x6B}));
-    kit_pla16(cpu);                                                     // PLA
-    kit_charge_dp(cpu, 0xBE803D);
-    kit_wr16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot), cpu->a);       // STA $86
-    kit_pla16(cpu);                                                     // PLA
-    kit_charge_dp(cpu, 0xBE803D);
-    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->a);       // STA $82
-    KIT_RTL(0xBE8043);                                                  // RTL
+    kit_pla16<kNoFlags>(cpu);                                            // $BE:803D  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE803D, 0x86), cpu->a);                // $BE:803E  STA $86
+    kit_pla16(cpu);                                                      // $BE:8040  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE803D, 0x82), cpu->a);                // $BE:8041  STA $82
+    KIT_RTL(0xBE8043);                                                   // $BE:8043  RTL
 }

@@ -6,13 +6,13 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:8054  A4 84        LDY $84
 //   $BE:8056  F0 04        BEQ $805C
 //   $BE:8058  18           CLC
 //   $BE:8059  69 68 00     ADC #$0068
-//   $BE:805C  85 7A        STA $7A
+//   $BE:805C  85 7A        STA $7A  // cycles 22
 //   $BE:805E  B9 12 05     LDA $0512,Y
 //   $BE:8061  A8           TAY
 //   $BE:8062  B9 D1 10     LDA $10D1,Y
@@ -34,73 +34,54 @@
 //   $BE:8083  85 82        STA $82
 //   $BE:8085  6B           RTL
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/hero.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE8054_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8054_M0X0", 0xBE8054);
 
     KIT_BLOCK(0xBE8054, kit_cycles(kW16, kW16, {0xA4, 0xF0}));
-    kit_charge_dp(cpu, 0xBE8054);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));       // LDY $84
-    if (cpu->flag_z) {                                                  // BEQ $805C
-        kit_charge_branch(cpu, 0xBE8054);
-        goto block_805C;
-    }
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8054, 0x84)));        // $BE:8054  LDY $84
+    if (kit_branch(cpu, 0xBE8054, cpu->flag_z)) goto block_805C;         // $BE:8056  BEQ $805C
 
     KIT_BLOCK(0xBE8058, kit_cycles(kW16, kW16, {0x18, 0x69}));
-    kit_clc(cpu);                                                       // CLC
-    kit_adc16(cpu, 0x0068);                                             // ADC #$0068
+    kit_clc(cpu);                                                        // $BE:8058  CLC
+    kit_adc16(cpu, 0x0068);                                              // $BE:8059  ADC #$0068
 
 block_805C:
     KIT_BLOCK(0xBE805C, kit_cycles(kW16, kW16, {0x85, 0xB9, 0xA8, 0xB9, 0xC5, 0xD0}));
-    kit_charge_dp(cpu, 0xBE805C);
-    kit_wr16(cpu, kit_dp(cpu, wram::RoutinePointer), cpu->a);          // STA $7A
-    kit_charge_page_cross(cpu, 0xBE805C, wram::HeroInputWords, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroInputWords))); // LDA $0512,Y (mount)
-    kit_tay16(cpu);                                                     // TAY
-    kit_charge_page_cross(cpu, 0xBE805C, wram::AnimNumber, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::AnimNumber)));   // LDA $10D1,Y
-    kit_charge_dp(cpu, 0xBE805C);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::RoutinePointer)));  // CMP $7A
-    if (!cpu->flag_z) {                                                 // BNE $8076
-        kit_charge_branch(cpu, 0xBE805C);
-        goto block_8076;
-    }
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE805C, 0x7A), cpu->a);                // $BE:805C  STA $7A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE805C, 0x0512))); // $BE:805E  LDA $0512,Y
+    kit_tay16<kNoFlags>(cpu);                                            // $BE:8061  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE805C, 0x10D1))); // $BE:8062  LDA $10D1,Y
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE805C, 0x7A)));        // $BE:8065  CMP $7A
+    if (kit_branch(cpu, 0xBE805C, !cpu->flag_z)) goto block_8076;        // $BE:8067  BNE $8076
 
     KIT_BLOCK(0xBE8069, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_charge_page_cross(cpu, 0xBE8069, wram::AnimRate, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::AnimRate)));     // LDA $1139,Y
-    if (cpu->flag_z) {                                                  // BEQ $806F
-        kit_charge_branch(cpu, 0xBE8069);
-        goto block_806F;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8069, 0x1139)));  // $BE:8069  LDA $1139,Y
+    if (kit_branch(cpu, 0xBE8069, cpu->flag_z)) goto block_806F;         // $BE:806C  BEQ $806F
 
     KIT_BLOCK(0xBE806E, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBE806E);                                                  // RTL: already playing
+    KIT_RTL(0xBE806E);                                                   // $BE:806E  RTL
 
 block_806F:
     KIT_BLOCK(0xBE806F, kit_cycles(kW16, kW16, {0xA9, 0x99, 0x6B}));
-    kit_lda16(cpu, 0x0100);                                             // LDA #$0100
-    kit_wr16(cpu, kit_abs_y(cpu, wram::AnimRate), cpu->a);             // STA $1139,Y
-    KIT_RTL(0xBE8075);                                                  // RTL
+    kit_lda16(cpu, 0x0100);                                              // $BE:806F  LDA #$0100
+    kit_wr16(cpu, kit_abs_y(cpu, 0x1139), cpu->a);                       // $BE:8072  STA $1139,Y
+    KIT_RTL(0xBE8075);                                                   // $BE:8075  RTL
 
 block_8076:
     KIT_BLOCK(0xBE8076, kit_cycles(kW16, kW16, {0xA5, 0x48, 0x98, 0x85, 0xA5, 0x22}));
-    kit_charge_dp(cpu, 0xBE8076);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDA $82
-    kit_pha16(cpu);                                                     // PHA
-    kit_tya16(cpu);                                                     // TYA
-    kit_charge_dp(cpu, 0xBE8076);
-    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->a);       // STA $82
-    kit_charge_dp(cpu, 0xBE8076);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::RoutinePointer)));  // LDA $7A
-    KIT_JSL(lbl::Anim_Start, 0xBE807E);                                 // JSL $BE:80AF
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8076, 0x82))); // $BE:8076  LDA $82
+    kit_pha16(cpu);                                                      // $BE:8078  PHA
+    kit_tya16<kNoFlags>(cpu);                                            // $BE:8079  TYA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE8076, 0x82), cpu->a);                // $BE:807A  STA $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8076, 0x7A)));        // $BE:807C  LDA $7A
+    KIT_JSL(lbl::Anim_Start, 0xBE807E);                                  // $BE:807E  JSL $BE:80AF
 
     KIT_BLOCK(0xBE8082, kit_cycles(kW16, kW16, {0x68, 0x85, 0x6B}));
-    kit_pla16(cpu);                                                     // PLA
-    kit_charge_dp(cpu, 0xBE8082);
-    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->a);       // STA $82
-    KIT_RTL(0xBE8085);                                                  // RTL
+    kit_pla16(cpu);                                                      // $BE:8082  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE8082, 0x82), cpu->a);                // $BE:8083  STA $82
+    KIT_RTL(0xBE8085);                                                   // $BE:8085  RTL
 }

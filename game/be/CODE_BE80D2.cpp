@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:80D2  A6 82        LDX $82
 //   $BE:80D4  BD 29 10     LDA $1029,X
@@ -14,22 +14,21 @@
 //   $BE:80DD  9D 29 10     STA $1029,X
 //   $BE:80E0  6B           RTL
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE80D2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE80D2_M0X0", 0xBE80D2);
 
     KIT_BLOCK(0xBE80D2, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x48, 0x22}));
-    kit_charge_dp(cpu, 0xBE80D2);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
-    kit_charge_page_cross(cpu, 0xBE80D2, wram::SpriteState, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteState)));  // LDA $1029,X
-    kit_pha16(cpu);                                                     // PHA
-    KIT_JSL(lbl::Anim_Advance, 0xBE80D8);                               // JSL $BE:80E1
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE80D2, 0x82))); // $BE:80D2  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE80D2, 0x1029)));  // $BE:80D4  LDA $1029,X
+    kit_pha16(cpu);                                                      // $BE:80D7  PHA
+    KIT_JSL(lbl::Anim_Advance, 0xBE80D8);                                // $BE:80D8  JSL $BE:80E1
 
     KIT_BLOCK(0xBE80DC, kit_cycles(kW16, kW16, {0x68, 0x9D, 0x6B}));
-    kit_pla16(cpu);                                                     // PLA
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteState), cpu->a);          // STA $1029,X
-    KIT_RTL(0xBE80E0);                                                  // RTL
+    kit_pla16(cpu);                                                      // $BE:80DC  PLA
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $BE:80DD  STA $1029,X
+    KIT_RTL(0xBE80E0);                                                   // $BE:80E0  RTL
 }

@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the known block and routine
 // addresses fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:80F6  88           DEY
 //   $BE:80F7  B9 00 00     LDA $0000,Y
@@ -23,37 +23,30 @@
 //   $BE:810B  C8           INY
 //   $BE:810C  80 E8        BRA $80F6
 #include "recomp_labels.h"
-#include "wram/animation.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE80F6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE80F6_M0X0", 0xBE80F6);
 
 block_80F6:
-    // The skip loop has no count of its own: each pass starts this block.
     KIT_BLOCK(0xBE80F6, kit_cycles(kW16, kW16, {0x88, 0xB9, 0x30}));
-    kit_dey16(cpu);                                                     // DEY
-    kit_charge_page_cross(cpu, 0xBE80F6, 0x0000, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));             // LDA $0000,Y
-    if (cpu->flag_n) {                                                  // BMI $813E: a command entry
-        kit_charge_branch(cpu, 0xBE80F6);
-        KIT_JMP(lbl::CODE_BE813E, 0xBE80FA);
-    }
+    kit_dey16<kNoFlags>(cpu);                                            // $BE:80F6  DEY
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE80F6, 0x0000)));  // $BE:80F7  LDA $0000,Y
+    if (kit_branch(cpu, 0xBE80F6, cpu->flag_n)) KIT_JMP(lbl::CODE_BE813E, 0xBE80FA); // $BE:80FA  BMI $813E
 
     KIT_BLOCK(0xBE80FC, kit_cycles(kW16, kW16, {0x29, 0x18, 0x7D, 0x9D, 0x10}));
-    kit_and16(cpu, 0xFF00);                                             // AND #$FF00
-    kit_clc(cpu);                                                       // CLC
-    kit_charge_page_cross(cpu, 0xBE80FC, wram::AnimTimer, cpu->x);
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::AnimTimer)));    // ADC $1105,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimTimer), cpu->a);            // STA $1105,X
-    if (!cpu->flag_n) {                                                 // BPL $8120: show this frame
-        kit_charge_branch(cpu, 0xBE80FC);
-        KIT_JMP(lbl::CODE_BE8120, 0xBE8106);
-    }
+    kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BE:80FC  AND #$FF00
+    kit_clc(cpu);                                                        // $BE:80FF  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE80FC, 0x1105)));  // $BE:8100  ADC $1105,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $BE:8103  STA $1105,X
+    if (kit_branch(cpu, 0xBE80FC, !cpu->flag_n)) KIT_JMP(lbl::CODE_BE8120, 0xBE8106); // $BE:8106  BPL $8120
 
     KIT_BLOCK(0xBE8108, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xC8, 0xC8, 0x80}));
-    kit_iny16(cpu);                                                     // INY
-    kit_iny16(cpu);                                                     // INY
-    kit_iny16(cpu);                                                     // INY
-    kit_iny16(cpu);                                                     // INY
-    goto block_80F6;                                                    // BRA $80F6
+    kit_iny16<kNoFlags>(cpu);                                            // $BE:8108  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $BE:8109  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $BE:810A  INY
+    kit_iny16(cpu);                                                      // $BE:810B  INY
+    goto block_80F6;                                                     // $BE:810C  BRA $80F6
 }

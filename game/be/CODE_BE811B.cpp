@@ -3,17 +3,19 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:811B  9E 05 11     STZ $1105,X
 //   $BE:811E  80 0E        BRA $812E
 #include "recomp_labels.h"
-#include "wram/animation.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE811B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE811B_M0X0", 0xBE811B);
 
     KIT_BLOCK(0xBE811B, kit_cycles(kW16, kW16, {0x9E, 0x80}));
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimTimer), 0);                 // STZ $1105,X
-    KIT_JMP(lbl::CODE_BE812E, 0xBE811E);                                // BRA $812E
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), 0); // $BE:811B  STZ $1105,X
+    KIT_JMP(lbl::CODE_BE812E, 0xBE811E);      // $BE:811E  BRA $812E
 }

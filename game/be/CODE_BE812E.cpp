@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // fix the instruction lengths.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:812E  BD 0D 13     LDA $130D,X
 //   $BE:8131  D0 01        BNE $8134
@@ -17,30 +17,28 @@
 //   $BE:8139  85 7A        STA $7A
 //   $BE:813B  DC 7A 00     JML [$007A]
 #include "recomp_labels.h"
-#include "wram/animation.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE812E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE812E_M0X0", 0xBE812E);
 
     KIT_BLOCK(0xBE812E, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_charge_page_cross(cpu, 0xBE812E, wram::AnimRoutineBank, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::AnimRoutineBank))); // LDA $130D,X
-    if (!cpu->flag_z) {                                                 // BNE $8134
-        kit_charge_branch(cpu, 0xBE812E);
-        goto block_8134;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE812E, 0x130D))); // $BE:812E  LDA $130D,X
+    if (kit_branch(cpu, 0xBE812E, !cpu->flag_z)) goto block_8134;       // $BE:8131  BNE $8134
 
     KIT_BLOCK(0xBE8133, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBE8133);                                                  // RTL: no per-frame routine
+    KIT_RTL(0xBE8133);                                                  // $BE:8133  RTL
 
 block_8134:
     KIT_BLOCK(0xBE8134, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x85, 0xDC}));
-    kit_charge_dp(cpu, 0xBE8134);
-    kit_wr16(cpu, kit_dp(cpu, wram::RoutinePointer + 2), cpu->a);      // STA $7C
-    kit_charge_page_cross(cpu, 0xBE8134, wram::AnimRoutineAddress, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::AnimRoutineAddress))); // LDA $1341,X
-    kit_charge_dp(cpu, 0xBE8134);
-    kit_wr16(cpu, kit_dp(cpu, wram::RoutinePointer), cpu->a);          // STA $7A
-    // JML [$007A]: the interpreter takes the jump at its own address.
-    KIT_JMP_OTHER(0xBE813B, 0xBE813B);
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE8134, 0x7C), cpu->a);               // $BE:8134  STA $7C
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8134, 0x1341))); // $BE:8136  LDA $1341,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBE8134, 0x7A), cpu->a);               // $BE:8139  STA $7A
+    {                                                                   // $BE:813B  JML [$007A]
+        uint32_t t_ = kit_rd16(cpu, 0x00007A);
+        t_ |= static_cast<uint32_t>(kit_rd8(cpu, 0x00007C)) << 16;
+        KIT_JMP_OTHER(t_, 0xBE813B);
+    }
 }

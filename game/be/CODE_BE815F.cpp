@@ -13,6 +13,8 @@
 // return at $BE:810E. A target outside the list runs in the interpreter as
 // that long call, with the three bytes already pushed.
 //
+// Kept by hand: its synthesised call (PHK, PEA $810D, JML [$007A] as one long call returning to $BE:810E) the listing cannot say.
+//
 // precision: instruction
 //
 //   $BE:810E  4B           PHK

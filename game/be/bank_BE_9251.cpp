@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BE:9251  22 96 9C BE  JSL $BE:9C96
 //   $BE:9255  A4 84        LDY $84
@@ -16,22 +16,22 @@
 //   $BE:9263  99 99 16     STA $1699,Y
 //   $BE:9266  6B           RTL
 #include "recomp_labels.h"
-#include "wram/hero.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_9251_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_BE_9251_M0X0", 0xBE9251);
 
     KIT_BLOCK(0xBE9251, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BE9C96, 0xBE9251);                                // JSL $BE:9C96
+    KIT_JSL(lbl::CODE_BE9C96, 0xBE9251);                                 // $BE:9251  JSL $BE:9C96
 
     KIT_BLOCK(0xBE9255, kit_cycles(kW16, kW16, {0xA4, 0xA9, 0x99, 0xB9, 0x29, 0x99, 0x6B}));
-    kit_charge_dp(cpu, 0xBE9255);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));       // LDY $84
-    kit_lda16(cpu, 0x0000);                                             // LDA #$0000
-    kit_wr16(cpu, kit_abs_y(cpu, wram::HeroAction), cpu->a);           // STA $16E5,Y
-    kit_charge_page_cross(cpu, 0xBE9255, wram::HeroFlags, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroFlags)));    // LDA $1699,Y
-    kit_and16(cpu, 0xFF7F);                                             // AND #$FF7F
-    kit_wr16(cpu, kit_abs_y(cpu, wram::HeroFlags), cpu->a);            // STA $1699,Y
-    KIT_RTL(0xBE9266);                                                  // RTL
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9255, 0x84))); // $BE:9255  LDY $84
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BE:9257  LDA #$0000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x16E5), cpu->a);                       // $BE:925A  STA $16E5,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE9255, 0x1699))); // $BE:925D  LDA $1699,Y
+    kit_and16(cpu, 0xFF7F);                                              // $BE:9260  AND #$FF7F
+    kit_wr16(cpu, kit_abs_y(cpu, 0x1699), cpu->a);                       // $BE:9263  STA $1699,Y
+    KIT_RTL(0xBE9266);                                                   // $BE:9266  RTL
 }

@@ -9,7 +9,9 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// precision: instruction
+// Kept by hand: a host value raises a barrier hold around the JSL and a host hook follows its return, which the listing cannot say.
+//
+// precision: reconstructed
 //
 //   $BF:8000  AD FB 1A     LDA $1AFB
 //   $BF:8003  EB           XBA

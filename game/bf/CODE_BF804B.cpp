@@ -6,7 +6,9 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// precision: instruction
+// Kept by hand: a host value raises a barrier hold around the JSL and a host hook follows its return, which the listing cannot say.
+//
+// precision: reconstructed
 //
 //   $BF:804B  29 18 00     AND #$0018
 //   $BF:804E  D0 41        BNE $8091

@@ -8,7 +8,7 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:80F0  4B           PHK
 //   $BF:80F1  AB           PLB
@@ -59,117 +59,84 @@
 //   $BF:8146  18           CLC
 //   $BF:8147  60           RTS
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/hero.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BF80F0_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF80F0_M0X0", 0xBF80F0);
 
     KIT_BLOCK(0xBF80F0, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xA9, 0x85, 0x64, 0xA2}));
-    kit_phk(cpu);  // PHK
-    kit_plb(cpu);  // PLB
-    kit_lda16(cpu, 0x007F);  // LDA #$007F
-    kit_charge_dp(cpu, 0xBF80F0);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);  // STA $4C
-    kit_charge_dp(cpu, 0xBF80F0);
-    kit_wr16(cpu, kit_dp(cpu, 0x4E), 0);  // STZ $4E
-    kit_ldx16(cpu, 0x0006);  // LDX #$0006
+    kit_phk(cpu);                                                        // $BF:80F0  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $BF:80F1  PLB
+    kit_lda16<kNoFlags>(cpu, 0x007F);                                    // $BF:80F2  LDA #$007F
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF80F0, 0x4C), cpu->a);                // $BF:80F5  STA $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF80F0, 0x4E), 0);                     // $BF:80F7  STZ $4E
+    kit_ldx16(cpu, 0x0006);                                              // $BF:80F9  LDX #$0006
 
 block_80FC:
     KIT_BLOCK(0xBF80FC, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_charge_page_cross(cpu, 0xBF80FC, 0x0D45, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0D45)));  // LDA $0D45,X
-    if (cpu->flag_z) {  // BEQ $8119
-        kit_charge_branch(cpu, 0xBF80FC);
-        goto block_8119;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF80FC, 0x0D45)));  // $BF:80FC  LDA $0D45,X
+    if (kit_branch(cpu, 0xBF80FC, cpu->flag_z)) goto block_8119;         // $BF:80FF  BEQ $8119
 
     KIT_BLOCK(0xBF8101, kit_cycles(kW16, kW16, {0x86, 0x0A, 0x0A, 0xAA, 0xBF, 0x29, 0xC5, 0x10}));
-    kit_charge_dp(cpu, 0xBF8101);
-    kit_wr16(cpu, kit_dp(cpu, 0x50), cpu->x);  // STX $50
-    kit_asl_a16(cpu);  // ASL A
-    kit_asl_a16(cpu);  // ASL A
-    kit_tax16(cpu);  // TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBF8179)));  // LDA $BF:8179,X
-    kit_and16(cpu, 0x003F);  // AND #$003F
-    kit_charge_dp(cpu, 0xBF8101);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));  // CMP $4C
-    if (!cpu->flag_n) {  // BPL $8117
-        kit_charge_branch(cpu, 0xBF8101);
-        goto block_8117;
-    }
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF8101, 0x50), cpu->x);                // $BF:8101  STX $50
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BF:8103  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BF:8104  ASL A
+    kit_tax16<kNoFlags>(cpu);                                            // $BF:8105  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBF8179)));  // $BF:8106  LDA $BF:8179,X
+    kit_and16<kNoFlags>(cpu, 0x003F);                                    // $BF:810A  AND #$003F
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8101, 0x4C)));        // $BF:810D  CMP $4C
+    if (kit_branch(cpu, 0xBF8101, !cpu->flag_n)) goto block_8117;        // $BF:810F  BPL $8117
 
     KIT_BLOCK(0xBF8111, kit_cycles(kW16, kW16, {0x85, 0xA5, 0x85}));
-    kit_charge_dp(cpu, 0xBF8111);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);  // STA $4C
-    kit_charge_dp(cpu, 0xBF8111);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x50)));  // LDA $50
-    kit_charge_dp(cpu, 0xBF8111);
-    kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);  // STA $4E
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF8111, 0x4C), cpu->a);                // $BF:8111  STA $4C
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8111, 0x50)));        // $BF:8113  LDA $50
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF8111, 0x4E), cpu->a);                // $BF:8115  STA $4E
 
 block_8117:
     KIT_BLOCK(0xBF8117, kit_cycles(kW16, kW16, {0xA6}));
-    kit_charge_dp(cpu, 0xBF8117);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x50)));  // LDX $50
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8117, 0x50)));        // $BF:8117  LDX $50
 
 block_8119:
     KIT_BLOCK(0xBF8119, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x90}));
-    kit_inx16(cpu);  // INX
-    kit_inx16(cpu);  // INX
-    kit_cpx16(cpu, 0x0034);  // CPX #$0034
-    if (!cpu->flag_c) {  // BCC $80FC
-        kit_charge_branch(cpu, 0xBF8119);
-        goto block_80FC;
-    }
+    kit_inx16<kNoFlags>(cpu);                                            // $BF:8119  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BF:811A  INX
+    kit_cpx16(cpu, 0x0034);                                              // $BF:811B  CPX #$0034
+    if (kit_branch(cpu, 0xBF8119, !cpu->flag_c)) goto block_80FC;        // $BF:811E  BCC $80FC
 
     KIT_BLOCK(0xBF8120, kit_cycles(kW16, kW16, {0xA5, 0xF0}));
-    kit_charge_dp(cpu, 0xBF8120);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4E)));  // LDA $4E
-    if (cpu->flag_z) {  // BEQ $8146
-        kit_charge_branch(cpu, 0xBF8120);
-        goto block_8146;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8120, 0x4E)));        // $BF:8120  LDA $4E
+    if (kit_branch(cpu, 0xBF8120, cpu->flag_z)) goto block_8146;         // $BF:8122  BEQ $8146
 
     KIT_BLOCK(0xBF8124, kit_cycles(kW16, kW16, {0xAA, 0xA5, 0xC9, 0xF0}));
-    kit_tax16(cpu);  // TAX
-    kit_charge_dp(cpu, 0xBF8124);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));  // LDA $4C
-    kit_cmp16(cpu, 0x0030);  // CMP #$0030
-    if (cpu->flag_z) {  // BEQ $8146
-        kit_charge_branch(cpu, 0xBF8124);
-        goto block_8146;
-    }
+    kit_tax16<kNoFlags>(cpu);                                            // $BF:8124  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8124, 0x4C))); // $BF:8125  LDA $4C
+    kit_cmp16(cpu, 0x0030);                                              // $BF:8127  CMP #$0030
+    if (kit_branch(cpu, 0xBF8124, cpu->flag_z)) goto block_8146;         // $BF:812A  BEQ $8146
 
     KIT_BLOCK(0xBF812C, kit_cycles(kW16, kW16, {0xA5, 0x48, 0xA5, 0x48, 0xA5, 0x48, 0x86, 0x22}));
-    kit_charge_dp(cpu, 0xBF812C);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));  // LDA $82
-    kit_pha16(cpu);  // PHA
-    kit_charge_dp(cpu, 0xBF812C);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));  // LDA $84
-    kit_pha16(cpu);  // PHA
-    kit_charge_dp(cpu, 0xBF812C);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot)));  // LDA $86
-    kit_pha16(cpu);  // PHA
-    kit_charge_dp(cpu, 0xBF812C);
-    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->x);  // STX $82
-    KIT_JSL(lbl::Sprite_Despawn, 0xBF8137);  // JSL $BD:F476
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF812C, 0x82))); // $BF:812C  LDA $82
+    kit_pha16(cpu);                                                      // $BF:812E  PHA
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF812C, 0x84))); // $BF:812F  LDA $84
+    kit_pha16(cpu);                                                      // $BF:8131  PHA
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF812C, 0x86)));        // $BF:8132  LDA $86
+    kit_pha16(cpu);                                                      // $BF:8134  PHA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF812C, 0x82), cpu->x);                // $BF:8135  STX $82
+    KIT_JSL(lbl::Sprite_Despawn, 0xBF8137);                              // $BF:8137  JSL $BD:F476
 
     KIT_BLOCK(0xBF813B, kit_cycles(kW16, kW16, {0x68, 0x85, 0x68, 0x85, 0x68, 0x85, 0x18, 0x60}));
-    kit_pla16(cpu);  // PLA
-    kit_charge_dp(cpu, 0xBF813B);
-    kit_wr16(cpu, kit_dp(cpu, wram::SpawnedSpriteSlot), cpu->a);  // STA $86
-    kit_pla16(cpu);  // PLA
-    kit_charge_dp(cpu, 0xBF813B);
-    kit_wr16(cpu, kit_dp(cpu, wram::HeroIndex), cpu->a);  // STA $84
-    kit_pla16(cpu);  // PLA
-    kit_charge_dp(cpu, 0xBF813B);
-    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->a);  // STA $82
-    kit_clc(cpu);  // CLC
-    KIT_RTS(0xBF8145);  // RTS
+    kit_pla16<kNoFlags>(cpu);                                            // $BF:813B  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF813B, 0x86), cpu->a);                // $BF:813C  STA $86
+    kit_pla16<kNoFlags>(cpu);                                            // $BF:813E  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF813B, 0x84), cpu->a);                // $BF:813F  STA $84
+    kit_pla16(cpu);                                                      // $BF:8141  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF813B, 0x82), cpu->a);                // $BF:8142  STA $82
+    kit_clc(cpu);                                                        // $BF:8144  CLC
+    KIT_RTS(0xBF8145);                                                   // $BF:8145  RTS
 
 block_8146:
     KIT_BLOCK(0xBF8146, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);  // CLC
-    KIT_RTS(0xBF8147);  // RTS
+    kit_clc(cpu);                                                        // $BF:8146  CLC
+    KIT_RTS(0xBF8147);                                                   // $BF:8147  RTS
 }

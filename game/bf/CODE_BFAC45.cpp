@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:AC45  A6 82        LDX $82
 //   $BF:AC47  BD F1 0E     LDA $0EF1,X
@@ -42,99 +42,69 @@
 //   $BF:AC8A  18           CLC
 //   $BF:AC8B  6B           RTL
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_tables.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFAC45_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAC45_M0X0", 0xBFAC45);
 
     KIT_BLOCK(0xBFAC45, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x3A, 0x10}));
-    kit_charge_dp(cpu, 0xBFAC45);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));         // LDX $82
-    kit_charge_page_cross(cpu, 0xBFAC45, wram::SpriteYSpeed, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYSpeed)));            // LDA $0EF1,X
-    kit_dec_a16(cpu);                                                              // DEC A
-    if (!cpu->flag_n) {                                                            // BPL $AC8A
-        kit_charge_branch(cpu, 0xBFAC45);
-        goto block_AC8A;
-    }
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAC45, 0x82))); // $BF:AC45  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC45, 0x0EF1))); // $BF:AC47  LDA $0EF1,X
+    kit_dec_a16(cpu);                                                    // $BF:AC4A  DEC A
+    if (kit_branch(cpu, 0xBFAC45, !cpu->flag_n)) goto block_AC8A;        // $BF:AC4B  BPL $AC8A
 
     KIT_BLOCK(0xBFAC4D, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_charge_page_cross(cpu, 0xBFAC4D, wram::SpriteXSpeed, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteXSpeed)));            // LDA $0E89,X
-    if (!cpu->flag_n) {                                                            // BPL $AC56
-        kit_charge_branch(cpu, 0xBFAC4D);
-        goto block_AC56;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC4D, 0x0E89)));  // $BF:AC4D  LDA $0E89,X
+    if (kit_branch(cpu, 0xBFAC4D, !cpu->flag_n)) goto block_AC56;        // $BF:AC50  BPL $AC56
 
     KIT_BLOCK(0xBFAC52, kit_cycles(kW16, kW16, {0x49, 0x1A}));
-    kit_eor16(cpu, 0xFFFF);                                                        // EOR #$FFFF
-    kit_inc_a16(cpu);                                                              // INC A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:AC52  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $BF:AC55  INC A
 
 block_AC56:
     KIT_BLOCK(0xBFAC56, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0110);                                                        // CMP #$0110
-    if (!cpu->flag_n) {                                                            // BPL $AC8A
-        kit_charge_branch(cpu, 0xBFAC56);
-        goto block_AC8A;
-    }
+    kit_cmp16(cpu, 0x0110);                                              // $BF:AC56  CMP #$0110
+    if (kit_branch(cpu, 0xBFAC56, !cpu->flag_n)) goto block_AC8A;        // $BF:AC59  BPL $AC8A
 
     KIT_BLOCK(0xBFAC5B, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
-    kit_charge_page_cross(cpu, 0xBFAC5B, wram::SpriteCollisionFlags, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteCollisionFlags)));    // LDA $12A5,X
-    kit_and16(cpu, 0x1111);                                                        // AND #$1111
-    kit_cmp16(cpu, 0x0101);                                                        // CMP #$0101
-    if (!cpu->flag_z) {                                                            // BNE $AC8A
-        kit_charge_branch(cpu, 0xBFAC5B);
-        goto block_AC8A;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC5B, 0x12A5))); // $BF:AC5B  LDA $12A5,X
+    kit_and16<kNoFlags>(cpu, 0x1111);                                    // $BF:AC5E  AND #$1111
+    kit_cmp16(cpu, 0x0101);                                              // $BF:AC61  CMP #$0101
+    if (kit_branch(cpu, 0xBFAC5B, !cpu->flag_z)) goto block_AC8A;        // $BF:AC64  BNE $AC8A
 
     KIT_BLOCK(0xBFAC66, kit_cycles(kW16, kW16, {0xA9, 0x3C, 0x50}));
-    kit_lda16(cpu, 0x000F);                                                        // LDA #$000F
-    kit_charge_page_cross(cpu, 0xBFAC66, wram::SpriteAttributes, cpu->x);
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteAttributes)));        // BIT $0C69,X
-    if (!cpu->flag_v) {                                                            // BVC $AC71
-        kit_charge_branch(cpu, 0xBFAC66);
-        goto block_AC71;
-    }
+    kit_lda16<kNoFlags>(cpu, 0x000F);                                    // $BF:AC66  LDA #$000F
+    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC66, 0x0C69)));  // $BF:AC69  BIT $0C69,X
+    if (kit_branch(cpu, 0xBFAC66, !cpu->flag_v)) goto block_AC71;        // $BF:AC6C  BVC $AC71
 
     KIT_BLOCK(0xBFAC6E, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFFF1);                                                        // LDA #$FFF1
+    kit_lda16(cpu, 0xFFF1);                                              // $BF:AC6E  LDA #$FFF1
 
 block_AC71:
     KIT_BLOCK(0xBFAC71, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x22}));
-    kit_clc(cpu);                                                                  // CLC
-    kit_charge_page_cross(cpu, 0xBFAC71, wram::SpriteXPos, cpu->x);
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteXPos)));              // ADC $0B19,X
-    KIT_JSL(lbl::CODE_818003, 0xBFAC75);                                           // JSL $81:8003
+    kit_clc(cpu);                                                        // $BF:AC71  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC71, 0x0B19)));  // $BF:AC72  ADC $0B19,X
+    KIT_JSL(lbl::CODE_818003, 0xBFAC75);                                 // $BF:AC75  JSL $81:8003
 
     KIT_BLOCK(0xBFAC79, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x38, 0xE5, 0x30}));
-    kit_charge_dp(cpu, 0xBFAC79);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);                    // STA $76
-    kit_charge_page_cross(cpu, 0xBFAC79, wram::SpriteYPos, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYPos)));              // LDA $0BC1,X
-    kit_sec(cpu);                                                                  // SEC
-    kit_charge_dp(cpu, 0xBFAC79);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));            // SBC $76
-    if (cpu->flag_n) {                                                             // BMI $AC8A
-        kit_charge_branch(cpu, 0xBFAC79);
-        goto block_AC8A;
-    }
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFAC79, 0x76), cpu->a);                // $BF:AC79  STA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC79, 0x0BC1))); // $BF:AC7B  LDA $0BC1,X
+    kit_sec(cpu);                                                        // $BF:AC7E  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAC79, 0x76)));        // $BF:AC7F  SBC $76
+    if (kit_branch(cpu, 0xBFAC79, cpu->flag_n)) goto block_AC8A;         // $BF:AC81  BMI $AC8A
 
     KIT_BLOCK(0xBFAC83, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0030);                                                        // CMP #$0030
-    if (cpu->flag_n) {                                                             // BMI $AC8A
-        kit_charge_branch(cpu, 0xBFAC83);
-        goto block_AC8A;
-    }
+    kit_cmp16(cpu, 0x0030);                                              // $BF:AC83  CMP #$0030
+    if (kit_branch(cpu, 0xBFAC83, cpu->flag_n)) goto block_AC8A;         // $BF:AC86  BMI $AC8A
 
     KIT_BLOCK(0xBFAC88, kit_cycles(kW16, kW16, {0x38, 0x6B}));
-    kit_sec(cpu);                                                                  // SEC
-    KIT_RTL(0xBFAC89);                                                             // RTL
+    kit_sec(cpu);                                                        // $BF:AC88  SEC
+    KIT_RTL(0xBFAC89);                                                   // $BF:AC89  RTL
 
 block_AC8A:
     KIT_BLOCK(0xBFAC8A, kit_cycles(kW16, kW16, {0x18, 0x6B}));
-    kit_clc(cpu);                                                                  // CLC
-    KIT_RTL(0xBFAC8B);                                                             // RTL
+    kit_clc(cpu);                                                        // $BF:AC8A  CLC
+    KIT_RTL(0xBFAC8B);                                                   // $BF:AC8B  RTL
 }

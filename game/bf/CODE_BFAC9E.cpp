@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:AC9E  A6 82        LDX $82
 //   $BF:ACA0  22 00 80 81  JSL $81:8000
@@ -18,26 +18,23 @@
 //   $BF:ACB1  3A           DEC A
 //   $BF:ACB2  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_tables.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFAC9E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAC9E_M0X0", 0xBFAC9E);
 
     KIT_BLOCK(0xBFAC9E, kit_cycles(kW16, kW16, {0xA6, 0x22}));
-    kit_charge_dp(cpu, 0xBFAC9E);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));      // LDX $82
-    KIT_JSL(lbl::Collision_GetSurfaceYAtPoint, 0xBFACA0);                       // JSL $81:8000
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAC9E, 0x82)));        // $BF:AC9E  LDX $82
+    KIT_JSL(lbl::Collision_GetSurfaceYAtPoint, 0xBFACA0);                // $BF:ACA0  JSL $81:8000
 
     KIT_BLOCK(0xBFACA4, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0x38, 0xFD, 0x9D, 0x3A, 0x60}));
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteSurfaceHeight), cpu->a);          // STA $0C35,X
-    kit_charge_page_cross(cpu, 0xBFACA4, wram::SpriteYPos, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYPos)));           // LDA $0BC1,X
-    kit_sec(cpu);                                                               // SEC
-    kit_charge_page_cross(cpu, 0xBFACA4, wram::SpriteSurfaceHeight, cpu->x);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteSurfaceHeight)));  // SBC $0C35,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteSurfaceDistance), cpu->a);        // STA $1631,X
-    kit_dec_a16(cpu);                                                           // DEC A
-    KIT_RTS(0xBFACB2);                                                          // RTS
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C35), cpu->a);                       // $BF:ACA4  STA $0C35,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFACA4, 0x0BC1))); // $BF:ACA7  LDA $0BC1,X
+    kit_sec(cpu);                                                        // $BF:ACAA  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFACA4, 0x0C35))); // $BF:ACAB  SBC $0C35,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:ACAE  STA $1631,X
+    kit_dec_a16(cpu);                                                    // $BF:ACB1  DEC A
+    KIT_RTS(0xBFACB2);                                                   // $BF:ACB2  RTS
 }

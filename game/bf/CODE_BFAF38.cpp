@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:AF38  A6 82        LDX $82
 //   $BF:AF3A  A4 84        LDY $84
@@ -15,28 +15,21 @@
 //   $BF:AF44  B9 F9 16     LDA $16F9,Y
 //   $BF:AF47  80 0D        BRA $AF56
 #include "recomp_labels.h"
-#include "wram/hero.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFAF38_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAF38_M0X0", 0xBFAF38);
 
     KIT_BLOCK(0xBFAF38, kit_cycles(kW16, kW16, {0xA6, 0xA4, 0xB9, 0x29, 0xF0}));
-    kit_charge_dp(cpu, 0xBFAF38);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
-    kit_charge_dp(cpu, 0xBFAF38);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));         // LDY $84
-    kit_charge_page_cross(cpu, 0xBFAF38, wram::HeroFlags, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroFlags)));      // LDA $1699,Y
-    kit_and16(cpu, 0x0002);                                               // AND #$0002
-    if (cpu->flag_z) {                                                    // BEQ $AF4E
-        kit_charge_branch(cpu, 0xBFAF38);
-        KIT_JMP(lbl::CODE_BFAF4E, 0xBFAF42);
-    }
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF38, 0x82))); // $BF:AF38  LDX $82
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF38, 0x84))); // $BF:AF3A  LDY $84
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFAF38, 0x1699))); // $BF:AF3C  LDA $1699,Y
+    kit_and16(cpu, 0x0002);                                              // $BF:AF3F  AND #$0002
+    if (kit_branch(cpu, 0xBFAF38, cpu->flag_z)) KIT_JMP(lbl::CODE_BFAF4E, 0xBFAF42); // $BF:AF42  BEQ $AF4E
 
     KIT_BLOCK(0xBFAF44, kit_cycles(kW16, kW16, {0xB9, 0x80}));
-    kit_charge_page_cross(cpu, 0xBFAF44, wram::HeroGravity, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroGravity)));    // LDA $16F9,Y
-    KIT_JMP(lbl::CODE_BFAF56, 0xBFAF47);                                  // BRA $AF56
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFAF44, 0x16F9)));  // $BF:AF44  LDA $16F9,Y
+    KIT_JMP(lbl::CODE_BFAF56, 0xBFAF47);                                 // $BF:AF47  BRA $AF56
 }

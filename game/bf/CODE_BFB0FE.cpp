@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B0FE  BD F1 0E     LDA $0EF1,X
 //   $BF:B101  10 14        BPL $B117
@@ -27,27 +27,37 @@
 //   $BF:B127  9D C1 0B     STA $0BC1,X
 //   $BF:B12A  60           RTS
 #include "recomp_labels.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_tables.h"
-#include "sprite_velocity.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFB0FE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB0FE_M0X0", 0xBFB0FE);
 
     KIT_BLOCK(0xBFB0FE, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_charge_page_cross(cpu, 0xBFB0FE, wram::SpriteYSpeed, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYSpeed)));     // LDA $0EF1,X
-    if (!cpu->flag_n) {                                           // BPL $B117
-        kit_charge_branch(cpu, 0xBFB0FE);
-        goto block_B117;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0FE, 0x0EF1)));  // $BF:B0FE  LDA $0EF1,X
+    if (kit_branch(cpu, 0xBFB0FE, !cpu->flag_n)) goto block_B117;        // $BF:B101  BPL $B117
 
     KIT_BLOCK(0xBFB103, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));
-    sprite_velocity::pad_add(cpu, 0xBFB103, 0x20, wram::SpriteYFraction, wram::SpriteYPos);
-    KIT_RTS(0xBFB116);                                             // RTS
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFB103, 0x21), cpu->a);                // $BF:B103  STA $21
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB103, 0x0E21))); // $BF:B105  LDA $0E21,X
+    kit_clc(cpu);                                                        // $BF:B108  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB103, 0x20))); // $BF:B109  ADC $20
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E21), cpu->a);                       // $BF:B10B  STA $0E21,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB103, 0x0BC1))); // $BF:B10E  LDA $0BC1,X
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB103, 0x22)));        // $BF:B111  ADC $22
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:B113  STA $0BC1,X
+    KIT_RTS(0xBFB116);                                                   // $BF:B116  RTS
 
 block_B117:
     KIT_BLOCK(0xBFB117, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));
-    sprite_velocity::pad_add(cpu, 0xBFB117, 0x24, wram::SpriteYFraction, wram::SpriteYPos);
-    KIT_RTS(0xBFB12A);                                             // RTS
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFB117, 0x25), cpu->a);                // $BF:B117  STA $25
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB117, 0x0E21))); // $BF:B119  LDA $0E21,X
+    kit_clc(cpu);                                                        // $BF:B11C  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB117, 0x24))); // $BF:B11D  ADC $24
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E21), cpu->a);                       // $BF:B11F  STA $0E21,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB117, 0x0BC1))); // $BF:B122  LDA $0BC1,X
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB117, 0x26)));        // $BF:B125  ADC $26
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:B127  STA $0BC1,X
+    KIT_RTS(0xBFB12A);                                                   // $BF:B12A  RTS
 }

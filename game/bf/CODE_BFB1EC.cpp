@@ -4,16 +4,18 @@
 // the y speed to the target, else the step is added toward the target. The
 // bytes are reconstructed from the routine's steps.
 //
-// precision: instruction
+// precision: reconstructed
 //
-//   $BF:B1EC  38           SEC
+//   $BF:B1EC  38           SEC  // cycles 9
 //   $BF:B1ED  F9 F1 0E     SBC $0EF1,Y
 //   $BF:B1F0  10 1C        BPL $B20E
-//   $BF:B1F2  49 FF FF     EOR #$FFFF
+//   $BF:B1F2  49 FF FF     EOR #$FFFF  // cycles 13
 //   $BF:B1F5  1A           INC A
 //   $BF:B1F6  FC 55 B2     JSR ($B255,X)
+//                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
+//                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B1F9  F0 0C        BEQ $B207
-//   $BF:B1FB  49 FF FF     EOR #$FFFF
+//   $BF:B1FB  49 FF FF     EOR #$FFFF  // cycles 24
 //   $BF:B1FE  1A           INC A
 //   $BF:B1FF  18           CLC
 //   $BF:B200  79 F1 0E     ADC $0EF1,Y
@@ -23,69 +25,58 @@
 //   $BF:B20A  99 F1 0E     STA $0EF1,Y
 //   $BF:B20D  60           RTS
 //   $BF:B20E  FC 55 B2     JSR ($B255,X)
+//                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
+//                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B211  F0 F4        BEQ $B207
 //   $BF:B213  18           CLC
 //   $BF:B214  79 F1 0E     ADC $0EF1,Y
 //   $BF:B217  99 F1 0E     STA $0EF1,Y
 //   $BF:B21A  60           RTS
 #include "recomp_labels.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_support.h"
-#include "speed_approach.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFB1EC_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB1EC_M0X0", 0xBFB1EC);
 
     KIT_BLOCK(0xBFB1EC, kit_cycles(kW16, kW16, {0x38, 0xF9, 0x10}));
-    kit_sec(cpu);                                                                 // SEC
-    kit_charge_page_cross(cpu, 0xBFB1EC, wram::SpriteYSpeed, cpu->y);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::SpriteYSpeed)));                // SBC $0EF1,Y
-    if (!cpu->flag_n) {                                                          // BPL $B20E
-        kit_charge_branch(cpu, 0xBFB1EC);
-        goto block_B20E;
-    }
+    kit_sec(cpu);                                                        // $BF:B1EC  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB1EC, 0x0EF1)));  // $BF:B1ED  SBC $0EF1,Y
+    if (kit_branch(cpu, 0xBFB1EC, !cpu->flag_n)) goto block_B20E;        // $BF:B1F0  BPL $B20E
 
     KIT_BLOCK(0xBFB1F2, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xFC}));
-    kit_eor16(cpu, 0xFFFF);                                                       // EOR #$FFFF
-    kit_inc_a16(cpu);                                                             // INC A
-    SPEED_APPROACH_RATE_CALL(0xBFB1F6);                                           // JSR ($B255,X)
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B1F2  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $BF:B1F5  INC A
+    KIT_JSR_TABLE(0xBFB1F6, 0xB255, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B1F6  JSR ($B255,X)
 
     KIT_BLOCK(0xBFB1F9, kit_cycles(kW16, kW16, {0xF0}));
-    if (cpu->flag_z) {                                                           // BEQ $B207
-        kit_charge_branch(cpu, 0xBFB1F9);
-        goto block_B207;
-    }
+    if (kit_branch(cpu, 0xBFB1F9, cpu->flag_z)) goto block_B207;         // $BF:B1F9  BEQ $B207
 
     KIT_BLOCK(0xBFB1FB, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x18, 0x79, 0x99, 0x60}));
-    kit_eor16(cpu, 0xFFFF);                                                       // EOR #$FFFF
-    kit_inc_a16(cpu);                                                             // INC A
-    kit_clc(cpu);                                                                 // CLC
-    kit_charge_page_cross(cpu, 0xBFB1FB, wram::SpriteYSpeed, cpu->y);
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::SpriteYSpeed)));                // ADC $0EF1,Y
-    kit_wr16(cpu, kit_abs_y(cpu, wram::SpriteYSpeed), cpu->a);                        // STA $0EF1,Y
-    KIT_RTS(0xBFB206);                                                            // RTS
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B1FB  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:B1FE  INC A
+    kit_clc(cpu);                                                        // $BF:B1FF  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB1FB, 0x0EF1)));  // $BF:B200  ADC $0EF1,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $BF:B203  STA $0EF1,Y
+    KIT_RTS(0xBFB206);                                                   // $BF:B206  RTS
 
 block_B207:
     KIT_BLOCK(0xBFB207, kit_cycles(kW16, kW16, {0xB9, 0x99, 0x60}));
-    kit_charge_page_cross(cpu, 0xBFB207, wram::SpriteYTargetSpeed, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::SpriteYTargetSpeed)));                // LDA $0F8D,Y
-    kit_wr16(cpu, kit_abs_y(cpu, wram::SpriteYSpeed), cpu->a);                        // STA $0EF1,Y
-    KIT_RTS(0xBFB20D);                                                            // RTS
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB207, 0x0F8D)));  // $BF:B207  LDA $0F8D,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $BF:B20A  STA $0EF1,Y
+    KIT_RTS(0xBFB20D);                                                   // $BF:B20D  RTS
 
 block_B20E:
     KIT_BLOCK(0xBFB20E, kit_cycles(kW16, kW16, {0xFC}));
-    SPEED_APPROACH_RATE_CALL(0xBFB20E);                                            // JSR ($B255,X)
+    KIT_JSR_TABLE(0xBFB20E, 0xB255, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B20E  JSR ($B255,X)
 
     KIT_BLOCK(0xBFB211, kit_cycles(kW16, kW16, {0xF0}));
-    if (cpu->flag_z) {                                                           // BEQ $B207
-        kit_charge_branch(cpu, 0xBFB211);
-        goto block_B207;
-    }
+    if (kit_branch(cpu, 0xBFB211, cpu->flag_z)) goto block_B207;         // $BF:B211  BEQ $B207
 
     KIT_BLOCK(0xBFB213, kit_cycles(kW16, kW16, {0x18, 0x79, 0x99, 0x60}));
-    kit_clc(cpu);                                                                 // CLC
-    kit_charge_page_cross(cpu, 0xBFB213, wram::SpriteYSpeed, cpu->y);
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::SpriteYSpeed)));                // ADC $0EF1,Y
-    kit_wr16(cpu, kit_abs_y(cpu, wram::SpriteYSpeed), cpu->a);                        // STA $0EF1,Y
-    KIT_RTS(0xBFB21A);                                                            // RTS
+    kit_clc(cpu);                                                        // $BF:B213  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB213, 0x0EF1)));  // $BF:B214  ADC $0EF1,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $BF:B217  STA $0EF1,Y
+    KIT_RTS(0xBFB21A);                                                   // $BF:B21A  RTS
 }

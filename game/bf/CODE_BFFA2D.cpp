@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FA2D  E2 20        SEP #$20
 //   $BF:FA2F  A5 39        LDA $39
@@ -28,45 +28,31 @@
 //   $BF:FA4A  C2 20        REP #$20
 //   $BF:FA4C  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
 
-namespace CODE_BFFA2D_ns {
-
-constexpr uint16_t kB0 = wram::RandomByteState, kB1 = kB0 + 1, kB2 = kB0 + 2, kB3 = kB0 + 3;
-
-// A direct-page operand of the 8-bit run.
-inline uint32_t dp(RecompCpu* cpu, uint16_t off) {
-    kit_charge_dp(cpu, 0xBFFA2D);
-    return kit_dp(cpu, off);
-}
-
-} // namespace CODE_BFFA2D_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFFA2D_M0X0(RecompCpu* cpu) {
-    using namespace CODE_BFFA2D_ns;
     KIT_PROLOGUE("CODE_BFFA2D_M0X0", 0xBFFA2D);
 
-    KIT_BLOCK(0xBFFA2D, kit_cycles(kW16, kW16, {0xE2}) +
-                            kit_cycles(kW8, kW16, {0xA5, 0x48, 0x0A, 0xA5, 0x26, 0x26, 0x45, 0x85, 0x68, 0x85,
-                                                   0x45, 0x48, 0xA5, 0x85, 0x68, 0x85, 0xC2}) +
-                            kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                       // SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, dp(cpu, kB1))); // LDA $39
-    kit_pha8(cpu);                            // PHA
-    kit_asl_a8(cpu);                          // ASL A
-    kit_lda8(cpu, kit_rd8(cpu, dp(cpu, kB2))); // LDA $3A
-    kit_rol8(cpu, dp(cpu, kB2));              // ROL $3A
-    kit_rol8(cpu, dp(cpu, kB2));              // ROL $3A
-    kit_eor8(cpu, kit_rd8(cpu, dp(cpu, kB3))); // EOR $3B
-    kit_wr8(cpu, dp(cpu, kB1), cpu->a);       // STA $39
-    kit_pla8(cpu);                            // PLA
-    kit_wr8(cpu, dp(cpu, kB3), cpu->a);       // STA $3B
-    kit_eor8(cpu, kit_rd8(cpu, dp(cpu, kB2))); // EOR $3A
-    kit_pha8(cpu);                            // PHA
-    kit_lda8(cpu, kit_rd8(cpu, dp(cpu, kB0))); // LDA $38
-    kit_wr8(cpu, dp(cpu, kB2), cpu->a);       // STA $3A
-    kit_pla8(cpu);                            // PLA
-    kit_wr8(cpu, dp(cpu, kB0), cpu->a);       // STA $38
-    kit_rep(cpu, 0x20);                       // REP #$20
-    KIT_RTS(0xBFFA4C);                        // RTS
+    KIT_BLOCK(0xBFFA2D, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0x48, 0x0A, 0xA5, 0x26, 0x26, 0x45, 0x85, 0x68, 0x85, 0x45, 0x48, 0xA5, 0x85, 0x68, 0x85, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                                  // $BF:FA2D  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x39))); // $BF:FA2F  LDA $39
+    kit_pha8(cpu);                                                       // $BF:FA31  PHA
+    kit_asl_a8<kFlagC>(cpu);                                             // $BF:FA32  ASL A
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A))); // $BF:FA33  LDA $3A
+    kit_rol8<kFlagC>(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A));                // $BF:FA35  ROL $3A
+    kit_rol8<kFlagC>(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A));                // $BF:FA37  ROL $3A
+    kit_eor8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3B))); // $BF:FA39  EOR $3B
+    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x39), cpu->a);                 // $BF:FA3B  STA $39
+    kit_pla8<kNoFlags>(cpu);                                             // $BF:FA3D  PLA
+    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3B), cpu->a);                 // $BF:FA3E  STA $3B
+    kit_eor8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A))); // $BF:FA40  EOR $3A
+    kit_pha8(cpu);                                                       // $BF:FA42  PHA
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x38))); // $BF:FA43  LDA $38
+    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x3A), cpu->a);                 // $BF:FA45  STA $3A
+    kit_pla8(cpu);                                                       // $BF:FA47  PLA
+    kit_wr8(cpu, kit_dp_c(cpu, 0xBFFA2D, 0x38), cpu->a);                 // $BF:FA48  STA $38
+    kit_rep(cpu, 0x20);                                                  // $BF:FA4A  REP #$20
+    KIT_RTS(0xBFFA4C);                                                   // $BF:FA4C  RTS
 }

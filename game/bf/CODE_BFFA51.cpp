@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FA51  A5 34        LDA $34
 //   $BF:FA53  85 4E        STA $4E
@@ -22,37 +22,25 @@
 //   $BF:FA65  A5 34        LDA $34
 //   $BF:FA67  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
 
-namespace CODE_BFFA51_ns {
-
-constexpr uint16_t kW0 = wram::RandomWordState, kW1 = kW0 + 2;
-constexpr uint16_t kRotated = 0x4C, kOldW0 = 0x4E; // scratch words
-
-inline uint32_t dp(RecompCpu* cpu, uint16_t off) {
-    kit_charge_dp(cpu, 0xBFFA51);
-    return kit_dp(cpu, off);
-}
-
-} // namespace CODE_BFFA51_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFFA51_M0X0(RecompCpu* cpu) {
-    using namespace CODE_BFFA51_ns;
     KIT_PROLOGUE("CODE_BFFA51_M0X0", 0xBFFA51);
 
-    KIT_BLOCK(0xBFFA51, kit_cycles(kW16, kW16, {0xA5, 0x85, 0x0A, 0xA5, 0x2A, 0x85, 0xA5, 0x45, 0x85, 0xA5, 0x85,
-                                                0xA5, 0x60}));
-    kit_lda16(cpu, kit_rd16(cpu, dp(cpu, kW0)));          // LDA $34
-    kit_wr16(cpu, dp(cpu, kOldW0), cpu->a);               // STA $4E
-    kit_asl_a16(cpu);                                     // ASL A
-    kit_lda16(cpu, kit_rd16(cpu, dp(cpu, kW1)));          // LDA $36
-    kit_rol_a16(cpu);                                     // ROL A
-    kit_wr16(cpu, dp(cpu, kRotated), cpu->a);             // STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, dp(cpu, kW0 + 1)));      // LDA $35
-    kit_eor16(cpu, kit_rd16(cpu, dp(cpu, kRotated)));     // EOR $4C
-    kit_wr16(cpu, dp(cpu, kW0), cpu->a);                  // STA $34
-    kit_lda16(cpu, kit_rd16(cpu, dp(cpu, kOldW0)));       // LDA $4E
-    kit_wr16(cpu, dp(cpu, kW1), cpu->a);                  // STA $36
-    kit_lda16(cpu, kit_rd16(cpu, dp(cpu, kW0)));          // LDA $34
-    KIT_RTS(0xBFFA67);                                    // RTS
+    KIT_BLOCK(0xBFFA51, kit_cycles(kW16, kW16, {0xA5, 0x85, 0x0A, 0xA5, 0x2A, 0x85, 0xA5, 0x45, 0x85, 0xA5, 0x85, 0xA5, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x34))); // $BF:FA51  LDA $34
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4E), cpu->a);                // $BF:FA53  STA $4E
+    kit_asl_a16<kFlagC>(cpu);                                            // $BF:FA55  ASL A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x36))); // $BF:FA56  LDA $36
+    kit_rol_a16<kFlagC>(cpu);                                            // $BF:FA58  ROL A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4C), cpu->a);                // $BF:FA59  STA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x35))); // $BF:FA5B  LDA $35
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4C))); // $BF:FA5D  EOR $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x34), cpu->a);                // $BF:FA5F  STA $34
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x4E))); // $BF:FA61  LDA $4E
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x36), cpu->a);                // $BF:FA63  STA $36
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA51, 0x34)));        // $BF:FA65  LDA $34
+    KIT_RTS(0xBFFA67);                                                   // $BF:FA67  RTS
 }

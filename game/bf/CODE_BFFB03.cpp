@@ -3,16 +3,19 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FB03  A9 00 04     LDA #$0400
 //   $BF:FB06  4C 19 FB     JMP $FB19
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BFFB03_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFFB03_M0X0", 0xBFFB03);
 
     KIT_BLOCK(0xBFFB03, kit_cycles(kW16, kW16, {0xA9, 0x4C}));
-    kit_lda16(cpu, 0x0400); // LDA #$0400
-    KIT_JMP(lbl::CODE_BFFB19, 0xBFFB06); // JMP $FB19
+    kit_lda16(cpu, 0x0400);              // $BF:FB03  LDA #$0400
+    KIT_JMP(lbl::CODE_BFFB19, 0xBFFB06); // $BF:FB06  JMP $FB19
 }

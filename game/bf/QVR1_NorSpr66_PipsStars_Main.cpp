@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:FCEC  22 E1 80 BE  JSL $BE:80E1
 //   $BF:FCF0  A6 82        LDX $82
@@ -14,28 +14,25 @@
 //   $BF:FCF7  6B           RTL
 //   $BF:FCF8  5C 76 F4 BD  JML $BD:F476
 #include "recomp_labels.h"
-#include "wram/effects_records.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int QVR1_NorSpr66_PipsStars_Main_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("QVR1_NorSpr66_PipsStars_Main_M0X0", 0xBFFCEC);
 
     KIT_BLOCK(0xBFFCEC, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Anim_Advance, 0xBFFCEC); // JSL $BE:80E1
+    KIT_JSL(lbl::Anim_Advance, 0xBFFCEC);                                // $BF:FCEC  JSL $BE:80E1
 
     KIT_BLOCK(0xBFFCF0, kit_cycles(kW16, kW16, {0xA6, 0xDE, 0x30}));
-    kit_charge_dp(cpu, 0xBFFCF0);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot))); // LDX $82
-    kit_dec16(cpu, kit_abs_x(cpu, wram::SpriteCountdown));               // DEC $1375,X
-    if (cpu->flag_n) {                                                   // BMI $FCF8
-        kit_charge_branch(cpu, 0xBFFCF0);
-        goto block_FCF8;
-    }
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFCF0, 0x82))); // $BF:FCF0  LDX $82
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1375));                              // $BF:FCF2  DEC $1375,X
+    if (kit_branch(cpu, 0xBFFCF0, cpu->flag_n)) goto block_FCF8;         // $BF:FCF5  BMI $FCF8
 
     KIT_BLOCK(0xBFFCF7, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBFFCF7); // RTL
+    KIT_RTL(0xBFFCF7);                                                   // $BF:FCF7  RTL
 
 block_FCF8:
     KIT_BLOCK(0xBFFCF8, kit_cycles(kW16, kW16, {0x5C}));
-    KIT_JML(lbl::Sprite_Despawn, 0xBFFCF8); // JML $BD:F476
+    KIT_JML(lbl::Sprite_Despawn, 0xBFFCF8);                              // $BF:FCF8  JML $BD:F476
 }

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:B075  A6 82        LDX $82
 //   $BF:B077  BD 89 0E     LDA $0E89,X
@@ -48,47 +48,65 @@
 //   $BF:B0CD  9D C1 0B     STA $0BC1,X
 //   $BF:B0D0  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_tables.h"
-#include "sprite_velocity.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int Sprite_ApplyVelocity_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Sprite_ApplyVelocity_M0X0", 0xBFB075);
 
     KIT_BLOCK(0xBFB075, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
-    kit_charge_dp(cpu, 0xBFB075);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));   // LDX $82
-    kit_charge_page_cross(cpu, 0xBFB075, wram::SpriteXSpeed, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteXSpeed)));     // LDA $0E89,X
-    if (!cpu->flag_n) {                                                     // BPL $B091
-        kit_charge_branch(cpu, 0xBFB075);
-        goto block_B091;
-    }
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB075, 0x82))); // $BF:B075  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB075, 0x0E89)));  // $BF:B077  LDA $0E89,X
+    if (kit_branch(cpu, 0xBFB075, !cpu->flag_n)) goto block_B091;        // $BF:B07A  BPL $B091
 
     KIT_BLOCK(0xBFB07C, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x80}));
-    sprite_velocity::pad_add(cpu, 0xBFB07C, 0x20, wram::SpriteXFraction, wram::SpriteXPos);
-    goto block_B0A4;                                                        // BRA $B0A4
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFB07C, 0x21), cpu->a);                // $BF:B07C  STA $21
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB07C, 0x0DB9))); // $BF:B07E  LDA $0DB9,X
+    kit_clc(cpu);                                                        // $BF:B081  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB07C, 0x20))); // $BF:B082  ADC $20
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0DB9), cpu->a);                       // $BF:B084  STA $0DB9,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB07C, 0x0B19))); // $BF:B087  LDA $0B19,X
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB07C, 0x22)));        // $BF:B08A  ADC $22
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $BF:B08C  STA $0B19,X
+    goto block_B0A4;                                                     // $BF:B08F  BRA $B0A4
 
 block_B091:
     KIT_BLOCK(0xBFB091, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D}));
-    sprite_velocity::pad_add(cpu, 0xBFB091, 0x24, wram::SpriteXFraction, wram::SpriteXPos);
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFB091, 0x25), cpu->a);                // $BF:B091  STA $25
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB091, 0x0DB9))); // $BF:B093  LDA $0DB9,X
+    kit_clc(cpu);                                                        // $BF:B096  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB091, 0x24))); // $BF:B097  ADC $24
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0DB9), cpu->a);                       // $BF:B099  STA $0DB9,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB091, 0x0B19))); // $BF:B09C  LDA $0B19,X
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB091, 0x26)));        // $BF:B09F  ADC $26
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $BF:B0A1  STA $0B19,X
 
 block_B0A4:
     KIT_BLOCK(0xBFB0A4, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_charge_page_cross(cpu, 0xBFB0A4, wram::SpriteYSpeed, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::SpriteYSpeed)));     // LDA $0EF1,X
-    if (!cpu->flag_n) {                                                     // BPL $B0BD
-        kit_charge_branch(cpu, 0xBFB0A4);
-        goto block_B0BD;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0A4, 0x0EF1)));  // $BF:B0A4  LDA $0EF1,X
+    if (kit_branch(cpu, 0xBFB0A4, !cpu->flag_n)) goto block_B0BD;        // $BF:B0A7  BPL $B0BD
 
     KIT_BLOCK(0xBFB0A9, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));
-    sprite_velocity::pad_add(cpu, 0xBFB0A9, 0x20, wram::SpriteYFraction, wram::SpriteYPos);
-    KIT_RTS(0xBFB0BC);                                                      // RTS
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFB0A9, 0x21), cpu->a);                // $BF:B0A9  STA $21
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0A9, 0x0E21))); // $BF:B0AB  LDA $0E21,X
+    kit_clc(cpu);                                                        // $BF:B0AE  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB0A9, 0x20))); // $BF:B0AF  ADC $20
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E21), cpu->a);                       // $BF:B0B1  STA $0E21,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0A9, 0x0BC1))); // $BF:B0B4  LDA $0BC1,X
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB0A9, 0x22)));        // $BF:B0B7  ADC $22
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:B0B9  STA $0BC1,X
+    KIT_RTS(0xBFB0BC);                                                   // $BF:B0BC  RTS
 
 block_B0BD:
     KIT_BLOCK(0xBFB0BD, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));
-    sprite_velocity::pad_add(cpu, 0xBFB0BD, 0x24, wram::SpriteYFraction, wram::SpriteYPos);
-    KIT_RTS(0xBFB0D0);                                                      // RTS
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFB0BD, 0x25), cpu->a);                // $BF:B0BD  STA $25
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0BD, 0x0E21))); // $BF:B0BF  LDA $0E21,X
+    kit_clc(cpu);                                                        // $BF:B0C2  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB0BD, 0x24))); // $BF:B0C3  ADC $24
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E21), cpu->a);                       // $BF:B0C5  STA $0E21,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0BD, 0x0BC1))); // $BF:B0C8  LDA $0BC1,X
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB0BD, 0x26)));        // $BF:B0CB  ADC $26
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:B0CD  STA $0BC1,X
+    KIT_RTS(0xBFB0D0);                                                   // $BF:B0D0  RTS
 }

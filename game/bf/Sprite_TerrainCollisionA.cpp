@@ -13,7 +13,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
-// precision: instruction
+// precision: reconstructed
 //
 //   $BF:ACDA  20 B3 AC     JSR $ACB3
 //   $BF:ACDD  10 6E        BPL $AD4D
@@ -129,283 +129,207 @@
 //   $BF:ADE9  9E F1 0E     STZ $0EF1,X
 //   $BF:ADEC  80 A4        BRA $AD92
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_tables.h"
 
-namespace Sprite_TerrainCollisionA_ns {
-
-// LDA abs,X with its page-cross cycle.
-inline uint16_t rd_slot(RecompCpu* cpu, uint32_t block, uint16_t word) {
-    kit_charge_page_cross(cpu, block, word, cpu->x);
-    return kit_rd16(cpu, kit_abs_x(cpu, word));
-}
-
-// The landing: TYA; STA $0BC1,X; LDA #0; STA $0EF1,X; STA $1631,X;
-// LDA $12A5,X; ORA #1; STA $12A5,X.
-inline void land(RecompCpu* cpu, uint32_t block) {
-    kit_tya16(cpu);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteYPos), cpu->a);
-    kit_lda16(cpu, 0x0000);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteYSpeed), cpu->a);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteSurfaceDistance), cpu->a);
-    kit_lda16(cpu, rd_slot(cpu, block, wram::SpriteCollisionFlags));
-    kit_ora16(cpu, 0x0001);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteCollisionFlags), cpu->a);
-}
-
-// LDA $9C; STA $1209,X.
-inline void keep_surface(RecompCpu* cpu, uint32_t block) {
-    kit_charge_dp(cpu, block);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::TerrainSurfaceAttr)));
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteSurface), cpu->a);
-}
-
-} // namespace Sprite_TerrainCollisionA_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int Sprite_TerrainCollisionA_M0X0(RecompCpu* cpu) {
-    using namespace Sprite_TerrainCollisionA_ns;
     KIT_PROLOGUE("Sprite_TerrainCollisionA_M0X0", 0xBFACDA);
 
-    // Horizontal phase.
     KIT_BLOCK(0xBFACDA, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFACB3, 0xBFACDA);                                      // JSR $ACB3
+    KIT_JSR(lbl::CODE_BFACB3, 0xBFACDA);                                 // $BF:ACDA  JSR $ACB3
 
     KIT_BLOCK(0xBFACDD, kit_cycles(kW16, kW16, {0x10}));
-    if (!cpu->flag_n) {                                                        // BPL $AD4D
-        kit_charge_branch(cpu, 0xBFACDD);
-        goto block_AD4D;
-    }
+    if (kit_branch(cpu, 0xBFACDD, !cpu->flag_n)) goto block_AD4D;        // $BF:ACDD  BPL $AD4D
 
     KIT_BLOCK(0xBFACDF, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFAF9B, 0xBFACDF);                                      // JSR $AF9B
+    KIT_JSR(lbl::CODE_BFAF9B, 0xBFACDF);                                 // $BF:ACDF  JSR $AF9B
 
     KIT_BLOCK(0xBFACE2, kit_cycles(kW16, kW16, {0xA6, 0x22}));
-    kit_charge_dp(cpu, 0xBFACE2);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));     // LDX $82
-    KIT_JSL(lbl::Collision_GetSurfaceYAtPoint, 0xBFACE4);                      // JSL $81:8000
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFACE2, 0x82)));        // $BF:ACE2  LDX $82
+    KIT_JSL(lbl::Collision_GetSurfaceYAtPoint, 0xBFACE4);                // $BF:ACE4  JSL $81:8000
 
     KIT_BLOCK(0xBFACE8, kit_cycles(kW16, kW16, {0x9D, 0xA5, 0x29, 0xD0}));
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteSurfaceHeight), cpu->a);         // STA $0C35,X
-    kit_charge_dp(cpu, 0xBFACE8);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::TerrainAttr)));            // LDA $9E
-    kit_and16(cpu, 0x0020);                                                    // AND #$0020
-    if (!cpu->flag_z) {                                                        // BNE $AD06
-        kit_charge_branch(cpu, 0xBFACE8);
-        goto block_AD06;
-    }
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C35), cpu->a);                       // $BF:ACE8  STA $0C35,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFACE8, 0x9E))); // $BF:ACEB  LDA $9E
+    kit_and16(cpu, 0x0020);                                              // $BF:ACED  AND #$0020
+    if (kit_branch(cpu, 0xBFACE8, !cpu->flag_z)) goto block_AD06;        // $BF:ACF0  BNE $AD06
 
     KIT_BLOCK(0xBFACF2, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xFD, 0x9D, 0x3A, 0x30}));
-    kit_lda16(cpu, rd_slot(cpu, 0xBFACF2, wram::SpriteSurfaceHeight));         // LDA $0C35,X
-    kit_sec(cpu);                                                              // SEC
-    kit_sbc16(cpu, rd_slot(cpu, 0xBFACF2, wram::SpriteYPos));                  // SBC $0BC1,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteSurfaceDistance), cpu->a);       // STA $1631,X
-    kit_dec_a16(cpu);                                                          // DEC A
-    if (cpu->flag_n) {                                                         // BMI $AD5C
-        kit_charge_branch(cpu, 0xBFACF2);
-        goto block_AD5C;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFACF2, 0x0C35))); // $BF:ACF2  LDA $0C35,X
+    kit_sec(cpu);                                                        // $BF:ACF5  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFACF2, 0x0BC1))); // $BF:ACF6  SBC $0BC1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:ACF9  STA $1631,X
+    kit_dec_a16(cpu);                                                    // $BF:ACFC  DEC A
+    if (kit_branch(cpu, 0xBFACF2, cpu->flag_n)) goto block_AD5C;         // $BF:ACFD  BMI $AD5C
 
     KIT_BLOCK(0xBFACFF, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0003);                                                    // CMP #$0003
-    if (cpu->flag_n) {                                                         // BMI $AD34
-        kit_charge_branch(cpu, 0xBFACFF);
-        goto block_AD34;
-    }
+    kit_cmp16(cpu, 0x0003);                                              // $BF:ACFF  CMP #$0003
+    if (kit_branch(cpu, 0xBFACFF, cpu->flag_n)) goto block_AD34;         // $BF:AD02  BMI $AD34
 
     KIT_BLOCK(0xBFAD04, kit_cycles(kW16, kW16, {0x80}));
-    goto block_AD17;                                                           // BRA $AD17
+    goto block_AD17;                                                     // $BF:AD04  BRA $AD17
 
 block_AD06:
     KIT_BLOCK(0xBFAD06, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xFD, 0x9D, 0x30}));
-    kit_lda16(cpu, rd_slot(cpu, 0xBFAD06, wram::SpriteYPos));                  // LDA $0BC1,X
-    kit_sec(cpu);                                                              // SEC
-    kit_sbc16(cpu, rd_slot(cpu, 0xBFAD06, wram::SpriteSurfaceHeight));         // SBC $0C35,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteSurfaceDistance), cpu->a);       // STA $1631,X
-    if (cpu->flag_n) {                                                         // BMI $AD5C
-        kit_charge_branch(cpu, 0xBFAD06);
-        goto block_AD5C;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD06, 0x0BC1))); // $BF:AD06  LDA $0BC1,X
+    kit_sec(cpu);                                                        // $BF:AD09  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD06, 0x0C35)));  // $BF:AD0A  SBC $0C35,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:AD0D  STA $1631,X
+    if (kit_branch(cpu, 0xBFAD06, cpu->flag_n)) goto block_AD5C;         // $BF:AD10  BMI $AD5C
 
     KIT_BLOCK(0xBFAD12, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0003);                                                    // CMP #$0003
-    if (cpu->flag_n) {                                                         // BMI $AD3D
-        kit_charge_branch(cpu, 0xBFAD12);
-        goto block_AD3D;
-    }
+    kit_cmp16(cpu, 0x0003);                                              // $BF:AD12  CMP #$0003
+    if (kit_branch(cpu, 0xBFAD12, cpu->flag_n)) goto block_AD3D;         // $BF:AD15  BMI $AD3D
 
 block_AD17:
     KIT_BLOCK(0xBFAD17, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xD0}));
-    kit_charge_dp(cpu, 0xBFAD17);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::TerrainSurfaceAttr)));     // LDA $9C
-    kit_and16(cpu, 0x0020);                                                    // AND #$0020
-    if (!cpu->flag_z) {                                                        // BNE $AD5C
-        kit_charge_branch(cpu, 0xBFAD17);
-        goto block_AD5C;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAD17, 0x9C))); // $BF:AD17  LDA $9C
+    kit_and16(cpu, 0x0020);                                              // $BF:AD19  AND #$0020
+    if (kit_branch(cpu, 0xBFAD17, !cpu->flag_z)) goto block_AD5C;        // $BF:AD1C  BNE $AD5C
 
     KIT_BLOCK(0xBFAD1E, kit_cycles(kW16, kW16, {0x9E, 0x9E, 0xA5, 0x9D, 0xBD, 0x09, 0x9D, 0x80}));
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteXTargetSpeed), 0);                // STZ $0F25,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteXSpeed), 0);                      // STZ $0E89,X
-    kit_charge_dp(cpu, 0xBFAD1E);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::PreMovePosition)));        // LDA $2C
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteXPos), cpu->a);                  // STA $0B19,X
-    kit_lda16(cpu, rd_slot(cpu, 0xBFAD1E, wram::SpriteCollisionFlags));        // LDA $12A5,X
-    kit_ora16(cpu, 0x0002);                                                    // ORA #$0002
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteCollisionFlags), cpu->a);        // STA $12A5,X
-    goto block_AD5C;                                                           // BRA $AD5C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), 0);                            // $BF:AD1E  STZ $0F25,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);                            // $BF:AD21  STZ $0E89,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAD1E, 0x2C))); // $BF:AD24  LDA $2C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $BF:AD26  STA $0B19,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD1E, 0x12A5))); // $BF:AD29  LDA $12A5,X
+    kit_ora16(cpu, 0x0002);                                              // $BF:AD2C  ORA #$0002
+    kit_wr16(cpu, kit_abs_x(cpu, 0x12A5), cpu->a);                       // $BF:AD2F  STA $12A5,X
+    goto block_AD5C;                                                     // $BF:AD32  BRA $AD5C
 
 block_AD34:
     KIT_BLOCK(0xBFAD34, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D, 0x80}));
-    kit_clc(cpu);                                                              // CLC
-    kit_adc16(cpu, rd_slot(cpu, 0xBFAD34, wram::SpriteYPos));                  // ADC $0BC1,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteYPos), cpu->a);                  // STA $0BC1,X
-    goto block_AD5C;                                                           // BRA $AD5C
+    kit_clc(cpu);                                                        // $BF:AD34  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD34, 0x0BC1)));  // $BF:AD35  ADC $0BC1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:AD38  STA $0BC1,X
+    goto block_AD5C;                                                     // $BF:AD3B  BRA $AD5C
 
 block_AD3D:
     KIT_BLOCK(0xBFAD3D, kit_cycles(kW16, kW16, {0x49, 0x38, 0xE9, 0x18, 0x7D, 0x9D, 0x80}));
-    kit_eor16(cpu, 0xFFFF);                                                    // EOR #$FFFF
-    kit_sec(cpu);                                                              // SEC
-    kit_sbc16(cpu, 0x0001);                                                    // SBC #$0001
-    kit_clc(cpu);                                                              // CLC
-    kit_adc16(cpu, rd_slot(cpu, 0xBFAD3D, wram::SpriteYPos));                  // ADC $0BC1,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteYPos), cpu->a);                  // STA $0BC1,X
-    goto block_AD5C;                                                           // BRA $AD5C
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:AD3D  EOR #$FFFF
+    kit_sec(cpu);                                                        // $BF:AD40  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0001);                                    // $BF:AD41  SBC #$0001
+    kit_clc(cpu);                                                        // $BF:AD44  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD3D, 0x0BC1)));  // $BF:AD45  ADC $0BC1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:AD48  STA $0BC1,X
+    goto block_AD5C;                                                     // $BF:AD4B  BRA $AD5C
 
 block_AD4D:
     KIT_BLOCK(0xBFAD4D, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0003);                                                    // CMP #$0003
-    if (cpu->flag_n) {                                                         // BMI $AD34
-        kit_charge_branch(cpu, 0xBFAD4D);
-        goto block_AD34;
-    }
+    kit_cmp16(cpu, 0x0003);                                              // $BF:AD4D  CMP #$0003
+    if (kit_branch(cpu, 0xBFAD4D, cpu->flag_n)) goto block_AD34;         // $BF:AD50  BMI $AD34
 
     KIT_BLOCK(0xBFAD52, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
-    kit_charge_dp(cpu, 0xBFAD52);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::TerrainSurfaceAttr)));     // LDA $9C
-    kit_and16(cpu, 0x0040);                                                    // AND #$0040
-    if (cpu->flag_z) {                                                         // BEQ $AD5C
-        kit_charge_branch(cpu, 0xBFAD52);
-        goto block_AD5C;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAD52, 0x9C))); // $BF:AD52  LDA $9C
+    kit_and16(cpu, 0x0040);                                              // $BF:AD54  AND #$0040
+    if (kit_branch(cpu, 0xBFAD52, cpu->flag_z)) goto block_AD5C;         // $BF:AD57  BEQ $AD5C
 
     KIT_BLOCK(0xBFAD59, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFAF9B, 0xBFAD59);                                      // JSR $AF9B
+    KIT_JSR(lbl::CODE_BFAF9B, 0xBFAD59);                                 // $BF:AD59  JSR $AF9B
 
-    // Vertical phase.
 block_AD5C:
     KIT_BLOCK(0xBFAD5C, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFACB3, 0xBFAD5C);                                      // JSR $ACB3
+    KIT_JSR(lbl::CODE_BFACB3, 0xBFAD5C);                                 // $BF:AD5C  JSR $ACB3
 
     KIT_BLOCK(0xBFAD5F, kit_cycles(kW16, kW16, {0x10}));
-    if (!cpu->flag_n) {                                                        // BPL $ADD3
-        kit_charge_branch(cpu, 0xBFAD5F);
-        goto block_ADD3;
-    }
+    if (kit_branch(cpu, 0xBFAD5F, !cpu->flag_n)) goto block_ADD3;        // $BF:AD5F  BPL $ADD3
 
     KIT_BLOCK(0xBFAD61, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, rd_slot(cpu, 0xBFAD61, wram::SpriteYSpeed));                // LDA $0EF1,X
-    if (!cpu->flag_n) {                                                        // BPL $ADD8
-        kit_charge_branch(cpu, 0xBFAD61);
-        goto block_ADD8;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD61, 0x0EF1)));  // $BF:AD61  LDA $0EF1,X
+    if (kit_branch(cpu, 0xBFAD61, !cpu->flag_n)) goto block_ADD8;        // $BF:AD64  BPL $ADD8
 
     KIT_BLOCK(0xBFAD66, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFAFC9, 0xBFAD66);                                      // JSR $AFC9
+    KIT_JSR(lbl::CODE_BFAFC9, 0xBFAD66);                                 // $BF:AD66  JSR $AFC9
 
     KIT_BLOCK(0xBFAD69, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Collision_GetSurfaceYAtPoint, 0xBFAD69);                      // JSL $81:8000
+    KIT_JSL(lbl::Collision_GetSurfaceYAtPoint, 0xBFAD69);                // $BF:AD69  JSL $81:8000
 
     KIT_BLOCK(0xBFAD6D, kit_cycles(kW16, kW16, {0xA8, 0xA5, 0x29, 0xD0}));
-    kit_tay16(cpu);                                                            // TAY
-    kit_charge_dp(cpu, 0xBFAD6D);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::TerrainAttr)));            // LDA $9E
-    kit_and16(cpu, 0x0020);                                                    // AND #$0020
-    if (!cpu->flag_z) {                                                        // BNE $AD9A
-        kit_charge_branch(cpu, 0xBFAD6D);
-        goto block_AD9A;
-    }
+    kit_tay16<kNoFlags>(cpu);                                            // $BF:AD6D  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAD6D, 0x9E))); // $BF:AD6E  LDA $9E
+    kit_and16(cpu, 0x0020);                                              // $BF:AD70  AND #$0020
+    if (kit_branch(cpu, 0xBFAD6D, !cpu->flag_z)) goto block_AD9A;        // $BF:AD73  BNE $AD9A
 
     KIT_BLOCK(0xBFAD75, kit_cycles(kW16, kW16, {0x98, 0x38, 0xFD, 0x30}));
-    kit_tya16(cpu);                                                            // TYA
-    kit_sec(cpu);                                                              // SEC
-    kit_sbc16(cpu, rd_slot(cpu, 0xBFAD75, wram::SpriteYPos));                  // SBC $0BC1,X
-    if (cpu->flag_n) {                                                         // BMI $ADBD
-        kit_charge_branch(cpu, 0xBFAD75);
-        goto block_ADBD;
-    }
+    kit_tya16<kNoFlags>(cpu);                                            // $BF:AD75  TYA
+    kit_sec(cpu);                                                        // $BF:AD76  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD75, 0x0BC1)));  // $BF:AD77  SBC $0BC1,X
+    if (kit_branch(cpu, 0xBFAD75, cpu->flag_n)) goto block_ADBD;         // $BF:AD7A  BMI $ADBD
 
     KIT_BLOCK(0xBFAD7C, kit_cycles(kW16, kW16, {0x98, 0x9D, 0xA9, 0x9D, 0x9D, 0xBD, 0x09, 0x9D}));
-    land(cpu, 0xBFAD7C);                                                       // TYA .. STA $12A5,X
+    kit_tya16<kNoFlags>(cpu);                                            // $BF:AD7C  TYA
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:AD7D  STA $0BC1,X
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BF:AD80  LDA #$0000
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:AD83  STA $0EF1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:AD86  STA $1631,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD7C, 0x12A5))); // $BF:AD89  LDA $12A5,X
+    kit_ora16(cpu, 0x0001);                                              // $BF:AD8C  ORA #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x12A5), cpu->a);                       // $BF:AD8F  STA $12A5,X
 
 block_AD92:
     KIT_BLOCK(0xBFAD92, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0x60}));
-    keep_surface(cpu, 0xBFAD92);                                               // LDA $9C; STA $1209,X
-    KIT_RTS(0xBFAD97);                                                         // RTS
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAD92, 0x9C)));        // $BF:AD92  LDA $9C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1209), cpu->a);                       // $BF:AD94  STA $1209,X
+    KIT_RTS(0xBFAD97);                                                   // $BF:AD97  RTS
 
 block_AD9A:
     KIT_BLOCK(0xBFAD9A, kit_cycles(kW16, kW16, {0x98, 0x38, 0xFD, 0x10}));
-    kit_tya16(cpu);                                                            // TYA
-    kit_sec(cpu);                                                              // SEC
-    kit_sbc16(cpu, rd_slot(cpu, 0xBFAD9A, wram::SpriteYPos));                  // SBC $0BC1,X
-    if (!cpu->flag_n) {                                                        // BPL $ADBD
-        kit_charge_branch(cpu, 0xBFAD9A);
-        goto block_ADBD;
-    }
+    kit_tya16<kNoFlags>(cpu);                                            // $BF:AD9A  TYA
+    kit_sec(cpu);                                                        // $BF:AD9B  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD9A, 0x0BC1)));  // $BF:AD9C  SBC $0BC1,X
+    if (kit_branch(cpu, 0xBFAD9A, !cpu->flag_n)) goto block_ADBD;        // $BF:AD9F  BPL $ADBD
 
     KIT_BLOCK(0xBFADA1, kit_cycles(kW16, kW16, {0x98, 0x9D, 0xA9, 0x9D, 0x9D, 0xBD, 0x09, 0x9D, 0xA5, 0x9D, 0x60}));
-    land(cpu, 0xBFADA1);                                                       // TYA .. STA $12A5,X
-    keep_surface(cpu, 0xBFADA1);                                               // LDA $9C; STA $1209,X
-    KIT_RTS(0xBFADBC);                                                         // RTS
+    kit_tya16<kNoFlags>(cpu);                                            // $BF:ADA1  TYA
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:ADA2  STA $0BC1,X
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BF:ADA5  LDA #$0000
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:ADA8  STA $0EF1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:ADAB  STA $1631,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFADA1, 0x12A5))); // $BF:ADAE  LDA $12A5,X
+    kit_ora16<kNoFlags>(cpu, 0x0001);                                    // $BF:ADB1  ORA #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x12A5), cpu->a);                       // $BF:ADB4  STA $12A5,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFADA1, 0x9C)));        // $BF:ADB7  LDA $9C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1209), cpu->a);                       // $BF:ADB9  STA $1209,X
+    KIT_RTS(0xBFADBC);                                                   // $BF:ADBC  RTS
 
 block_ADBD:
     KIT_BLOCK(0xBFADBD, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0x29, 0xC9, 0xD0}));
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteSurfaceDistance), cpu->a);       // STA $1631,X
-    kit_lda16(cpu, rd_slot(cpu, 0xBFADBD, wram::SpriteCollisionFlags));        // LDA $12A5,X
-    kit_and16(cpu, 0x0101);                                                    // AND #$0101
-    kit_cmp16(cpu, 0x0100);                                                    // CMP #$0100
-    if (!cpu->flag_z) {                                                        // BNE $AD92
-        kit_charge_branch(cpu, 0xBFADBD);
-        goto block_AD92;
-    }
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:ADBD  STA $1631,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFADBD, 0x12A5))); // $BF:ADC0  LDA $12A5,X
+    kit_and16<kNoFlags>(cpu, 0x0101);                                    // $BF:ADC3  AND #$0101
+    kit_cmp16(cpu, 0x0100);                                              // $BF:ADC6  CMP #$0100
+    if (kit_branch(cpu, 0xBFADBD, !cpu->flag_z)) goto block_AD92;        // $BF:ADC9  BNE $AD92
 
     KIT_BLOCK(0xBFADCB, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x80}));
-    kit_lda16(cpu, 0xFFFF);                                                    // LDA #$FFFF
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteYSpeed), cpu->a);                // STA $0EF1,X
-    goto block_AD92;                                                           // BRA $AD92
+    kit_lda16(cpu, 0xFFFF);                                              // $BF:ADCB  LDA #$FFFF
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:ADCE  STA $0EF1,X
+    goto block_AD92;                                                     // $BF:ADD1  BRA $AD92
 
 block_ADD3:
     KIT_BLOCK(0xBFADD3, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFAFC9, 0xBFADD3);                                      // JSR $AFC9
+    KIT_JSR(lbl::CODE_BFAFC9, 0xBFADD3);                                 // $BF:ADD3  JSR $AFC9
 
     KIT_BLOCK(0xBFADD6, kit_cycles(kW16, kW16, {0x80}));
-    goto block_AD92;                                                           // BRA $AD92
+    goto block_AD92;                                                     // $BF:ADD6  BRA $AD92
 
 block_ADD8:
     KIT_BLOCK(0xBFADD8, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFAFC9, 0xBFADD8);                                      // JSR $AFC9
+    KIT_JSR(lbl::CODE_BFAFC9, 0xBFADD8);                                 // $BF:ADD8  JSR $AFC9
 
     KIT_BLOCK(0xBFADDB, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFACB3, 0xBFADDB);                                      // JSR $ACB3
+    KIT_JSR(lbl::CODE_BFACB3, 0xBFADDB);                                 // $BF:ADDB  JSR $ACB3
 
     KIT_BLOCK(0xBFADDE, kit_cycles(kW16, kW16, {0x30}));
-    if (cpu->flag_n) {                                                         // BMI $AD92
-        kit_charge_branch(cpu, 0xBFADDE);
-        goto block_AD92;
-    }
+    if (kit_branch(cpu, 0xBFADDE, cpu->flag_n)) goto block_AD92;         // $BF:ADDE  BMI $AD92
 
     KIT_BLOCK(0xBFADE0, kit_cycles(kW16, kW16, {0x24, 0x70}));
-    kit_charge_dp(cpu, 0xBFADE0);
-    kit_bit16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x9B)));                         // BIT $9B
-    if (cpu->flag_v) {                                                         // BVS $AD92
-        kit_charge_branch(cpu, 0xBFADE0);
-        goto block_AD92;
-    }
+    kit_bit16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFADE0, 0x9B)));        // $BF:ADE0  BIT $9B
+    if (kit_branch(cpu, 0xBFADE0, cpu->flag_v)) goto block_AD92;         // $BF:ADE2  BVS $AD92
 
     KIT_BLOCK(0xBFADE4, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0x9E, 0x80}));
-    kit_charge_dp(cpu, 0xBFADE4);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::PreMovePosition)));        // LDA $2C
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteYPos), cpu->a);                  // STA $0BC1,X
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteYSpeed), 0);                     // STZ $0EF1,X
-    goto block_AD92;                                                           // BRA $AD92
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFADE4, 0x2C)));        // $BF:ADE4  LDA $2C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:ADE6  STA $0BC1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), 0);                            // $BF:ADE9  STZ $0EF1,X
+    goto block_AD92;                                                     // $BF:ADEC  BRA $AD92
 }

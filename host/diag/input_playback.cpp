@@ -87,10 +87,15 @@ bool playback_load(const char* path, PlaybackTable* table, char* error, size_t c
     table->masks = nullptr;
     table->count = 0;
     FileOpenStatus status;
-    FILE* file = fopen_regular_file(path, UINT64_MAX, nullptr, &status);
+    FILE* file = fopen_regular_file(path, kPlaybackMaxFileBytes, nullptr, &status);
     if (!file) {
         if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError) {
             playback_error_text(error, capacity, "unable to open playback file", 0);
+        } else if (status == FileOpenStatus::kTooLarge) {
+            char text[96];
+            std::snprintf(text, sizeof text, "playback file is larger than %llu MiB",
+                          static_cast<unsigned long long>(kPlaybackMaxFileBytes >> 20));
+            playback_error_text(error, capacity, text, 0);
         } else {
             char text[96];
             std::snprintf(text, sizeof text, "playback path %s, not a file", file_open_status_text(status));

@@ -14,13 +14,19 @@
 #include <cstddef>
 #include <cstdint>
 
+// Largest playback file read: 64 MiB, a recording of about 40 hours at one
+// line per frame. A larger file is refused before it is read.
+constexpr uint64_t kPlaybackMaxFileBytes = uint64_t{64} << 20;
+
 struct PlaybackTable {
     uint32_t* masks; // one mask per frame, owned
     uint64_t count;
 };
 
 // Reads the file into the table (which the caller passes empty). False with
-// the message in the error buffer; the table is then empty.
+// the message in the error buffer; the table is then empty. A file larger
+// than kPlaybackMaxFileBytes is refused unread ("playback file is larger
+// than 64 MiB").
 bool playback_load(const char* path, PlaybackTable* table, char* error, size_t capacity);
 
 // The entry at the index; 0 without a table or at or past the end.

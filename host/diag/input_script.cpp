@@ -259,10 +259,15 @@ bool input_script_load(const char* path, char* error, size_t capacity) {
     input_script_clear();
     bool good = true;
     FileOpenStatus status = FileOpenStatus::kMissing;
-    FILE* file = path && path[0] ? fopen_regular_file(path, UINT64_MAX, nullptr, &status) : nullptr;
+    FILE* file = path && path[0] ? fopen_regular_file(path, kScriptMaxFileBytes, nullptr, &status) : nullptr;
     if (!file) {
         if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError) {
             input_script_set_error("unable to open script", 0);
+        } else if (status == FileOpenStatus::kTooLarge) {
+            char text[96];
+            std::snprintf(text, sizeof text, "script is larger than %llu MiB",
+                          static_cast<unsigned long long>(kScriptMaxFileBytes >> 20));
+            input_script_set_error(text, 0);
         } else {
             char text[96];
             std::snprintf(text, sizeof text, "script path %s, not a file", file_open_status_text(status));

@@ -21,6 +21,10 @@ enum ScriptKind : int32_t {
 };
 
 constexpr size_t kScriptMaxSteps = 4096;
+// Largest script file read: 4 MiB, room for every step on a line of the
+// longest length with as many comment lines. A larger file is refused
+// before it is read ("script is larger than 4 MiB").
+constexpr uint64_t kScriptMaxFileBytes = uint64_t{4} << 20;
 
 struct ScriptStep {
     int32_t kind;

@@ -1,5 +1,6 @@
 #include "file_sync.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +50,39 @@ int temp_file_beside(const char* path, char* temp, size_t capacity) {
     if (fd < 0) return -1;
     ::fchmod(fd, 0644);
     return fd;
+}
+
+bool is_temp_file_of(const char* name, const char* target) {
+    if (!name || !target || !target[0]) return false;
+    const size_t n = std::strlen(target);
+    if (std::strncmp(name, target, n) != 0 || name[n] != '.') return false;
+    const char* suffix = name + n + 1;
+    for (int i = 0; i < 6; ++i) {
+        const char c = suffix[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return suffix[6] == '\0';
+}
+
+int remove_stale_temp_files(const char* dir, const char* const* targets, size_t count, int64_t before_ns) {
+    if (!dir || !dir[0] || !targets) return 0;
+    DIR* d = ::opendir(dir);
+    if (!d) return 0;
+    int removed = 0;
+    while (const dirent* e = ::readdir(d)) {
+        bool ours = false;
+        for (size_t i = 0; i < count && !ours; ++i) ours = is_temp_file_of(e->d_name, targets[i]);
+        if (!ours) continue;
+        char path[4200];
+        if (std::snprintf(path, sizeof path, "%s/%s", dir, e->d_name) >= static_cast<int>(sizeof path)) continue;
+        struct stat st;
+        if (::lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const int64_t changed = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        if (changed >= before_ns) continue;
+        if (::unlink(path) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
 }
 
 bool replace_file_bytes(const char* path, const void* bytes, size_t n, bool* created) {

@@ -25,6 +25,18 @@ void fsync_parent_directory(const char* path);
 // 0644. Returns the descriptor and its name in temp, or -1.
 int temp_file_beside(const char* path, char* temp, size_t capacity);
 
+// Whether name is "<target>.XXXXXX", a temporary file that
+// temp_file_beside made for target: the target's name, a dot and six
+// letters or digits.
+bool is_temp_file_of(const char* name, const char* target);
+
+// Removes the temporary files that writers killed before their rename left
+// in dir: regular files named "<target>.XXXXXX" for each of the count
+// targets, last changed before before_ns (nanoseconds since the epoch; a
+// newer one may belong to a writer that is running now). Returns how many
+// were removed.
+int remove_stale_temp_files(const char* dir, const char* const* targets, size_t count, int64_t before_ns);
+
 // Replaces path with the bytes in one step: a new temporary file beside it,
 // written, flushed to the disk, renamed over path, then the directory synced.
 // *created (optional) tells whether the temporary file could be created.

@@ -59,7 +59,7 @@ constexpr int width_class(uint8_t op) {
 enum : int { kW16 = 0, kW8 = 1 };
 
 // Cycles of one instruction for the widths (m, x: 1 = 8-bit).
-consteval int kit_op_cycles(int m, int x, uint8_t op) {
+constexpr int kit_op_cycles(int m, int x, uint8_t op) {
     int c = kCycles65816Base[op];
     // RTI pulls the four-byte interrupt frame in every mode, so it takes the
     // native count, as the interpreter charges it.

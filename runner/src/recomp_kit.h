@@ -213,26 +213,34 @@ static inline void kit_charge_branch(RecompCpu* cpu, uint32_t block24) { kit_ext
 KIT_INLINE void kit_flags(RecompCpu* cpu, uint8_t mask, uint8_t bits) {
     cpu->p = static_cast<uint8_t>((cpu->p & ~mask) | bits);
 }
-KIT_INLINE void kit_set_nz(RecompCpu* cpu, AluResult r) {
-    cpu->flag_n = r.n;
-    cpu->flag_z = r.z;
-    kit_flags(cpu, kFlagN | kFlagZ, static_cast<uint8_t>(r.n << 7 | r.z << 1));
+// The flag helpers and every instruction helper that sets N, V, Z or C take
+// a mask of the flags to compute (template argument; all by default). The
+// generator passes a smaller one where a later instruction of the same block
+// sets a flag again before anything reads it (the dead-flag pass, in the
+// kit guide); flags outside the mask keep their bytes and bits. kNoFlags: the
+// instruction's result only.
+inline constexpr uint8_t kNoFlags = 0;
+template <uint8_t F>
+KIT_INLINE void kit_set_flags(RecompCpu* cpu, AluResult r) {
+    if constexpr ((F & kFlagN) != 0) cpu->flag_n = r.n;
+    if constexpr ((F & kFlagV) != 0) cpu->flag_v = r.v;
+    if constexpr ((F & kFlagZ) != 0) cpu->flag_z = r.z;
+    if constexpr ((F & kFlagC) != 0) cpu->flag_c = r.c;
+    if constexpr (F != 0)
+        kit_flags(cpu, F, static_cast<uint8_t>((r.n << 7 | r.v << 6 | r.z << 1 | r.c) & F));
 }
-KIT_INLINE void kit_set_nzc(RecompCpu* cpu, AluResult r) {
-    cpu->flag_n = r.n;
-    cpu->flag_z = r.z;
-    cpu->flag_c = r.c;
-    kit_flags(cpu, kFlagN | kFlagZ | kFlagC, static_cast<uint8_t>(r.n << 7 | r.z << 1 | r.c));
-}
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_set_nz(RecompCpu* cpu, AluResult r) { kit_set_flags<F & (kFlagN | kFlagZ)>(cpu, r); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_set_nzc(RecompCpu* cpu, AluResult r) { kit_set_flags<F & (kFlagN | kFlagZ | kFlagC)>(cpu, r); }
+template <uint8_t F = 0xFF>
 KIT_INLINE void kit_set_nvzc(RecompCpu* cpu, AluResult r) {
-    cpu->flag_n = r.n;
-    cpu->flag_v = r.v;
-    cpu->flag_z = r.z;
-    cpu->flag_c = r.c;
-    kit_flags(cpu, kFlagN | kFlagV | kFlagZ | kFlagC, static_cast<uint8_t>(r.n << 7 | r.v << 6 | r.z << 1 | r.c));
+    kit_set_flags<F & (kFlagN | kFlagV | kFlagZ | kFlagC)>(cpu, r);
 }
-KIT_INLINE void kit_set_nz8(RecompCpu* cpu, uint32_t v) { kit_set_nz(cpu, alu_nz8(v)); }
-KIT_INLINE void kit_set_nz16(RecompCpu* cpu, uint32_t v) { kit_set_nz(cpu, alu_nz16(v)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_set_nz8(RecompCpu* cpu, uint32_t v) { kit_set_nz<F>(cpu, alu_nz8(v)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_set_nz16(RecompCpu* cpu, uint32_t v) { kit_set_nz<F>(cpu, alu_nz16(v)); }
 
 // CLC SEC CLI SEI CLD SED CLV.
 KIT_INLINE void kit_clc(RecompCpu* cpu) { cpu->flag_c = 0; kit_flags(cpu, kFlagC, 0); }
@@ -374,68 +382,154 @@ KIT_INLINE uint32_t kit_sr_ind_y(RecompCpu* cpu, uint8_t off) {
     return (kit_abs(cpu, kit_rd16(cpu, kit_sr(cpu, off))) + cpu->y) & 0xFFFFFF;
 }
 
+// ---- Charging forms (generated bodies) ----------------------------------
+// The addressing helpers with their conditional cycle charged to the block
+// at block24 while the address is formed (before the access), so that a
+// generated body places no charge of its own: `_c` adds the direct-page cycle
+// while the low byte of D is not 0; `_rd` is the form of an indexed read and
+// adds the cycle of a page crossing (base + index leaving the base's page;
+// the (dp),Y read also adds the direct-page cycle). Indexed stores and
+// read-modify-writes take the plain forms: no extra cycle in translated code.
+
+KIT_INLINE uint32_t kit_dp_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_x_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_x(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_y_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_y(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_ind_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_ind(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_ind_y_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_ind_y(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_ind_y_rd(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    uint32_t base = kit_dp_ind(cpu, off);
+    kit_charge_page_cross(cpu, block24, static_cast<uint16_t>(base), cpu->y);
+    return (base + cpu->y) & 0xFFFFFF;
+}
+KIT_INLINE uint32_t kit_dp_x_ind_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_x_ind(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_ind_long_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_ind_long(cpu, off);
+}
+KIT_INLINE uint32_t kit_dp_ind_long_y_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_charge_dp(cpu, block24);
+    return kit_dp_ind_long_y(cpu, off);
+}
+KIT_INLINE uint32_t kit_abs_x_rd(RecompCpu* cpu, uint32_t block24, uint16_t a) {
+    kit_charge_page_cross(cpu, block24, a, cpu->x);
+    return kit_abs_x(cpu, a);
+}
+KIT_INLINE uint32_t kit_abs_y_rd(RecompCpu* cpu, uint32_t block24, uint16_t a) {
+    kit_charge_page_cross(cpu, block24, a, cpu->y);
+    return kit_abs_y(cpu, a);
+}
+// A conditional branch: true when taken, and then its extra cycle is charged.
+KIT_INLINE bool kit_branch(RecompCpu* cpu, uint32_t block24, bool taken) {
+    if (taken) kit_extra_cycle(cpu, block24);
+    return taken;
+}
+
 // ---- Loads, logic, arithmetic, compares -----------------------------------
 // With M set a write to A keeps its high byte; with X set X and Y are
 // written as value & $FF.
 
-KIT_INLINE void kit_lda8(RecompCpu* cpu, uint32_t v) { tu_set_a_low(cpu, static_cast<uint16_t>(v)); kit_set_nz8(cpu, v); }
-KIT_INLINE void kit_lda16(RecompCpu* cpu, uint32_t v) { tu_set_a_word(cpu, static_cast<uint16_t>(v)); kit_set_nz16(cpu, v); }
-KIT_INLINE void kit_ldx8(RecompCpu* cpu, uint32_t v) { tu_set_x_low(cpu, static_cast<uint16_t>(v)); kit_set_nz8(cpu, v); }
-KIT_INLINE void kit_ldx16(RecompCpu* cpu, uint32_t v) { tu_set_x_word(cpu, static_cast<uint16_t>(v)); kit_set_nz16(cpu, v); }
-KIT_INLINE void kit_ldy8(RecompCpu* cpu, uint32_t v) { tu_set_y_low(cpu, static_cast<uint16_t>(v)); kit_set_nz8(cpu, v); }
-KIT_INLINE void kit_ldy16(RecompCpu* cpu, uint32_t v) { tu_set_y_word(cpu, static_cast<uint16_t>(v)); kit_set_nz16(cpu, v); }
-KIT_INLINE void kit_ora8(RecompCpu* cpu, uint32_t v) { kit_lda8(cpu, cpu->a | v); }
-KIT_INLINE void kit_ora16(RecompCpu* cpu, uint32_t v) { kit_lda16(cpu, cpu->a | v); }
-KIT_INLINE void kit_and8(RecompCpu* cpu, uint32_t v) { kit_lda8(cpu, cpu->a & v); }
-KIT_INLINE void kit_and16(RecompCpu* cpu, uint32_t v) { kit_lda16(cpu, cpu->a & v); }
-KIT_INLINE void kit_eor8(RecompCpu* cpu, uint32_t v) { kit_lda8(cpu, cpu->a ^ v); }
-KIT_INLINE void kit_eor16(RecompCpu* cpu, uint32_t v) { kit_lda16(cpu, cpu->a ^ v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_lda8(RecompCpu* cpu, uint32_t v) { tu_set_a_low(cpu, static_cast<uint16_t>(v)); kit_set_nz8<F>(cpu, v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_lda16(RecompCpu* cpu, uint32_t v) { tu_set_a_word(cpu, static_cast<uint16_t>(v)); kit_set_nz16<F>(cpu, v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_ldx8(RecompCpu* cpu, uint32_t v) { tu_set_x_low(cpu, static_cast<uint16_t>(v)); kit_set_nz8<F>(cpu, v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_ldx16(RecompCpu* cpu, uint32_t v) { tu_set_x_word(cpu, static_cast<uint16_t>(v)); kit_set_nz16<F>(cpu, v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_ldy8(RecompCpu* cpu, uint32_t v) { tu_set_y_low(cpu, static_cast<uint16_t>(v)); kit_set_nz8<F>(cpu, v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_ldy16(RecompCpu* cpu, uint32_t v) { tu_set_y_word(cpu, static_cast<uint16_t>(v)); kit_set_nz16<F>(cpu, v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_ora8(RecompCpu* cpu, uint32_t v) { kit_lda8<F>(cpu, cpu->a | v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_ora16(RecompCpu* cpu, uint32_t v) { kit_lda16<F>(cpu, cpu->a | v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_and8(RecompCpu* cpu, uint32_t v) { kit_lda8<F>(cpu, cpu->a & v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_and16(RecompCpu* cpu, uint32_t v) { kit_lda16<F>(cpu, cpu->a & v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_eor8(RecompCpu* cpu, uint32_t v) { kit_lda8<F>(cpu, cpu->a ^ v); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_eor16(RecompCpu* cpu, uint32_t v) { kit_lda16<F>(cpu, cpu->a ^ v); }
 
 // ADC, SBC: binary or decimal by the D flag.
+template <uint8_t F = 0xFF>
 KIT_INLINE void kit_adc8(RecompCpu* cpu, uint32_t v) {
     AluResult r = alu_adc8(cpu->a, v, cpu->flag_c, cpu->flag_d);
     tu_set_a_low(cpu, r.value);
-    kit_set_nvzc(cpu, r);
+    kit_set_nvzc<F>(cpu, r);
 }
+template <uint8_t F = 0xFF>
 KIT_INLINE void kit_adc16(RecompCpu* cpu, uint32_t v) {
     AluResult r = alu_adc16(cpu->a, v, cpu->flag_c, cpu->flag_d);
     tu_set_a_word(cpu, r.value);
-    kit_set_nvzc(cpu, r);
+    kit_set_nvzc<F>(cpu, r);
 }
+template <uint8_t F = 0xFF>
 KIT_INLINE void kit_sbc8(RecompCpu* cpu, uint32_t v) {
     AluResult r = alu_sbc8(cpu->a, v, cpu->flag_c, cpu->flag_d);
     tu_set_a_low(cpu, r.value);
-    kit_set_nvzc(cpu, r);
+    kit_set_nvzc<F>(cpu, r);
 }
+template <uint8_t F = 0xFF>
 KIT_INLINE void kit_sbc16(RecompCpu* cpu, uint32_t v) {
     AluResult r = alu_sbc16(cpu->a, v, cpu->flag_c, cpu->flag_d);
     tu_set_a_word(cpu, r.value);
-    kit_set_nvzc(cpu, r);
+    kit_set_nvzc<F>(cpu, r);
 }
 
 // CMP, CPX, CPY.
-KIT_INLINE void kit_cmp8(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp8(cpu->a, v)); }
-KIT_INLINE void kit_cmp16(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp16(cpu->a, v)); }
-KIT_INLINE void kit_cpx8(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp8(cpu->x, v)); }
-KIT_INLINE void kit_cpx16(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp16(cpu->x, v)); }
-KIT_INLINE void kit_cpy8(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp8(cpu->y, v)); }
-KIT_INLINE void kit_cpy16(RecompCpu* cpu, uint32_t v) { kit_set_nzc(cpu, alu_cmp16(cpu->y, v)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_cmp8(RecompCpu* cpu, uint32_t v) { kit_set_nzc<F>(cpu, alu_cmp8(cpu->a, v)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_cmp16(RecompCpu* cpu, uint32_t v) { kit_set_nzc<F>(cpu, alu_cmp16(cpu->a, v)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_cpx8(RecompCpu* cpu, uint32_t v) { kit_set_nzc<F>(cpu, alu_cmp8(cpu->x, v)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_cpx16(RecompCpu* cpu, uint32_t v) { kit_set_nzc<F>(cpu, alu_cmp16(cpu->x, v)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_cpy8(RecompCpu* cpu, uint32_t v) { kit_set_nzc<F>(cpu, alu_cmp8(cpu->y, v)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_cpy16(RecompCpu* cpu, uint32_t v) { kit_set_nzc<F>(cpu, alu_cmp16(cpu->y, v)); }
 
 // BIT with a memory operand (N, V, Z) and BIT immediate (Z only).
-KIT_INLINE void kit_bit_w(RecompCpu* cpu, AluResult r) {
-    cpu->flag_n = r.n;
-    cpu->flag_v = r.v;
-    cpu->flag_z = r.z;
-    kit_flags(cpu, kFlagN | kFlagV | kFlagZ, static_cast<uint8_t>(r.n << 7 | r.v << 6 | r.z << 1));
-}
-KIT_INLINE void kit_bit8(RecompCpu* cpu, uint32_t v) { kit_bit_w(cpu, alu_bit8(cpu->a, v)); }
-KIT_INLINE void kit_bit16(RecompCpu* cpu, uint32_t v) { kit_bit_w(cpu, alu_bit16(cpu->a, v)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_bit_w(RecompCpu* cpu, AluResult r) { kit_set_flags<F & (kFlagN | kFlagV | kFlagZ)>(cpu, r); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_bit8(RecompCpu* cpu, uint32_t v) { kit_bit_w<F>(cpu, alu_bit8(cpu->a, v)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_bit16(RecompCpu* cpu, uint32_t v) { kit_bit_w<F>(cpu, alu_bit16(cpu->a, v)); }
+template <uint8_t F = 0xFF>
 KIT_INLINE void kit_set_z(RecompCpu* cpu, uint8_t z) {
-    cpu->flag_z = z;
-    kit_flags(cpu, kFlagZ, static_cast<uint8_t>(z << 1));
+    if constexpr ((F & kFlagZ) != 0) {
+        cpu->flag_z = z;
+        kit_flags(cpu, kFlagZ, static_cast<uint8_t>(z << 1));
+    }
 }
-KIT_INLINE void kit_bit_imm8(RecompCpu* cpu, uint32_t v) { kit_set_z(cpu, (cpu->a & v & 0xFF) == 0); }
-KIT_INLINE void kit_bit_imm16(RecompCpu* cpu, uint32_t v) { kit_set_z(cpu, (cpu->a & v & 0xFFFF) == 0); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_bit_imm8(RecompCpu* cpu, uint32_t v) { kit_set_z<F>(cpu, (cpu->a & v & 0xFF) == 0); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_bit_imm16(RecompCpu* cpu, uint32_t v) { kit_set_z<F>(cpu, (cpu->a & v & 0xFFFF) == 0); }
 
 // ---- Shifts, rotates, INC, DEC, TSB, TRB ----------------------------------
 // On A (suffix _a) and on memory at a 24-bit address (read, then the new
@@ -443,7 +537,7 @@ KIT_INLINE void kit_bit_imm16(RecompCpu* cpu, uint32_t v) { kit_set_z(cpu, (cpu-
 
 enum KitRmw { kRmwAsl, kRmwLsr, kRmwRol, kRmwRor, kRmwInc, kRmwDec, kRmwTsb, kRmwTrb };
 
-template <KitRmw K, int Wide>
+template <KitRmw K, int Wide, uint8_t F = 0xFF>
 KIT_INLINE uint16_t kit_rmw_value(RecompCpu* cpu, uint32_t v) {
     AluResult r;
     if constexpr (K == kRmwAsl) r = alu_asl(v, Wide);
@@ -454,27 +548,31 @@ KIT_INLINE uint16_t kit_rmw_value(RecompCpu* cpu, uint32_t v) {
     else if constexpr (K == kRmwDec) r = alu_dec(v, Wide);
     else if constexpr (K == kRmwTsb) r = alu_tsb(cpu->a, v, Wide);
     else r = alu_trb(cpu->a, v, Wide);
-    if constexpr (K == kRmwTsb || K == kRmwTrb) kit_set_z(cpu, r.z);
-    else if constexpr (K == kRmwInc || K == kRmwDec) kit_set_nz(cpu, r);
-    else kit_set_nzc(cpu, r);
+    if constexpr (K == kRmwTsb || K == kRmwTrb) kit_set_z<F>(cpu, r.z);
+    else if constexpr (K == kRmwInc || K == kRmwDec) kit_set_nz<F>(cpu, r);
+    else kit_set_nzc<F>(cpu, r);
     return r.value;
 }
-template <KitRmw K>
-KIT_INLINE void kit_rmw_a8(RecompCpu* cpu) { tu_set_a_low(cpu, kit_rmw_value<K, 0>(cpu, cpu->a & 0xFF)); }
-template <KitRmw K>
-KIT_INLINE void kit_rmw_a16(RecompCpu* cpu) { tu_set_a_word(cpu, kit_rmw_value<K, 1>(cpu, cpu->a)); }
-template <KitRmw K>
-KIT_INLINE void kit_rmw8(RecompCpu* cpu, uint32_t ea) { kit_wr8(cpu, ea, kit_rmw_value<K, 0>(cpu, kit_rd8(cpu, ea))); }
-template <KitRmw K>
+template <KitRmw K, uint8_t F = 0xFF>
+KIT_INLINE void kit_rmw_a8(RecompCpu* cpu) { tu_set_a_low(cpu, kit_rmw_value<K, 0, F>(cpu, cpu->a & 0xFF)); }
+template <KitRmw K, uint8_t F = 0xFF>
+KIT_INLINE void kit_rmw_a16(RecompCpu* cpu) { tu_set_a_word(cpu, kit_rmw_value<K, 1, F>(cpu, cpu->a)); }
+template <KitRmw K, uint8_t F = 0xFF>
+KIT_INLINE void kit_rmw8(RecompCpu* cpu, uint32_t ea) { kit_wr8(cpu, ea, kit_rmw_value<K, 0, F>(cpu, kit_rd8(cpu, ea))); }
+template <KitRmw K, uint8_t F = 0xFF>
 KIT_INLINE void kit_rmw16(RecompCpu* cpu, uint32_t ea) {
-    kit_wr16_rmw(cpu, ea, kit_rmw_value<K, 1>(cpu, kit_rd16(cpu, ea)));
+    kit_wr16_rmw(cpu, ea, kit_rmw_value<K, 1, F>(cpu, kit_rd16(cpu, ea)));
 }
 
 #define KIT_RMW_FORMS(name, K)                                                                              \
-    KIT_INLINE void kit_##name##_a8(RecompCpu* cpu) { kit_rmw_a8<K>(cpu); }                                  \
-    KIT_INLINE void kit_##name##_a16(RecompCpu* cpu) { kit_rmw_a16<K>(cpu); }                                \
-    KIT_INLINE void kit_##name##8(RecompCpu* cpu, uint32_t ea) { kit_rmw8<K>(cpu, ea); }                     \
-    KIT_INLINE void kit_##name##16(RecompCpu* cpu, uint32_t ea) { kit_rmw16<K>(cpu, ea); }
+    template <uint8_t F = 0xFF>                                                                              \
+    KIT_INLINE void kit_##name##_a8(RecompCpu* cpu) { kit_rmw_a8<K, F>(cpu); }                               \
+    template <uint8_t F = 0xFF>                                                                              \
+    KIT_INLINE void kit_##name##_a16(RecompCpu* cpu) { kit_rmw_a16<K, F>(cpu); }                             \
+    template <uint8_t F = 0xFF>                                                                              \
+    KIT_INLINE void kit_##name##8(RecompCpu* cpu, uint32_t ea) { kit_rmw8<K, F>(cpu, ea); }                  \
+    template <uint8_t F = 0xFF>                                                                              \
+    KIT_INLINE void kit_##name##16(RecompCpu* cpu, uint32_t ea) { kit_rmw16<K, F>(cpu, ea); }
 KIT_RMW_FORMS(asl, kRmwAsl)
 KIT_RMW_FORMS(lsr, kRmwLsr)
 KIT_RMW_FORMS(rol, kRmwRol)
@@ -482,47 +580,77 @@ KIT_RMW_FORMS(ror, kRmwRor)
 KIT_RMW_FORMS(inc, kRmwInc)
 KIT_RMW_FORMS(dec, kRmwDec)
 #undef KIT_RMW_FORMS
-KIT_INLINE void kit_tsb8(RecompCpu* cpu, uint32_t ea) { kit_rmw8<kRmwTsb>(cpu, ea); }
-KIT_INLINE void kit_tsb16(RecompCpu* cpu, uint32_t ea) { kit_rmw16<kRmwTsb>(cpu, ea); }
-KIT_INLINE void kit_trb8(RecompCpu* cpu, uint32_t ea) { kit_rmw8<kRmwTrb>(cpu, ea); }
-KIT_INLINE void kit_trb16(RecompCpu* cpu, uint32_t ea) { kit_rmw16<kRmwTrb>(cpu, ea); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tsb8(RecompCpu* cpu, uint32_t ea) { kit_rmw8<kRmwTsb, F>(cpu, ea); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tsb16(RecompCpu* cpu, uint32_t ea) { kit_rmw16<kRmwTsb, F>(cpu, ea); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_trb8(RecompCpu* cpu, uint32_t ea) { kit_rmw8<kRmwTrb, F>(cpu, ea); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_trb16(RecompCpu* cpu, uint32_t ea) { kit_rmw16<kRmwTrb, F>(cpu, ea); }
 
 // INX INY DEX DEY.
-KIT_INLINE void kit_inx8(RecompCpu* cpu) { kit_ldx8(cpu, cpu->x + 1u); }
-KIT_INLINE void kit_inx16(RecompCpu* cpu) { kit_ldx16(cpu, cpu->x + 1u); }
-KIT_INLINE void kit_iny8(RecompCpu* cpu) { kit_ldy8(cpu, cpu->y + 1u); }
-KIT_INLINE void kit_iny16(RecompCpu* cpu) { kit_ldy16(cpu, cpu->y + 1u); }
-KIT_INLINE void kit_dex8(RecompCpu* cpu) { kit_ldx8(cpu, cpu->x - 1u); }
-KIT_INLINE void kit_dex16(RecompCpu* cpu) { kit_ldx16(cpu, cpu->x - 1u); }
-KIT_INLINE void kit_dey8(RecompCpu* cpu) { kit_ldy8(cpu, cpu->y - 1u); }
-KIT_INLINE void kit_dey16(RecompCpu* cpu) { kit_ldy16(cpu, cpu->y - 1u); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_inx8(RecompCpu* cpu) { kit_ldx8<F>(cpu, cpu->x + 1u); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_inx16(RecompCpu* cpu) { kit_ldx16<F>(cpu, cpu->x + 1u); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_iny8(RecompCpu* cpu) { kit_ldy8<F>(cpu, cpu->y + 1u); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_iny16(RecompCpu* cpu) { kit_ldy16<F>(cpu, cpu->y + 1u); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_dex8(RecompCpu* cpu) { kit_ldx8<F>(cpu, cpu->x - 1u); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_dex16(RecompCpu* cpu) { kit_ldx16<F>(cpu, cpu->x - 1u); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_dey8(RecompCpu* cpu) { kit_ldy8<F>(cpu, cpu->y - 1u); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_dey16(RecompCpu* cpu) { kit_ldy16<F>(cpu, cpu->y - 1u); }
 
 // ---- Transfers --------------------------------------------------------------
 // The suffix is the destination's width; TCD, TDC, TCS and TSC move 16 bits
 // in every width, and TCS/TXS keep all 16 bits in emulation mode too.
 
-KIT_INLINE void kit_tax8(RecompCpu* cpu) { kit_ldx8(cpu, cpu->a); }
-KIT_INLINE void kit_tax16(RecompCpu* cpu) { kit_ldx16(cpu, cpu->a); }
-KIT_INLINE void kit_tay8(RecompCpu* cpu) { kit_ldy8(cpu, cpu->a); }
-KIT_INLINE void kit_tay16(RecompCpu* cpu) { kit_ldy16(cpu, cpu->a); }
-KIT_INLINE void kit_txa8(RecompCpu* cpu) { kit_lda8(cpu, cpu->x); }
-KIT_INLINE void kit_txa16(RecompCpu* cpu) { kit_lda16(cpu, cpu->x); }
-KIT_INLINE void kit_tya8(RecompCpu* cpu) { kit_lda8(cpu, cpu->y); }
-KIT_INLINE void kit_tya16(RecompCpu* cpu) { kit_lda16(cpu, cpu->y); }
-KIT_INLINE void kit_txy8(RecompCpu* cpu) { kit_ldy8(cpu, cpu->x); }
-KIT_INLINE void kit_txy16(RecompCpu* cpu) { kit_ldy16(cpu, cpu->x); }
-KIT_INLINE void kit_tyx8(RecompCpu* cpu) { kit_ldx8(cpu, cpu->y); }
-KIT_INLINE void kit_tyx16(RecompCpu* cpu) { kit_ldx16(cpu, cpu->y); }
-KIT_INLINE void kit_tsx8(RecompCpu* cpu) { kit_ldx8(cpu, cpu->s); }
-KIT_INLINE void kit_tsx16(RecompCpu* cpu) { kit_ldx16(cpu, cpu->s); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tax8(RecompCpu* cpu) { kit_ldx8<F>(cpu, cpu->a); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tax16(RecompCpu* cpu) { kit_ldx16<F>(cpu, cpu->a); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tay8(RecompCpu* cpu) { kit_ldy8<F>(cpu, cpu->a); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tay16(RecompCpu* cpu) { kit_ldy16<F>(cpu, cpu->a); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_txa8(RecompCpu* cpu) { kit_lda8<F>(cpu, cpu->x); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_txa16(RecompCpu* cpu) { kit_lda16<F>(cpu, cpu->x); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tya8(RecompCpu* cpu) { kit_lda8<F>(cpu, cpu->y); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tya16(RecompCpu* cpu) { kit_lda16<F>(cpu, cpu->y); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_txy8(RecompCpu* cpu) { kit_ldy8<F>(cpu, cpu->x); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_txy16(RecompCpu* cpu) { kit_ldy16<F>(cpu, cpu->x); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tyx8(RecompCpu* cpu) { kit_ldx8<F>(cpu, cpu->y); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tyx16(RecompCpu* cpu) { kit_ldx16<F>(cpu, cpu->y); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tsx8(RecompCpu* cpu) { kit_ldx8<F>(cpu, cpu->s); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tsx16(RecompCpu* cpu) { kit_ldx16<F>(cpu, cpu->s); }
 KIT_INLINE void kit_txs(RecompCpu* cpu) { cpu->s = cpu->x; }
 KIT_INLINE void kit_tcs(RecompCpu* cpu) { cpu->s = cpu->a; }
-KIT_INLINE void kit_tsc(RecompCpu* cpu) { cpu->a = cpu->s; kit_set_nz16(cpu, cpu->a); }
-KIT_INLINE void kit_tcd(RecompCpu* cpu) { cpu->d = cpu->a; kit_set_nz16(cpu, cpu->d); }
-KIT_INLINE void kit_tdc(RecompCpu* cpu) { cpu->a = cpu->d; kit_set_nz16(cpu, cpu->a); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tsc(RecompCpu* cpu) { cpu->a = cpu->s; kit_set_nz16<F>(cpu, cpu->a); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tcd(RecompCpu* cpu) { cpu->d = cpu->a; kit_set_nz16<F>(cpu, cpu->d); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_tdc(RecompCpu* cpu) { cpu->a = cpu->d; kit_set_nz16<F>(cpu, cpu->a); }
+template <uint8_t F = 0xFF>
 KIT_INLINE void kit_xba(RecompCpu* cpu) {
     cpu->a = static_cast<uint16_t>(cpu->a >> 8 | cpu->a << 8);
-    kit_set_nz8(cpu, cpu->a);
+    kit_set_nz8<F>(cpu, cpu->a);
 }
 
 // ---- Stack instructions -----------------------------------------------------
@@ -557,12 +685,18 @@ KIT_INLINE void kit_phx8(RecompCpu* cpu) { kit_push8(cpu, static_cast<uint8_t>(c
 KIT_INLINE void kit_phx16(RecompCpu* cpu) { kit_push16(cpu, cpu->x); }
 KIT_INLINE void kit_phy8(RecompCpu* cpu) { kit_push8(cpu, static_cast<uint8_t>(cpu->y)); }
 KIT_INLINE void kit_phy16(RecompCpu* cpu) { kit_push16(cpu, cpu->y); }
-KIT_INLINE void kit_pla8(RecompCpu* cpu) { kit_lda8(cpu, kit_pull8(cpu)); }
-KIT_INLINE void kit_pla16(RecompCpu* cpu) { kit_lda16(cpu, kit_pull16(cpu)); }
-KIT_INLINE void kit_plx8(RecompCpu* cpu) { kit_ldx8(cpu, kit_pull8(cpu)); }
-KIT_INLINE void kit_plx16(RecompCpu* cpu) { kit_ldx16(cpu, kit_pull16(cpu)); }
-KIT_INLINE void kit_ply8(RecompCpu* cpu) { kit_ldy8(cpu, kit_pull8(cpu)); }
-KIT_INLINE void kit_ply16(RecompCpu* cpu) { kit_ldy16(cpu, kit_pull16(cpu)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_pla8(RecompCpu* cpu) { kit_lda8<F>(cpu, kit_pull8(cpu)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_pla16(RecompCpu* cpu) { kit_lda16<F>(cpu, kit_pull16(cpu)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_plx8(RecompCpu* cpu) { kit_ldx8<F>(cpu, kit_pull8(cpu)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_plx16(RecompCpu* cpu) { kit_ldx16<F>(cpu, kit_pull16(cpu)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_ply8(RecompCpu* cpu) { kit_ldy8<F>(cpu, kit_pull8(cpu)); }
+template <uint8_t F = 0xFF>
+KIT_INLINE void kit_ply16(RecompCpu* cpu) { kit_ldy16<F>(cpu, kit_pull16(cpu)); }
 // PHP (P packed from the flag bytes first), PLP.
 KIT_INLINE void kit_php(RecompCpu* cpu) {
     tu_pack_p(cpu);
@@ -576,18 +710,23 @@ KIT_INLINE void kit_plp(RecompCpu* cpu) {
 // PHB PLB PHK PHD PLD; PEA, PEI and PER push a word (PER: the translator
 // gives the word the instruction computes from its own address).
 KIT_INLINE void kit_phb(RecompCpu* cpu) { kit_push8(cpu, cpu->db); }
+template <uint8_t F = 0xFF>
 KIT_INLINE void kit_plb(RecompCpu* cpu) {
     cpu->db = kit_pull8(cpu);
-    kit_set_nz8(cpu, cpu->db);
+    kit_set_nz8<F>(cpu, cpu->db);
 }
 KIT_INLINE void kit_phk(RecompCpu* cpu) { kit_push8(cpu, cpu->pb); }
 KIT_INLINE void kit_phd(RecompCpu* cpu) { kit_push16(cpu, cpu->d); }
+template <uint8_t F = 0xFF>
 KIT_INLINE void kit_pld(RecompCpu* cpu) {
     cpu->d = kit_pull16(cpu);
-    kit_set_nz16(cpu, cpu->d);
+    kit_set_nz16<F>(cpu, cpu->d);
 }
 KIT_INLINE void kit_pea(RecompCpu* cpu, uint16_t w) { kit_push16(cpu, w); }
 KIT_INLINE void kit_pei(RecompCpu* cpu, uint8_t off) { kit_push16(cpu, kit_rd16(cpu, kit_dp(cpu, off))); }
+KIT_INLINE void kit_pei_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
+    kit_push16(cpu, kit_rd16(cpu, kit_dp_c(cpu, block24, off)));
+}
 
 // ---- Block moves --------------------------------------------------------
 // MVN (X and Y count up) and MVP (down) run the whole move at once, as the

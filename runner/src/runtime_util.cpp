@@ -307,7 +307,11 @@ uint8_t* bps_apply(const uint8_t* source, size_t source_size, const uint8_t* pat
     const uint64_t src_size = r.number();
     const uint64_t dst_size = r.number();
     const uint64_t meta_size = r.number();
-    if (!r.ok || src_size != source_size || dst_size > SIZE_MAX - 1) return nullptr;
+    // Source and target are cartridge images: neither may be larger than
+    // the largest image the loader reads, so a patch can never ask for more
+    // memory than that.
+    if (!r.ok || src_size != source_size || src_size > kBpsMaxImageBytes || dst_size > kBpsMaxImageBytes)
+        return nullptr;
     if (meta_size > r.end - r.pos) return nullptr;
     r.pos += (size_t)meta_size;
 

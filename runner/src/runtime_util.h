@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "launcher.h"
+
 struct ByteRange {
     const uint8_t* data;
     size_t length;
@@ -61,7 +63,12 @@ void replace_string(char** slot, const char* text);
 // Owned string (std::free): the directory part of path followed by name.
 char* sibling_path(const char* path, const char* name);
 
+// Largest source or target image of a BPS patch: the largest cartridge image
+// file the loader reads.
+constexpr uint64_t kBpsMaxImageBytes = kRomFileMaxBytes;
+
 // Applies a BPS patch. Owned target (std::free) and its size, or null when
-// the patch is malformed, does not fit the source, or any CRC disagrees.
+// the patch is malformed, does not fit the source, declares a source or
+// target larger than kBpsMaxImageBytes, or any CRC disagrees.
 uint8_t* bps_apply(const uint8_t* source, size_t source_size, const uint8_t* patch,
                    size_t patch_size, size_t* out_target_size);

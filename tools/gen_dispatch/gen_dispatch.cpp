@@ -24,6 +24,8 @@
 // coverage figures; and prints the coverage line.
 //
 // Each file is written only when its content changed.
+#include "listing.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -139,8 +141,8 @@ std::string bank_dir(unsigned address) {
 bool scan_routines(const std::string& game_dir, std::vector<Label>& labels) {
     std::map<std::string, Label*> by_name;
     for (Label& l : labels) by_name[l.name] = &l;
-    // A variant definition starts a line: "int NAME_MxXy(RecompCpu* ...".
-    const std::regex def(R"(^int\s+([A-Za-z_][A-Za-z0-9_]*)_(M[01]X[01])\s*\(\s*RecompCpu\s*\*)");
+    // A variant definition starts a line: "int NAME_MxXy(RecompCpu* ..." (the
+    // routine-file parser of tools/gen_listing reads it).
     std::vector<fs::path> files;
     std::error_code ec;
     for (const fs::directory_entry& dir : fs::directory_iterator(game_dir, ec)) {
@@ -172,20 +174,20 @@ bool scan_routines(const std::string& game_dir, std::vector<Label>& labels) {
         int n = 0;
         while (std::getline(in, line)) {
             ++n;
-            std::smatch m;
-            if (!std::regex_search(line, m, def)) continue;
+            std::string def_label, def_variant;
+            if (!listing::variant_definition(line, def_label, def_variant)) continue;
             std::string at = where + ":" + std::to_string(n);
-            if (m[1].str() != label.name) {
-                ok = fail(at, "defines " + m[1].str() + "_" + m[2].str() + ", a variant of another label");
+            if (def_label != label.name) {
+                ok = fail(at, "defines " + def_label + "_" + def_variant + ", a variant of another label");
                 continue;
             }
-            int v = variant_index(m[2].str());
+            int v = variant_index(def_variant);
             if (!label.targets[v]) {
-                ok = fail(at, label.name + "_" + m[2].str() + " is not a target variant of labels.tsv");
+                ok = fail(at, label.name + "_" + def_variant + " is not a target variant of labels.tsv");
                 continue;
             }
             if (label.written[v]) {
-                ok = fail(at, label.name + "_" + m[2].str() + " is defined twice");
+                ok = fail(at, label.name + "_" + def_variant + " is defined twice");
                 continue;
             }
             label.written[v] = true;

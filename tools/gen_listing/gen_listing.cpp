@@ -2,8 +2,14 @@
 // checks every translated block's kit_cycles opcodes against them and writes
 // the listing image (the format and the checks are described in listing.h).
 //
-//   qvr1_gen_listing <listing_image.cpp> <routine file>...
-//   qvr1_gen_listing <listing_image.cpp> @<file list>
+//   qvr1_gen_listing [--labels <labels.tsv>] [--write] <listing_image.cpp> <routine file>...
+//   qvr1_gen_listing [--labels <labels.tsv>] [--write] <listing_image.cpp> @<file list>
+//
+// With the label list, every routine file with a generated body (below the
+// marker, see listing.h) must hold what the generator makes of its listing:
+// a stale or hand-edited body is an error that names the command to run.
+// With --write the stale bodies are rewritten instead (the regenerate
+// command: cmake --build build --target game_regen).
 //
 // A file list names one routine file per line (the build writes it, so the
 // command line stays short however many routines there are).
@@ -38,7 +44,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<std::string> paths;
-    for (int i = 2; i < argc; ++i) {
+    std::string labels_path;
+    bool write = false;
+    int first = 1;
+    while (first < argc && argv[first][0] == '-' && argv[first][1] == '-') {
+        std::string o = argv[first];
+        if (o == "--write") write = true;
+        else if (o == "--labels" && first + 1 < argc) labels_path = argv[++first];
+        else {
+            std::fprintf(stderr, "qvr1_gen_listing: unknown option %s\n", o.c_str());
+            return 2;
+        }
+        ++first;
+    }
+    if (first >= argc) {
+        std::fprintf(stderr, "usage: qvr1_gen_listing [--labels <labels.tsv>] [--write] <listing_image.cpp> <routine file>...\n");
+        return 2;
+    }
+    const char* image = argv[first];
+    for (int i = first + 1; i < argc; ++i) {
         if (argv[i][0] != '@') {
             paths.push_back(argv[i]);
             continue;
@@ -63,15 +87,33 @@ int main(int argc, char** argv) {
         ss << in.rdbuf();
         files.push_back({path, ss.str()});
     }
+    std::vector<listing::LabelRow> labels;
+    if (!labels_path.empty()) {
+        std::ifstream in(labels_path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string why;
+        if (!in || !listing::read_labels(ss.str(), labels, why)) {
+            std::fprintf(stderr, "qvr1_gen_listing: %s: %s\n", labels_path.c_str(), in ? why.c_str() : "cannot be read");
+            return 1;
+        }
+    }
     listing::Result r;
-    listing::check_files(files, r);
+    r.write = write;
+    listing::check_files(files, labels_path.empty() ? nullptr : &labels, r);
+    for (const auto& [path, text] : r.rewritten) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << text;
+        std::printf("qvr1_gen_listing: regenerated %s\n", path.c_str());
+    }
     for (const std::string& e : r.errors) std::fprintf(stderr, "qvr1_gen_listing: %s\n", e.c_str());
     if (!r.errors.empty()) {
         std::fprintf(stderr, "qvr1_gen_listing: %zu error(s); the listing image is not written\n", r.errors.size());
         return 1;
     }
-    write_if_changed(argv[1], listing::image_source(r));
-    std::printf("qvr1_gen_listing: %d routines with listings (%d instructions), %d blocks checked\n", r.routines,
-                r.instructions, r.blocks_checked);
+    write_if_changed(image, listing::image_source(r));
+    std::printf("qvr1_gen_listing: %d routines with listings (%d instructions), %d blocks checked, %d generated bodies "
+                "(%d dead flag computations left out)\n",
+                r.routines, r.instructions, r.blocks_checked, r.generated, r.dead_flags);
     return 0;
 }

@@ -101,7 +101,7 @@ done:
 }
 
 TEST(GenListing, RoutinesWithoutACompleteListingCheckOnlyWhatTheyList) {
-    std::string step = replaced(kRoutine, "precision: instruction", "precision: step");
+    std::string step = replaced(kRoutine, "precision: instruction", "precision: effect");
     step = replaced(step, "//   $80:C245  6B           RTL\n", "");
     step = replaced(step, "KIT_BLOCK(0x80C245, kit_cycles(kW16, kW16, {0x6B}))", "KIT_BLOCK(0x80C245, 3 + 4)");
     Result r = check({{"game/80/CODE_80C239.cpp", step}});
@@ -136,7 +136,7 @@ TEST(GenListing, RefusesListingsThatDisagree) {
         {"block not understood", "KIT_BLOCK(0x80C245, kit_cycles(kW16, kW16, {0x6B}))", "KIT_BLOCK(0x80C245, 6)",
          "CODE_80C239.cpp:18: KIT_BLOCK not understood"},
         {"unknown address form", "KIT_BLOCK(0x80C245,", "KIT_BLOCK(next_block,", "no \"block values\" directive names next_block"},
-        {"no precision line", "// precision: instruction\n", "", "has no \"// precision: instruction|step|effect\" line"},
+        {"no precision line", "// precision: instruction\n", "", "has no \"// precision: instruction|reconstructed|effect\" line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,16 +145,37 @@ TEST(GenListing, RefusesListingsThatDisagree) {
     }
 }
 
+TEST(GenListing, AHandBodyTakesDocumentedCountsAndChecksThem) {
+    // $C239: LDA abs (5) and BNE (2) at 16 bits.
+    const std::string good = replaced(kRoutine, "LDA $0525\n", "LDA $0525  // cycles 7\n");
+    EXPECT_EQ(all_errors(check({{"game/80/CODE_80C239.cpp", good}})), "");
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"LDA $0525\n", "LDA $0525  // cycles 8\n", "the block at $80:C239 takes 7 cycles, not the documented 8"},
+        {"BNE $C245\n", "BNE $C245  // cycles 2\n", "a documented count where no KIT_BLOCK of this file starts"},
+        {"LDA $0525\n", "LDA $0525  // block\n", "annotations other than cycles on a listing without a generated body"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        Result r = check({{"game/80/CODE_80C239.cpp", replaced(kRoutine, c.from, c.to)}});
+        EXPECT_NE(all_errors(r).find(c.error), std::string::npos) << all_errors(r);
+    }
+}
+
 TEST(GenListing, RefusesTwoListingsWithDifferentBytesForOneAddress) {
     // The same ROM seen from bank $00: $00:C245 is $80:C245.
-    const std::string other = "// precision: step\n//\n//   $00:C244  8A           TXA\n//   $00:C245  60           RTS\n";
+    const std::string other = "// precision: effect\n//\n//   $00:C244  8A           TXA\n//   $00:C245  60           RTS\n";
     Result r = check({{"game/80/CODE_80C239.cpp", kRoutine}, {"game/00/bank_00_C244.cpp", other}});
     EXPECT_NE(all_errors(r).find("bank_00_C244.cpp:4: the listing gives $60 at $00:C245 but "
                                  "game/80/CODE_80C239.cpp:9 gives $6B"),
               std::string::npos)
         << all_errors(r);
     // The same bytes are no conflict.
-    const std::string same = "// precision: step\n//\n//   $00:C245  6B           RTL\n";
+    const std::string same = "// precision: effect\n//\n//   $00:C245  6B           RTL\n";
     EXPECT_EQ(all_errors(check({{"game/80/CODE_80C239.cpp", kRoutine}, {"game/00/x.cpp", same}})), "");
 }
 

@@ -1,5 +1,8 @@
 // Reading and checking the routine listings (the format is in listing.h).
 #include "listing.h"
+#include "opcodes65816.h"
+
+#include "kit_cycles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,71 +13,9 @@
 
 namespace listing {
 
+using namespace op65816;
+
 namespace {
-
-// ---- 65816 opcodes ------------------------------------------------------------
-
-enum Mode : uint8_t {
-    IMP, ACC, IMM_M, IMM_X, IMM8,
-    DP, DPX, DPY, DPI, DPIX, DPIY, DPIL, DPILY, SR, SRIY,
-    ABS, ABSX, ABSY, ABSI, ABSIX, ABSIL, LONG, LONGX,
-    REL8, REL16, BLK,
-};
-
-struct Op {
-    const char* mn;
-    Mode mode;
-};
-
-// clang-format off
-const Op kOps[256] = {
-    {"BRK",IMM8},{"ORA",DPIX},{"COP",IMM8},{"ORA",SR},{"TSB",DP},{"ORA",DP},{"ASL",DP},{"ORA",DPIL},
-    {"PHP",IMP},{"ORA",IMM_M},{"ASL",ACC},{"PHD",IMP},{"TSB",ABS},{"ORA",ABS},{"ASL",ABS},{"ORA",LONG},
-    {"BPL",REL8},{"ORA",DPIY},{"ORA",DPI},{"ORA",SRIY},{"TRB",DP},{"ORA",DPX},{"ASL",DPX},{"ORA",DPILY},
-    {"CLC",IMP},{"ORA",ABSY},{"INC",ACC},{"TCS",IMP},{"TRB",ABS},{"ORA",ABSX},{"ASL",ABSX},{"ORA",LONGX},
-    {"JSR",ABS},{"AND",DPIX},{"JSL",LONG},{"AND",SR},{"BIT",DP},{"AND",DP},{"ROL",DP},{"AND",DPIL},
-    {"PLP",IMP},{"AND",IMM_M},{"ROL",ACC},{"PLD",IMP},{"BIT",ABS},{"AND",ABS},{"ROL",ABS},{"AND",LONG},
-    {"BMI",REL8},{"AND",DPIY},{"AND",DPI},{"AND",SRIY},{"BIT",DPX},{"AND",DPX},{"ROL",DPX},{"AND",DPILY},
-    {"SEC",IMP},{"AND",ABSY},{"DEC",ACC},{"TSC",IMP},{"BIT",ABSX},{"AND",ABSX},{"ROL",ABSX},{"AND",LONGX},
-    {"RTI",IMP},{"EOR",DPIX},{"WDM",IMM8},{"EOR",SR},{"MVP",BLK},{"EOR",DP},{"LSR",DP},{"EOR",DPIL},
-    {"PHA",IMP},{"EOR",IMM_M},{"LSR",ACC},{"PHK",IMP},{"JMP",ABS},{"EOR",ABS},{"LSR",ABS},{"EOR",LONG},
-    {"BVC",REL8},{"EOR",DPIY},{"EOR",DPI},{"EOR",SRIY},{"MVN",BLK},{"EOR",DPX},{"LSR",DPX},{"EOR",DPILY},
-    {"CLI",IMP},{"EOR",ABSY},{"PHY",IMP},{"TCD",IMP},{"JML",LONG},{"EOR",ABSX},{"LSR",ABSX},{"EOR",LONGX},
-    {"RTS",IMP},{"ADC",DPIX},{"PER",REL16},{"ADC",SR},{"STZ",DP},{"ADC",DP},{"ROR",DP},{"ADC",DPIL},
-    {"PLA",IMP},{"ADC",IMM_M},{"ROR",ACC},{"RTL",IMP},{"JMP",ABSI},{"ADC",ABS},{"ROR",ABS},{"ADC",LONG},
-    {"BVS",REL8},{"ADC",DPIY},{"ADC",DPI},{"ADC",SRIY},{"STZ",DPX},{"ADC",DPX},{"ROR",DPX},{"ADC",DPILY},
-    {"SEI",IMP},{"ADC",ABSY},{"PLY",IMP},{"TDC",IMP},{"JMP",ABSIX},{"ADC",ABSX},{"ROR",ABSX},{"ADC",LONGX},
-    {"BRA",REL8},{"STA",DPIX},{"BRL",REL16},{"STA",SR},{"STY",DP},{"STA",DP},{"STX",DP},{"STA",DPIL},
-    {"DEY",IMP},{"BIT",IMM_M},{"TXA",IMP},{"PHB",IMP},{"STY",ABS},{"STA",ABS},{"STX",ABS},{"STA",LONG},
-    {"BCC",REL8},{"STA",DPIY},{"STA",DPI},{"STA",SRIY},{"STY",DPX},{"STA",DPX},{"STX",DPY},{"STA",DPILY},
-    {"TYA",IMP},{"STA",ABSY},{"TXS",IMP},{"TXY",IMP},{"STZ",ABS},{"STA",ABSX},{"STZ",ABSX},{"STA",LONGX},
-    {"LDY",IMM_X},{"LDA",DPIX},{"LDX",IMM_X},{"LDA",SR},{"LDY",DP},{"LDA",DP},{"LDX",DP},{"LDA",DPIL},
-    {"TAY",IMP},{"LDA",IMM_M},{"TAX",IMP},{"PLB",IMP},{"LDY",ABS},{"LDA",ABS},{"LDX",ABS},{"LDA",LONG},
-    {"BCS",REL8},{"LDA",DPIY},{"LDA",DPI},{"LDA",SRIY},{"LDY",DPX},{"LDA",DPX},{"LDX",DPY},{"LDA",DPILY},
-    {"CLV",IMP},{"LDA",ABSY},{"TSX",IMP},{"TYX",IMP},{"LDY",ABSX},{"LDA",ABSX},{"LDX",ABSY},{"LDA",LONGX},
-    {"CPY",IMM_X},{"CMP",DPIX},{"REP",IMM8},{"CMP",SR},{"CPY",DP},{"CMP",DP},{"DEC",DP},{"CMP",DPIL},
-    {"INY",IMP},{"CMP",IMM_M},{"DEX",IMP},{"WAI",IMP},{"CPY",ABS},{"CMP",ABS},{"DEC",ABS},{"CMP",LONG},
-    {"BNE",REL8},{"CMP",DPIY},{"CMP",DPI},{"CMP",SRIY},{"PEI",DPI},{"CMP",DPX},{"DEC",DPX},{"CMP",DPILY},
-    {"CLD",IMP},{"CMP",ABSY},{"PHX",IMP},{"STP",IMP},{"JML",ABSIL},{"CMP",ABSX},{"DEC",ABSX},{"CMP",LONGX},
-    {"CPX",IMM_X},{"SBC",DPIX},{"SEP",IMM8},{"SBC",SR},{"CPX",DP},{"SBC",DP},{"INC",DP},{"SBC",DPIL},
-    {"INX",IMP},{"SBC",IMM_M},{"NOP",IMP},{"XBA",IMP},{"CPX",ABS},{"SBC",ABS},{"INC",ABS},{"SBC",LONG},
-    {"BEQ",REL8},{"SBC",DPIY},{"SBC",DPI},{"SBC",SRIY},{"PEA",ABS},{"SBC",DPX},{"INC",DPX},{"SBC",DPILY},
-    {"SED",IMP},{"SBC",ABSY},{"PLX",IMP},{"XCE",IMP},{"JSR",ABSIX},{"SBC",ABSX},{"INC",ABSX},{"SBC",LONGX},
-};
-// clang-format on
-
-// Whether n bytes fit the opcode.
-bool length_fits(uint8_t op, size_t n) {
-    switch (kOps[op].mode) {
-    case IMP: case ACC: return n == 1;
-    case IMM_M: case IMM_X: return n == 2 || n == 3;
-    case IMM8: case DP: case DPX: case DPY: case DPI: case DPIX: case DPIY: case DPIL: case DPILY:
-    case SR: case SRIY: case REL8: return n == 2;
-    case ABS: case ABSX: case ABSY: case ABSI: case ABSIX: case ABSIL: case REL16: case BLK: return n == 3;
-    case LONG: case LONGX: return n == 4;
-    }
-    return false;
-}
 
 std::string hex(unsigned v, int digits) {
     char b[16];
@@ -213,46 +154,43 @@ std::string ops_text(const std::vector<uint8_t>& ops) {
 
 // ---- Files -----------------------------------------------------------------------
 
-enum class Precision { kNone, kInstruction, kStep, kEffect };
-
-struct Instr {
-    uint32_t addr24;
-    std::vector<uint8_t> bytes;
-    int line;
-};
-
-struct Run {
-    std::vector<Instr> instrs;
-};
-
-// A run of the file's own listing or a copy of another label's, in the order
-// of the opening comment.
-struct Entry {
-    int run = -1;           // index into runs
-    std::string alias;      // or: the label copied
-    uint32_t alias_bank = 0;
-    int line = 0;
-};
-
-struct BlockValues {
-    std::vector<std::pair<uint32_t, bool>> values; // address, template bank
-    int line;
-};
-
-struct FileInfo {
-    std::string path, label;
-    Precision precision = Precision::kNone;
-    std::vector<Run> runs;
-    std::vector<Entry> entries;
-    std::map<std::string, BlockValues> block_values;
-};
-
 struct Ctx {
-    Result* r;
+    std::vector<std::string>* errors;
     void error(const std::string& path, int line, const std::string& what) {
-        r->errors.push_back(path + ":" + std::to_string(line) + ": " + what);
+        errors->push_back(path + ":" + std::to_string(line) + ": " + what);
     }
 };
+
+// Annotations: "// word args // word args ...".
+bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std::string& why) {
+    size_t p = 0;
+    while ((p = text.find("//", p)) != std::string::npos) {
+        size_t e = text.find("//", p + 2);
+        std::string one = trim(text.substr(p + 2, e == std::string::npos ? std::string::npos : e - p - 2));
+        p = e == std::string::npos ? text.size() : e;
+        if (one.empty()) continue;
+        Note n;
+        n.line = line;
+        size_t q = 0;
+        while (q < one.size()) {
+            while (q < one.size() && one[q] == ' ') ++q;
+            if (q >= one.size()) break;
+            size_t r = one.find(' ', q);
+            std::string tok = one.substr(q, r == std::string::npos ? std::string::npos : r - q);
+            if (n.word.empty()) n.word = tok;
+            else n.args.push_back(tok);
+            q = r == std::string::npos ? one.size() : r;
+        }
+        static const char* const kWords[] = {"block", "cycles", "widths", "targets", "host", "interpret"};
+        bool known = false;
+        for (const char* w : kWords) known = known || n.word == w;
+        if (!known)
+            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, interpret)",
+                   false;
+        out.push_back(n);
+    }
+    return true;
+}
 
 // A listing line: "$BB:AAAA  XX XX  TEXT" after the comment's leading spaces.
 // Returns false (with a reason) when the line is a listing line that does
@@ -291,6 +229,13 @@ bool parse_listing_line(const std::string& content, bool& is_listing, Instr& in,
     if (in.bytes.size() > 4) return why = "an instruction has at most four bytes", false;
     if (content.compare(p, 2, "  ") != 0) return why = "at least two spaces must separate the bytes from the text", false;
     text = trim(content.substr(p));
+    // Annotations follow the text after "//".
+    size_t note = text.find("//");
+    if (note != std::string::npos) {
+        std::string notes = text.substr(note);
+        text = trim(text.substr(0, note));
+        if (!parse_notes(notes, in.notes, in.line, why)) return false;
+    }
     if (text.empty()) return why = "the instruction text is missing", false;
     return true;
 }
@@ -307,6 +252,13 @@ void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileI
         std::string body = trim(content);
         if (body.empty()) {
             run_open = false;
+            continue;
+        }
+        if (run_open && starts_with(body, "//")) {
+            // An annotation line continues the listing line above it.
+            std::string why;
+            if (!parse_notes(body, f.runs.back().instrs.back().notes, line, why))
+                ctx.error(f.path, line, "annotation does not parse: " + why);
             continue;
         }
         bool is_listing = false;
@@ -338,8 +290,10 @@ void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileI
                                                 addr_text(prev.addr24) + " (" + std::to_string(prev.bytes.size()) +
                                                 " bytes): expected " + addr_text(want) +
                                                 " (an empty comment line starts a new run)");
+                in.text = text;
                 f.runs.back().instrs.push_back(in);
             } else {
+                in.text = text;
                 f.runs.push_back(Run{{in}});
                 f.entries.push_back(Entry{static_cast<int>(f.runs.size() - 1), "", 0, line});
                 run_open = true;
@@ -355,9 +309,9 @@ void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileI
             ++precision_lines;
             std::string v = trim(body.substr(10));
             if (v == "instruction") f.precision = Precision::kInstruction;
-            else if (v == "step") f.precision = Precision::kStep;
+            else if (v == "reconstructed") f.precision = Precision::kReconstructed;
             else if (v == "effect") f.precision = Precision::kEffect;
-            else ctx.error(f.path, line, "precision must be instruction, step or effect, not \"" + v + "\"");
+            else ctx.error(f.path, line, "precision must be instruction, reconstructed or effect, not \"" + v + "\"");
         } else if (starts_with(body, "listing:")) {
             // "listing: same bytes as LABEL at bank $BB"
             std::string rest = trim(body.substr(8));
@@ -401,7 +355,7 @@ void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileI
         }
     }
     if (precision_lines == 0)
-        ctx.error(f.path, 1, "the opening comment has no \"// precision: instruction|step|effect\" line");
+        ctx.error(f.path, 1, "the opening comment has no \"// precision: instruction|reconstructed|effect\" line");
     else if (precision_lines > 1)
         ctx.error(f.path, 1, "the opening comment has more than one precision line");
 }
@@ -629,8 +583,10 @@ bool block_addresses(const std::string& expr, const FileInfo& f, std::vector<uin
     return why = "the address \"" + expr + "\" is not a literal, a bank template's B | 0xAAAA or a named value", false;
 }
 
-// The opcodes named by the cycles expression, or false when not understood.
-bool block_opcodes(const std::string& expr, std::vector<uint8_t>& ops, std::string& why) {
+// The opcodes named by the cycles expression, or false when not understood;
+// `cycles` gets the expression's value (the block's base cycles).
+bool block_opcodes(const std::string& expr, std::vector<uint8_t>& ops, std::string& why, int* cycles = nullptr) {
+    if (cycles) *cycles = 0;
     if (expr.empty()) return why = "KIT_BLOCK does not have two arguments", false;
     for (const std::string& term0 : split_top(expr, '+')) {
         std::string term = strip_parens(term0);
@@ -660,6 +616,8 @@ bool block_opcodes(const std::string& expr, std::vector<uint8_t>& ops, std::stri
                 once.push_back(static_cast<uint8_t>(n));
             }
         for (uint64_t k = 0; k < times; ++k) ops.insert(ops.end(), once.begin(), once.end());
+        if (cycles)
+            for (uint8_t op : once) *cycles += static_cast<int>(times) * kit_op_cycles(a[0] == "kW8", a[1] == "kW8", op);
     }
     return true;
 }
@@ -714,28 +672,125 @@ std::string disassemble(uint32_t addr24, const std::vector<uint8_t>& b) {
 
 // ---- The check -----------------------------------------------------------------------
 
+bool variant_definition(const std::string& line, std::string& label, std::string& variant) {
+    if (line.compare(0, 3, "int") != 0 || line.size() < 4 || !std::isspace(static_cast<unsigned char>(line[3])))
+        return false;
+    size_t p = 3;
+    auto skip = [&] {
+        while (p < line.size() && std::isspace(static_cast<unsigned char>(line[p]))) ++p;
+    };
+    skip();
+    size_t b = p;
+    while (p < line.size() && is_ident_char(line[p])) ++p;
+    std::string name = line.substr(b, p - b);
+    if (!is_identifier(name) || name.size() < 6) return false;
+    std::string v = name.substr(name.size() - 5);
+    if (v[0] != '_' || v[1] != 'M' || (v[2] != '0' && v[2] != '1') || v[3] != 'X' || (v[4] != '0' && v[4] != '1'))
+        return false;
+    skip();
+    if (p >= line.size() || line[p] != '(') return false;
+    ++p;
+    skip();
+    if (line.compare(p, 9, "RecompCpu") != 0) return false;
+    p += 9;
+    skip();
+    if (p >= line.size() || line[p] != '*') return false;
+    label = name.substr(0, name.size() - 5);
+    variant = v.substr(1);
+    return true;
+}
+
+FileInfo parse_file(const SourceFile& file, std::vector<std::string>& errors) {
+    Ctx ctx{&errors};
+    FileInfo f;
+    f.path = file.path;
+    f.label = stem_of(f.path);
+    std::vector<std::string> lines;
+    size_t p = 0;
+    const std::string& t = file.text;
+    std::vector<size_t> starts;
+    while (p <= t.size()) {
+        size_t e = t.find('\n', p);
+        if (e == std::string::npos) e = t.size();
+        std::string l = t.substr(p, e - p);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back(l);
+        starts.push_back(p);
+        p = e + 1;
+    }
+    read_opening_comment(ctx, lines, f);
+    for (size_t n = 0; n < lines.size(); ++n)
+        if (starts_with(lines[n], kGeneratedMarker)) {
+            if (f.marker_line) {
+                ctx.error(f.path, static_cast<int>(n + 1), "a second generated-body marker");
+                break;
+            }
+            f.marker_line = static_cast<int>(n + 1);
+            f.marker_pos = starts[n];
+        }
+    return f;
+}
+
 void check_files(const std::vector<SourceFile>& files, Result& r) {
-    Ctx ctx{&r};
+    check_files(files, nullptr, r);
+}
+
+void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRow>* labels, Result& r) {
+    Ctx ctx{&r.errors};
     std::vector<FileInfo> infos(files.size());
     std::vector<std::vector<Block>> blocks(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
-        FileInfo& f = infos[i];
-        f.path = files[i].path;
-        f.label = stem_of(f.path);
-        std::vector<std::string> lines;
-        size_t p = 0;
-        const std::string& t = files[i].text;
-        while (p <= t.size()) {
-            size_t e = t.find('\n', p);
-            if (e == std::string::npos) e = t.size();
-            std::string l = t.substr(p, e - p);
-            if (!l.empty() && l.back() == '\r') l.pop_back();
-            lines.push_back(l);
-            p = e + 1;
+        infos[i] = parse_file(files[i], r.errors);
+        blocks[i] = find_blocks(files[i].text);
+        for (const Run& run : infos[i].runs) r.instructions += static_cast<int>(run.instrs.size());
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        const FileInfo& f = infos[i];
+        bool annotated = false;
+        for (const Run& run : f.runs)
+            for (const Instr& in : run.instrs)
+                for (const Note& n : in.notes) annotated = annotated || n.word != "cycles";
+        if (!f.marker_line) {
+            // A hand body's listing takes only documented block counts (checked below).
+            if (annotated)
+                ctx.error(f.path, 1, "annotations other than cycles on a listing without a generated body: no line needs them");
+            continue;
         }
-        read_opening_comment(ctx, lines, f);
-        blocks[i] = find_blocks(t);
-        for (const Run& run : f.runs) r.instructions += static_cast<int>(run.instrs.size());
+        if (f.precision != Precision::kInstruction && f.precision != Precision::kReconstructed) {
+            ctx.error(f.path, f.marker_line, "a generated body needs precision instruction or reconstructed");
+            continue;
+        }
+        if (files[i].text.substr(0, f.marker_pos).find("#include \"recomp_labels.h\"") == std::string::npos)
+            ctx.error(f.path, f.marker_line, "a file with a generated body includes \"recomp_labels.h\" above the marker");
+        if (!labels) continue;
+        ++r.generated;
+        // A copy ("listing: same bytes as LABEL at bank $BB") is generated from
+        // that label's listing at the copy's bank.
+        FileInfo src = f;
+        if (f.runs.empty())
+            for (const Entry& e : f.entries) {
+                if (e.alias.empty()) continue;
+                for (const FileInfo& o : infos)
+                    if (o.label == e.alias && !o.runs.empty())
+                        for (Run run : o.runs) {
+                            for (Instr& in : run.instrs) {
+                                in.addr24 = e.alias_bank << 16 | (in.addr24 & 0xFFFF);
+                                in.line = e.line;
+                                in.notes.clear();
+                            }
+                            src.runs.push_back(run);
+                        }
+            }
+        std::string want = generate_body(src, *labels, r.errors, &r.dead_flags);
+        std::string have = files[i].text.substr(f.marker_pos);
+        if (want != have) {
+            r.stale.push_back(i);
+            if (!r.write)
+                ctx.error(f.path, f.marker_line,
+                          std::string("the generated body is stale or was edited by hand; run: ") + kRegenerateCommand);
+            else
+                r.rewritten.push_back({files[i].path, files[i].text.substr(0, f.marker_pos) + want});
+        }
     }
 
     // Every listed instruction and byte, by canonical address.
@@ -760,18 +815,19 @@ void check_files(const std::vector<SourceFile>& files, Result& r) {
     // The blocks.
     for (size_t i = 0; i < infos.size(); ++i) {
         const FileInfo& f = infos[i];
-        bool strict = f.precision == Precision::kInstruction;
+        bool strict = f.precision == Precision::kInstruction || f.precision == Precision::kReconstructed;
         struct Parsed {
             std::vector<uint32_t> addrs;
             std::vector<uint8_t> ops;
             int line;
+            int cycles;
         };
         std::vector<Parsed> parsed;
         std::set<uint32_t> heads;
         for (const Block& b : blocks[i]) {
-            Parsed pb{{}, {}, b.line};
+            Parsed pb{{}, {}, b.line, 0};
             std::string why;
-            if (!block_addresses(b.addr_expr, f, pb.addrs, why) || !block_opcodes(b.cycles_expr, pb.ops, why)) {
+            if (!block_addresses(b.addr_expr, f, pb.addrs, why) || !block_opcodes(b.cycles_expr, pb.ops, why, &pb.cycles)) {
                 if (strict) ctx.error(f.path, b.line, "KIT_BLOCK not understood: " + why);
                 continue;
             }
@@ -797,6 +853,12 @@ void check_files(const std::vector<SourceFile>& files, Result& r) {
                 std::sort(e.begin(), e.end());
                 std::sort(g.begin(), g.end());
                 ++r.blocks_checked;
+                if (e == g && !f.marker_line)
+                    for (const Note& n : run.instrs[it->second.index].notes)
+                        if (n.word == "cycles" && (n.args.size() != 1 || std::to_string(pb.cycles) != n.args[0]))
+                            ctx.error(f.path, pb.line,
+                                      "the block at " + addr_text(a) + " takes " + std::to_string(pb.cycles) +
+                                          " cycles, not the documented " + (n.args.size() == 1 ? n.args[0] : "?"));
                 if (e != g) {
                     std::vector<uint8_t> missing, extra;
                     std::set_difference(e.begin(), e.end(), g.begin(), g.end(), std::back_inserter(missing));
@@ -807,6 +869,12 @@ void check_files(const std::vector<SourceFile>& files, Result& r) {
                                   ops_text(missing) + "; in kit_cycles only: " + ops_text(extra) + ")");
                 }
             }
+        if (!f.marker_line)
+            for (const Run& run : f.runs)
+                for (const Instr& in : run.instrs)
+                    for (const Note& n : in.notes)
+                        if (n.word == "cycles" && !heads.count(canonical(in.addr24)))
+                            ctx.error(f.path, n.line, "a documented count where no KIT_BLOCK of this file starts");
     }
 
     // The image: each label's runs and copies in the order of its opening comment.
@@ -841,9 +909,9 @@ void check_files(const std::vector<SourceFile>& files, Result& r) {
             }
         }
     std::stable_sort(chunks.begin(), chunks.end(), [](const Chunk& a, const Chunk& b) { return a.label < b.label; });
-    std::set<std::string> labels;
-    for (const Chunk& c : chunks) labels.insert(c.label);
-    r.routines = static_cast<int>(labels.size());
+    std::set<std::string> label_set;
+    for (const Chunk& c : chunks) label_set.insert(c.label);
+    r.routines = static_cast<int>(label_set.size());
     r.chunks = std::move(chunks);
 }
 

@@ -6,14 +6,24 @@
 //
 // The opening comment is the run of "//" lines at the top of the file. In it:
 //
-//   // precision: instruction        (exactly once per file; or "step", "effect")
+//   // precision: instruction        (exactly once per file; or "reconstructed", "effect")
 //
-//   instruction  the listing gives every instruction of the routine's blocks;
-//                every KIT_BLOCK of the file must be understood and checked.
-//   step         the routine is written from steps without a complete
-//   effect       listing, or by its effect (KIT_EFFECT_BODY); the file lists
-//                what it can or nothing, and only the blocks the listing
-//                covers are checked.
+//   instruction    the description gives the instructions; the listing gives
+//                  every instruction of the routine's blocks; every KIT_BLOCK
+//                  of the file must be understood and checked.
+//   reconstructed  the same, with bytes reconstructed from the description's
+//                  steps (generated and swept exactly like instruction).
+//   effect         the body is written from the described effect; the file
+//                  lists what it can or nothing, and only the blocks the
+//                  listing covers are checked.
+//
+// A file of precision instruction or reconstructed may hold a generated body:
+// everything from the marker line (kGeneratedMarker) on is what
+// generate_body makes of the listing, and the build refuses any other text
+// there (see routine_gen.cpp and runner/src/recomp_kit.md). Annotations on
+// its listing lines (struct Note below) say what the bytes cannot. A file
+// with a hand body takes only "cycles N" annotations: each on the first line
+// of one of its KIT_BLOCKs, whose cycles must come to N.
 //
 // A listing line is one instruction:
 //
@@ -65,6 +75,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,6 +84,99 @@ namespace listing {
 struct SourceFile {
     std::string path; // its stem is the label ("game/80/CODE_80C955.cpp": CODE_80C955)
     std::string text;
+};
+
+// ---- The routine-file format, parsed (the one parser of the tools) ----------
+
+enum class Precision { kNone, kInstruction, kReconstructed, kEffect };
+
+// An annotation on a listing line (after the instruction text, "// word
+// args", or on a comment line right below it that starts with "//"):
+//   block          a block starts at this instruction
+//   cycles N       a block starts here and its cycles (kit_cycles) are N
+//   widths mW xW   the widths after this instruction (W = 8 or 16)
+//   targets L ...  the labels a JSR/JMP (abs,X), JMP (abs) or JML [abs] reaches
+//   host NAME      kit_host_hook(cpu, host_call::NAME) before the instruction
+//   interpret      the code after this line (not listed, no label) runs in
+//                  the interpreter: the frame is handed over there
+struct Note {
+    std::string word;              // block, cycles, widths, targets, host, interpret
+    std::vector<std::string> args;
+    int line = 0;
+};
+
+struct Instr {
+    uint32_t addr24 = 0;
+    std::vector<uint8_t> bytes;
+    int line = 0;
+    std::string text;              // the instruction text
+    std::vector<Note> notes;
+};
+
+struct Run {
+    std::vector<Instr> instrs;
+};
+
+// A run of the file's own listing or a copy of another label's, in the order
+// of the opening comment.
+struct Entry {
+    int run = -1;           // index into runs
+    std::string alias;      // or: the label copied
+    uint32_t alias_bank = 0;
+    int line = 0;
+};
+
+struct BlockValues {
+    std::vector<std::pair<uint32_t, bool>> values; // address, template bank
+    int line;
+};
+
+struct FileInfo {
+    std::string path, label;
+    Precision precision = Precision::kNone;
+    std::vector<Run> runs;
+    std::vector<Entry> entries;
+    std::map<std::string, BlockValues> block_values;
+    int comment_end = 0;     // lines of the opening comment
+    int marker_line = 0;     // the generated-body marker's line (1-based), 0 without one
+    size_t marker_pos = 0;   // offset of the text below the marker's lines
+};
+
+// Parses a routine file's opening comment (and finds the generated-body
+// marker); faults go to errors as "path:line: message".
+FileInfo parse_file(const SourceFile& file, std::vector<std::string>& errors);
+
+// A variant definition as the dispatch scan (qvr1_gen_dispatch) finds it: a
+// line that starts "int NAME_MxXy(RecompCpu*" (spaces where C++ allows).
+// True with the label NAME and the variant MxXy.
+bool variant_definition(const std::string& line, std::string& label, std::string& variant);
+
+// ---- Generated bodies ---------------------------------------------------------
+
+// One row of game/labels.tsv.
+struct LabelRow {
+    uint32_t addr24;
+    std::string name;
+    std::vector<std::string> variants; // M0X0 ...
+};
+
+// Reads game/labels.tsv; false with a message on a fault.
+bool read_labels(const std::string& text, std::vector<LabelRow>& rows, std::string& why);
+
+// The marker that opens a generated body (its first line) and the command
+// that regenerates the bodies.
+extern const char* const kGeneratedMarker;
+extern const char* const kRegenerateCommand;
+
+// The generated body of an instruction-level routine file (the text below
+// its marker, marker lines included). Faults go to errors ("path:line: ...").
+// flag computations the dead-flag pass left out are added to *dead_flags.
+std::string generate_body(const FileInfo& f, const std::vector<LabelRow>& labels, std::vector<std::string>& errors,
+                          int* dead_flags = nullptr);
+
+// Statistics of the generator over the files it generated (for the report).
+struct GenStats {
+    int files = 0, variants = 0, blocks = 0, instructions = 0;
 };
 
 // A contiguous run of listed bytes of a label.
@@ -88,10 +192,23 @@ struct Result {
     int instructions = 0;            // instructions of the files' own listings
     int blocks_checked = 0;          // translated blocks compared with their listing
     std::vector<std::string> errors; // "path:line: message"
+    // Generated bodies (with a label list): how many files have one, and
+    // with `write` set, the files whose body differs, rewritten.
+    bool write = false;
+    int generated = 0;
+    int dead_flags = 0; // flag computations the generated bodies leave out
+    std::vector<size_t> stale;
+    std::vector<std::pair<std::string, std::string>> rewritten; // path, new text
 };
 
 // Reads the listings of the files and checks every translated block.
 void check_files(const std::vector<SourceFile>& files, Result& r);
+
+// check_files, and with the label list: every generated body must equal what
+// the generator makes of its listing (a stale or edited body is an error, or
+// with r.write set a file to rewrite).
+void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRow>* labels, Result& r);
+
 
 // The text of one instruction in the listing notation ("" when the byte
 // count does not fit the opcode).

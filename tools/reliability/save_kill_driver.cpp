@@ -1,12 +1,16 @@
-// Writes the SRAM file and a state file over and over, for the save-kill
-// test: `qvr1_save_kill_driver DIR FIRST_GEN` works in DIR, brings up the
-// synthetic machine, prints "ready", then for FIRST_GEN, FIRST_GEN + 1, ...
-// puts that generation's pattern into the SRAM and its number into WRAM,
+// Writes the user folder's files over and over, for the save-kill test:
+// `qvr1_save_kill_driver DIR FIRST_GEN` works in DIR, brings up the
+// synthetic machine, prints "ready" and waits for a line on its input (so a
+// test can start two drivers together), then for FIRST_GEN, FIRST_GEN + 1,
+// ... puts that generation's pattern into the SRAM and its number into WRAM,
 // saves the SRAM through the game host's writer ("saves/save.srm") and the
-// runtime's writer ("rt/save.srm") and the machine to "state.sav", and
-// prints "gen N" once all three are written. It never stops by itself.
+// runtime's writer ("rt/save.srm"), the machine to the quick-save slot
+// ("quicksave.state") and the number through the settings writer
+// ("windows.ini", [KillTest] generation), and prints "gen N" once all four
+// are written. It never stops by itself.
 #include "runtime.h"
 #include "savestate.h"
+#include "settings/settings_file.h"
 #include "snes/cart.h"
 #include "snes/console.h"
 #include "sram_file.h"
@@ -29,7 +33,7 @@ int main(int argc, char** argv) {
     char* end = nullptr;
     errno = 0;
     const unsigned long first = std::strtoul(argv[2], &end, 10);
-    if (errno || !end || *end || first > 0xFFFFFFF0ul) return 2;
+    if (errno || !end || *end || first > 0x7FFFFFF0ul) return 2;
     if (!synthetic_machine_up(".", 1)) return 2;
     ConsoleState* con = runtime_console();
     uint8_t* sram = con->cart->sram;
@@ -40,8 +44,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     saves_set_dir("rt");
+    settings_file_set_path("windows.ini");
     std::printf("ready\n");
     std::fflush(stdout);
+    char go[8];
+    if (!std::fgets(go, sizeof go, stdin)) return 1;
     for (uint32_t gen = static_cast<uint32_t>(first);; ++gen) {
         synthetic_sram_generation(gen, sram, con->cart->sram_size);
         uint8_t* marker = runtime_wram() + kSyntheticWramMarker;
@@ -51,7 +58,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         runtime_sram_save();
-        if (!savestate_write_file("state.sav")) return 1;
+        if (!savestate_write_file("quicksave.state")) return 1;
+        ini_write_int("KillTest", "generation", static_cast<int>(gen));
         std::printf("gen %u\n", gen);
         std::fflush(stdout);
     }

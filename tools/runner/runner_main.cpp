@@ -166,8 +166,10 @@ bool read_pads(const char* path, std::vector<PadChange>* out) {
         if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         unsigned long frame = 0, pads = 0;
         char extra = 0;
+        // Blank and comment lines are skipped; anything else must be exactly
+        // a frame and the pads.
         int got = std::sscanf(line.c_str(), " %lu %lx %c", &frame, &pads, &extra);
-        if (got <= 0) continue;
+        if (got == EOF) continue;
         if (got != 2 || frame > 0xFFFFFFFFul || pads > 0xFFFFFFul) {
             std::fprintf(stderr, "qvr1_runner: %s:%d: expected '<frame> <pads in hex>'\n", path, line_no);
             return false;

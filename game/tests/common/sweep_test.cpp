@@ -20,6 +20,7 @@
 // sweep.h) and register themselves; this file is the engine alone.
 #include "sweep.h"
 
+#include "listing.h"
 #include "listing_image.h"
 
 #include "snes/console.h"
@@ -30,7 +31,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 namespace routine_sweep {
@@ -63,31 +63,27 @@ uint32_t label_address(const std::string& label);
 // lines, with the listings it copies from other labels at their bank.
 RoutineListing read_listing(const std::string& label, int depth = 0) {
     RoutineListing r;
-    std::ifstream in(file_of(label, label_address(label)));
+    const std::string path = file_of(label, label_address(label));
+    std::ifstream in(path, std::ios::binary);
     if (!in || depth > 4) return r;
     r.found = true;
-    static const std::regex line(R"(^//\s+\$([0-9A-F]{2}):([0-9A-F]{4})  ((?:[0-9A-F]{2} )*[0-9A-F]{2})  +\S.*$)");
-    static const std::regex copy(R"(^// listing: same bytes as (\w+) at bank \$([0-9A-F]{2})\s*$)");
-    static const std::regex precision(R"(^// precision: (\w+)\s*$)");
-    std::string text;
-    while (std::getline(in, text)) {
-        if (text.rfind("//", 0) != 0) break;
-        std::smatch m;
-        if (std::regex_match(text, m, precision)) {
-            r.precision = m[1];
-        } else if (std::regex_match(text, m, line)) {
-            Instruction ins;
-            ins.addr24 = static_cast<uint32_t>(std::stoul(m[1], nullptr, 16) << 16 | std::stoul(m[2], nullptr, 16));
-            std::istringstream bytes(m[3].str());
-            std::string b;
-            while (bytes >> b) ins.bytes.push_back(static_cast<uint8_t>(std::stoul(b, nullptr, 16)));
+    std::stringstream text;
+    text << in.rdbuf();
+    // The one parser of the routine-file format (tools/gen_listing); its
+    // faults are the build's listing step's to report.
+    std::vector<std::string> faults;
+    const listing::FileInfo f = listing::parse_file({path, text.str()}, faults);
+    static const char* const kWords[] = {"", "instruction", "reconstructed", "effect"};
+    r.precision = kWords[static_cast<int>(f.precision)];
+    for (const listing::Entry& e : f.entries) {
+        if (e.run >= 0) {
+            for (const listing::Instr& ins : f.runs[static_cast<size_t>(e.run)].instrs)
+                r.instructions.push_back({ins.addr24, ins.bytes});
+            continue;
+        }
+        for (Instruction ins : read_listing(e.alias, depth + 1).instructions) {
+            ins.addr24 = e.alias_bank << 16 | (ins.addr24 & 0xFFFF);
             r.instructions.push_back(ins);
-        } else if (std::regex_match(text, m, copy)) {
-            uint32_t bank = static_cast<uint32_t>(std::stoul(m[2], nullptr, 16));
-            for (Instruction ins : read_listing(m[1], depth + 1).instructions) {
-                ins.addr24 = bank << 16 | (ins.addr24 & 0xFFFF);
-                r.instructions.push_back(ins);
-            }
         }
     }
     return r;

@@ -1,6 +1,7 @@
 #include "input_playback.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -84,5 +85,27 @@ TEST(InputPlayback, OpenAndPathErrors) {
     EXPECT_STREQ(error, "missing playback path");
     EXPECT_FALSE(playback_load((diag_temp_dir() + "/absent").c_str(), &table, error, sizeof error));
     EXPECT_STREQ(error, "unable to open playback file");
+}
+
+// Files over the cap are refused before they are read; the rest of a file
+// of the cap's size (a sparse run of NUL bytes here) is read as it stands.
+TEST(InputPlayback, FilesOverTheSizeCapAreRefusedUnread) {
+    const std::string path = diag_write_file(diag_temp_dir() + "/big.txt", "1F*2\n");
+    for (uint64_t size : {kPlaybackMaxFileBytes, kPlaybackMaxFileBytes + 1, uint64_t{3} << 30}) {
+        SCOPED_TRACE(size);
+        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0);
+        PlaybackTable table{};
+        char error[128] = "";
+        const bool ok = playback_load(path.c_str(), &table, error, sizeof error);
+        if (size == kPlaybackMaxFileBytes) {
+            EXPECT_TRUE(ok) << error;
+            EXPECT_EQ(table.count, 2u);
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_STREQ(error, "playback file is larger than 64 MiB");
+            EXPECT_EQ(table.count, 0u);
+        }
+        playback_free(&table);
+    }
 }
 } // namespace

@@ -198,6 +198,22 @@ TEST_F(ScriptTest, StepLimitAndLoadReplacement) {
     EXPECT_STREQ(buffer, "unable to open script");
 }
 
+TEST_F(ScriptTest, FilesOverTheSizeCapAreRefusedUnread) {
+    // One step, then comment lines of the longest length up to the cap.
+    std::string text = "1F 3\n";
+    const std::string comment = "#" + std::string(509, 'c') + "\n";
+    while (text.size() + comment.size() <= kScriptMaxFileBytes) text += comment;
+    text.append(kScriptMaxFileBytes - text.size() - 1, ' ');
+    text += "\n";
+    ASSERT_EQ(text.size(), kScriptMaxFileBytes);
+    std::string error;
+    EXPECT_TRUE(load(text, &error)) << error;
+    EXPECT_EQ(next(), 0x1Fu);
+    EXPECT_FALSE(load(text + "\n", &error));
+    EXPECT_EQ(error, "script is larger than 4 MiB");
+    EXPECT_FALSE(input_script_active());
+}
+
 TEST_F(ScriptTest, NumberRules) {
     uint32_t v = 0;
     EXPECT_TRUE(script_parse_number("0x1f", &v, 16));

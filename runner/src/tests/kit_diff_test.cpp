@@ -8,6 +8,7 @@
 #include "kit_runtime.h"
 
 #include <cstring>
+#include <string>
 #include <iterator>
 #include <utility>
 
@@ -644,6 +645,71 @@ TEST_F(KitOpsTest, WordsIndexesAndStackWrapByTheirBanks) {
     EXPECT_EQ(c->flag_x, 1);
     EXPECT_EQ(c->p, kFlagM | kFlagX);
     EXPECT_EQ(c->x, 0x34);
+}
+
+} // namespace
+
+namespace {
+
+// A helper given a flag mask (the dead-flag pass's form) computes the result
+// and the kept flags as the full helper does, in the flag bytes and in P, and
+// leaves every other flag as it was; decimal ADC keeps its arithmetic.
+TEST_F(KitOpsTest, AFlagMaskComputesOnlyTheKeptFlags) {
+    struct Case {
+        const char* name;
+        void (*full)(RecompCpu*);
+        void (*masked)(RecompCpu*);
+        uint8_t kept;
+    };
+    const Case cases[] = {
+        {"LDA, none", [](RecompCpu* c) { kit_lda16(c, 0x8000); },
+         [](RecompCpu* c) { kit_lda16<kNoFlags>(c, 0x8000); }, 0},
+        {"CMP, C", [](RecompCpu* c) { kit_cmp8(c, 0x7F); }, [](RecompCpu* c) { kit_cmp8<kFlagC>(c, 0x7F); }, kFlagC},
+        {"ADC decimal, V and C", [](RecompCpu* c) { kit_adc16(c, 0x9999); },
+         [](RecompCpu* c) { kit_adc16<kFlagV | kFlagC>(c, 0x9999); }, kFlagV | kFlagC},
+        {"ROL memory, N", [](RecompCpu* c) { kit_rol16(c, 0x7E0010); },
+         [](RecompCpu* c) { kit_rol16<kFlagN>(c, 0x7E0010); }, kFlagN},
+        {"BIT, Z", [](RecompCpu* c) { kit_bit16(c, 0xC000); }, [](RecompCpu* c) { kit_bit16<kFlagZ>(c, 0xC000); },
+         kFlagZ},
+        {"TSB, none", [](RecompCpu* c) { kit_tsb8(c, 0x7E0012); },
+         [](RecompCpu* c) { kit_tsb8<kNoFlags>(c, 0x7E0012); }, 0},
+        {"DEX, Z", [](RecompCpu* c) { kit_dex16(c); }, [](RecompCpu* c) { kit_dex16<kFlagZ>(c); }, kFlagZ},
+    };
+    for (const Case& k : cases) {
+        for (uint8_t p0 : {uint8_t{0x00}, uint8_t{0xCB}}) {
+            SCOPED_TRACE(std::string(k.name) + (p0 ? ", flags set" : ", flags clear"));
+            RecompCpu* c = cpu();
+            RecompCpu before{};
+            uint8_t wram_full[2][4];
+            RecompCpu after[2];
+            for (int m = 0; m < 2; ++m) {
+                c->a = 0x1234;
+                c->x = 0x0001;
+                c->p = p0;
+                tu_unpack_p(c);
+                c->flag_m = c->flag_x = 0;
+                wram[0x10] = 0x81;
+                wram[0x11] = 0x40;
+                wram[0x12] = 0x0F;
+                before = *c;
+                (m ? k.masked : k.full)(c);
+                after[m] = *c;
+                std::memcpy(wram_full[m], &wram[0x10], 4);
+            }
+            EXPECT_EQ(after[1].a, after[0].a);
+            EXPECT_EQ(after[1].x, after[0].x);
+            EXPECT_EQ(0, std::memcmp(wram_full[0], wram_full[1], 4));
+            const std::pair<uint8_t, uint8_t RecompCpu::*> flags[] = {{kFlagN, &RecompCpu::flag_n},
+                                                                      {kFlagV, &RecompCpu::flag_v},
+                                                                      {kFlagZ, &RecompCpu::flag_z},
+                                                                      {kFlagC, &RecompCpu::flag_c}};
+            for (auto [bit, byte] : flags) {
+                const RecompCpu& want = (k.kept & bit) ? after[0] : before;
+                EXPECT_EQ(after[1].*byte, want.*byte) << "flag " << int(bit);
+                EXPECT_EQ(after[1].p & bit, want.p & bit) << "P bit " << int(bit);
+            }
+        }
+    }
 }
 
 } // namespace

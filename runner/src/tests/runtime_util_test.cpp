@@ -290,6 +290,39 @@ TEST(Bps, TargetCopyOneBehindRepeatsAByte) {
     EXPECT_TRUE(ok);
 }
 
+// A target of the largest image size applies; one byte more is refused
+// before anything is allocated, as is a 51-byte patch with valid CRCs that
+// declares a 64 GiB target (a fuzz finding, against the fuzz target's
+// source image).
+TEST(Bps, TargetSizeIsBoundByTheLargestImage) {
+    const std::vector<uint8_t> src = {7};
+    const size_t largest = static_cast<size_t>(kBpsMaxImageBytes);
+    std::vector<uint8_t> dst(largest, 0x5A);
+    for (size_t size : {largest, largest + 1}) {
+        PatchBuilder pb(src.size(), size);
+        pb.action(1, 1);
+        pb.body.push_back(0x5A);
+        pb.action(3, size - 1); // repeat it to the end
+        pb.delta(0);
+        dst.resize(size, 0x5A);
+        bool ok = false;
+        const std::vector<uint8_t> out = apply(src, pb.finish(src, dst), &ok);
+        EXPECT_EQ(ok, size == largest) << size;
+        EXPECT_EQ(out.size(), size == largest ? largest : 0u);
+    }
+
+    std::vector<uint8_t> fuzz_source(1024);
+    for (size_t i = 0; i < fuzz_source.size(); ++i) fuzz_source[i] = static_cast<uint8_t>(i * 37 + (i >> 4));
+    const std::vector<uint8_t> finding = {
+        0x42, 0x50, 0x53, 0x31, 0x00, 0x87, 0x6E, 0x73, 0x00, 0x00, 0x00, 0x81, 0x80, 0x1C, 0x85, 0xBD, 0x73,
+        0x79, 0x6E, 0x74, 0x68, 0x65, 0x74, 0x69, 0x63, 0x20, 0x70, 0x61, 0x74, 0x63, 0x68, 0x21, 0x0E, 0x82,
+        0x58, 0x83, 0x3F, 0x80, 0x94, 0xF4, 0x74, 0x21, 0x11, 0xE6, 0x84, 0xEA, 0x27, 0xA9, 0xD6, 0x06, 0x38};
+    ASSERT_EQ(crc32(fuzz_source.data(), fuzz_source.size()), 0x112174F4u) << "the CRCs are valid for this source";
+    bool ok = true;
+    apply(fuzz_source, finding, &ok);
+    EXPECT_FALSE(ok);
+}
+
 TEST(Bps, RejectsBadPatches) {
     std::vector<uint8_t> src = {1, 2, 3, 4};
     std::vector<uint8_t> dst = {1, 2, 3, 4};

@@ -1,0 +1,13 @@
+// What the program's writers leave in the user folder when they are killed
+// between creating their temporary file and renaming it into place.
+#pragma once
+
+#include <cstdint>
+
+// Removes the temporary files of the user folder's writers (the settings
+// file, the edition switch's key file, the quick-save slots and the in-game
+// save) found in dir and in its "saves" folder, last changed before
+// before_ns (nanoseconds since the epoch). Run at start-up once the folder's
+// lock is held, so no running writer owns them. Returns how many were
+// removed.
+int user_folder_remove_temp_files(const char* dir, int64_t before_ns);

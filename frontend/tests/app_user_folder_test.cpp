@@ -1,0 +1,78 @@
+// The start-up clean-up of the user folder: exactly the temporary files of
+// the folder's writers go, and only those from before the start.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/user_folder.h"
+
+namespace {
+
+std::vector<std::string> names_in(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const std::string folder : {"", "saves/"}) {
+        DIR* d = ::opendir((dir + "/" + folder).c_str());
+        while (const dirent* e = d ? ::readdir(d) : nullptr)
+            if (e->d_name[0] != '.') names.push_back(folder + e->d_name);
+        if (d) ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Makes a file whose last change was at the given time (seconds since the
+// epoch).
+void make_file(const std::string& path, time_t changed) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    std::fputs("x", f);
+    std::fclose(f);
+    const timespec times[2] = {{changed, 0}, {changed, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+} // namespace
+
+TEST(AppUserFolder, StartUpRemovesTheWritersTemporaryFilesOnly) {
+    char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    ASSERT_EQ(::mkdir((dir + "/saves").c_str(), 0777), 0);
+    const time_t now = std::time(nullptr);
+    const time_t before = now - 3600, after = now + 3600;
+    const char* const removed[] = {"windows.ini.Ab12Cd", "quicksave.state.000000", "slot5.state.zZ9yY8",
+                                   "mod_registry.ini.QwErTy", "saves/save.srm.a1B2c3"};
+    const char* const kept[] = {
+        "windows.ini", "quicksave.state", "saves/save.srm", // the files themselves
+        "windows.ini.Ab12C", "windows.ini.Ab12Cde", "windows.ini.Ab-2Cd", "windows.ini.bak", // other suffixes
+        "notes.txt.Ab12Cd", "slot6.state.Ab12Cd", "saves/other.srm.Ab12Cd",               // other files
+        "save.srm.Ab12Cd",                                                                // the save, off its folder
+    };
+    for (const char* name : removed) make_file(dir + "/" + name, before);
+    for (const char* name : kept) make_file(dir + "/" + name, before);
+    // A file of a copy started since, and a folder of the pattern.
+    make_file(dir + "/slot2.state.N3wOne", after);
+    ASSERT_EQ(::mkdir((dir + "/slot3.state.Dir123").c_str(), 0777), 0);
+
+    EXPECT_EQ(user_folder_remove_temp_files(dir.c_str(), static_cast<int64_t>(now) * 1000000000), 5);
+    std::vector<std::string> expected(std::begin(kept), std::end(kept));
+    expected.push_back("slot2.state.N3wOne");
+    expected.push_back("slot3.state.Dir123");
+    expected.push_back("saves");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names_in(dir), expected);
+    EXPECT_EQ(user_folder_remove_temp_files(dir.c_str(), static_cast<int64_t>(now) * 1000000000), 0);
+
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}

@@ -1,0 +1,753 @@
+// The routine generator: the body of an instruction-level routine file made
+// from its listing (the format and the annotations are in listing.h, the
+// generated form in runner/src/recomp_kit.md).
+//
+// Per variant of the label (widths from game/labels.tsv), the generator
+// walks the listing from the label's address along the control flow and
+// tracks the widths (REP, SEP, PHP/PLP pairs, "widths" annotations); it
+// stops with file:line where it cannot (an XCE, a PLP without its PHP,
+// widths that differ where two paths meet). Blocks start at the entry, at
+// every branch or jump target inside the listing, after every conditional
+// branch and call, and where an annotation says so. Each instruction becomes
+// one line of kit code with the listing line as its comment; the addressing
+// helpers' charging forms and kit_branch charge the conditional cycles.
+//
+// The dead-flag pass: within a block, a flag (N, V, Z or C) that an
+// instruction sets and a later instruction of the same block sets again
+// before anything reads it is not computed (the helper's flag mask,
+// recomp_kit.h). Every flag is live at the block's end and before whatever
+// could observe or keep it: a call, jump, return, a host call, PHP, PLP,
+// REP, SEP, XCE, WAI, and any instruction the pass does not know.
+#include "listing.h"
+#include "opcodes65816.h"
+
+#include "kit_cycles.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace listing {
+
+using namespace op65816;
+
+const char* const kGeneratedMarker = "// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.";
+const char* const kRegenerateCommand = "cmake --build build --target game_regen";
+
+bool read_labels(const std::string& text, std::vector<LabelRow>& rows, std::string& why) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> f;
+        std::stringstream ss(line);
+        std::string x;
+        while (std::getline(ss, x, '\t')) f.push_back(x);
+        if (f.size() != 3 || f[0].size() != 6) {
+            why = "labels.tsv:" + std::to_string(n) + ": expected ADDRESS<TAB>LABEL<TAB>VARIANTS";
+            return false;
+        }
+        LabelRow r{static_cast<uint32_t>(std::stoul(f[0], nullptr, 16)), f[1], {}};
+        std::stringstream vs(f[2]);
+        while (std::getline(vs, x, ',')) r.variants.push_back(x);
+        rows.push_back(r);
+    }
+    return true;
+}
+
+namespace {
+
+std::string hx(unsigned v, int digits) {
+    char b[16];
+    std::snprintf(b, sizeof b, "0x%0*X", digits, v);
+    return b;
+}
+
+std::string addr_text(uint32_t a24) {
+    char b[16];
+    std::snprintf(b, sizeof b, "$%02X:%04X", a24 >> 16, a24 & 0xFFFF);
+    return b;
+}
+
+std::string block_name(uint32_t a24) {
+    char b[16];
+    std::snprintf(b, sizeof b, "block_%04X", a24 & 0xFFFF);
+    return b;
+}
+
+uint32_t next_addr(const Instr& in) {
+    return (in.addr24 & 0xFF0000) | ((in.addr24 + static_cast<uint32_t>(in.bytes.size())) & 0xFFFF);
+}
+
+uint32_t canonical(uint32_t a24) {
+    uint32_t bank = a24 >> 16, off = a24 & 0xFFFF;
+    if (!(bank & 0x40) && off >= 0x8000) bank |= 0x80;
+    return bank << 16 | off;
+}
+
+// What an instruction does to the flow.
+enum class Flow { kNext, kBranch, kAlways, kCall, kEnd };
+
+Flow flow_of(uint8_t op) {
+    switch (op) {
+    case 0x10: case 0x30: case 0x50: case 0x70: case 0x90: case 0xB0: case 0xD0: case 0xF0: return Flow::kBranch;
+    case 0x80: case 0x82: case 0x4C: case 0x5C: return Flow::kAlways;
+    case 0x20: case 0x22: case 0xFC: return Flow::kCall;
+    case 0x60: case 0x6B: case 0x40: case 0xCB: case 0x6C: case 0x7C: case 0xDC: case 0xDB: return Flow::kEnd;
+    default: return Flow::kNext;
+    }
+}
+
+// The target of a branch or direct jump/call (24-bit).
+uint32_t target_of(const Instr& in) {
+    const auto& b = in.bytes;
+    uint32_t bank = in.addr24 & 0xFF0000;
+    switch (kOps[b[0]].mode) {
+    case REL8: return bank | ((in.addr24 + 2 + static_cast<uint32_t>(static_cast<int8_t>(b[1]))) & 0xFFFF);
+    case REL16: return bank | ((in.addr24 + 3 + static_cast<uint32_t>(static_cast<int16_t>(b[1] | b[2] << 8))) & 0xFFFF);
+    case ABS: return bank | static_cast<uint32_t>(b[1] | b[2] << 8);
+    case LONG: return static_cast<uint32_t>(b[1] | b[2] << 8 | b[3] << 16);
+    default: return 0;
+    }
+}
+
+struct Widths {
+    int m = 16, x = 16;
+    bool operator==(const Widths& o) const { return m == o.m && x == o.x; }
+};
+
+struct State {
+    Widths w;
+    std::vector<Widths> php; // PHP pushes
+    bool php_known = true;
+};
+
+const char* const kCond[8] = {"!cpu->flag_n", "cpu->flag_n", "!cpu->flag_v", "cpu->flag_v",
+                              "!cpu->flag_c", "cpu->flag_c", "!cpu->flag_z", "cpu->flag_z"};
+
+// The flag bits (as in P).
+constexpr uint8_t kFN = 0x80, kFV = 0x40, kFZ = 0x02, kFC = 0x01;
+constexpr uint8_t kNZ = kFN | kFZ, kNZC = kNZ | kFC, kNVZC = kNZC | kFV;
+
+// The flags an instruction sets and reads, for the dead-flag pass; a barrier
+// needs every flag live before it.
+struct FlagUse {
+    uint8_t sets = 0, reads = 0;
+    bool barrier = false;
+    bool trimmable = false; // its helper takes a flag mask
+};
+
+FlagUse flag_use(uint8_t op) {
+    const std::string mn = kOps[op].mn;
+    FlagUse u;
+    auto is = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (mn == n) return true;
+        return false;
+    };
+    Flow fl = flow_of(op);
+    if (fl == Flow::kBranch) {
+        static const uint8_t kBranchFlag[4] = {0x80, 0x40, 0x01, 0x02}; // BPL/BMI N, BVC/BVS V, BCC/BCS C, BNE/BEQ Z
+        u.reads = kBranchFlag[op >> 6];
+        return u;
+    }
+    if (fl != Flow::kNext) {
+        u.barrier = true;
+        return u;
+    }
+    if (is({"LDA", "ORA", "AND", "EOR", "LDX", "LDY", "INX", "INY", "DEX", "DEY", "TAX", "TAY", "TXA", "TYA", "TXY",
+            "TYX", "TSX", "TSC", "TCD", "TDC", "XBA", "PLA", "PLX", "PLY", "PLB", "PLD", "INC", "DEC"}))
+        u.sets = kNZ;
+    else if (is({"ADC", "SBC"}))
+        u.sets = kNVZC, u.reads = kFC;
+    else if (is({"ROL", "ROR"}))
+        u.sets = kNZC, u.reads = kFC;
+    else if (is({"CMP", "CPX", "CPY", "ASL", "LSR"}))
+        u.sets = kNZC;
+    else if (mn == "BIT")
+        u.sets = kOps[op].mode == IMM_M ? kFZ : kFN | kFV | kFZ;
+    else if (is({"TSB", "TRB"}))
+        u.sets = kFZ;
+    else if (is({"CLC", "SEC"})) {
+        u.sets = kFC;
+        return u; // always emitted
+    } else if (mn == "CLV") {
+        u.sets = kFV;
+        return u;
+    } else if (!is({"STA", "STZ", "STX", "STY", "PHA", "PHX", "PHY", "PHB", "PHK", "PHD", "PEA", "PEI", "PER", "TXS",
+                    "TCS", "NOP", "CLI", "SEI", "CLD", "SED", "MVN", "MVP"}))
+        u.barrier = true; // PHP, PLP, REP, SEP, XCE, WAI, BRK, COP, STP and anything else
+    u.trimmable = u.sets != 0;
+    return u;
+}
+
+// The template argument of a helper that computes only the flags in `keep`
+// of the ones it sets ("" when it computes them all).
+std::string flag_arg(uint8_t sets, uint8_t keep) {
+    if (keep == sets) return "";
+    if (keep == 0) return "<kNoFlags>";
+    std::string t;
+    static const std::pair<uint8_t, const char*> kNames[4] = {
+        {kFN, "kFlagN"}, {kFV, "kFlagV"}, {kFZ, "kFlagZ"}, {kFC, "kFlagC"}};
+    for (auto [bit, name] : kNames)
+        if (keep & bit) t += (t.empty() ? "" : " | ") + std::string(name);
+    return "<" + t + ">";
+}
+
+struct Gen {
+    const FileInfo& f;
+    const std::vector<LabelRow>& labels;
+    std::vector<std::string>& errors;
+    std::vector<const Instr*> order;           // listed instructions in file order
+    std::map<uint32_t, size_t> at;             // address -> index in order
+    std::set<std::pair<std::string, int>> used_notes; // (word, line)
+    bool failed = false;
+    std::string flags_ = {}; // the template argument of the instruction being emitted
+    int dead_flags = 0;      // flag computations left out
+
+    void error(int line, const std::string& what) {
+        errors.push_back(f.path + ":" + std::to_string(line) + ": " + what);
+        failed = true;
+    }
+
+    const Note* note(const Instr& in, const char* word) {
+        for (const Note& n : in.notes)
+            if (n.word == word) {
+                used_notes.insert({n.word, n.line});
+                return &n;
+            }
+        return nullptr;
+    }
+    std::vector<std::string> targets(const Instr& in) {
+        std::vector<std::string> out;
+        for (const Note& n : in.notes)
+            if (n.word == "targets") {
+                used_notes.insert({n.word, n.line});
+                out.insert(out.end(), n.args.begin(), n.args.end());
+            }
+        return out;
+    }
+
+    const LabelRow* label_at(uint32_t a24) {
+        for (const LabelRow& r : labels)
+            if (r.addr24 == a24) return &r;
+        for (const LabelRow& r : labels)
+            if (canonical(r.addr24) == canonical(a24) && (a24 & 0xFFFF) >= 0x8000) return &r;
+        return nullptr;
+    }
+    const LabelRow* label_named(const std::string& n) {
+        for (const LabelRow& r : labels)
+            if (r.name == n) return &r;
+        return nullptr;
+    }
+    bool listed(uint32_t a24) const { return at.count(a24) != 0; }
+
+    // "lbl::NAME" of the label at the address, or "" (with an error).
+    std::string lbl(const Instr& in, uint32_t a24, const char* what) {
+        const LabelRow* r = label_at(a24);
+        if (!r) {
+            error(in.line, std::string(what) + " " + addr_text(a24) + " is neither in the listing nor a label");
+            return "lbl::UNKNOWN";
+        }
+        return "lbl::" + r->name;
+    }
+
+    // ---- The walk ----------------------------------------------------------------
+
+    struct Walk {
+        std::map<size_t, State> in; // state on entry of each reached instruction
+        std::set<size_t> starts;    // block starts
+        std::set<size_t> gotos;     // targets of gotos
+    };
+
+    Widths parse_widths(const Note& n) {
+        Widths w;
+        bool ok = n.args.size() == 2;
+        for (const std::string& a : n.args) {
+            if (a == "m8") w.m = 8;
+            else if (a == "m16") w.m = 16;
+            else if (a == "x8") w.x = 8;
+            else if (a == "x16") w.x = 16;
+            else ok = false;
+        }
+        if (!ok) error(n.line, "the widths annotation reads \"widths mW xW\" (W = 8 or 16)");
+        return w;
+    }
+
+    // The state after the instruction (for every successor).
+    State after(const Instr& in, State s) {
+        uint8_t op = in.bytes[0];
+        // A widths annotation is needed where the flow goes on after the line.
+        Flow fl0 = flow_of(op);
+        const Note* wn = fl0 == Flow::kEnd || fl0 == Flow::kAlways ? nullptr : note(in, "widths");
+        if (op == 0xC2 || op == 0xE2) {
+            bool set = op == 0xE2;
+            if (in.bytes[1] & 0x20) s.w.m = set ? 8 : 16;
+            if (in.bytes[1] & 0x10) s.w.x = set ? 8 : 16;
+        } else if (op == 0x08) {
+            s.php.push_back(s.w);
+        } else if (op == 0x28) {
+            if (!wn && (!s.php_known || s.php.empty()))
+                error(in.line, "PLP without a PHP of this routine to pair with: give the widths after it "
+                               "(\"// widths mW xW\" on this line)");
+            if (!s.php.empty()) {
+                s.w = s.php.back();
+                s.php.pop_back();
+            }
+        } else if (op == 0xFB) {
+            if (!wn) error(in.line, "XCE: the widths after it cannot be followed; give them (\"// widths mW xW\")");
+        } else if (op == 0x40) {
+        }
+        if (wn) s.w = parse_widths(*wn);
+        return s;
+    }
+
+    void reach(Walk& wk, std::vector<size_t>& todo, size_t i, const State& s, int line) {
+        auto it = wk.in.find(i);
+        if (it == wk.in.end()) {
+            wk.in[i] = s;
+            todo.push_back(i);
+            return;
+        }
+        State& have = it->second;
+        if (!(have.w == s.w)) {
+            error(order[i]->line, "the widths differ where paths meet (m" + std::to_string(have.w.m) + " x" +
+                                      std::to_string(have.w.x) + " and m" + std::to_string(s.w.m) + " x" +
+                                      std::to_string(s.w.x) + " from line " + std::to_string(line) +
+                                      "): give them with \"// widths mW xW\" on the line before");
+            return;
+        }
+        if (have.php_known && (!s.php_known || s.php.size() != have.php.size() ||
+                               !std::equal(s.php.begin(), s.php.end(), have.php.begin()))) {
+            have.php_known = false;
+            todo.push_back(i);
+        }
+    }
+
+    Walk walk(uint32_t entry, Widths w0) {
+        Walk wk;
+        auto e = at.find(entry);
+        if (e == at.end()) {
+            error(1, "the label's address " + addr_text(entry) + " is not in the listing");
+            return wk;
+        }
+        State s0;
+        s0.w = w0;
+        std::vector<size_t> todo;
+        wk.in[e->second] = s0;
+        wk.starts.insert(e->second);
+        todo.push_back(e->second);
+        while (!todo.empty() && !failed) {
+            size_t i = todo.back();
+            todo.pop_back();
+            const Instr& in = *order[i];
+            State s = after(in, wk.in[i]);
+            uint8_t op = in.bytes[0];
+            Flow fl = flow_of(op);
+            uint32_t nx = next_addr(in);
+            auto follow = [&](uint32_t a, bool start, bool is_goto) {
+                auto t = at.find(a);
+                if (t == at.end()) return;
+                if (start) wk.starts.insert(t->second);
+                if (is_goto) wk.gotos.insert(t->second);
+                reach(wk, todo, t->second, s, in.line);
+            };
+            if (fl == Flow::kBranch || fl == Flow::kAlways) {
+                uint32_t t = target_of(in);
+                bool internal = listed(t) && (op != 0x5C || (t >> 16) == (in.addr24 >> 16));
+                if (internal) follow(t, true, true);
+            }
+            // A fall-through to an instruction that is not the next one listed is a goto.
+            bool apart = at.count(nx) && at[nx] != i + 1;
+            if (fl == Flow::kBranch || fl == Flow::kCall) follow(nx, true, apart);
+            if (fl == Flow::kNext) follow(nx, apart, apart);
+        }
+        // Annotated block starts.
+        for (auto& [i, st] : wk.in) {
+            const Instr& in = *order[i];
+            if (note(in, "block") || note(in, "cycles")) wk.starts.insert(i);
+        }
+        return wk;
+    }
+
+    // ---- Code of one instruction ---------------------------------------------------
+
+    std::string ea(const Instr& in, uint32_t block, bool read) {
+        const auto& b = in.bytes;
+        std::string B = hx(block, 6);
+        std::string b1 = b.size() > 1 ? hx(b[1], 2) : "";
+        std::string w = b.size() > 2 ? hx(static_cast<unsigned>(b[1] | b[2] << 8), 4) : "";
+        std::string l = b.size() > 3 ? hx(static_cast<unsigned>(b[1] | b[2] << 8 | b[3] << 16), 6) : "";
+        switch (kOps[b[0]].mode) {
+        case DP: return "kit_dp_c(cpu, " + B + ", " + b1 + ")";
+        case DPX: return "kit_dp_x_c(cpu, " + B + ", " + b1 + ")";
+        case DPY: return "kit_dp_y_c(cpu, " + B + ", " + b1 + ")";
+        case DPI: return "kit_dp_ind_c(cpu, " + B + ", " + b1 + ")";
+        case DPIX: return "kit_dp_x_ind_c(cpu, " + B + ", " + b1 + ")";
+        case DPIY: return std::string(read ? "kit_dp_ind_y_rd" : "kit_dp_ind_y_c") + "(cpu, " + B + ", " + b1 + ")";
+        case DPIL: return "kit_dp_ind_long_c(cpu, " + B + ", " + b1 + ")";
+        case DPILY: return "kit_dp_ind_long_y_c(cpu, " + B + ", " + b1 + ")";
+        case SR: return "kit_sr(cpu, " + b1 + ")";
+        case SRIY: return "kit_sr_ind_y(cpu, " + b1 + ")";
+        case ABS: return "kit_abs(cpu, " + w + ")";
+        case ABSX: return read ? "kit_abs_x_rd(cpu, " + B + ", " + w + ")" : "kit_abs_x(cpu, " + w + ")";
+        case ABSY: return read ? "kit_abs_y_rd(cpu, " + B + ", " + w + ")" : "kit_abs_y(cpu, " + w + ")";
+        case LONG: return "kit_long(cpu, " + l + ")";
+        case LONGX: return "kit_long_x(cpu, " + l + ")";
+        default: return "";
+        }
+    }
+
+    // The operand value of a read in width wd (immediate or memory).
+    std::string value(const Instr& in, uint32_t block, int wd) {
+        const auto& b = in.bytes;
+        Mode m = kOps[b[0]].mode;
+        if (m == IMM_M || m == IMM_X) {
+            if ((wd == 8) != (b.size() == 2)) {
+                error(in.line, "the immediate has " + std::to_string(b.size() - 1) + " byte(s) but the width is " +
+                                   std::to_string(wd) + " bits here");
+                return "0";
+            }
+            return b.size() == 2 ? hx(b[1], 2) : hx(static_cast<unsigned>(b[1] | b[2] << 8), 4);
+        }
+        return "kit_rd" + std::to_string(wd) + "(cpu, " + ea(in, block, true) + ")";
+    }
+
+    // Straight-line code of a non-flow instruction ("" = none).
+    std::string code(const Instr& in, const State& s, uint32_t block) {
+        const auto& b = in.bytes;
+        uint8_t op = b[0];
+        std::string mn = kOps[op].mn;
+        Mode mode = kOps[op].mode;
+        std::string M = std::to_string(s.w.m), X = std::to_string(s.w.x);
+        auto call = [](const std::string& fn) { return fn + "(cpu);"; };
+        if (mn == "LDA" || mn == "ORA" || mn == "AND" || mn == "EOR" || mn == "ADC" || mn == "SBC" || mn == "CMP")
+            return "kit_" + lower(mn) + M + flags_ + "(cpu, " + value(in, block, s.w.m) + ");";
+        if (mn == "BIT")
+            return (mode == IMM_M ? "kit_bit_imm" : "kit_bit") + M + flags_ + "(cpu, " + value(in, block, s.w.m) + ");";
+        if (mn == "LDX" || mn == "LDY" || mn == "CPX" || mn == "CPY")
+            return "kit_" + lower(mn) + X + flags_ + "(cpu, " + value(in, block, s.w.x) + ");";
+        if (mn == "STA" || mn == "STZ")
+            return "kit_wr" + M + "(cpu, " + ea(in, block, false) + ", " + (mn == "STA" ? "cpu->a" : "0") + ");";
+        if (mn == "STX" || mn == "STY")
+            return "kit_wr" + X + "(cpu, " + ea(in, block, false) + ", " + (mn == "STX" ? "cpu->x" : "cpu->y") + ");";
+        if (mn == "ASL" || mn == "LSR" || mn == "ROL" || mn == "ROR" || mn == "INC" || mn == "DEC" || mn == "TSB" ||
+            mn == "TRB") {
+            if (mode == ACC) return call("kit_" + lower(mn) + "_a" + M + flags_);
+            return "kit_" + lower(mn) + M + flags_ + "(cpu, " + ea(in, block, false) + ");";
+        }
+        if (mn == "INX" || mn == "INY" || mn == "DEX" || mn == "DEY" || mn == "TAX" || mn == "TAY" || mn == "TSX" ||
+            mn == "TXY" || mn == "TYX" || mn == "PHX" || mn == "PHY" || mn == "PLX" || mn == "PLY")
+            return call("kit_" + lower(mn) + X + flags_);
+        if (mn == "TXA" || mn == "TYA" || mn == "PHA" || mn == "PLA") return call("kit_" + lower(mn) + M + flags_);
+        if (mn == "TXS" || mn == "TCS" || mn == "TSC" || mn == "TCD" || mn == "TDC" || mn == "XBA" || mn == "CLC" ||
+            mn == "SEC" || mn == "CLI" || mn == "SEI" || mn == "CLD" || mn == "SED" || mn == "CLV" || mn == "XCE" ||
+            mn == "PHP" || mn == "PLP" || mn == "PHB" || mn == "PLB" || mn == "PHK" || mn == "PHD" || mn == "PLD")
+            return call("kit_" + lower(mn) + flags_);
+        if (mn == "REP" || mn == "SEP") return "kit_" + lower(mn) + "(cpu, " + hx(b[1], 2) + ");";
+        if (mn == "PEA") return "kit_pea(cpu, " + hx(static_cast<unsigned>(b[1] | b[2] << 8), 4) + ");";
+        if (mn == "PEI") return "kit_pei_c(cpu, " + hx(block, 6) + ", " + hx(b[1], 2) + ");";
+        if (mn == "PER")
+            return "kit_pea(cpu, " +
+                   hx((in.addr24 + 3 + static_cast<uint32_t>(static_cast<int16_t>(b[1] | b[2] << 8))) & 0xFFFF, 4) +
+                   ");";
+        if (mn == "MVN" || mn == "MVP")
+            return "kit_" + lower(mn) + "(cpu, " + hx(block, 6) + ", " + hx(b[1], 2) + ", " + hx(b[2], 2) + ");";
+        if (mn == "NOP") return "";
+        error(in.line, mn + " has no generated form: write this routine by hand and say why");
+        return "";
+    }
+
+    static std::string lower(std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    }
+
+    // ---- One variant -----------------------------------------------------------------
+
+    struct Out {
+        std::vector<std::pair<std::string, std::string>> lines; // code, comment
+        void add(const std::string& code, const std::string& comment = "") { lines.push_back({code, comment}); }
+    };
+
+    std::string variant(const LabelRow& row, const std::string& vname, GenStats* stats) {
+        Widths w0;
+        w0.m = vname[1] == '1' ? 8 : 16;
+        w0.x = vname[3] == '1' ? 8 : 16;
+        Walk wk = walk(row.addr24, w0);
+        if (failed) return "";
+        std::string fn = row.name + "_" + vname;
+        std::map<size_t, uint8_t> keep = live_flags(wk);
+        Out o;
+        o.add("int " + fn + "(RecompCpu* cpu) {");
+        o.add("    KIT_PROLOGUE(\"" + fn + "\", " + hx(row.addr24, 6) + ");");
+        uint32_t block = 0;
+        bool first = false;
+        for (size_t i = 0; i < order.size(); ++i) {
+            auto it = wk.in.find(i);
+            if (it == wk.in.end()) continue;
+            const Instr& in = *order[i];
+            const State& s = it->second;
+            if (wk.starts.count(i)) {
+                block = in.addr24;
+                // The block's instructions: up to the next start or the end of the flow.
+                std::vector<std::pair<Widths, uint8_t>> ops;
+                int base = 0;
+                for (size_t k = i; k < order.size(); ++k) {
+                    if (k != i && wk.starts.count(k)) break;
+                    auto kt = wk.in.find(k);
+                    if (kt == wk.in.end()) break;
+                    if (k != i && order[k]->addr24 != next_addr(*order[k - 1])) break;
+                    ops.push_back({kt->second.w, order[k]->bytes[0]});
+                    base += kit_op_cycles(kt->second.w.m == 8, kt->second.w.x == 8, order[k]->bytes[0]);
+                    Flow fl = flow_of(order[k]->bytes[0]);
+                    if (fl == Flow::kAlways || fl == Flow::kEnd) break;
+                }
+                std::string cyc;
+                for (size_t k = 0; k < ops.size();) {
+                    size_t e = k;
+                    std::string list;
+                    while (e < ops.size() && ops[e].first == ops[k].first) {
+                        list += (e == k ? "" : ", ") + hx(ops[e].second, 2);
+                        ++e;
+                    }
+                    cyc += (cyc.empty() ? "" : " + ") + std::string("kit_cycles(") +
+                           (ops[k].first.m == 8 ? "kW8" : "kW16") + ", " + (ops[k].first.x == 8 ? "kW8" : "kW16") +
+                           ", {" + list + "})";
+                    k = e;
+                }
+                if (const Note* cn = note(in, "cycles")) {
+                    int want = cn->args.size() == 1 ? std::atoi(cn->args[0].c_str()) : -1;
+                    if (want != base)
+                        error(cn->line, "the block at " + addr_text(in.addr24) + " takes " + std::to_string(base) +
+                                            " cycles (" + vname + "), not the documented " +
+                                            (cn->args.size() == 1 ? cn->args[0] : std::string("?")));
+                }
+                if (!first) o.add("");
+                first = false;
+                if (wk.gotos.count(i)) o.add(block_name(in.addr24) + ":");
+                // A host call on a block's first line comes before the block's
+                // yield test, so that the interpreter resumes with its effect.
+                host_hook(o, in);
+                o.add("    KIT_BLOCK(" + hx(in.addr24, 6) + ", " + cyc + ");");
+                if (stats) ++stats->blocks;
+            }
+            if (stats) ++stats->instructions;
+            std::string cm = "// " + addr_text(in.addr24) + "  " + in.text;
+            if (!wk.starts.count(i)) host_hook(o, in);
+            auto kt = keep.find(i);
+            flags_ = kt == keep.end() ? "" : flag_arg(flag_use(in.bytes[0]).sets, kt->second);
+            flow(o, in, s, block, wk, i, cm);
+            flags_.clear();
+        }
+        o.add("}");
+        size_t width = 0;
+        for (auto& [c, m] : o.lines)
+            if (!m.empty()) width = std::max(width, c.size());
+        width = std::min<size_t>(width, 72);
+        std::string text;
+        for (auto& [c, m] : o.lines) {
+            std::string l = c;
+            if (!m.empty()) l += std::string(l.size() < width ? width - l.size() : 0, ' ') + (l.empty() ? "" : " ") + m;
+            text += l + "\n";
+        }
+        return text;
+    }
+
+    void host_hook(Out& o, const Instr& in) {
+        if (const Note* h = note(in, "host")) {
+            if (h->args.size() != 1) error(h->line, "the host annotation reads \"host NAME\"");
+            else o.add("    kit_host_hook(cpu, host_call::" + h->args[0] + ");");
+        }
+    }
+
+    // The dead-flag pass: for each instruction whose helper takes a flag mask,
+    // the flags it sets that something may still read (the rest are set
+    // again later in the block before any read). Walks each block backwards
+    // from its end, where every flag is live.
+    std::map<size_t, uint8_t> live_flags(const Walk& wk) {
+        std::map<size_t, uint8_t> keep;
+        for (size_t i : wk.starts) {
+            std::vector<size_t> blk;
+            for (size_t k = i; k < order.size(); ++k) {
+                if (k != i && wk.starts.count(k)) break;
+                if (!wk.in.count(k)) break;
+                if (k != i && order[k]->addr24 != next_addr(*order[k - 1])) break;
+                blk.push_back(k);
+                if (flow_of(order[k]->bytes[0]) != Flow::kNext) break;
+            }
+            uint8_t live = kNVZC;
+            for (size_t n = blk.size(); n-- > 0;) {
+                const Instr& in = *order[blk[n]];
+                FlagUse u = flag_use(in.bytes[0]);
+                if (u.barrier) {
+                    live = kNVZC;
+                    continue;
+                }
+                if (u.trimmable) {
+                    keep[blk[n]] = u.sets & live;
+                    dead_flags += __builtin_popcount(u.sets & ~live);
+                }
+                live = static_cast<uint8_t>((live & ~u.sets) | u.reads);
+                // A host call runs before the instruction and may read them all.
+                for (const Note& nt : in.notes)
+                    if (nt.word == "host") live = kNVZC;
+            }
+        }
+        return keep;
+    }
+
+    // The code of one instruction, its flow included.
+    void flow(Out& o, const Instr& in, const State& s, uint32_t block, const Walk& wk, size_t i,
+              const std::string& cm) {
+        uint8_t op = in.bytes[0];
+        Flow fl = flow_of(op);
+        uint32_t nx = next_addr(in);
+        std::string site = hx(in.addr24, 6);
+        auto jump_to = [&](uint32_t t, bool long_jump) -> std::string {
+            auto k = at.find(t);
+            if (k != at.end() && (!long_jump || (t >> 16) == (in.addr24 >> 16))) return "goto " + block_name(t) + ";";
+            return std::string(long_jump ? "KIT_JML(" : "KIT_JMP(") + lbl(in, t, "the jump target") + ", " + site + ");";
+        };
+        std::vector<std::string> tg = targets(in);
+        auto table_list = [&](std::string& list) {
+            for (const std::string& t : tg) {
+                const LabelRow* r = label_named(t);
+                if (!r) error(in.line, "the table target " + t + " is not a label");
+                list += ", lbl::" + t;
+            }
+        };
+        if ((op == 0xFC || op == 0x7C || op == 0x6C || op == 0xDC) == false && !tg.empty())
+            error(in.line, "targets are given for an instruction that is not JSR/JMP (abs,X), JMP (abs) or JML [abs]");
+        uint16_t w = in.bytes.size() > 2 ? static_cast<uint16_t>(in.bytes[1] | in.bytes[2] << 8) : 0;
+        switch (fl) {
+        case Flow::kNext: {
+            std::string c = code(in, s, block);
+            o.add(c.empty() ? "" : "    " + c, cm);
+            break;
+        }
+        case Flow::kBranch: {
+            std::string cond = kCond[op >> 5];
+            o.add("    if (kit_branch(cpu, " + hx(block, 6) + ", " + cond + ")) " + jump_to(target_of(in), false), cm);
+            break;
+        }
+        case Flow::kAlways:
+            o.add("    " + jump_to(target_of(in), op == 0x5C), cm);
+            return; // nothing falls through
+        case Flow::kCall:
+            if (op == 0x20) o.add("    KIT_JSR(" + lbl(in, target_of(in), "the JSR target") + ", " + site + ");", cm);
+            else if (op == 0x22) o.add("    KIT_JSL(" + lbl(in, target_of(in), "the JSL target") + ", " + site + ");", cm);
+            else if (tg.empty())
+                o.add("    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16_pb(cpu, static_cast<uint16_t>(" +
+                          hx(w, 4) + " + cpu->x)), " + site + ");",
+                      cm);
+            else {
+                std::string list;
+                table_list(list);
+                o.add("    KIT_JSR_TABLE(" + site + ", " + hx(w, 4) + list + ");", cm);
+            }
+            break;
+        case Flow::kEnd:
+            switch (op) {
+            case 0x60: o.add("    KIT_RTS(" + site + ");", cm); break;
+            case 0x6B: o.add("    KIT_RTL(" + site + ");", cm); break;
+            case 0x40: o.add("    KIT_RTI();", cm); break;
+            case 0xCB: o.add("    KIT_WAI(" + hx(nx, 6) + ");", cm); break;
+            case 0xDB: error(in.line, "STP has no generated form"); break;
+            case 0x7C:
+                if (tg.empty())
+                    o.add("    KIT_JMP_OTHER(static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16_pb(cpu, static_cast<uint16_t>(" +
+                              hx(w, 4) + " + cpu->x)), " + site + ");",
+                          cm);
+                else {
+                    std::string list;
+                    table_list(list);
+                    o.add("    KIT_JMP_TABLE(" + site + ", " + hx(w, 4) + list + ");", cm);
+                }
+                break;
+            case 0x6C:
+            case 0xDC: {
+                // The pointer in bank $00; a listed target is a direct tail jump, any
+                // other goes to the interpreter (as does every target without a list).
+                bool lng = op == 0xDC;
+                o.add("    {", cm);
+                if (lng) {
+                    o.add("        uint32_t t_ = kit_rd16(cpu, " + hx(w, 6) + ");");
+                    o.add("        t_ |= static_cast<uint32_t>(kit_rd8(cpu, " + hx(static_cast<uint16_t>(w + 2), 6) + ")) << 16;");
+                } else {
+                    o.add("        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, " + hx(w, 6) + ");");
+                }
+                if (!tg.empty()) {
+                    o.add(lng ? "        switch (t_) {" : "        switch (t_ & 0xFFFF) {");
+                    for (const std::string& t : tg) {
+                        const LabelRow* r = label_named(t);
+                        if (!r) {
+                            error(in.line, "the target " + t + " is not a label");
+                            continue;
+                        }
+                        o.add("        case " + (lng ? hx(r->addr24, 6) : hx(r->addr24 & 0xFFFF, 4)) + ": " +
+                              (lng ? "KIT_JML(" : "KIT_JMP(") + "lbl::" + t + ", " + site + ");");
+                    }
+                    o.add("        default: break;");
+                    o.add("        }");
+                }
+                o.add("        KIT_JMP_OTHER(t_, " + site + ");");
+                o.add("    }");
+                break;
+            }
+            }
+            return;
+        }
+        // Falling out of the listing: into the next label.
+        if (at.count(nx) && at.at(nx) != i + 1) o.add("    goto " + block_name(nx) + ";");
+        if (at.count(nx)) return;
+        if (note(in, "interpret"))
+            o.add("    KIT_JMP_OTHER(" + hx(nx, 6) + ", " + hx(nx, 6) + ");",
+                  "// the interpreter runs on from " + addr_text(nx));
+        else if (label_at(nx))
+            o.add("    KIT_JMP(" + lbl(in, nx, "") + ", " + site + ");", "// falls into " + addr_text(nx));
+        else
+            error(in.line, "the code after it, " + addr_text(nx) +
+                               ", is neither in the listing nor a label (\"// interpret\" hands it to the interpreter)");
+        (void)wk;
+        (void)i;
+    }
+};
+
+} // namespace
+
+std::string generate_body(const FileInfo& f, const std::vector<LabelRow>& labels, std::vector<std::string>& errors,
+                          int* dead_flags) {
+    Gen g{f, labels, errors, {}, {}, {}};
+    for (const Run& r : f.runs)
+        for (const Instr& in : r.instrs) {
+            g.at.emplace(in.addr24, g.order.size());
+            g.order.push_back(&in);
+        }
+    const LabelRow* row = g.label_named(f.label);
+    std::string out = std::string(kGeneratedMarker) + "\n// Regenerate: " + kRegenerateCommand + "\n";
+    if (!row) {
+        g.error(1, "the label " + f.label + " is not in game/labels.tsv");
+        return out;
+    }
+    for (const std::string& v : row->variants) {
+        std::string body = g.variant(*row, v, nullptr);
+        if (g.failed) return out;
+        out += "\n" + body;
+    }
+    if (dead_flags) *dead_flags += g.dead_flags;
+    // Every annotation must be used.
+    for (const Run& r : f.runs)
+        for (const Instr& in : r.instrs)
+            for (const Note& n : in.notes)
+                if (!g.used_notes.count({n.word, n.line}))
+                    g.error(n.line, "the annotation \"" + n.word + "\" is not needed by this line");
+    return out;
+}
+
+} // namespace listing

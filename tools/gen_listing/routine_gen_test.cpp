@@ -1,0 +1,235 @@
+// The routine generator on small synthetic routine files: the body it makes
+// (widths, blocks, charges, flow), the faults it refuses with file:line, and
+// the build check of a stale or hand-edited body.
+#include "listing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using listing::LabelRow;
+using listing::Result;
+using listing::SourceFile;
+
+const std::vector<LabelRow> kLabels = {
+    {0x80A100, "CODE_80A100", {"M0X0"}}, {0x808020, "CODE_808020", {"M0X0"}},
+    {0x80A130, "CODE_80A130", {"M0X0"}}, {0x80A200, "CODE_80A200", {"M1X0"}},
+    {0x80A210, "CODE_80A210", {"M0X0"}}, {0x80C5C0, "CODE_80C5C0", {"M0X0"}},
+    {0x80C5D0, "CODE_80C5D0", {"M0X0"}}, {0x80A20D, "CODE_80A20D", {"M1X0"}},
+};
+
+std::string file(const std::string& listing) {
+    return "// A routine.\n//\n// precision: instruction\n//\n" + listing + "#include \"recomp_labels.h\"\n\n" +
+           listing::kGeneratedMarker + "\n";
+}
+
+// The body the generator makes, or its errors.
+std::string generate(const std::string& path, const std::string& text, std::string* errors = nullptr) {
+    std::vector<std::string> errs;
+    listing::FileInfo f = listing::parse_file({path, text}, errs);
+    std::string body = listing::generate_body(f, kLabels, errs);
+    std::string e;
+    for (const std::string& x : errs) e += x + "\n";
+    if (errors) *errors = e;
+    else EXPECT_EQ(e, "");
+    return body;
+}
+
+bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// The kit guide's worked example: calls, a conditional branch, a tail jump.
+const std::string kExample = file(R"(//   $80:A100  A5 10        LDA $10
+//   $80:A102  8D 23 1B     STA $1B23
+//   $80:A105  20 20 80     JSR $8020
+//   $80:A108  C9 00 00     CMP #$0000
+//   $80:A10B  D0 03        BNE $A110
+//   $80:A10D  4C 30 A1     JMP $A130
+//   $80:A110  60           RTS
+)");
+
+TEST(RoutineGen, TheWorkedExampleGivesItsBlocksChargesAndFlow) {
+    std::string b = generate("game/80/CODE_80A100.cpp", kExample);
+    for (const char* part : {
+             "int CODE_80A100_M0X0(RecompCpu* cpu) {",
+             "KIT_PROLOGUE(\"CODE_80A100_M0X0\", 0x80A100);",
+             "KIT_BLOCK(0x80A100, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0x20}));",
+             "kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A100, 0x10)));",
+             "kit_wr16(cpu, kit_abs(cpu, 0x1B23), cpu->a);",
+             "KIT_JSR(lbl::CODE_808020, 0x80A105);",
+             "KIT_BLOCK(0x80A108, kit_cycles(kW16, kW16, {0xC9, 0xD0}));",
+             "if (kit_branch(cpu, 0x80A108, !cpu->flag_z)) goto block_A110;",
+             "KIT_BLOCK(0x80A10D, kit_cycles(kW16, kW16, {0x4C}));",
+             "KIT_JMP(lbl::CODE_80A130, 0x80A10D);",
+             "block_A110:\n    KIT_BLOCK(0x80A110, kit_cycles(kW16, kW16, {0x60}));",
+             "KIT_RTS(0x80A110);",
+             "// $80:A102  STA $1B23",
+         })
+        EXPECT_TRUE(has(b, part)) << part << "\n" << b;
+    // The dispatch scan finds the variant the generator defines.
+    std::string label, variant;
+    EXPECT_TRUE(listing::variant_definition(b.substr(b.find("int CODE_80A100")), label, variant));
+    EXPECT_EQ(label + "_" + variant, "CODE_80A100_M0X0");
+    EXPECT_FALSE(listing::variant_definition("    int CODE_80A100_M0X0(RecompCpu* cpu)", label, variant));
+    EXPECT_FALSE(listing::variant_definition("int CODE_80A100_M2X0(RecompCpu* cpu)", label, variant));
+}
+
+// Width tracking, block derivation and the annotations that work, as cases.
+TEST(RoutineGen, WidthsBlocksAndAnnotations) {
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string listing;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"SEP and REP change the widths; a block mixes them",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  E2 20        SEP #$20\n//   $80:A102  A9 01        LDA #$01\n"
+         "//   $80:A104  C2 20        REP #$20\n//   $80:A106  A9 01 00     LDA #$0001\n//   $80:A109  60           RTS\n",
+         {"KIT_BLOCK(0x80A100, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0xC2}) + "
+          "kit_cycles(kW16, kW16, {0xA9, 0x60}));",
+          "kit_lda8(cpu, 0x01);", "kit_lda16(cpu, 0x0001);"}},
+        {"the variant's widths come from labels.tsv; PHP/PLP pair",
+         "game/80/CODE_80A200.cpp",
+         "//   $80:A200  08           PHP\n//   $80:A201  C2 20        REP #$20\n//   $80:A203  A9 01 00     LDA #$0001\n"
+         "//   $80:A206  28           PLP\n//   $80:A207  A9 02        LDA #$02\n//   $80:A209  60           RTS\n",
+         {"int CODE_80A200_M1X0(RecompCpu* cpu) {", "kit_lda16(cpu, 0x0001);", "kit_lda8(cpu, 0x02);"}},
+        {"a block and a cycles annotation; indexed reads charge, stores do not",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  BD 00 10     LDA $1000,X\n//   $80:A103  99 00 20     STA $2000,Y  // block // cycles 12\n"
+         "//   $80:A106  60           RTS\n",
+         {"kit_abs_x_rd(cpu, 0x80A100, 0x1000)", "KIT_BLOCK(0x80A103, kit_cycles(kW16, kW16, {0x99, 0x60}));",
+          "kit_wr16(cpu, kit_abs_y(cpu, 0x2000), cpu->a);"}},
+        {"a widths annotation after a call; a table call with its targets on a continuation line",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  FC C0 C5     JSR ($C5C0,X)\n//                          // targets CODE_80C5C0 CODE_80C5D0\n"
+         "//   $80:A103  22 20 80 80  JSL $80:8020  // widths m8 x16\n//   $80:A107  A9 01        LDA #$01\n"
+         "//   $80:A109  6B           RTL\n",
+         {"KIT_JSR_TABLE(0x80A100, 0xC5C0, lbl::CODE_80C5C0, lbl::CODE_80C5D0);",
+          "KIT_BLOCK(0x80A107, kit_cycles(kW8, kW16, {0xA9, 0x6B}));", "KIT_RTL(0x80A109);"}},
+        {"falling into the next label is its tail jump; a loop back is a goto",
+         "game/80/CODE_80A20D.cpp",
+         "//   $80:A20D  CA           DEX\n//   $80:A20E  D0 FD        BNE $A20D\n",
+         {"block_A20D:\n    KIT_BLOCK(0x80A20D, kit_cycles(kW8, kW16, {0xCA, 0xD0}));",
+          "if (kit_branch(cpu, 0x80A20D, !cpu->flag_z)) goto block_A20D;",
+          "KIT_JMP(lbl::CODE_80A210, 0x80A20E);"}},
+        {"a host call comes before its instruction, and before the block's yield test where a block starts",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  D0 01        BNE $A103\n//   $80:A102  1A           INC A\n"
+         "//   $80:A103  3A           DEC A  // host column_select\n//   $80:A104  1A           INC A  // host other\n"
+         "//   $80:A105  60           RTS\n",
+         {"block_A103:\n    kit_host_hook(cpu, host_call::column_select);\n    KIT_BLOCK(0x80A103,",
+          "kit_dec_a16(cpu);", "kit_host_hook(cpu, host_call::other);\n    kit_inc_a16(cpu);"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string b = generate(c.path, file(c.listing));
+        for (const std::string& p : c.parts) EXPECT_TRUE(has(b, p)) << p << "\n" << b;
+    }
+}
+
+// The dead-flag pass: a flag set again later in the block before anything
+// reads it is not computed; reads (ADC's carry), barriers (PHP, REP) and the
+// block's end keep flags live.
+TEST(RoutineGen, FlagsSetAgainBeforeAnyReadAreLeftOut) {
+    std::string text = file("//   $80:A210  A9 01 00     LDA #$0001\n//   $80:A213  A2 02 00     LDX #$0002\n"
+                            "//   $80:A216  C9 03 00     CMP #$0003\n//   $80:A219  69 04 00     ADC #$0004\n"
+                            "//   $80:A21C  0A           ASL A\n//   $80:A21D  08           PHP\n"
+                            "//   $80:A21E  E8           INX\n//   $80:A21F  0C 00 10     TSB $1000\n"
+                            "//   $80:A222  A0 06 00     LDY #$0006\n//   $80:A225  C2 10        REP #$10\n"
+                            "//   $80:A227  E8           INX\n//   $80:A228  0C 00 10     TSB $1000\n"
+                            "//   $80:A22B  60           RTS\n");
+    std::vector<std::string> errs;
+    listing::FileInfo f = listing::parse_file({"game/80/CODE_80A210.cpp", text}, errs);
+    int dead = 0;
+    std::string b = listing::generate_body(f, kLabels, errs, &dead);
+    EXPECT_TRUE(errs.empty()) << errs.front();
+    for (const char* part : {
+             "kit_lda16<kNoFlags>(cpu, 0x0001);",          // N, Z set again by LDX
+             "kit_ldx16<kNoFlags>(cpu, 0x0002);",          // and by CMP
+             "kit_cmp16<kFlagC>(cpu, 0x0003);",            // ADC reads C
+             "kit_adc16<kFlagV>(cpu, 0x0004);",            // ASL sets N, Z, C again
+             "kit_asl_a16(cpu);",                          // PHP reads them all
+             "kit_inx16<kNoFlags>(cpu);",                  // TSB sets Z, LDY N and Z
+             "kit_tsb16<kNoFlags>(cpu, kit_abs(cpu, 0x1000));",
+             "kit_ldy16(cpu, 0x0006);",                    // REP packs P
+             "kit_inx16<kFlagN>(cpu);",                    // Z set again by TSB; N live at the end
+             "kit_tsb16(cpu, kit_abs(cpu, 0x1000));",
+         })
+        EXPECT_TRUE(has(b, part)) << part << "\n" << b;
+    EXPECT_EQ(dead, 2 + 2 + 2 + 3 + 2 + 1 + 1);
+}
+
+// Faults: each stops the generator with the file and line.
+TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
+    struct Case {
+        const char* name;
+        std::string listing;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a PLP without its PHP", "//   $80:A100  28           PLP\n//   $80:A101  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: PLP without a PHP"},
+        {"an XCE", "//   $80:A100  FB           XCE\n//   $80:A101  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: XCE: the widths after it cannot be followed"},
+        {"widths that differ where paths meet",
+         "//   $80:A100  F0 02        BEQ $A104\n//   $80:A102  E2 20        SEP #$20\n//   $80:A104  60           RTS\n",
+         "game/80/CODE_80A100.cpp:7: the widths differ where paths meet"},
+        {"an annotation no line needs", "//   $80:A100  60           RTS  // widths m8 x8\n",
+         "game/80/CODE_80A100.cpp:5: the annotation \"widths\" is not needed"},
+        {"a documented cycle count the block does not have",
+         "//   $80:A100  A9 01 00     LDA #$0001  // cycles 5\n//   $80:A103  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: the block at $80:A100 takes 9 cycles (M0X0), not the documented 5"},
+        {"a jump to an address that is no label",
+         "//   $80:A100  4C 00 90     JMP $9000\n", "$80:9000 is neither in the listing nor a label"},
+        {"an immediate of the wrong width", "//   $80:A100  A9 01        LDA #$01\n//   $80:A102  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: the immediate has 1 byte(s) but the width is 16 bits here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string errors;
+        generate("game/80/CODE_80A100.cpp", file(c.listing), &errors);
+        EXPECT_TRUE(has(errors, c.error)) << errors;
+    }
+}
+
+// The build check: a generated body equal to the generator's passes; a stale
+// or hand-edited one fails with the command to run; --write rewrites it.
+TEST(RoutineGen, TheBuildRefusesAStaleOrEditedBody) {
+    std::string text = kExample;
+    std::string body = generate("game/80/CODE_80A100.cpp", text);
+    std::string fresh = text.substr(0, text.find(listing::kGeneratedMarker)) + body;
+    auto run = [&](const std::string& t, bool write) {
+        Result r;
+        r.write = write;
+        listing::check_files({{"game/80/CODE_80A100.cpp", t}}, &kLabels, r);
+        return r;
+    };
+    Result ok = run(fresh, false);
+    EXPECT_TRUE(ok.errors.empty()) << ok.errors.front();
+    EXPECT_EQ(ok.generated, 1);
+
+    std::string edited = fresh;
+    edited.replace(edited.find("KIT_RTS(0x80A110);"), 18, "KIT_RTL(0x80A110);");
+    Result bad = run(edited, false);
+    ASSERT_EQ(bad.errors.size(), 1u);
+    EXPECT_TRUE(has(bad.errors[0], "game/80/CODE_80A100.cpp:14: the generated body is stale or was edited by hand; "
+                                   "run: cmake --build build --target game_regen"))
+        << bad.errors[0];
+
+    Result rewrite = run(edited, true);
+    EXPECT_TRUE(rewrite.errors.empty());
+    ASSERT_EQ(rewrite.rewritten.size(), 1u);
+    EXPECT_EQ(rewrite.rewritten[0].second, fresh);
+
+    // Annotations without a generated body are refused: no line needs them.
+    std::string hand = "// A routine.\n//\n// precision: instruction\n//\n//   $80:A100  60           RTS  // block\n";
+    Result h = run(hand, false);
+    ASSERT_FALSE(h.errors.empty());
+    EXPECT_TRUE(has(h.errors[0], "no line needs them")) << h.errors[0];
+}
+
+} // namespace
