@@ -124,11 +124,6 @@ xs=(32 86 138 191)
 for i in 0 1 2 3; do
   click "${xs[$i]}" 12
   shot "$(printf '%02d_menu_%s' $((i + 1)) "${menus[$i]}")"
-  if [ "${menus[$i]}" = Mods ]; then
-    # The edition's item is greyed (its program is absent); hovering shows why.
-    xdotool mousemove --window "$window" --sync 190 39; sleep 0.6
-    shot 03b_menu_Mods_unavailable_reason
-  fi
   key Escape
 done
 
