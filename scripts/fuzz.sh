@@ -10,6 +10,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  echo "usage: scripts/fuzz.sh SECONDS [target...]"
+  echo "Runs every fuzz_* target (or the ones named) for SECONDS each; builds build-fuzz/ when needed."
+  exit 0
+fi
 if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]] || [ "$1" -le 0 ]; then
   echo "usage: scripts/fuzz.sh SECONDS [target...]" >&2
   exit 2
@@ -108,40 +113,50 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 jobs=${QVR1_FUZZ_JOBS:-$(nproc)}
 
-run_target() {
-  local t=$1
-  local exe=$root/fuzz/$t
-  if [ ! -x "$exe" ]; then
-    echo "fuzz: no target $t" >"$root/logs/$t.log"
-    return 1
-  fi
-  mkdir -p "$root/corpus/$t" "$tmp/$t"
-  # Each target works in its own folder (some of them write files there).
-  (cd "$tmp/$t" && TMPDIR="$tmp/$t" "$exe" "$root/corpus/$t" -max_total_time="$seconds" -max_len="$(max_len_of "$t")" \
-     -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 -print_final_stats=1 \
-     -artifact_prefix="$root/findings/$t-") >"$root/logs/$t.log" 2>&1
-}
-
-pids=()
-names=()
-for t in "${targets[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
-  run_target "$t" &
-  pids+=($!)
-  names+=("$t")
-done
-
-status=0
-printf "%-24s %10s %12s %8s %10s  %s\n" target execs/s execs corpus max-input result
-for i in "${!pids[@]}"; do
-  t=${names[$i]}
-  result=ok
-  if ! wait "${pids[$i]}"; then result="FINDING (see $build/logs/$t.log)"; status=1; fi
+# One result row: execs/s, execs, corpus size and longest input, and the
+# verdict (the target's exit status).
+report() {
+  local t=$1 code=$2 log result=ok execs rate corpus longest
   log=$root/logs/$t.log
+  if [ "$code" != 0 ]; then result="FINDING (see $build/logs/$t.log)"; fi
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   corpus=$(find "$root/corpus/$t" -type f | wc -l)
   longest=$(find "$root/corpus/$t" -type f -printf '%s\n' | sort -n | tail -n 1)
   printf "%-24s %10s %12s %8s %10s  %s\n" "$t" "${rate:-?}" "${execs:-?}" "$corpus" "${longest:-0}" "$result"
+}
+
+# Runs one target and prints its row as soon as it ends.
+run_target() {
+  local t=$1
+  local exe=$root/fuzz/$t
+  if [ ! -x "$exe" ]; then
+    echo "fuzz: no target $t" >"$root/logs/$t.log"
+    mkdir -p "$root/corpus/$t"
+    report "$t" 1
+    return 1
+  fi
+  mkdir -p "$root/corpus/$t" "$tmp/$t"
+  local code=0
+  # Each target works in its own folder (some of them write files there).
+  (cd "$tmp/$t" && TMPDIR="$tmp/$t" "$exe" "$root/corpus/$t" -max_total_time="$seconds" -max_len="$(max_len_of "$t")" \
+     -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 -print_final_stats=1 \
+     -artifact_prefix="$root/findings/$t-") >"$root/logs/$t.log" 2>&1 || code=$?
+  report "$t" "$code"
+  return "$code"
+}
+
+echo "fuzz: ${#targets[@]} targets, ${seconds} s each, at most ${jobs} at once; a line per target as it ends"
+printf "%-24s %10s %12s %8s %10s  %s\n" target execs/s execs corpus max-input result
+pids=()
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+  run_target "$t" &
+  pids+=($!)
+done
+
+status=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
 done
 exit $status

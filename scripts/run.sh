@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the program (its target only) and runs it
+# Installs what is needed, builds the program (and the listing check that a
+# fault report attaches) and runs it
 # with the given arguments: the cartridge image path first, relative to the
 # folder the script is called from. Each step prints one line; the build
 # shows its progress.
@@ -7,6 +8,19 @@
 #   QVR1_BUILD_JOBS  parallel build jobs (default: one per processor)
 #   QVR1_SKIP_SETUP  1 skips the package check
 set -euo pipefail
+case "${1:-}" in
+  -h|--help)
+    cat <<'USAGE'
+usage: scripts/run.sh [CARTRIDGE]
+Installs what is needed (scripts/setup.sh), builds the program and runs it
+with the cartridge image (without one, the program opens the image last
+used, or a file picker).
+  QVR1_BUILD_DIR   the build folder (default: build/ of the repository)
+  QVR1_BUILD_JOBS  parallel build jobs (default: one per processor)
+  QVR1_SKIP_SETUP  1 skips the package check
+USAGE
+    exit 0 ;;
+esac
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QVR1_BUILD_DIR:-$root/build}"
 
@@ -18,7 +32,7 @@ if [ ! -f "$build/build.ninja" ]; then
   echo "[run] configuring $build"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-echo "[run] building the program (target qvr1recomp in $build)"
-cmake --build "$build" --target qvr1recomp --parallel "${QVR1_BUILD_JOBS:-$(nproc)}"
+echo "[run] building the program (targets qvr1recomp and qvr1_check_listings in $build)"
+cmake --build "$build" --target qvr1recomp qvr1_check_listings --parallel "${QVR1_BUILD_JOBS:-$(nproc)}"
 echo "[run] starting $build/frontend/qvr1recomp"
 exec "$build/frontend/qvr1recomp" "$@"

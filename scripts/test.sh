@@ -5,6 +5,21 @@
 # OpenGL tests), then every fuzz target for 30 seconds (QVR1_FUZZ_SECONDS; 0
 # skips them).
 set -euo pipefail
+case "${1:-}" in
+  -h|--help)
+    cat <<'USAGE'
+usage: scripts/test.sh
+Installs what is needed (scripts/setup.sh), builds build/ and build-asan/ and
+runs every test: the whole suite, the suite under AddressSanitizer and
+UndefinedBehaviorSanitizer, then every fuzz target. Exits 0 when all pass.
+  QVR1_BUILD_JOBS     parallel build and test jobs (default: one per processor)
+  QVR1_FUZZ_SECONDS   seconds per fuzz target (default 30; 0 skips them)
+  QVR1_FUZZ_JOBS      fuzz targets run at once (default: one per processor)
+USAGE
+    exit 0 ;;
+  "") ;;
+  *) echo "scripts/test.sh takes no arguments (--help for its usage)" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 

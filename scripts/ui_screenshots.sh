@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the menus and the settings window of the running program
 # under Xvfb, and checks of what a player sees there: the status line in the
-# window title after a quick load and save, F10 saying that in-between
-# frames are unavailable, an error box ended by SIGTERM, a CRT preset reaching
+# window title after a quick load and save (and gone a few seconds later), F10 saying that in-between
+# frames are unavailable, an error box in a window of its size ended by SIGTERM, a CRT preset reaching
 # windows.ini, Game > Change ROM restarting the program, a start without a
 # cartridge opening the picker (the chosen image runs and is remembered), and
 # the picture below the menu bar at 1x and 3x, flat and CRT, with the
@@ -16,6 +16,11 @@
 # PROGRAM to build/frontend/qvr1recomp.
 set -euo pipefail
 
+case "${1:-}" in
+  -h|--help)
+    sed -n '2,/^set -euo/p' "$0" | sed -e '/^set -euo/d' -e 's/^# \{0,1\}//'
+    exit 0 ;;
+esac
 cart="${1:?usage: $0 CARTRIDGE [OUT_DIR] [PROGRAM]}"
 out="${2:-build/ui_screenshots}"
 program="${3:-build/frontend/qvr1recomp}"
@@ -57,6 +62,16 @@ window_of() {
   echo "$found"
 }
 title_of() { xdotool getwindowname "$1" 2>/dev/null || true; }
+# The window's title once it holds the text (or after 3 s, as it is then).
+title_with() {
+  local title=""
+  for _ in $(seq 30); do
+    title="$(title_of "$1")"
+    case "$title" in *"$2"*) break;; esac
+    sleep 0.1
+  done
+  echo "$title"
+}
 stop_program() {
   if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
   program_pid=""
@@ -87,15 +102,22 @@ shot 00_game_window
 # The status line is part of the window title while playing: a quick load
 # of an empty slot fails, a quick save then writes the slot.
 key F12
-case "$(title_of "$window")" in *"quick load FAILED"*) echo "ok   title after a failed quick load: $(title_of "$window")";;
-  *) fail "the title lacks the failed quick load: $(title_of "$window")";; esac
+t="$(title_with "$window" "quick load FAILED")"
+case "$t" in *"quick load FAILED"*) echo "ok   title after a failed quick load: $t";;
+  *) fail "the title lacks the failed quick load: $t";; esac
 key F11
-case "$(title_of "$window")" in *"saved quicksave.state"*) echo "ok   title after a quick save: $(title_of "$window")";;
-  *) fail "the title lacks the quick save: $(title_of "$window")";; esac
+t="$(title_with "$window" "saved quicksave.state")"
+case "$t" in *"saved quicksave.state"*) echo "ok   title after a quick save: $t";;
+  *) fail "the title lacks the quick save: $t";; esac
 # F10: in-between frames are not shown by this presenter; nothing is switched on.
 key F10
-case "$(title_of "$window")" in *"smooth animation unavailable"*) echo "ok   F10: $(title_of "$window")";;
-  *) fail "F10 did not say that smooth animation is unavailable: $(title_of "$window")";; esac
+t="$(title_with "$window" "smooth animation unavailable")"
+case "$t" in *"smooth animation unavailable"*) echo "ok   F10: $t";;
+  *) fail "F10 did not say that smooth animation is unavailable: $t";; esac
+# The status is news for a few seconds; then the title is the plain one.
+sleep 4.5
+case "$(title_of "$window")" in "QVR1Recomp") echo "ok   the status has left the title: $(title_of "$window")";;
+  *) fail "the title still carries an old status: $(title_of "$window")";; esac
 # The bar's items, left to right, at the height of the bar.
 menus=(Game View Mods Music)
 xs=(32 86 138 191)
@@ -112,8 +134,8 @@ key Escape
 shot 10_page_Game
 # The settings window pauses the game; closing it restores the earlier state.
 title_open="$(xdotool getwindowname "$window")"
-case "$title_before" in *"| PAUSED |"*) echo "FAIL the game was paused before the settings window" >&2; exit 1;; esac
-case "$title_open" in *"| PAUSED |"*) echo "ok   settings window pauses: $title_open";;
+case "$title_before" in *"(paused)"*) echo "FAIL the game was paused before the settings window" >&2; exit 1;; esac
+case "$title_open" in *"(paused)"*) echo "ok   settings window pauses: $title_open";;
   *) echo "FAIL settings window did not pause: $title_open" >&2; exit 1;; esac
 pages=(Graphics CRT Settings Controls Assist Mods_Music Credits)
 for i in 0 1 2 3 4 5 6; do
@@ -133,7 +155,7 @@ shot 20_crt_preset_soft
 key Escape
 shot 21_settings_closed
 title_closed="$(xdotool getwindowname "$window")"
-case "$title_closed" in *"| PAUSED |"*) echo "FAIL closing the settings window left the game paused: $title_closed" >&2; exit 1;;
+case "$title_closed" in *"(paused)"*) echo "FAIL closing the settings window left the game paused: $title_closed" >&2; exit 1;;
   *) echo "ok   closing restores the pause state: $title_closed";; esac
 
 ini="$user_dir/windows.ini"
@@ -167,7 +189,7 @@ if kill -0 "$old_pid" 2>/dev/null; then
 else
   new_window="" new_pid=""
   for _ in $(seq 100); do
-    for candidate in $(xdotool search --onlyvisible --name '^QVR1 HD Experiment' 2>/dev/null || true); do
+    for candidate in $(xdotool search --onlyvisible --name '^QVR1Recomp' 2>/dev/null || true); do
       candidate_pid="$(xdotool getwindowpid "$candidate" 2>/dev/null || true)"
       if [ -n "$candidate_pid" ] && [ "$candidate_pid" != "$old_pid" ]; then
         new_window="$candidate" new_pid="$candidate_pid"
@@ -206,7 +228,7 @@ if [ -n "$window" ]; then
   key Return
   sleep 1
   window="$(window_of "$program_pid")"
-  case "$(title_of "$window")" in *"| running |"*) echo "ok   the chosen cartridge runs";;
+  case "$(title_of "$window")" in "QVR1Recomp"*) echo "ok   the chosen cartridge runs: $(title_of "$window")";;
     *) fail "the chosen cartridge does not run (title '$(title_of "$window")')";; esac
   if grep -qxF "QVR1=$cart" "$ini" 2>/dev/null; then echo "ok   the chosen cartridge is remembered";
   else fail "the chosen cartridge is not remembered in windows.ini"; fi
@@ -231,7 +253,13 @@ if [ -z "$box" ]; then
   fail "the error box did not appear"
   stop_program
 else
+  sleep 1
   shot_window="$window"; window="$box"; shot 35_error_box >/dev/null; window="$shot_window"
+  # The box's window is the box's size, not an empty picker-sized window.
+  size="$(xdotool getwindowgeometry "$box" 2>/dev/null | sed -n 's/^ *Geometry: //p')"
+  box_w="${size%x*}"; box_h="${size#*x}"
+  if [ -n "$size" ] && [ "$box_w" -le 600 ] && [ "$box_h" -lt 600 ]; then echo "ok   the error box's window is ${size}";
+  else fail "the error box's window is '${size}', not the box's size"; fi
   if grep -q "^Unsupported QVR1 ROM: " "$out/program-box.log"; then echo "ok   the error is on stderr while its box is up";
   else fail "the error box's message is not on stderr while the box is up"; fi
   kill -TERM "$program_pid"

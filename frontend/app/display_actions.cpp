@@ -11,6 +11,7 @@
 #include "frame_compose.h"
 #include "mod_edition.h"
 #include "present/framegen.h"
+#include "present/presenter.h"
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
 #include "snes/ppu.h"
@@ -57,15 +58,25 @@ void window_title_update() {
     in.host_frame = static_cast<long>(g_host.host_frame);
     in.aspect_index = ws_aspect_index();
     in.revision = host_source_revision();
-    in.status = g_host.status_text;
+    // The normal form carries the status only while it is news.
+    in.status = in.live || SDL_GetTicks64() < g_host.status_news_until_ms ? g_host.status_text : nullptr;
     char title[512];
     window_title_format(&in, title, sizeof title);
+    if (std::strcmp(title, g_host.title_shown) == 0) return;
+    std::snprintf(g_host.title_shown, sizeof g_host.title_shown, "%s", title);
     SDL_SetWindowTitle(g_host.window, title);
 }
 
 void host_ui_refresh() {
     menu_sync_rumble(g_host.haptics_enabled);
     menu_sync_pixels(framegen_enabled(), g_host.square_pixels);
+    // Items that cannot work here are greyed with the reason as their tooltip.
+    menu_set_unavailable(kMenuFrameGeneration,
+                         presenter_is_d3d11() || framegen_enabled() || framegen_forced() ? nullptr
+                                                                                          : kFramegenUnavailable);
+    // Switching the edition off needs nothing; switching it on starts its program.
+    const bool edition_usable = mod_is_mod_build() || mod_enabled_in_registry() || mod_sibling_present(kSiblingExe);
+    menu_set_unavailable(kMenuModifiedEdition, edition_usable ? nullptr : kEditionUnavailable);
     window_title_update();
     menu_sync_session(g_host.paused, g_host.fullscreen, ws_aspect_index(), ws_edge_mode(), ppu_layer_mask(),
                       ws_provenance_on(), g_host.music_pack != nullptr,

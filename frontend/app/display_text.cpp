@@ -96,6 +96,8 @@ void window_title_format(const TitleInputs* in, char* out, size_t capacity) {
                           in->paused ? " (paused)" : "", single ? " [" : "",
                           single ? layer_mask_name(in->layer_mask) : "", single ? " only]" : "");
     if (in->provenance && n >= 0 && static_cast<size_t>(n) < capacity)
-        std::snprintf(out + n, capacity - n, " [provenance overlay]");
+        n += std::snprintf(out + n, capacity - n, " [provenance overlay]");
+    if (in->status && in->status[0] && n >= 0 && static_cast<size_t>(n) < capacity)
+        std::snprintf(out + n, capacity - n, " | %s", in->status);
 }
 

@@ -523,6 +523,7 @@ void host_frame_loop_run() {
                 g_host.resync_request = 1;
                 pacing_resync();
                 pacing_wait(1);
+                window_title_update();
                 host_show_frame();
                 continue;
             }
@@ -569,6 +570,7 @@ void host_frame_loop_run() {
         const int fast_forward = !stepping && (g_host.hotkeys & kHotkeyFastForward) && !rewind_held;
         if (fast_forward != g_host.fast_forward) {
             g_host.fast_forward = fast_forward;
+            host_status("%s", fast_forward ? "fast-forward" : "normal speed");
             host_audio_reset();
         }
         if (!stepping && rewind_held) {
@@ -600,7 +602,9 @@ void host_frame_loop_run() {
                          static_cast<long>(g_host.input_frame), static_cast<long>(g_host.host_frame),
                          runtime_frame_counter(), g_host.fast_forward, rewind_ring_count());
 
-        if (env_flag("QVR1_LIVE_TITLE") && g_host.host_frame % 60 == 0) {
+        // The live title changes every second; the normal one when its
+        // marks or the status news change (nothing is set when it is the same).
+        if (!env_flag("QVR1_LIVE_TITLE") || g_host.host_frame % 60 == 0) {
             mark = host_clock_now();
             window_title_update();
             breakdown.title = host_clock_now() - mark;

@@ -40,6 +40,11 @@ uint8_t* host_sram(size_t* size);
 // This platform's executable names: the modified edition's sibling, and this
 // program's own file name as /proc/self/exe gives it (restarts start it again).
 constexpr const char* kSiblingExe = "qvr1_wren_desktop";
+// Why the smooth-animation item and the edition item cannot be used here.
+constexpr const char* kFramegenUnavailable =
+    "Unavailable: the OpenGL presenter does not show in-between frames";
+constexpr const char* kEditionUnavailable =
+    "Unavailable: needs the Wren Wildwood Run program (qvr1_wren_desktop) in this program's folder";
 const char* host_self_exe_name();
 // 0 when SDL fell back to a window-less video driver that no one asked for
 // by name (no display server could be reached).
@@ -72,6 +77,7 @@ void host_final_sram_save();
 // rows packed at the width): the middle columns stay, new margins are black.
 void frame_buffer_recentre(uint32_t* pixels, int old_width, int new_width);
 // The window title in the normal or the live form (at most 511 characters).
+// The normal form ends with " | status" when a status is given.
 struct TitleInputs {
     int live;
     int mod_build;

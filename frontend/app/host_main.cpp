@@ -23,6 +23,7 @@
 #include "audio/host_audio.h"
 #include "bus.h"
 #include "cart_listing_check.h"
+#include "digest.h"
 #include "env.h"
 #include "flight_recorder.h"
 #include "frame_compose.h"
@@ -67,6 +68,9 @@ constexpr const char* kBuildVersion = "windows-0.0.17";
 constexpr long kStartupRouteFrameLimit = 30000;
 // Start-up failure: another running copy holds the user folder.
 constexpr int kExitUserDirInUse = 5;
+constexpr const char* kOtherImageNotice =
+    "This image is not the supported one: it runs as the game would (its code and its picture composition), so "
+    "a cartridge that is not a modified copy of the game shows a black picture. qvr1_runner boots any image.";
 
 // The advisory lock on the user folder: one running copy per folder, so two
 // copies never write one folder's saves and settings in turn. The
@@ -129,6 +133,20 @@ void user_dir_unlock() {
     if (g_user_dir_lock < 0) return;
     ::close(g_user_dir_lock);
     g_user_dir_lock = -1;
+}
+
+// What the program admits, for the box that refuses an image.
+std::string rom_expected_text() {
+    char digest[65];
+    const uint8_t* supported = rom_supported_digest();
+    for (int i = 0; i < 32; ++i) std::snprintf(digest + 2 * i, 3, "%02x", supported[i]);
+    char text[640];
+    std::snprintf(text, sizeof text,
+                  "QVR1Recomp runs the game's own cartridge image: %zu bytes (%zu with a %zu-byte copier header) "
+                  "with SHA-256 %s. A modified image of that size is admitted for one run with "
+                  "QVR1_ALLOW_ROM_SHA256=<its SHA-256> in the environment.",
+                  kRomSupportedLength, kRomSupportedLength + kRomCopierHeaderBytes, kRomCopierHeaderBytes, digest);
+    return text;
 }
 
 // Refused saves of the settings file show on the status line.
@@ -419,14 +437,22 @@ int host_main(int argc, char** argv) {
         return result;
     }
     if (argc == 3 && std::strcmp(argv[1], "--platform-test") == 0) {
+        // The test writes its settings files into the folder; without one it
+        // would fail at its first save (step 3) with nothing to say why.
+        struct stat folder{};
+        if (::stat(argv[2], &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+            std::fprintf(stderr,
+                         "QVR1Recomp: --platform-test: %s is not an existing folder (the test writes its settings "
+                         "files there)\n",
+                         argv[2]);
+            SDL_Quit();
+            return 3;
+        }
         const int result = platform_self_test(argv[2]);
+        if (result != 0) std::fprintf(stderr, "QVR1Recomp: platform self-test failed at step %d\n", result);
         SDL_Quit();
         return result;
     }
-
-    // The status line has no other place the player sees while playing: the
-    // live title, which carries it, is this platform's default form.
-    env_set_default("QVR1_LIVE_TITLE", "1", 0);
 
     // 7-9: the image. The open dialog works before the game window exists
     // (in a window of its own), so it is installed now.
@@ -438,6 +464,8 @@ int host_main(int argc, char** argv) {
         return 0;
     }
     mod_remember_rom_path(rom_path);
+    // Change ROM opens its picker beside the running cartridge.
+    picker_start_in_folder_of(rom_path);
     message[0] = '\0';
     const char* const no_args[] = {argv[0], nullptr};
     if (wren_mod_relaunch_check(1, no_args, kSiblingExe, message, sizeof message)) {
@@ -449,13 +477,22 @@ int host_main(int argc, char** argv) {
     size_t rom_size = 0;
     g_host.rom_image = rom_load_verified(rom_path, &rom_size, error, 192);
     if (!g_host.rom_image) {
-        char text[4096 + 256 + 8];
-        std::snprintf(text, sizeof text, "%s\n\n%s", error, rom_path);
+        char text[4096 + 1024];
+        std::snprintf(text, sizeof text, "%s\n\n%s\n\n%s", error, rom_path, rom_expected_text().c_str());
         host_error_box_code("Unsupported QVR1 ROM", text, 2);
         SDL_Quit();
         return 2;
     }
     g_host.rom_size = rom_size;
+    // An image admitted by its own digest runs as the game does: the game's
+    // code and the game's picture composition. Another cartridge's picture
+    // stays black here; the headless runner boots any image.
+    bool other_image = false;
+    {
+        uint8_t digest[32];
+        sha256(g_host.rom_image, rom_size, digest);
+        other_image = std::memcmp(digest, rom_supported_digest(), 32) != 0;
+    }
 
     // 10: replacement music.
     if (char* pack_path = music_pack_startup_path()) {
@@ -529,8 +566,20 @@ int host_main(int argc, char** argv) {
         size_t sram_size = 0;
         uint8_t* sram = host_sram(&sram_size);
         error[0] = '\0';
-        if (!sram_load(&g_host_services.sram, sram, sram_size, error, 192))
+        if (sram_size == 0) {
+            // An image without battery RAM has nothing to keep: it runs
+            // without in-game saves (the tracker stays unloaded, so nothing
+            // is ever written).
+            std::fprintf(stderr, "[sram] this cartridge has no battery RAM: no in-game saves are kept\n");
+        } else if (sram_size != kSramFileBytes) {
+            std::snprintf(error, sizeof error,
+                          "This cartridge has %zu bytes of battery RAM; the save file saves/save.srm holds the "
+                          "game's %zu bytes. Nothing was read or written.",
+                          sram_size, kSramFileBytes);
             return fail_before_window("Unable to load in-game saves", error, 13);
+        } else if (!sram_load(&g_host_services.sram, sram, sram_size, error, 192)) {
+            return fail_before_window("Unable to load in-game saves", error, 13);
+        }
     }
     const char* state_input = env_value("QVR1_SAVESTATE_INPUT");
     const bool have_state_input = state_input && state_input[0];
@@ -610,7 +659,13 @@ int host_main(int argc, char** argv) {
     else
         host_status("Z/X/S/A controls | %s", haptics_status_text());
     if (interpreted_routines) host_status("%s", listing_check_summary(interpreted_routines).c_str());
+    if (other_image) {
+        std::fprintf(stderr, "%s\n", kOtherImageNotice);
+        host_status("%s", kOtherImageNotice);
+    }
     if (settings_problem[0]) host_status("%.250s", settings_problem);
+    // The controls hint is no news; the listing check and a settings problem are.
+    if (!interpreted_routines && !settings_problem[0] && !other_image) g_host.status_news_until_ms = 0;
     if (env_flag("QVR1_START_FULLSCREEN") || g_host_settings.fullscreen) fullscreen_set(1);
     host_ui_refresh();
     // The stall test is read before pacing starts, so the pacing log's header

@@ -32,4 +32,5 @@ void host_status(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(g_host.status_text, sizeof g_host.status_text, format, args);
     va_end(args);
+    g_host.status_news_until_ms = SDL_GetTicks64() + kStatusNewsMs;
 }

@@ -41,7 +41,12 @@ struct HostSession {
     uint8_t* rom_image;
     size_t rom_size;
     FILE* assist_log;
+    uint64_t status_news_until_ms; // SDL ticks until which the status is news (shown in the title)
+    char title_shown[512];         // the window title as last set
 };
+
+// How long a new status stays in the normal window title.
+constexpr uint64_t kStatusNewsMs = 4000;
 
 extern HostSession g_host;
 // The frame buffer (kFrameMaxWidth * kFrameHeight pixels), pitch frame_width * 4.
@@ -113,5 +118,6 @@ int edge_mode_parse(const char* text, int* mode_out);
 const char* edge_mode_name(int mode);
 const char* layer_mask_name(int mask);
 const char* aspect_name(int index);
-// Sets status_text (printf format, cut at 255 characters).
+// Sets status_text (printf format, cut at 255 characters); it is news for
+// kStatusNewsMs from now.
 void host_status(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -23,7 +23,7 @@ TitleInputs normal_title() {
     TitleInputs in{};
     in.layer_mask = 255;
     in.revision = "abc1234";
-    in.status = "ready";
+    in.status = nullptr;  // no status news
     return in;
 }
 
@@ -96,9 +96,21 @@ TEST(AppWindowTitle, NormalForm) {
     EXPECT_EQ(title(in), "QVR1Recomp - Wren Wildwood Run");
 }
 
+TEST(AppWindowTitle, NormalFormCarriesStatusNews) {
+    TitleInputs in = normal_title();
+    in.status = "saved quicksave.state";
+    EXPECT_EQ(title(in), "QVR1Recomp | saved quicksave.state");
+    in.paused = 1;
+    in.layer_mask = 16;
+    EXPECT_EQ(title(in), "QVR1Recomp (paused) [OBJ only] | saved quicksave.state");
+    in.status = "";
+    EXPECT_EQ(title(in), "QVR1Recomp (paused) [OBJ only]");
+}
+
 TEST(AppWindowTitle, LiveFormAndCut) {
     TitleInputs in = normal_title();
     in.live = 1;
+    in.status = "ready";
     in.host_frame = 120;
     in.aspect_index = 2;
     in.layer_mask = 16;

@@ -92,6 +92,18 @@ TEST_F(UiMenu, TestRumbleIsGreyedWhileRumbleIsOff) {
     EXPECT_EQ(menu_item_enabled(39), 0);
 }
 
+TEST_F(UiMenu, UnavailableItemsAreGreyedWithTheirReason) {
+    EXPECT_EQ(menu_item_enabled(kMenuModifiedEdition), 1);
+    EXPECT_STREQ(menu_item_reason(kMenuModifiedEdition), "");
+    menu_set_unavailable(kMenuModifiedEdition, "Unavailable: needs its program");
+    EXPECT_EQ(menu_item_enabled(kMenuModifiedEdition), 0);
+    EXPECT_STREQ(menu_item_reason(kMenuModifiedEdition), "Unavailable: needs its program");
+    menu_set_unavailable(kMenuModifiedEdition, nullptr);
+    EXPECT_EQ(menu_item_enabled(kMenuModifiedEdition), 1);
+    EXPECT_STREQ(menu_item_reason(kMenuModifiedEdition), "");
+    EXPECT_EQ(menu_item_reason(9999), nullptr);
+}
+
 TEST_F(UiMenu, OnlyTheNewestChoiceWaits) {
     menu_queue_command(5);
     menu_queue_command(9);   // a number without an action

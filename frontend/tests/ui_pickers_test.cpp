@@ -103,6 +103,17 @@ TEST_F(UiPickers, ChosenFileIsRememberedForTheNextPicker) {
     EXPECT_EQ(next.dir, root_.string());
 }
 
+TEST_F(UiPickers, OpensInTheFolderOfTheRunningCartridge) {
+    picker_start_in_folder_of((root_ / "b_dir" / "inner.sfc").string().c_str());
+    PickerModel m;
+    picker_model_begin(&m, "Change", kRomFilter, 0);
+    EXPECT_EQ(m.dir, (root_ / "b_dir").string());
+    // A folder that went away: the picker falls back to the working folder.
+    picker_start_in_folder_of((root_ / "gone" / "x.sfc").string().c_str());
+    picker_model_begin(&m, "Change", kRomFilter, 0);
+    EXPECT_EQ(m.dir, std::filesystem::current_path().string());
+}
+
 TEST_F(UiPickers, TypedNamesMustExist) {
     PickerModel m;
     picker_model_begin(&m, "Choose", kRomFilter, 0);

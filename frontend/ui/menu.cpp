@@ -34,6 +34,7 @@ struct MenuItemRecord {
     int popup;                  // opens a submenu
     int checked;
     int enabled;
+    char reason[kTextCapacity]; // why a greyed item cannot be used (its tooltip), empty when none
 };
 
 struct MenuState {
@@ -63,6 +64,7 @@ int append_record(int parent, int command, const char* text, int popup) {
     r.popup = popup;
     r.checked = 0;
     r.enabled = 1;
+    r.reason[0] = '\0';
     return s_menu.record_count++;
 }
 
@@ -215,9 +217,12 @@ void draw_menu(int parent) {
                 draw_menu(i);
                 ImGui::EndMenu();
             }
-        } else if (ImGui::MenuItemEx(label, r.checked ? check : " ", shortcut[0] ? shortcut : nullptr,
-                                     false, r.enabled != 0)) {
-            menu_queue_command(r.command);
+        } else {
+            if (ImGui::MenuItemEx(label, r.checked ? check : " ", shortcut[0] ? shortcut : nullptr, false,
+                                  r.enabled != 0))
+                menu_queue_command(r.command);
+            if (!r.enabled && r.reason[0] && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+                ImGui::SetTooltip("%s", r.reason);
         }
         ImGui::PopID();
     }
@@ -387,6 +392,18 @@ int menu_item_checked(int command) {
 int menu_item_enabled(int command) {
     const MenuItemRecord* r = find_command(command);
     return r ? r->enabled : -1;
+}
+
+void menu_set_unavailable(int command, const char* reason) {
+    MenuItemRecord* r = find_command(command);
+    if (!r) return;
+    r->enabled = reason && reason[0] ? 0 : 1;
+    std::snprintf(r->reason, sizeof r->reason, "%s", reason && reason[0] ? reason : "");
+}
+
+const char* menu_item_reason(int command) {
+    const MenuItemRecord* r = find_command(command);
+    return r ? r->reason : nullptr;
 }
 
 const char* menu_item_text(int command) {

@@ -84,6 +84,11 @@ int menu_bar_reserve(int drawable_width, int drawable_height);
 // Check and greyed state of a command's item: 1 or 0, -1 when no such item.
 int menu_item_checked(int command);
 int menu_item_enabled(int command);
+// Greys a command's item with the reason as its tooltip (cut at 159
+// characters); a null or empty reason makes it usable again. The reason as
+// stored, empty when none (null when no such item).
+void menu_set_unavailable(int command, const char* reason);
+const char* menu_item_reason(int command);
 // The command waiting for menu_run_pending_command (0 none).
 int menu_pending_command();
 // Keyboard mnemonic: the command of the first item of the bar's menu

@@ -182,7 +182,17 @@ void draw_picker(PickerModel* m) {
 
 void draw_box() {
     const float s = ui_host_scale();
-    centre_next_window(520.0f * s, 220.0f * s);
+    // As high as its text needs (at least the usual box); a box shown alone
+    // sizes its window to itself, with a small margin.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float width = 520.0f * s;
+    const float text_height =
+        ImGui::CalcTextSize(s_modal.text ? s_modal.text : "", nullptr, false, width - 2.0f * style.WindowPadding.x).y;
+    const float height = std::max(220.0f * s, ImGui::GetFrameHeight() * 2.0f + text_height +
+                                                  2.0f * style.WindowPadding.y + 3.0f * style.ItemSpacing.y);
+    if (ui_host_dialog_active())
+        ui_host_dialog_fit(static_cast<int>(width + 20.0f), static_cast<int>(std::min(height, 900.0f) + 20.0f));
+    centre_next_window(width, height);
     if (!ImGui::Begin(s_modal.title ? s_modal.title : "", nullptr, kDialogFlags)) {
         ImGui::End();
         return;
@@ -408,6 +418,12 @@ void picker_model_cancel(PickerModel* m) {
 }
 
 const char* picker_last_directory() { return s_last_dir.empty() ? nullptr : s_last_dir.c_str(); }
+
+void picker_start_in_folder_of(const char* path) {
+    if (!path || !path[0]) return;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) s_last_dir = parent.string();
+}
 
 void picker_reset_for_test() {
     s_last_dir.clear();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -275,6 +276,15 @@ void ui_host_dialog_end() {
 }
 
 int ui_host_dialog_active() { return s_host.dialog_window != nullptr; }
+
+void ui_host_dialog_fit(int width, int height) {
+    if (!s_host.dialog_window || width <= 0 || height <= 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(s_host.dialog_window, &w, &h);
+    if (std::abs(w - width) <= 1 && std::abs(h - height) <= 1) return;
+    SDL_SetWindowSize(s_host.dialog_window, width, height);
+    SDL_SetWindowPosition(s_host.dialog_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
 
 void ui_host_modal_step(UiEventFn handler, void* user) {
     SDL_Event event;

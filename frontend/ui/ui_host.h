@@ -37,6 +37,9 @@ void ui_host_modal_step(UiEventFn handler, void* user);
 int ui_host_dialog_begin(const char* title);
 void ui_host_dialog_end();
 int ui_host_dialog_active();
+// Sizes the dialog window of its own to width x height window units (a box
+// shown alone gets a window of its size); nothing without one.
+void ui_host_dialog_fit(int width, int height);
 
 // The dark theme of the UI (window, text, highlight and button colours).
 void ui_host_apply_theme();

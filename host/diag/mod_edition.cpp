@@ -3,6 +3,7 @@
 #include "file_sync.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -150,13 +151,28 @@ int build_arg_vector(const char** out, int out_capacity, int argc, const char* c
     return n;
 }
 
-pid_t launch_sibling_exe(const char* name, const char* const* args) {
-    if (!name || !name[0] || std::strchr(name, '/')) return 0;
+namespace {
+
+// Path of the named executable in this executable's folder, empty when the
+// name is not a plain file name or no such executable file exists.
+std::string sibling_path(const char* name) {
+    if (!name || !name[0] || std::strchr(name, '/')) return "";
     std::string self = self_path();
     size_t slash = self.rfind('/');
-    if (slash == std::string::npos) return 0;
+    if (slash == std::string::npos) return "";
     std::string app = self.substr(0, slash + 1) + name;
-    if (access(app.c_str(), X_OK) != 0) return 0;
+    struct stat st {};
+    if (::stat(app.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(app.c_str(), X_OK) != 0) return "";
+    return app;
+}
+
+} // namespace
+
+bool mod_sibling_present(const char* name) { return !sibling_path(name).empty(); }
+
+pid_t launch_sibling_exe(const char* name, const char* const* args) {
+    const std::string app = sibling_path(name);
+    if (app.empty()) return 0;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(app.c_str()));
     for (const char* const* a = args; a && *a; ++a) argv.push_back(const_cast<char*>(*a));

@@ -55,6 +55,9 @@ bool wren_mod_toggle(bool on, const char* sibling, const char* self, ModBeforeLa
 // arguments (null-terminated vector, not including the program name); the
 // new process id, or 0.
 pid_t launch_sibling_exe(const char* name, const char* const* args);
+// Whether launch_sibling_exe could start the named executable: a plain name
+// of an executable file in this executable's folder.
+bool mod_sibling_present(const char* name);
 
 // The argument line of the Windows form: the ROM (given, or the first
 // argument after the program name) in double quotes, then each further

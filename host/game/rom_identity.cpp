@@ -110,7 +110,9 @@ uint8_t* rom_load_verified(const char* path, size_t* out_length, char* error, si
     const int fd = open_regular_file(path, UINT64_MAX, &file_size, &status);
     if (fd < 0) {
         char text[96];
-        if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError)
+        if (status == FileOpenStatus::kMissing)
+            std::snprintf(text, sizeof text, "unable to open ROM: no such file");
+        else if (status == FileOpenStatus::kError)
             std::snprintf(text, sizeof text, "unable to open ROM");
         else
             std::snprintf(text, sizeof text, "unable to open ROM: the path %s", file_open_status_text(status));

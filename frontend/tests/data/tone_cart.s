@@ -143,7 +143,11 @@ nmi:
 .segment "HEADER"
     .byte "QVR1 FRONTEND TONE   "   ; 21-character title
     .byte $21               ; HiROM, slow ROM
+.ifdef NO_BATTERY_RAM
+    .byte $00               ; ROM only: no battery RAM
+.else
     .byte $02               ; ROM, RAM and battery
+.endif
     .byte $0C               ; 4 MiB
     .byte $01               ; 2 KiB of RAM
     .byte $01               ; region

@@ -101,6 +101,22 @@ TEST_F(ModEditionTest, MissingSiblingSwitchesTheEditionOff) {
     EXPECT_FALSE(mod_enabled_in_registry());
 }
 
+TEST_F(ModEditionTest, SiblingPresentOnlyAsAnExecutableFileBesideThisOne) {
+    EXPECT_TRUE(mod_sibling_present("sibling"));
+    struct Case {
+        const char* what;
+        const char* name;
+    };
+    diag_write_file(dir + "/plain", "not executable");
+    ::mkdir((dir + "/folder").c_str(), 0755);
+    const Case cases[] = {
+        {"absent", "qvr1_wren_desktop"}, {"not executable", "plain"}, {"a folder", "folder"},
+        {"a path, not a name", "/bin/sh"}, {"empty", ""},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(mod_sibling_present(c.name)) << c.what;
+    EXPECT_FALSE(mod_sibling_present(nullptr));
+}
+
 int g_before_launch_calls;
 void note_before_launch() { ++g_before_launch_calls; }
 

@@ -67,7 +67,7 @@ TEST_F(RomIdentityTest, LoaderFailuresNameTheirReason) {
     const std::string empty = write("empty.sfc", {});
     const Case cases[] = {
         {"empty path", "", "invalid ROM path or output pointer"},
-        {"missing file", dir + "/none.sfc", "unable to open ROM"},
+        {"missing file", dir + "/none.sfc", "unable to open ROM: no such file"},
         {"empty file", empty, "ROM is empty or unreadable"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Checks of the scripts a newcomer runs, without installing or building
+# anything: every script's --help prints its usage and exits 0, and the
+# set-up script (against stand-ins for apt-get, dpkg-query and clang on
+# PATH) installs only what is missing, waits for the package manager's lock
+# and takes the compiler runtime of the clang it installs.
+#   scripts/tests/scripts_test.sh SOURCE_DIR SCRATCH_DIR
+set -uo pipefail
+src=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work/bin"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+for script in run.sh test.sh setup.sh fuzz.sh ui_screenshots.sh; do
+  out=$("$src/scripts/$script" --help 2>&1)
+  code=$?
+  [ "$code" = 0 ] || fail "$script --help exited $code"
+  grep -q "usage: scripts/$script\|scripts/$script CARTRIDGE" <<<"$out" || fail "$script --help printed no usage: $out"
+done
+
+# Stand-ins: dpkg-query reports every package installed except those listed
+# in missing.txt; apt-get logs its arguments, refuses the first update with a
+# lock error when lock-once exists, and marks what it installs as installed;
+# clang is version 19.
+cat >"$work/bin/dpkg-query" <<'SH'
+#!/bin/sh
+pkg=$(eval echo "\${$#}")
+if grep -qxF -e "$pkg" "$FAKE_DIR/missing.txt"; then exit 1; fi
+printf 'install ok installed'
+SH
+cat >"$work/bin/apt-get" <<'SH'
+#!/bin/sh
+echo "$*" >>"$FAKE_DIR/apt.log"
+case " $* " in
+  *" update "*)
+    if [ -e "$FAKE_DIR/lock-once" ]; then
+      rm -f "$FAKE_DIR/lock-once"
+      echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 1 (apt-get)" >&2
+      exit 100
+    fi ;;
+  *" install "*)
+    for p in "$@"; do grep -vxF -e "$p" "$FAKE_DIR/missing.txt" >"$FAKE_DIR/m" || true; mv "$FAKE_DIR/m" "$FAKE_DIR/missing.txt"; done ;;
+esac
+exit 0
+SH
+printf '#!/bin/sh\necho 19\n' >"$work/bin/clang"
+printf '#!/bin/sh\nexec "$@"\n' >"$work/bin/sudo"
+chmod +x "$work/bin/"*
+export FAKE_DIR=$work PATH="$work/bin:$PATH"
+
+# Nothing missing: apt-get is never run.
+: >"$work/missing.txt"
+: >"$work/apt.log"
+"$src/scripts/setup.sh" >"$work/out1.txt" 2>&1 || fail "setup with nothing missing: $(cat "$work/out1.txt")"
+[ -s "$work/apt.log" ] && fail "setup ran apt-get with nothing missing: $(cat "$work/apt.log")"
+
+# clang and its runtime missing, the lists' lock held once: a line says it
+# waits, the update is retried, and the runtime follows clang's version.
+printf 'clang\nlibclang-rt-19-dev\ncmake\n' >"$work/missing.txt"
+: >"$work/apt.log"
+touch "$work/lock-once"
+QVR1_APT_LOCK_WAIT=30 "$src/scripts/setup.sh" >"$work/out2.txt" 2>&1 || fail "setup with missing packages: $(cat "$work/out2.txt")"
+grep -q "waits up to 30 s" "$work/out2.txt" || fail "no line about waiting for the lock: $(cat "$work/out2.txt")"
+[ "$(grep -c ' update ' "$work/apt.log")" = 2 ] || fail "the locked update was not retried once: $(cat "$work/apt.log")"
+grep -q "DPkg::Lock::Timeout=30 install .*cmake.*clang" "$work/apt.log" || fail "packages not installed with the lock timeout: $(cat "$work/apt.log")"
+grep -q "install .*libclang-rt-19-dev" "$work/apt.log" || fail "clang 19's runtime not installed: $(cat "$work/apt.log")"
+grep -q "libclang-rt-14" "$work/apt.log" && fail "a fixed runtime version was installed: $(cat "$work/apt.log")"
+[ -s "$work/missing.txt" ] && fail "left uninstalled: $(cat "$work/missing.txt")"
+
+# A failure that is not a lock ends the script at once with apt's message.
+printf 'cmake\n' >"$work/missing.txt"
+cat >"$work/bin/apt-get" <<'SH'
+#!/bin/sh
+echo "E: Unable to locate package cmake" >&2
+exit 100
+SH
+if "$src/scripts/setup.sh" >"$work/out3.txt" 2>&1; then fail "setup succeeded though apt-get failed"; fi
+grep -q "Unable to locate package" "$work/out3.txt" || fail "apt's error not shown: $(cat "$work/out3.txt")"
+
+[ "$failures" = 0 ] && echo "scripts: all checks passed"
+exit $((failures > 0))
