@@ -1,6 +1,7 @@
 // Hero states that run a fixed list of steps each frame: the unflipped
 // state, the weak-gravity state with its reduced event check, the
-// exit-above-view state and the hidden state. Each is entered by a tail
+// exit-above-view state, the hidden state, the state with the raised-point
+// terrain test and the state with fixed speeds and a published hitbox. Each is entered by a tail
 // jump inside the sprite pass's long call, as the hero state dispatcher
 // enters it; the event checks answer by the carry, the other callees are
 // stand-ins that record their entry.
@@ -36,7 +37,8 @@ class HeroStateStepsTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom_listings({lbl::CODE_BF9C28, lbl::CODE_BF9763, lbl::CODE_BF9729, lbl::CODE_BF96D3});
+        rom_listings({lbl::CODE_BF9C28, lbl::CODE_BF9763, lbl::CODE_BF9729, lbl::CODE_BF96D3, lbl::CODE_BF9606,
+                      lbl::CODE_BF97F2});
         entry.tail_jump = true;
         entry.jsl = true;
         entry.a = 0xAAAA; // nothing at entry is relied on
@@ -62,6 +64,14 @@ protected:
         });
         stub(lbl::CODE_BBA4C8, StubReturn::kRtl);
         stub(lbl::CODE_BF8711, StubReturn::kRts);
+        terrain(false);
+        stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+        stub(lbl::CODE_BFA44A, StubReturn::kRts);
+        stub(lbl::CODE_BFA697, StubReturn::kRts);
+    }
+    // The raised-point terrain test: carry set while it finds a surface.
+    void terrain(bool surface) {
+        stub(lbl::CODE_BFA51B, StubReturn::kRts, [surface](RecompCpu* cpu) { cpu->flag_c = surface ? 1 : 0; });
     }
     // Both event checks answer: handled (carry set) or not.
     void events(bool handled) {
@@ -202,6 +212,78 @@ TEST_F(HeroStateStepsTest, HiddenStateHidesTheHeroAndItsMount) {
         EXPECT_EQ(word(o, 0x0AE5 + 8), mount_words * 0x0045);
         EXPECT_EQ(word(o, 0x1139 + 8), mount_words * 0x0006);
         expect_every_yield_resumes(lbl::CODE_BF96D3, entry);
+    }
+}
+
+TEST_F(HeroStateStepsTest, RaisedPointStateStartsAnimation59OnlyInState27OnceTheTestFails) {
+    struct Case {
+        bool handled, surface;
+        uint16_t state, hero, animation;
+        bool starts;
+    };
+    const Case cases[] = {
+        {false, false, 0x0027, 0, 0x0056, true},  {false, true, 0x0027, 0, 0x0056, false},
+        {false, false, 0x0027, 0, 0x0059, false}, {false, false, 0x0027, 2, 0x0056, true},
+        {false, false, 0x0027, 2, 0x0059, false}, {false, false, 0x0028, 0, 0x0056, false},
+        {true, false, 0x0027, 0, 0x0056, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "handled " << c.handled << " surface " << c.surface << " state "
+                                        << c.state << " hero " << c.hero << " animation " << c.animation);
+        events(c.handled);
+        terrain(c.surface);
+        const uint16_t slot = c.hero ? 4 : 2;
+        wram_word(wram::CurrentSpriteSlot, slot);
+        wram_word(wram::HeroIndex, c.hero);
+        wram_word(wram::HeroAnimation, c.hero ? 0x0011 : c.animation); // the second hero reads $16AF
+        wram_word(wram::HeroAnimation + 2, c.hero ? c.animation : 0x0011);
+        wram_word(0x1029 + slot, c.state);
+        Outcome o = run_differential(lbl::CODE_BF9606, entry);
+        Names calls{"Player_HandleHitEvents"};
+        if (!c.handled) {
+            for (const char* n : {"Player_ProcessInput", "CODE_BF8584", "CODE_BFA51B"}) calls.push_back(n);
+        }
+        if (c.starts) calls.push_back("Player_SetAnimation");
+        EXPECT_EQ(call_names(o), calls);
+        if (!c.handled) {
+            EXPECT_EQ(o.calls[1].a, 0x000B);
+        }
+        if (c.starts) {
+            EXPECT_EQ(o.calls.back().a, 0x0059);
+        }
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        expect_every_yield_resumes(lbl::CODE_BF9606, entry);
+    }
+}
+
+TEST_F(HeroStateStepsTest, FixedSpeedStateWritesItsSpeedsAndPublishesTheHitbox) {
+    for (bool handled : {false, true}) {
+        SCOPED_TRACE(handled ? "event handled" : "no event");
+        events(handled);
+        wram_word(wram::GameStateFlags, 0x0001);
+        wram_word(wram::HeroFlags + 2, 0x0004);
+        wram_word(0x0EF1 + kSlot, 0x0123);
+        wram_word(0x0E89 + kSlot, 0x0456);
+        Outcome o = run_differential(lbl::CODE_BF97F2, entry);
+        if (handled) {
+            EXPECT_EQ(call_names(o), Names{"Player_HandleHitEvents"});
+            EXPECT_EQ(word(o, wram::GameStateFlags), 0x0001);
+            EXPECT_EQ(word(o, wram::HeroFlags + 2), 0x0004);
+            EXPECT_EQ(word(o, 0x0EF1 + kSlot), 0x0123);
+            EXPECT_EQ(word(o, 0x0E89 + kSlot), 0x0456);
+        } else {
+            EXPECT_EQ(call_names(o), (Names{"Player_HandleHitEvents", "Player_ProcessInput", "CODE_BBA4C8",
+                                            "CODE_BF8711", "CODE_BFA44A", "CODE_BFA697", "CODE_BF876C"}));
+            EXPECT_EQ(o.calls[1].a, 0x0010);
+            EXPECT_EQ(o.calls[2].a, 0x000C);
+            EXPECT_EQ(o.calls[5].x, kSlot); // the fall-out check uses X as loaded
+            EXPECT_EQ(word(o, wram::GameStateFlags), 0x0081);
+            EXPECT_EQ(word(o, wram::HeroFlags + 2), 0x0204);
+            EXPECT_EQ(word(o, 0x0EF1 + kSlot), 0xF000);
+            EXPECT_EQ(word(o, 0x0E89 + kSlot), 0);
+        }
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        expect_every_yield_resumes(lbl::CODE_BF97F2, entry);
     }
 }
 
