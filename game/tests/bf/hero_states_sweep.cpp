@@ -1,7 +1,8 @@
 // Sweep rules of bank $BF: the hero states that tick the animation of the
-// hero (the walk off and the drift states) and the eased-speed state. Each
-// row says why its routine cannot run from the seeded states alone; the sweep
-// (game/tests/common/sweep_test.cpp) prints it with the test.
+// hero (the walk off, the drift and the partner states) and the eased-speed
+// state. Each row says why its routine cannot run from the seeded states
+// alone; the sweep (game/tests/common/sweep_test.cpp) prints it with the
+// test.
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
@@ -25,11 +26,23 @@ void eased_state(RoutineSweep& t, Entry& e) {
     t.fix_rom_byte(0xBFB27B, 0x60);
 }
 
+// The partner states are entered with Y = CurrentSpriteSlot; their
+// animation start runs for real in the animation engine's world.
+void partner_state(RoutineSweep& t, Entry& e) { e.y = anim_world(t, e); }
+
 const RuleFile kRules{
     {.label = "CODE_BF9BCF", .why = kWhy, .fix = hero_anim},
     {.label = "CODE_BF9B31", .why = kWhy, .fix = hero_anim},
     {.label = "CODE_BF996B", .why = kWhy, .fix = hero_anim},
     {.label = "CODE_BF98DB", .why = kWhy, .fix = hero_anim},
+    {.label = "CODE_BF9973",
+     .why = "entered with Y = CurrentSpriteSlot as the dispatcher leaves it; the animation start runs for real in "
+            "the animation engine's world (anim_world)",
+     .fix = partner_state},
+    {.label = "CODE_BF99AC",
+     .why = "entered with Y = CurrentSpriteSlot as the dispatcher leaves it; the animation start and tick run for "
+            "real in the animation engine's world (anim_world)",
+     .fix = partner_state},
     {.label = "CODE_BF97D6",
      .why = "the far speed approach runs for real: its rate table and shift chain placed, the hero's slot a main "
             "slot (eased_state; seeded slots read the slot arrays on the I/O area)",
