@@ -1,6 +1,7 @@
 // The hero states slaved to the partner hero (the other hero slot, slot
-// offset XOR 6): the wait on the partner's state $26 and the hold by the
-// partner's state $25 with its frame mapping. Entered by a tail jump inside
+// offset XOR 6): the wait on the partner's state $26, the hold by the
+// partner's state $25 with its frame mapping, and the two follower states
+// (the wait on the partner's state $29 and the walk along the follow path). Entered by a tail jump inside
 // the sprite pass's long call with Y = the hero's slot, as the hero state
 // dispatcher enters them; the callees are stubs.
 #include "routine_harness.h"
@@ -23,11 +24,13 @@ class HeroPartnerStatesTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom_listings({lbl::CODE_BF9973, lbl::CODE_BF99AC});
+        rom_listings({lbl::CODE_BF9973, lbl::CODE_BF99AC, lbl::CODE_BF9A3C, lbl::CODE_BF9A7D});
         stub(lbl::Player_SetAnimation, StubReturn::kRtl);
         stub(lbl::CODE_BCB872, StubReturn::kRtl);
         stub(lbl::CODE_BFA9B3, StubReturn::kRts);
         stub(lbl::Anim_Advance, StubReturn::kRtl);
+        stub(lbl::CODE_BFC501, StubReturn::kRts);
+        stub(lbl::CODE_BF8CB0, StubReturn::kRts);
     }
     // The hero in `slot` (2 or 4), its partner in slot ^ 6 in `partner_state`.
     Entry hero(uint16_t slot, uint16_t partner_state) {
@@ -124,6 +127,59 @@ TEST_F(HeroPartnerStatesTest, HoldEndsWithState2AndAnimation7WhenThePartnerLeave
     EXPECT_EQ(call_names(o), (Names{"Player_SetAnimation", "CODE_BCB872"}));
     EXPECT_EQ(o.calls[0].a, 0x0007);
     expect_every_yield_resumes(lbl::CODE_BF99AC, e);
+}
+
+TEST_F(HeroPartnerStatesTest, FollowerWaitOnState29RejoinsWithState2AndClearsFrameAndPoseAfterTheCalls) {
+    // The animation start writes a frame and a pose; the rejoin clears both
+    // after it.
+    stub(lbl::Player_SetAnimation, StubReturn::kRtl, [](RecompCpu* cpu) {
+        const uint16_t slot = static_cast<uint16_t>(cpu->wram[0x82] | cpu->wram[0x83] << 8);
+        cpu->wram[0x0D11 + slot] = 0x33;
+        cpu->wram[0x0AE5 + slot] = 0x44;
+    });
+    for (uint16_t partner_state : {uint16_t{0x0029}, uint16_t{0x0028}, uint16_t{0x002A}}) {
+        for (uint16_t slot : {uint16_t{2}, uint16_t{4}}) {
+            SCOPED_TRACE(testing::Message() << "partner state " << partner_state << " slot " << slot);
+            Entry e = hero(slot, partner_state);
+            const uint16_t partner = slot ^ 6;
+            wram_word(0x0B19 + partner, 0x0345);
+            wram_word(0x0BC1 + partner, 0x0067);
+            wram_word(0x0B19 + slot, 0);
+            wram_word(0x0BC1 + slot, 0);
+            wram_word(0x0D11 + slot, 0x0101);
+            wram_word(0x0AE5 + slot, 0x0202);
+            wram_word(0x1271 + partner, 0x0001);
+            Outcome o = run_differential(lbl::CODE_BF9A3C, e);
+            const bool waits = partner_state == 0x0029;
+            EXPECT_EQ(word(o, 0x1271 + slot), 0x8012);
+            EXPECT_EQ(word(o, 0x1271 + partner), 0x0001); // never the partner's
+            EXPECT_EQ(word(o, 0x0D11 + slot), 0);
+            EXPECT_EQ(word(o, 0x0AE5 + slot), waits ? 0x0202 : 0);
+            EXPECT_EQ(word(o, 0x0B19 + slot), waits ? 0 : 0x0345);
+            EXPECT_EQ(word(o, 0x0BC1 + slot), waits ? 0 : 0x0067);
+            EXPECT_EQ(word(o, 0x1029 + slot), waits ? 0x0040 : 0x0002);
+            EXPECT_EQ(call_names(o), waits ? Names{} : (Names{"Player_SetAnimation", "CODE_BCB872"}));
+            if (!waits) {
+                EXPECT_EQ(o.calls[0].a, 0x0017);
+            }
+            EXPECT_EQ(o.cpu.s, 0x01FF);
+            expect_every_yield_resumes(lbl::CODE_BF9A3C, e);
+        }
+    }
+}
+
+TEST_F(HeroPartnerStatesTest, FollowerOnThePathStepsAndClearsTheLowFollowFlags) {
+    for (uint16_t flags : {uint16_t{0xFFFF}, uint16_t{0x0013}, uint16_t{0x0000}}) {
+        SCOPED_TRACE(testing::Message() << "follow flags " << flags);
+        Entry e = hero(4, 0x0002);
+        wram_word(0x1917, flags);
+        Outcome o = run_differential(lbl::CODE_BF9A7D, e);
+        EXPECT_EQ(call_names(o), (Names{"CODE_BFC501", "CODE_BF8CB0", "Anim_Advance"}));
+        EXPECT_EQ(word(o, 0x1271 + 4), 0x8012);
+        EXPECT_EQ(word(o, 0x1917), flags & 0xFFFC);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        expect_every_yield_resumes(lbl::CODE_BF9A7D, e);
+    }
 }
 
 } // namespace

@@ -43,6 +43,10 @@ const RuleFile kRules{
      .why = "entered with Y = CurrentSpriteSlot as the dispatcher leaves it; the animation start and tick run for "
             "real in the animation engine's world (anim_world)",
      .fix = partner_state},
+    {.label = "CODE_BF9A7D",
+     .why = "entered with Y = CurrentSpriteSlot as the dispatcher leaves it; the animation tick runs for real in the "
+            "animation engine's world (anim_world)",
+     .fix = partner_state},
     {.label = "CODE_BF97D6",
      .why = "the far speed approach runs for real: its rate table and shift chain placed, the hero's slot a main "
             "slot (eased_state; seeded slots read the slot arrays on the I/O area)",
