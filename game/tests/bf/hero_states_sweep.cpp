@@ -1,8 +1,8 @@
 // Sweep rules of bank $BF: the hero states that tick the animation of the
-// hero (the walk off, the drift and the partner states) and the eased-speed
-// state. Each row says why its routine cannot run from the seeded states
-// alone; the sweep (game/tests/common/sweep_test.cpp) prints it with the
-// test.
+// hero (the walk off, the drift and the partner states) and the states that
+// run the speed approach. Each row says why its routine cannot run from the
+// seeded states alone; the sweep (game/tests/common/sweep_test.cpp) prints
+// it with the test.
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
@@ -47,6 +47,10 @@ const RuleFile kRules{
      .why = "entered with Y = CurrentSpriteSlot as the dispatcher leaves it; the animation tick runs for real in the "
             "animation engine's world (anim_world)",
      .fix = partner_state},
+    {.label = "CODE_BF9862",
+     .why = "both speed approaches run for real: their rate table and shift chain placed, the hero's slot a main "
+            "slot (eased_state; seeded slots read the slot arrays on the I/O area)",
+     .fix = eased_state},
     {.label = "CODE_BF97D6",
      .why = "the far speed approach runs for real: its rate table and shift chain placed, the hero's slot a main "
             "slot (eased_state; seeded slots read the slot arrays on the I/O area)",
