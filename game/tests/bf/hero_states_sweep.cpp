@@ -1,0 +1,61 @@
+// Sweep rules of bank $BF: the hero states that tick the animation of the
+// hero (the walk off, the drift and the partner states) and the states that
+// run the speed approach. Each row says why its routine cannot run from the
+// seeded states alone; the sweep (game/tests/common/sweep_test.cpp) prints
+// it with the test.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+constexpr const char* kWhy =
+    "a hero state that ticks the current sprite's animation (Anim_Advance, written, runs for real): the sprite in "
+    "DP $82 and its script as the animation engine has them (anim_world; seeded script pointers send the tick "
+    "into any listed code)";
+
+void hero_anim(RoutineSweep& t, Entry& e) { anim_world(t, e); }
+
+// The far speed approach (written, runs for real) reads its rate table at
+// $BF:B255 and enters the shift chain at $BF:B273-$BF:B27B, which no
+// routine file lists; the current sprite as the sprite code has it.
+void eased_state(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
+    for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
+    for (uint32_t i = 0; i < 8; ++i) t.fix_rom_byte(0xBFB273u + i, 0x4A);
+    t.fix_rom_byte(0xBFB27B, 0x60);
+}
+
+// The partner states are entered with Y = CurrentSpriteSlot; their
+// animation start runs for real in the animation engine's world.
+void partner_state(RoutineSweep& t, Entry& e) { e.y = anim_world(t, e); }
+
+const RuleFile kRules{
+    {.label = "CODE_BF9BCF", .why = kWhy, .fix = hero_anim},
+    {.label = "CODE_BF9B31", .why = kWhy, .fix = hero_anim},
+    {.label = "CODE_BF996B", .why = kWhy, .fix = hero_anim},
+    {.label = "CODE_BF98DB", .why = kWhy, .fix = hero_anim},
+    {.label = "CODE_BF9973",
+     .why = "entered with Y = CurrentSpriteSlot as the dispatcher leaves it; the animation start runs for real in "
+            "the animation engine's world (anim_world)",
+     .fix = partner_state},
+    {.label = "CODE_BF99AC",
+     .why = "entered with Y = CurrentSpriteSlot as the dispatcher leaves it; the animation start and tick run for "
+            "real in the animation engine's world (anim_world)",
+     .fix = partner_state},
+    {.label = "CODE_BF9A7D",
+     .why = "entered with Y = CurrentSpriteSlot as the dispatcher leaves it; the animation tick runs for real in the "
+            "animation engine's world (anim_world)",
+     .fix = partner_state},
+    {.label = "CODE_BF9862",
+     .why = "both speed approaches run for real: their rate table and shift chain placed, the hero's slot a main "
+            "slot (eased_state; seeded slots read the slot arrays on the I/O area)",
+     .fix = eased_state},
+    {.label = "CODE_BF97D6",
+     .why = "the far speed approach runs for real: its rate table and shift chain placed, the hero's slot a main "
+            "slot (eased_state; seeded slots read the slot arrays on the I/O area)",
+     .fix = eased_state},
+};
+
+} // namespace
+} // namespace routine_sweep
