@@ -15,17 +15,12 @@ namespace listing {
 
 using namespace op65816;
 
-namespace {
-
-std::string hex(unsigned v, int digits) {
+std::string addr_text(uint32_t a24) {
     char b[16];
-    std::snprintf(b, sizeof b, "%0*X", digits, v);
+    std::snprintf(b, sizeof b, "$%02X:%04X", a24 >> 16 & 0xFF, a24 & 0xFFFF);
     return b;
 }
 
-std::string addr_text(uint32_t a24) { return "$" + hex(a24 >> 16, 2) + ":" + hex(a24 & 0xFFFF, 4); }
-
-// Banks $00-$3F and $80-$BF show the same ROM at $8000-$FFFF: one address.
 uint32_t canonical(uint32_t a24) {
     uint32_t bank = a24 >> 16, off = a24 & 0xFFFF;
     if (!(bank & 0x40) && off >= 0x8000) bank |= 0x80;
@@ -34,6 +29,14 @@ uint32_t canonical(uint32_t a24) {
 
 uint32_t advance(uint32_t a24, size_t n) {
     return (a24 & 0xFF0000) | ((a24 + static_cast<uint32_t>(n)) & 0xFFFF);
+}
+
+namespace {
+
+std::string hex(unsigned v, int digits) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%0*X", digits, v);
+    return b;
 }
 
 // ---- Text helpers ---------------------------------------------------------------

@@ -151,6 +151,16 @@ FileInfo parse_file(const SourceFile& file, std::vector<std::string>& errors);
 // True with the label NAME and the variant MxXy.
 bool variant_definition(const std::string& line, std::string& label, std::string& variant);
 
+// ---- Console addresses ----------------------------------------------------------
+
+// "$BB:AAAA".
+std::string addr_text(uint32_t a24);
+// Banks $00-$3F and $80-$BF show the same ROM at $8000-$FFFF: one address
+// (the bank-$80-$BF one).
+uint32_t canonical(uint32_t a24);
+// n bytes on from a24, within its bank.
+uint32_t advance(uint32_t a24, size_t n);
+
 // ---- Generated bodies ---------------------------------------------------------
 
 // One row of game/labels.tsv.

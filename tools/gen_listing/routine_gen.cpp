@@ -68,27 +68,13 @@ std::string hx(unsigned v, int digits) {
     return b;
 }
 
-std::string addr_text(uint32_t a24) {
-    char b[16];
-    std::snprintf(b, sizeof b, "$%02X:%04X", a24 >> 16, a24 & 0xFFFF);
-    return b;
-}
-
 std::string block_name(uint32_t a24) {
     char b[16];
     std::snprintf(b, sizeof b, "block_%04X", a24 & 0xFFFF);
     return b;
 }
 
-uint32_t next_addr(const Instr& in) {
-    return (in.addr24 & 0xFF0000) | ((in.addr24 + static_cast<uint32_t>(in.bytes.size())) & 0xFFFF);
-}
-
-uint32_t canonical(uint32_t a24) {
-    uint32_t bank = a24 >> 16, off = a24 & 0xFFFF;
-    if (!(bank & 0x40) && off >= 0x8000) bank |= 0x80;
-    return bank << 16 | off;
-}
+uint32_t next_addr(const Instr& in) { return advance(in.addr24, in.bytes.size()); }
 
 // What an instruction does to the flow.
 enum class Flow { kNext, kBranch, kAlways, kCall, kEnd };
