@@ -7,6 +7,8 @@
 #include "wram/hero.h"
 #include "wram/shared.h"
 
+#include <vector>
+
 namespace routine_sweep {
 namespace {
 
@@ -20,6 +22,17 @@ namespace {
 // engine's, the sound CPU's and the terrain's worlds. Seeded slots and
 // indexes read the slot arrays on the I/O area, where the two runs' open
 // bus differs.
+struct ButtonTable {
+    uint32_t table;
+    std::vector<uint16_t> words;
+};
+const ButtonTable kButtonTables[] = {
+    {0xBFC1EB, {0xB6CD, 0xB6E8, 0xB6F1, 0xB6FB, 0xB743, 0xB74F, 0xB75A, 0xBA39, 0xC192}},
+    {0xBFC25D, {0xB838, 0xBA39}},
+    {0xBFC283, {0xB8E5, 0xB8F7, 0xBA39, 0xBA6F, 0xBBAF, 0xBC53, 0xBF54}},
+    {0xBFC2A9, {0xBA39, 0xBC53, 0xBC6B, 0xBED1, 0xBF5B}},
+};
+
 void hero_world(RoutineSweep& t, Entry& e) {
     const uint16_t slot = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
     const uint16_t hero = static_cast<uint16_t>(slot - 2);
@@ -34,9 +47,13 @@ void hero_world(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(wram::HeroAction + hero), static_cast<uint16_t>(t.rng_() % 5));
     t.fix_wram_word(wram::HeroInputSet, static_cast<uint16_t>(t.rng_() % 19));
     t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), sweep_main_slot(t));
-    // The ten button tables ($BF:C1C5-$BF:C340): the empty action throughout.
+    // The ten button tables ($BF:C1C5-$BF:C340): the empty action, and in the
+    // Right, A, B and Y tables a seeded choice among the routines each holds.
     for (uint32_t i = 0; i < 10 * 19; ++i)
         t.fix_rom_word(0xBFC1C5u + 2u * i, 0xBA39);
+    for (const ButtonTable& b : kButtonTables)
+        for (uint32_t i = 0; i < 19; ++i)
+            t.fix_rom_word(b.table + 2u * i, b.words[t.rng_() % b.words.size()]);
     const uint16_t sub_states[5] = {0xBC97, 0xBCD7, 0xBDD5, 0xBDE7, 0xBC97};
     for (uint32_t i = 0; i < 5; ++i)
         t.fix_rom_word(0xBFBC8Du + 2u * i, sub_states[i]);
@@ -47,6 +64,11 @@ void hero_world(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BF98AC, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BCB872, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_818003, StubReturn::kRtl);
+    // Table entries of the other group of actions (not written here).
+    t.fix_stub(lbl::CODE_BFC192, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFBF54, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFBED1, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFBF5B, StubReturn::kRts);
 }
 
 // The jump out of a carrier: X (and CurrentSpriteSlot) the carrier's main
