@@ -5,8 +5,8 @@
 // $18 (JSL Player_SetAnimation); then the ledge test CODE_BF902B, which
 // stops the move's speed at a ledge. Returns by RTL.
 //
-// Bytes reconstructed from the routine's steps; the block
-// addresses $BF:BDB7, $BF:BDBB and $BF:BDD4 and the call sites fix their lengths.
+// Bytes reconstructed from the routine's steps; the blocks
+// at $BF:BDB7, $BF:BDBB and $BF:BDD4 and the call sites fix their lengths.
 //
 // precision: reconstructed
 //

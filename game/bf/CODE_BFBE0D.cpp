@@ -3,9 +3,9 @@
 // neither $3A nor $3F, starts the riding animation $3A through
 // CODE_BE8092.
 //
-// Bytes reconstructed from the routine's steps; the block
-// addresses $BF:BE15, $BF:BE23, $BF:BE2B and $BF:BE30, the call site and the returns
-// fix their lengths.
+// Bytes reconstructed from the routine's steps; the blocks
+// at $BF:BE15, $BF:BE23, $BF:BE2B and $BF:BE30, the call site and the
+// returns fix their lengths.
 //
 // precision: reconstructed
 //

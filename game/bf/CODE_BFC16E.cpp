@@ -1,8 +1,8 @@
 // Toggles ActiveHeroSelector ($056F): 1 becomes 2, 2 becomes 1, any other
 // value stays. Returns A = the selector's new (or unchanged) value.
 //
-// Bytes reconstructed from the routine's steps; the block
-// addresses $BF:C176, $BF:C17B, $BF:C17C and $BF:C183 fix the instruction lengths.
+// Bytes reconstructed from the routine's steps; the blocks
+// at $BF:C176, $BF:C17B, $BF:C17C and $BF:C183 fix the instruction lengths.
 //
 // precision: reconstructed
 //
