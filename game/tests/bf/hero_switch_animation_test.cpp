@@ -1,7 +1,9 @@
 // The hero-switch animation chain (described by its effect): both heroes
-// stopped, slot 2 before slot 4, the animation by selector and hero with
-// the exact return addresses of its call sites, DP $82, DP $84 and S put
-// back, and a yield only at each label.
+// stopped, slot 2 before slot 4, the animation by selector and hero (the
+// hero animation words and the table entries the animation start gets,
+// through the real Player_SetAnimation) with the exact return addresses of
+// its call sites, DP $82, DP $84 and S put back, and a yield only at each
+// label.
 #include "routine_harness.h"
 #include "wram/effects_records.h"
 #include "wram/hero.h"
@@ -19,7 +21,7 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 
 struct AnimationStart {
-    uint16_t animation, slot, hero;
+    uint16_t entry, slot, hero; // the animation table entry started
     uint32_t ret; // return address on the stack: the JSL's last byte
 };
 
@@ -29,7 +31,9 @@ protected:
 
     void SetUp() override {
         RoutineTest::SetUp();
-        stub(lbl::Player_SetAnimation, StubReturn::kRtl, [this](RecompCpu* cpu) {
+        rom_listing(lbl::Player_SetAnimation);
+        // Player_SetAnimation runs on into the animation start with the entry.
+        stub(lbl::Anim_Start, StubReturn::kRtl, [this](RecompCpu* cpu) {
             const uint8_t* w = cpu->wram;
             const uint16_t s = cpu->s;
             starts.push_back({cpu->a, static_cast<uint16_t>(w[wram::CurrentSpriteSlot] | w[wram::CurrentSpriteSlot + 1] << 8),
@@ -54,9 +58,9 @@ TEST_F(HeroSwitchAnimationTest, StopsBothHeroesAndStartsTheirAnimations) {
         uint16_t selector, running_slot;
         AnimationStart first, second;
     } rows[] = {
-        {"switched to the second hero", 2, 2, {0x50, 2, 0, 0xBFC0A1}, {0x4F, 4, 2, 0xBFC0A9}},
-        {"switched to the first hero", 1, 4, {0x4F, 2, 0, 0xBFC08A}, {0x50, 4, 2, 0xBFC092}},
-        {"a selector other than 1", 0, 4, {0x50, 2, 0, 0xBFC0A1}, {0x4F, 4, 2, 0xBFC0A9}},
+        {"switched to the second hero", 2, 2, {0x50, 2, 0, 0xBFC0A1}, {0xB7, 4, 2, 0xBFC0A9}},
+        {"switched to the first hero", 1, 4, {0x4F, 2, 0, 0xBFC08A}, {0xB8, 4, 2, 0xBFC092}},
+        {"a selector other than 1", 0, 4, {0x50, 2, 0, 0xBFC0A1}, {0xB7, 4, 2, 0xBFC0A9}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -68,11 +72,14 @@ TEST_F(HeroSwitchAnimationTest, StopsBothHeroesAndStartsTheirAnimations) {
         ASSERT_EQ(starts.size(), 2u);
         for (int i = 0; i < 2; ++i) {
             const AnimationStart& want = i == 0 ? r.first : r.second;
-            EXPECT_EQ(starts[i].animation, want.animation) << i;
+            EXPECT_EQ(starts[i].entry, want.entry) << i;
             EXPECT_EQ(starts[i].slot, want.slot) << i;
             EXPECT_EQ(starts[i].hero, want.hero) << i;
             EXPECT_EQ(starts[i].ret, want.ret) << i;
         }
+        // The hero animation words hold the numbers: $4F or $50.
+        EXPECT_EQ(word(o, wram::HeroAnimation + 0), r.first.entry);
+        EXPECT_EQ(word(o, wram::HeroAnimation + 2), r.second.entry - 0x68);
         for (uint16_t slot : {2, 4}) {
             EXPECT_EQ(word(o, wram::SpriteCountdown + slot), 0xFFFF);
             EXPECT_EQ(word(o, wram::SpriteXSpeed + slot), 0);
@@ -95,7 +102,7 @@ TEST_F(HeroSwitchAnimationTest, PerHeroStepKeepsTheOtherHero) {
     e.x = 2;
     Outcome o = run_translated(lbl::CODE_BFC04F, e);
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].animation, 0x4F);
+    EXPECT_EQ(starts[0].entry, 0x4F);
     EXPECT_EQ(starts[0].slot, 2);
     EXPECT_EQ(starts[0].hero, 0);
     EXPECT_EQ(word(o, wram::SpriteXSpeed + 2), 0);
