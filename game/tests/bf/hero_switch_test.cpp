@@ -161,6 +161,20 @@ TEST_F(HeroSwitchTest, SwitchConditionsAndEffects) {
     }
 }
 
+TEST_F(HeroSwitchTest, HeightDifferenceFollowsTheDecimalFlag) {
+    // y $10 against $08: 8 apart in binary (no switch), 2 in decimal (switch).
+    wram_word(wram::SpriteYPos + 2, 0x0010);
+    wram_word(wram::SpriteYPos + 4, 0x0008);
+    for (bool decimal : {false, true}) {
+        SCOPED_TRACE(decimal);
+        Entry e = jumped_to();
+        if (decimal) e.flags = 0x08;
+        Outcome o = run_translated(lbl::CODE_BFBF8E, e);
+        EXPECT_EQ(word(o, wram::ActiveHeroSelector), decimal ? 2 : 1);
+        EXPECT_EQ(word(o, kFollowFlags), kSwitchLatch);
+    }
+}
+
 TEST_F(HeroSwitchTest, YieldsOnlyAtItsLabel) {
     std::vector<uint32_t> stops;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_BFBF8E, Entry{})) stops.push_back(p.block);
