@@ -24,7 +24,9 @@
 #include "kit_cycles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -37,9 +39,22 @@ const char* const kGeneratedMarker = "// ==== Generated from the listing above b
 const char* const kRegenerateCommand = "cmake --build build --target game_regen";
 
 bool read_labels(const std::string& text, std::vector<LabelRow>& rows, std::string& why) {
+    static const char* const kVariants[4] = {"M0X0", "M0X1", "M1X0", "M1X1"};
+    auto is_identifier = [](const std::string& s) {
+        if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+        for (char c : s)
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+        return true;
+    };
+    auto bad = [&why](int line, const std::string& what) {
+        why = "line " + std::to_string(line) + ": " + what;
+        return false;
+    };
     std::istringstream in(text);
     std::string line;
     int n = 0;
+    std::map<uint32_t, int> address_line;
+    std::map<std::string, int> name_line;
     while (std::getline(in, line)) {
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -48,13 +63,23 @@ bool read_labels(const std::string& text, std::vector<LabelRow>& rows, std::stri
         std::stringstream ss(line);
         std::string x;
         while (std::getline(ss, x, '\t')) f.push_back(x);
-        if (f.size() != 3 || f[0].size() != 6) {
-            why = "labels.tsv:" + std::to_string(n) + ": expected ADDRESS<TAB>LABEL<TAB>VARIANTS";
-            return false;
-        }
-        LabelRow r{static_cast<uint32_t>(std::stoul(f[0], nullptr, 16)), f[1], {}};
+        if (f.size() != 3) return bad(n, "expected address, label and target variants separated by tabs");
+        if (f[0].size() != 6 || f[0].find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return bad(n, "address must be six hexadecimal digits");
+        LabelRow r{static_cast<uint32_t>(std::stoul(f[0], nullptr, 16)), f[1], {}, n};
+        if (!is_identifier(r.name)) return bad(n, "label is not an identifier");
         std::stringstream vs(f[2]);
-        while (std::getline(vs, x, ',')) r.variants.push_back(x);
+        while (std::getline(vs, x, ',')) {
+            if (std::find(std::begin(kVariants), std::end(kVariants), x) == std::end(kVariants))
+                return bad(n, "unknown variant '" + x + "'");
+            if (std::find(r.variants.begin(), r.variants.end(), x) != r.variants.end())
+                return bad(n, "variant listed twice");
+            r.variants.push_back(x);
+        }
+        if (auto [at, fresh] = address_line.emplace(r.addr24, n); !fresh)
+            return bad(n, "address also listed at line " + std::to_string(at->second));
+        if (auto [at, fresh] = name_line.emplace(r.name, n); !fresh)
+            return bad(n, "label also listed at line " + std::to_string(at->second));
         rows.push_back(r);
     }
     return true;

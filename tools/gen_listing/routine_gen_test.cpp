@@ -232,4 +232,37 @@ TEST(RoutineGen, TheBuildRefusesAStaleOrEditedBody) {
     EXPECT_TRUE(has(h.errors[0], "no line needs them")) << h.errors[0];
 }
 
+TEST(LabelList, ReadsRowsAndRefusesThoseThatWouldGiveAWrongTable) {
+    std::vector<LabelRow> rows;
+    std::string why;
+    ASSERT_TRUE(listing::read_labels("# address\tlabel\tvariants\n80A100\tCODE_80A100\tM0X0,M1X1\r\n\n"
+                                     "808020\tCODE_808020\tM1X0\n",
+                                     rows, why))
+        << why;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].addr24, 0x80A100u);
+    EXPECT_EQ(rows[0].variants, (std::vector<std::string>{"M0X0", "M1X1"}));
+    EXPECT_EQ(rows[1].line, 4);
+
+    const struct {
+        const char* text;
+        const char* why;
+    } kBad[] = {
+        {"80A100\tCODE_80A100\n", "line 1: expected address, label and target variants"},
+        {"80A10\tCODE_80A100\tM0X0\n", "six hexadecimal digits"},
+        {"80A10G\tCODE_80A100\tM0X0\n", "six hexadecimal digits"},
+        {"80A100\t1CODE\tM0X0\n", "not an identifier"},
+        {"80A100\tCODE_80A100\tM2X0\n", "unknown variant 'M2X0'"},
+        {"80A100\tCODE_80A100\tM0X0,M0X0\n", "variant listed twice"},
+        {"80A100\tCODE_80A100\tM0X0\n80A100\tCODE_80A101\tM0X0\n", "line 2: address also listed at line 1"},
+        {"80A100\tCODE_80A100\tM0X0\n80A101\tCODE_80A100\tM0X0\n", "line 2: label also listed at line 1"},
+    };
+    for (const auto& c : kBad) {
+        rows.clear();
+        why.clear();
+        EXPECT_FALSE(listing::read_labels(c.text, rows, why)) << c.text;
+        EXPECT_TRUE(has(why, c.why)) << c.text << " -> " << why;
+    }
+}
+
 } // namespace
