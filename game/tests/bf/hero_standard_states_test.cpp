@@ -222,10 +222,10 @@ class MountedRateTest : public HeroStandardStatesTest {
 protected:
     void SetUp() override {
         HeroStandardStatesTest::SetUp();
+        // The speed update's rate table (its shift chain is listed).
         rom_listings({lbl::CODE_BFB191});
         const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
         for (uint32_t i = 0; i < 9; ++i) rom_word(0xBFB255 + 2 * i, rates[i]);
-        rom(0xBFB273, {0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x60});
     }
 };
 
