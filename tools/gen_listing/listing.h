@@ -97,10 +97,12 @@ enum class Precision { kNone, kInstruction, kReconstructed, kEffect };
 //   widths mW xW   the widths after this instruction (W = 8 or 16)
 //   targets L ...  the labels a JSR/JMP (abs,X), JMP (abs) or JML [abs] reaches
 //   host NAME      kit_host_hook(cpu, host_call::NAME) before the instruction
+//   host_value NAME  the instruction's immediate goes through
+//                  kit_host_value(cpu, host_call::NAME, immediate)
 //   interpret      the code after this line (not listed, no label) runs in
 //                  the interpreter: the frame is handed over there
 struct Note {
-    std::string word;              // block, cycles, widths, targets, host, interpret
+    std::string word;              // block, cycles, widths, targets, host, host_value, interpret
     std::vector<std::string> args;
     int line = 0;
 };

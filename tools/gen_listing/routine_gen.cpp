@@ -424,7 +424,16 @@ struct Gen {
                                    std::to_string(wd) + " bits here");
                 return "0";
             }
-            return b.size() == 2 ? hx(b[1], 2) : hx(static_cast<unsigned>(b[1] | b[2] << 8), 4);
+            std::string imm = b.size() == 2 ? hx(b[1], 2) : hx(static_cast<unsigned>(b[1] | b[2] << 8), 4);
+            if (const Note* hv = note(in, "host_value")) {
+                if (hv->args.size() != 1) {
+                    error(hv->line, "the host_value annotation reads \"host_value NAME\"");
+                    return imm;
+                }
+                std::string call = "kit_host_value(cpu, host_call::" + hv->args[0] + ", " + imm + ")";
+                return wd == 8 ? "static_cast<uint8_t>(" + call + ")" : call;
+            }
+            return imm;
         }
         return "kit_rd" + std::to_string(wd) + "(cpu, " + ea(in, block, true) + ")";
     }
@@ -605,9 +614,10 @@ struct Gen {
                     dead_flags += __builtin_popcount(u.sets & ~live);
                 }
                 live = static_cast<uint8_t>((live & ~u.sets) | u.reads);
-                // A host call runs before the instruction and may read them all.
+                // A host call runs before the instruction (a host value within
+                // it) and may read them all.
                 for (const Note& nt : in.notes)
-                    if (nt.word == "host") live = kNVZC;
+                    if (nt.word == "host" || nt.word == "host_value") live = kNVZC;
             }
         }
         return keep;

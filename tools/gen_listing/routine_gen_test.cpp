@@ -123,6 +123,13 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          "//   $80:A105  60           RTS\n",
          {"block_A103:\n    kit_host_hook(cpu, host_call::column_select);\n    KIT_BLOCK(0x80A103,",
           "kit_dec_a16(cpu);", "kit_host_hook(cpu, host_call::other);\n    kit_inc_a16(cpu);"}},
+        {"a host value stands in for an immediate, in either width; flags before it are all computed",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  38           SEC\n//   $80:A101  E9 20 00     SBC #$0020  // host_value screen_left\n"
+         "//   $80:A104  E2 20        SEP #$20\n//   $80:A106  A9 10        LDA #$10\n"
+         "//                          // host_value count\n//   $80:A108  60           RTS\n",
+         {"kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_left, 0x0020));",
+          "kit_lda8(cpu, static_cast<uint8_t>(kit_host_value(cpu, host_call::count, 0x10)));"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,6 +192,9 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
          "game/80/CODE_80A100.cpp:5: the block at $80:A100 takes 9 cycles (M0X0), not the documented 5"},
         {"a jump to an address that is no label",
          "//   $80:A100  4C 00 90     JMP $9000\n", "$80:9000 is neither in the listing nor a label"},
+        {"a host value on an instruction without an immediate",
+         "//   $80:A100  AD 00 10     LDA $1000  // host_value count\n//   $80:A103  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: the annotation \"host_value\" is not needed"},
         {"an immediate of the wrong width", "//   $80:A100  A9 01        LDA #$01\n//   $80:A102  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the immediate has 1 byte(s) but the width is 16 bits here"},
     };
