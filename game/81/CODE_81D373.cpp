@@ -27,6 +27,7 @@
 //   $81:D397  20 B7 D3     JSR $D3B7
 //   $81:D39A  6B           RTL
 #include "recomp_labels.h"
+#include "sequencer_formats.h"
 #include "wram/credits.h"
 
 namespace CODE_81D373_ns {
@@ -46,7 +47,7 @@ KIT_EFFECT_BODY(update) {
     }
     kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0xC9, 0xD0}));
     kit_wr16(cpu, kit_dp(cpu, 0x7A), cpu->a);
-    kit_cmp16(cpu, 0xF071);
+    kit_cmp16(cpu, sequencer_formats::kCreditsRollText);
     if (cpu->flag_z) {
         kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x4C}));
         KIT_JMP(lbl::CODE_81EED0, kf_.entry_addr); // the closing text roll

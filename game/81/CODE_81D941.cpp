@@ -21,6 +21,7 @@
 //   $81:D94B  AA           TAX
 //   $81:D94C  7C E6 D9     JMP ($D9E6,X)
 #include "recomp_labels.h"
+#include "sequencer_formats.h"
 
 namespace CODE_81D941_ns {
 
@@ -33,8 +34,9 @@ KIT_EFFECT_BODY(dispatch) {
     kit_sbc16(cpu, 0x0080);
     kit_asl_a16(cpu);
     kit_tax16(cpu);
-    KIT_JMP_TABLE(0x81D94C, 0xD9E6, lbl::CODE_81D94F, lbl::CODE_81D95A, lbl::CODE_81D977, lbl::CODE_81D981,
-                  lbl::CODE_81D992, lbl::CODE_81D9A3, lbl::CODE_81D9B4, lbl::CODE_81D9C5, lbl::CODE_81D9D5);
+    KIT_JMP_TABLE(0x81D94C, sequencer_formats::kCommandTable & 0xFFFF, lbl::CODE_81D94F, lbl::CODE_81D95A,
+                  lbl::CODE_81D977, lbl::CODE_81D981, lbl::CODE_81D992, lbl::CODE_81D9A3, lbl::CODE_81D9B4,
+                  lbl::CODE_81D9C5, lbl::CODE_81D9D5);
 }
 
 } // namespace CODE_81D941_ns

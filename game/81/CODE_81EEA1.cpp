@@ -27,6 +27,7 @@
 //   $81:EEC9  A9 80 33     LDA #$3380
 //   $81:EECC  8F BB 36 7F  STA $7F:36BB
 #include "recomp_labels.h"
+#include "sequencer_formats.h"
 #include "wram/credits.h"
 
 namespace CODE_81EEA1_ns {
@@ -46,9 +47,9 @@ KIT_EFFECT_BODY(roll_service) {
             uint32_t word;
             uint16_t value;
         } start[] = {{wram::CaptionLine, 0x0002},
-                     {wram::TextRollLine, 0xEFDE},
+                     {wram::TextRollLine, sequencer_formats::kMinigameRollText},
                      {wram::TextRollPosition, 0xDFFD},
-                     {wram::TextRollEnd, 0xF070},
+                     {wram::TextRollEnd, sequencer_formats::kMinigameRollEnd},
                      {wram::CaptionAttribute, 0x3380}};
         for (const auto& s : start) {
             kit_lda16(cpu, s.value);

@@ -152,6 +152,7 @@
 //   $81:EFDC  AB           PLB
 //   $81:EFDD  6B           RTL
 #include "recomp_labels.h"
+#include "sequencer_formats.h"
 #include "wram/credits.h"
 #include "wram/shared.h"
 
@@ -239,12 +240,12 @@ KIT_EFFECT_BODY(roll_frame) {
         if (cpu->flag_z) {
             kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xE6, 0xAF, 0x18, 0x69, 0x8F}));
             kit_inc16(cpu, kit_dp(cpu, kText));
-            add_position(cpu, 0x1800);
+            add_position(cpu, sequencer_formats::kRollLineRows);
         } else {
             kit_extra_cycle(cpu, kf_.entry_addr);
         }
         kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAF, 0x18, 0x69, 0x8F, 0xA5, 0x8F, 0xCF, 0xD0}));
-        add_position(cpu, 0x1800);
+        add_position(cpu, sequencer_formats::kRollLineRows);
         kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, kText)));
         kit_wr16(cpu, kit_long(cpu, wram::TextRollLine), cpu->a);
         kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, wram::TextRollEnd)));
@@ -303,7 +304,7 @@ KIT_EFFECT_BODY(roll_frame) {
             kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xB7, 0xC8, 0x29, 0xF0}));
             kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, kText)));
             kit_iny16(cpu);
-            kit_and16(cpu, 0x0080);
+            kit_and16(cpu, sequencer_formats::kLineEndBit);
             if (!cpu->flag_z) break;
             kit_extra_cycle(cpu, kf_.entry_addr);
         }
@@ -314,7 +315,7 @@ KIT_EFFECT_BODY(roll_frame) {
         kit_and16(cpu, 0xFF00);
         kit_clc(cpu);
         kit_adc16(cpu, 0x17FD);
-        kit_cmp16(cpu, 0xE800);
+        kit_cmp16(cpu, sequencer_formats::kRollBottomRow);
         if (cpu->flag_c) break;
         kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0xB7, 0x29, 0xF0}));
         kit_wr16(cpu, kit_dp(cpu, kPen), cpu->a);
@@ -330,8 +331,8 @@ KIT_EFFECT_BODY(roll_frame) {
             kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0xC9, 0xB0}));
             kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, kPen)));
             kit_clc(cpu);
-            kit_adc16(cpu, 0x1800);
-            kit_cmp16(cpu, 0xE800);
+            kit_adc16(cpu, sequencer_formats::kRollLineRows);
+            kit_cmp16(cpu, sequencer_formats::kRollBottomRow);
             if (cpu->flag_c) break;
             kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0x98, 0x18, 0x65, 0x85, 0x4C}));
             kit_wr16(cpu, kit_dp(cpu, kPen), cpu->a);
