@@ -4,7 +4,8 @@
 // none: the fixers fill them with the known targets, stubbed so that one
 // run covers the jump and not the whole machine behind it, and keep the
 // indices in range. The state routines and the removal end by RTL or by a
-// long jump whose RTL returns for them: they are entered by JSL.
+// long jump whose RTL returns for them: they are entered by JSL. Some of the
+// effect-form routines, whose listings are complete, are swept as well.
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
@@ -82,6 +83,11 @@ const RuleFile kRules{
     {.label = "CODE_81D810",
      .why = "jumps through the sub-state table (filled) by the sub-state word 0 or 1 of the slot in Y",
      .jsl = true, .fix = state_16},
+    {.label = "CODE_81D323", .why = "effect form with a complete listing; ends by RTL", .jsl = true,
+     .effect = true},
+    {.label = "CODE_81D39B", .why = "effect form with a complete listing", .effect = true},
+    {.label = "CODE_81EE8A", .why = "effect form with a complete listing; ends by RTL", .jsl = true,
+     .effect = true},
 };
 
 } // namespace
