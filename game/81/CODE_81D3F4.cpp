@@ -1,13 +1,15 @@
 // Caption fade step, on every update: level = $7F:36B7 + the
 // step $7F:36B9, 0 when negative and at most $1F; the caption
-// attribute $7F:36BB loses its priority bits; L = level (left in DP $4C) gives the
-// first colour, the grey L | L << 5 | L << 10 (two rounds of five shifts
-// and an OR with $4C), and the second, L >> 1 in red only.
+// attribute $7F:36BB loses its priority bits; L = level (left in
+// DP $4C) gives the first colour, the grey L | L << 5 | L << 10 (two
+// rounds of five shifts and an OR with $4C), and the second, L >> 1
+// in red only.
 //
 // Described by its steps, without block addresses: it yields only at its
 // entry and holds the yield barrier while it runs (effect form). The bytes
 // below are reconstructed from the steps for the interpreter's runs; the
-// labels fix their lengths.
+// labels fix their lengths, not the clamp's JMP and the second read
+// of the level, which are ours.
 //
 // precision: effect
 //

@@ -4,7 +4,8 @@
 // Described by its steps, without block addresses: it yields only at its
 // entry and holds the yield barrier while it runs (effect form). The bytes
 // below are reconstructed from the steps for the interpreter's runs; the
-// labels and the addresses the description gives fix their lengths.
+// labels and the addresses the description gives fix their lengths (here
+// the jump back is a JMP where its neighbours' fit a BRA).
 //
 // precision: effect
 //
