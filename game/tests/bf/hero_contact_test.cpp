@@ -205,6 +205,24 @@ TEST_F(ContactTest, BounceThrowsTheHeroUpAndTellsTheSprite) {
     expect_every_yield_resumes(lbl::CODE_BFA712, entry);
 }
 
+TEST_F(ContactTest, BounceCycleTotal) {
+    // A stub's own return, as the interpreter charges it: the animation
+    // start CODE_BFA9B3 with its one call (11 + 8 + 6 cycles of its own).
+    entry.a = 0x0017;
+    const uint64_t stub_clocks = run_direct(CODE_BFA9B3_M0X0, lbl::CODE_BFA9B3, entry).clocks - 25 * 6;
+    // First hero falling onto a sprite, nothing linked: $A712, $A71F, $A72C
+    // (taken), $A73E, $A745 (taken), $A752 (taken), $A75D, $A761 (taken),
+    // $A770, $A773, $A777, $A779, $A780, $A785, $A78F with the release's
+    // 11 + 8, $A792, $A79C (taken), $A7A9, $A7C1, $A7C7, $A7DD, $A7E0, $A7E7;
+    // four stubs return by RTL, CODE_BFFA6C's by RTS, which the interpreter
+    // charges two clocks less (one stack byte of 8 clocks fewer, one more
+    // internal cycle of 6).
+    wram_word(wram::HeroTimer, 2);
+    const uint64_t cycles = 19 + 3 + 19 + 1 + 11 + 10 + 1 + 8 + 1 + 8 + 14 + 1 + 3 + 8 + 2 + 9 + 7 + 15 + 6 +
+                            (11 + 8) + 14 + 12 + 1 + 39 + 9 + 33 + 6 + 11 + 6;
+    EXPECT_EQ(run_direct(CODE_BFA712_M0X0, lbl::CODE_BFA712, entry).clocks, cycles * 6 + 5 * stub_clocks - 2);
+}
+
 TEST_F(ContactTest, SearchMaskWidensInState28AndTheOtherHeroIsIgnored) {
     wram_word(wram::SpriteState + 2, 0x0028);
     found = false;

@@ -172,6 +172,20 @@ TEST_F(StandingSpotTest, TakesTheSpotBehindThePartner) {
     expect_every_yield_resumes(lbl::CODE_BFA8B5, entry);
 }
 
+TEST_F(StandingSpotTest, CycleTotalOfTheFirstSpot) {
+    // A stub's own return, as the interpreter charges it: the animation
+    // start with its one call (11 + 8 + 6 cycles of its own).
+    wram_word(wram::HeroAnimation, 0x0017);
+    entry.a = 0x0003;
+    const uint64_t stub_clocks = run_direct(CODE_BFA9B3_M0X0, lbl::CODE_BFA9B3, entry).clocks - 25 * 6;
+    // $A8B5, $A8BC (taken), $A8D0 (taken), $A8DC, $A8E1, $A8E6 (taken),
+    // $A8EF, $A8F6, $A8FB, $A903 (taken), $A90D, query, $A91A, $A921,
+    // $A926, $A957, $A995, $A99D, $A9A5, CODE_BFA9B3 with its call, $A9AB.
+    const uint64_t cycles = 11 + 25 + 1 + 11 + 1 + 5 + 7 + 7 + 1 + 12 + 7 + 10 + 7 + 1 + 27 + 14 + 5 + 3 + 101 + 10 +
+                            10 + 9 + (11 + 8 + 6) + 6;
+    EXPECT_EQ(run_direct(CODE_BFA8B5_M0X0, lbl::CODE_BFA8B5, entry).clocks, cycles * 6 + 2 * stub_clocks);
+}
+
 TEST_F(StandingSpotTest, GuardsReturnBeforeAnyQuery) {
     struct Case {
         const char* what;
