@@ -24,5 +24,6 @@ inline constexpr uint16_t HeroAction = 0x16E5;
 inline constexpr uint16_t HeroHeldButtons = 0x16ED;
 inline constexpr uint16_t HeroSpeed = 0x16F1;
 inline constexpr uint16_t HeroLinkedSlot = 0x16F5;
+inline constexpr uint16_t HeroInputSet = 0x180F;       // action index of the running hero state (ActionIndex)
 
 } // namespace wram
