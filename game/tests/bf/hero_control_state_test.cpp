@@ -75,6 +75,12 @@ TEST_F(HeroControlStateTest, ServicesInOrderAndTheEarlyEnds) {
         }
         EXPECT_EQ(o.cpu.flag_c != 0, r.carry);
         EXPECT_EQ(o.cpu.s, 0x01FF); // an RTL returned to the dispatcher's long caller
+        // The early ends leave by the RTL at $BF:876B, the full frame by the one at $BF:876A.
+        std::vector<uint32_t> blocks;
+        for (const auto& p : yield_points(lbl::CODE_BF874A, from_dispatcher(0x00AA))) blocks.push_back(p.block);
+        const bool early = r.calls < full.size();
+        EXPECT_EQ(std::count(blocks.begin(), blocks.end(), 0xBF876Bu), early ? 1 : 0);
+        EXPECT_EQ(std::count(blocks.begin(), blocks.end(), 0xBF876Au), early ? 0 : 1);
         expect_every_yield_resumes(lbl::CODE_BF874A, from_dispatcher(0x00AA));
     }
 }

@@ -4,6 +4,7 @@
 // (stubbed, as the sweep stubs every unwritten target) and keeps the state
 // word and the hero index in their ranges.
 #include "sweep.h"
+#include "recomp_labels.h"
 
 #include <array>
 
@@ -31,6 +32,16 @@ void hero_dispatch(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x84, static_cast<uint16_t>(2 * (t.rng_() % 2)));
     uint16_t state = static_cast<uint16_t>(t.rng_() % kStateRoutines.size());
     t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(state | (t.rng_() % 2 ? 0x8000 : 0)));
+    // The hero control state ($BF:874A) runs for real: its services that
+    // have no bytes yet answer as stubs (the sweep plans the callees of a
+    // listing, not those of its table targets).
+    t.fix_stub(lbl::Player_HandleHitEvents, StubReturn::kRts);
+    t.fix_stub(lbl::Player_ProcessInput, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BF8948, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFA712, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFA555, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFA4B7, StubReturn::kRts);
 }
 
 const RuleFile kRules{

@@ -59,12 +59,11 @@ protected:
         return e;
     }
 
-    // The speed approach's rate table (cartridge data) and the shift chain it
-    // names, for the real easing steps.
+    // The speed approach's rate table (cartridge data), for the real easing
+    // steps (the shift chain it names is in the listing image).
     void speed_rate_table() {
         const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
         for (uint32_t i = 0; i < 9; ++i) rom_word(0xBFB255 + 2 * i, rates[i]);
-        rom(0xBFB273, {0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x60});
     }
 
     void slot_word(uint16_t w, uint16_t v) { wram_word(w + kSlot, v); }

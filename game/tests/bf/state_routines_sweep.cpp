@@ -18,8 +18,8 @@ constexpr std::array<uint16_t, 13> kStateTargets = {0xF262, 0xF65D, 0xF65E, 0xF6
                                                     0xF7D8, 0xF900, 0xF919, 0xF937, 0xF964, 0xF967};
 
 // The world of the state routines: D = 0, Y = a main slot (also in
-// CurrentSpriteSlot), the speed approach's rate table and shift chain (the
-// slot's rate index 0-8), and stubs for the callees described by their
+// CurrentSpriteSlot), the speed approach's rate table (the slot's rate
+// index 0-8; the shift chain it names is in the listing image), and stubs for the callees described by their
 // effect, which have no bytes for the interpreted run (the bounded patrol
 // steps, the patrol's every-frame routine, terrain collision B), for
 // Anim_Start, whose animation world the sweep does not build, and for the
@@ -32,8 +32,6 @@ void state_world(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x82, slot);
     const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
     for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
-    for (uint32_t i = 0; i < 8; ++i) t.fix_rom_byte(0xBFB273u + i, 0x4A);
-    t.fix_rom_byte(0xBFB27B, 0x60);
     t.fix_wram_word(0x11D5 + slot, static_cast<uint16_t>(t.rng_() % 9));
     t.fix_stub(lbl::CODE_BFF280, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFF577, StubReturn::kRts);
