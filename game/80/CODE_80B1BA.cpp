@@ -12,7 +12,10 @@
 // (RTS at $80:B1E1, the store at $80:B200, JMP at $80:B203). The near case's
 // A1T1 store is built in the form of its twin CODE_80B38B (table address
 // first, then the layer word); the order of its blocks after $80:B1E2 is
-// reconstructed.
+// reconstructed, so its blocks charge their cycles but do not yield: the
+// routine stops only at $80:B1BA, at the far case ($80:B1DB) and at $80:B1E2.
+//
+// Kept by hand: the near case's inner blocks charge without a yield test.
 //
 // precision: reconstructed
 //
@@ -38,6 +41,7 @@
 //   $80:B1E5  A5 28        LDA $28
 //   $80:B1E7  29 01 00     AND #$0001
 //   $80:B1EA  D0 03        BNE $B1EF
+//
 //   $80:B1EC  A2 00 05     LDX #$0500
 //   $80:B1EF  8E 12 43     STX $4312
 //   $80:B1F2  A0 13 00     LDY #$0013
@@ -48,9 +52,6 @@
 //   $80:B200  8C 2C 21     STY $212C
 //   $80:B203  4C D7 B3     JMP $B3D7
 #include "recomp_labels.h"
-
-// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
-// Regenerate: cmake --build build --target game_regen
 
 int CODE_80B1BA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80B1BA_M0X0", 0x80B1BA);
@@ -84,22 +85,22 @@ block_B1E2:
     kit_and16(cpu, 0x0001);                                              // $80:B1E7  AND #$0001
     if (kit_branch(cpu, 0x80B1E2, !cpu->flag_z)) goto block_B1EF;        // $80:B1EA  BNE $B1EF
 
-    KIT_BLOCK(0x80B1EC, kit_cycles(kW16, kW16, {0xA2}));
+    kit_charge(cpu, 0x80B1EC, kit_cycles(kW16, kW16, {0xA2}));
     kit_ldx16(cpu, 0x0500);                                              // $80:B1EC  LDX #$0500
 
 block_B1EF:
-    KIT_BLOCK(0x80B1EF, kit_cycles(kW16, kW16, {0x8E, 0xA0, 0xAD, 0x29, 0xF0}));
+    kit_charge(cpu, 0x80B1EF, kit_cycles(kW16, kW16, {0x8E, 0xA0, 0xAD, 0x29, 0xF0}));
     kit_wr16(cpu, kit_abs(cpu, 0x4312), cpu->x);                         // $80:B1EF  STX $4312
     kit_ldy16<kNoFlags>(cpu, 0x0013);                                    // $80:B1F2  LDY #$0013
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $80:B1F5  LDA $0579
     kit_and16(cpu, 0x0200);                                              // $80:B1F8  AND #$0200
     if (kit_branch(cpu, 0x80B1EF, cpu->flag_z)) goto block_B200;         // $80:B1FB  BEQ $B200
 
-    KIT_BLOCK(0x80B1FD, kit_cycles(kW16, kW16, {0xA0}));
+    kit_charge(cpu, 0x80B1FD, kit_cycles(kW16, kW16, {0xA0}));
     kit_ldy16(cpu, 0x1304);                                              // $80:B1FD  LDY #$1304
 
 block_B200:
-    KIT_BLOCK(0x80B200, kit_cycles(kW16, kW16, {0x8C, 0x4C}));
+    kit_charge(cpu, 0x80B200, kit_cycles(kW16, kW16, {0x8C, 0x4C}));
     kit_wr16(cpu, kit_abs(cpu, 0x212C), cpu->y);                         // $80:B200  STY $212C
     KIT_JMP(lbl::CODE_80B3D7, 0x80B203);                                 // $80:B203  JMP $B3D7
 }
