@@ -105,7 +105,7 @@ TEST_F(HeroButtonActionsTest, XHeldSetsTheRiseSpeedWhileTheSwitchWordIsSet) {
 
 // ---- Dismount on A ----
 
-class DismountTest : public HeroButtonActionsTest {
+class DismountActionTest : public HeroButtonActionsTest {
 protected:
     void SetUp() override {
         HeroButtonActionsTest::SetUp();
@@ -133,7 +133,7 @@ protected:
     uint16_t hero = 2, mount = 0x0A;
 };
 
-TEST_F(DismountTest, GatesAndTheHandOverToTheHeroSwitch) {
+TEST_F(DismountActionTest, GatesAndTheHandOverToTheHeroSwitch) {
     struct Case {
         uint16_t level_flags, pressed, ridden;
         bool switches, dismounts;
@@ -162,7 +162,7 @@ TEST_F(DismountTest, GatesAndTheHandOverToTheHeroSwitch) {
     }
 }
 
-TEST_F(DismountTest, RiddenSpriteTakesThePlaceAndThePalettesAreExchanged) {
+TEST_F(DismountActionTest, RiddenSpriteTakesThePlaceAndThePalettesAreExchanged) {
     struct Case {
         uint16_t slot, scene;
         uint16_t speed, target, cls, state, animation;
