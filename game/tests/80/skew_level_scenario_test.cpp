@@ -54,7 +54,13 @@ TEST_F(SkewLevelScenarioTest, TheNextVBlankShowsTheBufferFilledInTheFrameBefore)
         Outcome vblank = frame == 0 ? run_translated(lbl::CODE_80B38B, Entry{})
                                     : run_translated(lbl::CODE_80B38B, routine_test::continuing(prev));
         const uint16_t counter = static_cast<uint16_t>(vblank.wram[0x28] | vblank.wram[0x29] << 8);
-        const uint16_t a1t1 = console->dma->channels[1].a1_address;
+        // The last A1T1 write of the VBlank side (the set-up's, then the
+        // placement's) in the I/O log.
+        int a1t1 = -1;
+        for (size_t i = 0; i + 1 < vblank.io.size(); ++i)
+            if (vblank.io[i].addr == 0x4312 && vblank.io[i + 1].addr == 0x4313)
+                a1t1 = vblank.io[i].value | vblank.io[i + 1].value << 8;
+        EXPECT_EQ(a1t1, console->dma->channels[1].a1_address);
         EXPECT_EQ(a1t1, (counter & 1) ? 0x0500 : 0x0200);
         if (frame > 0) {
             EXPECT_EQ(a1t1, filled_before) << "the buffer the frame side filled";
@@ -67,7 +73,8 @@ TEST_F(SkewLevelScenarioTest, TheNextVBlankShowsTheBufferFilledInTheFrameBefore)
         Outcome skew = run_translated(lbl::CODE_80B891, tail);
         const uint16_t filled = (counter & 1) ? 0x0200 : 0x0500;
         EXPECT_NE(shown(skew, filled), shown(vblank, filled)) << "the other buffer is filled";
-        EXPECT_EQ(shown(skew, a1t1), shown(vblank, a1t1)) << "the shown buffer keeps all but entry 0";
+        const uint16_t shown_buffer = static_cast<uint16_t>(a1t1);
+        EXPECT_EQ(shown(skew, shown_buffer), shown(vblank, shown_buffer)) << "the shown buffer keeps all but entry 0";
         filled_before = filled;
         skew.wram[0x28] = static_cast<uint8_t>(counter + 1);
         skew.wram[0x29] = static_cast<uint8_t>((counter + 1) >> 8);
