@@ -2,8 +2,8 @@
 // brightened row, the pulse amount k by FrameCounter, the per-channel
 // saturation and the data bank at exit.
 #include "routine_harness.h"
-#include "wram/raster_effects.h"
 #include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ using routine_test::Outcome;
 constexpr uint32_t kSourceRow = 0xB9A2FC;
 
 uint16_t row_word(const Outcome& o, int i) {
-    const uint32_t a = wram::PaletteStagingRow - 0x7E0000 + 2 * i;
+    const uint32_t a = wram::ColourBuffer - 0x7E0000 + 2 * i;
     return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
 }
 uint16_t dp_word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
@@ -45,7 +45,7 @@ protected:
         RoutineTest::SetUp();
         rom_listing(lbl::CODE_80B788);
         for (int i = 0; i < 16; ++i) rom_word(kSourceRow + 2 * i, kRow[i]);
-        for (int i = 0; i < 16; ++i) wram_word(wram::PaletteStagingRow + 2 * i, 0x5A5A);
+        for (int i = 0; i < 16; ++i) wram_word(wram::ColourBuffer + 2 * i, 0x5A5A);
         for (uint16_t a : {0x4C, 0x4E, 0x50, 0x6C}) wram_word(a, 0xA5A5);
     }
     void scene(uint16_t mode, uint16_t entrance, uint16_t flags, uint16_t frame) {

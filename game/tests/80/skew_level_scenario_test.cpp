@@ -4,7 +4,7 @@
 // table the next VBlank points at is the one filled in the frame before,
 // and the buffer being shown is never written but for entry 0.
 #include "routine_harness.h"
-#include "wram/raster_effects.h"
+#include "wram/fades.h"
 #include "wram/shared.h"
 #include "wram/tilemap_stream.h"
 

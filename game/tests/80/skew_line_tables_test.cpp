@@ -2,7 +2,7 @@
 // the slope, entry 0 of both buffers, the 16.16 fill of the other buffer
 // with the byte at dp $4C as the step's low fraction, and the cycle counts.
 #include "routine_harness.h"
-#include "wram/raster_effects.h"
+#include "wram/fades.h"
 #include "wram/shared.h"
 #include "wram/tilemap_stream.h"
 

@@ -3,8 +3,8 @@
 // The register log, the CGRAM result, A2A7H and the channel state after
 // the transfer.
 #include "routine_harness.h"
-#include "wram/raster_effects.h"
 #include "wram/shared.h"
+#include "wram/vblank_hud.h"
 
 #include "snes/console.h"
 #include "snes/dma.h"
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         RoutineTest::SetUp();
         rom_listings({lbl::CODE_80B490, lbl::CODE_80B749});
-        for (int k = 0; k < 16; ++k) wram_word(wram::PaletteStagingRow + 2 * k, static_cast<uint16_t>(0x0421 * k + 0x100));
+        for (int k = 0; k < 16; ++k) wram_word(wram::ColourBuffer + 2 * k, static_cast<uint16_t>(0x0421 * k + 0x100));
         console_init([](ConsoleState* c) {
             for (int j = 0; j < 256; ++j) c->ppu->mem.cgram[j] = static_cast<uint16_t>(0x7000 + j);
         });

@@ -4,7 +4,7 @@
 // placement). Expectations follow the routines' steps: d = $01F8 - s with
 // s = RasterAnchorY + camera y, n = min(-d, 192), p the frame parity.
 #include "routine_harness.h"
-#include "wram/raster_effects.h"
+#include "wram/fades.h"
 #include "wram/shared.h"
 #include "wram/tilemap_stream.h"
 

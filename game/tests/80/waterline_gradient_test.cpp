@@ -3,7 +3,7 @@
 // window, the channel starts and first line counts of the six tables, and
 // BG3's vertical scroll. Expectations follow the routine's steps.
 #include "routine_harness.h"
-#include "wram/raster_effects.h"
+#include "wram/fades.h"
 #include "wram/shared.h"
 #include "wram/tilemap_stream.h"
 

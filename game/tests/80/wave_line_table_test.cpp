@@ -3,9 +3,11 @@
 // multiplier, the wave samples, the top entry and the propagation into the
 // other buffer. Expectations come from a model of the routine's steps.
 #include "routine_harness.h"
+#include "wram/fades.h"
 #include "wram/raster_effects.h"
 #include "wram/shared.h"
 #include "wram/tilemap_stream.h"
+#include "wram/vblank_hud.h"
 
 #include "snes/console.h"
 #include "snes/dma.h"
@@ -135,9 +137,9 @@ protected:
         return st;
     }
     void place(const WaveState& st) {
-        wram_word(wram::WaveStartDelay, st.delay);
-        wram_word(wram::WaveRampTarget, st.target);
-        wram_word(wram::WaveRampLevel, st.level);
+        wram_word(wram::FadeState, st.delay);
+        wram_word(wram::FadeRequestedPosition, st.target);
+        wram_word(wram::FadeCurrentPosition, st.level);
         wram_word(wram::CameraX, st.camera_x);
         wram_word(wram::CameraY, st.camera_y);
         wram_word(wram::WaveLastCameraY, st.last_camera_y);
@@ -150,15 +152,15 @@ protected:
             wram_word(kBufB + 5 * n + 1, st.b[2 * n]);
             wram_word(kBufB + 5 * n + 3, st.b[2 * n + 1]);
         }
-        for (int k = 0; k < 16; ++k) wram_word(wram::PaletteStagingRow + 2 * k, st.row[k]);
+        for (int k = 0; k < 16; ++k) wram_word(wram::ColourBuffer + 2 * k, st.row[k]);
     }
     static uint16_t word(const Outcome& o, uint32_t addr) {
         const uint32_t i = addr >= 0x7E0000 ? addr - 0x7E0000 : addr;
         return static_cast<uint16_t>(o.wram[i] | o.wram[i + 1] << 8);
     }
     void expect_state(const Outcome& o, const WaveState& st) {
-        EXPECT_EQ(word(o, wram::WaveStartDelay), st.delay);
-        EXPECT_EQ(word(o, wram::WaveRampLevel), st.level);
+        EXPECT_EQ(word(o, wram::FadeState), st.delay);
+        EXPECT_EQ(word(o, wram::FadeCurrentPosition), st.level);
         EXPECT_EQ(word(o, wram::WaveLastCameraY), st.last_camera_y);
         EXPECT_EQ(word(o, wram::WaveCameraStepY), st.step_y);
         EXPECT_EQ(word(o, wram::WaveLastBaseX), st.last_base);
@@ -173,7 +175,7 @@ protected:
             ASSERT_EQ(o.wram[kBufB - 0x7E0000 + 5 * n], 4) << n;
         }
         EXPECT_EQ(o.wram[kBufB - 0x7E0000 + 5 * 56], 0x5A) << "$7F:0438 is written by nobody";
-        for (int k = 0; k < 16; ++k) EXPECT_EQ(word(o, wram::PaletteStagingRow + 2 * k), st.row[k]) << k;
+        for (int k = 0; k < 16; ++k) EXPECT_EQ(word(o, wram::ColourBuffer + 2 * k), st.row[k]) << k;
         std::vector<IoWrite> io;
         if (st.multiplicand) io = {{0x211B, 0x21}, {0x211B, 0x04}};
         for (uint8_t n : st.multipliers) io.push_back({0x211C, n});
@@ -234,11 +236,11 @@ TEST_F(WaveLineTableTest, DocumentedRamps) {
         WaveState st = state(0, c.target, c.level_before, 0x0100);
         place(st);
         Outcome o = run_differential(lbl::CODE_80B4CA, Entry{});
-        EXPECT_EQ(word(o, wram::WaveRampLevel), c.level_after);
-        EXPECT_EQ(word(o, wram::PaletteStagingRow + 2), c.word1);
-        EXPECT_EQ(word(o, wram::PaletteStagingRow + 16), c.word8);
-        EXPECT_EQ(word(o, wram::PaletteStagingRow + 30), c.word15);
-        EXPECT_EQ(word(o, wram::PaletteStagingRow), 0) << "word 0 is never written";
+        EXPECT_EQ(word(o, wram::FadeCurrentPosition), c.level_after);
+        EXPECT_EQ(word(o, wram::ColourBuffer + 2), c.word1);
+        EXPECT_EQ(word(o, wram::ColourBuffer + 16), c.word8);
+        EXPECT_EQ(word(o, wram::ColourBuffer + 30), c.word15);
+        EXPECT_EQ(word(o, wram::ColourBuffer), 0) << "word 0 is never written";
     }
 }
 
