@@ -40,6 +40,10 @@ const RuleFile kRules{
     {.label = "bank_BE_9FE1", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "CODE_BE9FBE", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "bank_BE_A02E", .why = kWhy, .jsl = true, .fix = hero_callback},
+    {.label = "CODE_BEA527", .why = kWhy, .jsl = true, .fix = hero_callback},
+    {.label = "CODE_BEA514", .why = kWhy, .jsl = true, .fix = hero_callback},
+    {.label = "CODE_BEA592", .why = kWhy, .jsl = true, .fix = hero_callback},
+    {.label = "CODE_BE9A6D", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "bank_BE_9DB5",
      .why = "as the other hero callbacks (anim_world, JSL), with scripts for its animation 14 of either hero "
             "and the decimal flag clear; the long jump hands over its frame, whose RTL returns",
