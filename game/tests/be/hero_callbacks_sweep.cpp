@@ -16,14 +16,28 @@ void hero_callback(RoutineSweep& t, Entry& e) {
     e.db = 0xBE;
 }
 
-// The speed setters start animations 14 and 15 ($76 and $77 for the second
-// hero): their AnimScriptTable words name the world's scripts too; the
-// decimal flag clear (the second hero's decimal sum is no table number).
-void speed_setter(RoutineSweep& t, Entry& e) {
+// A callback that starts an animation above 7 (n for the first hero, n +
+// $68 for the second): its AnimScriptTable words name the world's scripts
+// too; the decimal flag clear (the second hero's decimal sum is no table
+// number).
+template <uint16_t N>
+void starts_animation(RoutineSweep& t, Entry& e) {
     hero_callback(t, e);
-    for (uint16_t n : {0x0E, 0x0F, 0x76, 0x77}) t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+    for (uint16_t n : {N, static_cast<uint16_t>(N + 0x68)}) t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
     e.flags &= static_cast<uint8_t>(~0x08);
 }
+
+// A callback that queues a sound: the sound CPU's stand-in (D = 0, DB =
+// $80, which mirrors the WRAM words and the ports alike) and X a hero's
+// slot.
+void sound_callback(RoutineSweep& t, Entry& e) {
+    sound_cpu_stand_in(t, e);
+    e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
+}
+
+constexpr const char* kSoundWhy =
+    "a hero callback that queues sound effect $5F: the sound entry runs for real against the sound CPU's "
+    "stand-in (sound_cpu_stand_in), X a hero's slot; entered by JSL as the call command enters it";
 
 constexpr const char* kWhy =
     "a hero callback of the call command: X = DP $82 a slot offset 0-$72 in the animation engine's world, "
@@ -48,12 +62,30 @@ const RuleFile kRules{
      .why = "as the other hero callbacks (anim_world, JSL), with scripts for its animation 14 of either hero "
             "and the decimal flag clear; the long jump hands over its frame, whose RTL returns",
      .jsl = true,
-     .fix = speed_setter},
+     .fix = starts_animation<0x0E>},
     {.label = "bank_BE_9DCE",
      .why = "as the other hero callbacks (anim_world, JSL), with scripts for its animation 15 of either hero "
             "and the decimal flag clear; the long jump hands over its frame, whose RTL returns",
      .jsl = true,
-     .fix = speed_setter},
+     .fix = starts_animation<0x0F>},
+    {.label = "bank_BE_A7EB", .why = kSoundWhy, .jsl = true, .fix = sound_callback},
+    {.label = "bank_BE_A7F9", .why = kSoundWhy, .jsl = true, .fix = sound_callback},
+    {.label = "bank_BE_A807", .why = kSoundWhy, .jsl = true, .fix = sound_callback},
+    {.label = "CODE_BE97C9",
+     .why = "as the other hero callbacks (anim_world, JSL), with scripts for its animation $12 of either hero "
+            "and the decimal flag clear; the jump hands over its frame, whose RTL returns",
+     .jsl = true,
+     .fix = starts_animation<0x12>},
+    {.label = "CODE_BE9809",
+     .why = "as the other hero callbacks (anim_world, JSL), with scripts for its animation $13 of either hero "
+            "and the decimal flag clear; the jump hands over its frame, whose RTL returns",
+     .jsl = true,
+     .fix = starts_animation<0x13>},
+    {.label = "CODE_BE9987",
+     .why = "as the other hero callbacks (anim_world, JSL), with scripts for its animation 11 of either hero "
+            "and the decimal flag clear",
+     .jsl = true,
+     .fix = starts_animation<0x0B>},
 };
 
 } // namespace
