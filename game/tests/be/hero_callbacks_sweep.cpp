@@ -68,6 +68,8 @@ const RuleFile kRules{
             "and the decimal flag clear; the long jump hands over its frame, whose RTL returns",
      .jsl = true,
      .fix = starts_animation<0x0F>},
+    {.label = "CODE_BEA8C7", .why = kWhy, .jsl = true, .fix = hero_callback},
+    {.label = "bank_BE_9736", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "bank_BE_A7EB", .why = kSoundWhy, .jsl = true, .fix = sound_callback},
     {.label = "bank_BE_A7F9", .why = kSoundWhy, .jsl = true, .fix = sound_callback},
     {.label = "bank_BE_A807", .why = kSoundWhy, .jsl = true, .fix = sound_callback},
