@@ -4,6 +4,7 @@
 // routine cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep_fixers.h"
+#include "wram/shared.h"
 
 namespace routine_sweep {
 namespace {
@@ -33,6 +34,14 @@ void starts_animation(RoutineSweep& t, Entry& e) {
 void sound_callback(RoutineSweep& t, Entry& e) {
     sound_cpu_stand_in(t, e);
     e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
+}
+
+// A contact test: DB = $BE and X = CurrentSpriteSlot, a hero's slot.
+void contact_callback(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0xBE;
+    e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
+    t.fix_wram_word(wram::CurrentSpriteSlot, e.x);
 }
 
 constexpr const char* kSoundWhy =
@@ -70,6 +79,16 @@ const RuleFile kRules{
      .fix = starts_animation<0x0F>},
     {.label = "CODE_BEA8C7", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "bank_BE_9736", .why = kWhy, .jsl = true, .fix = hero_callback},
+    {.label = "bank_BE_A0EB",
+     .why = "entered by JSL as the call command enters it: the box builder's and the contact reaction's RTLs "
+            "return through the long call's three bytes (DB = $BE, X = DP $82 a hero's slot)",
+     .jsl = true,
+     .fix = contact_callback},
+    {.label = "bank_BE_A100",
+     .why = "entered by JSL as the call command enters it: the box builder's and the contact reaction's RTLs "
+            "return through the long call's three bytes (DB = $BE, X = DP $82 a hero's slot)",
+     .jsl = true,
+     .fix = contact_callback},
     {.label = "bank_BE_A7EB", .why = kSoundWhy, .jsl = true, .fix = sound_callback},
     {.label = "bank_BE_A7F9", .why = kSoundWhy, .jsl = true, .fix = sound_callback},
     {.label = "bank_BE_A807", .why = kSoundWhy, .jsl = true, .fix = sound_callback},
