@@ -2,7 +2,6 @@
 // its listed bytes, with the palette routine stubbed.
 #include "listing_check.h"
 #include "routine_harness.h"
-#include "wram/shared.h"
 #include "wram/sprite_tables.h"
 
 #include <cstdint>
