@@ -60,9 +60,15 @@ inline constinit KitHostValue stream_column_count{0x809ED6};
 // Horizontal window tests of sprites: a left margin or offset from camera x
 // (SBC #$0020, ADC #$0120), and a window width (ADC #$0140); the host widens
 // them. Sites: CODE_BDF502 $BD:F591, $BD:F5AA, $BD:F5EA; CODE_BDF6FF
-// $BD:F705; CODE_BDF751 $BD:F757; CODE_BDF78C $BD:F792.
+// $BD:F705; CODE_BDF751 $BD:F757; CODE_BDF78C $BD:F792; the placement
+// commands CODE_BDF8D5 $BD:F8D9, CODE_BDF9A2 $BD:F9A6, CODE_BDF9E8 $BD:F9EC,
+// CODE_BDFA31 $BD:FA35, CODE_BDFADB $BD:FADF, CODE_BDFB0D $BD:FB11,
+// CODE_BDFCCC $BD:FCD0, CODE_BDFD00 $BD:FD04.
 inline constinit KitHostValue screen_x_adjust{0xBDF591};
-// Sites: CODE_BDF502 $BD:F5F3; CODE_BDF6FF $BD:F710; CODE_BDF78C $BD:F79D.
+// Sites: CODE_BDF502 $BD:F5F3; CODE_BDF6FF $BD:F710; CODE_BDF78C $BD:F79D;
+// CODE_BDF8D5 $BD:F8E5, CODE_BDF9A2 $BD:F9B7, CODE_BDF9E8 $BD:F9F5,
+// CODE_BDFA31 $BD:FA3E, CODE_BDFADB $BD:FAE8, CODE_BDFB0D $BD:FB1E,
+// CODE_BDFCCC $BD:FCD9, CODE_BDFD00 $BD:FD0D.
 inline constinit KitHostValue screen_x_adjust_right{0xBDF5F3};
 
 // Visibility tests of the drawing pass: the left bound (ADC #$0030, #$0058)

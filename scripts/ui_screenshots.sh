@@ -6,7 +6,7 @@
 # windows.ini, Game > Change ROM restarting the program, a start without a
 # cartridge opening the picker (the chosen image runs and is remembered), and
 # the picture below the menu bar at 1x and 3x, flat and CRT, with the
-# settings window inside a 1x window.
+# settings window inside a 1x window, its tab buttons wrapped into rows that fit.
 #
 #   scripts/ui_screenshots.sh CARTRIDGE [OUT_DIR] [PROGRAM]
 #
@@ -283,6 +283,23 @@ lit() {
   v="$(convert "$1" -format "%[fx:int(255*max(p{$2,$3}.r,max(p{$2,$3}.g,p{$2,$3}.b)))]" info:)"
   [ "$v" -gt "$4" ]
 }
+# FILE X Y0 Y1: the rows Y0..Y1 of column X where a run of at least 20
+# pixels stands out from the window's background (brightest channel above
+# 38): the tab buttons (24 rows high at 1x), one "first-last" per run.
+button_rows() {
+  convert "$1" -crop "1x$(($4 - $3 + 1))+$2+$3" txt:- | awk -v y0="$3" '
+    NR > 1 { split($1, a, /[,:]/); gsub(/[()]/, "", $2); split($2, c, ",");
+             m = c[1]; if (c[2] > m) m = c[2]; if (c[3] > m) m = c[3];
+             y = a[2] + y0; on = m > 38;
+             if (on && !run) { run = 1; first = y }
+             if (!on && run) { run = 0; if (y - first >= 20) print first "-" (y - 1) } }
+    END { if (run && y + 1 - first >= 20) print first "-" y }'
+}
+# FILE Y X0 X1: true when row Y is background from X0 to X1.
+background_span() {
+  [ "$(convert "$1" -crop "$(($4 - $3 + 1))x1+$3+$2" -format '%[fx:int(255*maxima.r)] %[fx:int(255*maxima.g)] %[fx:int(255*maxima.b)]' info: |
+       awk '{ m = $1; if ($2 > m) m = $2; if ($3 > m) m = $3; print (m <= 38) }')" = 1 ]
+}
 # FILE X Y W H: mean colour saturation of a region, in percent.
 saturation() {
   convert "$1" -crop "$4x$5+$2+$3" -colorspace HSL -channel G -separate -format "%[fx:int(100*mean)]" info:
@@ -322,6 +339,23 @@ for scale in 1 3; do
         fail "settings window at 1x: the picture still shows (saturation $covered %)"
       else
         echo "ok   settings window fits the 1x window"
+      fi
+      # Its tab buttons wrap into rows that fit the window: two rows or
+      # more, each ending before the window's right edge and scroll bar
+      # (the last 24 columns are left out of the row, the gap before them
+      # must be background).
+      mapfile -t tab_rows < <(button_rows "$out/50_settings_at_1x.png" 30 "$bar" $((height - 1)))
+      cut_row=""
+      for r in "${tab_rows[@]}"; do
+        y_mid=$(( (${r%-*} + ${r#*-}) / 2 ))
+        background_span "$out/50_settings_at_1x.png" "$y_mid" $((width - 30)) $((width - 24)) || cut_row="$r"
+      done
+      if [ "${#tab_rows[@]}" -lt 2 ]; then
+        fail "settings window at 1x: the tab buttons do not wrap (${#tab_rows[@]} row(s) at column 30)"
+      elif [ -n "$cut_row" ]; then
+        fail "settings window at 1x: the tab row at rows $cut_row runs into the window's edge"
+      else
+        echo "ok   settings tabs wrap into ${#tab_rows[@]} rows inside the 1x window"
       fi
     fi
     stop_program

@@ -44,6 +44,7 @@
 #include "runtime.h"
 #include "savestate.h"
 #include "session_logs.h"
+#include "tier2_journal.h"
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
@@ -250,19 +251,7 @@ void user_dir_enter() {
     std::filesystem::create_directories(dir, ec);
     if (chdir(dir.c_str()) != 0)
         std::fprintf(stderr, "warning: could not use app data directory: %s\n", dir.c_str());
-    // Tier-two defaults of the runtime.
-    if (env_present("KESTRUN_TIER2_DIR") || env_present("KESTRUN_TIER2_MANIFEST") ||
-        env_present("KESTRUN_TIER2_JOURNAL"))
-        return;
-    if (env_flag("KESTRUN_TIER2_CAPTURE") || env_flag("KESTRUN_TIER2")) {
-        mkdir("build", 0777);
-        mkdir("build/tier2", 0777);
-        env_set_default("KESTRUN_TIER2_DIR", "build/tier2", 0);
-    } else {
-        // The manifest and the journal go to the null device.
-        env_set_default("KESTRUN_TIER2_MANIFEST", "/dev/null", 0);
-        env_set_default("KESTRUN_TIER2_JOURNAL", "/dev/null", 0);
-    }
+    tier2_apply_run_defaults();
 }
 
 char* music_pack_startup_path() {

@@ -9,6 +9,8 @@
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
 #include "ui/settings_window.h"
+
+#include <algorithm>
 #include "ui_test_support.h"
 
 namespace {
@@ -75,6 +77,43 @@ TEST_F(UiSettingsWindow, TabButtonsAndFieldRowsFollowTheTable) {
     EXPECT_EQ(settings_window_control(2015)->choices.front().value, 1);   // window scale starts at 1
     settings_window_click(1001);
     EXPECT_EQ(settings_window_value(2003), 3);   // reconstruction default
+}
+
+// In a window narrower than the row of tabs (the 1x window is 256 units
+// wide) the tabs wrap into rows that fit, and the page moves below them.
+TEST_F(UiSettingsWindow, TabsWrapToTheWindowWidth) {
+    ASSERT_EQ(settings_window_begin(&settings_, &controls_, 2), 1);
+    const std::vector<SettingsControl>& list = settings_window_controls();
+    const struct {
+        int width, rows;
+    } kCases[] = {{860, 1}, {600, 2}, {256, 4}, {120, 8}, {60, 8}};
+    for (const auto& [width, rows] : kCases) {
+        SCOPED_TRACE(width);
+        int tabs_bottom = 0, rows_seen = 0, last_y = -1;
+        for (int i = 0; i < kSettingsPageCount; ++i) {
+            const SettingsControl* tab = settings_window_control(1000 + i);
+            ASSERT_NE(tab, nullptr);
+            int x = 0, y = 0;
+            settings_window_place(*tab, width, &x, &y);
+            if (width >= 2 * 12 + tab->w) {
+                EXPECT_LE(x + tab->w, width) << tab->text;
+            }
+            if (y != last_y) ++rows_seen, last_y = y;
+            tabs_bottom = std::max(tabs_bottom, y + tab->h);
+        }
+        EXPECT_EQ(rows_seen, rows);
+        EXPECT_EQ(settings_window_page_height(width), 740 + 40 * (rows - 1));
+        for (const SettingsControl& c : list) {
+            if (c.id >= 1000 && c.id < 1000 + kSettingsPageCount) continue;
+            int x = 0, y = 0;
+            settings_window_place(c, width, &x, &y);
+            EXPECT_EQ(x, c.x);
+            EXPECT_GT(y, tabs_bottom) << c.text << " " << c.id;
+            if (width == 860) {
+                EXPECT_EQ(y, c.y);
+            }
+        }
+    }
 }
 
 TEST_F(UiSettingsWindow, PresetAndCustomRules) {

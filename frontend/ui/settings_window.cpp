@@ -42,6 +42,22 @@ constexpr uint32_t kPadGuide = 0x10000;
 
 constexpr int kWindowWidth = 860;
 constexpr int kWindowHeight = 740;
+// The row of tab buttons: its left and top edge, one button per pitch, and
+// the pitch of the rows it wraps into in a narrow window.
+constexpr int kTabLeft = 12;
+constexpr int kTabTop = 12;
+constexpr int kTabPitch = 102;
+constexpr int kTabRowPitch = 40;
+
+// Tab buttons per row in a window width_units wide (at least one).
+int tabs_per_row(int width_units) {
+    const int fit = (width_units - kTabLeft + 2) / kTabPitch;
+    return std::clamp(fit, 1, kSettingsPageCount);
+}
+int added_tab_rows(int width_units) {
+    const int per_row = tabs_per_row(width_units);
+    return (kSettingsPageCount + per_row - 1) / per_row - 1;
+}
 
 const char* const kButtonNames[12] = {"Up", "Down", "Left", "Right", "A", "B",
                                       "X", "Y", "L", "R", "Start", "Select"};
@@ -250,7 +266,8 @@ void settings_window_build_page() {
     const int keep_focus = s_win.focus_id;
     s_win.list.clear();
     for (int i = 0; i < kSettingsPageCount; ++i) {
-        add_control(1000 + i, kSettingsButton, kSettingsPageNames[i], 12 + 102 * i, 12, 100, 32);
+        add_control(1000 + i, kSettingsButton, kSettingsPageNames[i], kTabLeft + kTabPitch * i, kTabTop,
+                    kTabPitch - 2, 32);
     }
     add_control(1100, kSettingsButton, "Resume Game", 12, 656, 180, 34);
     add_control(1101, kSettingsButton, "Close panel", 206, 656, 150, 34);
@@ -504,6 +521,22 @@ int settings_window_run(void* parent, HostSettings* settings, ControlsConfig* co
 
 // ---- Drawing ----
 
+void settings_window_place(const SettingsControl& c, int width_units, int* x, int* y) {
+    if (c.id >= 1000 && c.id < 1000 + kSettingsPageCount) {
+        const int i = c.id - 1000;
+        const int per_row = tabs_per_row(width_units);
+        *x = kTabLeft + kTabPitch * (i % per_row);
+        *y = kTabTop + kTabRowPitch * (i / per_row);
+        return;
+    }
+    *x = c.x;
+    *y = c.y + kTabRowPitch * added_tab_rows(width_units);
+}
+
+int settings_window_page_height(int width_units) {
+    return kWindowHeight + kTabRowPitch * added_tab_rows(width_units);
+}
+
 void settings_window_draw() {
     static int scrolled_focus = 0;   // the focus last brought into view
     if (!s_win.open) {
@@ -518,7 +551,11 @@ void settings_window_draw() {
     const float top = static_cast<float>(
         menu_bar_window_units(static_cast<int>(io.DisplaySize.x), static_cast<int>(io.DisplaySize.y)));
     const float w = std::min(kWindowWidth * s, io.DisplaySize.x);
-    const float h = std::min(kWindowHeight * s + title, std::max(io.DisplaySize.y - top, title * 2.0f));
+    // The tab buttons wrap to the window's width (less a scroll bar's).
+    const int width_units =
+        static_cast<int>((w - ImGui::GetStyle().ScrollbarSize) / s);
+    const int page_height = settings_window_page_height(width_units);
+    const float h = std::min(page_height * s + title, std::max(io.DisplaySize.y - top, title * 2.0f));
     float x = 30.0f * s;
     float y = std::max(65.0f * s, top);
     // Fit inside the game window: left or up first, then never before its
@@ -529,7 +566,7 @@ void settings_window_draw() {
     y = std::max(top, y);
     ImGui::SetNextWindowPos(ImVec2(x, y));
     ImGui::SetNextWindowSize(ImVec2(w, h));
-    ImGui::SetNextWindowContentSize(ImVec2(kWindowWidth * s, kWindowHeight * s));
+    ImGui::SetNextWindowContentSize(ImVec2(kWindowWidth * s, page_height * s));
     ImGui::SetNextWindowFocus();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
@@ -549,7 +586,9 @@ void settings_window_draw() {
     int clicked = 0;
     int chosen_combo = 0, chosen_value = 0;
     for (const SettingsControl& c : s_win.list) {
-        ImGui::SetCursorPos(ImVec2(origin.x + c.x * s, origin.y + c.y * s));
+        int cx = 0, cy = 0;
+        settings_window_place(c, width_units, &cx, &cy);
+        ImGui::SetCursorPos(ImVec2(origin.x + cx * s, origin.y + cy * s));
         ImGui::PushID(c.id ? c.id : static_cast<int>(&c - s_win.list.data()) + 100000);
         switch (c.kind) {
         case kSettingsLabel:

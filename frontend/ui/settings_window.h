@@ -65,3 +65,9 @@ const std::vector<SettingsControl>& settings_window_controls();
 // The value of a combo's selected choice (-1 when none or no such combo).
 int settings_window_value(int id);
 void settings_window_reset_for_test();
+// Where control c is drawn in a window width_units wide (96-DPI units): the
+// tab buttons wrap into as many rows as that width needs, and the rest of
+// the page moves down by the added rows; a wide window draws c where it is.
+void settings_window_place(const SettingsControl& c, int width_units, int* x, int* y);
+// The page's drawn height in such a window.
+int settings_window_page_height(int width_units);

@@ -5,19 +5,17 @@
 // word alone (inside for y $0000-$01FF); camera y + 288 - d negative is
 // outside. The bytes are reconstructed from the routine's steps.
 //
-// Kept by hand: host values replace the immediates of its SBC and ADC, which the listing cannot say.
-//
 // precision: reconstructed
 //
 //   $BD:F6FF  A6 82        LDX $82
 //   $BD:F701  AD 8B 08     LDA $088B
 //   $BD:F704  38           SEC
-//   $BD:F705  E9 20 00     SBC #$0020
+//   $BD:F705  E9 20 00     SBC #$0020  // host_value screen_x_adjust
 //   $BD:F708  30 39        BMI $F743
 //   $BD:F70A  DD 19 0B     CMP $0B19,X
 //   $BD:F70D  B0 40        BCS $F74F
 //   $BD:F70F  18           CLC
-//   $BD:F710  69 40 01     ADC #$0140
+//   $BD:F710  69 40 01     ADC #$0140  // host_value screen_x_adjust_right
 //   $BD:F713  DD 19 0B     CMP $0B19,X
 //   $BD:F716  90 37        BCC $F74F
 //   $BD:F718  A5 4A        LDA $4A
@@ -51,125 +49,83 @@
 //   $BD:F750  60           RTS
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_slots.h"
 
-namespace ss = wram::sprite_slots;
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF6FF_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF6FF_M0X0", 0xBDF6FF);
 
     KIT_BLOCK(0xBDF6FF, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x38, 0xE9, 0x30}));
-    kit_charge_dp(cpu, 0xBDF6FF);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));     // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraX)));                // LDA $088B
-    kit_sec(cpu);                                                            // SEC
-    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020));        // SBC #$0020
-    if (cpu->flag_n) {                                                       // BMI $F743
-        kit_charge_branch(cpu, 0xBDF6FF);
-        goto block_F743;
-    }
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF6FF, 0x82))); // $BD:F6FF  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:F701  LDA $088B
+    kit_sec(cpu);                                                        // $BD:F704  SEC
+    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F705  SBC #$0020
+    if (kit_branch(cpu, 0xBDF6FF, cpu->flag_n)) goto block_F743;         // $BD:F708  BMI $F743
 
 block_F70A:
     KIT_BLOCK(0xBDF70A, kit_cycles(kW16, kW16, {0xDD, 0xB0}));
-    kit_charge_page_cross(cpu, 0xBDF70A, ss::PosX, cpu->x);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
-    if (cpu->flag_c) {                                                       // BCS $F74F
-        kit_charge_branch(cpu, 0xBDF70A);
-        goto block_F74F;
-    }
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF70A, 0x0B19)));  // $BD:F70A  CMP $0B19,X
+    if (kit_branch(cpu, 0xBDF70A, cpu->flag_c)) goto block_F74F;         // $BD:F70D  BCS $F74F
 
 block_F70F:
     KIT_BLOCK(0xBDF70F, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
-    kit_clc(cpu);                                                            // CLC
-    kit_adc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust_right, 0x0140));   // ADC #$0140
-    kit_charge_page_cross(cpu, 0xBDF70F, ss::PosX, cpu->x);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
-    if (!cpu->flag_c) {                                                      // BCC $F74F
-        kit_charge_branch(cpu, 0xBDF70F);
-        goto block_F74F;
-    }
+    kit_clc(cpu);                                                        // $BD:F70F  CLC
+    kit_adc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust_right, 0x0140)); // $BD:F710  ADC #$0140
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF70F, 0x0B19)));  // $BD:F713  CMP $0B19,X
+    if (kit_branch(cpu, 0xBDF70F, !cpu->flag_c)) goto block_F74F;        // $BD:F716  BCC $F74F
 
     KIT_BLOCK(0xBDF718, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x38, 0xFD, 0x30}));
-    kit_charge_dp(cpu, 0xBDF718);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, ss::YReference)));              // LDA $4A
-    kit_clc(cpu);                                                            // CLC
-    kit_adc16(cpu, 0x0020);                                                  // ADC #$0020
-    kit_sec(cpu);                                                            // SEC
-    kit_charge_page_cross(cpu, 0xBDF718, ss::PosY, cpu->x);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosY)));                // SBC $0BC1,X
-    if (cpu->flag_n) {                                                       // BMI $F737
-        kit_charge_branch(cpu, 0xBDF718);
-        goto block_F737;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF718, 0x4A))); // $BD:F718  LDA $4A
+    kit_clc(cpu);                                                        // $BD:F71A  CLC
+    kit_adc16<kNoFlags>(cpu, 0x0020);                                    // $BD:F71B  ADC #$0020
+    kit_sec(cpu);                                                        // $BD:F71E  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF718, 0x0BC1)));  // $BD:F71F  SBC $0BC1,X
+    if (kit_branch(cpu, 0xBDF718, cpu->flag_n)) goto block_F737;         // $BD:F722  BMI $F737
 
     KIT_BLOCK(0xBDF724, kit_cycles(kW16, kW16, {0x85, 0xAD, 0xC5, 0x10}));
-    kit_charge_dp(cpu, 0xBDF724);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);              // STA $76
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraY)));                // LDA $0895
-    kit_charge_dp(cpu, 0xBDF724);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));      // CMP $76
-    if (!cpu->flag_n) {                                                      // BPL $F737
-        kit_charge_branch(cpu, 0xBDF724);
-        goto block_F737;
-    }
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBDF724, 0x76), cpu->a);                // $BD:F724  STA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F726  LDA $0895
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF724, 0x76)));        // $BD:F729  CMP $76
+    if (kit_branch(cpu, 0xBDF724, !cpu->flag_n)) goto block_F737;        // $BD:F72B  BPL $F737
 
     KIT_BLOCK(0xBDF72D, kit_cycles(kW16, kW16, {0x18, 0x69, 0xC5, 0x30}));
-    kit_clc(cpu);                                                            // CLC
-    kit_adc16(cpu, 0x0120);                                                  // ADC #$0120
-    kit_charge_dp(cpu, 0xBDF72D);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));      // CMP $76
-    if (cpu->flag_n) {                                                       // BMI $F74F
-        kit_charge_branch(cpu, 0xBDF72D);
-        goto block_F74F;
-    }
+    kit_clc(cpu);                                                        // $BD:F72D  CLC
+    kit_adc16<kFlagV>(cpu, 0x0120);                                      // $BD:F72E  ADC #$0120
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF72D, 0x76)));        // $BD:F731  CMP $76
+    if (kit_branch(cpu, 0xBDF72D, cpu->flag_n)) goto block_F74F;         // $BD:F733  BMI $F74F
 
     KIT_BLOCK(0xBDF735, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                            // CLC
-    KIT_RTS(0xBDF736);                                                       // RTS
+    kit_clc(cpu);                                                        // $BD:F735  CLC
+    KIT_RTS(0xBDF736);                                                   // $BD:F736  RTS
 
 block_F737:
     KIT_BLOCK(0xBDF737, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_charge_page_cross(cpu, 0xBDF737, ss::PosY, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosY)));                // LDA $0BC1,X
-    if (cpu->flag_n) {                                                       // BMI $F74F
-        kit_charge_branch(cpu, 0xBDF737);
-        goto block_F74F;
-    }
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF737, 0x0BC1)));  // $BD:F737  LDA $0BC1,X
+    if (kit_branch(cpu, 0xBDF737, cpu->flag_n)) goto block_F74F;         // $BD:F73A  BMI $F74F
 
     KIT_BLOCK(0xBDF73C, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0200);                                                  // CMP #$0200
-    if (!cpu->flag_n) {                                                      // BPL $F74F
-        kit_charge_branch(cpu, 0xBDF73C);
-        goto block_F74F;
-    }
+    kit_cmp16(cpu, 0x0200);                                              // $BD:F73C  CMP #$0200
+    if (kit_branch(cpu, 0xBDF73C, !cpu->flag_n)) goto block_F74F;        // $BD:F73F  BPL $F74F
 
     KIT_BLOCK(0xBDF741, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                            // CLC
-    KIT_RTS(0xBDF742);                                                       // RTS
+    kit_clc(cpu);                                                        // $BD:F741  CLC
+    KIT_RTS(0xBDF742);                                                   // $BD:F742  RTS
 
 block_F743:
     KIT_BLOCK(0xBDF743, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xFC00);                                                  // CMP #$FC00
-    if (!cpu->flag_c) {                                                      // BCC $F70A
-        kit_charge_branch(cpu, 0xBDF743);
-        goto block_F70A;
-    }
+    kit_cmp16(cpu, 0xFC00);                                              // $BD:F743  CMP #$FC00
+    if (kit_branch(cpu, 0xBDF743, !cpu->flag_c)) goto block_F70A;        // $BD:F746  BCC $F70A
 
     KIT_BLOCK(0xBDF748, kit_cycles(kW16, kW16, {0xDD, 0x90}));
-    kit_charge_page_cross(cpu, 0xBDF748, ss::PosX, cpu->x);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
-    if (!cpu->flag_c) {                                                      // BCC $F74F
-        kit_charge_branch(cpu, 0xBDF748);
-        goto block_F74F;
-    }
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF748, 0x0B19)));  // $BD:F748  CMP $0B19,X
+    if (kit_branch(cpu, 0xBDF748, !cpu->flag_c)) goto block_F74F;        // $BD:F74B  BCC $F74F
 
     KIT_BLOCK(0xBDF74D, kit_cycles(kW16, kW16, {0x80}));
-    goto block_F70F;                                                         // BRA $F70F
+    goto block_F70F;                                                     // $BD:F74D  BRA $F70F
 
 block_F74F:
     KIT_BLOCK(0xBDF74F, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu);                                                            // SEC
-    KIT_RTS(0xBDF750);                                                       // RTS
+    kit_sec(cpu);                                                        // $BD:F74F  SEC
+    KIT_RTS(0xBDF750);                                                   // $BD:F750  RTS
 }

@@ -4,14 +4,12 @@
 // camera y - d negative and camera y + 384 - d not negative. The bytes are
 // reconstructed from the routine's steps.
 //
-// Kept by hand: a host value replaces the immediate of its SBC, which the listing cannot say.
-//
 // precision: reconstructed
 //
 //   $BD:F751  A6 82        LDX $82
 //   $BD:F753  AD 8B 08     LDA $088B
 //   $BD:F756  38           SEC
-//   $BD:F757  E9 20 00     SBC #$0020
+//   $BD:F757  E9 20 00     SBC #$0020  // host_value screen_x_adjust
 //   $BD:F75A  30 22        BMI $F77E
 //   $BD:F75C  DD 19 0B     CMP $0B19,X
 //   $BD:F75F  B0 29        BCS $F78A
@@ -39,89 +37,61 @@
 //   $BD:F78B  60           RTS
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_slots.h"
 
-namespace ss = wram::sprite_slots;
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF751_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF751_M0X0", 0xBDF751);
 
     KIT_BLOCK(0xBDF751, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x38, 0xE9, 0x30}));
-    kit_charge_dp(cpu, 0xBDF751);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));     // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraX)));                // LDA $088B
-    kit_sec(cpu);                                                            // SEC
-    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020));        // SBC #$0020
-    if (cpu->flag_n) {                                                       // BMI $F77E
-        kit_charge_branch(cpu, 0xBDF751);
-        goto block_F77E;
-    }
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF751, 0x82))); // $BD:F751  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:F753  LDA $088B
+    kit_sec(cpu);                                                        // $BD:F756  SEC
+    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F757  SBC #$0020
+    if (kit_branch(cpu, 0xBDF751, cpu->flag_n)) goto block_F77E;         // $BD:F75A  BMI $F77E
 
 block_F75C:
     KIT_BLOCK(0xBDF75C, kit_cycles(kW16, kW16, {0xDD, 0xB0}));
-    kit_charge_page_cross(cpu, 0xBDF75C, ss::PosX, cpu->x);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
-    if (cpu->flag_c) {                                                       // BCS $F78A
-        kit_charge_branch(cpu, 0xBDF75C);
-        goto block_F78A;
-    }
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF75C, 0x0B19)));  // $BD:F75C  CMP $0B19,X
+    if (kit_branch(cpu, 0xBDF75C, cpu->flag_c)) goto block_F78A;         // $BD:F75F  BCS $F78A
 
 block_F761:
     KIT_BLOCK(0xBDF761, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x38, 0xFD, 0x85, 0xAD, 0xC5, 0x10}));
-    kit_charge_dp(cpu, 0xBDF761);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, ss::YReference)));              // LDA $4A
-    kit_clc(cpu);                                                            // CLC
-    kit_adc16(cpu, 0x0080);                                                  // ADC #$0080
-    kit_sec(cpu);                                                            // SEC
-    kit_charge_page_cross(cpu, 0xBDF761, ss::PosY, cpu->x);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosY)));                // SBC $0BC1,X
-    kit_charge_dp(cpu, 0xBDF761);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPosition), cpu->a);              // STA $76
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, ss::CameraY)));                // LDA $0895
-    kit_charge_dp(cpu, 0xBDF761);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));      // CMP $76
-    if (!cpu->flag_n) {                                                      // BPL $F78A
-        kit_charge_branch(cpu, 0xBDF761);
-        goto block_F78A;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF761, 0x4A))); // $BD:F761  LDA $4A
+    kit_clc(cpu);                                                        // $BD:F763  CLC
+    kit_adc16<kNoFlags>(cpu, 0x0080);                                    // $BD:F764  ADC #$0080
+    kit_sec(cpu);                                                        // $BD:F767  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF761, 0x0BC1))); // $BD:F768  SBC $0BC1,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBDF761, 0x76), cpu->a);                // $BD:F76B  STA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F76D  LDA $0895
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF761, 0x76)));        // $BD:F770  CMP $76
+    if (kit_branch(cpu, 0xBDF761, !cpu->flag_n)) goto block_F78A;        // $BD:F772  BPL $F78A
 
     KIT_BLOCK(0xBDF774, kit_cycles(kW16, kW16, {0x18, 0x69, 0xC5, 0x30}));
-    kit_clc(cpu);                                                            // CLC
-    kit_adc16(cpu, 0x0180);                                                  // ADC #$0180
-    kit_charge_dp(cpu, 0xBDF774);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPosition)));      // CMP $76
-    if (cpu->flag_n) {                                                       // BMI $F78A
-        kit_charge_branch(cpu, 0xBDF774);
-        goto block_F78A;
-    }
+    kit_clc(cpu);                                                        // $BD:F774  CLC
+    kit_adc16<kFlagV>(cpu, 0x0180);                                      // $BD:F775  ADC #$0180
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF774, 0x76)));        // $BD:F778  CMP $76
+    if (kit_branch(cpu, 0xBDF774, cpu->flag_n)) goto block_F78A;         // $BD:F77A  BMI $F78A
 
     KIT_BLOCK(0xBDF77C, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                            // CLC
-    KIT_RTS(0xBDF77D);                                                       // RTS
+    kit_clc(cpu);                                                        // $BD:F77C  CLC
+    KIT_RTS(0xBDF77D);                                                   // $BD:F77D  RTS
 
 block_F77E:
     KIT_BLOCK(0xBDF77E, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xFC00);                                                  // CMP #$FC00
-    if (!cpu->flag_c) {                                                      // BCC $F75C
-        kit_charge_branch(cpu, 0xBDF77E);
-        goto block_F75C;
-    }
+    kit_cmp16(cpu, 0xFC00);                                              // $BD:F77E  CMP #$FC00
+    if (kit_branch(cpu, 0xBDF77E, !cpu->flag_c)) goto block_F75C;        // $BD:F781  BCC $F75C
 
     KIT_BLOCK(0xBDF783, kit_cycles(kW16, kW16, {0xDD, 0x90}));
-    kit_charge_page_cross(cpu, 0xBDF783, ss::PosX, cpu->x);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x(cpu, ss::PosX)));                // CMP $0B19,X
-    if (!cpu->flag_c) {                                                      // BCC $F78A
-        kit_charge_branch(cpu, 0xBDF783);
-        goto block_F78A;
-    }
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF783, 0x0B19)));  // $BD:F783  CMP $0B19,X
+    if (kit_branch(cpu, 0xBDF783, !cpu->flag_c)) goto block_F78A;        // $BD:F786  BCC $F78A
 
     KIT_BLOCK(0xBDF788, kit_cycles(kW16, kW16, {0x80}));
-    goto block_F761;                                                         // BRA $F761
+    goto block_F761;                                                     // $BD:F788  BRA $F761
 
 block_F78A:
     KIT_BLOCK(0xBDF78A, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu);                                                            // SEC
-    KIT_RTS(0xBDF78B);                                                       // RTS
+    kit_sec(cpu);                                                        // $BD:F78A  SEC
+    KIT_RTS(0xBDF78B);                                                   // $BD:F78B  RTS
 }

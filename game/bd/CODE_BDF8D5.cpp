@@ -5,8 +5,6 @@
 // initialises it in CODE_BDF915. Outside: the walk ends (CODE_BDFAD9,
 // carry clear); marked or no slot: the next entry (CODE_BDFAD7, carry set).
 //
-// Kept by hand: host values replace the immediates of its SBC and ADC, which the listing cannot say.
-//
 // The bytes are reconstructed from the routine's steps; both exits lie
 // beyond a branch's reach, so each has one JMP that its tests share, which
 // with the steps fills the stretch up to command 13 exactly.
@@ -15,12 +13,12 @@
 //
 //   $BD:F8D5  AD 8B 08     LDA $088B
 //   $BD:F8D8  38           SEC
-//   $BD:F8D9  E9 20 00     SBC #$0020
+//   $BD:F8D9  E9 20 00     SBC #$0020  // host_value screen_x_adjust
 //   $BD:F8DC  D9 02 00     CMP $0002,Y
 //   $BD:F8DF  90 03        BCC $F8E4
 //   $BD:F8E1  4C D9 FA     JMP $FAD9
 //   $BD:F8E4  18           CLC
-//   $BD:F8E5  69 40 01     ADC #$0140
+//   $BD:F8E5  69 40 01     ADC #$0140  // host_value screen_x_adjust_right
 //   $BD:F8E8  D9 02 00     CMP $0002,Y
 //   $BD:F8EB  90 F4        BCC $F8E1
 //   $BD:F8ED  A6 A4        LDX $A4
@@ -34,11 +32,14 @@
 #include "host_calls.h"
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BDF8D5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF8D5_M0X0", 0xBDF8D5);
 
     KIT_BLOCK(0xBDF8D5, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xD9, 0x90}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BD:F8D5  LDA $088B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:F8D5  LDA $088B
     kit_sec(cpu);                                                        // $BD:F8D8  SEC
     kit_sbc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F8D9  SBC #$0020
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF8D5, 0x0002)));  // $BD:F8DC  CMP $0002,Y

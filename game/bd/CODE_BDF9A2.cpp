@@ -7,8 +7,6 @@
 // bits only). Outside horizontally the walk ends (CODE_BDF9E5); outside
 // vertically, the next entry (CODE_BDFAD7).
 //
-// Kept by hand: host values replace the immediates of its SBC #$0020 and ADC #$0140, which the listing cannot say.
-//
 // The bytes are reconstructed from the routine's steps; the carry-set exit
 // lies beyond a branch's reach, so the two vertical tests share one JMP,
 // which with the steps fills the stretch up to CODE_BDF9E5 exactly.
@@ -17,14 +15,14 @@
 //
 //   $BD:F9A2  AD 8B 08     LDA $088B
 //   $BD:F9A5  38           SEC
-//   $BD:F9A6  E9 20 00     SBC #$0020
+//   $BD:F9A6  E9 20 00     SBC #$0020  // host_value screen_x_adjust
 //   $BD:F9A9  C9 00 F0     CMP #$F000
 //   $BD:F9AC  90 03        BCC $F9B1
 //   $BD:F9AE  A9 00 00     LDA #$0000
 //   $BD:F9B1  D9 02 00     CMP $0002,Y
 //   $BD:F9B4  B0 2F        BCS $F9E5
 //   $BD:F9B6  18           CLC
-//   $BD:F9B7  69 40 01     ADC #$0140
+//   $BD:F9B7  69 40 01     ADC #$0140  // host_value screen_x_adjust_right
 //   $BD:F9BA  D9 02 00     CMP $0002,Y
 //   $BD:F9BD  90 26        BCC $F9E5
 //   $BD:F9BF  A5 4A        LDA $4A
@@ -47,11 +45,14 @@
 #include "host_calls.h"
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BDF9A2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF9A2_M0X0", 0xBDF9A2);
 
     KIT_BLOCK(0xBDF9A2, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xC9, 0x90}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BD:F9A2  LDA $088B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:F9A2  LDA $088B
     kit_sec(cpu);                                                        // $BD:F9A5  SEC
     kit_sbc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F9A6  SBC #$0020
     kit_cmp16(cpu, 0xF000);                                              // $BD:F9A9  CMP #$F000

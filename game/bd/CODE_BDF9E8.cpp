@@ -5,8 +5,6 @@
 // CODE_BDFA6F); inside the band it returns carry set, nothing spawned or
 // marked; outside the window the walk ends through CODE_BDF9E5.
 //
-// Kept by hand: host values replace the immediates of its first SBC and ADC, which the listing cannot say.
-//
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to command 4 exactly.
 //
@@ -14,11 +12,11 @@
 //
 //   $BD:F9E8  AD 8B 08     LDA $088B
 //   $BD:F9EB  38           SEC
-//   $BD:F9EC  E9 20 00     SBC #$0020
+//   $BD:F9EC  E9 20 00     SBC #$0020  // host_value screen_x_adjust
 //   $BD:F9EF  D9 02 00     CMP $0002,Y
 //   $BD:F9F2  B0 F1        BCS $F9E5
 //   $BD:F9F4  18           CLC
-//   $BD:F9F5  69 40 01     ADC #$0140
+//   $BD:F9F5  69 40 01     ADC #$0140  // host_value screen_x_adjust_right
 //   $BD:F9F8  D9 02 00     CMP $0002,Y
 //   $BD:F9FB  90 E8        BCC $F9E5
 //   $BD:F9FD  AD 8B 08     LDA $088B
@@ -35,11 +33,14 @@
 #include "host_calls.h"
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BDF9E8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF9E8_M0X0", 0xBDF9E8);
 
     KIT_BLOCK(0xBDF9E8, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xD9, 0xB0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BD:F9E8  LDA $088B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:F9E8  LDA $088B
     kit_sec(cpu);                                                        // $BD:F9EB  SEC
     kit_sbc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F9EC  SBC #$0020
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF9E8, 0x0002)));  // $BD:F9EF  CMP $0002,Y

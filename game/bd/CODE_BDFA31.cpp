@@ -7,8 +7,6 @@
 // horizontally the walk ends (CODE_BDFA2B); outside vertically, the next
 // entry (CODE_BDFA2E).
 //
-// Kept by hand: host values replace the immediates of its SBC #$0020 and ADC #$0140, which the listing cannot say.
-//
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to command 1 exactly.
 //
@@ -16,11 +14,11 @@
 //
 //   $BD:FA31  AD 8B 08     LDA $088B
 //   $BD:FA34  38           SEC
-//   $BD:FA35  E9 20 00     SBC #$0020
+//   $BD:FA35  E9 20 00     SBC #$0020  // host_value screen_x_adjust
 //   $BD:FA38  D9 02 00     CMP $0002,Y
 //   $BD:FA3B  B0 EE        BCS $FA2B
 //   $BD:FA3D  18           CLC
-//   $BD:FA3E  69 40 01     ADC #$0140
+//   $BD:FA3E  69 40 01     ADC #$0140  // host_value screen_x_adjust_right
 //   $BD:FA41  D9 02 00     CMP $0002,Y
 //   $BD:FA44  90 E5        BCC $FA2B
 //   $BD:FA46  A5 4A        LDA $4A
@@ -39,11 +37,14 @@
 #include "host_calls.h"
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BDFA31_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDFA31_M0X0", 0xBDFA31);
 
     KIT_BLOCK(0xBDFA31, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xD9, 0xB0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BD:FA31  LDA $088B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:FA31  LDA $088B
     kit_sec(cpu);                                                        // $BD:FA34  SEC
     kit_sbc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FA35  SBC #$0020
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFA31, 0x0002)));  // $BD:FA38  CMP $0002,Y

@@ -8,8 +8,6 @@
 // inside: CODE_BDFB26. The horizontal margin and width are the host's
 // (widened in the wide view).
 //
-// Kept by hand: host values replace the immediates of its SBC and ADC, which the listing cannot say.
-//
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to command 2 exactly.
 //
@@ -17,11 +15,11 @@
 //
 //   $BD:FADB  AD 8B 08     LDA $088B
 //   $BD:FADE  38           SEC
-//   $BD:FADF  E9 20 00     SBC #$0020
+//   $BD:FADF  E9 20 00     SBC #$0020  // host_value screen_x_adjust
 //   $BD:FAE2  D9 02 00     CMP $0002,Y
 //   $BD:FAE5  B0 F2        BCS $FAD9
 //   $BD:FAE7  18           CLC
-//   $BD:FAE8  69 40 01     ADC #$0140
+//   $BD:FAE8  69 40 01     ADC #$0140  // host_value screen_x_adjust_right
 //   $BD:FAEB  D9 02 00     CMP $0002,Y
 //   $BD:FAEE  90 E9        BCC $FAD9
 //   $BD:FAF0  A5 4A        LDA $4A
@@ -41,11 +39,14 @@
 #include "host_calls.h"
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BDFADB_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDFADB_M0X0", 0xBDFADB);
 
     KIT_BLOCK(0xBDFADB, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xD9, 0xB0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BD:FADB  LDA $088B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:FADB  LDA $088B
     kit_sec(cpu);                                                        // $BD:FADE  SEC
     kit_sbc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FADF  SBC #$0020
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFADB, 0x0002)));  // $BD:FAE2  CMP $0002,Y

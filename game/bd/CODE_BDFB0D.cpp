@@ -5,8 +5,6 @@
 // the carry-clear exit CODE_BDFAD9. The margin and width are the host's
 // (widened in the wide view).
 //
-// Kept by hand: host values replace the immediates of its SBC and ADC, which the listing cannot say.
-//
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to the spawn routine exactly.
 //
@@ -14,23 +12,26 @@
 //
 //   $BD:FB0D  AD 8B 08     LDA $088B
 //   $BD:FB10  38           SEC
-//   $BD:FB11  E9 20 00     SBC #$0020
+//   $BD:FB11  E9 20 00     SBC #$0020  // host_value screen_x_adjust
 //   $BD:FB14  10 02        BPL $FB18
 //   $BD:FB16  A5 EF        LDA $EF
 //   $BD:FB18  D9 02 00     CMP $0002,Y
 //   $BD:FB1B  B0 BC        BCS $FAD9
 //   $BD:FB1D  18           CLC
-//   $BD:FB1E  69 40 01     ADC #$0140
+//   $BD:FB1E  69 40 01     ADC #$0140  // host_value screen_x_adjust_right
 //   $BD:FB21  D9 02 00     CMP $0002,Y
 //   $BD:FB24  90 B3        BCC $FAD9
 #include "host_calls.h"
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BDFB0D_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDFB0D_M0X0", 0xBDFB0D);
 
     KIT_BLOCK(0xBDFB0D, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0x10}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BD:FB0D  LDA $088B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:FB0D  LDA $088B
     kit_sec(cpu);                                                        // $BD:FB10  SEC
     kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FB11  SBC #$0020
     if (kit_branch(cpu, 0xBDFB0D, !cpu->flag_n)) goto block_FB18;        // $BD:FB14  BPL $FB18

@@ -8,8 +8,6 @@
 // view). The call's target is known only to the run: the dispatch table, else
 // the interpreter.
 //
-// Kept by hand: host values replace the immediates of its SBC and ADC, which the listing cannot say.
-//
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to the next label exactly, the return of the call sharing the
 // SEC; RTS tail of an entry already marked.
@@ -18,11 +16,11 @@
 //
 //   $BD:FD00  AD 8B 08     LDA $088B
 //   $BD:FD03  38           SEC
-//   $BD:FD04  E9 20 00     SBC #$0020
+//   $BD:FD04  E9 20 00     SBC #$0020  // host_value screen_x_adjust
 //   $BD:FD07  D9 02 00     CMP $0002,Y
 //   $BD:FD0A  B0 23        BCS $FD2F
 //   $BD:FD0C  18           CLC
-//   $BD:FD0D  69 40 01     ADC #$0140
+//   $BD:FD0D  69 40 01     ADC #$0140  // host_value screen_x_adjust_right
 //   $BD:FD10  D9 02 00     CMP $0002,Y
 //   $BD:FD13  90 1A        BCC $FD2F
 //   $BD:FD15  A6 A4        LDX $A4
@@ -42,20 +40,23 @@
 #include "host_calls.h"
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BDFD00_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDFD00_M0X0", 0xBDFD00);
 
     KIT_BLOCK(0xBDFD00, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xD9, 0xB0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $BD:FD00  LDA $088B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:FD00  LDA $088B
     kit_sec(cpu);                                                        // $BD:FD03  SEC
     kit_sbc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FD04  SBC #$0020
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFD00, 0x0002))); // $BD:FD07  CMP $0002,Y
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFD00, 0x0002)));  // $BD:FD07  CMP $0002,Y
     if (kit_branch(cpu, 0xBDFD00, cpu->flag_c)) goto block_FD2F;         // $BD:FD0A  BCS $FD2F
 
     KIT_BLOCK(0xBDFD0C, kit_cycles(kW16, kW16, {0x18, 0x69, 0xD9, 0x90}));
     kit_clc(cpu);                                                        // $BD:FD0C  CLC
     kit_adc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust_right, 0x0140)); // $BD:FD0D  ADC #$0140
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFD0C, 0x0002))); // $BD:FD10  CMP $0002,Y
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFD0C, 0x0002)));  // $BD:FD10  CMP $0002,Y
     if (kit_branch(cpu, 0xBDFD0C, !cpu->flag_c)) goto block_FD2F;        // $BD:FD13  BCC $FD2F
 
     KIT_BLOCK(0xBDFD15, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x29, 0xD0}));

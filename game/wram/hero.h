@@ -8,13 +8,22 @@ namespace wram {
 
 inline constexpr uint16_t HeroIndex = 0x84;            // 0 first hero, 2 second hero
 inline constexpr uint16_t HeroInputWords = 0x0512;     // first word pair: slot offset of the hero's mount
+                                                       // (HeroMountWords: $0512/$0514 the ridden slots,
+                                                       // $0516 the ridden type, $0518 the word after it)
 inline constexpr uint16_t HeroFlags = 0x1699;          // hero words, indexed by HeroIndex
 inline constexpr uint16_t HeroFrameStamp = 0x16A1;
 inline constexpr uint16_t HeroActionStamp = 0x16A9;
 inline constexpr uint16_t HeroAnimation = 0x16AD;
+inline constexpr uint16_t HeroTargetX = 0x16B9;        // the point the steering moves the hero toward
+inline constexpr uint16_t HeroTargetY = 0x16BD;
+inline constexpr uint16_t HeroSavedXSpeed = 0x16C1;    // speeds at the moment the hero drops out
+inline constexpr uint16_t HeroSavedYSpeed = 0x16C5;
+inline constexpr uint16_t HeroBlinkCount = 0x16D1;     // blink countdown, 0 = not blinking
+inline constexpr uint16_t HeroSavedFrame = 0x16D9;     // frame shown and restored while blinking
 inline constexpr uint16_t HeroAction = 0x16E5;
 inline constexpr uint16_t HeroHeldButtons = 0x16ED;
 inline constexpr uint16_t HeroSpeed = 0x16F1;
 inline constexpr uint16_t HeroLinkedSlot = 0x16F5;
+inline constexpr uint16_t HeroInputSet = 0x180F;       // action index of the running hero state (ActionIndex)
 
 } // namespace wram

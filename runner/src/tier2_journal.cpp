@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -199,6 +200,20 @@ void tier2_paths_init(const char* game_name) {
         return;
     }
     copy_path(t.journal_path, base);
+}
+
+void tier2_apply_run_defaults() {
+    if (env_present("KESTRUN_TIER2_DIR") || env_present("KESTRUN_TIER2_MANIFEST") ||
+        env_present("KESTRUN_TIER2_JOURNAL"))
+        return;
+    if (env_flag("KESTRUN_TIER2_CAPTURE") || env_flag("KESTRUN_TIER2")) {
+        mkdir("build", 0777);
+        mkdir("build/tier2", 0777);
+        env_set("KESTRUN_TIER2_DIR", "build/tier2");
+    } else {
+        env_set("KESTRUN_TIER2_MANIFEST", "/dev/null");
+        env_set("KESTRUN_TIER2_JOURNAL", "/dev/null");
+    }
 }
 
 const char* tier2_manifest_path(const char* game_name) {

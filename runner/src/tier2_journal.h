@@ -36,6 +36,11 @@ void tier2_outcome(uint32_t site, uint32_t target, int flag_index, int kind, int
 int tier2_journal_append(const char* game_name, uint32_t site, uint32_t target, const char* mx,
                          const char* kind, int outcome, int frame);
 void tier2_paths_init(const char* game_name);
+// The defaults of a program run: unless KESTRUN_TIER2_DIR, _MANIFEST or
+// _JOURNAL is set, a capture (KESTRUN_TIER2_CAPTURE or KESTRUN_TIER2) goes
+// to build/tier2/ under the working folder, and otherwise the manifest and
+// the journal go to the null device, so that a run leaves no files behind.
+void tier2_apply_run_defaults();
 const char* tier2_manifest_path(const char* game_name);
 const char* tier2_journal_path(const char* game_name);
 void tier2_write_manifest(const char* path, const char* game_name);

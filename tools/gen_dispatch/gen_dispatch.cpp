@@ -57,58 +57,27 @@ bool fail(const std::string& where, const std::string& what) {
     return false;
 }
 
-bool is_identifier(const std::string& s) {
-    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-    for (char c : s)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
-    return true;
-}
-
 int variant_index(const std::string& v) {
     for (int i = 0; i < 4; ++i)
         if (v == kVariantNames[i]) return i;
     return -1;
 }
 
+std::string read_file(const fs::path& path);
+
+// The label list, sorted by address (the reader of tools/gen_listing checks
+// every row).
 bool read_labels(const std::string& path, std::vector<Label>& labels) {
-    std::ifstream in(path);
-    if (!in) return fail(path, "cannot be read");
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        ++n;
-        std::string where = path + ":" + std::to_string(n);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> fields;
-        std::stringstream ss(line);
-        std::string f;
-        while (std::getline(ss, f, '\t')) fields.push_back(f);
-        if (fields.size() != 3) return fail(where, "expected address, label and target variants separated by tabs");
-        if (fields[0].size() != 6 || fields[0].find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-            return fail(where, "address must be six hexadecimal digits");
-        Label l{static_cast<unsigned>(std::stoul(fields[0], nullptr, 16)), fields[1], {}, {}, where};
-        if (!is_identifier(l.name)) return fail(where, "label is not an identifier");
-        std::stringstream vs(fields[2]);
-        std::string v;
-        int count = 0;
-        while (std::getline(vs, v, ',')) {
-            int idx = variant_index(v);
-            if (idx < 0) return fail(where, "unknown variant '" + v + "'");
-            if (l.targets[idx]) return fail(where, "variant listed twice");
-            l.targets[idx] = true;
-            ++count;
-        }
-        if (count == 0) return fail(where, "no target variant");
+    if (!fs::is_regular_file(path)) return fail(path, "cannot be read");
+    std::vector<listing::LabelRow> rows;
+    std::string why;
+    if (!listing::read_labels(read_file(path), rows, why)) return fail(path, why);
+    for (const listing::LabelRow& r : rows) {
+        Label l{r.addr24, r.name, {}, {}, path + ":" + std::to_string(r.line)};
+        for (const std::string& v : r.variants) l.targets[variant_index(v)] = true;
         labels.push_back(l);
     }
     std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.address < b.address; });
-    std::set<std::string> names;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        if (i > 0 && labels[i].address == labels[i - 1].address)
-            return fail(labels[i].origin, "address also listed at " + labels[i - 1].origin);
-        if (!names.insert(labels[i].name).second) return fail(labels[i].origin, "label listed twice");
-    }
     return true;
 }
 

@@ -184,11 +184,11 @@ bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std:
             else n.args.push_back(tok);
             q = r == std::string::npos ? one.size() : r;
         }
-        static const char* const kWords[] = {"block", "cycles", "widths", "targets", "host", "interpret"};
+        static const char* const kWords[] = {"block", "cycles", "widths", "targets", "host", "host_value", "interpret"};
         bool known = false;
         for (const char* w : kWords) known = known || n.word == w;
         if (!known)
-            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, interpret)",
+            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret)",
                    false;
         out.push_back(n);
     }

@@ -97,10 +97,12 @@ enum class Precision { kNone, kInstruction, kReconstructed, kEffect };
 //   widths mW xW   the widths after this instruction (W = 8 or 16)
 //   targets L ...  the labels a JSR/JMP (abs,X), JMP (abs) or JML [abs] reaches
 //   host NAME      kit_host_hook(cpu, host_call::NAME) before the instruction
+//   host_value NAME  the instruction's immediate goes through
+//                  kit_host_value(cpu, host_call::NAME, immediate)
 //   interpret      the code after this line (not listed, no label) runs in
 //                  the interpreter: the frame is handed over there
 struct Note {
-    std::string word;              // block, cycles, widths, targets, host, interpret
+    std::string word;              // block, cycles, widths, targets, host, host_value, interpret
     std::vector<std::string> args;
     int line = 0;
 };
@@ -163,14 +165,19 @@ uint32_t advance(uint32_t a24, size_t n);
 
 // ---- Generated bodies ---------------------------------------------------------
 
-// One row of game/labels.tsv.
+// One row of game/labels.tsv: "ADDRESS<TAB>LABEL<TAB>VARIANTS", six
+// hexadecimal digits, a C identifier and the comma list of the label's
+// target variants (M0X0, M0X1, M1X0, M1X1).
 struct LabelRow {
     uint32_t addr24;
     std::string name;
     std::vector<std::string> variants; // M0X0 ...
+    int line = 0;                      // in labels.tsv
 };
 
-// Reads game/labels.tsv; false with a message on a fault.
+// Reads game/labels.tsv, rows in file order; false with a message ("line N:
+// ...") on a malformed row, an unknown or repeated variant, or an address or
+// label listed twice.
 bool read_labels(const std::string& text, std::vector<LabelRow>& rows, std::string& why);
 
 // The marker that opens a generated body (its first line) and the command

@@ -24,7 +24,9 @@
 #include "kit_cycles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -37,9 +39,22 @@ const char* const kGeneratedMarker = "// ==== Generated from the listing above b
 const char* const kRegenerateCommand = "cmake --build build --target game_regen";
 
 bool read_labels(const std::string& text, std::vector<LabelRow>& rows, std::string& why) {
+    static const char* const kVariants[4] = {"M0X0", "M0X1", "M1X0", "M1X1"};
+    auto is_identifier = [](const std::string& s) {
+        if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+        for (char c : s)
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+        return true;
+    };
+    auto bad = [&why](int line, const std::string& what) {
+        why = "line " + std::to_string(line) + ": " + what;
+        return false;
+    };
     std::istringstream in(text);
     std::string line;
     int n = 0;
+    std::map<uint32_t, int> address_line;
+    std::map<std::string, int> name_line;
     while (std::getline(in, line)) {
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -48,13 +63,23 @@ bool read_labels(const std::string& text, std::vector<LabelRow>& rows, std::stri
         std::stringstream ss(line);
         std::string x;
         while (std::getline(ss, x, '\t')) f.push_back(x);
-        if (f.size() != 3 || f[0].size() != 6) {
-            why = "labels.tsv:" + std::to_string(n) + ": expected ADDRESS<TAB>LABEL<TAB>VARIANTS";
-            return false;
-        }
-        LabelRow r{static_cast<uint32_t>(std::stoul(f[0], nullptr, 16)), f[1], {}};
+        if (f.size() != 3) return bad(n, "expected address, label and target variants separated by tabs");
+        if (f[0].size() != 6 || f[0].find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return bad(n, "address must be six hexadecimal digits");
+        LabelRow r{static_cast<uint32_t>(std::stoul(f[0], nullptr, 16)), f[1], {}, n};
+        if (!is_identifier(r.name)) return bad(n, "label is not an identifier");
         std::stringstream vs(f[2]);
-        while (std::getline(vs, x, ',')) r.variants.push_back(x);
+        while (std::getline(vs, x, ',')) {
+            if (std::find(std::begin(kVariants), std::end(kVariants), x) == std::end(kVariants))
+                return bad(n, "unknown variant '" + x + "'");
+            if (std::find(r.variants.begin(), r.variants.end(), x) != r.variants.end())
+                return bad(n, "variant listed twice");
+            r.variants.push_back(x);
+        }
+        if (auto [at, fresh] = address_line.emplace(r.addr24, n); !fresh)
+            return bad(n, "address also listed at line " + std::to_string(at->second));
+        if (auto [at, fresh] = name_line.emplace(r.name, n); !fresh)
+            return bad(n, "label also listed at line " + std::to_string(at->second));
         rows.push_back(r);
     }
     return true;
@@ -400,7 +425,16 @@ struct Gen {
                                    std::to_string(wd) + " bits here");
                 return "0";
             }
-            return b.size() == 2 ? hx(b[1], 2) : hx(static_cast<unsigned>(b[1] | b[2] << 8), 4);
+            std::string imm = b.size() == 2 ? hx(b[1], 2) : hx(static_cast<unsigned>(b[1] | b[2] << 8), 4);
+            if (const Note* hv = note(in, "host_value")) {
+                if (hv->args.size() != 1) {
+                    error(hv->line, "the host_value annotation reads \"host_value NAME\"");
+                    return imm;
+                }
+                std::string call = "kit_host_value(cpu, host_call::" + hv->args[0] + ", " + imm + ")";
+                return wd == 8 ? "static_cast<uint8_t>(" + call + ")" : call;
+            }
+            return imm;
         }
         return "kit_rd" + std::to_string(wd) + "(cpu, " + ea(in, block, true) + ")";
     }
@@ -582,9 +616,10 @@ struct Gen {
                     dead_flags += __builtin_popcount(u.sets & ~live);
                 }
                 live = static_cast<uint8_t>((live & ~u.sets) | u.reads);
-                // A host call runs before the instruction and may read them all.
+                // A host call runs before the instruction (a host value within
+                // it) and may read them all.
                 for (const Note& nt : in.notes)
-                    if (nt.word == "host") live = kNVZC;
+                    if (nt.word == "host" || nt.word == "host_value") live = kNVZC;
             }
         }
         return keep;

@@ -128,6 +128,13 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          "//   $80:A105  60           RTS\n",
          {"block_A103:\n    kit_host_hook(cpu, host_call::column_select);\n    KIT_BLOCK(0x80A103,",
           "kit_dec_a16(cpu);", "kit_host_hook(cpu, host_call::other);\n    kit_inc_a16(cpu);"}},
+        {"a host value stands in for an immediate, in either width; flags before it are all computed",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  38           SEC\n//   $80:A101  E9 20 00     SBC #$0020  // host_value screen_left\n"
+         "//   $80:A104  E2 20        SEP #$20\n//   $80:A106  A9 10        LDA #$10\n"
+         "//                          // host_value count\n//   $80:A108  60           RTS\n",
+         {"kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_left, 0x0020));",
+          "kit_lda8(cpu, static_cast<uint8_t>(kit_host_value(cpu, host_call::count, 0x10)));"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,6 +197,9 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
          "game/80/CODE_80A100.cpp:5: the block at $80:A100 takes 9 cycles (M0X0), not the documented 5"},
         {"a jump to an address that is no label",
          "//   $80:A100  4C 00 90     JMP $9000\n", "$80:9000 is neither in the listing nor a label"},
+        {"a host value on an instruction without an immediate",
+         "//   $80:A100  AD 00 10     LDA $1000  // host_value count\n//   $80:A103  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: the annotation \"host_value\" is not needed"},
         {"an immediate of the wrong width", "//   $80:A100  A9 01        LDA #$01\n//   $80:A102  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the immediate has 1 byte(s) but the width is 16 bits here"},
     };
@@ -235,6 +245,39 @@ TEST(RoutineGen, TheBuildRefusesAStaleOrEditedBody) {
     Result h = run(hand, false);
     ASSERT_FALSE(h.errors.empty());
     EXPECT_TRUE(has(h.errors[0], "no line needs them")) << h.errors[0];
+}
+
+TEST(LabelList, ReadsRowsAndRefusesThoseThatWouldGiveAWrongTable) {
+    std::vector<LabelRow> rows;
+    std::string why;
+    ASSERT_TRUE(listing::read_labels("# address\tlabel\tvariants\n80A100\tCODE_80A100\tM0X0,M1X1\r\n\n"
+                                     "808020\tCODE_808020\tM1X0\n",
+                                     rows, why))
+        << why;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].addr24, 0x80A100u);
+    EXPECT_EQ(rows[0].variants, (std::vector<std::string>{"M0X0", "M1X1"}));
+    EXPECT_EQ(rows[1].line, 4);
+
+    const struct {
+        const char* text;
+        const char* why;
+    } kBad[] = {
+        {"80A100\tCODE_80A100\n", "line 1: expected address, label and target variants"},
+        {"80A10\tCODE_80A100\tM0X0\n", "six hexadecimal digits"},
+        {"80A10G\tCODE_80A100\tM0X0\n", "six hexadecimal digits"},
+        {"80A100\t1CODE\tM0X0\n", "not an identifier"},
+        {"80A100\tCODE_80A100\tM2X0\n", "unknown variant 'M2X0'"},
+        {"80A100\tCODE_80A100\tM0X0,M0X0\n", "variant listed twice"},
+        {"80A100\tCODE_80A100\tM0X0\n80A100\tCODE_80A101\tM0X0\n", "line 2: address also listed at line 1"},
+        {"80A100\tCODE_80A100\tM0X0\n80A101\tCODE_80A100\tM0X0\n", "line 2: label also listed at line 1"},
+    };
+    for (const auto& c : kBad) {
+        rows.clear();
+        why.clear();
+        EXPECT_FALSE(listing::read_labels(c.text, rows, why)) << c.text;
+        EXPECT_TRUE(has(why, c.why)) << c.text << " -> " << why;
+    }
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // model, runs N frames with scripted pads, and writes the frame as PNG, the
 // WRAM, the audio as WAV and a state file, with per-frame or final hashes.
 // For soak runs it can also press random pads drawn from a seed and save and
-// reload the whole machine every N frames.
+// reload the whole machine every N frames. The tier-two manifest and journal
+// follow the program's defaults (KESTRUN_TIER2_DIR / _CAPTURE ask for them).
 // Cartridges other than the game run under the generic frame hook.
 #include "bus.h"
 #include "digest.h"
@@ -15,6 +16,7 @@
 #include "snes/dsp.h"
 #include "snes/msu1.h"
 #include "snes/ppu.h"
+#include "tier2_journal.h"
 
 #include <zlib.h>
 
@@ -285,6 +287,9 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    // As the program: the tier-two records only where a capture is asked
+    // for, so that a run leaves nothing in the working folder.
+    tier2_apply_run_defaults();
     std::vector<PadChange> script;
     if (o.pads && !read_pads(o.pads, &script)) {
         std::fprintf(stderr, "qvr1_runner: cannot read pad script '%s'\n", o.pads);

@@ -61,13 +61,7 @@ class InitScriptFixture : public SpriteSlotFixture {
 protected:
     void SetUp() override {
         SpriteSlotFixture::SetUp();
-        for (const char* label : kInitScriptLabels) {
-            ListingSpan span = listing_chunks(label);
-            for (uint32_t i = 0; i < span.count; ++i) {
-                const ListingChunk& c = span.first[i];
-                rom(c.addr24, std::vector<uint8_t>(c.bytes, c.bytes + c.len));
-            }
-        }
+        for (const char* label : kInitScriptLabels) rom_listing(label);
         for (int n = 0; n < 24; ++n) rom_word(0xB58080 + 2 * n, kHandlers[n]);
     }
     // Words placed from a bank-$B5 address on.

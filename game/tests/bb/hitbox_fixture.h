@@ -33,15 +33,8 @@ class HitboxFixture : public RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        for (const char* label : kHitboxLabels) place(label);
-        for (const char* label : kSpriteDrawLabels) place(label);
-    }
-    void place(const char* label) {
-        ListingSpan span = listing_chunks(label);
-        for (uint32_t i = 0; i < span.count; ++i) {
-            const ListingChunk& c = span.first[i];
-            rom(c.addr24, std::vector<uint8_t>(c.bytes, c.bytes + c.len));
-        }
+        for (const char* label : kHitboxLabels) rom_listing(label);
+        for (const char* label : kSpriteDrawLabels) rom_listing(label);
     }
 
     static void scrub_dead_stack(Outcome& o) {

@@ -4,7 +4,6 @@
 #include "host_calls.h"
 #include "listing_check.h"
 #include "routine_harness.h"
-#include "wram/shared.h"
 #include "wram/sprite_slots.h"
 
 #include <cstdint>

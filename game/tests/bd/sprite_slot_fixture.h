@@ -32,13 +32,7 @@ class SpriteSlotFixture : public RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        for (const char* label : kSpriteSlotLabels) {
-            ListingSpan span = listing_chunks(label);
-            for (uint32_t i = 0; i < span.count; ++i) {
-                const ListingChunk& c = span.first[i];
-                rom(c.addr24, std::vector<uint8_t>(c.bytes, c.bytes + c.len));
-            }
-        }
+        for (const char* label : kSpriteSlotLabels) rom_listing(label);
     }
 
     static void scrub_dead_stack(Outcome& o) {

@@ -44,7 +44,7 @@ class AnimationTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        for (const char* label : kEngineLabels) place_listing(label);
+        for (const char* label : kEngineLabels) rom_listing(label);
 
         // AnimScriptTable ($BE:8572).
         const uint16_t scripts[] = {kScript0, kScript1, kScript2, kScript3, kScript4, kScript5,
@@ -133,14 +133,6 @@ protected:
         wram_word(wram::CurrentSpriteSlot, kSlot);
     }
 
-    void place_listing(const char* label) {
-        ListingSpan span = listing_chunks(label);
-        ASSERT_GT(span.count, 0u) << label;
-        for (uint32_t i = 0; i < span.count; ++i) {
-            const ListingChunk& c = span.first[i];
-            rom(c.addr24, std::vector<uint8_t>(c.bytes, c.bytes + c.len));
-        }
-    }
 
     struct Box {
         uint16_t y, x_lo, x_hi;

@@ -2,7 +2,8 @@
 // dispatcher. The state table at $BF:84C5 comes with the cartridge, so the
 // sweep's image has none: the fixer fills it with the 87 state routines
 // (stubbed, as the sweep stubs every unwritten target) and keeps the state
-// word and the hero index in their ranges.
+// word and the hero index in their ranges; the states written by their
+// effect answer as stubs.
 #include "sweep.h"
 
 #include <array>
@@ -19,6 +20,15 @@ constexpr std::array<uint16_t, 87> kStateRoutines = {
     0x9C4F, 0x9CA2, 0x9CA7, 0x9CB5, 0x9CBD, 0x9CDA, 0x9DB1, 0x9DB8, 0x9DE6, 0x9E00, 0x9E09, 0x9E2B, 0x9E47,
     0x9EAC, 0x9F22, 0x9F51, 0x9F5A, 0x9F61, 0x9F78, 0x9FBE, 0x9FE9, 0x9FEE};
 
+// The state routines described by their effect have no bytes in the sweep's
+// image: both runs meet them as stubs that return to the sprite pass.
+constexpr std::array<const KitLabel*, 22> kEffectStates = {
+    &lbl::CODE_BF9C4F, &lbl::CODE_BF9CA2, &lbl::CODE_BF9CA7, &lbl::CODE_BF9CB5, &lbl::CODE_BF9CBD,
+    &lbl::CODE_BF9CDA, &lbl::CODE_BF9DB1, &lbl::CODE_BF9DB8, &lbl::CODE_BF9DE6, &lbl::CODE_BF9E00,
+    &lbl::CODE_BF9E09, &lbl::CODE_BF9E2B, &lbl::CODE_BF9E47, &lbl::CODE_BF9EAC, &lbl::CODE_BF9F22,
+    &lbl::CODE_BF9F51, &lbl::CODE_BF9F5A, &lbl::CODE_BF9F61, &lbl::CODE_BF9F78, &lbl::CODE_BF9FBE,
+    &lbl::CODE_BF9FE9, &lbl::CODE_BF9FEE};
+
 // A hero run as the sprite pass makes it: D = 0, a main slot in
 // CurrentSpriteSlot, HeroIndex 0 or 2, a state word 0 to $56 (bit 15 either
 // way) and the table filled.
@@ -31,6 +41,17 @@ void hero_dispatch(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x84, static_cast<uint16_t>(2 * (t.rng_() % 2)));
     uint16_t state = static_cast<uint16_t>(t.rng_() % kStateRoutines.size());
     t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(state | (t.rng_() % 2 ? 0x8000 : 0)));
+    for (const KitLabel* l : kEffectStates) t.fix_stub(*l, StubReturn::kRtl);
+    // The hero control state ($BF:874A) runs for real: its services answer as
+    // stubs, since the sweep plans the callees of a listing, not those of the
+    // routines its table reaches (nor theirs).
+    t.fix_stub(lbl::Player_HandleHitEvents, StubReturn::kRts);
+    t.fix_stub(lbl::Player_ProcessInput, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BF8948, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFA712, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFA555, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFA4B7, StubReturn::kRts);
 }
 
 const RuleFile kRules{

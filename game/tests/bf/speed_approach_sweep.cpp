@@ -6,16 +6,14 @@
 namespace routine_sweep {
 namespace {
 
-// The rate table of the speed approach ($BF:B255, nine words) and the shift
-// chain it names ($BF:B273-$BF:B27B: eight LSR A, RTS; not listed by any
-// routine file), so that the JSR ($B255,X) reaches the same code in both
-// runs; A a rate index 0-8, Y = X = the current sprite's slot.
+// The rate table of the speed approach ($BF:B255, nine words), so that the
+// JSR ($B255,X) reaches the same code in both runs (the shift chain it names,
+// $BF:B273-$BF:B27B, is in the listing image); A a rate index 0-8, Y = X =
+// the current sprite's slot.
 void speed_approach_entry(RoutineSweep& t, Entry& e) {
     support_world(t, e);
     const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
     for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
-    for (uint32_t i = 0; i < 8; ++i) t.fix_rom_byte(0xBFB273u + i, 0x4A);
-    t.fix_rom_byte(0xBFB27B, 0x60);
     e.a = static_cast<uint16_t>(t.rng_() % 9);
 }
 
@@ -28,25 +26,25 @@ void speed_approach_second_half(RoutineSweep& t, Entry& e) {
 
 const RuleFile kRules{
     {.label = "CODE_BFB191",
-     .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table at $BF:B255 placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .jsl = true,
      .fix = speed_approach_entry},
     {.label = "CODE_BFB1CD",
-     .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table at $BF:B255 placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .jsl = true,
      .fix = speed_approach_entry},
     {.label = "CODE_BFB21B",
-     .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table at $BF:B255 placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .jsl = true,
      .fix = speed_approach_entry},
     {.label = "CODE_BFB21F",
-     .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8 (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table at $BF:B255 placed, A a rate index 0-8 (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .fix = speed_approach_entry},
     {.label = "CODE_BFB1E5",
-     .why = "the rate table at $BF:B255 and the shift chain it names placed, A a rate index 0-8 (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table at $BF:B255 placed, A a rate index 0-8 (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .fix = speed_approach_entry},
     {.label = "CODE_BFB1EC",
-     .why = "the rate table and shift chain placed, X = 2 x a rate index 0-8, Y the slot (speed_approach_second_half); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table placed, X = 2 x a rate index 0-8, Y the slot (speed_approach_second_half); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .fix = speed_approach_second_half},
     {.label = "CODE_BFB267",
      .why = "D = 0, DB = $80 (support_world): the routine only shifts A and uses dp $4C",

@@ -42,13 +42,7 @@ class SpritePassTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        for (const char* label : kPassLabels) {
-            ListingSpan span = listing_chunks(label);
-            for (uint32_t i = 0; i < span.count; ++i) {
-                const ListingChunk& c = span.first[i];
-                rom(c.addr24, std::vector<uint8_t>(c.bytes, c.bytes + c.len));
-            }
-        }
+        for (const char* label : kPassLabels) rom_listing(label);
         for (int t = 0; t <= 0x78; ++t) entry(t, 0x9000, 0);
         // Main routines placed as bytes: an address the dispatch does not
         // know, one that moves CurrentSpriteSlot to $20, one that spawns a

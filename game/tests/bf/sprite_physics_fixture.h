@@ -35,7 +35,7 @@ class PhysicsTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        for (const char* label : kPhysicsLabels) place_listing(label);
+        for (const char* label : kPhysicsLabels) rom_listing(label);
         wram_word(wram::SignExtendPads + 0, 0x0000);
         wram_word(wram::SignExtendPads + 2, 0xFF00);
         wram_word(wram::SignExtendPads + 4, 0x0000);
@@ -58,14 +58,6 @@ protected:
         stub(lbl::CODE_BFB191, StubReturn::kRtl);
     }
 
-    void place_listing(const char* label) {
-        ListingSpan span = listing_chunks(label);
-        ASSERT_GT(span.count, 0u) << label;
-        for (uint32_t i = 0; i < span.count; ++i) {
-            const ListingChunk& c = span.first[i];
-            rom(c.addr24, std::vector<uint8_t>(c.bytes, c.bytes + c.len));
-        }
-    }
 
     void slot_word(uint16_t word, uint16_t value) { wram_word(word + kSlot, value); }
     static uint16_t word(const Outcome& o, uint32_t a) {

@@ -281,9 +281,11 @@ void RoutineTest::place_chunk(const ListingChunk& c) {
     }
 }
 
-void RoutineTest::rom_listing(const KitLabel& label) {
-    ListingSpan span = listing_chunks(label.name);
-    EXPECT_GT(span.count, 0u) << "no file lists " << label.name;
+void RoutineTest::rom_listing(const KitLabel& label) { rom_listing(label.name); }
+
+void RoutineTest::rom_listing(const char* name) {
+    ListingSpan span = listing_chunks(name);
+    EXPECT_GT(span.count, 0u) << "no file lists " << name;
     for (uint32_t i = 0; i < span.count; ++i) place_chunk(span.first[i]);
 }
 

@@ -194,6 +194,9 @@ protected:
     // others over them. A label that no file lists fails the test.
     void rom_listing(const KitLabel& label);
     void rom_listings(std::initializer_list<KitLabel> labels);
+    // The same by label name, for fixtures that keep their routines in a
+    // table of names.
+    void rom_listing(const char* name);
 
     // ---- WRAM builder -----------------------------------------------------------
     // Words and bytes every run starts with (the rest of WRAM is 0). Addresses

@@ -18,14 +18,7 @@ class TilemapTest : public routine_test::RoutineTest {
 protected:
     // Places every chunk that the files of these labels list.
     void place_listings(std::initializer_list<const char*> labels) {
-        for (const char* label : labels) {
-            ListingSpan span = listing_chunks(label);
-            ASSERT_GT(span.count, 0u) << "no file lists " << label;
-            for (uint32_t i = 0; i < span.count; ++i) {
-                const ListingChunk& c = span.first[i];
-                rom(c.addr24, std::vector<uint8_t>(c.bytes, c.bytes + c.len));
-            }
-        }
+        for (const char* label : labels) rom_listing(label);
     }
     // A column-ordered map at $C4:8000 with its metatile set at $C4:C000, a
     // row-ordered map filling bank $C5 and a metatile set filling banks $C6

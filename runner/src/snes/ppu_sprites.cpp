@@ -140,12 +140,33 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
         }
     }
 
-    // Draw pass, last listed first, so the first listed ends on top.
-    uint16_t* buf = ppu->line_buf[kPpuBufSprites] + kPpuLineOrigin;
     // Sprites of rectangle 4's range go to extra layer 4 inside it as well,
     // or, with the exclusive flag, only there.
     const OverlayRect& rect = ppu->overlay[4];
     bool slot4 = ppu->extra_buf[4] && rect.sprite_count && ppu_overlay_active(ppu, 4, y);
+
+    // With sprites on neither screen (nor in extra layer 4) nothing is drawn,
+    // but the tiles are still counted for the time-over flag ($213E).
+    if (!layer_enabled(ppu, 4, 0) && !layer_enabled(ppu, 4, 1) && !slot4) {
+        int tiles = 0;
+        for (int k = count - 1; k >= 0; k--) {
+            int size = sprite_size(ppu, list[k]);
+            int x = list_x[k];
+            int left = list_wide[k] ? ppu->margin_capacity : ppu->margin_left;
+            int right = list_wide[k] ? ppu->margin_capacity : ppu->margin_right;
+            for (int c = 0; c < size; c += 8) {
+                int pos = x + c;
+                if (pos > -8 - left && pos < 256 + right && ++tiles > tile_limit) {
+                    ppu->time_over = 1;
+                    return false;
+                }
+            }
+        }
+        return false;
+    }
+
+    // Draw pass, last listed first, so the first listed ends on top.
+    uint16_t* buf = ppu->line_buf[kPpuBufSprites] + kPpuLineOrigin;
     uint16_t* work4 = ppu->line_buf[kPpuBufExtra0 + 4] + kPpuLineOrigin;
     int tiles = 0;
     const uint16_t* vram = ppu->mem.vram;

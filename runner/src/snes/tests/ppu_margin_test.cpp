@@ -367,6 +367,38 @@ TEST_F(PpuMarginTest, SpriteLimitsWidenWithTheMargins) {
     }
 }
 
+// The time-over flag counts the 8-pixel sprite tiles on a line, whether or
+// not sprites are shown on a screen: 64x64 sprites are 8 tiles each, more
+// than 34 tiles set it.
+TEST_F(PpuMarginTest, TimeOverCountsTilesWithSpritesOnEitherScreenOrNeither) {
+    const struct {
+        uint8_t tm, ts;
+        int sprites;
+        bool time_over;
+    } cases[] = {{0x10, 0x00, 4, false}, {0x10, 0x00, 5, true}, {0x00, 0x10, 5, true},
+                 {0x01, 0x00, 4, false}, {0x01, 0x00, 5, true}, {0x00, 0x00, 5, true}};
+    for (const auto& c : cases) {
+        PpuTestFrame f = ppu_test_frame(kWholeLine, 0);
+        PpuState* ppu = f.ppu;
+        scene(ppu);
+        ppu_write(ppu, 0x2C, c.tm);
+        ppu_write(ppu, 0x2D, c.ts);
+        ppu_write(ppu, 0x01, 0xA0);  // 32x32 and 64x64 sprites
+        for (int s = 0; s < 128; s++) {
+            bool on = s < c.sprites;
+            ppu->mem.oam[s * 2] = (uint16_t)((s * 40) & 0xFF) | (uint16_t)((on ? 20 : 240) << 8);
+            ppu->mem.oam[s * 2 + 1] = (uint16_t)(5 | (3 << 12));
+            uint8_t& hi = ppu->mem.oam_high[s >> 2];
+            hi = (uint8_t)((hi & ~(3 << ((s & 3) * 2))) | (2 << ((s & 3) * 2)));   // large
+        }
+        ppu_run_line(ppu, 0);
+        ppu_run_line(ppu, 51);
+        EXPECT_EQ((ppu_read(ppu, 0x3E) & 0x80) != 0, c.time_over) << (int)c.tm << " " << c.sprites;
+        EXPECT_EQ(ppu_read(ppu, 0x3E) & 0x40, 0);
+        ppu_test_frame_free(&f);
+    }
+}
+
 TEST_F(PpuMarginTest, MarginControlSetters) {
     PpuState* ppu = ppu_create();
     ppu_reset(ppu);

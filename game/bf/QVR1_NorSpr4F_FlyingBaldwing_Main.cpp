@@ -1,0 +1,20 @@
+// Main routine of a sprite type whose body lies in bank $B6: the
+// sprite-type table can only name bank $BF, so this entry is a long jump
+// to CODE_B686CD. It changes only the program bank; the body ends with
+// RTL back to the sprite pass's JSL, whose return address stays on the
+// stack.
+//
+// precision: instruction
+//
+//   $BF:8417  5C CD 86 B6  JML $B6:86CD
+#include "recomp_labels.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int QVR1_NorSpr4F_FlyingBaldwing_Main_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("QVR1_NorSpr4F_FlyingBaldwing_Main_M0X0", 0xBF8417);
+
+    KIT_BLOCK(0xBF8417, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::CODE_B686CD, 0xBF8417); // $BF:8417  JML $B6:86CD
+}

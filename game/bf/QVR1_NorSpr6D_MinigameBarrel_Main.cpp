@@ -1,0 +1,20 @@
+// Main routine of sprite type $6D: the sprite-type table can only name bank
+// $BF, so this entry is a long jump to the type's behaviour in bank $B6. It
+// changes only the program bank and hands the sprite pass's long-call frame
+// on; the behaviour returns by RTL straight to the pass, and its result
+// comes back unchanged.
+//
+// precision: instruction
+//
+//   $BF:8383  5C 9A D2 B6  JML $B6:D29A  // cycles 4
+#include "recomp_labels.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int QVR1_NorSpr6D_MinigameBarrel_Main_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("QVR1_NorSpr6D_MinigameBarrel_Main_M0X0", 0xBF8383);
+
+    KIT_BLOCK(0xBF8383, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::CODE_B6D29A, 0xBF8383); // $BF:8383  JML $B6:D29A
+}

@@ -1,0 +1,166 @@
+// Sweep rules of bank $BF: the hero's input actions (the button dispatchers
+// and their actions) and the long-jump entries of the sprite types whose
+// behaviour lives in bank $B6. Each row says why its routine cannot run from
+// the seeded states alone; the sweep (game/tests/common/sweep_test.cpp)
+// prints it with the test.
+#include "sweep_fixers.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+
+#include <vector>
+
+namespace routine_sweep {
+namespace {
+
+// The hero as the hero states run it: D = 0, DB = $80, binary mode; the hero
+// in slot 2 or 4 (CurrentSpriteSlot, X) with HeroIndex = slot - 2; the
+// ridden and held slots 0 or a main slot; the action index 0-18 and the
+// Y-action sub-state 0-4; the button tables and the sub-state table hold
+// their routines; the slot's link word a main slot. The animation starts,
+// the sound requests, the ridden sprite's action, the follow-path rebuild
+// and the terrain query are stubs: written, they would need the animation
+// engine's, the sound CPU's and the terrain's worlds. Seeded slots and
+// indexes read the slot arrays on the I/O area, where the two runs' open
+// bus differs.
+struct ButtonTable {
+    uint32_t table;
+    std::vector<uint16_t> words;
+};
+const ButtonTable kButtonTables[] = {
+    {0xBFC1EB, {0xB6CD, 0xB6E8, 0xB6F1, 0xB6FB, 0xB743, 0xB74F, 0xB75A, 0xBA39, 0xC192}},
+    {0xBFC25D, {0xB838, 0xBA39}},
+    {0xBFC283, {0xB8E5, 0xB8F7, 0xBA39, 0xBA6F, 0xBBAF, 0xBC53, 0xBF54}},
+    {0xBFC2A9, {0xBA39, 0xBC53, 0xBC6B, 0xBED1, 0xBF5B}},
+};
+
+void hero_world(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
+    const uint16_t hero = static_cast<uint16_t>(slot - 2);
+    e.d = 0;
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = slot;
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::HeroIndex, hero);
+    t.fix_wram_word(static_cast<uint16_t>(wram::HeroInputWords + hero), (t.rng_() % 2) ? sweep_main_slot(t) : 0);
+    t.fix_wram_word(static_cast<uint16_t>(wram::HeroLinkedSlot + hero), (t.rng_() % 2) ? sweep_main_slot(t) : 0);
+    t.fix_wram_word(static_cast<uint16_t>(wram::HeroAction + hero), static_cast<uint16_t>(t.rng_() % 5));
+    t.fix_wram_word(wram::HeroInputSet, static_cast<uint16_t>(t.rng_() % 19));
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), sweep_main_slot(t));
+    // The ten button tables ($BF:C1C5-$BF:C340): the empty action, and in the
+    // Right, A, B and Y tables a seeded choice among the routines each holds.
+    for (uint32_t i = 0; i < 10 * 19; ++i)
+        t.fix_rom_word(0xBFC1C5u + 2u * i, 0xBA39);
+    for (const ButtonTable& b : kButtonTables)
+        for (uint32_t i = 0; i < 19; ++i)
+            t.fix_rom_word(b.table + 2u * i, b.words[t.rng_() % b.words.size()]);
+    const uint16_t sub_states[5] = {0xBC97, 0xBCD7, 0xBDD5, 0xBDE7, 0xBC97};
+    for (uint32_t i = 0; i < 5; ++i)
+        t.fix_rom_word(0xBFBC8Du + 2u * i, sub_states[i]);
+    t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BE8092, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Alt2_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFFB2B, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BF98AC, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BCB872, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_818003, StubReturn::kRtl);
+    // Table entries of the other group of actions (not written here).
+    t.fix_stub(lbl::CODE_BFC192, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFBF54, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFBED1, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFBF5B, StubReturn::kRts);
+}
+
+// The jump out of a carrier: X (and CurrentSpriteSlot) the carrier's main
+// slot, whose link word names the rider, slot 2 or 4.
+void carrier(RoutineSweep& t, Entry& e) {
+    hero_world(t, e);
+    const uint16_t slot = static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
+    e.x = slot;
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
+}
+
+constexpr const char* kWhy = "a hero input action: the hero, its ridden and held slots and the tables as the game "
+                             "has them, the written callees stubbed (hero_world)";
+constexpr const char* kJml = "a sprite main routine reached from the sprite pass's JSL: the behaviour it jumps to "
+                             "returns by RTL";
+
+const RuleFile kRules{
+    {.label = "CODE_BFB6C5", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB830", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB8DD", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBC4B", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBC06", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBBF4", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB634", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB5E4", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB640", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB64B", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB801", .why = kWhy, .jsl = true, .fix = hero_world},
+    {.label = "CODE_BFB75A", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB74F", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB6F1", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB6FB", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB743", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB6CD", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB6E8", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB838", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB8E5", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBA3A", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBAF8", .why = kWhy, .jsl = true, .fix = hero_world},
+    {.label = "CODE_BFB8F7", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBA6F", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBB05",
+     .why = "the jump out of a carrier: the carrier a main slot whose link names a hero slot, the hero's world "
+            "(carrier)",
+     .jsl = true,
+     .fix = carrier},
+    {.label = "CODE_BFBB0F",
+     .why = "the jump out of a carrier: the carrier a main slot whose link names a hero slot, the hero's world "
+            "(carrier)",
+     .fix = carrier},
+    {.label = "CODE_BFBBAF", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBC53", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBC6B", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBC97", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBD3A", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBCD7", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBC9A", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBD4F", .why = kWhy, .jsl = true, .fix = hero_world},
+    {.label = "QVR1_NorSpr76_LargeAnimalBuddyToken_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr74_GiantBanana_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr72_Timer_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr4A_CheckpointBarrel_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr0D_Lanternbird_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr70_CurrentWorldBoss_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr6F_UnknownSprite_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr6C_MinigameController_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr6D_MinigameBarrel_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr6E_MinigameItemDisplay_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr14_BreakableWall_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr6B_UnderwaterExitDoor_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr6A_ExitDoor_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr28_OilFire_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr25_OilDrum_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr68_Boulderback_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr2E_FlyingRock_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr2A_BarrelPiece_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr43_Butterfly_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr69_LivesCounterHUD_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr65_CheckpointStarSpawner_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr64_LightGimmickController_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr63_LightSwitchBarrel_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr62_ShellspitPearl_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr61_Shellspit_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr3F_FishInQVHousePicture_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr5F_UnknownSprite_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr60_UnknownSprite_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr5E_RevealedItem_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr5D_CameraObject_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr5C_FuelCan_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr0E_NutThrowingBaldwing_Main", .why = kJml, .jsl = true},
+};
+
+} // namespace
+} // namespace routine_sweep

@@ -1,0 +1,84 @@
+// Sweep rules of bank $BF: the hero states of the run-in, the countdown, the
+// exit walk, the joining leap, the hidden hero and the ropes, which tick the
+// hero's animation (Anim_Advance, written, runs for real) or start one
+// (Player_SetAnimation, CODE_BE8092): the animation engine's world, with
+// scripts for the animation numbers they start.
+#include "sweep_fixers.h"
+
+#include <initializer_list>
+
+namespace routine_sweep {
+namespace {
+
+// The animation engine's world, with a small looping script also for the
+// given hero animation numbers (for both heroes: the second hero's numbers
+// lie $68 higher).
+uint16_t hero_animations(RoutineSweep& t, Entry& e, std::initializer_list<uint16_t> numbers) {
+    const uint16_t slot = anim_world(t, e);
+    for (uint16_t n : numbers) {
+        t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+        t.fix_rom_word(0xBE8572u + 2u * (n + 0x68u), anim_script(t));
+    }
+    return slot;
+}
+
+// The walking animation: on foot (3), or the mount's ($26 + type - 9) with a
+// mount of type 9 to $0C in a main slot, or none, recorded for either hero.
+void hero_walk(RoutineSweep& t, Entry& e) {
+    hero_animations(t, e, {3, 0x26, 0x27, 0x28, 0x29});
+    for (uint16_t word : {uint16_t{0x0512}, uint16_t{0x0514}}) {
+        const uint16_t mount = t.rng_() % 3 == 0 ? 0 : static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
+        t.fix_wram_word(word, mount);
+        if (mount) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + mount), static_cast<uint16_t>(9 + t.rng_() % 4));
+    }
+}
+
+constexpr const char* kTick =
+    "ticks the hero's animation (Anim_Advance or CODE_BE80D2, written, run for real): the sprite in DP $82 and its "
+    "script as the animation engine has them (anim_world; seeded script pointers send the tick into any listed "
+    "code)";
+constexpr const char* kWalk =
+    "starts the walking animation on foot or on a mount (Player_SetAnimation and CODE_BE8092 run for real): the "
+    "animation engine's world with scripts for animations 3 and $26-$29, the mount slot words naming no mount or "
+    "a mount of type 9 to $0C (hero_walk)";
+
+const RuleFile kRules{
+    {.label = "CODE_BF9001", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+    {.label = "CODE_BF916D", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+    {.label = "CODE_BF923C", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+    {.label = "CODE_BF9277", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+    {.label = "CODE_BF9316", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+    {.label = "CODE_BF92C5", .why = kWalk, .fix = hero_walk},
+    {.label = "CODE_BF91D1", .why = kWalk, .fix = hero_walk},
+    {.label = "CODE_BF9217", .why = kWalk, .fix = hero_walk},
+    {.label = "CODE_BF9296", .why = kWalk, .fix = hero_walk},
+    {.label = "CODE_BF8DEA",
+     .why = "ticks the hero's animation during the run-in and starts animation 5 or $60 at the hand-over (both run "
+            "for real): the animation engine's world with those scripts (hero_animations)",
+     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {5, 0x60}); }},
+    {.label = "CODE_BF8FC6",
+     .why = "starts animation $0F or $14 when its countdown ends (Player_SetAnimation runs for real): the animation "
+            "engine's world with those scripts (hero_animations)",
+     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {0x0F, 0x14}); }},
+    {.label = "CODE_BF93E9",
+     .why = "ticks the hero's animation, and at the arc's end starts animation 1, 5 or $60 (all run for real): the "
+            "animation engine's world with those scripts (hero_animations)",
+     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {1, 5, 0x60}); }},
+    {.label = "CODE_BF94B3",
+     .why = "ends a ride with hero animation 8 (Player_SetAnimation runs for real): the animation engine's world "
+            "with that script (hero_animations)",
+     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {8}); }},
+    {.label = "CODE_BF936E",
+     .why = "ends by a long jump into Player_SetAnimation (runs for real) with animation 1, 5 or $60, whose "
+            "scripts the animation engine's world gives (hero_animations); the follow-path rebuild runs in the "
+            "current sprite's world; entered by JSL, as the state's frame is a long call",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {1, 5, 0x60}); }},
+    {.label = "CODE_BF952B",
+     .why = "starts hero animation 8 (Player_SetAnimation runs for real), whose script the animation engine's "
+            "world gives (hero_animations)",
+     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {8}); }},
+};
+
+} // namespace
+} // namespace routine_sweep

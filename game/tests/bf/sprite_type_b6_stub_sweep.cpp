@@ -1,0 +1,36 @@
+// Sweep rules of bank $BF: the long-jump entries of the twenty sprite types
+// whose bodies lie in bank $B6. Each row says why its routine cannot run
+// from the seeded states alone; the sweep (game/tests/common/sweep_test.cpp)
+// prints it with the test.
+#include "sweep.h"
+
+namespace routine_sweep {
+namespace {
+
+constexpr const char* kWhy = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL";
+
+const RuleFile kRules{
+    {.label = "QVR1_NorSpr5A_CeilingLight_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr52_MinecartSparks_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr34_LifeBalloon_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr45_AnimalBuddyToken_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr46_BlueBruiser_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr48_ElevatorLiftSpawner_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr49_UnknownSprite_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr4B_MiniBaldwing_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr4C_EnemySpawnBarrel_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr4D_Toothrat_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr4E_LightningBolt_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr36_SnowflakeSpawner_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr3E_Snowflake_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr4F_FlyingBaldwing_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr50_TossmonkSimia_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr51_Minecart_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr53_Finbiter_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr54_FinbiterJr_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr55_Nipfish_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr56_Wobblejel_Main", .why = kWhy, .jsl = true},
+};
+
+} // namespace
+} // namespace routine_sweep
