@@ -142,3 +142,21 @@ TEST_F(SpriteCircleStepTest, CallsPushTheirSitesAndYieldOnlyAtTheEntry) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpriteCircleStepTest, ScalingChargesTheNamedInstructions) {
+    // Bank $BF, FastROM: 6 master clocks a cycle. Positive factor: BPL taken
+    // 3, ORA dp 4, STA abs 5, LDA abs 5 twice, XBA 3, AND # 3, RTS 6 = 34.
+    // Negative: BPL not taken 2, EOR # 3, INC A 2, then the same 31 cycles
+    // and EOR # 3, INC A 2 before the RTS = 43.
+    Entry e = step_entry();
+    wram_word(StateScratch, 0x8000);
+    e.a = 0x0040;
+    EXPECT_EQ(run_direct(lbl::CODE_BFF762.v0, lbl::CODE_BFF762, e).clocks, 34u * 6u);
+    e.a = 0xFFC0;
+    e.flags = 0x80;
+    EXPECT_EQ(run_direct(lbl::CODE_BFF762.v0, lbl::CODE_BFF762, e).clocks, 43u * 6u);
+}
+
+} // namespace

@@ -237,3 +237,22 @@ TEST_F(SpriteLegMoverStateTest, YieldOnlyAtTheEntry) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpriteLegMoverStateTest, LegEndTestChargesTheNamedInstructions) {
+    // x axis, distance past the length: LDX dp 4, LDA abs,X 5, BNE taken 3,
+    // LDA abs,X 5, SEC 2, SBC abs,X 5, BPL taken 3, CMP abs,X 5, BPL taken 3,
+    // SEC 2, RTS 6 = 43 cycles of 6 master clocks (bank $BF, FastROM).
+    slot_word(SpriteXSpeed, 0x0100);
+    slot_word(SpriteXPos, 0x0110);
+    slot_word(TypeParam1375, 0x0100);
+    slot_word(TypeParam13E9, 0x0004);
+    Outcome o = run_direct(lbl::CODE_BFF8A3.v0, lbl::CODE_BFF8A3, step_entry());
+    EXPECT_EQ(o.clocks, 43u * 6u);
+    EXPECT_TRUE(o.cpu.flag_c);
+    EXPECT_EQ(o.cpu.a, 0x0010);
+    EXPECT_EQ(run_direct(lbl::CODE_BFF846.v0, lbl::CODE_BFF846, step_entry()).clocks, 6u * 6u);
+}
+
+} // namespace
