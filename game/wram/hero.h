@@ -14,6 +14,8 @@ inline constexpr uint16_t HeroFlags = 0x1699;          // hero words, indexed by
 inline constexpr uint16_t HeroFrameStamp = 0x16A1;
 inline constexpr uint16_t HeroActionStamp = 0x16A9;
 inline constexpr uint16_t HeroAnimation = 0x16AD;
+inline constexpr uint16_t HeroTargetX = 0x16B9;        // the point the steering moves the hero toward
+inline constexpr uint16_t HeroTargetY = 0x16BD;
 inline constexpr uint16_t HeroSavedXSpeed = 0x16C1;    // speeds at the moment the hero drops out
 inline constexpr uint16_t HeroSavedYSpeed = 0x16C5;
 inline constexpr uint16_t HeroBlinkCount = 0x16D1;     // blink countdown, 0 = not blinking

@@ -19,5 +19,6 @@ inline constexpr uint16_t SpriteControl = 0x1271;      // bit 15: script routine
 inline constexpr uint16_t SpriteCollisionFlags = 0x12A5; // bit 0 on the ground
 inline constexpr uint16_t SpriteWorkWord = 0x145D;
 inline constexpr uint16_t PosePhase = 0x14F9;
+inline constexpr uint16_t SpriteSubState = 0x1561;   // progress of the sprite's state routine (0 = first run)
 
 } // namespace wram

@@ -1248,6 +1248,52 @@ static inline uint32_t kit_effect_site(const KitFrame& f) { return f.entry_addr;
         }                                                                                                   \
     } while (0)
 
+// The block move that can stop inside the move, as the console's CPU can
+// between two of its steps: each step past the first charges its 7 cycles
+// before it moves its byte, and after every byte but the last the frame
+// deadline is tested. False when the move must stop there: A, X and Y then
+// hold the remaining count less one and the next source and destination, so
+// the interpreter resumes the instruction at its own address and finishes
+// the move. The generated bodies use it through KIT_MVN / KIT_MVP.
+KIT_INLINE bool kit_block_move_yielding(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint8_t src, int step) {
+    cpu->db = dst;
+    const uint64_t factor = kit_clock_factor(block24);
+    for (bool first = true;; first = false) {
+        if (!first) {
+            cpu->cycles += 7;
+            cpu->master_clock += 7 * factor;
+        }
+        kit_wr8(cpu, static_cast<uint32_t>(dst) << 16 | cpu->y, kit_rd8(cpu, static_cast<uint32_t>(src) << 16 | cpu->x));
+        uint16_t old_a = cpu->a;
+        cpu->a = static_cast<uint16_t>(old_a - 1);
+        cpu->x = static_cast<uint16_t>(cpu->x + step);
+        cpu->y = static_cast<uint16_t>(cpu->y + step);
+        if (cpu->flag_x) {
+            cpu->x &= 0xFF;
+            cpu->y &= 0xFF;
+        }
+        if (old_a == 0) return true;
+        if (kit_yield_due(cpu)) return false;
+    }
+}
+
+// MVN and MVP of the generated bodies: the move that stops inside itself at
+// the frame deadline (above), yielding at the instruction's own address.
+#define KIT_MVN(site, block, dst, src)                                                                      \
+    do {                                                                                                    \
+        if (__builtin_expect(!kit_block_move_yielding(cpu, (block), (dst), (src), +1), 0)) {                \
+            recomp_stack_pop();                                                                             \
+            return lle_yield(cpu, (site));                                                                  \
+        }                                                                                                   \
+    } while (0)
+#define KIT_MVP(site, block, dst, src)                                                                      \
+    do {                                                                                                    \
+        if (__builtin_expect(!kit_block_move_yielding(cpu, (block), (dst), (src), -1), 0)) {                \
+            recomp_stack_pop();                                                                             \
+            return lle_yield(cpu, (site));                                                                  \
+        }                                                                                                   \
+    } while (0)
+
 // Calls; `site` is the address of the call instruction.
 #define KIT_JSR(L, site)                                                                                    \
     do {                                                                                                    \

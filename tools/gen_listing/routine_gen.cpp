@@ -191,8 +191,9 @@ FlagUse flag_use(uint8_t op) {
         u.sets = kFV;
         return u;
     } else if (!is({"STA", "STZ", "STX", "STY", "PHA", "PHX", "PHY", "PHB", "PHK", "PHD", "PEA", "PEI", "PER", "TXS",
-                    "TCS", "NOP", "CLI", "SEI", "CLD", "SED", "MVN", "MVP"}))
-        u.barrier = true; // PHP, PLP, REP, SEP, XCE, WAI, BRK, COP, STP and anything else
+                    "TCS", "NOP", "CLI", "SEI", "CLD", "SED"}))
+        u.barrier = true; // PHP, PLP, REP, SEP, XCE, WAI, BRK, COP, STP, MVN, MVP (which can yield
+                          // inside the move) and anything else
     u.trimmable = u.sets != 0;
     return u;
 }
@@ -476,8 +477,9 @@ struct Gen {
             return "kit_pea(cpu, " +
                    hx((in.addr24 + 3 + static_cast<uint32_t>(static_cast<int16_t>(b[1] | b[2] << 8))) & 0xFFFF, 4) +
                    ");";
-        if (mn == "MVN" || mn == "MVP")
-            return "kit_" + lower(mn) + "(cpu, " + hx(block, 6) + ", " + hx(b[1], 2) + ", " + hx(b[2], 2) + ");";
+        if (mn == "MVN" || mn == "MVP") // the move can stop inside itself at the deadline
+            return "KIT_" + mn + "(" + hx(in.addr24, 6) + ", " + hx(block, 6) + ", " + hx(b[1], 2) + ", " +
+                   hx(b[2], 2) + ");";
         if (mn == "NOP") return "";
         error(in.line, mn + " has no generated form: write this routine by hand and say why");
         return "";

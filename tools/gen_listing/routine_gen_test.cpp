@@ -116,6 +116,11 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          {"block_A20D:\n    KIT_BLOCK(0x80A20D, kit_cycles(kW8, kW16, {0xCA, 0xD0}));",
           "if (kit_branch(cpu, 0x80A20D, !cpu->flag_z)) goto block_A20D;",
           "KIT_JMP(lbl::CODE_80A210, 0x80A20E);"}},
+        {"a block move can stop inside itself: it yields at its own address; flags before it stay computed",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  A9 01 00     LDA #$0001\n//   $80:A103  54 7E 7F     MVN $7F,$7E\n"
+         "//   $80:A106  A9 02 00     LDA #$0002\n//   $80:A109  60           RTS\n",
+         {"kit_lda16(cpu, 0x0001);", "KIT_MVN(0x80A103, 0x80A100, 0x7E, 0x7F);"}},
         {"a host call comes before its instruction, and before the block's yield test where a block starts",
          "game/80/CODE_80A100.cpp",
          "//   $80:A100  D0 01        BNE $A103\n//   $80:A102  1A           INC A\n"

@@ -121,6 +121,8 @@ void level_frame(RoutineSweep& t, Entry& e) {
     // No letter display request: the spawn entry's init scripts would run on
     // seeded slot data (the letter step has its own sweep and tests).
     t.fix_wram_word(wram::LetterDisplayTimer, static_cast<uint16_t>(t.rng_() % 121));
+    // The credits screens' frame routines call the sequencer's far entries.
+    credits_services(t);
 }
 
 const RuleFile kRules{

@@ -42,6 +42,16 @@ void hero_dispatch(RoutineSweep& t, Entry& e) {
     uint16_t state = static_cast<uint16_t>(t.rng_() % kStateRoutines.size());
     t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(state | (t.rng_() % 2 ? 0x8000 : 0)));
     for (const KitLabel* l : kEffectStates) t.fix_stub(*l, StubReturn::kRtl);
+    // The hero control state ($BF:874A) runs for real: its services answer as
+    // stubs, since the sweep plans the callees of a listing, not those of the
+    // routines its table reaches (nor theirs).
+    t.fix_stub(lbl::Player_HandleHitEvents, StubReturn::kRts);
+    t.fix_stub(lbl::Player_ProcessInput, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BF8948, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFA712, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFA555, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFA4B7, StubReturn::kRts);
 }
 
 const RuleFile kRules{

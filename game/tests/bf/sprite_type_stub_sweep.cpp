@@ -1,7 +1,7 @@
 // Sweep rules of bank $BF: the long-jump entries of sprite types $78 and $77.
 // Each row says why its routine cannot run from the seeded states alone; the
 // sweep (game/tests/common/sweep_test.cpp) prints it with the test.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
@@ -11,8 +11,10 @@ const RuleFile kRules{
      .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL",
      .jsl = true},
     {.label = "QVR1_NorSpr77_CreditsController_Main",
-     .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL",
-     .jsl = true},
+     .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; "
+            "it jumps to the credits sequencer's far entry, whose service table is filled",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { credits_services(t); }},
 };
 
 } // namespace

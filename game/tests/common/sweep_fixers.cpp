@@ -175,4 +175,12 @@ uint16_t support_world(RoutineSweep& t, Entry& e) {
     return slot;
 }
 
+void credits_services(RoutineSweep& t) {
+    const KitLabel* services[] = {&lbl::CODE_81D323, &lbl::CODE_81D441, &lbl::CODE_81D373, &lbl::CODE_81EEA1};
+    for (int i = 0; i < 4; ++i) {
+        t.fix_rom_word(0x81D31B + 2 * static_cast<uint32_t>(i), static_cast<uint16_t>(services[i]->addr));
+        t.fix_stub(*services[i], StubReturn::kRtl);
+    }
+}
+
 } // namespace routine_sweep

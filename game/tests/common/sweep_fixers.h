@@ -113,4 +113,10 @@ Rule sound_request(const char* label);
 // area, where the two runs' open bus differs.
 uint16_t support_world(RoutineSweep& t, Entry& e);
 
+// The credits sequencer's service table ($81:D31B, cartridge data) filled
+// with its four services, each stubbed: a far entry's run covers the entry
+// and the dispatch, not the credits machine behind them (its own rules in
+// game/tests/81/credits_sweep.cpp).
+void credits_services(RoutineSweep& t);
+
 } // namespace routine_sweep

@@ -805,6 +805,46 @@ TEST_F(KitTest, RtiPullsTheFourByteFrameInEveryMode) {
     }
 }
 
+// The block move of the generated bodies stops between two of its bytes at
+// the deadline, with the move's state in A, X and Y; run again (as the
+// interpreter resumes the instruction) it finishes the move.
+TEST_F(KitTest, BlockMoveStopsInsideItselfAtTheDeadline) {
+    for (int i = 0; i < 10; ++i) wram[0x0600 + i] = static_cast<uint8_t>(0xA0 + i);
+    g_io.fastrom = 1;
+    g_cpu.flag_x = 0;
+    g_cpu.master_clock = 0;
+    g_cpu.cycles = 0;
+    g_cpu.a = 9; // ten bytes
+    g_cpu.x = 0x0600;
+    g_cpu.y = 0x0700;
+    under_scheduler(3 * 42); // reached as the fourth byte's 7 cycles are charged
+    EXPECT_FALSE(kit_block_move_yielding(cpu(), 0x80B0C9, 0x7E, 0x7E, +1));
+    EXPECT_EQ(g_cpu.a, 5);
+    EXPECT_EQ(g_cpu.x, 0x0604);
+    EXPECT_EQ(g_cpu.y, 0x0704);
+    EXPECT_EQ(g_cpu.db, 0x7E);
+    EXPECT_EQ(g_cpu.cycles, 3u * 7);
+    EXPECT_EQ(wram[0x0703], 0xA3);
+    EXPECT_EQ(wram[0x0704], 0x00);
+    // The deadline never stops the last byte: nothing is left to resume.
+    g_cpu.master_clock = 0;
+    lle_set_deadline(9 * 42);
+    EXPECT_TRUE(kit_block_move_yielding(cpu(), 0x80B0C9, 0x7E, 0x7E, +1));
+    EXPECT_EQ(g_cpu.a, 0xFFFF);
+    EXPECT_EQ(g_cpu.x, 0x060A);
+    EXPECT_EQ(wram[0x0709], 0xA9);
+    EXPECT_EQ(g_cpu.cycles, 3u * 7 + 5 * 7);
+    // Without a deadline the move runs whole, backwards as well.
+    lle_set_deadline(0);
+    g_cpu.a = 1;
+    g_cpu.x = 0x0609;
+    g_cpu.y = 0x0801;
+    EXPECT_TRUE(kit_block_move_yielding(cpu(), 0x80B0C9, 0x7E, 0x7E, -1));
+    EXPECT_EQ(wram[0x0800], 0xA8);
+    EXPECT_EQ(wram[0x0801], 0xA9);
+    EXPECT_EQ(g_cpu.x, 0x0607);
+}
+
 TEST_F(KitTest, EffectOnlyRoutineRaisesTheBarrierAndPushesByTheRule) {
     under_scheduler(1); // the deadline has long passed
     g_cpu.master_clock = 0;

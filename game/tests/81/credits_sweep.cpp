@@ -1,0 +1,94 @@
+// Sweep rules of bank $81: the credits sequencer. Its tables (the service
+// table at $81:D31B, the state table at $81:D44F, the sub-state tables at
+// $81:D730 and $81:D818) come with the cartridge, so the sweep's image has
+// none: the fixers fill them with the known targets, stubbed so that one
+// run covers the jump and not the whole machine behind it, and keep the
+// indices in range. The state routines and the removal end by RTL or by a
+// long jump whose RTL returns for them: they are entered by JSL. Some of the
+// effect-form routines, whose listings are complete, are swept as well.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+void service_table(RoutineSweep& t, Entry&) { credits_services(t); }
+
+void dispatcher(RoutineSweep& t, Entry& e) {
+    service_table(t, e);
+    e.x = static_cast<uint16_t>(2 * (t.rng_() % 4));
+}
+
+void state_table(RoutineSweep& t, Entry&) {
+    const KitLabel* states[] = {&lbl::CODE_81D471, &lbl::CODE_81D4CE, &lbl::CODE_81D5AD, &lbl::CODE_81D5EA,
+                                &lbl::CODE_81D605, &lbl::CODE_81D623, &lbl::CODE_81D63C, &lbl::CODE_81D657,
+                                &lbl::CODE_81D665, &lbl::CODE_81D692, &lbl::CODE_81D6C7, &lbl::CODE_81D6EC,
+                                &lbl::CODE_81D6FB, &lbl::CODE_81D70A, &lbl::CODE_81D719, &lbl::CODE_81D728,
+                                &lbl::CODE_81D810};
+    for (int s = 0; s < 17; ++s) {
+        t.fix_rom_word(0x81D44F + 2 * s, static_cast<uint16_t>(states[s]->addr));
+        t.fix_stub(*states[s], StubReturn::kRtl);
+    }
+    const uint16_t slot = static_cast<uint16_t>(2 * (t.rng_() % 16));
+    t.fix_wram_word(0x82, slot);
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 17));
+}
+
+// A sub-state table of `n` targets at `table`, stubbed; the sub-state word of
+// the slot in Y within the table.
+void sub_states(RoutineSweep& t, Entry& e, uint32_t table, std::initializer_list<const KitLabel*> targets) {
+    int n = 0;
+    for (const KitLabel* l : targets) {
+        t.fix_rom_word(table + 2 * n++, static_cast<uint16_t>(l->addr));
+        t.fix_stub(*l, StubReturn::kRtl);
+    }
+    e.y = static_cast<uint16_t>(2 * (t.rng_() % 16));
+    t.fix_wram_word(0x1561 + e.y, static_cast<uint16_t>(t.rng_() % n));
+}
+
+void state_15(RoutineSweep& t, Entry& e) {
+    sub_states(t, e, 0x81D730,
+               {&lbl::CODE_81D73A, &lbl::CODE_81D76E, &lbl::CODE_81D796, &lbl::CODE_81D7BA, &lbl::CODE_81D7F6});
+}
+
+void state_16(RoutineSweep& t, Entry& e) { sub_states(t, e, 0x81D818, {&lbl::CODE_81D81C, &lbl::CODE_81D84A}); }
+
+void restart(RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B89618, StubReturn::kRtl); }
+
+const RuleFile kRules{
+    {.label = "CODE_81D302", .why = "runs on into the dispatcher: the service table filled", .jsl = true,
+     .fix = service_table},
+    {.label = "CODE_81D307", .why = "runs on into the dispatcher: the service table filled", .jsl = true,
+     .fix = service_table},
+    {.label = "CODE_81D30C", .why = "runs on into the dispatcher: the service table filled", .jsl = true,
+     .fix = service_table},
+    {.label = "CODE_81D311", .why = "runs on into the dispatcher: the service table filled", .jsl = true,
+     .fix = service_table},
+    {.label = "CODE_81D316", .why = "jumps through the service table (filled) by X, a far entry's index",
+     .jsl = true, .fix = dispatcher},
+    {.label = "CODE_81D441",
+     .why = "jumps through the state table (filled) by the state word 0 to 16 of a slot in CurrentSpriteSlot",
+     .jsl = true, .fix = state_table},
+    {.label = "CODE_81D5EA", .why = "restarts the game through CODE_B89618, which never returns: stubbed",
+     .jsl = true, .fix = restart},
+    {.label = "CODE_81D68F", .why = "jumps into the removal, whose long jump's RTL ends a state routine",
+     .jsl = true},
+    {.label = "CODE_81D894", .why = "its long jump's RTL ends the state routine that jumped to it", .jsl = true},
+    {.label = "CODE_81D6EC", .why = "runs on into state 4, which ends by RTL", .jsl = true},
+    {.label = "CODE_81D6FB", .why = "runs on into state 6, which ends by RTL", .jsl = true},
+    {.label = "CODE_81D70A", .why = "runs on into state 7, which ends by RTL", .jsl = true},
+    {.label = "CODE_81D719", .why = "runs on into state 8, which ends by RTL", .jsl = true},
+    {.label = "CODE_81D728",
+     .why = "jumps through the sub-state table (filled) by the sub-state word 0 to 4 of the slot in Y",
+     .jsl = true, .fix = state_15},
+    {.label = "CODE_81D810",
+     .why = "jumps through the sub-state table (filled) by the sub-state word 0 or 1 of the slot in Y",
+     .jsl = true, .fix = state_16},
+    {.label = "CODE_81D323", .why = "effect form with a complete listing; ends by RTL", .jsl = true,
+     .effect = true},
+    {.label = "CODE_81D39B", .why = "effect form with a complete listing", .effect = true},
+    {.label = "CODE_81EE8A", .why = "effect form with a complete listing; ends by RTL", .jsl = true,
+     .effect = true},
+};
+
+} // namespace
+} // namespace routine_sweep

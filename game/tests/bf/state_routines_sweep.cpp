@@ -1,0 +1,145 @@
+// Sweep rules of bank $BF: the sprite state-routine dispatcher and the
+// sub-state branches of the state routines. Their jump tables come with the
+// cartridge, so the sweep's image has none: the fixers fill them (the state
+// table with the empty and idle states and the targets not written yet,
+// which the sweep stubs; each sub-state table with its own routines), and
+// keep the slot and the sub-state word in range, as the sprite pass and the
+// state routines leave them.
+#include "sweep.h"
+#include "recomp_labels.h"
+
+#include <array>
+#include <cstdint>
+
+namespace routine_sweep {
+namespace {
+
+constexpr std::array<uint16_t, 13> kStateTargets = {0xF262, 0xF65D, 0xF65E, 0xF65F, 0xF660, 0xF6AD, 0xF78C,
+                                                    0xF7D8, 0xF900, 0xF919, 0xF937, 0xF964, 0xF967};
+
+// The world of the state routines: D = 0, Y = a main slot (also in
+// CurrentSpriteSlot), the speed approach's rate table (the slot's rate
+// index 0-8; the shift chain it names is in the listing image), and stubs for the callees described by their
+// effect, which have no bytes for the interpreted run (the bounded patrol
+// steps, the patrol's every-frame routine, terrain collision B), for
+// Anim_Start, whose animation world the sweep does not build, and for the
+// unwritten callees of the routines reached through the tables (the sweep
+// plans the callees of a listing, not those of its table targets).
+void state_world(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t slot = static_cast<uint16_t>(2 * (1 + t.rng_() % 25));
+    e.y = slot;
+    t.fix_wram_word(0x82, slot);
+    const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
+    for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
+    t.fix_wram_word(0x11D5 + slot, static_cast<uint16_t>(t.rng_() % 9));
+    t.fix_stub(lbl::CODE_BFF280, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFF577, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFF5CF, StubReturn::kRts);
+    t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
+    t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
+    t.fix_stub(lbl::Sprite_CycleCollisionFlags, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFF719, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFF6A6, StubReturn::kRts);
+}
+
+// The state number in A picks one of 113 entries (bit 15 either way); D = 0
+// and a main slot in CurrentSpriteSlot.
+void state_table(RoutineSweep& t, Entry& e) {
+    state_world(t, e);
+    for (uint32_t n = 0; n < 0x71; ++n)
+        t.fix_rom_word(0xBFF180 + 2 * n, kStateTargets[t.rng_() % kStateTargets.size()]);
+    e.a = static_cast<uint16_t>((t.rng_() % 0x71) | (t.rng_() % 2 ? 0x8000 : 0));
+}
+
+// A sub-state branch in the state world with its table filled and the
+// slot's sub-state one of its entries.
+template <uint32_t Table, uint16_t... Targets>
+void sub_state(RoutineSweep& t, Entry& e) {
+    constexpr uint16_t kTargets[] = {Targets...};
+    state_world(t, e);
+    for (uint32_t i = 0; i < sizeof...(Targets); ++i) t.fix_rom_word(Table + 2 * i, kTargets[i]);
+    t.fix_wram_word(0x1561 + e.y, static_cast<uint16_t>(t.rng_() % sizeof...(Targets)));
+}
+
+const RuleFile kRules{
+    {.label = "Player_CallStateRoutine",
+     .why = "jumps through the state table of the cartridge (filled here with the empty and idle states and the "
+            "unwritten targets) by the state number in A: D = 0, a main slot, a state 0 to $70",
+     .fix = state_table},
+    {.label = "Player_CallStateRoutine_Far",
+     .why = "calls the dispatcher: its table and state number as for Player_CallStateRoutine",
+     .jsl = true,
+     .fix = state_table},
+    {.label = "CODE_BFF263",
+     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .fix = sub_state<0xBFF26B, 0xF26F, 0xF280>},
+    {.label = "CODE_BFF2FC",
+     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .fix = sub_state<0xBFF304, 0xF308, 0xF313>},
+    {.label = "CODE_BFF353",
+     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 to 2",
+     .fix = sub_state<0xBFF35B, 0xF361, 0xF36B, 0xF3B2>},
+    {.label = "CODE_BFF43A",
+     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .fix = sub_state<0xBFF442, 0xF446, 0xF463>},
+    {.label = "CODE_BFF521",
+     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .fix = sub_state<0xBFF529, 0xF52D, 0xF541>},
+    {.label = "CODE_BFF544",
+     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .fix = sub_state<0xBFF54C, 0xF550, 0xF570>},
+    {.label = "CODE_BFF62A",
+     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .fix = sub_state<0xBFF632, 0xF636, 0xF64D>},
+    {.label = "CODE_BFF67A",
+     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .fix = sub_state<0xBFF682, 0xF686, 0xF6A6>},
+    {.label = "CODE_BFF313",
+     .why = "the hop-and-turn frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+            "bytes stubbed (state_world)",
+     .fix = state_world},
+    {.label = "CODE_BFF361",
+     .why = "the walk-and-hop first run, which runs on into the walking frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+            "bytes stubbed (state_world)",
+     .fix = state_world},
+    {.label = "CODE_BFF36B",
+     .why = "the walk-and-hop walking frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+            "bytes stubbed (state_world)",
+     .fix = state_world},
+    {.label = "CODE_BFF3B2",
+     .why = "the walk-and-hop airborne frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+            "bytes stubbed (state_world)",
+     .fix = state_world},
+    {.label = "CODE_BFF463",
+     .why = "the hop-sequence frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+            "bytes stubbed (state_world)",
+     .fix = state_world},
+    {.label = "CODE_BFF541",
+     .why = "the vertical patrol frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+            "bytes stubbed (state_world)",
+     .fix = state_world},
+    {.label = "CODE_BFF570",
+     .why = "the two-axis patrol frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+            "bytes stubbed (state_world)",
+     .fix = state_world},
+    {.label = "CODE_BFF636",
+     .why = "the circling first run, which runs on into the circling frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+            "bytes stubbed (state_world)",
+     .fix = state_world},
+    {.label = "CODE_BFF64D",
+     .why = "the circling frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+            "bytes stubbed (state_world)",
+     .fix = state_world},
+    {.label = "CODE_BFF661",
+     .why = "the free fall: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+            "bytes stubbed (state_world)",
+     .fix = state_world},
+    {.label = "CODE_BFF66C",
+     .why = "the terrain fall: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+            "bytes stubbed (state_world)",
+     .fix = state_world},
+};
+
+} // namespace
+} // namespace routine_sweep
