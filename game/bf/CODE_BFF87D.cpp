@@ -8,14 +8,12 @@
 // precision: effect
 #include "recomp_labels.h"
 #include "wram/sprite_physics.h"
-#include "wram/sprite_states.h"
 #include "wram/sprite_support.h"
 #include "wram/sprite_tables.h"
 
 namespace CODE_BFF87D_ns {
 
 using namespace wram;
-using namespace wram::sprite_states;
 
 KIT_EFFECT_BODY(start_speeds) {
     const uint32_t at = kf_.entry_addr;
@@ -25,7 +23,7 @@ KIT_EFFECT_BODY(start_speeds) {
     kit_wr16(cpu, kit_abs_x(cpu, SpriteXSpeed), cpu->a);                   // STA $0E89,X
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteYTargetSpeed))); // LDA $0F8D,X
     kit_wr16(cpu, kit_abs_x(cpu, SpriteYSpeed), cpu->a);                   // STA $0EF1,X
-    kit_inc16(cpu, kit_abs_x(cpu, SubState));                              // INC $1561,X
+    kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                              // INC $1561,X
     KIT_RTS(0xBFF88D);                                                     // RTS
 }
 

@@ -18,6 +18,5 @@ inline constexpr uint16_t TypeParam145D = 0x145D;
 inline constexpr uint16_t TypeParam1491 = 0x1491;
 inline constexpr uint16_t TypeParam14C5 = 0x14C5;
 inline constexpr uint16_t TypeParam14F9 = 0x14F9;
-inline constexpr uint16_t SubState = 0x1561;        // slot word: the state routine's progress, 0 = first run
 
 } // namespace wram::sprite_states

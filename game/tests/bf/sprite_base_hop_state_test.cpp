@@ -32,7 +32,7 @@ TEST_F(SpriteBaseHopStateTest, FirstFrameRecordsWithoutMoving) {
     Outcome o = run(lbl::CODE_BFF78C, state_entry());
     EXPECT_EQ(slot(o, TypeParam145D), 0x0180);
     EXPECT_EQ(slot(o, TypeParam14F9), 0x0080);
-    EXPECT_EQ(slot(o, SubState), 1);
+    EXPECT_EQ(slot(o, SpriteSubState), 1);
     EXPECT_EQ(slot(o, SpriteXSpeed), 0x0040);
     EXPECT_EQ(slot(o, SpriteXPos), 0x0100);
     EXPECT_EQ(slot(o, SpriteYPos), 0x0080);
@@ -57,7 +57,7 @@ TEST_F(SpriteBaseHopStateTest, LandsWhenNotRisingAndNotAboveTheBase) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        slot_word(SubState, 1);
+        slot_word(SpriteSubState, 1);
         slot_word(SpriteYSpeed, c.y_speed);
         slot_word(SpriteYPos, c.y);
         slot_word(SpriteYFraction, 0);
@@ -83,7 +83,7 @@ TEST_F(SpriteBaseHopStateTest, LandsWhenNotRisingAndNotAboveTheBase) {
 TEST_F(SpriteBaseHopStateTest, GravityThenMoveFromTheirSites) {
     callee(lbl::CODE_BFB142, StubReturn::kRts);
     callee(lbl::Sprite_ApplyVelocity, StubReturn::kRts);
-    slot_word(SubState, 1);
+    slot_word(SpriteSubState, 1);
     slot_word(TypeParam14F9, 0x0080);
     Outcome o = run(lbl::CODE_BFF78C, state_entry());
     ASSERT_EQ(call_names(o), (Names{"CODE_BFB142", "Sprite_ApplyVelocity"}));
@@ -94,7 +94,7 @@ TEST_F(SpriteBaseHopStateTest, GravityThenMoveFromTheirSites) {
 
 TEST_F(SpriteBaseHopStateTest, YieldOnlyAtTheirEntries) {
     expect_yields_only_at_entry(lbl::CODE_BFF78C, state_entry());
-    slot_word(SubState, 1);
+    slot_word(SpriteSubState, 1);
     slot_word(TypeParam14F9, 0x0080);
     expect_yields_only_at_entry(lbl::CODE_BFF78C, state_entry());
 }

@@ -32,16 +32,16 @@ TEST_F(SpriteFreeMotionStateTest, FlyOnTakesTheTargetOnceAndMovesAtOnce) {
     Outcome first = run(lbl::CODE_BFF900, state_entry());
     EXPECT_EQ(slot(first, SpriteXSpeed), 0x0200);
     EXPECT_EQ(slot(first, TypeParam145D), 0x0200);
-    EXPECT_EQ(slot(first, SubState), 1);
+    EXPECT_EQ(slot(first, SpriteSubState), 1);
     EXPECT_EQ(slot(first, SpriteXPos), 0x0102);
     EXPECT_EQ(first.cpu.x, kSlot);
 
-    slot_word(SubState, 7);
+    slot_word(SpriteSubState, 7);
     slot_word(TypeParam145D, 0x1111);
     Outcome later = run(lbl::CODE_BFF900, state_entry());
     EXPECT_EQ(slot(later, SpriteXSpeed), 0x0040);
     EXPECT_EQ(slot(later, TypeParam145D), 0x1111);
-    EXPECT_EQ(slot(later, SubState), 7);
+    EXPECT_EQ(slot(later, SpriteSubState), 7);
     EXPECT_EQ(slot(later, SpriteXPos), 0x0100);
     EXPECT_EQ(slot(later, SpriteXFraction), 0x4000);
 }
@@ -74,7 +74,7 @@ TEST_F(SpriteFreeMotionStateTest, BareMoveChangesOnlyThePositions) {
     EXPECT_EQ(slot(o, SpriteYPos), 0x007F);
     EXPECT_EQ(slot(o, SpriteYFraction), 0x8000);
     EXPECT_EQ(slot(o, SpriteXSpeed), 0x0040);
-    EXPECT_EQ(slot(o, SubState), 0);
+    EXPECT_EQ(slot(o, SpriteSubState), 0);
     EXPECT_EQ(o.cpu.x, kSlot);
     EXPECT_EQ(o.cpu.a, 0x007F);
     EXPECT_EQ(o.cpu.s, 0x01FF);

@@ -41,7 +41,7 @@ TEST_F(SpriteGroundPatrolStateTest, WalkHoldsStillWhileThePauseCountsDown) {
     slot_word(TypeParam1491, 2);
     Outcome o = run(lbl::CODE_BFF967, state_entry());
     EXPECT_EQ(slot(o, TypeParam145D), 0x0100);
-    EXPECT_EQ(slot(o, SubState), 1);
+    EXPECT_EQ(slot(o, SpriteSubState), 1);
     EXPECT_EQ(slot(o, TypeParam1491), 1);
     EXPECT_EQ(o.cpu.a, 1);
     EXPECT_EQ(o.cpu.x, kSlot);
@@ -68,7 +68,7 @@ TEST_F(SpriteGroundPatrolStateTest, WalkTurnsAtWallsFromItsSites) {
                  {0x0002, 0x8000, 0x8000}, {0x0002, 0x0000, 0x0000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.base);
-        slot_word(SubState, 1);
+        slot_word(SpriteSubState, 1);
         slot_word(SpriteCollisionFlags, c.flags);
         slot_word(TypeParam145D, c.base);
         slot_word(SpriteXTargetSpeed, 0x0123);
@@ -90,7 +90,7 @@ TEST_F(SpriteGroundPatrolStateTest, PatrolFirstRunRecordsHome) {
     Outcome o = run(lbl::CODE_BFF9A8, state_entry());
     EXPECT_EQ(slot(o, TypeParam1375), 0x0100);
     EXPECT_EQ(slot(o, TypeParam145D), 0xFF00);
-    EXPECT_EQ(slot(o, SubState), 1);
+    EXPECT_EQ(slot(o, SpriteSubState), 1);
     EXPECT_EQ(slot(o, SpriteXPos), 0x0100);
     EXPECT_EQ(o.cpu.a, 0xFF00);
     EXPECT_EQ(o.cpu.x, kSlot);
@@ -109,7 +109,7 @@ TEST_F(SpriteGroundPatrolStateTest, PatrolTurnsBeyondEitherLimit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.target << " at " << c.x);
-        slot_word(SubState, 1);
+        slot_word(SpriteSubState, 1);
         slot_word(TypeParam1375, c.home);
         slot_word(TypeParam13E9, c.distances);
         slot_word(SpriteXTargetSpeed, c.target);
@@ -138,7 +138,7 @@ TEST_F(SpriteGroundPatrolStateTest, PatrolHopsOnlyOnContactAndTheSignal) {
                  {0x0457, 0x0FFF, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.contact << " " << c.signal);
-        slot_word(SubState, 1);
+        slot_word(SpriteSubState, 1);
         slot_word(TypeParam1375, 0x0100);
         slot_word(TypeParam13E9, 0x2010);
         slot_word(SpriteXTargetSpeed, 0x0100);
@@ -157,7 +157,7 @@ TEST_F(SpriteGroundPatrolStateTest, YieldOnlyAtTheirEntries) {
     slot_word(TypeParam1491, 0);
     expect_yields_only_at_entry(lbl::CODE_BFF967, state_entry());
     expect_yields_only_at_entry(lbl::CODE_BFF9A8, state_entry());
-    slot_word(SubState, 1);
+    slot_word(SpriteSubState, 1);
     expect_yields_only_at_entry(lbl::CODE_BFF9A8, state_entry());
 }
 

@@ -40,7 +40,7 @@ protected:
     }
     void offsets(std::initializer_list<uint16_t> words) { table(0xBFF7F2, words); }
     Outcome state(uint16_t sub) {
-        slot_word(SubState, sub);
+        slot_word(SpriteSubState, sub);
         return run(lbl::CODE_BFF7D8, state_entry());
     }
 };
@@ -61,7 +61,7 @@ TEST_F(SpriteLegMoverStateTest, SetUpsChooseTheAxisAndRestartTheTable) {
         EXPECT_EQ(slot(o, SpriteXTargetSpeed), c.tx);
         EXPECT_EQ(slot(o, SpriteYTargetSpeed), c.ty);
         EXPECT_EQ(slot(o, TypeParam1375), c.start);
-        EXPECT_EQ(slot(o, SubState), 0);
+        EXPECT_EQ(slot(o, SpriteSubState), 0);
         EXPECT_EQ(slot(o, TypeParam145D), 0);
         EXPECT_EQ(slot(o, SpriteXSpeed), 0x0011); // speeds wait for the speed start
         EXPECT_EQ(slot(o, SpriteYSpeed), 0x0022);
@@ -91,12 +91,12 @@ TEST_F(SpriteLegMoverStateTest, NothingLeavesTheDispatchRegistersAndSpeedStartCo
     EXPECT_EQ(o.cpu.x, 2 * kNothing);
     EXPECT_EQ(o.cpu.a, 2 * kNothing);
     EXPECT_EQ(o.cpu.y, kSlot);
-    EXPECT_EQ(slot(o, SubState), kNothing);
+    EXPECT_EQ(slot(o, SpriteSubState), kNothing);
 
     o = state(kSpeedStart);
     EXPECT_EQ(slot(o, SpriteXSpeed), 0x0120);
     EXPECT_EQ(slot(o, SpriteYSpeed), 0xFF40);
-    EXPECT_EQ(slot(o, SubState), 1);
+    EXPECT_EQ(slot(o, SpriteSubState), 1);
     EXPECT_EQ(o.cpu.a, 0xFF40);
     EXPECT_EQ(o.cpu.x, kSlot);
 }
@@ -124,7 +124,7 @@ TEST_F(SpriteLegMoverStateTest, LegEndsAtTheLengthBeforeThisFramesMove) {
         slot_word(TypeParam13E9, c.length);
         slot_word(TypeParam1491, 0x0777);
         Outcome o = state(kLegRun);
-        EXPECT_EQ(slot(o, SubState), c.complete ? kShake : kLegRun);
+        EXPECT_EQ(slot(o, SpriteSubState), c.complete ? kShake : kLegRun);
         EXPECT_EQ(slot(o, TypeParam1491), c.complete ? 0x0100 : 0x0777);
         EXPECT_EQ(slot(o, SpriteXPos), static_cast<uint16_t>(c.x + static_cast<int8_t>(c.x_speed >> 8)));
         EXPECT_EQ(o.cpu.x, kSlot);
@@ -171,7 +171,7 @@ TEST_F(SpriteLegMoverStateTest, LegRunCallsItsStepsInOrder) {
     callee(lbl::CODE_BFF814, StubReturn::kRts);
     Outcome o = state(kLegRun);
     EXPECT_EQ(call_names(o), (Names{"CODE_BFF8A3", "Sprite_ApplyVelocity", "CODE_BFF814"}));
-    EXPECT_EQ(slot(o, SubState), kShake);
+    EXPECT_EQ(slot(o, SpriteSubState), kShake);
     EXPECT_EQ(slot(o, TypeParam1491), 0x0100);
 }
 
@@ -181,7 +181,7 @@ TEST_F(SpriteLegMoverStateTest, LegShakeAndFallOverFrames) {
     slot_word(TypeParam1375, 0x0100);
     slot_word(TypeParam13E9, 0x0010);
     slot_word(TypeParam145D, 0);
-    slot_word(SubState, kSpeedStart);
+    slot_word(SpriteSubState, kSpeedStart);
     Outcome o = run(lbl::CODE_BFF7D8, state_entry());
     int frame = 1;
     auto next = [&](Outcome& prev) {
@@ -193,12 +193,12 @@ TEST_F(SpriteLegMoverStateTest, LegShakeAndFallOverFrames) {
         ++frame;
         return run(lbl::CODE_BFF7D8, e);
     };
-    ASSERT_EQ(slot(o, SubState), kLegRun);
+    ASSERT_EQ(slot(o, SpriteSubState), kLegRun);
     // The leg: 16 frames at one pixel; the 17th starts 16 pixels out and completes.
     for (int i = 0; i < 17; ++i) {
         Outcome n = next(o);
         o = std::move(n);
-        ASSERT_EQ(slot(o, SubState), i < 16 ? kLegRun : kShake) << i;
+        ASSERT_EQ(slot(o, SpriteSubState), i < 16 ? kLegRun : kShake) << i;
     }
     EXPECT_EQ(slot(o, SpriteXPos), 0x0111);
     EXPECT_EQ(slot(o, TypeParam1491), 0x0100);
@@ -212,7 +212,7 @@ TEST_F(SpriteLegMoverStateTest, LegShakeAndFallOverFrames) {
         const int amplitude = i < 48 ? 1 + i / 16 : 4;
         const int offset = static_cast<int16_t>(slot(o, SpriteXPos) - x) - 1;
         ASSERT_EQ(offset, negative ? -amplitude : amplitude) << "shake frame " << i;
-        ASSERT_EQ(slot(o, SubState), i < 55 ? kShake : kFall) << i;
+        ASSERT_EQ(slot(o, SpriteSubState), i < 55 ? kShake : kFall) << i;
     }
     EXPECT_EQ(slot(o, TypeParam1491), 0x0470);
     // The fall: light gravity and the move, no end of its own.
@@ -224,14 +224,14 @@ TEST_F(SpriteLegMoverStateTest, LegShakeAndFallOverFrames) {
         y_speed = static_cast<uint16_t>(y_speed - 0x30);
         EXPECT_EQ(slot(o, SpriteYSpeed), y_speed);
         EXPECT_EQ(slot(o, SpriteXPos), x + 1);
-        EXPECT_EQ(slot(o, SubState), kFall);
+        EXPECT_EQ(slot(o, SpriteSubState), kFall);
     }
 }
 
 TEST_F(SpriteLegMoverStateTest, YieldOnlyAtTheEntry) {
     for (uint16_t sub : {kLegRun, kShake, kFall, kHorizontal}) {
         SCOPED_TRACE(sub);
-        slot_word(SubState, sub);
+        slot_word(SpriteSubState, sub);
         expect_yields_only_at_entry(lbl::CODE_BFF7D8, state_entry());
     }
 }

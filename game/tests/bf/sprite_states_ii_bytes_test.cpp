@@ -66,14 +66,14 @@ TEST_F(SpriteStatesIiBytesTest, InterpretedStepsMatchTheTranslation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.label.name << " sub-state " << c.sub);
-        slot_word(SubState, c.sub);
+        slot_word(SpriteSubState, c.sub);
         Entry e = state_entry();
         e.dead_stack = true;
         run_differential(c.label, e);
     }
     for (uint16_t sub = 0; sub < 9; ++sub) {
         SCOPED_TRACE(testing::Message() << "leg mover sub-state " << sub);
-        slot_word(SubState, sub);
+        slot_word(SpriteSubState, sub);
         Entry e = state_entry();
         e.dead_stack = true;
         run_differential(lbl::CODE_BFF7D8, e);

@@ -44,7 +44,7 @@ TEST_F(SpriteSwingStateTest, FirstFrameTakesTheCentreAndPlacesTheSprite) {
         slot_word(SpriteXSpeed, 0x0777);
         slot_word(TypeParam13E9, 0x4000);
         Outcome o = run(lbl::CODE_BFF6AD, state_entry());
-        EXPECT_EQ(slot(o, SubState), 1);
+        EXPECT_EQ(slot(o, SpriteSubState), 1);
         EXPECT_EQ(slot(o, TypeParam1375), 0x0100);
         EXPECT_EQ(slot(o, TypeParam14F9), 0x0080);
         EXPECT_EQ(slot(o, SpriteXSpeed), 0x0100);
@@ -74,7 +74,7 @@ TEST_F(SpriteSwingStateTest, TargetTurnsAtTheLimitOfItsDirection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        slot_word(SubState, 1);
+        slot_word(SpriteSubState, 1);
         slot_word(SpriteXTargetSpeed, c.target);
         slot_word(TypeParam14C5, c.limits);
         slot_word(TypeParam13E9, c.angle);
@@ -83,13 +83,13 @@ TEST_F(SpriteSwingStateTest, TargetTurnsAtTheLimitOfItsDirection) {
         EXPECT_EQ(slot(o, SpriteXSpeed), c.target_after); // eased after the reversal
         EXPECT_EQ(slot(o, TypeParam13E9), c.angle_after);
         EXPECT_EQ(o.cpu.y, c.y);
-        EXPECT_EQ(slot(o, SubState), 1);
+        EXPECT_EQ(slot(o, SpriteSubState), 1);
     }
 }
 
 TEST_F(SpriteSwingStateTest, EasingSelectorAndCallSites) {
     callee(lbl::CODE_BFF719, StubReturn::kRts);
-    slot_word(SubState, 1);
+    slot_word(SpriteSubState, 1);
     slot_word(TypeParam1491, 0x80FB);
     slot_word(TypeParam14C5, 0x00FF);
     slot_word(SpriteXTargetSpeed, 0x0040);
@@ -120,7 +120,7 @@ TEST_F(SpriteSwingStateTest, TwoAxisPatrolRunsBothStepsInOrder) {
 
 TEST_F(SpriteSwingStateTest, YieldOnlyAtTheirEntries) {
     expect_yields_only_at_entry(lbl::CODE_BFF6AD, state_entry());
-    slot_word(SubState, 1);
+    slot_word(SpriteSubState, 1);
     slot_word(TypeParam13E9, 0x2001);
     slot_word(TypeParam14C5, 0x1020);
     slot_word(SpriteXTargetSpeed, 0x0100);

@@ -34,7 +34,7 @@ TEST_F(SpriteVerticalApproachStateTest, FirstRunRecordsTheHomeHeightAndSpeeds) {
     EXPECT_EQ(slot(o, SpriteXSpeed), 0x0100);
     EXPECT_EQ(slot(o, TypeParam145D), 0x0100);
     EXPECT_EQ(slot(o, SpriteYSpeed), 0xFF80);
-    EXPECT_EQ(slot(o, SubState), 1);
+    EXPECT_EQ(slot(o, SpriteSubState), 1);
     EXPECT_EQ(slot(o, SpriteXPos), 0x0100);
     EXPECT_EQ(slot(o, SpriteYPos), 0x0040);
     EXPECT_EQ(o.cpu.a, 0xFF80);
@@ -43,19 +43,19 @@ TEST_F(SpriteVerticalApproachStateTest, FirstRunRecordsTheHomeHeightAndSpeeds) {
 }
 
 TEST_F(SpriteVerticalApproachStateTest, LaterRunsPatrolThenMove) {
-    slot_word(SubState, 1);
+    slot_word(SpriteSubState, 1);
     Outcome o = run(lbl::CODE_BFF937, state_entry());
     ASSERT_EQ(call_names(o), (Names{"CODE_BFF577", "CODE_BFAF9B"}));
     EXPECT_EQ(o.calls[0].y, kSlot);
     EXPECT_EQ(pushed(0), 0xF95F);
     EXPECT_EQ(pushed(1), 0xF962);
-    EXPECT_EQ(slot(o, SubState), 1);
+    EXPECT_EQ(slot(o, SpriteSubState), 1);
     EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
 TEST_F(SpriteVerticalApproachStateTest, YieldOnlyAtTheEntry) {
     expect_yields_only_at_entry(lbl::CODE_BFF937, state_entry());
-    slot_word(SubState, 1);
+    slot_word(SpriteSubState, 1);
     expect_yields_only_at_entry(lbl::CODE_BFF937, state_entry());
 }
 
