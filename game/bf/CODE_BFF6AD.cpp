@@ -19,7 +19,7 @@ using namespace wram;
 KIT_EFFECT_BODY(swing) {
     const uint32_t at = kf_.entry_addr;
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0x0A, 0xAA, 0x7C}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteSubState)));        // LDA $1561,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteSubState)));  // LDA $1561,Y
     kit_asl_a16(cpu);                                                      // ASL A
     kit_tax16(cpu);                                                        // TAX
     KIT_JMP_TABLE(0xBFF6B2, 0xF6B5, lbl::CODE_BFF6B9, lbl::CODE_BFF6D0);   // JMP ($F6B5,X)

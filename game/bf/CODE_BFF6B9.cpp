@@ -27,7 +27,7 @@ KIT_EFFECT_BODY(swing_start) {
     kit_wr16(cpu, kit_abs_x(cpu, TypeParam14F9), cpu->a);                  // STA $14F9,X (centre y)
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteXTargetSpeed))); // LDA $0F25,X
     kit_wr16(cpu, kit_abs_x(cpu, SpriteXSpeed), cpu->a);                   // STA $0E89,X
-    kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                              // INC $1561,X
+    kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                        // INC $1561,X
     KIT_JMP(lbl::CODE_BFF6D0, 0xBFF6CD);                                   // runs on into CODE_BFF6D0
 }
 

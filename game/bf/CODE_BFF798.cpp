@@ -22,7 +22,7 @@ KIT_EFFECT_BODY(base_hop_start) {
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteXTargetSpeed))); // LDA $0F25,Y
     kit_wr16(cpu, kit_abs_y(cpu, TypeParam145D), cpu->a);                  // STA $145D,Y (hop speed)
     kit_tyx16(cpu);                                                        // TYX
-    kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                              // INC $1561,X
+    kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                        // INC $1561,X
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteYPos)));      // LDA $0BC1,Y
     kit_wr16(cpu, kit_abs_y(cpu, TypeParam14F9), cpu->a);                  // STA $14F9,Y (base height)
     KIT_RTS(0xBFF7A8);                                                     // RTS

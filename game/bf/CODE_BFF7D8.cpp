@@ -20,7 +20,7 @@ using namespace wram;
 KIT_EFFECT_BODY(leg_mover) {
     const uint32_t at = kf_.entry_addr;
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0x0A, 0xAA, 0x7C}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteSubState)));        // LDA $1561,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteSubState)));  // LDA $1561,Y
     kit_asl_a16(cpu);                                                      // ASL A
     kit_tax16(cpu);                                                        // TAX
     KIT_JMP_TABLE(0xBFF7DD, 0xF7E0, lbl::CODE_BFF846, lbl::CODE_BFF847, lbl::CODE_BFF851, lbl::CODE_BFF862,

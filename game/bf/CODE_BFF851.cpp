@@ -24,7 +24,7 @@ KIT_EFFECT_BODY(set_up_leg) {
     kit_wr16(cpu, kit_abs_x(cpu, SpriteXTargetSpeed), 0);                  // STZ $0F25,X
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteYPos)));      // LDA $0BC1,X
     kit_wr16(cpu, kit_abs_x(cpu, TypeParam1375), cpu->a);                  // STA $1375,X (leg start)
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteSubState), 0);                            // STZ $1561,X
+    kit_wr16(cpu, kit_abs_x(cpu, SpriteSubState), 0);                      // STZ $1561,X
     kit_wr16(cpu, kit_abs_x(cpu, TypeParam145D), 0);                       // STZ $145D,X (table position)
     KIT_RTS(0xBFF861);                                                     // RTS
 }

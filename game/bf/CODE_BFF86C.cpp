@@ -25,7 +25,7 @@ KIT_EFFECT_BODY(set_up_leg) {
     kit_wr16(cpu, kit_abs_x(cpu, SpriteYTargetSpeed), 0);                  // STZ $0F8D,X
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteXPos)));      // LDA $0B19,X
     kit_wr16(cpu, kit_abs_x(cpu, TypeParam1375), cpu->a);                  // STA $1375,X (leg start)
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteSubState), 0);                            // STZ $1561,X
+    kit_wr16(cpu, kit_abs_x(cpu, SpriteSubState), 0);                      // STZ $1561,X
     kit_wr16(cpu, kit_abs_x(cpu, TypeParam145D), 0);                       // STZ $145D,X (table position)
     KIT_RTS(0xBFF87C);                                                     // RTS
 }

@@ -23,7 +23,7 @@ KIT_EFFECT_BODY(start_speeds) {
     kit_wr16(cpu, kit_abs_x(cpu, SpriteXSpeed), cpu->a);                   // STA $0E89,X
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteYTargetSpeed))); // LDA $0F8D,X
     kit_wr16(cpu, kit_abs_x(cpu, SpriteYSpeed), cpu->a);                   // STA $0EF1,X
-    kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                              // INC $1561,X
+    kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                        // INC $1561,X
     KIT_RTS(0xBFF88D);                                                     // RTS
 }
 

@@ -28,7 +28,7 @@ KIT_EFFECT_BODY(leg_run) {
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x90}));
     if (cpu->flag_c) {                                                     // BCC
         kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xFE, 0xA9, 0x9D}));
-        kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                          // INC $1561,X
+        kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                    // INC $1561,X
         kit_lda16(cpu, 0x0100);                                            // LDA #$0100
         kit_wr16(cpu, kit_abs_x(cpu, ShakeCounter), cpu->a);               // STA $1491,X
     } else {

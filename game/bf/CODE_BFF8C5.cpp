@@ -61,7 +61,7 @@ KIT_EFFECT_BODY(shake) {
     }
     kit_charge_branch(cpu, at);
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xFE, 0x60}));
-    kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                              // INC $1561,X
+    kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                        // INC $1561,X
     KIT_RTS(0xBFF8F8);                                                     // RTS
 }
 

@@ -22,14 +22,14 @@ KIT_EFFECT_BODY(fly_on) {
     const uint32_t at = kf_.entry_addr;
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBB, 0xB9, 0xD0}));
     kit_tyx16(cpu);                                                        // TYX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteSubState)));        // LDA $1561,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteSubState)));  // LDA $1561,Y
     if (cpu->flag_z) {                                                     // BNE
         kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0x99, 0x99, 0xBB, 0xFE}));
         kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteXTargetSpeed))); // LDA $0F25,Y
         kit_wr16(cpu, kit_abs_y(cpu, SpriteXSpeed), cpu->a);               // STA $0E89,Y
         kit_wr16(cpu, kit_abs_y(cpu, TypeParam145D), cpu->a);              // STA $145D,Y
         kit_tyx16(cpu);                                                    // TYX
-        kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                          // INC $1561,X
+        kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                    // INC $1561,X
     } else {
         kit_charge_branch(cpu, at);
     }

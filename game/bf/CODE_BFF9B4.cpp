@@ -22,7 +22,7 @@ KIT_EFFECT_BODY(patrol_start) {
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteXPos)));      // LDA $0B19,Y
     kit_wr16(cpu, kit_abs_y(cpu, TypeParam1375), cpu->a);                  // STA $1375,Y (home x)
     kit_tyx16(cpu);                                                        // TYX
-    kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                              // INC $1561,X
+    kit_inc16(cpu, kit_abs_x(cpu, SpriteSubState));                        // INC $1561,X
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteXTargetSpeed))); // LDA $0F25,X
     kit_wr16(cpu, kit_abs_x(cpu, TypeParam145D), cpu->a);                  // STA $145D,X
     KIT_RTS(0xBFF9C4);                                                     // RTS
