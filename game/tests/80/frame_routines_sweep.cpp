@@ -123,6 +123,10 @@ void level_frame(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(wram::LetterDisplayTimer, static_cast<uint16_t>(t.rng_() % 121));
     // The credits screens' frame routines call the sequencer's far entries.
     credits_services(t);
+    // No sprite in the extra slots: their type dispatch jumps through the
+    // type table to the main routines, which would run on seeded slot data
+    // (the sprite pass has its own sweep and tests).
+    for (uint16_t slot = 0x34; slot < 0x74; slot += 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), 0);
 }
 
 const RuleFile kRules{

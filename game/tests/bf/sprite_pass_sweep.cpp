@@ -9,9 +9,9 @@ namespace {
 
 // The sprite pass's entry state: SpriteTypeTable ($BF:8177, four bytes a
 // type) names for every type $00-$78 a main routine placed at $BF:9000
-// (INC $1F00; RTL) with a seeded attribute word; the main slots' type words
-// are 0 or a type in $01-$78; SpritePassFlags is one of the mode values or
-// seeded; D = 0.
+// (INC $1F00; RTL) with a seeded attribute word; the type words of the main
+// and the extra slots are 0 or a type in $01-$78; SpritePassFlags is one of
+// the mode values or seeded; D = 0.
 void sprite_pass(RoutineSweep& t, Entry& e) {
     const uint8_t main_routine[] = {0xEE, 0x00, 0x1F, 0x6B}; // INC $1F00; RTL
     for (uint32_t i = 0; i < sizeof main_routine; ++i) t.fix_rom_byte(0xBF9000 + i, main_routine[i]);
@@ -19,7 +19,7 @@ void sprite_pass(RoutineSweep& t, Entry& e) {
         t.fix_rom_word(0xBF8177 + 4 * type, 0x9000);
         t.fix_rom_word(0xBF8179 + 4 * type, t.rand16());
     }
-    for (uint16_t slot = 2; slot < 0x34; slot += 2) {
+    for (uint16_t slot = 2; slot < 0x74; slot += 2) {
         const uint16_t pick = static_cast<uint16_t>(t.rng_() % 4);
         const uint16_t type =
             static_cast<uint16_t>(pick == 0 ? 0x17 : pick == 1 ? 0x26 : pick == 2 ? 0x45 : 1 + t.rng_() % 0x78);
@@ -31,6 +31,11 @@ void sprite_pass(RoutineSweep& t, Entry& e) {
 }
 
 const RuleFile kRules{
+    {.label = "CODE_BF8159",
+     .why = "the extra-slot walk, called by JSL, dispatches every occupied extra slot through the type table: "
+            "every type's table entry names a small main routine, type words 0 or in $01-$78, D = 0",
+     .jsl = true,
+     .fix = sprite_pass},
     {.label = "CODE_BF804B",
      .why = "restricted walk, jumped to from the pass (called by JSL) with A = the mode word AND $001A, "
             "non-zero: every type's table entry names a small main routine, type words 0 or in $01-$78, "
