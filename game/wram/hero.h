@@ -21,6 +21,7 @@ inline constexpr uint16_t HeroTargetX = 0x16B9;        // the point the steering
 inline constexpr uint16_t HeroTargetY = 0x16BD;
 inline constexpr uint16_t HeroSavedXSpeed = 0x16C1;    // speeds at the moment the hero drops out
 inline constexpr uint16_t HeroSavedYSpeed = 0x16C5;
+inline constexpr uint16_t HeroFollowEvent = 0x16CD;     // bit 0 goes into the next recorded trail point
 inline constexpr uint16_t HeroBlinkCount = 0x16D1;     // blink countdown, 0 = not blinking
 inline constexpr uint16_t HeroSavedFrame = 0x16D9;     // frame shown and restored while blinking
 inline constexpr uint16_t HeroRunStamp = 0x16DD;       // FrameCounter of the latest run-path frame

@@ -1,4 +1,4 @@
-// The twenty long-jump entries of the sprite types whose bodies lie in bank
+// The twenty-four long-jump entries of the sprite types whose bodies lie in bank
 // $B6: each changes only the program bank, hands the sprite pass's frame to
 // its body and passes the body's result on; one block of four cycles.
 #include "listing_check.h"
@@ -44,6 +44,10 @@ const Stub kStubs[] = {
     QVR1_STUB(QVR1_NorSpr54_FinbiterJr_Main, CODE_B6A93B, 0x54),
     QVR1_STUB(QVR1_NorSpr55_Nipfish_Main, CODE_B6A93B, 0x55),
     QVR1_STUB(QVR1_NorSpr56_Wobblejel_Main, CODE_B6A9AB, 0x56),
+    QVR1_STUB(QVR1_NorSpr57_Eightarm_Main, CODE_B6AA1E, 0x57),
+    QVR1_STUB(QVR1_NorSpr58_LineGuidePlatform_Main, CODE_B6AC0F, 0x58),
+    QVR1_STUB(QVR1_NorSpr59_UnknownSprite_Main, CODE_B6B087, 0x59),
+    QVR1_STUB(QVR1_NorSpr71_MillstoneToothrat_Main, CODE_B6F489, 0x71),
 };
 #undef QVR1_STUB
 
@@ -60,7 +64,8 @@ protected:
                                      &lbl::CODE_B685C0, &lbl::CODE_B6879F, &lbl::CODE_B69385, &lbl::CODE_B693EC,
                                      &lbl::CODE_B696E6, &lbl::CODE_B68738, &lbl::CODE_B69905, &lbl::CODE_B6998A,
                                      &lbl::CODE_B69A04, &lbl::CODE_B686CD, &lbl::CODE_B69B3E, &lbl::CODE_B69C02,
-                                     &lbl::CODE_B6A93B, &lbl::CODE_B6A9AB})
+                                     &lbl::CODE_B6A93B, &lbl::CODE_B6A9AB, &lbl::CODE_B6AA1E, &lbl::CODE_B6AC0F,
+                                     &lbl::CODE_B6B087, &lbl::CODE_B6F489})
             stub(*body, StubReturn::kRtl, [](RecompCpu* cpu) { kit_lda16(cpu, 0x8421); });
     }
 
