@@ -2,6 +2,7 @@
 // spawn and sounds gated by the window test; the spawn entries, the window
 // test and the sound entries answer as stubs.
 #include "anim_callbacks_fixture.h"
+#include "wram/animation.h"
 
 namespace {
 
