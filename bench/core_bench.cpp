@@ -1,5 +1,5 @@
-// Hot paths of the runtime core: WRAM bus access, block start, JSR + RTS,
-// a block of instruction helpers.
+// Hot paths of the runtime core: WRAM bus access, block start, block moves,
+// JSR + RTS, a block of instruction helpers.
 #include "bus.h"
 #include "recomp_kit.h"
 #include "runtime_state.h"
@@ -56,6 +56,28 @@ void BM_BlockStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BlockStart);
+
+// A 321-byte MVN within WRAM (the flash sequencer's move): the whole-move
+// form and the form that tests the deadline after every byte.
+void block_move_bench(benchmark::State& state, bool yielding) {
+    bench_cpu();
+    for (auto _ : state) {
+        g_cpu.a = 0x0140;
+        g_cpu.x = 0x2000;
+        g_cpu.y = 0x4000;
+        if (yielding) {
+            bool done = kit_block_move_yielding(&g_cpu, 0x80B0C9, 0x7E, 0x7E, +1);
+            benchmark::DoNotOptimize(done);
+        } else {
+            kit_mvn(&g_cpu, 0x80B0C9, 0x7E, 0x7E);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+void BM_BlockMove(benchmark::State& state) { block_move_bench(state, false); }
+void BM_BlockMoveYielding(benchmark::State& state) { block_move_bench(state, true); }
+BENCHMARK(BM_BlockMove);
+BENCHMARK(BM_BlockMoveYielding);
 
 int BenchLeaf_M0X0(RecompCpu* cpu);
 KIT_LABEL(BenchLeaf, 0x809000, BenchLeaf_M0X0, nullptr, nullptr, nullptr);

@@ -6,7 +6,10 @@
 
 namespace wram {
 
+inline constexpr uint16_t PadHeldButtons = 0x7E;       // held buttons of the pad steering the running hero
+inline constexpr uint16_t PadNewButtons = 0x80;        // its newly pressed buttons (both set by Player_ProcessInput)
 inline constexpr uint16_t HeroIndex = 0x84;            // 0 first hero, 2 second hero
+inline constexpr uint16_t HeroPendingWord = 0xBA;      // the hero's word $16FD of this frame, copied by CODE_BF84A8
 inline constexpr uint16_t HeroInputWords = 0x0512;     // first word pair: slot offset of the hero's mount
                                                        // (HeroMountWords: $0512/$0514 the ridden slots,
                                                        // $0516 the ridden type, $0518 the word after it)
@@ -21,11 +24,17 @@ inline constexpr uint16_t HeroSavedXSpeed = 0x16C1;    // speeds at the moment t
 inline constexpr uint16_t HeroSavedYSpeed = 0x16C5;
 inline constexpr uint16_t HeroBlinkCount = 0x16D1;     // blink countdown, 0 = not blinking
 inline constexpr uint16_t HeroSavedFrame = 0x16D9;     // frame shown and restored while blinking
+inline constexpr uint16_t HeroRunStamp = 0x16DD;       // FrameCounter of the latest run-path frame
+inline constexpr uint16_t HeroPrevRunStamp = 0x16E1;   // the run stamp before that frame's update
 inline constexpr uint16_t HeroAction = 0x16E5;
-inline constexpr uint16_t HeroHeldButtons = 0x16ED;
+inline constexpr uint16_t HeroNewButtons = 0x16E9;     // copy of PadNewButtons for the hero's record
+inline constexpr uint16_t HeroHeldButtons = 0x16ED;    // copy of PadHeldButtons for the hero's record
 inline constexpr uint16_t HeroSpeed = 0x16F1;
 inline constexpr uint16_t HeroLinkedSlot = 0x16F5;
 inline constexpr uint16_t HeroBounceWord = 0x1701;       // cleared when a sprite bounces the hero
 inline constexpr uint16_t HeroInputSet = 0x180F;       // action index of the running hero state (ActionIndex)
+inline constexpr uint16_t HeroSwitchLatch = 0x1917;    // bit 6: a hero switch was made while Select is held
+inline constexpr uint16_t HeroAttachedSlot = 0x1B01;   // slot offset of the sprite the hero is attached to
+inline constexpr uint16_t HeroSwitchResult = 0x1E19;   // 1 when the input step switched the heroes
 
 } // namespace wram

@@ -29,6 +29,7 @@ inline constexpr uint16_t ControllingPadHeld = 0x050E;
 inline constexpr uint16_t ControllingPadNew = 0x0510;
 inline constexpr uint16_t InidispShadow = 0x051A;      // brightness word, $000F = full
 inline constexpr uint16_t SoundStartedFlag = 0x0525;
+inline constexpr uint16_t PadHelpOptions = 0x056B;     // non-zero: in the pad-per-hero mode the other pad helps
 inline constexpr uint16_t ActiveHeroSelector = 0x056F;
 inline constexpr uint16_t GameStateFlags = 0x0579;     // bit 6 ($0040): paused
 inline constexpr uint16_t SpritePassFlags = 0x1929;

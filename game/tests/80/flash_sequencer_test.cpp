@@ -387,3 +387,41 @@ TEST_F(FlashSequencerTest, PerFramePaletteWorkQueuesTheSpriteRows) {
 }
 
 } // namespace
+
+namespace {
+
+// Both flash starts: one reference round, 256 sequencer steps seeing
+// FrameCounter 0 to 255, then FrameCounter 0 and the start's mode.
+TEST_F(FlashSequencerTest, FlashStartsRunTheSequencerForEveryFrameOfThePeriod) {
+    std::vector<uint16_t> seen;
+    stub(lbl::FX_ScriptedPaletteFlashSequencer, StubReturn::kRts, [&seen](RecompCpu* cpu) {
+        seen.push_back(static_cast<uint16_t>(cpu->wram[wram::FrameCounter] | cpu->wram[wram::FrameCounter + 1] << 8));
+    });
+    struct Case {
+        const KitLabel& start;
+        uint16_t mode;
+    };
+    for (const Case& c : {Case{lbl::CODE_80AF2F, 0x0002}, Case{lbl::CODE_80AF53, 0x0007}}) {
+        SCOPED_TRACE(c.start.name);
+        seen.clear();
+        wram_word(wram::FrameCounter, 0x1234);
+        wram_word(wram::FadeState, 0x0001);
+        wram_word(wram::FadeRequestedLevel, 0x0001);
+        wram_word(wram::FlashRequestedPosition, 0x0020);
+        Entry e;
+        e.jsl = true;
+        e.db = 0x7E;
+        e.dead_stack = true;
+        Outcome o = run_translated(c.start, e);
+        ASSERT_EQ(seen.size(), 256u);
+        for (uint16_t f = 0; f < 256; ++f) EXPECT_EQ(seen[f], f);
+        EXPECT_EQ(word(o, wram::FrameCounter), 0);
+        EXPECT_EQ(word(o, wram::FadeState), c.mode);
+        EXPECT_EQ(word(o, wram::FadeRequestedLevel), c.mode);
+        EXPECT_EQ(word(o, wram::FlashRequestedPosition), 0);
+        EXPECT_EQ(call_names(o).front(), "CODE_B6B0E8");
+        EXPECT_EQ(call_names(o).size(), 257u);
+    }
+}
+
+} // namespace

@@ -54,6 +54,14 @@ void state_16(RoutineSweep& t, Entry& e) { sub_states(t, e, 0x81D818, {&lbl::COD
 
 void restart(RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B89618, StubReturn::kRtl); }
 
+// The sprite state dispatcher, whose state table comes with the cartridge
+// (the sweep's image has none): stubbed, as the walkers' and states' own
+// work is what these runs cover.
+void state_dispatch(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::Player_CallStateRoutine, StubReturn::kRts);
+}
+
 const RuleFile kRules{
     {.label = "CODE_81D302", .why = "runs on into the dispatcher: the service table filled", .jsl = true,
      .fix = service_table},
@@ -73,16 +81,34 @@ const RuleFile kRules{
     {.label = "CODE_81D68F", .why = "jumps into the removal, whose long jump's RTL ends a state routine",
      .jsl = true},
     {.label = "CODE_81D894", .why = "its long jump's RTL ends the state routine that jumped to it", .jsl = true},
-    {.label = "CODE_81D6EC", .why = "runs on into state 4, which ends by RTL", .jsl = true},
-    {.label = "CODE_81D6FB", .why = "runs on into state 6, which ends by RTL", .jsl = true},
-    {.label = "CODE_81D70A", .why = "runs on into state 7, which ends by RTL", .jsl = true},
-    {.label = "CODE_81D719", .why = "runs on into state 8, which ends by RTL", .jsl = true},
+    {.label = "CODE_81D6EC", .why = "runs on into state 4, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
+    {.label = "CODE_81D6FB", .why = "runs on into state 6, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
+    {.label = "CODE_81D70A", .why = "runs on into state 7, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
+    {.label = "CODE_81D719", .why = "runs on into state 8, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
     {.label = "CODE_81D728",
      .why = "jumps through the sub-state table (filled) by the sub-state word 0 to 4 of the slot in Y",
      .jsl = true, .fix = state_15},
     {.label = "CODE_81D810",
      .why = "jumps through the sub-state table (filled) by the sub-state word 0 or 1 of the slot in Y",
      .jsl = true, .fix = state_16},
+    {.label = "CODE_81D605", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = state_dispatch},
+    {.label = "CODE_81D623", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = state_dispatch},
+    {.label = "CODE_81D657", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = state_dispatch},
+    {.label = "CODE_81D665", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = state_dispatch},
+    {.label = "CODE_81D680", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = state_dispatch},
+    {.label = "CODE_81D6C7", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = state_dispatch},
+    {.label = "CODE_81D73A", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = state_dispatch},
+    {.label = "CODE_81D76E", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = state_dispatch},
+    {.label = "CODE_81D7BA", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = state_dispatch},
     {.label = "CODE_81D323", .why = "effect form with a complete listing; ends by RTL", .jsl = true,
      .effect = true},
     {.label = "CODE_81D39B", .why = "effect form with a complete listing", .effect = true},

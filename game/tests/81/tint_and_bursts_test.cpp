@@ -169,6 +169,20 @@ TEST_F(FlashBurstTest, BrightnessFactorsAndColours) {
     EXPECT_EQ(colour(a, 0), 0x28E7); // 62 x 32 >> 8 = 7: blue 10
 }
 
+// The brightness factor written to M7A (then 0) by t AND 7: the rise from
+// 62 to the peak 254 and the fall to 0.
+TEST_F(FlashBurstTest, FactorTable) {
+    const uint8_t f[8] = {0, 64, 128, 192, 254, 190, 126, 62};
+    for (uint16_t t = 0; t < 8; ++t) {
+        SCOPED_TRACE(t);
+        Outcome o = run(static_cast<uint16_t>(16 + t + 1), {0x0000});
+        std::vector<uint8_t> m7a;
+        for (const IoWrite& w : o.io)
+            if (w.addr == 0x211B) m7a.push_back(w.value);
+        EXPECT_EQ(m7a, (std::vector<uint8_t>{f[t], 0x00}));
+    }
+}
+
 TEST_F(FlashBurstTest, PositionDraws) {
     levels(std::vector<uint8_t>(16, 0x7F));
     wram_word(wram::FadeRequestedPosition, 0x0000);

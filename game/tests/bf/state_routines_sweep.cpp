@@ -41,6 +41,12 @@ void state_world(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::Sprite_CycleCollisionFlags, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFF719, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFF6A6, StubReturn::kRts);
+    // The states of the table written by their effect have no bytes in the
+    // sweep's image for the interpreted run: they answer as stubs.
+    for (const KitLabel* l : {&lbl::CODE_BFF6AD, &lbl::CODE_BFF78C, &lbl::CODE_BFF7D8, &lbl::CODE_BFF900,
+                              &lbl::CODE_BFF919, &lbl::CODE_BFF937, &lbl::CODE_BFF964, &lbl::CODE_BFF967,
+                              &lbl::CODE_BFF9A8})
+        t.fix_stub(*l, StubReturn::kRts);
 }
 
 // The state number in A picks one of 113 entries (bit 15 either way); D = 0

@@ -1,0 +1,18 @@
+// Down handler: the hero's Y target speed $0F8D becomes $FD00 (3.0 down),
+// $FC00 when bit 10 of LevelFlags is set.
+//
+// The description gives the routine by its steps without bytes; its
+// instructions and cycles are reconstructed (input_target_speed.h).
+//
+// precision: effect
+#include "recomp_labels.h"
+#include "input_target_speed.h"
+#include "wram/sprite_support.h"
+
+namespace CODE_BFB413_ns {
+
+KIT_EFFECT_BODY(body) { return input_target_speed::run(cpu, kf_, wram::SpriteYTargetSpeed, 0xFD00, true); }
+
+} // namespace CODE_BFB413_ns
+
+int CODE_BFB413_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BFB413_M0X0", 0xBFB413, CODE_BFB413_ns::body); }

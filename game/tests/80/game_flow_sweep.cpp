@@ -1,0 +1,51 @@
+// Sweep rules of bank $80: the game-flow sequence and the level load chain.
+// The step fetch reads the step table through bank $00 at the table
+// address plus twice the index; from random words it would read I/O
+// registers and open bus, so the rules keep both inside the table. The load
+// chain's callees set up the entrance from cartridge tables the sweep's
+// image does not have: they answer as stubs.
+#include "sweep.h"
+
+namespace routine_sweep {
+namespace {
+
+constexpr uint16_t kSequences[] = {0x81E3, 0x81E5, 0x81E9};
+
+void sequence_words(RoutineSweep& t, Entry& e) {
+    const uint16_t table = kSequences[t.rng_() % 3];
+    t.fix_wram_word(0x050A, table);
+    t.fix_wram_word(0x050C, static_cast<uint16_t>(t.rng_() % 4));
+    e.a = table; // the starts take the table address in A
+}
+
+void load_chain(RoutineSweep& t, Entry&) {
+    for (const KitLabel* l : {&lbl::CODE_B98766, &lbl::CODE_B98017, &lbl::CODE_B98000, &lbl::CODE_B98010,
+                              &lbl::CODE_BDF1F0, &lbl::CODE_B8B580})
+        t.fix_stub(*l, StubReturn::kRtl);
+    t.fix_wram_word(0x050A, 0x81E5);
+    t.fix_wram_word(0x050C, 0);
+}
+
+const RuleFile kRules{
+    {.label = "CODE_8081C1",
+     .why = "the advance fetches the next step: the table address and index lie in the step table",
+     .jsl = true,
+     .fix = sequence_words},
+    {.label = "CODE_8081C5",
+     .why = "a start with A = one of the three sequences of the step table",
+     .jsl = true,
+     .fix = sequence_words},
+    {.label = "CODE_8081C9", .why = "a start with A = one of the three sequences of the step table", .fix = sequence_words},
+    {.label = "CODE_8081D1",
+     .why = "the advance fetches the next step: the table address and index lie in the step table",
+     .fix = sequence_words},
+    {.label = "CODE_8081D4",
+     .why = "the fetch reads the step table: the table address and index lie in it",
+     .fix = sequence_words},
+    {.label = "CODE_8082FE",
+     .why = "the per-entrance set-ups and palette reservations read cartridge tables: they answer as stubs",
+     .fix = load_chain},
+};
+
+} // namespace
+} // namespace routine_sweep

@@ -1,0 +1,25 @@
+// Sweep rules of bank $80: the level load chain's second entry.
+#include "sweep.h"
+
+namespace routine_sweep {
+namespace {
+
+// The per-entrance dispatchers and the palette request answer as stubs:
+// run for real they jump through the entrance tables of the cartridge (zero
+// in the fixture) and load palettes from wherever a seeded id points.
+void set_up_stubs(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::CODE_B98017, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B98000, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B98010, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BDF1F0, StubReturn::kRtl);
+}
+
+const RuleFile kRules{
+    {.label = "CODE_808341",
+     .why = "the entrance dispatchers and the palette request are stubs (their real runs jump through the "
+            "cartridge's entrance tables)",
+     .fix = set_up_stubs},
+};
+
+} // namespace
+} // namespace routine_sweep
