@@ -93,7 +93,7 @@ TEST_F(ObjectSpawnCallbackTest, RoomIsMadeByTheLeastImportantSprite) {
 
 constexpr uint16_t kTable = 0xD28E;
 
-class HeroContactCallbackTest : public anim_callback_test::AnimCallbackTest {
+class HeroBounceContactTest : public anim_callback_test::AnimCallbackTest {
 protected:
     void SetUp() override {
         AnimCallbackTest::SetUp();
@@ -128,7 +128,7 @@ protected:
     uint16_t seen_y_ = 0;
 };
 
-TEST_F(HeroContactCallbackTest, ContactBouncesTheActiveHero) {
+TEST_F(HeroBounceContactTest, ContactBouncesTheActiveHero) {
     struct Case {
         uint16_t selector, frame, stamp, scratch;
     };
@@ -159,7 +159,7 @@ TEST_F(HeroContactCallbackTest, ContactBouncesTheActiveHero) {
     }
 }
 
-TEST_F(HeroContactCallbackTest, NoContactStateFourAndTheTypeLeftAlone) {
+TEST_F(HeroBounceContactTest, NoContactStateFourAndTheTypeLeftAlone) {
     struct Case {
         uint16_t type, state, hero_state;
         bool touching;
