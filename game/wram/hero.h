@@ -15,6 +15,7 @@ inline constexpr uint16_t HeroInputWords = 0x0512;     // first word pair: slot 
                                                        // $0516 the ridden type, $0518 the word after it)
 inline constexpr uint16_t HeroFlags = 0x1699;          // hero words, indexed by HeroIndex
 inline constexpr uint16_t HeroFrameStamp = 0x16A1;
+inline constexpr uint16_t HeroPressStamp = 0x16A5;       // FrameCounter when button B was last pressed
 inline constexpr uint16_t HeroActionStamp = 0x16A9;
 inline constexpr uint16_t HeroAnimation = 0x16AD;
 inline constexpr uint16_t HeroTargetX = 0x16B9;        // the point the steering moves the hero toward
@@ -31,6 +32,7 @@ inline constexpr uint16_t HeroNewButtons = 0x16E9;     // copy of PadNewButtons 
 inline constexpr uint16_t HeroHeldButtons = 0x16ED;    // copy of PadHeldButtons for the hero's record
 inline constexpr uint16_t HeroSpeed = 0x16F1;
 inline constexpr uint16_t HeroLinkedSlot = 0x16F5;
+inline constexpr uint16_t HeroBounceWord = 0x1701;       // cleared when a sprite bounces the hero
 inline constexpr uint16_t HeroInputSet = 0x180F;       // action index of the running hero state (ActionIndex)
 inline constexpr uint16_t HeroSwitchLatch = 0x1917;    // bit 6: a hero switch was made while Select is held
 inline constexpr uint16_t HeroAttachedSlot = 0x1B01;   // slot offset of the sprite the hero is attached to

@@ -17,6 +17,7 @@ inline constexpr uint16_t SpriteState = 0x1029;
 inline constexpr uint16_t SpriteSurface = 0x1209;      // bit 7 compared with the x speed's sign
 inline constexpr uint16_t SpriteControl = 0x1271;      // bit 15: script routines leave the sprite alone
 inline constexpr uint16_t SpriteCollisionFlags = 0x12A5; // bit 0 on the ground
+inline constexpr uint16_t SpriteListWord = 0x13E9;     // owned by the type's routines (list pointers, counters)
 inline constexpr uint16_t SpriteWorkWord = 0x145D;
 inline constexpr uint16_t PosePhase = 0x14F9;
 inline constexpr uint16_t SpriteSubState = 0x1561;   // progress of the sprite's state routine (0 = first run)

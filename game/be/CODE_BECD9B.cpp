@@ -1,0 +1,23 @@
+// Starts animation $E9 on the current sprite; Anim_Start's long return
+// ends the callback and the old script.
+//
+// precision: effect
+#include "anim_switch_callback.h"
+
+namespace CODE_BECD9B_ns {
+
+using namespace wram;
+
+KIT_EFFECT_BODY(body) {
+    const uint32_t at = kf_.entry_addr;
+    (void)at;
+    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x4C}));
+    kit_lda16(cpu, 0x00E9);          // LDA #$00E9
+    KIT_JMP(lbl::Anim_Start, at);       // JMP $80AF
+}
+
+} // namespace CODE_BECD9B_ns
+
+int CODE_BECD9B_M0X0(RecompCpu* cpu) {
+    return kit_run_effect(cpu, "CODE_BECD9B_M0X0", 0xBECD9B, CODE_BECD9B_ns::body);
+}
