@@ -41,7 +41,6 @@ protected:
         rom(0xDF0680, {0x12, 0x34});
         io_init(0x2115, 0x80);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 };
 
 TEST_F(FadeBg3Test, ChannelTwoTableStartAndColourBuffer) {

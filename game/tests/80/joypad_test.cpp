@@ -45,7 +45,6 @@ protected:
         expect_same_state(i, t, l.name, v != CODE_80C157_M0X0);
         return t;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 };
 
 TEST_F(JoypadTest, HeldNewAndTheControllingPad) {

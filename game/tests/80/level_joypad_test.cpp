@@ -34,7 +34,6 @@ protected:
             c->auto_joypad_busy = busy;
         });
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 };
 
 TEST_F(LevelJoypadTest, ControllerChoiceHeldNewAndPause) {

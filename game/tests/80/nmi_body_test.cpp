@@ -38,7 +38,6 @@ protected:
         wram_byte(s + 3u, 0xFF);
         wram_byte(s + 4u, 0x00);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 };
 
 Entry widths(int w) {

@@ -40,8 +40,6 @@ protected:
     }
 };
 
-uint16_t word_at(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 TEST_F(NumberLineTest, LineOfTwoNumbersAndAMark) {
     struct Case {
         uint16_t a, value;
@@ -70,7 +68,7 @@ TEST_F(NumberLineTest, LineOfTwoNumbersAndAMark) {
                 expect_cell(o, p, c.glyphs[k]);
         }
         expect_untouched(o, kCell + 4); // the gap
-        EXPECT_EQ(word_at(o, wram::TextVramAddress), kCell + 13);
+        EXPECT_EQ(word(o, wram::TextVramAddress), kCell + 13);
         EXPECT_EQ(o.cpu.x, 10);
         EXPECT_EQ(o.cpu.y, c.glyphs[5]);
         EXPECT_EQ(o.cpu.flag_m, 0);
@@ -97,7 +95,7 @@ TEST_F(NumberLineTest, GlyphCellWritersDrawTheSameCell) {
             EXPECT_EQ(o.vram[kCell + 2], kBackground + 2) << "nothing past the cell";
             EXPECT_EQ(o.vram[kCell + 0x22], kBackground + 2);
             EXPECT_EQ(o.wram[wram::ScratchPointer], c.y & 0xFF);
-            EXPECT_EQ(word_at(o, wram::TextVramAddress), kCell + 2);
+            EXPECT_EQ(word(o, wram::TextVramAddress), kCell + 2);
             EXPECT_EQ(o.cpu.a & 0xFF, (0x53 + 4 * c.y) & 0xFF);
             EXPECT_EQ(o.cpu.x, 0x4321);
             EXPECT_EQ(o.cpu.y, c.y);
@@ -119,7 +117,7 @@ TEST_F(NumberLineTest, TwoTilemapWordsAtTheCallersAddress) {
         Outcome o = run_differential(lbl::CODE_80FF1F, e);
         EXPECT_EQ(o.vram[0x0800], 0x2050);
         EXPECT_EQ(o.vram[0x0801], 0x2051);
-        EXPECT_EQ(word_at(o, wram::TextVramAddress), static_cast<uint16_t>(start + 2));
+        EXPECT_EQ(word(o, wram::TextVramAddress), static_cast<uint16_t>(start + 2));
         EXPECT_EQ(o.cpu.a, 0x2051);
         expect_every_yield_resumes(lbl::CODE_80FF1F, e);
     }

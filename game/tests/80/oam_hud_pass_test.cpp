@@ -50,7 +50,6 @@ protected:
         wram_word(wram::HudCounterAttr, 0x3000);
         g_injects = g_restores = 0;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     // The frame's next run: the pass resets the OAM write pointer every frame.
     static Outcome next_frame(Outcome o) {
         o.wram[wram::OamWritePointer] = 0x00;

@@ -36,7 +36,6 @@ protected:
         wram_word(wram::PauseExitEntrance, 0x0020);
         wram_byte(wram::EntranceFlags + 0x20, 0x01);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     Entry entry;
 };
 

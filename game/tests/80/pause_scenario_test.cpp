@@ -63,7 +63,6 @@ protected:
         wram_word(wram::GameStateFlags, 0x0001);
         wram_byte(wram::InidispShadow, 0x0F);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     // One frame: the dispatcher called as the NMI code calls it; the words
     // the next frame reads are carried over.
     Outcome frame() {

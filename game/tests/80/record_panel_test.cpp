@@ -61,7 +61,6 @@ protected:
         wram_word(0x6C, kBase);
         g_records = {};
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     static int vmain(const Outcome& o) {
         int v = -1;
         for (const auto& w : o.io)

@@ -52,7 +52,6 @@ protected:
         wram_word(wram::SpriteXPos + kSlot, static_cast<uint16_t>(x + 3));
         wram_word(wram::SpriteYPos + kSlot, static_cast<uint16_t>(kYRef - 1 - 40 - y0));
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     static int segments(const Outcome& o, uint16_t from = 0x0200) { return (word(o, wram::OamWritePointer) - from) / 4; }
 };
 

@@ -29,7 +29,6 @@ protected:
         stub(lbl::CODE_80DE7B, StubReturn::kRts);
         console_init([](ConsoleState* c) { c->nmi_flag = 0x80; });
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     uint64_t idle_clock = 0;
     Entry entry;
 };

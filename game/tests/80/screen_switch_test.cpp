@@ -26,7 +26,6 @@ protected:
         wram_word(0x1A6D, 0x1234);
         wram_word(0x0535, 0x0010);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 };
 
 TEST_F(ScreenSwitchTest, BlanksStartsTheSequenceAndTheIdleFrame) {

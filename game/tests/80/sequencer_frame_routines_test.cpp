@@ -36,7 +36,6 @@ protected:
         wram_word(0x0895, 0x0120);
         wram_word(0x0897, 0x0345);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     static uint16_t table_word(const Outcome& o, uint32_t a7f) { return word(o, 0x10000 + a7f); }
     Entry entry;
 };

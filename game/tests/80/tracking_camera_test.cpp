@@ -14,8 +14,6 @@ using routine_test::Entry;
 using routine_test::Outcome;
 using routine_test::StubReturn;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class TrackingCameraTest : public routine_test::RoutineTest {
 protected:
     // The velocities the approach steps set, per axis: low and high word.

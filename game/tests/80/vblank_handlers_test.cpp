@@ -44,7 +44,6 @@ protected:
             kit_wr8(cpu, kit_abs(cpu, 0x2132), set ? 0xE4 : 0xFE);
         });
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     void camera(uint16_t cx, uint16_t cy) {
         wram_word(0x088B, cx);
         wram_word(0x0895, cy);

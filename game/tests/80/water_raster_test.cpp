@@ -20,9 +20,6 @@ using routine_test::IoWrite;
 using routine_test::Outcome;
 
 uint8_t at(const Outcome& o, uint32_t addr24) { return o.wram[addr24 - 0x7E0000]; }
-uint16_t word_at(const Outcome& o, uint32_t addr) {
-    return static_cast<uint16_t>(o.wram[addr] | o.wram[addr + 1] << 8);
-}
 void add_word(std::vector<IoWrite>& io, uint16_t reg, uint16_t v) {
     io.push_back({reg, static_cast<uint8_t>(v & 0xFF)});
     io.push_back({static_cast<uint16_t>(reg + 1), static_cast<uint8_t>(v >> 8)});
@@ -97,8 +94,8 @@ protected:
         EXPECT_EQ(at(o, 0x7F0500), c1);
         EXPECT_EQ(at(o, 0x7E2000), cc);
         EXPECT_EQ(at(o, 0x7E2402), cc);
-        EXPECT_EQ(word_at(o, 0x4C), e.dp4c_written ? e.dp4c : 0xBEEF);
-        EXPECT_EQ(word_at(o, 0x4E), e.dp4e);
+        EXPECT_EQ(word(o, 0x4C), e.dp4c_written ? e.dp4c : 0xBEEF);
+        EXPECT_EQ(word(o, 0x4E), e.dp4e);
         EXPECT_EQ(o.cpu.a, e.a);
         EXPECT_FALSE(o.cpu.flag_m);
         EXPECT_FALSE(o.cpu.flag_x);
@@ -156,7 +153,7 @@ TEST_F(WaterSurfaceTablesTest, DocumentedValues) {
     EXPECT_EQ(o.io[0].value | o.io[1].value << 8, 0x0503);
     EXPECT_EQ(o.io[2].value | o.io[3].value << 8, 0x200F);
     EXPECT_EQ(o.io[4].value | o.io[5].value << 8, 0x2411);
-    EXPECT_EQ(word_at(o, 0x4C), 3);
+    EXPECT_EQ(word(o, 0x4C), 3);
     // n = 192: odd frames end at $0740, $23CA, $27CC.
     place(0x81F8, 0, 1);
     o = run_differential(lbl::CODE_80B3D7, Entry{});

@@ -154,10 +154,6 @@ protected:
         }
         for (int k = 0; k < 16; ++k) wram_word(wram::ColourBuffer + 2 * k, st.row[k]);
     }
-    static uint16_t word(const Outcome& o, uint32_t addr) {
-        const uint32_t i = addr >= 0x7E0000 ? addr - 0x7E0000 : addr;
-        return static_cast<uint16_t>(o.wram[i] | o.wram[i + 1] << 8);
-    }
     void expect_state(const Outcome& o, const WaveState& st) {
         EXPECT_EQ(word(o, wram::FadeState), st.delay);
         EXPECT_EQ(word(o, wram::FadeCurrentPosition), st.level);

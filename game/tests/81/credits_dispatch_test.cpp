@@ -38,9 +38,6 @@ protected:
         rom(0x81FF40, {0xA9, 0x34, 0x12, 0x8D, 0x00, 0x02, 0x6B}); // LDA #$1234; STA $0200; RTL
         wram_word(wram::CurrentSpriteSlot, kSlot);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static Entry far_call() {
         Entry e;
         e.jsl = true;

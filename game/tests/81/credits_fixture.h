@@ -33,11 +33,6 @@ constexpr uint16_t kDrawnDisplayWord = 0x0A7D;
 constexpr uint16_t kPlacement = 0x15FD;
 constexpr uint16_t kBlocks = 0x1A6F;         // SpriteVramBlockTable
 
-inline uint16_t word(const Outcome& o, uint32_t a) {
-    const uint32_t i = a >= 0x10000 ? a - 0x7E0000 : a;
-    return static_cast<uint16_t>(o.wram[i] | o.wram[i + 1] << 8);
-}
-
 class CreditsTest : public routine_test::RoutineTest {
 protected:
     static constexpr uint16_t kSlot = 0x0010;

@@ -17,7 +17,6 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 
 uint32_t off(uint32_t long_addr) { return 0x10000u + (long_addr & 0xFFFF); } // bank $7F in Outcome::wram
-uint16_t word(const Outcome& o, uint32_t i) { return static_cast<uint16_t>(o.wram[i] | o.wram[i + 1] << 8); }
 uint16_t colour(const Outcome& o, int n) { return word(o, off(wram::ColourBuffer) + 2 * n); }
 uint16_t value(const Outcome& o, int n, int ch) { return word(o, off(wram::FadeChannelValues) + 6 * n + 2 * ch); }
 void set_word(Outcome& o, uint32_t i, uint16_t v) {

@@ -45,8 +45,6 @@ uint16_t shape_result(int i, uint16_t a) {
     return static_cast<uint16_t>(a + 0x100 * (i + 1));
 }
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class TerrainQueryTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -16,7 +16,6 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 
 uint32_t off(uint32_t long_addr) { return 0x10000u + (long_addr & 0xFFFF); } // bank $7F in Outcome::wram
-uint16_t word(const Outcome& o, uint32_t i) { return static_cast<uint16_t>(o.wram[i] | o.wram[i + 1] << 8); }
 uint16_t step(const Outcome& o, int n, int ch) { return word(o, off(wram::FadeChannelSteps) + 6 * n + 2 * ch); }
 
 class SpriteTintTest : public routine_test::RoutineTest {

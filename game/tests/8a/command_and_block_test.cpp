@@ -38,8 +38,6 @@ protected:
     std::shared_ptr<sound_test::SoundCpu> sound;
 };
 
-uint16_t word_at(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 // ---- APU_SubmitCommand ----------------------------------------------------------------
 
 TEST_F(SoundTransferTest, CommandGoesToPortsOneAndTwoThenTheStamp) {
@@ -156,7 +154,7 @@ TEST_F(SoundTransferTest, BlockSenderSendsEachByteWithItsAddress) {
                 want.push_back({bytes[i], static_cast<uint8_t>(0x34 + i), 0x12, stamp});
             }
             EXPECT_EQ(messages(o), want);
-            EXPECT_EQ(word_at(o, wram::ScratchPointer), c.pointer_after);
+            EXPECT_EQ(word(o, wram::ScratchPointer), c.pointer_after);
             EXPECT_EQ(o.wram[wram::ScratchPointer + 2], c.header >> 16) << "the bank never changes";
             EXPECT_EQ(o.cpu.x, 0x1234 + c.count);
             EXPECT_EQ(o.cpu.y, c.count);
@@ -214,8 +212,8 @@ TEST_F(SoundTransferTest, UploadBlockTakesCountAndAddressFromItsHeader) {
             want.push_back({static_cast<uint8_t>(0xA0 + i), i, 0x04, stamp});
         }
         EXPECT_EQ(messages(o), want);
-        EXPECT_EQ(word_at(o, wram::UploadByteCount), 5);
-        EXPECT_EQ(word_at(o, wram::ScratchPointer), 0x0004);
+        EXPECT_EQ(word(o, wram::UploadByteCount), 5);
+        EXPECT_EQ(word(o, wram::ScratchPointer), 0x0004);
         EXPECT_EQ(o.cpu.flag_m, m8 ? 1 : 0) << "returns with the width it was entered with";
         expect_every_yield_resumes(lbl::CODE_8AB4E6, e);
     }

@@ -77,8 +77,6 @@ protected:
     std::shared_ptr<sound_test::SoundCpu> sound;
 };
 
-uint16_t word_at(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 // The data bytes and addresses of messages [from, from + bytes.size()).
 void expect_bytes_at(const std::vector<Message>& m, size_t from, uint16_t address, const std::vector<uint8_t>& bytes,
                      const char* what) {
@@ -129,9 +127,9 @@ TEST_F(SampleSetTest, ThreeSamplesIntoAFreshDirectory) {
     EXPECT_EQ(o.wram[0x7007], 1);
     EXPECT_EQ(o.wram[0x7001], 2);
     EXPECT_EQ(o.wram[0x7020], 0x55) << "slots of other ids keep their value";
-    EXPECT_EQ(word_at(o, wram::SampleDataPointer), 0x337F);
-    EXPECT_EQ(word_at(o, wram::SampleDirectoryPointer), 0x320C);
-    EXPECT_EQ(word_at(o, wram::SampleIndexCounter), 3);
+    EXPECT_EQ(word(o, wram::SampleDataPointer), 0x337F);
+    EXPECT_EQ(word(o, wram::SampleDirectoryPointer), 0x320C);
+    EXPECT_EQ(word(o, wram::SampleIndexCounter), 3);
     EXPECT_EQ(o.cpu.flag_m, 0);
     EXPECT_EQ(o.cpu.flag_x, 0);
 }
@@ -143,9 +141,9 @@ TEST_F(SampleSetTest, EmptyListSendsOnlyTheIndexTable) {
     std::vector<Message> m = messages(o);
     ASSERT_EQ(m.size(), 255u);
     expect_bytes_at(m, 0, 0x04E0, index_table(o), "the index table");
-    EXPECT_EQ(word_at(o, wram::SampleDirectoryPointer), 0x3200);
-    EXPECT_EQ(word_at(o, wram::SampleDataPointer), 0x3300);
-    EXPECT_EQ(word_at(o, wram::SampleIndexCounter), 0);
+    EXPECT_EQ(word(o, wram::SampleDirectoryPointer), 0x3200);
+    EXPECT_EQ(word(o, wram::SampleDataPointer), 0x3300);
+    EXPECT_EQ(word(o, wram::SampleIndexCounter), 0);
 }
 
 TEST_F(SampleSetTest, EveryStopOfATransferResumes) {
@@ -179,11 +177,11 @@ TEST_F(SampleSetTest, SongSetsStartFromTheSongBase) {
         expect_bytes_at(m, sample(first).length, 0x3220,
                         le({0x3500, static_cast<uint16_t>(0x3500 + sample(first).loop)}), "its directory entry");
         EXPECT_EQ(o.wram[0x7000 + first], 0x08);
-        EXPECT_EQ(word_at(o, wram::SampleListPointer), song == 2 ? 0xF100 : 0xF200);
-        EXPECT_EQ(word_at(o, wram::SampleListPointer + 2), 0x008A);
-        EXPECT_EQ(word_at(o, wram::SongSampleBase), 0x3220) << "the base stays";
-        EXPECT_EQ(word_at(o, wram::SongSampleBase + 2), 0x3500);
-        EXPECT_EQ(word_at(o, wram::SongSampleBase + 4), 0x0108);
+        EXPECT_EQ(word(o, wram::SampleListPointer), song == 2 ? 0xF100 : 0xF200);
+        EXPECT_EQ(word(o, wram::SampleListPointer + 2), 0x008A);
+        EXPECT_EQ(word(o, wram::SongSampleBase), 0x3220) << "the base stays";
+        EXPECT_EQ(word(o, wram::SongSampleBase + 2), 0x3500);
+        EXPECT_EQ(word(o, wram::SongSampleBase + 4), 0x0108);
         EXPECT_EQ(o.cpu.flag_m, 0);
         EXPECT_EQ(o.cpu.flag_x, 0);
     }
@@ -199,7 +197,7 @@ TEST_F(SampleSetTest, DataAndLoopAddressesWrapAtSixteenBits) {
     std::vector<Message> m = messages(o);
     expect_bytes_at(m, 0, 0xFFF8, sample_bytes(sample(7)), "the sample wraps to $0000");
     expect_bytes_at(m, 20, 0x3200, le({0xFFF8, 0x0002}), "loop address wrapped");
-    EXPECT_EQ(word_at(o, wram::SampleDataPointer), 0x000C);
+    EXPECT_EQ(word(o, wram::SampleDataPointer), 0x000C);
 }
 
 TEST_F(SampleSetTest, CommonSetMovesTheSongBaseToItsEnd) {
@@ -209,11 +207,11 @@ TEST_F(SampleSetTest, CommonSetMovesTheSongBaseToItsEnd) {
     Outcome o = run_differential(lbl::CODE_8AB3F1, e);
     std::vector<Message> m = messages(o);
     expect_bytes_at(m, 0, 0x3300, sample_bytes(sample(3)), "a fresh directory");
-    EXPECT_EQ(word_at(o, wram::SampleListPointer), 0xB245);
-    EXPECT_EQ(word_at(o, wram::SampleListPointer + 2), 0x008A);
-    EXPECT_EQ(word_at(o, wram::SongSampleBase), 0x3208);
-    EXPECT_EQ(word_at(o, wram::SongSampleBase + 2), 0x3300 + 100 + 7);
-    EXPECT_EQ(word_at(o, wram::SongSampleBase + 4), 2);
+    EXPECT_EQ(word(o, wram::SampleListPointer), 0xB245);
+    EXPECT_EQ(word(o, wram::SampleListPointer + 2), 0x008A);
+    EXPECT_EQ(word(o, wram::SongSampleBase), 0x3208);
+    EXPECT_EQ(word(o, wram::SongSampleBase + 2), 0x3300 + 100 + 7);
+    EXPECT_EQ(word(o, wram::SongSampleBase + 4), 2);
 }
 
 // ---- CODE_8AB1C6 ------------------------------------------------------------------------
@@ -254,7 +252,7 @@ TEST_F(DataSetTest, SendsTheSetThenStartsTheDriver) {
         EXPECT_EQ((std::vector<ApuWrite>(o.apu_writes.end() - 3, o.apu_writes.end())),
                   (std::vector<ApuWrite>{{3, 0x05}, {2, 0xE0}, {0, c.start_stamp}}));
         EXPECT_EQ(o.wram[wram::SoundPortToggle], c.start_stamp);
-        EXPECT_EQ(word_at(o, wram::ScratchPointer + 2), 0x00C5 | c.bytes.size() << 8)
+        EXPECT_EQ(word(o, wram::ScratchPointer + 2), 0x00C5 | c.bytes.size() << 8)
             << "the bank with a zero byte above it, which the count then fills";
         EXPECT_EQ(o.cpu.y, 0x05E0);
         EXPECT_EQ(o.cpu.a & 0xFF, 0xFF);

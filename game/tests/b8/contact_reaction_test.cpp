@@ -75,9 +75,6 @@ protected:
         e.dead_stack = true;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static bool struck(const Outcome& o) { return word(o, wram::SpriteEvent + kEnemy) == 1; }
     uint16_t found_ = kEnemy;
     bool effect_free_ = true;

@@ -40,9 +40,6 @@ protected:
         e.dead_stack = true;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
 };
 
 TEST_F(HeroPaletteTest, FixtureHoldsTheListedBytes) {

@@ -40,7 +40,6 @@ protected:
         for (int i = 0; i < n; ++i) s.push_back(static_cast<uint8_t>((i % 0x7F + 1) | (i == n - 1 ? 0x80 : 0)));
         rom(0xB8F200, s);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     static Entry long_entry() {
         Entry e;
         e.jsl = true;

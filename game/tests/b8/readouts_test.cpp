@@ -29,7 +29,6 @@ protected:
         rom_word(0xB89EE8 + 2 * 0xA, 0x011A);
         rom_word(0xB89EE8 + 2 * 0xB, 0x401B);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     static uint16_t tile(int digit) {
         return digit == 0xA ? 0x331A : digit == 0xB ? 0x721B : static_cast<uint16_t>(0x3210 + digit);
     }

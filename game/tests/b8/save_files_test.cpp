@@ -94,7 +94,6 @@ protected:
         for (int i = 0; i < kRecordSize; ++i) r[i] = o.wram[base + i];
         return r;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     static Entry near_entry(uint16_t a) {
         Entry e;
         e.a = a;

@@ -69,9 +69,6 @@ protected:
         e.jsl = true;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static uint32_t at(uint32_t addr24) { return addr24 - 0x7E0000; }
     static std::vector<uint8_t> bytes(const Outcome& o, uint32_t addr24, uint32_t n) {
         return std::vector<uint8_t>(o.wram.begin() + at(addr24), o.wram.begin() + at(addr24) + n);

@@ -29,7 +29,6 @@ constexpr uint32_t kLinks = wram::MapLinkTable - 0x7E0000;
 
 class WorldMapProgressTest : public routine_test::RoutineTest {
 protected:
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     static Entry near_entry(uint16_t a = 0) {
         Entry e;
         e.a = a;

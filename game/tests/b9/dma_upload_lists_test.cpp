@@ -19,8 +19,6 @@ using routine_test::IoWrite;
 using routine_test::Outcome;
 using routine_test::StubReturn;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 std::vector<uint16_t> io_addresses(const Outcome& o) {
     std::vector<uint16_t> v;
     for (const IoWrite& w : o.io) v.push_back(w.addr);

@@ -16,8 +16,6 @@ using routine_test::IoWrite;
 using routine_test::Outcome;
 using routine_test::StubReturn;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class EntranceDispatchTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -59,7 +59,6 @@ protected:
         run_differential(l, e);
         return s;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     static Entry long_entry(uint16_t a) {
         Entry e;
         e.jsl = true;

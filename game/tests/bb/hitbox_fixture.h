@@ -75,9 +75,6 @@ protected:
         e.y = y;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
 
     // A hitbox record at $BB:addr.
     void record(uint16_t addr, uint16_t w0, uint16_t w2, uint16_t w4, uint16_t w6) {

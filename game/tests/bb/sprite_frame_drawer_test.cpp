@@ -83,7 +83,6 @@ protected:
         e.y = y;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     static const uint8_t* oam(const Outcome& o, unsigned k) { return &o.wram[0x0200 + 4 * k]; }
     // The two high-table bits of entry k (bit 0 x bit 8, bit 1 size).
     static unsigned high(const Outcome& o, unsigned k) { return (o.wram[0x0400 + k / 4] >> (2 * (k % 4))) & 3; }

@@ -44,7 +44,6 @@ protected:
         e.jsl = true;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     // Entry n of the fill: start + n x d / 16, rounded down, modulo $10000.
     static uint16_t expected(uint16_t start, uint16_t d, int n) {
         const int16_t sum = static_cast<int16_t>(static_cast<uint16_t>(n * d));

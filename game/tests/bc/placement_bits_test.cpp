@@ -35,7 +35,6 @@ protected:
         e.flags = carry ? 1 : 0;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 };
 
 TEST_F(PlacementBitsTest, FixtureHoldsTheListings) {

@@ -54,7 +54,6 @@ protected:
         e.flags = carry ? 1 : 0;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     static std::vector<uint8_t> links(const Outcome& o, uint8_t node) {
         const uint32_t at = (wram::MapLinkTable & 0xFFFF) + 4u * node;
         return {o.wram[at], o.wram[at + 1], o.wram[at + 2], o.wram[at + 3]};

@@ -37,9 +37,6 @@ protected:
         e.flags = 1; // carry set
         return e;
     }
-    static uint16_t word(const Outcome& o, uint16_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
 };
 
 TEST_F(PlacementEventTest, FixtureHoldsTheListings) {

@@ -49,9 +49,6 @@ protected:
         e.flags = command >> 15;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint16_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
 };
 
 TEST_F(PlacementOnceCommandTest, FixtureHoldsTheListings) {

@@ -29,7 +29,6 @@ protected:
         stub(lbl::Sprite_Despawn, StubReturn::kRtl);
         stub(lbl::CODE_BDF488, StubReturn::kRtl);
     }
-    static uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 };
 
 TEST_F(PlacementReleaseTest, FixtureHoldsTheListings) {

@@ -45,9 +45,6 @@ protected:
         e.x = static_cast<uint16_t>(command * 2);
         return e;
     }
-    static uint16_t word(const Outcome& o, uint16_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     struct Case {
         const char* name;
         uint16_t camera_x, x;

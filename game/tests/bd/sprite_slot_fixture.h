@@ -73,9 +73,6 @@ protected:
         e.jsl = true;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     // A sprite in slot s (type, attribute word, placement index).
     void sprite(uint16_t slot, uint16_t type, uint16_t attr = 0, uint16_t placement = 0x8000) {
         wram_word(ss::Type + slot, type);

@@ -48,7 +48,6 @@ protected:
         kit_host_value_set(host_call::screen_x_adjust, [](RecompCpu*, uint16_t v) { return g_left ? g_left : v; });
         kit_host_value_set(host_call::screen_x_adjust_right, [](RecompCpu*, uint16_t v) { return g_right ? g_right : v; });
     }
-    static uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 
     struct Row {
         uint16_t camera_x, x, y;

@@ -133,7 +133,6 @@ protected:
         wram_word(wram::CurrentSpriteSlot, kSlot);
     }
 
-
     struct Box {
         uint16_t y, x_lo, x_hi;
     };
@@ -150,7 +149,6 @@ protected:
 
     // A slot word of the animated sprite.
     void slot_word(uint16_t base, uint16_t value) { wram_word(base + kSlot, value); }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     static uint16_t slot(const Outcome& o, uint16_t base) { return word(o, base + kSlot); }
 
     // Entered by JSL from bank $80 code with the caller's DB.

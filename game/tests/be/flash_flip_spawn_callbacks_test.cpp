@@ -18,8 +18,6 @@ using routine_test::StubReturn;
 inline constexpr uint16_t kSlot = 4;
 inline constexpr uint16_t kFlashCounter = 0x1E1D;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class FlashFlipSpawnCallbackTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

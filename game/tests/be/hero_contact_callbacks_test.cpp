@@ -18,8 +18,6 @@ inline constexpr uint32_t kLatchImage = 0x13775; // its offset in the WRAM image
 inline constexpr uint16_t kAmplitude = 0x1B0B;
 inline constexpr uint16_t kPhase = 0x1B0D;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeroContactCallbackTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

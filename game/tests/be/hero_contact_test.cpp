@@ -43,9 +43,6 @@ protected:
         e.db = 0x7E;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     Outcome check() {
         Outcome o = run_differential(lbl::CODE_BE94A7, entry());
         expect_every_yield_resumes(lbl::CODE_BE94A7, entry());

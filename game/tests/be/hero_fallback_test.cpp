@@ -20,8 +20,6 @@ using routine_test::StubReturn;
 inline constexpr uint16_t kCollisionClass = 0x11A1;
 inline constexpr uint16_t kTrailAnimation = 0x191F;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 // As the hero callbacks call them: JSR with DB = $BE.
 Entry near_call(uint16_t x = 2) {
     Entry e;

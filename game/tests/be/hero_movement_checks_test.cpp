@@ -25,8 +25,6 @@ inline constexpr uint16_t kTrailHeight = 0x191D;
 inline constexpr uint16_t kTrailAnimation = 0x191F;
 inline constexpr uint16_t kTrailPointAnimation = 0x1921;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeroMovementCheckTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -15,8 +15,6 @@ using routine_test::StubReturn;
 inline constexpr uint16_t kVSpeed = 0x0EF1;
 inline constexpr uint16_t kSelector = 0x056F;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeroPairLaunchTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

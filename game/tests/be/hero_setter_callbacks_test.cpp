@@ -26,8 +26,6 @@ inline constexpr uint16_t kSlope = 0x123D;
 inline constexpr uint16_t kLevelFlags = 0x1E15;
 inline constexpr uint16_t kSpritePassFlags = 0x1929;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 Entry script_call() {
     Entry e;
     e.jsl = true;

@@ -17,8 +17,6 @@ using routine_test::StubReturn;
 inline constexpr uint16_t kSlot = 2;
 inline constexpr uint16_t kVSpeed = 0x0EF1;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeroVerticalSpeedTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

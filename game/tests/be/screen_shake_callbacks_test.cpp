@@ -20,8 +20,6 @@ inline constexpr uint16_t kPhase = 0x1B0D;
 inline constexpr uint16_t kVSpeed = 0x0EF1;
 inline constexpr uint16_t kEventWord = 0xBA;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class ScreenShakeCallbackTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -17,8 +17,6 @@ inline constexpr uint16_t kLevelFlags = 0x1E15;
 inline constexpr uint16_t kSpritePassFlags = 0x1929;
 inline constexpr uint16_t kFadeWord = 0x051A; // brightness byte and fade control byte
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class SpritePassFlagCallbackTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -14,7 +14,6 @@ using routine_test::Outcome;
 constexpr uint16_t kSlot = 0x0010;
 constexpr uint16_t kFlags = wram::SpriteCollisionFlags + kSlot;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 void set_word(Outcome& o, uint16_t a, uint16_t v) {
     o.wram[a] = static_cast<uint8_t>(v);
     o.wram[a + 1] = static_cast<uint8_t>(v >> 8);

@@ -18,8 +18,6 @@ using routine_test::StubReturn;
 
 constexpr uint16_t kEnemy = 0x0010; // the current sprite's slot
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class EnemyContactHelpersTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

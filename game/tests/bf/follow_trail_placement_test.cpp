@@ -16,8 +16,6 @@ using routine_test::StubReturn;
 
 constexpr uint16_t kPartner = 4;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class FollowTrailPlacementTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

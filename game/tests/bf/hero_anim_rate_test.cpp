@@ -21,8 +21,6 @@ constexpr uint16_t kRopeSlotWord = 0x1B01;
 constexpr uint16_t kRopeYSpeedWord = 0x14C5;
 constexpr uint16_t kScratch2 = wram::ScratchPosition + 2; // dp $78
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class AnimRateTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

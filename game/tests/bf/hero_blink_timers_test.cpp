@@ -18,8 +18,6 @@ constexpr uint16_t kBlink = wram::HeroBlinkCount + kIndex;
 constexpr uint16_t kClassCount = wram::HeroTimer + kIndex;
 constexpr uint16_t kSaved = wram::HeroSavedFrame + kIndex;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class BlinkTimerTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

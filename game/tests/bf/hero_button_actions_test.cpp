@@ -31,8 +31,6 @@ constexpr uint16_t kBPressStamp = 0x16A5; // HeroRecord: FrameCounter at the las
 constexpr uint16_t kDisplay = 0x0B8D;     // slot word: display word
 constexpr uint16_t kLink = 0x1375;        // slot word: slot offset of a linked sprite
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeroButtonActionsTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

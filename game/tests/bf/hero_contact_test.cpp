@@ -19,8 +19,6 @@ using routine_test::StubReturn;
 constexpr uint16_t kLinked = 0x0010; // the sprite a hero holds
 constexpr uint16_t kOther = 0x0008;  // the sprite touched
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class LinkedReleaseTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -18,8 +18,6 @@ using Names = std::vector<std::string>;
 
 constexpr uint16_t kRidden = 0x000A;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class DismountTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -44,9 +44,6 @@ protected:
         wram_word(wram::CurrentSpriteSlot, kSlot);
         wram_word(wram::HeroIndex, 0x5555);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     // As the sprite-type table enters a main routine: by a jump under the
     // sprite pass's JSL.
     static Entry from_sprite_pass() {

@@ -20,8 +20,6 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 using Names = std::vector<std::string>;
 
-inline uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 // What a recording stub saw at its entry.
 struct Seen {
     std::string name;

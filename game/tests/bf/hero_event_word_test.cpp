@@ -41,9 +41,6 @@ protected:
         wram_word(wram::hitbox::CollisionClass + kSlot, 0x0003);
         wram_word(wram::InidispShadow, 0x000F);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static Entry entry() {
         Entry e;
         e.a = 0x1111;

@@ -19,8 +19,6 @@ constexpr uint16_t kLink = 0x1375 + kSlot;
 constexpr uint16_t kRideType = 0x0516;
 constexpr uint16_t kRideWord = 0x0518;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class FallOutTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -23,8 +23,6 @@ constexpr uint16_t kTargetX = 0x0F25 + kSlot;
 constexpr uint16_t kState = 0x1029 + kSlot;
 constexpr uint16_t kCountdown = 0x1375 + kSlot;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeroFallStatesTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

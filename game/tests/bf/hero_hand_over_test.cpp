@@ -41,7 +41,6 @@ void wr(RecompCpu* cpu, uint16_t a, uint16_t v) {
     cpu->wram[a] = static_cast<uint8_t>(v);
     cpu->wram[a + 1] = static_cast<uint8_t>(v >> 8);
 }
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 
 // The steering's speed for a signed distance d: 0, d x 256 below 4 pixels,
 // else 16 x |d| but at least $0300, with the sign of d.

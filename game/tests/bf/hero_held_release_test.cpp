@@ -13,8 +13,6 @@ using routine_test::Outcome;
 constexpr uint16_t kHeld = 0x0010; // slot of the held sprite
 constexpr uint16_t kOther = 0x0012;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeldReleaseTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

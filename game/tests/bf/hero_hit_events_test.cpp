@@ -20,8 +20,6 @@ using Names = std::vector<std::string>;
 constexpr uint16_t kEvent = 0x1595;
 constexpr uint16_t kState = 0x1029;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HitEventTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

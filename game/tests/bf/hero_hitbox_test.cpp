@@ -26,9 +26,6 @@ protected:
         wram_word(wram::HeroIndex, 2);
         wram_word(wram::SpriteYPos + kSlot, 0x8123);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
 };
 
 struct BoxCase {

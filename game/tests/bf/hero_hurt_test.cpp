@@ -22,8 +22,6 @@ constexpr uint16_t kHeld = 0x0010;
 constexpr uint16_t kRidden = 0x000A;
 constexpr uint16_t kPartnerBit = 0x0001, kBit10 = 0x0400, kBit11 = 0x0800;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HurtTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

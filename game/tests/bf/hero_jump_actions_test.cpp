@@ -31,7 +31,6 @@ constexpr uint16_t kJumpMark = 0x16CD;     // HeroRecord: bit 0 set at a jump st
 constexpr uint16_t kLink = 0x1375;         // slot word: the rider a carrier holds
 constexpr uint16_t kRiddenFrom = 0x13E9;   // slot word: the sprite the hero left
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 uint16_t rd16(RecompCpu* cpu, uint16_t a) { return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8); }
 
 class HeroJumpActionsTest : public routine_test::RoutineTest {

@@ -21,7 +21,6 @@ constexpr uint16_t kOffset = 0x123D + kSlot;
 constexpr uint16_t kInputSet = 0x180F;
 
 uint16_t rd(const RecompCpu* cpu, uint16_t a) { return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8); }
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 
 class HeroMinecartStateTest : public routine_test::RoutineTest {
 protected:

@@ -29,9 +29,6 @@ protected:
         wram_word(wram::CurrentSpriteSlot, kSlot);
         wram_word(wram::HeroIndex, 2);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
 };
 
 TEST_F(HeroMotionTailTest, FixtureHoldsTheListedBytes) {

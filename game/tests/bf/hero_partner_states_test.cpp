@@ -18,8 +18,6 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 using Names = std::vector<std::string>;
 
-uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeroPartnerStatesTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -35,9 +35,6 @@ protected:
         wram_word(kHeld, kStart);
         wram_word(kNew, kStart);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
 };
 
 TEST_F(HeroPauseStepperTest, FixtureHoldsTheListedBytes) {

@@ -51,9 +51,6 @@ protected:
         wram_word(kSpriteWork13E9 + kSprite, 0x7777);
         wram_word(wram::SpriteWorkWord + kSprite, 0x7777);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
 };
 
 TEST_F(HeroPickupTest, FixtureHoldsTheListedBytes) {

@@ -48,7 +48,6 @@ void wr(RecompCpu* cpu, uint16_t a, uint16_t v) {
     cpu->wram[a] = static_cast<uint8_t>(v);
     cpu->wram[a + 1] = static_cast<uint8_t>(v >> 8);
 }
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 
 class HeroRopeStatesTest : public routine_test::RoutineTest {
 protected:

@@ -44,9 +44,6 @@ protected:
         wram_word(kSpeedY + kSlot, 0x0000);
         wram_word(wram::GameStateFlags, 0x0001);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static Entry from_dispatcher() {
         Entry e;
         e.jsl = true;

@@ -35,9 +35,6 @@ protected:
         wram_word(wram::HeroRunStamp + index, 0x0100);
         wram_word(wram::HeroPrevRunStamp + index, 0x00FF);
     }
-    static uint16_t word(const Outcome& o, uint16_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     Entry entry;
     uint16_t slot_ = 2, index_ = 0;
 };

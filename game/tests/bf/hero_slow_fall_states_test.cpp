@@ -24,8 +24,6 @@ constexpr uint16_t kSpeedX = 0x0E89 + kSlot;
 constexpr uint16_t kTargetX = 0x0F25 + kSlot;
 constexpr uint16_t kOffsetTerm = 0x123D + kSlot;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeroSlowFallStatesTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -24,8 +24,6 @@ constexpr uint16_t kRead = 0x1811, kWrite = 0x1813;
 constexpr uint16_t kPhysics = 0x1A69;
 constexpr uint16_t kMount = 0x0512 + kSlot - 2;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeroSpawnCountdownStateTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -18,8 +18,6 @@ using routine_test::Entry;
 using routine_test::Outcome;
 using routine_test::StubReturn;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class SteeringTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

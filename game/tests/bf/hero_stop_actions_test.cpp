@@ -47,9 +47,6 @@ protected:
         wram_word(wram::HeroFlags + 0, 0x00F7);
         wram_word(wram::HeroFlags + 2, 0x00F7);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
 };
 
 TEST_F(HeroStopActionsTest, FixtureHoldsTheListedBytes) {

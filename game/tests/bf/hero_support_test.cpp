@@ -22,8 +22,6 @@ constexpr uint16_t kHero = 2;
 constexpr uint16_t kOther = 0x0010; // the sprite in $13E9 or $1B01
 constexpr uint16_t kHoldSlot = 0x1B01;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeroSupportTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

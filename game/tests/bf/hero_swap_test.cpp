@@ -47,9 +47,6 @@ protected:
         wram_word(wram::SpriteYSpeed + slot, 0x1234);
         wram_word(wram::hitbox::CollisionClass + slot, 0x00C1);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static Entry from_switch() {
         Entry e;
         e.tail_jump = true; // the hero switch's JMP hands its caller's frame on

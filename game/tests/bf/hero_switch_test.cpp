@@ -54,9 +54,6 @@ protected:
         wram_word(kNew, kSelect);
         wram_word(kHeroInputSet, 1);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static Entry jumped_to() {
         Entry e;
         e.tail_jump = true;

@@ -25,7 +25,6 @@ constexpr uint16_t kSavedX = 0x16B9, kSavedY = 0x16BD, kFlags = 0x1699, kAnim = 
 constexpr uint16_t kPassFlags = 0x1929;
 
 uint16_t rd(const RecompCpu* cpu, uint16_t a) { return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8); }
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 
 class HeroTimedReturnTest : public routine_test::RoutineTest {
 protected:

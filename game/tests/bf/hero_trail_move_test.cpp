@@ -72,9 +72,6 @@ protected:
         wram_word(kTrailX + kReadOffset, px);
         wram_word(kTrailY + kReadOffset, py);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static Entry from_dispatcher() {
         Entry e;
         e.jsl = true;

@@ -32,9 +32,6 @@ protected:
         wram_word(wram::HeroIndex, 2);
         wram_word(wram::SpriteState + kSlot, 0x0003);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static Entry from_state() {
         Entry e;
         e.jsl = true;

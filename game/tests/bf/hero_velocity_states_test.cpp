@@ -29,7 +29,6 @@ constexpr uint16_t kClass = 0x11A1 + kSlot;
 constexpr uint16_t kThreshold = 0x1375 + kSlot;
 
 uint16_t rd(const RecompCpu* cpu, uint16_t a) { return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8); }
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 
 class HeroVelocityStatesTest : public routine_test::RoutineTest {
 protected:

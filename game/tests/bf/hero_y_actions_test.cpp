@@ -26,8 +26,6 @@ constexpr uint16_t kPending = 0xBA;
 constexpr uint16_t kRunStamp = 0x16E1; // HeroRecord: FrameCounter of the previous run step
 constexpr uint32_t kSubStateTable = 0xBFBC8D;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class HeroYActionsTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

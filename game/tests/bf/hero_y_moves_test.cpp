@@ -39,9 +39,6 @@ protected:
         wram_word(wram::HeroFrameStamp + 0, 0x1111);
         wram_word(wram::HeroFrameStamp + 2, 0x1111);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static Entry far_call(uint16_t slot) {
         Entry e;
         e.jsl = true;

@@ -21,7 +21,6 @@ constexpr uint16_t kSlot = 0x0004; // the second hero
 constexpr uint16_t kIndex = 2;
 constexpr uint16_t kNoSurface = 0xFFC0;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 uint16_t word(const RecompCpu* cpu, uint16_t a) { return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8); }
 
 class OverheadProbeTest : public routine_test::RoutineTest {

@@ -41,9 +41,6 @@ protected:
         entry.x = 0x0F0F;
         entry.y = 0x7777;
     }
-    static uint16_t word(const Outcome& o, uint16_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     Entry entry;
 };
 

@@ -63,7 +63,6 @@ protected:
         returns_.clear();
         return run_translated(lbl::Player_ProcessInput, entry);
     }
-    uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     Entry entry;
     std::map<std::string, uint16_t> returns_;
 };

@@ -32,9 +32,6 @@ protected:
         e.y = 0x2222;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     // `count` calls in a row, each continuing the last; the results in A.
     std::vector<uint16_t> sequence(const KitLabel& entry, int count, uint16_t mask) {
         std::vector<uint16_t> got;

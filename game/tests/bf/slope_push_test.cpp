@@ -17,8 +17,6 @@ using routine_test::StubReturn;
 constexpr uint16_t kSlot = 0x0010;
 constexpr uint16_t kTable[7] = {0x0000, 0x0011, 0x0022, 0x0133, 0x0044, 0x0055, 0x0066};
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class SlopePushTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -16,8 +16,6 @@ constexpr uint16_t kSlot = 4;
 constexpr uint16_t kCounter = 0x145D + kSlot;
 constexpr uint16_t kSpeedY = 0x0EF1 + kSlot;
 
-uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
-
 class SlowFallStepTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {

@@ -47,9 +47,6 @@ protected:
         e.y = 0x5678;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static std::vector<uint16_t> commands(const Outcome& o) {
         std::vector<uint16_t> c;
         for (const routine_test::StubCall& s : o.calls)

@@ -31,9 +31,6 @@ protected:
         e.jsl = far;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     // The commands that reached the sound CPU interface, in order.
     static std::vector<uint16_t> commands(const Outcome& o) {
         std::vector<uint16_t> c;

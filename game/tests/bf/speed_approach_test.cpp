@@ -39,7 +39,6 @@ protected:
         e.jsl = jsl;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 
     // One call of CODE_BFB21F from speed s toward target t.
     uint16_t step_x(uint16_t rate, uint16_t s, uint16_t t) {

@@ -94,9 +94,6 @@ protected:
         e.jsl = true;
         return e;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     uint16_t active_hero_ = 2;
     std::vector<MainRun> runs_;
 };

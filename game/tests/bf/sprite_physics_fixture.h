@@ -58,11 +58,7 @@ protected:
         stub(lbl::CODE_BFB191, StubReturn::kRtl);
     }
 
-
     void slot_word(uint16_t word, uint16_t value) { wram_word(word + kSlot, value); }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static uint16_t slot(const Outcome& o, uint16_t w) { return word(o, w + kSlot); }
 
     // The effect form's calls push a return address by the kit's rule, the

@@ -17,7 +17,7 @@ namespace sprite_states_ii {
 
 using hero_effect::Names;
 using hero_effect::Seen;
-using hero_effect::word;
+using routine_test::word;
 using routine_test::Entry;
 using routine_test::Outcome;
 using routine_test::StubReturn;

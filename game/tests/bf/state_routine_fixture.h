@@ -67,9 +67,6 @@ protected:
     }
 
     void slot_word(uint16_t w, uint16_t v) { wram_word(w + kSlot, v); }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     static uint16_t slot(const Outcome& o, uint16_t w) { return word(o, w + kSlot); }
 
     // Every callee of the motion tails answers as a stub doing nothing.

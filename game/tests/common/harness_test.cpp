@@ -29,7 +29,6 @@ const KitLabel& kScratch = lbl::CODE_808C6C;
 
 class HarnessTest : public routine_test::RoutineTest {
 protected:
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     // The messages of the failures the body records (they do not fail this test).
     static std::vector<std::string> failures_of(const std::function<void()>& body) {
         testing::TestPartResultArray results;

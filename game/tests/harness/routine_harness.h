@@ -154,6 +154,13 @@ struct Outcome {
     std::shared_ptr<const std::vector<uint8_t>> console_state;
 };
 
+// The WRAM word of a run at a WRAM offset (bank $7E from 0, $7F from
+// $10000) or a long address in bank $7E or $7F.
+inline uint16_t word(const Outcome& o, uint32_t a) {
+    if (a >= 0x7E0000) a -= 0x7E0000;
+    return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
+}
+
 // The entry of a run that continues where `previous` ended: its registers,
 // flags, S, D, DB and FastROM flag, with `previous` as the state to continue
 // from. Set how the routine is entered (jsl, tail_jump, ...) and change any

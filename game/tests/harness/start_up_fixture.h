@@ -39,7 +39,6 @@ protected:
         calls.insert(calls.end(), 7, std::string("DMA_UploadToVRAM_Far"));
         return calls;
     }
-    static uint16_t word(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
 };
 
 } // namespace routine_test

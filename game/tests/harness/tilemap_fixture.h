@@ -55,9 +55,6 @@ protected:
         for (size_t i = 0; i < o.vram.size(); ++i)
             if (o.vram[i] != seeded_vram_[i]) vram_word(static_cast<uint16_t>(i), seeded_vram_[i] = o.vram[i]);
     }
-    static uint16_t word(const Outcome& o, uint32_t a) {
-        return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-    }
     // The effect form's calls push a return address by the kit's rule: the
     // dead stack below S is not compared.
     static void scrub_dead_stack(Outcome& o) {
