@@ -734,22 +734,25 @@ KIT_INLINE void kit_pei_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
 // from src:X to dst:Y per step, DB = dst. The block's count holds the first
 // step's 7 cycles; every further step charges 7 more.
 
+// One step: the byte from src:X to dst:Y, A counted down, X and Y stepped
+// (within 8 bits with 8-bit index registers). True when it was the last.
+KIT_INLINE bool kit_block_move_byte(RecompCpu* cpu, uint8_t dst, uint8_t src, int step) {
+    kit_wr8(cpu, static_cast<uint32_t>(dst) << 16 | cpu->y, kit_rd8(cpu, static_cast<uint32_t>(src) << 16 | cpu->x));
+    uint16_t old_a = cpu->a;
+    cpu->a = static_cast<uint16_t>(old_a - 1);
+    cpu->x = static_cast<uint16_t>(cpu->x + step);
+    cpu->y = static_cast<uint16_t>(cpu->y + step);
+    if (cpu->flag_x) {
+        cpu->x &= 0xFF;
+        cpu->y &= 0xFF;
+    }
+    return old_a == 0;
+}
+
 KIT_INLINE void kit_block_move(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint8_t src, int step) {
     cpu->db = dst;
     uint32_t steps = 0;
-    for (;;) {
-        kit_wr8(cpu, static_cast<uint32_t>(dst) << 16 | cpu->y, kit_rd8(cpu, static_cast<uint32_t>(src) << 16 | cpu->x));
-        uint16_t old_a = cpu->a;
-        cpu->a = static_cast<uint16_t>(old_a - 1);
-        cpu->x = static_cast<uint16_t>(cpu->x + step);
-        cpu->y = static_cast<uint16_t>(cpu->y + step);
-        if (cpu->flag_x) {
-            cpu->x &= 0xFF;
-            cpu->y &= 0xFF;
-        }
-        if (old_a == 0) break;
-        ++steps;
-    }
+    while (!kit_block_move_byte(cpu, dst, src, step)) ++steps;
     cpu->cycles += 7 * steps;
     cpu->master_clock += static_cast<uint64_t>(7 * steps) * kit_clock_factor(block24);
 }
@@ -1263,16 +1266,7 @@ KIT_INLINE bool kit_block_move_yielding(RecompCpu* cpu, uint32_t block24, uint8_
             cpu->cycles += 7;
             cpu->master_clock += 7 * factor;
         }
-        kit_wr8(cpu, static_cast<uint32_t>(dst) << 16 | cpu->y, kit_rd8(cpu, static_cast<uint32_t>(src) << 16 | cpu->x));
-        uint16_t old_a = cpu->a;
-        cpu->a = static_cast<uint16_t>(old_a - 1);
-        cpu->x = static_cast<uint16_t>(cpu->x + step);
-        cpu->y = static_cast<uint16_t>(cpu->y + step);
-        if (cpu->flag_x) {
-            cpu->x &= 0xFF;
-            cpu->y &= 0xFF;
-        }
-        if (old_a == 0) return true;
+        if (kit_block_move_byte(cpu, dst, src, step)) return true;
         if (kit_yield_due(cpu)) return false;
     }
 }
