@@ -21,6 +21,13 @@ std::string addr_text(uint32_t a24) {
     return b;
 }
 
+bool is_identifier(const std::string& s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+    for (char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
 uint32_t canonical(uint32_t a24) {
     uint32_t bank = a24 >> 16, off = a24 & 0xFFFF;
     if (!(bank & 0x40) && off >= 0x8000) bank |= 0x80;
@@ -51,13 +58,6 @@ std::string trim(const std::string& s) {
 bool starts_with(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
 
 bool is_ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-bool is_identifier(const std::string& s) {
-    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
-    for (char c : s)
-        if (!is_ident_char(c)) return false;
-    return true;
-}
 
 bool is_upper_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 

@@ -157,6 +157,8 @@ bool variant_definition(const std::string& line, std::string& label, std::string
 
 // "$BB:AAAA".
 std::string addr_text(uint32_t a24);
+// A C identifier: letters, digits and '_', not starting with a digit.
+bool is_identifier(const std::string& s);
 // Banks $00-$3F and $80-$BF show the same ROM at $8000-$FFFF: one address
 // (the bank-$80-$BF one).
 uint32_t canonical(uint32_t a24);

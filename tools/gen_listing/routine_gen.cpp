@@ -24,7 +24,6 @@
 #include "kit_cycles.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iterator>
 #include <map>
@@ -40,12 +39,6 @@ const char* const kRegenerateCommand = "cmake --build build --target game_regen"
 
 bool read_labels(const std::string& text, std::vector<LabelRow>& rows, std::string& why) {
     static const char* const kVariants[4] = {"M0X0", "M0X1", "M1X0", "M1X1"};
-    auto is_identifier = [](const std::string& s) {
-        if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-        for (char c : s)
-            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
-        return true;
-    };
     auto bad = [&why](int line, const std::string& what) {
         why = "line " + std::to_string(line) + ": " + what;
         return false;
