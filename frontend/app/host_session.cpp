@@ -23,10 +23,6 @@ void host_render_frame() {
     if (hooks && hooks->post_frame) hooks->post_frame();
 }
 
-void env_set_default(const char* name, const char* value, int overwrite) {
-    if (overwrite || !env_present(name)) env_set(name, value);
-}
-
 void host_status(const char* format, ...) {
     va_list args;
     va_start(args, format);

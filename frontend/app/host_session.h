@@ -59,10 +59,6 @@ void host_session_reset();
 // Program entry once the process has started; returns the exit code.
 int host_main(int argc, char** argv);
 
-// env_flag, env_value and env_set come from the runtime's cached
-// environment (env.h). Sets the variable when overwrite is non-zero or it is not set.
-void env_set_default(const char* name, const char* value, int overwrite);
-
 // Window width at scale 1: frame_width with square pixels, else
 // (frame_width * 7 + 3) / 6.
 int display_width_1x();
