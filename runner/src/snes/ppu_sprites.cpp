@@ -147,23 +147,7 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
 
     // With sprites on neither screen (nor in extra layer 4) nothing is drawn,
     // but the tiles are still counted for the time-over flag ($213E).
-    if (!layer_enabled(ppu, 4, 0) && !layer_enabled(ppu, 4, 1) && !slot4) {
-        int tiles = 0;
-        for (int k = count - 1; k >= 0; k--) {
-            int size = sprite_size(ppu, list[k]);
-            int x = list_x[k];
-            int left = list_wide[k] ? ppu->margin_capacity : ppu->margin_left;
-            int right = list_wide[k] ? ppu->margin_capacity : ppu->margin_right;
-            for (int c = 0; c < size; c += 8) {
-                int pos = x + c;
-                if (pos > -8 - left && pos < 256 + right && ++tiles > tile_limit) {
-                    ppu->time_over = 1;
-                    return false;
-                }
-            }
-        }
-        return false;
-    }
+    const bool draw = layer_enabled(ppu, 4, 0) || layer_enabled(ppu, 4, 1) || slot4;
 
     // Draw pass, last listed first, so the first listed ends on top.
     uint16_t* buf = ppu->line_buf[kPpuBufSprites] + kPpuLineOrigin;
@@ -194,8 +178,9 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
             if (!(pos > -8 - left && pos < 256 + right)) continue;
             if (++tiles > tile_limit) {
                 ppu->time_over = 1;
-                return true;
+                return draw;
             }
+            if (!draw) continue;
             int e = hflip ? size - 1 - c : c;
             // Rows and columns of a large sprite wrap within its name table.
             int tile = ((((tn >> 4) + (row >> 3)) & 15) << 4) | (((tn & 15) + (e >> 3)) & 15);
@@ -229,7 +214,7 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
             }
         }
     }
-    return tiles > 0;
+    return draw && tiles > 0;
 }
 
 void ppu_merge_sprites(PpuState* ppu, int line, int screen, bool copy) {
