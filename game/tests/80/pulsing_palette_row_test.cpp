@@ -14,11 +14,7 @@ using routine_test::Outcome;
 
 constexpr uint32_t kSourceRow = 0xB9A2FC;
 
-uint16_t row_word(const Outcome& o, int i) {
-    const uint32_t a = wram::ColourBuffer - 0x7E0000 + 2 * i;
-    return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-}
-uint16_t dp_word(const Outcome& o, uint16_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
+uint16_t row_word(const Outcome& o, int i) { return word(o, wram::ColourBuffer + 2 * i); }
 
 // The pulse amount, from the routine's steps.
 unsigned fold(unsigned v) { return (v & 0x40) ? v ^ 0x7F : v; }
@@ -64,7 +60,7 @@ TEST_F(PulsingPaletteRowTest, OtherSceneModesWriteNothing) {
         entry.db = 0x7E;
         Outcome o = run_differential(lbl::CODE_80B788, entry);
         for (int i = 0; i < 16; ++i) EXPECT_EQ(row_word(o, i), 0x5A5A);
-        for (uint16_t a : {0x4C, 0x4E, 0x50, 0x6C}) EXPECT_EQ(dp_word(o, a), 0xA5A5);
+        for (uint16_t a : {0x4C, 0x4E, 0x50, 0x6C}) EXPECT_EQ(word(o, a), 0xA5A5);
         EXPECT_EQ(o.cpu.db, 0x7E);
         EXPECT_EQ(o.cpu.a, mode);
         expect_every_yield_resumes(lbl::CODE_80B788, entry);
@@ -101,11 +97,11 @@ TEST_F(PulsingPaletteRowTest, ChoosesTheBrightenedOrThePulsingRow) {
             EXPECT_EQ(row_word(o, 0), 0x1084);
             EXPECT_EQ(row_word(o, 1), 0x7FFF);
             EXPECT_EQ(row_word(o, 4), 0x7FFF) << "channels of 27 and more end at 31";
-            EXPECT_EQ(dp_word(o, 0x4C), 0xA5A5);
+            EXPECT_EQ(word(o, 0x4C), 0xA5A5);
         } else {
-            EXPECT_EQ(dp_word(o, 0x4C), 3);
-            EXPECT_EQ(dp_word(o, 0x4E), 3 * 0x20);
-            EXPECT_EQ(dp_word(o, 0x50), 3 * 0x400);
+            EXPECT_EQ(word(o, 0x4C), 3);
+            EXPECT_EQ(word(o, 0x4E), 3 * 0x20);
+            EXPECT_EQ(word(o, 0x50), 3 * 0x400);
         }
         EXPECT_EQ(row_word(o, 3), c.brightened ? 0x1084 : 0) << "bit 15 of the source never reaches the row";
         expect_every_yield_resumes(lbl::CODE_80B788, entry);
@@ -123,7 +119,7 @@ TEST_F(PulsingPaletteRowTest, ThePulseFollowsTheFrameCounter) {
         EXPECT_EQ(k, c.k);
         scene(5, 0, 0, c.frame);
         Outcome o = run_differential(lbl::CODE_80B788, Entry{});
-        EXPECT_EQ(dp_word(o, 0x4C), k);
+        EXPECT_EQ(word(o, 0x4C), k);
         for (int i = 0; i < 16; ++i) EXPECT_EQ(row_word(o, i), darken(kRow[i], k)) << i;
         if (k == 2) {
             EXPECT_EQ(row_word(o, 2), 0) << "$0421 less 2 in each channel: no borrow";
@@ -137,7 +133,7 @@ TEST_F(PulsingPaletteRowTest, ThePulseFollowsTheFrameCounter) {
     for (unsigned f = 0; f < 0x200; f += 7) {
         scene(6, 0, 0, static_cast<uint16_t>(f));
         Outcome o = run_translated(lbl::CODE_80B788, Entry{});
-        ASSERT_EQ(dp_word(o, 0x4C), pulse_k(static_cast<uint16_t>(f))) << f;
+        ASSERT_EQ(word(o, 0x4C), pulse_k(static_cast<uint16_t>(f))) << f;
     }
 }
 

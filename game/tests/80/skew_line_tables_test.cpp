@@ -16,10 +16,7 @@ using routine_test::Outcome;
 
 constexpr uint32_t kWaveTable = 0x808BA8;
 
-uint16_t data_word(const Outcome& o, uint16_t buffer, int n) {
-    const uint32_t a = 0x10000u + buffer + 3 * n + 1;
-    return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8);
-}
+uint16_t data_word(const Outcome& o, uint16_t buffer, int n) { return word(o, 0x10000u + buffer + 3 * n + 1); }
 
 // The fill from the routine's steps: entry 0 and entries 1-201.
 struct Skew {

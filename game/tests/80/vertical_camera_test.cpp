@@ -180,7 +180,6 @@ protected:
     static uint32_t get32(const Outcome& o, uint32_t a) {
         return o.wram[a] | o.wram[a + 1] << 8 | o.wram[a + 2] << 16 | static_cast<uint32_t>(o.wram[a + 3]) << 24;
     }
-    static uint16_t get16(const Outcome& o, uint32_t a) { return static_cast<uint16_t>(o.wram[a] | o.wram[a + 1] << 8); }
     void SetUp() override {
         RoutineTest::SetUp();
         wram_word(0x82, 2);
@@ -212,8 +211,8 @@ TEST_F(VerticalApproachTest, ConfiguredRateFollowsTheWorkedFrames) {
         EXPECT_EQ(get32(o, 0x1A57), f.v);
         EXPECT_EQ(get32(o, 0x76), f.move);
         EXPECT_EQ(get32(o, 0x1A4B), f.p);
-        EXPECT_EQ(get16(o, 0x0895), f.camera_y);
-        EXPECT_EQ(get16(o, 0x1A5B), f.direction);
+        EXPECT_EQ(word(o, 0x0895), f.camera_y);
+        EXPECT_EQ(word(o, 0x1A5B), f.direction);
         EXPECT_EQ(o.cpu.a, f.direction);
         EXPECT_EQ(o.cpu.x, 0);
         EXPECT_EQ(o.cpu.y, 0x1234);
@@ -286,8 +285,8 @@ TEST_F(VerticalApproachTest, PathsUseTheirOwnRates) {
     put32(0x1A57, 0);
     Outcome o = run_translated(lbl::CODE_80A004, Entry{});
     EXPECT_EQ(get32(o, 0x76), 0x00000800u);
-    EXPECT_EQ(get16(o, 0x0895), 8);
-    EXPECT_EQ(get16(o, 0x1A5B), 8);
+    EXPECT_EQ(word(o, 0x0895), 8);
+    EXPECT_EQ(word(o, 0x1A5B), 8);
 }
 
 TEST_F(VerticalApproachTest, DeadZoneRoundingAndShiftCounts) {
@@ -353,9 +352,9 @@ TEST_F(VerticalApproachTest, MoveIsLimitedByItsLowWordAndTakesTheOffset) {
         Outcome o = run_translated(lbl::CODE_80A0A6, e);
         EXPECT_EQ(get32(o, 0x76), c.move);
         EXPECT_EQ(get32(o, 0x1A4B), 0x00006480 + c.move);
-        EXPECT_EQ(get16(o, 0x0895), c.camera_y);
-        EXPECT_EQ(get16(o, 0x1A5B), c.direction);
-        EXPECT_EQ(get16(o, 0x1AF5), 0);
+        EXPECT_EQ(word(o, 0x0895), c.camera_y);
+        EXPECT_EQ(word(o, 0x1A5B), c.direction);
+        EXPECT_EQ(word(o, 0x1AF5), 0);
         EXPECT_EQ(o.cpu.x, c.x);
     }
 }
