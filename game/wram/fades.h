@@ -27,5 +27,12 @@ inline constexpr uint16_t SpritePaletteRowMask = 0x1E1F;  // bit 8 + k: slot k f
 inline constexpr uint32_t FadeChannelValues = 0x7F0200;   // 372 entries of red, green, blue words
 inline constexpr uint32_t FadeChannelSteps = 0x7F0AB8;
 inline constexpr uint32_t FadeChannelTargets = 0x7F1370;
+// The sprite palette fade: slot n, colour k at base + 96n + 6k (sprite-row sections of the two
+// tables above); its mask word is SpritePaletteRowMask.
+inline constexpr uint32_t SpriteFadeChannelTable = 0x7F04A0;
+inline constexpr uint32_t SpriteFadeDeltaTable = 0x7F0D58;
+// The level's variant of the ROM colour table at $BC:81CC, same offsets (the sprite palette fade
+// calls it SpritePaletteVariantBuffer).
+inline constexpr uint32_t SpritePaletteEffectBuffer = 0x7F2779;
 
 } // namespace wram
