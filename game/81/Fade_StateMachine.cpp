@@ -18,7 +18,9 @@
 // Bytes reconstructed from the routine's steps; the 55 block addresses, the
 // call sites and the block cycle counts fix the instruction lengths and
 // forms (the bit changes of $1DF1 as TSB and TRB, A holding the bit from the
-// test before them).
+// test before them). Not fixed by them: AND rather than BIT #imm for the bit
+// tests at $81:8F1B and $81:9004, the order of the TRB and the $1DFD store
+// at $81:8FD6, and ASL A, CLC, ADC #$002A for the BG3SC value at $81:904C.
 //
 // precision: reconstructed
 //

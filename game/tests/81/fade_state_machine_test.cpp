@@ -182,6 +182,18 @@ TEST_F(FadeStateMachineTest, EffectBitsSwitchOnTheirFrames) {
             if (mode == 0) expect_every_yield_resumes(lbl::Fade_StateMachine, far());
         }
     }
+    // A direct page with a non-zero low byte: one more cycle in each of the
+    // two blocks that read dp $32 and dp $28.
+    Entry d1 = far();
+    d1.d = 0x0001;
+    wram_word(0x33, 0);
+    wram_word(0x29, 0x0006);
+    wram_word(kActive, 0);
+    wram_word(kRequest, 0);
+    EXPECT_TRUE(run_differential(lbl::Fade_StateMachine, d1).calls.empty());
+    EXPECT_EQ(run_direct(Fade_StateMachine_M0X0, lbl::Fade_StateMachine, d1).clocks,
+              (12 + 12 + 15 + 16 + 6 + 2) * 6u);
+
     // The spawn's active bit, cleared elsewhere while the request stays, spawns again.
     wram_word(wram::SceneMode, 0);
     wram_word(wram::FrameCounter, 0x0006);
