@@ -70,15 +70,16 @@ protected:
             cpu->wram[a + 1] = static_cast<uint8_t>(v >> 8);
         };
         auto record = [this, w](const char* name, RecompCpu* cpu) {
-            seen_.push_back({name, w(cpu, 0x1DF1), w(cpu, 0x1DF3), w(cpu, 0x1DF5), w(cpu, 0x1DF7), w(cpu, 0x1DF9),
-                             w(cpu, 0x1DFD)});
+            seen_.push_back({name, w(cpu, wram::FadeState), w(cpu, wram::FadeRequestedLevel),
+                             w(cpu, wram::FadeRequestedPosition), w(cpu, wram::FadeCurrentPosition),
+                             w(cpu, wram::FlashBurstScrollX), w(cpu, wram::FlashRequestedPosition)});
         };
         for (const KitLabel* l : {&lbl::CODE_80ADA2, &lbl::CODE_80AC8B}) {
             const char* name = l->name;
             stub(*l, StubReturn::kRtl, [=](RecompCpu* cpu) {
                 record(name, cpu);
-                set(cpu, 0x1DFD, 0x0020);
-                set(cpu, 0x1DFF, 0x0020);
+                set(cpu, wram::FlashRequestedPosition, 0x0020);
+                set(cpu, wram::FlashCurrentPosition, 0x0020);
                 cpu->db = 0x80;
             });
         }
@@ -87,14 +88,14 @@ protected:
             const uint16_t v = static_cast<uint16_t>(end);
             stub(*l, StubReturn::kRtl, [=](RecompCpu* cpu) {
                 record(name, cpu);
-                set(cpu, 0x1DFD, 0);
-                set(cpu, 0x1DF1, v);
-                set(cpu, 0x1DF3, v);
+                set(cpu, wram::FlashRequestedPosition, 0);
+                set(cpu, wram::FadeState, v);
+                set(cpu, wram::FadeRequestedLevel, v);
             });
         }
         stub(lbl::CODE_81CF9F, StubReturn::kRtl, [=](RecompCpu* cpu) {
             record("CODE_81CF9F", cpu);
-            set(cpu, 0x1E01, static_cast<uint16_t>(w(cpu, 0x1E01) + 1));
+            set(cpu, wram::ColourBufferPending, static_cast<uint16_t>(w(cpu, wram::ColourBufferPending) + 1));
         });
         stub(lbl::CODE_81CFDF, StubReturn::kRtl, [=](RecompCpu* cpu) { record("CODE_81CFDF", cpu); });
     }
@@ -117,7 +118,7 @@ TEST_F(GradientDisplayTest, FixtureKeepsTheListings) {
 
 TEST_F(GradientDisplayTest, TheSharedSetUpCopiesBuildsAndProgramsTheChannels) {
     wram_word(wram::DmaEnableShadow, 0x2401);
-    for (uint16_t a = 0x1DF1; a < 0x1E03; a += 2) wram_word(a, 0x5555);
+    for (uint16_t a = wram::FadeState; a < 0x1E03; a += 2) wram_word(a, 0x5555);
     wram_byte(0x06A5, 0x77); // past the scroll table: kept
     Entry e;
     e.db = 0xB9;
@@ -127,21 +128,21 @@ TEST_F(GradientDisplayTest, TheSharedSetUpCopiesBuildsAndProgramsTheChannels) {
     std::vector<uint8_t> a(544), b(160);
     for (size_t i = 0; i < a.size(); ++i) a[i] = rom_byte(kGradientA + static_cast<uint32_t>(i));
     for (size_t i = 0; i < b.size(); ++i) b[i] = rom_byte(kGradientB + static_cast<uint32_t>(i));
-    EXPECT_EQ(bytes(o, 0x1B41, 528), std::vector<uint8_t>(a.begin(), a.begin() + 528));
-    EXPECT_EQ(bytes(o, 0x1D51, 16), std::vector<uint8_t>(b.begin(), b.begin() + 16))
+    EXPECT_EQ(bytes(o, wram::BandColourTable, 528), std::vector<uint8_t>(a.begin(), a.begin() + 528));
+    EXPECT_EQ(bytes(o, wram::BandColourTable2, 16), std::vector<uint8_t>(b.begin(), b.begin() + 16))
         << "$1D51-$1D60 hold table B's first bytes, not table A's last";
-    EXPECT_EQ(bytes(o, 0x1D51, 160), b);
+    EXPECT_EQ(bytes(o, wram::BandColourTable2, 160), b);
     EXPECT_EQ(bytes(o, wram::BandScrollTable, 15),
               (std::vector<uint8_t>{0x48, 0, 0, 0x08, 0, 0, 0x08, 0, 0, 0x10, 0, 0, 0, 0, 0x77}));
 
     EXPECT_EQ(o.io, kChannels);
     EXPECT_EQ(word(o, wram::DmaEnableShadow), 0x0E01);
-    EXPECT_EQ(word(o, 0x1DF1), 0x0000);
-    EXPECT_EQ(word(o, 0x1DF3), 0x0000);
-    EXPECT_EQ(word(o, 0x1DF5), 0x0000);
-    EXPECT_EQ(word(o, 0x1DF7), 0xFFFF);
-    EXPECT_EQ(word(o, 0x1DF9), 0x0024);
-    EXPECT_EQ(word(o, 0x1DFB), 0x5555) << "not a word of the set-up";
+    EXPECT_EQ(word(o, wram::FadeState), 0x0000);
+    EXPECT_EQ(word(o, wram::FadeRequestedLevel), 0x0000);
+    EXPECT_EQ(word(o, wram::FadeRequestedPosition), 0x0000);
+    EXPECT_EQ(word(o, wram::FadeCurrentPosition), 0xFFFF);
+    EXPECT_EQ(word(o, wram::FlashBurstScrollX), 0x0024);
+    EXPECT_EQ(word(o, wram::FlashBurstScrollY), 0x5555) << "not a word of the set-up";
     EXPECT_EQ(o.cpu.a, 0xFFFF);
     EXPECT_EQ(o.cpu.x, 0x0697);
 
@@ -160,14 +161,14 @@ TEST_F(GradientDisplayTest, TheSharedSetUpCopiesBuildsAndProgramsTheChannels) {
 }
 
 TEST_F(GradientDisplayTest, TheSecondFlashsFadeWords) {
-    wram_word(0x1DF7, 0x1234);
+    wram_word(wram::FadeCurrentPosition, 0x1234);
     Entry e;
     e.jsl = true;
     Outcome o = run_differential(lbl::CODE_B98649, e);
-    EXPECT_EQ(word(o, 0x1DF5), 0x0100);
-    EXPECT_EQ(word(o, 0x1DF1), 0x0001);
-    EXPECT_EQ(word(o, 0x1DF3), 0x0001);
-    EXPECT_EQ(word(o, 0x1DF7), 0x1234);
+    EXPECT_EQ(word(o, wram::FadeRequestedPosition), 0x0100);
+    EXPECT_EQ(word(o, wram::FadeState), 0x0001);
+    EXPECT_EQ(word(o, wram::FadeRequestedLevel), 0x0001);
+    EXPECT_EQ(word(o, wram::FadeCurrentPosition), 0x1234);
     EXPECT_EQ(o.cpu.a, 0x0001);
     EXPECT_TRUE(o.io.empty());
     expect_every_yield_resumes(lbl::CODE_B98649, e);
@@ -210,11 +211,11 @@ TEST_F(GradientDisplayTest, EachHandlerRunsItsStepsInOrderAndLeavesItsFadeWords)
             EXPECT_EQ(translated[1].fd, 0x0020) << "the loader's fade core ran first";
         }
 
-        EXPECT_EQ(word(o, 0x1DF1), c.f1);
-        EXPECT_EQ(word(o, 0x1DF3), c.f1);
-        EXPECT_EQ(word(o, 0x1DF5), c.f5);
-        EXPECT_EQ(word(o, 0x1DF7), 0xFFFF);
-        EXPECT_EQ(word(o, 0x1DF9), 0x0024);
+        EXPECT_EQ(word(o, wram::FadeState), c.f1);
+        EXPECT_EQ(word(o, wram::FadeRequestedLevel), c.f1);
+        EXPECT_EQ(word(o, wram::FadeRequestedPosition), c.f5);
+        EXPECT_EQ(word(o, wram::FadeCurrentPosition), 0xFFFF);
+        EXPECT_EQ(word(o, wram::FlashBurstScrollX), 0x0024);
         EXPECT_EQ(word(o, wram::ColourBufferPending), 0x0011);
         EXPECT_EQ(word(o, wram::DmaEnableShadow), 0x0E01);
 
@@ -264,12 +265,12 @@ TEST_F(GradientDisplayTest, WithoutAFlashTheGradientColoursComeBackAsCopied) {
     for (uint16_t k = 0; k < 102; ++k) {
         const uint32_t at = kGradientA + 3 + 5u * k;
         const uint16_t image = static_cast<uint16_t>(rom_byte(at) | rom_byte(at + 1) << 8);
-        ASSERT_EQ(word(o, 0x1B44 + 5u * k), image & 0x7FFF) << "table A entry " << k;
+        ASSERT_EQ(word(o, wram::BandColourTable + 3 + 5u * k), image & 0x7FFF) << "table A entry " << k;
     }
     for (uint16_t k = 0; k < 30; ++k) {
         const uint32_t at = kGradientB + 3 + 5u * k;
         const uint16_t image = static_cast<uint16_t>(rom_byte(at) | rom_byte(at + 1) << 8);
-        ASSERT_EQ(word(o, 0x1D54 + 5u * k), image & 0x7FFF) << "table B entry " << k;
+        ASSERT_EQ(word(o, wram::BandColourTable2 + 3 + 5u * k), image & 0x7FFF) << "table B entry " << k;
     }
     EXPECT_EQ(word(o, wram::FlashRequestedPosition), 0x0020);
     EXPECT_EQ(word(o, wram::FlashCurrentPosition), 0x0020);

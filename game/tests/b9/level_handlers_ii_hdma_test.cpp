@@ -8,6 +8,7 @@
 #include "wram/level_frame.h"
 #include "wram/raster_effects.h"
 #include "wram/shared.h"
+#include "wram/tilemap_stream.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -79,7 +80,7 @@ TEST_F(HdmaDisplayTest, FixtureKeepsTheListings) {
 }
 
 TEST_F(HdmaDisplayTest, TheWindowHandlerBuildsAnEmptyWindowOnEveryLine) {
-    wram_byte(0x7F1ECA, 0x99); // after the end word: kept
+    wram_byte(wram::WedgeWindowTable + 3 * 224 + 2, 0x99); // after the end word: kept
     wram_byte(0x0698, 0x66);   // after the small table: kept
     wram_word(wram::DmaEnableShadow, 0x0E01);
     Outcome o = run_differential(lbl::CODE_B9887B, handler_entry());
@@ -87,9 +88,9 @@ TEST_F(HdmaDisplayTest, TheWindowHandlerBuildsAnEmptyWindowOnEveryLine) {
     std::vector<uint8_t> window;
     for (int k = 0; k < 224; ++k) window.insert(window.end(), {0x01, 0xFF, 0xFE});
     window.insert(window.end(), {0x00, 0x00, 0x99});
-    EXPECT_EQ(bytes(o, 0x7F1C28, window.size()), window);
-    EXPECT_EQ(bytes(o, 0x0687, 18), (std::vector<uint8_t>{0x7F, 0, 0, 0, 0, 0x20, 0, 0, 0, 0, 0x01, 0, 0, 0xF0, 0xFF,
-                                                          0, 0, 0x66}));
+    EXPECT_EQ(bytes(o, wram::WedgeWindowTable, window.size()), window);
+    EXPECT_EQ(bytes(o, wram::LoadHdmaTables, 18),
+              (std::vector<uint8_t>{0x7F, 0, 0, 0, 0, 0x20, 0, 0, 0, 0, 0x01, 0, 0, 0xF0, 0xFF, 0, 0, 0x66}));
     EXPECT_EQ(word(o, wram::DmaEnableShadow), 0x0401) << "channel 2 on, channel 4 programmed but off";
     EXPECT_EQ(o.io, then_colour_math({{0x4320, 0x01}, {0x4321, 0x26}, {0x4322, 0x28}, {0x4323, 0x1C}, {0x4324, 0x7F},
                                       {0x4327, 0x00}, {0x4340, 0x00}, {0x4341, 0x08}, {0x4342, 0x01}, {0x4343, 0x89},
@@ -124,7 +125,7 @@ TEST_F(HdmaDisplayTest, TheWaveTableFollowsTheWaveBytes) {
         wave[0] = c.first;
         wave[8] = 0; // a zero in the negative half is stored as 0
         rom(kWave, wave);
-        wram_byte(0x7F1F88, 0xA5); // after entry 287: kept
+        wram_byte(wram::WedgeWindowTable + 3 * 288, 0xA5); // after entry 287: kept
         wram_word(wram::FadeState, 0x00FF);
         wram_word(wram::FadeRequestedLevel, 0x00FF);
         Entry e;
@@ -132,17 +133,20 @@ TEST_F(HdmaDisplayTest, TheWaveTableFollowsTheWaveBytes) {
         Outcome o = run_differential(lbl::CODE_B98AF4, e);
         for (int k = 0; k < 288; ++k) {
             const uint16_t v = wave_offset(wave, k);
-            ASSERT_EQ(bytes(o, 0x7F1C28 + 3u * k, 3), (std::vector<uint8_t>{0x01, static_cast<uint8_t>(v),
+            ASSERT_EQ(bytes(o, wram::WedgeWindowTable + 3u * k, 3), (std::vector<uint8_t>{0x01, static_cast<uint8_t>(v),
                                                                             static_cast<uint8_t>(v >> 8)}))
                 << "entry " << k;
         }
-        EXPECT_EQ(word(o, 0x7F1C29), c.first == 255 ? 4 : c.first == 57 ? 1 : 0);
-        EXPECT_EQ(word(o, 0x7F1C29 + 3 * 16), static_cast<uint16_t>(-word(o, 0x7F1C29)));
-        EXPECT_EQ(word(o, 0x7F1C29 + 3 * 17), 0x0000) << "the negation of 0";
-        EXPECT_EQ(bytes(o, 0x7F1C28 + 3 * 32, 3), bytes(o, 0x7F1C28, 3));
-        EXPECT_EQ(bytes(o, 0x7F1F85, 4), (std::vector<uint8_t>{0x01, static_cast<uint8_t>(wave_offset(wave, 287)),
-                                                               static_cast<uint8_t>(wave_offset(wave, 287) >> 8), 0xA5}));
-        EXPECT_EQ(word(o, 0x4E), 0x0360);
+        const uint32_t first = wram::WedgeWindowTable + 1; // entry 0's offset word
+        EXPECT_EQ(word(o, first), c.first == 255 ? 4 : c.first == 57 ? 1 : 0);
+        EXPECT_EQ(word(o, first + 3 * 16), static_cast<uint16_t>(-word(o, first)));
+        EXPECT_EQ(word(o, first + 3 * 17), 0x0000) << "the negation of 0";
+        EXPECT_EQ(bytes(o, wram::WedgeWindowTable + 3 * 32, 3), bytes(o, wram::WedgeWindowTable, 3));
+        const uint16_t last = wave_offset(wave, 287);
+        EXPECT_EQ(bytes(o, wram::WedgeWindowTable + 3 * 287, 4),
+                  (std::vector<uint8_t>{0x01, static_cast<uint8_t>(last), static_cast<uint8_t>(last >> 8), 0xA5}))
+            << "entry 287 is the last one written";
+        EXPECT_EQ(word(o, wram::ScratchWords), 0x0360);
         EXPECT_EQ(word(o, wram::FadeState), 0);
         EXPECT_EQ(word(o, wram::FadeRequestedLevel), 0);
         EXPECT_EQ(o.io, (std::vector<IoWrite>{{0x4320, 0x02}, {0x4321, 0x12}, {0x4322, 0x28}, {0x4323, 0x1C},
@@ -178,12 +182,41 @@ TEST_F(HdmaDisplayTest, TheWavePairLeavesHdmaOffAndTheFadePrepared) {
     }
 }
 
+TEST_F(HdmaDisplayTest, TheWavePairsCallsPushTheirBlocksReturnAddresses) {
+    // With the wave set-up as a stub the walk is short: every block resumes,
+    // and each call finds the address of the block after it (minus 1) on top.
+    std::vector<uint32_t> returns;
+    auto top = [&returns](bool jsl) {
+        return [&returns, jsl](RecompCpu* cpu) {
+            const uint16_t s = cpu->s;
+            uint32_t r = cpu->wram[s + 1] | cpu->wram[s + 2] << 8;
+            if (jsl) r |= static_cast<uint32_t>(cpu->wram[s + 3]) << 16;
+            returns.push_back(r);
+        };
+    };
+    stub(lbl::CODE_B98AF4, StubReturn::kRts, top(false));
+    stub(lbl::CODE_80A992, StubReturn::kRtl, top(true));
+    stub(lbl::CODE_B9AD17, StubReturn::kRtl, top(true));
+    struct Case {
+        const KitLabel* handler;
+        std::vector<uint32_t> returns;
+    };
+    const Case cases[] = {{&lbl::CODE_B98AD4, {0x8AD6, 0xB98AE0}}, {&lbl::CODE_B98AE2, {0x8AE4, 0xB98AE8, 0xB98AF2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler->name);
+        returns.clear();
+        run_translated(*c.handler, handler_entry());
+        EXPECT_EQ(returns, c.returns);
+        expect_every_yield_resumes(*c.handler, handler_entry());
+    }
+}
+
 TEST_F(HdmaDisplayTest, TheMainScreenSplitTableAndRasterAnchor) {
-    for (uint16_t a = 0x0687; a < 0x068E; a += 2) wram_word(a, 0xBEEF);
+    for (uint16_t a = wram::LoadHdmaTables; a < 0x068E; a += 2) wram_word(a, 0xBEEF);
     wram_word(wram::RasterAnchorX, 0x1234);
     wram_word(wram::DmaEnableShadow, 0x0801);
     Outcome o = run_differential(lbl::CODE_B98D2A, handler_entry());
-    EXPECT_EQ(bytes(o, 0x0687, 7), (std::vector<uint8_t>{0x70, 0x17, 0x01, 0x15, 0x00, 0x00, 0xEF}));
+    EXPECT_EQ(bytes(o, wram::LoadHdmaTables, 7), (std::vector<uint8_t>{0x70, 0x17, 0x01, 0x15, 0x00, 0x00, 0xEF}));
     EXPECT_EQ(word(o, wram::DmaEnableShadow), 0x0201);
     EXPECT_EQ(word(o, wram::RasterAnchorX), 0xFE00);
     EXPECT_EQ(o.io, then_colour_math({{0x4310, 0x00}, {0x4311, 0x2C}, {0x4312, 0x87}, {0x4313, 0x06}, {0x4314, 0x00},
@@ -193,13 +226,13 @@ TEST_F(HdmaDisplayTest, TheMainScreenSplitTableAndRasterAnchor) {
 }
 
 TEST_F(HdmaDisplayTest, TheCgramSplitPointsChannelThreeAtTheImage) {
-    wram_word(0x0687, 0xBEEF);
+    wram_word(wram::LoadHdmaTables, 0xBEEF);
     wram_word(wram::FlashRequestedPosition, 0x0020);
     wram_word(wram::DmaEnableShadow, 0x0601);
     Outcome o = run_differential(lbl::CODE_B98D9A, handler_entry());
     EXPECT_EQ(word(o, wram::FlashRequestedPosition), 0x0001);
     EXPECT_EQ(word(o, wram::DmaEnableShadow), 0x0801);
-    EXPECT_EQ(word(o, 0x0687), 0xBEEF) << "no table of its own";
+    EXPECT_EQ(word(o, wram::LoadHdmaTables), 0xBEEF) << "no table of its own";
     EXPECT_EQ(o.io, then_colour_math({{0x4330, 0x03}, {0x4331, 0x21}, {0x4332, 0x23}, {0x4333, 0xC8}, {0x4334, 0xB9},
                                       {0x4335, 0x00}, {0x4337, 0x00}, {0x4338, 0x00}}));
     EXPECT_EQ(o.cpu.s, 0x01FF);
@@ -214,12 +247,12 @@ TEST_F(HdmaDisplayTest, TheTwoScrollSplitsDifferOnlyInTheirVerticalScroll) {
     const Case cases[] = {{&lbl::CODE_B98E9C, {{0x2110, 0xEC}, {0x2110, 0x00}}},
                           {&lbl::CODE_B98EAA, {{0x2110, 0xFF}, {0x2110, 0xFF}}},
                           {&lbl::CODE_B98EB6, {}}};
-    for (uint16_t a = 0x0687; a < 0x0690; a += 2) wram_word(a, 0xBEEF);
+    for (uint16_t a = wram::LoadHdmaTables; a < 0x0690; a += 2) wram_word(a, 0xBEEF);
     wram_word(wram::DmaEnableShadow, 0x6401);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine->name);
         Outcome o = run_differential(*c.routine, handler_entry());
-        EXPECT_EQ(bytes(o, 0x0687, 9), (std::vector<uint8_t>{0x7F, 0, 0, 0x01, 0, 0, 0, 0, 0xEF}));
+        EXPECT_EQ(bytes(o, wram::LoadHdmaTables, 9), (std::vector<uint8_t>{0x7F, 0, 0, 0x01, 0, 0, 0, 0, 0xEF}));
         EXPECT_EQ(word(o, wram::DmaEnableShadow), 0x0201);
         std::vector<IoWrite> io = c.bg2vofs;
         io.insert(io.end(), {{0x4310, 0x02}, {0x4311, 0x0F}, {0x4312, 0x87}, {0x4313, 0x06}, {0x4314, 0x00},

@@ -85,7 +85,8 @@ TEST_F(MusicHandlerTest, TheSongStartWritesTheSongWordsAndLeavesNmiOff) {
         // The song loaded last: only the transfer of its data block is left out.
         wram_word(wram::LoadedSongNumber, s.song);
         Outcome again = run_differential(*s.handler, handler_entry());
-        EXPECT_EQ(call_names(again), (std::vector<std::string>{"APU_SubmitCommand", "CODE_8AB1C6", "APU_SubmitCommand"}));
+        EXPECT_EQ(call_names(again),
+                  (std::vector<std::string>{"APU_SubmitCommand", "CODE_8AB1C6", "APU_SubmitCommand"}));
         EXPECT_EQ(word(again, wram::CurrentSongNumber), s.song);
     }
 }
