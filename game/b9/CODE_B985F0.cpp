@@ -1,9 +1,9 @@
 // Display handler of a colour-gradient screen that flashes: the shared set-up
 // (gradient tables, BG3 scroll table, HDMA channels 1-3,
-// DmaEnableShadow $0E01), the second gradient loader, the entrance's colour math, the scripted
-// flash that ends with FadeState $1DF1 = $1DF3 = 2, then the palette buffer
-// and the gradient tables rebuilt from the flash colours. Returns by its own
-// RTL.
+// DmaEnableShadow $0E01), the second gradient loader, the entrance's colour
+// math, the scripted flash that ends with FadeState $1DF1 = $1DF3 = 2, then
+// the palette buffer and the gradient tables rebuilt from the flash colours.
+// Returns by its own RTL.
 //
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.

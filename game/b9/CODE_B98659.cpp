@@ -1,9 +1,9 @@
 // Shared set-up of the colour-gradient display handlers: copies the two
 // gradient tables of the image to WRAM ($B9:96E6, 544 bytes, to $1B41;
-// then $B9:98EA, 160 bytes, to $1D51, over the last 16 bytes of the first copy),
-// programs HDMA channels 1 and 2 (CGADD twice, CGDATA twice, from $1D51
-// and $1B41) and channel 3 (BG3HOFS twice, from $0697), builds the four-entry BG3
-// scroll table at $0697, stores $0E01 in DmaEnableShadow and resets the
+// then $B9:98EA, 160 bytes, to $1D51, over the last 16 bytes of the first
+// copy), programs HDMA channels 1 and 2 (CGADD twice, CGDATA twice, from $1D51
+// and $1B41) and channel 3 (BG3HOFS twice, from $0697), builds the four-entry
+// BG3 scroll table at $0697, stores $0E01 in DmaEnableShadow and resets the
 // FadeState words $1DF9 = $0024, $1DF5 = $1DF3 = $1DF1 = 0, $1DF7 = $FFFF.
 // Returns with A = $FFFF and X = $0697.
 //

@@ -1,12 +1,13 @@
 // The BG3 wave of the two wave display handlers: clears FadeState $1DF3
-// and $1DF1, programs HDMA channel 2 (BG3VOFS twice, from $7F:1C28), builds the
-// 288 one-line entries of the offset table there (magnitude floor(9w/512) of
-// the wave byte w at $80:8BA8 + p, p running 0, 8, ... 56, 63, 55, ... 7 over
-// each half period, negative in the second half of every 32 lines), then
+// and $1DF1, programs HDMA channel 2 (BG3VOFS twice, from $7F:1C28), builds
+// the 288 one-line entries of the offset table there (magnitude floor(9w/512)
+// of the wave byte w at $80:8BA8 + p, p running 0, 8, ... 56, 63, 55, ... 7
+// over each half period, negative in the second half of every 32 lines), then
 // prepares the palette fade (CODE_80AA42). Leaves dp $4E = $0360.
 //
 // Bytes reconstructed from the routine's steps; its block addresses fix the
-// instruction lengths.
+// instruction lengths. The order of the byte mask and the byte exchange that
+// form w x 256 (AND #$00FF, then XBA) is our choice.
 //
 // precision: reconstructed
 //

@@ -4,11 +4,12 @@
 // twice from $7F:0400 (96 lines at offset 0, then eight pairs of 4 lines at
 // offsets 0 and 1). No end marker follows the second table: the byte
 // at $7F:0433 keeps what earlier code left, as in the game. DmaEnableShadow
-// = $0601 (general DMA channel 0, HDMA channels 1 and 2), the entrance's colour
-// math.
+// = $0601 (general DMA channel 0, HDMA channels 1 and 2), the entrance's
+// colour math.
 //
 // Bytes reconstructed from the routine's steps; its block addresses fix the
-// instruction lengths.
+// instruction lengths. The second table's first entry is stored indexed by the
+// X = 0 that the steps set (STA $7F:0400,X), a form of our choice.
 //
 // precision: reconstructed
 //
