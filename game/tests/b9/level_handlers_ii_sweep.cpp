@@ -59,7 +59,11 @@ const RuleFile kRules{
     display_handler("CODE_B98E56"),
     display_handler("CODE_B98E9C"),
     display_handler("CODE_B98EAA"),
-    display_handler("CODE_B98EB6"),
+    {.label = "CODE_B98EB6",
+     .why = "the shared end of two display handlers, reached with their JSL frame from the level load chain (its "
+            "RTL returns there); an entrance of the 230 for the colour math",
+     .jsl = true,
+     .fix = entrance_in_range},
     display_handler("CODE_B98F29"),
     music_handler("CODE_B986FC"),
     music_handler("CODE_B98703"),
