@@ -16,5 +16,7 @@ namespace wram {
 inline constexpr uint16_t WaveLastCameraY = 0x08A9; // camera y at the wave's last camera step
 inline constexpr uint16_t WaveCameraStepY = 0x0A79; // camera y - WaveLastCameraY at that step
 inline constexpr uint16_t WaveLastBaseX = 0x0A7B;   // the wave's horizontal base of the last frame
+inline constexpr uint16_t LoadHdmaTables = 0x0687;  // small HDMA tables that display handlers build at level load
+inline constexpr uint32_t WedgeWindowTable = 0x7F1C28; // 224 entries: line count, WH0, WH1; also the BG3 wave table
 
 } // namespace wram

@@ -1,0 +1,28 @@
+// Display handler: replaces DmaEnableShadow whole with $0E01 (general DMA
+// channel 0 and HDMA channels 1-3, which it does not program), then the
+// entrance's colour math (CODE_B9AD17) and its own RTL.
+//
+// Bytes reconstructed from the handler's steps.
+//
+// precision: reconstructed
+//
+//   $B9:8C0B  A9 01 0E     LDA #$0E01
+//   $B9:8C0E  8D 03 1B     STA $1B03
+//   $B9:8C11  22 17 AD B9  JSL $B9:AD17
+//   $B9:8C15  6B           RTL
+#include "recomp_labels.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int CODE_B98C0B_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B98C0B_M0X0", 0xB98C0B);
+
+    KIT_BLOCK(0xB98C0B, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x22}));
+    kit_lda16(cpu, 0x0E01);                      // $B9:8C0B  LDA #$0E01
+    kit_wr16(cpu, kit_abs(cpu, 0x1B03), cpu->a); // $B9:8C0E  STA $1B03
+    KIT_JSL(lbl::CODE_B9AD17, 0xB98C11);         // $B9:8C11  JSL $B9:AD17
+
+    KIT_BLOCK(0xB98C15, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB98C15);                           // $B9:8C15  RTL
+}

@@ -1,0 +1,21 @@
+// Music handler of the entrances whose music table word names it: song $0018,
+// started by CODE_B99036, whose RTL returns to the level load chain.
+//
+// Bytes reconstructed from the handler's steps.
+//
+// precision: reconstructed
+//
+//   $B9:8FB4  A9 18 00     LDA #$0018
+//   $B9:8FB7  5C 36 90 B9  JML $B9:9036
+#include "recomp_labels.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int CODE_B98FB4_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B98FB4_M0X0", 0xB98FB4);
+
+    KIT_BLOCK(0xB98FB4, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
+    kit_lda16(cpu, 0x0018);              // $B9:8FB4  LDA #$0018
+    KIT_JML(lbl::CODE_B99036, 0xB98FB7); // $B9:8FB7  JML $B9:9036
+}
