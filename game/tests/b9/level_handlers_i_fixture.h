@@ -54,10 +54,11 @@ protected:
         RoutineTest::SetUp();
         io_init(0x2115, 0x80); // one-word VRAM increment, as the upload lists leave it
         auto db_b9 = [](RecompCpu* cpu) { cpu->db = 0xB9; };
-        near(lbl::CODE_B9A4DC, [](RecompCpu* cpu) {
-            cpu->db = 0xB9;
-            cpu->wram[wram::RegisterPresetNumber] = static_cast<uint8_t>(cpu->a);
-        });
+        if (!real_preset_)
+            near(lbl::CODE_B9A4DC, [](RecompCpu* cpu) {
+                cpu->db = 0xB9;
+                cpu->wram[wram::RegisterPresetNumber] = static_cast<uint8_t>(cpu->a);
+            });
         far(lbl::Level_SetTilemapPointers);
         near(lbl::CODE_B999CA);
         near(lbl::GFX_ProcessUploadList, db_b9);
@@ -73,7 +74,7 @@ protected:
         for (const KitLabel* l : {&lbl::CODE_B99412, &lbl::CODE_B991BC, &lbl::CODE_B99100, &lbl::CODE_B9921D,
                                   &lbl::CODE_B992B2, &lbl::CODE_B99362, &lbl::CODE_B993BA})
             near(*l, moved);
-        far(lbl::Palette_DMAUploadFromBankB9, [](RecompCpu* cpu) { cpu->a = 0x2201; });
+        if (!real_palette_upload_) far(lbl::Palette_DMAUploadFromBankB9, [](RecompCpu* cpu) { cpu->a = 0x2201; });
         for (const KitLabel* l : {&lbl::CODE_81992F, &lbl::CODE_8198D8, &lbl::CODE_819A07, &lbl::CODE_819A72,
                                   &lbl::CODE_819AF2, &lbl::CODE_8198B9, &lbl::GFX_DecompressToWRAM})
             far(*l);
@@ -156,6 +157,9 @@ protected:
     }
 
     std::vector<uint32_t> resumes_;
+    // Set before SetUp: the palette upload, the register preset run for real.
+    bool real_palette_upload_ = false;
+    bool real_preset_ = false;
 };
 
 } // namespace level_handlers_i
