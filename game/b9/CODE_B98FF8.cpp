@@ -3,8 +3,8 @@
 // cleared in that order; A, X, Y and the flags are kept (STZ only).
 //
 // Bytes reconstructed from the routine's steps; its block addresses fix the
-// instruction lengths: the routine's span up to $B9:900B fixes the six three-
-// byte stores.
+// instruction lengths: the routine's span up to $B9:900B fixes the six
+// three-byte stores.
 //
 // precision: reconstructed
 //

@@ -172,7 +172,7 @@ const std::vector<Handler>& handlers() {
          {0x8C1D, 0x8C2D, 0x8C34, 0x8C3A, 0x8C3D, 0x8FF8, 0x8C40, 0x8C4D}, r},
         {&lbl::CODE_B98C71, 7, 0x0200,
          {preset(15), layout(4), upload(16), kSharedLists, call("CODE_B9921D"), palette(0xB0A3, 0x20, 0),
-          call("CODE_819A07")},
+          {"CODE_819A07", 0x2201}}, // A as the palette upload leaves it
          {0x8C71, 0x8C81, 0x8C88, 0x8C8E, 0x8C91, 0x8C94, 0x8FF8, 0x8C97, 0x8CA4, 0x8CA8}, r},
         {&lbl::CODE_B98CEF, 8, 0x0200,
          {preset(13), layout(6), {"GFX_DecompressToWRAM", 0x00E7, -1, 0x3BDE}, upload(14), kSharedLists,
