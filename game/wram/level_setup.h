@@ -12,6 +12,7 @@ inline constexpr uint16_t SongPlayingFlag = 0x051D;     // 1 while a started son
 inline constexpr uint16_t LoadedSongNumber = 0x0521;    // song whose sample set was sent last; $FFFF none
 inline constexpr uint16_t CurrentSongNumber = 0x0523;   // song started last; 0 after a stop
 inline constexpr uint16_t TextSetOffset = 0x0567;       // even offset into the level-name set table
+inline constexpr uint16_t EntranceSwapFlag = 0x05EB;    // bit 0: entrance 71 loads as entrance 76
 inline constexpr uint16_t CameraXCompanion = 0x0889;    // CameraState word beside the camera x
 inline constexpr uint16_t CameraYCompanion = 0x0897;    // CameraState word beside the camera y
 inline constexpr uint16_t RegisterPresetNumber = 0x1B15; // byte: the register preset list applied last

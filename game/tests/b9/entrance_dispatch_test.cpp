@@ -112,16 +112,15 @@ TEST_F(EntranceDispatchTest, TheDisplayHandlerEnablesChannelZeroAndSetsTheColour
 }
 
 TEST_F(EntranceDispatchTest, AGraphicsSetUpRunsItsListsThroughTheServices) {
-    // A handler at the known handler CODE_B98711's address (a label without
-    // a translated variant, so both runs interpret these bytes): preset list
-    // 1, upload list 1, the shared sets, RTL.
-    rom(0xB98711, {0xA9, 0x01, 0x00,   // LDA #$0001
+    // A handler at an address no known handler has (so both runs interpret
+    // these bytes): preset list 1, upload list 1, the shared sets, RTL.
+    rom(0xB9F100, {0xA9, 0x01, 0x00,   // LDA #$0001
                    0x20, 0xDC, 0xA4,   // JSR $A4DC
                    0xA9, 0x01, 0x00,   // LDA #$0001
                    0x20, 0x24, 0xA9,   // JSR $A924
                    0x20, 0x6B, 0x90,   // JSR $906B
                    0x6B});             // RTL
-    rom_word(0xB9801E + 2 * 9, 0x8711);
+    rom_word(0xB9801E + 2 * 9, 0xF100);
     wram_word(wram::EntranceNumber, 9);
     // Preset list 1: $2105 <- $09.
     rom_word(0xB9A510, 0x0010);

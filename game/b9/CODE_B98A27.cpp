@@ -1,0 +1,31 @@
+// Graphics set-up handler: the shared sequence CODE_B98A37, then a tail jump
+// to the palette upload of the 512 bytes at $B9:9C1C into all 256 CGRAM
+// colours; its RTL returns to the level load chain.
+//
+// Bytes reconstructed from the routine's steps; its block addresses fix the
+// instruction lengths.
+//
+// precision: reconstructed
+//
+//   $B9:8A27  20 37 8A     JSR $8A37
+//   $B9:8A2A  A2 40 00     LDX #$0040
+//   $B9:8A2D  A0 00 00     LDY #$0000
+//   $B9:8A30  A9 1C 9C     LDA #$9C1C
+//   $B9:8A33  5C F1 99 B9  JML $B9:99F1
+#include "recomp_labels.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int CODE_B98A27_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B98A27_M0X0", 0xB98A27);
+
+    KIT_BLOCK(0xB98A27, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B98A37, 0xB98A27);                 // $B9:8A27  JSR $8A37
+
+    KIT_BLOCK(0xB98A2A, kit_cycles(kW16, kW16, {0xA2, 0xA0, 0xA9, 0x5C}));
+    kit_ldx16<kNoFlags>(cpu, 0x0040);                    // $B9:8A2A  LDX #$0040
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                    // $B9:8A2D  LDY #$0000
+    kit_lda16(cpu, 0x9C1C);                              // $B9:8A30  LDA #$9C1C
+    KIT_JML(lbl::Palette_DMAUploadFromBankB9, 0xB98A33); // $B9:8A33  JML $B9:99F1
+}
