@@ -1,0 +1,59 @@
+// Sweep rules of bank $BF: the hero physics step and the hero states that
+// end in it. The step's animation, blink-timer, rate and fall-out services
+// walk scripts and records that seeded WRAM does not hold: they answer as
+// stubs, as the step's own tests make them. The states that call or jump
+// into the step meet it as a stub, as they did before it was written.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+// A hero run as the sprite pass makes it (physics_entry), its services
+// answering as stubs.
+void physics_step(RoutineSweep& t, Entry& e) {
+    physics_entry(t, e);
+    t.fix_stub(lbl::CODE_BFAA82, StubReturn::kRts);
+    t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFA44A, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFA697, StubReturn::kRts);
+}
+
+// A hero state whose frame ends in the physics step: the step answers as a
+// stub that returns to the sprite pass.
+void ends_in_physics_step(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BF8587, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
+}
+
+constexpr const char* kStepCaller =
+    "a hero state whose frame ends in the hero physics step, which meets it as a stub (its animation and "
+    "record services walk what seeded WRAM does not hold)";
+
+const RuleFile kRules{
+    {.label = "CODE_BF8584",
+     .why = "the hero physics step with its gravity: a main slot in DP $82 (physics_entry); the animation, "
+            "rate, blink-timer and fall-out services answer as stubs (seeded scripts and records run anywhere)",
+     .jsl = true,
+     .fix = physics_step},
+    {.label = "CODE_BF8587",
+     .why = "the hero physics step with its speed approach: as CODE_BF8584",
+     .jsl = true,
+     .fix = physics_step},
+    {.label = "CODE_BF858B",
+     .why = "the hero physics step's body: as CODE_BF8584",
+     .jsl = true,
+     .fix = physics_step},
+    {.label = "CODE_BF8F97", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF8FBA", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF8FEF", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF8FF8", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9151", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9351", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9638", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9729", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9835", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+};
+
+} // namespace
+} // namespace routine_sweep
