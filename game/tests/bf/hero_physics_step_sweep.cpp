@@ -26,6 +26,24 @@ void ends_in_physics_step(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
 }
 
+// The mid-air state: the physics step and the animation start answer as
+// stubs; the mount check, contact, slope, rope and event-word steps run for
+// real on the seeded slot.
+void midair_state(RoutineSweep& t, Entry& e) {
+    physics_entry(t, e);
+    e.y = e.x;
+    t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
+    t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+}
+
+// A hero state that also runs the off-ground switch or the rope catch,
+// which meet it as stubs as the physics step does.
+void ends_in_physics_step_with_checks(RoutineSweep& t, Entry& e) {
+    ends_in_physics_step(t, e);
+    t.fix_stub(lbl::CODE_BF8948, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BF881C, StubReturn::kRts);
+}
+
 constexpr const char* kStepCaller =
     "a hero state whose frame ends in the hero physics step, which meets it as a stub (its animation and "
     "record services walk what seeded WRAM does not hold)";
@@ -52,7 +70,22 @@ const RuleFile kRules{
     {.label = "CODE_BF9351", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF9638", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF9729", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
-    {.label = "CODE_BF9835", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9835",
+     .why = "a hero state that runs the off-ground switch and the rope catch and ends in the hero physics step: "
+            "the three meet it as stubs (their animation starts and the step's services walk what seeded WRAM "
+            "does not hold)",
+     .jsl = true,
+     .fix = ends_in_physics_step_with_checks},
+    {.label = "CODE_BF91BA",
+     .why = "a hero state that runs the off-ground switch, which meets it as a stub with the physics step (the "
+            "switch's animation start walks what seeded WRAM does not hold)",
+     .jsl = true,
+     .fix = ends_in_physics_step_with_checks},
+    {.label = "CODE_BF87F2",
+     .why = "the mid-air state: a main slot in DP $82 and Y (physics_entry); the physics step and the animation "
+            "start answer as stubs (seeded scripts and records run anywhere)",
+     .jsl = true,
+     .fix = midair_state},
 };
 
 } // namespace
