@@ -10,8 +10,10 @@
 #include "wram/hero.h"
 #include "wram/shared.h"
 #include "wram/sprite_support.h"
+#include "wram/sprite_physics.h"
 #include "wram/sprite_tables.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,113 @@ TEST_F(HeroTrailFollowTest, DistancesAreMagnitudesOfTheWrappedDifference) {
         EXPECT_EQ(x.cpu.x, kFollower);
         EXPECT_EQ(x.cpu.y, kPartner);
     }
+}
+
+// A follower walking the trail over frames through the hero state
+// dispatcher. The partner's state (a stand-in at the first table entry)
+// walks right two pixels a frame and records each position into the
+// trail, as the recorder does, until it reaches x $0308 and enters state
+// $26, where it stops; the path step (a stand-in) puts the follower on
+// the point at the read offset and advances it. Far from the partner in
+// state $26 the follower takes two steps a frame, and at less than $18
+// pixels it switches to state $33.
+class HeroTrailFollowScenarioTest : public routine_test::RoutineTest {
+protected:
+    static constexpr uint32_t kStateTable = 0xBF84C5;
+    static constexpr uint16_t kTrailX = 0x1815, kTrailY = 0x1855, kTrailFlags = 0x1895, kTrailAnim = 0x18D5;
+
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom_listings({lbl::QVR1_NorSpr02_PipSimia_Main, lbl::QVR1_NorSpr01_BurlySimia_Main, lbl::CODE_BF84A8,
+                      lbl::CODE_BF8984, lbl::CODE_BF8A5D, lbl::CODE_BF8A6B, lbl::CODE_BF8A79, lbl::CODE_BF8CB0,
+                      lbl::CODE_BF8AA8});
+        rom_word(kStateTable + 2 * 1, 0x874A);
+        rom_word(kStateTable + 2 * 2, 0x8984);
+        rom_word(kStateTable + 2 * 0x26, 0x874A);
+        stub(lbl::CODE_BF874A, StubReturn::kRtl, [](RecompCpu* cpu) {
+            const uint16_t slot = rd(cpu, wram::CurrentSpriteSlot);
+            if (rd(cpu, wram::SpriteState + slot) == 0x26) return;
+            const uint16_t x = static_cast<uint16_t>(rd(cpu, wram::SpriteXPos + slot) + 2);
+            wr(cpu, wram::SpriteXPos + slot, x);
+            const uint16_t at = rd(cpu, wram::FollowPathWriteIndex);
+            wr(cpu, kTrailX + at, x);
+            wr(cpu, kTrailY + at, rd(cpu, wram::SpriteYPos + slot));
+            wr(cpu, kTrailFlags + at, 0);
+            wr(cpu, kTrailAnim + at, 0x0003);
+            wr(cpu, wram::FollowPathWriteIndex, static_cast<uint16_t>((at + 2) & 0x3E));
+            if (x == 0x0308) wr(cpu, wram::SpriteState + slot, 0x26);
+        });
+        stub(lbl::CODE_BFC42D, StubReturn::kRts, [](RecompCpu* cpu) {
+            const uint16_t slot = rd(cpu, wram::CurrentSpriteSlot), hero = rd(cpu, wram::HeroIndex);
+            const uint16_t at = rd(cpu, wram::FollowPathReadIndex);
+            wr(cpu, wram::SpriteXPos + slot, rd(cpu, kTrailX + at));
+            wr(cpu, wram::SpriteYPos + slot, rd(cpu, kTrailY + at));
+            wr(cpu, wram::HeroFollowEvent + hero, rd(cpu, kTrailFlags + at));
+            wr(cpu, wram::FollowTrailAnim, rd(cpu, kTrailAnim + at));
+            wr(cpu, wram::FollowPathReadIndex, static_cast<uint16_t>((at + 2) & 0x3E));
+        });
+        stub(lbl::CODE_BFA9B3, StubReturn::kRts);
+        stub(lbl::CODE_BFA8B5, StubReturn::kRts);
+        stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+        stub(lbl::Anim_Advance, StubReturn::kRtl);
+        wram_word(wram::SpriteState + kPartner, 1);
+        wram_word(wram::SpriteState + kFollower, 2);
+        wram_word(wram::SpriteXPos + kPartner, 0x0300);
+        wram_word(wram::SpriteXPos + kFollower, 0x02E0);
+        for (uint16_t slot : {kPartner, kFollower}) {
+            wram_word(wram::SpriteYPos + slot, 0x0100);
+            wram_word(wram::SpriteSurfaceDistance + slot, 0x0004); // in the air: never held
+        }
+        for (uint16_t i = 0; i < 16; ++i) {
+            wram_word(kTrailX + 2 * i, static_cast<uint16_t>(0x02E2 + 2 * i));
+            wram_word(kTrailY + 2 * i, 0x0100);
+            wram_word(kTrailAnim + 2 * i, 0x0003);
+        }
+        wram_word(wram::FollowPathReadIndex, 0);
+        wram_word(wram::FollowPathWriteIndex, 0x0020);
+    }
+    static uint16_t rd(RecompCpu* cpu, uint32_t a) { return static_cast<uint16_t>(kit_rd16(cpu, 0x7E0000u + a)); }
+    static void wr(RecompCpu* cpu, uint32_t a, uint16_t v) { kit_wr16(cpu, 0x7E0000u + a, v); }
+    static Entry from_sprite_pass() {
+        Entry e;
+        e.jsl = true;
+        e.tail_jump = true;
+        return e;
+    }
+    static Entry next_hero(Outcome& previous, uint16_t slot) {
+        previous.wram[wram::CurrentSpriteSlot] = static_cast<uint8_t>(slot);
+        Entry e = routine_test::continuing(previous);
+        e.jsl = true;
+        e.tail_jump = true;
+        return e;
+    }
+};
+
+TEST_F(HeroTrailFollowScenarioTest, FollowerClosesInAndSwitchesWhenThePartnerEntersState26) {
+    // Follower x after each frame: one step a frame, two while the partner
+    // is in state $26 farther than $18 pixels, none once it switches.
+    const uint16_t follower_x[] = {0x02E2, 0x02E4, 0x02E6, 0x02EA, 0x02EE, 0x02F2, 0x02F2};
+    std::vector<Outcome> runs;
+    runs.reserve(16);
+    wram_word(wram::CurrentSpriteSlot, kPartner);
+    runs.push_back(run_differential(lbl::QVR1_NorSpr01_BurlySimia_Main, from_sprite_pass()));
+    for (size_t frame = 0; frame < std::size(follower_x); ++frame) {
+        SCOPED_TRACE(frame + 1);
+        if (frame > 0) runs.push_back(run_differential(lbl::QVR1_NorSpr01_BurlySimia_Main, next_hero(runs.back(), kPartner)));
+        runs.push_back(run_differential(lbl::QVR1_NorSpr02_PipSimia_Main, next_hero(runs.back(), kFollower)));
+        const Outcome& o = runs.back();
+        EXPECT_EQ(word(o, wram::SpriteXPos + kFollower), follower_x[frame]);
+        EXPECT_EQ(word(o, wram::SpriteState + kFollower), frame == 6 ? 0x33 : 0x02);
+        EXPECT_EQ(word(o, wram::SpriteState + kPartner), frame >= 3 ? 0x26 : 0x01);
+        EXPECT_EQ(word(o, wram::SpriteControl + kFollower) & 0x8000, 0x8000);
+    }
+    const Outcome& end = runs.back();
+    EXPECT_EQ(word(end, wram::FollowPathReadIndex), 0x0012); // nine points taken
+    EXPECT_EQ(word(end, wram::FollowPathWriteIndex), 0x0028); // four recorded
+    EXPECT_TRUE(end.calls.empty());                          // the switching frame runs no step
+    // The walks of the sixth frame (two path steps) and the seventh (the switch).
+    expect_every_yield_resumes(lbl::QVR1_NorSpr02_PipSimia_Main, next_hero(runs[runs.size() - 4], kFollower));
+    expect_every_yield_resumes(lbl::QVR1_NorSpr02_PipSimia_Main, next_hero(runs[runs.size() - 2], kFollower));
 }
 
 } // namespace
