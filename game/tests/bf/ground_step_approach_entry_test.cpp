@@ -3,8 +3,8 @@
 // two frames of contact and without contact, the target handed to the
 // approach with the bytes exchanged, and the forced yields. The collision
 // ageing runs for real; the gravity, the terrain step, the landing test
-// and the approach are stubs (the landing test answers as its description
-// says).
+// and the approach are stubs (the landing test answers as the routine does:
+// carry set for ground contact now and none in the previous frame).
 #include "listing_check.h"
 #include "routine_harness.h"
 #include "wram/shared.h"

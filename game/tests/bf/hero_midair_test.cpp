@@ -97,9 +97,10 @@ TEST_F(HeroMidAirTest, RopeCatchRows) {
         uint16_t vertical_after, swinging_after, held_after, state;
         bool animation;
     } rows[] = {
-        {"nothing touched", 0, 0, kRopeB, 0, 0, kRopeB, 0x01, false},
+        {"nothing touched", 0, 0, 0, 0, 0, 0, 0x01, false},
         {"vertical let go of, new swinging rope", 0, kRopeB, kRopeA, 0, 0, kRopeB, 0x26, false},
         {"swinging rope still touched", 0, kRopeB, kRopeB, 0, 0, kRopeB, 0x01, false},
+        {"swinging rope held, none touched", 0, 0, kRopeB, 0, 0, kRopeB, 0x01, false},
         {"vertical rope still touched", kRopeA, kRopeB, kRopeA, 0, kRopeB, kRopeA, 0x01, false},
         {"new vertical rope, swinging left", kRopeA, kRopeB, 0, 0, kRopeB, kRopeA, 0x25, true},
     };
