@@ -34,6 +34,7 @@ void midair_state(RoutineSweep& t, Entry& e) {
     e.y = e.x;
     t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
     t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BE8092, StubReturn::kRtl);
 }
 
 // A hero state that also runs the off-ground switch or the rope catch,
@@ -81,9 +82,33 @@ const RuleFile kRules{
             "switch's animation start walks what seeded WRAM does not hold)",
      .jsl = true,
      .fix = ends_in_physics_step_with_checks},
+    {.label = "CODE_BF881C",
+     .why = "the rope catch: a main slot in DP $82 (physics_entry); the animation start of a caught vertical rope "
+            "answers as a stub (a seeded script table sends it anywhere)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             physics_entry(t, e);
+             t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+         }},
+    {.label = "CODE_BF8948",
+     .why = "the off-ground switch: a main slot in DP $82 (physics_entry); its animation start answers as a stub (a "
+            "seeded script table sends it anywhere)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             physics_entry(t, e);
+             t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+         }},
+    {.label = "CODE_BF888E",
+     .why = "the mount check: a main slot in DP $82 (physics_entry); the mount's animation start answers as a stub "
+            "(the seeded mount type picks an animation whose script a seeded table sends anywhere)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             physics_entry(t, e);
+             t.fix_stub(lbl::CODE_BE8092, StubReturn::kRtl);
+         }},
     {.label = "CODE_BF87F2",
      .why = "the mid-air state: a main slot in DP $82 and Y (physics_entry); the physics step and the animation "
-            "start answer as stubs (seeded scripts and records run anywhere)",
+            "starts answer as stubs (seeded scripts and records run anywhere)",
      .jsl = true,
      .fix = midair_state},
 };
