@@ -22,8 +22,8 @@ constexpr std::array<uint16_t, 87> kStateRoutines = {
 
 // The state routines described by their effect have no bytes in the sweep's
 // image: both runs meet them as stubs that return to the sprite pass.
-constexpr std::array<const KitLabel*, 22> kEffectStates = {
-    &lbl::CODE_BF9C4F, &lbl::CODE_BF9CA2, &lbl::CODE_BF9CA7, &lbl::CODE_BF9CB5, &lbl::CODE_BF9CBD,
+constexpr std::array<const KitLabel*, 23> kEffectStates = {
+    &lbl::CODE_BF8BFD, &lbl::CODE_BF9C4F, &lbl::CODE_BF9CA2, &lbl::CODE_BF9CA7, &lbl::CODE_BF9CB5, &lbl::CODE_BF9CBD,
     &lbl::CODE_BF9CDA, &lbl::CODE_BF9DB1, &lbl::CODE_BF9DB8, &lbl::CODE_BF9DE6, &lbl::CODE_BF9E00,
     &lbl::CODE_BF9E09, &lbl::CODE_BF9E2B, &lbl::CODE_BF9E47, &lbl::CODE_BF9EAC, &lbl::CODE_BF9F22,
     &lbl::CODE_BF9F51, &lbl::CODE_BF9F5A, &lbl::CODE_BF9F61, &lbl::CODE_BF9F78, &lbl::CODE_BF9FBE,

@@ -53,8 +53,13 @@ const RuleFile kRules{
      .fix = eased_state},
     {.label = "CODE_BF97D6",
      .why = "the far speed approach runs for real: its rate table and shift chain placed, the hero's slot a main "
-            "slot (eased_state; seeded slots read the slot arrays on the I/O area)",
-     .fix = eased_state},
+            "slot (eased_state; seeded slots read the slot arrays on the I/O area); the hero physics step it "
+            "calls answers as a stub",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             eased_state(t, e);
+             t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
+         }},
 };
 
 } // namespace

@@ -1,0 +1,117 @@
+// Sweep rules of bank $BF: the hero physics step and the hero states that
+// end in it. The step's animation, blink-timer, rate and fall-out services
+// walk scripts and records that seeded WRAM does not hold: they answer as
+// stubs, as the step's own tests make them. The states that call or jump
+// into the step meet it as a stub, as they did before it was written.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+// A hero run as the sprite pass makes it (physics_entry), its services
+// answering as stubs.
+void physics_step(RoutineSweep& t, Entry& e) {
+    physics_entry(t, e);
+    t.fix_stub(lbl::CODE_BFAA82, StubReturn::kRts);
+    t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFA44A, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFA697, StubReturn::kRts);
+}
+
+// A hero state whose frame ends in the physics step: the step answers as a
+// stub that returns to the sprite pass.
+void ends_in_physics_step(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BF8587, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
+}
+
+// The mid-air state: the physics step and the animation start answer as
+// stubs; the mount check, contact, slope, rope and event-word steps run for
+// real on the seeded slot.
+void midair_state(RoutineSweep& t, Entry& e) {
+    physics_entry(t, e);
+    e.y = e.x;
+    t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
+    t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BE8092, StubReturn::kRtl);
+}
+
+// A hero state that also runs the off-ground switch or the rope catch,
+// which meet it as stubs as the physics step does.
+void ends_in_physics_step_with_checks(RoutineSweep& t, Entry& e) {
+    ends_in_physics_step(t, e);
+    t.fix_stub(lbl::CODE_BF8948, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BF881C, StubReturn::kRts);
+}
+
+constexpr const char* kStepCaller =
+    "a hero state whose frame ends in the hero physics step, which meets it as a stub (its animation and "
+    "record services walk what seeded WRAM does not hold)";
+
+const RuleFile kRules{
+    {.label = "CODE_BF8584",
+     .why = "the hero physics step with its gravity: a main slot in DP $82 (physics_entry); the animation, "
+            "rate, blink-timer and fall-out services answer as stubs (seeded scripts and records run anywhere)",
+     .jsl = true,
+     .fix = physics_step},
+    {.label = "CODE_BF8587",
+     .why = "the hero physics step with its speed approach: as CODE_BF8584",
+     .jsl = true,
+     .fix = physics_step},
+    {.label = "CODE_BF858B",
+     .why = "the hero physics step's body: as CODE_BF8584",
+     .jsl = true,
+     .fix = physics_step},
+    {.label = "CODE_BF8F97", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF8FBA", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF8FEF", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF8FF8", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9151", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9351", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9638", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9729", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9835",
+     .why = "a hero state that runs the off-ground switch and the rope catch and ends in the hero physics step: "
+            "the three meet it as stubs (their animation starts and the step's services walk what seeded WRAM "
+            "does not hold)",
+     .jsl = true,
+     .fix = ends_in_physics_step_with_checks},
+    {.label = "CODE_BF91BA",
+     .why = "a hero state that runs the off-ground switch, which meets it as a stub with the physics step (the "
+            "switch's animation start walks what seeded WRAM does not hold)",
+     .jsl = true,
+     .fix = ends_in_physics_step_with_checks},
+    {.label = "CODE_BF881C",
+     .why = "the rope catch: a main slot in DP $82 (physics_entry); the animation start of a caught vertical rope "
+            "answers as a stub (a seeded script table sends it anywhere)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             physics_entry(t, e);
+             t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+         }},
+    {.label = "CODE_BF8948",
+     .why = "the off-ground switch: a main slot in DP $82 (physics_entry); its animation start answers as a stub (a "
+            "seeded script table sends it anywhere)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             physics_entry(t, e);
+             t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+         }},
+    {.label = "CODE_BF888E",
+     .why = "the mount check: a main slot in DP $82 (physics_entry); the mount's animation start answers as a stub "
+            "(the seeded mount type picks an animation whose script a seeded table sends anywhere)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             physics_entry(t, e);
+             t.fix_stub(lbl::CODE_BE8092, StubReturn::kRtl);
+         }},
+    {.label = "CODE_BF87F2",
+     .why = "the mid-air state: a main slot in DP $82 and Y (physics_entry); the physics step and the animation "
+            "starts answer as stubs (seeded scripts and records run anywhere)",
+     .jsl = true,
+     .fix = midair_state},
+};
+
+} // namespace
+} // namespace routine_sweep

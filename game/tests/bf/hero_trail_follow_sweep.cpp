@@ -1,0 +1,26 @@
+// Sweep rules of bank $BF: the trail-following hero state.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+const RuleFile kRules{
+    {.label = "CODE_BF8984",
+     .why = "entered with Y = CurrentSpriteSlot, a main slot (physics_entry); the animation starts and tick, the "
+            "placement beside the partner and the trail refill answer as stubs (seeded scripts, records and trail "
+            "words run anywhere)",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             physics_entry(t, e);
+             e.y = e.x;
+             t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+             t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
+             t.fix_stub(lbl::CODE_BFA9B3, StubReturn::kRts);
+             t.fix_stub(lbl::CODE_BFA8B5, StubReturn::kRts);
+             t.fix_stub(lbl::CODE_BCB872, StubReturn::kRtl);
+         }},
+};
+
+} // namespace
+} // namespace routine_sweep
