@@ -13,19 +13,14 @@ namespace wscache {
 
 namespace {
 
-// One grid: entries and content flags, cell (c, r) at r * 33 + c.
-struct Grid {
-    const int16_t* entries;
-    const uint8_t* flags;
-    int cols, rows;
-    int64_t first; // world column of grid column 0
-    bool flag(int c, int r) const { return flags[r * kDeckCols + c] != 0; }
-    int16_t entry(int c, int r) const { return entries[r * kDeckCols + c]; }
-};
+using Grid = WsDeckGrid;
 
-int clamp1(int v) { return v < -1 ? -1 : (v > 1 ? 1 : v); }
 int min_int(int a, int b) { return a < b ? a : b; }
 int max_int(int a, int b) { return a > b ? a : b; }
+
+} // namespace
+
+int ws_deck_clamp1(int v) { return v < -1 ? -1 : (v > 1 ? 1 : v); }
 
 int ws_deck_match_score(const Grid& p, const Grid& n, int d, int* samples) {
     *samples = 0;
@@ -63,6 +58,8 @@ int ws_deck_estimate_match(const Grid& p, const Grid& n, int* best, int* id) {
     return best_d;
 }
 
+namespace {
+
 // Flagged cells per row of a grid (rows below min(rows, 32), columns below
 // min(cols, 33)); returns the total.
 int row_counts(const Grid& g, int* counts) {
@@ -75,6 +72,8 @@ int row_counts(const Grid& g, int* counts) {
     }
     return total;
 }
+
+} // namespace
 
 int ws_deck_estimate_mass(const Grid& p, const Grid& n) {
     if (p.cols <= 0 || p.rows <= 0 || n.cols <= 0 || n.rows <= 0) return 0;
@@ -100,6 +99,8 @@ int ws_deck_estimate_mass(const Grid& p, const Grid& n) {
     return best_d < 0 ? -1 : 1;
 }
 
+namespace {
+
 struct RowStats {
     int total, top2, bottom2, weighted;
 };
@@ -114,6 +115,8 @@ RowStats row_stats(const Grid& g) {
     for (int r = 0; r < rows; ++r) s.weighted += r * counts[r];
     return s;
 }
+
+} // namespace
 
 int ws_deck_estimate_reveal(const Grid& p, const Grid& n) {
     if (p.cols <= 0 || n.cols <= 0 || p.rows <= 2 || n.rows <= 2) return 0;
@@ -150,6 +153,18 @@ int ws_deck_lead_row(const Grid& g) {
         if (counts[r] > 0) return r;
     return -1;
 }
+
+int ws_deck_choose_delta(const WsDeckEstimates& e, bool repeat_guard, bool deck_valid) {
+    if (!e.wrap && e.deck_d != 0) return e.deck_d;
+    if (!e.wrap && e.mass != 0) return e.mass;
+    if (!repeat_guard && !e.wrap && e.reveal != 0) return e.reveal;
+    if (!repeat_guard && !e.wrap && e.est != 0) return ws_deck_clamp1(e.est);
+    if (!repeat_guard && e.world_dty != 0 && deck_valid)
+        return (e.s0 < 0 || (e.s1 >= 0 && e.s0 < e.s1)) ? ws_deck_clamp1(e.world_dty) : 0;
+    return 0;
+}
+
+namespace {
 
 int ws_layer_history_columns(const WsLayerCache* c) { return c->margin_left > 0 ? c->margin_left : 12; }
 int ws_layer_keep_right(const WsLayerCache* c) { return c->margin_right > 0 ? c->margin_right : 0; }
@@ -312,22 +327,20 @@ void ws_deck_capture(WsLayerCache* c, const int16_t* entries, const uint8_t* fla
         mass = ws_deck_estimate_mass(pg, ng);
         reveal = ws_deck_estimate_reveal(pg, ng);
         const int pl = ws_deck_lead_row(pg);
-        if (pl >= 0 && ldeck >= 0 && pl != ldeck) deck_d = clamp1(pl - ldeck);
+        if (pl >= 0 && ldeck >= 0 && pl != ldeck) deck_d = ws_deck_clamp1(pl - ldeck);
     }
     if (id >= 0 && best >= 0 && best <= id + 2) reveal = 0;
 
-    int apply = 0;
-    if (!wrap && deck_d != 0) apply = deck_d;
-    else if (!wrap && mass != 0) apply = mass;
-    else if (!c->repeat_guard && !wrap && reveal != 0) apply = reveal;
-    else if (!c->repeat_guard && !wrap && est != 0) apply = clamp1(est);
-    else if (!c->repeat_guard && world_dty != 0 && c->deck_valid) {
+    WsDeckEstimates e{wrap, est, mass, reveal, deck_d, world_dty, -1, -1};
+    if (world_dty != 0 && c->deck_valid) {
+        // The vertical world move against no move, over the first four new
+        // columns: the last rule's evidence.
         const Grid nk{entries, flags, min_int(n, 4), m, (int64_t)c0};
         int samples;
-        const int s1 = ws_deck_match_score(pg, nk, world_dty, &samples);
-        const int s0 = ws_deck_match_score(pg, nk, 0, &samples);
-        apply = (s0 < 0 || (s1 >= 0 && s0 < s1)) ? clamp1(world_dty) : 0;
+        e.s1 = ws_deck_match_score(pg, nk, world_dty, &samples);
+        e.s0 = ws_deck_match_score(pg, nk, 0, &samples);
     }
+    const int apply = ws_deck_choose_delta(e, c->repeat_guard != 0, c->deck_valid != 0);
 
     const char* ylog = env_value("KESTRUN_WS_YLOG");
     if (ylog && ylog[0] == '1' && g_wsc.ylog_lines < 200 &&

@@ -170,4 +170,31 @@ void ws_deck_capture(WsLayerCache* c, const int16_t* grid, const uint8_t* flags,
                      uint32_t r0);
 bool ws_entry_has_content(uint16_t entry);
 
+// A deck grid: entries and content flags, cell (c, r) at r * 33 + c.
+struct WsDeckGrid {
+    const int16_t* entries;
+    const uint8_t* flags;
+    int cols, rows;
+    int64_t first; // world column of grid column 0
+    bool flag(int c, int r) const { return flags[r * kDeckCols + c] != 0; }
+    int16_t entry(int c, int r) const { return entries[r * kDeckCols + c]; }
+};
+
+// What a deck capture knows when it chooses the row delta: the estimates
+// and, for the vertical world move, the match scores at that offset (s1)
+// and at 0 (s0).
+struct WsDeckEstimates {
+    bool wrap;
+    int est, mass, reveal, deck_d, world_dty;
+    int s0, s1;
+};
+
+int ws_deck_match_score(const WsDeckGrid& p, const WsDeckGrid& n, int d, int* samples);
+int ws_deck_estimate_match(const WsDeckGrid& p, const WsDeckGrid& n, int* best, int* id);
+int ws_deck_estimate_mass(const WsDeckGrid& p, const WsDeckGrid& n);
+int ws_deck_estimate_reveal(const WsDeckGrid& p, const WsDeckGrid& n);
+int ws_deck_lead_row(const WsDeckGrid& g);
+int ws_deck_clamp1(int v);
+int ws_deck_choose_delta(const WsDeckEstimates& e, bool repeat_guard, bool deck_valid);
+
 } // namespace wscache
