@@ -22,6 +22,7 @@
 #include "state_stream.h"
 #include "synthetic_image.h"
 #include "synthetic_machine.h"
+#include "ws_layer_cache.h"
 
 namespace {
 
@@ -145,6 +146,12 @@ bool settings_seeds(const std::string& dir) {
 
 } // namespace
 
+std::vector<uint8_t> ws_blob() {
+    std::vector<uint8_t> blob(ws_state_size());
+    if (!ws_state_save(blob.data(), blob.size())) blob.clear();
+    return blob;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: qvr1_fuzz_seeds DIR\n");
@@ -205,6 +212,19 @@ int main(int argc, char** argv) {
     ok = write_seed(root + "/fuzz_bps_patch", "finding-64gib-target.bps", huge_target) && ok;
 
     ok = settings_seeds(root + "/fuzz_settings_file") && ok;
+
+    // Tile cache blobs: the empty cache's, and one with captured, guessed
+    // and decoded tiles on both layers and a deck-mode layer.
+    const std::string ws = root + "/fuzz_ws_state_load";
+    ok = write_seed(ws, "empty.wssh", ws_blob()) && ok;
+    ws_set_layer_world(0, 5000 * 8, 100);
+    for (int i = 0; i < 40; ++i) ws_cache_decode_force(0, 4990 + i, 12 + i % 5, (uint16_t)(0x100 + i));
+    ws_cache_prefill(0, 4980, 13, 0x0777);
+    ws_set_layer_deck_mode(1, 1);
+    ws_set_layer_world(1, 64, 0);
+    for (int i = 0; i < 20; ++i) ws_cache_west_fill(1, i % 8, i / 8, (uint16_t)(0x200 + i));
+    ok = write_seed(ws, "populated.wssh", ws_blob()) && ok;
+    ws_cache_module_reset();
 
     if (!ok) std::fprintf(stderr, "qvr1_fuzz_seeds: could not write every seed\n");
     return ok ? 0 : 1;

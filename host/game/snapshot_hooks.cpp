@@ -204,7 +204,11 @@ void game_after_load_hook(uint32_t version) {
     }
     lle_set_deadline(0);
     if (!g_snap.ws_restored || env_flag("QVR1_WS_COLD_STATE_LOAD")) {
+        // The section's tile cache blob may have been applied before a later
+        // part of the section was refused: the cache is cleared here itself,
+        // since the decision state resets it only while primed.
         ws_reset_caches_full();
+        ws_reset();
         stream_state_reset();
     }
     g_snap.ws_restored = false;

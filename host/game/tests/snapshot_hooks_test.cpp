@@ -13,6 +13,7 @@
 #include "snes/ppu.h"
 #include "state_stream.h"
 #include "ws_geometry.h"
+#include "ws_layer_cache.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +125,51 @@ TEST_F(SnapshotHooksTest, HostSectionRoundTripsInsideAStateFile) {
     runtime_run_frame(0);
     EXPECT_EQ(game_is_running(), 1u);
     EXPECT_EQ(g_cpu.s, 0x01FF);
+}
+
+// A populated tile cache: layer 0 at world (800, 80) with two decoded tiles.
+void fill_tile_cache() {
+    ws_set_layer_world(0, 800, 80);
+    ws_cache_decode_force(0, 100, 10, 0x1234);
+    ws_cache_decode_force(0, 140, 12, 0x0567);
+}
+
+uint16_t cached(int tx, int ty) {
+    uint16_t e = 0;
+    return ws_cache_lookup(0, tx, ty, &e) ? e : 0xFFFF;
+}
+
+TEST_F(SnapshotHooksTest, PopulatedTileCacheTravelsInAStateFile) {
+    boot(looping_image());
+    runtime_run_frame(0);
+    fill_tile_cache();
+    ASSERT_TRUE(savestate_write_file(path.c_str()));
+    ws_reset();
+    ws_cache_decode_force(0, 100, 10, 0x0001);
+    ASSERT_TRUE(savestate_read_file(path.c_str()));
+    EXPECT_EQ(cached(100, 10), 0x1234);
+    EXPECT_EQ(cached(140, 12), 0x0567);
+    EXPECT_EQ(ws_cache_lookup_kind(0, 100, 10, nullptr), 1);
+    ws_cache_module_reset();
+}
+
+TEST_F(SnapshotHooksTest, RefusedStreamBlockLeavesNoLoadedTileVisible) {
+    boot(looping_image());
+    runtime_run_frame(0);
+    fill_tile_cache();
+    std::vector<uint8_t> image(savestate_write_mem(nullptr, 0));
+    ASSERT_EQ(savestate_write_mem(image.data(), image.size()), image.size());
+    ws_cache_module_reset();
+    // Break the stream block that follows the tile cache blob.
+    size_t at = image.size();
+    for (size_t i = 0; i + 4 <= image.size(); ++i)
+        if (std::memcmp(image.data() + i, "ZVS1", 4) == 0) at = i;
+    ASSERT_LT(at, image.size());
+    image[at + 4] ^= 0xFF;  // its version
+    ASSERT_TRUE(savestate_read_mem(image.data(), image.size()));
+    EXPECT_EQ(cached(100, 10), 0xFFFF);
+    EXPECT_EQ(cached(140, 12), 0xFFFF);
+    ws_cache_module_reset();
 }
 
 TEST_F(SnapshotHooksTest, MemoryAndFileLoadsShareOneSizeLimit) {

@@ -1,10 +1,12 @@
-// Widescreen tile cache of the two scrolling background layers: the
-// configuration the frame composition sets each frame, the look-ups the
-// PPU's background renderer makes for entries outside the live tile window,
-// the write report after every VRAM data write, the fills, provenance and the
-// snapshot blob. Without a cache (this build) no layer has cached content:
-// setters do nothing, queries answer "absent", every live entry is drawn
-// unchanged and the snapshot blob is the empty cache's.
+// Widescreen tile cache of the two scrolling background layers (0 = BG1,
+// 1 = BG2): the configuration the frame composition sets each frame, the
+// look-ups the PPU's background renderer makes for entries outside the live
+// tile window, the write report after every VRAM data write, the fills,
+// provenance, deck mode and the snapshot blob. A layer's arrays (7 MiB) are
+// created by its first ws_set_layer_world and kept for the run; until the
+// host configures a layer, it has no cached content and every live entry is
+// drawn unchanged. Any other layer number makes a setter do nothing and a
+// query return its default.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +49,11 @@ void ws_get_layer_origin(int layer, int64_t* out_x, int64_t* out_y);
 void ws_get_layer_state(int layer, uint8_t out[152]);
 const char* ws_source_name(uint8_t tag);
 void ws_reset();
+
+// For tests: releases every array, closes the logs and returns the module to
+// its start-up state; and the number of arrays the cache has asked for.
+void ws_cache_module_reset();
+uint64_t ws_cache_allocations();
 
 // Serving and provenance.
 uint16_t ws_cache_oob_read(int layer, int screen_x, int line, int width, unsigned pixel_row, uint16_t scroll_x,
