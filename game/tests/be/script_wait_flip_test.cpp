@@ -97,6 +97,31 @@ TEST_F(ScriptWaitTest, SubStateAndLinkAndMark) {
     }
 }
 
+// Through the long call the mark's hold does not wait: the command steps
+// on after it in the same tick, the timer set to 0 first and the per-frame
+// routine run once more than on the continue path.
+TEST_F(ScriptWaitTest, MarkWaitThroughTheLongCallStepsOn) {
+    constexpr uint16_t kCallScript = 0xC500;
+    rom(0xBE0000 | kCallScript, {0x81, 0xA9, 0xEA, 0xBE, 0x02, 0x55, 0x00, 0x80});
+    for (uint16_t link : {0x8004, 0x0004}) {
+        SCOPED_TRACE(link);
+        slot_word(TypeParam1375, link);
+        slot_word(wram::AnimScriptPointer, kCallScript);
+        slot_word(wram::AnimTimer, 0);
+        slot_word(wram::AnimRate, 0x0100);
+        slot_word(wram::AnimRoutineBank, 0x00BE);
+        slot_word(wram::AnimRoutineAddress, 0xA200);  // counts its runs in $1F00
+        Entry e = far_call();
+        e.dead_stack = true;
+        Outcome o = run_translated(lbl::Anim_Advance, e);
+        const bool marked = link & 0x8000;
+        EXPECT_EQ(slot(o, wram::SpriteFrame), 0x0055);
+        EXPECT_EQ(slot(o, wram::AnimScriptPointer), kCallScript + 7);
+        EXPECT_EQ(slot(o, wram::AnimTimer), marked ? 0x0200 : 0x0100);
+        EXPECT_EQ(word(o, anim_test::kCounter), marked ? 2 : 1);
+    }
+}
+
 TEST_F(ScriptWaitTest, FlipStepCycles) {
     struct Case {
         uint16_t mask;
