@@ -7,10 +7,10 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
+#include "wram/animation.h"
 #include "wram/shared.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
-#include "wram/animation.h"
 
 namespace CODE_BED48C_ns {
 

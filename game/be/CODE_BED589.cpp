@@ -8,10 +8,9 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
+#include "wram/sprite_physics.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
-#include "wram/sprite_physics.h"
 #include "wram/tilemap_stream.h"
 
 namespace CODE_BED589_ns {

@@ -5,10 +5,9 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
+#include "wram/sprite_contact.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
-#include "wram/sprite_contact.h"
 
 namespace CODE_BED699_ns {
 

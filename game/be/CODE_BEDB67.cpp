@@ -4,7 +4,6 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
 

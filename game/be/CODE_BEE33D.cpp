@@ -4,9 +4,6 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
 #include "wram/level_frame.h"
 
 namespace CODE_BEE33D_ns {

@@ -4,10 +4,8 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
 #include "wram/effects_records.h"
+#include "wram/sprite_tables.h"
 
 namespace CODE_BEE474_ns {
 

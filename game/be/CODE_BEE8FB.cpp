@@ -5,10 +5,8 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
 #include "wram/sprite_physics.h"
+#include "wram/sprite_tables.h"
 
 namespace CODE_BEE8FB_ns {
 

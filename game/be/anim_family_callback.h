@@ -46,8 +46,8 @@ inline void load(RecompCpu* cpu, uint32_t at, uint16_t base) {
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, base)));
 }
 
-// LDA abs,X; BIT #$4000-style facing test without touching A: true when
-// bit 14 of the attribute word is set (the sprite faces toward smaller x).
+// BIT $0C69,X (V = bit 14, A untouched): true when the sprite faces
+// toward smaller x.
 inline bool faces_left(RecompCpu* cpu, uint32_t at) {
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x3C}));
     kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, wram::SpriteAttributes)));

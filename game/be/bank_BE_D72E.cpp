@@ -2,6 +2,7 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
+#include "wram/sprite_tables.h"
 
 namespace bank_BE_D72E_ns {
 

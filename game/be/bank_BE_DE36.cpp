@@ -8,7 +8,6 @@
 #include "anim_family_callback.h"
 #include "wram/shared.h"
 #include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
 
 namespace bank_BE_DE36_ns {
 

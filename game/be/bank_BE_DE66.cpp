@@ -6,11 +6,10 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
 #include "wram/sprite_contact.h"
 #include "wram/sprite_physics.h"
+#include "wram/sprite_states.h"
+#include "wram/sprite_tables.h"
 
 namespace bank_BE_DE66_ns {
 

@@ -5,10 +5,9 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
+#include "wram/sprite_physics.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
-#include "wram/sprite_physics.h"
 
 namespace bank_BE_DFD9_ns {
 

@@ -7,10 +7,9 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
+#include "wram/animation.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
-#include "wram/animation.h"
 #include "wram/tilemap_stream.h"
 
 namespace bank_BE_E00E_ns {

@@ -4,11 +4,9 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
 #include "wram/hitbox.h"
 #include "wram/sprite_contact.h"
+#include "wram/sprite_tables.h"
 
 namespace bank_BE_E3CA_ns {
 

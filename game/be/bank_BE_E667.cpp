@@ -8,11 +8,10 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
 #include "wram/animation.h"
 #include "wram/sprite_physics.h"
+#include "wram/sprite_states.h"
+#include "wram/sprite_tables.h"
 
 namespace bank_BE_E667_ns {
 

@@ -5,10 +5,9 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
+#include "wram/hitbox.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
-#include "wram/hitbox.h"
 
 namespace bank_BE_E776_ns {
 

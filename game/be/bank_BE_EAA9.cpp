@@ -5,9 +5,7 @@
 //
 // precision: effect
 #include "anim_family_callback.h"
-#include "wram/shared.h"
 #include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
 
 namespace bank_BE_EAA9_ns {
 

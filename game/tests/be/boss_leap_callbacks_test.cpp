@@ -4,6 +4,7 @@
 #include "sprite_callbacks3_fixture.h"
 #include "wram/animation.h"
 #include "wram/hitbox.h"
+#include "wram/shared.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"

@@ -5,6 +5,7 @@
 #include "wram/effects_records.h"
 #include "wram/hitbox.h"
 #include "wram/level_frame.h"
+#include "wram/shared.h"
 #include "wram/sprite_contact.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_states.h"

@@ -2,7 +2,6 @@
 // in-view sound callbacks: the countdown and the screen band of the hop,
 // the chase distance, the stop, and the facing toward the active hero.
 #include "sprite_callbacks3_fixture.h"
-#include "wram/animation.h"
 #include "wram/sprite_contact.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_states.h"

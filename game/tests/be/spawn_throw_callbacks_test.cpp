@@ -5,6 +5,7 @@
 // answer as stand-ins of their own steps.
 #include "sprite_callbacks3_fixture.h"
 #include "wram/animation.h"
+#include "wram/shared.h"
 #include "wram/sprite_contact.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_states.h"

@@ -4,6 +4,7 @@
 // call's script goes on after the ones that start nothing.
 #include "sprite_callbacks3_fixture.h"
 #include "wram/animation.h"
+#include "wram/shared.h"
 #include "wram/sprite_tables.h"
 
 namespace {
