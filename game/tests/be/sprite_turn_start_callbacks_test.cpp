@@ -77,6 +77,16 @@ TEST_F(TurnStartCallbackTest, StateWritesAndClearsLeaveTheScriptRunning) {
     Entry e = script_call();
     e.a = 0x1234;
     EXPECT_EQ(run_translated(lbl::CODE_BEDCA1, e).cpu.a, 0x1234);  // a store of zero
+    // The engine's yield walk stops at the callback's entry (and at its own
+    // blocks); resumed there, the interpreter runs the callback's bytes
+    // (assembled from its steps: STZ $1029,X; RTL).
+    rom(0xBEDCA1, {0x9E, 0x29, 0x10, 0x6B});
+    rom(0xBE0000 | kCallScript, {0x81, 0xA1, 0xDC, 0xBE, 0x02, 0x55, 0x00, 0x80});
+    slot_word(wram::AnimScriptPointer, kCallScript);
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::Anim_Advance, far_call())) stops.push_back(p.block);
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), lbl::CODE_BEDCA1.addr), 1);
+    expect_every_yield_resumes(lbl::Anim_Advance, far_call());
 }
 
 TEST_F(TurnStartCallbackTest, TurnChecksStartWhenDrivenAgainstTheFacing) {
