@@ -1,9 +1,9 @@
 // Fixture of the animation-script callbacks of $BE:D37C-$BE:EAA9: the
 // animation engine (animations $0100-$01FF run script 7), the active hero in
-// slot offset 2 (ActiveHeroSelector 0), the sound entries, the window test
-// and the throw-list and camera routines of bank $B6 as stubs, and spawn
-// entries that search the type words of their slot ranges as the real ones
-// do (the init scripts themselves are not run).
+// slot offset 2 (ActiveHeroSelector 0), the sound entries and the window
+// test as stubs, and spawn entries that search the type words of their slot
+// ranges as the real ones do (the init scripts themselves are not run); the
+// tests stub the routines of bank $B6 they reach.
 #pragma once
 
 #include "anim_callbacks_fixture.h"
