@@ -11,6 +11,7 @@ inline constexpr uint16_t SoundEffectWord = 0xF5;        // effect word of the l
 inline constexpr uint16_t ProbeHeight = 0x92;            // surface height of the last horizontal probe
 inline constexpr uint16_t SramSignatureIndex = 0x0567;   // 0, 2 or 4: which save-RAM signature
 inline constexpr uint16_t LivesCounter = 0x0575;
+inline constexpr uint16_t LivesShown = 0x0577;           // the lives value the lives display shows
 inline constexpr uint16_t SpriteHomeX = 0x0FC1;          // slot words: position recorded at a strike
 inline constexpr uint16_t SpriteHomeY = 0x0FF5;
 inline constexpr uint16_t SpriteCountdown = 0x1375;      // slot word: lifetime of the star effect

@@ -21,5 +21,11 @@ inline constexpr uint16_t SpriteListWord = 0x13E9;     // owned by the type's ro
 inline constexpr uint16_t SpriteWorkWord = 0x145D;
 inline constexpr uint16_t PosePhase = 0x14F9;
 inline constexpr uint16_t SpriteSubState = 0x1561;   // progress of the sprite's state routine (0 = first run)
+inline constexpr uint16_t SpriteSlideWord = 0x0B8D;   // the lives display's slide position
+inline constexpr uint16_t SpritePartnerSlot = 0x0DED; // partner slot word (the boss: its leap-speed step)
+inline constexpr uint16_t SpriteStateTimer = 0x0EBD;  // countdown word of some sprites' state code
+inline constexpr uint16_t SpriteSubMode = 0x152D;     // sub-state word some sprites' state code dispatches on
+inline constexpr uint16_t SpriteSeriesCount = 0x0FC1;  // the boss: aimed leaps of its next series (SpriteHomeX elsewhere)
+inline constexpr uint16_t SpriteSeriesGrowth = 0x0FF5; // the boss: growth of that count per series (SpriteHomeY elsewhere)
 
 } // namespace wram
