@@ -73,6 +73,22 @@ protected:
         }
         return all;
     }
+    // The master clock at the routine's entry (its first yield point).
+    uint64_t entry_clock(const KitLabel& routine, const routine_test::Entry& entry) {
+        return run_translated(routine, entry, 1).cpu.master_clock;
+    }
+    // Windows of n points that start `cycles` CPU cycles (6 master clocks
+    // each, FastROM) after the routine's entry.
+    std::vector<routine_test::YieldPoint> windows_at(const KitLabel& routine, const routine_test::Entry& entry, int n,
+                                                     std::initializer_list<uint64_t> cycles) {
+        const uint64_t start = entry_clock(routine, entry);
+        std::vector<routine_test::YieldPoint> all;
+        for (uint64_t c : cycles) {
+            auto w = walk(routine, entry, start + 6 * c, n);
+            all.insert(all.end(), w.begin(), w.end());
+        }
+        return all;
+    }
     static std::vector<uint64_t> deadlines(const std::vector<routine_test::YieldPoint>& points) {
         std::vector<uint64_t> d;
         for (const auto& p : points) d.push_back(p.deadline);
