@@ -127,7 +127,8 @@ TEST_F(HdmaSetupsTest, WaterLineSetUp) {
             ASSERT_EQ(at(o, 0x7E2000 + i), rom_byte(c.source + i)) << "first pair, byte " << i;
             ASSERT_EQ(at(o, 0x7E2808 + i), rom_byte(0x81ABD1 + i)) << "second pair, byte " << i;
         }
-        for (uint32_t a : {0x7E2806u, 0x7E2807u, 0x7E300Eu, 0x7E300Fu}) EXPECT_EQ(at(o, a), pattern(a)) << std::hex << a;
+        for (uint32_t a : {0x7E2806u, 0x7E2807u, 0x7E300Eu, 0x7E300Fu})
+            EXPECT_EQ(at(o, a), pattern(a)) << std::hex << a;
         for (uint32_t buffer : {0x7F0200u, 0x7F0500u}) {
             for (uint32_t k = 0; k < 224; ++k) {
                 const uint32_t e = buffer + 3 * k;

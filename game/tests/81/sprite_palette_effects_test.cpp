@@ -78,7 +78,10 @@ protected:
         for (int at : kWorkedAt)
             for (size_t i = 0; i < std::size(kWorked); ++i) source_[at + i] = kWorked[i];
         std::vector<uint8_t> bytes;
-        for (uint16_t c : source_) bytes.push_back(static_cast<uint8_t>(c)), bytes.push_back(static_cast<uint8_t>(c >> 8));
+        for (uint16_t c : source_) {
+            bytes.push_back(static_cast<uint8_t>(c));
+            bytes.push_back(static_cast<uint8_t>(c >> 8));
+        }
         rom(kTable, bytes);
         for (int n = 0; n < kColours; ++n) wram_word(kBuffer + 2 * n, static_cast<uint16_t>(0xA5A5 ^ n));
     }

@@ -54,7 +54,8 @@ std::vector<uint16_t> model(const Wedge& w, std::vector<uint16_t> t) {
                 return;
             }
             edge = static_cast<uint16_t>(sum);
-            t[line] = (step & 0x8000) ? static_cast<uint16_t>(edge & 0xFF00) : static_cast<uint16_t>(edge >> 8 | 0xFF00);
+            t[line] = (step & 0x8000) ? static_cast<uint16_t>(edge & 0xFF00)
+                                      : static_cast<uint16_t>(edge >> 8 | 0xFF00);
             line += dir;
         } while (more());
     };
