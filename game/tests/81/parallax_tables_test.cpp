@@ -146,6 +146,7 @@ TEST_F(ParallaxTablesTest, BuildsTheTablesOfTheDocumentedCases) {
         {0x0031, 0x0100, 0x0005, 0x0013}, // odd, other entrance: no wave, $1DF7 untouched
         {0x002A, 0x0000, 0x0000, 0x002A}, // p = 42
         {0x002B, 0x1234, 0x0000, 0x0022}, // p = 43, odd
+        {0x0018, 0x0300, 0x0000, 0x002A}, // p = 24: the row 22-31 of both tables
     };
     for (const Scene& s : cases) {
         SCOPED_TRACE(::testing::Message() << "frame " << s.fc << " camera " << s.cx << "," << s.cy << " entrance "
