@@ -67,8 +67,11 @@ TEST_F(HdmaSetupsTest, BandScrollSetUp) {
     EXPECT_EQ(word(o, wram::FadeCurrentPosition), 0x0000);
     EXPECT_EQ(o.cpu.a, 0x0038);
     EXPECT_EQ(o.cpu.x, 0xFFFE);
-    EXPECT_EQ(run_direct(CODE_81CBE1_M0X0, lbl::CODE_81CBE1, far_call()).clocks,
-              (35 + 29 * 56 + 55 + 15 + 12 * 16 + 15 + 24) * 6u);
+    const uint64_t cycles = 35 + 29 * 56 + 55 + 15 + 12 * 16 + 15 + 24;
+    EXPECT_EQ(run_direct(CODE_81CBE1_M0X0, lbl::CODE_81CBE1, far_call()).clocks, cycles * 6);
+    Entry slow = far_call();
+    slow.fastrom = false; // 8 master clocks a cycle
+    EXPECT_EQ(run_direct(CODE_81CBE1_M0X0, lbl::CODE_81CBE1, slow).clocks, cycles * 8);
 }
 
 // SceneMode, EntranceNumber and the block they choose, with the cycles of the choice.
