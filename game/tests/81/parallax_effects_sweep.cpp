@@ -1,5 +1,5 @@
-// Sweep rules of bank $81: the sprite palette effect copy and the sine and
-// cosine multiplies. Each row says why its routine cannot run from the
+// Sweep rules of bank $81: the parallax and HDMA set-up loops, the sprite
+// palette effect copy and the sine and cosine multiplies. Each row says why its routine cannot run from the
 // seeded states alone; the sweep (game/tests/common/sweep_test.cpp) prints
 // it with the test.
 #include "sweep.h"
@@ -11,6 +11,10 @@ namespace {
 // past it never meets the end.
 void copy_start(RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>((t.rng_() % 0x06F8) * 2); }
 
+// The loops step their index with ADC: in decimal mode the sums are BCD and
+// never meet the loop's end value (the game runs them in binary mode).
+void binary_mode(RoutineSweep&, Entry& e) { e.flags = static_cast<uint8_t>(e.flags & ~0x08); }
+
 // With a 16-bit accumulator the quarter-turn entry adds $C940 and runs on
 // into the RTI at $81:CCE3, which the translation returns from to its
 // caller while the console goes on at the address it pulls: in the M0X0
@@ -21,6 +25,16 @@ void wide_tail_stubbed(RoutineSweep& t, Entry&) {
 }
 
 const RuleFile kRules{
+    {.label = "HDMA_BuildParallaxScrollTables",
+     .why = "binary mode: the line table's rounds step X and Y by ADC and SBC, which in decimal mode never "
+            "meet the end value",
+     .fix = binary_mode},
+    {.label = "CODE_81CBE1",
+     .why = "binary mode: the band entries' index steps by ADC #$0005, which in decimal mode misses $0118",
+     .fix = binary_mode},
+    {.label = "CODE_819AF2",
+     .why = "binary mode: the line entries' index steps by ADC #$0003, which in decimal mode misses $02A0",
+     .fix = binary_mode},
     {.label = "CODE_8199A9",
      .why = "X is the even start offset below $0DF0 that its callers pass (the loop ends only at X = $0DF0)",
      .fix = copy_start},
