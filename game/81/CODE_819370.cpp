@@ -1,6 +1,7 @@
 // The long entry of the sprite wedge window: JSR CODE_819374, RTL.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

@@ -14,7 +14,9 @@
 // first line off the screen and the rest of the half get $FF, $FE. The upper
 // half runs while X >= 0, the lower while X < $029D.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle. Not fixed by them: the order of the six frame-definition reads and of the three negations.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle. Not fixed by them: the order of the
+// six frame-definition reads and of the three negations.
 //
 // precision: reconstructed
 //

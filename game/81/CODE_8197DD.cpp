@@ -8,7 +8,8 @@
 // so the high scroll byte is left alone) and ends it with $0000 at $7F:0630.
 // No channel is enabled here. Returns A = 0, X = $02A0.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

@@ -3,7 +3,8 @@
 // entries (CODE_8199B9), then complements every word of the buffer (XOR
 // $FFFF). Returns X = $0DF0.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

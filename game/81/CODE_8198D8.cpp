@@ -3,7 +3,10 @@
 // then the tail run is copied (CODE_8199A9) and the fixed entries written
 // (CODE_8199B9).
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle. Not fixed by them: the LDA #$0000 before LDX #$0000 in the first block, which only its length and count call for.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle. Not fixed by them: the LDA #$0000
+// before LDX #$0000 in the first block, which only its length and count call
+// for.
 //
 // precision: reconstructed
 //

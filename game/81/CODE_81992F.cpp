@@ -5,7 +5,8 @@
 // the main run. Then the tail run is copied (CODE_8199A9 with X = $0D8C) and
 // the fixed entries written (CODE_8199B9). dp $4C and $4E are scratch.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

@@ -2,7 +2,8 @@
 // ($7F:2779) from the caller's X up to offset $0DEE: one word at least, then
 // until X = $0DF0.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

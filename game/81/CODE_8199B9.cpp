@@ -2,7 +2,8 @@
 // fifteen greys, $7FFF to $7F:3549 and $001F to $7F:332B, in the order of the
 // table of fixed entries. Returns A = $001F.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

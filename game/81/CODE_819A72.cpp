@@ -4,7 +4,8 @@
 // before it (always 0), the green and blue offsets after a CLC. Then the tail
 // run is copied (CODE_8199A9) and the fixed entries written (CODE_8199B9).
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

@@ -7,7 +7,8 @@
 // word $1001 stored at +0 and +1) and the end word $0000 at +$02A0. No channel
 // is enabled here. Returns A = 0, X = $02A0.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

@@ -3,7 +3,8 @@
 // $85, else $81:BBD9; any other scene mode: $81:9BC9 for EntranceNumber $2C or
 // $2B, else $81:B3D5 (tests in this order). N and Z from the word.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

@@ -6,7 +6,9 @@
 // (X from $001E down to $FFFE) and stores 0 in $1DF7 and $1DF5 and $0038 in
 // $1DF1. Returns A = $0038, X = $FFFE.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle. Not fixed by them: the second LDA #$0000 of the block at $81:CC12, which only its length and count call for.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle. Not fixed by them: the second LDA
+// #$0000 of the block at $81:CC12, which only its length and count call for.
 //
 // precision: reconstructed
 //

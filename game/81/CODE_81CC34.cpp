@@ -3,7 +3,8 @@
 // two byte writes each, low byte first, from $ED/$EE, $E9/$EA, $E7/$E8 and
 // $E5/$E6; REP #$30 before the RTL. No translated routine calls it.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

@@ -6,7 +6,10 @@
 // store of X and Y moves a word (X from $E4/$E2, and its high byte lands in
 // $EF, $EB and $E7). Returns the M7D value in X:Y.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle. The block counts differ between the variants; the tests check them.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle. The block counts differ between the
+// variants: the listing states those the two share ($CC87, $CC95); the
+// generator derives the others at each variant's widths.
 //
 // precision: reconstructed
 //

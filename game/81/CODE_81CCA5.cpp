@@ -6,7 +6,8 @@
 // With 16-bit registers the stores and reads are words (M7A = X low : Y high,
 // $2136 read with $2137) and CODE_81CCE2_M0X0 always returns carry clear.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

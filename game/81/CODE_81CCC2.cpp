@@ -4,7 +4,8 @@
 // word ($211C and $211D) and the product read as words ($2134-$2137). The
 // block counts differ between the variants; the tests check them.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //

@@ -4,7 +4,8 @@
 // here. It pulls P (and the address, which is not compared) and returns 0 to
 // its translated caller.
 //
-// Bytes reconstructed from the routine's steps; its block addresses and counts fix every instruction length and cycle.
+// Bytes reconstructed from the routine's steps; its block addresses and counts
+// fix every instruction length and cycle.
 //
 // precision: reconstructed
 //
