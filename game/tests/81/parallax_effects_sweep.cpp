@@ -1,0 +1,58 @@
+// Sweep rules of bank $81: the parallax and HDMA set-up loops, the sprite
+// palette effect copy and the sine and cosine multiplies. Each row says why its routine cannot run from the
+// seeded states alone; the sweep (game/tests/common/sweep_test.cpp) prints
+// it with the test.
+#include "sweep.h"
+
+namespace routine_sweep {
+namespace {
+
+// The copy runs from the caller's X until X equals $0DF0: an odd X or one
+// past it never meets the end.
+void copy_start(RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>((t.rng_() % 0x06F8) * 2); }
+
+// The loops step their index with ADC: in decimal mode the sums are BCD and
+// never meet the loop's end value (the game runs them in binary mode).
+void binary_mode(RoutineSweep&, Entry& e) { e.flags = static_cast<uint8_t>(e.flags & ~0x08); }
+
+// With a 16-bit accumulator the quarter-turn entry adds $C940 and runs on
+// into the RTI at $81:CCE3, which the translation returns from to its
+// caller while the console goes on at the address it pulls: in the M0X0
+// variants that byte answers as a stub returning by RTS, so both runs go on
+// alike after it.
+void wide_tail_stubbed(RoutineSweep& t, Entry&) {
+    if (t.GetParam().variant == 0) t.fix_stub(lbl::bank_81_CCE3, StubReturn::kRts);
+}
+
+const RuleFile kRules{
+    {.label = "HDMA_BuildParallaxScrollTables",
+     .why = "binary mode: the line table's rounds step X and Y by ADC and SBC, which in decimal mode never "
+            "meet the end value",
+     .fix = binary_mode},
+    {.label = "CODE_81CBE1",
+     .why = "binary mode: the band entries' index steps by ADC #$0005, which in decimal mode misses $0118",
+     .fix = binary_mode},
+    {.label = "CODE_819AF2",
+     .why = "binary mode: the line entries' index steps by ADC #$0003, which in decimal mode misses $02A0",
+     .fix = binary_mode},
+    {.label = "CODE_8199A9",
+     .why = "X is the even start offset below $0DF0 that its callers pass (the loop ends only at X = $0DF0)",
+     .fix = copy_start},
+    {.label = "CODE_81CCC2",
+     .why = "in the M0X0 variant the 16-bit reading of the tail runs into the RTI at $81:CCE3, stubbed "
+            "(the kit's RTI returns to its translated caller, the console goes on at the pulled address)",
+     .fix = wide_tail_stubbed},
+    {.label = "CODE_81CCDF",
+     .why = "in the M0X0 variant ADC #$C940 runs on into the RTI at $81:CCE3, stubbed (the kit's RTI "
+            "returns to its translated caller, the console goes on at the pulled address)",
+     .fix = wide_tail_stubbed},
+    {.label = "bank_81_CCE3",
+     .why = "an RTI: entered with an interrupt frame, as only an interrupt frame gives it a return address",
+     .how = How::kInterrupt},
+    {.label = "CODE_81CCE2",
+     .why = "its listing is complete (the 8-bit reading; the 16-bit reading is the same bytes)",
+     .effect = true},
+};
+
+} // namespace
+} // namespace routine_sweep
