@@ -6,6 +6,7 @@
 // then streams exactly its stock columns and rows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct RecompCpu;
@@ -29,10 +30,17 @@ struct StreamStats {
 };
 static_assert(sizeof(StreamStats) == 32);
 
-// Widening is allowed for the running scene. A null cpu gives false.
+// Widening is allowed for the running scene: widescreen is on, the variable
+// QVR1_ENABLE_EXPERIMENTAL_CARTRIDGE_WIDENING is set (non-empty, not "0...")
+// and the scene is not the excluded one (mode 1, level 9, entrance 6). A null
+// cpu gives false.
 bool stream_widening_allowed(RecompCpu* cpu);
 // Widening is allowed and the level is at least two margins wide.
 bool stream_scene_eligible(RecompCpu* cpu);
+
+// Correction of a column x that keeps the view a margin inside the level's
+// camera bounds, rounded away from zero to whole tiles; 0 unless eligible.
+int stream_clamp_adjust(RecompCpu* cpu, int x);
 
 // Back-step before a screen of columns: the native value (256 or 264) unless
 // widening is allowed.
@@ -58,3 +66,21 @@ bool stream_query_ready(const uint8_t* wram);
 
 // Fills the statistics; nothing for a null record.
 void stream_stats_get(StreamStats* out);
+
+// Steps of the coverage record: a widened pass begins (the call counters
+// kept, everything else cleared); a column is selected; the record follows
+// the scene in WRAM (cleared and bound anew when it changed); the
+// composer drops the progress of a stream it cannot use (scene and call
+// counters kept).
+void stream_coverage_begin(RecompCpu* cpu, uint8_t required);
+void stream_coverage_record(RecompCpu* cpu, uint16_t x);
+void stream_coverage_rebind(const uint8_t* wram);
+void stream_coverage_clear();
+
+// The coverage record as it travels in the "ZVS1" block: 48 bytes.
+constexpr size_t kStreamCoverageBytes = 48;
+void stream_coverage_pack(uint8_t out[kStreamCoverageBytes]);
+void stream_coverage_unpack(const uint8_t in[kStreamCoverageBytes]);
+
+// Clears the coverage record and the camera shift (the stream-state reset).
+void stream_hooks_reset();

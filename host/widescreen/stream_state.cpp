@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "margin_proxy.h"
+#include "stream_hooks.h"
 #include "ws_geometry.h"
 
 namespace {
@@ -31,15 +32,15 @@ size_t stream_state_size() { return kStreamStateSize; }
 
 bool stream_state_save(uint8_t* buffer, size_t length) {
     if (!buffer || length < kStreamStateSize) return false;
-    // The actor table, the prefetch context and the stream coverage have no
-    // content while stream widening and the prefetch guard are not built; they
-    // are written as zeros.
+    // The actor table and the prefetch context have no content while the
+    // prefetch guard is not built; they are written as zeros.
     uint8_t image[kStreamStateSize] = {};
     std::memcpy(image, "ZVS1", 4);
     put_u32(image + 4, 2);
     put_u32(image + 8, (uint32_t)kStreamStateSize);
     image[kOffSceneWide] = ws_active() ? 1 : 0;
     put_u32(image + kOffViewOffset, (uint32_t)ws_view_offset());
+    stream_coverage_pack(image + kOffCoverage);
     const size_t proxy_size = margin_proxy_block_size();
     put_u32(image + kOffProxySize, (uint32_t)proxy_size);
     if (proxy_size > kMaxProxyBlock || !margin_proxy_block_save(image + kOffProxyBlock, proxy_size)) return false;
@@ -61,12 +62,13 @@ bool stream_state_load(const uint8_t* buffer, size_t length) {
         return false;
     }
     if (buffer[kOffUnique] > kMaxColumns || buffer[kOffRequired] > kMaxColumns) return false;
+    stream_coverage_unpack(buffer + kOffCoverage);
     ws_set_scene_wide(buffer[kOffSceneWide] != 0);
     ws_set_view_offset((int32_t)get_u32(buffer + kOffViewOffset)); // clamped to the current margin
     return true;
 }
 
 void stream_state_reset() {
-    // The stream, prefetch and proxy records live here once the level-stream
-    // widening exists; until then there is no state to clear.
+    // The prefetch and proxy records are cleared here once they exist.
+    stream_hooks_reset();
 }

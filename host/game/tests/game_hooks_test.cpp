@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 
+#include "env.h"
 #include "game_hooks.h"
 #include "host_calls.h"
 #include "interp65816.h"
@@ -260,6 +261,49 @@ TEST_F(GameFrameHookTest, StreamingCodeRunsThroughTheHookedInstructions) {
     EXPECT_EQ(ws_column_count_preop_hook(&cpu, 0x80C57D), 0);
     EXPECT_EQ(cpu.a, 0x1234);
     EXPECT_EQ(g_interp_hooks.redirect, 0);
+}
+
+TEST_F(GameFrameHookTest, StreamingCodeTakesTheWidenedValuesWhenWideningIsAllowed) {
+    // Both level-view set-ups in the interpreter: SBC #$0100 and LDA #$0020
+    // at $9EC4/$9ED6, SBC #$0108 and LDA #$0021 at $C56E/$C57D.
+    const std::vector<uint8_t> reset = {
+        0x18, 0xFB, 0xC2, 0x30,   // CLC, XCE, REP #$30
+        0xA9, 0x00, 0x05,         // LDA #$0500
+        0x38,                     // SEC
+        0x4C, 0xC4, 0x9E,         // JMP $9EC4
+    };
+    const std::vector<uint8_t> first = {
+        0xE9, 0x00, 0x01,         // $9EC4: SBC #$0100
+        0x8D, 0x40, 0x00,         // STA $0040
+        0x4C, 0xD6, 0x9E,         // JMP $9ED6
+    };
+    const std::vector<uint8_t> first_count = {
+        0xA9, 0x20, 0x00,         // $9ED6: LDA #$0020
+        0x8D, 0x42, 0x00,         // STA $0042
+        0xA9, 0x00, 0x06,         // LDA #$0600
+        0x38,                     // SEC
+        0x4C, 0x6E, 0xC5,         // JMP $C56E
+    };
+    const std::vector<uint8_t> second = {
+        0xE9, 0x08, 0x01,         // $C56E: SBC #$0108
+        0x8D, 0x44, 0x00,         // STA $0044
+        0x4C, 0x7D, 0xC5,         // JMP $C57D
+    };
+    const std::vector<uint8_t> second_count = {
+        0xA9, 0x21, 0x00,         // $C57D: LDA #$0021
+        0x8D, 0x46, 0x00,         // STA $0046
+        0xCB, 0x80, 0xFD,         // WAI, BRA
+    };
+    boot(game_test_image({{0x8000, reset}, {0x9EC4, first}, {0x9ED6, first_count}, {0xC56E, second},
+                          {0xC57D, second_count}}));
+    ws_set_widescreen(true);
+    env_set("QVR1_ENABLE_EXPERIMENTAL_CARTRIDGE_WIDENING", "1");
+    game_frame_hook();
+    env_set("QVR1_ENABLE_EXPERIMENTAL_CARTRIDGE_WIDENING", nullptr);
+    EXPECT_EQ(wram16(0x40), 0x0500 - 368);
+    EXPECT_EQ(wram16(0x42), 46);
+    EXPECT_EQ(wram16(0x44), 0x0600 - 376);
+    EXPECT_EQ(wram16(0x46), 47);
 }
 
 // The cartridge enables NMI and the H/V timer IRQ ($4200 = $B1) with an IRQ

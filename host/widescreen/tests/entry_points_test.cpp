@@ -16,6 +16,7 @@ protected:
     void SetUp() override {
         ws_geometry_reset();
         ws_frame_decision_reset();
+        stream_hooks_reset();
         wram_.assign(0x20000, 0);
         for (size_t i = 0; i < wram_.size(); ++i) wram_[i] = (uint8_t)(i * 7 + 3);
         cpu_state_init(&cpu_, wram_.data());
@@ -54,11 +55,15 @@ TEST_F(WsEntryPointsTest, StreamHooksHandBackTheGameValues) {
         EXPECT_EQ(0, stream_camera_shift_end(cpu));
     }
     EXPECT_FALSE(stream_query_ready(wram_.data()));
+    // Only the call counters move: every count call was rejected.
     StreamStats stats;
     std::memset(&stats, 0xAA, sizeof stats);
     stream_stats_get(&stats);
-    const StreamStats zero{};
-    EXPECT_EQ(0, std::memcmp(&stats, &zero, sizeof stats));
+    StreamStats want{};
+    want.initial_count_calls = 4;
+    want.initial_count_rejected = 4;
+    want.selector_calls = 2;
+    EXPECT_EQ(0, std::memcmp(&stats, &want, sizeof stats));
     stream_stats_get(nullptr);
     stream_frame_begin(wram_.data());
     expect_untouched();
