@@ -8,6 +8,8 @@
 #include "listing_check.h"
 #include "wram/vblank_hud.h"
 
+#include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -305,6 +307,75 @@ TEST_F(BananaBunchTest, GroupedBunchesShareTheirGroupsCounters) {
               (std::vector<std::string>{"Anim_Advance", "CODE_BBA4C8", "CODE_BBA574", "Sprite_Despawn"}));
     EXPECT_EQ(word(third, wram::SpriteType + kSlot), 0);
     EXPECT_EQ(third.cpu.s, 0x01FF);
+}
+
+// A scenario over 72 frames: a placed bunch of 10, touched in frame 1,
+// hands out one banana every 6 frames through a CODE_BFD862 stand-in that
+// starts a flying banana in the first free extra slot, as the
+// collected-banana effect does (screen column $80, row $40); the sprite pass
+// runs the bunch, then the extra slots. Each banana reaches the corner and
+// adds 1 on its 17th run; the bunch is removed 54 frames after the first
+// banana.
+TEST_F(BananaBunchTest, ScenarioBunchOfTenFliesItsBananasToTheCounter) {
+    rom_listing(lbl::QVR1_NorSpr42_Bananas_Main);
+    state_word(0, 0xD746);
+    state_word(2, 0xD774);
+    stub(lbl::CODE_BFD862, StubReturn::kRtl, [](RecompCpu* cpu) {
+        cpu->flag_c = 1;
+        for (uint16_t slot = 0x34; slot <= 0x72; slot += 2) {
+            if (rd(cpu, wram::SpriteType + slot)) continue;
+            wr(cpu, wram::SpriteType + slot, 0x0042);
+            wr(cpu, wram::SpriteXPos + slot, 0x8000);
+            wr(cpu, kWord1375 + slot, static_cast<uint16_t>(-(0x80 * 16)));
+            wr(cpu, wram::SpriteYPos + slot, 0x4000);
+            wr(cpu, kWord13E9 + slot, static_cast<uint16_t>(-(0x40 * 16)));
+            cpu->flag_c = 0;
+            break;
+        }
+    });
+    stub(lbl::CODE_BFD8DE, StubReturn::kRts, [](RecompCpu* cpu) {
+        cpu->a = static_cast<uint16_t>(std::min(999, rd(cpu, wram::BananaCount) + cpu->a));
+        wr(cpu, wram::BananaCount, cpu->a);
+    });
+    touched_ = true;
+    std::deque<Outcome> runs;
+    runs.push_back(run_differential(lbl::QVR1_NorSpr15_BananaBunch_Main, from_sprite_pass()));
+    touched_ = false;
+    auto put = [](Outcome& o, uint16_t a, uint16_t v) {
+        o.wram[a] = static_cast<uint8_t>(v);
+        o.wram[a + 1u] = static_cast<uint8_t>(v >> 8);
+    };
+    std::vector<int> released, counted;
+    int removed = 0;
+    uint16_t bananas = 0;
+    for (int frame = 1; frame <= 72; ++frame) {
+        if (frame > 1 && word(runs.back(), wram::SpriteType + kSlot)) {
+            Outcome prev = runs.back();
+            put(prev, wram::CurrentSpriteSlot, kSlot);
+            put(prev, wram::FrameCounter, static_cast<uint16_t>(frame));
+            runs.push_back(prev);
+            runs.push_back(run_translated(lbl::QVR1_NorSpr15_BananaBunch_Main, next_frame(runs.back(), kSlot)));
+            if (!word(runs.back(), wram::SpriteType + kSlot)) removed = frame;
+        }
+        if (word(runs.back(), kWord1375 + kSlot) != 10 - released.size() && !removed) released.push_back(frame);
+        if (removed == frame) released.push_back(frame);
+        for (uint16_t slot = 0x34; slot <= 0x72; slot += 2) {
+            if (word(runs.back(), wram::SpriteType + slot) != 0x42) continue;
+            Outcome prev = runs.back();
+            put(prev, wram::CurrentSpriteSlot, slot);
+            runs.push_back(prev);
+            runs.push_back(run_translated(lbl::QVR1_NorSpr42_Bananas_Main, next_frame(runs.back(), slot)));
+        }
+        if (word(runs.back(), wram::BananaCount) != bananas) {
+            bananas = word(runs.back(), wram::BananaCount);
+            counted.push_back(frame);
+        }
+    }
+    EXPECT_EQ(released, (std::vector<int>{1, 7, 13, 19, 25, 31, 37, 43, 49, 55}));
+    EXPECT_EQ(removed, 55);
+    EXPECT_EQ(counted, (std::vector<int>{17, 23, 29, 35, 41, 47, 53, 59, 65, 71}));
+    EXPECT_EQ(word(runs.back(), wram::BananaCount), 10);
+    for (uint16_t slot = 0x34; slot <= 0x72; slot += 2) EXPECT_EQ(word(runs.back(), wram::SpriteType + slot), 0);
 }
 
 } // namespace
