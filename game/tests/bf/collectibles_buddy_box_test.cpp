@@ -174,6 +174,7 @@ TEST_F(BuddyBoxTest, LandingDepth) {
         EXPECT_EQ(word(o, wram::SpriteYSpeed + hero_), c.caught ? 0xFF00 : c.speed);
         EXPECT_EQ(word(o, wram::SpriteSurfaceDistance + hero_), c.caught ? 0 : 0x55);
         EXPECT_EQ(word(o, wram::SpriteCollisionFlags + hero_), c.caught ? 0x0111 : 0x0101);
+        expect_every_yield_resumes(lbl::CODE_BFD42B, e);
     }
 }
 
@@ -209,6 +210,7 @@ TEST_F(BuddyBoxTest, AnimatingStates) {
     Outcome a = run_differential(lbl::CODE_BFD3B0, from_sprite_pass(kBox, 1));
     EXPECT_EQ(call_names(a), (std::vector<std::string>{"Anim_Advance"}));
     EXPECT_EQ(a.cpu.s, 0x01FF);
+    expect_every_yield_resumes(lbl::CODE_BFD3B0, from_sprite_pass(kBox, 1));
     Outcome b = run_differential(lbl::CODE_BFD3B5, from_sprite_pass(kBox, 2));
     EXPECT_EQ(call_names(b), (std::vector<std::string>{"Anim_Advance", "CODE_BDF427"}));
     EXPECT_EQ(b.calls[1].s, 0x01F9);

@@ -133,6 +133,7 @@ TEST_F(LetterDisplayTest, WaitAtHome) {
         EXPECT_EQ(word(o, wram::SpriteState + kSlot), c.state);
         EXPECT_EQ(word(o, kWord13E9 + kSlot), c.counter);
         EXPECT_EQ(word(o, wram::SpriteYPos + kSlot), 0x1234);
+        expect_every_yield_resumes(lbl::CODE_BFD4D4, from_sprite_pass(kSlot, 1));
     }
 }
 
@@ -251,7 +252,8 @@ TEST_F(LetterDisplayTest, FlightHomeRecordsTheLetter) {
         bool life;
     };
     const Case cases[] = {
-        {"fourth letter", 0x0107, 0x0008, 0x1000, 0x0190, 1, true},
+        {"fourth letter", 0x0007, 0x0008, 0x1000, 0x0090, 1, true},
+        {"fourth letter, a shown bit kept", 0x0107, 0x0008, 0x1000, 0x0190, 1, true},
         {"second letter", 0x0001, 0x0002, 0x1000, 0x0003, 1, false},
         {"not home yet", 0x0007, 0x0008, 0x3000, 0x0007, 5, false},
     };
