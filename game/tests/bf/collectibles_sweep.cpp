@@ -1,0 +1,130 @@
+// Sweep rules of bank $BF: the collectibles (animal-buddy box, flying
+// bananas, letter items and displays, banana bunches) and the hero motion
+// step entries. Each row says why its routine cannot run from the seeded
+// states alone; the sweep (game/tests/common/sweep_test.cpp) prints it with
+// the test.
+#include "sweep_fixers.h"
+
+#include <array>
+
+namespace routine_sweep {
+namespace {
+
+// The collectibles' world as the sprite pass has it: D = 0, DB = $80,
+// binary mode; CurrentSpriteSlot, SpawnedSpriteSlot, the lives display's
+// slot ($1E25) and a grouped bunch's group slot ($14F9) slot offsets
+// $02-$72 (seeded ones index the I/O area, where the two runs' open bus
+// differs). The services they
+// call that have sweeps of their own answer as stubs: the animation engine
+// (script pointers seeded in WRAM send it anywhere), the spawn entries (they
+// run initialisation scripts from the image), the sound requests (the port
+// handshake), the terrain collisions and the placement marking.
+uint16_t any_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rng_() % 0x39)); }
+
+void collectible(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0x80;
+    e.flags = static_cast<uint8_t>(e.flags & ~0x08);
+    const uint16_t slot = any_slot(t);
+    t.fix_wram_word(0x82, slot);
+    t.fix_wram_word(0x86, any_slot(t));
+    t.fix_wram_word(0x1E25, any_slot(t));
+    t.fix_wram_word(0x14F9 + slot, any_slot(t));
+    t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
+    t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B58037, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BCBC37, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX, StubReturn::kRts);
+    t.fix_stub(lbl::Sound_QueueSFX_Alt2_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFFB3A, StubReturn::kRtl);
+    t.fix_stub(lbl::Sprite_TerrainCollisionA, StubReturn::kRts);
+    t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
+}
+
+// A state table of the cartridge filled with the type's state routines,
+// and a state word that indexes it. The state routines answer as stubs that
+// return to the sprite pass: their own rules sweep them.
+template <size_t N>
+void state_table(RoutineSweep& t, Entry& e, uint32_t table, const std::array<const KitLabel*, N>& targets) {
+    collectible(t, e);
+    for (size_t n = 0; n < N; ++n) {
+        t.fix_rom_word(table + 2 * static_cast<uint32_t>(n), static_cast<uint16_t>(targets[n]->addr));
+        t.fix_stub(*targets[n], StubReturn::kRtl);
+    }
+    const uint16_t slot = any_slot(t);
+    t.fix_wram_word(0x82, slot);
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % N));
+}
+
+void box_states(RoutineSweep& t, Entry& e) {
+    state_table(t, e, 0xBFD373,
+                std::array<const KitLabel*, 4>{&lbl::CODE_BFD39F, &lbl::CODE_BFD3B0, &lbl::CODE_BFD3B5,
+                                               &lbl::CODE_BFD3BE});
+}
+void letter_display_states(RoutineSweep& t, Entry& e) {
+    state_table(t, e, 0xBFD49D,
+                std::array<const KitLabel*, 9>{&lbl::CODE_BFD4AF, &lbl::CODE_BFD4D4, &lbl::CODE_BFD4F5,
+                                               &lbl::CODE_BFD50E, &lbl::CODE_BFD526, &lbl::CODE_BFD551,
+                                               &lbl::CODE_BFD57B, &lbl::CODE_BFD5C6, &lbl::CODE_BFD5D3});
+}
+void bunch_states(RoutineSweep& t, Entry& e) {
+    state_table(t, e, 0xBFD734,
+                std::array<const KitLabel*, 9>{&lbl::CODE_BFD746, &lbl::CODE_BFD754, &lbl::CODE_BFD774,
+                                               &lbl::CODE_BFD7C9, &lbl::CODE_BFD7CD, &lbl::CODE_BFD7E9,
+                                               &lbl::CODE_BFD7FD, &lbl::CODE_BFD801, &lbl::CODE_BFD811});
+}
+
+constexpr const char* kFrame =
+    "a collectible's routine in the sprite pass's JSL frame (it ends with an RTL, reached through the label it "
+    "continues in): D = 0, DB = $80, a slot offset in DP $82; the animation engine, the spawn entries, the sound "
+    "requests, the terrain collisions and the placement marking answer as stubs (their own sweeps cover them)";
+constexpr const char* kTable =
+    "jumps through the type's state table of the cartridge (filled here with the type's state routines, which "
+    "answer as stubs: their own rules sweep them) by the slot's state word; D = 0, DB = $80, a slot in DP $82";
+
+Rule frame(const char* label) { return {.label = label, .why = kFrame, .jsl = true, .fix = collectible}; }
+
+const RuleFile kRules{
+    {.label = "QVR1_NorSpr18_AnimalBuddyBox_Main", .why = kTable, .jsl = true, .fix = box_states},
+    {.label = "QVR1_NorSpr17_BurstEffect_Main",
+     .why = "the burst effect's long jump hands the sprite pass's JSL frame to Anim_Advance (written), which "
+            "answers as a stub: its own sweep covers it",
+     .jsl = true,
+     .fix = collectible},
+    {.label = "QVR1_NorSpr41_UnknownSprite_Main", .why = kTable, .jsl = true, .fix = letter_display_states},
+    {.label = "QVR1_NorSpr15_BananaBunch_Main", .why = kTable, .jsl = true, .fix = bunch_states},
+    frame("CODE_BFD39F"),
+    frame("CODE_BFD3B0"),
+    frame("CODE_BFD3B5"),
+    frame("CODE_BFD3BE"),
+    frame("QVR1_NorSpr16_SimiaLetter_Main"),
+    frame("CODE_BFD4AF"),
+    frame("CODE_BFD551"),
+    frame("CODE_BFD5C6"),
+    frame("CODE_BFD5D3"),
+    frame("CODE_BFD746"),
+    frame("CODE_BFD754"),
+    frame("CODE_BFD760"),
+    frame("CODE_BFD774"),
+    frame("CODE_BFD7C4"),
+    frame("CODE_BFD7C9"),
+    frame("CODE_BFD7CD"),
+    frame("CODE_BFD7E9"),
+    frame("CODE_BFD7FD"),
+    frame("CODE_BFD801"),
+    frame("CODE_BFD811"),
+    frame("CODE_BFD823"),
+    {.label = "CODE_BFD717",
+     .why = "the letter sound step: its sound request (CODE_BFFB3A, written) answers as a stub, the port "
+            "handshake has its own sweep",
+     .fix = collectible},
+    {.label = "CODE_BF8573",
+     .why = "the hero motion step falls into CODE_BF8576, whose RTL ends the caller's JSL frame: entered by JSL, "
+            "as the sprite pass's physics has it (physics_entry)",
+     .jsl = true,
+     .fix = physics_entry},
+};
+
+} // namespace
+} // namespace routine_sweep
