@@ -1,13 +1,13 @@
-// Mount on hero contact: when the active hero overlaps the sprite (mask 1),
-// its event word has bit 15 clear, it has no mount and its animation is
-// not $65, hero and sprite are linked both ways (mount word and type, the
-// sprite's link word, offsets 0), the sprite takes state 4, the hero
-// state $30, event word $8008 and collision class $C3, display words $DC and $E4,
-// the hero stands at the sprite's x and y, the palette fields are exchanged
-// (the sprite's through its deferred word $0E55 and bit 14 of $1271), and
-// the hero's mounting animation $32 + type - 9 starts with the hero as the
-// current sprite; carry set, X = CurrentSpriteSlot = the sprite. Else carry
-// clear.
+// Mount on hero contact: when the active hero overlaps the sprite (mask
+// 1), its event word has bit 15 clear, it has no mount and its animation
+// is not $65, hero and sprite are linked both ways (mount word and type,
+// the sprite's link word, offsets 0), the sprite takes state 4, the hero
+// state $30, event word $8008 and collision class $C3, display words $DC
+// and $E4, the hero stands at the sprite's x and y, the palette fields are
+// exchanged (the sprite's through its deferred word $0E55 and bit 14 of
+// $1271), and the hero's mounting animation $32 + type - 9 starts with the
+// hero as the current sprite; carry set, X = CurrentSpriteSlot = the
+// sprite. Else carry clear.
 //
 // The calls, branches, returns and the PHX/PLX sit at fixed addresses; the
 // forms between them (which index register carries a slot, LDA #0 and STA
