@@ -5,8 +5,10 @@
 // tables come with the cartridge, so the sweep's image has none: the fixers
 // fill them with the routines written here, and keep the state word in
 // range. The shared movement routines (a table of the cartridge too), the
-// window tests and the terrain collisions answer as stubs, as they do in the
-// fixtures.
+// window tests, the terrain collisions, the hitbox and overlap tests and
+// the slot release (whose effect-form callees leave the kit's return
+// addresses below S) and the animation starts answer as stubs, as they do
+// in the fixtures.
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
 
@@ -31,6 +33,9 @@ uint16_t sprite_frame(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BE8086, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BE8092, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFC70F, StubReturn::kRts);
+    t.fix_stub(lbl::Sprite_ComputeHitbox, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BBA574, StubReturn::kRtl);
+    t.fix_stub(lbl::Sprite_Despawn, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFFA85, StubReturn::kRtl);
     t.fix_stub(lbl::Sound_QueueSFX, StubReturn::kRts);
     return slot;
@@ -50,8 +55,8 @@ void frame(RoutineSweep& t, Entry& e) { sprite_frame(t, e); }
 
 constexpr const char* kFrame =
     "a sprite routine of the pass's JSL frame: D = 0, a slot in DP $82, X and Y and its animation script as the "
-    "engine has them (anim_world); the shared movement routines, window tests, terrain collisions and "
-    "animation starts answer as stubs";
+    "engine has them (anim_world); the shared movement routines, window tests, terrain collisions, hitbox "
+    "and overlap tests, slot release and animation starts answer as stubs";
 constexpr const char* kTable =
     "a sprite main routine: its state table (cartridge data) holds the state routines written here in address "
     "order and the state word is one of its entries; the frame as for its states";
