@@ -152,7 +152,7 @@ TEST_F(HornbackTest, StateValueRunsItsTableEntry) {
         EXPECT_EQ(word(o, wram::SpriteState + kSlot), state);
         const bool placed = state == 1 || state == 4;
         EXPECT_EQ(word(o, wram::SpriteXPos + kSlot), placed ? 0x0500 : state == 7 ? 0 : 0x0400);
-        if (state == 5) { // the empty state: the dispatch's registers, nothing changed
+        if (state == 5) { // the empty state: the dispatch's registers, and the WRAM of a lone RTL
             EXPECT_EQ(o.cpu.x, 10);
             EXPECT_EQ(o.cpu.a, 10);
             EXPECT_EQ(o.cpu.y, kSlot);
@@ -214,6 +214,15 @@ TEST_F(HornbackTest, StandingAndRunningTakeEventEightThenTheDistance) {
                 EXPECT_EQ(word(o, wram::AnimRate + kSlot), 0x0100);
             }
             expect_every_yield_resumes(lbl::QVR1_NorSpr09_Hornback_Main, from_sprite_pass());
+            if (state == 0 && !c.mounted) { // the distance test's own result
+                Outcome d = run_differential(lbl::CODE_BFCADA, Entry{});
+                EXPECT_EQ(d.cpu.flag_c, c.removed ? 1 : 0);
+                EXPECT_EQ(word(d, wram::SpriteType + kSlot), c.removed ? 0 : c.type);
+                if (!c.removed) {
+                    EXPECT_EQ(d.cpu.x, kSlot);
+                    EXPECT_EQ(d.cpu.y, c.active);
+                }
+            }
         }
     }
 }
