@@ -310,4 +310,35 @@ TEST_F(HeroCallbackTest, HoldUntilAHitEvent) {
     }
 }
 
+// Through the engine's call command (translated): a callback that leaves
+// the script pointer alone lets the step go on with the next entry, one
+// that starts an animation ends the calling script there.
+TEST_F(HeroCallbackTest, TheCallCommandGoesOnOrEndsTheScript) {
+    constexpr uint16_t kCommand = 0xC400;
+    struct Case {
+        const KitLabel* routine;
+        uint16_t state, frame, script;
+    };
+    const Case cases[] = {
+        {&lbl::bank_BE_8E91, 0x17, 0x99, kCommand + 7},  // state $17; the frame entry after the call
+        {&lbl::CODE_BE88FA, 0x2B, 0x31, kNewScript},     // state $2B; animation $60 shows its first frame
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine->name);
+        rom(0xBE0000 | kCommand, {0x81, static_cast<uint8_t>(c.routine->addr), static_cast<uint8_t>(c.routine->addr >> 8),
+                                  0xBE, 0x02, 0x99, 0x00, 0x80});
+        Entry e;  // from the command dispatcher: Y at the command byte
+        e.jsl = true;
+        e.db = 0xBE;
+        e.y = kCommand;
+        e.x = 2;
+        e.dead_stack = true;
+        Outcome o = run_translated(lbl::CODE_BE815F, e);
+        EXPECT_EQ(slot(o, wram::SpriteState), c.state);
+        EXPECT_EQ(slot(o, wram::SpriteFrame), c.frame);
+        EXPECT_EQ(slot(o, wram::AnimScriptPointer), c.script);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+    }
+}
+
 } // namespace
