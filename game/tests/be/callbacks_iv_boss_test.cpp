@@ -195,6 +195,24 @@ TEST_F(BossCallbackTest, SpeedCopyFromTheLinkedSprite) {
     }
 }
 
+// The linked slot offset is used without a range test: the reads go
+// through the bus to whatever the console shows there (here the ROM of bank
+// $BE above $F000).
+TEST_F(BossCallbackTest, LinkedSlotOutOfRangeReadsThroughTheBus) {
+    slot_word(wram::SpritePartnerSlot, 0xF000);
+    rom_word(0xBE0000 | (wram::SpriteXSpeed + 0xF000), 0x0246);
+    rom_word(0xBE0000 | (wram::SpriteYSpeed + 0xF000), 0xFFFE);
+    rom_word(0xBE0000 | (wram::SpriteYFraction + 0xF000), 0x9000);
+    Outcome copy = call(lbl::bank_BE_EEF6);
+    EXPECT_EQ(slot(copy, wram::SpriteXSpeed), 0x0246);
+    EXPECT_EQ(slot(copy, wram::SpriteYSpeed), 0xFFFE);
+    EXPECT_EQ(call_names(copy), Names{"Sound_QueueSFX_Alt2_Far"});
+    Outcome shake = call(lbl::bank_BE_EF15);
+    EXPECT_EQ(word(shake, wram::ScreenShakeAmplitude), 0x7000);
+    ASSERT_EQ(call_names(shake), Names{"Sound_QueueSFX_Far"});
+    EXPECT_EQ(shake.calls[0].a, 0x15);
+}
+
 TEST_F(BossCallbackTest, ScreenShakes) {
     wram_word(wram::ScreenShakePhase, 0x0003);
     slot_word(wram::SpriteXSpeed, 0x0400);
