@@ -15,6 +15,8 @@
 #include "wram/sprite_states.h"
 #include "wram/sprite_support.h"
 
+#include <algorithm>
+
 namespace {
 
 using anim_test::kSlot;
@@ -339,6 +341,21 @@ TEST_F(HeroCallbackTest, TheCallCommandGoesOnOrEndsTheScript) {
         EXPECT_EQ(slot(o, wram::AnimScriptPointer), c.script);
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
+    // The command's yield walk stops at the callback's entry, where the
+    // interpreter resumes on the callback's bytes (assembled here from its
+    // steps: LDA #$0017; STA $1029,X; RTL) and the command goes on.
+    rom(0xBE0000 | kCommand, {0x81, 0x91, 0x8E, 0xBE, 0x02, 0x99, 0x00, 0x80});
+    rom(lbl::bank_BE_8E91.addr, {0xA9, 0x17, 0x00, 0x9D, 0x29, 0x10, 0x6B});
+    Entry e;
+    e.jsl = true;
+    e.db = 0xBE;
+    e.y = kCommand;
+    e.x = 2;
+    e.dead_stack = true;
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_BE815F, e)) stops.push_back(p.block);
+    EXPECT_NE(std::find(stops.begin(), stops.end(), lbl::bank_BE_8E91.addr), stops.end());
+    expect_every_yield_resumes(lbl::CODE_BE815F, e);
 }
 
 } // namespace
