@@ -12,10 +12,10 @@ using namespace callbacks_iv;
 
 KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
-    load_x(cpu, at, wram::SpriteState);                 // LDA $1029,X
+    load_x(cpu, at, wram::SpriteState);  // LDA $1029,X
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xC9}));
-    kit_cmp16(cpu, 0x0055);                             // CMP #$0055
-    branch(cpu, at, cpu->flag_z);                 // BEQ: nothing in state $55
+    kit_cmp16(cpu, 0x0055);              // CMP #$0055
+    branch(cpu, at, cpu->flag_z);        // BEQ: nothing in state $55
     if (cpu->flag_z) return done(cpu, kf_);
     return start_song(cpu, kf_, 0x0012);
 }

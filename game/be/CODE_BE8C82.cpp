@@ -16,12 +16,12 @@ using namespace callbacks_iv;
 
 KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
-    store_x(cpu, at, wram::SpriteXSpeed, 0);                                       // STZ $0E89,X
-    load_x(cpu, at, wram::SpriteEvent);                                            // LDA $1595,X
-    branch(cpu, at, cpu->flag_z);                                            // BEQ: no event
+    store_x(cpu, at, wram::SpriteXSpeed, 0);                  // STZ $0E89,X
+    load_x(cpu, at, wram::SpriteEvent);                       // LDA $1595,X
+    branch(cpu, at, cpu->flag_z);                             // BEQ: no event
     if (cpu->flag_z) return done(cpu, kf_);
-    store_x(cpu, at, wram::SpriteEvent, 0);                                        // STZ $1595,X
-    return jump<lbl::Player_SetAnimation>(cpu, kf_, 0x0062);                       // LDA #$0062; JML
+    store_x(cpu, at, wram::SpriteEvent, 0);                   // STZ $1595,X
+    return jump<lbl::Player_SetAnimation>(cpu, kf_, 0x0062);  // LDA #$0062; JML
 }
 
 } // namespace CODE_BE8C82_ns

@@ -16,13 +16,13 @@ using namespace callbacks_iv;
 KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_BE9C96);                                              // JSL $BE:9C96
+    KIT_EFFECT_JSL(lbl::CODE_BE9C96);                                           // JSL $BE:9C96
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot)));     // LDX $82
-    load_x(cpu, at, wram::SpriteControl);                                          // LDA $1271,X
-    branch(cpu, at, !cpu->flag_n);                                           // BPL: keep the state
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot)));  // LDX $82
+    load_x(cpu, at, wram::SpriteControl);                                       // LDA $1271,X
+    branch(cpu, at, !cpu->flag_n);                                              // BPL: keep the state
     if (!cpu->flag_n) return done(cpu, kf_);
-    store_x(cpu, at, wram::SpriteState, 0x0002);                                   // state 2
+    store_x(cpu, at, wram::SpriteState, 0x0002);                                // state 2
     return done(cpu, kf_);
 }
 

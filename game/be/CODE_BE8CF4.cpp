@@ -11,8 +11,8 @@ namespace CODE_BE8CF4_ns {
 KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA0, 0x5C}));
-    kit_ldy16(cpu, 0xEE12);            // LDY #$EE12
-    KIT_JML(lbl::CODE_B88600, at);     // JML $B8:8600
+    kit_ldy16(cpu, 0xEE12);         // LDY #$EE12
+    KIT_JML(lbl::CODE_B88600, at);  // JML $B8:8600
 }
 
 } // namespace CODE_BE8CF4_ns

@@ -30,16 +30,16 @@ KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
     if (carry_release::begin(cpu, at) != 0) {
         kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAA}));
-        kit_tax16(cpu);                                                            // TAX: the carried sprite
-        store_x(cpu, at, wram::SpriteEvent, 0x0008);                               // event 8
-        load_x(cpu, at, wram::SpriteAttributes);                                   // LDA $0C69,X
+        kit_tax16(cpu);                               // TAX: the carried sprite
+        store_x(cpu, at, wram::SpriteEvent, 0x0008);  // event 8
+        load_x(cpu, at, wram::SpriteAttributes);      // LDA $0C69,X
         kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x29, 0xF0}));
-        kit_and16(cpu, 0x4000);                                                    // AND #$4000
+        kit_and16(cpu, 0x4000);                       // AND #$4000
         const bool flipped = !cpu->flag_z;
-        if (!flipped) kit_charge_branch(cpu, at);                                  // BEQ: facing right
+        if (!flipped) kit_charge_branch(cpu, at);     // BEQ: facing right
         speed(cpu, at, wram::SpriteXSpeed, 0x1000, flipped);
         speed(cpu, at, wram::SpriteXTargetSpeed, 0x0380, flipped);
-        if (flipped) {                                                             // BRA to the common end
+        if (flipped) {                                // BRA to the common end
             kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x80}));
             kit_charge_branch(cpu, at);
         }

@@ -12,9 +12,9 @@ KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
     if (carry_release::begin(cpu, at) != 0) {
         kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA8, 0xA9, 0x99}));
-        kit_tay16(cpu);                                                            // TAY
-        kit_lda16(cpu, 0x0010);                                                    // LDA #$0010
-        kit_wr16(cpu, kit_abs_y(cpu, wram::SpriteEvent), cpu->a);                  // STA $1595,Y
+        kit_tay16(cpu);                                            // TAY
+        kit_lda16(cpu, 0x0010);                                    // LDA #$0010
+        kit_wr16(cpu, kit_abs_y(cpu, wram::SpriteEvent), cpu->a);  // STA $1595,Y
     }
     return carry_release::end(cpu, kf_);
 }

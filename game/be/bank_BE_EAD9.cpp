@@ -14,13 +14,13 @@ using namespace callbacks_iv;
 KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x22}));
-    kit_lda16(cpu, 0x0066);                                    // LDA #$0066
-    KIT_EFFECT_JSL(lbl::Sound_QueueSFX_Far);                   // JSL $BF:FB09
+    kit_lda16(cpu, 0x0066);                                              // LDA #$0066
+    KIT_EFFECT_JSL(lbl::Sound_QueueSFX_Far);                             // JSL $BF:FB09
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xDE}));
-    kit_dec16(cpu, kit_abs_x(cpu, wram::sprite_states::TypeParam13E9));      // DEC $13E9,X
-    branch(cpu, at, !cpu->flag_z);                       // BNE: replay
+    kit_dec16(cpu, kit_abs_x(cpu, wram::sprite_states::TypeParam13E9));  // DEC $13E9,X
+    branch(cpu, at, !cpu->flag_z);                                       // BNE: replay
     if (cpu->flag_z) return done(cpu, kf_);
-    return jump<lbl::Anim_Start>(cpu, kf_, 0x01A3);            // LDA #$01A3; JML $BE:80AF
+    return jump<lbl::Anim_Start>(cpu, kf_, 0x01A3);                      // LDA #$01A3; JML $BE:80AF
 }
 
 } // namespace bank_BE_EAD9_ns

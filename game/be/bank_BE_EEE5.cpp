@@ -13,11 +13,11 @@ constexpr uint16_t kWordF59 = 0x0F59;
 
 KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
-    callbacks_iv::store_x(cpu, at, kWordEBD, 0x0020);   // LDA #$0020; STA $0EBD,X
-    callbacks_iv::store_x(cpu, at, kWordF59, 0);        // STZ $0F59,X
+    callbacks_iv::store_x(cpu, at, kWordEBD, 0x0020);  // LDA #$0020; STA $0EBD,X
+    callbacks_iv::store_x(cpu, at, kWordF59, 0);       // STZ $0F59,X
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA0, 0x5C}));
-    kit_ldy16(cpu, 0xFCBF);                             // LDY #$FCBF
-    KIT_JML(lbl::CODE_B5802F, at);                      // JML $B5:802F
+    kit_ldy16(cpu, 0xFCBF);                            // LDY #$FCBF
+    KIT_JML(lbl::CODE_B5802F, at);                     // JML $B5:802F
 }
 
 } // namespace bank_BE_EEE5_ns

@@ -15,16 +15,16 @@ using namespace callbacks_iv;
 
 KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
-    store_x(cpu, at, wram::SpriteXSpeed, 0);                                       // STZ $0E89,X
+    store_x(cpu, at, wram::SpriteXSpeed, 0);                                        // STZ $0E89,X
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBC, 0xB9, 0x22}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, wram::SpritePartnerSlot))); // LDY $0DED,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, wram::SpriteYFraction)));  // LDA $0E21,Y (N for the call)
-    KIT_EFFECT_JSL(lbl::CODE_BE96FA);                                              // JSL $BE:96FA (Y kept)
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, wram::SpritePartnerSlot)));  // LDY $0DED,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, wram::SpriteYFraction)));    // LDA $0E21,Y (N for the call)
+    KIT_EFFECT_JSL(lbl::CODE_BE96FA);                                               // JSL $BE:96FA (Y kept)
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0xB0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, wram::SpriteYFraction)));  // LDA $0E21,Y
-    kit_cmp16(cpu, 0x4000);                                                        // CMP #$4000
-    if (cpu->flag_c) kit_charge_branch(cpu, at);                                   // BCS
-    return jump<lbl::Sound_QueueSFX_Far>(cpu, kf_, cpu->flag_c ? 0x0015 : 0x0008); // LDA #sound; JML
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, wram::SpriteYFraction)));    // LDA $0E21,Y
+    kit_cmp16(cpu, 0x4000);                                                         // CMP #$4000
+    if (cpu->flag_c) kit_charge_branch(cpu, at);                                    // BCS
+    return jump<lbl::Sound_QueueSFX_Far>(cpu, kf_, cpu->flag_c ? 0x0015 : 0x0008);  // LDA #sound; JML
 }
 
 } // namespace bank_BE_EF15_ns

@@ -20,11 +20,11 @@ namespace sfx_spawn {
 inline int sound_then_spawn(RecompCpu* cpu, KitFrame& kf_, uint16_t script) {
     const uint32_t at = kf_.entry_addr;
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x22}));
-    kit_lda16(cpu, 0x0003);                         // LDA #$0003
-    KIT_EFFECT_JSL(lbl::Sound_QueueSFX_Far);        // JSL $BF:FB09
+    kit_lda16(cpu, 0x0003);                   // LDA #$0003
+    KIT_EFFECT_JSL(lbl::Sound_QueueSFX_Far);  // JSL $BF:FB09
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA0, 0x5C}));
-    kit_ldy16(cpu, script);                         // LDY #script
-    KIT_JML(lbl::CODE_B5804C, at);                  // JML $B5:804C
+    kit_ldy16(cpu, script);                   // LDY #script
+    KIT_JML(lbl::CODE_B5804C, at);            // JML $B5:804C
 }
 
 } // namespace sfx_spawn
