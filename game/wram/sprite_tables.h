@@ -11,6 +11,7 @@ inline constexpr uint16_t SpriteYPos = 0x0BC1;
 inline constexpr uint16_t SpriteAttributes = 0x0C69;   // bit 14 horizontal flip
 inline constexpr uint16_t SpriteFrame = 0x0D11;        // display frame number
 inline constexpr uint16_t SpriteType = 0x0D45;
+inline constexpr uint16_t SpritePartnerSlot = 0x0DED; // slot offset of a partner or linked sprite (the boss's BossPartnerSlot)
 inline constexpr uint16_t SpriteXSpeed = 0x0E89;
 inline constexpr uint16_t SpriteXTargetSpeed = 0x0F25;
 inline constexpr uint16_t SpriteState = 0x1029;
@@ -20,6 +21,7 @@ inline constexpr uint16_t SpriteCollisionFlags = 0x12A5; // bit 0 on the ground
 inline constexpr uint16_t SpriteListWord = 0x13E9;     // owned by the type's routines (list pointers, counters)
 inline constexpr uint16_t SpriteWorkWord = 0x145D;
 inline constexpr uint16_t PosePhase = 0x14F9;
+inline constexpr uint16_t SpriteSubStateWord = 0x152D; // sub-state some sprites' state code dispatches on (BossSubState)
 inline constexpr uint16_t SpriteSubState = 0x1561;   // progress of the sprite's state routine (0 = first run)
 inline constexpr uint16_t SpriteSlideWord = 0x0B8D;   // the lives display's slide position
 inline constexpr uint16_t SpritePartnerSlot = 0x0DED; // partner slot word (the boss: its leap-speed step)
