@@ -16,7 +16,7 @@ using namespace wram::sprite_states;
 KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteSubMode)));  // LDA $152D,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteSubStateWord)));  // LDA $152D,X
     kit_cmp16(cpu, 0x0003);                                                // CMP #$0003; BNE
     bool hold = !cpu->flag_z;
     if (!hold) {

@@ -9,7 +9,7 @@ namespace bank_BE_E93B_ns {
 using namespace wram;
 
 KIT_EFFECT_BODY(body) {
-    anim_motion::store(cpu, kf_.entry_addr, SpriteSubMode, 0x0004);
+    anim_motion::store(cpu, kf_.entry_addr, SpriteSubStateWord, 0x0004);
     return anim_family::start(cpu, kf_, 0x0199);
 }
 

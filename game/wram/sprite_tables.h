@@ -11,7 +11,7 @@ inline constexpr uint16_t SpriteYPos = 0x0BC1;
 inline constexpr uint16_t SpriteAttributes = 0x0C69;   // bit 14 horizontal flip
 inline constexpr uint16_t SpriteFrame = 0x0D11;        // display frame number
 inline constexpr uint16_t SpriteType = 0x0D45;
-inline constexpr uint16_t SpritePartnerSlot = 0x0DED; // slot offset of a partner or linked sprite (the boss's BossPartnerSlot)
+inline constexpr uint16_t SpritePartnerSlot = 0x0DED; // slot offset of a partner or linked sprite (the boss's BossPartnerSlot; its leap-speed step)
 inline constexpr uint16_t SpriteXSpeed = 0x0E89;
 inline constexpr uint16_t SpriteXTargetSpeed = 0x0F25;
 inline constexpr uint16_t SpriteState = 0x1029;
@@ -24,9 +24,7 @@ inline constexpr uint16_t PosePhase = 0x14F9;
 inline constexpr uint16_t SpriteSubStateWord = 0x152D; // sub-state some sprites' state code dispatches on (BossSubState)
 inline constexpr uint16_t SpriteSubState = 0x1561;   // progress of the sprite's state routine (0 = first run)
 inline constexpr uint16_t SpriteSlideWord = 0x0B8D;   // the lives display's slide position
-inline constexpr uint16_t SpritePartnerSlot = 0x0DED; // partner slot word (the boss: its leap-speed step)
 inline constexpr uint16_t SpriteStateTimer = 0x0EBD;  // countdown word of some sprites' state code
-inline constexpr uint16_t SpriteSubMode = 0x152D;     // sub-state word some sprites' state code dispatches on
 inline constexpr uint16_t SpriteSeriesCount = 0x0FC1;  // the boss: aimed leaps of its next series (SpriteHomeX elsewhere)
 inline constexpr uint16_t SpriteSeriesGrowth = 0x0FF5; // the boss: growth of that count per series (SpriteHomeY elsewhere)
 

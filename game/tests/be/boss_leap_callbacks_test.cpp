@@ -187,9 +187,9 @@ TEST_F(BossLeapCallbackTest, StateSoundSpawnReplayAndCamera) {
         EXPECT_EQ(call_names(e), r.replays ? Names{} : Names{"CODE_B6FC74"});
     }
 
-    slot_word(wram::SpriteSubMode, 1);
+    slot_word(wram::SpriteSubStateWord, 1);
     Outcome sub = call(lbl::bank_BE_E93B);
-    EXPECT_EQ(slot(sub, wram::SpriteSubMode), 4);
+    EXPECT_EQ(slot(sub, wram::SpriteSubStateWord), 4);
     EXPECT_EQ(started(sub), 0x0199);
 }
 

@@ -82,7 +82,7 @@ TEST_F(ScriptWaitTest, SubStateAndLinkAndMark) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.l->name << std::hex << " " << c.sub << " " << c.link);
-        slot_word(wram::SpriteSubMode, c.sub);
+        slot_word(wram::SpriteSubStateWord, c.sub);
         slot_word(TypeParam1375, c.link);
         Outcome o = run_differential(*c.l, jumped());
         EXPECT_EQ(continued(o), c.goes_on);
