@@ -4,8 +4,12 @@
 // one of these entries resumes in the interpreter there, which runs these
 // bytes. Each is the instruction sequence the callback's steps name (LDA
 // #number with JSL and RTL or with JML; LDA #value, STA abs,X and RTL; a
-// lone RTL); neighbouring callbacks end where the next begins. The bytes
-// test (anim_callback_bytes_test.cpp) checks each against the translation.
+// lone RTL; the control-word test LDA $1271,X / BMI and the slow-speed
+// test LDA $0E89,X / BPL / EOR #$FFFF / INC A / CMP #$0030 / BCS, whose
+// branches go to a last RTL); neighbouring callbacks end where the next
+// begins. The bytes are ours, not the cartridge's: they stand in only for
+// the interpreter's side of a walk. anim_callback_scripts_test.cpp checks
+// each against the callback's effect body.
 #pragma once
 
 #include "recomp_labels.h"
@@ -36,6 +40,34 @@ inline const std::vector<CallbackBytes>& all() {
         {&lbl::bank_BE_BEF8, {0x6B}},                                           // RTL
         {&lbl::bank_BE_BEF9, {0x6B}},                                           // RTL
         {&lbl::bank_BE_C198, {0x6B}},                                           // RTL
+        {&lbl::CODE_BEBEE7, {0x9C, 0x29, 0x19, 0x6B}},                          // STZ $1929; RTL
+        {&lbl::bank_BE_BEEB,
+         {0xA9, 0x16, 0x00, 0x9D, 0x29, 0x10,  // LDA #$0016; STA $1029,X
+          0xA9, 0x01, 0x00, 0x8D, 0x29, 0x19,  // LDA #$0001; STA $1929
+          0x6B}},                              // RTL
+        {&lbl::CODE_BEB224,
+         {0xA9, 0x00, 0x01, 0x9D, 0x39, 0x11,  // LDA #$0100; STA $1139,X
+          0xBD, 0x71, 0x12, 0x30, 0x03,        // LDA $1271,X; BMI $B232
+          0x9E, 0x29, 0x10,                    // STZ $1029,X
+          0x6B}},                              // $B232: RTL
+        {&lbl::bank_BE_BE1E,
+         {0xBD, 0x71, 0x12, 0x30, 0x16,        // LDA $1271,X; BMI $BE39
+          0xBD, 0x89, 0x0E, 0x10, 0x04,        // LDA $0E89,X; BPL $BE2C
+          0x49, 0xFF, 0xFF, 0x1A,              // EOR #$FFFF; INC A
+          0xC9, 0x30, 0x00, 0xB0, 0x08,        // $BE2C: CMP #$0030; BCS $BE39
+          0xA9, 0x1E, 0x00, 0x22, 0x92, 0x80, 0xBE, 0x6B, // LDA #$001E; JSL $BE:8092; RTL
+          0x6B}},                              // $BE39: RTL
+        {&lbl::bank_BE_AC78,
+         {0xBD, 0x71, 0x12, 0x30, 0x2C,        // LDA $1271,X; BMI $ACA9
+          0xBD, 0x25, 0x0F, 0xF0, 0x11,        // LDA $0F25,X; BEQ $AC93
+          0xBD, 0x69, 0x0C, 0x0A,              // LDA $0C69,X; ASL A
+          0x5D, 0x25, 0x0F, 0x10, 0x08,        // EOR $0F25,X; BPL $AC93
+          0xA9, 0x58, 0x00, 0x22, 0xA4, 0x80, 0xBE, 0x6B, // LDA #$0058; JSL $BE:80A4; RTL
+          0xBD, 0x89, 0x0E, 0x10, 0x04,        // $AC93: LDA $0E89,X; BPL $AC9C
+          0x49, 0xFF, 0xFF, 0x1A,              // EOR #$FFFF; INC A
+          0xC9, 0x30, 0x00, 0xB0, 0x08,        // $AC9C: CMP #$0030; BCS $ACA9
+          0xA9, 0x57, 0x00, 0x22, 0xA4, 0x80, 0xBE, 0x6B, // LDA #$0057; JSL $BE:80A4; RTL
+          0x6B}},                              // $ACA9: RTL
     };
     return k;
 }

@@ -10,6 +10,7 @@
 #include "anim_callbacks_fixture.h"
 #include "wram/animation.h"
 #include "wram/hero.h"
+#include "wram/shared.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_tables.h"
 
@@ -37,13 +38,22 @@ protected:
 };
 
 TEST_F(AnimCallbackScriptsTest, AssembledStepsMatchTheEffectBodies) {
+    // Every path of the conditional ones: the control word's bit 15, a
+    // target speed or none, against or with the facing, slow or fast.
+    slot_word(wram::SpriteYSpeed, 0x1234);
+    wram_word(wram::SpritePassFlags, 0x0003);
     for (const anim_callback_bytes::CallbackBytes& b : anim_callback_bytes::all()) {
-        SCOPED_TRACE(b.label->name);
-        slot_word(wram::SpriteYSpeed, 0x1234);
-        Entry e = script_call();
-        e.dead_stack = true; // the effect bodies push the kit's rule return addresses
-        Outcome o = run_differential(*b.label, e);
-        EXPECT_EQ(o.cpu.s, 0x01FF);
+        for (int k = 0; k < 16; ++k) {
+            SCOPED_TRACE(testing::Message() << b.label->name << " case " << k);
+            slot_word(wram::SpriteControl, k & 1 ? 0x8000 : 0x7FFF);
+            slot_word(wram::SpriteXTargetSpeed, k & 2 ? 0xFF00 : 0x0000);
+            slot_word(wram::SpriteAttributes, k & 4 ? 0x4000 : 0x0000);
+            slot_word(wram::SpriteXSpeed, k & 8 ? 0xFFE0 : 0x0030);
+            Entry e = script_call();
+            e.dead_stack = true; // the effect bodies push the kit's rule return addresses
+            Outcome o = run_differential(*b.label, e);
+            EXPECT_EQ(o.cpu.s, 0x01FF);
+        }
     }
 }
 
