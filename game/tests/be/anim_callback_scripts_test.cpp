@@ -31,6 +31,8 @@ protected:
     void SetUp() override {
         AnimCallbackTest::SetUp();
         for (const anim_callback_bytes::CallbackBytes& b : anim_callback_bytes::all()) rom(b.label->addr, b.bytes);
+        rom_listing(lbl::CODE_BE96FE);                     // the shake start, run for real on both sides
+        stub(lbl::CODE_B5801C, routine_test::StubReturn::kRtl); // the spawn entry
         hero(2); // the second hero, in the animated slot
         mount(0x0C);
         wram_word(wram::AnimNumber + kMount, 0xFFFF);
@@ -42,6 +44,7 @@ TEST_F(AnimCallbackScriptsTest, AssembledStepsMatchTheEffectBodies) {
     // target speed or none, against or with the facing, slow or fast.
     slot_word(wram::SpriteYSpeed, 0x1234);
     wram_word(wram::SpritePassFlags, 0x0003);
+    wram_word(wram::HeroAction + 2, 0x0009);
     for (const anim_callback_bytes::CallbackBytes& b : anim_callback_bytes::all()) {
         for (int k = 0; k < 16; ++k) {
             SCOPED_TRACE(testing::Message() << b.label->name << " case " << k);
