@@ -1,15 +1,17 @@
-// Assembled steps of the simplest animation-script callbacks of bank $BE
+// Assembled steps of the simpler animation-script callbacks of bank $BE
 // (written by their effect, so no listing holds their bytes), for the yield
 // walks of their callers: a walk of the engine's call command that stops at
 // one of these entries resumes in the interpreter there, which runs these
-// bytes. Each is the instruction sequence the callback's steps name (LDA
-// #number with JSL and RTL or with JML; LDA #value, STA abs,X and RTL; a
-// lone RTL; the control-word test LDA $1271,X / BMI and the slow-speed
+// bytes. Each is the instruction sequence the callback's steps name: LDA
+// #number with JSL and RTL, with JML or with JMP $80AF; LDA #value, STA
+// abs,X and RTL; a lone RTL; LDY #script with a spawn entry's JSL; the
+// facing choice LDA $0C69,X / AND #$4000 / BEQ between the negated and the
+// plain value; the control-word test LDA $1271,X / BMI and the slow-speed
 // test LDA $0E89,X / BPL / EOR #$FFFF / INC A / CMP #$0030 / BCS, whose
-// branches go to a last RTL); neighbouring callbacks end where the next
+// branches go to a last RTL. Neighbouring callbacks end where the next
 // begins. The bytes are ours, not the cartridge's: they stand in only for
 // the interpreter's side of a walk. anim_callback_scripts_test.cpp checks
-// each against the callback's effect body.
+// each against the callback's effect body on every path.
 #pragma once
 
 #include "recomp_labels.h"
@@ -40,6 +42,35 @@ inline const std::vector<CallbackBytes>& all() {
         {&lbl::bank_BE_BEF8, {0x6B}},                                           // RTL
         {&lbl::bank_BE_BEF9, {0x6B}},                                           // RTL
         {&lbl::bank_BE_C198, {0x6B}},                                           // RTL
+        {&lbl::CODE_BEBBF8, {0xA9, 0x30, 0x00, 0x9D, 0x29, 0x10, 0x6B}},       // LDA #$0030; STA $1029,X; RTL
+        {&lbl::bank_BE_C199, {0xA9, 0x14, 0x00, 0x9D, 0x29, 0x10, 0x6B}},      // LDA #$0014; STA $1029,X; RTL
+        {&lbl::CODE_BED049, {0xA9, 0x02, 0x00, 0x9D, 0x29, 0x10, 0x6B}},       // LDA #$0002; STA $1029,X; RTL
+        {&lbl::CODE_BEB978, {0xA9, 0xF6, 0x00, 0x4C, 0xAF, 0x80}},             // LDA #$00F6; JMP $80AF
+        {&lbl::CODE_BEBBDB, {0xA9, 0x3E, 0x00, 0x4C, 0xAF, 0x80}},             // LDA #$003E; JMP $80AF
+        {&lbl::CODE_BECD9B, {0xA9, 0xE9, 0x00, 0x4C, 0xAF, 0x80}},             // LDA #$00E9; JMP $80AF
+        {&lbl::CODE_BECFE3, {0xA9, 0x09, 0x01, 0x4C, 0xAF, 0x80}},             // LDA #$0109; JMP $80AF
+        {&lbl::CODE_BED165, {0xA9, 0x15, 0x01, 0x4C, 0xAF, 0x80}},             // LDA #$0115; JMP $80AF
+        {&lbl::CODE_BEAE9D, {0xA0, 0xED, 0x85, 0x22, 0x4C, 0x80, 0xB5, 0x6B}}, // LDY #$85ED; JSL $B5:804C; RTL
+        {&lbl::bank_BE_D050, {0xA0, 0x71, 0x89, 0x22, 0x2F, 0x80, 0xB5, 0x6B}}, // LDY #$8971; JSL $B5:802F; RTL
+        {&lbl::bank_BE_CEB4, {0x22, 0x0C, 0xBB, 0xB6, 0x6B}},                  // JSL $B6:BB0C; RTL
+        {&lbl::CODE_BEB95F,
+         {0xBD, 0x69, 0x0C, 0x29, 0x00, 0x40,  // LDA $0C69,X; AND #$4000
+          0xF0, 0x05,                          // BEQ: facing toward increasing x
+          0xA9, 0x00, 0xFC, 0x80, 0x03,        // LDA #$FC00; BRA
+          0xA9, 0x00, 0x04,                    // LDA #$0400
+          0x9D, 0x25, 0x0F, 0x6B}},            // STA $0F25,X; RTL
+        {&lbl::CODE_BEC346,
+         {0xBD, 0x69, 0x0C, 0x29, 0x00, 0x40,  // LDA $0C69,X; AND #$4000
+          0xF0, 0x05,                          // BEQ: facing toward increasing x
+          0xA9, 0x00, 0xFC, 0x80, 0x03,        // LDA #$FC00; BRA
+          0xA9, 0x00, 0x04,                    // LDA #$0400
+          0x9D, 0x25, 0x0F, 0x6B}},            // STA $0F25,X; RTL
+        {&lbl::CODE_BEC85D,
+         {0xBD, 0x69, 0x0C, 0x29, 0x00, 0x40,  // LDA $0C69,X; AND #$4000
+          0xF0, 0x05,                          // BEQ: facing toward increasing x
+          0xA9, 0x00, 0xFC, 0x80, 0x03,        // LDA #$FC00; BRA
+          0xA9, 0x00, 0x04,                    // LDA #$0400
+          0x9D, 0x25, 0x0F, 0x6B}},            // STA $0F25,X; RTL
         {&lbl::CODE_BEBEE7, {0x9C, 0x29, 0x19, 0x6B}},                          // STZ $1929; RTL
         {&lbl::bank_BE_B233, {0xA6, 0x84, 0xA9, 0x04, 0x00, 0x9D, 0xE5, 0x16, 0x6B}}, // LDX $84; LDA #$0004; STA $16E5,X; RTL
         {&lbl::bank_BE_B23C, {0xA6, 0x84, 0x9E, 0xE5, 0x16, 0x6B}},             // LDX $84; STZ $16E5,X; RTL

@@ -32,7 +32,9 @@ protected:
         AnimCallbackTest::SetUp();
         for (const anim_callback_bytes::CallbackBytes& b : anim_callback_bytes::all()) rom(b.label->addr, b.bytes);
         rom_listing(lbl::CODE_BE96FE);                     // the shake start, run for real on both sides
-        stub(lbl::CODE_B5801C, routine_test::StubReturn::kRtl); // the spawn entry
+        for (const KitLabel* spawn : {&lbl::CODE_B5801C, &lbl::CODE_B5804C, &lbl::CODE_B5802F, &lbl::CODE_B6BB0C})
+            stub(*spawn, routine_test::StubReturn::kRtl);     // the spawn entries
+        for (uint16_t n : {0x0109, 0x0115}) rom_word(0xBE8572 + 2u * n, anim_test::kScript2); // sprite animations
         hero(2); // the second hero, in the animated slot
         mount(0x0C);
         wram_word(wram::AnimNumber + kMount, 0xFFFF);
