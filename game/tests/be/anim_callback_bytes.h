@@ -5,6 +5,7 @@
 // bytes. Each is the instruction sequence the callback's steps name: LDA
 // #number with JSL and RTL, with JML or with JMP $80AF; LDA #value, STA
 // abs,X and RTL; a lone RTL; LDY #script with a spawn entry's JSL; the
+// window test's JSL with a BCS over a sound entry's JML; the
 // facing choice LDA $0C69,X / AND #$4000 / BEQ between the negated and the
 // plain value; the control-word test LDA $1271,X / BMI and the slow-speed
 // test LDA $0E89,X / BPL / EOR #$FFFF / INC A / CMP #$0030 / BCS, whose
@@ -71,6 +72,29 @@ inline const std::vector<CallbackBytes>& all() {
           0xA9, 0x00, 0xFC, 0x80, 0x03,        // LDA #$FC00; BRA
           0xA9, 0x00, 0x04,                    // LDA #$0400
           0x9D, 0x25, 0x0F, 0x6B}},            // STA $0F25,X; RTL
+        {&lbl::bank_BE_AEEF,
+         {0xA0, 0x8B, 0x86, 0x22, 0x1C, 0x80, 0xB5,  // LDY #$868B; JSL $B5:801C
+          0xA0, 0x9F, 0x86, 0x22, 0x1C, 0x80, 0xB5,  // LDY #$869F; JSL $B5:801C
+          0x6B}},                                    // RTL
+        {&lbl::CODE_BEB480,
+         {0xA9, 0x03, 0x00, 0x22, 0x09, 0xFB, 0xBF,  // LDA #$0003; JSL $BF:FB09
+          0xA0, 0x11, 0x86, 0x22, 0x4C, 0x80, 0xB5,  // LDY #$8611; JSL $B5:804C
+          0x6B}},                                    // RTL
+        {&lbl::CODE_BEB911,
+         {0x22, 0xD0, 0xF7, 0xBD, 0xB0, 0x07,        // JSL $BD:F7D0; BCS: out of view
+          0xA9, 0x10, 0x00, 0x5C, 0x27, 0xFB, 0xBF,  // LDA #$0010; JML $BF:FB27
+          0x6B}},                                    // RTL
+        {&lbl::CODE_BECFC5,
+         {0x22, 0xD0, 0xF7, 0xBD, 0xB0, 0x07,        // JSL $BD:F7D0; BCS: out of view
+          0xA9, 0x06, 0x00, 0x5C, 0x09, 0xFB, 0xBF,  // LDA #$0006; JML $BF:FB09
+          0x6B}},                                    // RTL
+        {&lbl::CODE_BECEA7,
+         {0xA6, 0x82, 0x9E, 0x29, 0x10,              // LDX $82; STZ $1029,X
+          0xA9, 0xFB, 0x00, 0x22, 0xAF, 0x80, 0xBE,  // LDA #$00FB; JSL $BE:80AF
+          0x6B}},                                    // RTL
+        {&lbl::CODE_BECE2C,
+         {0x9E, 0x29, 0x10, 0xBD, 0x91, 0x14,        // STZ $1029,X; LDA $1491,X
+          0x9D, 0x25, 0x0F, 0x80, 0x12}},            // STA $0F25,X; BRA $CE49
         {&lbl::CODE_BEBEE7, {0x9C, 0x29, 0x19, 0x6B}},                          // STZ $1929; RTL
         {&lbl::bank_BE_B233, {0xA6, 0x84, 0xA9, 0x04, 0x00, 0x9D, 0xE5, 0x16, 0x6B}}, // LDX $84; LDA #$0004; STA $16E5,X; RTL
         {&lbl::bank_BE_B23C, {0xA6, 0x84, 0x9E, 0xE5, 0x16, 0x6B}},             // LDX $84; STZ $16E5,X; RTL

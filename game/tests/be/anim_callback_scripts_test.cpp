@@ -25,6 +25,7 @@ using routine_test::Entry;
 using routine_test::Outcome;
 
 constexpr uint16_t kHeroScript = 0xC600;
+constexpr uint16_t kOutOfView = 0x1F30; // the window-test stub's answer
 
 class AnimCallbackScriptsTest : public anim_callback_test::AnimCallbackTest {
 protected:
@@ -34,6 +35,11 @@ protected:
         rom_listing(lbl::CODE_BE96FE);                     // the shake start, run for real on both sides
         for (const KitLabel* spawn : {&lbl::CODE_B5801C, &lbl::CODE_B5804C, &lbl::CODE_B5802F, &lbl::CODE_B6BB0C})
             stub(*spawn, routine_test::StubReturn::kRtl);     // the spawn entries
+        for (const KitLabel* sound : {&lbl::Sound_QueueSFX_Far, &lbl::Sound_QueueSFX_Alt2_Far})
+            stub(*sound, routine_test::StubReturn::kRtl);
+        // The window test: carry (out of view) from bit 0 of a fixture word.
+        stub(lbl::CODE_BDF7D0, routine_test::StubReturn::kRtl,
+             [](RecompCpu* cpu) { cpu->flag_c = cpu->wram[kOutOfView] & 1; });
         for (uint16_t n : {0x0109, 0x0115}) rom_word(0xBE8572 + 2u * n, anim_test::kScript2); // sprite animations
         hero(2); // the second hero, in the animated slot
         mount(0x0C);
@@ -54,6 +60,8 @@ TEST_F(AnimCallbackScriptsTest, AssembledStepsMatchTheEffectBodies) {
             slot_word(wram::SpriteXTargetSpeed, k & 2 ? 0xFF00 : 0x0000);
             slot_word(wram::SpriteAttributes, k & 4 ? 0x4000 : 0x0000);
             slot_word(wram::SpriteXSpeed, k & 8 ? 0xFFE0 : 0x0030);
+            wram_word(kOutOfView, static_cast<uint16_t>(k & 1));
+            slot_word(0x1491, 0x0123); // a word of the type's routines
             Entry e = script_call();
             e.dead_stack = true; // the effect bodies push the kit's rule return addresses
             Outcome o = run_differential(*b.label, e);
