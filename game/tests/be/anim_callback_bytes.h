@@ -2,14 +2,11 @@
 // (written by their effect, so no listing holds their bytes), for the yield
 // walks of their callers: a walk of the engine's call command that stops at
 // one of these entries resumes in the interpreter there, which runs these
-// bytes. Each is the instruction sequence the callback's steps name: LDA
-// #number with JSL and RTL, with JML or with JMP $80AF; LDA #value, STA
-// abs,X and RTL; a lone RTL; LDY #script with a spawn entry's JSL; the
-// window test's JSL with a BCS over a sound entry's JML; the
-// facing choice LDA $0C69,X / AND #$4000 / BEQ between the negated and the
-// plain value; the control-word test LDA $1271,X / BMI and the slow-speed
-// test LDA $0E89,X / BPL / EOR #$FFFF / INC A / CMP #$0030 / BCS, whose
-// branches go to a last RTL. Neighbouring callbacks end where the next
+// bytes. Each is the instruction sequence the callback's steps name: the
+// loads and stores, the tests of the control word, the facing, the speed,
+// the ground bit, the state word and the window test, and the calls and
+// jumps into the engine, the sound and the spawn entries; a test's early
+// way out branches to a last RTL. Neighbouring callbacks end where the next
 // begins. The bytes are ours, not the cartridge's: they stand in only for
 // the interpreter's side of a walk. anim_callback_scripts_test.cpp checks
 // each against the callback's effect body on every path.
@@ -95,6 +92,38 @@ inline const std::vector<CallbackBytes>& all() {
         {&lbl::CODE_BECE2C,
          {0x9E, 0x29, 0x10, 0xBD, 0x91, 0x14,        // STZ $1029,X; LDA $1491,X
           0x9D, 0x25, 0x0F, 0x80, 0x12}},            // STA $0F25,X; BRA $CE49
+        {&lbl::CODE_BEBC61,
+         {0xBD, 0xA5, 0x12, 0x29, 0x01, 0x00,        // LDA $12A5,X; AND #$0001
+          0xF0, 0x06,                                // BEQ: in the air
+          0xA9, 0x00, 0x04, 0x9D, 0xF1, 0x0E,        // LDA #$0400; STA $0EF1,X
+          0x6B}},                                    // RTL
+        {&lbl::CODE_BECD72,
+         {0xBD, 0x25, 0x0F, 0xF0, 0x0D,              // LDA $0F25,X; BEQ: no direction
+          0x4A, 0x5D, 0x69, 0x0C, 0x29, 0x00, 0x40,  // LSR A; EOR $0C69,X; AND #$4000
+          0x5D, 0x69, 0x0C, 0x9D, 0x69, 0x0C,        // EOR $0C69,X; STA $0C69,X
+          0x6B}},                                    // RTL
+        {&lbl::CODE_BED1BC,
+         {0xBD, 0x29, 0x10, 0xC9, 0x04, 0x00, 0xD0, 0x06, // LDA $1029,X; CMP #$0004; BNE
+          0xA9, 0x19, 0x01, 0x4C, 0xAF, 0x80,        // LDA #$0119; JMP $80AF
+          0xA9, 0x17, 0x01, 0x4C, 0xAF, 0x80}},      // LDA #$0117; JMP $80AF
+        {&lbl::CODE_BEB6F8,
+         {0xA9, 0x07, 0x00, 0x9D, 0x29, 0x10,        // LDA #$0007; STA $1029,X
+          0x9E, 0x25, 0x0F,                          // STZ $0F25,X
+          0xA4, 0x84, 0xB9, 0x99, 0x16,              // LDY $84; LDA $1699,Y
+          0x29, 0xEF, 0xFF, 0x99, 0x99, 0x16,        // AND #$FFEF; STA $1699,Y
+          0xA9, 0x00, 0x04, 0x20, 0xFE, 0x96,        // LDA #$0400; JSR $96FE
+          0xA9, 0x00, 0x06, 0x9D, 0xF1, 0x0E,        // LDA #$0600; STA $0EF1,X
+          0x6B}},                                    // RTL
+        {&lbl::bank_BE_BC10,
+         {0xA9, 0x4D, 0x00, 0x9D, 0x29, 0x10,        // LDA #$004D; STA $1029,X
+          0xA6, 0x82,                                // LDX $82
+          0xBD, 0x69, 0x0C, 0x29, 0x00, 0x40,        // LDA $0C69,X; AND #$4000
+          0xF0, 0x05,                                // BEQ: facing toward increasing x
+          0xA9, 0x00, 0xFC, 0x80, 0x03,              // LDA #$FC00; BRA
+          0xA9, 0x00, 0x04,                          // LDA #$0400
+          0x9D, 0x89, 0x0E, 0x9D, 0x25, 0x0F,        // STA $0E89,X; STA $0F25,X
+          0xA9, 0x57, 0x00, 0x22, 0x27, 0xFB, 0xBF,  // LDA #$0057; JSL $BF:FB27
+          0x6B}},                                    // RTL
         {&lbl::CODE_BEBEE7, {0x9C, 0x29, 0x19, 0x6B}},                          // STZ $1929; RTL
         {&lbl::bank_BE_B233, {0xA6, 0x84, 0xA9, 0x04, 0x00, 0x9D, 0xE5, 0x16, 0x6B}}, // LDX $84; LDA #$0004; STA $16E5,X; RTL
         {&lbl::bank_BE_B23C, {0xA6, 0x84, 0x9E, 0xE5, 0x16, 0x6B}},             // LDX $84; STZ $16E5,X; RTL

@@ -40,7 +40,7 @@ protected:
         // The window test: carry (out of view) from bit 0 of a fixture word.
         stub(lbl::CODE_BDF7D0, routine_test::StubReturn::kRtl,
              [](RecompCpu* cpu) { cpu->flag_c = cpu->wram[kOutOfView] & 1; });
-        for (uint16_t n : {0x0109, 0x0115}) rom_word(0xBE8572 + 2u * n, anim_test::kScript2); // sprite animations
+        for (uint16_t n : {0x0109, 0x0115, 0x0117, 0x0119}) rom_word(0xBE8572 + 2u * n, anim_test::kScript2); // sprite animations
         hero(2); // the second hero, in the animated slot
         mount(0x0C);
         wram_word(wram::AnimNumber + kMount, 0xFFFF);
@@ -62,6 +62,9 @@ TEST_F(AnimCallbackScriptsTest, AssembledStepsMatchTheEffectBodies) {
             slot_word(wram::SpriteXSpeed, k & 8 ? 0xFFE0 : 0x0030);
             wram_word(kOutOfView, static_cast<uint16_t>(k & 1));
             slot_word(0x1491, 0x0123); // a word of the type's routines
+            slot_word(wram::SpriteState, k & 2 ? 0x0004 : 0x0104);
+            slot_word(wram::SpriteCollisionFlags, k & 4 ? 0x0101 : 0x0100);
+            wram_word(wram::HeroFlags + 2, 0x00FF);
             Entry e = script_call();
             e.dead_stack = true; // the effect bodies push the kit's rule return addresses
             Outcome o = run_differential(*b.label, e);
