@@ -103,6 +103,9 @@ TEST_F(VisibilityMaskTest, EmptySlotsStayEmptyAndYieldsResumeInTheLoop) {
     EXPECT_EQ(word(o, kSavedType + 0x08), 0);
     EXPECT_EQ(word(o, wram::SpriteType + 0x0C), type_of(0x0C));
     expect_every_yield_resumes(lbl::CODE_BF845A, entry);
+    int loop_heads = 0; // the loop head is a stop on each of the 23 passes
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_BF845A, entry)) loop_heads += p.block == 0xBF8479;
+    EXPECT_EQ(loop_heads, 23);
 }
 
 } // namespace
