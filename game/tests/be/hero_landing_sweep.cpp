@@ -1,0 +1,43 @@
+// Sweep rules of bank $BE: the hero landing check and the conditional
+// animation callbacks that start an animation through the real
+// Player_SetAnimation (directly or through the fall-back choice), and a
+// routine whose seeded runs, once the landing check had bytes, wandered into
+// it through the real animation engine with a seeded direct page, data bank
+// and engine words that no caller gives it. All of them run in the
+// animation engine's world, as the call command enters them.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+// As the call command enters a hero callback: JSL, X = CurrentSpriteSlot,
+// DB = $BE, in the animation engine's world (anim_world).
+void in_anim_world(RoutineSweep& t, Entry& e) {
+    e.x = anim_world(t, e);
+    e.db = 0xBE;
+}
+
+constexpr const char* kWhy =
+    "a hero callback that starts an animation through the real Player_SetAnimation (directly, by a tail jump "
+    "or through the fall-back choice): X = DP $82 a slot offset in the animation engine's world, DP $84 0 or "
+    "2, DB = $BE (anim_world); entered by JSL, as the call command enters it (the routine tests enter the "
+    "dispatch-table targets as a jump too)";
+
+const RuleFile kRules{
+    {.label = "CODE_BE962C", .why = kWhy, .jsl = true, .fix = in_anim_world},
+    {.label = "bank_BE_968E", .why = kWhy, .jsl = true, .fix = in_anim_world},
+    {.label = "bank_BE_A724", .why = kWhy, .jsl = true, .fix = in_anim_world},
+    {.label = "bank_BE_A765", .why = kWhy, .jsl = true, .fix = in_anim_world},
+    {.label = "bank_BE_A778", .why = kWhy, .jsl = true, .fix = in_anim_world},
+    {.label = "CODE_BEABCE", .why = kWhy, .jsl = true, .fix = in_anim_world},
+    {.label = "bank_BE_9251",
+     .why = "a hero callback of the call command that runs the fall-back choice CODE_BE9C96 and so the real "
+            "Player_SetAnimation: X = DP $82 a slot offset in the animation engine's world, DP $84 0 or 2, DB = "
+            "$BE (anim_world), so that the engine's per-frame routine words are the world's and not seeded; "
+            "entered by JSL, as the call command enters it",
+     .jsl = true,
+     .fix = in_anim_world},
+};
+
+} // namespace
+} // namespace routine_sweep
