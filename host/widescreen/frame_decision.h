@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+struct PpuState;
 struct WsTraceRecord;
 
 // Identity of a scene; compared field by field to notice scene changes.
@@ -57,6 +58,14 @@ WsFrameState* ws_frame_state();
 uint8_t ws_render_margins(uint8_t wide_mask, int32_t bias, uint8_t stream_ready, uint8_t* request_out,
                           uint8_t* rebased_out, WsTraceRecord* trace);
 
+// The same decision on a given PPU (ws_render_margins takes the running
+// console's).
+uint8_t ws_render_margins_on(PpuState* ppu, uint8_t wide_mask, int32_t bias, uint8_t stream_ready,
+                             uint8_t* request_out, uint8_t* rebased_out, WsTraceRecord* trace);
+// A calibration is accepted with at least 64 samples, 70 % of them matching
+// and tile offsets within -128..127.
+bool ws_calibration_accepted(int32_t score, int32_t samples, int64_t dx, int64_t dy);
+
 // Discards the decision state (and with clear_signature the scene signature),
 // sets the view offset to 0 and clears the scene-wide flag. A reset while
 // content was primed or a layout was selected leaves a reset notice.
@@ -69,6 +78,20 @@ uint16_t ws_wram_word(uint16_t offset);
 
 // 1 when QVR1_WS_FORCE_FALLBACK_FRAME names the current runtime frame.
 uint8_t ws_force_fallback_now();
+
+// Helpers of the decision. The tilemap word address of (column, row) of a
+// 64 x 32 tilemap at base; the source key of the level data; the scene
+// signature of the frame, the groups in which two signatures differ (1 mode,
+// 2 level, 4 entrance, 8 source key, $10 BG mode, $20 tilemaps, $40 screens,
+// $80 wide mask, $100 terrain layer) and its identity hash.
+uint32_t ws_tilemap_word_address(uint16_t base, uint32_t column, uint32_t row);
+uint64_t ws_source_key();
+WsSceneSignature ws_scene_signature(const PpuState* ppu, uint8_t wide_mask, int32_t terrain_layer);
+int32_t ws_signature_change_mask(const WsSceneSignature& stored, const WsSceneSignature& now);
+uint64_t ws_signature_hash(const WsSceneSignature& s);
+// A whole integer (0x hexadecimal, leading 0 octal, else decimal); false for
+// anything else, trailing characters included.
+bool ws_parse_frame_number(const char* text, int64_t* out);
 
 // Left x of the content range the composer gives each BG layer on the one
 // fixed screen it widens without calibration.
