@@ -5,8 +5,9 @@
 // returns to the frame routine with DB = $BD.
 //
 // The bytes are reconstructed from the routine's steps and fit its JMP
-// at $BD:F8AD. The 34 bytes after it, $BD:F8B0-$BD:F8D1, hold the dispatcher's
-// table of the 17 placement commands (CODE_BDFE70).
+// at $BD:F8AD. The 34 bytes after it, $BD:F8B0-$BD:F8D1, are taken to be the
+// dispatcher's table of the 17 placement commands (CODE_BDFE70), which fits
+// them exactly.
 //
 // precision: reconstructed
 //

@@ -20,9 +20,10 @@
 // address past PlacementUsedFlags, is taken as present and skipped
 // (SpawnedSpriteSlot 0, as for a present member).
 //
-// The description gives the steps without an address or cycle count, so
-// the body is written from them: it yields only at its entry and holds the
-// barrier while it runs; its calls push the kit's rule return address.
+// Described by its effect (its bytes are not known, and the host's fix-up
+// and the bounds have no place in them): it yields only at its entry and
+// holds the barrier while it runs; its calls push the kit's rule return
+// address.
 //
 // precision: effect
 #include "host_calls.h"
