@@ -23,9 +23,16 @@
 // Described by its effect (its bytes are not known, and the host's fix-up
 // and the bounds have no place in them): it yields only at its entry and
 // holds the barrier while it runs; its calls push the kit's rule return
-// address.
+// address. The listing holds the first step alone, the entry's byte test,
+// its bytes reconstructed as the other commands begin; the host's fix-up
+// is made before its first instruction.
 //
 // precision: effect
+//
+//   $BD:FB76  A6 A4        LDX $A4
+//   $BD:FB78  BD 2B 19     LDA $192B,X
+//   $BD:FB7B  29 FF 00     AND #$00FF
+//   $BD:FB7E  D0 F2        BNE $FB72
 #include "host_calls.h"
 #include "recomp_labels.h"
 
