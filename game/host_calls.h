@@ -89,6 +89,13 @@ inline constinit KitHostValue prefetch_begin{0xBF802F};
 // BMI that tests it). Site: CODE_80A7ED $80:A807.
 inline constinit KitHostValue x_rebase{0x80A807};
 
+// Placement command 5, its first action: non-zero when the host took over
+// a group already placed whose members lie in the widened view (it has set
+// dp $76/$78, pushed EntryIndex, set EntryIndex and Y to the first member),
+// so that the command runs its member loop; passed 0.
+// Site: CODE_BDFB76 $BD:FB76.
+inline constinit KitHostValue stream_wide_spawn_fixup{0xBDFB76};
+
 // ---- Combines ------------------------------------------------------------------
 // The OAM high-table bits of a rope column's entry. Before the ORA: a is the
 // entry's size mask, b the flag word; stock: a. Site: CODE_80A7ED $80:A892.

@@ -23,6 +23,17 @@ inline constexpr uint16_t GraceReload = 0x14C5;
 inline constexpr uint16_t GraceCounter = PosePhase;  // the off-screen grace counter of the minecart sprites
 inline constexpr uint16_t PlacementIndex = 0x15FD;
 inline constexpr uint16_t PlacementFlags = 0x192B;      // one byte per entry number
+// The level object scanner (ScannerState, SectionState); PlacementFlags above
+// is its PlacementUsedFlags.
+inline constexpr uint16_t CurrentCursor = 0xA0;         // dp: placement index, current section
+inline constexpr uint16_t PendingCursor = 0xA2;         // dp: placement index, pending section; 0 none
+inline constexpr uint16_t EntryIndex = 0xA4;            // dp: placement index of the entry dispatched
+inline constexpr uint16_t SectionStateWord = 0x1E03;    // low byte section s, high byte s + 1; 0 no sections
+inline constexpr uint16_t SectionPointer = 0x1E05;      // the pending SectionBoundary; 0 none
+inline constexpr uint16_t SectionCurrent = 0x1E07;      // first index of the current section
+inline constexpr uint16_t SectionPending = 0x1E09;      // first index of the pending section
+inline constexpr uint16_t SectionLimit = 0x1E0B;        // last index of the current section
+inline constexpr uint16_t SectionPendingLimit = 0x1E0D; // last index of the pending section
 inline constexpr uint16_t VramBlocks = 0x1A6F;          // owner words, by block offset
 inline constexpr uint16_t PaletteUploadQueue = 0x1A8F;  // 16 records of 4 bytes
 inline constexpr uint16_t PaletteQueueRead = 0x1ACF;

@@ -127,6 +127,12 @@ void level_frame(RoutineSweep& t, Entry& e) {
     // type table to the main routines, which would run on seeded slot data
     // (the sprite pass has its own sweep and tests).
     for (uint16_t slot = 0x34; slot < 0x74; slot += 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), 0);
+    // The level object scanner's tick and the sprite pass's window entry
+    // answer as stubs, as before they were written: the tick's commands would
+    // spawn and run init scripts from seeded placement data (both have their
+    // own sweeps and tests).
+    t.fix_stub(lbl::CODE_BDF8A2, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BDF886, StubReturn::kRtl);
 }
 
 const RuleFile kRules{

@@ -1,0 +1,60 @@
+// Sweep rules of bank $BD: the level object scanner (the tick, its core,
+// the section stepping and the group member spawn). Each row says why its
+// routine cannot run from the seeded states alone; the sweep
+// (game/tests/common/sweep_test.cpp) prints it with the test.
+#include "sweep.h"
+
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+
+#include <cstdint>
+
+namespace routine_sweep {
+namespace {
+
+namespace ss = wram::sprite_slots;
+
+// The dispatcher's command table at $BD:F8B0, an entrance whose placement
+// list is one terminator (ROM left zero at $BD:A000), CurrentCursor on it
+// with the whole list as its range.
+void scanner_world(RoutineSweep& t, Entry&) {
+    static const uint16_t kCommands[17] = {0xF8D2, 0xFA61, 0xFB0D, 0xF9E8, 0xFA14, 0xFB76, 0xFA31, 0xF972, 0xFD00,
+                                           0xFE37, 0xFCCC, 0xF98D, 0xF8D4, 0xF902, 0xF8D5, 0xF9A2, 0xFADB};
+    for (int i = 0; i < 17; ++i) t.fix_rom_word(0xBDF8B0u + 2u * i, kCommands[i]);
+    const uint16_t entrance = static_cast<uint16_t>(t.rng_() % 64);
+    t.fix_wram_word(wram::EntranceNumber, entrance);
+    t.fix_rom_word(0xBD8000u + 2u * entrance, 0xA000);
+    t.fix_wram_word(ss::CurrentCursor, 0);
+    t.fix_wram_word(ss::SectionCurrent, 0);
+    t.fix_wram_word(ss::SectionLimit, 0xFFFF);
+    t.fix_wram_word(ss::SectionPointer, 0);
+}
+
+const RuleFile kRules{
+    {.label = "CODE_BDF8A2",
+     .why = "the tick, called by JSL (the core's RTL returns), with the command table and an entrance whose list "
+            "is a terminator; no sections, since the harness's caller and jump stand-in for a routine below "
+            "$BD:FE00 lie at $BD:FF00-$BD:FF12, inside the section stepping",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             scanner_world(t, e);
+             t.fix_wram_word(ss::SectionStateWord, 0);
+         }},
+    {.label = "CODE_BDFE39",
+     .why = "the scanner core, called by JSL, with the command table and an entrance whose list is a terminator; "
+            "no boundary pending, since the section stepping's take-over lies where the harness's caller stands "
+            "($BD:FF88)",
+     .jsl = true,
+     .fix = scanner_world},
+    {.label = "CODE_BDFEE6",
+     .why = "the search step (no boundary pending): the watch step's take-over and exit lie where the harness's "
+            "caller and jump stand-in stand ($BD:FF88-$BD:FF9A); the hand tests run them translated",
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_wram_word(ss::SectionPointer, 0); }},
+    {.label = "CODE_BDFC59",
+     .why = "the member's initialisation script is stubbed: a seeded script address runs whatever lies there",
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl); }},
+};
+
+} // namespace
+} // namespace routine_sweep
