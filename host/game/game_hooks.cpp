@@ -129,6 +129,8 @@ uint16_t prefetch_begin_value(RecompCpu* cpu, uint16_t) { return prefetch_transa
 
 uint16_t ws_x_rebase_value(RecompCpu*, uint16_t x) { return ws_x_rebase(x); }
 
+uint16_t ws_wide_spawn_fixup_value(RecompCpu* cpu, uint16_t) { return stream_wide_spawn_fixup(cpu) ? 1 : 0; }
+
 uint16_t ws_oam_high_merge_combine(RecompCpu*, uint16_t mask, uint16_t flags, uint16_t) {
     return ws_oam_high_merge(mask, flags);
 }
@@ -156,6 +158,7 @@ void game_init_hook() {
     kit_host_value_set(host_call::prefetch_begin, prefetch_begin_value);
     kit_host_hook_set(host_call::prefetch_end, prefetch_transaction_end);
     kit_host_value_set(host_call::x_rebase, ws_x_rebase_value);
+    kit_host_value_set(host_call::stream_wide_spawn_fixup, ws_wide_spawn_fixup_value);
     kit_host_combine_set(host_call::ws_oam_high_merge, ws_oam_high_merge_combine);
     kit_host_combine_set(host_call::ws_oam_high_merge2, ws_oam_high_merge2_combine);
     interp_add_pre_opcode_hook(0x809EC4, ws_backstep_preop_hook);

@@ -53,6 +53,7 @@ uint16_t ws_shift_end_value(RecompCpu* cpu, uint16_t);
 uint16_t ws_shift_active_value(RecompCpu* cpu, uint16_t);
 uint16_t ws_backstep_value(RecompCpu* cpu, uint16_t native);
 uint16_t ws_column_count_value(RecompCpu* cpu, uint16_t native);
+uint16_t ws_wide_spawn_fixup_value(RecompCpu* cpu, uint16_t);
 // The sprite window tests' margins and widths and the drawing pass's
 // screen-x window, widened by the widescreen geometry.
 uint16_t ws_screen_x_adjust_value(RecompCpu* cpu, uint16_t x);

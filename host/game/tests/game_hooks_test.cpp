@@ -108,6 +108,7 @@ TEST_F(GameFrameHookTest, LoadingInstallsTheRoutinesHostHooksThePreOpcodeHooksAn
     EXPECT_EQ(kit_host_value_get(host_call::stream_shift_begin), &ws_shift_begin_value);
     EXPECT_EQ(kit_host_value_get(host_call::stream_shift_end), &ws_shift_end_value);
     EXPECT_EQ(kit_host_value_get(host_call::stream_shift_active), &ws_shift_active_value);
+    EXPECT_EQ(kit_host_value_get(host_call::stream_wide_spawn_fixup), &ws_wide_spawn_fixup_value);
     EXPECT_EQ(kit_host_value_get(host_call::stream_backstep), &ws_backstep_value);
     EXPECT_EQ(kit_host_value_get(host_call::stream_column_count), &ws_column_count_value);
     EXPECT_EQ(kit_host_value_get(host_call::screen_x_adjust), &ws_screen_x_adjust_value);
