@@ -146,6 +146,52 @@ bool settings_seeds(const std::string& dir) {
 
 } // namespace
 
+// A synthetic level for the widescreen decision: the level words and
+// registers, the 64 x 32 tilemap at $7800 holding the visible tiles, and an
+// image with a row-major map at $C1:1000 and metatiles at $81:8000 (the
+// layout the decision calibrates to).
+std::vector<uint8_t> ws_margins_seed() {
+    auto meta_entry = [](int m, int tx, int ty) { return (uint16_t)(1 + (m * 16 + ty * 4 + tx) % 1000); };
+    auto metatile = [](int mx, int my) { return (mx * 7 + my * 3) % 256; };
+    auto tile = [&](int x, int y) { return meta_entry(metatile(x >> 2, y >> 2), x & 3, y & 3); };
+    std::vector<uint8_t> out(40, 0);
+    auto put16 = [](uint8_t* p, uint16_t v) {
+        p[0] = (uint8_t)v;
+        p[1] = (uint8_t)(v >> 8);
+    };
+    out[0] = 0xC1;
+    put16(&out[2], 0x1000);
+    put16(&out[4], 0x8000);
+    put16(&out[6], 0x7800);
+    put16(&out[10], 1792);
+    put16(&out[12], 640);
+    put16(&out[14], 32);
+    put16(&out[16], 2);
+    put16(&out[18], 7);
+    put16(&out[20], 1);
+    out[22] = 1;     // BG mode 1
+    out[23] = 0x79;  // BG1 tilemap at $7800, 64 wide
+    out[25] = 1;     // BG1 on the main screen
+    put16(&out[27], 640);
+    put16(&out[31], 32);
+    out[39] = 1;     // 342 pixels
+    std::vector<uint8_t> vram(4096, 0);
+    for (int col = 80; col <= 112; ++col)
+        for (int row = 4; row < 33; ++row) {
+            const size_t word = (size_t)(row % 32) * 32 + (size_t)(col % 32) + ((col & 32) ? 1024 : 0);
+            put16(&vram[2 * word], tile(col, row));
+        }
+    out.insert(out.end(), vram.begin(), vram.end());
+    std::vector<uint8_t> image(0x40000, 0);
+    for (int m = 0; m < 256; ++m)
+        for (int ty = 0; ty < 4; ++ty)
+            for (int tx = 0; tx < 4; ++tx) put16(&image[0x18000 + 32 * m + 8 * ty + 2 * tx], meta_entry(m, tx, ty));
+    for (int my = 0; my < 32; ++my)
+        for (int mx = 0; mx < 64; ++mx) put16(&image[0x11000 + 128 * my + 2 * mx], (uint16_t)metatile(mx, my));
+    out.insert(out.end(), image.begin(), image.end());
+    return out;
+}
+
 std::vector<uint8_t> ws_blob() {
     std::vector<uint8_t> blob(ws_state_size());
     if (!ws_state_save(blob.data(), blob.size())) blob.clear();
@@ -225,6 +271,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 20; ++i) ws_cache_west_fill(1, i % 8, i / 8, (uint16_t)(0x200 + i));
     ok = write_seed(ws, "populated.wssh", ws_blob()) && ok;
     ws_cache_module_reset();
+    ok = write_seed(root + "/fuzz_ws_margins", "level.bin", ws_margins_seed()) && ok;
+    std::vector<uint8_t> header_only = ws_margins_seed();
+    header_only.resize(40 + 4096);
+    ok = write_seed(root + "/fuzz_ws_margins", "no_image.bin", header_only) && ok;
 
     if (!ok) std::fprintf(stderr, "qvr1_fuzz_seeds: could not write every seed\n");
     return ok ? 0 : 1;

@@ -67,6 +67,7 @@ max_len_of() {
     fuzz_input_playback|fuzz_input_script) echo 16384 ;;
     fuzz_wram_dump_ranges) echo 4096 ;;
     fuzz_ws_state_load) echo 65536 ;;  # header, two layer records, about 7,000 tiles
+    fuzz_ws_margins) echo 266280 ;;    # level words, 4 KiB of VRAM, a 256 KiB image
     *) echo 65536 ;;
   esac
 }
