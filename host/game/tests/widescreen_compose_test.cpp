@@ -1,0 +1,154 @@
+// End to end through the composer: a horizontal-layout level (column-major
+// map, where no wall repair applies) scrolled over 120 frames at 342 pixels.
+// Each frame the game's view is streamed into a 64-column tilemap as the
+// game would (the visible columns only, the rest stale), the composer decides,
+// calibrates and prefills the margins from the level map, and every wide
+// frame's margins must equal a reference render of the same view from one
+// 64-column tilemap holding the whole wide view.
+#include "game_fixture.h"
+
+#include "frame_compose.h"
+#include "frame_decision.h"
+#include "level_map.h"
+#include "runtime.h"
+#include "snes/console.h"
+#include "snes/ppu.h"
+#include "ws_geometry.h"
+#include "ws_layer_cache.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr uint16_t kTilemap = 0x7800;
+constexpr int kMargin = 43, kWide = 256 + 2 * kMargin, kBuffer = 448;
+constexpr int kFrames = 120;
+
+// Metatile m's tile (tx, ty): characters 1-60, palettes 0-3.
+uint16_t meta_entry(int m, int tx, int ty) {
+    return (uint16_t)((1 + (m * 16 + ty * 4 + tx) % 60) | ((m & 3) << 10));
+}
+int level_metatile(int mx, int my) { return (mx * 5 + my * 3) % 64; }
+uint16_t level_tile(int x, int y) { return meta_entry(level_metatile(x >> 2, y >> 2), x & 3, y & 3); }
+
+struct WidescreenComposeTest : GameHostTest {
+    std::vector<uint8_t> level = std::vector<uint8_t>(4u << 20, 0);
+
+    void SetUp() override {
+        GameHostTest::SetUp();
+        // A column-major map at $C1:1000 (16 metatiles a column), metatiles at $C1:8000.
+        for (int m = 0; m < 64; ++m)
+            for (int ty = 0; ty < 4; ++ty)
+                for (int tx = 0; tx < 4; ++tx) put(0x18000 + 32 * m + 8 * ty + 2 * tx, meta_entry(m, tx, ty));
+        for (int mx = 0; mx < 64; ++mx)
+            for (int my = 0; my < 16; ++my) put(0x11000 + 32 * mx + 2 * my, (uint16_t)level_metatile(mx, my));
+        boot(game_test_image({{0x8000, {0x18, 0xFB, 0xCB, 0x80, 0xFD}}}));  // CLC XCE, WAI BRA
+        stream_set_rom(level.data(), level.size());
+    }
+    void TearDown() override {
+        stream_set_rom(nullptr, 0);
+        ws_cache_module_reset();
+        GameHostTest::TearDown();
+    }
+    void put(uint32_t offset, uint16_t w) {
+        level[offset] = (uint8_t)w;
+        level[offset + 1] = (uint8_t)(w >> 8);
+    }
+    // Characters, colours and registers shared by the game's PPU and the reference.
+    static void paint(PpuState* ppu) {
+        for (int c = 1; c <= 60; ++c)
+            for (int row = 0; row < 8; ++row) {
+                ppu->mem.vram[16 * c + row] = (uint16_t)((0x9F >> (row & 3)) * 0x0101 ^ (c * 0x1357));
+                ppu->mem.vram[16 * c + 8 + row] = (uint16_t)((c * 0x0F0F) >> (row & 1));
+            }
+        for (int i = 0; i < 64; ++i) ppu->mem.cgram[i] = (uint16_t)((i * 0x0C63 + (i / 16) * 0x1111) & 0x7FFF);
+        ppu->inidisp = 0x0F;
+        ppu->bgmode = 1;
+        ppu->bgsc[0] = (kTilemap >> 8) | 1;
+        ppu->tile_bases = 0;
+        ppu->tm = 1;
+    }
+    static void view(PpuState* ppu, int x, int y) {
+        ppu->hofs[0] = (uint16_t)x;
+        ppu->vofs[0] = (uint16_t)y;
+    }
+    static void tile_at(PpuState* ppu, int col, int row, uint16_t e) {
+        ppu->mem.vram[ws_tilemap_word_address(kTilemap, (uint32_t)col, (uint32_t)row) & 0x7FFF] = e;
+    }
+    void level_words(int camera_x, int camera_y) {
+        uint8_t* w = runtime_wram();
+        auto put16 = [&](uint32_t at, uint16_t v) {
+            w[at] = (uint8_t)v;
+            w[at + 1] = (uint8_t)(v >> 8);
+        };
+        w[0x00D5] = 0xC1;
+        w[0x00D6] = 0;
+        put16(0x00D3, 0x1000);
+        put16(0x1B11, 0x8000);
+        put16(0x1B13, kTilemap);
+        put16(0x1B23, 0);
+        put16(0x1B25, 1792);
+        put16(0x0032, 2);
+        put16(0x0030, 4);
+        put16(0x003E, 1);
+        put16(0x088B, (uint16_t)camera_x);
+        put16(0x0895, (uint16_t)camera_y);
+    }
+};
+
+TEST_F(WidescreenComposeTest, ScrolledLevelsMarginsMatchTheWholeTilemap) {
+    auto x_of = [](int f) { return 600 + 4 * f; };
+    const int y = 64;
+
+    // The references: the wide view from one 64-column tilemap, no cache.
+    ws_cache_module_reset();
+    std::vector<std::vector<uint32_t>> ref(kFrames);
+    PpuState* r = ppu_create();
+    ppu_reset(r);
+    paint(r);
+    std::vector<uint32_t> rbuf((size_t)kWide * 224);
+    for (int f = 0; f < kFrames; ++f) {
+        const int x = x_of(f);
+        view(r, x, y);
+        for (int col = (x - kMargin) / 8 - 1; col <= (x + 256 + kMargin) / 8 + 1; ++col)
+            for (int row = y / 8; row < y / 8 + 30; ++row) tile_at(r, col, row, level_tile(col, row));
+        ppu_set_output(r, rbuf.data(), kWide * 4, kPpuOutWholeLine);
+        ppu_set_margins(r, kMargin);
+        ppu_set_extend_layer_mask(r, 1);
+        for (int line = 0; line <= 224; ++line) ppu_run_line(r, line);
+        ref[f] = rbuf;
+    }
+    ppu_free(r);
+
+    // The game's frames through the composer.
+    PpuState* ppu = runtime_console()->ppu;
+    paint(ppu);
+    for (int i = 0; i < 2048; ++i) ppu->mem.vram[kTilemap + i] = 0x0000;
+    ws_set_widescreen(true);
+    std::vector<uint32_t> fb((size_t)kBuffer * 224, 0);
+    int wide_frames = 0, bad = 0;
+    for (int f = 0; f < kFrames; ++f) {
+        const int x = x_of(f);
+        level_words(x, y);
+        view(ppu, x, y);
+        for (int col = x / 8; col <= x / 8 + 32; ++col)
+            for (int row = y / 8; row < y / 8 + 29; ++row) tile_at(ppu, col, row, level_tile(col, row));
+        ws_bind_framebuffer(fb.data(), kBuffer * 4);
+        runtime_game_hooks()->post_frame();
+        if (!frame_compose_state()->wide) continue;
+        ++wide_frames;
+        for (int row = 0; row < 224; ++row)
+            for (int sx = -kMargin; sx < 256 + kMargin; ++sx) {
+                if (sx >= 0 && sx < 256 && sx % 32 != 0) continue;  // the margins, and a few columns inside
+                const uint32_t got = fb[(size_t)row * kBuffer + kMargin + sx] & 0xFFFFFF;
+                const uint32_t want = ref[f][(size_t)row * kWide + kMargin + sx] & 0xFFFFFF;
+                if (got != want && bad++ < 5) ADD_FAILURE() << "frame " << f << " x " << sx << " row " << row;
+            }
+    }
+    EXPECT_EQ(bad, 0);
+    EXPECT_GE(wide_frames, kFrames - 1);  // every frame after the first calibration
+    EXPECT_EQ(ws_frame_state()->layout, 1);
+}
+
+} // namespace
