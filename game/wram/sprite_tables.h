@@ -20,6 +20,7 @@ inline constexpr uint16_t SpriteCollisionFlags = 0x12A5; // bit 0 on the ground
 inline constexpr uint16_t SpriteListWord = 0x13E9;     // owned by the type's routines (list pointers, counters)
 inline constexpr uint16_t SpriteWorkWord = 0x145D;
 inline constexpr uint16_t PosePhase = 0x14F9;
+inline constexpr uint16_t SpriteMoveRoutine = 0x152D; // number of the shared state routine that moves the sprite
 inline constexpr uint16_t SpriteSubState = 0x1561;   // progress of the sprite's state routine (0 = first run)
 
 } // namespace wram

@@ -1,0 +1,74 @@
+// Sweep rules of bank $BF: the tyre family (the half and rolling tyres and
+// sprite type $21). Their mains jump through state tables of the image and
+// their states move the sprite by the shared state routines, whose own
+// tables are image data as well; each row says why. A yield at the entry of
+// an effect-form callee (the box builders, the off-screen checks) resumes
+// on bytes whose calls push other return addresses than the bodies' rule:
+// the dead stack is left out.
+#include "sweep_fixers.h"
+#include "wram/sprite_tables.h"
+
+namespace routine_sweep {
+namespace {
+
+// The current sprite's world (support_world) with the animation, movement
+// and terrain services answering as stubs: the animation step runs the
+// slot's script, the movement routine and the terrain query jump through
+// image tables that the fixture holds as zero bytes.
+uint16_t tyre_world(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = support_world(t, e);
+    t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
+    t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
+    t.fix_stub(lbl::Player_CallStateRoutine, StubReturn::kRts);
+    t.fix_stub(lbl::Collision_GetSurfaceYAtPoint, StubReturn::kRtl);
+    return slot;
+}
+
+// A main routine entered with a state the table holds, the table's words
+// those of the listed state routines.
+void state_table(RoutineSweep& t, Entry& e, uint32_t table, std::initializer_list<const KitLabel*> states) {
+    const uint16_t slot = tyre_world(t, e);
+    uint32_t n = 0;
+    for (const KitLabel* s : states) t.fix_rom_word(table + 2 * n++, static_cast<uint16_t>(s->addr));
+    t.fix_wram_word(wram::SpriteState + slot, static_cast<uint16_t>(t.rng_() % n));
+}
+
+void half_tyre(RoutineSweep& t, Entry& e) {
+    state_table(t, e, 0xBFDCC5, {&lbl::CODE_BFDCCB, &lbl::CODE_BFDD94, &lbl::CODE_BFDDA9});
+}
+void rolling_tyre(RoutineSweep& t, Entry& e) {
+    state_table(t, e, 0xBFDE54,
+                {&lbl::CODE_BFDE5E, &lbl::CODE_BFDF04, &lbl::CODE_BFDF1A, &lbl::CODE_BFDF2D, &lbl::CODE_BFDFAB});
+}
+void solid_sprite(RoutineSweep& t, Entry& e) { state_table(t, e, 0xBFDDC4, {&lbl::CODE_BFDDC6}); }
+void solid_sprite_state(RoutineSweep& t, Entry& e) { tyre_world(t, e); }
+
+const RuleFile kRules{
+    {.label = "QVR1_NorSpr1B_HalfTire_Main",
+     .why = "jumps through the state table at $BF:DCC5 (image data): the table's three words and a state 0-2, in "
+            "the sprite code's world with the animation services stubbed",
+     .jsl = true,
+     .dead_stack = true,
+     .fix = half_tyre},
+    {.label = "QVR1_NorSpr1D_RollingTire_Main",
+     .why = "jumps through the state table at $BF:DE54 (image data): the table's five words and a state 0-4, in "
+            "the sprite code's world with the animation services stubbed",
+     .jsl = true,
+     .dead_stack = true,
+     .fix = rolling_tyre},
+    {.label = "QVR1_NorSpr21_UnknownSprite_Main",
+     .why = "jumps through the one-word state table at $BF:DDC4 (image data): state 0, in the sprite code's world "
+            "with the movement, animation and terrain services stubbed",
+     .jsl = true,
+     .dead_stack = true,
+     .fix = solid_sprite},
+    {.label = "CODE_BFDDC6",
+     .why = "moves by Player_CallStateRoutine, whose table at $BF:F180 is image data, and queries the terrain "
+            "through $1B0F: both stubbed, with the animation step, in the sprite code's world",
+     .jsl = true,
+     .dead_stack = true,
+     .fix = solid_sprite_state},
+};
+
+} // namespace
+} // namespace routine_sweep
