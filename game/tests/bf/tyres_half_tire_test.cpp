@@ -2,8 +2,9 @@
 // table run by the interpreter), state 0's reactions to a touching hero (the
 // catch with its depth and $1631 boundaries and the type-$1F animation, the
 // upside-down turn-back, the type-$1C bounce with its 39/40-frame bonus),
-// state 1's hold, state 2's countdown (1 and the wrap of 0), and a catch,
-// hold, launch and countdown over frames. The contact test answers as a
+// state 1's hold, state 2's countdown (1 and the wrap of 0), a catch, hold,
+// launch and countdown over frames, and a type-$1C bounce that leaves the
+// tyre waiting. The contact test answers as a
 // stub with the boxes it would leave; the landing runs for real.
 #include "tyres_fixture.h"
 #include "wram/hero.h"
@@ -279,6 +280,29 @@ TEST_F(HalfTireTest, CatchHoldLaunchAndCountdownOverFrames) {
         last = next;
     }
     EXPECT_EQ(slot(last, SpriteCountdown), 0);
+}
+
+TEST_F(HalfTireTest, TypeOneCBouncesAndStaysWaitingOverFrames) {
+    slot_word(SpriteType, 0x001C);
+    wram_word(FrameCounter, 0x0200);
+    wram_word(HeroPressStamp, 0x01F0); // B pressed 16 frames ago
+    Outcome bounced = frame(entry());
+    EXPECT_EQ(word(bounced, SpriteYSpeed + 2), 0x0900);
+    EXPECT_EQ(slot(bounced, SpriteState), 0);
+    // Next frame the hero rises through the tyre: nothing happens, and with
+    // the hero gone the tyre animates and checks the screen again.
+    Entry e = routine_test::continuing(bounced);
+    e.jsl = e.tail_jump = true;
+    Outcome rising = frame(e);
+    EXPECT_EQ(call_names(rising), (Names{"CODE_BFDC08"}));
+    EXPECT_EQ(word(rising, SpriteYSpeed + 2), 0x0900);
+    EXPECT_EQ(slot(rising, SpriteState), 0);
+    touching_ = false;
+    e = routine_test::continuing(rising);
+    e.jsl = e.tail_jump = true;
+    Outcome apart = frame(e);
+    EXPECT_EQ(call_names(apart), (Names{"CODE_BFDC08", "Anim_Advance", "CODE_BDF4DF"}));
+    EXPECT_EQ(slot(apart, SpriteState), 0);
 }
 
 } // namespace
