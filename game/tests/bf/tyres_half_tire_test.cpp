@@ -4,8 +4,8 @@
 // upside-down turn-back, the type-$1C bounce with its 39/40-frame bonus),
 // state 1's hold, state 2's countdown (1 and the wrap of 0), a catch, hold,
 // launch and countdown over frames, and a type-$1C bounce that leaves the
-// tyre waiting. The contact test answers as a
-// stub with the boxes it would leave; the landing runs for real.
+// tyre waiting. The contact test answers as a stub with the boxes it would
+// leave; the landing runs for real.
 #include "tyres_fixture.h"
 #include "wram/hero.h"
 #include "wram/hitbox.h"
