@@ -45,7 +45,10 @@ protected:
         stub(lbl::CODE_BFC745, StubReturn::kRts, [](RecompCpu* cpu) { cpu->flag_c = 1; });
         stub(lbl::Anim_Advance, StubReturn::kRtl);
         stub(lbl::CODE_BDF421, StubReturn::kRtl);
-        stub(lbl::Sprite_Despawn, StubReturn::kRtl);
+        stub(lbl::Sprite_Despawn, StubReturn::kRtl, [this](RecompCpu* cpu) {
+            const uint8_t* w = cpu->wram + SpriteEvent + kNut;
+            event_at_despawn_ = static_cast<uint16_t>(w[0] | w[1] << 8);
+        });
         current(kNut);
         slot_word(SpriteType, 0x0010);
         slot_word(SpriteXPos, 500);
@@ -64,6 +67,7 @@ protected:
     }
     Entry entry() const { return from_sprite_pass(0x10); }
     bool landing_ = false, contact_ = false;
+    uint16_t event_at_despawn_ = 0xFFFF;
 };
 
 TEST_F(NutTest, LandingBouncesAndDoesNothingElseThatFrame) {
@@ -161,9 +165,10 @@ TEST_F(NutTest, AnyEventDespawnsAtTheStartOfTheRun) {
             SCOPED_TRACE(testing::Message() << "state " << state << " event " << event);
             slot_word(SpriteState, state);
             slot_word(SpriteEvent, event);
+            event_at_despawn_ = 0xFFFF;
             Outcome o = frame(entry());
             EXPECT_EQ(call_names(o), (Names{"Sprite_Despawn"}));
-            EXPECT_EQ(slot(o, SpriteEvent), 0);
+            EXPECT_EQ(event_at_despawn_, 0); // cleared before the despawn
             EXPECT_EQ(slot(o, SpriteYSpeed), 0x0300);
             EXPECT_EQ(slot(o, SpriteXPos), 500);
             EXPECT_EQ(slot(o, SpriteState), state);
