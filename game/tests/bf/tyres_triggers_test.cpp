@@ -71,24 +71,27 @@ protected:
 };
 
 TEST_F(TriggersTest, TypeElevenFiresOnceTheHeroReachesItsX) {
+    const Names fires{"Player_GetIndexOffset_Far", "CODE_BDF488"};
+    const Names inside{"Player_GetIndexOffset_Far", "CODE_BDF7D0"};
+    const Names outside{"Player_GetIndexOffset_Far", "CODE_BDF7D0", "CODE_BDF6D4"};
     struct Case {
         const char* what;
-        uint16_t hero_x;
+        int hero_dx;
         bool outside, fires;
-        Names calls;
+        const Names& calls;
     } cases[] = {
-        {"equal x", kX, false, true, {"Player_GetIndexOffset_Far", "CODE_BDF488"}},
-        {"one below, inside", static_cast<uint16_t>(kX - 1), false, false, {"Player_GetIndexOffset_Far", "CODE_BDF7D0"}},
-        {"one below, outside", static_cast<uint16_t>(kX - 1), true, false, {"Player_GetIndexOffset_Far", "CODE_BDF7D0", "CODE_BDF6D4"}},
-        {"$7FFF above", static_cast<uint16_t>(kX + 0x7FFF), false, true, {"Player_GetIndexOffset_Far", "CODE_BDF488"}},
-        {"$8000 above: the sign wraps", static_cast<uint16_t>(kX + 0x8000), false, false, {"Player_GetIndexOffset_Far", "CODE_BDF7D0"}},
-        {"$8001 below: the sign wraps", static_cast<uint16_t>(kX - 0x8001), false, true, {"Player_GetIndexOffset_Far", "CODE_BDF488"}},
+        {"equal x", 0, false, true, fires},
+        {"one below, inside", -1, false, false, inside},
+        {"one below, outside", -1, true, false, outside},
+        {"$7FFF above", 0x7FFF, false, true, fires},
+        {"$8000 above: the sign wraps", 0x8000, false, false, inside},
+        {"$8001 below: the sign wraps", -0x8001, false, true, fires},
     };
     for (bool second : {false, true}) {
         if (second) second_hero();
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.what << (second ? ", second hero" : ""));
-            hero_at(c.hero_x, kY);
+            hero_at(static_cast<uint16_t>(kX + c.hero_dx), kY);
             outside_ = c.outside;
             Outcome o = run(lbl::QVR1_NorSpr11_UnknownSprite_Main, 0x11);
             EXPECT_EQ(fired(o), c.fires);
