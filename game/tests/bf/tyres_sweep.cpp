@@ -1,5 +1,6 @@
 // Sweep rules of bank $BF: the tyre family (the half and rolling tyres and
-// sprite type $21). Their mains jump through state tables of the image and
+// sprite type $21), and the slow-fall hero state, whose sweep the tyre
+// routines changed. Their mains jump through state tables of the image and
 // their states move the sprite by the shared state routines, whose own
 // tables are image data as well; each row says why. A yield at the entry of
 // an effect-form callee (the box builders, the off-screen checks) resumes
@@ -43,6 +44,22 @@ void rolling_tyre(RoutineSweep& t, Entry& e) {
 void solid_sprite(RoutineSweep& t, Entry& e) { state_table(t, e, 0xBFDDC4, {&lbl::CODE_BFDDC6}); }
 void solid_sprite_state(RoutineSweep& t, Entry& e) { tyre_world(t, e); }
 
+// The slow-fall hero state's run reaches the far speed approach through the
+// hero physics step (both written, run for real): its rate table at $BF:B255
+// and its shift chain at $BF:B273-$BF:B27B, which no routine file lists,
+// are placed as for its sibling CODE_BF97D6, with the physics step's body
+// answering as a stub. From seeded slots two seeds in three strayed through
+// the bank's code and never ended; with the tyre routines written the third
+// did not end either.
+void slow_fall_state(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
+    for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
+    for (uint32_t i = 0; i < 8; ++i) t.fix_rom_byte(0xBFB273u + i, 0x4A);
+    t.fix_rom_byte(0xBFB27B, 0x60);
+    t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
     {.label = "QVR1_NorSpr1B_HalfTire_Main",
      .why = "jumps through the state table at $BF:DCC5 (image data): the table's three words and a state 0-2, in "
@@ -68,6 +85,11 @@ const RuleFile kRules{
      .jsl = true,
      .dead_stack = true,
      .fix = solid_sprite_state},
+    {.label = "CODE_BF9776",
+     .why = "the far speed approach runs for real through the hero physics step: its rate table and shift chain "
+            "placed, the hero's slot a main slot (seeded slots read the slot arrays on the I/O area and stray "
+            "through the bank's code); the physics step's body answers as a stub",
+     .fix = slow_fall_state},
 };
 
 } // namespace
