@@ -21,7 +21,7 @@ inline constexpr uint16_t SpriteCollisionFlags = 0x12A5; // bit 0 on the ground
 inline constexpr uint16_t SpriteListWord = 0x13E9;     // owned by the type's routines (list pointers, counters)
 inline constexpr uint16_t SpriteWorkWord = 0x145D;
 inline constexpr uint16_t PosePhase = 0x14F9;
-inline constexpr uint16_t SpriteSubStateWord = 0x152D; // sub-state some sprites' state code dispatches on (BossSubState)
+inline constexpr uint16_t SpriteSubStateWord = 0x152D; // sub-state some sprites' state code dispatches on (BossSubState; the spiked wheel: number of the shared state routine that moves it)
 inline constexpr uint16_t SpriteSubState = 0x1561;   // progress of the sprite's state routine (0 = first run)
 inline constexpr uint16_t SpriteSlideWord = 0x0B8D;   // the lives display's slide position
 inline constexpr uint16_t SpriteStateTimer = 0x0EBD;  // countdown word of some sprites' state code
