@@ -209,6 +209,11 @@ TEST_F(PlatformTest, FixedSearchReportsAnyOverlapAndLandsEachCandidate) {
     EXPECT_EQ(both.wram[wram::PlatformCarrier], kPlatform);
     EXPECT_EQ(call_names(both),
               (Names{"Sprite_ComputeHitbox", "CODE_BBA663", "CODE_BBA66A", "CODE_BBA66A"}));
+    // Mask $0040 and the candidate record at $BB:A534 for the walk's start
+    // and each continuation.
+    ASSERT_EQ(both.calls.size(), 4u);
+    EXPECT_EQ(both.calls[1].a, 0x0040);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(both.calls[i].y, 0xA534);
     expect_every_yield_resumes(lbl::CODE_BFEB2A, Entry{});
 }
 

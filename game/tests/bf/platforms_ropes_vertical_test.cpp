@@ -108,6 +108,19 @@ TEST_F(VerticalRopeTest, SetUpFrameChoosesTheLastingStateByTheVariant) {
     }
 }
 
+// A state above 5 reads past the table as the console does: state 6 takes
+// the first two bytes of the set-up state ($B9 $19) as its address, $BF:19B9,
+// which the low-WRAM mirror shows; the interpreter runs what lies there.
+TEST_F(VerticalRopeTest, StateAboveFiveJumpsWhereTheWordPastTheTablePoints) {
+    wram_word(wram::SpriteState + kRope, 6);
+    wram_byte(0x19B9, 0x6B); // RTL
+    Outcome o = run_differential(lbl::QVR1_NorSpr30_VerticalRope_Main, pass_entry());
+    EXPECT_TRUE(o.calls.empty());
+    EXPECT_EQ(o.cpu.s, 0x01FF);
+    EXPECT_EQ(rd(o, wram::SpriteState + kRope), 6);
+    EXPECT_EQ(rd(o, wram::RopeDrawListLength), 0);
+}
+
 TEST_F(VerticalRopeTest, DrawListWrapsAtEightEntries) {
     wram_word(wram::RopeDrawListLength, 0);
     Outcome o = run_differential(lbl::CODE_BFEEB7, Entry{});
