@@ -1,5 +1,6 @@
 // Sprite platform, state 2 (moving): the platform step with rider carry,
-// then the wide off-screen check as a tail jump.
+// then the wide off-screen check as a tail jump. The byte at $BF:EA4A,
+// between this routine and the next, is not part of either.
 //
 // precision: instruction
 //

@@ -2,10 +2,10 @@
 // while the rope still exists (type word $0D45 not 0), one draw-list
 // append.
 //
-// Bytes reconstructed from the routine's steps; its block and call-site
-// addresses fix the instruction lengths. The routine's test and its two
-// returns take the twelve bytes before the next routine in this order; the
-// blocks after the branch and after the call are boundaries of these bytes.
+// Bytes reconstructed from the routine's steps. The test, the two returns
+// and the call fill the twelve bytes up to the next routine in the steps'
+// order, which also makes $BF:EE4B (after the branch) and $BF:EE4F (after
+// the call) block starts; the order is not fixed by anything else.
 //
 // precision: reconstructed
 //
