@@ -36,6 +36,12 @@ inline constexpr uint16_t HeroBounceWord = 0x1701;       // cleared when a sprit
 inline constexpr uint16_t HeroInputSet = 0x180F;       // action index of the running hero state (ActionIndex)
 inline constexpr uint16_t HeroSwitchLatch = 0x1917;    // bit 6: a hero switch was made while Select is held
 inline constexpr uint16_t HeroAttachedSlot = 0x1B01;   // slot offset of the sprite the hero is attached to
+inline constexpr uint16_t VerticalRopeContact = 0x1AFD; // slot offset of the vertical rope that last found the active hero within reach
+inline constexpr uint16_t SwingingRopeContact = 0x1AFF; // slot offset of the swinging rope that last found the active hero within reach
+inline constexpr uint16_t RopeRiderOffset = 0x1923;     // the active hero's offset as the swinging rope's hand-over keeps it
+inline constexpr uint16_t CameraOffsetX = 0x1A69;       // added to the camera's horizontal target; set by hero states and platform landings
+inline constexpr uint16_t PlatformCarrier = 0x1AFB;     // low byte: the platform carrying a hero in this pass; high byte: the last pass's
+inline constexpr uint16_t LastSwingingRope = 0x1B3B;    // slot offset of the swinging rope whose main routine ran last
 inline constexpr uint16_t HeroSwitchResult = 0x1E19;   // 1 when the input step switched the heroes
 
 } // namespace wram

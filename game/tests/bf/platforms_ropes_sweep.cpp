@@ -1,0 +1,89 @@
+// Sweep rules of bank $BF: the platforms, ropes and small effect sprites.
+// They run as the sprite pass runs them: D = 0, binary mode, a main slot in
+// CurrentSpriteSlot (and in X and Y); their state tables come with the
+// cartridge, so the sweep's image has none: the fixers fill them with the
+// state routines and keep the state word in range. The services around
+// them (animation, movement, the shared state routines, the speed
+// approach, the hitbox and overlap searches, the reach and band tests, the
+// off-screen and terrain checks) answer as stubs: their own worlds are not
+// what these rows test, and the state routines reached through a table are
+// not planned by the sweep.
+#include "sweep.h"
+#include "recomp_labels.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace routine_sweep {
+namespace {
+
+void platform_world(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    const uint16_t slot = static_cast<uint16_t>(2 * (1 + t.rng_() % 25));
+    e.x = e.y = slot;
+    t.fix_wram_word(0x82, slot);
+    for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::CODE_BE8000, &lbl::CODE_BCBCA2, &lbl::CODE_BDF849,
+                              &lbl::Collision_GetSurfaceYAtPoint, &lbl::CODE_BDF4DF, &lbl::CODE_BDF4EE,
+                              &lbl::Sprite_ComputeHitbox, &lbl::CODE_BBA574, &lbl::CODE_BBA64A, &lbl::CODE_BBA663,
+                              &lbl::CODE_BBA66A, &lbl::CODE_B68000, &lbl::CODE_B6FC84})
+        t.fix_stub(*l, StubReturn::kRtl);
+    for (const KitLabel* l : {&lbl::Sprite_ApplyVelocity, &lbl::CODE_BFAF9B, &lbl::CODE_BFB21F,
+                              &lbl::Player_CallStateRoutine})
+        t.fix_stub(*l, StubReturn::kRts);
+}
+
+// A main with its state table at Table (words Targets...), entered by the
+// type dispatcher's jump after the pass's JSL.
+template <uint32_t Table, uint16_t... Targets>
+void state_main(RoutineSweep& t, Entry& e) {
+    constexpr uint16_t kTargets[] = {Targets...};
+    platform_world(t, e);
+    for (uint32_t i = 0; i < sizeof...(Targets); ++i) t.fix_rom_word(Table + 2 * i, kTargets[i]);
+    t.fix_wram_word(0x1029 + e.y, static_cast<uint16_t>(t.rng_() % sizeof...(Targets)));
+}
+
+constexpr const char* kWorld = "a sprite-pass entry: D = 0, binary mode, a main slot in CurrentSpriteSlot, X and Y; "
+                               "animation, movement, shared state routines, speed approach and off-screen checks "
+                               "stubbed (seeded slots and their worlds never end or read the I/O area)";
+constexpr const char* kTable = "its state table comes with the cartridge: filled with the state routines, the state "
+                               "word in range; otherwise as the sprite pass enters it (D = 0, binary mode, a main "
+                               "slot, the services around it stubbed)";
+
+const RuleFile kRules{
+    {.label = "QVR1_NorSpr32_Explosion_Main", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "QVR1_NorSpr3B_SmallSmokePuff_Main", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "QVR1_NorSpr3C_Sparkle_Main", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "QVR1_NorSpr3A_UnknownSprite_Main", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "QVR1_NorSpr3D_ElevatorLift_Main", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "QVR1_NorSpr39_SpritePlatform_Main",
+     .why = kTable,
+     .jsl = true,
+     .fix = state_main<0xBFEA2B, 0xEA35, 0xEA39, 0xEA43, 0xEA4B, 0xEA6C>},
+    {.label = "QVR1_NorSpr31_SwingingRope_Main",
+     .why = kTable,
+     .jsl = true,
+     .fix = state_main<0xBFEC68, 0xEC70, 0xEC7B, 0xEC8D, 0xEC9B>},
+    {.label = "QVR1_NorSpr30_VerticalRope_Main",
+     .why = kTable,
+     .jsl = true,
+     .fix = state_main<0xBFEDF4, 0xEE00, 0xEE37, 0xEE50, 0xEE5C, 0xEE68, 0xEE93>},
+    {.label = "CODE_BFEA43", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEA4B", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEA6C", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEAAC", .why = kWorld, .fix = platform_world},
+    {.label = "CODE_BFEAA8", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEAD9", .why = kWorld, .fix = platform_world},
+    {.label = "CODE_BFEE37", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEE40", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEE50", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEE5C", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEE68", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEE93", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEECD", .why = kWorld, .fix = platform_world},
+    {.label = "CODE_BFEC7B", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEC9B", .why = kWorld, .jsl = true, .fix = platform_world},
+};
+
+} // namespace
+} // namespace routine_sweep
