@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -13,11 +14,17 @@ struct Entry {
     const std::string* value; // interned, stable until the cache is reset
 };
 
+// Names are looked up as views, so a cached read allocates nothing.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 // Process-wide state of the cache. Values are interned in a deque so the
 // pointers handed out by env_value stay valid when later values are added.
 struct EnvCache {
     std::mutex lock;
-    std::unordered_map<std::string, Entry> entries;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries;
     std::deque<std::string> values;
 };
 
@@ -28,7 +35,7 @@ EnvCache& cache() {
 
 // Looks the variable up once and returns its cached entry. Caller holds the lock.
 const Entry& lookup_locked(EnvCache& c, const char* name) {
-    auto it = c.entries.find(name);
+    auto it = c.entries.find(std::string_view(name));
     if (it != c.entries.end()) return it->second;
     Entry e{false, nullptr};
     if (const char* v = std::getenv(name)) {

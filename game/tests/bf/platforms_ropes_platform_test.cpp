@@ -227,9 +227,9 @@ TEST_F(PlatformTest, MovingSearchCarriesLandedRidersSideways) {
         wram_word(wram::SpriteXPos + s, 0x0300 + s);
         wram_word(kLink + s, 0x5000 + s);
     }
-    wram_word(wram::SpriteSubMode + 0x0C, 1);
-    wram_word(wram::SpriteSubMode + 0x0A, 2);
-    wram_word(wram::SpriteSubMode + 2, 1);
+    wram_word(wram::SpriteSubStateWord + 0x0C, 1);
+    wram_word(wram::SpriteSubStateWord + 0x0A, 2);
+    wram_word(wram::SpriteSubStateWord + 2, 1);
     wram_word(0x7A, 0xFFFE);
     Entry e;
     e.flags = 0x01;
@@ -268,7 +268,7 @@ TEST_F(PlatformTest, StepMovesThePlatformAndCarriesItsRidersByItsOwnMovement) {
         rider(0x0C, 0x0100 + c.dy - 5); // 5 below the new top, above the old one when lifted
         wram_word(wram::SpriteXPos + kPlatform, c.x);
         wram_word(wram::SpriteXPos + 0x0C, c.rider_x);
-        wram_word(wram::SpriteSubMode + kPlatform, 0x0042);
+        wram_word(wram::SpriteSubStateWord + kPlatform, 0x0042);
         Outcome o = run_differential(lbl::CODE_BFEAAC, Entry{});
         ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, 0x0042); // the movement routine's number

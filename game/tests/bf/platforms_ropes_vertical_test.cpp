@@ -90,7 +90,7 @@ TEST_F(VerticalRopeTest, SetUpFrameChoosesTheLastingStateByTheVariant) {
     };
     for (const V& c : {V{0, 1}, V{1, 1}, V{2, 4}, V{3, 1}}) {
         SCOPED_TRACE(c.variant);
-        wram_word(wram::SpriteSubMode + kRope, c.variant);
+        wram_word(wram::SpriteSubStateWord + kRope, c.variant);
         wram_word(wram::SpriteState + kRope, 0);
         wram_word(wram::SpriteXTargetSpeed + kRope, 0xFF40);
         wram_word(wram::SpriteXPos + kRope, 0x0655);

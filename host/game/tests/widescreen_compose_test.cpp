@@ -16,8 +16,26 @@
 #include "ws_geometry.h"
 #include "ws_layer_cache.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
+
+// Allocations while a test counts them (this test executable's operator new).
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+
+void* operator new(std::size_t size) {
+    if (g_counting) ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    std::abort();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -149,6 +167,24 @@ TEST_F(WidescreenComposeTest, ScrolledLevelsMarginsMatchTheWholeTilemap) {
     EXPECT_EQ(bad, 0);
     EXPECT_GE(wide_frames, kFrames - 1);  // every frame after the first calibration
     EXPECT_EQ(ws_frame_state()->layout, 1);
+
+    // A hundred more composed frames allocate nothing: not the decision, the
+    // cache, the prefill nor the render.
+    const uint64_t cache_allocations = ws_cache_allocations();
+    g_allocations = 0;
+    for (int f = kFrames; f < kFrames + 100; ++f) {
+        const int x = x_of(f);
+        level_words(x, y);
+        view(ppu, x, y);
+        for (int col = x / 8; col <= x / 8 + 32; ++col)
+            for (int row = y / 8; row < y / 8 + 29; ++row) tile_at(ppu, col, row, level_tile(col, row));
+        g_counting = true;
+        runtime_game_hooks()->post_frame();
+        g_counting = false;
+        EXPECT_TRUE(frame_compose_state()->wide) << f;
+    }
+    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(ws_cache_allocations(), cache_allocations);
 }
 
 } // namespace
