@@ -36,6 +36,7 @@ inline constexpr uint16_t HeroBounceWord = 0x1701;       // cleared when a sprit
 inline constexpr uint16_t HeroInputSet = 0x180F;       // action index of the running hero state (ActionIndex)
 inline constexpr uint16_t HeroSwitchLatch = 0x1917;    // bit 6: a hero switch was made while Select is held
 inline constexpr uint16_t HeroAttachedSlot = 0x1B01;   // slot offset of the sprite the hero is attached to
+inline constexpr uint16_t HeroVerticalReference = 0x1B21; // kept from the hero's y by its physics step (item caches read it)
 inline constexpr uint16_t HeroSwitchResult = 0x1E19;   // 1 when the input step switched the heroes
 
 } // namespace wram
