@@ -6,16 +6,19 @@
 // bank $BF after a spawn, the strike test (only a hero overlapping, the
 // higher of two slots struck, slots from 30 never reached, struck again
 // every frame, the failed strike effect), the push direction around the
-// screen middle, when the strike test runs, the two minimal mains and the
-// yield policy. The move by the speeds, the box of record 11 and the
-// overlap search run for real; the spawns, the sound, the random word,
-// the animation and the off-screen and slot-freeing callees are stubs.
+// screen middle, when the strike test runs, the two minimal mains, the
+// yield policy and the type dispatch's yield at a main's entry. The move
+// by the speeds, the box of record 11 and the overlap search run for real;
+// the spawns, the sound, the random word, the animation and the off-screen
+// and slot-freeing callees are stubs.
 #include "small_enemies_fixture.h"
 #include "wram/sprite_contact.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_slots.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -282,6 +285,23 @@ TEST_F(ExplosionTest, MinimalTypesRunTheirOffScreenCheck) {
     Outcome b = run(lbl::QVR1_NorSpr33_UnknownSprite_Main, main_entry(0x33));
     EXPECT_EQ(seen_names(), (Names{"Anim_Advance", "CODE_BDF4DF"}));
     EXPECT_EQ(b.cpu.s, 0x01FF);
+}
+
+TEST_F(ExplosionTest, TheTypeDispatchStopsAtAMainsEntryAndResumesOnItsSteps) {
+    // The extra-slot dispatch reaching the type-$2D main: a yield at the
+    // main's entry resumes in the interpreter on the main's assembled steps
+    // (JSL $BD:F4DF; RTL), which push the same return address.
+    rom_listings({lbl::CODE_BF8171, lbl::CODE_BF808A});
+    rom_word(0xBF8177 + 4 * 0x2D, 0xE228);
+    rom(0xBFE228, {0x22, 0xDF, 0xF4, 0xBD, 0x6B});
+    wram_word(SpriteType + kSlot, 0x002D);
+    Entry pass;
+    pass.jsl = true;
+    pass.a = 0x002D;
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& y : yield_points(lbl::CODE_BF8171, pass)) stops.push_back(y.block);
+    EXPECT_NE(std::find(stops.begin(), stops.end(), lbl::QVR1_NorSpr2D_UnknownSprite_Main.addr), stops.end());
+    expect_every_yield_resumes(lbl::CODE_BF8171, pass);
 }
 
 TEST_F(ExplosionTest, YieldsOnlyAtTheEntry) {
