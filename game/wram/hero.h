@@ -42,6 +42,7 @@ inline constexpr uint16_t RopeRiderOffset = 0x1923;     // the active hero's off
 inline constexpr uint16_t CameraOffsetX = 0x1A69;       // added to the camera's horizontal target; set by hero states and platform landings
 inline constexpr uint16_t PlatformCarrier = 0x1AFB;     // low byte: the platform carrying a hero in this pass; high byte: the last pass's
 inline constexpr uint16_t LastSwingingRope = 0x1B3B;    // slot offset of the swinging rope whose main routine ran last
+inline constexpr uint16_t HeroVerticalReference = 0x1B21; // kept from the hero's y by its physics step (item caches read it)
 inline constexpr uint16_t HeroSwitchResult = 0x1E19;   // 1 when the input step switched the heroes
 
 } // namespace wram
