@@ -22,7 +22,7 @@ using namespace wram;
 KIT_EFFECT_BODY(active) {
     const uint32_t at = kf_.entry_addr;
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0x20, 0x22, 0x20, 0xB0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteSubMode)));         // LDA $152D,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteSubStateWord)));         // LDA $152D,Y
     KIT_EFFECT_JSR(lbl::Player_CallStateRoutine);
     KIT_EFFECT_JSL(lbl::Anim_Advance);
     KIT_EFFECT_JSR(lbl::CODE_BFC6CD);

@@ -27,7 +27,7 @@ KIT_EFFECT_BODY(active) {
     }
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x20, 0x22, 0x20, 0x5C}));
     kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot)));         // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteSubMode)));         // LDA $152D,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteSubStateWord)));         // LDA $152D,X
     KIT_EFFECT_JSR(lbl::Player_CallStateRoutine);
     KIT_EFFECT_JSL(lbl::Anim_Advance);
     KIT_EFFECT_JSR(lbl::CODE_BFC6F2);

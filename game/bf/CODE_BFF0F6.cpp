@@ -17,7 +17,7 @@ namespace CODE_BFF0F6_ns {
 KIT_EFFECT_BODY(active) {
     const uint32_t at = kf_.entry_addr;
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, wram::SpriteSubMode))); // LDA $152D,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, wram::SpriteSubStateWord))); // LDA $152D,Y
     KIT_EFFECT_JSR(lbl::Player_CallStateRoutine);
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22, 0x20, 0xB0}));
     KIT_EFFECT_JSL(lbl::Anim_Advance);

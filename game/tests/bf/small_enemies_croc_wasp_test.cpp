@@ -44,7 +44,7 @@ protected:
         callee(lbl::CODE_BDF421, StubReturn::kRtl);
         callee(lbl::CODE_B5802F, StubReturn::kRtl, [](RecompCpu* cpu) { cpu->flag_c = 1; }); // nothing free
         contact_search(false, 0, 0);
-        slot_word(SpriteSubMode, 0x0013);
+        slot_word(SpriteSubStateWord, 0x0013);
         slot_word(hitbox::CollisionClass, 0x0001);
         slot_word(SpriteXPos, 0x0400);
         slot_word(SpriteXSpeed, 0x0120);

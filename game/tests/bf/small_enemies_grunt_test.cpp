@@ -37,7 +37,7 @@ protected:
         callee(lbl::CODE_B5802F, StubReturn::kRtl);
         contact_search(false, 0, 0);
         wram_word(SpriteType + kSlot, 0x0005);
-        slot_word(SpriteSubMode, 0x0011);
+        slot_word(SpriteSubStateWord, 0x0011);
         slot_word(hitbox::CollisionClass, 0x0021);
         slot_word(SpriteYSpeed, 0xFD00);
         slot_word(SpriteSlideWord, 0x0030);
