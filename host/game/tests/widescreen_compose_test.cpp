@@ -7,7 +7,11 @@
 // 64-column tilemap holding the whole wide view.
 #include "game_fixture.h"
 
+#include "env.h"
 #include "frame_compose.h"
+#include "host_calls.h"
+#include "recomp_cpu.h"
+#include "stream_hooks.h"
 #include "frame_decision.h"
 #include "level_map.h"
 #include "runtime.h"
@@ -94,6 +98,43 @@ struct WidescreenComposeTest : GameHostTest {
     static void tile_at(PpuState* ppu, int col, int row, uint16_t e) {
         ppu->mem.vram[ws_tilemap_word_address(kTilemap, (uint32_t)col, (uint32_t)row) & 0x7FFF] = e;
     }
+    // The reference frames: each view from one 64-column tilemap holding the
+    // whole wide view, rendered without the cache.
+    template <typename X>
+    static std::vector<std::vector<uint32_t>> references(X x_of, int y) {
+        ws_cache_module_reset();
+        std::vector<std::vector<uint32_t>> ref(kFrames);
+        PpuState* r = ppu_create();
+        ppu_reset(r);
+        paint(r);
+        std::vector<uint32_t> rbuf((size_t)kWide * 224);
+        for (int f = 0; f < kFrames; ++f) {
+            const int x = x_of(f);
+            view(r, x, y);
+            for (int col = (x - kMargin) / 8 - 1; col <= (x + 256 + kMargin) / 8 + 1; ++col)
+                for (int row = y / 8; row < y / 8 + 30; ++row) tile_at(r, col, row, level_tile(col, row));
+            ppu_set_output(r, rbuf.data(), kWide * 4, kPpuOutWholeLine);
+            ppu_set_margins(r, kMargin);
+            ppu_set_extend_layer_mask(r, 1);
+            for (int line = 0; line <= 224; ++line) ppu_run_line(r, line);
+            ref[f] = rbuf;
+        }
+        ppu_free(r);
+        return ref;
+    }
+    // Margin pixels (and every 32nd inside) of a composed frame that differ
+    // from the reference.
+    static int differences(const std::vector<uint32_t>& fb, const std::vector<uint32_t>& ref, int frame) {
+        int bad = 0;
+        for (int row = 0; row < 224; ++row)
+            for (int sx = -kMargin; sx < 256 + kMargin; ++sx) {
+                if (sx >= 0 && sx < 256 && sx % 32 != 0) continue;
+                const uint32_t got = fb[(size_t)row * kBuffer + kMargin + sx] & 0xFFFFFF;
+                const uint32_t want = ref[(size_t)row * kWide + kMargin + sx] & 0xFFFFFF;
+                if (got != want && bad++ < 3) ADD_FAILURE() << "frame " << frame << " x " << sx << " row " << row;
+            }
+        return bad;
+    }
     void level_words(int camera_x, int camera_y) {
         uint8_t* w = runtime_wram();
         auto put16 = [&](uint32_t at, uint16_t v) {
@@ -119,25 +160,7 @@ TEST_F(WidescreenComposeTest, ScrolledLevelsMarginsMatchTheWholeTilemap) {
     auto x_of = [](int f) { return 600 + 4 * f; };
     const int y = 64;
 
-    // The references: the wide view from one 64-column tilemap, no cache.
-    ws_cache_module_reset();
-    std::vector<std::vector<uint32_t>> ref(kFrames);
-    PpuState* r = ppu_create();
-    ppu_reset(r);
-    paint(r);
-    std::vector<uint32_t> rbuf((size_t)kWide * 224);
-    for (int f = 0; f < kFrames; ++f) {
-        const int x = x_of(f);
-        view(r, x, y);
-        for (int col = (x - kMargin) / 8 - 1; col <= (x + 256 + kMargin) / 8 + 1; ++col)
-            for (int row = y / 8; row < y / 8 + 30; ++row) tile_at(r, col, row, level_tile(col, row));
-        ppu_set_output(r, rbuf.data(), kWide * 4, kPpuOutWholeLine);
-        ppu_set_margins(r, kMargin);
-        ppu_set_extend_layer_mask(r, 1);
-        for (int line = 0; line <= 224; ++line) ppu_run_line(r, line);
-        ref[f] = rbuf;
-    }
-    ppu_free(r);
+    const std::vector<std::vector<uint32_t>> ref = references(x_of, y);
 
     // The game's frames through the composer.
     PpuState* ppu = runtime_console()->ppu;
@@ -156,13 +179,7 @@ TEST_F(WidescreenComposeTest, ScrolledLevelsMarginsMatchTheWholeTilemap) {
         runtime_game_hooks()->post_frame();
         if (!frame_compose_state()->wide) continue;
         ++wide_frames;
-        for (int row = 0; row < 224; ++row)
-            for (int sx = -kMargin; sx < 256 + kMargin; ++sx) {
-                if (sx >= 0 && sx < 256 && sx % 32 != 0) continue;  // the margins, and a few columns inside
-                const uint32_t got = fb[(size_t)row * kBuffer + kMargin + sx] & 0xFFFFFF;
-                const uint32_t want = ref[f][(size_t)row * kWide + kMargin + sx] & 0xFFFFFF;
-                if (got != want && bad++ < 5) ADD_FAILURE() << "frame " << f << " x " << sx << " row " << row;
-            }
+        bad += differences(fb, ref[f], f);
     }
     EXPECT_EQ(bad, 0);
     EXPECT_GE(wide_frames, kFrames - 1);  // every frame after the first calibration
@@ -185,6 +202,82 @@ TEST_F(WidescreenComposeTest, ScrolledLevelsMarginsMatchTheWholeTilemap) {
     }
     EXPECT_EQ(g_allocations, 0);
     EXPECT_EQ(ws_cache_allocations(), cache_allocations);
+}
+
+// The same scroll with the game's own streaming widened: the column builder's
+// host call moves each column it builds 56 pixels further out, the first
+// screen's 46 columns make the stream ready, and the composer then seeds the
+// margins from VRAM instead of predicting them.
+TEST_F(WidescreenComposeTest, WidenedStreamingFillsTheMarginsFromVram) {
+    auto x_of = [](int f) { return 600 + 4 * f; };
+    const int y = 64;
+    const std::vector<std::vector<uint32_t>> ref = references(x_of, y);
+
+    PpuState* ppu = runtime_console()->ppu;
+    paint(ppu);
+    for (int i = 0; i < 2048; ++i) ppu->mem.vram[kTilemap + i] = 0x0000;
+    ws_set_widescreen(true);
+    env_set("QVR1_ENABLE_EXPERIMENTAL_CARTRIDGE_WIDENING", "1");
+    stream_hooks_reset();
+    const KitHostHookFn select = kit_host_hook_get(host_call::stream_column_select);
+    ASSERT_NE(select, nullptr);
+    uint8_t* w = runtime_wram();
+    auto put16 = [&](uint32_t at, uint16_t v) {
+        w[at] = (uint8_t)v;
+        w[at + 1] = (uint8_t)(v >> 8);
+    };
+    // The column builder: the column x it would use, through the host call,
+    // then the column at the answer written through the data port.
+    auto build_column = [&](int camera) {
+        g_cpu.a = (uint16_t)(camera + 256);
+        select(&g_cpu);
+        const int col = g_cpu.a / 8;
+        ppu_write(ppu, 0x15, 0x81);  // VMAIN: +32 words after the high byte (a column)
+        const uint32_t top = ws_tilemap_word_address(kTilemap, (uint32_t)col, 0);
+        ppu_write(ppu, 0x16, (uint8_t)top);
+        ppu_write(ppu, 0x17, (uint8_t)(top >> 8));
+        for (int row = 0; row < 32; ++row) {
+            const int world_row = y / 8 + ((row - y / 8) & 31);
+            const uint16_t e = level_tile(col, world_row);
+            ppu_write(ppu, 0x18, (uint8_t)e);
+            ppu_write(ppu, 0x19, (uint8_t)(e >> 8));
+        }
+    };
+    // The level entry's first screen: back-step, 46 columns, camera restored.
+    const int x0 = x_of(0);
+    level_words(x0, y);
+    put16(0x1A5E, (uint16_t)x0);
+    put16(0x0A75, 8);
+    put16(0x1A5B, 1);
+    const int back = stream_backstep_distance(&g_cpu, 256);
+    const int count = stream_column_count(&g_cpu, 32);
+    ASSERT_EQ(back, 368);
+    ASSERT_EQ(count, 46);
+    for (int i = 0; i < count; ++i) build_column(x0 - back + 8 * i);
+    put16(0x1A5B, 0);
+    StreamStats st;
+    stream_stats_get(&st);
+    ASSERT_EQ(st.ready, 1);
+
+    std::vector<uint32_t> fb((size_t)kBuffer * 224, 0);
+    int wide_frames = 0, bad = 0;
+    for (int f = 0; f < kFrames; ++f) {
+        const int x = x_of(f);
+        level_words(x, y);
+        view(ppu, x, y);
+        // A column is built as the camera crosses a tile, from the camera before the move.
+        if (f > 0 && x / 8 != x_of(f - 1) / 8) build_column(x_of(f - 1));
+        ws_bind_framebuffer(fb.data(), kBuffer * 4);
+        runtime_game_hooks()->post_frame();
+        if (!frame_compose_state()->wide) continue;
+        ++wide_frames;
+        bad += differences(fb, ref[f], f);
+    }
+    env_set("QVR1_ENABLE_EXPERIMENTAL_CARTRIDGE_WIDENING", nullptr);
+    stream_stats_get(&st);
+    EXPECT_EQ(st.context_valid, 1);
+    EXPECT_EQ(bad, 0);
+    EXPECT_GE(wide_frames, kFrames - 1);
 }
 
 } // namespace
