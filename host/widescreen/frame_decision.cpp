@@ -22,24 +22,13 @@
 #include "ws_geometry.h"
 #include "ws_layer_cache.h"
 #include "ws_trace.h"
+#include "ws_wram.h"
 
 namespace {
 
 WsFrameState g_state = {};
 
-// WRAM words of the level the decision reads.
-constexpr uint16_t kCameraX = 0x088B;
-constexpr uint16_t kCameraY = 0x0895;
-constexpr uint16_t kBoundLower = 0x1B23;
-constexpr uint16_t kBoundUpper = 0x1B25;
-constexpr uint16_t kStreamVram = 0x1B13;
-constexpr uint16_t kMapBank = 0x00D5;   // byte
-constexpr uint16_t kAltBank = 0x00D6;   // byte
-constexpr uint16_t kMapAddress = 0x00D3;
-constexpr uint16_t kDefsAddress = 0x1B11;
-constexpr uint16_t kSceneMode = 0x0032;
-constexpr uint16_t kLevelNumber = 0x0030;
-constexpr uint16_t kEntranceNumber = 0x003E;
+using namespace ws_wram;
 
 constexpr int64_t kExtentX = 32768;
 constexpr int64_t kExtentY = 4096;

@@ -15,19 +15,11 @@
 #include "le_bytes.h"
 #include "recomp_cpu.h"
 #include "ws_geometry.h"
+#include "ws_wram.h"
 
 namespace {
 
-// Game words (WRAM offsets).
-constexpr uint32_t kSceneMode = 0x0032;
-constexpr uint32_t kLevelNumber = 0x0030;
-constexpr uint32_t kEntranceNumber = 0x003E;
-constexpr uint32_t kCameraX = 0x088B;
-constexpr uint32_t kStreamDirX = 0x0A75;    // 8 streaming right, negative left
-constexpr uint32_t kStreamDirY = 0x1A5B;    // 1 first-screen build, 0 level-view set-up
-constexpr uint32_t kSavedScrollX = 0x1A5E;  // camera x before the set-up stepped back
-constexpr uint32_t kCameraLeft = 0x1B23;
-constexpr uint32_t kCameraRight = 0x1B25;
+using namespace ws_wram;
 
 constexpr int kColumnShift = 56;
 constexpr int kColumnShiftSecond = 64;
@@ -77,14 +69,14 @@ bool stream_widening_allowed(RecompCpu* cpu) {
 
 bool stream_scene_eligible(RecompCpu* cpu) {
     if (!stream_widening_allowed(cpu)) return false;
-    const uint16_t left = word(cpu->wram, kCameraLeft), right = word(cpu->wram, kCameraRight);
+    const uint16_t left = word(cpu->wram, kBoundLower), right = word(cpu->wram, kBoundUpper);
     return right >= left && (uint16_t)(right - left) >= (uint16_t)(2 * ws_margin());
 }
 
 int stream_clamp_adjust(RecompCpu* cpu, int x) {
     if (!stream_scene_eligible(cpu)) return 0;
     const int m = ws_margin();
-    const int left = word(cpu->wram, kCameraLeft), right = word(cpu->wram, kCameraRight);
+    const int left = word(cpu->wram, kBoundLower), right = word(cpu->wram, kBoundUpper);
     int target = x;
     if (target < left + m) target = left + m;
     if (target > right - m) target = right - m;
@@ -163,7 +155,7 @@ uint16_t stream_column_select(RecompCpu* cpu, uint16_t x) {
     if (!stream_scene_eligible(cpu) && !pending) return x;
     const uint8_t* w = cpu->wram;
     if (!w) return x;
-    const uint16_t cam = word(w, kCameraX), saved = word(w, kSavedScrollX), right = word(w, kCameraRight);
+    const uint16_t cam = word(w, kCameraX), saved = word(w, kSavedScrollX), right = word(w, kBoundUpper);
     const int16_t dir = (int16_t)word(w, kStreamDirX);
     const uint16_t vdir = word(w, kStreamDirY);
     c.last_layer_x = cam;

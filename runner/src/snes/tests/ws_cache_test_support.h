@@ -18,6 +18,7 @@
 #include "ppu.h"
 #include "runtime_state.h"
 #include "ws_layer_cache.h"
+#include "ws_layer_cache_internal.h"
 
 namespace ws_test {
 
@@ -94,28 +95,8 @@ inline std::vector<std::string> read_lines(const std::string& path) {
     return lines;
 }
 
-// Statistics indices.
-enum Stat : int {
-    kWestHit,
-    kWestMiss,
-    kEastHit,
-    kEastMiss,
-    kPrefillSeed,
-    kPrefillRefresh,
-    kWestFold,
-    kEastFold,
-    kWestBlank,
-    kEastBlank,
-    kWestContinuation,
-    kEastContinuation,
-    kWestRaw,
-    kEastRaw,
-    kOobReads,
-    kOobWrites,
-    kRebases,
-    kRetrodictChecks,
-    kRetrodictMismatches,
-};
+// Statistics indices: the cache's own.
+using namespace wscache;
 
 // Layer record offsets.
 constexpr size_t kRecFlags = 4, kRecDirection = 8, kRecFillTile = 36, kRecMarginLeft = 52, kRecMarginRight = 56,
