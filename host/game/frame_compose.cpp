@@ -150,7 +150,15 @@ void decide_wide(const PpuState* ppu, const uint8_t* wram) {
     f.proxies = ws_enabled() && mirror_scene_active(wram);
     f.wide = f.rendered || f.proxies;
     g_compose.s.wide = f.wide ? 1 : 0;
-    trace.centered_fallback = f.wide ? 0 : 1;
+    trace.centered_fallback = ws_enabled() && !f.wide ? 1 : 0;
+    trace.edge_extension = f.wide ? 1 : 0;
+    // The calibration stored after the decision.
+    const WsFrameState& s = *ws_frame_state();
+    trace.selected_layout = s.layout;
+    trace.definitions_bank = s.definitions_bank;
+    trace.tile_offset_x = s.tile_offset_x;
+    trace.tile_offset_y = s.tile_offset_y;
+    trace.grace = s.grace;
 }
 
 // A wide frame: the margins, the view offset and which layers extend into
@@ -174,6 +182,8 @@ void place_wide_margins(PpuState* ppu) {
             mirror |= layer_bit(l);
     }
     ppu_set_extend_layer_mask(ppu, f.wide_layers | extend);
+    g_compose.trace.render_mask = static_cast<uint8_t>(f.wide_layers | extend);
+    g_compose.trace.repeat_mask = mirror;
     ppu_set_bg3_extend_line(ppu, (extend & 4) ? 1 : 0);
     ppu_set_mirror_layer_mask(ppu, mirror);
     if (proxy_only) {
@@ -311,6 +321,9 @@ void compose_frame_end(PpuState* ppu) {
     hd_frame_end(ppu);
     WsTraceRecord& trace = g_compose.trace;
     if (g_compose.f.tracing) {
+        // The decision's reset notice goes to this frame's line.
+        trace.reset = ws_frame_state()->reset_notice;
+        ws_frame_state()->reset_notice = 0;
         for (int l = 0; l < 2; ++l) ws_get_layer_state(l, reinterpret_cast<uint8_t*>(trace.counters_after[l]));
         ws_trace_frame(&trace);
     }

@@ -3,7 +3,9 @@
 // their tile from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "stream_hooks.h"
 
@@ -75,8 +77,25 @@ struct WsTraceRecord {
     uint64_t counters_after[2][kWsLayerCounterCount];
 };
 
-// 1 while the trace is being written; the file is opened on the first call.
+// 1 while the trace is being written. Decided once per process on the first
+// call from QVR1_WS_TRACE: unset, empty or "0" off; "1" the file
+// "qvr1_ws_trace.jsonl" in the working directory; any other value the path.
 uint8_t ws_trace_enabled();
+// Closes the trace and forgets the decision. For tests.
+void ws_trace_reset();
+
+// Helpers of the trace: 64-bit FNV-1a over bytes from a start value; the
+// WRAM word at an offset; a counter's change (its new value when it went
+// down); the hash of columns [first, first + count) of the wide frame's 224
+// lines; the hash of a layer's cached margin tiles; one "shadow_delta"
+// object; half-and-half blending of two pixels (the top byte a's).
+uint64_t ws_hash_bytes(const uint8_t* bytes, size_t length, uint64_t start);
+uint16_t ws_trace_wram_word(uint16_t offset);
+uint64_t ws_counter_delta(uint64_t before, uint64_t after);
+uint64_t ws_frame_columns_hash(int32_t first, int32_t count);
+uint64_t ws_trace_layer_margin_hash(const WsTraceRecord* record, int layer, bool right);
+void ws_trace_counter_deltas(FILE* f, const uint64_t* before, const uint64_t* after);
+uint32_t ws_blend_half(uint32_t a, uint32_t b);
 
 // Writes the frame's line when tracing; nothing for a null record.
 void ws_trace_frame(const WsTraceRecord* record);

@@ -19,6 +19,11 @@
 #include "snes/ppu.h"
 #include "ws_geometry.h"
 #include "ws_layer_cache.h"
+#include "ws_trace.h"
+
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -278,6 +283,82 @@ TEST_F(WidescreenComposeTest, WidenedStreamingFillsTheMarginsFromVram) {
     EXPECT_EQ(st.context_valid, 1);
     EXPECT_EQ(bad, 0);
     EXPECT_GE(wide_frames, kFrames - 1);
+}
+
+// The trace and the provenance overlay of composed frames: a wide frame's
+// line carries the decision and the margin hashes, a narrow one's picture
+// hash covers the 256 columns alone; the overlay tints the served margins,
+// follows a single-layer mask and tints a mirrored layer throughout.
+TEST_F(WidescreenComposeTest, TraceAndOverlayOfComposedFrames) {
+    const std::string path = ::testing::TempDir() + "ws_compose_trace_" + std::to_string(::getpid()) + ".jsonl";
+    env_set("QVR1_WS_TRACE", path.c_str());
+    ws_trace_reset();
+    PpuState* ppu = runtime_console()->ppu;
+    paint(ppu);
+    const int x = 640, y = 64;
+    for (int col = x / 8 - 8; col <= x / 8 + 40; ++col)
+        for (int row = y / 8; row < y / 8 + 29; ++row) tile_at(ppu, col, row, level_tile(col, row));
+    level_words(x, y);
+    view(ppu, x, y);
+    std::vector<uint32_t> fb((size_t)kBuffer * 224, 0);
+    auto compose = [&]() {
+        ws_bind_framebuffer(fb.data(), kBuffer * 4);
+        runtime_game_hooks()->post_frame();
+        return fb;
+    };
+    compose();  // narrow: widescreen off
+    ws_set_widescreen(true);
+    const std::vector<uint32_t> plain = compose();
+    ASSERT_TRUE(frame_compose_state()->wide);
+    ws_trace_reset();
+    env_set("QVR1_WS_TRACE", nullptr);
+    std::ifstream in(path);
+    std::string narrow, wide;
+    std::getline(in, narrow);
+    std::getline(in, wide);
+    std::remove(path.c_str());
+    EXPECT_NE(narrow.find("\"hash\":{\"left\":\"0000000000000000\",\"center\":\""), std::string::npos);
+    EXPECT_EQ(narrow.find("\"center\":\"0000000000000000\""), std::string::npos);
+    EXPECT_NE(narrow.find("\"right\":\"0000000000000000\""), std::string::npos);
+    EXPECT_NE(narrow.find("\"centered_fallback\":0"), std::string::npos);  // widescreen was off
+    for (const char* part : {"\"calibration_accepted\":1", "\"edge_extension\":1", "\"selected\":1,",
+                             "\"render_mask\":1,", "\"terrain_layer\":0}", "\"prefill\":1"})
+        EXPECT_NE(wide.find(part), std::string::npos) << part;
+    EXPECT_EQ(wide.find("\"bg1_left\":\"0000000000000000\""), std::string::npos);
+    EXPECT_NE(wide.find("\"bg2_left\":\"0000000000000000\""), std::string::npos);
+
+    // The overlay: the margins served from decoded predictions take the
+    // prediction's tint; the picture inside stays.
+    env_set("QVR1_WS_PROVENANCE", "1");
+    const std::vector<uint32_t> tinted = compose();
+    auto margin_pixels_match = [&](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, uint32_t tint) {
+        int bad = 0;
+        for (int row = 0; row < 224; row += 7)
+            for (int sx = -kMargin; sx < 256 + kMargin; ++sx) {
+                const size_t i = (size_t)row * kBuffer + kMargin + sx;
+                const bool margin = sx < 0 || sx >= 256;
+                const uint32_t want = margin && tint ? ws_blend_half(b[i], tint) : b[i];
+                if ((a[i] & 0xFFFFFF) != (want & 0xFFFFFF)) ++bad;
+            }
+        return bad;
+    };
+    EXPECT_EQ(margin_pixels_match(tinted, plain, 0x00D8FF), 0);
+    // BG2 alone in the layer mask: no cache behind it, no tint.
+    ppu_set_layer_mask(0x02);
+    env_set("QVR1_WS_PROVENANCE", nullptr);
+    const std::vector<uint32_t> bg2_plain = compose();
+    env_set("QVR1_WS_PROVENANCE", "1");
+    EXPECT_EQ(margin_pixels_match(compose(), bg2_plain, 0), 0);
+    // BG3 alone, mirrored into the margins (on the main screen, 32 tiles wide): tinted throughout.
+    ppu->tm = 0x05;
+    ppu_set_layer_mask(0x04);
+    env_set("QVR1_WS_PROVENANCE", nullptr);
+    const std::vector<uint32_t> bg3_plain = compose();
+    env_set("QVR1_WS_PROVENANCE", "1");
+    EXPECT_EQ(margin_pixels_match(compose(), bg3_plain, 0xFF2020), 0);
+    ppu_set_layer_mask(0xFF);
+    env_set("QVR1_WS_PROVENANCE", nullptr);
+    ws_provenance_enable(0);
 }
 
 } // namespace
