@@ -1,5 +1,8 @@
 #include "placement_hooks.h"
 
+#include "bus.h"
+#include "margin_proxy.h"
+#include "recomp_cpu.h"
 #include "ws_geometry.h"
 
 namespace {
@@ -27,9 +30,38 @@ constexpr FixedScene kTreehouse = {92, 64, 13, 227, 0x0000, 0x0200, 0x0000, 0x00
 
 } // namespace
 
-bool stream_wide_spawn_fixup(RecompCpu*) {
-    // The wide placement search is not built yet; the handler keeps its own.
-    return false;
+// The wide view's next placement entry for the level-script placement
+// handler: when the entry's run of further entries ends left of the widened
+// window, the handler continues at its block $BD:FBF5 with the run's end as
+// the next entry (Y), the entry and the run in its scratch words, the cursor
+// pushed and advanced past the run.
+bool stream_wide_spawn_fixup(RecompCpu* cpu) {
+    if (margin_proxies_enabled() || !cpu || !ws_active()) return false;
+    const uint8_t db = cpu->db;
+    const uint16_t cursor = bus_read16(cpu, 0x00, (uint16_t)(cpu->d + 0xA4));
+    if (bus_read8(cpu, db, (uint16_t)(0x192B + cursor)) == 0) return false;
+    const uint16_t entry = cpu->y;
+    const uint16_t chain = (uint16_t)(bus_read16(cpu, db, (uint16_t)(entry + 6)) + 8);
+    const uint16_t cam = bus_read16(cpu, db, 0x088B);
+    if ((uint16_t)(cam + ws_x_to_wide(288)) < bus_read16(cpu, db, (uint16_t)(chain + 2))) return false;
+    uint16_t last = chain;
+    int steps = 0;
+    while (bus_read16(cpu, db, (uint16_t)(last + 8)) != 0) {
+        if (++steps > 256) return false;  // a run that long is not placement data
+        last = (uint16_t)(last + 8);
+    }
+    const uint16_t left = (uint16_t)(cam - ws_x_to_wide(32));
+    const uint16_t x = bus_read16(cpu, db, (uint16_t)(last + 2));
+    if (left >= 0xFC00 ? !(left >= x) : !(left < x)) return false;
+    bus_write16(cpu, 0x00, (uint16_t)(cpu->d + 0x76), entry);
+    bus_write16(cpu, 0x00, (uint16_t)(cpu->d + 0x78), chain);
+    const uint16_t s = cpu->s;
+    bus_write8(cpu, 0x00, s, (uint8_t)(cursor >> 8));
+    bus_write8(cpu, 0x00, (uint16_t)(s - 1), (uint8_t)cursor);
+    cpu->s = (uint16_t)(s - 2);
+    bus_write16(cpu, 0x00, (uint16_t)(cpu->d + 0xA4), (uint16_t)(cursor + ((uint16_t)(chain - entry) >> 3)));
+    cpu->y = chain;
+    return true;
 }
 
 uint16_t ws_oam_high_merge(uint16_t pattern, uint16_t screen_x) {

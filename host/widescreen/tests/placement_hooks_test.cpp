@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "env.h"
+#include "recomp_cpu.h"
 #include "ws_geometry.h"
 
 namespace {
@@ -99,6 +101,88 @@ TEST_F(PlacementHooksTest, EdgeModeNames) {
     EXPECT_STREQ("glide", ws_edge_mode_name(3));
     EXPECT_STREQ("unknown", ws_edge_mode_name(4));
     EXPECT_STREQ("unknown", ws_edge_mode_name(-1));
+}
+
+
+// The wide placement fix-up on synthetic WRAM (data bank $7E): an entry at
+// $3000 whose run of further entries starts at $3108.
+struct WideSpawnFixupTest : ::testing::Test {
+    std::vector<uint8_t> wram = std::vector<uint8_t>(0x20000, 0);
+    RecompCpu cpu{};
+    void SetUp() override {
+        ws_geometry_reset();
+        env_set("QVR1_MARGIN_PROXIES", nullptr);
+        cpu_state_init(&cpu, wram.data());
+        cpu.db = 0x7E;
+        cpu.d = 0x0100;
+        cpu.s = 0x01F0;
+        cpu.y = 0x3000;
+        put(0x0100 + 0xA4, 5);        // cursor
+        wram[0x192B + 5] = 1;         // its placement flag
+        put(0x3000 + 6, 0x3100);      // the run starts at $3108
+        put(0x3108, 1);
+        put(0x3108 + 2, 400);         // x of the run's first entry
+        put(0x3110, 1);
+        put(0x3110 + 2, 430);         // the run's last entry: right of the window's left edge, 500 - 75
+        put(0x088B, 500);             // camera x
+        ws_set_widescreen(true);
+        ws_set_scene_wide(true);
+    }
+    void TearDown() override { ws_geometry_reset(); }
+    void put(uint32_t at, uint16_t v) {
+        wram[at] = (uint8_t)v;
+        wram[at + 1] = (uint8_t)(v >> 8);
+    }
+    uint16_t get(uint32_t at) const { return (uint16_t)(wram[at] | wram[at + 1] << 8); }
+};
+
+TEST_F(WideSpawnFixupTest, ARunReachingIntoTheWindowIsTakenOver) {
+    ASSERT_TRUE(stream_wide_spawn_fixup(&cpu));
+    EXPECT_EQ(get(0x0100 + 0x76), 0x3000);
+    EXPECT_EQ(get(0x0100 + 0x78), 0x3108);
+    EXPECT_EQ(cpu.y, 0x3108);
+    EXPECT_EQ(cpu.s, 0x01EE);
+    EXPECT_EQ(wram[0x01F0], 0x00);  // the cursor's high byte at S
+    EXPECT_EQ(wram[0x01EF], 0x05);  // its low byte below
+    EXPECT_EQ(get(0x0100 + 0xA4), 5 + (0x108 >> 3));
+}
+
+TEST_F(WideSpawnFixupTest, RefusalsChangeNothing) {
+    const RecompCpu cpu_before = cpu;
+    auto refused = [&](const char* what) {
+        const std::vector<uint8_t> before = wram;
+        EXPECT_FALSE(stream_wide_spawn_fixup(&cpu)) << what;
+        EXPECT_TRUE(wram == before) << what;
+        EXPECT_EQ(cpu.s, cpu_before.s) << what;
+        EXPECT_EQ(cpu.y, cpu_before.y) << what;
+    };
+    ws_set_scene_wide(false);
+    refused("not wide");
+    ws_set_scene_wide(true);
+    env_set("QVR1_MARGIN_PROXIES", "1");
+    refused("proxies on");
+    env_set("QVR1_MARGIN_PROXIES", nullptr);
+    EXPECT_FALSE(stream_wide_spawn_fixup(nullptr));
+    wram[0x192B + 5] = 0;
+    refused("flag clear");
+    wram[0x192B + 5] = 1;
+    // A run of 257 entries.
+    for (int i = 0; i < 258; ++i) put(0x4008 + 8 * (uint32_t)i, 1);
+    put(0x3000 + 6, 0x4000);
+    put(0x400A, 400);
+    refused("a chain of 256");
+}
+
+TEST_F(WideSpawnFixupTest, TheLeftEdgeWrapsNearZero) {
+    put(0x088B, 16);  // 16 - (32 + 43) wraps to $FFC5
+    put(0x3108 + 2, 300);  // within 16 + 288 + 43
+    put(0x3110 + 2, 0xFF00);
+    EXPECT_TRUE(stream_wide_spawn_fixup(&cpu));  // $FFC5 >= $FF00
+    SetUp();
+    put(0x088B, 16);
+    put(0x3108 + 2, 300);
+    put(0x3110 + 2, 0xFFF0);
+    EXPECT_FALSE(stream_wide_spawn_fixup(&cpu));
 }
 
 } // namespace
