@@ -27,7 +27,7 @@ class MapAnimCommandTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom_listings({lbl::CODE_BCC454, lbl::CODE_BCC458, lbl::CODE_BCC460, lbl::CODE_BCC81E, lbl::CODE_BCC874,
+        rom_listings({lbl::CODE_BCF0A9, lbl::CODE_BCC454, lbl::CODE_BCC458, lbl::CODE_BCC460, lbl::CODE_BCC81E, lbl::CODE_BCC874,
                       lbl::CODE_BCC883, lbl::CODE_BCCB11, lbl::CODE_BCCE1F, lbl::CODE_BCCF61, lbl::CODE_BCCF6B,
                       lbl::CODE_BCD338, lbl::CODE_BCD340, lbl::CODE_BCD856, lbl::CODE_BCDA25, lbl::CODE_BCDA2C,
                       lbl::CODE_BCE0EC, lbl::CODE_BCE13E, lbl::CODE_BCE145, lbl::CODE_BCE6F7, lbl::CODE_BCE705,
@@ -248,6 +248,35 @@ TEST_F(MapAnimCommandTest, CommandsFour) {
         {"EE3B rising", &lbl::CODE_BCEE3B, S, {{ma::YSpeed + S, 0x0200}, {ma::PosY + S, 0x10}, {ma::Decel + S, 0x30}},
          {{ma::YSpeed + S, 0x0200}, {ma::Decel + S, 0x30}}, {}},
     });
+}
+
+// The dispatch CODE_BCF0A9 enters each of the 37 commands through DP $7C
+// and leaves what the command itself leaves.
+TEST_F(MapAnimCommandTest, DispatchReachesEveryCommand) {
+    const KitLabel* targets[] = {
+        &lbl::CODE_BCC454, &lbl::CODE_BCC458, &lbl::CODE_BCC460, &lbl::CODE_BCC81E, &lbl::CODE_BCC883, &lbl::CODE_BCCB11,
+        &lbl::CODE_BCCE1F, &lbl::CODE_BCCF61, &lbl::CODE_BCCF6B, &lbl::CODE_BCD338, &lbl::CODE_BCD340, &lbl::CODE_BCD856,
+        &lbl::CODE_BCDA25, &lbl::CODE_BCDA2C, &lbl::CODE_BCE0EC, &lbl::CODE_BCE13E, &lbl::CODE_BCE145, &lbl::CODE_BCE6F7,
+        &lbl::CODE_BCE705, &lbl::CODE_BCE713, &lbl::CODE_BCE722, &lbl::CODE_BCE73B, &lbl::CODE_BCE757, &lbl::CODE_BCE771,
+        &lbl::CODE_BCE78C, &lbl::CODE_BCE7A4, &lbl::CODE_BCE7AC, &lbl::CODE_BCE8F0, &lbl::CODE_BCE9AA, &lbl::CODE_BCE9BE,
+        &lbl::CODE_BCEC64, &lbl::CODE_BCECB3, &lbl::CODE_BCECD2, &lbl::CODE_BCECF1, &lbl::CODE_BCED83, &lbl::CODE_BCEDF1,
+        &lbl::CODE_BCEE3B};
+    // A state in which every guarded command acts: low, falling, late.
+    wram_word(ma::PosY + S, 0x10);
+    wram_word(ma::YSpeed + S, 0xFF00);
+    wram_word(ma::PosY, 0x10);
+    wram_word(ma::RequestedScript, 0x32);
+    wram_word(wram::FrameCounter, 0x100);
+    for (const KitLabel* t : targets) {
+        SCOPED_TRACE(t->name);
+        wram_word(ma::CommandAddress, static_cast<uint16_t>(t->addr));
+        Outcome via = run_differential(lbl::CODE_BCF0A9, command(*t, S));
+        Outcome direct = run_translated(*t, command(*t, S));
+        EXPECT_EQ(via.wram, direct.wram);
+        EXPECT_EQ(sound_words(via), sound_words(direct));
+        EXPECT_EQ(via.cpu.x, S);
+        EXPECT_EQ(via.cpu.db, 0xBC);
+    }
 }
 
 // CODE_BCC81E twice for one sprite, then with every slot from 4 up taken.
