@@ -11,6 +11,8 @@
 // Bytes reconstructed from the routine's steps; its address, its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// The STZ forms of the timer clears are not fixed by them.
+//
 // precision: reconstructed
 //
 //   $BC:E0EC  BD C1 0B     LDA $0BC1,X

@@ -10,6 +10,9 @@
 // Bytes reconstructed from the routine's steps; its address, its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// Which stores reuse the accumulator ($0C for slots 2, 10 and 12) is not
+// fixed by them; the order of the stores is.
+//
 // precision: reconstructed
 //
 //   $BC:EC64  BD C1 0B     LDA $0BC1,X

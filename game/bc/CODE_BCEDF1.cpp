@@ -9,6 +9,9 @@
 // Bytes reconstructed from the routine's steps; its address, its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// Which stores reuse the accumulator (the type 4, the script $002E, the
+// display word $0102) is not fixed by them; the order of the stores is.
+//
 // precision: reconstructed
 //
 //   $BC:EDF1  A9 04 00     LDA #$0004

@@ -9,6 +9,9 @@
 // Bytes reconstructed from the routine's steps; its address, its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// The clear of $0F8D,X is LDA #$0000, STA (the JSL's address leaves room
+// for no STZ there).
+//
 // precision: reconstructed
 //
 //   $BC:EE3B  BD F1 0E     LDA $0EF1,X

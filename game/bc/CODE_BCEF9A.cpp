@@ -14,6 +14,11 @@
 // Bytes reconstructed from the routine's steps; its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// Not fixed by those addresses: the reload of $116D,X after its store in
+// the entry step, the subtraction (SEC, SBC) rather than a compare in the
+// frame step, the place of the two INY before it, and the mode tests' order
+// (0, 2, then 1 with the entered flag, the same in both forms).
+//
 // precision: reconstructed
 //
 //   $BC:EF9A  F4 BC 80     PEA $80BC

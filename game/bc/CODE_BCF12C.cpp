@@ -9,6 +9,9 @@
 // Bytes reconstructed from the routine's steps; its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// Not fixed by those addresses: the open test steps X with INX between its
+// four compares, and n and m are taken as 16-bit words masked with $00FF.
+//
 // precision: reconstructed
 //
 //   $BC:F12C  F4 BC 80     PEA $80BC
