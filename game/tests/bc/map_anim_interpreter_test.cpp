@@ -6,7 +6,6 @@
 #include "listing_check.h"
 #include "routine_harness.h"
 #include "wram/map_links.h"
-#include "wram/shared.h"
 
 #include <cstdint>
 #include <string>
