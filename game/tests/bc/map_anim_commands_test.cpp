@@ -345,4 +345,44 @@ TEST_F(MapAnimCommandTest, SlotSearch) {
     }
 }
 
+// Two sound commands with the sound entries running for real against an
+// echoing sound-CPU stand-in: the command word reaches the ports.
+class MapAnimSoundTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom_listings({lbl::CODE_BCC458, lbl::CODE_BCD338});
+        apu_answer([](int port, const uint8_t w[4], int) -> uint8_t {
+            const bool any = (w[0] | w[1] | w[2] | w[3]) != 0;
+            return port == 0 ? (any ? w[0] : 0xAA) : 0x00;
+        });
+        wram_byte(wram::SoundPortToggle, 0xAA);
+    }
+};
+
+TEST_F(MapAnimSoundTest, CommandWordReachesThePorts) {
+    struct Case {
+        const KitLabel* l;
+        uint16_t scene;
+        uint8_t lo, hi;
+    };
+    for (const Case& c : {Case{&lbl::CODE_BCC458, 0, 0x59, 0x05}, Case{&lbl::CODE_BCC458, 5, 0x59, 0x04},
+                          Case{&lbl::CODE_BCD338, 0, 0x42, 0x06}, Case{&lbl::CODE_BCD338, 5, 0x42, 0x05}}) {
+        SCOPED_TRACE(testing::Message() << c.l->name << " scene mode " << c.scene);
+        wram_word(wram::SceneMode, c.scene);
+        Entry e;
+        e.db = 0xBC;
+        e.x = 0x14;
+        Outcome o = run_differential(*c.l, e);
+        // The word's high byte on port 2, its low byte on port 1, then the
+        // toggle on port 0.
+        ASSERT_EQ(o.apu_writes.size(), 3u);
+        EXPECT_EQ(o.apu_writes[0], (routine_test::ApuWrite{2, c.hi}));
+        EXPECT_EQ(o.apu_writes[1], (routine_test::ApuWrite{1, c.lo}));
+        EXPECT_EQ(o.apu_writes[2].port, 0);
+        EXPECT_EQ(o.cpu.x, 0x14);
+        EXPECT_EQ(o.cpu.db, 0xBC);
+    }
+}
+
 } // namespace
