@@ -1,7 +1,8 @@
 // The 37 command routines of the map animation scripts and the slot search
 // CODE_BCC874, each run as the interpreter's dispatch runs it (X = the slot,
 // DB = $BC, inside a JSR). The sound entries are stubs that log the command
-// word they would send to the sound CPU.
+// word they would send to the sound CPU; one fixture runs two of them with
+// the real sound entries against a sound-CPU stand-in.
 #include "listing_check.h"
 #include "routine_harness.h"
 #include "wram/map_links.h"
