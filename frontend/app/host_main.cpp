@@ -37,6 +37,7 @@
 #include "music/msu1_pack.h"
 #include "music/music_pack_import.h"
 #include "portable_state.h"
+#include "prefetch_guard.h"
 #include "present/framegen.h"
 #include "present/pacing.h"
 #include "present/presenter.h"
@@ -542,6 +543,10 @@ int host_main(int argc, char** argv) {
 
     // 15-16: the machine.
     stream_set_rom(g_host.rom_image, rom_size);
+    // The prefetch guard's lines go to the session's lifecycle trace.
+    static const PrefetchLogSink kPrefetchLogSink = {prefetch_log_context_reset, prefetch_log_event,
+                                                     prefetch_log_write_set};
+    prefetch_set_log_sink(&kPrefetchLogSink);
     runtime_set_game_hooks(game_hooks_get());
     msu1_set_rom_path(rom_path);
     if (!recomp_runtime_init(g_host.rom_image, static_cast<uint32_t>(rom_size)))

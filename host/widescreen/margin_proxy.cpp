@@ -29,6 +29,9 @@ void margin_proxies_inject(RecompCpu*) {}
 
 void margin_proxies_restore(RecompCpu*) {}
 
+// The proxies keep no records while their simulation is not built.
+void margin_proxies_reset() {}
+
 size_t margin_proxy_block_size() { return kMarginProxyBlockSize; }
 
 bool margin_proxy_block_save(uint8_t* buffer, size_t length) {

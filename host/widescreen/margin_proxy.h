@@ -22,3 +22,7 @@ bool margin_proxy_block_save(uint8_t* buffer, size_t length);
 // False unless the block is exactly 920 bytes with magic, version 1, size,
 // kind count 8 and a valid word of 0 or 1.
 bool margin_proxy_block_load(const uint8_t* buffer, size_t length);
+
+// Clears the proxy records and any injection (stream-state reset, version-1
+// state loads).
+void margin_proxies_reset();

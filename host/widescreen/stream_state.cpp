@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "margin_proxy.h"
+#include "prefetch_guard.h"
 #include "stream_hooks.h"
 #include "ws_geometry.h"
 
@@ -32,8 +33,6 @@ size_t stream_state_size() { return kStreamStateSize; }
 
 bool stream_state_save(uint8_t* buffer, size_t length) {
     if (!buffer || length < kStreamStateSize) return false;
-    // The actor table and the prefetch context have no content while the
-    // prefetch guard is not built; they are written as zeros.
     uint8_t image[kStreamStateSize] = {};
     std::memcpy(image, "ZVS1", 4);
     put_u32(image + 4, 2);
@@ -41,6 +40,7 @@ bool stream_state_save(uint8_t* buffer, size_t length) {
     image[kOffSceneWide] = ws_active() ? 1 : 0;
     put_u32(image + kOffViewOffset, (uint32_t)ws_view_offset());
     stream_coverage_pack(image + kOffCoverage);
+    prefetch_state_pack(image);
     const size_t proxy_size = margin_proxy_block_size();
     put_u32(image + kOffProxySize, (uint32_t)proxy_size);
     if (proxy_size > kMaxProxyBlock || !margin_proxy_block_save(image + kOffProxyBlock, proxy_size)) return false;
@@ -49,19 +49,22 @@ bool stream_state_save(uint8_t* buffer, size_t length) {
 }
 
 bool stream_state_load(const uint8_t* buffer, size_t length) {
+    // Every check of either version comes first: a refused block changes nothing.
     if (!buffer) return false;
-    if (length == kStreamStateSizeV1) {
+    const bool v1 = length == kStreamStateSizeV1;
+    if (v1) {
         if (!header_matches(buffer, 1, kStreamStateSizeV1)) return false;
     } else if (length == kStreamStateSize) {
         if (!header_matches(buffer, 2, kStreamStateSize)) return false;
         const uint32_t proxy_size = get_u32(buffer + kOffProxySize);
         if (proxy_size != margin_proxy_block_size() || proxy_size > kMaxProxyBlock) return false;
-        if (buffer[kOffUnique] > kMaxColumns || buffer[kOffRequired] > kMaxColumns) return false;
-        if (!margin_proxy_block_load(buffer + kOffProxyBlock, proxy_size)) return false;
     } else {
         return false;
     }
     if (buffer[kOffUnique] > kMaxColumns || buffer[kOffRequired] > kMaxColumns) return false;
+    if (v1) margin_proxies_reset();
+    else if (!margin_proxy_block_load(buffer + kOffProxyBlock, get_u32(buffer + kOffProxySize))) return false;
+    prefetch_state_unpack(buffer);
     stream_coverage_unpack(buffer + kOffCoverage);
     ws_set_scene_wide(buffer[kOffSceneWide] != 0);
     ws_set_view_offset((int32_t)get_u32(buffer + kOffViewOffset)); // clamped to the current margin
@@ -69,6 +72,8 @@ bool stream_state_load(const uint8_t* buffer, size_t length) {
 }
 
 void stream_state_reset() {
-    // The prefetch and proxy records are cleared here once they exist.
+    prefetch_reset();
+    prefetch_context_clear();
+    margin_proxies_reset();
     stream_hooks_reset();
 }
