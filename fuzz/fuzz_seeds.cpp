@@ -23,6 +23,7 @@
 #include "synthetic_image.h"
 #include "synthetic_machine.h"
 #include "ws_layer_cache.h"
+#include "stream_state.h"
 
 namespace {
 
@@ -275,6 +276,19 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> header_only = ws_margins_seed();
     header_only.resize(40 + 4096);
     ok = write_seed(root + "/fuzz_ws_margins", "no_image.bin", header_only) && ok;
+
+    // Stream blocks: version 2 as saved, and its version-1 form.
+    std::vector<uint8_t> zvs(stream_state_size());
+    if (stream_state_save(zvs.data(), zvs.size())) {
+        ok = write_seed(root + "/fuzz_stream_state_load", "version2.zvs", zvs) && ok;
+        std::vector<uint8_t> v1(zvs.begin(), zvs.begin() + kStreamStateSizeV1);
+        v1[4] = 1;
+        v1[8] = (uint8_t)kStreamStateSizeV1;
+        v1[9] = (uint8_t)(kStreamStateSizeV1 >> 8);
+        ok = write_seed(root + "/fuzz_stream_state_load", "version1.zvs", v1) && ok;
+    } else {
+        ok = false;
+    }
 
     if (!ok) std::fprintf(stderr, "qvr1_fuzz_seeds: could not write every seed\n");
     return ok ? 0 : 1;

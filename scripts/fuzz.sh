@@ -68,6 +68,7 @@ max_len_of() {
     fuzz_wram_dump_ranges) echo 4096 ;;
     fuzz_ws_state_load) echo 65536 ;;  # header, two layer records, about 7,000 tiles
     fuzz_ws_margins) echo 266280 ;;    # level words, 4 KiB of VRAM, a 256 KiB image
+    fuzz_stream_state_load) echo 4096 ;; # the 2,344-byte stream block
     *) echo 65536 ;;
   esac
 }

@@ -226,6 +226,30 @@ TEST_F(PrefetchGuardTest, TheActorTableTravelsInTheStreamBlock) {
     EXPECT_EQ(prefetch_actor_table()[0].id & 0xFF, 0x77);
 }
 
+TEST_F(PrefetchGuardTest, TransactionDebugLines) {
+    frame();
+    spawn(4, 0x20, 3);
+    stream_frame_begin(runtime_wram());
+    set(0x0082, 4);
+    set(0x1029 + 4, 0x0007);
+    env_set("QVR1_PREFETCH_TRANSACTION_DEBUG", "1");
+    std::string err;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(prefetch_transaction_begin(&g_cpu));
+        set(0x1029 + 4, 0x0008);  // the state word
+        runtime_wram()[0x1F000] = 0xAB;
+        ::testing::internal::CaptureStderr();
+        prefetch_transaction_end(&g_cpu);
+        err += ::testing::internal::GetCapturedStderr();
+    }
+    env_set("QVR1_PREFETCH_TRANSACTION_DEBUG", nullptr);
+    const std::string summary =
+        "QVR1 prefetch transaction: actor=$0004 id=$0020 source=$0003 changed=2 pose=$0000->$0000 "
+        "current=$0000->$0000 state=$0007->$0008 anim=$0000->$0000 gfx=$0000->$0000 oam=$0000->$0000\n";
+    EXPECT_EQ(err, summary + "QVR1 prefetch changed offsets: 0102D:07>08 1F000:00>AB\n" + summary);
+    EXPECT_EQ(get(0x1029 + 4), 0x0007);
+}
+
 TEST(PrefetchWindow, PlainAndWrappedWindows) {
     struct Case {
         uint16_t x, left, right;
