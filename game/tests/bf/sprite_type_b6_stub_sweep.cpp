@@ -2,7 +2,7 @@
 // whose bodies lie in bank $B6. Each row says why its routine cannot run
 // from the seeded states alone; the sweep (game/tests/common/sweep_test.cpp)
 // prints it with the test.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
@@ -14,7 +14,11 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr52_MinecartSparks_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr34_LifeBalloon_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr45_AnimalBuddyToken_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr46_BlueBruiser_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr46_BlueBruiser_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; "
+            "it jumps to the Bruiser's state dispatcher, whose world is set up",
+     .jsl = true,
+     .fix = bruiser_world},
     {.label = "QVR1_NorSpr48_ElevatorLiftSpawner_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr49_UnknownSprite_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr4B_MiniBaldwing_Main", .why = kWhy, .jsl = true},

@@ -8,8 +8,10 @@ namespace {
 
 const RuleFile kRules{
     {.label = "QVR1_NorSpr78_GreyBruiser_Main",
-     .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL",
-     .jsl = true},
+     .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; "
+            "it jumps to the Bruiser's state dispatcher, whose world is set up",
+     .jsl = true,
+     .fix = bruiser_world},
     {.label = "QVR1_NorSpr77_CreditsController_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; "
             "it jumps to the credits sequencer's far entry, whose service table is filled",

@@ -183,4 +183,15 @@ void credits_services(RoutineSweep& t) {
     }
 }
 
+void bruiser_world(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = support_world(t, e);
+    for (const KitLabel* l : {&lbl::Player_CallStateRoutine_Far, &lbl::Anim_Advance, &lbl::Anim_Start,
+                              &lbl::CODE_BFC703, &lbl::CODE_BDF4EE, &lbl::CODE_BDF421, &lbl::Sound_QueueSFX_Far})
+        t.fix_stub(*l, StubReturn::kRtl);
+    const KitLabel* states[] = {&lbl::CODE_B685D1, &lbl::CODE_B685EA, &lbl::CODE_B685FA};
+    for (int i = 0; i < 3; ++i) t.fix_rom_word(0xB685CB + 2u * i, static_cast<uint16_t>(states[i]->addr));
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 3));
+    t.fix_wram_word(0x15C9 + slot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)));
+}
+
 } // namespace routine_sweep

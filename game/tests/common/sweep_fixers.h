@@ -119,4 +119,11 @@ uint16_t support_world(RoutineSweep& t, Entry& e);
 // game/tests/81/credits_sweep.cpp).
 void credits_services(RoutineSweep& t);
 
+// The Bruiser's world for the type main routines that jump into its state
+// dispatcher ($B6:85C0): the sprite code's world, the state word 0-2, the
+// state table ($B6:85CB, cartridge data) naming its three states, and the
+// shared state routines, the animation calls, the contact test, the window
+// tests and the sound entry as stubs (their own sweeps cover them).
+void bruiser_world(RoutineSweep& t, Entry& e);
+
 } // namespace routine_sweep

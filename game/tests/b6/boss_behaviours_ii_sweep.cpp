@@ -1,0 +1,81 @@
+// Sweep rules of bank $B6: the boss's drop and patrol sub-machines with
+// their support routines, and the Bruiser's states. They run in the sprite
+// pass on the current sprite's slot, entered by the dispatchers' jumps with
+// Y = that slot, and lean on the animation engine, the shared state
+// routines, the velocity approaches and the contact tests, which answer as
+// stubs here (their own sweeps cover them): run for real on a seeded slot
+// they read scripts, tables and jump targets from seeded WRAM.
+#include "sweep_fixers.h"
+#include "wram/shared.h"
+
+namespace routine_sweep {
+namespace {
+
+// A main slot offset $02-$32 (seeded).
+uint16_t main_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)); }
+
+// The boss's world: the sprite code's world with the slot in X and Y, its
+// anchor and hitter slots main slots, a wave type other than 0 (a type of 0
+// ends the wave wait at once in the translation, a mend the bytes do not
+// have), the callees outside these routines as stubs, and the three
+// dispatch tables holding their states in address order.
+void boss_world(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = support_world(t, e);
+    for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::Anim_Start, &lbl::Player_CallStateRoutine_Far,
+                              &lbl::CODE_BFB1CD, &lbl::CODE_BFB21B, &lbl::CODE_BFC6EE, &lbl::CODE_BFC6C9,
+                              &lbl::CODE_BFC703, &lbl::CODE_BDF421, &lbl::CODE_BDF4EE, &lbl::CODE_BFFB78,
+                              &lbl::CODE_B6FC74, &lbl::CODE_B5804C, &lbl::CODE_B58000, &lbl::CODE_BE96FA,
+                              &lbl::Sound_QueueSFX_Far, &lbl::Sound_QueueSFX_Alt_Far, &lbl::CODE_BFFA4D})
+        t.fix_stub(*l, StubReturn::kRtl);
+    t.fix_stub(lbl::Sprite_ApplyVelocity_Map, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_B6D1FA, StubReturn::kRts);
+    t.fix_wram_word(0x0DED + slot, main_slot(t));
+    t.fix_wram_word(0x15C9 + slot, main_slot(t));
+    t.fix_wram_word(0x1561 + slot, static_cast<uint16_t>(1 + t.rng_() % 0xFF));
+    t.fix_wram_word(0x14F9 + slot, static_cast<uint16_t>(t.rng_() % 8));
+    const KitLabel* drop[] = {&lbl::CODE_B6DC14, &lbl::CODE_B6DC2D, &lbl::CODE_B6DC58, &lbl::CODE_B6DC82,
+                              &lbl::CODE_B6DC92, &lbl::CODE_B6DCFE, &lbl::CODE_B6DD90, &lbl::CODE_B6DDC6};
+    const KitLabel* patrol[] = {&lbl::CODE_B6DE73, &lbl::CODE_B6DEB2, &lbl::CODE_B6DEDC, &lbl::CODE_B6DFAB,
+                                &lbl::CODE_B6DFF7, &lbl::CODE_B6E01D, &lbl::CODE_B6E057};
+    const KitLabel* bruiser[] = {&lbl::CODE_B685D1, &lbl::CODE_B685EA, &lbl::CODE_B685FA};
+    for (int i = 0; i < 8; ++i) t.fix_rom_word(0xB6DC04 + 2u * i, static_cast<uint16_t>(drop[i]->addr));
+    for (int i = 0; i < 7; ++i) t.fix_rom_word(0xB6DE65 + 2u * i, static_cast<uint16_t>(patrol[i]->addr));
+    for (int i = 0; i < 3; ++i) t.fix_rom_word(0xB685CB + 2u * i, static_cast<uint16_t>(bruiser[i]->addr));
+    t.fix_wram_word(0x152D + slot, static_cast<uint16_t>(t.rng_() % 7));
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 3));
+}
+
+constexpr const char* kState = "a boss or Bruiser state on the current sprite's slot; engine, shared states and contact tests stubbed";
+constexpr const char* kSupport = "a boss support routine on the current sprite's slot; the velocity approaches and the movement stubbed";
+
+const RuleFile kRules{
+    {.label = "CODE_B6DBFC", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DC14", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DC2D", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DC58", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DC82", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DC92", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DCFE", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DD90", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DDC6", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DE5A", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DE73", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DEB2", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DEDC", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DFAB", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DFF7", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6E01D", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6E057", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B685C0", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B685D1", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B685EA", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B685FA", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DF05", .why = kSupport, .fix = boss_world},
+    {.label = "CODE_B6E151", .why = kSupport, .fix = boss_world},
+    {.label = "CODE_B6E154", .why = kSupport, .fix = boss_world},
+    {.label = "CODE_B6E15F", .why = kSupport, .fix = boss_world},
+    {.label = "CODE_B6E1A3", .why = kSupport, .fix = boss_world},
+};
+
+} // namespace
+} // namespace routine_sweep
