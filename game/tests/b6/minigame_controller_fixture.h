@@ -59,8 +59,9 @@ protected:
         spawn_stub(lbl::CODE_B5804C, 2, 28);
         spawn_stub(lbl::CODE_B58041, 2, 28);
         spawn_stub(lbl::CODE_B5802F, 30, 50);
-        stub(lbl::CODE_B6D466, StubReturn::kRts, [](RecompCpu* cpu) {
+        stub(lbl::CODE_B6D466, StubReturn::kRts, [this](RecompCpu* cpu) {
             w16(cpu, wram::SpriteFrame + cpu->x, static_cast<uint16_t>(0x1000 + cpu->a));
+            display_refs_.push_back(w16(cpu, wram::CurrentSpriteSlot));
         });
         stub(lbl::Sprite_Despawn, StubReturn::kRtl, [](RecompCpu* cpu) {
             const uint16_t s = w16(cpu, wram::CurrentSpriteSlot);
@@ -119,6 +120,9 @@ protected:
     Outcome diff(const KitLabel& l, const Entry& e) { return run_differential(l, e); }
 
     std::set<uint32_t> blocked_;    // spawn routines that fail (by address)
+    // CurrentSpriteSlot at each call of the item display routine and of CODE_B5802F (both
+    // runs of a differential append; clear before a run).
+    std::vector<uint16_t> display_refs_, object_refs_;
     std::vector<uint16_t> draws_;   // the random step's answers, in order
 
 private:
@@ -157,6 +161,7 @@ private:
     void spawn_stub(const KitLabel& l, uint16_t lo, uint16_t hi) {
         const uint32_t who = l.addr;
         stub(l, StubReturn::kRtl, [this, lo, hi, who](RecompCpu* cpu) {
+            if (who == lbl::CODE_B5802F.addr) object_refs_.push_back(w16(cpu, wram::CurrentSpriteSlot));
             cpu->flag_c = spawn(cpu, lo, hi, who) ? 0 : 1;
             cpu->a = 0;
             cpu->db = 0xB5;
