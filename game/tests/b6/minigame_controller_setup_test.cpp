@@ -104,14 +104,32 @@ TEST_F(MinigameSetupTest, ChildSetUpsSpawnLinkAndChooseTheirSubController) {
 }
 
 TEST_F(MinigameSetupTest, FailedSpawnLinksNothingAndTheStoresFollow) {
-    blocked_ = {lbl::CODE_B6D24E.addr};
-    field(ChildLink2, 0x7777);
-    Outcome o = diff(lbl::CODE_B6C780, state_entry(3));
-    EXPECT_EQ(field(o, ChildLink1), 2);
-    EXPECT_EQ(field(o, ChildLink2), 0x7777);
-    EXPECT_EQ(field(o, ChildLink3), 4);
-    EXPECT_EQ(field(o, ChildLink4), 6);
-    EXPECT_EQ(field(o, MinigamePhase), 1);
+    struct Case {
+        const KitLabel* label;
+        const KitLabel* failing;
+        uint16_t failed_link, phase;
+    };
+    const Case cases[] = {
+        {&lbl::CODE_B6C73F, &lbl::CODE_B6D23B, ChildLink1, 4},
+        {&lbl::CODE_B6C75E, &lbl::CODE_B6D24E, ChildLink2, 0},
+        {&lbl::CODE_B6C780, &lbl::CODE_B6D24E, ChildLink2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label->name);
+        blocked_ = {c.failing->addr};
+        field(c.failed_link, 0x7777);
+        field(MinigameResult, 5);
+        Outcome o = diff(*c.label, state_entry(3));
+        EXPECT_EQ(field(o, c.failed_link), 0x7777);
+        if (c.failed_link == ChildLink2) {
+            EXPECT_EQ(field(o, ChildLink1), 2);
+            EXPECT_EQ(field(o, ChildLink3), 4);
+        }
+        EXPECT_EQ(field(o, MinigamePhase), c.phase);
+        EXPECT_EQ(field(o, MinigameResult), 0);
+        EXPECT_EQ(field(o, MinigameState), 0);
+        field(c.failed_link, 0);
+    }
 }
 
 TEST_F(MinigameSetupTest, ItemSetUpGivesTheDisplayItsCode) {

@@ -137,9 +137,11 @@ TEST_F(MinigameSpawnersTest, SpawningSetUpsLinkTheirSprite) {
 
 TEST_F(MinigameSpawnersTest, FailedSpawnOfASetUpWritesNoLinkBack) {
     stub(lbl::CODE_B6CA49, StubReturn::kRts);
-    blocked_ = {lbl::CODE_B6D22D.addr, lbl::CODE_B6D23B.addr};
+    blocked_ = {lbl::CODE_B6D22D.addr, lbl::CODE_B6D23B.addr, lbl::CODE_B58041.addr};
     field(wram::SpritePartnerSlot, 0x3333, 0);
-    for (const KitLabel* l : {&lbl::CODE_B6C9A5, &lbl::CODE_B6C9C1, &lbl::CODE_B6C960}) {
+    field(MinigameTimer, 0);  // the countdown spawns in its first frame
+    for (const KitLabel* l :
+         {&lbl::CODE_B6C9A5, &lbl::CODE_B6C9C1, &lbl::CODE_B6C960, &lbl::CODE_B6C97B, &lbl::CODE_B6C9E6}) {
         SCOPED_TRACE(l->name);
         field(ChildLink1, 0xF610);
         Outcome o = run_translated(*l, state_entry(7));
