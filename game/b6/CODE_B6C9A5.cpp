@@ -1,0 +1,55 @@
+// Spawning set-up state of MinigameKind 6: spawns the sprite of the init script in ChildLink1
+// (CODE_B6D22D, ChildLink1 = SpawnedSpriteSlot), its $0DED = the controller, then MinigameState
+// 0, MinigameKind 6, MinigamePhase 0 and CODE_B6CA49; RTL.
+//
+// A failed spawn (carry set) leaves the $0DED store out, so nothing is written in the name of a
+// slot without a sprite; ChildLink1 keeps what CODE_B6D22D stored. The console's bytes make the
+// store whatever the carry says (a deliberate departure of the translation).
+//
+// Described by its steps without block addresses: it yields only at its entry, holds the yield
+// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
+// reconstructed from the steps for the interpreter's runs; they fill the space up to the next
+// label ($B6:C9C1) exactly, which fixes their length but not the choice of instructions.
+//
+// precision: effect
+//
+//   $B6:C9A5  BB           TYX
+//   $B6:C9A6  BC 75 13     LDY $1375,X
+//   $B6:C9A9  20 2D D2     JSR $D22D
+//   $B6:C9AC  99 ED 0D     STA $0DED,Y
+//   $B6:C9AF  A6 82        LDX $82
+//   $B6:C9B1  9E 29 10     STZ $1029,X
+//   $B6:C9B4  A9 06 00     LDA #$0006
+//   $B6:C9B7  9D 2D 15     STA $152D,X
+//   $B6:C9BA  9E 61 15     STZ $1561,X
+//   $B6:C9BD  20 49 CA     JSR $CA49
+//   $B6:C9C0  6B           RTL
+#include "recomp_labels.h"
+#include "minigame_steps.h"
+#include "wram/minigame.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
+
+namespace CODE_B6C9A5_ns {
+
+using namespace minigame;
+using namespace wram::minigame;
+
+KIT_EFFECT_BODY(body) {
+    const uint32_t e = kf_.entry_addr;
+    tyx(cpu, e);
+    ldy_x(cpu, e, ChildLink1);
+    MG_JSR(lbl::CODE_B6D22D);
+    if (!cpu->flag_c) sta_y(cpu, e, wram::SpritePartnerSlot);   // the new sprite's link back
+    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
+    stz_x(cpu, e, MinigameState);
+    lda_imm(cpu, e, 0x0006);
+    sta_x(cpu, e, MinigameKind);
+    stz_x(cpu, e, MinigamePhase);
+    MG_JSR(lbl::CODE_B6CA49);
+    MG_RTL();
+}
+
+} // namespace CODE_B6C9A5_ns
+
+int CODE_B6C9A5_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6C9A5_M0X0", 0xB6C9A5, CODE_B6C9A5_ns::body); }
