@@ -77,7 +77,9 @@ TEST_F(ZoneStepTest, TheWalkEndsAtTheFirstAppliedLinkOrAKindWithoutEntry) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        table({{0x0400, 0x80, 0x0100, 0x40, c.links}, {0x0200, 0x90, 0x0100, 0x40, {}}, {0x0310, 0x80, 0x0100, 0x40, {}}});
+        table({{0x0400, 0x80, 0x0100, 0x40, c.links},
+               {0x0200, 0x90, 0x0100, 0x40, {}},
+               {0x0310, 0x80, 0x0100, 0x40, {}}});
         wram_word(CameraZoneOffset, 0);
         wram_word(CameraTargetX, 0x0420);
         wram_word(CameraTargetY, 0x0300); // below the neighbours: the up link (kind 6) does not apply
@@ -89,7 +91,9 @@ TEST_F(ZoneStepTest, TheWalkEndsAtTheFirstAppliedLinkOrAKindWithoutEntry) {
 }
 
 TEST_F(ZoneStepTest, TheLinkCallPushesItsSite) {
-    table({{0x0400, 0x80, 0x0100, 0x40, {0x01, 0x02}}, {0x0200, 0x90, 0x0100, 0x40, {}}, {0x0200, 0x90, 0x0100, 0x40, {}}});
+    table({{0x0400, 0x80, 0x0100, 0x40, {0x01, 0x02}},
+           {0x0200, 0x90, 0x0100, 0x40, {}},
+           {0x0200, 0x90, 0x0100, 0x40, {}}});
     struct Seen {
         uint16_t pushed, a, x, y;
         bool carry;
@@ -176,7 +180,8 @@ TEST_F(ZoneStepTest, YieldsOnlyAtTheEntryWithTranslatedLinks) {
         Outcome first = run_translated(*r, far(), 1);
         EXPECT_EQ(first.stop_pc, r->addr);
         for (int k = 1; k < 6; ++k) {
-            Outcome cut = run_translated(*r, far(), first.cpu.master_clock + (whole.cpu.master_clock - first.cpu.master_clock) * k / 6);
+            const uint64_t span = whole.cpu.master_clock - first.cpu.master_clock;
+            Outcome cut = run_translated(*r, far(), first.cpu.master_clock + span * k / 6);
             expect_same_state(whole, cut, r->name, false);
         }
     }

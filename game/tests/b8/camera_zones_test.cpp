@@ -87,10 +87,11 @@ protected:
     Outcome run_case(const Twin& t, uint16_t l_min, uint16_t l_max, uint16_t n0, uint8_t ext, uint16_t p,
                      uint16_t d) {
         const bool x_axis = &t.label == &lbl::CODE_B8AA82;
-        rom(0xB80000u | (kTable + kR), {static_cast<uint8_t>(x_axis ? n0 : 0x1111), static_cast<uint8_t>(x_axis ? n0 >> 8 : 0x11),
-                                       static_cast<uint8_t>(x_axis ? ext : 0x22), static_cast<uint8_t>(x_axis ? 0x3333 : n0),
-                                       static_cast<uint8_t>(x_axis ? 0x33 : n0 >> 8), static_cast<uint8_t>(x_axis ? 0x44 : ext),
-                                       0xFF});
+        // x min, x extent, y min, y extent; the other axis's fields hold filler.
+        const uint16_t x_min = x_axis ? n0 : 0x1111, y_min = x_axis ? 0x3333 : n0;
+        const uint8_t x_ext = x_axis ? ext : 0x22, y_ext = x_axis ? 0x44 : ext;
+        rom(0xB80000u | (kTable + kR), {static_cast<uint8_t>(x_min), static_cast<uint8_t>(x_min >> 8), x_ext,
+                                       static_cast<uint8_t>(y_min), static_cast<uint8_t>(y_min >> 8), y_ext, 0xFF});
         wram_word(t.min_dp, l_min);
         wram_word(t.min_dp + 2, l_max);
         wram_word(CameraZoneProgress, p);

@@ -74,7 +74,10 @@ protected:
         for (size_t s = 0; s < shapes.size(); ++s) {
             rom_word(0xB80000u + kShapeTable + 2 * s, at);
             std::vector<uint8_t> bytes{shapes[s].columns, shapes[s].mask_code};
-            for (uint16_t w : shapes[s].stream) bytes.insert(bytes.end(), {static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8)});
+            for (uint16_t w : shapes[s].stream) {
+                bytes.push_back(static_cast<uint8_t>(w));
+                bytes.push_back(static_cast<uint8_t>(w >> 8));
+            }
             rom(0xB80000u + kShapeTable + at, bytes);
             at = static_cast<uint16_t>(at + bytes.size());
         }

@@ -117,9 +117,9 @@ TEST_F(ElementArrayTest, StripsAndLinks) {
         {"one strip, equal PosY stays in it", {{0, 0x10}, {8, 0x10}, {16, 0x20}, {24, 0x20}}},
         {"all decreasing: strips of one", {{0, 0x40}, {8, 0x30}, {16, 0x20}, {24, 0x10}}},
         {"the synthetic level: three strips, equal and decreasing PosY",
-         {{0x000, 0x000, 0, true}, {0x000, 0x100}, {0x000, 0x100}, {0x000, 0x300},
+         {{0x000, 0x000}, {0x000, 0x100}, {0x000, 0x100}, {0x000, 0x300},
           {0x100, 0x080}, {0x100, 0x100}, {0x100, 0x280}, {0x100, 0x400},
-          {0x200, 0x000, 0, true}, {0x200, 0x200}, {0x200, 0x600}}},
+          {0x200, 0x000}, {0x200, 0x200}, {0x200, 0x600}}},
         {"a later strip above and below every PosY of the one before",
          {{0, 0x200}, {8, 0x210}, {16, 0x100}, {24, 0x300}, {32, 0x180}}},
     };
@@ -134,8 +134,8 @@ TEST_F(ElementArrayTest, StripsAndLinks) {
 
 TEST_F(ElementArrayTest, TheLinksOfTheSyntheticLevel) {
     // Strip 0: 0-3 (PosY 0, $100, $100, $300); strip 1: 4-7 ($80, $100, $280, $400); strip 2: 8-10.
-    level({{0x000, 0x000, 0, true}, {0x000, 0x100}, {0x000, 0x100}, {0x000, 0x300}, {0x100, 0x080}, {0x100, 0x100},
-           {0x100, 0x280}, {0x100, 0x400}, {0x200, 0x000, 0, true}, {0x200, 0x200}, {0x200, 0x600}},
+    level({{0x000, 0x000}, {0x000, 0x100}, {0x000, 0x100}, {0x000, 0x300}, {0x100, 0x080}, {0x100, 0x100},
+           {0x100, 0x280}, {0x100, 0x400}, {0x200, 0x000}, {0x200, 0x200}, {0x200, 0x600}},
           {kOneColumn});
     Outcome o = build();
     const uint16_t prev[11] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x00, 0x20, 0x20, 0x30, 0x40, 0x50, 0x70};
@@ -153,7 +153,8 @@ TEST_F(ElementArrayTest, OversizeLevelsAreCutAtTheCapacity) {
     {
         SCOPED_TRACE("300 elements: 255 and the terminator");
         std::vector<Element> many;
-        for (int i = 0; i < 300; ++i) many.push_back({static_cast<uint16_t>(8 * (i % 40)), static_cast<uint16_t>(8 * (i % 7)), 0, true});
+        for (int i = 0; i < 300; ++i)
+            many.push_back({static_cast<uint16_t>(8 * (i % 40)), static_cast<uint16_t>(8 * (i % 7))});
         level(many, {kOneColumn});
         Outcome o = build();
         expect_link_invariants(o, 255);
@@ -163,7 +164,8 @@ TEST_F(ElementArrayTest, OversizeLevelsAreCutAtTheCapacity) {
         SCOPED_TRACE("column words past $7E:FFFF");
         std::vector<uint16_t> stream(255 * 16 / 16, 0xAAAA);
         std::vector<Element> wide;
-        for (int i = 0; i < 30; ++i) wide.push_back({static_cast<uint16_t>(8 * i), static_cast<uint16_t>(0x10 * (i % 3)), 0, true});
+        for (int i = 0; i < 30; ++i)
+            wide.push_back({static_cast<uint16_t>(8 * i), static_cast<uint16_t>(0x10 * (i % 3))});
         level(wide, {{255, 1, stream}});
         Outcome o = build();
         expect_link_invariants(o, 24); // 24 x 510 bytes end at $FFD0; the 25th would pass $FFFF

@@ -72,7 +72,8 @@ TEST_F(FrameHooksTest, APendingLifeIsGrantedOnce) {
         set_wram16(cpu, LivesCounter, static_cast<uint16_t>(wram16(cpu, LivesCounter) + 1));
     });
     uint16_t window_at_walk = 0;
-    callee(lbl::CODE_B8B7CF, StubReturn::kRtl, [&window_at_walk](RecompCpu* cpu) { window_at_walk = wram16(cpu, ElementWindowX); });
+    callee(lbl::CODE_B8B7CF, StubReturn::kRtl,
+           [&window_at_walk](RecompCpu* cpu) { window_at_walk = wram16(cpu, ElementWindowX); });
     callee(lbl::CODE_B8B89F, StubReturn::kRtl);
     wram_word(LivesDisplaySlot, 0xFFFE);
     wram_word(LivesCounter, 7);
@@ -174,7 +175,8 @@ TEST_F(FrameHooksTest, GameStateResetAndTheLivesOptions) {
         e.db = 0x80;
         Outcome o = run(lbl::CODE_B88288, e);
         EXPECT_EQ(seen_names(), Names{"CODE_B899DA"});
-        for (uint16_t a : {0x0512, 0x0514, 0x0516, 0x0518, 0x057B, 0x0529, 0x052B, 0x052D, 0x0571, 0x0579, 0x0683, 0x46, 0x48})
+        for (uint16_t a :
+             {0x0512, 0x0514, 0x0516, 0x0518, 0x057B, 0x0529, 0x052B, 0x052D, 0x0571, 0x0579, 0x0683, 0x46, 0x48})
             EXPECT_EQ(word(o, a), 0) << std::hex << a;
         for (uint16_t a : {0x057D, 0x057F, 0x0581}) EXPECT_EQ(word(o, a), 0x1234) << std::hex << a;
         EXPECT_EQ(word(o, ActiveHeroSelector), 1);
