@@ -13,6 +13,7 @@
 // precision: effect
 #include "recomp_labels.h"
 #include "wram/camera_zones.h"
+#include "wram/element_array.h"
 #include "wram/tilemap_stream.h"
 #include "wram/vblank_hud.h"
 

@@ -30,6 +30,7 @@
 #include "recomp_labels.h"
 #include "b8/element_array.h"
 #include "wram/camera_zones.h"
+#include "wram/element_array.h"
 #include "wram/effects_records.h"
 #include "wram/shared.h"
 #include "wram/vblank_hud.h"

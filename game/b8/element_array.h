@@ -2,6 +2,8 @@
 // cells, drawn as sprites. CODE_B8B580 builds it at every level start from
 // the level's element list; the per-frame element pass (CODE_B8B7CF,
 // CODE_B8B89F and their helpers) reads it and may change column words.
+// ElementCursor, ElementGroupMask and the window words are named in
+// wram/element_array.h.
 //
 // ElementArray ($7E:C000): 16-byte ElementRecords, element n at offset
 // 16n, then one terminator (PosX $FFFF, PosY 0, ColumnWordsAddr 0,

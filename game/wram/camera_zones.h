@@ -1,5 +1,5 @@
-// WRAM names: the camera zones of the tracking camera, the per-frame and new-game steps of bank
-// $B8 and the screen-space element array (its record layout: game/b8/element_array.h).
+// WRAM names: the camera zones of the tracking camera and the per-frame and new-game steps of bank
+// $B8 (the element array's words: wram/element_array.h).
 // Addresses as in wram/shared.h.
 #pragma once
 
@@ -16,11 +16,6 @@ inline constexpr uint16_t CameraZoneBox = 0x50;          // x min, x max, y min,
 inline constexpr uint16_t CameraZoneProgress = 0x4C;     // edge steps: how far into the overlap
 inline constexpr uint16_t CameraZoneOverlap = 0x4E;      // edge steps: the overlap's length
 inline constexpr uint16_t DrawOrderKeyScratch = 0x6C;    // exchange pass: key of the entry examined last
-inline constexpr uint16_t ElementWindowX = 0xBE;         // camera x - the lower camera bound
-inline constexpr uint16_t ElementWindowY = 0xC0;         // camera y AND $3FFF
-inline constexpr uint16_t ElementCursor = 0xC2;          // record offset where the drawing walk starts
-inline constexpr uint16_t ElementGroupMask = 0xC4;       // groups drawn (AND with GroupBits)
-inline constexpr uint16_t ElementDrawBase = 0xD1;        // $71E0, or $61E0 in scene mode 7
 
 inline constexpr uint16_t DrawOrderKey = 0x0A7D;         // slot words: the draw-order key
 inline constexpr uint16_t SavedSpriteType = 0x1665;      // slot words: type kept over one OAM pass

@@ -5,6 +5,7 @@
 // position, and the yield policy of each.
 #include "tests/80/level_flow_fixture.h"
 #include "wram/camera_zones.h"
+#include "wram/element_array.h"
 #include "wram/effects_records.h"
 #include "wram/hero.h"
 #include "wram/shared.h"
