@@ -202,11 +202,13 @@ bool ws_state_save(uint8_t* buffer, uint64_t capacity) {
         save_layer(c, p);
         p += kWsStateLayerBytes;
         if (!c.valid) continue;
-        for (uint32_t byte = 0; byte < kPlaneBytes; ++byte) {
-            if (!c.valid[byte]) continue;
-            for (uint32_t bit = 0; bit < 8; ++bit) {
-                if (!((c.valid[byte] >> bit) & 1)) continue;
-                const uint32_t slot = byte * 8 + bit;
+        // Valid tiles in ascending slot order, a 64-slot word at a time.
+        for (uint32_t at = 0; at < kPlaneBytes; at += 8) {
+            uint64_t bits;
+            std::memcpy(&bits, c.valid + at, 8);
+            while (bits) {
+                const uint32_t slot = at * 8 + (uint32_t)__builtin_ctzll(bits);
+                bits &= bits - 1;
                 put_u32(p, slot);
                 put_u16(p + 4, c.entries[slot]);
                 p[6] = (uint8_t)((bit_get(c.guess, slot) ? 1 : 0) | (bit_get(c.decoded, slot) ? 2 : 0) |
