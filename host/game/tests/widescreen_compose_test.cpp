@@ -31,7 +31,8 @@
 #include <new>
 #include <vector>
 
-// Allocations while a test counts them (this test executable's operator new).
+// Allocations while a test counts them: this test executable's operator new
+// and delete, every unaligned form, on malloc and free.
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
 
@@ -41,6 +42,13 @@ void* operator new(std::size_t size) {
     std::abort();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (g_counting) ++g_allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
