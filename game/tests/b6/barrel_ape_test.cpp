@@ -224,10 +224,10 @@ TEST_F(ThrowListTest, EntriesAndMarkers) {
 }
 
 // An ape over frames: it waits out its countdown and throws; the throw
-// animation's callback (bank $BE, another subsystem: here its effect, the
-// state word cleared and a long jump into the real list step) takes the next
-// entry, whose countdown the ape then waits; hit while holding a barrel, it
-// lets the barrel go and is knocked out.
+// animation's end callback (the real bank_BE_DE15, run as the animation
+// engine's long-call command enters it: X = the slot) puts it back in state
+// 0 and takes the next entry through the real list step; the ape waits that
+// entry's countdown and, hit while holding a barrel, lets it go.
 TEST_F(ThrowListTest, WaitsThrowsAndIsKnockedOutHoldingABarrel) {
     advance_stub();
     ape(0, 2);
@@ -236,12 +236,13 @@ TEST_F(ThrowListTest, WaitsThrowsAndIsKnockedOutHoldingABarrel) {
     int frame = 1;
     for (; frame < 3; ++frame) o = run_translated(lbl::CODE_B69B3E, next_frame(o));
     EXPECT_EQ(word(o, SpriteState + kApe), 2); // the throw started on frame 3
-    // The throw animation's callback: $1029 = 0, then the list step.
-    o.wram[SpriteState + kApe] = 0;
-    o.wram[SpriteState + kApe + 1] = 0;
+    // The throw animation's callback.
     Entry cb = routine_test::continuing(o);
     cb.jsl = true;
-    Outcome step = run_translated(lbl::CODE_B69BDB, cb);
+    cb.x = kApe;
+    Outcome step = run_translated(lbl::bank_BE_DE15, cb);
+    EXPECT_EQ(word(step, SpriteState + kApe), 0);
+    EXPECT_EQ(step.cpu.db, 0xB6);
     EXPECT_EQ(word(step, TypeParam1491 + kApe), 0x0180);
     EXPECT_EQ(word(step, TypeParam14C5 + kApe), 30);
     Outcome w = run_translated(lbl::CODE_B69B3E, next_frame(step));

@@ -11,6 +11,34 @@ namespace {
 
 constexpr uint16_t kList = 0xE800; // a release list in bank $B6
 
+// The services of other subsystems answer as stubs: the spawn entries run
+// initialisation scripts and the state-routine and animation entries jump
+// through ROM tables, none of which the fixture image holds.
+void services(RoutineSweep& t) {
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
+    t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BDF421, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BDF4EE, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B696D2, StubReturn::kRts);
+    t.fix_stub(lbl::Player_GetIndexOffset_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+}
+
+// The barrel's and the spawned sprite's slots: even offsets in 2-50.
+void slots(RoutineSweep& t) {
+    t.fix_wram_word(wram::CurrentSpriteSlot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)));
+    t.fix_wram_word(wram::SpawnedSpriteSlot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)));
+}
+
+void release_world(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    services(t);
+    slots(t);
+}
+
 // The barrel's world: D = 0, CurrentSpriteSlot an even slot offset in 2-50,
 // the state table at $B6:96F0 with its three routines, a state 0 to 2, and
 // the slot's record pointer on a two-record list that names release
@@ -18,6 +46,8 @@ constexpr uint16_t kList = 0xE800; // a release list in bank $B6
 // indirect call anywhere).
 void barrel_world(RoutineSweep& t, Entry& e) {
     e.d = 0;
+    services(t);
+    slots(t);
     const uint16_t slot = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
     t.fix_wram_word(wram::CurrentSpriteSlot, slot);
     t.fix_wram_word(wram::SpriteState + slot, static_cast<uint16_t>(t.rng_() % 3));
@@ -39,6 +69,23 @@ const RuleFile kRules{
             "slot in 2-50, D = 0",
      .jsl = true,
      .fix = barrel_world},
+    {.label = "CODE_B6980A",
+     .why = "the shared state routine and the animation step jump through ROM tables the image leaves empty: "
+            "stubs; the slot in 2-50, D = 0",
+     .jsl = true,
+     .fix = release_world},
+    {.label = "CODE_B6986B",
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the slots in 2-50, D = 0",
+     .fix = release_world},
+    {.label = "CODE_B6987B",
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the slots in 2-50, D = 0",
+     .fix = release_world},
+    {.label = "CODE_B6988B",
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the slots in 2-50, D = 0",
+     .fix = release_world},
+    {.label = "CODE_B6989B",
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the slots in 2-50, D = 0",
+     .fix = release_world},
 };
 
 } // namespace
