@@ -22,7 +22,11 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr48_ElevatorLiftSpawner_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr49_UnknownSprite_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr4B_MiniBaldwing_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr4C_EnemySpawnBarrel_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr4C_EnemySpawnBarrel_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; that "
+            "body jumps through a ROM state table the image leaves empty, so it answers as a stub",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B696E6, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr4D_Toothrat_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr4E_LightningBolt_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr36_SnowflakeSpawner_Main", .why = kWhy, .jsl = true},
