@@ -120,8 +120,9 @@ KIT_EFFECT_BODY(door) {
         kit_eor16(cpu, 0xFFFF);                                               // EOR #$FFFF
         kit_inc_a16(cpu);                                                     // INC A
     }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0005);                                                   // CMP #$0005
+    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x10}));
+    kit_sec(cpu);
+    kit_sbc16(cpu, 0x0005);                                                   // SBC #$0005
     if (kit_branch(cpu, at, !cpu->flag_n)) {                                  // BPL: 5 or more apart
         kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
         KIT_RTL(at);
