@@ -1,15 +1,16 @@
 // Differential runs of bank-$B6 small-object routines on bytes assembled
 // from their steps (their files, written by their effect, list none): the
-// oil fire's phase timer, the two exit doors' take-overs and the land exit
-// door. The bytes fill each routine's address range up to the next label
-// exactly; the runs compare registers, flags and WRAM (the dead stack below
-// S left out where the effect bodies push the kit's rule return addresses),
-// never addresses or cycles.
+// oil fire's phase timer, the two exit doors' take-overs, the land exit
+// door and the breakable wall's break paths. The bytes fill each routine's
+// address range up to the next label exactly; the runs compare registers,
+// flags and WRAM (the dead stack below S left out where the effect bodies
+// push the kit's rule return addresses), never addresses or cycles.
 #include "small_objects_ii_fixture.h"
 #include "wram/hero.h"
 #include "wram/hitbox.h"
 #include "wram/level_flow.h"
 #include "wram/level_frame.h"
+#include "wram/sprite_contact.h"
 #include "wram/sprite_slots.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
@@ -123,6 +124,52 @@ TEST_F(SmallObjectsBytesTest, ExitDoorMatchesTheInterpreter) {
         Entry e = main_entry(0x6A);
         e.dead_stack = true;
         run_differential(lbl::CODE_B6C425, e);
+    }
+}
+
+// The breakable wall's dispatcher, standing state, hiding step, waiting
+// state and break effects ($B6:C4CF-$B6:C4D9, $B6:C4EC-$B6:C520 and
+// $B6:C62D-$B6:C693), with a table of the tests' own.
+class WallBytesTest : public SmallObjectsBytesTest {
+protected:
+    void SetUp() override {
+        SmallObjectsBytesTest::SetUp();
+        rom(0xB6C4CF, {0xA6, 0x82, 0x9B, 0xBD, 0x29, 0x10, 0x0A, 0xAA, 0x7C, 0xDA, 0xC4});
+        table(0xB6C4DA, {0xC4EC, 0xC521, 0xC522, 0xC562, 0xC694, 0xC62D, 0xC638, 0xC599, 0xC694});
+        rom(0xB6C4EC, {0xA6, 0x82, 0xBD, 0x95, 0x15, 0xD0, 0x05, 0x22, 0xDF, 0xF4, 0xBD, 0x6B, 0x9E, 0xA1,
+                       0x11, 0x9E, 0x95, 0x15, 0xA9, 0x07, 0x00, 0x9D, 0x29, 0x10, 0xA9, 0xEC, 0x00, 0x9D,
+                       0x8D, 0x0B, 0x9E, 0x11, 0x0D, 0x9E, 0xE5, 0x0A, 0xA6, 0x82, 0x22, 0x88, 0xF3, 0xBD,
+                       0xBD, 0x69, 0x0C, 0x22, 0xD6, 0xF2, 0xBD, 0x20, 0x61, 0xC6, 0x6B});
+        rom(0xB6C62D, {0xA6, 0x82, 0x9E, 0x11, 0x0D, 0x9E, 0xE5, 0x0A, 0xFE, 0x29, 0x10, 0xA6, 0x82, 0xBD,
+                       0x95, 0x15, 0xD0, 0x05, 0x22, 0xDF, 0xF4, 0xBD, 0x6B, 0x9E, 0xA1, 0x11, 0x9E, 0x95,
+                       0x15, 0xA9, 0x04, 0x00, 0x9D, 0x29, 0x10, 0xA9, 0xC0, 0x00, 0x9D, 0x8D, 0x0B, 0xA9,
+                       0x57, 0x01, 0x22, 0xAF, 0x80, 0xBE, 0x20, 0x61, 0xC6, 0x6B, 0xA0, 0x85, 0x89, 0x22,
+                       0x2F, 0x80, 0xB5, 0xA0, 0x01, 0x8B, 0x22, 0x2F, 0x80, 0xB5, 0xA0, 0x17, 0x8B, 0x22,
+                       0x2F, 0x80, 0xB5, 0xA0, 0x2D, 0x8B, 0x22, 0x2F, 0x80, 0xB5, 0xA0, 0x43, 0x8B, 0x22,
+                       0x2F, 0x80, 0xB5, 0xA9, 0x00, 0x05, 0x22, 0xFA, 0x96, 0xBE, 0x22, 0x37, 0xBC, 0xBC,
+                       0x22, 0xE7, 0xFA, 0xBF, 0x60});
+        for (const KitLabel* l : {&lbl::CODE_BDF4DF, &lbl::CODE_BDF388, &lbl::CODE_BDF2D6, &lbl::CODE_BE96FA,
+                                  &lbl::CODE_BCBC37, &lbl::CODE_BFFAE7, &lbl::Anim_Start})
+            stub(*l, StubReturn::kRtl);
+        stub(lbl::CODE_B5802F, StubReturn::kRtl, [](RecompCpu* cpu) { cpu->flag_c = cpu->y == 0x8B17 ? 1 : 0; });
+        slot_word(hitbox::CollisionClass, 0x0023);
+        slot_word(SpriteFrame, 0x0010);
+        slot_word(SpriteAttributes, 0x0A40);
+    }
+};
+
+TEST_F(WallBytesTest, BreakPathsMatchTheInterpreter) {
+    const struct {
+        uint16_t state, event;
+    } cases[] = {{0, 0x0000}, {0, 0x0020}, {5, 0x0000}, {5, 0x8000}, {6, 0x0001}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " " << c.event);
+        slot_word(SpriteState, c.state);
+        slot_word(SpriteEvent, c.event);
+        Entry e = main_entry(0x14);
+        e.dead_stack = true;
+        Outcome o = run_differential(lbl::CODE_B6C4CF, e);
+        EXPECT_EQ(o.calls.size(), c.event ? (c.state == 0 ? 10u : 9u) : 1u);
     }
 }
 
