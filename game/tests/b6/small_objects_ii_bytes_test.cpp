@@ -1,7 +1,8 @@
 // Differential runs of bank-$B6 small-object routines on bytes assembled
 // from their steps (their files, written by their effect, list none): the
 // oil fire's phase timer, the two exit doors' take-overs, the land exit
-// door and the breakable wall's break paths. The bytes fill each routine's
+// door, the breakable wall's break paths, the debris, Boulderback, the oil
+// drum and the oil fire's creation. The bytes fill each routine's
 // address range up to the next label exactly; the runs compare registers,
 // flags and WRAM (the dead stack below S left out where the effect bodies
 // push the kit's rule return addresses), never addresses or cycles.
@@ -10,6 +11,8 @@
 #include "wram/hitbox.h"
 #include "wram/level_flow.h"
 #include "wram/level_frame.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
 #include "wram/sprite_contact.h"
 #include "wram/sprite_slots.h"
 #include "wram/sprite_states.h"
@@ -170,6 +173,96 @@ TEST_F(WallBytesTest, BreakPathsMatchTheInterpreter) {
         e.dead_stack = true;
         Outcome o = run_differential(lbl::CODE_B6C4CF, e);
         EXPECT_EQ(o.calls.size(), c.event ? (c.state == 0 ? 10u : 9u) : 1u);
+    }
+}
+
+// The debris, Boulderback, the oil drum and the oil fire's creation
+// ($B6:C212-$B6:C2C3, $B6:C2D4-$B6:C312), each filling its range exactly.
+class SpriteBytesTest : public SmallObjectsBytesTest {
+protected:
+    void SetUp() override {
+        SmallObjectsBytesTest::SetUp();
+        rom(0xB6C212, {0xA6, 0x82, 0xA9, 0xC0, 0xFF, 0x18, 0x7D, 0xF1, 0x0E, 0x10, 0x08, 0xC9, 0x00, 0xF8, 0xB0,
+                       0x03, 0xA9, 0x00, 0xF8, 0x9D, 0xF1, 0x0E, 0x20, 0x90, 0x93, 0x22, 0xE1, 0x80, 0xBE, 0x5C,
+                       0x21, 0xF4, 0xBD,
+                       // CODE_B6C233, its table, CODE_B6C242, CODE_B6C27E
+                       0xA6, 0x82, 0x9B, 0xBD, 0x29, 0x10, 0x0A, 0xAA, 0x7C, 0x3E, 0xC2, 0x42, 0xC2, 0x7E, 0xC2,
+                       0xB9, 0x2D, 0x15, 0x22, 0x75, 0xF1, 0xBF, 0xAD, 0x79, 0x05, 0x29, 0x00, 0x02, 0xD0, 0x0D,
+                       0x22, 0xE1, 0x80, 0xBE, 0x22, 0x03, 0xC7, 0xBF, 0x22, 0xEE, 0xF4, 0xBD, 0x6B, 0xA6, 0x82,
+                       0xA9, 0x01, 0x00, 0x9D, 0x29, 0x10, 0x9E, 0x9D, 0x10, 0xBD, 0xA1, 0x11, 0x29, 0x40, 0x00,
+                       0x9D, 0xA1, 0x11, 0xA9, 0x86, 0x01, 0x22, 0xAF, 0x80, 0xBE, 0x22, 0xEE, 0xF4, 0xBD, 0x6B,
+                       0xA6, 0x82, 0x9E, 0x89, 0x0E, 0xA9, 0x00, 0xFE, 0x9D, 0xF1, 0x0E, 0xA9, 0x70, 0x00, 0x22,
+                       0x75, 0xF1, 0xBF, 0x22, 0xE1, 0x80, 0xBE, 0x22, 0xEE, 0xF4, 0xBD, 0x6B,
+                       // CODE_B6C299, its table, CODE_B6C2A8, CODE_B6C2C4
+                       0xA6, 0x82, 0x9B, 0xBD, 0x29, 0x10, 0x0A, 0xAA, 0x7C, 0xA4, 0xC2, 0xA8, 0xC2, 0xC4, 0xC2,
+                       0x20, 0xD2, 0x96, 0xA6, 0x82, 0xBC, 0x75, 0x13, 0xB9, 0x75, 0x13, 0xC5, 0x82, 0xD0, 0x09,
+                       0xB9, 0x45, 0x0D, 0xC9, 0x28, 0x00, 0xD0, 0x01, 0x6B, 0x5C, 0x21, 0xF4, 0xBD, 0xA9, 0x64,
+                       0x00, 0x22, 0x75, 0xF1, 0xBF, 0x22, 0xE1, 0x80, 0xBE, 0x22, 0x21, 0xF4, 0xBD, 0x6B,
+                       // CODE_B6C2D4, its table, CODE_B6C2E3
+                       0xA6, 0x82, 0x9B, 0xBD, 0x29, 0x10, 0x0A, 0xAA, 0x7C, 0xDF, 0xC2, 0xE3, 0xC2, 0x13, 0xC3,
+                       0xA0, 0x33, 0x89, 0x22, 0x4C, 0x80, 0xB5, 0x90, 0x05, 0x22, 0xDF, 0xF4, 0xBD, 0x6B, 0xA6,
+                       0x82, 0xFE, 0x29, 0x10, 0xA9, 0x01, 0x00, 0x9D, 0x5D, 0x14, 0x22, 0x95, 0xC3, 0xB6, 0xA5,
+                       0x86, 0x9D, 0x75, 0x13, 0xA8, 0xA5, 0x82, 0x99, 0x75, 0x13, 0xA9, 0x8B, 0x01, 0x22, 0xAF,
+                       0x80, 0xBE, 0x6B});
+        for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::Anim_Start, &lbl::CODE_BDF421, &lbl::CODE_BDF4DF,
+                                  &lbl::CODE_BDF4EE, &lbl::CODE_BFC703})
+            stub(*l, StubReturn::kRtl);
+        stub(lbl::Sprite_ApplyVelocity_Map, StubReturn::kRts);
+        stub(lbl::CODE_B696D2, StubReturn::kRts);
+        stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl, [](RecompCpu* cpu) { kit_ldx16(cpu, 0x0F0E); });
+        slot_word(TypeParam13E9, 0xA000);
+    }
+    void differential(const KitLabel& main, uint16_t type) {
+        Entry e = main_entry(type);
+        e.dead_stack = true;
+        run_differential(main, e);
+    }
+};
+
+TEST_F(SpriteBytesTest, DebrisMatchesTheInterpreter) {
+    for (uint16_t speed : {0xF840, 0xF83F, 0x0030, 0x8000}) {
+        SCOPED_TRACE(speed);
+        slot_word(SpriteYSpeed, speed);
+        differential(lbl::CODE_B6C212, 0x2A);
+    }
+}
+
+TEST_F(SpriteBytesTest, BoulderbackMatchesTheInterpreter) {
+    slot_word(hitbox::CollisionClass, 0x0041);
+    slot_word(SpriteXSpeed, 0x0123);
+    for (uint16_t flags : {0x0000, 0x0200}) {
+        for (uint16_t state : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << flags << " " << state);
+            wram_word(GameStateFlags, flags);
+            slot_word(SpriteState, state);
+            differential(lbl::CODE_B6C233, 0x68);
+        }
+    }
+}
+
+TEST_F(SpriteBytesTest, OilDrumMatchesTheInterpreter) {
+    const struct {
+        uint16_t state, link_back, type;
+    } cases[] = {{0, kSlot, 0x0028}, {0, kSlot, 0x0027}, {0, 0x000E, 0x0028}, {1, kSlot, 0x0028}};
+    slot_word(TypeParam1375, 0x0010);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " " << c.link_back << " " << c.type);
+        slot_word(SpriteState, c.state);
+        wram_word(TypeParam1375 + 0x10, c.link_back);
+        wram_word(SpriteType + 0x10, c.type);
+        differential(lbl::CODE_B6C299, 0x25);
+    }
+}
+
+TEST_F(SpriteBytesTest, OilFireCreationMatchesTheInterpreter) {
+    for (bool free : {false, true}) {
+        SCOPED_TRACE(free);
+        stub(lbl::CODE_B5804C, StubReturn::kRtl, [free](RecompCpu* cpu) {
+            cpu->flag_c = free ? 0 : 1;
+            if (free) kit_wr16(cpu, SpawnedSpriteSlot, 0x0010);
+        });
+        slot_word(SpriteState, 0);
+        differential(lbl::CODE_B6C2D4, 0x28);
     }
 }
 
