@@ -18,5 +18,6 @@ inline constexpr uint16_t TypeParam145D = 0x145D;
 inline constexpr uint16_t TypeParam1491 = 0x1491;
 inline constexpr uint16_t TypeParam14C5 = 0x14C5;
 inline constexpr uint16_t TypeParam14F9 = 0x14F9;
+inline constexpr uint16_t TypeParam12D9 = 0x12D9;   // the breakable wall: progress bit number (0 = record none)
 
 } // namespace wram::sprite_states
