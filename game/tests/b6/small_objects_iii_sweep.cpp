@@ -69,6 +69,8 @@ const RuleFile kRules{
     {.label = "CODE_B6F6A6", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F6C3", .why = kContact, .jsl = true, .fix = contact_break},
     {.label = "CODE_B6F717", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6875F", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6876F", .why = kFrame, .fix = frame},
 };
 
 } // namespace
