@@ -66,9 +66,13 @@ constexpr const char* kTable =
 const RuleFile kRules{
     {.label = "CODE_B6F696", .why = kTable, .jsl = true,
      .fix = state_machine<0xB6F6A0, 0xF6A6, 0xF6C3, 0xF717>},
+    {.label = "CODE_B6F581", .why = kTable, .jsl = true,
+     .fix = state_machine<0xB6F58B, 0xF591, 0xF5B1, 0xF5B2>},
     {.label = "CODE_B6F6A6", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F6C3", .why = kContact, .jsl = true, .fix = contact_break},
     {.label = "CODE_B6F717", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F591", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F5B2", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6875F", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6876F", .why = kFrame, .fix = frame},
 };
