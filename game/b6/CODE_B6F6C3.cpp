@@ -9,12 +9,13 @@
 // ($B6:F707), the five break objects through CODE_BFD27F ($B6:F70B) and sound
 // $14 is queued ($B6:F712) before the RTL at $B6:F716.
 //
-// Bytes reconstructed from the routine's steps; its block starts and call sites
-// fix every instruction length.
-// The five bytes at $B6:F6EF-$B6:F6F3, between the strike's call and the
-// Despawn call, lie inside one block and do nothing the routine's steps
-// name, so nothing fixes them: the listing ends at the strike's call and the
-// interpreter runs the cartridge's own code on from $B6:F6EF on this frame.
+// Bytes reconstructed from the routine's steps; its block starts and call
+// sites fix every instruction length up to $B6:F6EE. The five bytes at
+// $B6:F6EF-$B6:F6F3, between the strike's call and the Despawn call, lie
+// inside one block and do nothing the routine's steps name, so nothing
+// fixes them: rather than guess them, the listing ends at the strike's call
+// and the interpreter runs the cartridge's own code on from $B6:F6EF on this
+// frame (the break's rest: despawn, spawns, sound).
 //
 // precision: reconstructed
 //

@@ -26,6 +26,11 @@ uint16_t sprite_frame(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BFFA85, StubReturn::kRtl);
     t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
     t.fix_stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
+    // Callees of other issues, stubbed even where a caller's plan does not
+    // reach them (the type stubs' sweeps through the state tables).
+    t.fix_stub(lbl::Sprite_ApplyVelocity_Map, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFD2A7, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFD27F, StubReturn::kRtl);
     // The parrot's speed easings read the rate table at $BF:B255 (cartridge
     // data); the shift chain it names is in the listing image.
     const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
@@ -52,10 +57,19 @@ void state_machine(RoutineSweep& t, Entry& e) {
     t.fix_rom_byte(0xB6F6EF, 0x6B);
 }
 
+} // namespace
+
+// The type stubs of bank $BF jump into the two dispatchers; their rows (in
+// game/tests/bf/hero_input_actions_sweep.cpp) use these.
+void checkpoint_barrel_main(RoutineSweep& t, Entry& e) { state_machine<0xB6F6A0, 0xF6A6, 0xF6C3, 0xF717>(t, e); }
+void parrot_buddy_main(RoutineSweep& t, Entry& e) { state_machine<0xB6F58B, 0xF591, 0xF5B1, 0xF5B2>(t, e); }
+
+namespace {
+
 constexpr const char* kFrame =
     "a sprite routine of the pass's JSL frame: D = 0, a slot in DP $82, X and Y and its animation script as the "
-    "engine has them (anim_world); hitbox, overlap and window tests, slot release, animation start and sounds "
-    "answer as stubs; the speed easings' rate table ($BF:B255) is placed";
+    "engine has them (anim_world); hitbox, overlap and window tests, slot release, animation start, sounds, the "
+    "map-velocity move and the keg's strike and spawns answer as stubs; the speed easings' rate table ($BF:B255) is placed";
 constexpr const char* kContact =
     "the barrel's intact state on the pass's JSL frame as for kFrame; the contact break's rest from $B6:F6EF, "
     "which the interpreter runs and no listing gives, is an RTL";
@@ -65,9 +79,9 @@ constexpr const char* kTable =
 
 const RuleFile kRules{
     {.label = "CODE_B6F696", .why = kTable, .jsl = true,
-     .fix = state_machine<0xB6F6A0, 0xF6A6, 0xF6C3, 0xF717>},
+     .fix = checkpoint_barrel_main},
     {.label = "CODE_B6F581", .why = kTable, .jsl = true,
-     .fix = state_machine<0xB6F58B, 0xF591, 0xF5B1, 0xF5B2>},
+     .fix = parrot_buddy_main},
     {.label = "CODE_B6F6A6", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F6C3", .why = kContact, .jsl = true, .fix = contact_break},
     {.label = "CODE_B6F717", .why = kFrame, .jsl = true, .fix = frame},
