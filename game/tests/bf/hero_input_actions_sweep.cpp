@@ -10,6 +10,11 @@
 #include <vector>
 
 namespace routine_sweep {
+// The state tables of the checkpoint barrel's and the parrot's dispatchers, which
+// the type stubs below jump to (game/tests/b6/small_objects_iii_sweep.cpp).
+void checkpoint_barrel_main(RoutineSweep& t, Entry& e);
+void parrot_buddy_main(RoutineSweep& t, Entry& e);
+
 namespace {
 
 // The hero as the hero states run it: D = 0, DB = $80, binary mode; the hero
@@ -85,6 +90,8 @@ constexpr const char* kWhy = "a hero input action: the hero, its ridden and held
                              "has them, the written callees stubbed (hero_world)";
 constexpr const char* kJml = "a sprite main routine reached from the sprite pass's JSL: the behaviour it jumps to "
                              "returns by RTL";
+constexpr const char* kJmlTable = "a sprite main routine reached from the sprite pass's JSL: the behaviour it jumps "
+                                  "to returns by RTL; its state table placed as the behaviour's own rule places it";
 
 const RuleFile kRules{
     {.label = "CODE_BFB6C5", .why = kWhy, .fix = hero_world},
@@ -131,8 +138,8 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr76_LargeAnimalBuddyToken_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr74_GiantBanana_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr72_Timer_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr4A_CheckpointBarrel_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr0D_Lanternbird_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr4A_CheckpointBarrel_Main", .why = kJmlTable, .jsl = true, .fix = checkpoint_barrel_main},
+    {.label = "QVR1_NorSpr0D_Lanternbird_Main", .why = kJmlTable, .jsl = true, .fix = parrot_buddy_main},
     {.label = "QVR1_NorSpr70_CurrentWorldBoss_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr6F_UnknownSprite_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr6C_MinigameController_Main", .why = kJml, .jsl = true},
