@@ -1,0 +1,395 @@
+// The world-map sprites: the fixed-point movers (CODE_80D02F, CODE_80D083,
+// CODE_80D0ED, CODE_80D121), the sprite pass and its dispatch (CODE_80CF2D,
+// CODE_80CF4C) and the short type routines ($00-$0E). The movers and the pass
+// are described by their effect: their differential runs compare effects with
+// the dead stack left out.
+#include "routine_harness.h"
+#include "wram/animation.h"
+#include "wram/sprite_tables.h"
+
+#include <functional>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using routine_test::Entry;
+using routine_test::Outcome;
+using routine_test::StubReturn;
+using routine_test::word;
+
+// Slot words of the world-map sprites.
+constexpr uint16_t kX = 0x0B19, kXFrac = 0x0DB9, kY = 0x0BC1, kYFrac = 0x0E21;
+constexpr uint16_t kXSpeed = 0x0E89, kYSpeed = 0x0EF1, kXTarget = 0x0F25, kYTarget = 0x0F8D;
+constexpr uint16_t kType = 0x0D45;
+
+Entry slot_entry(uint16_t slot) {
+    Entry e;
+    e.x = slot;
+    e.db = 0x80;
+    e.dead_stack = true;
+    return e;
+}
+
+// ---------------------------------------------------------------------------
+// The movers.
+
+class WorldMapMoverTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom_listings({lbl::CODE_80D02F, lbl::CODE_80D083, lbl::CODE_80D0ED, lbl::CODE_80D121});
+    }
+    void slot(uint16_t x, uint16_t pos, uint16_t frac, uint16_t speed, uint16_t target, bool horizontal) {
+        wram_word((horizontal ? kX : kY) + x, pos);
+        wram_word((horizontal ? kXFrac : kYFrac) + x, frac);
+        wram_word((horizontal ? kXSpeed : kYSpeed) + x, speed);
+        wram_word((horizontal ? kXTarget : kYTarget) + x, target);
+    }
+};
+
+TEST_F(WorldMapMoverTest, FreeStepsAddTheScaledSpeed) {
+    struct Case {
+        const char* name;
+        const KitLabel* routine;
+        bool horizontal;
+        uint16_t pos, frac, speed;
+        uint16_t new_pos, new_frac, y, hi;
+    };
+    const Case cases[] = {
+        {"x +1 pixel", &lbl::CODE_80D02F, true, 10, 0x1234, 0x0800, 11, 0x1234, 0, 1},
+        {"x -1 pixel", &lbl::CODE_80D02F, true, 10, 0x1234, 0xF800, 9, 0x1234, 0xFFFF, 0xFFFF},
+        {"x wraps up", &lbl::CODE_80D02F, true, 0xFFFF, 0, 0x0800, 0, 0, 0, 1},
+        {"x wraps down", &lbl::CODE_80D02F, true, 0, 0, 0xF800, 0xFFFF, 0, 0xFFFF, 0xFFFF},
+        {"x 1/64 pixel left", &lbl::CODE_80D02F, true, 10, 0, 0xFFE0, 9, 0xFC00, 0xFFFF, 0xFFFF},
+        {"x 1.5 pixels left", &lbl::CODE_80D02F, true, 10, 0, 0xF400, 8, 0x8000, 0xFFFF, 0xFFFE},
+        {"x still", &lbl::CODE_80D02F, true, 10, 0x4000, 0, 10, 0x4000, 0, 0},
+        {"y +1 pixel", &lbl::CODE_80D0ED, false, 100, 0x0100, 0x0400, 101, 0x0100, 0, 1},
+        {"y -64/65536 with borrow", &lbl::CODE_80D0ED, false, 100, 0, 0xFFFF, 99, 0xFFC0, 0xFFFF, 0xFFFF},
+        {"y -32 pixels", &lbl::CODE_80D0ED, false, 100, 0x0100, 0x8000, 68, 0x0100, 0xFFFF, 0xFFE0},
+        {"y still", &lbl::CODE_80D0ED, false, 100, 0x0100, 0, 100, 0x0100, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        slot(4, c.pos, c.frac, c.speed, 0x0000, c.horizontal);
+        wram_word(0x4C, 0xAAAA);
+        Outcome o = run_differential(*c.routine, slot_entry(4));
+        EXPECT_EQ(word(o, (c.horizontal ? kX : kY) + 4), c.new_pos);
+        EXPECT_EQ(word(o, (c.horizontal ? kXFrac : kYFrac) + 4), c.new_frac);
+        EXPECT_EQ(word(o, (c.horizontal ? kXSpeed : kYSpeed) + 4), c.speed) << "never changed";
+        EXPECT_EQ(o.cpu.a, c.new_pos);
+        EXPECT_EQ(o.cpu.x, 4);
+        EXPECT_EQ(o.cpu.y, c.y);
+        EXPECT_EQ(word(o, 0x6C), c.hi);
+        EXPECT_EQ(word(o, 0x4C), c.horizontal ? 0xAAAA : c.pos) << "the old y, vertical step only";
+    }
+    slot(4, 10, 0, 0xF400, 0, true);
+    expect_every_yield_resumes(lbl::CODE_80D02F, slot_entry(4));
+    slot(4, 100, 0, 0xFFFF, 0, false);
+    expect_every_yield_resumes(lbl::CODE_80D0ED, slot_entry(4));
+}
+
+TEST_F(WorldMapMoverTest, TargetStepsStopOnTheTarget) {
+    struct Case {
+        const char* name;
+        const KitLabel* routine;
+        bool horizontal;
+        uint16_t pos, speed, target;
+        uint16_t new_pos, new_speed;
+    };
+    const Case cases[] = {
+        {"y zero speed", &lbl::CODE_80D083, false, 100, 0, 50, 100, 0},
+        {"y down lands on the target", &lbl::CODE_80D083, false, 100, 0xF800, 99, 99, 0xF800},
+        {"y down passes the target", &lbl::CODE_80D083, false, 99, 0xF800, 99, 99, 0},
+        {"y up lands on the target", &lbl::CODE_80D083, false, 100, 0x0800, 101, 101, 0},
+        {"y up, away from a lower target", &lbl::CODE_80D083, false, 200, 0x0800, 100, 100, 0},
+        {"y down, away from a higher target", &lbl::CODE_80D083, false, 50, 0xF800, 100, 100, 0},
+        {"y down, unsigned: $8FFF above $1000", &lbl::CODE_80D083, false, 0x9000, 0xF800, 0x1000, 0x8FFF, 0xF800},
+        {"y up toward a far target", &lbl::CODE_80D083, false, 10, 0x0800, 100, 11, 0x0800},
+        {"x zero speed", &lbl::CODE_80D121, true, 100, 0, 50, 100, 0},
+        {"x +1 pixel", &lbl::CODE_80D121, true, 10, 0x0800, 100, 11, 0x0800},
+        {"x left lands on the target", &lbl::CODE_80D121, true, 10, 0xF800, 9, 9, 0xF800},
+        {"x left passes the target", &lbl::CODE_80D121, true, 9, 0xF800, 9, 9, 0},
+        {"x right lands on the target", &lbl::CODE_80D121, true, 10, 0x0800, 11, 11, 0},
+        {"x overshoot 100 -> 101 with $7FFF", &lbl::CODE_80D121, true, 100, 0x7FFF, 101, 101, 0},
+        {"x 16 -> 0 toward $FFF8", &lbl::CODE_80D121, true, 16, 0x8000, 0xFFF8, 0, 0x8000},
+        {"x 0 -> $FFF8", &lbl::CODE_80D121, true, 0, 0x8000, 0xFFF8, 0xFFF8, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        slot(6, c.pos, 0, c.speed, c.target, c.horizontal);
+        wram_word(0x4C, 0xAAAA);
+        wram_word(0x6C, 0x5555);
+        Outcome o = run_differential(*c.routine, slot_entry(6));
+        EXPECT_EQ(word(o, (c.horizontal ? kX : kY) + 6), c.new_pos);
+        EXPECT_EQ(word(o, (c.horizontal ? kXSpeed : kYSpeed) + 6), c.new_speed);
+        EXPECT_EQ(o.cpu.x, 6);
+        if (c.speed == 0) {
+            EXPECT_EQ(o.cpu.a, 0);
+            EXPECT_EQ(o.cpu.y, 0);
+            EXPECT_EQ(word(o, 0x6C), 0x5555) << "nothing else written";
+        } else {
+            EXPECT_EQ(o.cpu.a, c.new_pos);
+            EXPECT_EQ(o.cpu.y, c.speed & 0x8000 ? 0xFFFF : 0);
+        }
+        EXPECT_EQ(word(o, 0x4C), c.horizontal ? 0xAAAA : c.pos) << "the old y, vertical step only";
+    }
+    // The overshooting step keeps its fraction: $7FFF * 32 = 15 pixels + $FFE0.
+    slot(6, 100, 0, 0x7FFF, 101, true);
+    EXPECT_EQ(word(run_differential(lbl::CODE_80D121, slot_entry(6)), kXFrac + 6), 0xFFE0);
+    expect_every_yield_resumes(lbl::CODE_80D121, slot_entry(6));
+    slot(6, 100, 0x8000, 0xF800, 99, false);
+    expect_every_yield_resumes(lbl::CODE_80D083, slot_entry(6));
+}
+
+TEST_F(WorldMapMoverTest, DownwardArrivalStopsOnTheFrameAfterTheTarget) {
+    slot(2, 101, 0, 0xF800, 99, false);
+    Outcome first = run_translated(lbl::CODE_80D083, slot_entry(2));
+    EXPECT_EQ(word(first, kY + 2), 100);
+    Outcome second = run_translated(lbl::CODE_80D083, routine_test::continuing(first));
+    EXPECT_EQ(word(second, kY + 2), 99);
+    EXPECT_EQ(word(second, kYSpeed + 2), 0xF800) << "on the target, still moving";
+    Outcome third = run_translated(lbl::CODE_80D083, routine_test::continuing(second));
+    EXPECT_EQ(word(third, kY + 2), 99);
+    EXPECT_EQ(word(third, kYSpeed + 2), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The short type routines, with the animation interpreter stubbed and the
+// movers real.
+
+class WorldMapShortTypesTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom_listings({lbl::CODE_80D0ED, lbl::CODE_80D121, lbl::QVR1_OWSpr0C_FallingObject_Main,
+                      lbl::QVR1_OWSpr08_StartledGrizzle_Main, lbl::QVR1_OWSpr0A_IntroQV_Main,
+                      lbl::QVR1_OWSpr06_BoomBox_Main, lbl::QVR1_OWSpr04_DisplayAnimation_Main,
+                      lbl::QVR1_OWSpr00_None_Main, lbl::QVR1_OWSpr02_LevelIcon_Main,
+                      lbl::QVR1_OWSpr0E_TNTBarrel_Main});
+        stub(lbl::CODE_BCEF9A, StubReturn::kRtl);
+    }
+    static Entry type_entry(uint16_t slot, const KitLabel& l, uint16_t type) {
+        Entry e = slot_entry(slot);
+        e.y = type;
+        e.a = static_cast<uint16_t>(l.addr);
+        e.dead_stack = false;
+        return e;
+    }
+};
+
+TEST_F(WorldMapShortTypesTest, FallingFiguresLimitTheirVelocity) {
+    struct Case {
+        const KitLabel* routine;
+        uint16_t type, speed, change, stored;
+    };
+    const Case cases[] = {
+        {&lbl::QVR1_OWSpr0C_FallingObject_Main, 0x0C, 0xC080, 0x0080, 0xC000},
+        {&lbl::QVR1_OWSpr0C_FallingObject_Main, 0x0C, 0xC07F, 0x0080, 0xC07F}, // $BFFF dropped
+        {&lbl::QVR1_OWSpr0C_FallingObject_Main, 0x0C, 0x0040, 0x0080, 0xFFC0},
+        {&lbl::QVR1_OWSpr0C_FallingObject_Main, 0x0C, 0x8010, 0x0080, 0x7F90},
+        {&lbl::QVR1_OWSpr0C_FallingObject_Main, 0x0C, 0x1234, 0x0000, 0x1234},
+        {&lbl::QVR1_OWSpr08_StartledGrizzle_Main, 0x08, 0xC07F, 0x0080, 0xC07F},
+        {&lbl::QVR1_OWSpr08_StartledGrizzle_Main, 0x08, 0x0040, 0x0080, 0xFFC0},
+        {&lbl::QVR1_OWSpr0A_IntroQV_Main, 0x0A, 0xC000, 0x0080, 0xBF80}, // no limit
+        {&lbl::QVR1_OWSpr0A_IntroQV_Main, 0x0A, 0x1234, 0x0000, 0x1234},
+        {&lbl::QVR1_OWSpr06_BoomBox_Main, 0x06, 0x8000, 0x0001, 0x7FFF},
+        {&lbl::QVR1_OWSpr06_BoomBox_Main, 0x06, 0x0000, 0x0000, 0x0000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.routine->name << " " << std::hex << c.speed);
+        wram_word(kYSpeed, c.speed);
+        wram_word(kYTarget, c.change);
+        wram_word(kY, 200);
+        wram_word(kYFrac, 0);
+        wram_word(0x08AB, 0);
+        Outcome o = run_differential(*c.routine, type_entry(0, *c.routine, c.type));
+        EXPECT_EQ(word(o, kYSpeed), c.stored);
+        // The y step moved by the velocity stored (64/65536 pixel per unit).
+        const uint32_t moved = (static_cast<uint32_t>(200) << 16) +
+                               (static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(c.stored))) << 6);
+        EXPECT_EQ(word(o, kY), static_cast<uint16_t>(moved >> 16));
+        EXPECT_EQ(word(o, kYFrac), static_cast<uint16_t>(moved));
+        EXPECT_EQ(call_names(o), std::vector<std::string>{"CODE_BCEF9A"});
+        EXPECT_EQ(o.calls[0].x, 0);
+    }
+    wram_word(kYSpeed, 0xC080);
+    wram_word(kYTarget, 0x0080);
+    expect_every_yield_resumes(lbl::QVR1_OWSpr0C_FallingObject_Main,
+                               type_entry(0, lbl::QVR1_OWSpr0C_FallingObject_Main, 0x0C));
+}
+
+TEST_F(WorldMapShortTypesTest, HorizontalStepsAndSlotZeroWords) {
+    // Type $0C with x velocity 0: its horizontal step writes nothing.
+    wram_word(kX + 2, 50);
+    wram_word(kXFrac + 2, 0x1111);
+    wram_word(kXTarget + 2, 10);
+    Outcome still = run_differential(lbl::QVR1_OWSpr0C_FallingObject_Main,
+                                     type_entry(2, lbl::QVR1_OWSpr0C_FallingObject_Main, 0x0C));
+    EXPECT_EQ(word(still, kX + 2), 50);
+    EXPECT_EQ(word(still, kXFrac + 2), 0x1111);
+
+    // Type $08 run for slot 4: slot 0's velocity changes, slot 4 moves by its
+    // own unchanged velocity, then takes its horizontal step.
+    wram_word(kYSpeed, 0x0100);
+    wram_word(kYTarget, 0x0040);
+    wram_word(kYSpeed + 4, 0x0400);
+    wram_word(kYTarget + 4, 0x0300);
+    wram_word(kY + 4, 20);
+    wram_word(kXSpeed + 4, 0x0800);
+    wram_word(kX + 4, 30);
+    wram_word(kXTarget + 4, 31);
+    Outcome o = run_differential(lbl::QVR1_OWSpr08_StartledGrizzle_Main,
+                                 type_entry(4, lbl::QVR1_OWSpr08_StartledGrizzle_Main, 0x08));
+    EXPECT_EQ(word(o, kYSpeed), 0x00C0);
+    EXPECT_EQ(word(o, kYSpeed + 4), 0x0400);
+    EXPECT_EQ(word(o, kY + 4), 21);
+    EXPECT_EQ(word(o, kX + 4), 31);
+    EXPECT_EQ(word(o, kXSpeed + 4), 0) << "arrived on its target";
+    expect_every_yield_resumes(lbl::QVR1_OWSpr08_StartledGrizzle_Main,
+                               type_entry(4, lbl::QVR1_OWSpr08_StartledGrizzle_Main, 0x08));
+}
+
+TEST_F(WorldMapShortTypesTest, EmptyTypesAnimationAndTheBarrel) {
+    wram_word(kY, 0xFFF0);
+    wram_word(kY + 8, 0x0777);
+    wram_word(kYSpeed + 8, 0x0400);
+    for (const KitLabel* l : {&lbl::QVR1_OWSpr00_None_Main, &lbl::QVR1_OWSpr02_LevelIcon_Main}) {
+        SCOPED_TRACE(l->name);
+        Entry e = type_entry(8, *l, 0x02);
+        Outcome o = run_differential(*l, e);
+        EXPECT_EQ(o.cpu.a, e.a);
+        EXPECT_EQ(word(o, kY + 8), 0x0777);
+        EXPECT_TRUE(o.calls.empty());
+    }
+    Outcome anim = run_differential(lbl::QVR1_OWSpr04_DisplayAnimation_Main,
+                                    type_entry(8, lbl::QVR1_OWSpr04_DisplayAnimation_Main, 0x04));
+    EXPECT_EQ(call_names(anim), std::vector<std::string>{"CODE_BCEF9A"});
+    EXPECT_EQ(word(anim, kY + 8), 0x0777) << "no move";
+
+    Outcome barrel = run_differential(lbl::QVR1_OWSpr0E_TNTBarrel_Main,
+                                      type_entry(8, lbl::QVR1_OWSpr0E_TNTBarrel_Main, 0x0E));
+    EXPECT_EQ(word(barrel, kY + 8), 0x0014) << "$FFF0 + $24 wraps";
+    EXPECT_TRUE(barrel.calls.empty());
+
+    // In slot 0 it reads and writes the same word: $24 further every frame.
+    wram_word(kY, 0x0100);
+    Outcome one = run_translated(lbl::QVR1_OWSpr0E_TNTBarrel_Main,
+                                 type_entry(0, lbl::QVR1_OWSpr0E_TNTBarrel_Main, 0x0E));
+    Entry next = routine_test::continuing(one);
+    next.x = 0;
+    Outcome two = run_translated(lbl::QVR1_OWSpr0E_TNTBarrel_Main, next);
+    EXPECT_EQ(word(one, kY), 0x0124);
+    EXPECT_EQ(word(two, kY), 0x0148);
+    expect_every_yield_resumes(lbl::QVR1_OWSpr0E_TNTBarrel_Main,
+                               type_entry(8, lbl::QVR1_OWSpr0E_TNTBarrel_Main, 0x0E));
+}
+
+// ---------------------------------------------------------------------------
+// The pass and its dispatch, with the type routines as stubs.
+
+struct TypeRoutine {
+    uint16_t type;
+    const KitLabel* label;
+};
+const TypeRoutine kTypes[] = {
+    {0x00, &lbl::QVR1_OWSpr00_None_Main},          {0x02, &lbl::QVR1_OWSpr02_LevelIcon_Main},
+    {0x04, &lbl::QVR1_OWSpr04_DisplayAnimation_Main}, {0x06, &lbl::QVR1_OWSpr06_BoomBox_Main},
+    {0x08, &lbl::QVR1_OWSpr08_StartledGrizzle_Main}, {0x0A, &lbl::QVR1_OWSpr0A_IntroQV_Main},
+    {0x0C, &lbl::QVR1_OWSpr0C_FallingObject_Main},  {0x0E, &lbl::QVR1_OWSpr0E_TNTBarrel_Main},
+    {0x10, &lbl::QVR1_OWSpr10_MapQV_Main},          {0x12, &lbl::QVR1_OWSpr12_MapPip_Main},
+    {0x14, &lbl::QVR1_OWSpr14_JumpingSimia_Main},   {0x16, &lbl::QVR1_OWSpr16_AirplaneBarrel_Main},
+    {0x18, &lbl::QVR1_OWSpr18_SaveBarrel_Main},     {0x1A, &lbl::QVR1_OWSpr1A_BlownKiss_Main},
+    {0x1C, &lbl::QVR1_OWSpr1C_LeavingSimia_Main},
+};
+
+class WorldMapPassTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom_listings({lbl::CODE_80CF2D, lbl::CODE_80CF4C});
+        for (const TypeRoutine& t : kTypes) {
+            rom_word(0x80CF4F + t.type, static_cast<uint16_t>(t.label->addr)); // OWSpr_MainTable
+            stub(*t.label, StubReturn::kRts, [this, t](RecompCpu* cpu) {
+                if (behaviour_) behaviour_(cpu, t.type);
+            });
+        }
+    }
+    static void set16(RecompCpu* cpu, uint32_t a, uint16_t v) {
+        cpu->wram[a] = static_cast<uint8_t>(v);
+        cpu->wram[a + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    Entry pass_entry() {
+        Entry e;
+        e.dead_stack = true;
+        return e;
+    }
+    std::function<void(RecompCpu*, uint16_t)> behaviour_;
+};
+
+TEST_F(WorldMapPassTest, RunsTheOccupiedSlotsInOrder) {
+    Outcome empty = run_differential(lbl::CODE_80CF2D, pass_entry());
+    EXPECT_TRUE(empty.calls.empty());
+    EXPECT_EQ(word(empty, wram::WorldMapSlotOffset), 0x32);
+    EXPECT_EQ(empty.cpu.x, 0x34);
+
+    // One slot of every type in rising slots, slot offset $32 included; each
+    // routine scrambles X and Y, which the walk does not mind.
+    behaviour_ = [](RecompCpu* cpu, uint16_t) {
+        cpu->x = 0x1234;
+        cpu->y = 0x4321;
+    };
+    const uint16_t slots[] = {0x00, 0x02, 0x06, 0x08, 0x0A, 0x0E, 0x10, 0x14, 0x18, 0x1C, 0x20, 0x24, 0x2A, 0x30};
+    for (size_t i = 0; i < std::size(slots); ++i) wram_word(kType + slots[i], kTypes[i + 1].type);
+    wram_word(kType + 0x32, 0x1C);
+    Outcome o = run_differential(lbl::CODE_80CF2D, pass_entry());
+    ASSERT_EQ(o.calls.size(), std::size(slots) + 1);
+    for (size_t i = 0; i < o.calls.size(); ++i) {
+        const TypeRoutine& t = i < std::size(slots) ? kTypes[i + 1] : kTypes[14];
+        const uint16_t slot = i < std::size(slots) ? slots[i] : 0x32;
+        SCOPED_TRACE(t.label->name);
+        EXPECT_EQ(o.calls[i].target, t.label->addr);
+        EXPECT_EQ(o.calls[i].x, slot);
+        EXPECT_EQ(o.calls[i].y, t.type);
+        EXPECT_EQ(o.calls[i].a, static_cast<uint16_t>(t.label->addr));
+        EXPECT_EQ(o.calls[i].db, 0x80);
+        EXPECT_EQ(o.calls[i].s, 0x01FB) << "the pass's return and the caller's on the stack";
+    }
+    EXPECT_EQ(word(o, wram::RoutinePointer), static_cast<uint16_t>(lbl::QVR1_OWSpr1C_LeavingSimia_Main.addr));
+    EXPECT_EQ(o.cpu.y, 0x4321) << "left as the last routine left it";
+    EXPECT_EQ(word(o, wram::WorldMapSlotOffset), 0x32);
+    expect_every_yield_resumes(lbl::CODE_80CF2D, pass_entry());
+}
+
+TEST_F(WorldMapPassTest, SlotsChangedByARoutine) {
+    // Slot 2 frees itself and fills slots 6 (above: this pass) and 0 (below:
+    // next pass).
+    behaviour_ = [](RecompCpu* cpu, uint16_t type) {
+        if (type == 0x18) {
+            set16(cpu, kType + 2, 0);
+            set16(cpu, kType + 6, 0x1A);
+            set16(cpu, kType + 0, 0x04);
+        }
+    };
+    wram_word(kType + 2, 0x18);
+    Outcome first = run_differential(lbl::CODE_80CF2D, pass_entry());
+    EXPECT_EQ(call_names(first),
+              (std::vector<std::string>{"QVR1_OWSpr18_SaveBarrel_Main", "QVR1_OWSpr1A_BlownKiss_Main"}));
+    Outcome second = run_translated(lbl::CODE_80CF2D, routine_test::continuing(first));
+    EXPECT_EQ(call_names(second), (std::vector<std::string>{"QVR1_OWSpr04_DisplayAnimation_Main",
+                                                            "QVR1_OWSpr1A_BlownKiss_Main"}));
+
+    // A slot freed above the running one is skipped in the same pass.
+    behaviour_ = [](RecompCpu* cpu, uint16_t type) {
+        if (type == 0x02) set16(cpu, kType + 0x10, 0);
+    };
+    wram_word(kType + 0, 0);
+    wram_word(kType + 6, 0);
+    wram_word(kType + 2, 0x02);
+    wram_word(kType + 0x10, 0x0E);
+    Outcome skipped = run_differential(lbl::CODE_80CF2D, pass_entry());
+    EXPECT_EQ(call_names(skipped), std::vector<std::string>{"QVR1_OWSpr02_LevelIcon_Main"});
+}
+
+} // namespace
