@@ -1,6 +1,8 @@
 // Sweep rules of bank $80: the world-map sprite pass, its dispatch and the
 // fixed-point movers of the world-map slots.
-#include "sweep.h"
+#include "sweep_fixers.h"
+
+#include <iterator>
 
 namespace routine_sweep {
 namespace {
@@ -13,8 +15,14 @@ void main_table(RoutineSweep& t) {
     for (int i = 0; i < 15; ++i) t.fix_rom_word(0x80CF4F + 2 * i, kMainTable[i]);
 }
 
+// The types whose routines need nothing but their slot: the others call
+// level-sprite steps or run the sound CPU for real, which need their worlds.
+constexpr uint16_t kPlainTypes[] = {0x00, 0x02, 0x04, 0x06, 0x0A, 0x0E, 0x18, 0x1A};
+
+uint16_t plain_type(RoutineSweep& t) { return kPlainTypes[t.rng_() % std::size(kPlainTypes)]; }
+
 void dispatch(RoutineSweep& t, Entry& e) {
-    const uint16_t type = static_cast<uint16_t>(2 * (t.rng_() % 15));
+    const uint16_t type = plain_type(t);
     main_table(t);
     t.fix_wram_word(0x7A, kMainTable[type / 2]);
     e.y = type;
@@ -24,23 +32,34 @@ void dispatch(RoutineSweep& t, Entry& e) {
 void pass(RoutineSweep& t, Entry& e) {
     main_table(t);
     for (uint16_t slot = 0; slot < 0x34; slot += 2)
-        t.fix_wram_word(0x0D45 + slot, static_cast<uint16_t>(t.rng_() % 3 == 0 ? 2 * (t.rng_() % 15) : 0));
+        t.fix_wram_word(0x0D45 + slot, static_cast<uint16_t>(t.rng_() % 3 == 0 ? plain_type(t) : 0));
     e.db = 0x80;
 }
 
 const RuleFile kRules{
     {.label = "CODE_80CF4C",
-     .why = "RoutinePointer holds the address of a main routine, as the pass leaves it",
+     .why = "RoutinePointer holds the address of a main routine, as the pass leaves it (of the types "
+            "that need no further world); the effect-form ones push the kit's rule return addresses",
+     .dead_stack = true,
      .fix = dispatch},
     {.label = "CODE_80CF2D",
-     .why = "effect form with complete bytes; type words are 0 or even $02-$1C, the table at $80:CF4F "
-            "holds the main routines' addresses",
+     .why = "effect form with complete bytes; type words are 0 or types that need no further world, "
+            "the table at $80:CF4F holds the main routines' addresses",
      .dead_stack = true,
      .effect = true,
      .fix = pass},
     {.label = "CODE_80D02F", .why = "effect form with complete bytes", .effect = true},
     {.label = "CODE_80D083", .why = "effect form with complete bytes", .effect = true},
     {.label = "CODE_80D0ED", .why = "effect form with complete bytes", .effect = true},
+    {.label = "QVR1_OWSpr14_JumpingSimia_Main",
+     .why = "effect form with complete bytes; its landing queues a sound through the sound CPU stand-in",
+     .dead_stack = true,
+     .effect = true,
+     .fix = sound_cpu_stand_in}, // shared: sweep_fixers.h
+    {.label = "QVR1_OWSpr16_AirplaneBarrel_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
+    {.label = "QVR1_OWSpr18_SaveBarrel_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
+    {.label = "QVR1_OWSpr1A_BlownKiss_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
+    {.label = "QVR1_OWSpr1C_LeavingSimia_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
     {.label = "CODE_80D121", .why = "effect form with complete bytes; it pushes A", .dead_stack = true, .effect = true},
 };
 

@@ -7,6 +7,7 @@
 #include "wram/animation.h"
 #include "wram/sprite_tables.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <string>
@@ -284,6 +285,248 @@ TEST_F(WorldMapShortTypesTest, EmptyTypesAnimationAndTheBarrel) {
     EXPECT_EQ(word(two, kY), 0x0148);
     expect_every_yield_resumes(lbl::QVR1_OWSpr0E_TNTBarrel_Main,
                                type_entry(8, lbl::QVR1_OWSpr0E_TNTBarrel_Main, 0x0E));
+}
+
+// ---------------------------------------------------------------------------
+// The types $14-$1C, with the animation interpreter and the sound queue as
+// stubs, the level-sprite speed steps as stubs doing their documented work,
+// and the movers real.
+
+class WorldMapTypesTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom_listings({lbl::CODE_80D02F, lbl::CODE_80D0ED, lbl::QVR1_OWSpr14_JumpingSimia_Main,
+                      lbl::QVR1_OWSpr16_AirplaneBarrel_Main, lbl::QVR1_OWSpr18_SaveBarrel_Main,
+                      lbl::QVR1_OWSpr1A_BlownKiss_Main, lbl::QVR1_OWSpr1C_LeavingSimia_Main});
+        stub(lbl::CODE_BCEF9A, StubReturn::kRtl);
+        stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+        // Rate index 0: one eighth of the distance to the target, at least the target.
+        stub(lbl::CODE_BFB21B, StubReturn::kRtl, [](RecompCpu* cpu) {
+            const uint16_t x = static_cast<uint16_t>(cpu->x);
+            const int speed = static_cast<int16_t>(get16(cpu, kXSpeed + x));
+            const int target = static_cast<int16_t>(get16(cpu, kXTarget + x));
+            const int step = (target - speed) / 8;
+            set16(cpu, kXSpeed + x, static_cast<uint16_t>(step == 0 ? target : speed + step));
+        });
+        // The 8.8 horizontal move.
+        stub(lbl::CODE_BFAF97, StubReturn::kRtl, [](RecompCpu* cpu) {
+            const uint16_t x = static_cast<uint16_t>(cpu->x);
+            uint32_t pos = static_cast<uint32_t>(get16(cpu, kX + x)) << 16 | get16(cpu, kXFrac + x);
+            pos += static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(get16(cpu, kXSpeed + x))) * 256);
+            set16(cpu, kX + x, static_cast<uint16_t>(pos >> 16));
+            set16(cpu, kXFrac + x, static_cast<uint16_t>(pos));
+        });
+    }
+    static void set16(RecompCpu* cpu, uint32_t a, uint16_t v) {
+        cpu->wram[a] = static_cast<uint8_t>(v);
+        cpu->wram[a + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    static uint16_t get16(RecompCpu* cpu, uint32_t a) {
+        return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8);
+    }
+    static Entry type_entry(uint16_t slot, const KitLabel& l, uint16_t type) {
+        Entry e = slot_entry(slot);
+        e.y = type;
+        e.a = static_cast<uint16_t>(l.addr);
+        return e;
+    }
+    // The next frame's entry: the pass enters the routine again with X = the slot.
+    static Entry next_frame(const Outcome& prev, uint16_t slot, const KitLabel& l, uint16_t type) {
+        Entry e = routine_test::continuing(prev);
+        e.x = slot;
+        e.y = type;
+        e.a = static_cast<uint16_t>(l.addr);
+        e.db = 0x80;
+        return e;
+    }
+};
+
+TEST_F(WorldMapTypesTest, BlownKissDrifts) {
+    struct Case {
+        uint16_t speed;
+        int frames;
+        uint16_t x, frac;
+    };
+    const Case cases[] = {{0x0800, 3, 103, 0}, {0xFFE0, 64, 99, 0}, {0xF400, 2, 97, 0}, {0x0000, 5, 100, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.speed);
+        wram_word(kX + 8, 100);
+        wram_word(kXFrac + 8, 0);
+        wram_word(kXSpeed + 8, c.speed);
+        const KitLabel& l = lbl::QVR1_OWSpr1A_BlownKiss_Main;
+        std::vector<Outcome> runs;
+        runs.reserve(c.frames);
+        runs.push_back(run_differential(l, type_entry(8, l, 0x1A)));
+        while (static_cast<int>(runs.size()) < c.frames) runs.push_back(run_translated(l, next_frame(runs.back(), 8, l, 0x1A)));
+        EXPECT_EQ(word(runs.back(), kX + 8), c.x);
+        EXPECT_EQ(word(runs.back(), kXFrac + 8), c.frac);
+        EXPECT_EQ(word(runs.back(), kXSpeed + 8), c.speed);
+        EXPECT_EQ(call_names(runs.front()), std::vector<std::string>{"CODE_BCEF9A"});
+    }
+    expect_every_yield_resumes(lbl::QVR1_OWSpr1A_BlownKiss_Main, type_entry(8, lbl::QVR1_OWSpr1A_BlownKiss_Main, 0x1A));
+}
+
+TEST_F(WorldMapTypesTest, BarrelsBobAboutTheirBands) {
+    struct Case {
+        const KitLabel* routine;
+        uint16_t type, y, speed_after;
+    };
+    const Case cases[] = {
+        {&lbl::QVR1_OWSpr18_SaveBarrel_Main, 0x18, 375, 0x0080},
+        {&lbl::QVR1_OWSpr18_SaveBarrel_Main, 0x18, 376, 0x0000},
+        {&lbl::QVR1_OWSpr18_SaveBarrel_Main, 0x18, 379, 0x0000},
+        {&lbl::QVR1_OWSpr18_SaveBarrel_Main, 0x18, 380, 0xFF80},
+        {&lbl::QVR1_OWSpr18_SaveBarrel_Main, 0x18, 0x8000, 0xFF80}, // unsigned: above the band
+        {&lbl::QVR1_OWSpr16_AirplaneBarrel_Main, 0x16, 399, 0x0080},
+        {&lbl::QVR1_OWSpr16_AirplaneBarrel_Main, 0x16, 400, 0x0000},
+        {&lbl::QVR1_OWSpr16_AirplaneBarrel_Main, 0x16, 403, 0x0000},
+        {&lbl::QVR1_OWSpr16_AirplaneBarrel_Main, 0x16, 404, 0xFF80},
+        {&lbl::QVR1_OWSpr16_AirplaneBarrel_Main, 0x16, 0x9000, 0xFF80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.routine->name << " y " << c.y);
+        wram_word(kY + 4, c.y);
+        wram_word(kYSpeed + 4, 0);
+        Outcome o = run_differential(*c.routine, type_entry(4, *c.routine, c.type));
+        EXPECT_EQ(word(o, kY + 4), c.y) << "speed 0: no move";
+        EXPECT_EQ(word(o, kYSpeed + 4), c.speed_after);
+        EXPECT_EQ(o.calls.size(), c.type == 0x18 ? 1u : 0u) << "only the save barrel runs a script";
+    }
+
+    // The undamped swing: the save barrel from y 360 returns to its start
+    // after 68 frames, the airplane barrel from y 408 after 40.
+    struct Swing {
+        const KitLabel* routine;
+        uint16_t type, start, low, high;
+        int period;
+    };
+    const Swing swings[] = {{&lbl::QVR1_OWSpr18_SaveBarrel_Main, 0x18, 360, 360, 396, 68},
+                            {&lbl::QVR1_OWSpr16_AirplaneBarrel_Main, 0x16, 408, 396, 408, 40}};
+    for (const Swing& s : swings) {
+        SCOPED_TRACE(s.routine->name);
+        wram_word(kY + 4, s.start);
+        wram_word(kYFrac + 4, 0);
+        wram_word(kYSpeed + 4, 0);
+        std::vector<Outcome> runs;
+        runs.reserve(s.period);
+        runs.push_back(run_translated(*s.routine, type_entry(4, *s.routine, s.type)));
+        uint16_t low = word(runs.back(), kY + 4), high = low;
+        while (static_cast<int>(runs.size()) < s.period) {
+            runs.push_back(run_translated(*s.routine, next_frame(runs.back(), 4, *s.routine, s.type)));
+            low = std::min(low, word(runs.back(), kY + 4));
+            high = std::max(high, word(runs.back(), kY + 4));
+            if (static_cast<int>(runs.size()) < s.period) {
+                EXPECT_FALSE(word(runs.back(), kY + 4) == s.start && word(runs.back(), kYFrac + 4) == 0 &&
+                             word(runs.back(), kYSpeed + 4) == 0)
+                    << "back at the start after " << runs.size() << " frames";
+            }
+        }
+        EXPECT_EQ(word(runs.back(), kY + 4), s.start);
+        EXPECT_EQ(word(runs.back(), kYFrac + 4), 0);
+        EXPECT_EQ(word(runs.back(), kYSpeed + 4), 0);
+        EXPECT_EQ(low, s.low);
+        EXPECT_EQ(high, s.high);
+        expect_every_yield_resumes(*s.routine, type_entry(4, *s.routine, s.type));
+    }
+}
+
+TEST_F(WorldMapTypesTest, JumpingHeroLandsInSlotFour) {
+    const KitLabel& l = lbl::QVR1_OWSpr14_JumpingSimia_Main;
+    wram_word(kType + 6, 0x14);
+    wram_word(kX + 6, 24);
+    wram_word(kY + 6, 328);
+    wram_word(kYSpeed + 6, 0x2600);
+    wram_word(kXSpeed + 6, 0x0780);
+    wram_word(kY + 4, 408);
+    wram_word(kType + 2, 0x04);
+    wram_word(0x1107, 0x0032);
+    std::vector<Outcome> runs;
+    runs.reserve(42);
+    runs.push_back(run_differential(l, type_entry(6, l, 0x14)));
+    while (runs.size() < 42) {
+        ASSERT_EQ(word(runs.back(), kType + 6), 0x14) << "landed early, after " << runs.size() << " frames";
+        runs.push_back(run_translated(l, next_frame(runs.back(), 6, l, 0x14)));
+    }
+    const Outcome& o = runs.back();
+    EXPECT_EQ(word(o, kType + 6), 0);
+    EXPECT_EQ(word(o, kY + 6), 404);
+    EXPECT_EQ(word(o, kYFrac + 6), 0x2000);
+    EXPECT_EQ(word(o, kX + 6), 63);
+    EXPECT_EQ(word(o, kXFrac + 6), 0x6000);
+    EXPECT_EQ(word(o, kYSpeed + 6), 0xE700);
+    EXPECT_EQ(word(o, kXSpeed + 6), 0x0780);
+    EXPECT_EQ(word(o, kYSpeed + 4), 0xF800);
+    EXPECT_EQ(word(o, 0x1107), 0x0036) << "slot 2's next script";
+    EXPECT_EQ(word(o, 0x051B), 0);
+    ASSERT_EQ(call_names(o), (std::vector<std::string>{"CODE_BCEF9A", "Sound_QueueSFX_Far"}));
+    EXPECT_EQ(o.calls[1].a, 0x0026);
+
+    // Landing in its first frame from slot 2 itself: its own type is cleared
+    // first, so slot 2 holds no type $04 and the screen fades out.
+    wram_word(kType + 6, 0);
+    wram_word(kType + 2, 0x14);
+    wram_word(kY + 2, 300);
+    wram_word(kYSpeed + 2, 0x0100);
+    Outcome fade = run_differential(l, type_entry(2, l, 0x14));
+    EXPECT_EQ(word(fade, kType + 2), 0);
+    EXPECT_EQ(word(fade, 0x051B), 0x0082);
+    EXPECT_EQ(word(fade, 0x1107), 0x0032);
+    expect_every_yield_resumes(l, type_entry(2, l, 0x14));
+    wram_word(kY + 2, 500);
+    Outcome high = run_differential(l, type_entry(2, l, 0x14));
+    EXPECT_EQ(word(high, kType + 2), 0x14) << "falling but not below slot 4";
+}
+
+TEST_F(WorldMapTypesTest, LeavingHeroFadesOnceItLeavesTheScreen) {
+    const KitLabel& l = lbl::QVR1_OWSpr1C_LeavingSimia_Main;
+    struct Case {
+        const char* name;
+        uint16_t slot, x, speed;
+        uint16_t new_x, fade;
+    };
+    const Case cases[] = {
+        {"slot 0 crosses: two moves and the fade", 0, 3, 0xFC00, 0xFFFB, 0x0082},
+        {"slot 0 stays on screen", 0, 10, 0xFC00, 6, 0x1111},
+        {"slot 0 already off screen", 0, 0xFFF0, 0xFC00, 0xFFEC, 0x1111},
+        {"slot 2 crosses: one move", 2, 3, 0xFC00, 0xFFFF, 0x1111},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wram_word(kX + c.slot, c.x);
+        wram_word(kXFrac + c.slot, 0);
+        wram_word(kXSpeed + c.slot, c.speed);
+        wram_word(kXTarget + c.slot, c.speed);
+        wram_word(0x051B, 0x1111);
+        Outcome o = run_differential(l, type_entry(c.slot, l, 0x1C));
+        EXPECT_EQ(word(o, kX + c.slot), c.new_x);
+        EXPECT_EQ(word(o, 0x051B), c.fade);
+        EXPECT_EQ(word(o, 0x82), c.slot) << "CurrentSpriteSlot";
+    }
+    // The timer coupling: (-speed) << 6 into $10D1,X, its carry into $116D,X.
+    struct Timer {
+        uint16_t speed, timer, pos, new_timer, new_pos;
+    };
+    const Timer timers[] = {{0x0000, 0x1234, 0x0010, 0x1234, 0x0010},
+                            {0xFF00, 0x1000, 0x0010, 0x5000, 0x0010},
+                            {0x0100, 0x3000, 0x0010, 0xF000, 0x0010},
+                            {0x0100, 0x4000, 0x0010, 0x0000, 0x0011}};
+    for (const Timer& t : timers) {
+        SCOPED_TRACE(testing::Message() << std::hex << t.speed << " " << t.timer);
+        wram_word(kX + 4, 0x0080);
+        wram_word(kXSpeed + 4, t.speed);
+        wram_word(kXTarget + 4, t.speed);
+        wram_word(0x10D1 + 4, t.timer);
+        wram_word(0x116D + 4, t.pos);
+        Outcome o = run_differential(l, type_entry(4, l, 0x1C));
+        EXPECT_EQ(word(o, 0x10D1 + 4), t.new_timer);
+        EXPECT_EQ(word(o, 0x116D + 4), t.new_pos);
+        EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_BCEF9A", "CODE_BFB21B", "CODE_BFAF97"}));
+    }
+    wram_word(kX, 3);
+    wram_word(kXSpeed, 0xFC00);
+    wram_word(kXTarget, 0xFC00);
+    expect_every_yield_resumes(l, type_entry(0, l, 0x1C));
 }
 
 // ---------------------------------------------------------------------------
