@@ -5,6 +5,7 @@
 // the dead stack left out.
 #include "routine_harness.h"
 #include "wram/animation.h"
+#include "wram/shared.h"
 #include "wram/sprite_tables.h"
 
 #include <algorithm>
@@ -527,6 +528,80 @@ TEST_F(WorldMapTypesTest, LeavingHeroFadesOnceItLeavesTheScreen) {
     wram_word(kXSpeed, 0xFC00);
     wram_word(kXTarget, 0xFC00);
     expect_every_yield_resumes(l, type_entry(0, l, 0x1C));
+}
+
+// ---------------------------------------------------------------------------
+// The map heroes' frame step and the screen-edge exit, with the animation
+// interpreter and the next screen's set-up as stubs and the movers real.
+
+class MapHeroStepTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom_listings({lbl::CODE_80D083, lbl::CODE_80D121, lbl::CODE_80D418});
+        stub(lbl::CODE_BCEF9A, StubReturn::kRtl);
+        stub(lbl::CODE_80E1F8, StubReturn::kRts);
+        wram_word(wram::EntranceNumber, 0x0021);
+        wram_word(wram::ReturnEntranceNumber, 0x0005);
+        wram_word(0x057D, 0x0013);
+        for (uint32_t a : {0xFBFCu, 0xFBFEu, 0xFC00u, 0xFC02u}) wram_word(0x7E0000 + a, 0x5A5A);
+    }
+    static Entry hero_entry(uint16_t slot) {
+        Entry e = slot_entry(slot);
+        e.x = 0x7777; // not used: the routine takes the slot from $08AB
+        e.y = 0x1234;
+        return e;
+    }
+};
+
+TEST_F(MapHeroStepTest, MovesTheSlotAndLeavesByTheScreenEdge) {
+    struct Case {
+        const char* name;
+        uint16_t slot, x0, own_x;
+        bool exit;
+    };
+    const Case cases[] = {
+        {"slot 0 at $00FF", 0, 0x00FF, 0x00FF, false},
+        {"slot 0 at $0100", 0, 0x0100, 0x0100, true},
+        {"slot 0 at $FFFF", 0, 0xFFFF, 0xFFFF, true},
+        {"slot 2 off screen itself", 2, 0x0050, 0x0100, false},
+        {"slot 2 while slot 0 is off screen", 2, 0x0100, 0x0050, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wram_word(wram::WorldMapSlotOffset, c.slot);
+        wram_word(kX, c.x0);
+        if (c.slot != 0) wram_word(kX + c.slot, c.own_x);
+        wram_word(kY + c.slot, 40);
+        wram_word(kYSpeed + c.slot, 0x0800);
+        wram_word(kYTarget + c.slot, 100);
+        Outcome o = run_differential(lbl::CODE_80D418, hero_entry(c.slot));
+        EXPECT_EQ(word(o, kY + c.slot), 41) << "the y step ran for the pass's slot";
+        ASSERT_FALSE(o.calls.empty());
+        EXPECT_EQ(o.calls[0].x, c.slot) << "animation of the pass's slot";
+        if (!c.exit) {
+            EXPECT_EQ(call_names(o), std::vector<std::string>{"CODE_BCEF9A"});
+            EXPECT_EQ(o.cpu.x, c.slot);
+            EXPECT_EQ(o.cpu.y, c.slot);
+            EXPECT_EQ(word(o, wram::ReturnEntranceNumber), 0x0005);
+            EXPECT_EQ(word(o, 0x057D), 0x0013);
+            EXPECT_EQ(word(o, 0x7EFBFC), 0x5A5A);
+        } else {
+            EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_BCEF9A", "CODE_80E1F8"}));
+            EXPECT_EQ(word(o, wram::ReturnEntranceNumber), 0x0021);
+            EXPECT_EQ(word(o, 0x057D), 0x0007) << "bit 2 set, bit 4 cleared";
+            for (uint32_t a : {0xFBFCu, 0xFBFEu, 0xFC00u, 0xFC02u}) EXPECT_EQ(word(o, 0x7E0000 + a), 0);
+        }
+    }
+    wram_word(wram::WorldMapSlotOffset, 0);
+    wram_word(kX, 0x0100);
+    expect_every_yield_resumes(lbl::CODE_80D418, hero_entry(0));
+    wram_word(kX, 0x0010);
+    wram_word(kXSpeed, 0x0800);
+    wram_word(kXTarget, 0x0030);
+    Outcome walk = run_differential(lbl::CODE_80D418, hero_entry(0));
+    EXPECT_EQ(word(walk, kX), 0x0011);
+    expect_every_yield_resumes(lbl::CODE_80D418, hero_entry(0));
 }
 
 // ---------------------------------------------------------------------------
