@@ -61,6 +61,7 @@ const RuleFile kRules{
     {.label = "QVR1_OWSpr1A_BlownKiss_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
     {.label = "QVR1_OWSpr1C_LeavingSimia_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
     {.label = "CODE_80D418", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
+    {.label = "QVR1_OWSpr12_MapPip_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
     {.label = "CODE_80D121", .why = "effect form with complete bytes; it pushes A", .dead_stack = true, .effect = true},
 };
 

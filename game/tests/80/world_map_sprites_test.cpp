@@ -5,6 +5,7 @@
 // the dead stack left out.
 #include "routine_harness.h"
 #include "wram/animation.h"
+#include "wram/map_links.h"
 #include "wram/shared.h"
 #include "wram/sprite_tables.h"
 
@@ -602,6 +603,66 @@ TEST_F(MapHeroStepTest, MovesTheSlotAndLeavesByTheScreenEdge) {
     Outcome walk = run_differential(lbl::CODE_80D418, hero_entry(0));
     EXPECT_EQ(word(walk, kX), 0x0011);
     expect_every_yield_resumes(lbl::CODE_80D418, hero_entry(0));
+}
+
+TEST_F(MapHeroStepTest, SecondHeroSetsOffWhenTheDelayRunsOut) {
+    rom_listing(lbl::QVR1_OWSpr12_MapPip_Main);
+    const KitLabel& l = lbl::QVR1_OWSpr12_MapPip_Main;
+    struct Case {
+        const char* name;
+        uint16_t delay, node_x, node_screen, hero_target_x;
+        uint16_t target_x; // 0x7777: not set up
+        bool flip;
+    };
+    const Case cases[] = {
+        {"idle", 0, 0x64, 2, 0x74, 0x7777, false},
+        {"waiting", 2, 0x64, 2, 0x74, 0x7777, false},
+        {"after a rightward leg", 1, 0x64, 2, 0x74, 0x5C, false},
+        {"after a leftward leg", 1, 0x64, 2, 0x5C, 0x74, false},
+        {"node x on the hero's target", 1, 0x64, 2, 0x64, 0x74, false},
+        {"screen above", 1, 10, 3, 282, 258, false},
+        {"screen below", 1, 32, 1, 0xFF18, 0xFF18, true},
+        {"already there", 1, 0x30, 2, 0x20, 0x40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rom(0xBCF54B + 5, {static_cast<uint8_t>(c.node_x)});
+        rom(0xBCF44B + 5, {static_cast<uint8_t>(c.node_screen)});
+        wram_word(wram::EntranceNumber, 0x0005);
+        wram_word(wram::map_anim::MapScreenNumber, 2);
+        wram_word(wram::WorldMapSlotOffset, 2);
+        wram_word(0x11A1, c.delay);
+        wram_word(kX, 0x0050);
+        wram_word(kXTarget, c.hero_target_x);
+        wram_word(kYTarget, 120);
+        wram_word(kX + 2, 0x0040);
+        wram_word(kY + 2, 100);
+        wram_word(kXTarget + 2, 0x7777);
+        wram_word(kYTarget + 2, 0x7777);
+        wram_word(0x0C6B, 0x8C00 | (c.flip ? 0 : 0x4000)); // the bit to be replaced
+        Entry e = slot_entry(2);
+        e.y = 0x12;
+        e.a = static_cast<uint16_t>(l.addr);
+        Outcome o = run_differential(l, e);
+        EXPECT_EQ(word(o, 0x11A1), c.delay ? c.delay - 1 : 0);
+        EXPECT_EQ(word(o, kXTarget + 2), c.target_x);
+        EXPECT_EQ(call_names(o), std::vector<std::string>{"CODE_BCEF9A"}) << "on into CODE_80D418";
+        if (c.target_x == 0x7777) {
+            EXPECT_EQ(word(o, kYTarget + 2), 0x7777);
+            continue;
+        }
+        EXPECT_EQ(word(o, kYTarget + 2), 120);
+        const uint16_t xs = static_cast<uint16_t>((c.target_x - 0x40) * 32);
+        // The y step of the same frame leaves the speed (no arrival yet).
+        EXPECT_EQ(word(o, kYSpeed + 2), 20 * 32);
+        EXPECT_EQ(word(o, 0x0C6B), 0x8C00 | (xs & 0x8000 ? 0x4000 : 0));
+        if (c.target_x == 0x40) {
+            EXPECT_EQ(word(o, kXSpeed + 2), 0);
+        }
+    }
+    wram_word(0x11A1, 1);
+    Entry e = slot_entry(2);
+    expect_every_yield_resumes(l, e);
 }
 
 // ---------------------------------------------------------------------------
