@@ -27,5 +27,6 @@ inline constexpr uint16_t SpriteSlideWord = 0x0B8D;   // the lives display's sli
 inline constexpr uint16_t SpriteStateTimer = 0x0EBD;  // countdown word of some sprites' state code
 inline constexpr uint16_t SpriteSeriesCount = 0x0FC1;  // the boss: aimed leaps of its next series (SpriteHomeX elsewhere)
 inline constexpr uint16_t SpriteSeriesGrowth = 0x0FF5; // the boss: growth of that count per series (SpriteHomeY elsewhere)
+inline constexpr uint16_t WorldMapSlotOffset = 0x08AB; // slot offset of the world-map sprite the map pass runs (not CurrentSpriteSlot)
 
 } // namespace wram

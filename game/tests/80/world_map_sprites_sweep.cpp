@@ -1,0 +1,69 @@
+// Sweep rules of bank $80: the world-map sprite pass, its dispatch and the
+// fixed-point movers of the world-map slots.
+#include "sweep_fixers.h"
+
+#include <iterator>
+
+namespace routine_sweep {
+namespace {
+
+// The main routines of OWSpr_MainTable, by type.
+constexpr uint16_t kMainTable[15] = {0xD4B8, 0xD4B9, 0xD4B3, 0xD4A1, 0xD473, 0xD48F, 0xD457, 0xD4BA,
+                                     0xD199, 0xD3A0, 0xCFE7, 0xD05E, 0xCFBE, 0xCFB6, 0xCF6D};
+
+void main_table(RoutineSweep& t) {
+    for (int i = 0; i < 15; ++i) t.fix_rom_word(0x80CF4F + 2 * i, kMainTable[i]);
+}
+
+// The types whose routines need nothing but their slot: the others call
+// level-sprite steps or run the sound CPU for real, which need their worlds.
+constexpr uint16_t kPlainTypes[] = {0x00, 0x02, 0x04, 0x06, 0x0A, 0x0E, 0x18, 0x1A};
+
+uint16_t plain_type(RoutineSweep& t) { return kPlainTypes[t.rng_() % std::size(kPlainTypes)]; }
+
+void dispatch(RoutineSweep& t, Entry& e) {
+    const uint16_t type = plain_type(t);
+    main_table(t);
+    t.fix_wram_word(0x7A, kMainTable[type / 2]);
+    e.y = type;
+    e.db = 0x80;
+}
+
+void pass(RoutineSweep& t, Entry& e) {
+    main_table(t);
+    for (uint16_t slot = 0; slot < 0x34; slot += 2)
+        t.fix_wram_word(0x0D45 + slot, static_cast<uint16_t>(t.rng_() % 3 == 0 ? plain_type(t) : 0));
+    e.db = 0x80;
+}
+
+const RuleFile kRules{
+    {.label = "CODE_80CF4C",
+     .why = "RoutinePointer holds the address of a main routine, as the pass leaves it (of the types "
+            "that need no further world); the effect-form ones push the kit's rule return addresses",
+     .dead_stack = true,
+     .fix = dispatch},
+    {.label = "CODE_80CF2D",
+     .why = "effect form with complete bytes; type words are 0 or types that need no further world, "
+            "the table at $80:CF4F holds the main routines' addresses",
+     .dead_stack = true,
+     .effect = true,
+     .fix = pass},
+    {.label = "CODE_80D02F", .why = "effect form with complete bytes", .effect = true},
+    {.label = "CODE_80D083", .why = "effect form with complete bytes", .effect = true},
+    {.label = "CODE_80D0ED", .why = "effect form with complete bytes", .effect = true},
+    {.label = "QVR1_OWSpr14_JumpingSimia_Main",
+     .why = "effect form with complete bytes; its landing queues a sound through the sound CPU stand-in",
+     .dead_stack = true,
+     .effect = true,
+     .fix = sound_cpu_stand_in}, // shared: sweep_fixers.h
+    {.label = "QVR1_OWSpr16_AirplaneBarrel_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
+    {.label = "QVR1_OWSpr18_SaveBarrel_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
+    {.label = "QVR1_OWSpr1A_BlownKiss_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
+    {.label = "QVR1_OWSpr1C_LeavingSimia_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
+    {.label = "CODE_80D418", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
+    {.label = "QVR1_OWSpr12_MapPip_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
+    {.label = "CODE_80D121", .why = "effect form with complete bytes; it pushes A", .dead_stack = true, .effect = true},
+};
+
+} // namespace
+} // namespace routine_sweep
