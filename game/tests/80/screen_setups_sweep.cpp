@@ -6,11 +6,21 @@
 namespace routine_sweep {
 namespace {
 
+// The rising bands' countdowns lie in their range $0000-$0180 (the caller
+// only loads $0180); above it the translation's bound departs from the
+// console code on purpose.
+void band_countdowns(RoutineSweep& t, Entry&) {
+    t.fix_wram_word(0x76, static_cast<uint16_t>(t.rng_() % 0x181));
+    t.fix_wram_word(0x78, static_cast<uint16_t>(t.rng_() % 0x181));
+}
+
 const RuleFile kRules{
     {.label = "CODE_8084BC",
      .why = "the heroes' init scripts live in the cartridge ($B5:856D, $B5:859F), which the sweep leaves zero: "
             "the init-script runner answers as a stub",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl); }},
+    {.label = "CODE_80DC94", .why = "its countdown lies in $0000-$0180, as its caller loads it", .fix = band_countdowns},
+    {.label = "CODE_80DD04", .why = "its countdown lies in $0000-$0180, as its caller loads it", .fix = band_countdowns},
 };
 
 } // namespace
