@@ -19,6 +19,9 @@ const RuleFile kRules{
      .why = "the heroes' init scripts live in the cartridge ($B5:856D, $B5:859F), which the sweep leaves zero: "
             "the init-script runner answers as a stub",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl); }},
+    {.label = "CODE_80DE7B",
+     .why = "the song request waits on the sound CPU: it answers as a stub",
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
     {.label = "CODE_80DC94", .why = "its countdown lies in $0000-$0180, as its caller loads it", .fix = band_countdowns},
     {.label = "CODE_80DD04", .why = "its countdown lies in $0000-$0180, as its caller loads it", .fix = band_countdowns},
 };
