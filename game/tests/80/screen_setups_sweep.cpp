@@ -22,6 +22,9 @@ const RuleFile kRules{
     {.label = "CODE_80DE7B",
      .why = "the song request waits on the sound CPU: it answers as a stub",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
+    {.label = "CODE_80E90D",
+     .why = "the routine is its wait: under the scheduler it stops at once, so the body is run directly",
+     .how = How::kDirect},
     {.label = "CODE_80DC94", .why = "its countdown lies in $0000-$0180, as its caller loads it", .fix = band_countdowns},
     {.label = "CODE_80DD04", .why = "its countdown lies in $0000-$0180, as its caller loads it", .fix = band_countdowns},
 };
