@@ -22,6 +22,14 @@ const RuleFile kRules{
     {.label = "CODE_80DE7B",
      .why = "the song request waits on the sound CPU: it answers as a stub",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
+    {.label = "CODE_80873F",
+     .why = "it leaves the hero index pushed for CODE_808761, an effect-form routine without bytes whose stub "
+            "returns through that word; the hero-entry tests run it with a stand-in that pulls it",
+     .how = How::kNotSwept},
+    {.label = "CODE_808757",
+     .why = "it leaves the hero index pushed for CODE_808761, an effect-form routine without bytes whose stub "
+            "returns through that word; the hero-entry tests run it with a stand-in that pulls it",
+     .how = How::kNotSwept},
     {.label = "CODE_80E90D",
      .why = "the routine is its wait: under the scheduler it stops at once, so the body is run directly",
      .how = How::kDirect},
