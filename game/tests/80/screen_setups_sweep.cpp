@@ -9,9 +9,9 @@ namespace {
 // The rising bands' countdowns lie in their range $0000-$0180 (the caller
 // only loads $0180); above it the translation's bound departs from the
 // console code on purpose.
-void band_countdowns(RoutineSweep& t, Entry&) {
-    t.fix_wram_word(0x76, static_cast<uint16_t>(t.rng_() % 0x181));
-    t.fix_wram_word(0x78, static_cast<uint16_t>(t.rng_() % 0x181));
+void band_countdowns(RoutineSweep& t, Entry& e) {
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x76), static_cast<uint16_t>(t.rng_() % 0x181));
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x78), static_cast<uint16_t>(t.rng_() % 0x181));
 }
 
 const RuleFile kRules{
@@ -19,6 +19,9 @@ const RuleFile kRules{
      .why = "the heroes' init scripts live in the cartridge ($B5:856D, $B5:859F), which the sweep leaves zero: "
             "the init-script runner answers as a stub",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl); }},
+    {.label = "CODE_80812B",
+     .why = "it jumps into the game-over set-up, whose song request waits on the sound CPU: it answers as a stub",
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
     {.label = "CODE_80DE7B",
      .why = "the song request waits on the sound CPU: it answers as a stub",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
