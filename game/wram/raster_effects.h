@@ -17,6 +17,8 @@ inline constexpr uint16_t WaveLastCameraY = 0x08A9; // camera y at the wave's la
 inline constexpr uint16_t WaveCameraStepY = 0x0A79; // camera y - WaveLastCameraY at that step
 inline constexpr uint16_t WaveLastBaseX = 0x0A7B;   // the wave's horizontal base of the last frame
 inline constexpr uint16_t LoadHdmaTables = 0x0687;  // small HDMA tables that display handlers build at level load
+// LoadHdmaTables is also the raster-effect screen's ScrollLineTable (PictureScrollTable): 224 entries
+// of a count byte $01 and a BG1VOFS word, end mark at $0927.
 inline constexpr uint32_t WedgeWindowTable = 0x7F1C28; // 224 entries: line count, WH0, WH1; also the BG3 wave table
 
 } // namespace wram

@@ -116,7 +116,12 @@ protected:
         LevelFlowTest::SetUp();
         rom_listings({lbl::CODE_80812B, lbl::CODE_80817B});
         callee(lbl::CODE_BCBAAD, StubReturn::kRtl);
-        for (uint32_t a : {0x80DE7Bu, 0x80E165u, 0x80E1F8u}) rom(a, {0xCB, 0x80, 0xFD}); // WAI; BRA to it
+        // The screen set-ups run for real: the game-over set-up ends at the
+        // screen start's wait, the two exits in the map set-up's stand-in.
+        callee(lbl::CODE_B99036, StubReturn::kRtl);
+        rom(0x80C1E2, {0x80, 0xFD});             // the idle loop after the screen start's WAI
+        rom(0x80E225, {0xCB, 0x80, 0xFD});       // WAI; BRA to it
+        rom(0xBCF44B + 0x07, {0x01});            // entrance 7 lies on map screen 1
     }
 };
 

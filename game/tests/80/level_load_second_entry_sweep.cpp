@@ -12,6 +12,8 @@ void set_up_stubs(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::CODE_B98000, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_B98010, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BDF1F0, StubReturn::kRtl);
+    // The hero set-up runs the heroes' init scripts from the cartridge.
+    t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
 }
 
 const RuleFile kRules{

@@ -1,0 +1,44 @@
+// Sweep rules of bank $80: the screen set-ups and the level-start hero
+// set-up. Each row says why its routine cannot run from the seeded states
+// alone; the sweep (game/tests/common/sweep_test.cpp) prints it with the test.
+#include "sweep.h"
+
+namespace routine_sweep {
+namespace {
+
+// The rising bands' countdowns lie in their range $0000-$0180 (the caller
+// only loads $0180); above it the translation's bound departs from the
+// console code on purpose.
+void band_countdowns(RoutineSweep& t, Entry& e) {
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x76), static_cast<uint16_t>(t.rng_() % 0x181));
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x78), static_cast<uint16_t>(t.rng_() % 0x181));
+}
+
+const RuleFile kRules{
+    {.label = "CODE_8084BC",
+     .why = "the heroes' init scripts live in the cartridge ($B5:856D, $B5:859F), which the sweep leaves zero: "
+            "the init-script runner answers as a stub",
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl); }},
+    {.label = "CODE_80812B",
+     .why = "it jumps into the game-over set-up, whose song request waits on the sound CPU: it answers as a stub",
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
+    {.label = "CODE_80DE7B",
+     .why = "the song request waits on the sound CPU: it answers as a stub",
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
+    {.label = "CODE_80873F",
+     .why = "it leaves the hero index pushed for CODE_808761, an effect-form routine without bytes whose stub "
+            "returns through that word; the hero-entry tests run it with a stand-in that pulls it",
+     .how = How::kNotSwept},
+    {.label = "CODE_808757",
+     .why = "it leaves the hero index pushed for CODE_808761, an effect-form routine without bytes whose stub "
+            "returns through that word; the hero-entry tests run it with a stand-in that pulls it",
+     .how = How::kNotSwept},
+    {.label = "CODE_80E90D",
+     .why = "the routine is its wait: under the scheduler it stops at once, so the body is run directly",
+     .how = How::kDirect},
+    {.label = "CODE_80DC94", .why = "its countdown lies in $0000-$0180, as its caller loads it", .fix = band_countdowns},
+    {.label = "CODE_80DD04", .why = "its countdown lies in $0000-$0180, as its caller loads it", .fix = band_countdowns},
+};
+
+} // namespace
+} // namespace routine_sweep
