@@ -20,6 +20,9 @@ using routine_test::Outcome;
 using routine_test::StubReturn;
 using Names = std::vector<std::string>;
 
+constexpr uint16_t kEventFlags = 0x057D;         // bit 9: a random text on the picture screen
+constexpr uint16_t kSaveSignatureIndex = 0x0567; // byte offset into the text directory
+
 bool wrote(const Outcome& o, IoWrite w) { return std::find(o.io.begin(), o.io.end(), w) != o.io.end(); }
 
 // ---- Hero figure slots ---------------------------------------------------------------
@@ -274,6 +277,100 @@ TEST_F(SharedBackgroundTest, MapsClearedCharactersLoadedTablesCopied) {
     for (size_t i = 0; i < all.size(); i += all.size() / 40 + 1) deadlines.push_back(all[i].deadline);
     deadlines.push_back(all.back().deadline);
     expect_yields_resume_at(lbl::CODE_80EE3E, entry, deadlines);
+}
+
+// ---- Screen for entrances $FA and above ----------------------------------------------
+
+class HighEntranceScreenTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom_listings({lbl::CODE_80EFDC, lbl::CODE_80C955, lbl::CODE_80C1C9, lbl::CODE_80C1E4, lbl::CODE_80A1F4,
+                      lbl::CODE_80EE3E, lbl::CODE_80EDCD, lbl::CODE_80E935, lbl::DMA_UploadToVRAM_Far,
+                      lbl::Palette_DMAUploadFromBankB9, lbl::CODE_B88261});
+        stub(lbl::CODE_B99049, StubReturn::kRtl);
+        stub(lbl::CODE_80CC94, StubReturn::kRts);
+        stub(lbl::CODE_80C219, StubReturn::kRts, [this](RecompCpu* cpu) { cpu->a = random_byte; });
+        rom(0x80C1E2, {0x80, 0xFD}); // the idle loop after the screen start's WAI: BRA $C1E1
+        io_init(0x2115, 0x80);
+        console_init([](ConsoleState* c) { c->nmi_flag = 0; });
+        rom(0xC01A40, {0xEE}); // the byte before the tiles is not read
+        rom_word(0xC01A41, 0x1111);
+        rom_word(0xC01340, 0x2221);
+        rom_word(0xC01340 + 0x06FE, 0x2222);
+        rom_word(0xB9BAC3, 0x0333);
+        rom_word(0xB9BC03, 0x0444);
+        for (int i = 0; i < 16; ++i) rom(0x81CF8F + i, {static_cast<uint8_t>(0xA0 + i)});
+        // The text lists: the directory entry at $FC:001C + 2 names the list at $FC:2000.
+        rom_word(0xFC001C, 0x1F00);
+        rom_word(0xFC001E, 0x2000);
+        for (uint16_t i = 0; i < 8; ++i) {
+            rom_word(0xFC2000 + 2 * i, static_cast<uint16_t>(0x3000 + 0x10 * i));
+            rom(0xFC3000 + 0x10 * i, {static_cast<uint8_t>(0xC0 + i), 0x00, 0xA0}); // one character
+        }
+        wram_word(kSaveSignatureIndex, 2);
+        wram_word(wram::FrameCounter, 0x4321);
+        entry.tail_jump = true;
+    }
+    uint16_t random_byte = 0;
+    Entry entry;
+};
+
+TEST_F(HighEntranceScreenTest, BuildsTheScreenWithOrWithoutItsText) {
+    struct Case {
+        uint16_t flags, random;
+        int text; // the list entry drawn, -1: none
+    };
+    const Case cases[] = {{0x0000, 0x00FF, -1}, {0xFDFF, 0x00FF, -1}, {0x0200, 0x00F3, 1}, {0x0200, 0x000E, 7},
+                          {0x0200, 0x00F1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags * 0x10000 + c.random);
+        random_byte = c.random;
+        wram_word(kEventFlags, c.flags);
+        Outcome o = run_differential(lbl::CODE_80EFDC, entry);
+        EXPECT_TRUE(o.wai_stop);
+        Names calls = c.text < 0 ? Names{"CODE_B99049", "CODE_80CC94"}
+                                 : Names{"CODE_B99049", "CODE_80C219", "CODE_80CC94"};
+        EXPECT_EQ(call_names(o), calls);
+        EXPECT_EQ(o.calls[0].a, 0x0016) << "song $16";
+        for (IoWrite w : {IoWrite{0x2105, 0x09}, {0x2106, 0x00}, {0x212C, 0x11}, {0x212D, 0x04}, {0x2130, 0x02},
+                          {0x2131, 0x31}, {0x210B, 0x01}, {0x210C, 0x06}, {0x4310, 0x03}, {0x4311, 0x11},
+                          {0x4312, 0x87}, {0x4313, 0x06}, {0x4314, 0x00}, {0x4317, 0x00}, {0x4320, 0x03},
+                          {0x4321, 0x21}, {0x4322, 0xA7}, {0x4323, 0x06}, {0x4330, 0x01}, {0x4331, 0x2C},
+                          {0x4332, 0x57}, {0x4333, 0x07}, {0x4337, 0x00}, {0x2103, 0x80}, {0x420D, 0x01}})
+            EXPECT_TRUE(wrote(o, w)) << std::hex << w.addr;
+        EXPECT_FALSE(std::any_of(o.io.begin(), o.io.end(),
+                                 [](const IoWrite& w) { return w.addr == 0x420C && w.value != 0; }))
+            << "HDMA stays off";
+        EXPECT_EQ(o.vram[0x1000], 0x1111);
+        EXPECT_EQ(o.vram[0x7C00], 0x2221);
+        EXPECT_EQ(o.vram[0x7F7F], 0x2222);
+        EXPECT_EQ(console->ppu->mem.cgram[0] & 0x7FFF, 0x0333);
+        EXPECT_EQ(console->ppu->mem.cgram[144] & 0x7FFF, 0x0444);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(o.wram[0x0757 + i], 0xA0 + i);
+        const std::pair<uint16_t, uint16_t> slots[] = {
+            {0x0B19, 0x0050}, {0x0BC1, 0x0150}, {0x0B1B, 0x0020}, {0x0BC3, 0x0150}, {0x0E8B, 0x1500},
+            {0x0B1D, 0x00A0}, {0x0BC5, 0x0180}, {0x0B91, 0x0101}, {0x0C6D, 0x2660}, {0x0D49, 0x0018},
+            {0x1109, 0x004C}, {0x0B1F, 0x00C0}, {0x0BC7, 0x0140}, {0x0B93, 0x0100}, {0x0C6F, 0x6280},
+            {0x0D4B, 0x0004}, {0x110B, 0x0048}, {0x0B8D, 0x0100}, {0x0D45, 0x0004}};
+        for (auto [at, v] : slots) EXPECT_EQ(word(o, at), v) << std::hex << at;
+        EXPECT_EQ(word(o, wram::InidispShadow), 0x0200);
+        EXPECT_EQ(word(o, wram::FrameCounter), 0);
+        EXPECT_EQ(word(o, 0x1C), 0xF142);
+        // A one-character text goes to row $7700, column 15.
+        EXPECT_EQ(o.vram[0x770F], c.text < 0 ? 0 : 0x2040 + c.text);
+        if (c.text >= 0) {
+            EXPECT_EQ(word(o, 0x4C), 0x3000 + 0x10 * c.text) << "the drawer's own copy of the text address";
+            EXPECT_EQ(word(o, 0x4E), 0x00FC);
+        }
+    }
+    wram_word(kEventFlags, 0x0200);
+    random_byte = 0x0004;
+    std::vector<routine_test::YieldPoint> all = yield_points(lbl::CODE_80EFDC, entry);
+    std::vector<uint64_t> deadlines;
+    for (size_t i = 0; i < all.size(); i += all.size() / 40 + 1) deadlines.push_back(all[i].deadline);
+    deadlines.push_back(all.back().deadline);
+    expect_yields_resume_at(lbl::CODE_80EFDC, entry, deadlines);
 }
 
 } // namespace
