@@ -42,7 +42,7 @@ protected:
         stub(lbl::CODE_80DD04, StubReturn::kRts);
         stub(lbl::CODE_80C955, StubReturn::kRts);
         stub(lbl::CODE_B99036, StubReturn::kRtl);
-        stub(lbl::CODE_80C9B4, StubReturn::kRts);
+        if (!real_initialiser) stub(lbl::CODE_80C9B4, StubReturn::kRts);
         stub(lbl::CODE_80F70E, StubReturn::kRts);
         wram_word(wram::InidispShadow, 0x0005);
         // The caller's frame lies just above the reset stack, so that the
@@ -52,8 +52,37 @@ protected:
         entry.tail_jump = true;
     }
     uint16_t press = 0;
+    bool real_initialiser = false;
     Entry entry;
 };
+
+class RasterTimeOutTest : public RasterFrameTest {
+protected:
+    void SetUp() override {
+        real_initialiser = true;
+        RasterFrameTest::SetUp();
+        rom_listings({lbl::CODE_80C9B4, lbl::CODE_80C1C9, lbl::CODE_80C1E4, lbl::CODE_80A1F4,
+                      lbl::DMA_UploadToVRAM_Far, lbl::Palette_DMAUploadFromBankB9, lbl::CODE_B88261});
+        stub(lbl::CODE_80CC94, StubReturn::kRts);
+        rom(0x80C1E2, {0x80, 0xFD}); // the idle loop after the screen start's WAI: BRA $C1E1
+        io_init(0x2115, 0x80);
+    }
+};
+
+// The last call of a showing times out into the shared initialiser, which
+// runs for real and ends at the screen starter's wait.
+TEST_F(RasterTimeOutTest, TheLastFrameEndsInTheSharedInitialiser) {
+    wram_word(wram::FrameCounter, 0x059F);
+    press = 0x0080;
+    Outcome o = run_translated(lbl::CODE_80DAE5, entry);
+    EXPECT_TRUE(o.wai_stop);
+    EXPECT_EQ(call_names(o), (Names{"CODE_80C157", "CODE_80DC94", "CODE_80DD04", "CODE_80C955", "CODE_B99036",
+                                    "CODE_80C955", "CODE_80CC94"}));
+    EXPECT_EQ(o.calls[4].a, 0x0009) << "song 9";
+    EXPECT_EQ(word(o, 0x001C), 0xCCB6) << "the next screen's frame routine";
+    EXPECT_EQ(word(o, wram::FrameCounter), 0);
+    EXPECT_EQ(word(o, 0x051A), 0x0300);
+}
 
 TEST_F(RasterFrameTest, OneFrameByCounter) {
     struct Case {
