@@ -485,11 +485,7 @@ void ws_reset_caches(uint8_t clear_signature) {
 
 void ws_reset_caches_keep_signature() { ws_reset_caches(0); }
 
-uint16_t ws_wram_word(uint16_t offset) {
-    const uint8_t* w = g_cpu.wram;
-    if (!w) return 0;
-    return (uint16_t)(w[offset] | w[(uint16_t)(offset + 1)] << 8);
-}
+uint16_t ws_wram_word(uint16_t offset) { return g_cpu.wram ? read16(g_cpu.wram, offset) : 0; }
 
 bool ws_parse_frame_number(const char* text, int64_t* out) {
     if (!text || !*text || std::isspace((unsigned char)*text)) return false;

@@ -4,12 +4,11 @@
 #include "margin_proxy.h"
 #include "recomp_cpu.h"
 #include "ws_geometry.h"
+#include "ws_wram.h"
 
 namespace {
 
-inline uint16_t word_at(const uint8_t* wram, uint16_t offset) {
-    return (uint16_t)(wram[offset] | wram[offset + 1] << 8);
-}
+using ws_wram::read16;
 
 struct FixedScene {
     uint16_t entrance, level, mode;
@@ -19,10 +18,10 @@ struct FixedScene {
 
 uint8_t fixed_scene_matches(const uint8_t* wram, const FixedScene& s) {
     if (!wram) return 0;
-    return word_at(wram, 0x003E) == s.entrance && word_at(wram, 0x0030) == s.level &&
-           word_at(wram, 0x0032) == s.mode && wram[0x00D5] == s.map_bank && word_at(wram, 0x00D3) == s.map &&
-           word_at(wram, 0x1B11) == s.metatiles && word_at(wram, 0x1B23) == s.lower &&
-           word_at(wram, 0x1B25) == s.upper;
+    return read16(wram, 0x003E) == s.entrance && read16(wram, 0x0030) == s.level &&
+           read16(wram, 0x0032) == s.mode && wram[0x00D5] == s.map_bank && read16(wram, 0x00D3) == s.map &&
+           read16(wram, 0x1B11) == s.metatiles && read16(wram, 0x1B23) == s.lower &&
+           read16(wram, 0x1B25) == s.upper;
 }
 
 constexpr FixedScene kHoard = {71, 45, 1, 218, 0x0000, 0xBF00, 0xB000, 0xB000};

@@ -53,9 +53,7 @@ struct StreamHookState {
 };
 StreamHookState g_stream = {};
 
-uint16_t word(const uint8_t* wram, uint32_t offset) {
-    return (uint16_t)(wram[offset & 0xFFFF] | wram[(offset + 1) & 0xFFFF] << 8);
-}
+uint16_t word(const uint8_t* wram, uint32_t offset) { return read16(wram, (uint16_t)offset); }
 
 bool debug_on() { return env_is_one("QVR1_STREAM_DEBUG"); }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "env.h"
+#include "frame_decision.h"
 #include "level_map.h"
 #include "placement_hooks.h"
 #include "recomp_cpu.h"
@@ -56,11 +57,7 @@ uint64_t ws_hash_bytes(const uint8_t* bytes, size_t length, uint64_t start) {
     return h;
 }
 
-uint16_t ws_trace_wram_word(uint16_t offset) {
-    const uint8_t* w = g_cpu.wram;
-    if (!w) return 0;
-    return (uint16_t)(w[offset] | w[(uint16_t)(offset + 1)] << 8);
-}
+uint16_t ws_trace_wram_word(uint16_t offset) { return ws_wram_word(offset); }
 
 uint64_t ws_counter_delta(uint64_t before, uint64_t after) { return after < before ? after : after - before; }
 

@@ -7,6 +7,12 @@
 
 namespace ws_wram {
 
+// The little-endian word at a bank-$7E offset of a WRAM array; the high
+// byte's offset wraps at 16 bits.
+inline uint16_t read16(const uint8_t* wram, uint16_t offset) {
+    return (uint16_t)(wram[offset] | wram[(uint16_t)(offset + 1)] << 8);
+}
+
 inline constexpr uint16_t kLevelNumber = 0x0030;
 inline constexpr uint16_t kSceneMode = 0x0032;
 inline constexpr uint16_t kEntranceNumber = 0x003E;
