@@ -49,6 +49,22 @@ void apu_sync_reset() {
     audio_set_rate(static_cast<int>(kDspOutputRate));
 }
 
+void apu_sync_counters(ApuSyncCounters* out) {
+    const ApuState* apu = sync_apu();
+    out->main_cpu_cycles = g_cpu.cycles;
+    out->apu_pace_cycles = g_io.pace_last_clock;
+    out->apu_sync_cycles = apu ? apu->total_cycles : 0;
+    out->apu_sync_master = g_bus.apu_touch;
+}
+
+void apu_sync_counters_restore(const ApuSyncCounters* in) {
+    ApuState* apu = sync_apu();
+    g_cpu.cycles = in->main_cpu_cycles;
+    g_io.pace_last_clock = in->apu_pace_cycles;
+    if (apu) apu->total_cycles = in->apu_sync_cycles;
+    g_bus.apu_touch = in->apu_sync_master;
+}
+
 uint64_t apu_guest_time() {
     uint64_t e = g_cpu.master_clock - g_runtime_frame.frame_start_clock;
     if (g_cpu.master_clock < g_runtime_frame.frame_start_clock) e = 0;

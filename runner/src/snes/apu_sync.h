@@ -71,6 +71,18 @@ struct AudioFadeState {
 };
 extern AudioFadeState g_audio_fade;
 
+// The counters that move when the CPU side hands time to the APU or touches
+// its ports: a run that must leave no trace (a speculative run) compares them
+// before and after and puts them back.
+struct ApuSyncCounters {
+    uint64_t main_cpu_cycles; // cycles of the live CPU record
+    uint64_t apu_pace_cycles; // master clock of the last pacing hand-over
+    uint64_t apu_sync_cycles; // SPC700 cycles run
+    uint64_t apu_sync_master; // APU port accesses (the bus's APU touch count)
+};
+void apu_sync_counters(ApuSyncCounters* out);
+void apu_sync_counters_restore(const ApuSyncCounters* in);
+
 // Back to the start-up state (rate, resampler, fade). For tests.
 void apu_sync_reset();
 
