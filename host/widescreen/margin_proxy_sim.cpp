@@ -195,12 +195,18 @@ void proxy_spec_checkpoint_rollback(const SpeculationCheckpoint* cp, uint8_t* wr
 
 bool proxy_spec_wram_clean(const uint8_t* wram, uint16_t slot) {
     g_sim.unexpected_offset = kNoOffset;
-    for (uint32_t i = 0; i < kWramBytes; ++i) {
-        if (wram[i] == g_sim.wram_copy[i]) continue;
-        if (i < 0x0200 || (i >= 0x08AB && i <= 0x08AC) || (i >= 0x170F && i <= 0x1AF2) || is_slot_word(i, slot))
-            continue;
-        g_sim.unexpected_offset = i;
-        return false;
+    // Whole chunks compare at memory speed; only a differing chunk is looked
+    // at byte by byte.
+    constexpr uint32_t kChunk = 256;
+    for (uint32_t base = 0; base < kWramBytes; base += kChunk) {
+        if (std::memcmp(wram + base, g_sim.wram_copy + base, kChunk) == 0) continue;
+        for (uint32_t i = base; i < base + kChunk; ++i) {
+            if (wram[i] == g_sim.wram_copy[i]) continue;
+            if (i < 0x0200 || (i >= 0x08AB && i <= 0x08AC) || (i >= 0x170F && i <= 0x1AF2) || is_slot_word(i, slot))
+                continue;
+            g_sim.unexpected_offset = i;
+            return false;
+        }
     }
     return true;
 }

@@ -17,18 +17,25 @@
 #include "bus.h"
 #include "dispatch.h"
 #include "env.h"
+#include "io_state.h"
 #include "margin_proxy_internal.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
 #include "runtime_state.h"
+#include "snes/apu.h"
+#include "snes/apu_sync.h"
 #include "snes/console.h"
+#include "snes/dma.h"
 #include "snes/ppu.h"
 #include "synthetic_image.h"
 #include "ws_geometry.h"
 
 namespace {
 
-enum class Act { kOk, kWrongType, kStrayWrite, kIoWrite, kUnwind, kDelete };
+enum class Act {
+    kOk, kWrongType, kStrayWrite, kIoWrite, kIoRead, kNested, kPpu, kDma, kCycles, kPace, kApuCycles, kApuTouch,
+    kHdmaen, kUnwind, kDelete
+};
 
 struct StandIns {
     Act init = Act::kOk;
@@ -49,6 +56,18 @@ int act(RecompCpu* cpu, Act a, uint16_t slot) {
     case Act::kWrongType: wr(w, (uint16_t)(0x0D45 + slot), 99); break;
     case Act::kStrayWrite: w[0x0300] ^= 0x5A; break;
     case Act::kIoWrite: bus_write8(cpu, 0x00, 0x2100, 0x0F); break;
+    case Act::kIoRead: (void)bus_read8(cpu, 0x00, 0x4212); break;
+    case Act::kNested:
+        speculation_enter();
+        speculation_leave();
+        break;
+    case Act::kPpu: runtime_console()->ppu->inidisp ^= 0x80; break;
+    case Act::kDma: runtime_console()->dma->wait_counter += 8; break;
+    case Act::kCycles: g_cpu.cycles += 6; break;
+    case Act::kPace: g_io.pace_last_clock += 6; break;
+    case Act::kApuCycles: runtime_console()->apu->total_cycles += 6; break;
+    case Act::kApuTouch: g_bus.apu_touch += 256; break;
+    case Act::kHdmaen: g_io.hdma_enable_shadow ^= 0x01; break;
     case Act::kUnwind: return 1;
     case Act::kDelete: wr(w, (uint16_t)(0x0D45 + slot), 0); break;
     case Act::kOk: break;
@@ -62,7 +81,8 @@ int stand_in_init(RecompCpu* cpu) {
     g_stand.init_x = cpu->x;
     g_stand.init_y = cpu->y;
     g_stand.init_slot_x = rd(cpu->wram, (uint16_t)(0x0B19 + cpu->x));
-    wr(cpu->wram, (uint16_t)(0x0D45 + cpu->x), 38); // the row's id
+    for (const MarginProxyManifestRow& row : kMarginProxyManifest) // the row's id, found by its script
+        if (row.parameter == cpu->y) wr(cpu->wram, (uint16_t)(0x0D45 + cpu->x), row.id);
     wr(cpu->wram, (uint16_t)(0x0E21 + cpu->x), 0x1234);
     return act(cpu, g_stand.init, cpu->x);
 }
@@ -84,15 +104,40 @@ const RecompTableEntry kTable[] = {
 
 const GameHooks kHooks = {"proxytest", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}};
 
-// Row 0: mode 2, level 3, entrance 10, source 4, x 1520, y 175, script $9349.
-std::vector<uint8_t> image(bool with_record) {
+// A 4 MiB HiROM image with the level placement records of the given manifest
+// rows at $BD (each entrance's list at $A000 + $40 x entrance).
+std::vector<uint8_t> image_with_rows(std::initializer_list<int> rows) {
     SyntheticImage spec;
     spec.map = SyntheticMap::kHirom;
     spec.size = 0x400000;
     spec.title = "PROXY TEST CART";
     const uint32_t bank = 0x3D0000; // $BD:xxxx in the file
-    spec.bytes.push_back({bank + 0x8000 + 2 * 10, {0x00, 0x90}});
-    if (with_record) spec.bytes.push_back({bank + 0x9000 + 8 * 4, {1, 0, 0xF0, 0x05, 175, 0, 0x49, 0x93}});
+    for (int r : rows) {
+        const MarginProxyManifestRow& row = kMarginProxyManifest[r];
+        const uint16_t list = (uint16_t)(0xA000 + 0x40 * row.entrance);
+        spec.bytes.push_back({bank + 0x8000 + 2u * row.entrance, {(uint8_t)list, (uint8_t)(list >> 8)}});
+        std::vector<uint8_t> rec;
+        for (uint16_t w : {row.kind, row.x, row.y, row.parameter}) {
+            rec.push_back((uint8_t)w);
+            rec.push_back((uint8_t)(w >> 8));
+        }
+        spec.bytes.push_back({bank + list + 8u * row.source, rec});
+    }
+    return synthetic_image(spec);
+}
+
+// Row 0: mode 2, level 3, entrance 10, source 4, x 1520, y 175, script $9349.
+std::vector<uint8_t> image(bool with_record) { return with_record ? image_with_rows({0}) : image_with_rows({}); }
+
+// An image that ends with bank $BD, its record in the last six bytes: the
+// fourth word would lie past the end.
+std::vector<uint8_t> image_ending_in_the_record() {
+    SyntheticImage spec;
+    spec.map = SyntheticMap::kHirom;
+    spec.size = 0x3E0000;
+    spec.title = "PROXY TEST CART";
+    spec.bytes.push_back({0x3D8000 + 2 * 10, {0xDA, 0xFF}}); // list $FFDA, record at $FFFA
+    spec.bytes.push_back({0x3DFFFA, {1, 0, 0xF0, 0x05, 175, 0}});
     return synthetic_image(spec);
 }
 
@@ -102,8 +147,10 @@ protected:
     std::string log_path;
     uint8_t* wram = nullptr;
 
-    void boot(bool with_record = true) {
-        rom = image(with_record);
+    void boot(bool with_record = true) { boot_image(image(with_record)); }
+
+    void boot_image(std::vector<uint8_t> bytes) {
+        rom = std::move(bytes);
         runtime_set_game_hooks(&kHooks);
         runtime_set_dispatch_table(kTable, 2);
         ASSERT_NE(recomp_runtime_init(rom.data(), (uint32_t)rom.size()), nullptr);
@@ -171,6 +218,14 @@ TEST_F(MarginProxyTest, ManifestMismatchRejectsWithoutRunningGameCode) {
     EXPECT_TRUE(has(lines[0], "{\"schema\":\"qvr1.margin-proxy.v1\",\"frame\":"));
 }
 
+TEST_F(MarginProxyTest, ARecordAtTheEndOfTheImageIsReadNoFurther) {
+    boot_image(image_ending_in_the_record());
+    ASSERT_EQ(0x3E0000u, rom.size());
+    EXPECT_FALSE(proxy_manifest_matches_rom(0));
+    EXPECT_FALSE(proxy_spec_initialise(&g_cpu, 0));
+    EXPECT_EQ(0, g_stand.init_calls);
+}
+
 TEST_F(MarginProxyTest, SimulationKeepsTheActorAndLeavesTheConsoleAsItWas) {
     boot();
     ASSERT_TRUE(proxy_manifest_matches_rom(0));
@@ -204,6 +259,28 @@ TEST_F(MarginProxyTest, SimulationKeepsTheActorAndLeavesTheConsoleAsItWas) {
                               "\"actor_index\":50,\"reason\":\"\",\"unexpected_wram_offset\":4294967295"));
 }
 
+// The console state a run must leave as it found it, besides WRAM.
+struct Snapshot {
+    std::vector<uint8_t> ppu, dma;
+    ApuSyncCounters counters;
+    uint8_t hdmaen;
+    bool operator==(const Snapshot& o) const {
+        return ppu == o.ppu && dma == o.dma && std::memcmp(&counters, &o.counters, sizeof counters) == 0 &&
+               hdmaen == o.hdmaen;
+    }
+};
+
+Snapshot snapshot() {
+    Snapshot s;
+    const uint8_t* ppu = (const uint8_t*)runtime_console()->ppu;
+    const uint8_t* dma = (const uint8_t*)runtime_console()->dma;
+    s.ppu.assign(ppu, ppu + sizeof(PpuState));
+    s.dma.assign(dma, dma + sizeof(DmaState));
+    apu_sync_counters(&s.counters);
+    s.hdmaen = g_io.hdma_enable_shadow;
+    return s;
+}
+
 struct Failure {
     bool in_init;
     Act act;
@@ -217,9 +294,19 @@ TEST_F(MarginProxyTest, FailedRunsRejectOrRetireTheKindWithTheirReason) {
         {true, Act::kUnwind, "reject", "initializer_nonlocal_return"},
         {true, Act::kStrayWrite, "reject", "initializer_wram_side_effect"},
         {true, Act::kIoWrite, "reject", "speculative_mmio_write"},
+        {true, Act::kIoRead, "reject", "speculative_mmio_read"},
+        {true, Act::kNested, "reject", "speculative_nested"},
+        {true, Act::kPpu, "reject", "ppu"},
+        {true, Act::kDma, "reject", "dma"},
+        {true, Act::kCycles, "reject", "main_cpu_cycles"},
+        {true, Act::kPace, "reject", "apu_pace_cycles"},
+        {true, Act::kApuCycles, "reject", "apu_sync_cycles"},
+        {true, Act::kApuTouch, "reject", "apu_sync_master"},
+        {true, Act::kHdmaen, "reject", "hdmaen"},
         {false, Act::kUnwind, "reject", "update_nonlocal_return"},
         {false, Act::kStrayWrite, "reject", "update_wram_side_effect"},
         {false, Act::kIoWrite, "reject", "speculative_mmio_write"},
+        {false, Act::kPpu, "reject", "ppu"},
         {false, Act::kDelete, "retire", "actor_deleted_itself"},
     };
     for (const Failure& f : cases) {
@@ -229,12 +316,15 @@ TEST_F(MarginProxyTest, FailedRunsRejectOrRetireTheKindWithTheirReason) {
         g_stand.init = f.in_init ? f.act : Act::kOk;
         g_stand.update = f.in_init ? Act::kOk : f.act;
         std::vector<uint8_t> before(wram, wram + kWramSize);
+        const Snapshot console_before = snapshot();
         const bool init = proxy_spec_initialise(&g_cpu, 0);
         EXPECT_EQ(!f.in_init, init);
         EXPECT_FALSE(proxy_spec_update(&g_cpu, 0));
         EXPECT_FALSE(proxy_spec_update(&g_cpu, 0));
         EXPECT_EQ(f.in_init ? 0 : 1, g_stand.update_calls);
         EXPECT_EQ(0, std::memcmp(before.data(), wram, kWramSize));
+        EXPECT_TRUE(console_before == snapshot());
+        EXPECT_EQ(0, g_io.spec_depth);
         const auto lines = log_lines();
         ASSERT_FALSE(lines.empty());
         EXPECT_TRUE(has(lines.back(), std::string("\"event\":\"") + f.event + "\""));
@@ -279,6 +369,30 @@ TEST_F(MarginProxyTest, InjectionShowsTheProxyOnlyAroundTheDrawingPass) {
     EXPECT_TRUE(has(lines[1], "\"event\":\"inject\""));
     EXPECT_TRUE(has(lines[1], "\"actor_index\":20,"));
     EXPECT_TRUE(has(lines[2], "\"event\":\"restore\""));
+}
+
+TEST_F(MarginProxyTest, LowerKindsWinTheFreeSlots) {
+    // Kinds 2 and 3 (x 480) are due with the camera at 160; kind 1 (x 384)
+    // lies in the stock window.
+    for (int free : {1, 2}) {
+        SCOPED_TRACE(free);
+        SetUp();
+        boot_image(image_with_rows({1, 2, 3}));
+        wr(wram, 0x0032, 10);
+        wr(wram, 0x0030, 88);
+        wr(wram, 0x003E, 164);
+        wr(wram, 0x088B, 160);
+        if (free == 2) wr(wram, 0x0D45 + 30, 0);
+        std::vector<uint8_t> before(wram, wram + kWramSize);
+        margin_proxies_inject(&g_cpu);
+        EXPECT_EQ(free, g_stand.init_calls);
+        EXPECT_EQ(31, rd(wram, 0x0D45 + 20)); // kind 2's id
+        EXPECT_EQ(free == 2 ? 56 : 1, rd(wram, 0x0D45 + 30)); // kind 3, or the slot's own actor
+        EXPECT_FALSE(g_proxy_records[1].attempted);
+        margin_proxies_restore(&g_cpu);
+        EXPECT_EQ(0, std::memcmp(before.data(), wram, kWramSize));
+        TearDown();
+    }
 }
 
 TEST_F(MarginProxyTest, NothingIsInjectedWhereTheProxyIsNotDue) {
