@@ -46,6 +46,7 @@ bool sa1_frame() {
 
 uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
+    bridge_beam_sync(cpu);
     bridge_count_access(addr24);
     bool vol = bridge_is_volatile(addr24);
     if (vol) {
@@ -80,6 +81,7 @@ uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24) {
 
 void bridge_write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     BridgeBusState& b = g_bridge_bus;
+    bridge_beam_sync(cpu);
     bridge_code_page_drop();
     bridge_count_access(addr24);
     b.write_count++;
@@ -106,6 +108,7 @@ void bridge_write8(void* user, uint32_t addr24, uint8_t value) { bridge_write8_i
 // A word of I/O registers served as one access.
 __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t* out) {
     BridgeBusState& b = g_bridge_bus;
+    bridge_beam_sync(cpu);
     bridge_count_access(low);
     bridge_count_access(high);
     bool vol_lo = bridge_is_volatile(low), vol_hi = bridge_is_volatile(high);
@@ -130,6 +133,7 @@ __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uin
 
 __attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value) {
     BridgeBusState& b = g_bridge_bus;
+    bridge_beam_sync(cpu);
     bridge_code_page_drop();
     bridge_count_access(low);
     bridge_count_access(high);

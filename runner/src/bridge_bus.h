@@ -44,6 +44,14 @@ struct BridgeBusState {
     uint64_t apu_pending_clocks;
     uint64_t apu_lazy_base;
     uint8_t apu_lazy;
+    // The console's beam left behind by the step loop: while beam_lazy is
+    // set the loop brings the beam up only when the master clock reaches
+    // beam_horizon (bus link beam_horizon), and every access that is not
+    // WRAM or plain ROM brings it up first (to the master clock, where the
+    // loop would have left it after the last step) and lowers the horizon
+    // to 0, since the access may change what the horizon depends on.
+    uint8_t beam_lazy;
+    uint64_t beam_horizon;
     // The 8 KiB page of WRAM or plain ROM that code was last fetched from:
     // page number (address >> 13) + 1, 0 = none; the host pointer of its
     // first byte; what one access there adds to the accounting. Dropped by
@@ -239,6 +247,16 @@ static inline __attribute__((always_inline)) int bridge_write16_inline(RecompCpu
 static inline void bridge_accounting_start() { g_bridge_bus.access_acc = 0; }
 static inline uint32_t bridge_access_count() { return g_bridge_bus.access_acc >> 20; }
 static inline uint32_t bridge_access_clock_total() { return g_bridge_bus.access_acc & kBridgeAccessClockMask; }
+
+// Brings the console's beam up to the master clock before an access that may
+// look at it or change what the horizon depends on (see beam_lazy).
+static inline void bridge_beam_sync(const RecompCpu* cpu) {
+    BridgeBusState& b = g_bridge_bus;
+    if (b.beam_lazy) {
+        g_bus_links.advance_clock(cpu->master_clock);
+        b.beam_horizon = 0;
+    }
+}
 
 // Adds the clocks the master clock has moved on since the lazy base to the
 // pending clocks (nothing while apu_lazy is clear).

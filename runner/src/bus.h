@@ -61,6 +61,12 @@ struct BusLinks {
     bool (*coprocessor_irq)();
     // Gives the APU the cycles it is owed and lets it catch up.
     void (*apu_credit)(double cycles);
+    // The master clock before which bringing the beam up to a clock only
+    // moves it along its line (no line end, IRQ position or auto-joypad read
+    // on the way), so a caller may leave it behind until then as long as it
+    // brings it up before anything else looks. 0 (or a null link): bring it
+    // up at every step.
+    uint64_t (*beam_horizon)();
 };
 
 extern BusLinks g_bus_links;

@@ -38,7 +38,7 @@ bool no_irq() { return false; }
 void ignore_credit(double) {}
 
 constexpr BusLinks kUnconfigured = {open_read8,   open_read16, ignore_write8, ignore_write16,
-                                    ignore_clock, ignore_clock, no_irq,       ignore_credit};
+                                    ignore_clock, ignore_clock, no_irq,       ignore_credit, nullptr};
 
 constexpr BusState unconfigured_state() {
     return BusState{nullptr, nullptr, &g_spare_bus_address, 0, nullptr, 0, nullptr, 0, 0, 0, 0, 0, 0, &g_no_irq};

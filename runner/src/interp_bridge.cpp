@@ -529,6 +529,10 @@ void loop_refresh(Loop& L) {
         if (!sa1_frame()) L.catchup |= kCatchApu;
     }
     L.event_clock = Sched ? g_sched.yield_clock : (g_sched.abort ? 0 : UINT64_MAX);
+    // The beam is brought up at the first step and its horizon asked anew:
+    // a call-out may have changed what it depends on.
+    g_bridge_bus.beam_lazy = (L.catchup & kCatchConsole) != 0 && g_bus_links.beam_horizon != nullptr;
+    g_bridge_bus.beam_horizon = 0;
     if (L.catchup & kCatchApu) {
         // The pending clocks grow by exactly what the master clock grows by
         // during the loop's steps (a flush only lowers them), so the batch is
@@ -539,6 +543,13 @@ void loop_refresh(Loop& L) {
         if (due < L.event_clock) L.event_clock = due;
         if (Lean) bridge_apu_lazy_begin(cpu);
     }
+}
+
+// Brings the beam up to the clock and asks for the next horizon (0 without
+// the link: the beam is brought up at every step).
+__attribute__((noinline)) void beam_catch_up(uint64_t now) {
+    g_bus_links.advance_clock(now);
+    g_bridge_bus.beam_horizon = g_bus_links.beam_horizon ? g_bus_links.beam_horizon() : 0;
 }
 
 // The run's steps so far.
@@ -564,6 +575,10 @@ inline void loop_apu_batch(Loop& L) {
 // Before a call-out or the end of the loop.
 template <bool Sched, bool Lean>
 void loop_pause(Loop& L) {
+    // The beam where the steps so far have brought the clock, for whatever
+    // looks at it next.
+    bridge_beam_sync(L.r->cpu);
+    g_bridge_bus.beam_lazy = 0;
     loop_apu_batch(L);
     if (Lean) g_bridge_bus.apu_lazy = 0;
     loop_credit(L);
@@ -770,7 +785,8 @@ int step_loop(Run& r) {
                          static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
 
         if (__builtin_expect(L.catchup & (kCatchConsole | kCatchCoprocessor), 0)) {
-            if (L.catchup & kCatchConsole) g_bus_links.advance_clock(now);
+            // The beam is left behind while it only moves along its line.
+            if ((L.catchup & kCatchConsole) && now >= g_bridge_bus.beam_horizon) beam_catch_up(now);
             if (L.catchup & kCatchCoprocessor) g_bus_links.run_coprocessor(now);
         }
         if (!Lean && (L.catchup & kCatchApu)) g_bridge_bus.apu_pending_clocks += clocks;

@@ -390,6 +390,13 @@ void console_advance_clock(ConsoleState* c, uint64_t target) {
     }
 }
 
+uint64_t console_beam_horizon(const ConsoleState* c) {
+    if (c->hpos >= kClocksPerLine || c->vpos >= kLinesPerFrame || c->h_irq_enable || c->v_irq_enable ||
+        c->auto_joypad_busy != 0 || (c->auto_joypad_enable && c->vpos == kVblankLine && c->hpos == 0))
+        return c->clock_anchor;
+    return c->clock_anchor + (kClocksPerLine - c->hpos);
+}
+
 // ---------------------------------------------------------------------------
 // APU credit
 

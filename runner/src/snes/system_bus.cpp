@@ -107,8 +107,11 @@ void apu_credit(double cycles) {
     console_apu_catch_up(con);
 }
 
+uint64_t beam_horizon() { return g_bus.console ? console_beam_horizon(g_bus.console) : 0; }
+
 const BusLinks kSystemBusLinks = {bus_read8_general, bus_read16_general, bus_write8_general, bus_write16_general,
-                                  advance_clock,     run_coprocessor,    coprocessor_irq,    apu_credit};
+                                  advance_clock,     run_coprocessor,    coprocessor_irq,    apu_credit,
+                                  beam_horizon};
 
 } // namespace
 

@@ -172,7 +172,7 @@ void apu_credit(double cycles) {
 }
 
 const BusLinks kDoubleLinks = {read8, read16, write8, write16, advance_clock, run_coprocessor, coprocessor_irq,
-                               apu_credit};
+                               apu_credit, nullptr};
 const uint8_t g_no_irq = 0;
 
 } // namespace
