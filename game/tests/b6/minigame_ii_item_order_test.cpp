@@ -205,6 +205,13 @@ TEST_F(MinigameItemOrderTest, RewardStateShowsTheReward) {
         EXPECT_EQ(field(o, ChildLink3), c.link3);
         EXPECT_EQ(field(o, ChildLink2), c.state ? 0 : 0x2222);
     }
+    // The display's spawn fails: SpawnedSpriteSlot is 0 and that is what is linked.
+    free_only({});
+    field(MinigameRewardWord, 3);
+    Outcome o = diff(lbl::CODE_B6CF7B, state_entry(2));
+    EXPECT_EQ(field(o, ChildLink1), 0);
+    EXPECT_EQ(field(o, ItemCode, 0), 3);
+    EXPECT_EQ(field(o, MinigameState), 1);
 }
 
 TEST_F(MinigameItemOrderTest, RewardDisplayByTheItemCode) {
