@@ -29,6 +29,12 @@ inline constexpr uint16_t MinigameMinInterval = 0x1139; // lowest hop reload val
 inline constexpr uint16_t MinigameDrawCount = 0x0B8D;   // hops still to make
 inline constexpr uint16_t MinigameRowScript = 0x11D5;   // init script (bank $B5) of the row children
 inline constexpr uint16_t MinigameItemList = 0x10D1;    // number of the item spawner's list
+inline constexpr uint16_t MinigameMessage = 0x14C5;     // item-order game: $FF00 + n posts message n
+inline constexpr uint16_t MinigameReport = 0x13E9;      // item-order game: bits 0-4 reporter, 14 evaluated, 15 lock
+inline constexpr uint16_t MinigameRewardWord = 0x130D;  // item code, or (negative) a reward sprite's init script
+inline constexpr uint16_t MinigameRewardItem = 0x1341;  // item code shown for a reward sprite
+inline constexpr uint16_t MinigameRespawnDelay = 0x1631; // respawn lanes: delay reloaded into a countdown
+inline constexpr uint16_t MinigameRunFlag = 0x0C35;     // colour-ramp sub-controller: 0 = idle
 
 // Children's fields.
 inline constexpr uint16_t ParentLink = 0x1375;          // the controller's slot offset
@@ -38,6 +44,14 @@ inline constexpr uint16_t SavedItemFrame = 0x14F9;      // item display: frame k
 inline constexpr uint16_t ItemOwner = 0x11D5;           // spawned item: the controller's slot offset
 inline constexpr uint16_t ItemPhase = 0x13E9;           // spawned item: its phase
 inline constexpr uint16_t ItemGroup = 0x1209;           // spawned item: its group number
+inline constexpr uint16_t ItemNumber = 0x1209;          // item display: its number in the item order
+inline constexpr uint16_t ItemReportTimer = 0x0DED;     // item display: countdown after its report
+inline constexpr uint16_t ItemPalette = 0x145D;         // item display: the palette id last given to it
+inline constexpr uint16_t BarrelList = 0x14F9;          // barrel: number of its item list (until the aim)
+inline constexpr uint16_t BarrelMoveTimer = 0x14F9;     // barrel: move counter from the aim on
+inline constexpr uint16_t BarrelItemTimer = 0x1105;     // barrel: item timer; the blink countdown
+inline constexpr uint16_t BarrelItemReload = 0x1139;    // barrel: item timer reload of state 7
+inline constexpr uint16_t BarrelCursor = 0x116D;        // barrel: byte offset of the next list entry
 inline constexpr uint16_t kSettled = 2;                 // a child's state word while it has settled
 
 // Global words.
@@ -54,5 +68,6 @@ inline constexpr uint16_t MatchCount = 0x4C;            // dp: sub-controller A:
 inline constexpr uint16_t SettledCount = 0x4E;          // dp: sub-controller A: settled children
 inline constexpr uint16_t LastValue = 0x50;             // dp: sub-controller A: last settled ItemCode
 inline constexpr uint16_t ParentArg = 0x4C;             // dp: the parent handed to CODE_B6CD69
+inline constexpr uint16_t PaletteRequestId = 0x8C;      // dp: the palette id a palette change obtains
 
 } // namespace wram::minigame
