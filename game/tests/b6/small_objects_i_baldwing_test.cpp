@@ -5,6 +5,7 @@
 // state routine and off-screen services answer as stubs; the throw lists
 // lie in free bytes of bank $B6.
 #include "small_objects_i_fixture.h"
+#include "listing_check.h"
 #include "wram/hitbox.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_tables.h"
@@ -53,6 +54,10 @@ protected:
     bool hit_ = false;
     bool spawn_ = true;
 };
+
+TEST_F(BaldwingTest, ListingsStayWhole) {
+    routine_test::expect_rom_holds_listings({"CODE_B6BA97", "CODE_B6BAA8", "CODE_B6BB0C"}, [this](uint32_t a) { return rom_byte(a); });
+}
 
 TEST_F(BaldwingTest, WaitingCountsTheThrowDelay) {
     struct Case {

@@ -4,6 +4,7 @@
 // final phases. The hero lookup, window tests, slot release, movement,
 // terrain, palette and init-script services answer as stubs.
 #include "small_objects_i_fixture.h"
+#include "listing_check.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_tables.h"
 
@@ -117,6 +118,10 @@ protected:
     }
     uint16_t flags_ = 0;
 };
+
+TEST_F(RevealedItemTest, ListingsStayWhole) {
+    routine_test::expect_rom_holds_listings({"CODE_B6BC48", "CODE_B6BC58", "CODE_B6BC84", "CODE_B6BCD4"}, [this](uint32_t a) { return rom_byte(a); });
+}
 
 TEST_F(RevealedItemTest, FlightPhaseSpeedStep) {
     struct Case {

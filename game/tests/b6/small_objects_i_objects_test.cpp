@@ -5,6 +5,7 @@
 // period, star count, random offsets, off-screen removal, failed spawn).
 // The off-screen, spawn, random and slot-release services answer as stubs.
 #include "small_objects_i_fixture.h"
+#include "listing_check.h"
 #include "wram/sprite_tables.h"
 
 namespace {
@@ -32,6 +33,10 @@ protected:
         return e;
     }
 };
+
+TEST_F(HeroZonesTest, ListingsStayWhole) {
+    routine_test::expect_rom_holds_listings({"CODE_B6BB49", "CODE_B6BBDB"}, [this](uint32_t a) { return rom_byte(a); });
+}
 
 TEST_F(HeroZonesTest, ZoneEdgesAndEarlyEnds) {
     struct Case {
@@ -101,6 +106,10 @@ protected:
     }
     bool frees_ = false;
 };
+
+TEST_F(CeilingLightTest, ListingsStayWhole) {
+    routine_test::expect_rom_holds_listings({"CODE_B6BA36", "CODE_B6BA57", "CODE_B6BA97"}, [this](uint32_t a) { return rom_byte(a); });
+}
 
 TEST_F(CeilingLightTest, FrameStepsByTheFrameCounter) {
     struct Case {

@@ -6,6 +6,7 @@
 // watchdog ends. The contact test, animation, spawn, sound and off-screen
 // services answer as stubs; the scripts lie in free bytes of bank $B6.
 #include "small_objects_i_fixture.h"
+#include "listing_check.h"
 #include "recomp_stack.h"
 #include "runtime_state.h"
 #include "wram/sprite_physics.h"
@@ -71,6 +72,10 @@ protected:
     }
     uint16_t free_slots_ = 0;
 };
+
+TEST_F(ShellspitTest, ListingsStayWhole) {
+    routine_test::expect_rom_holds_listings({"CODE_B6BD26", "CODE_B6BD38", "CODE_B6BD73", "CODE_B6BD8D", "CODE_B6BE17"}, [this](uint32_t a) { return rom_byte(a); });
+}
 
 TEST_F(ShellspitTest, ScriptRuns) {
     struct Case {

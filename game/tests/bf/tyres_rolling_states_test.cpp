@@ -5,6 +5,7 @@
 // through the main routine. The contact test, the hero placement, the
 // physics, terrain and animation services answer as stubs.
 #include "tyres_fixture.h"
+#include "listing_check.h"
 #include "wram/hitbox.h"
 #include "wram/sprite_tables.h"
 
@@ -74,6 +75,10 @@ protected:
     bool launch_ = false;
     uint16_t surface_ = 0;
 };
+
+TEST_F(RollingStatesTest, ListingsStayWhole) {
+    routine_test::expect_rom_holds_listings({"QVR1_NorSpr1D_RollingTire_Main", "CODE_BFDE63", "CODE_BFDE6F", "CODE_BFDFAB"}, [this](uint32_t a) { return rom_byte(a); });
+}
 
 TEST_F(RollingStatesTest, ContactResponsePushesOrBounces) {
     struct Case {
