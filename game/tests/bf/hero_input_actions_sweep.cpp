@@ -14,6 +14,10 @@ namespace routine_sweep {
 // the type stubs below jump to (game/tests/b6/small_objects_iii_sweep.cpp).
 void checkpoint_barrel_main(RoutineSweep& t, Entry& e);
 void parrot_buddy_main(RoutineSweep& t, Entry& e);
+// Those of the light-switch barrel and the light-gimmick controller
+// (game/tests/b6/small_objects_i_sweep.cpp).
+void light_switch_barrel_main(RoutineSweep& t, Entry& e);
+void light_gimmick_controller_main(RoutineSweep& t, Entry& e);
 
 namespace {
 
@@ -156,8 +160,8 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr43_Butterfly_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr69_LivesCounterHUD_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr65_CheckpointStarSpawner_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr64_LightGimmickController_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr63_LightSwitchBarrel_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr64_LightGimmickController_Main", .why = kJmlTable, .jsl = true, .fix = light_gimmick_controller_main},
+    {.label = "QVR1_NorSpr63_LightSwitchBarrel_Main", .why = kJmlTable, .jsl = true, .fix = light_switch_barrel_main},
     {.label = "QVR1_NorSpr62_ShellspitPearl_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr61_Shellspit_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr3F_FishInQVHousePicture_Main", .why = kJml, .jsl = true},
