@@ -13,6 +13,7 @@ inline constexpr uint16_t HudCounterTimer = 0x052F;      // frames the banana co
 inline constexpr uint16_t HudCounterAttr = 0x0531;       // tile-word bits of the counter's sprites, 0 until obtained
 inline constexpr uint16_t BananaCount = 0x057B;
 inline constexpr uint16_t LetterFlags = 0x057F;          // bits 0-3 collected, bits 8-11 display sprite spawned
+inline constexpr uint16_t LetterHoldWord = 0x057E;       // bit 15 (bit 7 of $057F): the lives display holds its last life
 inline constexpr uint16_t DrawOrderList = 0x0AB1;        // 26 slot offsets in drawing order
 inline constexpr uint16_t LetterDisplayTimer = 0x1B05;   // 0 idle, negative a request, else frames left
 inline constexpr uint16_t RopeDrawListLength = 0x1B29;

@@ -8,6 +8,14 @@ namespace routine_sweep {
 namespace {
 
 constexpr const char* kWhy = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL";
+constexpr const char* kSeaWhy = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by "
+                                "RTL; that body jumps through ROM tables the image leaves empty, so it answers as a stub";
+
+// The sea creatures' bodies (the shared shark body and the jellyfish) answer as stubs.
+void sea_creature_body(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::CODE_B6A93B, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B6A9AB, StubReturn::kRtl);
+}
 
 const RuleFile kRules{
     {.label = "QVR1_NorSpr5A_CeilingLight_Main", .why = kWhy, .jsl = true},
@@ -34,10 +42,10 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr4F_FlyingBaldwing_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr50_TossmonkSimia_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr51_Minecart_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr53_Finbiter_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr54_FinbiterJr_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr55_Nipfish_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr56_Wobblejel_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr53_Finbiter_Main", .why = kSeaWhy, .jsl = true, .fix = sea_creature_body},
+    {.label = "QVR1_NorSpr54_FinbiterJr_Main", .why = kSeaWhy, .jsl = true, .fix = sea_creature_body},
+    {.label = "QVR1_NorSpr55_Nipfish_Main", .why = kSeaWhy, .jsl = true, .fix = sea_creature_body},
+    {.label = "QVR1_NorSpr56_Wobblejel_Main", .why = kSeaWhy, .jsl = true, .fix = sea_creature_body},
 };
 
 } // namespace

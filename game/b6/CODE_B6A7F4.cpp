@@ -1,0 +1,9 @@
+// Life balloon, start routine: two lives, collected at once (CODE_B6A7FC)
+// (see life_balloon_start.h).
+//
+// precision: effect
+#include "life_balloon_start.h"
+
+int CODE_B6A7F4_M0X0(RecompCpu* cpu) {
+    return kit_run_effect(cpu, "CODE_B6A7F4_M0X0", 0xB6A7F4, life_balloon_start::start<2, lbl::CODE_B6A7FC, false>);
+}

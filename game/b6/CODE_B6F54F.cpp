@@ -1,0 +1,10 @@
+// Millstone Toothrat, trigger test: one or two trigger lines on the active
+// hero's x or y (see trigger_lines.h). Called by JSR from the waiting state
+// CODE_B6F4E0 with X = the slot; returns carry set when the trigger fires.
+//
+// precision: effect
+#include "trigger_lines.h"
+
+int CODE_B6F54F_M0X0(RecompCpu* cpu) {
+    return kit_run_effect(cpu, "CODE_B6F54F_M0X0", 0xB6F54F, trigger_lines::trigger_test);
+}
