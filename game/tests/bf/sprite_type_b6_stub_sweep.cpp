@@ -28,7 +28,15 @@ const RuleFile kRules{
      .jsl = true,
      .fix = bruiser_world},
     {.label = "QVR1_NorSpr48_ElevatorLiftSpawner_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr49_UnknownSprite_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr49_UnknownSprite_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; "
+            "that body's animation step and view check answer as stubs (with seeded WRAM the script runs off)",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry&) {
+             t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
+             t.fix_stub(lbl::CODE_BDF852, StubReturn::kRtl);
+         }},
     {.label = "QVR1_NorSpr4B_MiniBaldwing_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr4C_EnemySpawnBarrel_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; that "
