@@ -167,7 +167,9 @@ protected:
 
     void SetUp() override {
         g_stand = StandIns{};
-        log_path = std::string(::testing::TempDir()) + "margin_proxy_test.jsonl";
+        // One log per test: CTest runs the tests of this file side by side.
+        log_path = std::string(::testing::TempDir()) + "margin_proxy_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl";
         std::remove(log_path.c_str());
         env_set("QVR1_MARGIN_PROXY_LOG", log_path.c_str());
         env_set("KESTRUN_TIER2_DIR", ::testing::TempDir().c_str());
