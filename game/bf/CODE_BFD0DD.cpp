@@ -5,10 +5,33 @@
 // every frame (the keg trembles); then CODE_BFCF39 (the movement without
 // gravity, the animation and the removal test).
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry, and its call pushes the kit's rule return address.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D0DD  20 16 CD     JSR $CD16
+//   $BF:D0E0  90 03        BCC $D0E5
+//   $BF:D0E2  4C 42 CF     JMP $CF42
+//   $BF:D0E5  A6 82        LDX $82
+//   $BF:D0E7  BD 91 14     LDA $1491,X
+//   $BF:D0EA  3A           DEC A
+//   $BF:D0EB  30 81        BMI $D06E
+//   $BF:D0ED  9D 91 14     STA $1491,X
+//   $BF:D0F0  C9 30 00     CMP #$0030
+//   $BF:D0F3  D0 08        BNE $D0FD
+//   $BF:D0F5  A9 00 03     LDA #$0300
+//   $BF:D0F8  9D 89 0E     STA $0E89,X
+//   $BF:D0FB  80 0C        BRA $D109
+//   $BF:D0FD  10 0A        BPL $D109
+//   $BF:D0FF  BD 89 0E     LDA $0E89,X
+//   $BF:D102  49 FF FF     EOR #$FFFF
+//   $BF:D105  1A           INC A
+//   $BF:D106  9D 89 0E     STA $0E89,X
+//   $BF:D109  4C 39 CF     JMP $CF39
 #include "recomp_labels.h"
 #include "wram/shared.h"
 

@@ -6,7 +6,17 @@
 // Described by its steps without block addresses: it yields only at its
 // entry, and its calls push the kit's rule return address.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D10C  22 D5 A4 BB  JSL $BB:A4D5
+//   $BF:D110  A9 01 00     LDA #$0001
+//   $BF:D113  22 74 A5 BB  JSL $BB:A574
+//   $BF:D117  B0 03        BCS $D11C
+//   $BF:D119  4C 42 CF     JMP $CF42
+//   $BF:D11C  4C 44 D0     JMP $D044
 #include "recomp_labels.h"
 
 namespace CODE_BFD10C_ns {

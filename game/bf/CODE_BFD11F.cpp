@@ -6,10 +6,33 @@
 // $16F5 at index $1375,X - 2 (its carrier is a hero in this state; the
 // index is not checked) and breaks up (CODE_BFD04A).
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry, and its calls push the kit's rule return address.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D11F  20 72 CD     JSR $CD72
+//   $BF:D122  90 03        BCC $D127
+//   $BF:D124  4C 19 CF     JMP $CF19
+//   $BF:D127  20 DB CC     JSR $CCDB
+//   $BF:D12A  20 AB D2     JSR $D2AB
+//   $BF:D12D  B0 03        BCS $D132
+//   $BF:D12F  4C 19 CF     JMP $CF19
+//   $BF:D132  A6 82        LDX $82
+//   $BF:D134  BD 45 0D     LDA $0D45,X
+//   $BF:D137  C9 22 00     CMP #$0022
+//   $BF:D13A  D0 03        BNE $D13F
+//   $BF:D13C  4C DD CE     JMP $CEDD
+//   $BF:D13F  BD 75 13     LDA $1375,X
+//   $BF:D142  A8           TAY
+//   $BF:D143  88           DEY
+//   $BF:D144  88           DEY
+//   $BF:D145  A9 00 00     LDA #$0000
+//   $BF:D148  99 F5 16     STA $16F5,Y
+//   $BF:D14B  4C 4A D0     JMP $D04A
 #include "recomp_labels.h"
 #include "wram/shared.h"
 

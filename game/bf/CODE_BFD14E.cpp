@@ -3,10 +3,20 @@
 // (Sprite_ApplyVelocity), the animation tick and the removal outside the
 // normal window (CODE_BDF421); RTL. It never tests the terrain.
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry, and its calls push the kit's rule return address.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D14E  20 2B B1     JSR $B12B
+//   $BF:D151  22 8C B1 BF  JSL $BF:B18C
+//   $BF:D155  20 75 B0     JSR $B075
+//   $BF:D158  22 E1 80 BE  JSL $BE:80E1
+//   $BF:D15C  22 21 F4 BD  JSL $BD:F421
+//   $BF:D160  6B           RTL
 #include "recomp_labels.h"
 
 namespace CODE_BFD14E_ns {

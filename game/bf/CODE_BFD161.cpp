@@ -1,10 +1,15 @@
 // Jump stub of the ape-held keg's event path: JMP CODE_BFCF19 (the
 // animation tick ends the frame).
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D161  4C 19 CF     JMP $CF19
 #include "recomp_labels.h"
 
 namespace CODE_BFD161_ns {

@@ -4,10 +4,31 @@
 // collision-flag word, target X speed and X speed. X = the keg's slot
 // (CurrentSpriteSlot), Y unchanged; nothing of the keg changes.
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D195  A6 82        LDX $82
+//   $BF:D197  BD 69 0C     LDA $0C69,X
+//   $BF:D19A  59 69 0C     EOR $0C69,Y
+//   $BF:D19D  29 00 40     AND #$4000
+//   $BF:D1A0  59 69 0C     EOR $0C69,Y
+//   $BF:D1A3  99 69 0C     STA $0C69,Y
+//   $BF:D1A6  BD C1 0B     LDA $0BC1,X
+//   $BF:D1A9  18           CLC
+//   $BF:D1AA  69 10 00     ADC #$0010
+//   $BF:D1AD  99 C1 0B     STA $0BC1,Y
+//   $BF:D1B0  BD A5 12     LDA $12A5,X
+//   $BF:D1B3  99 A5 12     STA $12A5,Y
+//   $BF:D1B6  BD 25 0F     LDA $0F25,X
+//   $BF:D1B9  99 25 0F     STA $0F25,Y
+//   $BF:D1BC  BD 89 0E     LDA $0E89,X
+//   $BF:D1BF  99 89 0E     STA $0E89,Y
+//   $BF:D1C2  60           RTS
 #include "recomp_labels.h"
 #include "wram/shared.h"
 

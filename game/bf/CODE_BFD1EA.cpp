@@ -12,7 +12,29 @@
 // it); the JSL is at its given site, the other calls push the kit's rule
 // return address.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D1EA  A6 82        LDX $82
+//   $BF:D1EC  BD F1 0E     LDA $0EF1,X
+//   $BF:D1EF  48           PHA
+//   $BF:D1F0  22 1D CF BF  JSL $BF:CF1D
+//   $BF:D1F4  68           PLA
+//   $BF:D1F5  85 76        STA $76
+//   $BF:D1F7  20 57 D3     JSR $D357
+//   $BF:D1FA  90 14        BCC $D210
+//   $BF:D1FC  A5 76        LDA $76
+//   $BF:D1FE  49 FF FF     EOR #$FFFF
+//   $BF:D201  1A           INC A
+//   $BF:D202  C9 00 01     CMP #$0100
+//   $BF:D205  30 09        BMI $D210
+//   $BF:D207  4A           LSR A
+//   $BF:D208  9D F1 0E     STA $0EF1,X
+//   $BF:D20B  20 12 D2     JSR $D212
+//   $BF:D20E  38           SEC
+//   $BF:D20F  60           RTS
 #include "recomp_labels.h"
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"

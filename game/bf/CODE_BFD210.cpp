@@ -2,10 +2,16 @@
 // here (a tail jump), so the RTS returns to their caller. A, X and Y are
 // left alone.
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D210  18           CLC
+//   $BF:D211  60           RTS
 #include "recomp_labels.h"
 
 namespace CODE_BFD210_ns {

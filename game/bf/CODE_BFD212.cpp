@@ -3,10 +3,20 @@
 // X is $22; any other type stays silent. X is not reloaded: every caller
 // has the slot in it.
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D212  BD 45 0D     LDA $0D45,X
+//   $BF:D215  C9 22 00     CMP #$0022
+//   $BF:D218  D0 06        BNE $D220
+//   $BF:D21A  A9 02 00     LDA #$0002
+//   $BF:D21D  4C 0D FB     JMP $FB0D
+//   $BF:D220  60           RTS
 #include "recomp_labels.h"
 
 namespace CODE_BFD212_ns {

@@ -9,10 +9,54 @@
 // impact sound, carry set; a slower landing ends in CODE_BFD210. X = the
 // slot on return.
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry, and its calls push the kit's rule return address.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D221  A6 82        LDX $82
+//   $BF:D223  BD F1 0E     LDA $0EF1,X
+//   $BF:D226  48           PHA
+//   $BF:D227  BD A5 12     LDA $12A5,X
+//   $BF:D22A  29 01 01     AND #$0101
+//   $BF:D22D  C9 00 01     CMP #$0100
+//   $BF:D230  D0 03        BNE $D235
+//   $BF:D232  9E F1 0E     STZ $0EF1,X
+//   $BF:D235  A6 82        LDX $82
+//   $BF:D237  A9 B0 FF     LDA #$FFB0
+//   $BF:D23A  18           CLC
+//   $BF:D23B  7D F1 0E     ADC $0EF1,X
+//   $BF:D23E  10 08        BPL $D248
+//   $BF:D240  C9 00 F8     CMP #$F800
+//   $BF:D243  B0 03        BCS $D248
+//   $BF:D245  A9 00 F8     LDA #$F800
+//   $BF:D248  9D F1 0E     STA $0EF1,X
+//   $BF:D24B  A9 02 00     LDA #$0002
+//   $BF:D24E  A4 82        LDY $82
+//   $BF:D250  22 91 B1 BF  JSL $BF:B191
+//   $BF:D254  20 9A A8     JSR $A89A
+//   $BF:D257  20 7F FB     JSR $FB7F
+//   $BF:D25A  20 75 A5     JSR $A575
+//   $BF:D25D  22 E1 80 BE  JSL $BE:80E1
+//   $BF:D261  68           PLA
+//   $BF:D262  85 76        STA $76
+//   $BF:D264  20 57 D3     JSR $D357
+//   $BF:D267  90 14        BCC $D27D
+//   $BF:D269  A5 76        LDA $76
+//   $BF:D26B  49 FF FF     EOR #$FFFF
+//   $BF:D26E  1A           INC A
+//   $BF:D26F  C9 00 01     CMP #$0100
+//   $BF:D272  30 9C        BMI $D210
+//   $BF:D274  4A           LSR A
+//   $BF:D275  9D F1 0E     STA $0EF1,X
+//   $BF:D278  20 12 D2     JSR $D212
+//   $BF:D27B  38           SEC
+//   $BF:D27C  60           RTS
+//   $BF:D27D  18           CLC
+//   $BF:D27E  60           RTS
 #include "recomp_labels.h"
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"
@@ -65,12 +109,12 @@ KIT_EFFECT_BODY(rolling_step) {
     kit_pla16(cpu);                                                             // PLA
     kit_wr16(cpu, kit_dp_c(cpu, at, wram::ScratchPosition), cpu->a);           // STA $76
     KIT_EFFECT_JSR(lbl::CODE_BFD357);                                          // JSR $D357
-    if (!cpu->flag_c) {                                                        // BCS not taken
+    if (!cpu->flag_c) {                                                        // BCC $D27D
+        kit_charge_branch(cpu, at);
         kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x18, 0x60}));
         kit_clc(cpu);          // CLC
         KIT_RTS(0xBFD27E);     // RTS
     }
-    kit_charge_branch(cpu, at);
     // The landing bounce.
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x1A, 0xC9, 0x30}));
     kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::ScratchPosition)));   // LDA $76

@@ -4,7 +4,13 @@
 // Described by its steps without block addresses: it yields only at its
 // entry, and its call is the JSR at its own address.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D27F  20 83 D2     JSR $D283
+//   $BF:D282  6B           RTL
 #include "recomp_labels.h"
 
 namespace CODE_BFD27F_ns {

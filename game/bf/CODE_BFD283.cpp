@@ -5,7 +5,17 @@
 // Described by its steps without block addresses: it yields only at its
 // entry; its calls are the JSLs at their given sites.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D283  A0 85 89     LDY #$8985
+//   $BF:D286  22 2F 80 B5  JSL $B5:802F
+//   $BF:D28A  A0 53 8A     LDY #$8A53
+//   $BF:D28D  22 2F 80 B5  JSL $B5:802F
+//   $BF:D291  A0 67 8A     LDY #$8A67
+//   $BF:D294  22 2F 80 B5  JSL $B5:802F
 #include "recomp_labels.h"
 
 namespace CODE_BFD283_ns {

@@ -5,7 +5,16 @@
 // Described by its steps without block addresses: it yields only at its
 // entry; its calls are the JSLs at their given sites.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D298  A0 7B 8A     LDY #$8A7B
+//   $BF:D29B  22 2F 80 B5  JSL $B5:802F
+//   $BF:D29F  A0 8F 8A     LDY #$8A8F
+//   $BF:D2A2  22 2F 80 B5  JSL $B5:802F
+//   $BF:D2A6  60           RTS
 #include "recomp_labels.h"
 
 namespace CODE_BFD298_ns {

@@ -5,7 +5,13 @@
 // Described by its steps without block addresses: it yields only at its
 // entry, and its call is the JSR at its own address.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D2A7  20 B3 D2     JSR $D2B3
+//   $BF:D2AA  6B           RTL
 #include "recomp_labels.h"
 
 namespace CODE_BFD2A7_ns {

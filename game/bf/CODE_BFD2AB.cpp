@@ -4,7 +4,13 @@
 // Described by its steps without block addresses: it yields only at its
 // entry.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D2AB  A9 0D 00     LDA #$000D
+//   $BF:D2AE  80 03        BRA $D2B3
 #include "recomp_labels.h"
 
 namespace CODE_BFD2AB_ns {

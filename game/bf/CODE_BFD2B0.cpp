@@ -4,7 +4,12 @@
 // Described by its steps without block addresses: it yields only at its
 // entry.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D2B0  A9 03 00     LDA #$0003
 #include "recomp_labels.h"
 
 namespace CODE_BFD2B0_ns {

@@ -7,7 +7,7 @@
 // ($0200 / $FE00, sign kept); the contact effect of script $B5:884B is
 // spawned (CODE_B5802F, its failure ignored) and the carry set.
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry, and its calls push the kit's rule return address.
 //
 // precision: effect

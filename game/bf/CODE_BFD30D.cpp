@@ -8,10 +8,34 @@
 // and the flags reach the spawn entry so), and the hero gets no speed: its
 // own handling of event $0020 owns any knock-back.
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry, and its calls push the kit's rule return address.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D30D  A9 03 00     LDA #$0003
+//   $BF:D310  22 C8 A4 BB  JSL $BB:A4C8
+//   $BF:D314  A9 21 00     LDA #$0021
+//   $BF:D317  22 74 A5 BB  JSL $BB:A574
+//   $BF:D31B  B0 02        BCS $D31F
+//   $BF:D31D  18           CLC
+//   $BF:D31E  60           RTS
+//   $BF:D31F  A6 88        LDX $88
+//   $BF:D321  A9 20 00     LDA #$0020
+//   $BF:D324  9D 95 15     STA $1595,X
+//   $BF:D327  A4 82        LDY $82
+//   $BF:D329  B9 89 0E     LDA $0E89,Y
+//   $BF:D32C  10 05        BPL $D333
+//   $BF:D32E  A9 00 08     LDA #$0800
+//   $BF:D331  80 03        BRA $D336
+//   $BF:D333  A9 00 F8     LDA #$F800
+//   $BF:D336  A0 4B 88     LDY #$884B
+//   $BF:D339  22 2F 80 B5  JSL $B5:802F
+//   $BF:D33D  38           SEC
+//   $BF:D33E  60           RTS
 #include "recomp_labels.h"
 #include "wram/hitbox.h"
 #include "wram/shared.h"

@@ -3,10 +3,29 @@
 // clear, a wall contact that began in this frame. X = the slot, Y = the
 // whole flag word; A = 0, or 2 when bit 9 refused it.
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D33F  A6 82        LDX $82
+//   $BF:D341  BD A5 12     LDA $12A5,X
+//   $BF:D344  A8           TAY
+//   $BF:D345  29 02 00     AND #$0002
+//   $BF:D348  D0 02        BNE $D34C
+//   $BF:D34A  18           CLC
+//   $BF:D34B  60           RTS
+//   $BF:D34C  98           TYA
+//   $BF:D34D  EB           XBA
+//   $BF:D34E  29 02 00     AND #$0002
+//   $BF:D351  F0 02        BEQ $D355
+//   $BF:D353  18           CLC
+//   $BF:D354  60           RTS
+//   $BF:D355  38           SEC
+//   $BF:D356  60           RTS
 #include "recomp_labels.h"
 #include "wram/shared.h"
 

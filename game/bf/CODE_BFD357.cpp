@@ -3,10 +3,23 @@
 // and none in the pass before (the frame it lands). X = the slot, A = the
 // masked word, Y unchanged.
 //
-// Described by its steps without block or call-site addresses: it yields
+// Described by its steps without block addresses: it yields
 // only at its entry.
 //
+// Bytes reconstructed from the routine's steps: they fill the label's range
+// up to the next label and put the given sites and returns where they are.
+//
 // precision: effect
+//
+//   $BF:D357  A6 82        LDX $82
+//   $BF:D359  BD A5 12     LDA $12A5,X
+//   $BF:D35C  29 01 01     AND #$0101
+//   $BF:D35F  C9 01 00     CMP #$0001
+//   $BF:D362  F0 02        BEQ $D366
+//   $BF:D364  18           CLC
+//   $BF:D365  60           RTS
+//   $BF:D366  38           SEC
+//   $BF:D367  60           RTS
 #include "recomp_labels.h"
 #include "wram/shared.h"
 

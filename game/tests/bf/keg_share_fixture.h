@@ -32,6 +32,7 @@ using Names = std::vector<std::string>;
 constexpr uint16_t kKeg = 0x0012;
 constexpr uint16_t kLink = 0x1375;
 constexpr uint16_t kCountdown = 0x1491;
+constexpr uint16_t kFreeSlots = 0x1F80; // the spawn stub's count of free slots (a word no routine here uses)
 
 class KegShareTest : public routine_test::RoutineTest {
 protected:
@@ -84,14 +85,18 @@ protected:
         // Windows, removal, spawns, sounds.
         stub(lbl::CODE_BDF421, StubReturn::kRtl);
         stub(lbl::Sprite_Despawn, StubReturn::kRtl);
-        stub(lbl::CODE_B5802F, StubReturn::kRtl, [this](RecompCpu* cpu) {
-            cpu->flag_c = free_slots_ == 0;
-            if (free_slots_ > 0) --free_slots_;
+        // The spawn entry takes a free slot while the count in WRAM lasts
+        // (kept there so that every run starts from the same count).
+        stub(lbl::CODE_B5802F, StubReturn::kRtl, [](RecompCpu* cpu) {
+            const uint16_t free = get(cpu, kFreeSlots);
+            cpu->flag_c = free == 0;
+            if (free > 0) set(cpu, kFreeSlots, static_cast<uint16_t>(free - 1));
             kit_lda16(cpu, 0);
         });
         stub(lbl::Sound_QueueSFX, StubReturn::kRts);
 
         wram_word(wram::CurrentSpriteSlot, kKeg);
+        wram_word(kFreeSlots, 8);
         wram_word(wram::ActiveHeroSelector, 1);
         wram_word(wram::SpriteType + kKeg, 0x22);
         wram_word(wram::SpriteXSpeed + kKeg, 0x0180);
@@ -131,7 +136,6 @@ protected:
     bool event_ = false;         // the event routines took an event
     bool found_ = false;         // the searches found found_slot_
     uint16_t found_slot_ = 0;
-    int free_slots_ = 8;         // CODE_B5802F
     std::function<void(RecompCpu*)> step_; // the frame's movement (CODE_BFCF1D, terrain collision B)
 };
 

@@ -31,7 +31,8 @@ TEST_F(KegShareHitTest, SpriteTestKnocksTheFoundSpriteAway) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "slot " << c.slot << " keg speed " << c.keg_speed << " type " << c.type);
-        found_ = c.found, found_slot_ = c.slot, free_slots_ = c.free;
+        found_ = c.found, found_slot_ = c.slot;
+        wram_word(kFreeSlots, static_cast<uint16_t>(c.free));
         wram_word(wram::SpriteType + kKeg, c.type);
         wram_word(wram::SpriteXSpeed + kKeg, c.keg_speed);
         for (uint16_t s : {uint16_t{2}, uint16_t{4}, c.slot}) {
@@ -125,7 +126,7 @@ TEST_F(KegShareHitTest, BreakUpSpawnsTryEveryPiece) {
                           {lbl::CODE_BFD27F, true, 8, five}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.entry.name << " free " << c.free);
-        free_slots_ = c.free;
+        wram_word(kFreeSlots, static_cast<uint16_t>(c.free));
         Entry e;
         e.jsl = c.jsl;
         Outcome o = run_translated(c.entry, e);
