@@ -3,8 +3,8 @@
 // Anim_Advance ticks run for real on a small looping script); the keg's
 // carrier link names a hero slot, as the lifting action leaves it. The
 // state table comes with the cartridge, so the sweep's image has none: the
-// main routine's fixer fills it with the state routines written here and
-// keeps the state word in range. The animation starts, the terrain query,
+// main routine's fixer fills it with the ten state routines and keeps the
+// state word in range. The animation starts, the terrain query,
 // the speed approaches (whose rate table is cartridge data), the sounds, the
 // spawns, the placement mark, the shake and the window tests answer as
 // stubs, as they do in the fixtures. The keg's routines written from their
@@ -38,13 +38,14 @@ uint16_t keg_frame(RoutineSweep& t, Entry& e) {
 
 void frame(RoutineSweep& t, Entry& e) { keg_frame(t, e); }
 
-// The main routine: its table holds the written states, the state word one
+// The main routine: its table holds the ten states, the state word one
 // of them.
 void keg_main(RoutineSweep& t, Entry& e) {
     const uint16_t slot = keg_frame(t, e);
-    constexpr uint16_t kStates[] = {0xCEB2, 0xCEBF, 0xCEC6, 0xCF53, 0xD09E};
-    for (uint32_t i = 0; i < 5; ++i) t.fix_rom_word(0xBFCE9E + 2 * i, kStates[i]);
-    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 5));
+    constexpr uint16_t kStates[] = {0xCEB2, 0xCEBF, 0xCEC6, 0xCF53, 0xD09E,
+                                    0xD0DD, 0xD10C, 0xD11F, 0xD14E, 0xD164};
+    for (uint32_t i = 0; i < 10; ++i) t.fix_rom_word(0xBFCE9E + 2 * i, kStates[i]);
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 10));
 }
 
 constexpr const char* kFrame =
@@ -59,8 +60,8 @@ constexpr const char* kEffect =
     "a keg routine written from its steps, its listing complete (bytes reconstructed from the steps): swept "
     "on a keg's frame as the others (anim_world, a hero carrier, the same stubs), its dead stack left out";
 constexpr const char* kTable =
-    "the keg's main routine: its state table (cartridge data) holds the five state routines written here "
-    "and the state word is one of them; the frame as for its states";
+    "the keg's main routine: its state table (cartridge data) holds its ten state routines in address "
+    "order and the state word is one of them; the frame as for its states";
 
 const RuleFile kRules{
     {.label = "QVR1_NorSpr22_SteelKeg_Main", .why = kTable, .jsl = true, .dead_stack = true, .fix = keg_main},
