@@ -146,6 +146,11 @@ TEST_F(SteelKegPartnerTest, ReleasesThePartnerTowardTheActiveHero) {
         EXPECT_EQ(word(o, kCountdown + p), 0x0100);
         expect_every_yield_resumes(lbl::CODE_BFC9CA, Entry{});
     }
+    // The walk stops with the keg's slot pushed: after the animation start
+    // and after the jump set-up.
+    int held = 0;
+    for (const auto& p : yield_points(lbl::CODE_BFC9CA, Entry{})) held += p.block == 0xBFCA27 || p.block == 0xBFCA2A;
+    EXPECT_EQ(held, 2);
 }
 
 } // namespace
