@@ -1,0 +1,113 @@
+// Sweep rules of bank $BF: the steel keg's routines. Its routines run on
+// the sprite pass's JSL frame with the animation engine's world (their
+// Anim_Advance ticks run for real on a small looping script); the keg's
+// carrier link names a hero slot, as the lifting action leaves it. The
+// state table comes with the cartridge, so the sweep's image has none: the
+// main routine's fixer fills it with the ten state routines and keeps the
+// state word in range. The animation starts, the terrain query,
+// the speed approaches (whose rate table is cartridge data), the sounds, the
+// spawns, the placement mark, the shake and the window tests answer as
+// stubs, as they do in the fixtures. The keg's routines written from their
+// steps have complete listings (bytes reconstructed from the steps) and
+// are swept by their rules, with the dead stack below S left out.
+#include "sweep_fixers.h"
+#include "recomp_labels.h"
+
+#include <cstdint>
+
+namespace routine_sweep {
+namespace {
+
+uint16_t keg_frame(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = anim_world(t, e);
+    e.x = e.y = slot;
+    t.fix_wram_word(0x1375 + slot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
+    t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
+    t.fix_stub(lbl::Collision_GetSurfaceYAtPoint, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFFB2B, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_B58000, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFB191, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFB18C, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BE96FA, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BCBC37, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BDF7D0, StubReturn::kRtl);
+    return slot;
+}
+
+void frame(RoutineSweep& t, Entry& e) { keg_frame(t, e); }
+
+// The main routine: its table holds the ten states, the state word one
+// of them.
+void keg_main(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = keg_frame(t, e);
+    constexpr uint16_t kStates[] = {0xCEB2, 0xCEBF, 0xCEC6, 0xCF53, 0xD09E,
+                                    0xD0DD, 0xD10C, 0xD11F, 0xD14E, 0xD164};
+    for (uint32_t i = 0; i < 10; ++i) t.fix_rom_word(0xBFCE9E + 2 * i, kStates[i]);
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 10));
+}
+
+constexpr const char* kFrame =
+    "a keg routine of the pass's JSL frame: D = 0, a slot in DP $82, X and Y and its animation script as the "
+    "engine has them (anim_world), the carrier link a hero slot; the animation starts, terrain query, "
+    "speed approaches, sounds, spawns, placement mark, shake and window test answer as stubs; the dead "
+    "stack is left out, since the keg's routines written from their steps push the kit's return addresses";
+constexpr const char* kCall =
+    "a keg helper called by JSR on a keg's frame: the slot and the engine's world as for the states "
+    "(anim_world), the carrier link a hero slot; the same stubs";
+constexpr const char* kEffect =
+    "a keg routine written from its steps, its listing complete (bytes reconstructed from the steps): swept "
+    "on a keg's frame as the others (anim_world, a hero carrier, the same stubs), its dead stack left out";
+constexpr const char* kTable =
+    "the keg's main routine: its state table (cartridge data) holds its ten state routines in address "
+    "order and the state word is one of them; the frame as for its states";
+
+const RuleFile kRules{
+    {.label = "QVR1_NorSpr22_SteelKeg_Main", .why = kTable, .jsl = true, .dead_stack = true, .fix = keg_main},
+    {.label = "CODE_BFCEB2", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFCEBF", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFCEC6", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFCF08", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFCF0A", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFCF19", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFCF1D", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFCF32", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFCF39", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFCF42", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFCF53", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFD044", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFD04A", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFD06E", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFD08B", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFD09E", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFD08F", .why = kCall, .fix = frame},
+    {.label = "CODE_BFCD16", .why = kCall, .fix = frame},
+    {.label = "CODE_BFCD72", .why = kCall, .fix = frame},
+    {.label = "CODE_BFC9CA", .why = kCall, .fix = frame},
+    {.label = "CODE_BFCA46", .why = kCall, .fix = frame},
+    {.label = "CODE_BFD0DD", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD10C", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD11F", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD14E", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD161", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD164", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD27F", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD2A7", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD195", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD1C3", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD1EA", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD210", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD212", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD221", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD283", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD298", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD2AB", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD2B0", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD30D", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD33F", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD357", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},
+};
+
+} // namespace
+} // namespace routine_sweep
