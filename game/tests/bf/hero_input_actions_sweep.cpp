@@ -167,7 +167,11 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr3F_FishInQVHousePicture_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr5F_UnknownSprite_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr60_UnknownSprite_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr5E_RevealedItem_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr5E_RevealedItem_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL: the revealed item's state dispatcher it "
+            "jumps to takes a seeded state word as its table index, so it answers as a stub",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6BC48, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr5D_CameraObject_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr5C_FuelCan_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr0E_NutThrowingBaldwing_Main", .why = kJml, .jsl = true},
