@@ -1,5 +1,7 @@
-// Instruction steps of the boss behaviour routines of $B6:E49D-$B6:EB44 that are
-// described by their effect, one helper per 65816 instruction at 16-bit A, X and Y:
+// Instruction steps of the boss behaviour routines of bank $B6 (the placement
+// boss, the step-script boss, the dash and rise-and-exit sub-machines and the flying
+// vulture) that are described by their effect, one helper per 65816 instruction at
+// 16-bit A, X and Y:
 // each charges its opcode's cycles (with the direct-page and page-crossing cycles of
 // its operand) and does what the instruction does through the kit's helpers, so that
 // an effect body reads as the routine's steps in order. A branch helper charges the
@@ -106,6 +108,7 @@ inline void sta_abs(Cpu* cpu, uint32_t e, uint16_t a) { op(cpu, e, 0x8D); kit_wr
 inline void sta_x(Cpu* cpu, uint32_t e, uint16_t a) { op(cpu, e, 0x9D); kit_wr16(cpu, kit_abs_x(cpu, a), cpu->a); }
 inline void sta_y(Cpu* cpu, uint32_t e, uint16_t a) { op(cpu, e, 0x99); kit_wr16(cpu, kit_abs_y(cpu, a), cpu->a); }
 inline void stx_abs(Cpu* cpu, uint32_t e, uint16_t a) { op(cpu, e, 0x8E); kit_wr16(cpu, kit_abs(cpu, a), cpu->x); }
+inline void sty_abs(Cpu* cpu, uint32_t e, uint16_t a) { op(cpu, e, 0x8C); kit_wr16(cpu, kit_abs(cpu, a), cpu->y); }
 inline void stx_dp(Cpu* cpu, uint32_t e, uint16_t off) { op(cpu, e, 0x86); kit_wr16(cpu, kit_dp_c(cpu, e, off), cpu->x); }
 inline void stz_dp(Cpu* cpu, uint32_t e, uint16_t off) { op(cpu, e, 0x64); kit_wr16(cpu, kit_dp_c(cpu, e, off), 0); }
 inline void stz_x(Cpu* cpu, uint32_t e, uint16_t a) { op(cpu, e, 0x9E); kit_wr16(cpu, kit_abs_x(cpu, a), 0); }
@@ -143,6 +146,8 @@ inline void sec(Cpu* cpu, uint32_t e) { op(cpu, e, 0x38); kit_sec(cpu); }
 
 // Transfers and the stack.
 inline void tax(Cpu* cpu, uint32_t e) { op(cpu, e, 0xAA); kit_tax16(cpu); }
+inline void txy(Cpu* cpu, uint32_t e) { op(cpu, e, 0x9B); kit_txy16(cpu); }
+inline void xba(Cpu* cpu, uint32_t e) { op(cpu, e, 0xEB); kit_xba(cpu); }
 inline void tay(Cpu* cpu, uint32_t e) { op(cpu, e, 0xA8); kit_tay16(cpu); }
 inline void tya(Cpu* cpu, uint32_t e) { op(cpu, e, 0x98); kit_tya16(cpu); }
 inline void tyx(Cpu* cpu, uint32_t e) { op(cpu, e, 0xBB); kit_tyx16(cpu); }

@@ -1,6 +1,7 @@
-// Sweep rules of bank $B6: the placement boss, the bouncing projectile and
-// the step-script boss (their states, the hit check, the movement step, the
-// spawns and the draw-order placement). They run in the sprite pass on the
+// Sweep rules of bank $B6: the placement boss, the bouncing projectile, the
+// step-script boss (their states, the hit check, the movement step, the
+// spawns and the draw-order placement), the boss's dash and rise-and-exit
+// sub-machines and the flying vulture. They run in the sprite pass on the
 // current sprite's slot, entered by the dispatchers' jumps with Y = that
 // slot. The animation engine, the spawn entries, the contact tests, the
 // velocity approaches, the sound entries, the random step and the removal
@@ -31,6 +32,12 @@ void sub_state_tables(RoutineSweep& t) {
     for (int i = 0; i < 10; ++i) t.fix_rom_word(0xB6E2C9 + 2u * i, static_cast<uint16_t>(placement[i]->addr));
     for (int i = 0; i < 2; ++i) t.fix_rom_word(0xB6E6D8 + 2u * i, static_cast<uint16_t>(projectile[i]->addr));
     for (int i = 0; i < 21; ++i) t.fix_rom_word(0xB6E7EC + 2u * i, static_cast<uint16_t>(script[i]->addr));
+    const KitLabel* dash[] = {&lbl::CODE_B6EF35, &lbl::CODE_B6EFA2, &lbl::CODE_B6EFC4, &lbl::CODE_B6EFEB};
+    const KitLabel* rise[] = {&lbl::CODE_B6F044, &lbl::CODE_B6F054, &lbl::CODE_B6F06C, &lbl::CODE_B6F0A3};
+    for (int i = 0; i < 4; ++i) t.fix_rom_word(0xB6EF2D + 2u * i, static_cast<uint16_t>(dash[i]->addr));
+    for (int i = 0; i < 4; ++i) t.fix_rom_word(0xB6F03C + 2u * i, static_cast<uint16_t>(rise[i]->addr));
+    t.fix_rom_word(0xB686D8, static_cast<uint16_t>(lbl::CODE_B686DC.addr));
+    t.fix_rom_word(0xB686DA, static_cast<uint16_t>(lbl::CODE_B686F5.addr));
 }
 
 // The fight's world: the sprite code's world, the controller, hitter and
@@ -45,9 +52,12 @@ void fight_world(RoutineSweep& t, Entry& e, const KitLabel* self = nullptr) {
                               &lbl::CODE_B5801C, &lbl::Sprite_Despawn, &lbl::Sound_QueueSFX_Far,
                               &lbl::Sound_QueueSFX_Alt_Far, &lbl::CODE_BFFA4D, &lbl::Player_GetIndexOffset_Far})
         t.fix_stub(*l, StubReturn::kRtl);
+    for (const KitLabel* l : {&lbl::Player_CallStateRoutine_Far, &lbl::CODE_BDF4EE, &lbl::CODE_BE96FA})
+        t.fix_stub(*l, StubReturn::kRtl);
     for (const KitLabel* l : {&lbl::Sprite_ApplyVelocity_Map, &lbl::CODE_B6DA26, &lbl::CODE_B6F006,
                               &lbl::CODE_B6FB74, &lbl::CODE_B6E49D, &lbl::CODE_B6E592, &lbl::CODE_B6E58B,
-                              &lbl::CODE_B6E61D, &lbl::CODE_B6E775})
+                              &lbl::CODE_B6E61D, &lbl::CODE_B6E775, &lbl::CODE_B6EFEC, &lbl::CODE_B6F012,
+                              &lbl::CODE_B6E15F, &lbl::CODE_B68705})
         if (l != self) t.fix_stub(*l, StubReturn::kRts);
     const uint16_t ctrl = main_slot(t);
     t.fix_wram_word(0x0DED + slot, ctrl);
@@ -81,6 +91,19 @@ void placement_support(RoutineSweep& t, Entry& e) {
 void projectile_state(RoutineSweep& t, Entry& e) {
     fight_world(t, e);
     t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 2));
+}
+void four_states(RoutineSweep& t, Entry& e) {
+    fight_world(t, e);
+    t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 4));
+}
+template <const KitLabel& Self>
+void four_states_support(RoutineSweep& t, Entry& e) {
+    fight_world(t, e, &Self);
+    t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 4));
+}
+void vulture_state(RoutineSweep& t, Entry& e) {
+    fight_world(t, e);
+    t.fix_wram_word(0x1029 + e.y, static_cast<uint16_t>(t.rng_() % 2));
 }
 void script_state(RoutineSweep& t, Entry& e) {
     fight_world(t, e);
@@ -137,6 +160,28 @@ const RuleFile kRules{
     {.label = "CODE_B6EAAA", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
     {.label = "CODE_B6EB23", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
     {.label = "CODE_B6EB31", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6EF25", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6EF35", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6EFA2", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6EFC4", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6EFEB", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6EFEC", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = four_states_support<lbl::CODE_B6EFEC>},
+    {.label = "CODE_B6F006", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = four_states_support<lbl::CODE_B6F006>},
+    {.label = "CODE_B6F012", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = four_states_support<lbl::CODE_B6F012>},
+    {.label = "CODE_B6F02C", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6F034", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6F044", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6F054", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6F06C", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6F0A3", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B686CD", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = vulture_state},
+    {.label = "CODE_B686DC", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = vulture_state},
+    {.label = "CODE_B686F5", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = vulture_state},
+    {.label = "CODE_B68705", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = four_states_support<lbl::CODE_B68705>},
 };
 
 } // namespace
