@@ -47,7 +47,11 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr4E_LightningBolt_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr36_SnowflakeSpawner_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr3E_Snowflake_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr4F_FlyingBaldwing_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr4F_FlyingBaldwing_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; that "
+            "body jumps through a ROM state table the image leaves empty, so it answers as a stub",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B686CD, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr50_TossmonkSimia_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr51_Minecart_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr53_Finbiter_Main", .why = kSeaWhy, .jsl = true, .fix = sea_creature_body},

@@ -1,0 +1,30 @@
+// Step-script boss, hold with blink: Anim_Advance (long call), then the
+// blink step CODE_B6DA26 on the slot Anim_Advance leaves in X (its carry not
+// used). RTL; the sub-state does not change here.
+//
+// Described by its steps without block addresses: it yields only at its
+// entry, holds the yield barrier while it runs and calls by the kit's rule
+// (effect form). The bytes below are reconstructed from the steps for the
+// interpreter's runs; they reach CODE_B6E8D0 exactly.
+//
+// precision: effect
+//
+//   $B6:E8C8  22 E1 80 BE  JSL $BE:80E1
+//   $B6:E8CC  20 26 DA     JSR $DA26
+//   $B6:E8CF  6B           RTL
+#include "recomp_labels.h"
+#include "boss_iii_steps.h"
+
+namespace CODE_B6E8C8_ns {
+
+KIT_EFFECT_BODY(hold_blink) {
+    B3_JSL(lbl::Anim_Advance);
+    B3_JSR(lbl::CODE_B6DA26);
+    B3_RTL();
+}
+
+} // namespace CODE_B6E8C8_ns
+
+int CODE_B6E8C8_M0X0(RecompCpu* cpu) {
+    return kit_run_effect(cpu, "CODE_B6E8C8_M0X0", 0xB6E8C8, CODE_B6E8C8_ns::hold_blink);
+}

@@ -1,0 +1,188 @@
+// Sweep rules of bank $B6: the placement boss, the bouncing projectile, the
+// step-script boss (their states, the hit check, the movement step, the
+// spawns and the draw-order placement), the boss's dash and rise-and-exit
+// sub-machines and the flying vulture. They run in the sprite pass on the
+// current sprite's slot, entered by the dispatchers' jumps with Y = that
+// slot. The animation engine, the spawn entries, the contact tests, the
+// velocity approaches, the sound entries, the random step and the removal
+// services answer as stubs (their own sweeps cover them): run for real on a
+// seeded slot they read scripts and tables from seeded WRAM. The effect-form
+// routines carry complete listings and are swept with the dead stack left
+// out.
+#include "sweep_fixers.h"
+#include "wram/shared.h"
+
+namespace routine_sweep {
+namespace {
+
+uint16_t main_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)); }
+
+// The three sub-state tables hold their states in address order.
+void sub_state_tables(RoutineSweep& t) {
+    const KitLabel* placement[] = {&lbl::CODE_B6E2DD, &lbl::CODE_B6E2F6, &lbl::CODE_B6E3A2, &lbl::CODE_B6E3C5,
+                                   &lbl::CODE_B6E3E3, &lbl::CODE_B6E40D, &lbl::CODE_B6E42D, &lbl::CODE_B6E43A,
+                                   &lbl::CODE_B6E441, &lbl::CODE_B6E463};
+    const KitLabel* projectile[] = {&lbl::CODE_B6E6DC, &lbl::CODE_B6E75C};
+    const KitLabel* script[] = {&lbl::CODE_B6E816, &lbl::CODE_B6E826, &lbl::CODE_B6E83C, &lbl::CODE_B6E87E,
+                                &lbl::CODE_B6E88C, &lbl::CODE_B6E8C8, &lbl::CODE_B6E8D0, &lbl::CODE_B6E90A,
+                                &lbl::CODE_B6E92A, &lbl::CODE_B6E932, &lbl::CODE_B6E996, &lbl::CODE_B6E9B1,
+                                &lbl::CODE_B6EA0A, &lbl::CODE_B6EA63, &lbl::CODE_B6EA7B, &lbl::CODE_B6EA7F,
+                                &lbl::CODE_B6EA94, &lbl::CODE_B6EAA6, &lbl::CODE_B6EAAA, &lbl::CODE_B6EB23,
+                                &lbl::CODE_B6EB31};
+    for (int i = 0; i < 10; ++i) t.fix_rom_word(0xB6E2C9 + 2u * i, static_cast<uint16_t>(placement[i]->addr));
+    for (int i = 0; i < 2; ++i) t.fix_rom_word(0xB6E6D8 + 2u * i, static_cast<uint16_t>(projectile[i]->addr));
+    for (int i = 0; i < 21; ++i) t.fix_rom_word(0xB6E7EC + 2u * i, static_cast<uint16_t>(script[i]->addr));
+    const KitLabel* dash[] = {&lbl::CODE_B6EF35, &lbl::CODE_B6EFA2, &lbl::CODE_B6EFC4, &lbl::CODE_B6EFEB};
+    const KitLabel* rise[] = {&lbl::CODE_B6F044, &lbl::CODE_B6F054, &lbl::CODE_B6F06C, &lbl::CODE_B6F0A3};
+    for (int i = 0; i < 4; ++i) t.fix_rom_word(0xB6EF2D + 2u * i, static_cast<uint16_t>(dash[i]->addr));
+    for (int i = 0; i < 4; ++i) t.fix_rom_word(0xB6F03C + 2u * i, static_cast<uint16_t>(rise[i]->addr));
+    t.fix_rom_word(0xB686D8, static_cast<uint16_t>(lbl::CODE_B686DC.addr));
+    t.fix_rom_word(0xB686DA, static_cast<uint16_t>(lbl::CODE_B686F5.addr));
+}
+
+// The fight's world: the sprite code's world, the controller, hitter and
+// watched slots main slots, the controller's list in bank $B6 and its step
+// record a short one at $B6:EB45, the draw-order list holding every offset
+// once with both slots among positions 0-$30, and the services as stubs.
+void fight_world(RoutineSweep& t, Entry& e, const KitLabel* self = nullptr) {
+    const uint16_t slot = support_world(t, e);
+    for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::Anim_Start, &lbl::CODE_BFB1CD, &lbl::CODE_BFB21B,
+                              &lbl::CODE_BFC6EE, &lbl::CODE_BFC6C9, &lbl::CODE_BFC703, &lbl::CODE_BFFA85,
+                              &lbl::CODE_BDF421, &lbl::CODE_BFFB78, &lbl::CODE_B6FC74, &lbl::CODE_B5804C,
+                              &lbl::CODE_B5801C, &lbl::Sprite_Despawn, &lbl::Sound_QueueSFX_Far,
+                              &lbl::Sound_QueueSFX_Alt_Far, &lbl::CODE_BFFA4D, &lbl::Player_GetIndexOffset_Far})
+        t.fix_stub(*l, StubReturn::kRtl);
+    for (const KitLabel* l : {&lbl::Player_CallStateRoutine_Far, &lbl::CODE_BDF4EE, &lbl::CODE_BE96FA})
+        t.fix_stub(*l, StubReturn::kRtl);
+    for (const KitLabel* l : {&lbl::Sprite_ApplyVelocity_Map, &lbl::CODE_B6DA26, &lbl::CODE_B6F006,
+                              &lbl::CODE_B6FB74, &lbl::CODE_B6E49D, &lbl::CODE_B6E592, &lbl::CODE_B6E58B,
+                              &lbl::CODE_B6E61D, &lbl::CODE_B6E775, &lbl::CODE_B6EFEC, &lbl::CODE_B6F012,
+                              &lbl::CODE_B6E15F, &lbl::CODE_B68705})
+        if (l != self) t.fix_stub(*l, StubReturn::kRts);
+    const uint16_t ctrl = main_slot(t);
+    t.fix_wram_word(0x0DED + slot, ctrl);
+    t.fix_wram_word(0x15C9 + slot, main_slot(t));
+    t.fix_wram_word(0x14F9 + slot, main_slot(t));
+    t.fix_wram_word(0x1375 + ctrl, main_slot(t));
+    t.fix_wram_word(0x1491 + ctrl, 0x00B6);
+    t.fix_wram_word(0x145D + ctrl, static_cast<uint16_t>(0x8000 + (t.rng_() & 0x7FFE)));
+    t.fix_wram_word(0x116D + ctrl, 0x0000);
+    t.fix_rom_word(0xB6EB45, 0x1105);
+    t.fix_rom_word(0xB6EB47, t.rand16());
+    t.fix_rom_word(0xB6EB49, 0x0000);
+    t.fix_rom_word(0xB6EB4B, 0x0000);
+    for (uint16_t n = 0; n <= 0x32; n += 2) t.fix_wram_word(0x0AB1 + n, n);
+    t.fix_wram_word(0x0AB1, 0x0032); // slot $32 at position 0, slot 0 at $32
+    t.fix_wram_word(0x0AB1 + 0x32, 0x0000);
+    t.fix_wram_word(wram::SpawnedSpriteSlot, main_slot(t));
+    sub_state_tables(t);
+}
+
+void placement_state(RoutineSweep& t, Entry& e) {
+    fight_world(t, e);
+    t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 10));
+}
+// A support routine of the placement boss, with the others as stubs.
+template <const KitLabel& Self>
+void placement_support(RoutineSweep& t, Entry& e) {
+    fight_world(t, e, &Self);
+    t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 10));
+}
+void projectile_state(RoutineSweep& t, Entry& e) {
+    fight_world(t, e);
+    t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 2));
+}
+void four_states(RoutineSweep& t, Entry& e) {
+    fight_world(t, e);
+    t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 4));
+}
+template <const KitLabel& Self>
+void four_states_support(RoutineSweep& t, Entry& e) {
+    fight_world(t, e, &Self);
+    t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 4));
+}
+void vulture_state(RoutineSweep& t, Entry& e) {
+    fight_world(t, e);
+    t.fix_wram_word(0x1029 + e.y, static_cast<uint16_t>(t.rng_() % 2));
+}
+void script_state(RoutineSweep& t, Entry& e) {
+    fight_world(t, e);
+    t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 21));
+}
+
+constexpr const char* kState = "a boss state on the current sprite's slot; engine, spawns, contact tests and movement stubbed";
+constexpr const char* kEffect = "an effect-form boss routine with a complete listing on the current sprite's slot; services stubbed";
+
+const RuleFile kRules{
+    {.label = "CODE_B6E2C1", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E2DD", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E2F6", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E3A2", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E3C5", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E3E3", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E40D", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E42D", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E43A", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E441", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E463", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E6B6", .why = kState, .jsl = true, .fix = projectile_state},
+    {.label = "CODE_B6E6DC", .why = kState, .jsl = true, .fix = projectile_state},
+    {.label = "CODE_B6E75C", .why = kState, .jsl = true, .fix = projectile_state},
+    {.label = "CODE_B6E49D", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = placement_support<lbl::CODE_B6E49D>},
+    {.label = "CODE_B6E58B", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = placement_support<lbl::CODE_B6E58B>},
+    {.label = "CODE_B6E592", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = placement_support<lbl::CODE_B6E592>},
+    {.label = "CODE_B6E61D", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = placement_support<lbl::CODE_B6E61D>},
+    {.label = "CODE_B6E775", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = placement_support<lbl::CODE_B6E775>},
+    {.label = "CODE_B6E7D9", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E816", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E826", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E83C", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E87E", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E88C", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E8C8", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E8D0", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E90A", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E92A", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E932", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E996", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6E9B1", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6EA0A", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6EA63", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6EA7B", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6EA7F", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6EA94", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6EAA6", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6EAAA", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6EB23", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6EB31", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = script_state},
+    {.label = "CODE_B6EF25", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6EF35", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6EFA2", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6EFC4", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6EFEB", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6EFEC", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = four_states_support<lbl::CODE_B6EFEC>},
+    {.label = "CODE_B6F006", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = four_states_support<lbl::CODE_B6F006>},
+    {.label = "CODE_B6F012", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = four_states_support<lbl::CODE_B6F012>},
+    {.label = "CODE_B6F02C", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6F034", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6F044", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6F054", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6F06C", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B6F0A3", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = four_states},
+    {.label = "CODE_B686CD", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = vulture_state},
+    {.label = "CODE_B686DC", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = vulture_state},
+    {.label = "CODE_B686F5", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = vulture_state},
+    {.label = "CODE_B68705", .why = kEffect, .dead_stack = true, .effect = true,
+     .fix = four_states_support<lbl::CODE_B68705>},
+};
+
+} // namespace
+} // namespace routine_sweep
