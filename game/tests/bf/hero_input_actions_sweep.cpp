@@ -14,6 +14,7 @@ namespace routine_sweep {
 // the type stubs below jump to (game/tests/b6/small_objects_iii_sweep.cpp).
 void checkpoint_barrel_main(RoutineSweep& t, Entry& e);
 void parrot_buddy_main(RoutineSweep& t, Entry& e);
+void timer_main(RoutineSweep& t, Entry& e);
 
 namespace {
 
@@ -137,7 +138,7 @@ const RuleFile kRules{
     {.label = "CODE_BFBD4F", .why = kWhy, .jsl = true, .fix = hero_world},
     {.label = "QVR1_NorSpr76_LargeAnimalBuddyToken_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr74_GiantBanana_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr72_Timer_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr72_Timer_Main", .why = kJmlTable, .jsl = true, .fix = timer_main},
     {.label = "QVR1_NorSpr4A_CheckpointBarrel_Main", .why = kJmlTable, .jsl = true, .fix = checkpoint_barrel_main},
     {.label = "QVR1_NorSpr0D_Lanternbird_Main", .why = kJmlTable, .jsl = true, .fix = parrot_buddy_main},
     {.label = "QVR1_NorSpr70_CurrentWorldBoss_Main", .why = kJml, .jsl = true},
