@@ -1,4 +1,5 @@
-// Sweep rules of bank $B6: the timer sprite and its type stub. They run on
+// Sweep rules of bank $B6: the timer sprite, the large animal-buddy token
+// and the giant banana, with their type stubs. They run on
 // the sprite pass's JSL frame with D = 0 and a slot in DP $82; the state
 // table comes with the cartridge, so the fixer fills it with the state
 // routines written here and keeps the state word in range; the partner's
@@ -39,6 +40,34 @@ void timer_main(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 6));
 }
 
+// The large token's and the giant banana's dispatchers, for their own rows
+// and their type stubs' rows: the state tables hold the routines written
+// here and the state word is one of them; the hitbox and contact tests, the
+// spawn, the random step, the sounds, the slot release, the progress
+// record, the terrain step and the screen shake answer as stubs.
+void large_token_main(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = timer_frame(t, e);
+    const uint16_t states[] = {0xFA36, 0xFA7D, 0xFAC7, 0xFAEC};
+    for (uint32_t i = 0; i < 4; ++i) t.fix_rom_word(0xB6FA2E + 2 * i, states[i]);
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 4));
+    t.fix_stub(lbl::Sprite_ComputeHitbox, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BBA574, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFFA4D, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Alt_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::Sprite_Despawn, StubReturn::kRtl);
+}
+
+void giant_banana_main(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = timer_frame(t, e);
+    const uint16_t states[] = {0xFBB8, 0xFBC7, 0xFBE7, 0xFBF2};
+    for (uint32_t i = 0; i < 4; ++i) t.fix_rom_word(0xB6FBB0 + 2 * i, states[i]);
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 4));
+    t.fix_stub(lbl::CODE_BCB912, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFFB78, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BE96FA, StubReturn::kRtl);
+}
+
 namespace {
 
 constexpr const char* kFrame =
@@ -48,7 +77,13 @@ constexpr const char* kTable =
     "the timer's dispatcher: its state table (cartridge data) holds the six state routines written here and the "
     "state word is one of them; the frame as for its states";
 
+constexpr const char* kOtherTable =
+    "a dispatcher of the large token or the giant banana: its state table (cartridge data) holds the four state "
+    "routines written here and the state word is one of them; its callees outside the type answer as stubs";
+
 const RuleFile kRules{
+    {.label = "CODE_B6FA24", .why = kOtherTable, .jsl = true, .fix = large_token_main},
+    {.label = "CODE_B6FBA6", .why = kOtherTable, .jsl = true, .fix = giant_banana_main},
     {.label = "CODE_B6F82F", .why = kTable, .jsl = true, .fix = timer_main},
     {.label = "CODE_B6F845", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F850", .why = kFrame, .jsl = true, .fix = frame},
