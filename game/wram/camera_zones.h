@@ -26,6 +26,7 @@ inline constexpr uint16_t CameraZoneOffset = 0x1E0F;     // the current camera z
 inline constexpr uint16_t CameraLinkGateFlags = 0x1E11;  // only the low byte meets a link's mask
 inline constexpr uint16_t CameraZoneSaved = 0x1E12;      // byte: the zone a mask gate last passed in
 inline constexpr uint16_t BuddyTokenDisplaySlot = 0x1E27; // 0 none, else the token sprite's slot
+inline constexpr uint16_t TokenKindCounters = 0x0571;    // four bytes: the tokens of each kind, cycling 1, 2, 3
 inline constexpr uint16_t TimerDisplaySlot = 0x1E2D;     // 0 none, else the timer sprite's slot
 inline constexpr uint32_t ColourArrays = 0x7F36B5;       // the first colour array (the level start clears 38 bytes)
 

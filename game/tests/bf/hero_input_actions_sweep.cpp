@@ -18,6 +18,11 @@ void parrot_buddy_main(RoutineSweep& t, Entry& e);
 // (game/tests/b6/small_objects_i_sweep.cpp).
 void light_switch_barrel_main(RoutineSweep& t, Entry& e);
 void light_gimmick_controller_main(RoutineSweep& t, Entry& e);
+// Those of the timer, the large token and the giant banana
+// (game/tests/b6/timer_lift_sweep.cpp).
+void timer_main(RoutineSweep& t, Entry& e);
+void large_token_main(RoutineSweep& t, Entry& e);
+void giant_banana_main(RoutineSweep& t, Entry& e);
 
 namespace {
 
@@ -139,9 +144,9 @@ const RuleFile kRules{
     {.label = "CODE_BFBCD7", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFBC9A", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFBD4F", .why = kWhy, .jsl = true, .fix = hero_world},
-    {.label = "QVR1_NorSpr76_LargeAnimalBuddyToken_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr74_GiantBanana_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr72_Timer_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr76_LargeAnimalBuddyToken_Main", .why = kJmlTable, .jsl = true, .fix = large_token_main},
+    {.label = "QVR1_NorSpr74_GiantBanana_Main", .why = kJmlTable, .jsl = true, .fix = giant_banana_main},
+    {.label = "QVR1_NorSpr72_Timer_Main", .why = kJmlTable, .jsl = true, .fix = timer_main},
     {.label = "QVR1_NorSpr4A_CheckpointBarrel_Main", .why = kJmlTable, .jsl = true, .fix = checkpoint_barrel_main},
     {.label = "QVR1_NorSpr0D_Lanternbird_Main", .why = kJmlTable, .jsl = true, .fix = parrot_buddy_main},
     {.label = "QVR1_NorSpr70_CurrentWorldBoss_Main", .why = kJml, .jsl = true},

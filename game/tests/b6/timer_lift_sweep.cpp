@@ -1,0 +1,98 @@
+// Sweep rules of bank $B6: the timer sprite, the large animal-buddy token
+// and the giant banana, with their type stubs. They run on
+// the sprite pass's JSL frame with D = 0 and a slot in DP $82; the state
+// table comes with the cartridge, so the fixer fills it with the state
+// routines written here and keeps the state word in range; the partner's
+// link is a slot offset. The spawn, the sound entries and the lives display
+// answer as stubs, as they do in the fixtures.
+#include "sweep_fixers.h"
+#include "recomp_labels.h"
+#include "wram/shared.h"
+
+#include <cstdint>
+
+namespace routine_sweep {
+namespace {
+
+uint16_t timer_frame(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t slot = anim_slot(t);
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(0x14C5 + slot, anim_slot(t));
+    e.y = slot;
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B6A804, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B6A84B, StubReturn::kRtl);
+    return slot;
+}
+
+void frame(RoutineSweep& t, Entry& e) { timer_frame(t, e); }
+
+} // namespace
+
+// The timer's type stub of bank $BF jumps into the dispatcher; its row (in
+// game/tests/bf/hero_input_actions_sweep.cpp) uses this.
+void timer_main(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = timer_frame(t, e);
+    const uint16_t states[] = {0xF845, 0xF850, 0xF888, 0xF89A, 0xF89B, 0xF90C};
+    for (uint32_t i = 0; i < 6; ++i) t.fix_rom_word(0xB6F839 + 2 * i, states[i]);
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 6));
+}
+
+// The large token's and the giant banana's dispatchers, for their own rows
+// and their type stubs' rows: the state tables hold the routines written
+// here and the state word is one of them; the hitbox and contact tests, the
+// spawn, the random step, the sounds, the slot release, the progress
+// record, the terrain step and the screen shake answer as stubs.
+void large_token_main(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = timer_frame(t, e);
+    const uint16_t states[] = {0xFA36, 0xFA7D, 0xFAC7, 0xFAEC};
+    for (uint32_t i = 0; i < 4; ++i) t.fix_rom_word(0xB6FA2E + 2 * i, states[i]);
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 4));
+    t.fix_stub(lbl::Sprite_ComputeHitbox, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BBA574, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFFA4D, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Alt_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::Sprite_Despawn, StubReturn::kRtl);
+}
+
+void giant_banana_main(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = timer_frame(t, e);
+    const uint16_t states[] = {0xFBB8, 0xFBC7, 0xFBE7, 0xFBF2};
+    for (uint32_t i = 0; i < 4; ++i) t.fix_rom_word(0xB6FBB0 + 2 * i, states[i]);
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 4));
+    t.fix_stub(lbl::CODE_BCB912, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFFB78, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BE96FA, StubReturn::kRtl);
+}
+
+namespace {
+
+constexpr const char* kFrame =
+    "a timer state on the sprite pass's JSL frame: D = 0, a slot in DP $82 with a slot offset as its partner's "
+    "link; the partner's spawn, the sounds and the lives display answer as stubs";
+constexpr const char* kTable =
+    "the timer's dispatcher: its state table (cartridge data) holds the six state routines written here and the "
+    "state word is one of them; the frame as for its states";
+
+constexpr const char* kOtherTable =
+    "a dispatcher of the large token or the giant banana: its state table (cartridge data) holds the four state "
+    "routines written here and the state word is one of them; its callees outside the type answer as stubs";
+
+const RuleFile kRules{
+    {.label = "CODE_B6FA24", .why = kOtherTable, .jsl = true, .fix = large_token_main},
+    {.label = "CODE_B6FBA6", .why = kOtherTable, .jsl = true, .fix = giant_banana_main},
+    {.label = "CODE_B6F82F", .why = kTable, .jsl = true, .fix = timer_main},
+    {.label = "CODE_B6F845", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F850", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F888", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F89B", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F90C", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F91F", .why = kFrame, .fix = frame},
+    {.label = "CODE_B6F93E", .why = kFrame, .fix = frame},
+};
+
+} // namespace
+} // namespace routine_sweep
