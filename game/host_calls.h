@@ -96,6 +96,14 @@ inline constinit KitHostValue x_rebase{0x80A807};
 // Site: CODE_BDFB76 $BD:FB76.
 inline constinit KitHostValue stream_wide_spawn_fixup{0xBDFB76};
 
+// The element pass's drawing body: an item's screen x word, whose bit 15
+// becomes the entry's OAM x bit 8 (the host sets bit 15 for an x right of
+// 255 in the widened view); passed x. Site: CODE_B8B9B5 (per item).
+// The body also reads x_to_wide (left threshold $000F, right limit $0107)
+// and the element walk CODE_B8B918 x_to_wide ($0100) and x_right_edge
+// ($010F).
+inline constinit KitHostValue obj_size_bit{0xB8BA67};
+
 // ---- Combines ------------------------------------------------------------------
 // The OAM high-table bits of a rope column's entry. Before the ORA: a is the
 // entry's size mask, b the flag word; stock: a. Site: CODE_80A7ED $80:A892.

@@ -60,6 +60,7 @@ uint16_t ws_screen_x_adjust_value(RecompCpu* cpu, uint16_t x);
 uint16_t ws_screen_x_adjust_right_value(RecompCpu* cpu, uint16_t x);
 uint16_t ws_x_to_wide_value(RecompCpu* cpu, uint16_t x);
 uint16_t ws_x_right_edge_value(RecompCpu* cpu, uint16_t x);
+uint16_t ws_obj_size_bit_value(RecompCpu* cpu, uint16_t x);
 // The sprite walk's prefetch transaction: 1 when the host opened one.
 uint16_t prefetch_begin_value(RecompCpu* cpu, uint16_t);
 // The rope columns: a native screen x in the wide picture, and the OAM

@@ -1,0 +1,99 @@
+// Item collection step for rows 8 to 15 (X = the remaining row bits, Y =
+// the column's offset, both kept on the stack): a sprite from the init
+// script $B5:8787 in a free extra slot (CODE_B58037, 16-bit index
+// registers); when one was free, with 8-bit index registers and DB = $B8
+// again, its horizontal placement CODE_B8BC68 and its vertical placement
+// CODE_B8BC94 with A = the word of ItemRowYOffsetsHigh at $B8:BEDE + X (ROM
+// data). X and Y come back as they were, 8 bits wide. RTS.
+//
+// The M0X0 variant pushes X and Y as words and pulls them as bytes, as the
+// console does; the kit's return rules take the mismatched return.
+//
+// Described by its steps without block or call-site addresses: it yields only at
+// its entry, holds the yield barrier while it runs and calls by the kit's rule
+// (effect form). The bytes below are reconstructed from the steps for the
+// interpreter's runs; the three calls sit at the addresses the description
+// gives ($B8:BC4A, $B8:BC58, $B8:BC5E), and the bytes between them are fitted to those addresses. They
+// end 2 bytes before the next label, which stay unlisted.
+//
+// precision: effect
+//
+//   $B8:BC43  DA           PHX
+//   $B8:BC44  5A           PHY
+//   $B8:BC45  C2 10        REP #$10
+//   $B8:BC47  A0 87 87     LDY #$8787
+//   $B8:BC4A  22 37 80 B5  JSL $B5:8037
+//   $B8:BC4E  B0 11        BCS $BC61
+//   $B8:BC50  E2 10        SEP #$10
+//   $B8:BC52  4B           PHK
+//   $B8:BC53  AB           PLB
+//   $B8:BC54  7A           PLY
+//   $B8:BC55  FA           PLX
+//   $B8:BC56  DA           PHX
+//   $B8:BC57  5A           PHY
+//   $B8:BC58  20 68 BC     JSR $BC68
+//   $B8:BC5B  BD DE BE     LDA $BEDE,X
+//   $B8:BC5E  20 94 BC     JSR $BC94
+//   $B8:BC61  E2 10        SEP #$10
+//   $B8:BC63  7A           PLY
+//   $B8:BC64  FA           PLX
+//   $B8:BC65  60           RTS
+#include "recomp_labels.h"
+
+namespace CODE_B8BC43_ns {
+
+KIT_EFFECT_BODY(body_m0x1) {
+    const uint32_t e = kf_.entry_addr;
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xDA)); kit_phx8(cpu);  // PHX
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x5A)); kit_phy8(cpu);  // PHY
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xC2)); kit_rep(cpu, 0x10);  // REP #$10
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA0)); kit_ldy16(cpu, 0x8787);  // LDY #$8787
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_JSL(lbl::CODE_B58037, 0xB8BC4A);  // JSL $B5:8037
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_out;  // BCS $BC61
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE2)); kit_sep(cpu, 0x10);  // SEP #$10
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x4B)); kit_phk(cpu);  // PHK
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xAB)); kit_plb(cpu);  // PLB
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x7A)); kit_ply8(cpu);  // PLY
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xFA)); kit_plx8(cpu);  // PLX
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xDA)); kit_phx8(cpu);  // PHX
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x5A)); kit_phy8(cpu);  // PHY
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x20)); KIT_JSR(lbl::CODE_B8BC68, 0xB8BC58);  // JSR $BC68
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0xBEDE)));  // LDA $BEDE,X
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x20)); KIT_JSR(lbl::CODE_B8BC94, 0xB8BC5E);  // JSR $BC94
+L_out:;
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xE2)); kit_sep(cpu, 0x10);  // SEP #$10
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x7A)); kit_ply8(cpu);  // PLY
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xFA)); kit_plx8(cpu);  // PLX
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x60)); KIT_RTS(e);  // RTS
+}
+
+KIT_EFFECT_BODY(body_m0x0) {
+    const uint32_t e = kf_.entry_addr;
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xDA)); kit_phx16(cpu);  // PHX
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x5A)); kit_phy16(cpu);  // PHY
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC2)); kit_rep(cpu, 0x10);  // REP #$10
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA0)); kit_ldy16(cpu, 0x8787);  // LDY #$8787
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_JSL(lbl::CODE_B58037, 0xB8BC4A);  // JSL $B5:8037
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_out;  // BCS $BC61
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE2)); kit_sep(cpu, 0x10);  // SEP #$10
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x4B)); kit_phk(cpu);  // PHK
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xAB)); kit_plb(cpu);  // PLB
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x7A)); kit_ply8(cpu);  // PLY
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xFA)); kit_plx8(cpu);  // PLX
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xDA)); kit_phx8(cpu);  // PHX
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x5A)); kit_phy8(cpu);  // PHY
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x20)); KIT_JSR(lbl::CODE_B8BC68, 0xB8BC58);  // JSR $BC68
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0xBEDE)));  // LDA $BEDE,X
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x20)); KIT_JSR(lbl::CODE_B8BC94, 0xB8BC5E);  // JSR $BC94
+L_out:;
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xE2)); kit_sep(cpu, 0x10);  // SEP #$10
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x7A)); kit_ply8(cpu);  // PLY
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xFA)); kit_plx8(cpu);  // PLX
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x60)); KIT_RTS(e);  // RTS
+}
+
+} // namespace CODE_B8BC43_ns
+
+int CODE_B8BC43_M0X1(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B8BC43_M0X1", 0xB8BC43, CODE_B8BC43_ns::body_m0x1); }
+
+int CODE_B8BC43_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B8BC43_M0X0", 0xB8BC43, CODE_B8BC43_ns::body_m0x0); }

@@ -1,0 +1,65 @@
+// Span editor: while Up is held ($0500 AND $0800) the lower limit (+2) of the
+// current record (CODE_BCB041, through the data bank $BC) goes down by 1
+// unless it is 0; otherwise while Down is held ($0400) it goes up by 1, both
+// wrapping at 16 bits. A list in the cartridge ROM keeps its value (the bus
+// drops the write). RTS.
+//
+// Described by its steps without block or call-site addresses: it yields only at
+// its entry, holds the yield barrier while it runs and calls by the kit's rule
+// (effect form). The bytes below are reconstructed from the steps for the
+// interpreter's runs; their length is not fixed by the description: they end
+// 1 byte before the next label ($BC:B019), which stays unlisted.
+//
+// precision: effect
+//
+//   $BC:AFEA  AD 00 05     LDA $0500
+//   $BC:AFED  29 00 08     AND #$0800
+//   $BC:AFF0  F0 10        BEQ $B002
+//   $BC:AFF2  20 41 B0     JSR $B041
+//   $BC:AFF5  BD 02 00     LDA $0002,X
+//   $BC:AFF8  F0 1D        BEQ $B017
+//   $BC:AFFA  38           SEC
+//   $BC:AFFB  E9 01 00     SBC #$0001
+//   $BC:AFFE  9D 02 00     STA $0002,X
+//   $BC:B001  60           RTS
+//   $BC:B002  AD 00 05     LDA $0500
+//   $BC:B005  29 00 04     AND #$0400
+//   $BC:B008  F0 0D        BEQ $B017
+//   $BC:B00A  20 41 B0     JSR $B041
+//   $BC:B00D  BD 02 00     LDA $0002,X
+//   $BC:B010  18           CLC
+//   $BC:B011  69 01 00     ADC #$0001
+//   $BC:B014  9D 02 00     STA $0002,X
+//   $BC:B017  60           RTS
+#include "recomp_labels.h"
+
+namespace CODE_BCAFEA_ns {
+
+KIT_EFFECT_BODY(body) {
+    const uint32_t e = kf_.entry_addr;
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0800);  // AND #$0800
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_increase;  // BEQ $B002
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB041);  // JSR $B041
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0002)));  // LDA $0002,X
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $B017
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0001);  // SBC #$0001
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0002), cpu->a);  // STA $0002,X
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+L_increase:;
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0400);  // AND #$0400
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $B017
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB041);  // JSR $B041
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0002)));  // LDA $0002,X
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x69)); kit_adc16(cpu, 0x0001);  // ADC #$0001
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0002), cpu->a);  // STA $0002,X
+L_done:;
+    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+}
+
+} // namespace CODE_BCAFEA_ns
+
+int CODE_BCAFEA_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAFEA_M0X0", 0xBCAFEA, CODE_BCAFEA_ns::body); }
