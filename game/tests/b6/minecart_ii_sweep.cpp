@@ -1,0 +1,28 @@
+// Sweep rules of bank $B6: the minecart's helpers. Their sound requests go
+// through the command submission, whose port handshake never ends against a
+// seeded state, and the rider's leap through the hero's input action: both
+// answer as stubs here (their own sweeps cover them); the jump button's
+// table ($B6:A1EF, cartridge data) names its two targets.
+#include "sweep.h"
+
+namespace routine_sweep {
+namespace {
+
+void minecart_sound(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::Sound_QueueSFX_Alt2_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFBB05, StubReturn::kRtl);
+    t.fix_rom_word(0xB6A1EF, 0xA1F3);
+    t.fix_rom_word(0xB6A1F1, 0xA209);
+}
+
+constexpr const char* kSound = "a minecart helper that requests a sound: the sound entry and the leap action stubbed";
+
+const RuleFile kRules{
+    {.label = "CODE_B6A241", .why = kSound, .fix = minecart_sound},
+    {.label = "CODE_B6A1F3", .why = kSound, .fix = minecart_sound},
+    {.label = "CODE_B6A209", .why = kSound, .fix = minecart_sound},
+    {.label = "CODE_B6A1C9", .why = kSound, .fix = minecart_sound},
+};
+
+} // namespace
+} // namespace routine_sweep
