@@ -1,8 +1,9 @@
 // Sweep rules of bank $B6: the minecart's helpers. Their sound requests go
 // through the command submission, whose port handshake never ends against a
-// seeded state, and the rider's leap through the hero's input action: both
-// answer as stubs here (their own sweeps cover them); the jump button's
-// table ($B6:A1EF, cartridge data) names its two targets.
+// seeded state, the rider's leap through the hero's input action and the
+// spawns through init scripts of the cartridge: all answer as stubs here
+// (their own sweeps cover them); the jump button's table ($B6:A1EF,
+// cartridge data) names its two targets.
 #include "sweep.h"
 
 namespace routine_sweep {
@@ -15,6 +16,15 @@ void minecart_sound(RoutineSweep& t, Entry&) {
     t.fix_rom_word(0xB6A1F1, 0xA209);
 }
 
+// The spawn entries run an init script of bank $B5 (cartridge data, zero
+// here): stubbed, with the sound entry of the collision.
+void minecart_spawns(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Alt_Far, StubReturn::kRtl);
+}
+
+constexpr const char* kSpawn = "a minecart helper that spawns a sprite: the spawn entries and the sound entry stubbed";
 constexpr const char* kSound = "a minecart helper that requests a sound: the sound entry and the leap action stubbed";
 
 const RuleFile kRules{
@@ -22,6 +32,8 @@ const RuleFile kRules{
     {.label = "CODE_B6A1F3", .why = kSound, .fix = minecart_sound},
     {.label = "CODE_B6A209", .why = kSound, .fix = minecart_sound},
     {.label = "CODE_B6A1C9", .why = kSound, .fix = minecart_sound},
+    {.label = "CODE_B6A660", .why = kSpawn, .fix = minecart_spawns},
+    {.label = "CODE_B6A695", .why = kSpawn, .fix = minecart_spawns},
 };
 
 } // namespace
