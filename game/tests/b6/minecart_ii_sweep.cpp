@@ -17,14 +17,24 @@ void minecart_sound(RoutineSweep& t, Entry&) {
 }
 
 // The spawn entries run an init script of bank $B5 (cartridge data, zero
-// here): stubbed, with the sound entry of the collision.
+// here): stubbed, with the sound entries of the collision and the sparks.
 void minecart_spawns(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
     t.fix_stub(lbl::Sound_QueueSFX_Alt_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Alt2_Far, StubReturn::kRtl);
 }
 
-constexpr const char* kSpawn = "a minecart helper that spawns a sprite: the spawn entries and the sound entry stubbed";
+// The sparks' body: the animation engine and the off-screen checks it jumps
+// to read scripts and placement records of the cartridge: stubbed.
+void spark_body(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BDF4EE, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BDF500, StubReturn::kRtl);
+}
+
+constexpr const char* kSpawn = "a minecart helper that spawns a sprite: the spawn entries and the sound entries stubbed";
 constexpr const char* kSound = "a minecart helper that requests a sound: the sound entry and the leap action stubbed";
 
 const RuleFile kRules{
@@ -34,6 +44,14 @@ const RuleFile kRules{
     {.label = "CODE_B6A1C9", .why = kSound, .fix = minecart_sound},
     {.label = "CODE_B6A660", .why = kSpawn, .fix = minecart_spawns},
     {.label = "CODE_B6A695", .why = kSpawn, .fix = minecart_spawns},
+    {.label = "CODE_B6A523", .why = kSpawn, .fix = minecart_spawns},
+    {.label = "CODE_B6A56A", .why = kSpawn, .fix = minecart_spawns},
+    {.label = "CODE_B6A58D", .why = kSpawn, .fix = minecart_spawns},
+    {.label = "CODE_B6A647",
+     .why = "the sparks' body, entered by the type stub's jump inside the sprite pass's long call; the animation "
+            "engine and the off-screen checks stubbed",
+     .jsl = true,
+     .fix = spark_body},
 };
 
 } // namespace
