@@ -47,6 +47,7 @@ const RuleFile kRules{
     {.label = "CODE_B6A523", .why = kSpawn, .fix = minecart_spawns},
     {.label = "CODE_B6A56A", .why = kSpawn, .fix = minecart_spawns},
     {.label = "CODE_B6A58D", .why = kSpawn, .fix = minecart_spawns},
+    {.label = "CODE_B6A2FC", .why = kSpawn, .fix = minecart_spawns},
     {.label = "CODE_B6A647",
      .why = "the sparks' body, entered by the type stub's jump inside the sprite pass's long call; the animation "
             "engine and the off-screen checks stubbed",
