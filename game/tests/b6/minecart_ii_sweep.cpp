@@ -34,6 +34,10 @@ void spark_body(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::CODE_BDF500, StubReturn::kRtl);
 }
 
+// The motion step's ground step runs the terrain collision on seeded
+// terrain words, which can run past the caps: stubbed.
+void motion_ground_step(RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_BFFB46, StubReturn::kRtl); }
+
 constexpr const char* kSpawn = "a minecart helper that spawns a sprite: the spawn entries and the sound entries stubbed";
 constexpr const char* kSound = "a minecart helper that requests a sound: the sound entry and the leap action stubbed";
 
@@ -48,6 +52,9 @@ const RuleFile kRules{
     {.label = "CODE_B6A56A", .why = kSpawn, .fix = minecart_spawns},
     {.label = "CODE_B6A58D", .why = kSpawn, .fix = minecart_spawns},
     {.label = "CODE_B6A2FC", .why = kSpawn, .fix = minecart_spawns},
+    {.label = "CODE_B6A38F",
+     .why = "the minecart's motion step; the sprite ground step (terrain collision) stubbed",
+     .fix = motion_ground_step},
     {.label = "CODE_B6A647",
      .why = "the sparks' body, entered by the type stub's jump inside the sprite pass's long call; the animation "
             "engine and the off-screen checks stubbed",
