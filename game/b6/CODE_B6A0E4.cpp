@@ -4,16 +4,13 @@
 // type ($06C4 for 1, $0EB4 for 2, $1CF0 else) goes through CODE_B6A126,
 // and the frame $0D11,Y := A + dp $4E as it returns them.
 //
-// Bytes reconstructed from the routine's steps. Its block addresses fix the
-// lengths up to $B6:A109; from there the description's blocks ($A10F to
-// $A125) fit no encoding of the described steps that we found, so the type
-// tests and the base loads are the plain ones and the routine ends at
-// $B6:A11F, six bytes before the description's RTS: the cartridge check
-// settles these bytes.
+// Bytes reconstructed from the routine's steps; its block addresses fix the
+// instruction lengths: each base has its own load and JSR CODE_B6A126,
+// the two of the later types with a BRA to the frame store.
 //
 // precision: reconstructed
 //
-//   $B6:A0E4  F0 39        BEQ $A11F
+//   $B6:A0E4  F0 3F        BEQ $A125
 //   $B6:A0E6  B9 69 0C     LDA $0C69,Y
 //   $B6:A0E9  29 00 40     AND #$4000
 //   $B6:A0EC  F0 08        BEQ $A0F6
@@ -27,19 +24,21 @@
 //   $B6:A0FA  85 4E        STA $4E
 //   $B6:A0FC  B9 45 0D     LDA $0D45,Y
 //   $B6:A0FF  C9 01 00     CMP #$0001
-//   $B6:A102  D0 05        BNE $A109
-//   $B6:A104  A9 C4 06     LDA #$06C4
-//   $B6:A107  80 0D        BRA $A116
-//   $B6:A109  C9 02 00     CMP #$0002
-//   $B6:A10C  D0 05        BNE $A113
-//   $B6:A10E  A9 B4 0E     LDA #$0EB4
-//   $B6:A111  80 03        BRA $A116
-//   $B6:A113  A9 F0 1C     LDA #$1CF0
-//   $B6:A116  20 26 A1     JSR $A126
-//   $B6:A119  18           CLC
-//   $B6:A11A  65 4E        ADC $4E
-//   $B6:A11C  99 11 0D     STA $0D11,Y
-//   $B6:A11F  60           RTS
+//   $B6:A102  F0 15        BEQ $A119
+//   $B6:A104  C9 02 00     CMP #$0002
+//   $B6:A107  F0 08        BEQ $A111
+//   $B6:A109  A9 F0 1C     LDA #$1CF0
+//   $B6:A10C  20 26 A1     JSR $A126
+//   $B6:A10F  80 0E        BRA $A11F
+//   $B6:A111  A9 B4 0E     LDA #$0EB4
+//   $B6:A114  20 26 A1     JSR $A126
+//   $B6:A117  80 06        BRA $A11F
+//   $B6:A119  A9 C4 06     LDA #$06C4
+//   $B6:A11C  20 26 A1     JSR $A126
+//   $B6:A11F  18           CLC
+//   $B6:A120  65 4E        ADC $4E
+//   $B6:A122  99 11 0D     STA $0D11,Y
+//   $B6:A125  60           RTS
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -49,7 +48,7 @@ int CODE_B6A0E4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6A0E4_M0X0", 0xB6A0E4);
 
     KIT_BLOCK(0xB6A0E4, kit_cycles(kW16, kW16, {0xF0}));
-    if (kit_branch(cpu, 0xB6A0E4, cpu->flag_z)) goto block_A11F;         // $B6:A0E4  BEQ $A11F
+    if (kit_branch(cpu, 0xB6A0E4, cpu->flag_z)) goto block_A125;         // $B6:A0E4  BEQ $A125
 
     KIT_BLOCK(0xB6A0E6, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A0E6, 0x0C69))); // $B6:A0E6  LDA $0C69,Y
@@ -67,41 +66,45 @@ block_A0F6:
     kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A0F6, 0x4C)));        // $B6:A0F6  LDA $4C
 
 block_A0F8:
-    KIT_BLOCK(0xB6A0F8, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x85, 0xB9, 0xC9, 0xD0}));
+    KIT_BLOCK(0xB6A0F8, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x85, 0xB9, 0xC9, 0xF0}));
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:A0F8  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:A0F9  ASL A
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6A0F8, 0x4E), cpu->a);                // $B6:A0FA  STA $4E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A0F8, 0x0D45))); // $B6:A0FC  LDA $0D45,Y
     kit_cmp16(cpu, 0x0001);                                              // $B6:A0FF  CMP #$0001
-    if (kit_branch(cpu, 0xB6A0F8, !cpu->flag_z)) goto block_A109;        // $B6:A102  BNE $A109
+    if (kit_branch(cpu, 0xB6A0F8, cpu->flag_z)) goto block_A119;         // $B6:A102  BEQ $A119
 
-    KIT_BLOCK(0xB6A104, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x06C4);                                              // $B6:A104  LDA #$06C4
-    goto block_A116;                                                     // $B6:A107  BRA $A116
+    KIT_BLOCK(0xB6A104, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
+    kit_cmp16(cpu, 0x0002);                                              // $B6:A104  CMP #$0002
+    if (kit_branch(cpu, 0xB6A104, cpu->flag_z)) goto block_A111;         // $B6:A107  BEQ $A111
 
-block_A109:
-    KIT_BLOCK(0xB6A109, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0002);                                              // $B6:A109  CMP #$0002
-    if (kit_branch(cpu, 0xB6A109, !cpu->flag_z)) goto block_A113;        // $B6:A10C  BNE $A113
+    KIT_BLOCK(0xB6A109, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    kit_lda16(cpu, 0x1CF0);                                              // $B6:A109  LDA #$1CF0
+    KIT_JSR(lbl::CODE_B6A126, 0xB6A10C);                                 // $B6:A10C  JSR $A126
 
-    KIT_BLOCK(0xB6A10E, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x0EB4);                                              // $B6:A10E  LDA #$0EB4
-    goto block_A116;                                                     // $B6:A111  BRA $A116
+    KIT_BLOCK(0xB6A10F, kit_cycles(kW16, kW16, {0x80}));
+    goto block_A11F;                                                     // $B6:A10F  BRA $A11F
 
-block_A113:
-    KIT_BLOCK(0xB6A113, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x1CF0);                                              // $B6:A113  LDA #$1CF0
+block_A111:
+    KIT_BLOCK(0xB6A111, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    kit_lda16(cpu, 0x0EB4);                                              // $B6:A111  LDA #$0EB4
+    KIT_JSR(lbl::CODE_B6A126, 0xB6A114);                                 // $B6:A114  JSR $A126
 
-block_A116:
-    KIT_BLOCK(0xB6A116, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_B6A126, 0xB6A116);                                 // $B6:A116  JSR $A126
+    KIT_BLOCK(0xB6A117, kit_cycles(kW16, kW16, {0x80}));
+    goto block_A11F;                                                     // $B6:A117  BRA $A11F
 
-    KIT_BLOCK(0xB6A119, kit_cycles(kW16, kW16, {0x18, 0x65, 0x99}));
-    kit_clc(cpu);                                                        // $B6:A119  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A119, 0x4E)));        // $B6:A11A  ADC $4E
-    kit_wr16(cpu, kit_abs_y(cpu, 0x0D11), cpu->a);                       // $B6:A11C  STA $0D11,Y
+block_A119:
+    KIT_BLOCK(0xB6A119, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    kit_lda16(cpu, 0x06C4);                                              // $B6:A119  LDA #$06C4
+    KIT_JSR(lbl::CODE_B6A126, 0xB6A11C);                                 // $B6:A11C  JSR $A126
 
 block_A11F:
-    KIT_BLOCK(0xB6A11F, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB6A11F);                                                   // $B6:A11F  RTS
+    KIT_BLOCK(0xB6A11F, kit_cycles(kW16, kW16, {0x18, 0x65, 0x99}));
+    kit_clc(cpu);                                                        // $B6:A11F  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A11F, 0x4E)));        // $B6:A120  ADC $4E
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0D11), cpu->a);                       // $B6:A122  STA $0D11,Y
+
+block_A125:
+    KIT_BLOCK(0xB6A125, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB6A125);                                                   // $B6:A125  RTS
 }
