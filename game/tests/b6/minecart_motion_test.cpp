@@ -133,6 +133,9 @@ TEST_F(MinecartMotionTest, LaunchAndSmoothing) {
         EXPECT_EQ(slot(o, kClimb), c.after);
         EXPECT_EQ(slot(o, kStartY), 0x0200);
     }
+    Entry e;
+    e.db = 0x80;
+    expect_every_yield_resumes(lbl::CODE_B6A38F, e);
 }
 
 TEST_F(MinecartMotionTest, AirBranch) {
@@ -177,6 +180,9 @@ TEST_F(MinecartMotionTest, AirBranch) {
             EXPECT_EQ(slot(step(), SpriteYSpeed), held ? ys : pulled);
         }
     }
+    Entry e;
+    e.db = 0x80;
+    expect_every_yield_resumes(lbl::CODE_B6A38F, e);
 }
 
 } // namespace

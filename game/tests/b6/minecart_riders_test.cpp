@@ -141,6 +141,7 @@ TEST_F(MinecartRidersTest, ResetStoresItsValues) {
     EXPECT_EQ(o.cpu.y, 0x1234);
     EXPECT_EQ(o.cpu.a, 0x8000);
     EXPECT_TRUE(o.cpu.flag_n);
+    expect_every_yield_resumes(lbl::CODE_B69FA9, near(0x0004, 0x1234, 0x0007));
 }
 
 TEST_F(MinecartRidersTest, ResetWhenTheActiveHeroLostItsClasses) {
@@ -205,6 +206,7 @@ TEST_F(MinecartRidersTest, DepartureCases) {
         EXPECT_EQ(o.cpu.a, st);
         EXPECT_EQ(o.cpu.flag_z != 0, st == 0x2E);
         EXPECT_EQ(o.cpu.flag_c != 0, st >= 0x2E);
+        expect_every_yield_resumes(lbl::CODE_B6A018, near(kCart, 2));
     }
 }
 
@@ -263,6 +265,7 @@ TEST_F(MinecartRidersTest, SignExtension) {
             EXPECT_EQ(o.cpu.flag_z != 0, c.out == 0);
             EXPECT_EQ(o.cpu.flag_n != 0, (c.out & 0x8000) != 0);
             EXPECT_EQ(o.cpu.flag_c, carry);
+            expect_every_yield_resumes(lbl::CODE_B6A0BE, e);
         }
     }
 }
