@@ -1,0 +1,160 @@
+// Minecart: the tilt follows the track, once per frame. DB := $B6; the
+// slope s (dp $4C) is the byte of the table at $B6:A2EE for the surface
+// attribute under the cart (index 2 x bits 0-2 + bit 7, made with an 8-bit
+// CMP #$80 and ROL). An unset tilt index (bit 15) takes s at once
+// (CODE_B6A2C7). Off the track the step delay is cleared: rising or level,
+// two steps toward the stored slope index (JSR CODE_B6A2B8, then into it);
+// falling within 48 pixels above the surface, the slope index := s and two
+// steps unless s lies 0 to 3 above the tilt; falling higher, nothing. On the
+// track the slope index := s; within 2 of it the delay counts down and
+// holds while not negative; then one step, except at tilt 8 while bits 0-2
+// of the attribute ahead ($1491,X) are clear.
+//
+// Bytes reconstructed from the routine's steps, in the space to the entry
+// of CODE_B6A2B8, which it runs on into. The description's block addresses
+// from $B6:A26A on fit no encoding of its steps that we found: the sign of
+// the tilt index is tested by BIT (A keeps s) with a conditional branch into
+// CODE_B6A2C7, and the two steps share one JSR and JMP; the cartridge check
+// settles these bytes.
+//
+// precision: reconstructed
+//
+//   $B6:A249  4B           PHK
+//   $B6:A24A  AB           PLB
+//   $B6:A24B  A6 82        LDX $82
+//   $B6:A24D  BD 09 12     LDA $1209,X
+//   $B6:A250  29 87 00     AND #$0087
+//   $B6:A253  E2 20        SEP #$20
+//   $B6:A255  C9 80        CMP #$80
+//   $B6:A257  2A           ROL A
+//   $B6:A258  A8           TAY
+//   $B6:A259  B9 EE A2     LDA $A2EE,Y
+//   $B6:A25C  C2 20        REP #$20
+//   $B6:A25E  85 4C        STA $4C
+//   $B6:A260  3C D1 10     BIT $10D1,X
+//   $B6:A263  30 62        BMI $A2C7
+//   $B6:A265  BD 31 16     LDA $1631,X
+//   $B6:A268  F0 25        BEQ $A28F
+//   $B6:A26A  9E 39 11     STZ $1139,X
+//   $B6:A26D  BD F1 0E     LDA $0EF1,X
+//   $B6:A270  30 06        BMI $A278
+//   $B6:A272  20 B8 A2     JSR $A2B8
+//   $B6:A275  4C B8 A2     JMP $A2B8
+//   $B6:A278  BD 31 16     LDA $1631,X
+//   $B6:A27B  C9 D0 FF     CMP #$FFD0
+//   $B6:A27E  90 0E        BCC $A28E
+//   $B6:A280  A5 4C        LDA $4C
+//   $B6:A282  9D D5 11     STA $11D5,X
+//   $B6:A285  38           SEC
+//   $B6:A286  FD D1 10     SBC $10D1,X
+//   $B6:A289  C9 04 00     CMP #$0004
+//   $B6:A28C  B0 E4        BCS $A272
+//   $B6:A28E  60           RTS
+//   $B6:A28F  A5 4C        LDA $4C
+//   $B6:A291  9D D5 11     STA $11D5,X
+//   $B6:A294  38           SEC
+//   $B6:A295  FD D1 10     SBC $10D1,X
+//   $B6:A298  10 04        BPL $A29E
+//   $B6:A29A  49 FF FF     EOR #$FFFF
+//   $B6:A29D  1A           INC A
+//   $B6:A29E  C9 03 00     CMP #$0003
+//   $B6:A2A1  B0 05        BCS $A2A8
+//   $B6:A2A3  DE 39 11     DEC $1139,X
+//   $B6:A2A6  10 E6        BPL $A28E
+//   $B6:A2A8  BD D1 10     LDA $10D1,X
+//   $B6:A2AB  C9 08 00     CMP #$0008
+//   $B6:A2AE  D0 08        BNE $A2B8
+//   $B6:A2B0  BD 91 14     LDA $1491,X
+//   $B6:A2B3  29 07 00     AND #$0007
+//   $B6:A2B6  F0 D6        BEQ $A28E
+#include "recomp_labels.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int CODE_B6A249_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6A249_M0X0", 0xB6A249);
+
+    KIT_BLOCK(0xB6A249, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xA6, 0xBD, 0x29, 0xE2}) + kit_cycles(kW8, kW16, {0xC9, 0x2A, 0xA8, 0xB9, 0xC2}) + kit_cycles(kW16, kW16, {0x85, 0x3C, 0x30}));
+    kit_phk(cpu);                                                        // $B6:A249  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $B6:A24A  PLB
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A249, 0x82))); // $B6:A24B  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A249, 0x1209))); // $B6:A24D  LDA $1209,X
+    kit_and16(cpu, 0x0087);                                              // $B6:A250  AND #$0087
+    kit_sep(cpu, 0x20);                                                  // $B6:A253  SEP #$20
+    kit_cmp8<kFlagC>(cpu, 0x80);                                         // $B6:A255  CMP #$80
+    kit_rol_a8<kFlagC>(cpu);                                             // $B6:A257  ROL A
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:A258  TAY
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB6A249, 0xA2EE)));    // $B6:A259  LDA $A2EE,Y
+    kit_rep(cpu, 0x20);                                                  // $B6:A25C  REP #$20
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6A249, 0x4C), cpu->a);                // $B6:A25E  STA $4C
+    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A249, 0x10D1)));  // $B6:A260  BIT $10D1,X
+    if (kit_branch(cpu, 0xB6A249, cpu->flag_n)) KIT_JMP(lbl::CODE_B6A2C7, 0xB6A263); // $B6:A263  BMI $A2C7
+
+    KIT_BLOCK(0xB6A265, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A265, 0x1631)));  // $B6:A265  LDA $1631,X
+    if (kit_branch(cpu, 0xB6A265, cpu->flag_z)) goto block_A28F;         // $B6:A268  BEQ $A28F
+
+    KIT_BLOCK(0xB6A26A, kit_cycles(kW16, kW16, {0x9E, 0xBD, 0x30}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), 0);                            // $B6:A26A  STZ $1139,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A26A, 0x0EF1)));  // $B6:A26D  LDA $0EF1,X
+    if (kit_branch(cpu, 0xB6A26A, cpu->flag_n)) goto block_A278;         // $B6:A270  BMI $A278
+
+block_A272:
+    KIT_BLOCK(0xB6A272, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6A2B8, 0xB6A272);                                 // $B6:A272  JSR $A2B8
+
+    KIT_BLOCK(0xB6A275, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_B6A2B8, 0xB6A275);                                 // $B6:A275  JMP $A2B8
+
+block_A278:
+    KIT_BLOCK(0xB6A278, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0x90}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A278, 0x1631))); // $B6:A278  LDA $1631,X
+    kit_cmp16(cpu, 0xFFD0);                                              // $B6:A27B  CMP #$FFD0
+    if (kit_branch(cpu, 0xB6A278, !cpu->flag_c)) goto block_A28E;        // $B6:A27E  BCC $A28E
+
+    KIT_BLOCK(0xB6A280, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0x38, 0xFD, 0xC9, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A280, 0x4C))); // $B6:A280  LDA $4C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11D5), cpu->a);                       // $B6:A282  STA $11D5,X
+    kit_sec(cpu);                                                        // $B6:A285  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A280, 0x10D1))); // $B6:A286  SBC $10D1,X
+    kit_cmp16(cpu, 0x0004);                                              // $B6:A289  CMP #$0004
+    if (kit_branch(cpu, 0xB6A280, cpu->flag_c)) goto block_A272;         // $B6:A28C  BCS $A272
+
+block_A28E:
+    KIT_BLOCK(0xB6A28E, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB6A28E);                                                   // $B6:A28E  RTS
+
+block_A28F:
+    KIT_BLOCK(0xB6A28F, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0x38, 0xFD, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A28F, 0x4C))); // $B6:A28F  LDA $4C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11D5), cpu->a);                       // $B6:A291  STA $11D5,X
+    kit_sec(cpu);                                                        // $B6:A294  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A28F, 0x10D1)));  // $B6:A295  SBC $10D1,X
+    if (kit_branch(cpu, 0xB6A28F, !cpu->flag_n)) goto block_A29E;        // $B6:A298  BPL $A29E
+
+    KIT_BLOCK(0xB6A29A, kit_cycles(kW16, kW16, {0x49, 0x1A}));
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:A29A  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $B6:A29D  INC A
+
+block_A29E:
+    KIT_BLOCK(0xB6A29E, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
+    kit_cmp16(cpu, 0x0003);                                              // $B6:A29E  CMP #$0003
+    if (kit_branch(cpu, 0xB6A29E, cpu->flag_c)) goto block_A2A8;         // $B6:A2A1  BCS $A2A8
+
+    KIT_BLOCK(0xB6A2A3, kit_cycles(kW16, kW16, {0xDE, 0x10}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1139));                              // $B6:A2A3  DEC $1139,X
+    if (kit_branch(cpu, 0xB6A2A3, !cpu->flag_n)) goto block_A28E;        // $B6:A2A6  BPL $A28E
+
+block_A2A8:
+    KIT_BLOCK(0xB6A2A8, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A2A8, 0x10D1))); // $B6:A2A8  LDA $10D1,X
+    kit_cmp16(cpu, 0x0008);                                              // $B6:A2AB  CMP #$0008
+    if (kit_branch(cpu, 0xB6A2A8, !cpu->flag_z)) KIT_JMP(lbl::CODE_B6A2B8, 0xB6A2AE); // $B6:A2AE  BNE $A2B8
+
+    KIT_BLOCK(0xB6A2B0, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A2B0, 0x1491))); // $B6:A2B0  LDA $1491,X
+    kit_and16(cpu, 0x0007);                                              // $B6:A2B3  AND #$0007
+    if (kit_branch(cpu, 0xB6A2B0, cpu->flag_z)) goto block_A28E;         // $B6:A2B6  BEQ $A28E
+    KIT_JMP(lbl::CODE_B6A2B8, 0xB6A2B6);                                 // falls into $B6:A2B8
+}

@@ -1,0 +1,39 @@
+// Minecart: spawns a spark from the init script $B5:Y (CODE_B5802F, its
+// carry not tested: a failed spawn writes into the slot dp $86 names, 0
+// when no slot was free), links it to the cart ($1375,Y), stores its half
+// selector A ($13E9,Y) and runs on into the placement CODE_B6A59E.
+//
+// Bytes reconstructed from the routine's steps; its block addresses and call
+// sites fix the instruction lengths.
+//
+// precision: reconstructed
+//
+//   $B6:A58D  48           PHA
+//   $B6:A58E  22 2F 80 B5  JSL $B5:802F
+//   $B6:A592  A4 86        LDY $86
+//   $B6:A594  A6 82        LDX $82
+//   $B6:A596  8A           TXA
+//   $B6:A597  99 75 13     STA $1375,Y
+//   $B6:A59A  68           PLA
+//   $B6:A59B  99 E9 13     STA $13E9,Y
+#include "recomp_labels.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int CODE_B6A58D_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6A58D_M0X0", 0xB6A58D);
+
+    KIT_BLOCK(0xB6A58D, kit_cycles(kW16, kW16, {0x48, 0x22}));
+    kit_pha16(cpu);                                                      // $B6:A58D  PHA
+    KIT_JSL(lbl::CODE_B5802F, 0xB6A58E);                                 // $B6:A58E  JSL $B5:802F
+
+    KIT_BLOCK(0xB6A592, kit_cycles(kW16, kW16, {0xA4, 0xA6, 0x8A, 0x99, 0x68, 0x99}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A592, 0x86))); // $B6:A592  LDY $86
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A592, 0x82))); // $B6:A594  LDX $82
+    kit_txa16<kNoFlags>(cpu);                                            // $B6:A596  TXA
+    kit_wr16(cpu, kit_abs_y(cpu, 0x1375), cpu->a);                       // $B6:A597  STA $1375,Y
+    kit_pla16(cpu);                                                      // $B6:A59A  PLA
+    kit_wr16(cpu, kit_abs_y(cpu, 0x13E9), cpu->a);                       // $B6:A59B  STA $13E9,Y
+    KIT_JMP(lbl::CODE_B6A59E, 0xB6A59B);                                 // falls into $B6:A59E
+}
