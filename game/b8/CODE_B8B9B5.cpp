@@ -23,7 +23,9 @@
 //
 // Described by its steps, without block addresses or bytes: it yields
 // only at its entry, holds the yield barrier while it runs and makes no call
-// (effect form); the widened view's values come from host calls.
+// (effect form); the widened view's values come from host calls. The size-bit
+// host value is keyed by $B8:BA67 , the address the description gives for the
+// step that forms the x word.
 //
 // precision: effect
 #include "recomp_labels.h"
