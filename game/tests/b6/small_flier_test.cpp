@@ -1,6 +1,7 @@
 // The swinging rope's reach test and the small flier (sprite type $4B): its dispatch, movement
 // step, states, hit reaction, facing, sway and movement script, against their reconstructed
 // bytes; a flier over a hundred frames on a synthetic script; and forced yields inside them.
+#include "recomp_stack.h"
 #include "routine_harness.h"
 #include "wram/animation.h"
 #include "wram/shared.h"
@@ -446,6 +447,19 @@ TEST_F(SmallFlierTest, MovementStepResumesFromEveryBlock) {
     e.jsl = true;
     expect_every_yield_resumes(lbl::CODE_B69403, e);
     expect_every_yield_resumes(lbl::CODE_B693EC, pass());
+}
+
+TEST_F(SmallFlierTest, ASelfJumpPassesTheNestingCapIntoTheInterpreter) {
+    // A jump to itself: every pass is a tail jump that nests one native frame; at the kit's cap
+    // the chain is handed to the interpreter (a yield at the chain's next routine), with no
+    // translated frame left behind and the step never ended.
+    script({0x00, 0x00, 0xEA});
+    Outcome o = run_translated(lbl::CODE_B69534, near());
+    EXPECT_TRUE(o.stop_pc == lbl::CODE_B69559.addr || o.stop_pc == lbl::CODE_B6953C.addr) << std::hex << o.stop_pc;
+    EXPECT_FALSE(o.wai_stop);
+    EXPECT_EQ(field(o, kScriptPtr), 0xEA00);
+    EXPECT_TRUE(o.cpu.y == 0xEA00 || o.cpu.y == 0xEA01);
+    EXPECT_EQ(recomp_stack_true_depth(), 0);
 }
 
 } // namespace
