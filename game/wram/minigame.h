@@ -54,6 +54,29 @@ inline constexpr uint16_t BarrelItemReload = 0x1139;    // barrel: item timer re
 inline constexpr uint16_t BarrelCursor = 0x116D;        // barrel: byte offset of the next list entry
 inline constexpr uint16_t kSettled = 2;                 // a child's state word while it has settled
 
+// Item display (type $6E) fields by their roles in its phases (ItemOwner, ItemNumber and ItemCode
+// above name its controller, index and item), and the controller's words it reads and writes.
+inline constexpr uint16_t DisplayRadius = 0x1491;       // ring radius, unsigned 8.8
+inline constexpr uint16_t DisplayTargetRadius = 0x0F8D; // radius target; the flight's y acceleration
+inline constexpr uint16_t DisplayRadiusStep = 0x0EF1;   // radius step per approach (a y speed elsewhere)
+inline constexpr uint16_t DisplaySavedRadius = 0x1631;  // target radius kept over a collapse
+inline constexpr uint16_t DisplayBlinkCounter = 0x0F59;
+inline constexpr uint16_t DisplaySavedFrame = 0x0EBD;   // frame kept while blinked off
+inline constexpr uint16_t DisplayBlinkEnable = 0x0DB9;  // ring phase: slow blink while pointed at
+inline constexpr uint16_t DisplaySparkles = 0x0DED;     // sparkle countdown in frames
+inline constexpr uint16_t DisplayMotion = 0x152D;       // number of its generic motion routine
+inline constexpr uint16_t DisplayLeaveDelay = 0x145D;   // delayed leave: frames left (signed)
+inline constexpr uint16_t DisplayFlightCount = 0x14F9;  // flight: frames left (signed)
+inline constexpr uint16_t DisplayHeroSeenX = 0x0FC1;    // the hero's x and y at the previous follow step
+inline constexpr uint16_t DisplayHeroSeenY = 0x0FF5;
+inline constexpr uint16_t BunchBananas = 0x1375;        // a banana bunch's count (1 or 10)
+inline constexpr uint16_t ResolveCarry = 0x4C;          // dp: the item resolution's entry carry
+inline constexpr uint16_t DisplayClaim = 0x13E9;        // controller: $8000 OR the touched display's slot
+inline constexpr uint16_t DisplayPointer = 0x1375;      // controller: index of the display pointed at
+inline constexpr uint16_t DisplayLeaveBound = 0x145D;   // controller: index bound of the delayed leave
+inline constexpr uint16_t DisplayCommand = 0x14C5;      // controller: command (low byte), selector (high)
+inline constexpr uint16_t DisplayCommandArg = 0x14F9;   // controller: the argument; the leaving count
+
 // Global words.
 inline constexpr uint16_t HeroStateRequest = 0x1E2B;    // request to the hero's state routines (1 or 2)
 inline constexpr uint16_t HeroEvent1 = 0x1597;          // event words of the hero slots 2 and 4

@@ -37,7 +37,11 @@ const RuleFile kRules{
              t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
              t.fix_stub(lbl::CODE_BDF852, StubReturn::kRtl);
          }},
-    {.label = "QVR1_NorSpr4B_MiniBaldwing_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr4B_MiniBaldwing_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; that "
+            "body jumps through a ROM state table the image leaves empty, so it answers as a stub",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B693EC, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr4C_EnemySpawnBarrel_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; that "
             "body jumps through a ROM state table the image leaves empty, so it answers as a stub",

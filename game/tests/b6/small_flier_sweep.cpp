@@ -1,0 +1,76 @@
+// Sweep rules of bank $B6: the small flier (sprite type $4B), its movement script and the
+// swinging rope's reach test. Each row says why its routine cannot run from the seeded states
+// alone; the sweep (game/tests/common/sweep_test.cpp) prints it with the test.
+#include "sweep.h"
+#include "wram/shared.h"
+#include "wram/sprite_tables.h"
+
+namespace routine_sweep {
+namespace {
+
+// A movement script in bank $B6 where no listing lies: speed $0100, move by $20, wait 5, the
+// animation, then a jump back to its start. Command bytes: 0 jump, 1 speed, 2 move, 3 wait,
+// 4 animation (the order of the command table's routines).
+constexpr uint16_t kScript = 0xEA00;
+constexpr uint16_t kCommands[5] = {0, 3, 5, 7, 8};  // the offsets of its command bytes
+
+// The services of other subsystems answer as stubs: the animation engine, the speed
+// approaches, the off-screen checks, the sounds, the hit test and the shared state routines
+// read ROM tables and scripts that the fixture image does not hold.
+void flier_world(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    for (const KitLabel* l : {&lbl::CODE_BFC6C9, &lbl::Anim_Start, &lbl::Anim_Advance, &lbl::CODE_BFB1CD,
+                              &lbl::CODE_BFB21B, &lbl::CODE_BDF4EE, &lbl::CODE_BDF421, &lbl::Sound_QueueSFX_Far,
+                              &lbl::Player_CallStateRoutine_Far, &lbl::Player_GetIndexOffset_Far})
+        t.fix_stub(*l, StubReturn::kRtl);
+    t.fix_stub(lbl::Sprite_ApplyVelocity_Map, StubReturn::kRts);
+    const uint16_t states[6] = {0x941F, 0x9443, 0x947D, 0x94C0, 0x94D7, 0x94E3};
+    for (int i = 0; i < 6; ++i) t.fix_rom_word(0xB693F7 + 2 * i, states[i]);
+    const uint16_t commands[5] = {0x9559, 0x95BE, 0x9574, 0x95AA, 0x955F};
+    for (int i = 0; i < 5; ++i) t.fix_rom_word(0xB69548 + 2 * i, commands[i]);
+    const uint8_t script[11] = {0x01, 0x00, 0x01, 0x02, 0x20, 0x03, 0x05, 0x04, 0x00, 0x00, 0xEA};
+    for (int i = 0; i < 11; ++i) t.fix_rom_byte(0xB60000u | static_cast<uint16_t>(kScript + i), script[i]);
+    const uint16_t slot = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::SpriteState + slot, static_cast<uint16_t>(t.rng_() % 6));
+    t.fix_wram_word(0x13E9 + slot, static_cast<uint16_t>(kScript + kCommands[t.rng_() % 5]));
+}
+
+// Entered inside a script step: Y at a command byte (the fetch), or at the operand of the
+// command routine entered.
+void at_command(RoutineSweep& t, Entry& e) {
+    flier_world(t, e);
+    e.y = static_cast<uint16_t>(kScript + kCommands[t.rng_() % 5]);
+}
+void at_jump(RoutineSweep& t, Entry& e) {
+    flier_world(t, e);
+    e.y = kScript + 9;
+}
+void at_speed(RoutineSweep& t, Entry& e) {
+    flier_world(t, e);
+    e.y = kScript + 1;
+}
+
+constexpr const char* kWhy = "the small flier's state and command tables and its movement script are ROM data, its "
+                             "slot an even offset in 2-50, and the far services it calls answer as stubs";
+
+const RuleFile kRules{
+    {.label = "CODE_B693EC", .why = kWhy, .jsl = true, .fix = flier_world},
+    {.label = "CODE_B69403", .why = kWhy, .jsl = true, .fix = flier_world},
+    {.label = "CODE_B6941F", .why = kWhy, .jsl = true, .fix = flier_world},
+    {.label = "CODE_B69443", .why = kWhy, .jsl = true, .fix = flier_world},
+    {.label = "CODE_B6947D", .why = kWhy, .jsl = true, .fix = flier_world},
+    {.label = "CODE_B694A1", .why = kWhy, .jsl = true, .fix = flier_world},
+    {.label = "CODE_B694C0", .why = kWhy, .jsl = true, .fix = flier_world},
+    {.label = "CODE_B694D7", .why = kWhy, .jsl = true, .fix = flier_world},
+    {.label = "CODE_B694E3", .why = kWhy, .jsl = true, .fix = flier_world},
+    {.label = "CODE_B694F2", .why = kWhy, .fix = flier_world},
+    {.label = "CODE_B69534", .why = kWhy, .fix = flier_world},
+    {.label = "CODE_B6953C", .why = kWhy, .fix = at_command},
+    {.label = "CODE_B69559", .why = kWhy, .fix = at_jump},
+    {.label = "CODE_B6955F", .why = kWhy, .fix = flier_world},
+    {.label = "CODE_B695BE", .why = kWhy, .fix = at_speed},
+};
+
+} // namespace
+} // namespace routine_sweep
