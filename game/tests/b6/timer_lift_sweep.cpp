@@ -29,6 +29,25 @@ uint16_t timer_frame(RoutineSweep& t, Entry& e) {
 
 void frame(RoutineSweep& t, Entry& e) { timer_frame(t, e); }
 
+// The lift spawner's list of ROM records: one record at $B6:FE00 whose
+// routine is an RTS at $B6:FE40, then the end marker naming it again; the
+// delay runs out or not by the seed. The window test and the freeing answer
+// as stubs.
+void lift_spawner(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t slot = anim_slot(t);
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(0x1375 + slot, 0xFE00);
+    t.fix_wram_word(0x13E9 + slot, static_cast<uint16_t>(t.rng_() % 2));
+    t.fix_rom_word(0xB6FE00, 0xFE40);
+    for (uint32_t w = 2; w < 10; w += 2) t.fix_rom_word(0xB6FE00 + w, t.rand16());
+    t.fix_rom_word(0xB6FE0A, 0x0000);
+    t.fix_rom_word(0xB6FE0C, 0xFE00);
+    t.fix_rom_byte(0xB6FE40, 0x60);
+    t.fix_stub(lbl::CODE_BDF845, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BDF6D4, StubReturn::kRtl);
+}
+
 } // namespace
 
 // The timer's type stub of bank $BF jumps into the dispatcher; its row (in
@@ -85,6 +104,11 @@ const RuleFile kRules{
     {.label = "CODE_B6FA24", .why = kOtherTable, .jsl = true, .fix = large_token_main},
     {.label = "CODE_B6FBA6", .why = kOtherTable, .jsl = true, .fix = giant_banana_main},
     {.label = "CODE_B6F82F", .why = kTable, .jsl = true, .fix = timer_main},
+    {.label = "CODE_B6879F",
+     .why = "the lift spawner calls the routine of a ROM record through JSR ($0000,X): a record list of the "
+            "fixture's own, whose routine returns at once",
+     .jsl = true,
+     .fix = lift_spawner},
     {.label = "CODE_B6F845", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F850", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F888", .why = kFrame, .jsl = true, .fix = frame},
