@@ -119,6 +119,14 @@ TEST_F(HdCacheTest, AliasLookupsFollowTheKind) {
     EXPECT_EQ(1u, hd_pack()->center_alias_hits);
     EXPECT_EQ(1u, hd_pack()->object_silhouette_hits);
     EXPECT_EQ(0u, file_count(missing.path));
+    // Another opaque background tile has the same silhouette but no centre
+    // entry: backgrounds never use the silhouette index.
+    const auto other = image(32, 32, 4);
+    HdCacheEntry* bg2 = hd_cache_acquire(other.data(), 32, 32, "background", "ctx-c", 5);
+    ASSERT_NE(nullptr, bg2);
+    EXPECT_EQ(nullptr, bg2->hd_pixels);
+    EXPECT_EQ(1u, hd_pack()->object_silhouette_hits);
+    EXPECT_EQ(2u, file_count(missing.path)); // image and sidecar, no context for 5 bytes of key data
     EXPECT_EQ(2u, hd_pack()->material_file_reads); // the preload's only
 }
 
