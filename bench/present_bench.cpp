@@ -1,6 +1,7 @@
 // Milliseconds per presented frame of the OpenGL presenter at 1920 x 1080 on
 // a hidden window: the CRT recipe (nine pass draws) and, for comparison, the
-// single flat and reconstruct passes. Each iteration uploads the picture,
+// single flat and reconstruct passes, for a console frame and for the widest
+// four-times HD frame. Each iteration uploads the picture,
 // runs the recipe, swaps and reads one pixel back so the frame has finished.
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-void present_loop(benchmark::State& state, int display, int upscaler) {
+void present_loop(benchmark::State& state, int display, int upscaler, int width = 256, int height = 224) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no video driver");
@@ -30,7 +31,7 @@ void present_loop(benchmark::State& state, int display, int upscaler) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
-    std::vector<uint32_t> picture(256 * 224);
+    std::vector<uint32_t> picture((size_t)width * height);
     for (size_t i = 0; i < picture.size(); ++i) picture[i] = uint32_t(i * 2654435761u) & 0xFFFFFF;
     HostSettings settings;
     settings_defaults(&settings);
@@ -39,7 +40,7 @@ void present_loop(benchmark::State& state, int display, int upscaler) {
     uint8_t pixel[4];
     for (auto _ : state) {
         picture[state.iterations() % picture.size()] ^= 0x010101;  // a new frame each time
-        gl_presenter_render(picture.data(), 256, 224, 256, &settings);
+        gl_presenter_render(picture.data(), width, height, width, &settings);
         gl_presenter_swap();
         gl_read_pixels(1, 1, 4, pixel);
         benchmark::DoNotOptimize(pixel);
@@ -53,9 +54,14 @@ void present_loop(benchmark::State& state, int display, int upscaler) {
 void BM_PresentCrt1080p(benchmark::State& state) { present_loop(state, 1, 2); }
 void BM_PresentFlatNearest1080p(benchmark::State& state) { present_loop(state, 0, 0); }
 void BM_PresentReconstruct1080p(benchmark::State& state) { present_loop(state, 0, 2); }
+// The widest HD frame (four times 342 x 224).
+void BM_PresentCrtHd1080p(benchmark::State& state) { present_loop(state, 1, 2, 1368, 896); }
+void BM_PresentFlatNearestHd1080p(benchmark::State& state) { present_loop(state, 0, 0, 1368, 896); }
 
 BENCHMARK(BM_PresentCrt1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PresentFlatNearest1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PresentReconstruct1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PresentCrtHd1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PresentFlatNearestHd1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -6,6 +6,7 @@
 // other line ends).
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,6 +16,7 @@
 #include "bps_seed.h"
 #include "digest.h"
 #include "game_hooks.h"
+#include "hd_fuzz_pack.h"
 #include "runtime.h"
 #include "runtime_util.h"
 #include "savestate.h"
@@ -199,6 +201,94 @@ std::vector<uint8_t> ws_blob() {
     return blob;
 }
 
+// HD texture pack files as the HD tests write them: textures, preload
+// lists, centre and silhouette indexes, object bases and a world, naming the
+// fuzz targets' material table (hd_fuzz_pack.h).
+void put_le16(std::vector<uint8_t>& out, uint32_t x) {
+    out.push_back(static_cast<uint8_t>(x));
+    out.push_back(static_cast<uint8_t>(x >> 8));
+}
+
+std::vector<uint8_t> text_bytes(const std::string& t) { return std::vector<uint8_t>(t.begin(), t.end()); }
+
+std::vector<uint8_t> hd_texture_seed(int w, int h) {
+    std::vector<uint8_t> b = {'Q', 'V', 'H', 'D', 'v', '0', '0', '1'};
+    put_le16(b, (uint32_t)w);
+    put_le16(b, (uint32_t)h);
+    for (int i = 0; i < w * h; ++i) put_le32(b, 0xFF000000u + (uint32_t)i);
+    return b;
+}
+
+std::string hd_hex_key(const std::string& name) {
+    uint8_t d[32];
+    char k[65];
+    sha256(name.data(), name.size(), d);
+    sha256_hex(d, k);
+    return k;
+}
+
+bool hd_pack_seeds(const std::string& root) {
+    bool ok = true;
+    const std::string tex = root + "/fuzz_hd_texture";
+    ok = write_seed(tex, "small.qvhd", hd_texture_seed(8, 4)) && ok;
+    ok = write_seed(tex, "tile.qvhd", hd_texture_seed(128, 128)) && ok;
+    std::vector<uint8_t> longer = hd_texture_seed(4, 4);
+    longer.push_back(0);
+    ok = write_seed(tex, "one_byte_long.qvhd", longer) && ok;
+
+    // Keys the preload target's loader serves (a decimal first digit) and one
+    // it refuses.
+    std::vector<std::string> served, refused;
+    for (int i = 0; served.size() < 3 || refused.empty(); ++i) {
+        const std::string k = hd_hex_key("preload-" + std::to_string(i));
+        (k[0] <= '9' ? served : refused).push_back(k);
+    }
+    std::sort(served.begin(), served.end());
+    std::string list = "QVHPv001 3\n";
+    for (const std::string& k : served) list += k + "\n";
+    ok = write_seed(root + "/fuzz_hd_preload", "three.txt", text_bytes(list)) && ok;
+    ok = write_seed(root + "/fuzz_hd_preload", "refused.txt", text_bytes("QVHPv001 1\n" + refused[0] + "\n")) && ok;
+    ok = write_seed(root + "/fuzz_hd_preload", "crlf.txt", text_bytes("QVHPv001 1\r\n" + served[0] + "\r\n")) && ok;
+
+    const std::vector<std::string> keys = hd_fuzz_material_keys();
+    int m32 = 0, m3x2 = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (hd_fuzz_material_size(i)[0] == 32 && hd_fuzz_material_size(i)[1] == 32) m32 = i;
+        if (hd_fuzz_material_size(i)[0] == 3) m3x2 = i;
+    }
+    std::vector<std::string> alias = {hd_hex_key("alias-0"), hd_hex_key("alias-1")};
+    std::sort(alias.begin(), alias.end());
+    const std::string centres = "QVHCv001 2\n" + alias[0] + " " + keys[m32] + "\n" + alias[1] + " " + keys[m32] + "\n";
+    ok = write_seed(root + "/fuzz_hd_centers", "two.txt", text_bytes(centres)) && ok;
+    const std::string sil = "QVHOs001 2\n" + alias[0] + " " + keys[m3x2] + "\n" + alias[1] + " " + keys[m32] + "\n";
+    ok = write_seed(root + "/fuzz_hd_silhouettes", "two.txt", text_bytes(sil)) && ok;
+
+    std::vector<uint8_t> bases = {'Q', 'V', 'H', 'D', 'b', '0', '0', '1'};
+    put_le32(bases, 2);
+    for (int i : {std::min(m32, m3x2), std::max(m32, m3x2)}) {
+        bases.insert(bases.end(), keys[i].begin(), keys[i].end());
+        const int w = hd_fuzz_material_size(i)[0], h = hd_fuzz_material_size(i)[1];
+        put_le16(bases, (uint32_t)w);
+        put_le16(bases, (uint32_t)h);
+        for (int p = 0; p < w * h; ++p) put_le32(bases, 0xFF101010u + (uint32_t)p);
+    }
+    ok = write_seed(root + "/fuzz_hd_bases", "two.bin", bases) && ok;
+
+    std::vector<uint8_t> world = {'Q', 'V', 'H', 'W', 'v', '0', '0', '2'};
+    const uint32_t columns[3] = {2, 1, 1}, rows[3] = {1, 1, 1};
+    for (int l = 0; l < 3; ++l) {
+        put_le32(world, columns[l]);
+        put_le32(world, rows[l]);
+    }
+    for (int i = 0; i < 256; ++i) put_le32(world, 0xFF000000u | (uint32_t)i * 0x010101u);
+    for (int c = 0; c < 4; ++c) {
+        world.insert(world.end(), keys[m32].begin(), keys[m32].end());
+        for (int p = 0; p < 1024; ++p) put_le32(world, p % 3 ? 0xFF000000u | (uint32_t)(p & 0xFF) * 0x010101u : 0);
+    }
+    ok = write_seed(root + "/fuzz_hd_world", "four_cells.bin", world) && ok;
+    return ok;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: qvr1_fuzz_seeds DIR\n");
@@ -289,6 +379,8 @@ int main(int argc, char** argv) {
     } else {
         ok = false;
     }
+
+    ok = hd_pack_seeds(root) && ok;
 
     if (!ok) std::fprintf(stderr, "qvr1_fuzz_seeds: could not write every seed\n");
     return ok ? 0 : 1;

@@ -69,6 +69,11 @@ max_len_of() {
     fuzz_ws_state_load) echo 65536 ;;  # header, two layer records, about 7,000 tiles
     fuzz_ws_margins) echo 266280 ;;    # level words, 4 KiB of VRAM, a 256 KiB image
     fuzz_stream_state_load) echo 4096 ;; # the 2,344-byte stream block
+    fuzz_hd_texture) echo 65548 ;;     # a 128 x 128 texture and its 12-byte header
+    fuzz_hd_preload) echo 16384 ;;     # a header and about 250 key lines
+    fuzz_hd_centers|fuzz_hd_silhouettes) echo 16384 ;; # about 120 index lines
+    fuzz_hd_bases) echo 65536 ;;       # records of the fuzz table's four materials
+    fuzz_hd_world) echo 65536 ;;       # header, palette and up to 15 cells
     *) echo 65536 ;;
   esac
 }

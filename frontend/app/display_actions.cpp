@@ -9,6 +9,7 @@
 #include "app/rewind.h"
 #include "env.h"
 #include "frame_compose.h"
+#include "hd_pass.h"
 #include "mod_edition.h"
 #include "present/framegen.h"
 #include "present/presenter.h"
@@ -70,6 +71,7 @@ void window_title_update() {
 void host_ui_refresh() {
     menu_sync_rumble(g_host.haptics_enabled);
     menu_sync_pixels(framegen_enabled(), g_host.square_pixels);
+    menu_sync_hd_textures(hd_sprites_enabled());
     // Items that cannot work here are greyed with the reason as their tooltip.
     menu_set_unavailable(kMenuFrameGeneration,
                          presenter_is_d3d11() || framegen_enabled() || framegen_forced() ? nullptr

@@ -320,6 +320,11 @@ void host_menu_command(int command) {
     case kMenuRumble: haptics_toggle_command(); break;
     case kMenuRumbleTest: rumble_test_command(); break;
     case kMenuFrameGeneration: framegen_toggle_command(); break;
+    case kMenuHdTextures:
+        hd_sprites_toggle();
+        host_status("Upscaled HD textures %s — Canopy Romp only", hd_sprites_enabled() ? "ON" : "OFF");
+        if (g_host.paused) host_show_frame();
+        break;
     case kMenuPixelsAuthentic:
     case kMenuPixelsSquare: square_pixels_command(command - kMenuPixelsAuthentic); return;
     case kMenuChangeRom:
@@ -418,7 +423,9 @@ void host_compose_frame() {
     const int out_width = width * scale;
     const int out_height = kFrameHeight * scale;
     const size_t pixels = static_cast<size_t>(out_width) * out_height;
-    const uint32_t* real = framegen_real_frame(frame);
+    // The generated first half holds one console-size frame: it stands in
+    // for the frame only at scale 1, as the in-between frame does.
+    const uint32_t* real = scale == 1 ? framegen_real_frame(frame) : frame;
     if (!real) real = frame;
     g_composed.pixels = filter_frame(real, pixels, &g_filter_buffer);
     g_composed.width = out_width;

@@ -85,6 +85,29 @@ TEST_F(PresentGl, NearestAtNativeSizeIsExactAndStable) {
     EXPECT_EQ(pic, copy);
 }
 
+// The widest HD frame (four times 342 x 224) presents at its own size.
+TEST_F(PresentGl, FourTimesHdFrameIsPresentedAndReadBack) {
+    REQUIRE_GL(1368, 896);
+    std::vector<uint32_t> pic(1368 * 896);
+    for (int y = 0; y < 896; ++y)
+        for (int x = 0; x < 1368; ++x)
+            pic[(size_t)y * 1368 + x] = 0xFF000000u | (uint32_t)((x / 4) & 0xFF) << 16 | (uint32_t)((y / 4) & 0xFF) << 8 |
+                                        (uint32_t)(((x / 4) * 7 + y / 4) & 0xFF);
+    HostSettings s;
+    settings_defaults(&s);
+    std::vector<uint8_t> rgba(1368 * 896 * 4);
+    ASSERT_TRUE(gl_presenter_render(pic.data(), 1368, 896, 1368, &s));
+    ASSERT_TRUE(gl_read_pixels(1368, 896, 4, rgba.data()));
+    for (int i = 0; i < 896; i += 7)
+        for (int j = 0; j < 1368; j += 5) {
+            const uint8_t* px = &rgba[(size_t(895 - i) * 1368 + j) * 4];  // read-back is bottom-up
+            const uint32_t want = pic[(size_t)i * 1368 + j];
+            ASSERT_EQ(px[0], (want >> 16) & 0xFF) << i << "," << j;
+            ASSERT_EQ(px[1], (want >> 8) & 0xFF) << i << "," << j;
+            ASSERT_EQ(px[2], want & 0xFF) << i << "," << j;
+        }
+}
+
 // Rows of a read-back (bottom-up) that hold anything but opaque black.
 std::vector<int> lit_rows(const std::vector<uint8_t>& rgba, int w, int h) {
     std::vector<int> rows;

@@ -48,15 +48,15 @@ TEST_F(UiMenu, BarHasFourMenusWithTheCommandTexts) {
         {18, "16:9 (342x224)"},          {14, "Sharp Bilinear"},         {37, "Trinitron"},
         {28, "Glide"},                   {23, "Sprites"},                {24, "Provenance\tF1"},
         {8, "&Wren Wildwood Run"},       {10, "Choose &MSU-1 music pack..."},
-        {11, "&Disable replacement music"},
+        {11, "&Disable replacement music"}, {9, "Upscaled &HD textures"},
     };
     for (const Case& c : cases) {
         ASSERT_NE(menu_item_text(c.command), nullptr) << c.command;
         EXPECT_STREQ(menu_item_text(c.command), c.text) << c.command;
     }
-    // Every command 1..43 but 9 has exactly one item.
+    // Every command 1..43 has exactly one item.
     for (int command = 1; command <= 43; ++command) {
-        EXPECT_EQ(menu_item_text(command) != nullptr, command != 9) << command;
+        EXPECT_NE(menu_item_text(command), nullptr) << command;
     }
 }
 
@@ -80,6 +80,12 @@ TEST_F(UiMenu, SyncCallsSetTheCheckMarks) {
     EXPECT_EQ(menu_item_checked(40), 1);
     EXPECT_EQ(menu_item_checked(41), 1);
     EXPECT_EQ(menu_item_checked(42), 0);
+
+    EXPECT_EQ(menu_item_checked(kMenuHdTextures), 0);
+    menu_sync_hd_textures(1);
+    EXPECT_EQ(menu_item_checked(kMenuHdTextures), 1);
+    menu_sync_hd_textures(0);
+    EXPECT_EQ(menu_item_checked(kMenuHdTextures), 0);
 }
 
 TEST_F(UiMenu, TestRumbleIsGreyedWhileRumbleIsOff) {
@@ -106,7 +112,7 @@ TEST_F(UiMenu, UnavailableItemsAreGreyedWithTheirReason) {
 
 TEST_F(UiMenu, OnlyTheNewestChoiceWaits) {
     menu_queue_command(5);
-    menu_queue_command(9);   // a number without an action
+    menu_queue_command(9);
     EXPECT_EQ(menu_pending_command(), 9);
     menu_run_pending_command();
     EXPECT_EQ(menu_pending_command(), 0);

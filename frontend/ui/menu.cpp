@@ -92,6 +92,7 @@ void build_tree() {
     menu_append_item(view, kMenuGraphicsSettings, "&Graphics Settings...");
     menu_append_item(view, kMenuFullscreen, "&Fullscreen\tAlt+Enter");
     menu_append_item(view, kMenuFrameGeneration, "Smooth &animation / frame generation\tF10");
+    menu_append_item(view, kMenuHdTextures, "Upscaled &HD textures");
     const int pixel = menu_append_popup(view, "Pixel as&pect");
     menu_append_item(pixel, kMenuPixelsAuthentic, "SNES 7:6 (authentic CRT)");
     menu_append_item(pixel, kMenuPixelsSquare, "Square pixels");
@@ -358,6 +359,11 @@ void menu_sync_pixels(int framegen_on, int square_pixels) {
     menu_check_item(kMenuFrameGeneration, framegen_on);
     menu_check_item(kMenuPixelsAuthentic, !square_pixels);
     menu_check_item(kMenuPixelsSquare, square_pixels);
+}
+
+void menu_sync_hd_textures(int on) {
+    if (!s_menu.bar) return;
+    menu_check_item(kMenuHdTextures, on);
 }
 
 void menu_sync_picture(int display, int upscaler, int screen) {

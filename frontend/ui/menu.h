@@ -14,6 +14,7 @@ enum MenuCommand : int {
     kMenuQuickLoad = 6,
     kMenuReproExport = 7,
     kMenuModifiedEdition = 8,
+    kMenuHdTextures = 9,
     kMenuMusicPackChoose = 10,
     kMenuMusicPackDisable = 11,
     kMenuFullscreen = 12,
@@ -61,6 +62,8 @@ int menu_handle_event(const SDL_Event* event);
 void menu_check_item(int command, int on);
 void menu_sync_rumble(int on);
 void menu_sync_pixels(int framegen_on, int square_pixels);
+// The check mark of the HD textures item.
+void menu_sync_hd_textures(int on);
 void menu_sync_picture(int display, int upscaler, int screen);
 void menu_sync_session(int paused, int fullscreen, int aspect, int edge, int layer_mask,
                        int provenance_on, int music_open, int mod_on);

@@ -25,9 +25,7 @@ TEST(HdEntryPointsTest, OutputFrameIsTheComposedFrameAtScaleOne) {
     EXPECT_EQ(std::vector<uint32_t>(kWidth * kLines, 0x00336699), frame);
 }
 
-TEST(HdEntryPointsTest, SwitchesStayOffWithoutTheirMachinery) {
-    EXPECT_FALSE(hd_sprites_enabled());
-    hd_sprites_toggle();
+TEST(HdEntryPointsTest, FrameGenerationStaysOffWithoutItsMachinery) {
     EXPECT_FALSE(hd_sprites_enabled());
     EXPECT_FALSE(framegen_capture_on());
     framegen_set_capture(true);

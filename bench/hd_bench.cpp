@@ -1,0 +1,161 @@
+// HD textures: the preload of a generated pack (the first-use spike, apart
+// from steady frames), material lookups, cache acquisitions (hit and miss),
+// the per-line PpuState copies of HD sprites and the four-times repetition
+// of a 342 x 224 frame.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "digest.h"
+#include "env.h"
+#include "hd_cache.h"
+#include "hd_common.h"
+#include "hd_pack.h"
+#include "hd_pass.h"
+#include "ppu.h"
+
+namespace {
+
+constexpr int kMaterials = 3000;
+
+std::string key_of(const std::string& text) {
+    uint8_t d[32];
+    char k[65];
+    sha256(text.data(), text.size(), d);
+    sha256_hex(d, k);
+    return k;
+}
+
+// A pack of kMaterials 32 x 32 materials (128 x 128 HD) in a temporary folder.
+struct Pack {
+    std::string dir;
+    std::vector<std::string> keys;
+    Pack() {
+        char pattern[] = "/tmp/hd_bench_XXXXXX";
+        dir = mkdtemp(pattern);
+        for (int i = 0; i < kMaterials; ++i) keys.push_back(key_of("bench-" + std::to_string(i)));
+        std::sort(keys.begin(), keys.end());
+        std::vector<uint8_t> tex = {'Q', 'V', 'H', 'D', 'v', '0', '0', '1', 128, 0, 128, 0};
+        tex.resize(12 + 128 * 128 * 4, 0x7F);
+        std::string list = "QVHPv001 " + std::to_string(kMaterials) + "\n";
+        for (const std::string& k : keys) {
+            FILE* f = std::fopen((dir + "/" + k + ".qvhd").c_str(), "wb");
+            std::fwrite(tex.data(), 1, tex.size(), f);
+            std::fclose(f);
+            list += k + "\n";
+        }
+        FILE* f = std::fopen((dir + "/preload.txt").c_str(), "wb");
+        std::fwrite(list.data(), 1, list.size(), f);
+        std::fclose(f);
+    }
+    ~Pack() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+Pack& pack() {
+    static Pack p;
+    return p;
+}
+
+void use_pack(bool preload) {
+    hd_pass_reset();
+    env_set("QVR1_HD_SCENE_PACK", pack().dir.c_str());
+    env_set("QVR1_HD_SCENE_PRELOAD", preload ? "1" : nullptr);
+    env_cache_reset();
+}
+
+void BM_HdPreloadPack(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        use_pack(true);
+        state.ResumeTiming();
+        if (!hd_preload_load()) state.SkipWithError("preload failed");
+    }
+    state.counters["materials"] = hd_pack()->material_count;
+    state.counters["resident_bytes"] = (double)hd_pack()->resident_bytes;
+    hd_pass_reset();
+}
+BENCHMARK(BM_HdPreloadPack)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HdMaterialFind(benchmark::State& state) {
+    use_pack(true);
+    if (!hd_preload_load()) state.SkipWithError("preload failed");
+    const std::vector<std::string>& keys = pack().keys;
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hd_material_find(keys[i].c_str()));
+        i = (i + 7) % keys.size();
+    }
+    hd_pass_reset();
+}
+BENCHMARK(BM_HdMaterialFind);
+
+void BM_HdCacheAcquireHit(benchmark::State& state) {
+    use_pack(true);
+    hd_preload_load();
+    std::vector<uint32_t> tile(32 * 32, 0xFF123456);
+    hd_cache_acquire_pixels(tile.data(), 32, 32, "object");
+    for (auto _ : state) benchmark::DoNotOptimize(hd_cache_acquire_pixels(tile.data(), 32, 32, "object"));
+    hd_pass_reset();
+}
+BENCHMARK(BM_HdCacheAcquireHit);
+
+// New images on a full cache: a key, an eviction, a copy and a lookup in
+// the material table each time.
+void BM_HdCacheAcquireMiss(benchmark::State& state) {
+    use_pack(true);
+    hd_preload_load();
+    std::vector<uint32_t> tile(32 * 32, 0xFF000000);
+    uint32_t n = 0;
+    for (auto _ : state) {
+        tile[0] = ++n;
+        if ((n & 1023) == 0) hd_cache_clear_frame_marks();
+        benchmark::DoNotOptimize(hd_cache_acquire_pixels(tile.data(), 32, 32, "object"));
+    }
+    state.counters["evictions"] = (double)hd_cache()->evictions;
+    hd_pass_reset();
+}
+BENCHMARK(BM_HdCacheAcquireMiss);
+
+// The HD sprite pass copies the live PpuState once per hero line, at most
+// 128 times a frame.
+void BM_HdSpritePpuCopies128(benchmark::State& state) {
+    PpuState* live = ppu_create();
+    PpuState* scratch = ppu_create();
+    ppu_reset(live);
+    for (auto _ : state) {
+        for (int i = 0; i < 128; ++i) {
+            std::memcpy(static_cast<void*>(scratch), live, sizeof(PpuState));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.counters["bytes_per_copy"] = sizeof(PpuState);
+    ppu_free(live);
+    ppu_free(scratch);
+}
+BENCHMARK(BM_HdSpritePpuCopies128)->Unit(benchmark::kMillisecond);
+
+void BM_HdRepeat342x224(benchmark::State& state) {
+    hd_pass_reset();
+    env_set("QVR1_HD_SPRITES", "1");
+    env_cache_reset();
+    std::vector<uint32_t> frame(342 * 224);
+    for (size_t i = 0; i < frame.size(); ++i) frame[i] = (uint32_t)(i * 2654435761u);
+    int32_t scale = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(hd_output_frame(frame.data(), 342, 224, &scale));
+    env_set("QVR1_HD_SPRITES", nullptr);
+    env_cache_reset();
+    hd_pass_reset();
+}
+BENCHMARK(BM_HdRepeat342x224)->Unit(benchmark::kMillisecond);
+
+} // namespace
