@@ -359,4 +359,32 @@ TEST_F(IntroFrameTest, TheIntroFromItsSetUpToItsExit) {
     EXPECT_EQ(call_names(o).back(), "CODE_80D4C5");
 }
 
+TEST_F(IntroFrameTest, TheButtonCodeEnteredMidWay) {
+    // From the set-up state; the five steps are pressed from frame $0100 on,
+    // one frame apart, with a frame without a press between two of them.
+    step_cap(3'000'000);
+    clock_cap(40'000'000);
+    wram_word(wram::FrameCounter, 0);
+    wram_word(wram::InidispShadow, 0x0300);
+    wram_word(kExitFlags, 1);
+    const std::vector<uint16_t> presses = {kB, kA, 0, kUp, kDown, kX};
+    Outcome o = run_translated(lbl::CODE_80CCB6, entry());
+    int frames = 1;
+    size_t step = 0;
+    while (call_names(o).back() == "CODE_80CC94" && frames < 0x0120) {
+        press_ = frames >= 0x00FF && step < presses.size() ? presses[step++] : 0;
+        Entry next = routine_test::continuing(o);
+        next.s = 0x0201;
+        Outcome n = run_translated(lbl::CODE_80CCB6, next);
+        o = std::move(n);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 0x0105);
+    EXPECT_EQ(call_names(o).back(), "CODE_80806F");
+    EXPECT_EQ(word(o, wram::EntranceNumber), 0x34);
+    EXPECT_EQ(word(o, wram::ReturnEntranceNumber), 0x34);
+    EXPECT_EQ(word(o, 0x056F), 1);
+    EXPECT_EQ(word(o, kCodeFlags), 0);
+}
+
 } // namespace
