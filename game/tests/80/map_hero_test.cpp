@@ -9,6 +9,7 @@
 #include "wram/shared.h"
 #include "wram/sprite_tables.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,51 @@ TEST_F(MapHeroTest, ScriptFortySixHalvesTheLeg) {
         EXPECT_EQ(word(o, ma::PosX), 0x80);
         EXPECT_EQ(word(o, wram::EntranceNumber), 6);
     }
+}
+
+TEST_F(MapHeroTest, BothHeroesWalkALegThroughTheSpritePass) {
+    // The pass runs slot 0 (type $10) and slot 2 (type $12) each frame; a
+    // press of Right walks the map hero one 64-frame leg to node 6, the
+    // second hero sets off 11 frames later and stops on the node's other
+    // side; a held Right at node 6 then walks off the screen to node $0A.
+    rom_listings({lbl::CODE_80CF2D, lbl::CODE_80CF4C, lbl::QVR1_OWSpr12_MapPip_Main});
+    rom_word(0x80CF4F + 0x10, 0xD199); // OWSpr_MainTable
+    rom_word(0x80CF4F + 0x12, 0xD3A0);
+    neighbours(6, 0x0A, 0, 0, 0);
+    open(6, {0x0A});
+    wram_word(ma::Type, 0x10);
+    wram_word(kSecondType, 0x12);
+    wram_word(ma::PosX + 2, 0x30);
+    wram_word(ma::PosY + 2, 0x140);
+    wram_word(wram::ControllingPadNew, kRight);
+    wram_word(wram::ControllingPadHeld, kRight);
+    Entry first;
+    first.dead_stack = true;
+    Outcome o = run_translated(lbl::CODE_80CF2D, first);
+    int frame = 1, set_off = 0, arrived = 0, second_arrived = 0, left = 0;
+    while (frame < 200 && !left) {
+        Entry next = routine_test::continuing(o);
+        const bool at_six = arrived && second_arrived;
+        for (uint16_t a : {uint16_t{wram::ControllingPadNew}, uint16_t{wram::ControllingPadHeld}}) {
+            o.wram[a] = 0;
+            o.wram[a + 1] = static_cast<uint8_t>(at_six && a == wram::ControllingPadHeld ? kRight >> 8 : 0);
+        }
+        Outcome n = run_translated(lbl::CODE_80CF2D, next);
+        o = std::move(n);
+        ++frame;
+        if (!set_off && word(o, ma::XSpeed + 2) != 0) set_off = frame;
+        if (!arrived && word(o, ma::PosX) == 0x90 && word(o, ma::XSpeed) == 0) arrived = frame;
+        if (set_off && !second_arrived && word(o, ma::XSpeed + 2) == 0) second_arrived = frame;
+        const std::vector<std::string> names = call_names(o);
+        if (std::find(names.begin(), names.end(), "CODE_80E1F8") != names.end()) left = frame;
+    }
+    EXPECT_EQ(arrived, 64);
+    EXPECT_EQ(set_off, 12) << "11 frames after the map hero";
+    EXPECT_EQ(second_arrived, 12 + 63);
+    EXPECT_GT(left, second_arrived);
+    EXPECT_EQ(word(o, wram::EntranceNumber), 0x0A);
+    EXPECT_EQ(word(o, wram::ReturnEntranceNumber), 0x0A) << "the exit's ReturnEntranceNumber";
+    EXPECT_GE(word(o, ma::PosX), 0x0100);
 }
 
 } // namespace
