@@ -312,3 +312,33 @@ TEST_F(Dsp1Dir, LoadMasksRegistersToTheirWidths) {
     EXPECT_LE(d->r.sp, 0xF);
     dsp1_free(d);
 }
+
+TEST_F(Dsp1Dir, TimingTraceReportsCommandsAndInputs) {
+    env_set("KESTRUN_DSP1_TIMING_TRACE", "1");
+    // Two no-operations, then DR is written (RQM rises), then a loop.
+    Dsp1State* d = with_program({0, 0, ld(0, 6), jp(0x100, 3)});
+    Dsp1Regs& r = d->r;
+    r.drc = 1;
+    r.rqm = 1;
+    dsp1_write(d, 0, 0x00); // command 0x00: stage 1
+    r.drc = 0;
+    for (uint16_t w : {0x4000, 0x2000}) {
+        dsp1_write(d, 0, (uint8_t)w);
+        dsp1_write(d, 0, (uint8_t)(w >> 8));
+    }
+    uint64_t clock = 0;
+    testing::internal::CaptureStderr();
+    advance(d, &clock, 5);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "[dsp1-timing] command=00 stage=3 dsp_cycles=3\n"
+                   "[dsp1-compute] command=00 input=4000,2000 dsp_cycles=3\n");
+    // Off unless the switch begins with "1".
+    env_set("KESTRUN_DSP1_TIMING_TRACE", "0");
+    Dsp1State* quiet = with_program({0, 0, ld(0, 6), jp(0x100, 3)});
+    testing::internal::CaptureStderr();
+    clock = 0;
+    advance(quiet, &clock, 5);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    dsp1_free(d);
+    dsp1_free(quiet);
+}
