@@ -15,6 +15,7 @@
 
 #include "bps_seed.h"
 #include "digest.h"
+#include "dsp1.h"
 #include "game_hooks.h"
 #include "hd_fuzz_pack.h"
 #include "runtime.h"
@@ -381,6 +382,41 @@ int main(int argc, char** argv) {
     }
 
     ok = hd_pack_seeds(root) && ok;
+    // DSP-1: a snapshot section of the firmware-free engine in the middle of a
+    // command, and a small firmware image, each followed by port traffic
+    // (command 0x00 with two parameters, polling and reads).
+    {
+        const std::vector<uint8_t> traffic = {0x06, 0x00, 0x07, 0x07, 0x06, 0x00, 0x06, 0x40,
+                                              0x07, 0x06, 0x00, 0x06, 0x40, 0x13, 0x01, 0x00,
+                                              0x00, 0x07, 0x07, 0x01, 0x00};
+        Dsp1State* d = dsp1_create();
+        std::vector<uint8_t> section(716);
+        if (d) {
+            dsp1_load_firmware(d, nullptr); // firmware-free: no image in the working folder
+            dsp1_write(d, 0, 0x02);
+            StateStreamMem s;
+            state_stream_mem_init(&s, section.data(), section.size(), true);
+            dsp1_save_state(d, &s.base);
+            dsp1_free(d);
+            for (uint8_t mode : {0, 1}) {
+                std::vector<uint8_t> seed = {mode};
+                seed.insert(seed.end(), section.begin(), section.end());
+                seed.insert(seed.end(), traffic.begin(), traffic.end());
+                ok = write_seed(root + "/fuzz_dsp1_state", mode ? "engine.bin" : "firmware.bin",
+                                seed) && ok;
+            }
+        } else {
+            ok = false;
+        }
+        // Firmware: DRC set, DR ready, wait for the host, answer the byte plus one.
+        const uint32_t program[] = {0xC10007, 0xC00006, 0x97C008, 0x000091,
+                                    0x090000, 0x000016, 0x97C018, 0xA00004};
+        std::vector<uint8_t> fw(8192, 0);
+        for (size_t i = 0; i < sizeof program / sizeof program[0]; i++)
+            for (int k = 0; k < 3; k++) fw[i * 3 + k] = (uint8_t)(program[i] >> (8 * k));
+        fw.insert(fw.end(), traffic.begin(), traffic.end());
+        ok = write_seed(root + "/fuzz_dsp1_firmware", "answer.bin", fw) && ok;
+    }
 
     if (!ok) std::fprintf(stderr, "qvr1_fuzz_seeds: could not write every seed\n");
     return ok ? 0 : 1;

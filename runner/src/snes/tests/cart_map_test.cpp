@@ -289,10 +289,11 @@ TEST_F(CartLoad, StockCoprocessorBoardsRouteToAbsentChips) {
     EXPECT_EQ(cart_read(console->cart, 0x00, 0x8000), 0xFF);
     EXPECT_EQ(cart_rom_pointer(console->cart, 0x00, 0x8000), nullptr);
 
-    spec.cart_type = 0x03; // DSP-1 on LoROM
+    spec.cart_type = 0x03; // DSP-1 on LoROM: present, firmware-free, its idle data port reads 0
     spec.ram_byte = 0;
     load(spec);
     EXPECT_TRUE(cart_has_dsp1(console->cart));
+    EXPECT_NE(console->cart->dsp1, nullptr);
     EXPECT_TRUE(cart_in_dsp1_ports(console->cart, 0x80, 0x7000));
     EXPECT_EQ(dsp1_port_index(0x7000), 1);
     EXPECT_EQ(cart_rom_pointer(console->cart, 0x00, 0x6000), nullptr);

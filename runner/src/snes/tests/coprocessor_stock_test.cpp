@@ -7,23 +7,12 @@
 #include <vector>
 
 #include "cx4.h"
-#include "dsp1.h"
 #include "sa1.h"
 #include "state_stream.h"
 #include "superfx.h"
 
 TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {
     std::vector<uint8_t> rom(0x8000, 0xEA), ram(0x2000, 0x11);
-
-    Dsp1State* dsp1 = dsp1_create();
-    EXPECT_EQ(dsp1, nullptr);
-    EXPECT_EQ(dsp1_load_firmware(dsp1, nullptr), 0);
-    EXPECT_EQ(dsp1_load_firmware(dsp1, ""), 0);
-    dsp1_reset(dsp1);
-    dsp1_run(dsp1, 123456);
-    EXPECT_EQ(dsp1_read(dsp1, 0), 0);
-    EXPECT_EQ(dsp1_read(dsp1, 1), 0);
-    dsp1_write(dsp1, 0, 0x55);
 
     Sa1State* sa1 = sa1_create(rom.data(), (uint32_t)rom.size(), ram.data(), (uint32_t)ram.size());
     EXPECT_EQ(sa1, nullptr);
@@ -62,13 +51,11 @@ TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {
     // Absent chips add nothing to a snapshot.
     StateStreamMem count;
     state_stream_mem_init(&count, nullptr, 0, true);
-    dsp1_save_state(dsp1, &count.base);
     sa1_save_state(sa1, &count.base);
     cx4_save_state(cx4, &count.base);
     EXPECT_EQ(count.position, 0u);
     EXPECT_FALSE(state_stream_failed(&count.base));
 
-    dsp1_free(dsp1);
     sa1_free(sa1);
     gsu_free(gsu);
     cx4_free(cx4);
