@@ -46,8 +46,8 @@ TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {
     EXPECT_EQ(gsu_cpu_read_ram(gsu, 0x0010, 0x77), 0x77);
     gsu_cpu_write_ram(gsu, 0x0010, 1);
 
-    Cx4State* cx4 = cx4_create(rom.data(), (uint32_t)rom.size(), ram.data(), (uint32_t)ram.size());
-    EXPECT_EQ(cx4, nullptr);
+    // The CX4 is modelled (cx4_test.cpp); its calls still accept no record.
+    Cx4State* cx4 = nullptr;
     EXPECT_EQ(cx4_load_firmware(cx4, nullptr), 1);
     cx4_reset(cx4);
     cx4_run(cx4, 5);
