@@ -25,8 +25,8 @@ TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {
     EXPECT_EQ(dsp1_read(dsp1, 1), 0);
     dsp1_write(dsp1, 0, 0x55);
 
-    Sa1State* sa1 = sa1_create(rom.data(), (uint32_t)rom.size(), ram.data(), (uint32_t)ram.size());
-    EXPECT_EQ(sa1, nullptr);
+    // The SA-1 is modelled (sa1_test.cpp); its calls still accept no record.
+    Sa1State* sa1 = nullptr;
     sa1_reset(sa1);
     sa1_set_cpu_bus_address(sa1, 0x00FFEA);
     sa1_run(sa1, 99);
