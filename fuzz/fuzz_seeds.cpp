@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "bps_seed.h"
+#include "cx4.h"
 #include "digest.h"
 #include "dsp1.h"
 #include "game_hooks.h"
 #include "hd_fuzz_pack.h"
 #include "runtime.h"
 #include "runtime_util.h"
+#include "sa1.h"
 #include "savestate.h"
 #include "settings/settings_model.h"
 #include "state_stream.h"
@@ -290,6 +292,72 @@ bool hd_pack_seeds(const std::string& root) {
     return ok;
 }
 
+// Coprocessor seeds: each chip's snapshot section after a short program of
+// our own ran, followed by its program bytes; the computed CX4 data ROM as a
+// matching cross-check file and a short one.
+std::vector<uint8_t> section_bytes(void (*save)(void*, StateStream*), void* chip) {
+    StateStreamMem count;
+    state_stream_mem_init(&count, nullptr, 0, true);
+    save(chip, &count.base);
+    std::vector<uint8_t> out((size_t)count.position);
+    StateStreamMem w;
+    state_stream_mem_init(&w, out.data(), out.size(), true);
+    save(chip, &w.base);
+    return out;
+}
+
+bool coprocessor_seeds(const std::string& root) {
+    bool ok = true;
+    // SA-1: open I-RAM, write a byte, interrupt the console, loop.
+    const std::vector<uint8_t> sa1_code = {0xA9, 0xFF, 0x8D, 0x2A, 0x22, 0xA9, 0x42, 0x8D, 0x00,
+                                           0x30, 0xA9, 0x80, 0x8D, 0x09, 0x22, 0x80, 0xFE};
+    std::vector<uint8_t> rom(0x20000, 0xEA), bwram(0x2000, 0);
+    std::copy(sa1_code.begin(), sa1_code.end(), rom.begin());
+    Sa1State* sa1 = sa1_create(rom.data(), (uint32_t)rom.size(), bwram.data(), (uint32_t)bwram.size());
+    if (!sa1) return false;
+    sa1_bus_write(sa1, 0x00, 0x2203, 0x00);
+    sa1_bus_write(sa1, 0x00, 0x2204, 0x80);
+    sa1_bus_write(sa1, 0x00, 0x2200, 0x00);
+    sa1_run(sa1, 2000);
+    std::vector<uint8_t> seed = section_bytes([](void* c, StateStream* s) { sa1_save_state((Sa1State*)c, s); }, sa1);
+    sa1_free(sa1);
+    seed.insert(seed.end(), sa1_code.begin(), sa1_code.end());
+    seed.resize(2238 + 4096, 0xEA);
+    for (uint8_t b : {0x00, 0x01, 0x80, 0x3F, 0x0B, 0x10, 0x80, 0x00, 0x21})
+        seed.push_back(b);
+    ok = write_seed(root + "/fuzz_sa1_state", "running.bin", seed) && ok;
+
+    // CX4: A <- $12, RAM register <- A, data RAM $05 <- it, HALT; started.
+    const std::vector<uint8_t> cx4_code = {0x12, 0x64, 0x0C, 0xE0, 0x05, 0xEC, 0x00, 0xFC};
+    std::vector<uint8_t> crom(0x10000, 0), cram(0x2000, 0);
+    std::copy(cx4_code.begin(), cx4_code.end(), crom.begin());
+    Cx4State* cx4 = cx4_create(crom.data(), (uint32_t)crom.size(), cram.data(), (uint32_t)cram.size());
+    if (!cx4) return false;
+    cx4_synthesize_data_rom(cx4);
+    for (uint16_t r : {0x7F49, 0x7F4B, 0x7F4D, 0x7F4E}) cx4_write(cx4, r, 0);
+    cx4_write(cx4, 0x7F4A, 0x80);
+    cx4_write(cx4, 0x7F4F, 0);
+    std::vector<uint8_t> cseed = section_bytes([](void* c, StateStream* s) { cx4_save_state((Cx4State*)c, s); }, cx4);
+    cseed.insert(cseed.end(), cx4_code.begin(), cx4_code.end());
+    cseed.resize(4337 + 4096, 0);
+    for (uint8_t b : {0x1F, 0x48, 0x00, 0x1F, 0x47, 0x00, 0x9F, 0x5E, 0x00})
+        cseed.push_back(b);
+    ok = write_seed(root + "/fuzz_cx4_state", "started.bin", cseed) && ok;
+
+    std::vector<uint8_t> table;
+    for (uint32_t i = 0; i < 1024; ++i) {
+        const uint32_t v = cx4_data_rom_entry(cx4, i);
+        table.push_back((uint8_t)v);
+        table.push_back((uint8_t)(v >> 8));
+        table.push_back((uint8_t)(v >> 16));
+    }
+    cx4_free(cx4);
+    ok = write_seed(root + "/fuzz_cx4_data_rom", "matching.rom", table) && ok;
+    table.resize(3071);
+    ok = write_seed(root + "/fuzz_cx4_data_rom", "short.rom", table) && ok;
+    return ok;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: qvr1_fuzz_seeds DIR\n");
@@ -417,6 +485,7 @@ int main(int argc, char** argv) {
         fw.insert(fw.end(), traffic.begin(), traffic.end());
         ok = write_seed(root + "/fuzz_dsp1_firmware", "answer.bin", fw) && ok;
     }
+    ok = coprocessor_seeds(root) && ok;
 
     if (!ok) std::fprintf(stderr, "qvr1_fuzz_seeds: could not write every seed\n");
     return ok ? 0 : 1;

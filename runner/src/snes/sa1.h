@@ -1,7 +1,8 @@
-// SA-1 coprocessor entry points used by the cartridge, the I/O routing and
-// the scheduler. This build carries no SA-1: creation yields no record, bus
-// reads return the open-bus byte, writes and runs do nothing and no
-// interrupt is ever pending.
+// SA-1 coprocessor: a second 65816 with its own 2 KB I-RAM, its views of
+// the cartridge ROM and battery RAM (BW-RAM), interrupts in both
+// directions, a timer, an arithmetic unit, a bit reader, DMA and character
+// conversion. The cartridge, the I/O routing and the scheduler call these;
+// every call accepts a null record (reads then return the open-bus byte).
 #pragma once
 
 #include <cstdint>
@@ -20,3 +21,7 @@ void sa1_bus_write(Sa1State* sa1, uint8_t bank, uint16_t addr, uint8_t value);
 uint8_t* sa1_rom_pointer(Sa1State* sa1, uint8_t bank, uint16_t addr);
 void sa1_save_state(Sa1State* sa1, StateStream* stream);
 bool sa1_cpu_irq_pending(const Sa1State* sa1);
+
+// Diagnostics: CPU steps executed and the chip's clock in master clocks.
+uint64_t sa1_step_count(const Sa1State* sa1);
+uint64_t sa1_clock(const Sa1State* sa1);

@@ -283,11 +283,11 @@ TEST_F(CartLoad, HiromMapTable) {
 
 TEST_F(CartLoad, StockCoprocessorBoardsRouteToAbsentChips) {
     TestRom spec;
-    spec.cart_type = 0x35; // SA-1: no chip in this build, its addresses read as open bus
+    spec.cart_type = 0x35; // SA-1: the chip maps the ROM's first quarter at $00:8000
     load(spec);
-    EXPECT_FALSE(cart_has_sa1(console->cart));
-    EXPECT_EQ(cart_read(console->cart, 0x00, 0x8000), 0xFF);
-    EXPECT_EQ(cart_rom_pointer(console->cart, 0x00, 0x8000), nullptr);
+    EXPECT_TRUE(cart_has_sa1(console->cart));
+    EXPECT_EQ(cart_read(console->cart, 0x00, 0x8000), console->cart->rom[0]);
+    EXPECT_EQ(cart_rom_pointer(console->cart, 0x00, 0x8000), console->cart->rom);
 
     spec.cart_type = 0x03; // DSP-1 on LoROM: present, firmware-free, its idle data port reads 0
     spec.ram_byte = 0;

@@ -1,6 +1,6 @@
-// The coprocessor entry points as this build carries them: no chip is
-// modelled, so creation gives no record and every call behaves as "absent",
-// with the argument shapes the cartridge and the runtime use.
+// The coprocessor entry points without a chip record: the SuperFX's creation
+// gives none, and every call of every chip accepts a null record and behaves
+// as "absent", with the argument shapes the cartridge and the runtime use.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,8 +14,8 @@
 TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {
     std::vector<uint8_t> rom(0x8000, 0xEA), ram(0x2000, 0x11);
 
-    Sa1State* sa1 = sa1_create(rom.data(), (uint32_t)rom.size(), ram.data(), (uint32_t)ram.size());
-    EXPECT_EQ(sa1, nullptr);
+    // The SA-1 is modelled (sa1_test.cpp); its calls still accept no record.
+    Sa1State* sa1 = nullptr;
     sa1_reset(sa1);
     sa1_set_cpu_bus_address(sa1, 0x00FFEA);
     sa1_run(sa1, 99);
@@ -35,8 +35,8 @@ TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {
     EXPECT_EQ(gsu_cpu_read_ram(gsu, 0x0010, 0x77), 0x77);
     gsu_cpu_write_ram(gsu, 0x0010, 1);
 
-    Cx4State* cx4 = cx4_create(rom.data(), (uint32_t)rom.size(), ram.data(), (uint32_t)ram.size());
-    EXPECT_EQ(cx4, nullptr);
+    // The CX4 is modelled (cx4_test.cpp); its calls still accept no record.
+    Cx4State* cx4 = nullptr;
     EXPECT_EQ(cx4_load_firmware(cx4, nullptr), 1);
     cx4_reset(cx4);
     cx4_run(cx4, 5);
