@@ -486,6 +486,23 @@ int main(int argc, char** argv) {
         ok = write_seed(root + "/fuzz_dsp1_firmware", "answer.bin", fw) && ok;
     }
     ok = coprocessor_seeds(root) && ok;
+    // A SuperFX plotting loop with a replay configured around it (margin 40,
+    // entry $8000, bounds at $0100 and $0102, 8 rows), run for 30 grants of
+    // clocks, the last one publishing.
+    {
+        std::vector<uint8_t> fx = {0x0D, 1, 40, 0, 0x00, 0x80, 0x00, 0x01, 0x02, 0x01, 8, 0x04, 0x01, 0, 0, 2};
+        fx.push_back(30);
+        for (int i = 0; i < 30; ++i) {
+            fx.push_back(0x00);
+            fx.push_back(i == 29 ? 0x90 : 0x80);
+            fx.push_back(0xFF);
+        }
+        const uint8_t program[] = {0xA2, 0x00, 0xA1, 0x00, 0xFC, 0x40, 0x00, 0xFD, 0x0A, 0x80, 0xB1,
+                                   0x3D, 0xC2, 0x03, 0x03, 0x03, 0x3E, 0x73, 0x4E, 0x4C, 0x3C, 0x01,
+                                   0xD2, 0xA0, 0x40, 0xB2, 0x3F, 0x60, 0x0C, 0xE4, 0x01, 0x00, 0x01};
+        fx.insert(fx.end(), program, program + sizeof program);
+        ok = write_seed(root + "/fuzz_superfx", "plot_loop.bin", fx) && ok;
+    }
 
     if (!ok) std::fprintf(stderr, "qvr1_fuzz_seeds: could not write every seed\n");
     return ok ? 0 : 1;

@@ -158,6 +158,15 @@ inline uint8_t* cart_rom_pointer(CartState* cart, uint8_t bank, uint16_t addr) {
         return cart_rom_pointer_lorom(cart, bank, addr);
     case kMapSa1:
         return sa1_rom_pointer(cart->sa1, bank, addr);
+    case kMapSuperFx: {
+        // The ROM as the console CPU sees it while it owns the ROM (vectors,
+        // data pointers); its reads while the SuperFX runs go through the
+        // cartridge, which applies the ownership rule.
+        const uint8_t b = bank & 0x7F;
+        if (b == 0x70 || b == 0x71) return nullptr;
+        if (b < 0x40) return addr < 0x8000 ? nullptr : cart_rom_at(cart, ((uint32_t)b << 15) | (addr & 0x7FFF));
+        return cart_rom_at(cart, ((uint32_t)(b - 0x40) << 16) | addr);
+    }
     default:
         return nullptr;
     }

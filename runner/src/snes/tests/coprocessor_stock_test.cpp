@@ -25,8 +25,9 @@ TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {
     EXPECT_EQ(sa1_rom_pointer(sa1, 0xC0, 0x0000), nullptr);
     EXPECT_FALSE(sa1_cpu_irq_pending(sa1));
 
-    GsuState* gsu = gsu_create(rom.data(), (uint32_t)rom.size(), ram.data(), (uint32_t)ram.size());
-    EXPECT_EQ(gsu, nullptr);
+    // The SuperFX is modelled (its own tests cover it); a missing record
+    // still answers as absent.
+    GsuState* gsu = nullptr;
     gsu_reset(gsu);
     gsu_run(gsu, 7);
     EXPECT_EQ(gsu_read_register(gsu, 0x3030), 0);
