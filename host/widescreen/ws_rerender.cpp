@@ -22,3 +22,5 @@ int32_t framegen_blend_boxes(uint32_t*, int32_t, const uint32_t*, int32_t, const
                              int32_t, int32_t) {
     return 0;
 }
+
+void ws_rerender_set_line_capture(WsLineCaptureFn) {}

@@ -25,13 +25,13 @@ TEST(HdEntryPointsTest, OutputFrameIsTheComposedFrameAtScaleOne) {
     EXPECT_EQ(std::vector<uint32_t>(kWidth * kLines, 0x00336699), frame);
 }
 
-TEST(HdEntryPointsTest, SwitchesStayOffWithoutTheirMachinery) {
+TEST(HdEntryPointsTest, SwitchesWithAndWithoutTheirMachinery) {
     EXPECT_FALSE(hd_sprites_enabled());
     hd_sprites_toggle();
     EXPECT_FALSE(hd_sprites_enabled());
     EXPECT_FALSE(framegen_capture_on());
     framegen_set_capture(true);
-    EXPECT_FALSE(framegen_capture_on());
+    EXPECT_TRUE(framegen_capture_on());
     framegen_set_capture(false);
     framegen_reset_history();
     EXPECT_FALSE(framegen_capture_on());
