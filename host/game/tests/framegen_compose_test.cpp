@@ -12,11 +12,16 @@
 #include "ws_geometry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <cstring>
 #include <string>
 #include <vector>
+
+// The counting allocator of this test executable (widescreen_compose_test.cpp).
+extern std::atomic<bool> g_counting;
+extern std::atomic<long> g_allocations;
 
 namespace {
 
@@ -264,6 +269,26 @@ TEST_F(FramegenComposeTest, WithoutASecondRenderNoBoxesAreReported) {
         EXPECT_EQ(1u, stats.sprites_tween);
         EXPECT_EQ(m[0] == '0' ? 0u : 1u, stats.tween_rects) << m;
         put_sprite(ppu(), 5, 0, 240, false);
+    }
+}
+
+TEST_F(FramegenComposeTest, NoAllocationPerFrameOnceSwitchedOn) {
+    std::vector<uint32_t> first(kWidth * kRows), second(kWidth * kRows);
+    for (const char* m : {"1", "2"}) {
+        mode(m);
+        step();
+        step();
+        g_allocations = 0;
+        g_counting = true;
+        for (int f = 0; f < 4; ++f) {
+            ppu()->hofs[0] = static_cast<uint16_t>(3 * f);
+            put_sprite(ppu(), 9, 40 + 5 * f, 90, false);
+            put_sprite(ppu(), 10 + f, 200, 30, false);
+            step();
+            framegen_render_pair(fb.data(), first.data(), second.data(), true, &stats);
+        }
+        g_counting = false;
+        EXPECT_EQ(0, g_allocations.load()) << m;
     }
 }
 
