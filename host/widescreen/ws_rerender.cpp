@@ -38,6 +38,10 @@ WsLineCaptureFn g_line_capture = nullptr;
 
 void rerender_line_begin(PpuState* ppu, int line) {
     Run& r = g_run;
+    // The BG-alone planes start every line empty: a layer that is not drawn
+    // on the line leaves nothing behind from an earlier one.
+    if (r.pass == 1 || r.pass == 3)
+        for (int l = 0; l < 3; ++l) std::memset(ppu->line_buf[kPpuBufExtra0 + l], 0, sizeof ppu->line_buf[0]);
     for (int l = 0; l < 4; ++l) {
         r.hofs[l] = ppu->hofs[l];
         r.vofs[l] = ppu->vofs[l];

@@ -199,6 +199,7 @@ struct Seen {
     bool bg2_alone_clean;
     int bg1_codes;
     int bg2_codes;
+    int bg3_codes;  // BG3 is not drawn: its plane stays empty
     int width;
 };
 Seen g_seen;
@@ -211,6 +212,7 @@ void note_line(const PpuState* ppu, int32_t line, int32_t pass) {
     for (int x = -m; x < 256 + m; ++x) {
         const uint16_t a = ppu->line_buf[kPpuBufExtra0][kPpuLineOrigin + x];
         const uint16_t b = ppu->line_buf[kPpuBufExtra0 + 1][kPpuLineOrigin + x];
+        if (ppu->line_buf[kPpuBufExtra0 + 2][kPpuLineOrigin + x]) ++g_seen.bg3_codes;
         if (a & 0xFF) {
             ++g_seen.bg1_codes;
             if (((a >> 8) & 0xF) != 0) g_seen.bg1_alone_clean = false;
@@ -227,7 +229,8 @@ TEST_F(WsRerenderTest, LayerCapturePassesFillTheBgAlonePlanes) {
     for (int w : {256, 308, 342}) {
         set_width(w);
         for (int pass : {1, 3, -1}) {
-            g_seen = Seen{0, 0, true, true, 0, 0, w};
+            g_seen = Seen{0, 0, true, true, 0, 0, 0, w};
+            for (uint16_t& v : saved->line_buf[kPpuBufExtra0 + 2]) v = 0x0255;  // stale words
             ws_rerender_state()->pass_id = pass;
             const auto out = rerender(nullptr, nullptr, nullptr, nullptr, nullptr);
             if (pass < 0) {
@@ -238,6 +241,7 @@ TEST_F(WsRerenderTest, LayerCapturePassesFillTheBgAlonePlanes) {
             EXPECT_EQ(1 << pass, g_seen.passes);
             EXPECT_TRUE(g_seen.bg1_alone_clean);
             EXPECT_TRUE(g_seen.bg2_alone_clean);
+            EXPECT_EQ(0, g_seen.bg3_codes);
             // BG1 covers its half of the map, BG2 every pixel.
             EXPECT_GE(g_seen.bg2_codes, 224 * 256) << w;
             EXPECT_GT(g_seen.bg1_codes, 224 * 100) << w;
