@@ -207,7 +207,7 @@ void frame_record_decode_sprites(FrameRecord* r) {
     }
 }
 
-int framegen_find_sprite(const FrameRecord* r, uint16_t attr, int size, int x, int y, const uint8_t* taken) {
+int frame_record_find_sprite(const FrameRecord* r, uint16_t attr, int size, int x, int y, const uint8_t* taken) {
     if (!r) return -1;
     int first = -1;
     for (int i = r->sprite_hash_heads[sprite_hash(attr, size, x, y)]; i >= 0; i = r->sprites[i].next) {

@@ -143,11 +143,7 @@ PoseHistoryEntry* framegen_current_entry();
 
 // Sprite index 0..127 of an equal sprite whose taken mark is clear (the first
 // equal one met when all are taken), -1 when none is equal. taken may be null.
-int framegen_find_sprite(const FrameRecord* record, uint16_t attr, int size, int x, int y, const uint8_t* taken);
-inline int frame_record_find_sprite(const FrameRecord* record, uint16_t attr, int size, int x, int y,
-                                    const uint8_t* taken) {
-    return framegen_find_sprite(record, attr, size, x, y, taken);
-}
+int frame_record_find_sprite(const FrameRecord* record, uint16_t attr, int size, int x, int y, const uint8_t* taken);
 
 uint32_t sprite_hash(uint16_t attr, int size, int x, int y);
 
