@@ -73,8 +73,7 @@ void read_switches() {
     if (env_is_one("QVR1_WS_SCROLL_REBASE")) flags |= 8;
     if (env_is_one("QVR1_WS_WALL_SEAMS")) flags |= 16;
     s.flags = flags;
-    const int64_t mode = env_int("QVR1_FRAMEGEN_TWEEN", 0);
-    s.tween_mode = mode == 1 || mode == 2 ? static_cast<int32_t>(mode) : 0;
+    s.tween_mode = framegen_tween_mode(env_value("QVR1_FRAMEGEN_TWEEN"));
     s.live_scroll = env_flag_default_on("QVR1_FRAMEGEN_LIVE_SCROLL") ? 1 : 0;
 }
 
@@ -359,6 +358,11 @@ void ws_bind_framebuffer(uint32_t* pixels, uint32_t pitch) {
 
 void ws_compose_frame() { runtime_render_frame(g_compose.pixels, g_compose.pitch, kWideOutputFlags); }
 
+int32_t framegen_tween_mode(const char* value) {
+    if (!value || !*value || value[0] == '0') return 0;
+    return value[0] == '2' ? 2 : 1;
+}
+
 int framegen_render_tween(uint32_t* pixels, int32_t pitch, FramegenStats* stats) {
     FrameCompose& c = g_compose;
     FrameComposeState& s = c.s;
@@ -382,8 +386,8 @@ int framegen_render_tween(uint32_t* pixels, int32_t pitch, FramegenStats* stats)
     const int32_t row_bytes = width * 4;
     if (s.tween_mode != 0 && c.capture.ok && s.has_previous) {
         const PpuState* prev = &c.states[s.current ^ 1];
-        ws_rerender_ppu(cur, prev, c.capture.oam, c.capture.oam_high, c.capture.margin_mask, &c.capture, c.scratch,
-                        row_bytes);
+        ws_rerender_ppu(cur, prev, c.capture.previous_oam, c.capture.previous_oam_high,
+                        c.capture.previous_margin_mask, &c.capture, c.scratch, row_bytes);
         if (s.tween_mode == 2) {
             framegen_blend_boxes(pixels, pitch, c.scratch, row_bytes, &c.capture, width, ppu->x_offset,
                                  ppu->margin_capacity);
@@ -392,10 +396,10 @@ int framegen_render_tween(uint32_t* pixels, int32_t pitch, FramegenStats* stats)
                 std::memcpy(c.copy + row * width, reinterpret_cast<const uint8_t*>(pixels) + row * pitch,
                             static_cast<size_t>(row_bytes));
             framegen_interpolate_frame(pixels, pitch, c.copy, row_bytes, c.scratch, row_bytes, width, kRows,
-                                       &c.capture, ws_margin(), ws_margin(), stats);
+                                       &c.capture, ppu->x_offset, ppu->margin_capacity, stats);
         }
     } else if (stats) {
-        stats->sprites_tween = 0;
+        stats->tween_rects = 0;
     }
     ws_set_flags(s.flags);
     *ppu = c.saved;

@@ -27,6 +27,11 @@ void ws_compose_frame();
 // 1 when a frame was produced.
 int framegen_render_tween(uint32_t* pixels, int32_t pitch, FramegenStats* stats);
 
+// The tween mode of a QVR1_FRAMEGEN_TWEEN value by its first character: "2"
+// gives 2 (box blend), another non-empty value not beginning with "0" gives 1
+// (block interpolation), else 0.
+int32_t framegen_tween_mode(const char* value);
+
 // Capture passes of the frame generator and the synthesis of the generated
 // frames; the next frame receives the second synthesised picture.
 void framegen_render_pair(const uint32_t* current, uint32_t* output, uint32_t* next, bool actors,

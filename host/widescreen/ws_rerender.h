@@ -44,3 +44,8 @@ void ws_rerender_ppu(const PpuState* saved_ppu, const PpuState* other_ppu, const
 int32_t framegen_blend_boxes(uint32_t* pixels, int32_t pitch, const uint32_t* second, int32_t second_pitch,
                              const FramegenCapture* capture, int32_t frame_width, int32_t x_offset,
                              int32_t margin_capacity);
+
+// Where a re-render pass hands its lines (line, pass id); frame-generation
+// capture registers itself when it is switched on. Null: lines go nowhere.
+using WsLineCaptureFn = void (*)(const PpuState* ppu, int32_t line, int32_t pass);
+void ws_rerender_set_line_capture(WsLineCaptureFn fn);

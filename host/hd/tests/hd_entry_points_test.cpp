@@ -25,11 +25,11 @@ TEST(HdEntryPointsTest, OutputFrameIsTheComposedFrameAtScaleOne) {
     EXPECT_EQ(std::vector<uint32_t>(kWidth * kLines, 0x00336699), frame);
 }
 
-TEST(HdEntryPointsTest, FrameGenerationStaysOffWithoutItsMachinery) {
+TEST(HdEntryPointsTest, HdSpritesStartOffAndTheCaptureSwitches) {
     EXPECT_FALSE(hd_sprites_enabled());
     EXPECT_FALSE(framegen_capture_on());
     framegen_set_capture(true);
-    EXPECT_FALSE(framegen_capture_on());
+    EXPECT_TRUE(framegen_capture_on());
     framegen_set_capture(false);
     framegen_reset_history();
     EXPECT_FALSE(framegen_capture_on());
