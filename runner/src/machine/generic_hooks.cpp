@@ -77,13 +77,20 @@ const uint8_t* rom_pointer_quiet(uint32_t addr24) {
     return p ? p : &none;
 }
 
-bool irq_due(const RecompCpu* cpu, const ConsoleState* con) { return con && con->irq_flag && !cpu->flag_i; }
+// The CPU's IRQ line: the console's own flag or a cartridge coprocessor's.
+bool irq_line(const ConsoleState* con) {
+    return con && (con->irq_flag || (g_bus.coprocessor && g_bus_links.coprocessor_irq()));
+}
+
+bool irq_due(const RecompCpu* cpu, const ConsoleState* con) { return irq_line(con) && !cpu->flag_i; }
 
 void advance_to(RecompCpu* cpu, ConsoleState* con, uint64_t clock) {
     if (cpu->master_clock >= clock) return;
     cpu->master_clock = clock;
     cpu->prev_master_clock = clock;
     if (con) console_advance_clock(con, clock);
+    // A coprocessor runs on while the CPU idles, and may raise the line.
+    if (g_bus.coprocessor) g_bus_links.run_coprocessor(clock);
 }
 
 // Runs the cartridge's code up to the master clock `limit`, servicing IRQs.
@@ -117,7 +124,7 @@ void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
         do {
             uint64_t next = cpu->master_clock + kClocksPerLine;
             advance_to(cpu, con, next < limit ? next : limit);
-        } while (cpu->master_clock < limit && !(con && con->irq_flag && (wai || !cpu->flag_i)));
+        } while (cpu->master_clock < limit && !(irq_line(con) && (wai || !cpu->flag_i)));
     }
     lle_set_deadline(0);
 }
