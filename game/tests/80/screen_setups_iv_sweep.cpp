@@ -1,4 +1,5 @@
-// Sweep rules of bank $80: the picture screen for entrances $F4-$F9.
+// Sweep rules of bank $80: the message screen and the picture screen for
+// entrances $F4-$F9.
 #include "sweep.h"
 
 namespace routine_sweep {
@@ -18,7 +19,13 @@ void message_lists(RoutineSweep& t, Entry&) {
     }
 }
 
+// The message screen's song request waits on the sound CPU: a stub answers.
+void song_request(RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl); }
+
 const RuleFile kRules{
+    {.label = "CODE_80EAA6",
+     .why = "the song request waits on the sound CPU: a stub answers",
+     .fix = song_request},
     {.label = "CODE_80F423",
      .why = "the song request waits on the sound CPU (a stub answers), and the message comes from lists of bank "
             "$FC, which the sweep's zero cartridge leaves without an end byte: one-line messages are placed there",
