@@ -5,6 +5,8 @@
 #include "routine_harness.h"
 #include "wram/shared.h"
 
+#include "snes/console.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -407,6 +409,64 @@ TEST_F(SaveMenuScenarioTest, TheThirdSequenceThenAnEraseAndItsRedraw) {
     EXPECT_EQ(std::count(n.begin(), n.end(), "CODE_B89651"), 0) << "the mend: no erase for entry 4";
     EXPECT_EQ(word(o, kEraseMode), 0);
     EXPECT_EQ(word(o, kRedrawRequest), 1);
+}
+
+// From the menu's set-up through the fade-in, two Down presses and A on the
+// third slot, the fade-out and exit 4 with the record check passing.
+class SaveMenuRoadTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        rom_listings({lbl::CODE_80F70E, lbl::CODE_80C955, lbl::CODE_80C1C9, lbl::CODE_80C1E4, lbl::CODE_80A1F4,
+                      lbl::DMA_UploadToVRAM_Far, lbl::Palette_DMAUploadFromBankB9, lbl::CODE_B88261,
+                      lbl::CODE_80AF77});
+        stub(lbl::CODE_80FCBD, StubReturn::kRts);
+        stub(lbl::CODE_80CC94, StubReturn::kRts);
+        stub(lbl::CODE_B8946F, StubReturn::kRtl, [](RecompCpu* cpu) { kit_sec(cpu); });
+        stub(lbl::CODE_B894B5, StubReturn::kRtl);
+        stub(lbl::CODE_80E1F8, StubReturn::kRts);
+        stub(lbl::CODE_80C157, StubReturn::kRts, [](RecompCpu* cpu) {
+            const uint16_t fc = kit_rd16(cpu, 0x000028);
+            kit_wr16(cpu, kPad1New, fc == 0x50 || fc == 0x54 ? kDown : 0);
+            kit_wr16(cpu, wram::ControllingPadNew, fc == 0x58 ? kA : 0);
+        });
+        rom(0x80C1E2, {0x80, 0xFD}); // the idle loop after the screen start's WAI: BRA $C1E1
+        rom(0x80FBBC, {0xCB, 0x80, 0xFD});
+        io_init(0x2115, 0x80);
+        console_init([](ConsoleState* c) { c->nmi_flag = 0; });
+        wram_word(kButtonCodeFlags, 0x000D); // the sequences entered earlier
+    }
+};
+
+TEST_F(SaveMenuRoadTest, FadeInTwoDownsAndAIntoTheLoadedSlot) {
+    Entry entry;
+    entry.tail_jump = true;
+    Outcome o = run_translated(lbl::CODE_80F70E, entry);
+    ASSERT_TRUE(o.wai_stop);
+    ASSERT_EQ(word(o, 0x1C), 0xF894);
+    int full_at = -1, fade_out_at = -1;
+    bool left = false;
+    for (int f = 0; f < 200 && !left; ++f) {
+        Entry next = routine_test::continuing(o);
+        next.s = 0x0300;
+        next.m8 = next.x8 = false; // as the NMI code enters the frame routine
+        o = run_translated(lbl::CODE_80F894, next);
+        if (full_at < 0 && word(o, kBrightness) == 0x000F) full_at = f;
+        if (fade_out_at < 0 && (o.wram[0x051B] & 0x80)) fade_out_at = f;
+        Names n = call_names(o);
+        left = std::find(n.begin(), n.end(), "CODE_80E1F8") != n.end();
+        if (!left) { ASSERT_TRUE(o.wai_stop) << f; }
+    }
+    ASSERT_TRUE(left) << "exit 4 reached";
+    EXPECT_GE(full_at, 0) << "the fade-in reached $000F";
+    EXPECT_GT(fade_out_at, full_at);
+    EXPECT_EQ(word(o, kMenuCursor), 2);
+    EXPECT_EQ(call_names(o).back(), "CODE_80E1F8");
+    const auto& calls = o.calls;
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[calls.size() - 3].a, 2) << "the record check of slot 2";
+    EXPECT_EQ(calls[calls.size() - 2].a, 2) << "its game state taken over";
+    EXPECT_TRUE(wrote(o, {0x2100, 0x8F}) && wrote(o, {0x420C, 0x00}));
 }
 
 } // namespace
