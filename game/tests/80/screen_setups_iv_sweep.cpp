@@ -1,0 +1,36 @@
+// Sweep rules of bank $80: the message screen and the picture screen for
+// entrances $F4-$F9.
+#include "sweep.h"
+
+namespace routine_sweep {
+namespace {
+
+// The screen's message lists: every directory entry it may read names one
+// list of eight one-line messages; the song request answers as a stub.
+void message_lists(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl);
+    t.fix_wram_word(0x0567, static_cast<uint16_t>(2 * (t.rng_() % 3))); // SaveSignatureIndex: 0, 2 or 4
+    for (uint32_t i = 0; i < 8; ++i) t.fix_rom_word(0xFC0024 + 2 * i, 0x2000);
+    for (uint32_t i = 0; i < 8; ++i) t.fix_rom_word(0xFC2000 + 2 * i, static_cast<uint16_t>(0x3000 + 4 * i));
+    for (uint32_t i = 0; i < 8; ++i) {
+        t.fix_rom_byte(0xFC3000 + 4 * i, static_cast<uint8_t>(0xC1 + i));
+        t.fix_rom_byte(0xFC3001 + 4 * i, 0x00);
+        t.fix_rom_byte(0xFC3002 + 4 * i, 0xA0);
+    }
+}
+
+// The message screen's song request waits on the sound CPU: a stub answers.
+void song_request(RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl); }
+
+const RuleFile kRules{
+    {.label = "CODE_80EAA6",
+     .why = "the song request waits on the sound CPU: a stub answers",
+     .fix = song_request},
+    {.label = "CODE_80F423",
+     .why = "the song request waits on the sound CPU (a stub answers), and the message comes from lists of bank "
+            "$FC, which the sweep's zero cartridge leaves without an end byte: one-line messages are placed there",
+     .fix = message_lists},
+};
+
+} // namespace
+} // namespace routine_sweep

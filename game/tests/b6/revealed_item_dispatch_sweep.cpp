@@ -1,0 +1,43 @@
+// Sweep rules of bank $B6: the revealed item's state dispatcher and the
+// Bruiser's hit reaction, which read their slot's words through DB = $80:
+// with a seeded slot word far out of range they read the listed bytes of
+// bank $80 instead of WRAM.
+#include "sweep.h"
+
+namespace routine_sweep {
+namespace {
+
+// A slot offset in DP $82 and its state word in range, as the sprite pass
+// leaves them; the three states answer as stubs (their own rules sweep them).
+void revealed_item_state(RoutineSweep& t, Entry&) {
+    const uint16_t slot = static_cast<uint16_t>(2 * (t.rng_() % 26));
+    t.fix_wram_word(0x82, slot);
+    t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 3));
+    t.fix_stub(lbl::CODE_B6BC58, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B6BC67, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B6BC84, StubReturn::kRtl);
+}
+
+// A slot offset in DP $82 and an attacker word of a hero slot (or none);
+// the animation start and the sound entry answer as stubs.
+void hit_reaction_slot(RoutineSweep& t, Entry&) {
+    const uint16_t slot = static_cast<uint16_t>(2 * (t.rng_() % 26));
+    t.fix_wram_word(0x82, slot);
+    t.fix_wram_word(0x15C9 + slot, static_cast<uint16_t>(2 * (t.rng_() % 4)));
+    t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+}
+
+const RuleFile kRules{
+    {.label = "CODE_B68613",
+     .why = "the slot's words are read at $1595/$15C9 + DP $82 through DB, so a seeded slot word far out of range "
+            "reads the listed bytes of bank $80: a slot and an attacker word in range, as the sprite pass leaves them; the animation start and the sound entry answer as stubs",
+     .fix = hit_reaction_slot},
+    {.label = "CODE_B6BC48",
+     .why = "the state word is read at $1029 + DP $82 through DB, so a seeded slot word far out of range reads "
+            "the listed bytes of bank $80: a slot and a state in range, as the sprite pass leaves them",
+     .fix = revealed_item_state},
+};
+
+} // namespace
+} // namespace routine_sweep
