@@ -7,6 +7,7 @@
 #include "hd_cache.h"
 #include "hd_common.h"
 #include "hd_compose.h"
+#include "hd_diag.h"
 #include "hd_index.h"
 #include "hd_layer.h"
 #include "hd_objects.h"
@@ -78,6 +79,7 @@ void hd_scene_reset() {
     g_bands_rendered = 0;
     hd_layers_reset();
     hd_objects()->count = 0;
+    hd_diag_reset();
 }
 
 void hd_scene_touch_materials() {
@@ -136,6 +138,7 @@ bool hd_scene_begin_frame(PpuState* ppu, const uint8_t* wram, int32_t view_offse
     const HdSettings* s = hd_settings();
     HdSceneFrame* f = hd_scene();
     if (!f) return s->scene;
+    hd_diag_open();
     f->frame_counter++;
     f->entrance = wram ? wram_word(wram, 0x003E) : 0;
     f->camera_x = wram ? wram_word(wram, 0x088B) : 0;
@@ -164,7 +167,10 @@ bool hd_scene_begin_frame(PpuState* ppu, const uint8_t* wram, int32_t view_offse
     const bool supported = hd_scene_eligible(wram) && (ppu->bgmode & 7) == 1 && (ppu->inidisp & 15) != 0 &&
                            !(ppu->inidisp & 0x80) && (ppu->mosaic >> 4) == 0 && (ppu->bgmode & 0x70) == 0 &&
                            ppu->tmw == 0 && (math_supported || treehouse_plate);
-    if (!supported) return s->scene;
+    if (!supported) {
+        hd_scene_write_unsupported(ppu, wram);
+        return s->scene;
+    }
 
     const int32_t width = (int32_t)(ppu->output_pitch / 4);
     if (width < 256 || width > kHdSceneMaxWidth || !ppu->output) return s->scene;
@@ -205,6 +211,7 @@ bool hd_scene_begin_frame(PpuState* ppu, const uint8_t* wram, int32_t view_offse
         for (int32_t l = 0; l < 3; ++l) hd_layer_build(ppu, l);
     hd_objects_extract(ppu);
     f->active = true;
+    if (s->has_scene_export && f->scene_frame_counter == 0) hd_scene_export(ppu, wram);
     f->scene_frame_counter++;
     return s->scene;
 }
@@ -264,6 +271,8 @@ void hd_scene_end_frame(PpuState* ppu) {
         }
         f->gradient[p] = out;
     }
+    hd_scene_audit();
+    hd_scene_write_coverage();
 }
 
 void hd_scene_render_band(int32_t band) {
@@ -288,5 +297,6 @@ const uint32_t* hd_scene_output_frame(const uint32_t* frame, int32_t width, int3
     if (f->rendered_frame == f->scene_frame_counter) return g_hd_frame;
     f->rendered_frame = f->scene_frame_counter;
     for (int32_t band = 0; band < kHdSceneBands; ++band) hd_scene_render_band(band);
+    hd_scene_write_trace(g_band_stats);
     return g_hd_frame;
 }
