@@ -6,14 +6,17 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "hd_common.h"
 #include "hd_layer.h"
+#include "hd_pack.h"
 #include "hd_scene.h"
 #include "hd_test_pack.h"
+#include "hd_world.h"
 #include "ppu.h"
 #include "ws_layer_cache.h"
 
@@ -205,6 +208,60 @@ TEST_F(HdLayerTest, AtlasIsRebuiltAndExportedOnlyOnChange) {
     hd_layer_build(ppu, 0);
     EXPECT_EQ(2u, hd_layer_rebuilds());
     EXPECT_EQ(2u, atlas_files(dir.path));
+}
+
+
+TEST_F(HdLayerTest, ConnectedMaskAndCanonicalSecondary) {
+    TempDir dir;
+    reset_pass({{"QVR1_HD_SCENE_PACK", dir.path.c_str()}});
+    // The canonical key of a transparent cell, and a key for the world cell.
+    std::vector<uint8_t> key_data(8 + 4096, 0);
+    std::memcpy(key_data.data(), "QVCWv002", 8);
+    const std::string canon = key_of(key_data.data(), key_data.size());
+    std::vector<std::string> keys = {canon, key_n(7)};
+    std::sort(keys.begin(), keys.end());
+    for (size_t i = 0; i < keys.size(); ++i)
+        write_file(dir.path + "/" + keys[i] + ".qvhd", texture_bytes(128, 128, 0x100u * (uint32_t)(i + 1)));
+    write_file(dir.path + "/preload.txt", preload_text(keys));
+    ASSERT_TRUE(hd_preload_load());
+    for (uint16_t mask : {0xFFFF, 0x00FF}) {
+        // World layer 1 (BG2) holds one cell: transparent (every block
+        // matches the decoded transparent cell) or opaque below row 16.
+        std::vector<uint32_t> pixels(1024, 0);
+        if (mask == 0x00FF)
+            for (int i = 512; i < 1024; ++i) pixels[i] = 0xFF123456u;
+        const uint32_t cols[3] = {1, 1, 1}, rows[3] = {1, 1, 1};
+        const std::vector<WorldCell> cells = {{key_n(7), {}}, {key_n(7), pixels}, {key_n(7), {}}};
+        const Bytes world = world_bytes(cols, rows, std::vector<uint32_t>(256, 0xFF000000u), cells);
+        hd_world_free(hd_world_main());
+        ASSERT_TRUE(hd_world_parse(world.data(), world.size(), hd_world_main()));
+        HdWorldFrame* wf = hd_world_frame();
+        wf->current = hd_world_main();
+        wf->active = true;
+        wf->frame_width = 256;
+        HdSceneFrame* f = hd_scene();
+        f->frame_width = 256;
+        f->connected_active = true;
+        f->canonical_palette = hd_world_main()->palette;
+        std::memset(hd_layer(1)->hash, 0, 32);
+        ppu->bgsc[1] = 0x08; // an empty tilemap: every pixel transparent
+        hd_layer_build(ppu, 1);
+        const HdLayerImage* img = hd_layer(1);
+        EXPECT_EQ(mask, img->block_mask[0]);
+        EXPECT_EQ(1, img->connected[0]);
+        EXPECT_EQ(&hd_world_main()->layers[1].cells[0], img->primary[0]);
+        if (mask == 0xFFFF) {
+            EXPECT_EQ(nullptr, img->secondary[0]);
+        } else {
+            ASSERT_NE(nullptr, img->secondary[0]);
+            EXPECT_STREQ(canon.c_str(), img->secondary[0]->key);
+            EXPECT_NE(nullptr, img->secondary[0]->hd_pixels);
+        }
+        // A cell the world does not cover takes the canonical entry whole.
+        EXPECT_EQ(0xFFFF, img->block_mask[1]);
+        ASSERT_NE(nullptr, img->primary[1]);
+        EXPECT_STREQ(canon.c_str(), img->primary[1]->key);
+    }
 }
 
 } // namespace
