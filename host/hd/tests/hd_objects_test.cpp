@@ -2,13 +2,17 @@
 // limit, priority rotation and the rank order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "hd_common.h"
 #include "hd_objects.h"
 #include "hd_scene.h"
+#include "hd_pack.h"
 #include "hd_test_pack.h"
+#include "hd_world.h"
 #include "ppu.h"
 
 using namespace hdtest;
@@ -151,6 +155,44 @@ TEST_F(HdObjectsTest, TopSpriteColourIsTheRankZeroSprite) {
     EXPECT_EQ(hd_color_from_bgr555(ppu->mem.cgram[128 + 5]), px[0]);  // sprite 15 alone
     EXPECT_EQ(hd_color_from_bgr555(ppu->mem.cgram[128 + 1]), px[4]);  // overlap: sprite 16 on top
     EXPECT_EQ(hd_color_from_bgr555(ppu->mem.cgram[128 + 1]), px[11]); // sprite 16 alone
+}
+
+
+TEST_F(HdObjectsTest, CanonicalMaterialFallback) {
+    TempDir dir;
+    reset_pass({{"QVR1_HD_SCENE_PACK", dir.path.c_str()}});
+    hd_scene()->frame_width = 256;
+    // An 8 x 8 sprite of colour index 5, palette 0: canonical colour 0xFF0A0B0C.
+    std::vector<uint32_t> palette(256, 0);
+    palette[128 + 5] = 0xFF0A0B0Cu;
+    const std::vector<uint32_t> canonical(64, 0xFF0A0B0Cu);
+    const std::string canon = key_of(canonical.data(), canonical.size() * 4);
+    std::vector<std::string> keys = {canon, key_n(3)};
+    std::sort(keys.begin(), keys.end());
+    write_file(dir.path + "/" + canon + ".qvhd", texture_bytes(32, 32, 0x55));   // 8 x 8 native
+    write_file(dir.path + "/" + key_n(3) + ".qvhd", texture_bytes(128, 128, 1)); // a world cell
+    write_file(dir.path + "/preload.txt", preload_text(keys));
+    ASSERT_TRUE(hd_preload_load());
+    const uint32_t cols[3] = {1, 1, 1}, rows[3] = {1, 1, 1};
+    const Bytes world = world_bytes(cols, rows, palette, {{key_n(3), {}}, {key_n(3), {}}, {key_n(3), {}}});
+    ASSERT_TRUE(hd_world_parse(world.data(), world.size(), hd_world_main()));
+    HdSceneFrame* f = hd_scene();
+    f->current_world = 0;
+    f->canonical_palette = hd_world_main()->palette;
+    sprite(0, 30, 40, 0);
+
+    f->connected_active = false; // no matching: no fallback
+    ASSERT_EQ(1u, extract());
+    EXPECT_EQ(nullptr, hd_objects()->objects[0].entry->hd_pixels);
+
+    f->connected_active = true;
+    ASSERT_EQ(1u, extract());
+    const HdCacheEntry* e = hd_objects()->objects[0].entry;
+    ASSERT_NE(nullptr, e->hd_pixels);
+    EXPECT_EQ(1, e->hd_shared);
+    EXPECT_EQ(hd_material_find(canon.c_str())->hd_pixels, e->hd_pixels);
+    ASSERT_NE(nullptr, e->object_base);
+    EXPECT_EQ(0xFF0A0B0Cu, e->object_base[0]);
 }
 
 } // namespace
