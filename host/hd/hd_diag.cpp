@@ -252,3 +252,79 @@ size_t hd_scene_snapshot_size(const uint32_t* frame, int32_t width, int32_t heig
     }
     return (size_t)(4 * (pool ? pool : 1) + 5282732u);
 }
+
+bool hd_scene_snapshot_fill(void* buffer, size_t capacity) {
+    const HdSceneFrame* f = hd_scene();
+    if (!f) return false;
+    const size_t size = hd_scene_snapshot_size(f->native, f->frame_width, kHdSceneLines);
+    if (size == 0 || !buffer || capacity < size) return false;
+    uint32_t* w = static_cast<uint32_t*>(buffer);
+    const HdObjectList* list = hd_objects();
+    w[0] = (uint32_t)f->frame_width;
+    w[1] = list->count;
+    w[2] = f->scene_frame_counter;
+    for (int32_t l = 0; l < 3; ++l) {
+        const HdLayerImage* img = hd_layer(l);
+        const int32_t lw = img ? img->width : 0, lh = img ? img->height : 0;
+        w[4 + l] = (uint32_t)lw;
+        w[7 + l] = (uint32_t)lh;
+        if (!img) continue;
+        for (int32_t m = 0; m < lh / 32; ++m)
+            for (int32_t n = 0; n < lw / 32; ++n) {
+                const int32_t c = m * kHdLayerCells + n;
+                const size_t at = (size_t)l * 256 + (size_t)c;
+                const HdCacheEntry* p = img->primary[c];
+                const HdCacheEntry* q = img->secondary[c];
+                w[10 + at] = p && p->hd_shared ? (uint32_t)p->material_index : 0xFFFFFFFFu;
+                w[778 + at] = p ? 1u : 0u;
+                w[1546 + at] = q && q->hd_shared ? (uint32_t)q->material_index : 0xFFFFFFFFu;
+                w[2314 + at] = img->connected[c] ? 0x10000u + img->block_mask[c] : 0u;
+            }
+        std::memcpy(w + 3338 + (size_t)l * 262144, img->color, (size_t)lw * lh * 4);
+        uint32_t* index = w + 789770 + (size_t)l * 131072;
+        std::memcpy(index, img->index, (size_t)lw * lh * 2);
+    }
+    for (int i = 0; i < 256; ++i) w[3082 + i] = f->canonical_palette ? f->canonical_palette[i] : 0;
+    uint16_t* hofs = reinterpret_cast<uint16_t*>(w + 1182986);
+    uint16_t* vofs = reinterpret_cast<uint16_t*>(w + 1183322);
+    for (int32_t y = 0; y < kHdSceneLines; ++y) {
+        const HdSceneLine& line = f->lines[y];
+        for (int j = 0; j < 3; ++j) {
+            hofs[j * kHdSceneLines + y] = line.hofs[j];
+            vofs[j * kHdSceneLines + y] = line.vofs[j];
+        }
+        w[1183658 + y] = line.tm;
+        w[1183882 + y] = line.color_math;
+        w[1184106 + y] = line.coldata;
+        w[1184330 + y] = line.backdrop;
+        std::memcpy(w + 1185450 + (size_t)y * 256, line.cgram, 256 * 4);
+    }
+    std::memcpy(w + 1184554, f->gradient, sizeof f->gradient);
+    std::memcpy(w + 1242794, f->native, (size_t)f->frame_width * kHdSceneLines * 4);
+    w[1320682] = f->brightness;
+    uint32_t pool = 0;
+    uint32_t* pool_base = w + 1320683;
+    for (uint32_t i = 0; i < list->count; ++i) {
+        const HdSceneObject& o = list->objects[i];
+        uint32_t* r = w + 1319402 + (size_t)i * 10;
+        const HdCacheEntry* e = o.entry;
+        const uint32_t n = (uint32_t)(o.width * o.height);
+        r[0] = (uint32_t)o.x, r[1] = (uint32_t)o.y, r[2] = (uint32_t)o.width, r[3] = (uint32_t)o.height;
+        r[4] = (uint32_t)o.depth;
+        r[5] = e ? pool : 0xFFFFFFFFu;
+        r[6] = e && e->hd_shared ? (uint32_t)e->material_index : 0xFFFFFFFFu;
+        r[7] = e ? 1u : 0u;
+        r[8] = 0xFFFFFFFFu;
+        r[9] = o.color_math_exempt;
+        if (!e) continue;
+        std::memcpy(pool_base + pool, e->native_pixels, (size_t)n * 4);
+        pool += n;
+        if (e->object_base) {
+            r[8] = pool;
+            std::memcpy(pool_base + pool, e->object_base, (size_t)n * 4);
+            pool += n;
+        }
+    }
+    w[3] = pool;
+    return true;
+}

@@ -146,6 +146,23 @@ TEST_F(HdDiagTest, SnapshotSizeAndMaterialAccessors) {
     EXPECT_EQ(16, h);
     EXPECT_EQ(nullptr, hd_scene_material_pixels(2, &w, &h));
     EXPECT_EQ(hd_pack()->resident_bytes, hd_scene_material_bytes());
+
+    const size_t size = 4u + 5282732u;
+    std::vector<uint32_t> snap(size / 4, 0xCCCCCCCCu);
+    EXPECT_FALSE(hd_scene_snapshot_fill(snap.data(), size - 1));
+    EXPECT_FALSE(hd_scene_snapshot_fill(nullptr, size));
+    ASSERT_TRUE(hd_scene_snapshot_fill(snap.data(), size));
+    EXPECT_EQ(256u, snap[0]);
+    EXPECT_EQ(0u, snap[1]);
+    EXPECT_EQ(1u, snap[2]);
+    EXPECT_EQ(0u, snap[3]);
+    EXPECT_EQ(256u, snap[4]);
+    EXPECT_EQ(1u, snap[778]); // layer 0, cell 0 has an entry
+    EXPECT_EQ(0x11u, snap[1183658]); // TM of line 1
+    EXPECT_EQ(frame[0], snap[1242794]);
+    EXPECT_EQ(frame[256 * 224 - 1], snap[1242794 + 256 * 224 - 1]);
+    EXPECT_EQ(0xCCCCCCCCu, snap[1242794 + 256 * 224]); // columns past the frame width are left alone
+    EXPECT_EQ(15u, snap[1320682]);
 }
 
 } // namespace
