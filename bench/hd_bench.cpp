@@ -159,3 +159,82 @@ void BM_HdRepeat342x224(benchmark::State& state) {
 BENCHMARK(BM_HdRepeat342x224)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// ---- The HD scene: begin frame, SHA-256 and the 17-composition HD frame ----
+
+#include "hd_scene.h"
+
+namespace {
+
+struct SceneBench {
+    PpuState* ppu = ppu_create();
+    std::vector<uint8_t> wram = std::vector<uint8_t>(0x20000, 0);
+    std::vector<uint32_t> frame = std::vector<uint32_t>(342 * 224, 0);
+    SceneBench() {
+        hd_pass_reset();
+        env_set("QVR1_HD_SCENE", "1");
+        env_set("QVR1_HD_SPRITES", "1");
+        env_cache_reset();
+        wram[0x003E] = 22;
+        uint32_t s = 99;
+        auto next = [&s] { return s ^= s << 13, s ^= s >> 17, s ^= s << 5; };
+        for (auto& w : ppu->mem.vram) w = (uint16_t)next();
+        for (auto& c : ppu->mem.cgram) c = (uint16_t)(next() & 0x7FFF);
+        for (uint32_t m : {0x1000u, 0x1400u, 0x1800u})
+            for (uint32_t i = 0; i < 1024; ++i) ppu->mem.vram[m + i] = (uint16_t)(next() & 0xFC3F);
+        ppu->bgmode = 1, ppu->inidisp = 15, ppu->tm = 0x17, ppu->obsel = 2;
+        ppu->bgsc[0] = 0x11, ppu->bgsc[1] = 0x14, ppu->bgsc[2] = 0x18, ppu->tile_bases = 0x0322;
+        for (int i = 0; i < 128; ++i) ppu->mem.oam[i * 2] = (uint16_t)((next() % 256) | (next() % 224) << 8);
+        ppu_set_output(ppu, frame.data(), 342 * 4, kPpuOutWholeLine);
+        hd_sprite_capture(ppu, wram.data(), 0);
+        for (int line = 0; line <= 224; ++line) {
+            ppu_run_line(ppu, line);
+            hd_sprite_render_line(ppu, line);
+        }
+        hd_frame_end(ppu);
+        int32_t scale = 0;
+        hd_output_frame(frame.data(), 342, 224, &scale);
+    }
+    ~SceneBench() {
+        ppu_free(ppu);
+        hd_pass_reset();
+        env_set("QVR1_HD_SCENE", nullptr);
+        env_set("QVR1_HD_SPRITES", nullptr);
+        env_cache_reset();
+    }
+};
+
+} // namespace
+
+void BM_HdSha256_3MiB(benchmark::State& state) {
+    std::vector<uint8_t> data(3u << 20, 0x5A);
+    uint8_t out[32];
+    for (auto _ : state) {
+        hd_sha256(data.data(), data.size(), out);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)data.size());
+}
+BENCHMARK(BM_HdSha256_3MiB)->Unit(benchmark::kMillisecond);
+
+void BM_HdSceneBeginUnchanged(benchmark::State& state) {
+    SceneBench b;
+    for (auto _ : state) benchmark::DoNotOptimize(hd_scene_begin_frame(b.ppu, b.wram.data(), 0));
+}
+BENCHMARK(BM_HdSceneBeginUnchanged)->Unit(benchmark::kMillisecond);
+
+void BM_HdSceneBeginLayerChange(benchmark::State& state) {
+    SceneBench b;
+    for (auto _ : state) {
+        b.ppu->mem.cgram[1] ^= 0x0421; // a colour every layer uses: three atlas rebuilds
+        benchmark::DoNotOptimize(hd_scene_begin_frame(b.ppu, b.wram.data(), 0));
+    }
+}
+BENCHMARK(BM_HdSceneBeginLayerChange)->Unit(benchmark::kMillisecond);
+
+void BM_HdSceneFrame342Serial(benchmark::State& state) {
+    SceneBench b;
+    for (auto _ : state)
+        for (int32_t band = 0; band < kHdSceneBands; ++band) hd_scene_render_band(band);
+}
+BENCHMARK(BM_HdSceneFrame342Serial)->Unit(benchmark::kMillisecond);

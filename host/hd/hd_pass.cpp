@@ -7,6 +7,7 @@
 #include "hd_cache.h"
 #include "hd_common.h"
 #include "hd_pack.h"
+#include "hd_scene.h"
 #include "hd_sprites.h"
 #include "hd_world.h"
 
@@ -20,16 +21,6 @@ uint32_t* output_buffer() {
         g_output = static_cast<uint32_t*>(std::malloc((size_t)kHdMaxWidth * kHdMaxHeight * sizeof(uint32_t)));
     return g_output;
 }
-
-// The HD scene is not part of this pass yet: it reads its settings and
-// reports its switch, and never becomes active.
-bool hd_scene_begin_frame(PpuState*, const uint8_t*, int32_t) {
-    hd_scene_settings_init();
-    return hd_settings()->scene;
-}
-void hd_scene_capture_line(PpuState*, int32_t) {}
-void hd_scene_end_frame(PpuState*) {}
-const uint32_t* hd_scene_output_frame(const uint32_t*, int32_t, int32_t) { return nullptr; }
 
 } // namespace
 
@@ -99,6 +90,7 @@ void hd_pass_reset() {
     hd_cache_reset();
     hd_pack_free();
     hd_sprites_reset();
+    hd_scene_reset();
     HdPack* pack = hd_pack();
     pack->material_file_reads = 0;
     pack->center_alias_hits = 0;

@@ -1,0 +1,237 @@
+#include "hd_compose.h"
+
+#include "hd_layer.h"
+#include "hd_objects.h"
+#include "hd_pack.h"
+#include "hd_scene.h"
+
+namespace {
+
+struct Sample {
+    uint32_t color, native;
+    int32_t depth, layer;
+};
+
+int32_t clamp255(int32_t v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+int32_t ch(uint32_t c, int shift) { return (int32_t)((c >> shift) & 0xFF); }
+
+// Per channel clamp(t + a - b), keeping t's alpha.
+uint32_t shift_colour(uint32_t t, uint32_t a, uint32_t b) {
+    uint32_t out = t & 0xFF000000u;
+    for (int s = 0; s <= 16; s += 8) out |= (uint32_t)clamp255(ch(t, s) + ch(a, s) - ch(b, s)) << s;
+    return out;
+}
+
+} // namespace
+
+uint32_t hd_argb_over(uint32_t a, uint32_t b) {
+    const uint32_t A = a >> 24, B = b >> 24;
+    if (A == 255) return a;
+    if (A == 0) return b;
+    if (B == 0) return a;
+    const uint32_t c = B * (255 - A), d = A * 255 + c;
+    uint32_t out = ((d + 127) / 255) << 24;
+    for (int s = 0; s <= 16; s += 8)
+        out |= (((a >> s & 0xFF) * A * 255 + (b >> s & 0xFF) * c + d / 2) / d) << s;
+    return out;
+}
+
+uint32_t hd_apply_color_math(uint32_t c, uint32_t n, int32_t layer, int32_t y) {
+    const HdSceneFrame* f = hd_scene();
+    if (layer >= 6 || y < 0 || y >= kHdSceneLines) return c;
+    const uint8_t math = f->lines[y].color_math;
+    if (!(math >> layer & 1)) return c;
+    const bool sub = math & 0x80, half = math & 0x40;
+    const uint16_t cd = f->lines[y].coldata;
+    uint32_t out = c & 0xFF000000u;
+    // Channels blue (shift 0), green (8), red (16); COLDATA red bits 0-4,
+    // green 5-9, blue 10-14.
+    const int32_t fixed[3] = {(cd >> 10) & 31, (cd >> 5) & 31, cd & 31};
+    for (int i = 0; i < 3; ++i) {
+        const int s = 8 * i;
+        const int32_t e = ch(n, s) >> 3;
+        int32_t v = sub ? e - fixed[i] : e + fixed[i];
+        if (v < 0) v = 0;
+        if (half) v /= 2;
+        if (v > 31) v = 31;
+        int32_t detail = ch(c, s) - ch(n, s);
+        if (half) detail /= 2;
+        out |= (uint32_t)clamp255(((v << 3) | (v >> 2)) + detail) << s;
+    }
+    return out;
+}
+
+uint32_t hd_apply_brightness(uint32_t p) {
+    const uint32_t b = hd_scene()->brightness;
+    if (b >= 15) return p;
+    uint32_t out = p & 0xFF000000u;
+    for (int s = 0; s <= 16; s += 8) out |= (b * (p >> s & 0xFF) / 15) << s;
+    return out;
+}
+
+uint32_t hd_material_texel(const HdCacheEntry* e, int32_t x, int32_t y, int32_t sx, int32_t sy, int hd) {
+    if (!e || x < 0 || y < 0 || x >= e->native_width || y >= e->native_height) return 0;
+    if (hd && e->hd_pixels) return e->hd_pixels[(size_t)(4 * y + sy) * (4 * e->native_width) + 4 * x + sx];
+    return e->native_pixels ? e->native_pixels[(size_t)y * e->native_width + x] : 0;
+}
+
+const HdCacheEntry* hd_layer_cell_entry(const HdLayerImage* img, int32_t x, int32_t y) {
+    const int32_t cell = (y / 32) * kHdLayerCells + x / 32;
+    if (!img->connected[cell] || (img->block_mask[cell] >> ((x % 32) / 8 + ((y % 32) / 8) * 4) & 1))
+        return img->primary[cell];
+    return img->secondary[cell];
+}
+
+bool hd_layer_cell_has_hd(const HdLayerImage* img, int32_t x, int32_t y) {
+    const HdCacheEntry* e = hd_layer_cell_entry(img, x, y);
+    return e && e->hd_pixels;
+}
+
+void hd_mirror_margin(int32_t x, int32_t sx, int32_t* out_x, int32_t* out_sx) {
+    const HdSceneFrame* f = hd_scene();
+    *out_x = x;
+    *out_sx = sx;
+    if (!f->mirror_margins) return;
+    const int32_t m = (f->frame_width - 256) / 2, u = x - m;
+    const int32_t c = u > 255 ? 255 : u < 0 ? 15 - u : u;
+    if (c == u) return;
+    *out_x = m + c;
+    if (u < 0) *out_sx = 3 - sx;
+}
+
+uint32_t hd_fixed_plate_texel(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    const HdSceneFrame* f = hd_scene();
+    const HdPack* pack = hd_pack();
+    const uint32_t* plate = f->fixed_plate_kind == 1 ? pack->plate_hoard
+                            : f->fixed_plate_kind == 2 ? pack->plate_treehouse
+                                                       : nullptr;
+    if (!plate) return 0;
+    const int32_t col = 4 * x + sx + 2 * (342 - f->frame_width), row = 4 * y + sy;
+    if (col < 0 || col >= kHdMaxWidth || row < 0 || row >= kHdMaxHeight) return 0;
+    return plate[(size_t)row * kHdMaxWidth + col];
+}
+
+bool hd_object_is_overlay(const HdSceneObject* o, int hd) { return hd && hd_scene()->fixed_plate_kind == 1 && o->y < 64; }
+
+bool hd_object_is_hidden(const HdSceneObject* o, int hd) {
+    const HdSceneFrame* f = hd_scene();
+    return hd && f->fixed_plate_kind == 1 && o->width == 53 && o->height == 60 && o->y >= 128 &&
+           o->x < f->frame_width / 2;
+}
+
+uint32_t hd_scene_compose_pixel(int32_t x, int32_t y, int32_t sx, int32_t sy, int hd, uint32_t* hits,
+                                uint32_t* misses) {
+    const HdSceneFrame* f = hd_scene();
+    const int32_t fw = f->frame_width;
+    const bool treehouse = f->fixed_plate_kind == 2;
+    if (treehouse && !hd) return f->native[(size_t)y * fw + x];
+    const bool count = hd && sx == 0 && sy == 0;
+    const uint32_t P = hd ? hd_fixed_plate_texel(x, y, sx, sy) : 0;
+    int32_t mx, msx;
+    hd_mirror_margin(x, sx, &mx, &msx);
+    const HdSceneLine& line = f->lines[y];
+    Sample samples[4];
+    int n_samples = 0;
+    if (!treehouse) {
+        for (int32_t j = 0; j < 3; ++j) {
+            if (!(line.tm >> j & 1)) continue;
+            const HdLayerImage* img = hd_layer(j);
+            if (!img || img->width <= 0 || img->height <= 0) continue;
+            const int32_t px = (mx + line.hofs[j] - (fw - 256) / 2) & (img->width - 1);
+            const int32_t py = (y + 1 + line.vofs[j]) & (img->height - 1);
+            const HdCacheEntry* e = hd_layer_cell_entry(img, px, py);
+            const bool use_hd = hd && e && e->hd_pixels;
+            const size_t at = (size_t)py * img->width + px;
+            const uint32_t N = img->color[at];
+            uint32_t C = 0;
+            if (use_hd)
+                C = hd_material_texel(e, px % 32, py % 32, msx, sy, 1);
+            else if (img->primary[(py / 32) * kHdLayerCells + px / 32])
+                C = N;
+            if (count && N) ++*(use_hd ? hits : misses);
+            uint32_t native = 0;
+            const uint8_t cg = (uint8_t)img->index[at];
+            if (N) {
+                const int32_t cell = (py / 32) * kHdLayerCells + px / 32;
+                const uint32_t Nc =
+                    use_hd && img->connected[cell] && f->canonical_palette ? f->canonical_palette[cg] : N;
+                const uint32_t Q = line.cgram[cg];
+                C = shift_colour(C, Q, Nc);
+                native = Q;
+            }
+            if (C >> 24) samples[n_samples++] = {C, native, (int32_t)(img->index[at] >> 12), j};
+        }
+    }
+    uint32_t G = 0, g_native = 0, V = 0, v_native = 0;
+    int32_t g_depth = 0, g_layer = 4, v_layer = 6;
+    const HdObjectList* list = hd_objects();
+    for (int32_t i = (int32_t)list->count - 1; i >= 0; --i) {
+        const HdSceneObject& o = list->objects[i];
+        const int32_t dx = x - o.x, dy = y - o.y;
+        if (dx < 0 || dy < 0 || dx >= o.width || dy >= o.height || hd_object_is_hidden(&o, hd)) continue;
+        uint32_t T = hd_material_texel(o.entry, dx, dy, sx, sy, hd);
+        const uint32_t nat = hd_material_texel(o.entry, dx, dy, 0, 0, 0);
+        if (hd && nat && o.entry && o.entry->object_base)
+            T = shift_colour(T, nat, o.entry->object_base[(size_t)dy * o.entry->native_width + dx]);
+        if (T >> 24) {
+            if (hd_object_is_overlay(&o, hd)) {
+                V = hd_argb_over(T, V);
+                v_native = nat;
+                v_layer = o.color_math_exempt ? 6 : 4;
+            } else {
+                G = hd_argb_over(T, G);
+                g_native = nat;
+                g_depth = o.depth;
+                g_layer = treehouse || o.color_math_exempt ? 6 : 4;
+            }
+        }
+        if (count && nat) ++*(o.entry && o.entry->hd_pixels ? hits : misses);
+    }
+    const bool plate_present = (P >> 24) && f->fixed_plate_kind != 0;
+    if ((G >> 24) && !plate_present) samples[n_samples++] = {G, g_native, g_depth, g_layer};
+    for (int i = 1; i < n_samples; ++i) {
+        const Sample s = samples[i];
+        int j = i;
+        while (j > 0 && samples[j - 1].depth > s.depth) {
+            samples[j] = samples[j - 1];
+            --j;
+        }
+        samples[j] = s;
+    }
+    uint32_t B;
+    if (treehouse)
+        B = (P >> 24) ? P : f->native[(size_t)y * fw + x];
+    else
+        B = hd ? f->gradient[4 * y + sy] : line.backdrop;
+    for (int i = 0; i < n_samples; ++i)
+        B = hd_argb_over(hd_apply_color_math(samples[i].color, samples[i].native, samples[i].layer, y), B);
+    if (f->fixed_plate_kind == 1 && (P >> 24)) B = hd_argb_over(P, B);
+    if (plate_present && (G >> 24)) B = hd_argb_over(hd_apply_color_math(G, g_native, g_layer, y), B);
+    if (V >> 24) B = hd_argb_over(hd_apply_color_math(V, v_native, v_layer, y), B);
+    return hd_apply_brightness(B);
+}
+
+void hd_scene_render_band_into(uint32_t* out, int32_t band, HdBandStats* stats) {
+    const HdSceneFrame* f = hd_scene();
+    const int32_t fw = f->frame_width, out_w = 4 * fw;
+    HdBandStats st = {0, 0, 0, fw, 0, kHdSceneLines, 0};
+    for (int32_t y = band * kHdSceneBandLines; y < (band + 1) * kHdSceneBandLines; ++y) {
+        for (int32_t x = 0; x < fw; ++x) {
+            const uint32_t native = f->native[(size_t)y * fw + x];
+            const uint32_t r = hd_scene_compose_pixel(x, y, 0, 0, 0, nullptr, nullptr);
+            const bool match = ((r ^ native) & 0xFFFFFFu) == 0;
+            if (!match) {
+                ++st.mismatches;
+                if (x < st.min_x) st.min_x = x;
+                if (x > st.max_x) st.max_x = x;
+                if (y < st.min_y) st.min_y = y;
+                if (y > st.max_y) st.max_y = y;
+            }
+            for (int32_t sy = 0; sy < 4; ++sy)
+                for (int32_t sx = 0; sx < 4; ++sx)
+                    out[(size_t)(4 * y + sy) * out_w + 4 * x + sx] =
+                        match ? hd_scene_compose_pixel(x, y, sx, sy, 1, &st.hits, &st.misses) : native;
+        }
+    }
+    if (stats) *stats = st;
+}
