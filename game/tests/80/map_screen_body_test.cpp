@@ -386,3 +386,44 @@ TEST_F(MapScreenBodyTest, ReEntryMovesTheHeroWords) {
 }
 
 } // namespace
+
+namespace {
+
+// Effect-form bodies: the only resume point is the entry, on both roads into
+// the body and through its loops.
+TEST_F(MapScreenBodyTest, YieldOnlyAtTheirEntries) {
+    std::vector<uint8_t> entrances;
+    for (uint8_t n = 1; n <= 3; ++n) {
+        entrance(n, 1, n, n);
+        record(n, 0x0001, n);
+        entrances.push_back(n);
+    }
+    list(kListAddr + 0x100, entrances);
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80E37B, entry)) stops.push_back(p.block);
+    EXPECT_EQ(stops, std::vector<uint32_t>{0x80E37B});
+    wram_word(kScreenFlags, 0x0002);
+    Entry e = entry;
+    e.a = 0x0001;
+    stops.clear();
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80E225, e)) stops.push_back(p.block);
+    EXPECT_EQ(stops, std::vector<uint32_t>{0x80E225});
+}
+
+} // namespace
+
+namespace {
+
+// Cycles of the entry's own blocks: the re-entry road adds $E225 (14),
+// $E22F (28, its branch taken for a non-negative x word) and $E26B (63) to
+// the body's run.
+TEST_F(MapScreenBodyTest, ReEntryBlockCycles) {
+    wram_word(0x0B19, 0x0000);
+    const uint64_t body_clocks = body().clocks;
+    wram_word(kScreenFlags, 0x0004);
+    Entry e = entry;
+    e.a = 0x0001;
+    EXPECT_EQ(run_direct(CODE_80E225_M0X0, lbl::CODE_80E225, e).clocks, body_clocks + (14 + 28 + 1 + 63) * 6u);
+}
+
+} // namespace
