@@ -121,6 +121,9 @@ protected:
         callee(lbl::CODE_B99036, StubReturn::kRtl);
         rom(0x80C1E2, {0x80, 0xFD});             // the idle loop after the screen start's WAI
         rom(0x80E225, {0xCB, 0x80, 0xFD});       // WAI; BRA to it
+        // The map set-up CODE_80E225 is written: it runs to the screen start's
+        // wait; its song start waits for a sound CPU the fixture does not have.
+        callee(lbl::CODE_B99049, StubReturn::kRtl);
         rom(0xBCF44B + 0x07, {0x01});            // entrance 7 lies on map screen 1
     }
 };

@@ -1,0 +1,429 @@
+// The map screen's set-up: the shared body CODE_80E37B and the entry
+// CODE_80E225, which runs its own copy of the body (both effect-form, from
+// map_screen_body.h). The callees are stubbed except the free slot search
+// CODE_80E695, which runs for real; the two-player exchange's stand-in swaps
+// in the other player's entrance, flags and hero selector and toggles DP $44.
+#include "routine_harness.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using routine_test::Entry;
+using routine_test::Outcome;
+using routine_test::StubReturn;
+using routine_test::word;
+
+constexpr uint16_t kScreenFlags = 0x057D;
+constexpr uint16_t kListAddr = 0x9000; // entrance list of map 1 in bank $BC
+
+class MapScreenBodyTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        for (const KitLabel* l : {&lbl::CODE_80A8AD, &lbl::CODE_80A1F4, &lbl::CODE_80CC94, &lbl::CODE_80C1C9,
+                                  &lbl::CODE_80E2E4})
+            stub(*l, StubReturn::kRts);
+        for (const KitLabel* l : {&lbl::DMA_UploadToVRAM_Far, &lbl::Palette_DMAUploadFromBankB9,
+                                  &lbl::CODE_B99049, &lbl::CODE_B88261})
+            stub(*l, StubReturn::kRtl);
+        stub(lbl::CODE_B89256, StubReturn::kRtl, [this](RecompCpu* cpu) {
+            for (uint16_t a : {uint16_t{0x003E}, uint16_t{0x0579}, uint16_t{0x056F}}) {
+                const uint16_t mine = static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8);
+                const uint16_t theirs = other_[a];
+                other_[a] = mine;
+                cpu->wram[a] = static_cast<uint8_t>(theirs);
+                cpu->wram[a + 1] = static_cast<uint8_t>(theirs >> 8);
+            }
+        });
+        io_init(0x2115, 0x80);
+        // Map 1's sources: tilemap $D1:2340, graphics $D2:4560, palette $B9:A000,
+        // entrance list $BC:9000.
+        for (uint16_t n : {0, 1}) {
+            rom_word(0x80E1AA + 4 * n, static_cast<uint16_t>(0x2340 + n));
+            rom_word(0x80E1AC + 4 * n, static_cast<uint16_t>(0xA5D1 + n));
+            rom_word(0x80E176 + 4 * n, static_cast<uint16_t>(0x4560 + n));
+            rom_word(0x80E178 + 4 * n, static_cast<uint16_t>(0x5AD2 + n));
+            rom_word(0x80E1DE + 2 * n, static_cast<uint16_t>(0xA000 + n));
+            rom_word(0xBCF3E2 + 2 * n, static_cast<uint16_t>(kListAddr + 0x100 * n));
+        }
+        list(kListAddr, {});
+        list(kListAddr + 0x100, {});
+        std::vector<uint8_t> tiles;
+        for (int i = 0; i < 0x600; ++i) tiles.push_back(static_cast<uint8_t>(i * 7 + 1));
+        rom(0xE9D6DC, tiles);
+        wram_word(0x0002, 0x0001);
+        wram_word(0x0042, 0x0000);
+        entry.db = 0x80;
+    }
+    void list(uint32_t at, std::vector<uint8_t> entrances) {
+        entrances.push_back(0);
+        rom(0xBC0000 + at, entrances);
+    }
+    void entrance(uint8_t n, uint8_t map, uint8_t x, uint8_t y) {
+        rom(0xBCF44B + n, {map, 0xA5});
+        rom(0xBCF54B + n, {x, 0xA5});
+        rom(0xBCF64B + n, {y, 0x5A});
+    }
+    void record(uint8_t n, uint16_t word_value, uint8_t state) {
+        wram_word(0x7EFC00 + 4 * n, word_value);
+        wram_byte(0x7EFAFC + n, state);
+    }
+    static std::vector<uint16_t> args(const Outcome& o, const KitLabel& l) {
+        std::vector<uint16_t> v;
+        for (const auto& c : o.calls)
+            if (c.target == l.addr) v.insert(v.end(), {c.a, c.x, c.y});
+        return v;
+    }
+    Outcome body() { return run_direct(CODE_80E37B_M0X0, lbl::CODE_80E37B, entry); }
+    std::map<uint16_t, uint16_t> other_;
+    Entry entry;
+};
+
+TEST_F(MapScreenBodyTest, OnePlayerDisplayUploadsAndHandOver) {
+    for (uint16_t x = 4; x < 0x36; x += 2) wram_word(0x0D45 + x, 0xEEEE);
+    wram_word(0x0044, 0x0001);
+    wram_word(0x0C69, 0x1234);
+    wram_word(kScreenFlags, 0x0010);
+    wram_word(0x0028, 0x5555);
+    wram_byte(0x051C, 0x77);
+    Outcome o = body();
+    EXPECT_EQ(o.result, 0);
+    EXPECT_EQ(call_names(o), (std::vector<std::string>{
+                                 "CODE_80A8AD", "CODE_80A1F4", "DMA_UploadToVRAM_Far", "DMA_UploadToVRAM_Far",
+                                 "DMA_UploadToVRAM_Far", "Palette_DMAUploadFromBankB9",
+                                 "Palette_DMAUploadFromBankB9", "DMA_UploadToVRAM_Far", "DMA_UploadToVRAM_Far",
+                                 "CODE_80CC94", "CODE_80C1C9"}));
+    EXPECT_EQ(args(o, lbl::DMA_UploadToVRAM_Far),
+              (std::vector<uint16_t>{0x2341, 0xA5D2, 0x0001, 0x2341, 0xA5D2, 0x0700, 0x4561, 0x5AD3, 0x7000,
+                                     0x0000, 0x00C2, 0x0300, 0x0A74, 0x00F8, 0x0020}));
+    EXPECT_EQ(args(o, lbl::Palette_DMAUploadFromBankB9),
+              (std::vector<uint16_t>{0xA001, 0x0040, 0x0000, 0xBF03, 0x0020, 0x0080}));
+    EXPECT_EQ(o.calls.back().a, 0xE6B1);
+    EXPECT_EQ(o.calls.back().s, 0x01FD) << "the hand-over runs in the body's entry frame";
+    // Slots: 4 and 6 freed, 8-$32 freed, $34 untouched; no palette exchange.
+    EXPECT_EQ(word(o, 0x0D49), 0);
+    EXPECT_EQ(word(o, 0x0D4B), 0);
+    EXPECT_EQ(word(o, 0x0D45 + 0x32), 0);
+    EXPECT_EQ(word(o, 0x0D45 + 0x34), 0xEEEE);
+    EXPECT_EQ(word(o, 0x0C69), 0x1234);
+    // Registers (before the VRAM data), camera words, list pointer, fade.
+    std::vector<routine_test::IoWrite> regs;
+    std::copy_if(o.io.begin(), o.io.end(), std::back_inserter(regs), [](const routine_test::IoWrite& w) {
+        return w.addr >= 0x2105 && w.addr <= 0x212D && w.addr != 0x2118 && w.addr != 0x2119;
+    });
+    ASSERT_GE(regs.size(), 10u);
+    EXPECT_EQ(std::vector<routine_test::IoWrite>(regs.begin(), regs.begin() + 10),
+              (std::vector<routine_test::IoWrite>{{0x2105, 0x01}, {0x2106, 0x00}, {0x212C, 0x11}, {0x212D, 0x00},
+                                                  {0x210B, 0x01}, {0x210C, 0x00}, {0x2107, 0x7C}, {0x2108, 0x78},
+                                                  {0x2116, 0x00}, {0x2117, 0x7C}}));
+    EXPECT_EQ(word(o, 0x0887), 0x0200);
+    EXPECT_EQ(word(o, 0x0895), 0);
+    EXPECT_EQ(word(o, 0x004C), kListAddr + 0x100);
+    EXPECT_EQ(word(o, 0x004E), 0x00BC);
+    EXPECT_EQ(word(o, 0x051A), 0x0200);
+    EXPECT_EQ(o.wram[0x051C], 0x00);
+    EXPECT_EQ(word(o, 0x0028), 0x0000) << "bit 4 set: FrameCounter 0";
+    // The expanded tiles: 16 source bytes, then 16 zero bytes.
+    EXPECT_EQ(o.vram[0x0800], 0x0801);
+    EXPECT_EQ(o.vram[0x0807], static_cast<uint16_t>(((14 * 7 + 1) & 0xFF) | (((15 * 7 + 1) & 0xFF) << 8)));
+    EXPECT_EQ(o.vram[0x0808], 0);
+    EXPECT_EQ(o.vram[0x080F], 0);
+    EXPECT_EQ(o.vram[0x0810], static_cast<uint16_t>(((16 * 7 + 1) & 0xFF) | (((17 * 7 + 1) & 0xFF) << 8)));
+    EXPECT_EQ(o.vram[0x0DF7], static_cast<uint16_t>(((0x5FE * 7 + 1) & 0xFF) | (((0x5FF * 7 + 1) & 0xFF) << 8)));
+    EXPECT_EQ(o.vram[0x0DFF], 0);
+
+    wram_word(kScreenFlags, 0x0000);
+    EXPECT_EQ(word(body(), 0x0028), 0x0080) << "bit 4 clear: FrameCounter $0080";
+}
+
+TEST_F(MapScreenBodyTest, TwoPlayerHeroesAndPaletteExchange) {
+    struct Case {
+        uint8_t other_map;
+        uint16_t other_flags, other_selector, dp44, screen_flags;
+        bool shown, second, exchange;
+        uint16_t w1109, w110b;
+    };
+    const Case cases[] = {
+        {3, 0x0001, 1, 0, 0x0000, true, true, false, 0x001A, 0x0018},  // first player current
+        {3, 0x0000, 0, 1, 0x0000, true, false, true, 0x0018, 0x001A},  // second player current: exchange
+        {3, 0x0001, 2, 1, 0x0002, true, true, false, 0x0018, 0x001A},  // bit 1 set: no exchange
+        {4, 0x0001, 1, 1, 0x0000, false, false, true, 0x7777, 0x7777}, // different maps: slots kept
+    };
+    entrance(0x10, 3, 0x50, 0x20);
+    entrance(0x11, 3, 0x03, 0xFF);
+    entrance(0x12, 4, 0x03, 0xFF);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.other_map) << " " << c.other_flags << " " << c.dp44);
+        wram_word(0x0042, 0x0002);
+        wram_word(0x003E, 0x0010);
+        wram_word(0x0044, c.dp44);
+        wram_word(kScreenFlags, c.screen_flags);
+        for (uint16_t a : {0x0D49, 0x0D4B, 0x0C6D, 0x0C6F, 0x0B91, 0x0B93, 0x1109, 0x110B, 0x0B1D, 0x0B1F})
+            wram_word(a, 0x7777);
+        wram_word(0x0C69, 0xFFFF);
+        wram_word(0x0C6B, 0x0000);
+        other_ = {{0x003E, static_cast<uint16_t>(c.other_map == 3 ? 0x11 : 0x12)},
+                  {0x0579, c.other_flags},
+                  {0x056F, c.other_selector}};
+        Outcome o = body();
+        const std::vector<std::string> names = call_names(o);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B89256"), 2);
+        EXPECT_EQ(word(o, 0x003E), 0x0010) << "the first player's state back";
+        EXPECT_EQ(word(o, 0x0D49), c.shown ? 0x0004 : 0x7777);
+        EXPECT_EQ(word(o, 0x0D4B), c.second ? 0x0004 : 0x7777);
+        EXPECT_EQ(word(o, 0x0B93), c.second ? 0x0100 : 0x7777);
+        EXPECT_EQ(word(o, 0x1109), c.w1109);
+        EXPECT_EQ(word(o, 0x110B), c.w110b);
+        if (c.shown) {
+            EXPECT_EQ(word(o, 0x0B1D), 0x0009);
+            EXPECT_EQ(word(o, 0x0B1F), 0xFFFD) << "x byte below 6 wraps";
+            EXPECT_EQ(word(o, 0x0BC5), 0x020B);
+            EXPECT_EQ(word(o, 0x0BC7), 0x020B);
+        }
+        const uint16_t c6d = c.shown ? 0x2208 : 0x7777;
+        EXPECT_EQ(word(o, 0x0C69), c.exchange ? 0xF3FF : 0xFFFF);
+        EXPECT_EQ(word(o, 0x0C6B), c.exchange ? 0x0200 : 0x0000);
+        EXPECT_EQ(word(o, 0x0C6D), c.exchange ? static_cast<uint16_t>((c6d & 0xF1FF) | 0x0C00) : c6d);
+    }
+}
+
+TEST_F(MapScreenBodyTest, EntranceMarkersByStateByte) {
+    const uint8_t states[] = {0, 1, 2, 3, 4, 5, 255};
+    const uint16_t gfx[] = {0x2E46, 0x2C40, 0x2C42, 0x2C44, 0x2A48, 0x264A, 0x264A};
+    std::vector<uint8_t> entrances;
+    for (uint8_t i = 0; i < 7; ++i) {
+        const uint8_t n = static_cast<uint8_t>(0x20 + i);
+        entrance(n, 1, static_cast<uint8_t>(0x10 + i), i == 6 ? 0xFF : static_cast<uint8_t>(i));
+        record(n, 0x0001, states[i]);
+        entrances.push_back(n);
+        if (i == 2) { // first byte 0: no slot, the next entrance takes it
+            entrance(0x30, 1, 0x99, 0x99);
+            record(0x30, 0x0100, 0);
+            entrances.push_back(0x30);
+        }
+    }
+    list(kListAddr + 0x100, entrances);
+    Outcome o = body();
+    for (uint16_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const uint16_t y = static_cast<uint16_t>(8 + 2 * i);
+        EXPECT_EQ(word(o, 0x0C69 + y), gfx[i]);
+        EXPECT_EQ(word(o, 0x0D45 + y), 0x0002);
+        EXPECT_EQ(word(o, 0x0D11 + y), 0x0088);
+        EXPECT_EQ(word(o, 0x0AE5 + y), 0x0088);
+        EXPECT_EQ(word(o, 0x0B8D + y), 0x0001);
+        EXPECT_EQ(word(o, 0x0B19 + y), 0x10 + i);
+        EXPECT_EQ(word(o, 0x0BC1 + y), i == 6 ? 0x01FF : 0x0100 + i);
+    }
+    EXPECT_EQ(word(o, 0x0D45 + 22), 0) << "no eighth slot";
+}
+
+TEST_F(MapScreenBodyTest, NoMarkerPastTheLastSlot) {
+    std::vector<uint8_t> entrances;
+    for (uint8_t n = 1; n <= 24; ++n) {
+        entrance(n, 1, n, n);
+        record(n, 0x0001, 1);
+        entrances.push_back(n);
+    }
+    list(kListAddr + 0x100, entrances);
+    wram_word(0x0D45 + 0x34, 0x4444);
+    wram_word(0x0B19 + 0x34, 0x4444);
+    wram_word(0x0C69 + 0x34, 0x4444);
+    Outcome o = body();
+    EXPECT_EQ(word(o, 0x0D45 + 0x32), 0x0002);
+    EXPECT_EQ(word(o, 0x0B19 + 0x32), 22);
+    EXPECT_EQ(word(o, 0x0D45 + 0x34), 0x4444) << "offset $34 is not a slot";
+    EXPECT_EQ(word(o, 0x0B19 + 0x34), 0x4444);
+    EXPECT_EQ(word(o, 0x0C69 + 0x34), 0x4444);
+    EXPECT_EQ(o.calls.back().a, 0xE6B1);
+}
+
+TEST_F(MapScreenBodyTest, ExtraSpriteSearch) {
+    struct Case {
+        uint16_t map, gate;
+        bool third_found, slots_full;
+        uint16_t frame; // 0: no extra slot
+    };
+    const Case cases[] = {
+        // Nothing listed has a record: the search gives up. (The gate's low
+        // byte is 0, so that the record word of entrance $EC, which overlaps
+        // the gate, stays 0 as well.)
+        {0, 0x0100, false, false, 0},
+        {0, 0x0001, true, false, 0x180C},
+        {0, 0x0001, true, true, 0},
+        {1, 0x0001, true, false, 0},
+        {0, 0x0000, true, false, 0},
+    };
+    // The search list at $80:E6AA: entrances 5, 6, 7, then entrance 9 repeated.
+    std::vector<uint8_t> search{5, 6, 7};
+    search.resize(0x10000 - 0xE6AA, 9);
+    rom(0x80E6AA, search);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.map << " " << c.gate << " " << c.third_found << c.slots_full);
+        wram_word(0x0002, c.map);
+        wram_word(0x0042, 0x0000);
+        wram_word(0x7EFFB1, c.gate);
+        for (uint8_t n : {5, 6, 7, 9}) record(n, 0, 0);
+        if (c.third_found) record(7, 0x0100, 0); // counts here, though its first byte is 0
+        std::vector<uint8_t> markers;
+        if (c.slots_full) {
+            // Both of the other player's heroes in 4 and 6, 22 markers in 8-$32.
+            wram_word(0x0042, 0x0002);
+            wram_word(0x003E, 0x0010);
+            entrance(0x10, 3, 0x50, 0x20);
+            entrance(0x11, 3, 0x50, 0x20);
+            other_ = {{0x003E, 0x0011}, {0x0579, 0x0001}, {0x056F, 0x0000}};
+            for (uint8_t n = 0x40; n < 0x40 + 22; ++n) {
+                entrance(n, 0, n, n);
+                record(n, 0x0001, 0);
+                markers.push_back(n);
+            }
+        }
+        list(kListAddr, markers);
+        Outcome o = body();
+        if (c.frame == 0) {
+            for (uint16_t y = 4; y <= 0x32; y += 2) EXPECT_NE(word(o, 0x0C69 + y), 0x20E0) << y;
+            if (!c.slots_full) {
+                EXPECT_EQ(word(o, 0x0D45 + 4), 0) << "no extra slot";
+            }
+        } else {
+            EXPECT_EQ(word(o, 0x0D11 + 4), c.frame);
+            EXPECT_EQ(word(o, 0x0D45 + 4), 0x0002);
+            EXPECT_EQ(word(o, 0x0B19 + 4), 0x002C);
+            EXPECT_EQ(word(o, 0x0BC1 + 4), 0x0174);
+            EXPECT_EQ(word(o, 0x0C69 + 4), 0x20E0);
+        }
+        EXPECT_EQ(o.calls.back().a, 0xE6B1) << "phase D runs in every case";
+    }
+}
+
+TEST_F(MapScreenBodyTest, EntryRoads) {
+    struct Case {
+        uint16_t flags, flags_after;
+        int song; // -1: none
+        bool second_entry;
+        uint16_t w1105, w1107, attr;
+    };
+    const Case cases[] = {
+        {0x0006, 0x0002, -1, false, 0x1111, 0x2222, 0x3333},
+        {0x0000, 0x0000, 0x000C, true, 0x1111, 0x2222, 0x2C00},
+        {0x0010, 0x0010, 0x001A, true, 0x1111, 0x2222, 0x2C00},
+        {0x0002, 0x0002, -1, false, 0x0046, 0x0000, 0x6800},
+        {0x0012, 0x0012, -1, false, 0x004A, 0x0004, 0x6800},
+    };
+    entrance(0x21, 1, 0x03, 0x20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        wram_word(kScreenFlags, c.flags);
+        wram_word(0x003E, 0x0021);
+        wram_word(0x1105, 0x1111);
+        wram_word(0x1107, c.w1107 == 0x2222 ? 0x2222 : 0x0000); // as the RAM clear leaves it
+        wram_word(0x0C69, 0x3333);
+        wram_word(0x0B19, 0x0000);
+        Entry e = entry;
+        e.a = 0x0001;
+        Outcome o = run_direct(CODE_80E225_M0X0, lbl::CODE_80E225, e);
+        EXPECT_EQ(o.result, 0);
+        const std::vector<std::string> names = call_names(o);
+        EXPECT_EQ(word(o, 0x0002), 0x0001);
+        EXPECT_EQ(word(o, kScreenFlags), c.flags_after);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B99049"), c.song < 0 ? 0 : 1);
+        if (c.song >= 0) {
+            EXPECT_EQ(args(o, lbl::CODE_B99049)[0], c.song);
+        }
+        EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B88261"), (c.flags & 4) ? 0 : 1);
+        EXPECT_EQ(word(o, 0x1105), c.w1105);
+        EXPECT_EQ(word(o, 0x1107), c.w1107);
+        EXPECT_EQ(word(o, 0x0C69), c.attr);
+        if (c.second_entry) {
+            EXPECT_EQ(names.back(), "CODE_80E2E4");
+            EXPECT_EQ(o.calls.back().s, 0x01FD) << "the second entry takes the entry frame over";
+            EXPECT_EQ(word(o, 0x0D45), 0x0010);
+            EXPECT_EQ(word(o, 0x0B8D), 0x0100);
+        } else {
+            EXPECT_EQ(names.back(), "CODE_80C1C9") << "the body ran inside the entry";
+            EXPECT_EQ(o.calls.back().s, 0x01FD);
+            EXPECT_EQ(o.calls.back().a, 0xE6B1);
+        }
+        if (c.flags & 4) {
+            EXPECT_EQ(word(o, 0x0B19), 0xFF00) << "not negative: all four words lose $0100";
+        } else if (!c.second_entry) {
+            EXPECT_EQ(word(o, 0x0B1B), 0xFFFB);
+            EXPECT_EQ(word(o, 0x0B19), 0x000B);
+            EXPECT_EQ(word(o, 0x0BC1), 0x0120);
+            EXPECT_EQ(word(o, 0x0BC3), 0x0120);
+        }
+    }
+}
+
+TEST_F(MapScreenBodyTest, ReEntryMovesTheHeroWords) {
+    wram_word(kScreenFlags, 0x0004);
+    wram_word(0x0B19, 0x8000);
+    wram_word(0x0B1B, 0x7FF0);
+    wram_word(0x0F25, 0x0000);
+    wram_word(0x0F27, 0xFFFF);
+    wram_word(0x0D49, 0x5555);
+    wram_word(0x0D4B, 0x5555);
+    Entry e = entry;
+    e.a = 0x0000;
+    Outcome o = run_direct(CODE_80E225_M0X0, lbl::CODE_80E225, e);
+    EXPECT_EQ(word(o, kScreenFlags), 0x0000);
+    EXPECT_EQ(word(o, 0x0B19), 0x8100);
+    EXPECT_EQ(word(o, 0x0B1B), 0x80F0);
+    EXPECT_EQ(word(o, 0x0F25), 0x0100);
+    EXPECT_EQ(word(o, 0x0F27), 0x00FF);
+    EXPECT_EQ(word(o, 0x0D49), 0);
+    EXPECT_EQ(word(o, 0x0D4B), 0);
+    EXPECT_EQ(word(o, 0x0002), 0x0000);
+    const std::vector<std::string> names = call_names(o);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B99049"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B88261"), 0);
+    EXPECT_EQ(names.back(), "CODE_80C1C9");
+}
+
+} // namespace
+
+namespace {
+
+// Effect-form bodies: the only resume point is the entry, on both roads into
+// the body and through its loops.
+TEST_F(MapScreenBodyTest, YieldOnlyAtTheirEntries) {
+    std::vector<uint8_t> entrances;
+    for (uint8_t n = 1; n <= 3; ++n) {
+        entrance(n, 1, n, n);
+        record(n, 0x0001, n);
+        entrances.push_back(n);
+    }
+    list(kListAddr + 0x100, entrances);
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80E37B, entry)) stops.push_back(p.block);
+    EXPECT_EQ(stops, std::vector<uint32_t>{0x80E37B});
+    wram_word(kScreenFlags, 0x0002);
+    Entry e = entry;
+    e.a = 0x0001;
+    stops.clear();
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80E225, e)) stops.push_back(p.block);
+    EXPECT_EQ(stops, std::vector<uint32_t>{0x80E225});
+}
+
+} // namespace
+
+namespace {
+
+// Cycles of the entry's own blocks: the re-entry road adds $E225 (14),
+// $E22F (28, its branch taken for a non-negative x word) and $E26B (63) to
+// the body's run.
+TEST_F(MapScreenBodyTest, ReEntryBlockCycles) {
+    wram_word(0x0B19, 0x0000);
+    const uint64_t body_clocks = body().clocks;
+    wram_word(kScreenFlags, 0x0004);
+    Entry e = entry;
+    e.a = 0x0001;
+    EXPECT_EQ(run_direct(CODE_80E225_M0X0, lbl::CODE_80E225, e).clocks, body_clocks + (14 + 28 + 1 + 63) * 6u);
+}
+
+} // namespace
