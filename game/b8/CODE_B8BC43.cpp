@@ -39,61 +39,12 @@
 //   $B8:BC64  FA           PLX
 //   $B8:BC65  60           RTS
 #include "recomp_labels.h"
+#include "item_collection_step.h"
 
-namespace CODE_B8BC43_ns {
-
-KIT_EFFECT_BODY(body_m0x1) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xDA)); kit_phx8(cpu);  // PHX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x5A)); kit_phy8(cpu);  // PHY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xC2)); kit_rep(cpu, 0x10);  // REP #$10
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA0)); kit_ldy16(cpu, 0x8787);  // LDY #$8787
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_JSL(lbl::CODE_B58037, 0xB8BC4A);  // JSL $B5:8037
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_out;  // BCS $BC61
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE2)); kit_sep(cpu, 0x10);  // SEP #$10
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x4B)); kit_phk(cpu);  // PHK
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xAB)); kit_plb(cpu);  // PLB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x7A)); kit_ply8(cpu);  // PLY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xFA)); kit_plx8(cpu);  // PLX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xDA)); kit_phx8(cpu);  // PHX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x5A)); kit_phy8(cpu);  // PHY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x20)); KIT_JSR(lbl::CODE_B8BC68, 0xB8BC58);  // JSR $BC68
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0xBEDE)));  // LDA $BEDE,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x20)); KIT_JSR(lbl::CODE_B8BC94, 0xB8BC5E);  // JSR $BC94
-L_out:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xE2)); kit_sep(cpu, 0x10);  // SEP #$10
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x7A)); kit_ply8(cpu);  // PLY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xFA)); kit_plx8(cpu);  // PLX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x60)); KIT_RTS(e);  // RTS
+int CODE_B8BC43_M0X1(RecompCpu* cpu) {
+    return kit_run_effect(cpu, "CODE_B8BC43_M0X1", 0xB8BC43, item_collection::body_m0x1<0xB8BC43, 0xBEDE>);
 }
 
-KIT_EFFECT_BODY(body_m0x0) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xDA)); kit_phx16(cpu);  // PHX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x5A)); kit_phy16(cpu);  // PHY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC2)); kit_rep(cpu, 0x10);  // REP #$10
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA0)); kit_ldy16(cpu, 0x8787);  // LDY #$8787
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_JSL(lbl::CODE_B58037, 0xB8BC4A);  // JSL $B5:8037
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_out;  // BCS $BC61
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE2)); kit_sep(cpu, 0x10);  // SEP #$10
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x4B)); kit_phk(cpu);  // PHK
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xAB)); kit_plb(cpu);  // PLB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x7A)); kit_ply8(cpu);  // PLY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xFA)); kit_plx8(cpu);  // PLX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xDA)); kit_phx8(cpu);  // PHX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x5A)); kit_phy8(cpu);  // PHY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x20)); KIT_JSR(lbl::CODE_B8BC68, 0xB8BC58);  // JSR $BC68
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0xBEDE)));  // LDA $BEDE,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x20)); KIT_JSR(lbl::CODE_B8BC94, 0xB8BC5E);  // JSR $BC94
-L_out:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xE2)); kit_sep(cpu, 0x10);  // SEP #$10
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x7A)); kit_ply8(cpu);  // PLY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xFA)); kit_plx8(cpu);  // PLX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x60)); KIT_RTS(e);  // RTS
+int CODE_B8BC43_M0X0(RecompCpu* cpu) {
+    return kit_run_effect(cpu, "CODE_B8BC43_M0X0", 0xB8BC43, item_collection::body_m0x0<0xB8BC43, 0xBEDE>);
 }
-
-} // namespace CODE_B8BC43_ns
-
-int CODE_B8BC43_M0X1(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B8BC43_M0X1", 0xB8BC43, CODE_B8BC43_ns::body_m0x1); }
-
-int CODE_B8BC43_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B8BC43_M0X0", 0xB8BC43, CODE_B8BC43_ns::body_m0x0); }
