@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "le_bytes.h"
 #include "sa1_internal.h"
 #include "state_stream.h"
 
@@ -54,25 +55,19 @@ void service_interrupts(Sa1State* s) {
 }
 
 // ---- Register block layout ---------------------------------------------------
-void put16(uint8_t* p, uint32_t v) { p[0] = (uint8_t)v; p[1] = (uint8_t)(v >> 8); }
-void put32(uint8_t* p, uint32_t v) { put16(p, v); put16(p + 2, v >> 16); }
-void put64(uint8_t* p, uint64_t v) { put32(p, (uint32_t)v); put32(p + 4, (uint32_t)(v >> 32)); }
-uint16_t get16(const uint8_t* p) { return (uint16_t)(p[0] | (p[1] << 8)); }
-uint32_t get32(const uint8_t* p) { return get16(p) | ((uint32_t)get16(p + 2) << 16); }
-uint64_t get64(const uint8_t* p) { return get32(p) | ((uint64_t)get32(p + 4) << 32); }
 uint8_t bit(uint8_t v) { return v ? 1 : 0; }
 
 void pack_regs(const Sa1Regs& r, uint8_t* p) {
     std::memset(p, 0, kSa1RegBlockBytes);
     p[0] = r.irq_to_sa1; p[1] = r.sa1_wait; p[2] = r.sa1_reset; p[3] = r.nmi_to_sa1; p[4] = r.msg_to_sa1;
     p[5] = r.scpu_irq_enable; p[6] = r.char_irq_enable;
-    put16(p + 8, r.sa1_reset_vector); put16(p + 10, r.sa1_nmi_vector); put16(p + 12, r.sa1_irq_vector);
+    put_u16(p + 8, r.sa1_reset_vector); put_u16(p + 10, r.sa1_nmi_vector); put_u16(p + 12, r.sa1_irq_vector);
     p[14] = r.irq_to_scpu; p[15] = r.scpu_irq_vector_select; p[16] = r.scpu_nmi_vector_select;
     p[17] = r.msg_to_scpu; p[18] = r.sa1_irq_enable; p[19] = r.timer_irq_enable; p[20] = r.dma_irq_enable;
     p[21] = r.sa1_nmi_enable;
-    put16(p + 22, r.scpu_nmi_vector); put16(p + 24, r.scpu_irq_vector);
+    put_u16(p + 22, r.scpu_nmi_vector); put_u16(p + 24, r.scpu_irq_vector);
     p[26] = r.timer_linear; p[27] = r.v_timer_enable; p[28] = r.h_timer_enable;
-    put16(p + 30, r.h_target); put16(p + 32, r.v_target);
+    put_u16(p + 30, r.h_target); put_u16(p + 32, r.v_target);
     for (int q = 0; q < 4; ++q) {
         p[34 + q] = r.rom_map_enable[q];
         p[38 + q] = r.rom_bank[q];
@@ -83,17 +78,17 @@ void pack_regs(const Sa1Regs& r, uint8_t* p) {
     p[50] = r.dma_enable; p[51] = r.dma_priority; p[52] = r.char_mode; p[53] = r.char_type1;
     p[54] = r.dma_dest_bwram; p[55] = r.dma_source_dev; p[56] = r.conv_end; p[57] = r.vram_width;
     p[58] = r.color_depth;
-    put32(p + 60, r.dma_source); put32(p + 64, r.dma_dest); put16(p + 68, r.dma_count);
+    put_u32(p + 60, r.dma_source); put_u32(p + 64, r.dma_dest); put_u16(p + 68, r.dma_count);
     p[70] = r.bitmap_2bpp;
     std::memcpy(p + 71, r.bitmap_regs, 16);
     p[87] = r.cumsum_mode; p[88] = r.divide_mode;
-    put16(p + 90, (uint16_t)r.math_a); put16(p + 92, r.math_b);
-    put64(p + 96, r.math_result);
+    put_u16(p + 90, (uint16_t)r.math_a); put_u16(p + 92, r.math_b);
+    put_u64(p + 96, r.math_result);
     p[104] = r.math_overflow; p[105] = r.vl_auto; p[106] = r.vl_bits; p[107] = r.vl_pos;
-    put32(p + 108, r.vl_addr);
+    put_u32(p + 108, r.vl_addr);
     p[112] = r.scpu_irq_pending; p[113] = r.char_irq_pending; p[114] = r.sa1_irq_pending;
     p[115] = r.timer_irq_pending; p[116] = r.dma_irq_pending; p[117] = r.sa1_nmi_pending;
-    put16(p + 118, r.latched_h); put16(p + 120, r.latched_v);
+    put_u16(p + 118, r.latched_h); put_u16(p + 120, r.latched_v);
 }
 
 // Every field comes back in the range its register write (or the reset) can
@@ -101,13 +96,13 @@ void pack_regs(const Sa1Regs& r, uint8_t* p) {
 void unpack_regs(Sa1Regs& r, const uint8_t* p) {
     r.irq_to_sa1 = bit(p[0]); r.sa1_wait = bit(p[1]); r.sa1_reset = bit(p[2]); r.nmi_to_sa1 = bit(p[3]);
     r.msg_to_sa1 = p[4] & 15; r.scpu_irq_enable = bit(p[5]); r.char_irq_enable = bit(p[6]);
-    r.sa1_reset_vector = get16(p + 8); r.sa1_nmi_vector = get16(p + 10); r.sa1_irq_vector = get16(p + 12);
+    r.sa1_reset_vector = get_u16(p + 8); r.sa1_nmi_vector = get_u16(p + 10); r.sa1_irq_vector = get_u16(p + 12);
     r.irq_to_scpu = bit(p[14]); r.scpu_irq_vector_select = bit(p[15]); r.scpu_nmi_vector_select = bit(p[16]);
     r.msg_to_scpu = p[17] & 15; r.sa1_irq_enable = bit(p[18]); r.timer_irq_enable = bit(p[19]);
     r.dma_irq_enable = bit(p[20]); r.sa1_nmi_enable = bit(p[21]);
-    r.scpu_nmi_vector = get16(p + 22); r.scpu_irq_vector = get16(p + 24);
+    r.scpu_nmi_vector = get_u16(p + 22); r.scpu_irq_vector = get_u16(p + 24);
     r.timer_linear = bit(p[26]); r.v_timer_enable = bit(p[27]); r.h_timer_enable = bit(p[28]);
-    r.h_target = get16(p + 30); r.v_target = get16(p + 32);
+    r.h_target = get_u16(p + 30); r.v_target = get_u16(p + 32);
     for (int q = 0; q < 4; ++q) {
         r.rom_map_enable[q] = bit(p[34 + q]);
         r.rom_bank[q] = p[38 + q] & 7;
@@ -119,19 +114,19 @@ void unpack_regs(Sa1Regs& r, const uint8_t* p) {
     r.dma_dest_bwram = bit(p[54]); r.dma_source_dev = p[55] & 3; r.conv_end = bit(p[56]);
     r.vram_width = p[57] > 5 ? 5 : p[57];
     r.color_depth = p[58] >= 3 ? 2 : p[58];
-    r.dma_source = get32(p + 60) & 0xFFFFFF; r.dma_dest = get32(p + 64) & 0xFFFFFF; r.dma_count = get16(p + 68);
+    r.dma_source = get_u32(p + 60) & 0xFFFFFF; r.dma_dest = get_u32(p + 64) & 0xFFFFFF; r.dma_count = get_u16(p + 68);
     r.bitmap_2bpp = bit(p[70]);
     std::memcpy(r.bitmap_regs, p + 71, 16);
     r.cumsum_mode = bit(p[87]); r.divide_mode = bit(p[88]);
-    r.math_a = (int16_t)get16(p + 90); r.math_b = get16(p + 92);
-    r.math_result = get64(p + 96) & 0xFFFFFFFFFFull;
+    r.math_a = (int16_t)get_u16(p + 90); r.math_b = get_u16(p + 92);
+    r.math_result = get_u64(p + 96) & 0xFFFFFFFFFFull;
     r.math_overflow = bit(p[104]); r.vl_auto = bit(p[105]);
     r.vl_bits = p[106] > 16 ? 16 : p[106];
     r.vl_pos = p[107] & 7;
-    r.vl_addr = get32(p + 108) & 0xFFFFFF;
+    r.vl_addr = get_u32(p + 108) & 0xFFFFFF;
     r.scpu_irq_pending = bit(p[112]); r.char_irq_pending = bit(p[113]); r.sa1_irq_pending = bit(p[114]);
     r.timer_irq_pending = bit(p[115]); r.dma_irq_pending = bit(p[116]); r.sa1_nmi_pending = bit(p[117]);
-    r.latched_h = get16(p + 118); r.latched_v = get16(p + 120);
+    r.latched_h = get_u16(p + 118); r.latched_v = get_u16(p + 120);
 }
 
 } // namespace
@@ -423,17 +418,17 @@ void sa1_save_state(Sa1State* s, StateStream* stream) {
     pack_regs(s->regs, buf);
     std::memcpy(buf + kSa1RegBlockBytes, s->iram, kSa1IramSize);
     uint8_t* t = buf + kSa1RegBlockBytes + kSa1IramSize;
-    put64(t, s->clock); put64(t + 8, s->steps); put32(t + 16, s->timer_h); put16(t + 20, s->timer_v);
+    put_u64(t, s->clock); put_u64(t + 8, s->steps); put_u32(t + 16, s->timer_h); put_u16(t + 20, s->timer_v);
     t[22] = s->char_row; t[23] = s->char1_active; t[24] = s->open_bus; t[25] = s->vector_mode;
-    put32(t + 26, s->wait_count); put32(t + 30, s->scpu_bus_address);
+    put_u32(t + 26, s->wait_count); put_u32(t + 30, s->scpu_bus_address);
     state_transfer(stream, buf, sizeof buf);
     if (state_stream_writing(stream) || state_stream_failed(stream)) return;
     unpack_regs(s->regs, buf);
     std::memcpy(s->iram, buf + kSa1RegBlockBytes, kSa1IramSize);
-    s->clock = get64(t); s->steps = get64(t + 8); s->timer_h = get32(t + 16); s->timer_v = get16(t + 20);
+    s->clock = get_u64(t); s->steps = get_u64(t + 8); s->timer_h = get_u32(t + 16); s->timer_v = get_u16(t + 20);
     s->char_row = t[22] & 15; s->char1_active = bit(t[23]); s->open_bus = t[24];
     s->vector_mode = t[25] > 2 ? 0 : t[25];
-    s->wait_count = get32(t + 26); s->scpu_bus_address = get32(t + 30) & 0xFFFFFF;
+    s->wait_count = get_u32(t + 26); s->scpu_bus_address = get_u32(t + 30) & 0xFFFFFF;
     s->nmi_condition_prev = 0;
 }
 
