@@ -70,7 +70,7 @@ bool proxy_kind_eligible(const uint8_t* wram, int kind) {
     if (row.mode != g_inj.scene_mode || row.level != g_inj.scene_level || row.entrance != g_inj.scene_entrance)
         return false;
     if (row.source >= 256 || wram[kPlacementFlags + row.source] != 0) return false;
-    const uint16_t cam = ws_wram::read16(wram, kProxyCameraX);
+    const uint16_t cam = ws_wram::read16(wram, ws_wram::kCameraX);
     const int32_t margin = ws_margin();
     const uint16_t stock_left = proxy_window_left(cam, 32);
     const uint16_t wide_left = proxy_window_left(cam, (uint16_t)(margin + 32 - ws_view_offset()));

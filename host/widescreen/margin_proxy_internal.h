@@ -70,7 +70,3 @@ void margin_proxy_log(const char* event, int kind, uint32_t actor_index, const c
 void margin_proxy_log_open();
 // Closes the log and forgets the recorded offset. For tests.
 void margin_proxy_sim_reset();
-
-// The camera x word and the OAM write pointer the log prints.
-constexpr uint16_t kProxyCameraX = 0x088B;
-constexpr uint16_t kProxyOamWritePointer = 0x008E;

@@ -23,6 +23,7 @@
 #include "snes/console.h"
 #include "snes/dma.h"
 #include "snes/ppu.h"
+#include "ws_wram.h"
 
 const MarginProxyManifestRow kMarginProxyManifest[kProxyKinds] = {
     {2, 3, 10, 4, 1, 1520, 175, 0x9349, 38},   {10, 88, 164, 2, 1, 384, 304, 0xB413, 77},
@@ -63,14 +64,6 @@ struct SimState {
 };
 SimState g_sim = {{}, {}, {}, kNoOffset, nullptr};
 
-inline uint16_t rd16(const uint8_t* wram, uint16_t at) {
-    return (uint16_t)(wram[at] | wram[(uint16_t)(at + 1)] << 8);
-}
-inline void wr16(uint8_t* wram, uint16_t at, uint16_t v) {
-    wram[at] = (uint8_t)v;
-    wram[(uint16_t)(at + 1)] = (uint8_t)(v >> 8);
-}
-
 // A cartridge ROM byte, or null where the cartridge maps none (the manifest
 // check must not count as the game running off its ROM).
 const uint8_t* rom_byte(uint8_t bank, uint16_t addr) {
@@ -107,20 +100,19 @@ struct RunGuard {
 };
 
 int run_speculative(RecompCpu* cpu, uint32_t target) {
-    const RunGuard saved{g_sched, g_recomp_stack, g_kit, g_bridge_bus.apu_pending_clocks, g_bridge_bus.apu_lazy_base,
-                         g_bridge_bus.apu_lazy};
-    const RunGuard* g = &saved;
+    const RunGuard g{g_sched, g_recomp_stack, g_kit, g_bridge_bus.apu_pending_clocks, g_bridge_bus.apu_lazy_base,
+                     g_bridge_bus.apu_lazy};
     g_sched.yield_clock = UINT64_MAX;
     g_sched.deadline = 0;
     g_kit.call_valid = 0;
     g_kit.pending = 0;
     const int result = recomp_call(cpu, target, kNoSite, 3, nullptr);
-    g_sched = g->sched;
-    g_recomp_stack = g->stack;
-    g_kit = g->kit;
-    g_bridge_bus.apu_pending_clocks = g->apu_pending;
-    g_bridge_bus.apu_lazy_base = g->apu_lazy_base;
-    g_bridge_bus.apu_lazy = g->apu_lazy;
+    g_sched = g.sched;
+    g_recomp_stack = g.stack;
+    g_kit = g.kit;
+    g_bridge_bus.apu_pending_clocks = g.apu_pending;
+    g_bridge_bus.apu_lazy_base = g.apu_lazy_base;
+    g_bridge_bus.apu_lazy = g.apu_lazy;
     return result;
 }
 
@@ -231,11 +223,13 @@ void proxy_spec_push_return(RecompCpu* cpu) {
 }
 
 void proxy_slot_fields_read(const uint8_t* wram, uint16_t slot, MarginProxyRecord* record) {
-    for (int k = 0; k < kProxySlotWords; ++k) record->words[k] = rd16(wram, (uint16_t)(kProxySlotArrays[k] + slot));
+    for (int k = 0; k < kProxySlotWords; ++k)
+        record->words[k] = ws_wram::read16(wram, (uint16_t)(kProxySlotArrays[k] + slot));
 }
 
 void proxy_slot_fields_write(uint8_t* wram, uint16_t slot, const MarginProxyRecord* record) {
-    for (int k = 0; k < kProxySlotWords; ++k) wr16(wram, (uint16_t)(kProxySlotArrays[k] + slot), record->words[k]);
+    for (int k = 0; k < kProxySlotWords; ++k)
+        ws_wram::write16(wram, (uint16_t)(kProxySlotArrays[k] + slot), record->words[k]);
 }
 
 bool proxy_spec_initialise(RecompCpu* live, int kind) {
@@ -255,12 +249,12 @@ bool proxy_spec_initialise(RecompCpu* live, int kind) {
     speculation_enter();
 
     const uint16_t slot = kProxyScratchSlot;
-    for (uint16_t base : kProxySlotArrays) wr16(wram, (uint16_t)(base + slot), 0);
-    wr16(wram, kSpawnedSpriteSlot, slot);
-    wr16(wram, (uint16_t)(kPlacementIndexArray + slot), row.source);
-    wr16(wram, (uint16_t)(kProxySlotArrays[kProxyWordX] + slot), row.x);
-    wr16(wram, (uint16_t)(kProxySlotArrays[kProxyWordY] + slot), row.y);
-    wr16(wram, (uint16_t)(kInitialStateArray + slot), kInitialStateValue);
+    for (uint16_t base : kProxySlotArrays) ws_wram::write16(wram, (uint16_t)(base + slot), 0);
+    ws_wram::write16(wram, kSpawnedSpriteSlot, slot);
+    ws_wram::write16(wram, (uint16_t)(kPlacementIndexArray + slot), row.source);
+    ws_wram::write16(wram, (uint16_t)(kProxySlotArrays[kProxyWordX] + slot), row.x);
+    ws_wram::write16(wram, (uint16_t)(kProxySlotArrays[kProxyWordY] + slot), row.y);
+    ws_wram::write16(wram, (uint16_t)(kInitialStateArray + slot), kInitialStateValue);
 
     RecompCpu cpu;
     proxy_spec_cpu_prepare(&cpu, live, 0xB5);
@@ -272,7 +266,7 @@ bool proxy_spec_initialise(RecompCpu* live, int kind) {
     const bool clean = proxy_spec_wram_clean(wram, slot);
     const char* violation = proxy_spec_checkpoint_violation(&cp);
     const bool ok = clean && !violation;
-    const uint16_t id = rd16(wram, (uint16_t)(kProxySlotArrays[kProxyWordType] + slot));
+    const uint16_t id = ws_wram::read16(wram, (uint16_t)(kProxySlotArrays[kProxyWordType] + slot));
     const bool success = result == 0 && ok && id == row.id;
     if (success) copy_record_from_slot(wram, kind);
     speculation_leave();
@@ -305,18 +299,18 @@ bool proxy_spec_update(RecompCpu* live, int kind) {
     speculation_enter();
     const uint16_t slot = kProxyScratchSlot;
     proxy_slot_fields_write(wram, slot, &rec);
-    wr16(wram, kCurrentSpriteSlot, slot);
+    ws_wram::write16(wram, kCurrentSpriteSlot, slot);
 
     RecompCpu cpu;
     proxy_spec_cpu_prepare(&cpu, live, 0xBF);
-    cpu.a = rd16(wram, (uint16_t)(kProxySlotArrays[kProxyWordType] + slot));
+    cpu.a = ws_wram::read16(wram, (uint16_t)(kProxySlotArrays[kProxyWordType] + slot));
     proxy_spec_push_return(&cpu);
     const int result = run_speculative(&cpu, kMainDispatch);
 
     const bool clean = proxy_spec_wram_clean(wram, slot);
     const char* violation = proxy_spec_checkpoint_violation(&cp);
     const bool ok = clean && !violation;
-    const uint16_t id = rd16(wram, (uint16_t)(kProxySlotArrays[kProxyWordType] + slot));
+    const uint16_t id = ws_wram::read16(wram, (uint16_t)(kProxySlotArrays[kProxyWordType] + slot));
     if (result == 0 && ok && id != 0) copy_record_from_slot(wram, kind);
     speculation_leave();
     proxy_spec_checkpoint_rollback(&cp, wram);
@@ -349,8 +343,8 @@ void margin_proxy_log(const char* event, int kind, uint32_t actor_index, const c
     const MarginProxyManifestRow& row = kMarginProxyManifest[kind];
     const MarginProxyRecord& rec = g_proxy_records[kind];
     const uint8_t* wram = runtime_wram();
-    const uint16_t cam = wram ? rd16(wram, kProxyCameraX) : 0;
-    const uint16_t oam = wram ? rd16(wram, kProxyOamWritePointer) : 0;
+    const uint16_t cam = wram ? ws_wram::read16(wram, ws_wram::kCameraX) : 0;
+    const uint16_t oam = wram ? ws_wram::read16(wram, ws_wram::kOamWritePointer) : 0;
     const uint16_t* w = rec.words;
     std::fprintf(g_sim.log,
                  "{\"schema\":\"qvr1.margin-proxy.v1\",\"frame\":%d,\"event\":\"%s\",\"mode\":%u,\"level\":%u,"

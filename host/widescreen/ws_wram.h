@@ -7,10 +7,14 @@
 
 namespace ws_wram {
 
-// The little-endian word at a bank-$7E offset of a WRAM array; the high
-// byte's offset wraps at 16 bits.
+// The little-endian word at a bank-$7E offset of a WRAM array (read and
+// written); the high byte's offset wraps at 16 bits.
 inline uint16_t read16(const uint8_t* wram, uint16_t offset) {
     return (uint16_t)(wram[offset] | wram[(uint16_t)(offset + 1)] << 8);
+}
+inline void write16(uint8_t* wram, uint16_t offset, uint16_t value) {
+    wram[offset] = (uint8_t)value;
+    wram[(uint16_t)(offset + 1)] = (uint8_t)(value >> 8);
 }
 
 inline constexpr uint16_t kLevelNumber = 0x0030;
@@ -19,6 +23,7 @@ inline constexpr uint16_t kEntranceNumber = 0x003E;
 inline constexpr uint16_t kMapAddress = 0x00D3;   // address of the level map in its bank
 inline constexpr uint16_t kMapBank = 0x00D5;      // byte: bank of the level map
 inline constexpr uint16_t kAltBank = 0x00D6;      // byte: alternative bank of the metatile definitions
+inline constexpr uint16_t kOamWritePointer = 0x008E; // next free OAM shadow entry
 inline constexpr uint16_t kCameraX = 0x088B;
 inline constexpr uint16_t kCameraY = 0x0895;
 inline constexpr uint16_t kStreamDirX = 0x0A75;   // 8 streaming right, negative left
