@@ -54,6 +54,9 @@ void present_loop(benchmark::State& state, int display, int upscaler, int width 
 void BM_PresentCrt1080p(benchmark::State& state) { present_loop(state, 1, 2); }
 void BM_PresentFlatNearest1080p(benchmark::State& state) { present_loop(state, 0, 0); }
 void BM_PresentReconstruct1080p(benchmark::State& state) { present_loop(state, 0, 2); }
+// A widescreen frame (342 x 224): what presenting one in-between frame adds.
+void BM_PresentCrtWide1080p(benchmark::State& state) { present_loop(state, 1, 2, 342, 224); }
+void BM_PresentFlatNearestWide1080p(benchmark::State& state) { present_loop(state, 0, 0, 342, 224); }
 // The widest HD frame (four times 342 x 224).
 void BM_PresentCrtHd1080p(benchmark::State& state) { present_loop(state, 1, 2, 1368, 896); }
 void BM_PresentFlatNearestHd1080p(benchmark::State& state) { present_loop(state, 0, 0, 1368, 896); }
@@ -61,6 +64,8 @@ void BM_PresentFlatNearestHd1080p(benchmark::State& state) { present_loop(state,
 BENCHMARK(BM_PresentCrt1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PresentFlatNearest1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PresentReconstruct1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PresentCrtWide1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PresentFlatNearestWide1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PresentCrtHd1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PresentFlatNearestHd1080p)->Unit(benchmark::kMillisecond)->UseRealTime();
 
