@@ -1,6 +1,7 @@
 #include "framegen_capture.h"
 
 #include "env.h"
+#include "framegen_background.h"
 #include "framegen_history.h"
 #include "snes/ppu.h"
 #include "ws_rerender.h"
@@ -115,6 +116,7 @@ void framegen_history_clear() {
 }
 
 void framegen_reset_history() {
+    framegen_bg_worker_stop();
     framegen_history_clear();
     FramegenHistory& h = g_fg.h;
     h.record_count = 0;
