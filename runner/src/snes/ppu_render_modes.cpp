@@ -425,9 +425,12 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                             if (limit > cl.bound) limit = cl.bound;
                         }
                         if (run && x + 8 <= limit) {
+                            // The map row of each screen is 32 words in a row of
+                            // VRAM (its start is a multiple of 32).
+                            const uint16_t* maps[2] = {vram + (screens[0] & 0x7FFF), vram + (screens[1] & 0x7FFF)};
                             int column = (X >> 3) & 63;
                             do {
-                                entry = vram[(screens[column >> 5] + (uint32_t)(column & 31)) & 0x7FFF];
+                                entry = maps[column >> 5][column & 31];
                                 draw_colours(x, 8, 0, shift, entry, small_row(entry, &c1), 0);
                                 x += 8;
                                 column = (column + 1) & 63;
