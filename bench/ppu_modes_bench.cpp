@@ -118,7 +118,8 @@ void BM_PpuMode1Frame(benchmark::State& state) {
             for (int l = 0; l < 2; ++l)
                 for (int tx = c0 - 8; tx < c0 + 40; ++tx)
                     for (int ty = 0; ty < 64; ++ty)
-                        if (tx < c0 || tx >= c0 + 32) ws_cache_decode_force(l, tx, ty, (uint16_t)((tx * 5 + ty) & 0x3F));
+                        if (tx < c0 || tx >= c0 + 32)
+                            ws_cache_decode_force(l, tx, ty, (uint16_t)((tx * 5 + ty) & 0x3F));
         }
         for (auto _ : state) {
             for (int line = 0; line <= 224; line++) ppu_run_line(b.ppu, line);

@@ -79,7 +79,8 @@ inline uint16_t map_entry(const PpuState* ppu, const LayerGeometry& g, int X, in
 
 // The decoded tile row of `entry` under background pixel (X, Y).
 template <int BPP>
-[[gnu::always_inline]] inline uint64_t entry_row(const PpuState* ppu, const LayerGeometry& g, uint16_t entry, int X, int Y) {
+[[gnu::always_inline]] inline uint64_t entry_row(const PpuState* ppu, const LayerGeometry& g, uint16_t entry, int X,
+                                                 int Y) {
     bool hflip = entry & 0x4000, vflip = entry & 0x8000;
     uint32_t tile = entry & 0x3FF;
     if (g.wide) tile += ((X >> 3) ^ (hflip ? 1 : 0)) & 1;
