@@ -1,4 +1,6 @@
-// Frame driver and the whole-line renderer's background layers.
+// Frame driver and the whole-line renderer's line structure: which layers a
+// mode draws in which order (the background layers themselves are drawn in
+// ppu_render_modes.cpp, mode 2's offset-per-tile and the capture planes here).
 //
 // A line is drawn layer by layer into priority-coded line buffers: a pixel
 // word carries its priority class in bits 12-15, its source in bits 8-11 and
@@ -8,7 +10,6 @@
 
 #include "ppu.h"
 #include "ppu_internal.h"
-#include "ws_layer_cache.h"
 
 using namespace ppu_detail;
 
@@ -52,160 +53,6 @@ inline bool output_usable(const PpuState* ppu) {
     return ppu->output && ppu->output_pitch >= need;
 }
 
-// Row base of the tilemap for background row y, and the right screen's base.
-struct MapRow {
-    uint32_t left, right;
-};
-inline MapRow map_row(const PpuState* ppu, int layer, int y) {
-    MapLayout m = map_layout(ppu->bgsc[layer]);
-    uint32_t base = layout_row(m, y >> 3);
-    return {base, base + m.right};
-}
-
-// Tilemap entry after the widescreen tile cache had its say.
-inline uint16_t cached_entry(const PpuState* ppu, int layer, bool cache, int x, int line, int n, int y, uint32_t index) {
-    uint16_t live = ppu->mem.vram[index & 0x7FFF];
-    if (!cache) return live;
-    return ws_cache_oob_read(layer, x, line, n, y, ppu->hofs[layer], index & 0x7FFF, live);
-}
-
-// Draws n pixels of one 4- or 2-bit tile row starting at pixel column fx of
-// the tile, at screen x. With `exclusion` the margin exclusion is tested.
-template <int BPP>
-inline void draw_tile_row(const PpuState* ppu, uint16_t* buf, int layer, uint16_t entry, int fine_y, int fx, int n,
-                          int x, uint32_t base, uint16_t p0, uint16_t p1, bool exclusion, int shift) {
-    const uint16_t* vram = ppu->mem.vram;
-    int row = (entry & 0x8000) ? 7 - fine_y : fine_y;
-    uint32_t tile = entry & 0x3FF;
-    const uint64_t* t = (entry & 0x4000) ? kPlanes8.flipped : kPlanes8.normal;
-    uint64_t colours;
-    if (BPP == 4) {
-        uint32_t a = base + tile * 16 + row;
-        uint16_t w0 = vram[a & 0x7FFF], w1 = vram[(a + 8) & 0x7FFF];
-        colours = t[w0 & 0xFF] | (t[w0 >> 8] << 1) | (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
-    } else {
-        uint16_t w0 = vram[(base + tile * 8 + row) & 0x7FFF];
-        colours = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
-    }
-    if (!colours) return;
-    uint16_t pal = (uint16_t)(((entry >> 10) & 7) * (BPP == 4 ? 16 : 4));
-    uint16_t value = (uint16_t)(((entry & 0x2000) ? p1 : p0) + pal);
-    uint16_t* dst = buf + kPpuLineOrigin + x;
-    if (n == 8 && !exclusion) {
-        put_tile8(dst, colours, value);
-        return;
-    }
-    colours >>= 8 * fx;
-    for (int i = 0; i < n; i++, colours >>= 8) {
-        uint16_t c = (uint16_t)(colours & 0xFF);
-        if (c && dst[i] < value && (!exclusion || ppu_margin_pixel_allowed(ppu, layer, x + i + shift)))
-            dst[i] = (uint16_t)(value + c);
-    }
-}
-
-// Pixel by pixel for a tile whose range crosses a cache boundary: pixels left
-// of the inset or at/after the bound take the cached entry.
-template <int BPP>
-void draw_tile_split(const PpuState* ppu, uint16_t* buf, int layer, uint16_t live, uint16_t cached, int fine_y, int fx,
-                     int n, int x, uint32_t base, uint16_t p0, uint16_t p1, bool exclusion, int shift) {
-    int inset = ws_layer_left_inset(layer);
-    int bound = ws_layer_right_bound(layer);
-    for (int i = 0; i < n; i++) {
-        int px = x + i;
-        uint16_t e = (px < inset || px >= bound) ? cached : live;
-        draw_tile_row<BPP>(ppu, buf, layer, e, fine_y, fx + i, 1, px, base, p0, p1, exclusion, shift);
-    }
-}
-
-template <int BPP>
-void draw_bg_tiles(PpuState* ppu, uint16_t* buf, int line, int layer, uint16_t p0, uint16_t p1, bool use_cache,
-                   const PpuDrawSpans& spans) {
-    int y = (line + ppu->vofs[layer]) & 0x3FF;
-    MapRow mr = map_row(ppu, layer, y);
-    uint32_t screens[2] = {mr.left, mr.right};
-    uint32_t base = tile_base(ppu, layer);
-    int fine_y = y & 7;
-    bool cache = use_cache && ws_layer_cache_present(layer);
-    bool split = cache && ws_pixel_boundaries_on();
-    bool exclusion = ppu->margin_cb != nullptr;
-    for (int i = 0; i < spans.count; i++) {
-        int x = spans.start[i], end = spans.end[i], shift = spans.shift[i];
-        int X = x + ppu->hofs[layer] + shift;
-        int scr = (X >> 8) & 1;
-        int col = (X >> 3) & 31;
-        int fx = X & 7;
-        while (x < end) {
-            int n = 8 - fx;
-            if (n > end - x) n = end - x;
-            uint32_t index = screens[scr] + col;
-            uint16_t live = ppu->mem.vram[index & 0x7FFF];
-            uint16_t entry = cache ? cached_entry(ppu, layer, true, x, line, n, y, index) : live;
-            bool split_tile = false;
-            if (split && entry != live) {
-                int inset = ws_layer_left_inset(layer), bound = ws_layer_right_bound(layer);
-                split_tile = (x < inset && inset < x + n) || (x < bound && bound < x + n);
-            }
-            if (split_tile)
-                draw_tile_split<BPP>(ppu, buf, layer, live, entry, fine_y, fx, n, x, base, p0, p1, exclusion, shift);
-            else
-                draw_tile_row<BPP>(ppu, buf, layer, entry, fine_y, fx, n, x, base, p0, p1, exclusion, shift);
-            x += n;
-            fx = 0;
-            if (++col == 32) {
-                col = 0;
-                scr ^= 1;
-            }
-        }
-    }
-}
-
-// Mosaic: blocks of the mosaic size along the span, each showing the colour
-// of its first pixel.
-template <int BPP>
-void draw_bg_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t p0, uint16_t p1) {
-    PpuSpans spans;
-    layer_spans(&spans, ppu, layer, line, screen);
-    int y = (mosaic_row(ppu, line) + ppu->vofs[layer]) & 0x3FF;
-    MapRow mr = map_row(ppu, layer, y);
-    uint32_t base = tile_base(ppu, layer);
-    int fine_y = y & 7;
-    int size = mosaic_size(ppu);
-    bool cache = BPP == 4 && ws_layer_cache_present(layer);
-    bool exclusion = BPP == 4 && ppu->margin_cb != nullptr;
-    const uint16_t* vram = ppu->mem.vram;
-    for (int i = 0; i < spans.count; i++) {
-        if ((spans.inside >> i) & 1) continue;
-        int x = spans.edge[i], end = spans.edge[i + 1];
-        int block = size - floor_mod(x, size);
-        if (block < 1) block = 1;
-        while (x < end) {
-            int n = block < end - x ? block : end - x;
-            // The block shows its first pixel, also where a window cuts it.
-            int X = (x - floor_mod(x, size) + ppu->hofs[layer]) & 0x3FF;
-            uint32_t index = ((X & 0x100) ? mr.right : mr.left) + ((X >> 3) & 31);
-            uint16_t entry = cached_entry(ppu, layer, cache, x, line, n, y, index);
-            int row = (entry & 0x8000) ? 7 - fine_y : fine_y;
-            int f = X & 7;
-            if (entry & 0x4000) f = 7 - f;
-            uint32_t a = base + (entry & 0x3FF) * (BPP == 4 ? 16 : 8) + row;
-            int c = tile_pixel(vram, a, f, BPP);
-            if (c) {
-                uint16_t prio = (entry & 0x2000) ? p1 : p0;
-                uint16_t value = (uint16_t)(prio + ((entry >> 10) & 7) * (BPP == 4 ? 16 : 4) + c);
-                uint16_t* dst = buf + kPpuLineOrigin + x;
-                for (int k = 0; k < n; k++) {
-                    if (dst[k] < prio) {
-                        if (exclusion && !ppu_margin_pixel_allowed(ppu, layer, x + k)) continue;
-                        dst[k] = value;
-                    }
-                }
-            }
-            x += n;
-            block = size;
-        }
-    }
-}
-
 // Colour and entry of the background pixel at (X, Y) in tiles of 8 or 16
 // pixels; 16x16 tiles combine four 8x8 tiles.
 struct BgSample {
@@ -233,67 +80,6 @@ inline BgSample sample_bg(const PpuState* ppu, int layer, int bpp, int X, int Y,
 uint16_t ppu_tilemap_entry(const PpuState* ppu, int layer, int column, int row) {
     MapLayout m = map_layout(ppu->bgsc[layer]);
     return layout_entry(ppu->mem.vram, m, layout_row(m, row), column);
-}
-
-void ppu_draw_bg_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
-    PpuDrawSpans spans;
-    bool plain = draw_spans(&spans, ppu, layer, line, screen);
-    // Bands and shifts only ever change the margins.
-    if (ppu->margin_capacity && !(plain && ppu_band_spans(&spans, ppu, layer, line)))
-        ppu_apply_span_shifts(&spans, ppu, layer);
-    draw_bg_tiles<4>(ppu, buf, line, layer, prio0, prio1, true, spans);
-}
-
-void ppu_draw_bg_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
-    PpuDrawSpans spans;
-    bool plain = draw_spans(&spans, ppu, layer, line, screen);
-    if (ppu->margin_capacity && !(layer == 2 && ppu_bg3_split_spans(&spans, ppu, line, plain)))
-        ppu_apply_span_shifts(&spans, ppu, layer);
-    draw_bg_tiles<2>(ppu, buf, line, layer, prio0, prio1, false, spans);
-}
-
-void ppu_draw_bg_4bpp_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
-                             uint16_t prio1) {
-    draw_bg_mosaic<4>(ppu, buf, line, screen, layer, prio0, prio1);
-}
-
-void ppu_draw_bg_2bpp_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
-                             uint16_t prio1) {
-    draw_bg_mosaic<2>(ppu, buf, line, screen, layer, prio0, prio1);
-}
-
-void ppu_draw_bg_16x16(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1,
-                       int bpp, bool mosaic) {
-    PpuSpans spans;
-    layer_spans(&spans, ppu, layer, line, screen);
-    int y = ((mosaic ? mosaic_row(ppu, line) : line) + ppu->vofs[layer]) & 0x3FF;
-    MapLayout m = map_layout(ppu->bgsc[layer]);
-    uint32_t row_base = layout_row(m, y >> 4);
-    bool cache = layer < 2 && ws_layer_cache_present(layer);
-    uint16_t pal_mul = bpp == 4 ? 16 : 4;
-    for (int i = 0; i < spans.count; i++) {
-        if ((spans.inside >> i) & 1) continue;
-        for (int x = spans.edge[i]; x < spans.edge[i + 1]; x++) {
-            int xs = x;
-            if (mosaic) xs = x - floor_mod(x, mosaic_size(ppu));
-            int X = (xs + ppu->hofs[layer]) & 0x3FF;
-            uint32_t index = row_base + ((X >> 4) & 31) + ((X & 0x200) ? m.right : 0);
-            uint16_t entry = ppu->mem.vram[index & 0x7FFF];
-            int fx_X = X, fy_Y = y;
-            if (cache && (x < 0 || x > 255)) {
-                entry = ws_cache_oob_read(layer, x, line, 1, y, ppu->hofs[layer], index & 0x7FFF, entry);
-                int wx = ws_layer_world_x(layer) + x;
-                if (wx >= 0) fx_X = wx;
-                int wy = ws_layer_world_y_for_draw(layer, x) + ((y - ws_layer_world_y_alt(layer)) & 0x3FF);
-                if (wy >= 0) fy_Y = wy;
-            }
-            BgSample s = sample_bg(ppu, layer, bpp, fx_X, fy_Y, true, true, entry);
-            if (!s.colour) continue;
-            uint16_t value = (uint16_t)(((entry & 0x2000) ? prio1 : prio0) + ((entry >> 10) & 7) * pal_mul);
-            uint16_t& dst = buf[kPpuLineOrigin + x];
-            if (dst < value) dst = (uint16_t)(value + s.colour);
-        }
-    }
 }
 
 void ppu_draw_bg_8bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {

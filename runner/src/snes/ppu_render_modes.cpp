@@ -1,18 +1,21 @@
 // Whole-line drawing of background layers by the console's per-pixel
-// position rules: the layers of modes 0, 4, 5 and 6 (2-bit layers with mode
-// 0's per-layer palettes, 8-bit BG1 with direct colour, the 16-pixel-wide
-// tiles of the hi-res modes 5 and 6, interlace rows, offset-per-tile), the
-// 8-bit BG1 of mode 3, and mosaic layers of mode 2.
+// position rules: the layers of modes 0, 1, 4, 5 and 6 (2-bit layers with
+// mode 0's per-layer palettes, 8-bit BG1 with direct colour, the
+// 16-pixel-wide tiles of the hi-res modes 5 and 6, interlace rows,
+// offset-per-tile), the 8-bit BG1 and 4-bit BG2 of mode 3, and mosaic layers
+// of mode 2.
 //
 // A layer is drawn along each of its spans. Background positions follow the
 // console: hi-res modes sample two background pixels per screen x (the odd
 // one on the main screen, the even one on the sub screen), interlace doubles
 // the row and picks the field's half. Pixels that fall in the same tile row
 // share one tilemap fetch and one bit-plane decode. With widescreen margins
-// the layers of modes 0, 4, 5 and 6 take the 4-bit renderer's span shapes
-// (bands, margin shifts) and margin exclusions.
+// the layers take their span shapes (bands, margin shifts, BG3's HUD split)
+// and margin exclusions, and BG1 and BG2 of modes 1 and 3 take their
+// margin tiles from the widescreen tile cache.
 #include "ppu.h"
 #include "ppu_internal.h"
+#include "ws_layer_cache.h"
 
 #include <type_traits>
 
@@ -35,7 +38,7 @@ inline uint64_t transpose_planes(uint64_t x) {
 }
 
 template <int BPP>
-inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
+[[gnu::always_inline]] inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
     uint16_t w0 = vram[addr & 0x7FFF];
     if (BPP == 8) {
         uint64_t planes = (uint64_t)w0 | (uint64_t)vram[(addr + 8) & 0x7FFF] << 16 |
@@ -76,7 +79,8 @@ inline uint16_t map_entry(const PpuState* ppu, const LayerGeometry& g, int X, in
 
 // The decoded tile row of `entry` under background pixel (X, Y).
 template <int BPP>
-inline uint64_t entry_row(const PpuState* ppu, const LayerGeometry& g, uint16_t entry, int X, int Y) {
+[[gnu::always_inline]] inline uint64_t entry_row(const PpuState* ppu, const LayerGeometry& g, uint16_t entry, int X,
+                                                 int Y) {
     bool hflip = entry & 0x4000, vflip = entry & 0x8000;
     uint32_t tile = entry & 0x3FF;
     if (g.wide) tile += ((X >> 3) ^ (hflip ? 1 : 0)) & 1;
@@ -234,15 +238,77 @@ inline Lanes exclude_lanes(const PpuState* ppu, int layer, Lanes v, int bg_x) {
 }
 #endif
 
+// How a layer's spans are shaped with widescreen margins: window spans
+// alone, bands and margin shifts (the 4-bit layers and the layers of modes
+// 0, 4, 5 and 6), or BG3's split at the HUD anchors and margin shifts.
+enum class SpanRule { kWindows, kBands, kBg3Split };
+
+void line_spans(PpuDrawSpans* spans, const PpuState* ppu, int layer, int line, int screen, SpanRule rule) {
+    bool plain = draw_spans(spans, ppu, layer, line, screen);
+    if (rule == SpanRule::kWindows || !ppu->margin_capacity) return;
+    if (rule == SpanRule::kBands) {
+        if (!(plain && ppu_band_spans(spans, ppu, layer, line))) ppu_apply_span_shifts(spans, ppu, layer);
+    } else if (!(layer == 2 && ppu_bg3_split_spans(spans, ppu, line, plain))) {
+        ppu_apply_span_shifts(spans, ppu, layer);
+    }
+}
+
+// The widescreen tile cache's look-ups of one layer on one line (BG1 or BG2
+// of modes 1 and 3): the entry a tile or pixel shows, from the cache outside
+// its live window.
+struct CacheLine {
+    int layer = 0, line = 0;
+    unsigned y = 0;          // the layer's background row (scrolled, 10 bits)
+    uint16_t hofs = 0;
+    bool split = false;      // pixel-exact tile boundaries
+    int inset = 0, bound = 256;  // the live window [inset, bound) of screen x
+    // The world position of the layer's origin, for 16-pixel tiles.
+    int world_x = 0, world_y_draw = 0, world_y_alt = 0;
+
+    CacheLine() = default;
+    CacheLine(const PpuState* ppu, int layer_, int line_, int Y)
+        : layer(layer_), line(line_), y((unsigned)(Y & 0x3FF)), hofs(ppu->hofs[layer_]),
+          split(ws_pixel_boundaries_on()), inset(ws_layer_left_inset(layer_)), bound(ws_layer_right_bound(layer_)),
+          world_x(ws_layer_world_x(layer_)), world_y_draw(ws_layer_world_y_for_draw(layer_, 0)),
+          world_y_alt(ws_layer_world_y_alt(layer_)) {}
+
+    // The entry for n pixels from screen x whose live entry is at `index`.
+    // With pixel-exact boundaries a piece inside the live window is the live
+    // entry (the cache's own answer, which it gives without a record), so
+    // only the pieces at and past the window's edges ask.
+    uint16_t entry(int x, int n, uint32_t index, uint16_t live) const {
+        if (split && x >= inset && x + n <= bound) return live;
+        return ws_cache_oob_read(layer, x, line, n, y, hofs, (uint16_t)(index & 0x7FFF), live);
+    }
+    // With pixel-exact boundaries, a piece [x, x + n) that a window edge cuts
+    // shows the cached entry only left of the inset and from the bound on.
+    bool straddles(int x, int n) const {
+        return split && ((x < inset && inset < x + n) || (x < bound && bound < x + n));
+    }
+    bool cached_pixel(int px) const { return px < inset || px >= bound; }
+};
+
+// What the dispatcher picked for a layer line.
+struct LayerLine {
+    bool big;     // 16x16 tiles
+    bool mosaic;  // mosaic blocks (size may be 1)
+};
+
 // EXCLUSION: a margin callback withholds pixels (an instance of its own, so
-// the common one has no call in its loop).
-template <int BPP, int MODE, bool EXCLUSION>
-void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
+// the common one has no call in its loop). CACHE: BG1 or BG2 consults the
+// widescreen tile cache (modes 1 and 3 only): every 8x8 tile piece outside
+// the cache's live window, split at the window's edges with pixel-exact
+// boundaries; every mosaic block piece; with 16x16 tiles every margin pixel,
+// sampled at its world position.
+template <int BPP, int MODE, bool EXCLUSION, bool CACHE>
+void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1,
+               const PpuDrawSpans& spans, LayerLine ll) {
     constexpr int mode = MODE;
     constexpr bool hires = MODE == 5 || MODE == 6;
     constexpr bool opt = MODE == 2 || MODE == 4 || MODE == 6;
+    static_assert(!CACHE || (!hires && !opt && BPP != 8), "the tile cache serves modes 1 and 3");
     LayerGeometry g;
-    bool big = (ppu->bgmode >> (4 + layer)) & 1;
+    const bool big = ll.big;
     g.wide = big || hires;
     g.tall = big;
     g.xs = g.wide ? 4 : 3;
@@ -252,7 +318,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
     g.pal_mul = (uint16_t)(BPP == 2 ? 4 : BPP == 4 ? 16 : 0);
     g.pal_base = (uint16_t)(mode == 0 ? layer * 32 : 0);
     int size = mosaic_size(ppu);
-    bool mosaic = ((ppu->mosaic >> layer) & 1) && size > 1;
+    const bool mosaic = ll.mosaic;
     bool interlace = hires && (ppu->setini & 1);
     int odd = (screen == 0 && !mosaic) ? 1 : 0;
     int by = mosaic ? line - floor_mod(line - ppu->mosaic_start_line, size) : line;
@@ -261,19 +327,31 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
     int hofs = ppu->hofs[layer];
     // Tile palettes are kept for direct colour only.
     uint8_t* palettes = BPP == 8 && (ppu->cgwsel & 1) ? direct_palette_row(screen) + kPpuLineOrigin : nullptr;
-
-    PpuDrawSpans spans;
-    bool plain = draw_spans(&spans, ppu, layer, line, screen);
-    // Widescreen margins of the modes drawn only here take the 4-bit
-    // renderer's span shapes (bands, margin shifts) and exclusions; a span's
-    // shift moves the background position of its pixels.
-    constexpr bool margin_rules = MODE == 0 || MODE >= 4;
     constexpr bool exclusion = EXCLUSION;
-    if (margin_rules && ppu->margin_capacity) {
-        if (!(plain && ppu_band_spans(&spans, ppu, layer, line))) ppu_apply_span_shifts(&spans, ppu, layer);
-    }
     OptLine<MODE> col(ppu, layer);
     uint16_t* row = buf + kPpuLineOrigin;
+    const uint16_t* vram = ppu->mem.vram;
+    // The map address of background pixel (X, Y), 10-bit positions.
+    auto map_index = [&](int X, int Y) {
+        uint32_t r = map_row_base(g, Y);
+        int column = X >> g.xs;
+        return r + (uint32_t)(column & 31) + ((column & 32) ? g.map.right : 0u);
+    };
+    [[maybe_unused]] const CacheLine cl = CACHE ? CacheLine(ppu, layer, line, Y0) : CacheLine{};
+    // A 16x16 margin pixel at screen x from the cache: its entry, sampled
+    // at its world position (the background position where that is
+    // negative). X and Y are its background position.
+    [[maybe_unused]] auto cached_big_pixel = [&](int x, int X, int Y, uint16_t* entry_out) -> int {
+        uint32_t index = map_index(X, Y);
+        uint16_t entry = cl.entry(x, 1, index, vram[index & 0x7FFF]);
+        int fX = X, fY = Y;
+        int wx = cl.world_x + x;
+        if (wx >= 0) fX = wx;
+        int wy = cl.world_y_draw + (int)((cl.y - (unsigned)cl.world_y_alt) & 0x3FF);
+        if (wy >= 0) fY = wy;
+        *entry_out = entry;
+        return (int)((entry_row<BPP>(ppu, g, entry, fX, fY) >> (8 * (fX & 7))) & 0xFF);
+    };
     if (!mosaic) {
         // Groups of eight screen pixels that start where (x + scroll) is a
         // multiple of 8: one tile row (two in hi-res, whose tiles are 16
@@ -311,13 +389,25 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             int X = x + shift - *skip + hofs;
             return hires ? X * 2 + odd : X;
         };
-        const uint16_t* vram = ppu->mem.vram;
         if (!opt) {
             // One background row for the whole line: its map row on both
             // screens of a 64-wide map, and its tile row.
             const uint32_t row0 = map_row_base(g, Y0 & 0x3FF);
             const uint32_t screens[2] = {row0, row0 + g.map.right};
             const int fine_y = Y0 & 7;
+            // The tile row of an 8x8 entry (the left half's in hi-res, c1 the right's).
+            auto small_row = [&](uint16_t entry, uint64_t* c1) {
+                bool hflip = entry & 0x4000;
+                uint32_t trow = (uint32_t)(fine_y ^ (-(int)(entry >> 15) & 7));
+                uint32_t tile = entry & 0x3FF;
+                if (hires) {
+                    // The two 8-pixel halves of a 16-pixel tile, swapped when flipped.
+                    uint32_t t0 = (tile + (hflip ? 1 : 0)) & 0x3FF, t1 = (tile + (hflip ? 0 : 1)) & 0x3FF;
+                    *c1 = decode_row<BPP>(vram, g.tiles + t1 * 4u * BPP + trow, hflip);
+                    return decode_row<BPP>(vram, g.tiles + t0 * 4u * BPP + trow, hflip);
+                }
+                return decode_row<BPP>(vram, g.tiles + tile * 4u * BPP + trow, hflip);
+            };
             for (int i = 0; i < spans.count; i++) {
                 const int shift = spans.shift[i];
                 for (int x = spans.start[i], x1 = spans.end[i]; x < x1;) {
@@ -325,22 +415,75 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     int X = group_start(x, x1, shift, &skip, &n) & 0x3FF;
                     uint16_t entry;
                     uint64_t c0, c1 = 0;
+                    if (!hires && !big && skip == 0) {
+                        // A run of whole 8x8 tile rows: one map column each.
+                        // With the cache, only inside its live window, where
+                        // every tile shows its live entry.
+                        int limit = x1;
+                        bool run = true;
+                        if constexpr (CACHE) {
+                            run = cl.split && x >= cl.inset;
+                            if (limit > cl.bound) limit = cl.bound;
+                        }
+                        if (run && x + 8 <= limit) {
+                            // The map row of each screen is 32 words in a row of
+                            // VRAM (its start is a multiple of 32).
+                            const uint16_t* maps[2] = {vram + (screens[0] & 0x7FFF), vram + (screens[1] & 0x7FFF)};
+                            int column = (X >> 3) & 63;
+                            do {
+                                entry = maps[column >> 5][column & 31];
+                                draw_colours(x, 8, 0, shift, entry, small_row(entry, &c1), 0);
+                                x += 8;
+                                column = (column + 1) & 63;
+                            } while (x + 8 <= limit);
+                            continue;
+                        }
+                    }
                     if (!big) {
                         constexpr int xs = hires ? 4 : 3;  // 16-pixel columns in hi-res
-                        entry = vram[(screens[(X >> (xs + 5)) & 1] + ((X >> xs) & 31)) & 0x7FFF];
-                        bool hflip = entry & 0x4000;
-                        uint32_t trow = (uint32_t)(fine_y ^ (-(int)(entry >> 15) & 7));
-                        uint32_t tile = entry & 0x3FF;
-                        if (hires) {
-                            // The two 8-pixel halves of a 16-pixel tile, swapped when flipped.
-                            uint32_t t0 = (tile + (hflip ? 1 : 0)) & 0x3FF, t1 = (tile + (hflip ? 0 : 1)) & 0x3FF;
-                            c0 = decode_row<BPP>(vram, g.tiles + t0 * 4u * BPP + trow, hflip);
-                            c1 = decode_row<BPP>(vram, g.tiles + t1 * 4u * BPP + trow, hflip);
-                        } else {
-                            c0 = decode_row<BPP>(vram, g.tiles + tile * 4u * BPP + trow, hflip);
+                        uint32_t index = screens[(X >> (xs + 5)) & 1] + ((X >> xs) & 31);
+                        entry = vram[index & 0x7FFF];
+                        if constexpr (CACHE) {
+                            uint16_t live = entry;
+                            entry = cl.entry(x, n, index, live);
+                            if (entry != live && cl.straddles(x, n)) {
+                                // Each pixel takes the cached or the live entry.
+                                uint64_t cached_cols = 0;
+                                for (int k = 0; k < n; k++)
+                                    if (cl.cached_pixel(x + k)) cached_cols |= 0xFFull << (8 * (skip + k));
+                                uint64_t unused;
+                                draw_colours(x, n, skip, shift, entry, small_row(entry, &unused) & cached_cols, 0);
+                                draw_colours(x, n, skip, shift, live, small_row(live, &unused) & ~cached_cols, 0);
+                                x += n;
+                                continue;
+                            }
                         }
+                        c0 = small_row(entry, &c1);
                     } else {
                         int Y = Y0 & 0x3FF;
+                        if constexpr (CACHE) {
+                            if (x < 0 || x + n > 256) {
+                                // Pixel by pixel: the margin pixels from the cache.
+                                for (int k = 0; k < n; k++) {
+                                    int px = x + k, Xp = (X + skip + k) & 0x3FF;
+                                    uint16_t e;
+                                    int c;
+                                    if (px < 0 || px > 255) {
+                                        c = cached_big_pixel(px, Xp, Y, &e);
+                                    } else {
+                                        e = vram[map_index(Xp, Y) & 0x7FFF];
+                                        c = (int)((entry_row<BPP>(ppu, g, e, Xp, Y) >> (8 * (Xp & 7))) & 0xFF);
+                                    }
+                                    if (!c) continue;
+                                    uint16_t cmp = (e & 0x2000) ? prio1 : prio0;
+                                    if (row[px] < cmp &&
+                                        (!exclusion || ppu_margin_pixel_allowed(ppu, layer, px + shift)))
+                                        row[px] = (uint16_t)(cmp + ((e >> 10) & 7) * g.pal_mul + c);
+                                }
+                                x += n;
+                                continue;
+                            }
+                        }
                         entry = vram[(screens[(X >> (g.xs + 5)) & 1] + ((X >> g.xs) & 31)) & 0x7FFF];
                         c0 = entry_row<BPP>(ppu, g, entry, X, Y);
                         // In hi-res X & 15 is `odd`: the right half is the next tile row.
@@ -352,35 +495,37 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             }
             return;
         }
-        // With offset-per-tile the map reads wait for the column's offsets:
-        // the span's are gathered first, so that they do not wait for one
-        // another, then the groups are decoded and drawn.
-        struct Group {
-            int16_t x, n, shift;
-            uint16_t X, Y;
-            uint16_t entry;
-            uint8_t skip;
-        };
-        Group groups[kPpuLineWords / 8 + 2];
-        for (int i = 0; i < spans.count; i++) {
-            int count = 0;
-            const int shift = spans.shift[i];
-            for (int x = spans.start[i], x1 = spans.end[i]; x < x1;) {
-                int skip, n;
-                int X = group_start(x, x1, shift, &skip, &n);
-                int Y = Y0;
-                col.apply(&X, &Y);
-                X &= 0x3FF;
-                Y &= 0x3FF;
-                groups[count++] = {(int16_t)x, (int16_t)n, (int16_t)shift, (uint16_t)X, (uint16_t)Y,
-                                   map_entry(ppu, g, X, Y), (uint8_t)skip};
-                x += n;
-            }
-            for (int k = 0; k < count; k++) {
-                const Group& gr = groups[k];
-                uint64_t c0 = entry_row<BPP>(ppu, g, gr.entry, gr.X, gr.Y);
-                uint64_t c1 = hires ? entry_row<BPP>(ppu, g, gr.entry, gr.X | 8, gr.Y) : 0;
-                draw_colours(gr.x, gr.n, gr.skip, gr.shift, gr.entry, c0, c1);
+        if constexpr (opt) {
+            // With offset-per-tile the map reads wait for the column's
+            // offsets: the span's are gathered first, so that they do not
+            // wait for one another, then the groups are decoded and drawn.
+            struct Group {
+                int16_t x, n, shift;
+                uint16_t X, Y;
+                uint16_t entry;
+                uint8_t skip;
+            };
+            Group groups[kPpuLineWords / 8 + 2];
+            for (int i = 0; i < spans.count; i++) {
+                int count = 0;
+                const int shift = spans.shift[i];
+                for (int x = spans.start[i], x1 = spans.end[i]; x < x1;) {
+                    int skip, n;
+                    int X = group_start(x, x1, shift, &skip, &n);
+                    int Y = Y0;
+                    col.apply(&X, &Y);
+                    X &= 0x3FF;
+                    Y &= 0x3FF;
+                    groups[count++] = {(int16_t)x, (int16_t)n, (int16_t)shift, (uint16_t)X, (uint16_t)Y,
+                                       map_entry(ppu, g, X, Y), (uint8_t)skip};
+                    x += n;
+                }
+                for (int k = 0; k < count; k++) {
+                    const Group& gr = groups[k];
+                    uint64_t c0 = entry_row<BPP>(ppu, g, gr.entry, gr.X, gr.Y);
+                    uint64_t c1 = hires ? entry_row<BPP>(ppu, g, gr.entry, gr.X | 8, gr.Y) : 0;
+                    draw_colours(gr.x, gr.n, gr.skip, gr.shift, gr.entry, c0, c1);
+                }
             }
         }
         return;
@@ -391,6 +536,12 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         uint64_t colours = 0;
         uint16_t base = 0, value_p0 = 0;
         uint8_t pal = 0;
+        auto take_entry = [&](uint16_t entry, int X, int Y) {
+            colours = entry_row<BPP>(ppu, g, entry, X, Y);
+            pal = (uint8_t)((entry >> 10) & 7);
+            value_p0 = (entry & 0x2000) ? prio1 : prio0;
+            base = (uint16_t)(value_p0 + g.pal_base + pal * g.pal_mul);
+        };
         for (int x = x0; x < x1; x++) {
             // Blocks count along the background position a span's shift gives.
             int sx = x + shift;
@@ -400,17 +551,38 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             if (opt) col.apply(&X, &Y);
             X &= 0x3FF;
             Y &= 0x3FF;
-            int key = (X >> 3) | (Y << 7);
-            if (key != last_key) {
-                last_key = key;
-                TileRow tr = fetch_row<BPP>(ppu, g, X, Y);
-                colours = tr.colours;
-                pal = (uint8_t)((tr.entry >> 10) & 7);
-                value_p0 = (tr.entry & 0x2000) ? prio1 : prio0;
-                base = (uint16_t)(value_p0 + g.pal_base + pal * g.pal_mul);
+            uint16_t c;
+            if constexpr (CACHE) {
+                if (big && (x < 0 || x > 255)) {
+                    // A margin pixel from the cache, at its world position.
+                    uint16_t e;
+                    c = (uint16_t)cached_big_pixel(x, X, Y, &e);
+                    take_entry(e, X, Y);
+                    last_key = -1;
+                } else if (!big && (x == x0 || floor_mod(sx, size) == 0)) {
+                    // Each block piece asks the cache for its entry.
+                    int n = size - floor_mod(sx, size);
+                    if (n > x1 - x) n = x1 - x;
+                    uint32_t index = map_index(X, Y);
+                    take_entry(cl.entry(x, n, index, vram[index & 0x7FFF]), X, Y);
+                    c = (uint16_t)((colours >> (8 * (X & 7))) & 0xFF);
+                } else {
+                    int key = (X >> 3) | (Y << 7);
+                    if (big && key != last_key) {
+                        last_key = key;
+                        take_entry(map_entry(ppu, g, X, Y), X, Y);
+                    }
+                    c = (uint16_t)((colours >> (8 * (X & 7))) & 0xFF);
+                }
+            } else {
+                int key = (X >> 3) | (Y << 7);
+                if (key != last_key) {
+                    last_key = key;
+                    take_entry(map_entry(ppu, g, X, Y), X, Y);
+                }
+                c = (uint16_t)((colours >> (8 * (X & 7))) & 0xFF);
             }
             // Branch-free: tile data is as good as random to a predictor.
-            uint16_t c = (uint16_t)((colours >> (8 * (X & 7))) & 0xFF);
             uint16_t d = row[x];
             bool write = (c != 0) & (d < value_p0);
             if constexpr (exclusion) write = write && ppu_margin_pixel_allowed(ppu, layer, x + shift);
@@ -424,18 +596,25 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
 
 void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                       uint16_t prio1) {
+    // Widescreen margins of the modes drawn only here take the 4-bit
+    // layers' span shapes (bands, margin shifts) and exclusions; a span's
+    // shift moves the background position of its pixels.
+    const int mode = ppu->bgmode & 7;
+    const bool margin_rules = mode == 0 || mode >= 4;
+    PpuDrawSpans spans;
+    line_spans(&spans, ppu, layer, line, screen, margin_rules ? SpanRule::kBands : SpanRule::kWindows);
+    const LayerLine ll{((ppu->bgmode >> (4 + layer)) & 1) != 0, ((ppu->mosaic >> layer) & 1) && mosaic_size(ppu) > 1};
     // One instance per mode and colour depth the mode gives the layer.
     auto draw = [&](auto mode_c, auto depth) {
         constexpr int M = decltype(mode_c)::value;
         constexpr int D = decltype(depth)::value;
         // Margin exclusions apply in the modes drawn by the line rules alone.
         if (ppu->margin_cb && ppu->margin_capacity && (M == 0 || M >= 4))
-            draw_line<D, M, true>(ppu, buf, line, screen, layer, prio0, prio1);
+            draw_line<D, M, true, false>(ppu, buf, line, screen, layer, prio0, prio1, spans, ll);
         else
-            draw_line<D, M, false>(ppu, buf, line, screen, layer, prio0, prio1);
+            draw_line<D, M, false, false>(ppu, buf, line, screen, layer, prio0, prio1, spans, ll);
     };
     using std::integral_constant;
-    int mode = ppu->bgmode & 7;
     switch (mode * 16 + kBgDepth[mode][layer & 3]) {
     case 0x02: draw(integral_constant<int, 0>{}, integral_constant<int, 2>{}); break;
     case 0x12: draw(integral_constant<int, 1>{}, integral_constant<int, 2>{}); break;
@@ -450,4 +629,69 @@ void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int la
     case 0x64: draw(integral_constant<int, 6>{}, integral_constant<int, 4>{}); break;
     default: break;
     }
+}
+
+namespace {
+
+// A 2- or 4-bit layer of mode 1, or mode 3's 4-bit BG2 (the two modes draw
+// them alike): spans by `rule`, margin exclusions where `exclusion` and a
+// margin callback is set, and for BG1 and BG2 the tile cache where `cache`
+// and the cache holds the layer.
+void draw_tile_layer(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1,
+                     int bpp, LayerLine ll, SpanRule rule, bool exclusion, bool cache) {
+    PpuDrawSpans spans;
+    line_spans(&spans, ppu, layer, line, screen, rule);
+    const bool excl = exclusion && ppu->margin_cb != nullptr;
+    const bool cached = cache && layer < 2 && ws_layer_cache_present(layer);
+    auto draw = [&](auto depth) {
+        constexpr int D = decltype(depth)::value;
+        if (cached) {
+            if (excl)
+                draw_line<D, 1, true, true>(ppu, buf, line, screen, layer, prio0, prio1, spans, ll);
+            else
+                draw_line<D, 1, false, true>(ppu, buf, line, screen, layer, prio0, prio1, spans, ll);
+        } else if (excl) {
+            draw_line<D, 1, true, false>(ppu, buf, line, screen, layer, prio0, prio1, spans, ll);
+        } else {
+            draw_line<D, 1, false, false>(ppu, buf, line, screen, layer, prio0, prio1, spans, ll);
+        }
+    };
+    if (bpp == 4)
+        draw(std::integral_constant<int, 4>{});
+    else
+        draw(std::integral_constant<int, 2>{});
+}
+
+}  // namespace
+
+// The 8x8 layers: bands and margin shifts (BG3: its HUD split) and margin
+// exclusions; the 4-bit ones with the tile cache.
+void ppu_draw_bg_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
+    draw_tile_layer(ppu, buf, line, screen, layer, prio0, prio1, 4, {false, false}, SpanRule::kBands, true, true);
+}
+
+void ppu_draw_bg_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
+    draw_tile_layer(ppu, buf, line, screen, layer, prio0, prio1, 2, {false, false}, SpanRule::kBg3Split, true,
+                    false);
+}
+
+// Mosaic layers keep to their window spans; the 4-bit ones take the margin
+// exclusions and the tile cache.
+void ppu_draw_bg_4bpp_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                             uint16_t prio1) {
+    draw_tile_layer(ppu, buf, line, screen, layer, prio0, prio1, 4, {false, true}, SpanRule::kWindows, true, true);
+}
+
+void ppu_draw_bg_2bpp_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                             uint16_t prio1) {
+    draw_tile_layer(ppu, buf, line, screen, layer, prio0, prio1, 2, {false, true}, SpanRule::kWindows, false,
+                    false);
+}
+
+// 16x16 tiles keep to their window spans, without exclusions; BG1 and BG2
+// take the tile cache in the margins.
+void ppu_draw_bg_16x16(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1,
+                       int bpp, bool mosaic) {
+    draw_tile_layer(ppu, buf, line, screen, layer, prio0, prio1, bpp == 4 ? 4 : 2, {true, mosaic},
+                    SpanRule::kWindows, false, true);
 }
