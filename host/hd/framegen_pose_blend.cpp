@@ -31,10 +31,13 @@ const ActorMotion* actor_motion(int slot) {
 
 int32_t actor_block_cost(const PoseActor& a, const PoseActor& b, int x, int y, int dx, int dy, int32_t limit) {
     int32_t sum = 0;
+    const bool inside = x - 2 >= 0 && x + 5 < kSide && y - 2 >= 0 && y + 5 < kSide && x + dx - 2 >= 0 &&
+                        x + dx + 5 < kSide && y + dy - 2 >= 0 && y + dy + 5 < kSide;
     for (int row = y - 2; row <= y + 5; ++row) {
         for (int col = x - 2; col <= x + 5; ++col) {
-            const uint16_t ga = mask_at(a, col, row);
-            const uint16_t gb = mask_at(b, col + dx, row + dy);
+            // Both windows inside the masks (the common case): no edge tests.
+            const uint16_t ga = inside ? a.mask[row][col] : mask_at(a, col, row);
+            const uint16_t gb = inside ? b.mask[row + dy][col + dx] : mask_at(b, col + dx, row + dy);
             if ((ga != 0) == (gb != 0))
                 sum += 3 * std::abs((ga & 15) - (gb & 15));
             else
