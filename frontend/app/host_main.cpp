@@ -27,6 +27,7 @@
 #include "env.h"
 #include "flight_recorder.h"
 #include "frame_compose.h"
+#include "framegen_background.h"
 #include "game_hooks.h"
 #include "input/controls_config.h"
 #include "input/haptics.h"
@@ -336,6 +337,7 @@ void host_teardown() {
     menu_platform_shutdown();
     presenter_shutdown();
     pacing_shutdown();
+    framegen_bg_worker_stop();
     char error[256] = "";
     if (!wram_dump_close(&g_host_services.wram_dump, error, sizeof error))
         std::fprintf(stderr, "wram_dump: %s\n", error);

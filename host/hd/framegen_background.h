@@ -63,8 +63,18 @@ void bg_layer_resample_start(const PoseHistoryEntry* entry, const PoseHistoryEnt
 // Waits until the request in flight is done; returns at once without one.
 void bg_layer_resample_wait();
 
+// Reads the switches QVR1_FRAMEGEN_BG and QVR1_BG_MOTION_LOG now, unless
+// they were read already (the worker start does this on the main thread).
+void framegen_bg_read_switches();
+// Forgets the switches (QVR1_FRAMEGEN_BG_SYNC too) and closes the motion log,
+// so the next use reads them again; stops the worker first. For tests.
+void framegen_bg_reset_switches();
+
 // Stops the worker and joins it (shutdown and module reset); the next start
 // creates a new one.
 void framegen_bg_worker_stop();
 // True while a worker thread exists.
 bool framegen_bg_worker_running();
+// Stops the worker and forgets QVR1_FRAMEGEN_BG_SYNC (part of
+// framegen_bg_reset_switches). For tests.
+void framegen_bg_worker_reset();

@@ -1,6 +1,7 @@
 #include "framegen_capture.h"
 
 #include "env.h"
+#include "framegen_background.h"
 #include "framegen_history.h"
 #include "framegen_pose.h"
 #include "framegen_pose_blend.h"
@@ -116,6 +117,7 @@ void framegen_history_clear() {
 }
 
 void framegen_reset_history() {
+    framegen_bg_worker_stop();
     framegen_history_clear();
     FramegenHistory& h = g_fg.h;
     h.record_count = 0;
