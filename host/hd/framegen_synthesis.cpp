@@ -301,6 +301,7 @@ uint32_t pose_synthesize_half(const PoseHistoryEntry* e, const PoseHistoryEntry*
 void framegen_synthesize(const uint32_t* emulated, const uint32_t* inbetween, bool inbetween_valid,
                          uint32_t* first_out, uint32_t* second_out, FramegenStats* stats) {
     FramegenHistory* h = framegen_history();
+    pose_debug();  // read once, before any frame's work
     // Without capture there is no open history entry, so the frame width is
     // unknown and nothing is written; the front end presents its own frame.
     if (!framegen_capture_on() || !h->entries || !h->entry_open || !emulated) return;
