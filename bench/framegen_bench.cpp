@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "../host/game/tests/framegen_synthesis_scene.h"
 #include "env.h"
 #include "frame_compose.h"
 #include "framegen_background.h"
@@ -64,7 +65,8 @@ struct Machine {
     std::vector<uint32_t> fb = std::vector<uint32_t>(static_cast<size_t>(kWidth) * 224);
     std::vector<uint32_t> out = std::vector<uint32_t>(static_cast<size_t>(kWidth) * 224);
     int frame = 0;
-    Machine() {
+    bool plain = false;  // the end-to-end tests' two-layer scene instead of the busy one
+    explicit Machine(bool plain_scene = false) : plain(plain_scene) {
         SyntheticImage spec;
         spec.bytes.push_back({0, {0x18, 0xFB, 0xCB, 0x80, 0xFD}});  // CLC XCE, WAI BRA
         rom = synthetic_image(spec);
@@ -73,7 +75,10 @@ struct Machine {
         ws_set_widescreen(true);
         ws_bind_framebuffer(fb.data(), kPitch);
         framegen_set_capture(true);
-        busy_scene(ppu());
+        if (plain)
+            framegen_scene::paint(ppu());
+        else
+            busy_scene(ppu());
     }
     ~Machine() {
         framegen_set_capture(false);
@@ -87,6 +92,12 @@ struct Machine {
     void step() {
         ++frame;
         PpuState* p = ppu();
+        if (plain) {
+            framegen_scene::sequence_frame(p, frame);
+            runtime_run_frame(0);
+            ws_compose_frame();
+            return;
+        }
         p->hofs[0] = static_cast<uint16_t>(2 * frame);
         p->hofs[1] = static_cast<uint16_t>(frame);
         uint8_t* oam = reinterpret_cast<uint8_t*>(p->mem.oam);
@@ -177,14 +188,14 @@ BENCHMARK(BM_FramegenHistoryResident)->Iterations(1)->Unit(benchmark::kMilliseco
 // re-renders and the synthesis). Each stage's share is a counter; the
 // synthesis alone is timed by re-running its two halves on the shown entry
 // (the same inputs, so the same work). worker_ms is the background
-// re-composition's own time from its motion log figures.
+// re-composition's own time from its motion log figures. Arg as below.
 double ms_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 void BM_FramegenHostFrame342(benchmark::State& state) {
     env_set("QVR1_BG_MOTION_LOG", "/dev/null");
-    Machine m;
+    Machine m(state.range(0) != 0);
     std::vector<uint32_t> first(static_cast<size_t>(kWidth) * 224), mid(static_cast<size_t>(kWidth) * 224);
     std::vector<uint32_t> scratch(static_cast<size_t>(kWidth) * 224);
     FramegenStats stats{};
@@ -240,12 +251,13 @@ void BM_FramegenHostFrame342(benchmark::State& state) {
     state.counters["pose_pixels"] = pixels / n;
     state.counters["pose_mismatch"] = mismatch / n;
 }
-BENCHMARK(BM_FramegenHostFrame342)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FramegenHostFrame342)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The emulated frame with frame generation on: the machine's frame and its
-// composition, then both drivers; p50 and p99 over 600 frames.
+// composition, then both drivers; p50 and p99 over 600 frames. Arg 0: the
+// busy scene; 1: the two-layer scene with one sprite of the end-to-end tests.
 void BM_FramegenEmulatedFrame342(benchmark::State& state) {
-    Machine m;
+    Machine m(state.range(0) != 0);
     std::vector<uint32_t> first(static_cast<size_t>(kWidth) * 224), mid(static_cast<size_t>(kWidth) * 224);
     std::vector<double> frame_ms;
     for (auto _ : state) {
@@ -260,7 +272,7 @@ void BM_FramegenEmulatedFrame342(benchmark::State& state) {
     state.counters["p99_ms"] = frame_ms[frame_ms.size() * 99 / 100];
     state.counters["max_ms"] = frame_ms.back();
 }
-BENCHMARK(BM_FramegenEmulatedFrame342)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_FramegenEmulatedFrame342)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // The spike at a pose change: the block motion search between two actor
 // masks. Arg 0 and 1: random masks whose union covers all 576 blocks, each
