@@ -230,6 +230,8 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
         for (int& m : max_rank) m = 15;
     if (all_unmoved) return 0;
 
+    // The highest line maximum of the layers after each layer.
+    const int later_max[3] = {max_rank[1] > max_rank[2] ? max_rank[1] : max_rank[2], max_rank[2], -1};
     ColourTables& tables = g_bg.tables;
     build_tables(tables, rec);
     const int margin = (width - 256) / 2;
@@ -260,14 +262,8 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
                 sl.g += w * ch[1];
                 sl.b += w * ch[2];
             }
-            bool covers = false;
-            for (int c = 0; c < 2; ++c) {
-                if (slots[j][c].w != 1.0f) continue;
-                bool above = true;
-                for (int k = j + 1; k < 3; ++k)
-                    if (slots[j][c].rank <= max_rank[k]) above = false;
-                if (above) covers = true;
-            }
+            const bool covers = (slots[j][0].w == 1.0f && slots[j][0].rank > later_max[j]) ||
+                                (slots[j][1].w == 1.0f && slots[j][1].rank > later_max[j]);
             if (covers) break;
         }
         LayeredPixel& px = g_layered[base + x];
