@@ -4,14 +4,20 @@
 // moves its sprites. The history's resident memory is reported as counters.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "../host/game/tests/framegen_synthesis_scene.h"
 #include "env.h"
 #include "frame_compose.h"
+#include "framegen_background.h"
 #include "framegen_history.h"
+#include "framegen_pose_blend.h"
+#include "framegen_synthesis.h"
 #include "game_hooks.h"
 #include "hd.h"
 #include "runtime.h"
@@ -59,7 +65,8 @@ struct Machine {
     std::vector<uint32_t> fb = std::vector<uint32_t>(static_cast<size_t>(kWidth) * 224);
     std::vector<uint32_t> out = std::vector<uint32_t>(static_cast<size_t>(kWidth) * 224);
     int frame = 0;
-    Machine() {
+    bool plain = false;  // the end-to-end tests' two-layer scene instead of the busy one
+    explicit Machine(bool plain_scene = false) : plain(plain_scene) {
         SyntheticImage spec;
         spec.bytes.push_back({0, {0x18, 0xFB, 0xCB, 0x80, 0xFD}});  // CLC XCE, WAI BRA
         rom = synthetic_image(spec);
@@ -68,7 +75,10 @@ struct Machine {
         ws_set_widescreen(true);
         ws_bind_framebuffer(fb.data(), kPitch);
         framegen_set_capture(true);
-        busy_scene(ppu());
+        if (plain)
+            framegen_scene::paint(ppu());
+        else
+            busy_scene(ppu());
     }
     ~Machine() {
         framegen_set_capture(false);
@@ -82,6 +92,12 @@ struct Machine {
     void step() {
         ++frame;
         PpuState* p = ppu();
+        if (plain) {
+            framegen_scene::sequence_frame(p, frame);
+            runtime_run_frame(0);
+            ws_compose_frame();
+            return;
+        }
         p->hofs[0] = static_cast<uint16_t>(2 * frame);
         p->hofs[1] = static_cast<uint16_t>(frame);
         uint8_t* oam = reinterpret_cast<uint8_t*>(p->mem.oam);
@@ -165,5 +181,126 @@ void BM_FramegenHistoryResident(benchmark::State& state) {
         1e6;
 }
 BENCHMARK(BM_FramegenHistoryResident)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+
+// One host frame with frame generation on, as the front end runs it after the
+// emulated frame: the tween driver, then the pair driver (two background-only
+// re-renders and the synthesis). Each stage's share is a counter; the
+// synthesis alone is timed by re-running its two halves on the shown entry
+// (the same inputs, so the same work). worker_ms is the background
+// re-composition's own time from its motion log figures. Arg as below.
+double ms_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_FramegenHostFrame342(benchmark::State& state) {
+    env_set("QVR1_BG_MOTION_LOG", "/dev/null");
+    Machine m(state.range(0) != 0);
+    std::vector<uint32_t> first(static_cast<size_t>(kWidth) * 224), mid(static_cast<size_t>(kWidth) * 224);
+    std::vector<uint32_t> scratch(static_cast<size_t>(kWidth) * 224);
+    FramegenStats stats{};
+    for (int i = 0; i < 2 * kFramegenHistory; ++i) {
+        m.step();
+        const bool made = framegen_render_tween(mid.data(), kPitch, &stats) != 0;
+        framegen_render_pair(m.fb.data(), first.data(), mid.data(), made, &stats);
+    }
+    double tween_ms = 0, pair_ms = 0, synth_ms = 0, worker_ms = 0;
+    double actors = 0, mismatch = 0, pixels = 0;
+    std::vector<double> frame_ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.step();
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        const bool made = framegen_render_tween(mid.data(), kPitch, &stats) != 0;
+        const double t_tween = ms_since(t0);
+        t0 = std::chrono::steady_clock::now();
+        framegen_render_pair(m.fb.data(), first.data(), mid.data(), made, &stats);
+        const double t_pair = ms_since(t0);
+        worker_ms += bg_layer_resample_stats()->ms;
+        state.PauseTiming();
+        tween_ms += t_tween;
+        pair_ms += t_pair;
+        frame_ms.push_back(t_tween + t_pair);
+        actors += stats.pose_actors;
+        mismatch += stats.pose_mismatch;
+        pixels += stats.pose_pixels;
+        // The synthesis alone, on the entry the pair driver just showed.
+        if (const PoseHistoryEntry* s = pose_history_find(stats.pose_source_frame)) {
+            t0 = std::chrono::steady_clock::now();
+            pose_synthesize_half(s, pose_history_find(s->sequence - 1), 0, scratch.data());
+            if (const PoseHistoryEntry* next = pose_history_find(s->sequence + 1))
+                pose_synthesize_half(next, s, 1, scratch.data());
+            synth_ms += ms_since(t0);
+        }
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    std::sort(frame_ms.begin(), frame_ms.end());
+    const double total = (tween_ms + pair_ms) / n;
+    state.counters["work_ms"] = total;
+    state.counters["work_p99_ms"] = frame_ms.empty() ? 0 : frame_ms[frame_ms.size() * 99 / 100];
+    state.counters["tween_ms"] = tween_ms / n;
+    state.counters["pair_render_ms"] = (pair_ms - synth_ms) / n;
+    state.counters["synthesis_ms"] = synth_ms / n;
+    state.counters["tween_share"] = tween_ms / n / total;
+    state.counters["pair_render_share"] = (pair_ms - synth_ms) / n / total;
+    state.counters["synthesis_share"] = synth_ms / n / total;
+    state.counters["worker_ms"] = worker_ms / n;
+    state.counters["pose_actors"] = actors / n;
+    state.counters["pose_pixels"] = pixels / n;
+    state.counters["pose_mismatch"] = mismatch / n;
+}
+BENCHMARK(BM_FramegenHostFrame342)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The emulated frame with frame generation on: the machine's frame and its
+// composition, then both drivers; p50 and p99 over 600 frames. Arg 0: the
+// busy scene; 1: the two-layer scene with one sprite of the end-to-end tests.
+void BM_FramegenEmulatedFrame342(benchmark::State& state) {
+    Machine m(state.range(0) != 0);
+    std::vector<uint32_t> first(static_cast<size_t>(kWidth) * 224), mid(static_cast<size_t>(kWidth) * 224);
+    std::vector<double> frame_ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        m.step();
+        const bool made = framegen_render_tween(mid.data(), kPitch, nullptr) != 0;
+        framegen_render_pair(m.fb.data(), first.data(), mid.data(), made, nullptr);
+        frame_ms.push_back(ms_since(t0));
+    }
+    std::sort(frame_ms.begin(), frame_ms.end());
+    state.counters["p50_ms"] = frame_ms[frame_ms.size() / 2];
+    state.counters["p99_ms"] = frame_ms[frame_ms.size() * 99 / 100];
+    state.counters["max_ms"] = frame_ms.back();
+}
+BENCHMARK(BM_FramegenEmulatedFrame342)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The spike at a pose change: the block motion search between two actor
+// masks. Arg 0 and 1: random masks whose union covers all 576 blocks, each
+// searched over 13 x 13 candidates (1: three quarters transparent, the
+// slowest to reject); arg 2: a 32 x 32 actor (64 blocks), a common size.
+void BM_ActorMotionEstimate(benchmark::State& state) {
+    auto a = std::make_unique<PoseActor>(), b = std::make_unique<PoseActor>();
+    Rng rng;
+    const int kind = static_cast<int>(state.range(0));
+    const int lo = kind == 2 ? 32 : 0, hi = kind == 2 ? 64 : 96;
+    for (auto* actor : {a.get(), b.get()}) {
+        std::memset(actor, 0, sizeof *actor);
+        for (int r = lo; r < hi; ++r)
+            for (int c = lo; c < hi; ++c)
+                actor->mask[r][c] =
+                    (kind == 1 && (rng.next() & 3)) ? 0 : static_cast<uint16_t>(0xE680 | (rng.next() & 15));
+        actor->id = 0x3001;
+        actor->x0 = actor->y0 = lo;
+        actor->x1 = actor->y1 = hi;
+    }
+    uint32_t hash = 1;
+    for (auto _ : state) {
+        a->hash = hash++;  // a new pair each time: no cached grid
+        actor_motion_estimate(0, *a, *b);
+        benchmark::DoNotOptimize(actor_motion(0));
+    }
+    actor_motion_table_clear();
+}
+BENCHMARK(BM_ActorMotionEstimate)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

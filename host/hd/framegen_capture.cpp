@@ -3,6 +3,8 @@
 #include "env.h"
 #include "framegen_background.h"
 #include "framegen_history.h"
+#include "framegen_pose.h"
+#include "framegen_pose_blend.h"
 #include "snes/ppu.h"
 #include "ws_rerender.h"
 
@@ -111,8 +113,7 @@ void framegen_history_clear() {
     h.length = 0;
     h.sequence_counter = 0;
     h.entry_open = 0;
-    // The actor motion table of the pose blending joins this reset once that
-    // stage exists.
+    actor_motion_table_clear();
 }
 
 void framegen_reset_history() {
@@ -140,6 +141,7 @@ void framegen_begin_frame() {
     if (h.entry_open && !h.entries[h.current].synthesized) {
         // An entry that was never synthesized breaks the timeline.
         h.length = 0;
+        actor_motion_table_clear();
     }
     if (!g_fg.pose_log_read) {
         g_fg.pose_log_read = true;
@@ -249,7 +251,7 @@ void framegen_store_frame_record(const PpuState* snapshot, const uint8_t* wram, 
     r.valid = 1;
     h.newest_record = slot;
     if (h.record_count < kFramegenRecords) ++h.record_count;
-    // The actor capture of the open entry follows with the pose stage.
+    pose_capture_actors(&r, snapshot);
 }
 
 PoseHistoryEntry* pose_history_find(uint32_t sequence) {

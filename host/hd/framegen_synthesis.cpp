@@ -1,5 +1,354 @@
 #include "framegen_synthesis.h"
 
-// Without capture there is no open history entry, so the frame width is
-// unknown and nothing is written; the front end presents its composed frame.
-void framegen_synthesize(const uint32_t*, const uint32_t*, bool, uint32_t*, uint32_t*, FramegenStats*) {}
+#include "env.h"
+#include "framegen_background.h"
+#include "framegen_capture.h"
+#include "framegen_classify.h"
+#include "framegen_colour.h"
+#include "framegen_history.h"
+#include "framegen_pose.h"
+#include "framegen_pose_blend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kShownDelay = 4;
+constexpr int kRunLimit = 8;
+constexpr int kBlendFrames = 4;
+constexpr uint8_t kNoOwner = 0xFF;
+constexpr uint8_t kNoDepth = 128;
+constexpr int kCacheCodes = 2048;
+
+// Where a redrawn actor stands and what it blends between.
+struct ActorPlan {
+    bool active;
+    int ix, iy;    // integer position of the centre
+    float fx, fy;  // exact position of the centre
+    const PoseActor* from;
+    const PoseActor* to;
+    float alpha;
+};
+
+struct Synthesis {
+    uint8_t owner[kFramegenPlane];
+    uint8_t depth[kFramegenPlane];
+    // Per-line colour of a code by window side, valid where the stamp
+    // equals the line's stamp.
+    uint32_t colour[2][kCacheCodes];
+    uint32_t stamp[2][kCacheCodes];
+    uint32_t line_stamp;
+    ActorPlan plan[kFramegenActorSlots];
+    uint32_t actors;
+    uint32_t mismatch;
+    int debug;  // QVR1_POSE_DEBUG: -1 unread
+};
+Synthesis g_syn = {{}, {}, {}, {}, 0, {}, 0, 0, -1};
+
+bool pose_debug() {
+    if (g_syn.debug < 0) g_syn.debug = env_flag("QVR1_POSE_DEBUG") ? 1 : 0;
+    return g_syn.debug != 0;
+}
+
+bool sub_takes_part(const LineRecord& r) {
+    return ((r.cgwsel >> 4) & 3) != 3 && (r.cgwsel & 2) && (r.cgadsub & 0x3F);
+}
+
+void show_captured(const CaptureSet& set, int width, uint32_t* out) {
+    std::memcpy(out, set.image, static_cast<size_t>(width) * kFramegenRows * 4);
+}
+
+// Counts the pixels of the set that the colour model does not reproduce from
+// the captured codes. Returns -1 when a line does not allow the sprite pass.
+int64_t check_capture(const PoseHistoryEntry& e, const CaptureSet& set) {
+    const int width = e.width, margin = e.margin;
+    int64_t mismatches = 0;
+    for (int y = 0; y < kFramegenRows; ++y) {
+        const LineRecord& rec = set.lines[y];
+        if (!rec.sprite_eligible) return -1;
+        const bool sub_math = sub_takes_part(rec);
+        ++g_syn.line_stamp;
+        const uint32_t stamp = g_syn.line_stamp;
+        const int row = y * width;
+        for (int x = 0; x < width; ++x) {
+            const uint16_t sprite = set.sprite_plane[row + x];
+            uint16_t main = set.main_plane[row + x], sub = set.sub_plane[row + x];
+            if ((rec.tm & 0x10) && main < sprite) main = sprite;
+            if ((rec.ts & 0x10) && sub < sprite) sub = sprite;
+            uint32_t expected = 0;
+            if (x >= rec.left_bound && x < rec.right_bound) {
+                if ((main != sub && sub_math) || (main & 0xFFF) >= 0x800) {
+                    expected = set_pixel_colour(&set, width, x, y, sprite);
+                } else {
+                    const int side = row_colour_window(&rec, x - margin, margin) ? 1 : 0;
+                    const int key = main & 0xFFF;
+                    if (g_syn.stamp[side][key] != stamp) {
+                        g_syn.stamp[side][key] = stamp;
+                        g_syn.colour[side][key] = row_pixel_colour(&rec, side != 0, main, sub);
+                    }
+                    expected = g_syn.colour[side][key];
+                }
+            }
+            const uint32_t actual = set.image[row + x] & 0xFFFFFF;
+            if (actual == expected) continue;
+            if (mismatches == 0 && pose_debug())
+                std::fprintf(stderr,
+                             "pose mismatch seq=%d xy=%d,%d obj=%04x bg=%04x,%04x actual=%06x got=%06x cg=%04x "
+                             "fixed=%04x select=%02x math=%02x main=%02x sub=%02x\n",
+                             static_cast<int>(e.sequence), x, y, sprite, set.main_plane[row + x],
+                             set.sub_plane[row + x], actual, set_pixel_colour(&set, width, x, y, sprite),
+                             rec.cgram[sprite & 0xFF], rec.fixed_colour, rec.cgwsel, rec.cgadsub, rec.tm, rec.ts);
+            ++mismatches;
+        }
+    }
+    return mismatches;
+}
+
+// The first-half entry's actor in a slot, followed through the history: the
+// run of equal poses behind it and the first other pose ahead.
+void plan_timeline(const PoseHistoryEntry& e, const PoseHistoryEntry* a_entry, int half, int slot, ActorPlan& plan) {
+    const PoseActor& a = a_entry->actors[slot];
+    const FramegenHistory* h = framegen_history();
+    const double t = static_cast<double>(e.sequence) - 0.5 * half;
+    int64_t start = a_entry->sequence;
+    while (start > static_cast<int64_t>(a_entry->sequence) - kRunLimit) {
+        const PoseHistoryEntry* b = pose_history_find(static_cast<uint32_t>(start - 1));
+        if (!b || !pose_actor_same(b->actors[slot], a) || b->actors[slot].hash != a.hash) break;
+        --start;
+    }
+    const PoseHistoryEntry* end = nullptr;
+    for (uint32_t seq = a_entry->sequence + 1; seq <= h->sequence_counter; ++seq) {
+        const PoseHistoryEntry* b = pose_history_find(seq);
+        if (!b || !pose_actor_same(b->actors[slot], a)) break;
+        if (b->actors[slot].hash != a.hash) {
+            end = b;
+            break;
+        }
+    }
+    if (end) {
+        const int64_t end_seq = end->sequence;
+        start = std::max(start, end_seq - kBlendFrames);
+        if (t > static_cast<double>(start)) {
+            const float alpha = static_cast<float>((t - static_cast<double>(start)) /
+                                                   static_cast<double>(end_seq - start));
+            if (alpha < 1.0f) {
+                plan.active = true;
+                plan.from = &a;
+                plan.to = &end->actors[slot];
+                plan.alpha = alpha;
+                actor_motion_estimate(slot, a, end->actors[slot]);
+                if (std::FILE* log = framegen_pose_log())
+                    std::fprintf(log, "{\"display\":%d,\"half\":%d,\"actor\":%d,\"start\":%d,\"end\":%d,\"alpha\":%.4f}\n",
+                                 static_cast<int>(e.sequence), half, slot, static_cast<int>(start),
+                                 static_cast<int>(end_seq), static_cast<double>(alpha));
+            }
+        }
+    } else if (half == 1) {
+        const PoseActor& now = e.actors[slot];
+        if (now.hash == a.hash && (now.centre_x != a.centre_x || now.centre_y != a.centre_y)) {
+            plan.active = true;
+            plan.from = plan.to = &a;
+            plan.alpha = 0.5f;
+            actor_motion_estimate(slot, a, a);
+        }
+    }
+}
+
+bool boxes_overlap(const ActorPlan& p, const PoseActor& a, const ActorPlan& q, const PoseActor& b) {
+    return p.ix + a.x0 < q.ix + b.x1 && q.ix + b.x0 < p.ix + a.x1 && p.iy + a.y0 < q.iy + b.y1 &&
+           q.iy + b.y0 < p.iy + a.y1;
+}
+
+void redraw_actor(const CaptureSet& set, int width, int slot, const PoseActor& actor, const ActorPlan& plan,
+                  uint32_t* out) {
+    const PoseActor& from = *plan.from;
+    const PoseActor& to = *plan.to;
+    const LayeredPixel* layered = framegen_layered_pixels();
+    const ActorMotion* motion = actor_motion(slot);
+    const int c0 = std::max(0, std::min(from.x0, to.x0) - 6), c1 = std::min(96, std::max(from.x1, to.x1) + 6);
+    const int r0 = std::max(0, std::min(from.y0, to.y0) - 6), r1 = std::min(96, std::max(from.y1, to.y1) + 6);
+    const int fx = static_cast<int>(std::floor(plan.fx)), fy = static_cast<int>(std::floor(plan.fy));
+    const float alpha = plan.alpha;
+    const uint8_t depth = static_cast<uint8_t>(actor.depth);
+    for (int r = r0; r < r1; ++r) {
+        const int y = fy + r - 48;
+        if (y < 0 || y >= kFramegenRows) continue;
+        const uint16_t* cgram = set.lines[y].cgram;
+        const float ry = static_cast<float>(fy + r) - plan.fy;
+        for (int c = c0; c < c1; ++c) {
+            const int x = fx + c - 48;
+            if (x < 0 || x >= width) continue;
+            const int at = y * width + x;
+            if (g_syn.depth[at] < depth) continue;
+            const float mx = motion->motion[r / 4][c / 4][0], my = motion->motion[r / 4][c / 4][1];
+            const float rx = static_cast<float>(fx + c) - plan.fx;
+            const ActorMaskSample fs = actor_mask_sample(from, rx - alpha * mx, ry - alpha * my, cgram);
+            const ActorMaskSample ts =
+                actor_mask_sample(to, rx + (1.0f - alpha) * mx, ry + (1.0f - alpha) * my, cgram);
+            ActorMaskSample blend;
+            blend.r = fs.r * (1.0f - alpha) + ts.r * alpha;
+            blend.g = fs.g * (1.0f - alpha) + ts.g * alpha;
+            blend.b = fs.b * (1.0f - alpha) + ts.b * alpha;
+            blend.weight = fs.weight * (1.0f - alpha) + ts.weight * alpha;
+            blend.code = ts.code ? ts.code : fs.code;
+            if (blend.weight < 0.001f || !(layered[at].valid || set.main_plane[at] < blend.code)) continue;
+            out[at] = pose_composite_pixel(set, width, x, y, blend);
+            g_syn.depth[at] = depth;
+        }
+    }
+}
+
+} // namespace
+
+uint32_t pose_synthesize_half(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half, uint32_t* out) {
+    const CaptureSet& set = half ? e->set_b : e->set_a;
+    const int width = e->width;
+    const int pixels = width * kFramegenRows;
+    for (ActorPlan& plan : g_syn.plan) plan.active = false;
+    framegen_layered_clear(width);
+    show_captured(set, width, out);
+    if (!set.background_captured) return 0;
+    bg_layer_resample_start(e, p, half, out);
+
+    // Nothing changes unless the captured planes give the captured image.
+    const int64_t mismatches = check_capture(*e, set);
+    if (mismatches != 0) {
+        if (mismatches > 0) g_syn.mismatch += static_cast<uint32_t>(mismatches);
+        bg_layer_resample_wait();
+        show_captured(set, width, out);
+        framegen_layered_clear(width);
+        return 0;
+    }
+
+    // Ownership of the sprite pixels, frontmost actor first.
+    std::memset(g_syn.owner, kNoOwner, static_cast<size_t>(pixels));
+    std::memset(g_syn.depth, kNoDepth, static_cast<size_t>(pixels));
+    for (int l = 0; l < kFramegenActorSlots; ++l) {
+        const PoseActor& a = e->actors[l];
+        ActorPlan& plan = g_syn.plan[l];
+        plan = ActorPlan{false, a.centre_x, a.centre_y, static_cast<float>(a.centre_x), static_cast<float>(a.centre_y),
+                         nullptr, nullptr, 0.0f};
+        if (half == 1 && p && pose_actor_same(a, p->actors[l])) {
+            const PoseActor& b = p->actors[l];
+            plan.ix = a.centre_x - (a.centre_x - b.centre_x) / 2;
+            plan.iy = a.centre_y - (a.centre_y - b.centre_y) / 2;
+            plan.fx = static_cast<float>(a.centre_x + b.centre_x) * 0.5f;
+            plan.fy = static_cast<float>(a.centre_y + b.centre_y) * 0.5f;
+        }
+        if (!a.id) continue;
+        for (int r = a.y0; r < a.y1; ++r) {
+            const int y = r + plan.iy - 48;
+            if (y < 0 || y >= kFramegenRows) continue;
+            for (int c = a.x0; c < a.x1; ++c) {
+                const uint16_t code = a.mask[r][c];
+                const int x = c + plan.ix - 48;
+                if (!code || x < 0 || x >= width) continue;
+                const int at = y * width + x;
+                if (set.sprite_plane[at] == code && a.depth < g_syn.depth[at]) {
+                    g_syn.owner[at] = static_cast<uint8_t>(l);
+                    g_syn.depth[at] = static_cast<uint8_t>(a.depth);
+                }
+            }
+        }
+    }
+
+    // Timelines: which actors change pose soon enough to be blended.
+    const PoseHistoryEntry* a_entry = half ? p : e;
+    for (int l = 0; l < kFramegenActorSlots; ++l)
+        if (a_entry && pose_actor_same(a_entry->actors[l], e->actors[l])) plan_timeline(*e, a_entry, half, l, g_syn.plan[l]);
+
+    // Actors that overlap another are left as captured, both of them.
+    bool off[kFramegenActorSlots] = {};
+    for (int l = 0; l < kFramegenActorSlots; ++l) {
+        if (!g_syn.plan[l].active) continue;
+        for (int m = 0; m < kFramegenActorSlots; ++m) {
+            if (m == l || !e->actors[m].id) continue;
+            if (boxes_overlap(g_syn.plan[l], e->actors[l], g_syn.plan[m], e->actors[m])) {
+                off[l] = true;
+                off[m] = true;
+            }
+        }
+    }
+    for (int l = 0; l < kFramegenActorSlots; ++l)
+        if (off[l]) g_syn.plan[l].active = false;
+
+    // Sprite pixels of no actor stay in front of every redrawn one.
+    for (int i = 0; i < pixels; ++i)
+        if (g_syn.owner[i] == kNoOwner && (set.sprite_plane[i] & 0xFF)) g_syn.depth[i] = 0;
+
+    bg_layer_resample_wait();
+
+    for (int i = 0; i < pixels; ++i) {
+        const uint8_t o = g_syn.owner[i];
+        if (o == kNoOwner || !g_syn.plan[o].active) continue;
+        out[i] = pose_base_colour(set, width, i % width, i / width);
+        g_syn.depth[i] = kNoDepth;
+    }
+    for (int l = 0; l < kFramegenActorSlots; ++l) {
+        if (!g_syn.plan[l].active) continue;
+        redraw_actor(set, width, l, e->actors[l], g_syn.plan[l], out);
+        ++g_syn.actors;
+    }
+
+    uint32_t changed = 0;
+    for (int i = 0; i < pixels; ++i) changed += (out[i] & 0xFFFFFF) != (set.image[i] & 0xFFFFFF);
+    return changed;
+}
+
+void framegen_synthesize(const uint32_t* emulated, const uint32_t* inbetween, bool inbetween_valid,
+                         uint32_t* first_out, uint32_t* second_out, FramegenStats* stats) {
+    FramegenHistory* h = framegen_history();
+    pose_debug();  // read once, before any frame's work
+    // Without capture there is no open history entry, so the frame width is
+    // unknown and nothing is written; the front end presents its own frame.
+    if (!framegen_capture_on() || !h->entries || !h->entry_open || !emulated) return;
+    PoseHistoryEntry& cur = h->entries[h->current];
+    const int width = cur.width;
+    if (width <= 0 || width > kFramegenMaxWidth) return;
+    const size_t bytes = static_cast<size_t>(width) * kFramegenRows * 4;
+    std::memcpy(cur.set_a.image, emulated, bytes);
+    std::memcpy(cur.set_b.image, inbetween_valid && inbetween ? inbetween : emulated, bytes);
+    cur.inbetween_valid = inbetween_valid && inbetween ? 1 : 0;
+    cur.synthesized = 1;
+    h->length = std::min(h->length + 1, kFramegenHistory);
+    if (!first_out || !second_out) return;
+
+    const int64_t counter = h->sequence_counter;
+    const int64_t shown = std::max(counter - kShownDelay, counter - h->length + 1);
+    const PoseHistoryEntry* s = shown > 0 ? pose_history_find(static_cast<uint32_t>(shown)) : nullptr;
+    g_syn.actors = 0;
+    g_syn.mismatch = 0;
+    for (ActorPlan& plan : g_syn.plan) plan.active = false;
+    if (stats) {
+        stats->pose_actors = 0;
+        stats->pose_pixels = 0;
+        stats->pose_mismatch = 0;
+    }
+    if (!s) {
+        std::memcpy(first_out, emulated, bytes);
+        std::memcpy(second_out, cur.set_b.image, bytes);
+        return;
+    }
+    const PoseHistoryEntry* before = pose_history_find(s->sequence - 1);
+    uint32_t pixels = pose_synthesize_half(s, before, 0, first_out);
+    const PoseHistoryEntry* after = pose_history_find(s->sequence + 1);
+    if (h->length > kShownDelay && after && after->inbetween_valid)
+        pixels += pose_synthesize_half(after, s, 1, second_out);
+    else
+        std::memcpy(second_out, first_out, static_cast<size_t>(s->width) * kFramegenRows * 4);
+    if (stats) {
+        stats->pose_actors = g_syn.actors;
+        stats->pose_pixels = pixels;
+        stats->pose_mismatch = g_syn.mismatch;
+        stats->pose_source_frame = s->sequence;
+    }
+}
+
+bool pose_synthesis_blend(int slot, float* alpha) {
+    if (slot < 0 || slot >= kFramegenActorSlots || !g_syn.plan[slot].active) return false;
+    if (alpha) *alpha = g_syn.plan[slot].alpha;
+    return true;
+}

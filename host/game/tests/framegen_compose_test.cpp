@@ -278,6 +278,8 @@ TEST_F(FramegenComposeTest, NoAllocationPerFrameOnceSwitchedOn) {
         mode(m);
         step();
         step();
+        // The first synthesis creates the background worker (once per run).
+        framegen_render_pair(fb.data(), first.data(), second.data(), true, &stats);
         g_allocations = 0;
         g_counting = true;
         for (int f = 0; f < 4; ++f) {
