@@ -103,6 +103,10 @@ void framegen_set_capture(bool on) {
         ws_rerender_set_line_capture(framegen_capture_line);
     }
     if (on != g_fg.on) framegen_reset_history();
+    // Switching capture off ends the background worker (it is joined here, at
+    // shutdown and in the tests' resets); a reset of the history only waits for
+    // its request, so rewind steps and state loads keep the one thread.
+    if (!on) framegen_bg_worker_stop();
     g_fg.on = on;
 }
 
@@ -117,7 +121,7 @@ void framegen_history_clear() {
 }
 
 void framegen_reset_history() {
-    framegen_bg_worker_stop();
+    bg_layer_resample_wait();
     framegen_history_clear();
     FramegenHistory& h = g_fg.h;
     h.record_count = 0;

@@ -7,11 +7,12 @@
 struct PpuState;
 
 // Turns the per-frame capture on or off; a change first clears the history.
+// Off also stops and joins the background worker.
 void framegen_set_capture(bool on);
 bool framegen_capture_on();
 
 // Empties the pose history and the frame records (rewind steps, state loads,
-// frame-size changes).
+// frame-size changes), after any background request in flight has finished.
 void framegen_reset_history();
 
 // Opens the next pose-history entry (composer, before the lines).

@@ -345,11 +345,12 @@ TEST_F(FramegenBackgroundTest, WorkerStartsAndStopsRepeatedly) {
         EXPECT_FALSE(framegen_bg_worker_running());
         framegen_bg_worker_stop();
     }
-    // The module reset stops it too.
+    // A history reset (rewind step, state load) waits for the request and
+    // keeps the thread; switching capture off stops it.
     bg_layer_resample_start(sh.shown, nullptr, 0, out.data());
-    bg_layer_resample_wait();
-    EXPECT_TRUE(framegen_bg_worker_running());
     framegen_reset_history();
+    EXPECT_TRUE(framegen_bg_worker_running());
+    framegen_set_capture(false);
     EXPECT_FALSE(framegen_bg_worker_running());
 }
 
