@@ -52,6 +52,9 @@ struct BridgeBusState {
     // to 0, since the access may change what the horizon depends on.
     uint8_t beam_lazy;
     uint64_t beam_horizon;
+    // Master clock from which the bridge's step loop looks closer before a
+    // step (events, the beam, the IRQ test); lowered to 0 with beam_horizon.
+    uint64_t look_clock;
     // The 8 KiB page of WRAM or plain ROM that code was last fetched from:
     // page number (address >> 13) + 1, 0 = none; the host pointer of its
     // first byte; what one access there adds to the accounting. Dropped by
@@ -255,6 +258,7 @@ static inline void bridge_beam_sync(const RecompCpu* cpu) {
     if (b.beam_lazy) {
         g_bus_links.advance_clock(cpu->master_clock);
         b.beam_horizon = 0;
+        b.look_clock = 0;
     }
 }
 

@@ -76,6 +76,13 @@ struct CallbackBus {
 
 template <class Bus>
 struct Core {
+    static constexpr bool owner_counts_steps() {
+        if constexpr (requires { Bus::kOwnerCountsSteps; })
+            return Bus::kOwnerCountsSteps;
+        else
+            return false;
+    }
+
     // ---- Bus primitives (as interp_read8 and its kin in interp65816.h) ------
     static INTERP_ALWAYS_INLINE uint8_t rd8(Interp65816* c, uint32_t address) { return Bus::read8(c, address); }
 
@@ -530,9 +537,15 @@ struct Core {
     }
 
 
+    // The process-wide totals count the instruction here, unless the bus says
+    // that its owner credits them itself (kOwnerCountsSteps), which lets an
+    // owner that counts its steps anyway keep two read-modify-writes of
+    // memory out of every instruction.
     static INTERP_ALWAYS_INLINE int finish_step(Interp65816* c) {
-        g_interp_process.total_steps++;
-        g_interp_process.total_cycles += c->last_cycles;
+        if constexpr (!owner_counts_steps()) {
+            g_interp_process.total_steps++;
+            g_interp_process.total_cycles += c->last_cycles;
+        }
         return c->last_cycles;
     }
 
