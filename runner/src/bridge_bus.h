@@ -172,6 +172,23 @@ static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(Recomp
     cpu->open_bus = v;
     return v;
 }
+// Two code bytes (a word's operand at pb:pc, low then high), read as two
+// bridge_fetch8_inline calls read them; from the cached code page at once
+// when both lie there.
+static inline __attribute__((always_inline)) uint16_t bridge_fetch16_inline(RecompCpu* cpu, uint32_t low,
+                                                                           uint32_t high) {
+    BridgeBusState& b = g_bridge_bus;
+    const uint32_t page = (low >> 13) + 1;
+    if (__builtin_expect(page == b.code_page && (high >> 13) + 1 == page, 1)) {
+        b.access_acc += 2 * b.code_acc;
+        *g_bus.bus_address_slot = high;
+        const uint8_t lo = b.code_base[low & 0x1FFF], hi = b.code_base[high & 0x1FFF];
+        cpu->open_bus = hi;
+        return static_cast<uint16_t>(lo | hi << 8);
+    }
+    const uint8_t lo = bridge_fetch8_inline(cpu, low);
+    return static_cast<uint16_t>(lo | bridge_fetch8_inline(cpu, high) << 8);
+}
 static inline void bridge_code_page_drop() { g_bridge_bus.code_page = 0; }
 
 // bridge_write8 for the addresses that are not WRAM, and for WRAM while a

@@ -96,10 +96,14 @@ struct Core {
         return Bus::fetch8(c, ((uint32_t)c->pb << 16) | pc);
     }
 
+    // A bus may read both code bytes of a word at once (Bus::fetch16), with
+    // the effects of its two fetch8 calls in order.
     static INTERP_ALWAYS_INLINE uint16_t fetch16(Interp65816* c) {
         const uint16_t pc = c->pc;
         const uint32_t bank = (uint32_t)c->pb << 16;
         c->pc = (uint16_t)(pc + 2);
+        if constexpr (requires { Bus::fetch16(c, 0u, 0u); })
+            return Bus::fetch16(c, bank | pc, bank | (uint16_t)(pc + 1));
         const uint32_t lo = Bus::fetch8(c, bank | pc);
         const uint32_t hi = Bus::fetch8(c, bank | (uint16_t)(pc + 1));
         return (uint16_t)(lo | (hi << 8));

@@ -446,6 +446,9 @@ struct BridgeBus {
     static INTERP_ALWAYS_INLINE uint8_t fetch8(Interp65816* c, uint32_t address) {
         return bridge_fetch8_inline(static_cast<RecompCpu*>(c->user), address);
     }
+    static INTERP_ALWAYS_INLINE uint16_t fetch16(Interp65816* c, uint32_t low, uint32_t high) {
+        return bridge_fetch16_inline(static_cast<RecompCpu*>(c->user), low, high);
+    }
     static INTERP_ALWAYS_INLINE void write8(Interp65816* c, uint32_t address, uint8_t value) {
         bridge_write8_inline(static_cast<RecompCpu*>(c->user), address, value);
     }
