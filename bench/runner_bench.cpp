@@ -67,7 +67,10 @@ BENCHMARK(BM_RunnerFrame)->Unit(benchmark::kMicrosecond);
 // The CPU's frame alone (the frame's run with the APU it feeds, no picture):
 // the interpreter's steps per frame and the frame's time per step, which is
 // what a step costs in the runner with everything the scheduler does around
-// it (the APU's own share is BM_RunnerApuFrame).
+// it (the APU's own share is BM_RunnerApuFrame). The APU's work changes as
+// the note plays on, so a fixed count of frames keeps the work of each
+// repetition the same from build to build (run it on its own filter for
+// figures to compare).
 void BM_RunnerCpuSteps(benchmark::State& state) {
     if (!boot_busy_cart()) {
         state.SkipWithError("busy cartridge missing");
@@ -80,7 +83,7 @@ void BM_RunnerCpuSteps(benchmark::State& state) {
     // Seconds per step, shown by the benchmark in ns.
     state.counters["time/step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RunnerCpuSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunnerCpuSteps)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_RunnerApuFrame(benchmark::State& state) {
     if (!boot_busy_cart()) {
