@@ -691,11 +691,11 @@ __attribute__((noinline)) int loop_look(Loop& L, uint32_t a) {
     const uint64_t now = cpu->master_clock;
     if (L.merged) {
         // Brought up to where the last step left the clock, as the catch-up
-        // after that step would have (before the beam's horizon it only
-        // moves along, which nothing can tell from leaving it behind).
+        // after that step would have, once the clock has reached its horizon
+        // (0 after a refresh or an access off the fast paths).
         if (L.fresh)
             L.fresh = false;
-        else
+        else if (now >= g_bridge_bus.beam_horizon)
             beam_catch_up(now);
     }
     if (now >= L.event_clock) {
