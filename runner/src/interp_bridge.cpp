@@ -24,6 +24,10 @@ struct BridgeCounters {
     uint64_t steps;
     uint64_t bank[256];
     uint64_t page[65536];
+    // The page histogram counts from the first time it is asked for; runs
+    // then take the general step loop, which counts it (only a diagnostic
+    // reads it, and the lean loop keeps it out of its steps).
+    bool page_on;
 };
 
 BridgeCounters g_counters;
@@ -482,7 +486,8 @@ using BridgeCpu = interp_core::Core<BridgeBus>;
 //
 // Both loops do the least the rules need per step; the rest is done where it
 // is due:
-// - the page histogram counts every step; the step count, the bank
+// - the page histogram (once asked for) counts every step of the general
+//   loop, and runs take that loop while it is on; the step count, the bank
 //   histogram and (lean loop) the interpreter's process-wide totals are
 //   credited in runs of steps that share a program bank (closed by the
 //   instructions that can change it and before every call-out) from a count
@@ -795,7 +800,7 @@ int step_loop(Run& r) {
     int64_t n = 0; // L.n
     while (j < cap) {
         uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
-        g_counters.page[a >> 8]++;
+        if (!Lean && g_counters.page_on) g_counters.page[a >> 8]++;
         n++;
 
         // The event, the beam and the IRQ test, at the look clock.
@@ -953,7 +958,7 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
                      cpu->s);
 
     if (r.sched) bridge_spin_reset(&g_spin);
-    r.diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace;
+    r.diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace || g_counters.page_on;
     r.j = 0;
     r.noted = g_bridge_bus.progress;
     if (r.sched) {
@@ -1232,7 +1237,10 @@ int interp_run_until_value_entry(RecompCpu* cpu, uint32_t start, uint32_t target
 uint32_t interp_bounce_count() { return g_counters.bounces; }
 uint64_t interp_step_count() { return g_counters.steps; }
 const uint64_t* interp_bank_histogram() { return g_counters.bank; }
-const uint64_t* interp_page_histogram() { return g_counters.page; }
+const uint64_t* interp_page_histogram() {
+    g_counters.page_on = true;
+    return g_counters.page;
+}
 
 void interp_bridge_reset() {
     std::memset(&g_counters, 0, sizeof g_counters);
