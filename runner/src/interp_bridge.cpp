@@ -555,16 +555,31 @@ struct Loop {
     bool fresh;
 };
 
+// The event clock: the deadline or the frame abort, and the APU batch.
+template <bool Sched, bool Lean>
+void loop_event_clock(Loop& L) {
+    const RecompCpu* cpu = L.r->cpu;
+    L.event_clock = Sched ? g_sched.yield_clock : (g_sched.abort ? 0 : UINT64_MAX);
+    if (L.catchup & kCatchApu) {
+        // The pending clocks grow by exactly what the master clock grows by
+        // during the loop's steps (a flush only lowers them), so the batch is
+        // not due before this clock.
+        bridge_apu_sync(cpu);
+        const uint64_t pending = g_bridge_bus.apu_pending_clocks;
+        const uint64_t due = cpu->master_clock + (pending < kApuBatch ? kApuBatch - pending : 0);
+        if (due < L.event_clock) L.event_clock = due;
+        if (Lean) bridge_apu_lazy_begin(cpu);
+    }
+}
+
 template <bool Sched, bool Lean>
 void loop_refresh(Loop& L, bool fresh) {
-    const RecompCpu* cpu = L.r->cpu;
     L.catchup = 0;
     if (!speculation_active()) {
         if (g_bus.console) L.catchup |= kCatchConsole;
         if (g_bus.coprocessor) L.catchup |= kCatchCoprocessor;
         if (!sa1_frame()) L.catchup |= kCatchApu;
     }
-    L.event_clock = Sched ? g_sched.yield_clock : (g_sched.abort ? 0 : UINT64_MAX);
     // The beam is brought up after the next step and its horizon asked anew:
     // a call-out may have changed what it depends on.
     g_bridge_bus.beam_lazy = (L.catchup & kCatchConsole) != 0 && g_bus_links.beam_horizon != nullptr;
@@ -577,16 +592,7 @@ void loop_refresh(Loop& L, bool fresh) {
         L.catchup |= kCatchIrqWatch; // no console, no IRQ line
     // The next step looks closer: the IRQ test, and the beam where merged.
     g_bridge_bus.look_clock = 0;
-    if (L.catchup & kCatchApu) {
-        // The pending clocks grow by exactly what the master clock grows by
-        // during the loop's steps (a flush only lowers them), so the batch is
-        // not due before this clock.
-        bridge_apu_sync(cpu);
-        const uint64_t pending = g_bridge_bus.apu_pending_clocks;
-        const uint64_t due = cpu->master_clock + (pending < kApuBatch ? kApuBatch - pending : 0);
-        if (due < L.event_clock) L.event_clock = due;
-        if (Lean) bridge_apu_lazy_begin(cpu);
-    }
+    loop_event_clock<Sched, Lean>(L);
 }
 
 // Brings the beam up to the clock and asks for the next horizon (0 without
@@ -675,7 +681,14 @@ int loop_event(Loop& L, uint32_t a) {
         if (Sched) g_sched.resume_pc = a;
         return finish(*L.r, 1);
     }
-    loop_refresh<Sched, Lean>(L, false);
+    // Nothing but the APU ran since the last refresh, and the APU changes
+    // nothing the beam or the catch-up calls depend on: with the beam merged
+    // only the event clock is new (without the merge the whole refresh, as
+    // the beam's catch-up there follows its own horizon).
+    if (L.merged)
+        loop_event_clock<Sched, Lean>(L);
+    else
+        loop_refresh<Sched, Lean>(L, false);
     return kGoOn;
 }
 
