@@ -1,6 +1,7 @@
 // Interpreter steps per second inside a scheduler run of the interpreter
-// bridge (bus callbacks with time accounting, spin detector, counters,
-// histograms, hook test, clock charge per step) against the bare
+// bridge (bus callbacks with time accounting, spin detector, the look clock
+// of events, beam and IRQ, step counts credited in runs, hook test, clock
+// charge per step) against the bare
 // interpreter running the same loop, on flat memory and over the bus of
 // translated code without any bookkeeping. BM_BridgeBookkeeping measures the
 // scheduler run and the bare interpreter over the bus side by side and

@@ -2,10 +2,12 @@
 // (tools/tests/data/busy_cart.s): the CPU runs interpreted code all frame,
 // the APU plays a note, the PPU draws mode 1 with the HDMA replay. The split:
 // the APU's share is one frame of APU cycles run alone, the PPU's one frame
-// rendered alone; the CPU's share is the rest of a whole frame.
+// rendered alone; the CPU's share is the rest of a whole frame, and its time
+// per interpreter step is BM_RunnerCpuSteps.
 #include <benchmark/benchmark.h>
 
 #include "generic_hooks.h"
+#include "interp_bridge.h"
 #include "runtime.h"
 #include "runtime_util.h"
 #include "snes/apu.h"
@@ -61,6 +63,27 @@ void BM_RunnerFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RunnerFrame)->Unit(benchmark::kMicrosecond);
+
+// The CPU's frame alone (the frame's run with the APU it feeds, no picture):
+// the interpreter's steps per frame and the frame's time per step, which is
+// what a step costs in the runner with everything the scheduler does around
+// it (the APU's own share is BM_RunnerApuFrame). The APU's work changes as
+// the note plays on, so a fixed count of frames keeps the work of each
+// repetition the same from build to build (run it on its own filter for
+// figures to compare).
+void BM_RunnerCpuSteps(benchmark::State& state) {
+    if (!boot_busy_cart()) {
+        state.SkipWithError("busy cartridge missing");
+        return;
+    }
+    const uint64_t before = interp_step_count();
+    for (auto _ : state) runtime_run_frame(0);
+    const double steps = static_cast<double>(interp_step_count() - before);
+    state.counters["steps/frame"] = steps / static_cast<double>(state.iterations());
+    // Seconds per step, shown by the benchmark in ns.
+    state.counters["time/step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RunnerCpuSteps)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_RunnerApuFrame(benchmark::State& state) {
     if (!boot_busy_cart()) {

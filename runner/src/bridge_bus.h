@@ -52,6 +52,9 @@ struct BridgeBusState {
     // to 0, since the access may change what the horizon depends on.
     uint8_t beam_lazy;
     uint64_t beam_horizon;
+    // Master clock from which the bridge's step loop looks closer before a
+    // step (events, the beam, the IRQ test); lowered to 0 with beam_horizon.
+    uint64_t look_clock;
     // The 8 KiB page of WRAM or plain ROM that code was last fetched from:
     // page number (address >> 13) + 1, 0 = none; the host pointer of its
     // first byte; what one access there adds to the accounting. Dropped by
@@ -169,6 +172,23 @@ static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(Recomp
     cpu->open_bus = v;
     return v;
 }
+// Two code bytes (a word's operand at pb:pc, low then high), read as two
+// bridge_fetch8_inline calls read them; from the cached code page at once
+// when both lie there.
+static inline __attribute__((always_inline)) uint16_t bridge_fetch16_inline(RecompCpu* cpu, uint32_t low,
+                                                                           uint32_t high) {
+    BridgeBusState& b = g_bridge_bus;
+    const uint32_t page = (low >> 13) + 1;
+    if (__builtin_expect(page == b.code_page && (high >> 13) + 1 == page, 1)) {
+        b.access_acc += 2 * b.code_acc;
+        *g_bus.bus_address_slot = high;
+        const uint8_t lo = b.code_base[low & 0x1FFF], hi = b.code_base[high & 0x1FFF];
+        cpu->open_bus = hi;
+        return static_cast<uint16_t>(lo | hi << 8);
+    }
+    const uint8_t lo = bridge_fetch8_inline(cpu, low);
+    return static_cast<uint16_t>(lo | bridge_fetch8_inline(cpu, high) << 8);
+}
 static inline void bridge_code_page_drop() { g_bridge_bus.code_page = 0; }
 
 // bridge_write8 for the addresses that are not WRAM, and for WRAM while a
@@ -255,6 +275,7 @@ static inline void bridge_beam_sync(const RecompCpu* cpu) {
     if (b.beam_lazy) {
         g_bus_links.advance_clock(cpu->master_clock);
         b.beam_horizon = 0;
+        b.look_clock = 0;
     }
 }
 

@@ -76,6 +76,13 @@ struct CallbackBus {
 
 template <class Bus>
 struct Core {
+    static constexpr bool owner_counts_steps() {
+        if constexpr (requires { Bus::kOwnerCountsSteps; })
+            return Bus::kOwnerCountsSteps;
+        else
+            return false;
+    }
+
     // ---- Bus primitives (as interp_read8 and its kin in interp65816.h) ------
     static INTERP_ALWAYS_INLINE uint8_t rd8(Interp65816* c, uint32_t address) { return Bus::read8(c, address); }
 
@@ -89,10 +96,14 @@ struct Core {
         return Bus::fetch8(c, ((uint32_t)c->pb << 16) | pc);
     }
 
+    // A bus may read both code bytes of a word at once (Bus::fetch16), with
+    // the effects of its two fetch8 calls in order.
     static INTERP_ALWAYS_INLINE uint16_t fetch16(Interp65816* c) {
         const uint16_t pc = c->pc;
         const uint32_t bank = (uint32_t)c->pb << 16;
         c->pc = (uint16_t)(pc + 2);
+        if constexpr (requires { Bus::fetch16(c, 0u, 0u); })
+            return Bus::fetch16(c, bank | pc, bank | (uint16_t)(pc + 1));
         const uint32_t lo = Bus::fetch8(c, bank | pc);
         const uint32_t hi = Bus::fetch8(c, bank | (uint16_t)(pc + 1));
         return (uint16_t)(lo | (hi << 8));
@@ -530,9 +541,15 @@ struct Core {
     }
 
 
+    // The process-wide totals count the instruction here, unless the bus says
+    // that its owner credits them itself (kOwnerCountsSteps), which lets an
+    // owner that counts its steps anyway keep two read-modify-writes of
+    // memory out of every instruction.
     static INTERP_ALWAYS_INLINE int finish_step(Interp65816* c) {
-        g_interp_process.total_steps++;
-        g_interp_process.total_cycles += c->last_cycles;
+        if constexpr (!owner_counts_steps()) {
+            g_interp_process.total_steps++;
+            g_interp_process.total_cycles += c->last_cycles;
+        }
         return c->last_cycles;
     }
 

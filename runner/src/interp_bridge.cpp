@@ -24,6 +24,10 @@ struct BridgeCounters {
     uint64_t steps;
     uint64_t bank[256];
     uint64_t page[65536];
+    // The page histogram counts from the first time it is asked for; runs
+    // then take the general step loop, which counts it (only a diagnostic
+    // reads it, and the lean loop keeps it out of its steps).
+    bool page_on;
 };
 
 BridgeCounters g_counters;
@@ -78,8 +82,8 @@ constexpr auto kOpClass = [] {
     return t;
 }();
 
-__attribute__((always_inline)) inline bool irq_pending(const Interp65816& c) {
-    if (c.flag_i) return false;
+// The CPU's IRQ line: the console's flag or a coprocessor's.
+inline bool irq_pending_line() {
     if (!g_bus.console) return false;
     if (*g_bus.irq_flag) return true;
     return g_bus.coprocessor && g_bus_links.coprocessor_irq();
@@ -438,11 +442,16 @@ __attribute__((noinline)) AfterStep after_step(Run& r, uint32_t a, uint8_t op, i
 // Code bytes are read through the cached code page (bridge_fetch8_inline),
 // which has the effects of bridge_read8.
 struct BridgeBus {
+    // The step loops credit the interpreter's process-wide totals themselves.
+    static constexpr bool kOwnerCountsSteps = true;
     static INTERP_ALWAYS_INLINE uint8_t read8(Interp65816* c, uint32_t address) {
         return bridge_read8_inline(static_cast<RecompCpu*>(c->user), address);
     }
     static INTERP_ALWAYS_INLINE uint8_t fetch8(Interp65816* c, uint32_t address) {
         return bridge_fetch8_inline(static_cast<RecompCpu*>(c->user), address);
+    }
+    static INTERP_ALWAYS_INLINE uint16_t fetch16(Interp65816* c, uint32_t low, uint32_t high) {
+        return bridge_fetch16_inline(static_cast<RecompCpu*>(c->user), low, high);
     }
     static INTERP_ALWAYS_INLINE void write8(Interp65816* c, uint32_t address, uint8_t value) {
         bridge_write8_inline(static_cast<RecompCpu*>(c->user), address, value);
@@ -477,9 +486,12 @@ using BridgeCpu = interp_core::Core<BridgeBus>;
 //
 // Both loops do the least the rules need per step; the rest is done where it
 // is due:
-// - the step count and the page histogram count every step; the bank
-//   histogram is credited in runs of steps that share a program bank (closed
-//   by the instructions that can change it and before every call-out);
+// - the page histogram (once asked for) counts every step of the general
+//   loop, and runs take that loop while it is on; the step count, the bank
+//   histogram and (lean loop) the interpreter's process-wide totals are
+//   credited in runs of steps that share a program bank (closed by the
+//   instructions that can change it and before every call-out) from a count
+//   the loop keeps in a register;
 // - the deadline, a frame abort and the APU batch share one compare with a
 //   precomputed clock; the batch a step completes is handed to the APU before
 //   anything can observe it (the next step's stop tests, a call-out, the end
@@ -493,7 +505,11 @@ using BridgeCpu = interp_core::Core<BridgeBus>;
 // steps: pre-opcode hooks and translated callees (the deadline, a frame
 // abort, the hook table, the speculation state, the bus configuration). The
 // loop reads it again after every call-out and drops the cached code page.
-enum : uint8_t { kCatchConsole = 1, kCatchCoprocessor = 2, kCatchApu = 4 };
+// kCatchConsole and kCatchCoprocessor: the catch-up calls after every step
+// (the console's only where its beam is not merged into the look clock);
+// kCatchApu: the APU is fed; kCatchIrqWatch: the step's end asks whether the
+// next step must test for an IRQ.
+enum : uint8_t { kCatchConsole = 1, kCatchCoprocessor = 2, kCatchApu = 4, kCatchIrqWatch = 8 };
 constexpr uint64_t kApuBatch = 4096;
 
 // The state of a step loop that its slow paths work on. The step index lives
@@ -502,37 +518,48 @@ struct Loop {
     Run* r;
     int64_t j;
     uint64_t noted;  // the bridge's progress count (writes + volatile changes) at the last progress
-    // The run's steps so far (r.i after each step) are i_mark + the steps the
-    // process-wide step count has gained since steps_mark: only this loop
-    // adds to it between call-outs (runs nested in a call-out are left out
-    // by moving steps_mark after it). The steps up to the marks are
-    // credited to the bank histogram.
+    // The run's steps so far (r.i after each step) are i_mark + n: n counts
+    // the loop's steps since the last credit (a step counts as it begins;
+    // the loop keeps n in a register and copies it here around every slow
+    // path, like j). A credit adds n to the step count and the bank
+    // histogram. The lean loop also credits the interpreter's totals of the
+    // instructions executed: the cycles the CPU record gained since
+    // cycles_mark, and the steps counted, less the one counted step that has
+    // not run yet when the credit falls before it (which is owed to the next
+    // credit, exec_owed, should it run after all).
     long i_mark;
-    uint64_t steps_mark;
+    int64_t n;
+    uint64_t cycles_mark;
+    uint8_t exec_owed;
     uint8_t bank;    // program bank of the steps not yet credited
     uint8_t classes; // opcode classes that need the slow path after the step
-    uint8_t catchup; // the catch-up calls after each step (kCatch*)
+    uint8_t catchup; // the work after each step (kCatch*)
     bool switch_loop; // the lean loop hands the run over after this step
-    // Master clock from which the loop looks closer before a step: the
-    // deadline (scheduler runs), 0 while a frame abort is raised, and the
-    // clock at which the pending APU clocks reach a batch.
+    // Master clock of the next event: the deadline (scheduler runs), 0
+    // while a frame abort is raised, and the clock at which the pending APU
+    // clocks reach a batch.
     uint64_t event_clock;
+    // The beam merged into the look clock (g_bridge_bus.look_clock, the one
+    // compare before every step): with the console's beam left behind and
+    // no coprocessor, the look clock is the earlier of the event and the
+    // beam's horizon, and the IRQ line can only rise or fall where the loop
+    // looks closer anyway (a catch-up of the beam, an access off the fast
+    // paths, which lowers the look clock to 0, a call-out), so the IRQ test
+    // is made there; kCatchIrqWatch keeps it for every step while the line
+    // is up but masked. Without the merge the beam is caught up after every
+    // step as its horizon asks and the IRQ test watched after every step.
+    bool merged;
+    // The look clock was lowered by a refresh after which a look comes
+    // before the next step has run: that look leaves the beam where it is
+    // (it is caught up after the step, as at every refresh).
+    bool fresh;
 };
 
+// The event clock: the deadline or the frame abort, and the APU batch.
 template <bool Sched, bool Lean>
-void loop_refresh(Loop& L) {
+void loop_event_clock(Loop& L) {
     const RecompCpu* cpu = L.r->cpu;
-    L.catchup = 0;
-    if (!speculation_active()) {
-        if (g_bus.console) L.catchup |= kCatchConsole;
-        if (g_bus.coprocessor) L.catchup |= kCatchCoprocessor;
-        if (!sa1_frame()) L.catchup |= kCatchApu;
-    }
     L.event_clock = Sched ? g_sched.yield_clock : (g_sched.abort ? 0 : UINT64_MAX);
-    // The beam is brought up at the first step and its horizon asked anew:
-    // a call-out may have changed what it depends on.
-    g_bridge_bus.beam_lazy = (L.catchup & kCatchConsole) != 0 && g_bus_links.beam_horizon != nullptr;
-    g_bridge_bus.beam_horizon = 0;
     if (L.catchup & kCatchApu) {
         // The pending clocks grow by exactly what the master clock grows by
         // during the loop's steps (a flush only lowers them), so the batch is
@@ -545,6 +572,29 @@ void loop_refresh(Loop& L) {
     }
 }
 
+template <bool Sched, bool Lean>
+void loop_refresh(Loop& L, bool fresh) {
+    L.catchup = 0;
+    if (!speculation_active()) {
+        if (g_bus.console) L.catchup |= kCatchConsole;
+        if (g_bus.coprocessor) L.catchup |= kCatchCoprocessor;
+        if (!sa1_frame()) L.catchup |= kCatchApu;
+    }
+    // The beam is brought up after the next step and its horizon asked anew:
+    // a call-out may have changed what it depends on.
+    g_bridge_bus.beam_lazy = (L.catchup & kCatchConsole) != 0 && g_bus_links.beam_horizon != nullptr;
+    g_bridge_bus.beam_horizon = 0;
+    L.merged = g_bridge_bus.beam_lazy && !(L.catchup & kCatchCoprocessor);
+    L.fresh = fresh && L.merged;
+    if (L.merged)
+        L.catchup &= static_cast<uint8_t>(~kCatchConsole);
+    else if (Sched && g_bus.console)
+        L.catchup |= kCatchIrqWatch; // no console, no IRQ line
+    // The next step looks closer: the IRQ test, and the beam where merged.
+    g_bridge_bus.look_clock = 0;
+    loop_event_clock<Sched, Lean>(L);
+}
+
 // Brings the beam up to the clock and asks for the next horizon (0 without
 // the link: the beam is brought up at every step).
 __attribute__((noinline)) void beam_catch_up(uint64_t now) {
@@ -553,15 +603,25 @@ __attribute__((noinline)) void beam_catch_up(uint64_t now) {
 }
 
 // The run's steps so far.
-inline long loop_steps(const Loop& L) { return L.i_mark + static_cast<long>(g_counters.steps - L.steps_mark); }
+inline long loop_steps(const Loop& L) { return L.i_mark + static_cast<long>(L.n); }
 
-inline void loop_credit(Loop& L) {
-    const uint64_t d = g_counters.steps - L.steps_mark;
-    g_counters.bank[L.bank] += d;
-    L.steps_mark = g_counters.steps;
+// before: the credit falls before the last counted step has run.
+template <bool Lean>
+inline void loop_credit(Loop& L, bool before) {
+    const int64_t d = L.n;
+    g_counters.steps += static_cast<uint64_t>(d);
+    g_counters.bank[L.bank] += static_cast<uint64_t>(d);
+    L.n = 0;
     L.i_mark += static_cast<long>(d);
     L.bank = L.r->ic->pb;
     L.r->i = L.i_mark;
+    if (Lean) {
+        const uint64_t cycles = L.r->cpu->cycles;
+        g_interp_process.total_steps += static_cast<uint64_t>(d - (before ? 1 : 0) + L.exec_owed);
+        g_interp_process.total_cycles += cycles - L.cycles_mark;
+        L.cycles_mark = cycles;
+        L.exec_owed = before ? 1 : 0;
+    }
 }
 
 // The APU batch the last step completed, handed over before anything else.
@@ -572,16 +632,17 @@ inline void loop_apu_batch(Loop& L) {
     }
 }
 
-// Before a call-out or the end of the loop.
+// Before a call-out or the end of the loop (before: ahead of the last counted
+// step).
 template <bool Sched, bool Lean>
-void loop_pause(Loop& L) {
+void loop_pause(Loop& L, bool before) {
     // The beam where the steps so far have brought the clock, for whatever
     // looks at it next.
     bridge_beam_sync(L.r->cpu);
     g_bridge_bus.beam_lazy = 0;
     loop_apu_batch(L);
     if (Lean) g_bridge_bus.apu_lazy = 0;
-    loop_credit(L);
+    loop_credit<Lean>(L, before);
     // The detector's last sum for its own decrease test; the counters have
     // not gone down since the last check, so their sum now is at least that
     // check's sum and lower than any sum after a decrease.
@@ -593,14 +654,14 @@ void loop_pause(Loop& L) {
 // After a call-out (and at the start of the loop): false when the lean loop
 // must hand the run over.
 template <bool Sched, bool Lean>
-bool loop_resume(Loop& L) {
+bool loop_resume(Loop& L, bool fresh) {
     RecompCpu* cpu = L.r->cpu;
     const Interp65816& c = *L.r->ic;
-    loop_refresh<Sched, Lean>(L);
+    loop_refresh<Sched, Lean>(L, fresh);
     cpu->prev_master_clock = cpu->master_clock;
     bridge_code_page_drop();
     L.bank = c.pb;
-    L.steps_mark = g_counters.steps; // without the steps of runs nested in the call-out
+    L.cycles_mark = cpu->cycles; // without the cycles of the call-out
     if (!Lean) return true;
     uint32_t gates;
     std::memcpy(&gates, &c.irq_line, sizeof gates);
@@ -610,37 +671,79 @@ bool loop_resume(Loop& L) {
     return true;
 }
 
-// The shared compare fired: the APU batch, then the exact stop tests.
+// The event clock was reached: the APU batch, then the exact stop tests.
 template <bool Sched, bool Lean>
-__attribute__((noinline)) int loop_event(Loop& L, uint32_t a) {
+int loop_event(Loop& L, uint32_t a) {
     const RecompCpu* cpu = L.r->cpu;
     loop_apu_batch(L);
     if (g_sched.abort || (Sched && g_sched.deadline != 0 && cpu->master_clock >= g_sched.deadline)) {
-        loop_pause<Sched, Lean>(L);
+        loop_pause<Sched, Lean>(L, true);
         if (Sched) g_sched.resume_pc = a;
         return finish(*L.r, 1);
     }
-    loop_refresh<Sched, Lean>(L);
+    // Nothing but the APU ran since the last refresh, and the APU changes
+    // nothing the beam or the catch-up calls depend on: with the beam merged
+    // only the event clock is new (without the merge the whole refresh, as
+    // the beam's catch-up there follows its own horizon).
+    if (L.merged)
+        loop_event_clock<Sched, Lean>(L);
+    else
+        loop_refresh<Sched, Lean>(L, false);
     return kGoOn;
 }
 
 // A stop test of a scheduler run stopped it before the step at a.
 template <bool Sched, bool Lean>
 __attribute__((noinline)) int loop_stop(Loop& L, uint32_t a) {
-    loop_pause<Sched, Lean>(L);
+    loop_pause<Sched, Lean>(L, true);
     g_sched.resume_pc = a;
     return finish(*L.r, 1);
 }
 
+// The look clock was reached before the step at a (step index L.j): the
+// beam's catch-up where it is merged, the event, the IRQ test.
+template <bool Sched, bool Lean>
+__attribute__((noinline)) int loop_look(Loop& L, uint32_t a) {
+    const RecompCpu* cpu = L.r->cpu;
+    const Interp65816& c = *L.r->ic;
+    const uint64_t now = cpu->master_clock;
+    if (L.merged) {
+        // Brought up to where the last step left the clock, as the catch-up
+        // after that step would have, once the clock has reached its horizon
+        // (0 after a refresh or an access off the fast paths).
+        if (L.fresh)
+            L.fresh = false;
+        else if (now >= g_bridge_bus.beam_horizon)
+            beam_catch_up(now);
+    }
+    if (now >= L.event_clock) {
+        const int res = loop_event<Sched, Lean>(L, a);
+        if (res != kGoOn) return res;
+    }
+    if (Sched) {
+        const bool line = irq_pending_line();
+        if (line && !c.flag_i && L.j > 0) return loop_stop<Sched, Lean>(L, a);
+        if (L.merged) {
+            if (line)
+                L.catchup |= kCatchIrqWatch;
+            else
+                L.catchup &= static_cast<uint8_t>(~kCatchIrqWatch);
+        }
+    }
+    const uint64_t beam = g_bridge_bus.beam_horizon;
+    g_bridge_bus.look_clock = L.merged && beam < L.event_clock ? beam : L.event_clock;
+    return kGoOn;
+}
+
 template <bool Sched, bool Lean>
 __attribute__((noinline)) BeforeStep loop_before(Loop& L, uint32_t a) {
-    loop_pause<Sched, Lean>(L);
+    loop_pause<Sched, Lean>(L, true);
     L.r->i = L.i_mark - 1; // the step's number (all steps are credited)
     const BeforeStep b = before_step(*L.r, a, L.j);
     if (b.result != kGoOn) return b;
     // A hook that brought the counters down or raised an interrupt line:
     // this step still runs in the lean loop, the next one in the general loop.
-    if (!loop_resume<Sched, Lean>(L)) {
+    if (!loop_resume<Sched, Lean>(L, false)) {
         L.switch_loop = true;
         L.classes |= kOpAny;
     }
@@ -657,15 +760,15 @@ __attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_
     // after_step has work for the classes, WAI and the first target; the
     // lean loop's other first steps only needed the history.
     if ((cls & ~kOpAny) != 0 || c.waiting || (L.j == 0 && r.first_target)) {
-        loop_pause<Sched, Lean>(L);
+        loop_pause<Sched, Lean>(L, false);
         const AfterStep after = after_step(r, a, op, L.j);
         if (after.result != kGoOn) return after.result;
         L.j = after.j;
-        if (!loop_resume<Sched, Lean>(L)) L.switch_loop = true;
+        if (!loop_resume<Sched, Lean>(L, true)) L.switch_loop = true;
     }
     if (Lean && (L.switch_loop || c.stopped)) {
         L.j++;
-        loop_pause<Sched, Lean>(L);
+        loop_pause<Sched, Lean>(L, false);
         return kSwitchLoop;
     }
     return kGoOn;
@@ -674,7 +777,7 @@ __attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_
 template <bool Sched, bool Lean>
 __attribute__((noinline)) int loop_cap(Loop& L) {
     Run& r = *L.r;
-    loop_pause<Sched, Lean>(L);
+    loop_pause<Sched, Lean>(L, false);
     print_cap(r, static_cast<uint32_t>(r.ic->pb) << 16 | r.ic->pc, r.watch_addr);
     return finish(r, 0);
 }
@@ -694,13 +797,12 @@ int step_loop(Run& r) {
     L.j = r.j;
     L.noted = r.noted;
     L.i_mark = r.i;
-    L.steps_mark = g_counters.steps;
     L.bank = c.pb;
     // kOpAny sends every step to the slow path (the lean loop's first 8).
     L.classes = static_cast<uint8_t>(kOpCall | kOpJumpIndirect | kOpWait | kOpBank | kOpStop |
                                      (r.mode0_returns ? kOpReturn : 0) | (r.stop_at_rti ? kOpRti : 0));
     if (Lean && L.i_mark < 8) L.classes |= kOpAny;
-    if (!loop_resume<Sched, Lean>(L)) {
+    if (!loop_resume<Sched, Lean>(L, true)) {
         g_bridge_bus.apu_lazy = 0;
         return kSwitchLoop;
     }
@@ -708,27 +810,29 @@ int step_loop(Run& r) {
     // The step index lives in a register; the rest of the loop state is read
     // from the record where a step needs it.
     int64_t j = L.j;
+    int64_t n = 0; // L.n
     while (j < cap) {
         uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
-        g_counters.page[a >> 8]++;
-        g_counters.steps++;
+        if (!Lean && g_counters.page_on) g_counters.page[a >> 8]++;
+        n++;
 
-        if (__builtin_expect(cpu->master_clock >= L.event_clock, 0)) {
+        // The event, the beam and the IRQ test, at the look clock.
+        if (__builtin_expect(cpu->master_clock >= g_bridge_bus.look_clock, 0)) {
             L.j = j;
-            const int res = loop_event<Sched, Lean>(L, a);
+            L.n = n;
+            const int res = loop_look<Sched, Lean>(L, a);
             if (res != kGoOn) return res;
         }
         if (Sched) {
-            bool stop = !c.flag_i && j > 0 && irq_pending(c);
-            if (!stop) {
-                const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
-                if (Lean)
-                    stop = bridge_spin_check_rising(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
-                else
-                    stop = bridge_spin_check(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
-            }
+            const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
+            bool stop;
+            if (Lean)
+                stop = bridge_spin_check_rising(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
+            else
+                stop = bridge_spin_check(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
             if (stop) {
                 L.j = j;
+                L.n = n;
                 return loop_stop<Sched, Lean>(L, a);
             }
         }
@@ -740,8 +844,10 @@ int step_loop(Run& r) {
         // searches it.
         if (diag || __builtin_expect(g_interp_hooks.low_byte_used[a & 0xFF] != 0, 0)) {
             L.j = j;
+            L.n = n;
             const BeforeStep b = loop_before<Sched, Lean>(L, a);
             if (b.result != kGoOn) return b.result;
+            n = L.n;
             a = b.a;
             op = b.op;
             d_before = b.d_before;
@@ -759,6 +865,9 @@ int step_loop(Run& r) {
             if (!pre_op && __builtin_expect(gates == 0, 1)) {
                 op = bridge_fetch8_inline(cpu, fetch);
                 cycles = BridgeCpu::step_prefetched(&c, op, fetch);
+                // This loop counts the instruction in the process-wide totals itself.
+                g_interp_process.total_steps++;
+                g_interp_process.total_cycles += static_cast<uint64_t>(cycles);
             } else {
                 // A stopped or waiting CPU: interp_step decides. A step that
                 // accesses the bus is an instruction (nothing in a run raises
@@ -784,10 +893,13 @@ int step_loop(Run& r) {
             std::fprintf(stderr, "[interp_d] f=%d pc=$%06X op=$%02X D=$%04X->$%04X S=$%04X->$%04X\n",
                          static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
 
-        if (__builtin_expect(L.catchup & (kCatchConsole | kCatchCoprocessor), 0)) {
-            // The beam is left behind while it only moves along its line.
+        if (__builtin_expect(L.catchup & (kCatchConsole | kCatchCoprocessor | kCatchIrqWatch), 0)) {
+            // The beam is left behind while it only moves along.
             if ((L.catchup & kCatchConsole) && now >= g_bridge_bus.beam_horizon) beam_catch_up(now);
             if (L.catchup & kCatchCoprocessor) g_bus_links.run_coprocessor(now);
+            // An IRQ the next step must take: its test is made at the look.
+            if (Sched && (L.catchup & kCatchIrqWatch) && !c.flag_i && irq_pending_line())
+                g_bridge_bus.look_clock = 0;
         }
         if (!Lean && (L.catchup & kCatchApu)) g_bridge_bus.apu_pending_clocks += clocks;
         if (Sched) {
@@ -801,13 +913,16 @@ int step_loop(Run& r) {
         const uint8_t cls = static_cast<uint8_t>(kOpClass.v[op] & L.classes);
         if (__builtin_expect(cls | (Lean ? 0 : c.waiting | (want_first && j == 0)), 0)) {
             L.j = j;
+            L.n = n;
             const int res = loop_after<Sched, Lean>(L, a, op, cls);
             if (res != kGoOn) return res;
             j = L.j;
+            n = L.n;
         }
         j++;
     }
     L.j = j;
+    L.n = n;
     return loop_cap<Sched, Lean>(L);
 }
 
@@ -856,7 +971,7 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
                      cpu->s);
 
     if (r.sched) bridge_spin_reset(&g_spin);
-    r.diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace;
+    r.diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace || g_counters.page_on;
     r.j = 0;
     r.noted = g_bridge_bus.progress;
     if (r.sched) {
@@ -1135,7 +1250,10 @@ int interp_run_until_value_entry(RecompCpu* cpu, uint32_t start, uint32_t target
 uint32_t interp_bounce_count() { return g_counters.bounces; }
 uint64_t interp_step_count() { return g_counters.steps; }
 const uint64_t* interp_bank_histogram() { return g_counters.bank; }
-const uint64_t* interp_page_histogram() { return g_counters.page; }
+const uint64_t* interp_page_histogram() {
+    g_counters.page_on = true;
+    return g_counters.page;
+}
 
 void interp_bridge_reset() {
     std::memset(&g_counters, 0, sizeof g_counters);

@@ -64,7 +64,9 @@ static inline int interp_flag_index(const RecompCpu* cpu) {
 uint32_t interp_bounce_count();
 uint64_t interp_step_count();
 const uint64_t* interp_bank_histogram();  // 256 entries, steps per program bank
-const uint64_t* interp_page_histogram();  // 65536 entries, index pb << 8 | pc >> 8
+// 65536 entries, index pb << 8 | pc >> 8; counts the steps from the first
+// call on (a diagnostic's: while it counts, runs take the general step loop).
+const uint64_t* interp_page_histogram();
 
 // Spin detector of scheduler runs. Before each step the step's state (the
 // registers, pb:pc, the nine flag bytes) and the two progress counters (bridge

@@ -394,7 +394,13 @@ uint64_t console_beam_horizon(const ConsoleState* c) {
     if (c->hpos >= kClocksPerLine || c->vpos >= kLinesPerFrame || c->h_irq_enable || c->v_irq_enable ||
         c->auto_joypad_busy != 0 || (c->auto_joypad_enable && c->vpos == kVblankLine && c->hpos == 0))
         return c->clock_anchor;
-    return c->clock_anchor + (kClocksPerLine - c->hpos);
+    // With no IRQ and no auto-joypad read to watch, an advance only moves the
+    // beam, whatever its length: the same place and flags in one advance as
+    // in many. The next thing to watch is the start of the auto-joypad read
+    // at the first dot of the vblank line, when the read is enabled.
+    if (!c->auto_joypad_enable) return UINT64_MAX;
+    const uint32_t lines = (kVblankLine + kLinesPerFrame - c->vpos - 1) % kLinesPerFrame;
+    return c->clock_anchor + (kClocksPerLine - c->hpos) + static_cast<uint64_t>(lines) * kClocksPerLine;
 }
 
 // ---------------------------------------------------------------------------

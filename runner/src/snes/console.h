@@ -103,9 +103,10 @@ void console_write_status_io(uint16_t addr, uint8_t value);
 void console_advance_beam(ConsoleState* console, uint32_t clocks, bool detect_irq);
 void console_advance_chunk(ConsoleState* console, uint32_t clocks);
 void console_advance_clock(ConsoleState* console, uint64_t target);
-// The clock up to which console_advance_clock would only move the beam
-// along its current line: the line's end, or the beam's own clock while an
-// IRQ or the auto-joypad read is watched.
+// The clock up to which console_advance_clock would only move the beam:
+// the start of the auto-joypad read when it is enabled (UINT64_MAX when it
+// is not), or the beam's own clock while an IRQ or the auto-joypad read is
+// watched.
 uint64_t console_beam_horizon(const ConsoleState* console);
 
 // APU credit.

@@ -78,3 +78,25 @@ TEST_F(BridgeWordTest, WramWordsLeaveWhatTwoByteAccessesLeave) {
     EXPECT_EQ(bridge_read16(&g_cpu, 0x001FFF, 0x002000, &w), 0);
     EXPECT_EQ(bridge_write16(&g_cpu, 0x001FFF, 0x002000, 0x1234, 0), 0);
 }
+
+// A code word read at once from the cached code page leaves what two code
+// byte fetches leave, with the page cached or not and across a page's end.
+TEST_F(BridgeWordTest, CodeWordsLeaveWhatTwoByteFetchesLeave) {
+    const uint32_t lows[] = {0x7E1234, 0x7E1FFF, 0x7FFFFE, 0x000010, 0x001FFF, 0x7E3FFF};
+    for (uint32_t low : lows) {
+        const uint32_t high = (low & 0xFF0000) | ((low + 1) & 0xFFFF); // pc wraps within the bank
+        for (bool cached : {false, true}) {
+            auto prepare = [&] {
+                start();
+                if (cached) bridge_fetch8_inline(&g_cpu, low);
+                g_bridge_bus.access_acc = 0;
+            };
+            prepare();
+            const Effects word = effects(bridge_fetch16_inline(&g_cpu, low, high));
+            prepare();
+            const uint8_t lo = bridge_fetch8_inline(&g_cpu, low);
+            const uint16_t bytes = static_cast<uint16_t>(lo | bridge_fetch8_inline(&g_cpu, high) << 8);
+            expect_same(word, effects(bytes), cached ? "cached fetch" : "fetch", low);
+        }
+    }
+}
