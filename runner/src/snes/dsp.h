@@ -138,9 +138,6 @@ struct DspState {
     // zeroed record is consistent (all coefficients 0).
     uint64_t fir_key;
     alignas(16) int16_t fir_rot[8][8];
-    // Not saved: the FIR histories of the current sample's echo step, left
-    // and right, as the FIR audit is given them.
-    alignas(16) int16_t fir_audit_hist[2][8];
     // Not saved, empty between samples: the blocks decoded in the current
     // sample whose audit has not run yet (bit v for voice v), with the
     // block's address and the filter history before it.

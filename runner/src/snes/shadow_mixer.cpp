@@ -158,8 +158,95 @@ inline void remix_lanes(const DspVoiceLanes& ln, int first, float noise, float* 
     std::memcpy(part_r + first, &r, sizeof r);
 }
 
+#if SHADOW_SSE2
+
+// The contributions of four voices (the low four lanes of the 16-bit lane
+// vectors when hi is false, else the high four) to the left and the right
+// sum, as remix_lanes computes them. The four coefficients of the curve are
+// sums of small multiples of 16-bit samples, exact in single precision, so
+// they are taken in integers; so is 0.5 x 0.5 x the curve x level / 2048,
+// the curve x level / 8192 (a power of two moves no rounding), and a noise
+// voice's noise x level / 2048, 4 x noise x level / 8192.
+struct Parts4 {
+    __m128 l, r;
+};
+
+template <bool Hi>
+inline Parts4 remix4(__m128i s1, __m128i s2, __m128i s3, __m128i pos, __m128i level, __m128i vol_l,
+                     __m128i vol_r, __m128i noise_on, __m128 noise4) {
+    const __m128i zero = _mm_setzero_si128();
+    auto lo_hi = [](__m128i a, __m128i b) {
+        return Hi ? _mm_unpackhi_epi16(a, b) : _mm_unpacklo_epi16(a, b);
+    };
+    auto pair = [](int a, int b) { return _mm_set1_epi32((int)((uint32_t)(uint16_t)a | (uint32_t)b << 16)); };
+    // The curve from p0 = [i+1], p1 = [i+2], p2 = p3 = [i+3]:
+    //   2 p1, p2 - p0, 2 p0 - 5 p1 + 4 p2 - p3, -p0 + 3 p1 - 3 p2 + p3.
+    const __m128i a12 = lo_hi(s1, s2), a33 = lo_hi(s3, s3), a31 = lo_hi(s3, s1);
+    const __m128 c0 = _mm_cvtepi32_ps(_mm_madd_epi16(a12, pair(0, 2)));
+    const __m128 c1 = _mm_cvtepi32_ps(_mm_madd_epi16(a31, pair(1, -1)));
+    const __m128 c2 = _mm_cvtepi32_ps(
+        _mm_add_epi32(_mm_madd_epi16(a12, pair(2, -5)), _mm_madd_epi16(a33, pair(1, 2))));
+    const __m128 c3 = _mm_cvtepi32_ps(
+        _mm_add_epi32(_mm_madd_epi16(a12, pair(-1, 3)), _mm_madd_epi16(a33, pair(-1, -1))));
+    const __m128 t = _mm_mul_ps(_mm_cvtepi32_ps(lo_hi(pos, zero)), _mm_set1_ps(1.0f / 256.0f));
+    __m128 curve = _mm_add_ps(c0, _mm_mul_ps(c1, t));
+    curve = _mm_add_ps(curve, _mm_mul_ps(_mm_mul_ps(c2, t), t));
+    curve = _mm_add_ps(curve, _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(c3, t), t), t));
+    const __m128i level32 = lo_hi(level, zero);
+    const __m128 noisy = _mm_castsi128_ps(_mm_srai_epi32(lo_hi(noise_on, noise_on), 16));
+    const __m128 x = _mm_or_ps(_mm_and_ps(noisy, noise4), _mm_andnot_ps(noisy, curve));
+    const __m128 scaled =
+        _mm_mul_ps(x, _mm_mul_ps(_mm_cvtepi32_ps(level32), _mm_set1_ps(1.0f / 8192.0f)));
+    auto vol = [](__m128i v) {
+        return _mm_mul_ps(_mm_cvtepi32_ps(_mm_srai_epi32(Hi ? _mm_unpackhi_epi16(v, v) : _mm_unpacklo_epi16(v, v), 16)),
+                          _mm_set1_ps(1.0f / 64.0f));
+    };
+    // A silent voice contributes -0.0, which leaves every sum as it is.
+    const __m128 silent = _mm_castsi128_ps(_mm_cmpeq_epi32(level32, zero));
+    const __m128 minus_zero = _mm_set1_ps(-0.0f);
+    auto part = [&](__m128 p) { return _mm_or_ps(_mm_and_ps(silent, minus_zero), _mm_andnot_ps(silent, p)); };
+    return Parts4{part(_mm_mul_ps(scaled, vol(vol_l))), part(_mm_mul_ps(scaled, vol(vol_r)))};
+}
+
+// remix with the eight voices in two sets of four lanes; the sums are taken
+// in voice order, left and right side by side.
+inline void remix_sse2(const ShadowMixer* shadow, const DspBlock& st, const DspVoiceLanes& ln,
+                       float* left, float* right) {
+    auto load = [](const void* p) { return _mm_load_si128(static_cast<const __m128i*>(p)); };
+    const __m128i level = load(ln.level);
+    __m128 sum = _mm_setzero_ps();
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(level, _mm_setzero_si128())) != 0xFFFF) {
+        const __m128i s1 = load(ln.sample[1]), s2 = load(ln.sample[2]), s3 = load(ln.sample[3]);
+        const __m128i pos = load(ln.pos), vol_l = load(ln.vol_l), vol_r = load(ln.vol_r);
+        const __m128i noise_on = load(ln.noise_on);
+        const __m128 noise4 = _mm_set1_ps(4.0f * (float)st.noise);
+        const Parts4 a = remix4<false>(s1, s2, s3, pos, level, vol_l, vol_r, noise_on, noise4);
+        const Parts4 b = remix4<true>(s1, s2, s3, pos, level, vol_l, vol_r, noise_on, noise4);
+        // Lanes 0 and 1 of each step: left and right of one voice.
+        const __m128 a01 = _mm_unpacklo_ps(a.l, a.r), a23 = _mm_unpackhi_ps(a.l, a.r);
+        const __m128 b01 = _mm_unpacklo_ps(b.l, b.r), b23 = _mm_unpackhi_ps(b.l, b.r);
+        sum = _mm_add_ps(sum, a01);
+        sum = _mm_add_ps(sum, _mm_movehl_ps(a01, a01));
+        sum = _mm_add_ps(sum, a23);
+        sum = _mm_add_ps(sum, _mm_movehl_ps(a23, a23));
+        sum = _mm_add_ps(sum, b01);
+        sum = _mm_add_ps(sum, _mm_movehl_ps(b01, b01));
+        sum = _mm_add_ps(sum, b23);
+        sum = _mm_add_ps(sum, _mm_movehl_ps(b23, b23));
+    }
+    const float l = _mm_cvtss_f32(sum);
+    const float r = _mm_cvtss_f32(_mm_shuffle_ps(sum, sum, 0x55));
+    *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
+    *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
+}
+
+#endif
+
 inline void remix(const ShadowMixer* shadow, const DspBlock& st, const DspVoiceLanes& ln,
                   float* left, float* right) {
+#if SHADOW_SSE2
+    remix_sse2(shadow, st, ln, left, right);
+#else
     // The eight voices are computed four side by side; their contributions
     // are summed one by one in voice order, as the single-voice form does.
     // Four silent voices are skipped: their -0.0 would leave the sums as
@@ -181,6 +268,7 @@ inline void remix(const ShadowMixer* shadow, const DspBlock& st, const DspVoiceL
     }
     *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
     *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
+#endif
 }
 
 // The interpolation audit of the eight voices: for every voice with noise
@@ -256,8 +344,13 @@ inline void audit_voices(const DspVoiceLanes& ln) {
         if (m > largest) largest = m;
     }
 #endif
-    const int count = __builtin_popcount(include);
-    if (count == 0 || audio_stats_note_voice_diff_sums((uint32_t)count, squares, largest)) return;
+    if (include == 0) return;
+    // The voices counted (the bits of an 8-bit mask).
+    unsigned bits = include - ((include >> 1) & 0x55);
+    bits = (bits & 0x33) + ((bits >> 2) & 0x33);
+    const uint32_t count = (bits + (bits >> 4)) & 0x0F;
+    if (audio_stats_pend_voice_sums(count, squares, largest)) [[likely]]
+        return;
     int32_t diffs[8];
     int n = 0;
     while (include) {
@@ -265,7 +358,7 @@ inline void audit_voices(const DspVoiceLanes& ln) {
         include &= include - 1;
         diffs[n++] = d[v];
     }
-    audio_stats_note_voice_diffs(diffs, n);
+    audio_stats_note_voice_sums_slow(count, squares, largest, diffs);
 }
 
 // Window statistics over the 1024 history points. Returns false for a quiet
@@ -491,7 +584,7 @@ void audit_brr(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1, 
                const int16_t* decoded) {
 #if SHADOW_SSE2
     if (brr_block_matches<Filter>(ram, block_addr, header, p1, p2, decoded)) [[likely]] {
-        audio_stats_note_brr_same(16);
+        audio_stats_pend_brr_same(16);
         return;
     }
 #endif
@@ -513,7 +606,7 @@ void audit_brr(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1, 
         compare(i, ref_filter<Filter>(scaled[byte >> 4], P1, P2));
         compare(i + 1, ref_filter<Filter>(scaled[byte & 15], P1, P2));
     }
-    audio_stats_note_brr_same(same);
+    audio_stats_pend_brr_same(same);
 }
 
 } // namespace
@@ -564,21 +657,34 @@ void shadow_remix(const ShadowMixer* shadow, const DspState* dsp, float* left, f
     remix(shadow, dsp->st, ln, left, right);
 }
 
-bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
-                    float shadow_r, float* correlation, float* ratio) {
+namespace {
+
+[[gnu::always_inline]] inline bool measure(ShadowMixer* shadow, float int_l, float int_r,
+                                           float shadow_l, float shadow_r, float* correlation,
+                                           float* ratio) {
     // In silence a follower decays into the subnormal range and would stay
     // at its smallest value, where every step is a slow subnormal operation;
     // a level this far below anything the window statistics can tell apart
     // is taken as 0.
+    float* f = shadow->follower;
+#if SHADOW_SSE2
+    // The four followers side by side.
+    const __m128 x = _mm_and_ps(_mm_setr_ps(int_l, int_r, shadow_l, shadow_r),
+                                _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)));
+    __m128 level = _mm_loadu_ps(f);
+    level = _mm_add_ps(level, _mm_mul_ps(_mm_set1_ps(kFollowRate), _mm_sub_ps(x, level)));
+    level = _mm_and_ps(level, _mm_cmpge_ps(level, _mm_set1_ps(kFollowerFloor)));
+    _mm_storeu_ps(f, level);
+#else
     auto follow = [](float f, float x) {
         f += kFollowRate * (std::fabs(x) - f);
         return f >= kFollowerFloor ? f : 0.0f;
     };
-    float* f = shadow->follower;
     f[0] = follow(f[0], int_l);
     f[1] = follow(f[1], int_r);
     f[2] = follow(f[2], shadow_l);
     f[3] = follow(f[3], shadow_r);
+#endif
     if (++shadow->decimation < (uint32_t)kShadowDecimation) return false;
     shadow->decimation = 0;
     // Keeps the history index in bounds whatever the record holds: a fill at
@@ -592,6 +698,13 @@ bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_
     if (shadow->fill < (uint32_t)kShadowHistory) return false;
     shadow->fill = 0;
     return window_verdict(shadow, correlation, ratio);
+}
+
+} // namespace
+
+bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
+                    float shadow_r, float* correlation, float* ratio) {
+    return measure(shadow, int_l, int_r, shadow_l, shadow_r, correlation, ratio);
 }
 
 void shadow_degrade(ShadowMixer* shadow, const char* reason) {
@@ -673,10 +786,12 @@ inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
     remix(shadow, dsp->st, *ln, &sl, &sr);
     const int il = (int)sl, ir = (int)sr;
     if (left != 0 || right != 0)
-        audio_stats_note_mix_diff((double)(left - il) / 32768.0, (double)(right - ir) / 32768.0);
+        audio_stats_note_mix_diff_units(left - il, right - ir);
     audit_voices(*ln);
-    shadow_decide(shadow, (float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f,
-                  sr / 32768.0f);
+    float correlation, ratio;
+    if (measure(shadow, (float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f,
+                sr / 32768.0f, &correlation, &ratio)) [[unlikely]]
+        shadow_judge(shadow, correlation, ratio);
     if (shadow->pending[0]) [[unlikely]] {
         std::fprintf(stderr, "[audio] SNES S-DSP shadow DEGRADED: %s\n", shadow->pending);
         shadow->pending[0] = '\0';
@@ -749,7 +864,7 @@ void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t
     ref_r = fir_ref(hist_r, coef, j);
 #endif
     if (sum_l == ref_l && sum_r == ref_r) [[likely]] {
-        audio_stats_note_echo_same(2);
+        audio_stats_pend_echo_same(2);
         return;
     }
     audio_stats_note_echo_diff((double)(sum_l - ref_l) / 32768.0);

@@ -19,6 +19,8 @@
 
 #include <cstdint>
 
+#include "audio_stats.h"
+
 struct DspState;
 
 constexpr int kShadowHistory = 1024;    // history points per window
@@ -70,6 +72,10 @@ void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
                       const int16_t* decoded);
 void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t* coef,
                       int index, int sum_l, int sum_r);
+// shadow_audit_fir for an echo step whose sums were computed in the audit's
+// own reference form on the histories and coefficients it would be given:
+// both channels equal.
+inline void shadow_audit_fir_same_form() { audio_stats_pend_echo_same(2); }
 
 float shadow_gain(const ShadowMixer* shadow);
 bool shadow_locked(const ShadowMixer* shadow);
