@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "audio_stats.h"
+#include "shadow_lanes.h"
 #include "shadow_mixer.h"
 #include "state_stream.h"
 
@@ -559,7 +560,7 @@ DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output)
 DSP_INLINE void voices_scalar(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
                               int* echo_r) {
     DspBlock& st = dsp->st;
-    dsp->lanes_valid = 0;
+    dsp->shadow_ready = 0;
     int l = 0, r = 0, el = 0, er = 0;
     int out = 0;
     // Unrolled, so that every voice has its own branch sites.
@@ -698,9 +699,8 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
             st.regs[v * 16 + 8] = 0;
             st.regs[v * 16 + 9] = 0;
         }
-        dsp->lanes_valid = dsp->shadow != nullptr;
-        if (dsp->shadow)
-            _mm_store_si128(reinterpret_cast<__m128i*>(dsp->lanes.level), _mm_setzero_si128());
+        dsp->shadow_ready = dsp->shadow != nullptr;
+        dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
         *left = *right = *echo_l = *echo_r = 0;
         return;
     }
@@ -769,23 +769,26 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const __m128i vboth = lanes16(vols(0), vols(1), vols(2), vols(3), vols(4), vols(5), vols(6), vols(7));
     const __m128i vl = _mm_srai_epi16(_mm_slli_epi16(vboth, 8), 8);
     const __m128i vr = _mm_srai_epi16(vboth, 8);
-    dsp->lanes_valid = dsp->shadow != nullptr;
+    // The shadow mixer's re-mix and interpolation audit, from the values
+    // above as they stand in registers.
+    dsp->shadow_ready = dsp->shadow != nullptr;
     if (dsp->shadow) {
-        DspVoiceLanes& ln = dsp->lanes;
-        auto put = [](int16_t* to, __m128i x) { _mm_store_si128(reinterpret_cast<__m128i*>(to), x); };
+        ShadowVoiceRegs regs;
         for (int k = 0; k < 4; k++) {
-            put(ln.weight[k], w[k]);
-            put(ln.sample[k], smp[k]);
+            regs.weight[k] = w[k];
+            regs.sample[k] = smp[k];
         }
         const __m128i counter = lanes16(vo[0].counter, vo[1].counter, vo[2].counter, vo[3].counter,
                                         vo[4].counter, vo[5].counter, vo[6].counter, vo[7].counter);
-        put(ln.pos, _mm_and_si128(_mm_srli_epi16(counter, 4), _mm_set1_epi16(0xFF)));
-        put(reinterpret_cast<int16_t*>(ln.level), level);
-        put(ln.vol_l, vl);
-        put(ln.vol_r, vr);
-        put(ln.noise_on, nz);
+        regs.pos = _mm_and_si128(_mm_srli_epi16(counter, 4), _mm_set1_epi16(0xFF));
+        regs.level = level;
+        regs.vol_l = vl;
+        regs.vol_r = vr;
+        regs.noise_on = nz;
         // A voice keyed on in this sample interpolates its cleared samples: 0.
-        put(ln.interp, interp);
+        regs.interp = interp;
+        shadow_remix_regs(regs, noise, &dsp->shadow_sum[0], &dsp->shadow_sum[1]);
+        shadow_audit_regs(regs);
     }
     const __m128i pl_lo = _mm_mullo_epi16(o, vl), pl_hi = _mm_mulhi_epi16(o, vl);
     const __m128i pr_lo = _mm_mullo_epi16(o, vr), pr_hi = _mm_mulhi_epi16(o, vr);

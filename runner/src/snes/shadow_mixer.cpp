@@ -8,6 +8,7 @@
 #include "audio_stats.h"
 #include "dsp.h"
 #include "env.h"
+#include "shadow_lanes.h"
 
 // The audits check whole blocks and both FIR channels with SSE2 where the
 // target has it (every x86-64 processor); elsewhere one value at a time, as
@@ -20,6 +21,19 @@
 #endif
 
 namespace {
+
+// One value per voice, voice v in lane v, gathered from the
+// S-DSP's state: what the re-mix and the interpolation audit read.
+struct DspVoiceLanes {
+    alignas(16) int16_t weight[4][8]; // Gaussian weights of the four samples interpolated
+    alignas(16) int16_t sample[4][8]; // decoded samples [i], [i+1], [i+2], [i+3]
+    alignas(16) int16_t pos[8];       // interpolation position (counter >> 4) & $FF
+    alignas(16) uint16_t level[8];    // envelope level
+    alignas(16) int16_t vol_l[8];
+    alignas(16) int16_t vol_r[8];
+    alignas(16) int16_t noise_on[8];  // -1 when noise is on, else 0
+    alignas(16) int16_t interp[8];    // dsp_interpolate at index i and the position
+};
 
 // Process-wide state of the module (tests only).
 struct ShadowModule {
@@ -160,92 +174,38 @@ inline void remix_lanes(const DspVoiceLanes& ln, int first, float noise, float* 
 
 #if SHADOW_SSE2
 
-// The contributions of four voices (the low four lanes of the 16-bit lane
-// vectors when hi is false, else the high four) to the left and the right
-// sum, as remix_lanes computes them. The four coefficients of the curve are
-// sums of small multiples of 16-bit samples, exact in single precision, so
-// they are taken in integers; so is 0.5 x 0.5 x the curve x level / 2048,
-// the curve x level / 8192 (a power of two moves no rounding), and a noise
-// voice's noise x level / 2048, 4 x noise x level / 8192.
-struct Parts4 {
-    __m128 l, r;
-};
-
-template <bool Hi>
-inline Parts4 remix4(__m128i s1, __m128i s2, __m128i s3, __m128i pos, __m128i level, __m128i vol_l,
-                     __m128i vol_r, __m128i noise_on, __m128 noise4) {
-    const __m128i zero = _mm_setzero_si128();
-    auto lo_hi = [](__m128i a, __m128i b) {
-        return Hi ? _mm_unpackhi_epi16(a, b) : _mm_unpacklo_epi16(a, b);
-    };
-    auto pair = [](int a, int b) { return _mm_set1_epi32((int)((uint32_t)(uint16_t)a | (uint32_t)b << 16)); };
-    // The curve from p0 = [i+1], p1 = [i+2], p2 = p3 = [i+3]:
-    //   2 p1, p2 - p0, 2 p0 - 5 p1 + 4 p2 - p3, -p0 + 3 p1 - 3 p2 + p3.
-    const __m128i a12 = lo_hi(s1, s2), a33 = lo_hi(s3, s3), a31 = lo_hi(s3, s1);
-    const __m128 c0 = _mm_cvtepi32_ps(_mm_madd_epi16(a12, pair(0, 2)));
-    const __m128 c1 = _mm_cvtepi32_ps(_mm_madd_epi16(a31, pair(1, -1)));
-    const __m128 c2 = _mm_cvtepi32_ps(
-        _mm_add_epi32(_mm_madd_epi16(a12, pair(2, -5)), _mm_madd_epi16(a33, pair(1, 2))));
-    const __m128 c3 = _mm_cvtepi32_ps(
-        _mm_add_epi32(_mm_madd_epi16(a12, pair(-1, 3)), _mm_madd_epi16(a33, pair(-1, -1))));
-    const __m128 t = _mm_mul_ps(_mm_cvtepi32_ps(lo_hi(pos, zero)), _mm_set1_ps(1.0f / 256.0f));
-    __m128 curve = _mm_add_ps(c0, _mm_mul_ps(c1, t));
-    curve = _mm_add_ps(curve, _mm_mul_ps(_mm_mul_ps(c2, t), t));
-    curve = _mm_add_ps(curve, _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(c3, t), t), t));
-    const __m128i level32 = lo_hi(level, zero);
-    const __m128 noisy = _mm_castsi128_ps(_mm_srai_epi32(lo_hi(noise_on, noise_on), 16));
-    const __m128 x = _mm_or_ps(_mm_and_ps(noisy, noise4), _mm_andnot_ps(noisy, curve));
-    const __m128 scaled =
-        _mm_mul_ps(x, _mm_mul_ps(_mm_cvtepi32_ps(level32), _mm_set1_ps(1.0f / 8192.0f)));
-    auto vol = [](__m128i v) {
-        return _mm_mul_ps(_mm_cvtepi32_ps(_mm_srai_epi32(Hi ? _mm_unpackhi_epi16(v, v) : _mm_unpacklo_epi16(v, v), 16)),
-                          _mm_set1_ps(1.0f / 64.0f));
-    };
-    // A silent voice contributes -0.0, which leaves every sum as it is.
-    const __m128 silent = _mm_castsi128_ps(_mm_cmpeq_epi32(level32, zero));
-    const __m128 minus_zero = _mm_set1_ps(-0.0f);
-    auto part = [&](__m128 p) { return _mm_or_ps(_mm_and_ps(silent, minus_zero), _mm_andnot_ps(silent, p)); };
-    return Parts4{part(_mm_mul_ps(scaled, vol(vol_l))), part(_mm_mul_ps(scaled, vol(vol_r)))};
-}
-
-// remix with the eight voices in two sets of four lanes; the sums are taken
-// in voice order, left and right side by side.
-inline void remix_sse2(const ShadowMixer* shadow, const DspBlock& st, const DspVoiceLanes& ln,
-                       float* left, float* right) {
+// The lanes in registers.
+inline ShadowVoiceRegs load_regs(const DspVoiceLanes& ln) {
     auto load = [](const void* p) { return _mm_load_si128(static_cast<const __m128i*>(p)); };
-    const __m128i level = load(ln.level);
-    __m128 sum = _mm_setzero_ps();
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(level, _mm_setzero_si128())) != 0xFFFF) {
-        const __m128i s1 = load(ln.sample[1]), s2 = load(ln.sample[2]), s3 = load(ln.sample[3]);
-        const __m128i pos = load(ln.pos), vol_l = load(ln.vol_l), vol_r = load(ln.vol_r);
-        const __m128i noise_on = load(ln.noise_on);
-        const __m128 noise4 = _mm_set1_ps(4.0f * (float)st.noise);
-        const Parts4 a = remix4<false>(s1, s2, s3, pos, level, vol_l, vol_r, noise_on, noise4);
-        const Parts4 b = remix4<true>(s1, s2, s3, pos, level, vol_l, vol_r, noise_on, noise4);
-        // Lanes 0 and 1 of each step: left and right of one voice.
-        const __m128 a01 = _mm_unpacklo_ps(a.l, a.r), a23 = _mm_unpackhi_ps(a.l, a.r);
-        const __m128 b01 = _mm_unpacklo_ps(b.l, b.r), b23 = _mm_unpackhi_ps(b.l, b.r);
-        sum = _mm_add_ps(sum, a01);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(a01, a01));
-        sum = _mm_add_ps(sum, a23);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(a23, a23));
-        sum = _mm_add_ps(sum, b01);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(b01, b01));
-        sum = _mm_add_ps(sum, b23);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(b23, b23));
+    ShadowVoiceRegs v;
+    for (int k = 0; k < 4; k++) {
+        v.weight[k] = load(ln.weight[k]);
+        v.sample[k] = load(ln.sample[k]);
     }
-    const float l = _mm_cvtss_f32(sum);
-    const float r = _mm_cvtss_f32(_mm_shuffle_ps(sum, sum, 0x55));
-    *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
-    *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
+    v.pos = load(ln.pos);
+    v.level = load(ln.level);
+    v.vol_l = load(ln.vol_l);
+    v.vol_r = load(ln.vol_r);
+    v.noise_on = load(ln.noise_on);
+    v.interp = load(ln.interp);
+    return v;
 }
 
 #endif
 
+// The dry sums with master volume and gain.
+inline void scale_sums(const ShadowMixer* shadow, const DspBlock& st, float l, float r, float* left,
+                       float* right) {
+    *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
+    *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
+}
+
 inline void remix(const ShadowMixer* shadow, const DspBlock& st, const DspVoiceLanes& ln,
                   float* left, float* right) {
 #if SHADOW_SSE2
-    remix_sse2(shadow, st, ln, left, right);
+    float l, r;
+    shadow_remix_regs(load_regs(ln), st.noise, &l, &r);
+    scale_sums(shadow, st, l, r, left, right);
 #else
     // The eight voices are computed four side by side; their contributions
     // are summed one by one in voice order, as the single-voice form does.
@@ -266,8 +226,7 @@ inline void remix(const ShadowMixer* shadow, const DspBlock& st, const DspVoiceL
             r += part_r[v];
         }
     }
-    *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
-    *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
+    scale_sums(shadow, st, l, r, left, right);
 #endif
 }
 
@@ -275,62 +234,13 @@ inline void remix(const ShadowMixer* shadow, const DspBlock& st, const DspVoiceL
 // off and a level that is not 0, in voice order, the S-DSP's value minus the
 // reference interpolation is noted.
 inline void audit_voices(const DspVoiceLanes& ln) {
-    alignas(16) int32_t d[8];
+#if SHADOW_SSE2
+    shadow_audit_regs(load_regs(ln));
+#else
+    int32_t d[8];
     unsigned include = 0;
     uint64_t squares = 0;
     uint32_t largest = 0;
-#if SHADOW_SSE2
-    auto load = [](const void* p) { return _mm_load_si128(static_cast<const __m128i*>(p)); };
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i silent = _mm_cmpeq_epi16(load(ln.level), zero);
-    const __m128i skip = _mm_or_si128(silent, load(ln.noise_on));
-    include = ~(unsigned)_mm_movemask_epi8(_mm_packs_epi16(skip, zero)) & 0xFF;
-    if (include == 0) return;
-    // (w x s) >> 11 truncated to 16 bits: bits 11-26 of the 32-bit product.
-    auto term = [](__m128i w, __m128i x) {
-        return _mm_or_si128(_mm_srli_epi16(_mm_mullo_epi16(w, x), 11),
-                            _mm_slli_epi16(_mm_mulhi_epi16(w, x), 5));
-    };
-    __m128i ref = _mm_add_epi16(_mm_add_epi16(term(load(ln.weight[0]), load(ln.sample[0])),
-                                              term(load(ln.weight[1]), load(ln.sample[1]))),
-                                term(load(ln.weight[2]), load(ln.sample[2])));
-    // The fourth term (at most 370 x 32768 >> 11 in size) with the clamp.
-    ref = _mm_and_si128(_mm_adds_epi16(ref, term(load(ln.weight[3]), load(ln.sample[3]))),
-                        _mm_set1_epi16(-2));
-    const __m128i value = load(ln.interp);
-    auto widen = [](__m128i x, bool hi) {
-        return _mm_srai_epi32(hi ? _mm_unpackhi_epi16(x, x) : _mm_unpacklo_epi16(x, x), 16);
-    };
-    // The differences, 0 for the voices left out (they change neither the
-    // sum of the squares nor the largest magnitude).
-    const __m128i d_lo = _mm_andnot_si128(widen(skip, false),
-                                          _mm_sub_epi32(widen(value, false), widen(ref, false)));
-    const __m128i d_hi = _mm_andnot_si128(widen(skip, true),
-                                          _mm_sub_epi32(widen(value, true), widen(ref, true)));
-    _mm_store_si128(reinterpret_cast<__m128i*>(d), d_lo);
-    _mm_store_si128(reinterpret_cast<__m128i*>(d + 4), d_hi);
-    auto magnitude = [](__m128i x) {
-        const __m128i sign = _mm_srai_epi32(x, 31);
-        return _mm_sub_epi32(_mm_xor_si128(x, sign), sign);
-    };
-    const __m128i m_lo = magnitude(d_lo), m_hi = magnitude(d_hi);
-    // Squares of the even and the odd lanes as 64-bit sums.
-    auto squares2 = [](__m128i m) {
-        const __m128i odd = _mm_srli_epi64(m, 32);
-        return _mm_add_epi64(_mm_mul_epu32(m, m), _mm_mul_epu32(odd, odd));
-    };
-    const __m128i sq = _mm_add_epi64(squares2(m_lo), squares2(m_hi));
-    squares = (uint64_t)_mm_cvtsi128_si64(_mm_add_epi64(sq, _mm_unpackhi_epi64(sq, sq)));
-    // The largest magnitude (all below 2^31, so a signed compare serves).
-    auto larger = [](__m128i a, __m128i b) {
-        const __m128i gt = _mm_cmpgt_epi32(a, b);
-        return _mm_or_si128(_mm_and_si128(gt, a), _mm_andnot_si128(gt, b));
-    };
-    __m128i big = larger(m_lo, m_hi);
-    big = larger(big, _mm_shuffle_epi32(big, 0x4E));
-    big = larger(big, _mm_shuffle_epi32(big, 0xB1));
-    largest = (uint32_t)_mm_cvtsi128_si32(big);
-#else
     for (int v = 0; v < 8; v++) {
         if (ln.noise_on[v] || ln.level[v] == 0) continue;
         include |= 1u << v;
@@ -343,22 +253,15 @@ inline void audit_voices(const DspVoiceLanes& ln) {
         squares += (uint64_t)m * m;
         if (m > largest) largest = m;
     }
-#endif
     if (include == 0) return;
-    // The voices counted (the bits of an 8-bit mask).
-    unsigned bits = include - ((include >> 1) & 0x55);
-    bits = (bits & 0x33) + ((bits >> 2) & 0x33);
-    const uint32_t count = (bits + (bits >> 4)) & 0x0F;
-    if (audio_stats_pend_voice_sums(count, squares, largest)) [[likely]]
-        return;
+    const uint32_t count = (uint32_t)__builtin_popcount(include);
+    if (audio_stats_pend_voice_sums(count, squares, largest)) return;
     int32_t diffs[8];
     int n = 0;
-    while (include) {
-        const int v = __builtin_ctz(include);
-        include &= include - 1;
-        diffs[n++] = d[v];
-    }
+    for (int v = 0; v < 8; v++)
+        if (include >> v & 1) diffs[n++] = d[v];
     audio_stats_note_voice_sums_slow(count, squares, largest, diffs);
+#endif
 }
 
 // Window statistics over the 1024 history points. Returns false for a quiet
@@ -775,19 +678,19 @@ inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
                 int* out_right, const int32_t* interp) {
     *out_left = left;
     *out_right = right;
-    // The voice step's own lanes when it left them for this sample.
-    DspVoiceLanes gathered;
-    const DspVoiceLanes* ln = &dsp->lanes;
-    if (!(interp && dsp->lanes_valid)) {
-        gather_lanes(dsp, interp, &gathered);
-        ln = &gathered;
-    }
     float sl, sr;
-    remix(shadow, dsp->st, *ln, &sl, &sr);
+    if (interp && dsp->shadow_ready) [[likely]] {
+        // The voice step's own dry sums; it has run the audit too.
+        scale_sums(shadow, dsp->st, dsp->shadow_sum[0], dsp->shadow_sum[1], &sl, &sr);
+    } else {
+        DspVoiceLanes ln;
+        gather_lanes(dsp, interp, &ln);
+        remix(shadow, dsp->st, ln, &sl, &sr);
+        audit_voices(ln);
+    }
     const int il = (int)sl, ir = (int)sr;
     if (left != 0 || right != 0)
         audio_stats_note_mix_diff_units(left - il, right - ir);
-    audit_voices(*ln);
     float correlation, ratio;
     if (measure(shadow, (float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f,
                 sr / 32768.0f, &correlation, &ratio)) [[unlikely]]
