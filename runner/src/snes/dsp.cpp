@@ -1132,7 +1132,14 @@ void dsp_step(DspState* dsp) {
     if (dsp->audit_pending) run_brr_audits(dsp);
     left = clamp16((left * st.mvol_l) >> 7);
     right = clamp16((right * st.mvol_r) >> 7);
-    if (dsp->shadow) shadow_mix_sampled(dsp->shadow, dsp, left, right, dsp->interp, &left, &right);
+#if DSP_SSE2
+    if (dsp->shadow_ready) [[likely]]
+        shadow_mix_ready(dsp->shadow, st, dsp->shadow_sum[0], dsp->shadow_sum[1], left, right, &left,
+                         &right);
+    else
+#endif
+    if (dsp->shadow)
+        shadow_mix_sampled(dsp->shadow, dsp, left, right, dsp->interp, &left, &right);
     const FirResult fir_result = echo_step(dsp, &left, &right, echo_l, echo_r);
     if (st.mute) left = right = 0;
     noise_step(st);

@@ -41,8 +41,6 @@ struct ShadowModule {
 };
 ShadowModule g_shadow_module;
 
-constexpr float kFollowRate = 0.0075f;
-constexpr float kFollowerFloor = 1e-30f;
 constexpr double kQuietLevel = 0.002;
 constexpr int kMaxLag = 56;                             // history points
 constexpr int kLagPoints = kShadowHistory - kMaxLag;    // 968 points per lag
@@ -562,6 +560,8 @@ void shadow_remix(const ShadowMixer* shadow, const DspState* dsp, float* left, f
 
 namespace {
 
+bool history_point(ShadowMixer* shadow, float* correlation, float* ratio);
+
 [[gnu::always_inline]] inline bool measure(ShadowMixer* shadow, float int_l, float int_r,
                                            float shadow_l, float shadow_r, float* correlation,
                                            float* ratio) {
@@ -575,13 +575,13 @@ namespace {
     const __m128 x = _mm_and_ps(_mm_setr_ps(int_l, int_r, shadow_l, shadow_r),
                                 _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)));
     __m128 level = _mm_loadu_ps(f);
-    level = _mm_add_ps(level, _mm_mul_ps(_mm_set1_ps(kFollowRate), _mm_sub_ps(x, level)));
-    level = _mm_and_ps(level, _mm_cmpge_ps(level, _mm_set1_ps(kFollowerFloor)));
+    level = _mm_add_ps(level, _mm_mul_ps(_mm_set1_ps(kShadowFollowRate), _mm_sub_ps(x, level)));
+    level = _mm_and_ps(level, _mm_cmpge_ps(level, _mm_set1_ps(kShadowFollowerFloor)));
     _mm_storeu_ps(f, level);
 #else
     auto follow = [](float f, float x) {
-        f += kFollowRate * (std::fabs(x) - f);
-        return f >= kFollowerFloor ? f : 0.0f;
+        f += kShadowFollowRate * (std::fabs(x) - f);
+        return f >= kShadowFollowerFloor ? f : 0.0f;
     };
     f[0] = follow(f[0], int_l);
     f[1] = follow(f[1], int_r);
@@ -589,7 +589,33 @@ namespace {
     f[3] = follow(f[3], shadow_r);
 #endif
     if (++shadow->decimation < (uint32_t)kShadowDecimation) return false;
+    return history_point(shadow, correlation, ratio);
+}
+
+} // namespace
+
+bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
+                    float shadow_r, float* correlation, float* ratio) {
+    return measure(shadow, int_l, int_r, shadow_l, shadow_r, correlation, ratio);
+}
+
+void shadow_history_point(ShadowMixer* shadow) {
+    float correlation, ratio;
+    if (history_point(shadow, &correlation, &ratio)) shadow_judge(shadow, correlation, ratio);
+}
+
+void shadow_print_pending(ShadowMixer* shadow) {
+    std::fprintf(stderr, "[audio] SNES S-DSP shadow DEGRADED: %s\n", shadow->pending);
+    shadow->pending[0] = '\0';
+}
+
+namespace {
+
+// A history point: the followers are stored; true at the end of a window
+// with audio, with its verdict.
+bool history_point(ShadowMixer* shadow, float* correlation, float* ratio) {
     shadow->decimation = 0;
+    const float* f = shadow->follower;
     // Keeps the history index in bounds whatever the record holds: a fill at
     // or past the window's end starts the window again.
     if (shadow->fill >= (uint32_t)kShadowHistory) shadow->fill = 0;
@@ -604,11 +630,6 @@ namespace {
 }
 
 } // namespace
-
-bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
-                    float shadow_r, float* correlation, float* ratio) {
-    return measure(shadow, int_l, int_r, shadow_l, shadow_r, correlation, ratio);
-}
 
 void shadow_degrade(ShadowMixer* shadow, const char* reason) {
     shadow->locked = 0;
@@ -695,10 +716,8 @@ inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
     if (measure(shadow, (float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f,
                 sr / 32768.0f, &correlation, &ratio)) [[unlikely]]
         shadow_judge(shadow, correlation, ratio);
-    if (shadow->pending[0]) [[unlikely]] {
-        std::fprintf(stderr, "[audio] SNES S-DSP shadow DEGRADED: %s\n", shadow->pending);
-        shadow->pending[0] = '\0';
-    }
+    if (shadow->pending[0]) [[unlikely]]
+        shadow_print_pending(shadow);
     if (shadow->armed && shadow->locked) {
         *out_left = clamp16(il);
         *out_right = clamp16(ir);

@@ -26,6 +26,8 @@ struct DspState;
 constexpr int kShadowHistory = 1024;    // history points per window
 constexpr int kShadowDecimation = 64;   // samples per history point
 constexpr int kShadowMessageChars = 160;
+constexpr float kShadowFollowRate = 0.0075f;  // level follower step
+constexpr float kShadowFollowerFloor = 1e-30f; // a follower below is taken as 0
 
 // Fields in their fixed order; not part of save states.
 struct ShadowMixer {
@@ -102,6 +104,12 @@ void shadow_judge(ShadowMixer* shadow, float correlation, float ratio);
 // Gives the output back to the integer mix and doubles the lock threshold
 // (at most 16); the reason becomes the pending message.
 void shadow_degrade(ShadowMixer* shadow, const char* reason);
+
+// The rare parts of shadow_mix: a history point (every 64th sample: the
+// followers stored; at a window's end its verdict judged), and the printing
+// of a pending degrade message.
+void shadow_history_point(ShadowMixer* shadow);
+void shadow_print_pending(ShadowMixer* shadow);
 
 // Tests: while set, shadow_create fails as if memory were exhausted.
 void shadow_fail_alloc_for_tests(bool fail);

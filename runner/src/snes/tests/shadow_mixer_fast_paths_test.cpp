@@ -217,4 +217,83 @@ TEST(ShadowFastPaths, EchoStepFirMatchesTheScalarReference) {
     audio_stats_reset_for_tests();
 }
 
+// The dry sums one voice at a time, as first written, from the voices as a
+// sample step leaves them and the noise value the step used.
+void reference_dry_sums(const DspBlock& st, int noise, float* left, float* right) {
+    float l = 0.0f, r = 0.0f;
+    for (const DspVoice& vo : st.voice) {
+        if (vo.level == 0) continue;
+        float x;
+        if (vo.noise_on) {
+            x = (float)noise;
+        } else {
+            const int16_t* d = vo.samples + (vo.counter >> 12);
+            const float t = (float)((vo.counter >> 4) & 0xFF) / 256.0f;
+            x = 0.5f * shadow_catmull_rom(d[1], d[2], d[3], d[3], t);
+        }
+        x = x * ((float)vo.level / 2048.0f);
+        l += x * ((float)vo.vol_l / 64.0f);
+        r += x * ((float)vo.vol_r / 64.0f);
+    }
+    *left = l;
+    *right = r;
+}
+
+// The dry sums the side-by-side voice step hands the shadow mixer, through
+// key-ons, key-offs, noise, volume and envelope changes, against the
+// one-voice form.
+TEST(ShadowFastPaths, VoiceStepDrySumsMatchTheOneVoiceForm) {
+    std::vector<uint8_t> ram(65536, 0);
+    Rng rng{5150u};
+    for (int i = 0x1000; i < 0x3000; i++) ram[i] = (uint8_t)rng.next();
+    for (int s = 0; s < 8; s++) {
+        const uint16_t start = (uint16_t)(0x1000 + 0x200 * s);
+        for (int k = 0; k < 4; k += 2) {
+            ram[0x0200 + 4 * s + k] = (uint8_t)start;
+            ram[0x0200 + 4 * s + k + 1] = (uint8_t)(start >> 8);
+        }
+    }
+    DspState* dsp = dsp_create(ram.data());
+    ASSERT_NE(dsp, nullptr);
+    ASSERT_NE(dsp->shadow, nullptr);
+    dsp_reset(dsp);
+    auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+    w(0x5D, 0x02);
+    for (int v = 0; v < 8; v++) {
+        w(v << 4 | 0, rng.next() & 0xFF);
+        w(v << 4 | 1, rng.next() & 0xFF);
+        w(v << 4 | 2, rng.next() & 0xFF);
+        w(v << 4 | 3, rng.range(0, 0x3F));
+        w(v << 4 | 4, v);
+        w(v << 4 | 5, 0x8F);
+        w(v << 4 | 6, 0xE0);
+    }
+    w(0x6C, 0x1C);
+    w(0x4C, 0xFF);
+    int compared = 0;
+    for (int step = 0; step < 40000; step++) {
+        if (step % 89 == 0) {
+            const int what = rng.range(0, 5);
+            if (what == 0) w(0x4C, rng.next() & 0xFF);
+            else if (what == 1) w(0x5C, rng.next() & rng.next() & 0xFF);
+            else if (what == 2) w(0x3D, rng.next() & rng.next() & 0xFF);
+            else if (what == 3) w(rng.range(0, 7) << 4 | rng.range(0, 1), rng.next() & 0xFF);
+            else if (what == 4) w(rng.range(0, 7) << 4 | 7, rng.next() & 0xFF);
+            else w(0x6C, 0x10 | (rng.next() & 0x0F));
+        }
+        const int noise = dsp->st.noise;
+        dsp_step(dsp);
+        if (!dsp->shadow_ready) continue;
+        float l, r;
+        reference_dry_sums(dsp->st, noise, &l, &r);
+        ASSERT_EQ(0, std::memcmp(&l, &dsp->shadow_sum[0], sizeof l)) << step << ": " << l;
+        ASSERT_EQ(0, std::memcmp(&r, &dsp->shadow_sum[1], sizeof r)) << step << ": " << r;
+        compared++;
+        if (dsp_output_available(dsp) > 4096) dsp_output_consume(dsp, 4096);
+    }
+    EXPECT_GT(compared, 30000);
+    dsp_free(dsp);
+    audio_stats_reset_for_tests();
+}
+
 } // namespace
