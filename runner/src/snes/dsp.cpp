@@ -385,8 +385,8 @@ DSP_INLINE void defer_brr_audit(DspState* dsp, int v, uint16_t block, int p1, in
 // samples, or at the end of the voices).
 DSP_INLINE void run_brr_audit(DspState* dsp, int v) {
     dsp->audit_pending &= (uint8_t)~(1u << v);
-    shadow_audit_brr(dsp->ram, dsp->audit_block[v], dsp->audit_p1[v], dsp->audit_p2[v],
-                     dsp->st.voice[v].samples + 3);
+    shadow_audit_brr_scaled(dsp->ram, dsp->audit_block[v], dsp->audit_p1[v], dsp->audit_p2[v],
+                            dsp->st.voice[v].samples + 3, dsp->audit_nibbles[v]);
 }
 
 __attribute__((noinline)) void decode_brr(DspState* dsp, int v) {
@@ -413,7 +413,8 @@ __attribute__((noinline)) void decode_brr(DspState* dsp, int v) {
     const int p1_before = vo.hist1, p2_before = vo.hist2;
     int p1 = p1_before, p2 = p2_before;
     int16_t* out = vo.samples + 3;
-    alignas(16) int16_t n[16];
+    // Kept for the block's audit, which takes the nibbles from here.
+    int16_t* n = dsp->audit_nibbles[v];
     scale_nibbles(ram, (uint16_t)(block + 1), header >> 4, n);
     switch ((header >> 2) & 3) {
     case 0: filter_block<0>(n, out, p1, p2); break;

@@ -132,6 +132,8 @@ struct DspState {
     uint16_t audit_block[8];
     int16_t audit_p1[8];
     int16_t audit_p2[8];
+    // Not saved: the scaled nibbles of those blocks, as the decoder took them.
+    alignas(16) int16_t audit_nibbles[8][16];
     // Not saved, valid within one dsp_step after the voices when
     // shadow_ready is 1 (the voices were computed side by side and a shadow
     // mixer exists): the shadow mixer's dry sums of the eight voices, left

@@ -424,31 +424,39 @@ inline __m128i ref_filter8(__m128i n, __m128i P1, __m128i q) {
 // the S-DSP's samples have (the audit then goes sample by sample).
 template <int Filter>
 inline bool brr_block_matches(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1,
-                              int p2, const int16_t* decoded) {
+                              int p2, const int16_t* decoded, const int16_t* nibbles) {
     if (p1 < -16384 || p1 > 16383 || p2 < -16384 || p2 > 16383) return false;
     const __m128i d0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded));
     const __m128i d1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded + 8));
     auto in_15_bits = [](__m128i d) { return _mm_cmpeq_epi16(_mm_srai_epi16(_mm_slli_epi16(d, 1), 1), d); };
     if (_mm_movemask_epi8(_mm_and_si128(in_15_bits(d0), in_15_bits(d1))) != 0xFFFF) return false;
-    uint8_t bytes[8];
-    if (block_addr <= 0xFFF6) [[likely]] {
-        std::memcpy(bytes, ram + block_addr + 1, sizeof bytes);
+    __m128i n16[2];
+    if (nibbles) {
+        // The decoder's own scaled nibbles of this block.
+        n16[0] = _mm_load_si128(reinterpret_cast<const __m128i*>(nibbles));
+        n16[1] = _mm_load_si128(reinterpret_cast<const __m128i*>(nibbles + 8));
     } else {
-        for (int k = 0; k < 8; k++) bytes[k] = ram[(block_addr + 1 + k) & 0xFFFF];
-    }
-    // Nibbles, high one first, sign-extended; then scaled by the shift.
-    const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
-    const __m128i twice = _mm_unpacklo_epi8(b, b);
-    const __m128i hi = _mm_srai_epi16(twice, 12);
-    const __m128i lo = _mm_srai_epi16(_mm_slli_epi16(twice, 4), 12);
-    __m128i n16[2] = {_mm_unpacklo_epi16(hi, lo), _mm_unpackhi_epi16(hi, lo)};
-    const int shift = header >> 4;
+        uint8_t bytes[8];
+        if (block_addr <= 0xFFF6) [[likely]] {
+            std::memcpy(bytes, ram + block_addr + 1, sizeof bytes);
+        } else {
+            for (int k = 0; k < 8; k++) bytes[k] = ram[(block_addr + 1 + k) & 0xFFFF];
+        }
+        // Nibbles, high one first, sign-extended; then scaled by the shift.
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i twice = _mm_unpacklo_epi8(b, b);
+        const __m128i hi = _mm_srai_epi16(twice, 12);
+        const __m128i lo = _mm_srai_epi16(_mm_slli_epi16(twice, 4), 12);
+        n16[0] = _mm_unpacklo_epi16(hi, lo);
+        n16[1] = _mm_unpackhi_epi16(hi, lo);
+        const int shift = header >> 4;
 #pragma GCC unroll 2
-    for (__m128i& n : n16) {
-        if (shift <= 12)
-            n = _mm_srai_epi16(_mm_sll_epi16(n, _mm_cvtsi32_si128(shift)), 1);
-        else
-            n = _mm_and_si128(_mm_srai_epi16(n, 15), _mm_set1_epi16(-2048));
+        for (__m128i& n : n16) {
+            if (shift <= 12)
+                n = _mm_srai_epi16(_mm_sll_epi16(n, _mm_cvtsi32_si128(shift)), 1);
+            else
+                n = _mm_and_si128(_mm_srai_epi16(n, 15), _mm_set1_epi16(-2048));
+        }
     }
     // Per sample the previous value and the one before, from p1 and p2 for
     // the first two: P1 = 2 x the previous, q = the one before.
@@ -482,12 +490,14 @@ FirRotations g_fir_rotations;
 
 template <int Filter>
 void audit_brr(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1, int p2,
-               const int16_t* decoded) {
+               const int16_t* decoded, const int16_t* nibbles) {
 #if SHADOW_SSE2
-    if (brr_block_matches<Filter>(ram, block_addr, header, p1, p2, decoded)) [[likely]] {
+    if (brr_block_matches<Filter>(ram, block_addr, header, p1, p2, decoded, nibbles)) [[likely]] {
         audio_stats_pend_brr_same(16);
         return;
     }
+#else
+    (void)nibbles;
 #endif
     const int16_t* scaled = kRefNibbles.n[header >> 4];
     int P1 = 2 * p1, P2 = 2 * p2;
@@ -736,15 +746,29 @@ void shadow_mix_sampled(ShadowMixer* shadow, const DspState* dsp, int left, int 
     mix(shadow, dsp, left, right, out_left, out_right, interp);
 }
 
-void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
-                      const int16_t* decoded) {
+namespace {
+
+void audit_brr_block(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
+                     const int16_t* decoded, const int16_t* nibbles) {
     const uint8_t header = ram[block_addr];
     switch (header & 0x0C) {
-    case 0x00: audit_brr<0x00>(ram, block_addr, header, p1, p2, decoded); break;
-    case 0x04: audit_brr<0x04>(ram, block_addr, header, p1, p2, decoded); break;
-    case 0x08: audit_brr<0x08>(ram, block_addr, header, p1, p2, decoded); break;
-    default: audit_brr<0x0C>(ram, block_addr, header, p1, p2, decoded); break;
+    case 0x00: audit_brr<0x00>(ram, block_addr, header, p1, p2, decoded, nibbles); break;
+    case 0x04: audit_brr<0x04>(ram, block_addr, header, p1, p2, decoded, nibbles); break;
+    case 0x08: audit_brr<0x08>(ram, block_addr, header, p1, p2, decoded, nibbles); break;
+    default: audit_brr<0x0C>(ram, block_addr, header, p1, p2, decoded, nibbles); break;
     }
+}
+
+} // namespace
+
+void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
+                      const int16_t* decoded) {
+    audit_brr_block(ram, block_addr, p1, p2, decoded, nullptr);
+}
+
+void shadow_audit_brr_scaled(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
+                             const int16_t* decoded, const int16_t* nibbles) {
+    audit_brr_block(ram, block_addr, p1, p2, decoded, nibbles);
 }
 
 void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t* coef,

@@ -72,6 +72,11 @@ void shadow_mix_sampled(ShadowMixer* shadow, const DspState* dsp, int left, int 
 // samples) and every echo FIR result.
 void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
                       const int16_t* decoded);
+// shadow_audit_brr given the block's sixteen scaled nibbles as the decoder
+// made them from its bytes (nibble << shift >> 1, or -2048 and 0 above
+// shift 12; 16-byte aligned), which the reference decoder's are.
+void shadow_audit_brr_scaled(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
+                             const int16_t* decoded, const int16_t* nibbles);
 void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t* coef,
                       int index, int sum_l, int sum_r);
 // shadow_audit_fir for an echo step whose sums were computed in the audit's

@@ -296,4 +296,49 @@ TEST(ShadowFastPaths, VoiceStepDrySumsMatchTheOneVoiceForm) {
     audio_stats_reset_for_tests();
 }
 
+// The BRR audit given the decoder's scaled nibbles against the audit that
+// takes them from the block's bytes, over random blocks of every filter and
+// shift, with decoded values now and then off.
+TEST(ShadowFastPaths, BrrAuditWithTheDecodersNibblesMatchesTheBytes) {
+    std::vector<uint8_t> ram(65536, 0);
+    Rng rng{8086u};
+    for (uint8_t& b : ram) b = (uint8_t)rng.next();
+    DspState* dsp = dsp_create(ram.data());
+    ASSERT_NE(dsp, nullptr);
+    dsp_reset(dsp);
+    struct Case {
+        uint16_t addr;
+        int p1, p2;
+        int16_t decoded[16];
+        alignas(16) int16_t nibbles[16];
+    };
+    std::vector<Case> cases(3000);
+    for (Case& c : cases) {
+        DspVoice& vo = dsp->st.voice[0];
+        c.addr = (uint16_t)(rng.next() % 0xFFF0);
+        vo.brr_addr = c.addr;
+        vo.end_loop = 0;
+        c.p1 = rng.range(-16384, 16383);
+        c.p2 = rng.range(-16384, 16383);
+        vo.hist1 = (int16_t)c.p1;
+        vo.hist2 = (int16_t)c.p2;
+        dsp_decode_brr_block(dsp, 0);
+        dsp->audit_pending = 0;
+        std::memcpy(c.decoded, vo.samples + 3, sizeof c.decoded);
+        std::memcpy(c.nibbles, dsp->audit_nibbles[0], sizeof c.nibbles);
+        if (rng.next() % 8 == 0) c.decoded[rng.range(0, 15)] ^= 2;
+    }
+    dsp_free(dsp);
+    audio_stats_reset_for_tests();
+    for (const Case& c : cases) shadow_audit_brr_scaled(ram.data(), c.addr, c.p1, c.p2, c.decoded, c.nibbles);
+    const AudioStatsBlock fast = stats();
+    audio_stats_reset_for_tests();
+    for (const Case& c : cases) shadow_audit_brr(ram.data(), c.addr, c.p1, c.p2, c.decoded);
+    const AudioStatsBlock ref = stats();
+    EXPECT_EQ(ref.brr_count, 3000u * 16);
+    EXPECT_GT(ref.brr_sq_sum, 0.0);
+    EXPECT_EQ(0, std::memcmp(&fast, &ref, sizeof fast));
+    audio_stats_reset_for_tests();
+}
+
 } // namespace
