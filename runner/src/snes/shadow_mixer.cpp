@@ -710,8 +710,9 @@ inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
     *out_left = left;
     *out_right = right;
     float sl, sr;
-    if (interp && dsp->shadow_ready) [[likely]] {
-        // The voice step's own dry sums; it has run the audit too.
+    if (interp && dsp->shadow_ready) {
+        // The side-by-side voice step's own dry sums; it has run the audit
+        // too.
         scale_sums(shadow, dsp->st, dsp->shadow_sum[0], dsp->shadow_sum[1], &sl, &sr);
     } else {
         DspVoiceLanes ln;

@@ -61,9 +61,11 @@ void shadow_reset(ShadowMixer* shadow);
 // to use (the integer pair, or the shadow pair when armed and locked).
 void shadow_mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, int* out_left,
                 int* out_right);
-// shadow_mix as dsp_step calls it: interp[v] holds, for every voice with noise
-// off and a level that is not 0, the value dsp_interpolate gives for it at its
-// current sample index and position (the S-DSP's own result of this sample).
+// shadow_mix as dsp_step calls it when its voices were computed one at a
+// time: interp[v] holds, for every voice with noise off and a level that is
+// not 0, the value dsp_interpolate gives for it at its current sample index
+// and position (the S-DSP's own result of this sample). After the side-by-side
+// voice step, dsp_step calls shadow_mix_ready (shadow_lanes.h) instead.
 void shadow_mix_sampled(ShadowMixer* shadow, const DspState* dsp, int left, int right,
                         const int32_t* interp, int* out_left, int* out_right);
 
