@@ -13,6 +13,7 @@
 
 #include "audio_stats.h"
 #include "dsp.h"
+#include "shadow_lanes.h"
 #include "shadow_mixer.h"
 
 namespace {
@@ -243,6 +244,9 @@ void reference_dry_sums(const DspBlock& st, int noise, float* left, float* right
 // key-ons, key-offs, noise, volume and envelope changes, against the
 // one-voice form.
 TEST(ShadowFastPaths, VoiceStepDrySumsMatchTheOneVoiceForm) {
+#if !SHADOW_LANES
+    GTEST_SKIP() << "built without the side-by-side voice step";
+#endif
     std::vector<uint8_t> ram(65536, 0);
     Rng rng{5150u};
     for (int i = 0x1000; i < 0x3000; i++) ram[i] = (uint8_t)rng.next();
