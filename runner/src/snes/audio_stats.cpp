@@ -106,9 +106,70 @@ void note_diff(uint64_t* count, double* sq_sum, double* max, double d) {
     (*count)++;
 }
 
+constexpr double kExactLimit = 4194304.0; // 2^22
+
+// The squares (each worth scale in the sum) that may still be added to sum
+// with every partial sum exact: none once the sum has reached the limit or
+// holds a value that is not a multiple of scale (a note given any double).
+uint64_t exact_room(double sum, double scale) {
+    if (!(sum >= 0.0 && sum < kExactLimit)) return 0;
+    const double units = sum / scale;
+    if (units != std::floor(units)) return 0;
+    return (uint64_t)((kExactLimit - sum) / scale) - 1;
+}
+
+// Pending differences folded into a block: the same bits as noting them one
+// by one (the rooms made sure of it).
+void fold_mix(AudioStatsBlock& b, const AudioStatsPending& p) {
+    if (p.mix_count == 0) return;
+    b.mix_sq_sum += (double)p.mix_squares * (0.5 / 1073741824.0);
+    const double m = (double)p.mix_largest / 32768.0;
+    if (m > b.mix_max) b.mix_max = m;
+    b.mix_count += p.mix_count;
+}
+
+void fold_voice(AudioStatsBlock& b, const AudioStatsPending& p) {
+    if (p.voice_count == 0) return;
+    b.voice_sq_sum += (double)p.voice_squares * (1.0 / 1073741824.0);
+    const double m = (double)p.voice_largest / 32768.0;
+    if (m > b.voice_max) b.voice_max = m;
+    b.voice_count += p.voice_count;
+}
+
+void fold_counts(AudioStatsBlock& b, const AudioStatsPending& p) {
+    b.echo_count += p.echo_same;
+    b.brr_count += p.brr_same;
+}
+
+// Before a note adds to a sum one value at a time.
+void flush_mix() {
+    AudioStatsPending& p = g_audio_stats_pending;
+    fold_mix(g_stats.b, p);
+    p.mix_count = p.mix_squares = 0;
+    p.mix_largest = 0;
+}
+
+void flush_voice() {
+    AudioStatsPending& p = g_audio_stats_pending;
+    fold_voice(g_stats.b, p);
+    p.voice_count = p.voice_squares = 0;
+    p.voice_largest = 0;
+}
+
+// After it: the rooms from the sums as they now stand.
+void set_mix_room() {
+    g_audio_stats_pending.mix_room = exact_room(g_stats.b.mix_sq_sum, 0.5 / 1073741824.0);
+}
+
+void set_voice_room() {
+    g_audio_stats_pending.voice_room = exact_room(g_stats.b.voice_sq_sum, 1.0 / 1073741824.0);
+}
+
 
 
 } // namespace
+
+AudioStatsPending g_audio_stats_pending;
 
 void audio_stats_note_sample(int left, int right, bool dropped, uint32_t occupancy) {
     AudioStatsBlock& b = g_stats.b;
@@ -156,6 +217,7 @@ void audio_stats_note_consume(uint32_t read_before, uint32_t count, uint32_t occ
 void audio_stats_set_apu_phase(int32_t phase) { g_stats.phase = phase; }
 
 void audio_stats_note_mix_diff(double dl, double dr) {
+    flush_mix();
     AudioStatsBlock& b = g_stats.b;
     double m = std::max(std::fabs(dl), std::fabs(dr));
     if (m > b.mix_max) b.mix_max = m;
@@ -164,6 +226,7 @@ void audio_stats_note_mix_diff(double dl, double dr) {
 }
 
 void audio_stats_note_voice_diff(double d) {
+    flush_voice();
     note_diff(&g_stats.b.voice_count, &g_stats.b.voice_sq_sum, &g_stats.b.voice_max, d);
 }
 
@@ -176,6 +239,7 @@ void audio_stats_note_brr_same(uint32_t count) { g_stats.b.brr_count += count; }
 void audio_stats_note_echo_same(uint32_t count) { g_stats.b.echo_count += count; }
 
 bool audio_stats_note_voice_diff_sums(uint32_t count, uint64_t squares, uint32_t largest) {
+    flush_voice();
     AudioStatsBlock& b = g_stats.b;
     // Each difference d / 32768 adds (d / 32768)^2 = d^2 x 2^-30 to the sum,
     // a multiple of 2^-30 like the sum itself. Below 2^22 such sums are exact
@@ -193,6 +257,7 @@ bool audio_stats_note_voice_diff_sums(uint32_t count, uint64_t squares, uint32_t
 }
 
 void audio_stats_note_voice_diffs(const int32_t* diffs, int count) {
+    flush_voice();
     AudioStatsBlock& b = g_stats.b;
     uint64_t squares = 0;
     uint32_t largest = 0;
@@ -205,6 +270,18 @@ void audio_stats_note_voice_diffs(const int32_t* diffs, int count) {
     if (audio_stats_note_voice_diff_sums((uint32_t)count, squares, largest)) return;
     for (int i = 0; i < count; i++)
         note_diff(&b.voice_count, &b.voice_sq_sum, &b.voice_max, (double)diffs[i] / 32768.0);
+}
+
+void audio_stats_note_mix_diff_slow(int dl, int dr) {
+    audio_stats_note_mix_diff((double)dl / 32768.0, (double)dr / 32768.0);
+    set_mix_room();
+}
+
+void audio_stats_note_voice_sums_slow(uint32_t count, uint64_t squares, uint32_t largest,
+                                      const int32_t* diffs) {
+    if (!audio_stats_note_voice_diff_sums(count, squares, largest))
+        audio_stats_note_voice_diffs(diffs, (int)count);
+    set_voice_room();
 }
 
 void audio_stats_note_brr_diff(uint16_t block_addr, uint8_t header, uint8_t index, int32_t dsp_value,
@@ -299,6 +376,9 @@ void audio_stats_note_cpu_port_read(uint8_t port, uint8_t value) {
 void audio_stats_snapshot(AudioStatsBlock* out) {
     host_runtime_lock();
     std::memcpy(out, &g_stats.b, sizeof *out);
+    fold_mix(*out, g_audio_stats_pending);
+    fold_voice(*out, g_audio_stats_pending);
+    fold_counts(*out, g_audio_stats_pending);
     host_runtime_unlock();
 }
 
@@ -397,5 +477,6 @@ void stats_frame_hook(uint32_t frame) { g_stats.frame = frame + 1; }
 void audio_stats_reset_for_tests() {
     if (g_stats.log && g_stats.log != stderr) std::fclose(g_stats.log);
     std::memset(&g_stats, 0, sizeof g_stats);
+    std::memset(&g_audio_stats_pending, 0, sizeof g_audio_stats_pending);
     // The rings need no clearing: no reader looks past the counts above.
 }

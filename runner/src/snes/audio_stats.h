@@ -122,6 +122,71 @@ void audio_stats_note_voice_diffs(const int32_t* diffs, int count);
 // largest magnitude (sample units), when adding them that way is exact;
 // false, with nothing changed, when they must be noted one by one.
 bool audio_stats_note_voice_diff_sums(uint32_t count, uint64_t squares, uint32_t largest);
+
+// The audits' differences noted in integers on the hot path and folded into
+// the block's sums later (by the snapshot, and by every other note of the
+// same statistic before it adds anything). Each square of a mix difference
+// adds a multiple of 2^-31 to its sum and each square of a voice difference a
+// multiple of 2^-30; the rooms keep those sums below 2^22, where such sums are
+// exact in a double, so that adding the integer total once gives the same
+// bits as adding the squares one by one. A room of 0 (as at start) sends the
+// note to the slow path, which folds the pending part in, notes the value
+// one by one and sets the room again.
+struct AudioStatsPending {
+    uint64_t mix_count;
+    uint64_t mix_squares;   // sum of dl^2 + dr^2, in sample units
+    uint64_t mix_room;      // squares that may still be added exactly
+    uint64_t voice_count;
+    uint64_t voice_squares; // sum of d^2, in sample units
+    uint64_t voice_room;
+    uint64_t echo_same;     // equal FIR results
+    uint64_t brr_same;      // equal BRR samples
+    uint32_t mix_largest;   // largest |dl| or |dr|, in sample units
+    uint32_t voice_largest; // largest |d|, in sample units
+};
+extern AudioStatsPending g_audio_stats_pending;
+
+// Slow paths of the notes below.
+void audio_stats_note_mix_diff_slow(int dl, int dr);
+void audio_stats_note_voice_sums_slow(uint32_t count, uint64_t squares, uint32_t largest,
+                                      const int32_t* diffs);
+
+// audio_stats_note_mix_diff(dl / 32768.0, dr / 32768.0) for differences in
+// sample units.
+inline void audio_stats_note_mix_diff_units(int dl, int dr) {
+    AudioStatsPending& p = g_audio_stats_pending;
+    const uint32_t al = dl < 0 ? 0u - (uint32_t)dl : (uint32_t)dl;
+    const uint32_t ar = dr < 0 ? 0u - (uint32_t)dr : (uint32_t)dr;
+    const uint32_t largest = al > ar ? al : ar;
+    if (largest < (1u << 20)) [[likely]] {
+        const uint64_t sq = (uint64_t)al * al + (uint64_t)ar * ar;
+        if (sq <= p.mix_room) [[likely]] {
+            p.mix_room -= sq;
+            p.mix_squares += sq;
+            p.mix_count++;
+            if (largest > p.mix_largest) p.mix_largest = largest;
+            return;
+        }
+    }
+    audio_stats_note_mix_diff_slow(dl, dr);
+}
+
+// The pending part of audio_stats_note_voice_diffs for count differences
+// whose squares sum to squares and whose largest magnitude is largest; false,
+// with nothing noted, when they must take audio_stats_note_voice_sums_slow.
+inline bool audio_stats_pend_voice_sums(uint32_t count, uint64_t squares, uint32_t largest) {
+    AudioStatsPending& p = g_audio_stats_pending;
+    if (largest >= (1u << 20) || squares > p.voice_room) return false;
+    p.voice_room -= squares;
+    p.voice_squares += squares;
+    p.voice_count += count;
+    if (largest > p.voice_largest) p.voice_largest = largest;
+    return true;
+}
+
+inline void audio_stats_pend_echo_same(uint32_t count) { g_audio_stats_pending.echo_same += count; }
+inline void audio_stats_pend_brr_same(uint32_t count) { g_audio_stats_pending.brr_same += count; }
+
 void audio_stats_note_pace(bool consumer_active, uint64_t credit);
 void audio_stats_add_sync_cycles(int kind, uint64_t cycles);
 void audio_stats_note_resume_drop(uint64_t dropped, uint32_t occupancy);

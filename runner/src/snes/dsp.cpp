@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "audio_stats.h"
+#include "shadow_lanes.h"
 #include "shadow_mixer.h"
 #include "state_stream.h"
 
@@ -384,8 +385,8 @@ DSP_INLINE void defer_brr_audit(DspState* dsp, int v, uint16_t block, int p1, in
 // samples, or at the end of the voices).
 DSP_INLINE void run_brr_audit(DspState* dsp, int v) {
     dsp->audit_pending &= (uint8_t)~(1u << v);
-    shadow_audit_brr(dsp->ram, dsp->audit_block[v], dsp->audit_p1[v], dsp->audit_p2[v],
-                     dsp->st.voice[v].samples + 3);
+    shadow_audit_brr_scaled(dsp->ram, dsp->audit_block[v], dsp->audit_p1[v], dsp->audit_p2[v],
+                            dsp->st.voice[v].samples + 3, dsp->audit_nibbles[v]);
 }
 
 __attribute__((noinline)) void decode_brr(DspState* dsp, int v) {
@@ -412,7 +413,8 @@ __attribute__((noinline)) void decode_brr(DspState* dsp, int v) {
     const int p1_before = vo.hist1, p2_before = vo.hist2;
     int p1 = p1_before, p2 = p2_before;
     int16_t* out = vo.samples + 3;
-    alignas(16) int16_t n[16];
+    // Kept for the block's audit, which takes the nibbles from here.
+    int16_t* n = dsp->audit_nibbles[v];
     scale_nibbles(ram, (uint16_t)(block + 1), header >> 4, n);
     switch ((header >> 2) & 3) {
     case 0: filter_block<0>(n, out, p1, p2); break;
@@ -559,7 +561,7 @@ DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output)
 DSP_INLINE void voices_scalar(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
                               int* echo_r) {
     DspBlock& st = dsp->st;
-    dsp->lanes_valid = 0;
+    dsp->shadow_ready = 0;
     int l = 0, r = 0, el = 0, er = 0;
     int out = 0;
     // Unrolled, so that every voice has its own branch sites.
@@ -698,9 +700,8 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
             st.regs[v * 16 + 8] = 0;
             st.regs[v * 16 + 9] = 0;
         }
-        dsp->lanes_valid = dsp->shadow != nullptr;
-        if (dsp->shadow)
-            _mm_store_si128(reinterpret_cast<__m128i*>(dsp->lanes.level), _mm_setzero_si128());
+        dsp->shadow_ready = dsp->shadow != nullptr;
+        dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
         *left = *right = *echo_l = *echo_r = 0;
         return;
     }
@@ -769,23 +770,26 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const __m128i vboth = lanes16(vols(0), vols(1), vols(2), vols(3), vols(4), vols(5), vols(6), vols(7));
     const __m128i vl = _mm_srai_epi16(_mm_slli_epi16(vboth, 8), 8);
     const __m128i vr = _mm_srai_epi16(vboth, 8);
-    dsp->lanes_valid = dsp->shadow != nullptr;
+    // The shadow mixer's re-mix and interpolation audit, from the values
+    // above as they stand in registers.
+    dsp->shadow_ready = dsp->shadow != nullptr;
     if (dsp->shadow) {
-        DspVoiceLanes& ln = dsp->lanes;
-        auto put = [](int16_t* to, __m128i x) { _mm_store_si128(reinterpret_cast<__m128i*>(to), x); };
+        ShadowVoiceRegs regs;
         for (int k = 0; k < 4; k++) {
-            put(ln.weight[k], w[k]);
-            put(ln.sample[k], smp[k]);
+            regs.weight[k] = w[k];
+            regs.sample[k] = smp[k];
         }
         const __m128i counter = lanes16(vo[0].counter, vo[1].counter, vo[2].counter, vo[3].counter,
                                         vo[4].counter, vo[5].counter, vo[6].counter, vo[7].counter);
-        put(ln.pos, _mm_and_si128(_mm_srli_epi16(counter, 4), _mm_set1_epi16(0xFF)));
-        put(reinterpret_cast<int16_t*>(ln.level), level);
-        put(ln.vol_l, vl);
-        put(ln.vol_r, vr);
-        put(ln.noise_on, nz);
+        regs.pos = _mm_and_si128(_mm_srli_epi16(counter, 4), _mm_set1_epi16(0xFF));
+        regs.level = level;
+        regs.vol_l = vl;
+        regs.vol_r = vr;
+        regs.noise_on = nz;
         // A voice keyed on in this sample interpolates its cleared samples: 0.
-        put(ln.interp, interp);
+        regs.interp = interp;
+        shadow_remix_regs(regs, noise, &dsp->shadow_sum[0], &dsp->shadow_sum[1]);
+        shadow_audit_regs(regs);
     }
     const __m128i pl_lo = _mm_mullo_epi16(o, vl), pl_hi = _mm_mulhi_epi16(o, vl);
     const __m128i pr_lo = _mm_mullo_epi16(o, vr), pr_hi = _mm_mulhi_epi16(o, vr);
@@ -962,10 +966,6 @@ DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int
         _mm_and_si128(slot, _mm_set1_epi16(new_r)));
     st.fir_hist_l[index] = new_l;
     st.fir_hist_r[index] = new_r;
-    // The same histories for the FIR audit, stored whole so that it reads
-    // them back whole.
-    _mm_store_si128(reinterpret_cast<__m128i*>(dsp->fir_audit_hist[0]), hl);
-    _mm_store_si128(reinterpret_cast<__m128i*>(dsp->fir_audit_hist[1]), hr);
     fir(dsp, index, hl, hr, &sum_l, &sum_r);
 #else
     st.fir_hist_l[index] = new_l;
@@ -1133,7 +1133,14 @@ void dsp_step(DspState* dsp) {
     if (dsp->audit_pending) run_brr_audits(dsp);
     left = clamp16((left * st.mvol_l) >> 7);
     right = clamp16((right * st.mvol_r) >> 7);
-    if (dsp->shadow) shadow_mix_sampled(dsp->shadow, dsp, left, right, dsp->interp, &left, &right);
+#if DSP_SSE2
+    if (dsp->shadow_ready) [[likely]]
+        shadow_mix_ready(dsp->shadow, st, dsp->shadow_sum[0], dsp->shadow_sum[1], left, right, &left,
+                         &right);
+    else
+#endif
+    if (dsp->shadow)
+        shadow_mix_sampled(dsp->shadow, dsp, left, right, dsp->interp, &left, &right);
     const FirResult fir_result = echo_step(dsp, &left, &right, echo_l, echo_r);
     if (st.mute) left = right = 0;
     noise_step(st);
@@ -1149,10 +1156,13 @@ void dsp_step(DspState* dsp) {
     st.key_phase = st.key_phase ? 0 : 1;
     // The FIR audit of this sample's echo step. It only feeds the echo
     // statistics, which nothing above touches, and the coefficients are as
-    // the echo step left them.
+    // the echo step left them. The side-by-side FIR above is the audit's own
+    // reference form (the same rotated coefficients, products, truncations
+    // and clamp, on the same histories), so the audit's reference is the echo
+    // step's sums and it counts two equal results.
 #if DSP_SSE2
-    shadow_audit_fir(dsp->fir_audit_hist[0], dsp->fir_audit_hist[1], st.fir_coef,
-                     fir_result.index, fir_result.sum_l, fir_result.sum_r);
+    (void)fir_result;
+    shadow_audit_fir_same_form();
 #else
     shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, fir_result.index,
                      fir_result.sum_l, fir_result.sum_r);

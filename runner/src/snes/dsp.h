@@ -110,19 +110,6 @@ struct DspBlock {
 static_assert(sizeof(DspVoice) == 86);
 static_assert(sizeof(DspBlock) == kDspStateBytes);
 
-// One value per voice, voice v in lane v, as the eight voices of a sample
-// stand once they are done: what the shadow mixer reads of them.
-struct DspVoiceLanes {
-    alignas(16) int16_t weight[4][8]; // Gaussian weights of the four samples interpolated
-    alignas(16) int16_t sample[4][8]; // decoded samples [i], [i+1], [i+2], [i+3]
-    alignas(16) int16_t pos[8];       // interpolation position (counter >> 4) & $FF
-    alignas(16) uint16_t level[8];    // envelope level
-    alignas(16) int16_t vol_l[8];
-    alignas(16) int16_t vol_r[8];
-    alignas(16) int16_t noise_on[8];  // -1 when noise is on, else 0
-    alignas(16) int16_t interp[8];    // dsp_interpolate at index i and the position
-};
-
 struct DspState {
     uint8_t* ram;          // the APU's 64 KB RAM, not owned
     ShadowMixer* shadow;   // owned; null when it could not be made
@@ -138,9 +125,6 @@ struct DspState {
     // zeroed record is consistent (all coefficients 0).
     uint64_t fir_key;
     alignas(16) int16_t fir_rot[8][8];
-    // Not saved: the FIR histories of the current sample's echo step, left
-    // and right, as the FIR audit is given them.
-    alignas(16) int16_t fir_audit_hist[2][8];
     // Not saved, empty between samples: the blocks decoded in the current
     // sample whose audit has not run yet (bit v for voice v), with the
     // block's address and the filter history before it.
@@ -148,10 +132,15 @@ struct DspState {
     uint16_t audit_block[8];
     int16_t audit_p1[8];
     int16_t audit_p2[8];
-    // Not saved, valid within one dsp_step after the voices when lanes_valid
-    // is 1 (the voices were computed side by side and a shadow mixer exists).
-    uint8_t lanes_valid;
-    DspVoiceLanes lanes;
+    // Not saved: the scaled nibbles of those blocks, as the decoder took them.
+    alignas(16) int16_t audit_nibbles[8][16];
+    // Not saved, valid within one dsp_step after the voices when
+    // shadow_ready is 1 (the voices were computed side by side and a shadow
+    // mixer exists): the shadow mixer's dry sums of the eight voices, left
+    // and right, before master volume and gain, computed by the voice step,
+    // which has also run the interpolation audit of the sample.
+    uint8_t shadow_ready;
+    float shadow_sum[2];
 };
 
 // Zeroed record over the given 64 KB RAM, with its shadow mixer. It does not

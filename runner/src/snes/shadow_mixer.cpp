@@ -8,6 +8,7 @@
 #include "audio_stats.h"
 #include "dsp.h"
 #include "env.h"
+#include "shadow_lanes.h"
 
 // The audits check whole blocks and both FIR channels with SSE2 where the
 // target has it (every x86-64 processor); elsewhere one value at a time, as
@@ -21,14 +22,25 @@
 
 namespace {
 
+// One value per voice, voice v in lane v, gathered from the
+// S-DSP's state: what the re-mix and the interpolation audit read.
+struct DspVoiceLanes {
+    alignas(16) int16_t weight[4][8]; // Gaussian weights of the four samples interpolated
+    alignas(16) int16_t sample[4][8]; // decoded samples [i], [i+1], [i+2], [i+3]
+    alignas(16) int16_t pos[8];       // interpolation position (counter >> 4) & $FF
+    alignas(16) uint16_t level[8];    // envelope level
+    alignas(16) int16_t vol_l[8];
+    alignas(16) int16_t vol_r[8];
+    alignas(16) int16_t noise_on[8];  // -1 when noise is on, else 0
+    alignas(16) int16_t interp[8];    // dsp_interpolate at index i and the position
+};
+
 // Process-wide state of the module (tests only).
 struct ShadowModule {
     bool fail_alloc;
 };
 ShadowModule g_shadow_module;
 
-constexpr float kFollowRate = 0.0075f;
-constexpr float kFollowerFloor = 1e-30f;
 constexpr double kQuietLevel = 0.002;
 constexpr int kMaxLag = 56;                             // history points
 constexpr int kLagPoints = kShadowHistory - kMaxLag;    // 968 points per lag
@@ -158,8 +170,41 @@ inline void remix_lanes(const DspVoiceLanes& ln, int first, float noise, float* 
     std::memcpy(part_r + first, &r, sizeof r);
 }
 
+#if SHADOW_SSE2
+
+// The lanes in registers.
+inline ShadowVoiceRegs load_regs(const DspVoiceLanes& ln) {
+    auto load = [](const void* p) { return _mm_load_si128(static_cast<const __m128i*>(p)); };
+    ShadowVoiceRegs v;
+    for (int k = 0; k < 4; k++) {
+        v.weight[k] = load(ln.weight[k]);
+        v.sample[k] = load(ln.sample[k]);
+    }
+    v.pos = load(ln.pos);
+    v.level = load(ln.level);
+    v.vol_l = load(ln.vol_l);
+    v.vol_r = load(ln.vol_r);
+    v.noise_on = load(ln.noise_on);
+    v.interp = load(ln.interp);
+    return v;
+}
+
+#endif
+
+// The dry sums with master volume and gain.
+inline void scale_sums(const ShadowMixer* shadow, const DspBlock& st, float l, float r, float* left,
+                       float* right) {
+    *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
+    *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
+}
+
 inline void remix(const ShadowMixer* shadow, const DspBlock& st, const DspVoiceLanes& ln,
                   float* left, float* right) {
+#if SHADOW_SSE2
+    float l, r;
+    shadow_remix_regs(load_regs(ln), st.noise, &l, &r);
+    scale_sums(shadow, st, l, r, left, right);
+#else
     // The eight voices are computed four side by side; their contributions
     // are summed one by one in voice order, as the single-voice form does.
     // Four silent voices are skipped: their -0.0 would leave the sums as
@@ -179,70 +224,21 @@ inline void remix(const ShadowMixer* shadow, const DspBlock& st, const DspVoiceL
             r += part_r[v];
         }
     }
-    *left = l * ((float)st.mvol_l / 128.0f * shadow->gain);
-    *right = r * ((float)st.mvol_r / 128.0f * shadow->gain);
+    scale_sums(shadow, st, l, r, left, right);
+#endif
 }
 
 // The interpolation audit of the eight voices: for every voice with noise
 // off and a level that is not 0, in voice order, the S-DSP's value minus the
 // reference interpolation is noted.
 inline void audit_voices(const DspVoiceLanes& ln) {
-    alignas(16) int32_t d[8];
+#if SHADOW_SSE2
+    shadow_audit_regs(load_regs(ln));
+#else
+    int32_t d[8];
     unsigned include = 0;
     uint64_t squares = 0;
     uint32_t largest = 0;
-#if SHADOW_SSE2
-    auto load = [](const void* p) { return _mm_load_si128(static_cast<const __m128i*>(p)); };
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i silent = _mm_cmpeq_epi16(load(ln.level), zero);
-    const __m128i skip = _mm_or_si128(silent, load(ln.noise_on));
-    include = ~(unsigned)_mm_movemask_epi8(_mm_packs_epi16(skip, zero)) & 0xFF;
-    if (include == 0) return;
-    // (w x s) >> 11 truncated to 16 bits: bits 11-26 of the 32-bit product.
-    auto term = [](__m128i w, __m128i x) {
-        return _mm_or_si128(_mm_srli_epi16(_mm_mullo_epi16(w, x), 11),
-                            _mm_slli_epi16(_mm_mulhi_epi16(w, x), 5));
-    };
-    __m128i ref = _mm_add_epi16(_mm_add_epi16(term(load(ln.weight[0]), load(ln.sample[0])),
-                                              term(load(ln.weight[1]), load(ln.sample[1]))),
-                                term(load(ln.weight[2]), load(ln.sample[2])));
-    // The fourth term (at most 370 x 32768 >> 11 in size) with the clamp.
-    ref = _mm_and_si128(_mm_adds_epi16(ref, term(load(ln.weight[3]), load(ln.sample[3]))),
-                        _mm_set1_epi16(-2));
-    const __m128i value = load(ln.interp);
-    auto widen = [](__m128i x, bool hi) {
-        return _mm_srai_epi32(hi ? _mm_unpackhi_epi16(x, x) : _mm_unpacklo_epi16(x, x), 16);
-    };
-    // The differences, 0 for the voices left out (they change neither the
-    // sum of the squares nor the largest magnitude).
-    const __m128i d_lo = _mm_andnot_si128(widen(skip, false),
-                                          _mm_sub_epi32(widen(value, false), widen(ref, false)));
-    const __m128i d_hi = _mm_andnot_si128(widen(skip, true),
-                                          _mm_sub_epi32(widen(value, true), widen(ref, true)));
-    _mm_store_si128(reinterpret_cast<__m128i*>(d), d_lo);
-    _mm_store_si128(reinterpret_cast<__m128i*>(d + 4), d_hi);
-    auto magnitude = [](__m128i x) {
-        const __m128i sign = _mm_srai_epi32(x, 31);
-        return _mm_sub_epi32(_mm_xor_si128(x, sign), sign);
-    };
-    const __m128i m_lo = magnitude(d_lo), m_hi = magnitude(d_hi);
-    // Squares of the even and the odd lanes as 64-bit sums.
-    auto squares2 = [](__m128i m) {
-        const __m128i odd = _mm_srli_epi64(m, 32);
-        return _mm_add_epi64(_mm_mul_epu32(m, m), _mm_mul_epu32(odd, odd));
-    };
-    const __m128i sq = _mm_add_epi64(squares2(m_lo), squares2(m_hi));
-    squares = (uint64_t)_mm_cvtsi128_si64(_mm_add_epi64(sq, _mm_unpackhi_epi64(sq, sq)));
-    // The largest magnitude (all below 2^31, so a signed compare serves).
-    auto larger = [](__m128i a, __m128i b) {
-        const __m128i gt = _mm_cmpgt_epi32(a, b);
-        return _mm_or_si128(_mm_and_si128(gt, a), _mm_andnot_si128(gt, b));
-    };
-    __m128i big = larger(m_lo, m_hi);
-    big = larger(big, _mm_shuffle_epi32(big, 0x4E));
-    big = larger(big, _mm_shuffle_epi32(big, 0xB1));
-    largest = (uint32_t)_mm_cvtsi128_si32(big);
-#else
     for (int v = 0; v < 8; v++) {
         if (ln.noise_on[v] || ln.level[v] == 0) continue;
         include |= 1u << v;
@@ -255,17 +251,15 @@ inline void audit_voices(const DspVoiceLanes& ln) {
         squares += (uint64_t)m * m;
         if (m > largest) largest = m;
     }
-#endif
-    const int count = __builtin_popcount(include);
-    if (count == 0 || audio_stats_note_voice_diff_sums((uint32_t)count, squares, largest)) return;
+    if (include == 0) return;
+    const uint32_t count = (uint32_t)__builtin_popcount(include);
+    if (audio_stats_pend_voice_sums(count, squares, largest)) return;
     int32_t diffs[8];
     int n = 0;
-    while (include) {
-        const int v = __builtin_ctz(include);
-        include &= include - 1;
-        diffs[n++] = d[v];
-    }
-    audio_stats_note_voice_diffs(diffs, n);
+    for (int v = 0; v < 8; v++)
+        if (include >> v & 1) diffs[n++] = d[v];
+    audio_stats_note_voice_sums_slow(count, squares, largest, diffs);
+#endif
 }
 
 // Window statistics over the 1024 history points. Returns false for a quiet
@@ -430,31 +424,39 @@ inline __m128i ref_filter8(__m128i n, __m128i P1, __m128i q) {
 // the S-DSP's samples have (the audit then goes sample by sample).
 template <int Filter>
 inline bool brr_block_matches(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1,
-                              int p2, const int16_t* decoded) {
+                              int p2, const int16_t* decoded, const int16_t* nibbles) {
     if (p1 < -16384 || p1 > 16383 || p2 < -16384 || p2 > 16383) return false;
     const __m128i d0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded));
     const __m128i d1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(decoded + 8));
     auto in_15_bits = [](__m128i d) { return _mm_cmpeq_epi16(_mm_srai_epi16(_mm_slli_epi16(d, 1), 1), d); };
     if (_mm_movemask_epi8(_mm_and_si128(in_15_bits(d0), in_15_bits(d1))) != 0xFFFF) return false;
-    uint8_t bytes[8];
-    if (block_addr <= 0xFFF6) [[likely]] {
-        std::memcpy(bytes, ram + block_addr + 1, sizeof bytes);
+    __m128i n16[2];
+    if (nibbles) {
+        // The decoder's own scaled nibbles of this block.
+        n16[0] = _mm_load_si128(reinterpret_cast<const __m128i*>(nibbles));
+        n16[1] = _mm_load_si128(reinterpret_cast<const __m128i*>(nibbles + 8));
     } else {
-        for (int k = 0; k < 8; k++) bytes[k] = ram[(block_addr + 1 + k) & 0xFFFF];
-    }
-    // Nibbles, high one first, sign-extended; then scaled by the shift.
-    const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
-    const __m128i twice = _mm_unpacklo_epi8(b, b);
-    const __m128i hi = _mm_srai_epi16(twice, 12);
-    const __m128i lo = _mm_srai_epi16(_mm_slli_epi16(twice, 4), 12);
-    __m128i n16[2] = {_mm_unpacklo_epi16(hi, lo), _mm_unpackhi_epi16(hi, lo)};
-    const int shift = header >> 4;
+        uint8_t bytes[8];
+        if (block_addr <= 0xFFF6) [[likely]] {
+            std::memcpy(bytes, ram + block_addr + 1, sizeof bytes);
+        } else {
+            for (int k = 0; k < 8; k++) bytes[k] = ram[(block_addr + 1 + k) & 0xFFFF];
+        }
+        // Nibbles, high one first, sign-extended; then scaled by the shift.
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i twice = _mm_unpacklo_epi8(b, b);
+        const __m128i hi = _mm_srai_epi16(twice, 12);
+        const __m128i lo = _mm_srai_epi16(_mm_slli_epi16(twice, 4), 12);
+        n16[0] = _mm_unpacklo_epi16(hi, lo);
+        n16[1] = _mm_unpackhi_epi16(hi, lo);
+        const int shift = header >> 4;
 #pragma GCC unroll 2
-    for (__m128i& n : n16) {
-        if (shift <= 12)
-            n = _mm_srai_epi16(_mm_sll_epi16(n, _mm_cvtsi32_si128(shift)), 1);
-        else
-            n = _mm_and_si128(_mm_srai_epi16(n, 15), _mm_set1_epi16(-2048));
+        for (__m128i& n : n16) {
+            if (shift <= 12)
+                n = _mm_srai_epi16(_mm_sll_epi16(n, _mm_cvtsi32_si128(shift)), 1);
+            else
+                n = _mm_and_si128(_mm_srai_epi16(n, 15), _mm_set1_epi16(-2048));
+        }
     }
     // Per sample the previous value and the one before, from p1 and p2 for
     // the first two: P1 = 2 x the previous, q = the one before.
@@ -488,12 +490,14 @@ FirRotations g_fir_rotations;
 
 template <int Filter>
 void audit_brr(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1, int p2,
-               const int16_t* decoded) {
+               const int16_t* decoded, const int16_t* nibbles) {
 #if SHADOW_SSE2
-    if (brr_block_matches<Filter>(ram, block_addr, header, p1, p2, decoded)) [[likely]] {
-        audio_stats_note_brr_same(16);
+    if (brr_block_matches<Filter>(ram, block_addr, header, p1, p2, decoded, nibbles)) [[likely]] {
+        audio_stats_pend_brr_same(16);
         return;
     }
+#else
+    (void)nibbles;
 #endif
     const int16_t* scaled = kRefNibbles.n[header >> 4];
     int P1 = 2 * p1, P2 = 2 * p2;
@@ -513,7 +517,7 @@ void audit_brr(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1, 
         compare(i, ref_filter<Filter>(scaled[byte >> 4], P1, P2));
         compare(i + 1, ref_filter<Filter>(scaled[byte & 15], P1, P2));
     }
-    audio_stats_note_brr_same(same);
+    audio_stats_pend_brr_same(same);
 }
 
 } // namespace
@@ -564,23 +568,64 @@ void shadow_remix(const ShadowMixer* shadow, const DspState* dsp, float* left, f
     remix(shadow, dsp->st, ln, left, right);
 }
 
-bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
-                    float shadow_r, float* correlation, float* ratio) {
+namespace {
+
+bool history_point(ShadowMixer* shadow, float* correlation, float* ratio);
+
+[[gnu::always_inline]] inline bool measure(ShadowMixer* shadow, float int_l, float int_r,
+                                           float shadow_l, float shadow_r, float* correlation,
+                                           float* ratio) {
     // In silence a follower decays into the subnormal range and would stay
     // at its smallest value, where every step is a slow subnormal operation;
     // a level this far below anything the window statistics can tell apart
     // is taken as 0.
-    auto follow = [](float f, float x) {
-        f += kFollowRate * (std::fabs(x) - f);
-        return f >= kFollowerFloor ? f : 0.0f;
-    };
     float* f = shadow->follower;
+#if SHADOW_SSE2
+    // The four followers side by side.
+    const __m128 x = _mm_and_ps(_mm_setr_ps(int_l, int_r, shadow_l, shadow_r),
+                                _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)));
+    __m128 level = _mm_loadu_ps(f);
+    level = _mm_add_ps(level, _mm_mul_ps(_mm_set1_ps(kShadowFollowRate), _mm_sub_ps(x, level)));
+    level = _mm_and_ps(level, _mm_cmpge_ps(level, _mm_set1_ps(kShadowFollowerFloor)));
+    _mm_storeu_ps(f, level);
+#else
+    auto follow = [](float f, float x) {
+        f += kShadowFollowRate * (std::fabs(x) - f);
+        return f >= kShadowFollowerFloor ? f : 0.0f;
+    };
     f[0] = follow(f[0], int_l);
     f[1] = follow(f[1], int_r);
     f[2] = follow(f[2], shadow_l);
     f[3] = follow(f[3], shadow_r);
+#endif
     if (++shadow->decimation < (uint32_t)kShadowDecimation) return false;
+    return history_point(shadow, correlation, ratio);
+}
+
+} // namespace
+
+bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_l,
+                    float shadow_r, float* correlation, float* ratio) {
+    return measure(shadow, int_l, int_r, shadow_l, shadow_r, correlation, ratio);
+}
+
+void shadow_history_point(ShadowMixer* shadow) {
+    float correlation, ratio;
+    if (history_point(shadow, &correlation, &ratio)) shadow_judge(shadow, correlation, ratio);
+}
+
+void shadow_print_pending(ShadowMixer* shadow) {
+    std::fprintf(stderr, "[audio] SNES S-DSP shadow DEGRADED: %s\n", shadow->pending);
+    shadow->pending[0] = '\0';
+}
+
+namespace {
+
+// A history point: the followers are stored; true at the end of a window
+// with audio, with its verdict.
+bool history_point(ShadowMixer* shadow, float* correlation, float* ratio) {
     shadow->decimation = 0;
+    const float* f = shadow->follower;
     // Keeps the history index in bounds whatever the record holds: a fill at
     // or past the window's end starts the window again.
     if (shadow->fill >= (uint32_t)kShadowHistory) shadow->fill = 0;
@@ -593,6 +638,8 @@ bool shadow_measure(ShadowMixer* shadow, float int_l, float int_r, float shadow_
     shadow->fill = 0;
     return window_verdict(shadow, correlation, ratio);
 }
+
+} // namespace
 
 void shadow_degrade(ShadowMixer* shadow, const char* reason) {
     shadow->locked = 0;
@@ -662,25 +709,26 @@ inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
                 int* out_right, const int32_t* interp) {
     *out_left = left;
     *out_right = right;
-    // The voice step's own lanes when it left them for this sample.
-    DspVoiceLanes gathered;
-    const DspVoiceLanes* ln = &dsp->lanes;
-    if (!(interp && dsp->lanes_valid)) {
-        gather_lanes(dsp, interp, &gathered);
-        ln = &gathered;
-    }
     float sl, sr;
-    remix(shadow, dsp->st, *ln, &sl, &sr);
+    if (interp && dsp->shadow_ready) {
+        // The side-by-side voice step's own dry sums; it has run the audit
+        // too.
+        scale_sums(shadow, dsp->st, dsp->shadow_sum[0], dsp->shadow_sum[1], &sl, &sr);
+    } else {
+        DspVoiceLanes ln;
+        gather_lanes(dsp, interp, &ln);
+        remix(shadow, dsp->st, ln, &sl, &sr);
+        audit_voices(ln);
+    }
     const int il = (int)sl, ir = (int)sr;
     if (left != 0 || right != 0)
-        audio_stats_note_mix_diff((double)(left - il) / 32768.0, (double)(right - ir) / 32768.0);
-    audit_voices(*ln);
-    shadow_decide(shadow, (float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f,
-                  sr / 32768.0f);
-    if (shadow->pending[0]) [[unlikely]] {
-        std::fprintf(stderr, "[audio] SNES S-DSP shadow DEGRADED: %s\n", shadow->pending);
-        shadow->pending[0] = '\0';
-    }
+        audio_stats_note_mix_diff_units(left - il, right - ir);
+    float correlation, ratio;
+    if (measure(shadow, (float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f,
+                sr / 32768.0f, &correlation, &ratio)) [[unlikely]]
+        shadow_judge(shadow, correlation, ratio);
+    if (shadow->pending[0]) [[unlikely]]
+        shadow_print_pending(shadow);
     if (shadow->armed && shadow->locked) {
         *out_left = clamp16(il);
         *out_right = clamp16(ir);
@@ -699,15 +747,29 @@ void shadow_mix_sampled(ShadowMixer* shadow, const DspState* dsp, int left, int 
     mix(shadow, dsp, left, right, out_left, out_right, interp);
 }
 
-void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
-                      const int16_t* decoded) {
+namespace {
+
+void audit_brr_block(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
+                     const int16_t* decoded, const int16_t* nibbles) {
     const uint8_t header = ram[block_addr];
     switch (header & 0x0C) {
-    case 0x00: audit_brr<0x00>(ram, block_addr, header, p1, p2, decoded); break;
-    case 0x04: audit_brr<0x04>(ram, block_addr, header, p1, p2, decoded); break;
-    case 0x08: audit_brr<0x08>(ram, block_addr, header, p1, p2, decoded); break;
-    default: audit_brr<0x0C>(ram, block_addr, header, p1, p2, decoded); break;
+    case 0x00: audit_brr<0x00>(ram, block_addr, header, p1, p2, decoded, nibbles); break;
+    case 0x04: audit_brr<0x04>(ram, block_addr, header, p1, p2, decoded, nibbles); break;
+    case 0x08: audit_brr<0x08>(ram, block_addr, header, p1, p2, decoded, nibbles); break;
+    default: audit_brr<0x0C>(ram, block_addr, header, p1, p2, decoded, nibbles); break;
     }
+}
+
+} // namespace
+
+void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
+                      const int16_t* decoded) {
+    audit_brr_block(ram, block_addr, p1, p2, decoded, nullptr);
+}
+
+void shadow_audit_brr_scaled(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
+                             const int16_t* decoded, const int16_t* nibbles) {
+    audit_brr_block(ram, block_addr, p1, p2, decoded, nibbles);
 }
 
 void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t* coef,
@@ -749,7 +811,7 @@ void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t
     ref_r = fir_ref(hist_r, coef, j);
 #endif
     if (sum_l == ref_l && sum_r == ref_r) [[likely]] {
-        audio_stats_note_echo_same(2);
+        audio_stats_pend_echo_same(2);
         return;
     }
     audio_stats_note_echo_diff((double)(sum_l - ref_l) / 32768.0);

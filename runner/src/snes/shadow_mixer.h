@@ -19,11 +19,15 @@
 
 #include <cstdint>
 
+#include "audio_stats.h"
+
 struct DspState;
 
 constexpr int kShadowHistory = 1024;    // history points per window
 constexpr int kShadowDecimation = 64;   // samples per history point
 constexpr int kShadowMessageChars = 160;
+constexpr float kShadowFollowRate = 0.0075f;  // level follower step
+constexpr float kShadowFollowerFloor = 1e-30f; // a follower below is taken as 0
 
 // Fields in their fixed order; not part of save states.
 struct ShadowMixer {
@@ -57,9 +61,11 @@ void shadow_reset(ShadowMixer* shadow);
 // to use (the integer pair, or the shadow pair when armed and locked).
 void shadow_mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, int* out_left,
                 int* out_right);
-// shadow_mix as dsp_step calls it: interp[v] holds, for every voice with noise
-// off and a level that is not 0, the value dsp_interpolate gives for it at its
-// current sample index and position (the S-DSP's own result of this sample).
+// shadow_mix as dsp_step calls it when its voices were computed one at a
+// time: interp[v] holds, for every voice with noise off and a level that is
+// not 0, the value dsp_interpolate gives for it at its current sample index
+// and position (the S-DSP's own result of this sample). After the side-by-side
+// voice step, dsp_step calls shadow_mix_ready (shadow_lanes.h) instead.
 void shadow_mix_sampled(ShadowMixer* shadow, const DspState* dsp, int left, int right,
                         const int32_t* interp, int* out_left, int* out_right);
 
@@ -68,8 +74,17 @@ void shadow_mix_sampled(ShadowMixer* shadow, const DspState* dsp, int left, int 
 // samples) and every echo FIR result.
 void shadow_audit_brr(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
                       const int16_t* decoded);
+// shadow_audit_brr given the block's sixteen scaled nibbles as the decoder
+// made them from its bytes (nibble << shift >> 1, or -2048 and 0 above
+// shift 12; 16-byte aligned), which the reference decoder's are.
+void shadow_audit_brr_scaled(const uint8_t* ram, uint16_t block_addr, int p1, int p2,
+                             const int16_t* decoded, const int16_t* nibbles);
 void shadow_audit_fir(const int16_t* hist_l, const int16_t* hist_r, const int8_t* coef,
                       int index, int sum_l, int sum_r);
+// shadow_audit_fir for an echo step whose sums were computed in the audit's
+// own reference form on the histories and coefficients it would be given:
+// both channels equal.
+inline void shadow_audit_fir_same_form() { audio_stats_pend_echo_same(2); }
 
 float shadow_gain(const ShadowMixer* shadow);
 bool shadow_locked(const ShadowMixer* shadow);
@@ -96,6 +111,12 @@ void shadow_judge(ShadowMixer* shadow, float correlation, float ratio);
 // Gives the output back to the integer mix and doubles the lock threshold
 // (at most 16); the reason becomes the pending message.
 void shadow_degrade(ShadowMixer* shadow, const char* reason);
+
+// The rare parts of shadow_mix: a history point (every 64th sample: the
+// followers stored; at a window's end its verdict judged), and the printing
+// of a pending degrade message.
+void shadow_history_point(ShadowMixer* shadow);
+void shadow_print_pending(ShadowMixer* shadow);
 
 // Tests: while set, shadow_create fails as if memory were exhausted.
 void shadow_fail_alloc_for_tests(bool fail);
