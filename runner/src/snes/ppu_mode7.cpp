@@ -50,7 +50,8 @@ inline uint32_t mode7_plane_pixel(const uint16_t* vram, int32_t X, int32_t Y) {
 // Draws n pixels from (X, Y) on, stepping (dx, dy): a pixel of colour c != 0
 // becomes prio + c, colour 0 leaves the word. With Tile0 every pixel reads
 // tile 0 (the fill outside the field), else the plane repeats. Eight pixels
-// are gathered per group and stored without a branch on their colours.
+// a group: their map and tile-row offsets computed side by side, their
+// colours stored without a branch.
 template <bool Tile0>
 void mode7_run(uint16_t* dst, int n, int32_t X, int32_t Y, int32_t dx, int32_t dy, const uint16_t* vram,
                uint16_t prio) {
@@ -58,6 +59,42 @@ void mode7_run(uint16_t* dst, int n, int32_t X, int32_t Y, int32_t dx, int32_t d
         return Tile0 ? mode7_tile_pixel(vram, 0, px, py) : mode7_plane_pixel(vram, px, py);
     };
     int i = 0;
+#if defined(PPU_SSE2)
+    if (n >= 8) {
+        // Lanes k = 0-3 of the first and second four pixels of a group.
+        __m128i x0 = _mm_set_epi32(X + 3 * dx, X + 2 * dx, X + dx, X);
+        __m128i y0 = _mm_set_epi32(Y + 3 * dy, Y + 2 * dy, Y + dy, Y);
+        const __m128i x4 = _mm_set1_epi32(4 * dx), y4 = _mm_set1_epi32(4 * dy);
+        const __m128i x8 = _mm_set1_epi32(8 * dx), y8 = _mm_set1_epi32(8 * dy);
+        const __m128i m_row = _mm_set1_epi32(0x3F80), m_col = _mm_set1_epi32(127);
+        const __m128i f_row = _mm_set1_epi32(0x38), f_col = _mm_set1_epi32(7);
+        alignas(16) uint16_t map[8], fine[8];
+        for (; i + 8 <= n; i += 8) {
+            __m128i x1 = _mm_add_epi32(x0, x4), y1 = _mm_add_epi32(y0, y4);
+            __m128i f = _mm_packs_epi32(
+                _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y0, 5), f_row), _mm_and_si128(_mm_srli_epi32(x0, 8), f_col)),
+                _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y1, 5), f_row), _mm_and_si128(_mm_srli_epi32(x1, 8), f_col)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(fine), f);
+            if (!Tile0) {
+                __m128i m = _mm_packs_epi32(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(y0, 4), m_row),
+                                                         _mm_and_si128(_mm_srli_epi32(x0, 11), m_col)),
+                                            _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y1, 4), m_row),
+                                                         _mm_and_si128(_mm_srli_epi32(x1, 11), m_col)));
+                _mm_store_si128(reinterpret_cast<__m128i*>(map), m);
+            }
+            auto at = [&](int k) {
+                uint32_t tile = Tile0 ? 0 : (vram[map[k]] & 0xFF);
+                return (uint64_t)(vram[tile * 64 + fine[k]] >> 8) << (8 * k);
+            };
+            uint64_t colours = (at(0) | at(1)) | (at(2) | at(3)) | ((at(4) | at(5)) | (at(6) | at(7)));
+            put_sprite8(dst + i, colours, prio);
+            x0 = _mm_add_epi32(x0, x8);
+            y0 = _mm_add_epi32(y0, y8);
+        }
+        X += i * dx;
+        Y += i * dy;
+    }
+#endif
     for (; i + 8 <= n; i += 8) {
         uint64_t colours = 0;
         for (int k = 0; k < 8; k++, X += dx, Y += dy) colours |= (uint64_t)pixel(X, Y) << (8 * k);

@@ -291,7 +291,9 @@ inline void math8(const MathVec& v, const uint16_t* cgram, const uint16_t* main,
     __m128i m = _mm_setzero_si128();
     if (v.math) {
         __m128i s = _mm_and_si128(_mm_srli_epi16(w, 8), _mm_set1_epi16(15));
-        for (int k = 0; k < 6; k++) m = _mm_or_si128(m, _mm_cmpeq_epi16(s, v.layer[k]));
+        m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(s, v.layer[0]), _mm_cmpeq_epi16(s, v.layer[1])),
+                         _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[2]), _mm_cmpeq_epi16(s, v.layer[3])));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
     }
     __m128i o, h;
     if (AddSub) {
