@@ -36,6 +36,124 @@ inline int mode7_colour(const uint16_t* vram, int32_t X, int32_t Y, bool outside
     return vram[(tile * 64 + ((Y >> 8) & 7) * 8 + ((X >> 8) & 7)) & 0x7FFF] >> 8;
 }
 
+// Pixel colour of plane position (X, Y) in tile `tile`.
+inline uint32_t mode7_tile_pixel(const uint16_t* vram, uint32_t tile, int32_t X, int32_t Y) {
+    return vram[tile * 64 + (((uint32_t)Y >> 5) & 0x38) + (((uint32_t)X >> 8) & 7)] >> 8;
+}
+
+// Colour of plane position (X, Y), the plane repeating every 1024 pixels.
+inline uint32_t mode7_plane_pixel(const uint16_t* vram, int32_t X, int32_t Y) {
+    uint32_t tile = vram[(((uint32_t)Y >> 4) & 0x3F80) + (((uint32_t)X >> 11) & 127)] & 0xFF;
+    return mode7_tile_pixel(vram, tile, X, Y);
+}
+
+// Draws n pixels from (X, Y) on, stepping (dx, dy): a pixel of colour c != 0
+// becomes prio + c, colour 0 leaves the word. With Tile0 every pixel reads
+// tile 0 (the fill outside the field), else the plane repeats. Eight pixels
+// a group: their map and tile-row offsets computed side by side, their
+// colours stored without a branch.
+template <bool Tile0>
+void mode7_run(uint16_t* dst, int n, int32_t X, int32_t Y, int32_t dx, int32_t dy, const uint16_t* vram,
+               uint16_t prio) {
+    auto pixel = [vram](int32_t px, int32_t py) {
+        return Tile0 ? mode7_tile_pixel(vram, 0, px, py) : mode7_plane_pixel(vram, px, py);
+    };
+    int i = 0;
+#if defined(PPU_SSE2)
+    if (n >= 8) {
+        // Lanes k = 0-3 of the first and second four pixels of a group.
+        __m128i x0 = _mm_set_epi32(X + 3 * dx, X + 2 * dx, X + dx, X);
+        __m128i y0 = _mm_set_epi32(Y + 3 * dy, Y + 2 * dy, Y + dy, Y);
+        const __m128i x4 = _mm_set1_epi32(4 * dx), y4 = _mm_set1_epi32(4 * dy);
+        const __m128i x8 = _mm_set1_epi32(8 * dx), y8 = _mm_set1_epi32(8 * dy);
+        const __m128i m_row = _mm_set1_epi32(0x3F80), m_col = _mm_set1_epi32(127);
+        const __m128i f_row = _mm_set1_epi32(0x38), f_col = _mm_set1_epi32(7);
+        alignas(16) uint16_t map[8], fine[8];
+        for (; i + 8 <= n; i += 8) {
+            __m128i x1 = _mm_add_epi32(x0, x4), y1 = _mm_add_epi32(y0, y4);
+            __m128i f = _mm_packs_epi32(
+                _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y0, 5), f_row), _mm_and_si128(_mm_srli_epi32(x0, 8), f_col)),
+                _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y1, 5), f_row), _mm_and_si128(_mm_srli_epi32(x1, 8), f_col)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(fine), f);
+            if (!Tile0) {
+                __m128i m = _mm_packs_epi32(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(y0, 4), m_row),
+                                                         _mm_and_si128(_mm_srli_epi32(x0, 11), m_col)),
+                                            _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y1, 4), m_row),
+                                                         _mm_and_si128(_mm_srli_epi32(x1, 11), m_col)));
+                _mm_store_si128(reinterpret_cast<__m128i*>(map), m);
+            }
+            auto at = [&](int k) {
+                uint32_t tile = Tile0 ? 0 : (vram[map[k]] & 0xFF);
+                return (uint64_t)(vram[tile * 64 + fine[k]] >> 8) << (8 * k);
+            };
+            uint64_t colours = (at(0) | at(1)) | (at(2) | at(3)) | ((at(4) | at(5)) | (at(6) | at(7)));
+            put_sprite8(dst + i, colours, prio);
+            x0 = _mm_add_epi32(x0, x8);
+            y0 = _mm_add_epi32(y0, y8);
+        }
+        X += i * dx;
+        Y += i * dy;
+    }
+#endif
+    for (; i + 8 <= n; i += 8) {
+        uint64_t colours = 0;
+        for (int k = 0; k < 8; k++, X += dx, Y += dy) colours |= (uint64_t)pixel(X, Y) << (8 * k);
+        put_sprite8(dst + i, colours, prio);
+    }
+    for (; i < n; i++, X += dx, Y += dy) {
+        uint32_t c = pixel(X, Y);
+        dst[i] = c ? (uint16_t)(prio + c) : dst[i];
+    }
+}
+
+inline int64_t floor_div(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// The steps k in [*lo, *hi) of [0, n) where 0 <= v + k * d <= 0x3FFFF.
+inline void field_steps(int32_t v, int32_t d, int n, int* lo, int* hi) {
+    const int64_t top = 0x3FFFF;
+    int64_t a = 0, b = n;
+    if (d == 0) {
+        if (v < 0 || v > top) b = 0;
+    } else if (d > 0) {
+        int64_t first = -floor_div(v, d);        // ceil(-v / d)
+        int64_t last = floor_div(top - v, d);    // last k with v + k d <= top
+        if (first > a) a = first;
+        if (last + 1 < b) b = last + 1;
+    } else {
+        int64_t e = -(int64_t)d;
+        int64_t last = floor_div(v, e);          // last k with v - k e >= 0
+        int64_t first = -floor_div(top - v, e);  // ceil((v - top) / e)
+        if (first > a) a = first;
+        if (last + 1 < b) b = last + 1;
+    }
+    if (b < a) b = a;
+    *lo = (int)a;
+    *hi = (int)b;
+}
+
+// One span of pixels [s, end) without mosaic: with a large field the line is
+// split into the run inside the 1024 x 1024 field and the runs outside it,
+// which show tile 0 (fill) or nothing.
+void mode7_span(uint16_t* dst, int s, int end, int32_t X, int32_t Y, int32_t dx, int32_t dy, bool large, bool fill,
+                const uint16_t* vram, uint16_t prio) {
+    int n = end - s;
+    if (n <= 0) return;
+    if (!large) {
+        mode7_run<false>(dst + s, n, X, Y, dx, dy, vram, prio);
+        return;
+    }
+    int xl, xh, yl, yh;
+    field_steps(X, dx, n, &xl, &xh);
+    field_steps(Y, dy, n, &yl, &yh);
+    int lo = xl > yl ? xl : yl, hi = xh < yh ? xh : yh;
+    if (hi <= lo) lo = hi = n;  // the whole span outside
+    if (fill && lo > 0) mode7_run<true>(dst + s, lo, X, Y, dx, dy, vram, prio);
+    if (hi > lo) mode7_run<false>(dst + s + lo, hi - lo, X + lo * dx, Y + lo * dy, dx, dy, vram, prio);
+    if (fill && hi < n) mode7_run<true>(dst + s + hi, n - hi, X + hi * dx, Y + hi * dy, dx, dy, vram, prio);
+}
+
 }  // namespace
 
 void ppu_mode7_line_start(PpuState* ppu, int line) {
@@ -67,12 +185,7 @@ void ppu_draw_mode7(PpuState* ppu, uint16_t* buf, int line, int screen, uint16_t
         int32_t X = sx + a * xs, Y = sy + c * xs;
         int32_t step_x = hflip ? -a : a, step_y = hflip ? -c : c;
         if (!mosaic || size <= 1) {
-            for (int x = s; x < end; x++, X += step_x, Y += step_y) {
-                bool outside = large && (uint32_t)(X | Y) > 0x3FFFF;
-                bool drawn;
-                int colour = mode7_colour(vram, X, Y, outside, fill, &drawn);
-                if (drawn && colour) dst[x] = (uint16_t)(prio + colour);
-            }
+            mode7_span(dst, s, end, X, Y, step_x, step_y, large, fill, vram, prio);
             continue;
         }
         int block = size - floor_mod(s, size);

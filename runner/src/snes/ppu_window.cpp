@@ -140,6 +140,238 @@ void ppu_rebuild_brightness(PpuState* ppu) {
     for (int i = 0; i < 64; i++) ppu->bright_half[i] = bright(i >> 1);
 }
 
+namespace {
+
+// Colour math of n pixels of one span, one pixel at a time: the portable form,
+// and the one taken when the brightness tables are not those of a brightness
+// level (the vector form computes the level's values itself).
+struct MathSpan {
+    const uint16_t* main;
+    const uint16_t* sub;
+    const uint8_t* main_pal;
+    const uint8_t* sub_pal;
+    uint16_t cmask;     // 0x7FFF, or 0 where the main colour is clipped to black
+    bool math;          // the span takes colour math
+    bool direct;        // BG1 words are direct colour
+    bool add_sub;       // the sub screen is the other operand
+    bool subtract, halve;
+    uint8_t math_layers;
+    uint16_t fixed;
+};
+
+void math_span_scalar(const PpuState* ppu, const MathSpan& m, uint32_t* out, int x0, int x1) {
+    const uint8_t* add = ppu->bright_add;
+    const uint8_t* half = ppu->bright_half;
+    int fr = m.fixed & 31, fg = (m.fixed >> 5) & 31, fbl = (m.fixed >> 10) & 31;
+    uint8_t layers = m.math ? m.math_layers : 0;
+    for (int x = x0; x < x1; x++) {
+        uint16_t w = m.main[x];
+        uint16_t c = word_colour(ppu, w, m.direct, m.main_pal, x) & m.cmask;
+        int r = c & 31, g = (c >> 5) & 31, b = (c >> 10) & 31;
+        int s = (w >> 8) & 15;
+        if (!((layers >> s) & 1)) {
+            out[x] = ((uint32_t)add[r] << 16) | ((uint32_t)add[g] << 8) | add[b];
+            continue;
+        }
+        int orr, og, ob;
+        const uint8_t* table;
+        if (m.add_sub && (m.sub[x] & 0xFF)) {
+            uint16_t o = word_colour(ppu, m.sub[x], m.direct, m.sub_pal, x);
+            orr = o & 31, og = (o >> 5) & 31, ob = (o >> 10) & 31;
+            table = m.halve ? half : add;
+        } else {
+            orr = fr, og = fg, ob = fbl;
+            table = (!m.add_sub && m.halve) ? half : add;
+        }
+        if (m.subtract) {
+            r = r > orr ? r - orr : 0;
+            g = g > og ? g - og : 0;
+            b = b > ob ? b - ob : 0;
+        } else {
+            r += orr, g += og, b += ob;
+        }
+        out[x] = ((uint32_t)table[r] << 16) | ((uint32_t)table[g] << 8) | table[b];
+    }
+}
+
+#if defined(PPU_SSE2)
+
+// The brightness tables of every level, as ppu_rebuild_brightness builds them.
+struct BrightnessLevels {
+    uint8_t add[16][63];
+    uint8_t half[16][64];
+    constexpr BrightnessLevels() : add(), half() {
+        for (int b = 0; b < 16; b++) {
+            for (int i = 0; i < 63; i++) {
+                int v = i < 31 ? i : 31;
+                add[b][i] = (uint8_t)(b * ((v << 3) | (v >> 2)) / 15);
+            }
+            for (int i = 0; i < 64; i++) {
+                int v = i >> 1;
+                half[b][i] = (uint8_t)(b * ((v << 3) | (v >> 2)) / 15);
+            }
+        }
+    }
+};
+constexpr BrightnessLevels kBrightness{};
+
+// The level whose tables the PPU holds, or -1 when they are not a level's.
+int brightness_level(const PpuState* ppu) {
+    int b = ppu->bright_add[31] / 17;  // bright(31) = 17 x level
+    if (std::memcmp(ppu->bright_add, kBrightness.add[b], sizeof kBrightness.add[b]) != 0 ||
+        std::memcmp(ppu->bright_half, kBrightness.half[b], sizeof kBrightness.half[b]) != 0)
+        return -1;
+    return b;
+}
+
+// Eight CGRAM colours of the indexes in the low bytes of eight pixel words.
+inline __m128i gather_colours(const uint16_t* cgram, const uint16_t* w) {
+    uint64_t lo = (uint64_t)cgram[w[0] & 0xFF] | ((uint64_t)cgram[w[1] & 0xFF] << 16) |
+                  ((uint64_t)cgram[w[2] & 0xFF] << 32) | ((uint64_t)cgram[w[3] & 0xFF] << 48);
+    uint64_t hi = (uint64_t)cgram[w[4] & 0xFF] | ((uint64_t)cgram[w[5] & 0xFF] << 16) |
+                  ((uint64_t)cgram[w[6] & 0xFF] << 32) | ((uint64_t)cgram[w[7] & 0xFF] << 48);
+    return _mm_unpacklo_epi64(_mm_cvtsi64_si128((long long)lo), _mm_cvtsi64_si128((long long)hi));
+}
+
+inline __m128i select16(__m128i mask, __m128i a, __m128i b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+
+// Colours of eight words with BG1's words (source 0) in direct colour, the
+// tile palettes from `pal` (null: palette 0).
+inline __m128i with_direct(__m128i colours, __m128i w, const uint8_t* pal) {
+    const __m128i low = _mm_set1_epi16(0xFF);
+    __m128i i = _mm_and_si128(w, low);
+    __m128i d = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(i, _mm_set1_epi16(0x07)), 2),
+                             _mm_or_si128(_mm_slli_epi16(_mm_and_si128(i, _mm_set1_epi16(0x38)), 4),
+                                          _mm_slli_epi16(_mm_and_si128(i, _mm_set1_epi16(0xC0)), 7)));
+    if (pal) {
+        __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pal)), _mm_setzero_si128());
+        d = _mm_or_si128(d, _mm_or_si128(_mm_slli_epi16(_mm_and_si128(p, _mm_set1_epi16(1)), 1),
+                                         _mm_or_si128(_mm_slli_epi16(_mm_and_si128(p, _mm_set1_epi16(2)), 5),
+                                                      _mm_slli_epi16(_mm_and_si128(p, _mm_set1_epi16(4)), 10))));
+    }
+    __m128i bg1 = _mm_cmpeq_epi16(_mm_and_si128(w, _mm_set1_epi16(0x0F00)), _mm_setzero_si128());
+    return select16(bg1, d, colours);
+}
+
+// Span constants of the vector form.
+struct MathVec {
+    __m128i cmask;
+    __m128i layer[6];  // the sources that take math; 0xFFFF (no source) for the others
+    __m128i fixed;
+    __m128i level;
+    bool math, subtract, halve;
+    int bright;
+};
+
+// One colour component of eight pixels: the operation, the halving, and the
+// component at the brightness level, 0-255.
+inline __m128i component(const MathVec& v, __m128i c, __m128i o, __m128i h, int shift) {
+    const __m128i five = _mm_set1_epi16(31);
+    c = _mm_and_si128(_mm_srli_epi16(c, shift), five);
+    o = _mm_and_si128(_mm_srli_epi16(o, shift), five);
+    __m128i r = v.subtract ? _mm_subs_epu16(c, o) : _mm_add_epi16(c, o);
+    r = select16(h, _mm_srli_epi16(r, 1), _mm_min_epi16(r, five));
+    __m128i e = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_srli_epi16(r, 2));
+    // level x e / 15, e x 0x8889 >> 19 being e / 15 for every 16-bit e
+    if (v.bright != 15)
+        e = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(e, v.level), _mm_set1_epi16((short)0x8889)), 3);
+    return e;
+}
+
+// Eight output pixels from eight main and sub words.
+template <bool Direct, bool AddSub>
+inline void math8(const MathVec& v, const uint16_t* cgram, const uint16_t* main, const uint16_t* sub,
+                  const uint8_t* main_pal, const uint8_t* sub_pal, uint32_t* out) {
+    __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main));
+    __m128i c = gather_colours(cgram, main);
+    if (Direct) c = with_direct(c, w, main_pal);
+    c = _mm_and_si128(c, v.cmask);
+    __m128i m = _mm_setzero_si128();
+    if (v.math) {
+        __m128i s = _mm_and_si128(_mm_srli_epi16(w, 8), _mm_set1_epi16(15));
+        m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(s, v.layer[0]), _mm_cmpeq_epi16(s, v.layer[1])),
+                         _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[2]), _mm_cmpeq_epi16(s, v.layer[3])));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
+    }
+    __m128i o, h;
+    if (AddSub) {
+        __m128i sw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub));
+        o = gather_colours(cgram, sub);
+        if (Direct) o = with_direct(o, sw, sub_pal);
+        __m128i clear = _mm_cmpeq_epi16(_mm_and_si128(sw, _mm_set1_epi16(0xFF)), _mm_setzero_si128());
+        o = select16(clear, v.fixed, o);
+        h = v.halve ? _mm_andnot_si128(clear, m) : _mm_setzero_si128();
+    } else {
+        o = v.fixed;
+        h = v.halve ? m : _mm_setzero_si128();
+    }
+    o = _mm_and_si128(o, m);
+    __m128i r = component(v, c, o, h, 0);
+    __m128i g = component(v, c, o, h, 5);
+    __m128i b = component(v, c, o, h, 10);
+    __m128i bg = _mm_or_si128(b, _mm_slli_epi16(g, 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(bg, r));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(bg, r));
+}
+
+template <bool Direct, bool AddSub>
+void math_span_vec(const MathVec& v, const PpuState* ppu, const MathSpan& m, uint32_t* out, int x0, int x1) {
+    const uint16_t* cgram = ppu->mem.cgram;
+    auto pal = [](const uint8_t* p, int x) { return p ? p + x : nullptr; };
+    if (x1 - x0 >= 8) {
+        for (int x = x0;; x += 8) {
+            // The last group ends at the span's end, redoing a few pixels.
+            if (x > x1 - 8) x = x1 - 8;
+            math8<Direct, AddSub>(v, cgram, m.main + x, m.sub + x, pal(m.main_pal, x), pal(m.sub_pal, x), out + x);
+            if (x + 8 >= x1) break;
+        }
+        return;
+    }
+    // A span narrower than a group goes through copies of its words.
+    int n = x1 - x0;
+    uint16_t mw[8] = {}, sw[8] = {};
+    uint8_t mp[8] = {}, sp[8] = {};
+    uint32_t px[8];
+    for (int i = 0; i < n; i++) {
+        mw[i] = m.main[x0 + i];
+        sw[i] = m.sub[x0 + i];
+        if (m.main_pal) mp[i] = m.main_pal[x0 + i];
+        if (m.sub_pal) sp[i] = m.sub_pal[x0 + i];
+    }
+    math8<Direct, AddSub>(v, cgram, mw, sw, m.main_pal ? mp : nullptr, m.sub_pal ? sp : nullptr, px);
+    std::memcpy(out + x0, px, (size_t)n * sizeof px[0]);
+}
+
+void math_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t* out, int x0, int x1) {
+    if (x0 >= x1) return;
+    MathVec v;
+    v.cmask = _mm_set1_epi16((short)m.cmask);
+    for (int k = 0; k < 6; k++) v.layer[k] = _mm_set1_epi16((short)(((m.math_layers >> k) & 1) ? k : 0xFFFF));
+    v.fixed = _mm_set1_epi16((short)(m.fixed & 0x7FFF));
+    v.level = _mm_set1_epi16((short)level);
+    v.math = m.math && m.math_layers;
+    v.subtract = m.subtract;
+    v.halve = m.halve;
+    v.bright = level;
+    if (m.direct) {
+        if (m.add_sub)
+            math_span_vec<true, true>(v, ppu, m, out, x0, x1);
+        else
+            math_span_vec<true, false>(v, ppu, m, out, x0, x1);
+    } else {
+        if (m.add_sub)
+            math_span_vec<false, true>(v, ppu, m, out, x0, x1);
+        else
+            math_span_vec<false, false>(v, ppu, m, out, x0, x1);
+    }
+}
+
+#endif
+
+}  // namespace
+
 void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
     static constexpr uint8_t kM[4] = {0, 1, 1, 0};
     static constexpr uint8_t kX[4] = {1, 0, 1, 0};
@@ -162,75 +394,55 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
     }
     uint32_t* out = ppu->output + (size_t)(line - 1) * (ppu->output_pitch / 4) + ppu->margin_capacity;
     const uint16_t* main = ppu->line_buf[kPpuBufMain] + kPpuLineOrigin;
-    const uint16_t* sub = ppu->line_buf[kPpuBufSub] + kPpuLineOrigin;
-    const uint8_t* add = ppu->bright_add;
-    const uint8_t* half = ppu->bright_half;
     int mode = ppu->bgmode & 7;
-    bool direct = (ppu->cgwsel & 1) && (mode == 3 || mode == 4 || mode == 7);
     bool tile_palettes = mode == 3 || mode == 4;
-    const uint8_t* main_pal = tile_palettes ? direct_palette_row(0) + kPpuLineOrigin : nullptr;
-    const uint8_t* sub_pal = tile_palettes ? direct_palette_row(1) + kPpuLineOrigin : nullptr;
+    MathSpan m;
+    m.main = main;
+    m.sub = ppu->line_buf[kPpuBufSub] + kPpuLineOrigin;
+    m.main_pal = tile_palettes ? direct_palette_row(0) + kPpuLineOrigin : nullptr;
+    m.sub_pal = tile_palettes ? direct_palette_row(1) + kPpuLineOrigin : nullptr;
+    m.direct = (ppu->cgwsel & 1) && (mode == 3 || mode == 4 || mode == 7);
+    m.add_sub = ppu->cgwsel & 2;
+    m.subtract = ppu->cgadsub & 0x80;
+    m.halve = ppu->cgadsub & 0x40;
+    m.math_layers = ppu->cgadsub & 0x3F;
+    m.fixed = ppu->fixed_colour;
     int cfb = ppu->cgwsel >> 6;
     int cmr = (ppu->cgwsel >> 4) & 3;
-    uint8_t math_layers = ppu->cgadsub & 0x3F;
-    bool subtract = ppu->cgadsub & 0x80;
-    bool halve = ppu->cgadsub & 0x40;
-    bool add_sub = ppu->cgwsel & 2;
-    uint16_t fixed = ppu->fixed_colour;
-    int fr = fixed & 31, fg = (fixed >> 5) & 31, fbl = (fixed >> 10) & 31;
     int left = ppu->margin_left, right = ppu->margin_right;
+#if defined(PPU_SSE2)
+    int level = -2;  // brightness level of the vector form, found at its first span
+#endif
 
     for (int i = 0; i < spans.count; i++) {
         int inside = (spans.inside >> i) & 1;
         bool keep = (inside & kM[cfb]) ^ kX[cfb];
-        bool math = (inside & kM[cmr]) ^ kX[cmr];
+        m.math = (inside & kM[cmr]) ^ kX[cmr];
         int x0 = spans.edge[i], x1 = spans.edge[i + 1];
         if (x0 < -cap) x0 = -cap;
         if (x1 > 256 + cap) x1 = 256 + cap;
-        bool plain = !math || !math_layers || (fixed == 0 && !halve && !sub_drawn);
-        uint16_t cmask = keep ? 0x7FFF : 0;
+        bool plain = !m.math || !m.math_layers || (m.fixed == 0 && !m.halve && !sub_drawn);
+        m.cmask = keep ? 0x7FFF : 0;
         if (plain) {
             if (!keep) {
                 for (int x = x0; x < x1; x++) out[x] = 0;
-            } else if (!direct) {
-                const uint32_t* rgb = cgram_pixels(ppu);
-                for (int x = x0; x < x1; x++) out[x] = rgb[main[x] & 0xFF];
-            } else {
-                for (int x = x0; x < x1; x++) {
-                    uint16_t c = word_colour(ppu, main[x], true, main_pal, x) & cmask;
-                    out[x] = ((uint32_t)add[c & 31] << 16) | ((uint32_t)add[(c >> 5) & 31] << 8) | add[(c >> 10) & 31];
-                }
-            }
-            continue;
-        }
-        for (int x = x0; x < x1; x++) {
-            uint16_t w = main[x];
-            uint16_t c = word_colour(ppu, w, direct, main_pal, x) & cmask;
-            int r = c & 31, g = (c >> 5) & 31, b = (c >> 10) & 31;
-            int s = (w >> 8) & 15;
-            if (!((math_layers >> s) & 1)) {
-                out[x] = ((uint32_t)add[r] << 16) | ((uint32_t)add[g] << 8) | add[b];
                 continue;
             }
-            int orr, og, ob;
-            const uint8_t* table;
-            if (add_sub && (sub[x] & 0xFF)) {
-                uint16_t o = word_colour(ppu, sub[x], direct, sub_pal, x);
-                orr = o & 31, og = (o >> 5) & 31, ob = (o >> 10) & 31;
-                table = halve ? half : add;
-            } else {
-                orr = fr, og = fg, ob = fbl;
-                table = (!add_sub && halve) ? half : add;
+            if (!m.direct) {
+                const uint32_t* rgb = cgram_pixels(ppu);
+                for (int x = x0; x < x1; x++) out[x] = rgb[main[x] & 0xFF];
+                continue;
             }
-            if (subtract) {
-                r = r > orr ? r - orr : 0;
-                g = g > og ? g - og : 0;
-                b = b > ob ? b - ob : 0;
-            } else {
-                r += orr, g += og, b += ob;
-            }
-            out[x] = ((uint32_t)table[r] << 16) | ((uint32_t)table[g] << 8) | table[b];
+            m.math = false;
         }
+#if defined(PPU_SSE2)
+        if (level == -2) level = brightness_level(ppu);
+        if (level >= 0) {
+            math_span_sse2(ppu, m, level, out, x0, x1);
+            continue;
+        }
+#endif
+        math_span_scalar(ppu, m, out, x0, x1);
     }
     int x_first = spans.edge[0] < -cap ? -cap : spans.edge[0];
     int x_end = spans.edge[spans.count] > 256 + cap ? 256 + cap : spans.edge[spans.count];
