@@ -57,6 +57,18 @@ constexpr uint32_t kPpuOutWholeLine = 1u << 0;   // whole-line renderer (else pe
 constexpr uint32_t kPpuOutNoSpriteLimits = 1u << 3;
 constexpr uint32_t kPpuOutWideSpriteLimits = 1u << 4;
 
+// Which sprites cover each line, derived from the OAM Y bytes and size bits,
+// the OBSEL size selection and interlace: a cache of the range pass, rebuilt
+// on a frame's first evaluation and after a change (never saved).
+struct PpuSpriteLines {
+    uint64_t hits[256][2];  // line y: bit n of word n / 64 set when sprite n covers it
+    int32_t last_y;         // the last line evaluated from the table
+    uint8_t valid;          // cleared by OAM writes that move a sprite vertically or resize it
+    uint8_t size_select;    // OBSEL bits 5-7 it was built with
+    uint8_t interlace;      // SETINI bit 1 it was built with
+    uint8_t field;          // the field it was built in
+};
+
 struct PpuState {
     // ---- Register block: 64 bytes, saved byte for byte ----
     uint8_t inidisp;        // 0
@@ -166,6 +178,7 @@ struct PpuState {
     int16_t x_offset;
     PpuMarginFn margin_cb;
     void* margin_user;
+    PpuSpriteLines sprite_lines;
 
     // ---- Memories, last ----
     PpuMemory mem;
