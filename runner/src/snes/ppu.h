@@ -62,8 +62,11 @@ constexpr uint32_t kPpuOutWideSpriteLimits = 1u << 4;
 // on a frame's first evaluation and after a change (never saved).
 struct PpuSpriteLines {
     uint64_t hits[256][2];  // line y: bit n of word n / 64 set when sprite n covers it
+    uint64_t moved[2];      // sprites whose Y or size an OAM write changed since
+    uint8_t top[128];       // each sprite's first line in the table
+    uint8_t height[128];    // and its height there
     int32_t last_y;         // the last line evaluated from the table
-    uint8_t valid;          // cleared by OAM writes that move a sprite vertically or resize it
+    uint8_t valid;          // 0: rebuild the whole table
     uint8_t size_select;    // OBSEL bits 5-7 it was built with
     uint8_t interlace;      // SETINI bit 1 it was built with
     uint8_t field;          // the field it was built in
@@ -185,11 +188,16 @@ struct PpuState {
 };
 
 static_assert(std::is_trivially_copyable_v<PpuState>, "PpuState is copied whole");
+
 static_assert(offsetof(PpuState, tile_bases) == 10 && offsetof(PpuState, hofs) == 14 &&
                   offsetof(PpuState, m7_matrix) == 30 && offsetof(PpuState, fixed_colour) == 46 &&
                   offsetof(PpuState, window_sel) == 48 && offsetof(PpuState, window_logic) == 56 &&
                   offsetof(PpuState, cgwsel) == 63 && offsetof(PpuState, vram_addr) == 64,
               "register block layout is a file format");
+
+// An OAM write changed sprite n's Y or size: its lines in the sprite line
+// table are brought up to date on the next evaluation.
+inline void ppu_sprite_moved(PpuState* ppu, int n) { ppu->sprite_lines.moved[(n >> 6) & 1] |= 1ull << (n & 63); }
 
 // ---- Lifecycle ----
 PpuState* ppu_create();

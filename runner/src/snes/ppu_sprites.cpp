@@ -20,6 +20,44 @@ inline int sprite_size(const PpuState* ppu, int index) {
     return kSpriteSizes[ppu->obsel >> 5][large];
 }
 
+// Sprite X from OAM: nine bits, wrapped to negative past the right margin,
+// and past the picture's right edge unless the keep mask holds the sprite.
+inline int sprite_x(const PpuState* ppu, int index) {
+    int n = (index >> 1) & 127;
+    int x = (ppu->mem.oam[index & 0xFF] & 0xFF) | (((ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2)) & 1) << 8);
+    if (x >= 256 + ppu->margin_right)
+        x -= 512;
+    else if (x >= 256 && ppu->sprite_keep && !((ppu->sprite_keep_mask[n >> 3] >> (n & 7)) & 1))
+        x -= 512;
+    return x;
+}
+
+// A sprite of the HUD ranges on the HUD sprite lines (or above the picture).
+inline bool sprite_is_hud(const PpuState* ppu, int index, int sprite_y) {
+    if (!ppu->hud_sprite_lines) return false;
+    if (!(sprite_y >= 224 || sprite_y < ppu->hud_sprite_lines)) return false;
+    int n = (index >> 1) & 127;
+    for (int r = 0; r < 2; r++) {
+        int first = ppu->hud_sprite_first[r], count = ppu->hud_sprite_count[r];
+        if (count && n >= first && n < first + count) return true;
+    }
+    return false;
+}
+
+// Screen X: a HUD sprite left of the left anchor moves out by the left
+// margin, right of the right anchor by the right one (the whole capacity
+// under the stretch).
+inline int sprite_screen_x(const PpuState* ppu, bool hud, int x) {
+    if (hud) {
+        bool stretch = ppu->hud_lines & 0x80;
+        if (x >= 0 && x < ppu->hud_left_anchor)
+            x -= stretch ? ppu->margin_capacity : ppu->margin_left;
+        else if (x >= ppu->hud_right_anchor && x < 256)
+            x += stretch ? ppu->margin_capacity : ppu->margin_right;
+    }
+    return x - ppu->x_offset;
+}
+
 // Rebuilds the line table: sprite n covers the lines sy .. sy + height - 1,
 // wrapping at 256. Each sprite toggles its bit where its run of lines starts
 // and where it ends; a running XOR over the lines then turns the toggles into
@@ -32,7 +70,10 @@ void build_sprite_lines(PpuState* ppu, int size_select, int interlace) {
     const uint16_t* oam = ppu->mem.oam;
     for (int n = 0; n < 128; n++) {
         int sy = oam[n * 2] >> 8;
-        int end = sy + heights[(ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1];
+        int h = heights[(ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1];
+        t.top[n] = (uint8_t)sy;
+        t.height[n] = (uint8_t)h;
+        int end = sy + h;
         uint64_t bit = 1ull << (n & 63);
         int w = n >> 6;
         t.hits[sy][w] ^= bit;
@@ -56,17 +97,51 @@ void build_sprite_lines(PpuState* ppu, int size_select, int interlace) {
         t.hits[y][1] ^= t.hits[y - 1][1];
     }
 #endif
+    t.moved[0] = t.moved[1] = 0;
     t.valid = 1;
     t.size_select = (uint8_t)size_select;
     t.interlace = (uint8_t)interlace;
     t.field = ppu->field;
 }
 
-// The sprites covering line y, from the table. It is rebuilt when stale: OAM
-// changed, the size selection or interlace differ from the ones it was built
-// with, or a new frame began (the field flipped, or the line is above the
-// last one evaluated) - so OAM written straight into the record between
-// frames is seen as well.
+// Flips sprite n's bit on `height` lines from `top`, wrapping at 256.
+inline void toggle_lines(PpuSpriteLines& t, int n, int top, int height) {
+    uint64_t bit = 1ull << (n & 63);
+    int w = n >> 6;
+    for (int r = 0; r < height; r++) t.hits[(top + r) & 255][w] ^= bit;
+}
+
+// Moves the sprites that OAM writes moved or resized since the table was
+// built from their old lines to their new ones; many at once (an OAM upload)
+// rebuild the whole table instead.
+void update_moved_sprites(PpuState* ppu, int size_select, int interlace) {
+    PpuSpriteLines& t = ppu->sprite_lines;
+    if (std::popcount(t.moved[0]) + std::popcount(t.moved[1]) > 16) {
+        build_sprite_lines(ppu, size_select, interlace);
+        return;
+    }
+    const uint8_t* sizes = kSpriteSizes[size_select];
+    for (int w = 0; w < 2; w++) {
+        for (uint64_t bits = t.moved[w]; bits; bits &= bits - 1) {
+            int n = w * 64 + std::countr_zero(bits);
+            int sy = ppu->mem.oam[n * 2] >> 8;
+            int h = sizes[(ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1] >> interlace;
+            if (sy == t.top[n] && h == t.height[n]) continue;
+            toggle_lines(t, n, t.top[n], t.height[n]);
+            toggle_lines(t, n, sy, h);
+            t.top[n] = (uint8_t)sy;
+            t.height[n] = (uint8_t)h;
+        }
+    }
+    t.moved[0] = t.moved[1] = 0;
+}
+
+// The sprites covering line y, from the table. It is rebuilt when stale: a
+// snapshot was loaded, the size selection or interlace differ from the ones
+// it was built with, or a new frame began (the field flipped, or the line is
+// above the last one evaluated) - so OAM written straight into the record
+// between frames is seen as well. Sprites moved through the OAM port within
+// the frame are moved in it.
 inline const uint64_t* sprite_line_hits(PpuState* ppu, int y) {
     PpuSpriteLines& t = ppu->sprite_lines;
     int size_select = ppu->obsel >> 5;
@@ -74,42 +149,20 @@ inline const uint64_t* sprite_line_hits(PpuState* ppu, int y) {
     if (!t.valid || t.size_select != size_select || t.interlace != interlace || t.field != ppu->field ||
         y < t.last_y)
         build_sprite_lines(ppu, size_select, interlace);
+    else if (t.moved[0] | t.moved[1])
+        update_moved_sprites(ppu, size_select, interlace);
     t.last_y = y;
     return t.hits[y & 255];
 }
 
 }  // namespace
 
-int ppu_sprite_x(const PpuState* ppu, int index) {
-    int n = (index >> 1) & 127;
-    int x = (ppu->mem.oam[index & 0xFF] & 0xFF) | (((ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2)) & 1) << 8);
-    if (x >= 256 + ppu->margin_right)
-        x -= 512;
-    else if (x >= 256 && ppu->sprite_keep && !((ppu->sprite_keep_mask[n >> 3] >> (n & 7)) & 1))
-        x -= 512;
-    return x;
-}
+int ppu_sprite_x(const PpuState* ppu, int index) { return sprite_x(ppu, index); }
 
-bool ppu_sprite_is_hud(const PpuState* ppu, int index, int sprite_y) {
-    if (!ppu->hud_sprite_lines) return false;
-    if (!(sprite_y >= 224 || sprite_y < ppu->hud_sprite_lines)) return false;
-    int n = (index >> 1) & 127;
-    for (int r = 0; r < 2; r++) {
-        int first = ppu->hud_sprite_first[r], count = ppu->hud_sprite_count[r];
-        if (count && n >= first && n < first + count) return true;
-    }
-    return false;
-}
+bool ppu_sprite_is_hud(const PpuState* ppu, int index, int sprite_y) { return sprite_is_hud(ppu, index, sprite_y); }
 
 int ppu_sprite_screen_x(const PpuState* ppu, int index, int sprite_y, int x) {
-    if (ppu_sprite_is_hud(ppu, index, sprite_y)) {
-        bool stretch = ppu->hud_lines & 0x80;
-        if (x >= 0 && x < ppu->hud_left_anchor)
-            x -= stretch ? ppu->margin_capacity : ppu->margin_left;
-        else if (x >= ppu->hud_right_anchor && x < 256)
-            x += stretch ? ppu->margin_capacity : ppu->margin_right;
-    }
-    return x - ppu->x_offset;
+    return sprite_screen_x(ppu, sprite_is_hud(ppu, index, sprite_y), x);
 }
 
 bool ppu_evaluate_sprites(PpuState* ppu, int y) {
@@ -169,8 +222,9 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
         int index = candidates[k];
         int sy = oam[index] >> 8;
         int size = sprite_size(ppu, index);
-        int x = ppu_sprite_screen_x(ppu, index, sy, ppu_sprite_x(ppu, index));
-        bool wide = ppu_sprite_is_hud(ppu, index, sy) && (ppu->hud_lines & 0x80);
+        bool hud = sprite_is_hud(ppu, index, sy);
+        int x = sprite_screen_x(ppu, hud, sprite_x(ppu, index));
+        bool wide = hud && (ppu->hud_lines & 0x80);
         int reach = wide ? ppu->margin_capacity : ppu->margin_left;
         if (x + size > -reach) {
             if (count == sprite_limit) {
@@ -220,16 +274,17 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
             int tile = ((((tn >> 4) + (row >> 3)) & 15) << 4) | (((tn & 15) + (e >> 3)) & 15);
             uint32_t a = name_base + (uint32_t)tile * 16 + (row & 7);
             uint64_t colours = decode8_4bpp(vram[a & 0x7FFF], vram[(a + 8) & 0x7FFF], hflip);
-            if (!colours) continue;
             int p0 = -(pos + kPpuLineOrigin);
             if (p0 < 0) p0 = 0;
             int p1 = kPpuLineWords - kPpuLineOrigin - pos;
             if (p1 > 8) p1 = 8;
+            if (p0 == 0 && p1 == 8 && !divert) {
+                // A transparent row leaves the words as they are: no branch on the data.
+                put_sprite8(buf + pos, colours, value);
+                continue;
+            }
+            if (!colours) continue;
             if (p0 == 0 && p1 == 8) {
-                if (!divert) {
-                    put_sprite8(buf + pos, colours, value);
-                    continue;
-                }
                 if (pos >= rect.x0 && pos + 8 <= rect.x1) {  // the whole column inside the rectangle
                     put_sprite8(work4 + pos, colours, value);
                     if (!(rect.exclusive & 1)) put_sprite8(buf + pos, colours, value);

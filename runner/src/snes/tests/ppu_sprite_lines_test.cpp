@@ -181,12 +181,13 @@ void random_oam(Pair& p, PpuTestRng& rng) {
 
 // One of the changes a frame can see between lines.
 void random_change(Pair& p, PpuTestRng& rng) {
-    switch (rng.below(6)) {
+    switch (rng.below(7)) {
     case 0:
-    case 1: {  // a few OAM bytes anywhere, low or high table
+    case 1:
+    case 6: {  // a few OAM bytes anywhere, low or high table, or an upload of many
         p.write(0x02, (uint8_t)rng.next());
         p.write(0x03, (uint8_t)(rng.next() & 0x81));
-        int n = 1 + (int)rng.below(8);
+        int n = rng.below(4) ? 1 + (int)rng.below(8) : 64 + (int)rng.below(300);
         for (int i = 0; i < n; i++) p.write(0x04, (uint8_t)rng.next());
         break;
     }
