@@ -181,10 +181,12 @@ struct PpuState {
     int16_t x_offset;
     PpuMarginFn margin_cb;
     void* margin_user;
-    PpuSpriteLines sprite_lines;
 
-    // ---- Memories, last ----
+    // ---- Memories ----
     PpuMemory mem;
+
+    // ---- Derived from the memories and registers, never saved ----
+    PpuSpriteLines sprite_lines;
 };
 
 static_assert(std::is_trivially_copyable_v<PpuState>, "PpuState is copied whole");

@@ -274,17 +274,16 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
             int tile = ((((tn >> 4) + (row >> 3)) & 15) << 4) | (((tn & 15) + (e >> 3)) & 15);
             uint32_t a = name_base + (uint32_t)tile * 16 + (row & 7);
             uint64_t colours = decode8_4bpp(vram[a & 0x7FFF], vram[(a + 8) & 0x7FFF], hflip);
+            if (!colours) continue;
             int p0 = -(pos + kPpuLineOrigin);
             if (p0 < 0) p0 = 0;
             int p1 = kPpuLineWords - kPpuLineOrigin - pos;
             if (p1 > 8) p1 = 8;
-            if (p0 == 0 && p1 == 8 && !divert) {
-                // A transparent row leaves the words as they are: no branch on the data.
-                put_sprite8(buf + pos, colours, value);
-                continue;
-            }
-            if (!colours) continue;
             if (p0 == 0 && p1 == 8) {
+                if (!divert) {
+                    put_sprite8(buf + pos, colours, value);
+                    continue;
+                }
                 if (pos >= rect.x0 && pos + 8 <= rect.x1) {  // the whole column inside the rectangle
                     put_sprite8(work4 + pos, colours, value);
                     if (!(rect.exclusive & 1)) put_sprite8(buf + pos, colours, value);
