@@ -62,7 +62,7 @@ constexpr uint32_t kPpuOutWideSpriteLimits = 1u << 4;
 // on a frame's first evaluation and after a change (never saved).
 struct PpuSpriteLines {
     uint64_t hits[256][2];  // line y: bit n of word n / 64 set when sprite n covers it
-    uint64_t moved[2];      // sprites whose Y or size an OAM write changed since
+    uint64_t moved[2];      // sprites whose Y or size OAM writes changed, not yet moved in it
     uint8_t top[128];       // each sprite's first line in the table
     uint8_t height[128];    // and its height there
     int32_t last_y;         // the last line evaluated from the table
@@ -190,7 +190,6 @@ struct PpuState {
 };
 
 static_assert(std::is_trivially_copyable_v<PpuState>, "PpuState is copied whole");
-
 static_assert(offsetof(PpuState, tile_bases) == 10 && offsetof(PpuState, hofs) == 14 &&
                   offsetof(PpuState, m7_matrix) == 30 && offsetof(PpuState, fixed_colour) == 46 &&
                   offsetof(PpuState, window_sel) == 48 && offsetof(PpuState, window_logic) == 56 &&

@@ -44,7 +44,8 @@ void ref_hits(const PpuState* ppu, int y, uint64_t hits[2]) {
 }
 
 // The evaluation as it was before the line table: all 128 entries scanned on
-// every line, and every tile column walked with sprites off.
+// every line, and every tile column walked with sprites off (the columns
+// drawn pixel by pixel).
 bool reference_evaluate(PpuState* ppu, int y) {
     int widen = (ppu->output_flags & kPpuOutWideSpriteLimits) ? (ppu->margin_left + 7 + ppu->margin_right) >> 3 : 0;
     bool unlimited = ppu->output_flags & kPpuOutNoSpriteLimits;
