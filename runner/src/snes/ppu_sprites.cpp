@@ -329,8 +329,7 @@ void ppu_merge_sprites(PpuState* ppu, int line, int screen, bool copy) {
         if (copy) {
             std::memcpy(dst + x0, src + x0, (size_t)(x1 - x0) * sizeof(uint16_t));
         } else {
-            for (int x = x0; x < x1; x++)
-                if (src[x] > dst[x]) dst[x] = src[x];
+            merge_max(dst + x0, src + x0, x1 - x0);
         }
     }
 }
