@@ -36,7 +36,12 @@ void vram_write_byte(PpuState* ppu, uint8_t value, bool high) {
 
 void oam_write(PpuState* ppu, uint8_t value) {
     if (ppu->oam_high_flag) {
-        ppu->mem.oam_high[((ppu->oam_addr & 15) << 1) | ppu->oam_second] = value;
+        int index = ((ppu->oam_addr & 15) << 1) | ppu->oam_second;
+        uint8_t& high = ppu->mem.oam_high[index];
+        uint8_t resized = (high ^ value) & 0xAA;  // bit 2k + 1: the size of sprite 4 x index + k
+        for (int k = 0; resized; k++, resized >>= 2)
+            if (resized & 2) ppu_sprite_moved(ppu, index * 4 + k);
+        high = value;
         if (ppu->oam_second) {
             ppu->oam_addr++;
             if (ppu->oam_addr == 0) ppu->oam_high_flag = 0;
@@ -44,7 +49,10 @@ void oam_write(PpuState* ppu, uint8_t value) {
     } else if (!ppu->oam_second) {
         ppu->oam_buffer = value;
     } else {
-        ppu->mem.oam[ppu->oam_addr] = (uint16_t)((value << 8) | ppu->oam_buffer);
+        uint16_t& word = ppu->mem.oam[ppu->oam_addr];
+        // The first word of a sprite holds its Y in the high byte.
+        if (!(ppu->oam_addr & 1) && (word >> 8) != value) ppu_sprite_moved(ppu, ppu->oam_addr >> 1);
+        word = (uint16_t)((value << 8) | ppu->oam_buffer);
         ppu->oam_addr++;
         if (ppu->oam_addr == 0) ppu->oam_high_flag = 1;
     }
@@ -322,6 +330,7 @@ void ppu_save_state(PpuState* ppu, StateStream* stream) {
     state_transfer(stream, header, sizeof header);  // read back and ignored on load
     state_transfer(stream, ppu, 64);
     state_transfer(stream, &ppu->mem, sizeof(PpuMemory));
+    if (!state_stream_writing(stream)) ppu->sprite_lines.valid = 0;  // OAM loaded: the line table is stale
 }
 
 void ppu_save_latches(PpuState* ppu, StateStream* stream) {

@@ -57,6 +57,21 @@ constexpr uint32_t kPpuOutWholeLine = 1u << 0;   // whole-line renderer (else pe
 constexpr uint32_t kPpuOutNoSpriteLimits = 1u << 3;
 constexpr uint32_t kPpuOutWideSpriteLimits = 1u << 4;
 
+// Which sprites cover each line, derived from the OAM Y bytes and size bits,
+// the OBSEL size selection and interlace: a cache of the range pass, rebuilt
+// on a frame's first evaluation and after a change (never saved).
+struct PpuSpriteLines {
+    uint64_t hits[256][2];  // line y: bit n of word n / 64 set when sprite n covers it
+    uint64_t moved[2];      // sprites whose Y or size OAM writes changed, not yet moved in it
+    uint8_t top[128];       // each sprite's first line in the table
+    uint8_t height[128];    // and its height there
+    int32_t last_y;         // the last line evaluated from the table
+    uint8_t valid;          // 0: rebuild the whole table
+    uint8_t size_select;    // OBSEL bits 5-7 it was built with
+    uint8_t interlace;      // SETINI bit 1 it was built with
+    uint8_t field;          // the field it was built in
+};
+
 struct PpuState {
     // ---- Register block: 64 bytes, saved byte for byte ----
     uint8_t inidisp;        // 0
@@ -167,8 +182,11 @@ struct PpuState {
     PpuMarginFn margin_cb;
     void* margin_user;
 
-    // ---- Memories, last ----
+    // ---- Memories ----
     PpuMemory mem;
+
+    // ---- Derived from the memories and registers, never saved ----
+    PpuSpriteLines sprite_lines;
 };
 
 static_assert(std::is_trivially_copyable_v<PpuState>, "PpuState is copied whole");
@@ -177,6 +195,10 @@ static_assert(offsetof(PpuState, tile_bases) == 10 && offsetof(PpuState, hofs) =
                   offsetof(PpuState, window_sel) == 48 && offsetof(PpuState, window_logic) == 56 &&
                   offsetof(PpuState, cgwsel) == 63 && offsetof(PpuState, vram_addr) == 64,
               "register block layout is a file format");
+
+// An OAM write changed sprite n's Y or size: its lines in the sprite line
+// table are brought up to date on the next evaluation.
+inline void ppu_sprite_moved(PpuState* ppu, int n) { ppu->sprite_lines.moved[(n >> 6) & 1] |= 1ull << (n & 63); }
 
 // ---- Lifecycle ----
 PpuState* ppu_create();

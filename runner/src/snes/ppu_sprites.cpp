@@ -20,36 +20,9 @@ inline int sprite_size(const PpuState* ppu, int index) {
     return kSpriteSizes[ppu->obsel >> 5][large];
 }
 
-// Bit k set when sprite k of the eight whose OAM words start at `words`
-// covers line y (row = (y - sprite y) mod 256 below its height).
-inline uint32_t range_bits8(const uint16_t* words, const uint8_t* high, int y, const int heights[2]) {
-#if defined(PPU_SSE2)
-    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
-    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 8));
-    const __m128i byte = _mm_set1_epi32(0xFF);
-    __m128i sy = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(a, 8), byte), _mm_and_si128(_mm_srli_epi32(b, 8), byte));
-    __m128i row = _mm_and_si128(_mm_sub_epi16(_mm_set1_epi16((short)y), sy), _mm_set1_epi16(0xFF));
-    const __m128i size_bits = _mm_setr_epi16(1 << 1, 1 << 3, 1 << 5, 1 << 7, 1 << 9, 1 << 11, 1 << 13, (short)(1 << 15));
-    __m128i hb = _mm_set1_epi16((short)(high[0] | (high[1] << 8)));
-    __m128i large = _mm_cmpeq_epi16(_mm_and_si128(hb, size_bits), size_bits);
-    __m128i small_h = _mm_set1_epi16((short)heights[0]);
-    __m128i height = _mm_xor_si128(small_h, _mm_and_si128(large, _mm_set1_epi16((short)(heights[0] ^ heights[1]))));
-    __m128i in = _mm_cmplt_epi16(row, height);
-    return (uint32_t)_mm_movemask_epi8(_mm_packs_epi16(in, _mm_setzero_si128())) & 0xFF;
-#else
-    uint32_t bits = 0;
-    for (int k = 0; k < 8; k++) {
-        int row = (y - (words[k * 2] >> 8)) & 255;
-        int h = heights[(high[k >> 2] >> ((k & 3) * 2 + 1)) & 1];
-        bits |= (uint32_t)(row < h) << k;
-    }
-    return bits;
-#endif
-}
-
-}  // namespace
-
-int ppu_sprite_x(const PpuState* ppu, int index) {
+// Sprite X from OAM: nine bits, wrapped to negative past the right margin,
+// and past the picture's right edge unless the keep mask holds the sprite.
+inline int sprite_x(const PpuState* ppu, int index) {
     int n = (index >> 1) & 127;
     int x = (ppu->mem.oam[index & 0xFF] & 0xFF) | (((ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2)) & 1) << 8);
     if (x >= 256 + ppu->margin_right)
@@ -59,7 +32,8 @@ int ppu_sprite_x(const PpuState* ppu, int index) {
     return x;
 }
 
-bool ppu_sprite_is_hud(const PpuState* ppu, int index, int sprite_y) {
+// A sprite of the HUD ranges on the HUD sprite lines (or above the picture).
+inline bool sprite_is_hud(const PpuState* ppu, int index, int sprite_y) {
     if (!ppu->hud_sprite_lines) return false;
     if (!(sprite_y >= 224 || sprite_y < ppu->hud_sprite_lines)) return false;
     int n = (index >> 1) & 127;
@@ -70,8 +44,11 @@ bool ppu_sprite_is_hud(const PpuState* ppu, int index, int sprite_y) {
     return false;
 }
 
-int ppu_sprite_screen_x(const PpuState* ppu, int index, int sprite_y, int x) {
-    if (ppu_sprite_is_hud(ppu, index, sprite_y)) {
+// Screen X: a HUD sprite left of the left anchor moves out by the left
+// margin, right of the right anchor by the right one (the whole capacity
+// under the stretch).
+inline int sprite_screen_x(const PpuState* ppu, bool hud, int x) {
+    if (hud) {
         bool stretch = ppu->hud_lines & 0x80;
         if (x >= 0 && x < ppu->hud_left_anchor)
             x -= stretch ? ppu->margin_capacity : ppu->margin_left;
@@ -79,6 +56,113 @@ int ppu_sprite_screen_x(const PpuState* ppu, int index, int sprite_y, int x) {
             x += stretch ? ppu->margin_capacity : ppu->margin_right;
     }
     return x - ppu->x_offset;
+}
+
+// Rebuilds the line table: sprite n covers the lines sy .. sy + height - 1,
+// wrapping at 256. Each sprite toggles its bit where its run of lines starts
+// and where it ends; a running XOR over the lines then turns the toggles into
+// the runs.
+void build_sprite_lines(PpuState* ppu, int size_select, int interlace) {
+    PpuSpriteLines& t = ppu->sprite_lines;
+    std::memset(t.hits, 0, sizeof t.hits);
+    const uint8_t* sizes = kSpriteSizes[size_select];
+    const int heights[2] = {sizes[0] >> interlace, sizes[1] >> interlace};
+    const uint16_t* oam = ppu->mem.oam;
+    for (int n = 0; n < 128; n++) {
+        int sy = oam[n * 2] >> 8;
+        int h = heights[(ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1];
+        t.top[n] = (uint8_t)sy;
+        t.height[n] = (uint8_t)h;
+        int end = sy + h;
+        uint64_t bit = 1ull << (n & 63);
+        int w = n >> 6;
+        t.hits[sy][w] ^= bit;
+        if (end < 256) {
+            t.hits[end][w] ^= bit;
+        } else if (end > 256) {  // wraps to the top: lines 0 .. end - 257 as well
+            t.hits[0][w] ^= bit;
+            t.hits[end - 256][w] ^= bit;
+        }
+    }
+#if defined(PPU_SSE2)
+    __m128i run = _mm_setzero_si128();
+    for (int y = 0; y < 256; y++) {
+        __m128i* row = reinterpret_cast<__m128i*>(t.hits[y]);
+        run = _mm_xor_si128(run, _mm_loadu_si128(row));
+        _mm_storeu_si128(row, run);
+    }
+#else
+    for (int y = 1; y < 256; y++) {
+        t.hits[y][0] ^= t.hits[y - 1][0];
+        t.hits[y][1] ^= t.hits[y - 1][1];
+    }
+#endif
+    t.moved[0] = t.moved[1] = 0;
+    t.valid = 1;
+    t.size_select = (uint8_t)size_select;
+    t.interlace = (uint8_t)interlace;
+    t.field = ppu->field;
+}
+
+// Flips sprite n's bit on `height` lines from `top`, wrapping at 256.
+inline void toggle_lines(PpuSpriteLines& t, int n, int top, int height) {
+    uint64_t bit = 1ull << (n & 63);
+    int w = n >> 6;
+    for (int r = 0; r < height; r++) t.hits[(top + r) & 255][w] ^= bit;
+}
+
+// Moves the sprites that OAM writes moved or resized since the table was
+// built from their old lines to their new ones; many at once (an OAM upload)
+// rebuild the whole table instead.
+void update_moved_sprites(PpuState* ppu, int size_select, int interlace) {
+    PpuSpriteLines& t = ppu->sprite_lines;
+    if (std::popcount(t.moved[0]) + std::popcount(t.moved[1]) > 16) {
+        build_sprite_lines(ppu, size_select, interlace);
+        return;
+    }
+    const uint8_t* sizes = kSpriteSizes[size_select];
+    for (int w = 0; w < 2; w++) {
+        for (uint64_t bits = t.moved[w]; bits; bits &= bits - 1) {
+            int n = w * 64 + std::countr_zero(bits);
+            int sy = ppu->mem.oam[n * 2] >> 8;
+            int h = sizes[(ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1] >> interlace;
+            if (sy == t.top[n] && h == t.height[n]) continue;
+            toggle_lines(t, n, t.top[n], t.height[n]);
+            toggle_lines(t, n, sy, h);
+            t.top[n] = (uint8_t)sy;
+            t.height[n] = (uint8_t)h;
+        }
+    }
+    t.moved[0] = t.moved[1] = 0;
+}
+
+// The sprites covering line y, from the table. It is rebuilt when stale: a
+// snapshot was loaded, the size selection or interlace differ from the ones
+// it was built with, or a new frame began (the field flipped, or the line is
+// above the last one evaluated) - so OAM written straight into the record
+// between frames is seen as well. Sprites moved through the OAM port within
+// the frame are moved in it.
+inline const uint64_t* sprite_line_hits(PpuState* ppu, int y) {
+    PpuSpriteLines& t = ppu->sprite_lines;
+    int size_select = ppu->obsel >> 5;
+    int interlace = (ppu->setini >> 1) & 1;
+    if (!t.valid || t.size_select != size_select || t.interlace != interlace || t.field != ppu->field ||
+        y < t.last_y)
+        build_sprite_lines(ppu, size_select, interlace);
+    else if (t.moved[0] | t.moved[1])
+        update_moved_sprites(ppu, size_select, interlace);
+    t.last_y = y;
+    return t.hits[y & 255];
+}
+
+}  // namespace
+
+int ppu_sprite_x(const PpuState* ppu, int index) { return sprite_x(ppu, index); }
+
+bool ppu_sprite_is_hud(const PpuState* ppu, int index, int sprite_y) { return sprite_is_hud(ppu, index, sprite_y); }
+
+int ppu_sprite_screen_x(const PpuState* ppu, int index, int sprite_y, int x) {
+    return sprite_screen_x(ppu, sprite_is_hud(ppu, index, sprite_y), x);
 }
 
 bool ppu_evaluate_sprites(PpuState* ppu, int y) {
@@ -89,19 +173,31 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
     bool interlace = ppu->setini & 2;
     const uint16_t* oam = ppu->mem.oam;
 
-    // Range pass: which sprites touch line y, in evaluation order. First a
-    // bit per sprite, computed without branching on the data, then the set
-    // bits from the first sprite on, wrapping at 128.
+    // Sprites of rectangle 4's range go to extra layer 4 inside it as well,
+    // or, with the exclusive flag, only there.
+    const OverlayRect& rect = ppu->overlay[4];
+    bool slot4 = ppu->extra_buf[4] && rect.sprite_count && ppu_overlay_active(ppu, 4, y);
+
+    // With sprites on neither screen (nor in extra layer 4) nothing is drawn,
+    // but the tiles are still counted for the time-over flag ($213E).
+    const bool draw = layer_enabled(ppu, 4, 0) || layer_enabled(ppu, 4, 1) || slot4;
+
+    // Which sprites touch line y, in evaluation order: the set bits of the
+    // line's table entry from the first sprite on, wrapping at 128.
+    const uint64_t* hits = sprite_line_hits(ppu, y);
+    if (!draw) {
+        // Only the two flags can change, and they stay set until the frame
+        // ends: a line changes one only with more sprites than the limit in
+        // range, or with more tiles than the limit even if every sprite in
+        // range were large and whole on the line.
+        int in_range = std::popcount(hits[0]) + std::popcount(hits[1]);
+        int most_tiles = in_range * (kSpriteSizes[ppu->obsel >> 5][1] >> 3);
+        if ((ppu->range_over || in_range <= sprite_limit) && (ppu->time_over || most_tiles <= tile_limit))
+            return false;
+    }
     uint8_t list[128];
     int count = 0;
     int first = ((ppu->oamaddh & 0x80) ? (ppu->oamaddl & 0xFE) : 0) >> 1;
-    int shift = interlace ? 1 : 0;
-    const uint8_t* sizes = kSpriteSizes[ppu->obsel >> 5];
-    int heights[2] = {sizes[0] >> shift, sizes[1] >> shift};
-    uint64_t hits[2] = {0, 0};
-    for (int n0 = 0; n0 < 128; n0 += 8) {
-        hits[n0 >> 6] |= (uint64_t)range_bits8(oam + n0 * 2, ppu->mem.oam_high + n0 / 4, y, heights) << (n0 & 63);
-    }
     uint8_t candidates[128];
     int n_candidates = 0;
     for (int part = 0; part < 2; part++) {
@@ -126,8 +222,9 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
         int index = candidates[k];
         int sy = oam[index] >> 8;
         int size = sprite_size(ppu, index);
-        int x = ppu_sprite_screen_x(ppu, index, sy, ppu_sprite_x(ppu, index));
-        bool wide = ppu_sprite_is_hud(ppu, index, sy) && (ppu->hud_lines & 0x80);
+        bool hud = sprite_is_hud(ppu, index, sy);
+        int x = sprite_screen_x(ppu, hud, sprite_x(ppu, index));
+        bool wide = hud && (ppu->hud_lines & 0x80);
         int reach = wide ? ppu->margin_capacity : ppu->margin_left;
         if (x + size > -reach) {
             if (count == sprite_limit) {
@@ -139,15 +236,6 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
             list[count++] = (uint8_t)index;
         }
     }
-
-    // Sprites of rectangle 4's range go to extra layer 4 inside it as well,
-    // or, with the exclusive flag, only there.
-    const OverlayRect& rect = ppu->overlay[4];
-    bool slot4 = ppu->extra_buf[4] && rect.sprite_count && ppu_overlay_active(ppu, 4, y);
-
-    // With sprites on neither screen (nor in extra layer 4) nothing is drawn,
-    // but the tiles are still counted for the time-over flag ($213E).
-    const bool draw = layer_enabled(ppu, 4, 0) || layer_enabled(ppu, 4, 1) || slot4;
 
     // Draw pass, last listed first, so the first listed ends on top.
     uint16_t* buf = ppu->line_buf[kPpuBufSprites] + kPpuLineOrigin;
@@ -241,8 +329,7 @@ void ppu_merge_sprites(PpuState* ppu, int line, int screen, bool copy) {
         if (copy) {
             std::memcpy(dst + x0, src + x0, (size_t)(x1 - x0) * sizeof(uint16_t));
         } else {
-            for (int x = x0; x < x1; x++)
-                if (src[x] > dst[x]) dst[x] = src[x];
+            merge_max(dst + x0, src + x0, x1 - x0);
         }
     }
 }
