@@ -108,6 +108,7 @@ struct OptLine {
     const uint16_t* vram;
     int hs, vs, h3, mask3, sh3;
     uint16_t bit;
+    int bit_up = 0;  // shift that moves the layer's bit to bit 31
     MapLayout map3;
     uint32_t rows[2];  // map addresses of the two BG3 rows, without the column
     // The column state, for the last k looked up.
@@ -124,6 +125,7 @@ struct OptLine {
         sh3 = big3 ? 4 : 3;
         mask3 = big3 ? 0x3FF : 0x1FF;
         bit = (uint16_t)(0x2000 << layer);
+        bit_up = 18 - layer;
         map3 = map_layout(ppu->bgsc[2]);
         for (int r = 0; r < 2; r++) rows[r] = layout_row(map3, ((ppu->vofs[2] + 8 * r) & mask3) >> sh3);
     }
@@ -155,9 +157,40 @@ struct OptLine {
             }
         }
         int hx = mode == 6 ? ((h & 0x3F8) + k * 8) * 2 + (x & 15) : (h & 0x3F8) + k * 8 + (x & 7);
-        int vy = (v & 0x3FF) + *py - vs;
-        if (has_h) *px = hx;
-        if (has_v) *py = vy;
+        int y = *py;
+        int vy = (v & 0x3FF) + y - vs;
+        // Selected by masks: the entries' bits are as good as random to a
+        // branch predictor (a conditional move is not kept).
+        *px = x ^ ((x ^ hx) & -has_h);
+        *py = y ^ ((y ^ vy) & -has_v);
+    }
+
+    // The same for the first pixel of a group of eight (each group is a
+    // column of its own, so nothing is kept between calls).
+    void apply_group(int* px, int* py) const {
+        int x = *px;
+        int kk = mode == 6 ? (x >> 4) - (((hs << 1) & 0xFFF0) >> 4) : (x >> 3) - (hs >> 3);
+        if (kk <= 0) return;
+        int c = ((h3 + (kk - 1) * 8) & mask3) >> sh3;
+        int first = entry(0, c);
+        int mh, mv, vv;
+        // The layer's bit (13 + layer) and bit 15 moved to bit 31 give the masks.
+        if (mode == 4) {
+            int on = (int)((uint32_t)first << bit_up) >> 31;
+            int vertical = (int)((uint32_t)first << 16) >> 31;
+            mh = on & ~vertical;
+            mv = on & vertical;
+            vv = first;
+        } else {
+            vv = entry(1, c);
+            mh = (int)((uint32_t)first << bit_up) >> 31;
+            mv = (int)((uint32_t)vv << bit_up) >> 31;
+        }
+        int hx = mode == 6 ? ((first & 0x3F8) + kk * 8) * 2 + (x & 15) : (first & 0x3F8) + kk * 8 + (x & 7);
+        int y = *py;
+        int vy = (vv & 0x3FF) + y - vs;
+        *px = x ^ ((x ^ hx) & mh);
+        *py = y ^ ((y ^ vy) & mv);
     }
 };
 
@@ -513,7 +546,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     int skip, n;
                     int X = group_start(x, x1, shift, &skip, &n);
                     int Y = Y0;
-                    col.apply(&X, &Y);
+                    col.apply_group(&X, &Y);
                     X &= 0x3FF;
                     Y &= 0x3FF;
                     groups[count++] = {(int16_t)x, (int16_t)n, (int16_t)shift, (uint16_t)X, (uint16_t)Y,
