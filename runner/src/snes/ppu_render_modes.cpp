@@ -434,8 +434,11 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 uint32_t trow = (uint32_t)(fine_y ^ (-(int)(entry >> 15) & 7));
                 uint32_t tile = entry & 0x3FF;
                 if (hires) {
-                    // The two 8-pixel halves of a 16-pixel tile, swapped when flipped.
-                    uint32_t t0 = (tile + (hflip ? 1 : 0)) & 0x3FF, t1 = (tile + (hflip ? 0 : 1)) & 0x3FF;
+                    // The two 8-pixel halves of a 16-pixel tile, swapped when
+                    // flipped (the flip bit taken as a number: a branch on it
+                    // is mispredicted as often as not).
+                    uint32_t flip = (uint32_t)(entry >> 14) & 1;
+                    uint32_t t0 = (tile + flip) & 0x3FF, t1 = (tile + (flip ^ 1)) & 0x3FF;
                     *c1 = decode_row<BPP>(vram, g.tiles + t1 * 4u * BPP + trow, hflip);
                     return decode_row<BPP>(vram, g.tiles + t0 * 4u * BPP + trow, hflip);
                 }
