@@ -545,16 +545,27 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             for (int i = 0; i < spans.count; i++) {
                 int count = 0;
                 const int shift = spans.shift[i];
-                for (int x = spans.start[i], x1 = spans.end[i]; x < x1;) {
+                const int x1 = spans.end[i];
+                int x = spans.start[i];
+                if (x < x1) {
+                    // The first group may start inside a tile; every later
+                    // one starts on a tile boundary, 8 background pixels
+                    // (16 in hi-res) after the one before.
                     int skip, n;
-                    int X = group_start(x, x1, shift, &skip, &n);
-                    int Y = Y0;
-                    col.apply_group(&X, &Y);
-                    X &= 0x3FF;
-                    Y &= 0x3FF;
-                    groups[count++] = {(int16_t)x, (int16_t)n, (int16_t)shift, (uint16_t)X, (uint16_t)Y,
-                                       map_entry(ppu, g, X, Y), (uint8_t)skip};
-                    x += n;
+                    int X0 = group_start(x, x1, shift, &skip, &n);
+                    for (;;) {
+                        int X = X0, Y = Y0;
+                        col.apply_group(&X, &Y);
+                        X &= 0x3FF;
+                        Y &= 0x3FF;
+                        groups[count++] = {(int16_t)x, (int16_t)n, (int16_t)shift, (uint16_t)X, (uint16_t)Y,
+                                           map_entry(ppu, g, X, Y), (uint8_t)skip};
+                        x += n;
+                        if (x >= x1) break;
+                        X0 += hires ? 16 : 8;
+                        skip = 0;
+                        n = x1 - x < 8 ? x1 - x : 8;
+                    }
                 }
                 for (int k = 0; k < count; k++) {
                     const Group& gr = groups[k];
