@@ -200,16 +200,20 @@ struct OptLine {
 // for direct colour. Branch-free, since tile data is as good as random to a
 // branch predictor.
 #if defined(PPU_SSE2)
-// `values` packs both: cmp ^ $8000 (biased for a signed compare) in the low
-// half, base in the high half, so one move and two shuffles each broadcast
-// them.
-inline uint32_t group_values(uint16_t cmp, uint16_t base) { return (uint32_t)(cmp ^ 0x8000u) | (uint32_t)base << 16; }
-inline void put_group(uint16_t* dst, __m128i c, uint32_t values, uint8_t* pal_dst, uint8_t pal) {
+// The compare value (biased by $8000 for a signed compare) and the base of
+// one priority and palette setting, each in all eight lanes, so a group
+// loads them and broadcasts nothing.
+struct GroupValues {
+    __m128i cmp, base;
+};
+inline GroupValues group_values(uint16_t cmp, uint16_t base) {
+    return {_mm_set1_epi16((short)(cmp ^ 0x8000u)), _mm_set1_epi16((short)base)};
+}
+inline void put_group(uint16_t* dst, __m128i c, const GroupValues& values, uint8_t* pal_dst, uint8_t pal) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i bias = _mm_set1_epi16((short)0x8000);
-    __m128i pair = _mm_cvtsi32_si128((int)values);
-    __m128i cmp_v = _mm_shuffle_epi32(_mm_shufflelo_epi16(pair, 0x00), 0);
-    __m128i base_v = _mm_shuffle_epi32(_mm_shufflelo_epi16(pair, 0x55), 0);
+    const __m128i cmp_v = values.cmp;
+    const __m128i base_v = values.base;
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
     __m128i lower = _mm_cmplt_epi16(_mm_xor_si128(d, bias), cmp_v);
     __m128i write = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), lower);
@@ -242,9 +246,12 @@ inline __m128i exclude_lanes(const PpuState* ppu, int layer, __m128i v, int bg_x
 struct Lanes {
     uint16_t c[8];
 };
-inline uint32_t group_values(uint16_t cmp, uint16_t base) { return (uint32_t)(cmp ^ 0x8000u) | (uint32_t)base << 16; }
-inline void put_group(uint16_t* dst, const Lanes& l, uint32_t values, uint8_t* pal_dst, uint8_t pal) {
-    uint16_t cmp = (uint16_t)(values ^ 0x8000u), base = (uint16_t)(values >> 16);
+struct GroupValues {
+    uint16_t cmp, base;
+};
+inline GroupValues group_values(uint16_t cmp, uint16_t base) { return {cmp, base}; }
+inline void put_group(uint16_t* dst, const Lanes& l, const GroupValues& values, uint8_t* pal_dst, uint8_t pal) {
+    uint16_t cmp = values.cmp, base = values.base;
     for (int i = 0; i < 8; i++) {
         bool write = (l.c[i] != 0) & (dst[i] < cmp);
         dst[i] = write ? (uint16_t)(base + l.c[i]) : dst[i];
@@ -270,6 +277,31 @@ inline Lanes exclude_lanes(const PpuState* ppu, int layer, Lanes v, int bg_x) {
     return v;
 }
 #endif
+
+// The compare and base values of the 16 priority and palette settings of a
+// layer (tile bit 13 and the palette, entry bits 10-13), kept from line to
+// line for each layer and screen while the priorities and the palette layout
+// stay the same: a line then builds none of them.
+struct GroupTable {
+    uint64_t key;  // the inputs, 0 before the first build
+    GroupValues values[16];
+};
+thread_local GroupTable t_group_tables[4][2];
+
+const GroupValues* group_table(int layer, int screen, uint16_t prio0, uint16_t prio1, uint16_t pal_base,
+                               uint16_t pal_mul) {
+    GroupTable& t = t_group_tables[layer & 3][screen & 1];
+    const uint64_t key =
+        (uint64_t)prio0 | (uint64_t)prio1 << 16 | (uint64_t)pal_base << 32 | (uint64_t)pal_mul << 48 | 1ull << 63;
+    if (t.key != key) {
+        t.key = key;
+        for (int k = 0; k < 16; k++) {
+            uint16_t cmp = (k & 8) ? prio1 : prio0;
+            t.values[k] = group_values(cmp, (uint16_t)(cmp + pal_base + (k & 7) * pal_mul));
+        }
+    }
+    return t.values;
+}
 
 // How a layer's spans are shaped with widescreen margins: window spans
 // alone, bands and margin shifts (the 4-bit layers and the layers of modes
@@ -394,11 +426,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         // pixels inside.
         //
         // Compare and base values of the 16 priority and palette settings.
-        uint32_t values[16];
-        for (int k = 0; k < 16; k++) {
-            uint16_t cmp = (k & 8) ? prio1 : prio0;
-            values[k] = group_values(cmp, (uint16_t)(cmp + g.pal_base + (k & 7) * g.pal_mul));
-        }
+        const GroupValues* values = group_table(layer, screen, prio0, prio1, g.pal_base, g.pal_mul);
         // Draws a group's colours: c0 its tile row, c1 in hi-res the right
         // half's.
         auto draw_colours = [&](int x, int n, int skip, int shift, uint16_t entry, uint64_t c0, uint64_t c1) {
