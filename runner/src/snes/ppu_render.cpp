@@ -106,8 +106,7 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
     int mask3 = big3 ? 0x3FF : 0x1FF;
     int h3 = ppu->hofs[2], v3 = ppu->vofs[2];
     int own_h = ppu->hofs[layer], own_v = ppu->vofs[layer];
-    // The layer's bit of an offset entry (bit 13 + layer) moved to bit 31.
-    const int bit_up = 18 - layer;
+    uint16_t apply_bit = (uint16_t)(0x2000 << layer);
     bool exclusion = ppu->margin_cb != nullptr;
     // BG3's two offset rows are the same for the whole line.
     const MapLayout map3 = map_layout(ppu->bgsc[2]);
@@ -128,12 +127,8 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
         int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
         uint16_t he = bg3_entry(0, col);
         uint16_t ve = bg3_entry(1, col);
-        // Selected by masks: the entries' bits are as good as random to a
-        // branch predictor (a conditional move is not kept).
-        int h_entry = (he & ~7) | (own_h & 7), v_entry = (uint16_t)(ve + 1);
-        int mh = (int)((uint32_t)he << bit_up) >> 31, mv = (int)((uint32_t)ve << bit_up) >> 31;
-        *hs = own_h ^ ((own_h ^ h_entry) & mh);
-        *vs = own_v ^ ((own_v ^ v_entry) & mv);
+        if (he & apply_bit) *hs = (he & ~7) | (own_h & 7);
+        if (ve & apply_bit) *vs = (uint16_t)(ve + 1);
     };
     if (!plane_a && !exclusion) {
         // One tile row per step. The map reads wait for the step's offsets:
