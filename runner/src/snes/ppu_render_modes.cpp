@@ -108,6 +108,7 @@ struct OptLine {
     const uint16_t* vram;
     int hs, vs, h3, mask3, sh3;
     uint16_t bit;
+    int bit_up = 0;  // shift that moves the layer's bit to bit 31
     MapLayout map3;
     uint32_t rows[2];  // map addresses of the two BG3 rows, without the column
     // The column state, for the last k looked up.
@@ -124,6 +125,7 @@ struct OptLine {
         sh3 = big3 ? 4 : 3;
         mask3 = big3 ? 0x3FF : 0x1FF;
         bit = (uint16_t)(0x2000 << layer);
+        bit_up = 18 - layer;
         map3 = map_layout(ppu->bgsc[2]);
         for (int r = 0; r < 2; r++) rows[r] = layout_row(map3, ((ppu->vofs[2] + 8 * r) & mask3) >> sh3);
     }
@@ -155,9 +157,40 @@ struct OptLine {
             }
         }
         int hx = mode == 6 ? ((h & 0x3F8) + k * 8) * 2 + (x & 15) : (h & 0x3F8) + k * 8 + (x & 7);
-        int vy = (v & 0x3FF) + *py - vs;
-        if (has_h) *px = hx;
-        if (has_v) *py = vy;
+        int y = *py;
+        int vy = (v & 0x3FF) + y - vs;
+        // Selected by masks: the entries' bits are as good as random to a
+        // branch predictor (a conditional move is not kept).
+        *px = x ^ ((x ^ hx) & -has_h);
+        *py = y ^ ((y ^ vy) & -has_v);
+    }
+
+    // The same for the first pixel of a group of eight (each group is a
+    // column of its own, so nothing is kept between calls).
+    void apply_group(int* px, int* py) const {
+        int x = *px;
+        int kk = mode == 6 ? (x >> 4) - (((hs << 1) & 0xFFF0) >> 4) : (x >> 3) - (hs >> 3);
+        if (kk <= 0) return;
+        int c = ((h3 + (kk - 1) * 8) & mask3) >> sh3;
+        int first = entry(0, c);
+        int mh, mv, vv;
+        // The layer's bit (13 + layer) and bit 15 moved to bit 31 give the masks.
+        if (mode == 4) {
+            int on = (int)((uint32_t)first << bit_up) >> 31;
+            int vertical = (int)((uint32_t)first << 16) >> 31;
+            mh = on & ~vertical;
+            mv = on & vertical;
+            vv = first;
+        } else {
+            vv = entry(1, c);
+            mh = (int)((uint32_t)first << bit_up) >> 31;
+            mv = (int)((uint32_t)vv << bit_up) >> 31;
+        }
+        int hx = mode == 6 ? ((first & 0x3F8) + kk * 8) * 2 + (x & 15) : (first & 0x3F8) + kk * 8 + (x & 7);
+        int y = *py;
+        int vy = (vv & 0x3FF) + y - vs;
+        *px = x ^ ((x ^ hx) & mh);
+        *py = y ^ ((y ^ vy) & mv);
     }
 };
 
@@ -167,16 +200,20 @@ struct OptLine {
 // for direct colour. Branch-free, since tile data is as good as random to a
 // branch predictor.
 #if defined(PPU_SSE2)
-// `values` packs both: cmp ^ $8000 (biased for a signed compare) in the low
-// half, base in the high half, so one move and two shuffles each broadcast
-// them.
-inline uint32_t group_values(uint16_t cmp, uint16_t base) { return (uint32_t)(cmp ^ 0x8000u) | (uint32_t)base << 16; }
-inline void put_group(uint16_t* dst, __m128i c, uint32_t values, uint8_t* pal_dst, uint8_t pal) {
+// The compare value (biased by $8000 for a signed compare) and the base of
+// one priority and palette setting, each in all eight lanes, so a group
+// loads them and broadcasts nothing.
+struct GroupValues {
+    __m128i cmp, base;
+};
+inline GroupValues group_values(uint16_t cmp, uint16_t base) {
+    return {_mm_set1_epi16((short)(cmp ^ 0x8000u)), _mm_set1_epi16((short)base)};
+}
+inline void put_group(uint16_t* dst, __m128i c, const GroupValues& values, uint8_t* pal_dst, uint8_t pal) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i bias = _mm_set1_epi16((short)0x8000);
-    __m128i pair = _mm_cvtsi32_si128((int)values);
-    __m128i cmp_v = _mm_shuffle_epi32(_mm_shufflelo_epi16(pair, 0x00), 0);
-    __m128i base_v = _mm_shuffle_epi32(_mm_shufflelo_epi16(pair, 0x55), 0);
+    const __m128i cmp_v = values.cmp;
+    const __m128i base_v = values.base;
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
     __m128i lower = _mm_cmplt_epi16(_mm_xor_si128(d, bias), cmp_v);
     __m128i write = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), lower);
@@ -209,9 +246,12 @@ inline __m128i exclude_lanes(const PpuState* ppu, int layer, __m128i v, int bg_x
 struct Lanes {
     uint16_t c[8];
 };
-inline uint32_t group_values(uint16_t cmp, uint16_t base) { return (uint32_t)(cmp ^ 0x8000u) | (uint32_t)base << 16; }
-inline void put_group(uint16_t* dst, const Lanes& l, uint32_t values, uint8_t* pal_dst, uint8_t pal) {
-    uint16_t cmp = (uint16_t)(values ^ 0x8000u), base = (uint16_t)(values >> 16);
+struct GroupValues {
+    uint16_t cmp, base;
+};
+inline GroupValues group_values(uint16_t cmp, uint16_t base) { return {cmp, base}; }
+inline void put_group(uint16_t* dst, const Lanes& l, const GroupValues& values, uint8_t* pal_dst, uint8_t pal) {
+    uint16_t cmp = values.cmp, base = values.base;
     for (int i = 0; i < 8; i++) {
         bool write = (l.c[i] != 0) & (dst[i] < cmp);
         dst[i] = write ? (uint16_t)(base + l.c[i]) : dst[i];
@@ -237,6 +277,31 @@ inline Lanes exclude_lanes(const PpuState* ppu, int layer, Lanes v, int bg_x) {
     return v;
 }
 #endif
+
+// The compare and base values of the 16 priority and palette settings of a
+// layer (tile bit 13 and the palette, entry bits 10-13), kept from line to
+// line for each layer and screen while the priorities and the palette layout
+// stay the same: a line then builds none of them.
+struct GroupTable {
+    uint64_t key;  // the inputs, 0 before the first build
+    GroupValues values[16];
+};
+thread_local GroupTable t_group_tables[4][2];
+
+const GroupValues* group_table(int layer, int screen, uint16_t prio0, uint16_t prio1, uint16_t pal_base,
+                               uint16_t pal_mul) {
+    GroupTable& t = t_group_tables[layer & 3][screen & 1];
+    const uint64_t key =
+        (uint64_t)prio0 | (uint64_t)prio1 << 16 | (uint64_t)pal_base << 32 | (uint64_t)pal_mul << 48 | 1ull << 63;
+    if (t.key != key) {
+        t.key = key;
+        for (int k = 0; k < 16; k++) {
+            uint16_t cmp = (k & 8) ? prio1 : prio0;
+            t.values[k] = group_values(cmp, (uint16_t)(cmp + pal_base + (k & 7) * pal_mul));
+        }
+    }
+    return t.values;
+}
 
 // How a layer's spans are shaped with widescreen margins: window spans
 // alone, bands and margin shifts (the 4-bit layers and the layers of modes
@@ -361,11 +426,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         // pixels inside.
         //
         // Compare and base values of the 16 priority and palette settings.
-        uint32_t values[16];
-        for (int k = 0; k < 16; k++) {
-            uint16_t cmp = (k & 8) ? prio1 : prio0;
-            values[k] = group_values(cmp, (uint16_t)(cmp + g.pal_base + (k & 7) * g.pal_mul));
-        }
+        const GroupValues* values = group_table(layer, screen, prio0, prio1, g.pal_base, g.pal_mul);
         // Draws a group's colours: c0 its tile row, c1 in hi-res the right
         // half's.
         auto draw_colours = [&](int x, int n, int skip, int shift, uint16_t entry, uint64_t c0, uint64_t c1) {
@@ -401,8 +462,11 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 uint32_t trow = (uint32_t)(fine_y ^ (-(int)(entry >> 15) & 7));
                 uint32_t tile = entry & 0x3FF;
                 if (hires) {
-                    // The two 8-pixel halves of a 16-pixel tile, swapped when flipped.
-                    uint32_t t0 = (tile + (hflip ? 1 : 0)) & 0x3FF, t1 = (tile + (hflip ? 0 : 1)) & 0x3FF;
+                    // The two 8-pixel halves of a 16-pixel tile, swapped when
+                    // flipped (the flip bit taken as a number: a branch on it
+                    // is mispredicted as often as not).
+                    uint32_t flip = (uint32_t)(entry >> 14) & 1;
+                    uint32_t t0 = (tile + flip) & 0x3FF, t1 = (tile + (flip ^ 1)) & 0x3FF;
                     *c1 = decode_row<BPP>(vram, g.tiles + t1 * 4u * BPP + trow, hflip);
                     return decode_row<BPP>(vram, g.tiles + t0 * 4u * BPP + trow, hflip);
                 }
@@ -509,16 +573,27 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             for (int i = 0; i < spans.count; i++) {
                 int count = 0;
                 const int shift = spans.shift[i];
-                for (int x = spans.start[i], x1 = spans.end[i]; x < x1;) {
+                const int x1 = spans.end[i];
+                int x = spans.start[i];
+                if (x < x1) {
+                    // The first group may start inside a tile; every later
+                    // one starts on a tile boundary, 8 background pixels
+                    // (16 in hi-res) after the one before.
                     int skip, n;
-                    int X = group_start(x, x1, shift, &skip, &n);
-                    int Y = Y0;
-                    col.apply(&X, &Y);
-                    X &= 0x3FF;
-                    Y &= 0x3FF;
-                    groups[count++] = {(int16_t)x, (int16_t)n, (int16_t)shift, (uint16_t)X, (uint16_t)Y,
-                                       map_entry(ppu, g, X, Y), (uint8_t)skip};
-                    x += n;
+                    int X0 = group_start(x, x1, shift, &skip, &n);
+                    for (;;) {
+                        int X = X0, Y = Y0;
+                        col.apply_group(&X, &Y);
+                        X &= 0x3FF;
+                        Y &= 0x3FF;
+                        groups[count++] = {(int16_t)x, (int16_t)n, (int16_t)shift, (uint16_t)X, (uint16_t)Y,
+                                           map_entry(ppu, g, X, Y), (uint8_t)skip};
+                        x += n;
+                        if (x >= x1) break;
+                        X0 += hires ? 16 : 8;
+                        skip = 0;
+                        n = x1 - x < 8 ? x1 - x : 8;
+                    }
                 }
                 for (int k = 0; k < count; k++) {
                     const Group& gr = groups[k];
