@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Per BG layer and priority class: colour sums, weight and the rank of the
@@ -40,12 +44,22 @@ struct ColourTables {
     float layer[2][3][256][3];
 };
 
+// Colours of the sprite codes met on one line, by window side and code & 0xFFF
+// (all that row_pixel_colour reads of a sprite code), valid where the stamp
+// equals the line's stamp.
+struct SpriteColours {
+    uint32_t line_stamp;
+    uint32_t stamp[2][4096];
+    uint32_t colour[2][4096];
+};
+
 struct BgModule {
     bool switches_read;
     bool on;
     std::FILE* log;
     BgResampleStats stats;
     ColourTables tables;
+    SpriteColours sprites;
 };
 
 LayeredPixel g_layered[kFramegenPlane];
@@ -115,7 +129,42 @@ bool line_reproduces(const CaptureSet& s, int width, int y, int max_rank[3]) {
     int x0 = r.left_bound < 0 ? 0 : r.left_bound;
     int x1 = r.right_bound < width ? r.right_bound : width;
     const int base = y * width;
-    for (int x = x0; x < x1; ++x) {
+    int x = x0;
+#if defined(__SSE2__)
+    // Eight columns at a time. The codes compare as unsigned 16-bit numbers:
+    // flipping the top bit makes the signed maximum the unsigned one. A
+    // failing line's maxima are not used, so they may cover the whole group.
+    const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i floor_code = _mm_set1_epi16(static_cast<short>(0x0500 ^ 0x8000));
+    __m128i most[3] = {flip, flip, flip};
+    const uint16_t* l0 = s.layer_planes[0] + base;
+    const uint16_t* l1 = s.layer_planes[1] + base;
+    const uint16_t* l2 = s.layer_planes[2] + base;
+    const uint16_t* mp = s.main_plane + base;
+    const uint16_t* sp = s.sub_plane + base;
+    auto load = [&flip](const uint16_t* p) {
+        return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), flip);
+    };
+    for (; x + 8 <= x1; x += 8) {
+        const __m128i a = load(l0 + x), b = load(l1 + x), c = load(l2 + x);
+        most[0] = _mm_max_epi16(most[0], a);
+        most[1] = _mm_max_epi16(most[1], b);
+        most[2] = _mm_max_epi16(most[2], c);
+        const __m128i top = _mm_max_epi16(_mm_max_epi16(a, b), _mm_max_epi16(c, floor_code));
+        __m128i same = _mm_cmpeq_epi16(load(mp + x), top);
+        if (sub) same = _mm_and_si128(same, _mm_cmpeq_epi16(load(sp + x), top));
+        if (_mm_movemask_epi8(same) != 0xFFFF) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        __m128i m = most[j];
+        m = _mm_max_epi16(m, _mm_srli_si128(m, 8));
+        m = _mm_max_epi16(m, _mm_srli_si128(m, 4));
+        m = _mm_max_epi16(m, _mm_srli_si128(m, 2));
+        const int rank = ((_mm_cvtsi128_si32(m) & 0xFFFF) ^ 0x8000) >> 12;
+        if (rank > max_rank[j]) max_rank[j] = rank;
+    }
+#endif
+    for (; x < x1; ++x) {
         uint16_t top = 0x0500;
         for (int j = 0; j < 3; ++j) {
             const uint16_t c = s.layer_planes[j][base + x];
@@ -236,6 +285,15 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
     build_tables(tables, rec);
     const int margin = (width - 256) / 2;
     const int base = y * width;
+    SpriteColours& sprite_colours = g_bg.sprites;
+    const uint32_t stamp = ++sprite_colours.line_stamp;
+    if (stamp == 0) {
+        // The stamp wrapped: forget every entry so none passes as current.
+        std::memset(sprite_colours.stamp, 0, sizeof sprite_colours.stamp);
+        sprite_colours.line_stamp = 1;
+    }
+    const uint32_t line_stamp = sprite_colours.line_stamp;
+    const bool sub_sprite = (rec.ts & 0x10) != 0;
     int pixels = 0;
     for (int x = left; x < right; ++x) {
         if (taps[0].unmoved) {
@@ -271,8 +329,14 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
         ++pixels;
         const uint16_t sprite = s.sprite_plane[base + x];
         if ((sprite & 0xFF) && (rec.tm & 0x10)) {
+            const int key = sprite & 0xFFF;
+            if (sprite_colours.stamp[inside][key] != line_stamp) {
+                sprite_colours.stamp[inside][key] = line_stamp;
+                sprite_colours.colour[inside][key] =
+                    row_pixel_colour(&rec, inside != 0, sprite, sub_sprite ? sprite : 0x0500);
+            }
             float sc[3];
-            split(row_pixel_colour(&rec, inside != 0, sprite, (rec.ts & 0x10) ? sprite : 0x0500), sc);
+            split(sprite_colours.colour[inside][key], sc);
             const LayeredPlane& pl = px.planes[sprite >> 14];
             out[base + x] = rgb_pack(sc[0] * pl.t + pl.r, sc[1] * pl.t + pl.g, sc[2] * pl.t + pl.b);
         } else {
