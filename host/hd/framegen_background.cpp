@@ -41,7 +41,9 @@ struct ColourTables {
     uint16_t fixed_colour;
     uint8_t brightness, cgadsub, cgwsel;
     float backdrop[2][3];
-    float layer[2][3][256][3];
+    // r, g, b and 1: one multiply by a tap weight gives the weighted channels
+    // and the weight itself.
+    alignas(16) float layer[2][3][256][4];
 };
 
 // Colours of the sprite codes met on one line, by window side and code & 0xFFF
@@ -100,7 +102,9 @@ void build_tables(ColourTables& t, const LineRecord& r) {
         for (int m = 0; m < 3; ++m)
             for (int n = 0; n < 256; ++n) {
                 const uint16_t code = static_cast<uint16_t>(m << 8 | n);
-                split(row_pixel_colour(&r, inside != 0, code, code), t.layer[inside][m][n]);
+                float* ch = t.layer[inside][m][n];
+                split(row_pixel_colour(&r, inside != 0, code, code), ch);
+                ch[3] = 1.0f;
             }
     }
     t.valid = true;
@@ -303,6 +307,38 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
         }
         const int inside = row_colour_window(&rec, x - margin, margin) ? 1 : 0;
         Slot slots[3][2] = {};
+#if defined(__SSE2__)
+        // Each class's r, g, b and weight sums in one register. A tap adds
+        // its weighted channels to its own class and +0 to the other: the
+        // sums start at +0 and only grow, so adding +0 changes no bit, and
+        // each lane does the single-precision multiply and add of the plain
+        // form.
+        for (int j = 0; j < 3; ++j) {
+            const LayerTaps& lt = taps[j];
+            __m128 low = _mm_setzero_ps(), high = _mm_setzero_ps();
+            int rank_low = 0, rank_high = 0;
+            for (int k = 0; k < lt.count; ++k) {
+                const uint16_t c = lt.tap[k].src[x];
+                const bool opaque = (c & 0xFF) != 0;
+                const int rank = c >> 12;
+                const float w = opaque ? lt.tap[k].w : 0.0f;
+                const bool is_high = kClassOfRank[rank] != 0;
+                const __m128 add = _mm_mul_ps(_mm_set1_ps(w), _mm_load_ps(tables.layer[inside][j][c & 0xFF]));
+                const __m128 zero = _mm_setzero_ps();
+                low = _mm_add_ps(low, is_high ? zero : add);
+                high = _mm_add_ps(high, is_high ? add : zero);
+                rank_low = opaque && !is_high ? rank : rank_low;
+                rank_high = opaque && is_high ? rank : rank_high;
+            }
+            _mm_storeu_ps(&slots[j][0].r, low);
+            _mm_storeu_ps(&slots[j][1].r, high);
+            slots[j][0].rank = rank_low;
+            slots[j][1].rank = rank_high;
+            const bool covers = (slots[j][0].w == 1.0f && slots[j][0].rank > later_max[j]) ||
+                                (slots[j][1].w == 1.0f && slots[j][1].rank > later_max[j]);
+            if (covers) break;
+        }
+#else
         for (int j = 0; j < 3; ++j) {
             const LayerTaps& lt = taps[j];
             for (int k = 0; k < lt.count; ++k) {
@@ -324,6 +360,7 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
                                 (slots[j][1].w == 1.0f && slots[j][1].rank > later_max[j]);
             if (covers) break;
         }
+#endif
         LayeredPixel& px = g_layered[base + x];
         composite(slots, tables.backdrop[inside], px);
         ++pixels;
