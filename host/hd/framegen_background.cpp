@@ -334,8 +334,9 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
             _mm_storeu_ps(&slots[j][1].r, high);
             slots[j][0].rank = rank_low;
             slots[j][1].rank = rank_high;
-            const bool covers = (slots[j][0].w == 1.0f && slots[j][0].rank > later_max[j]) ||
-                                (slots[j][1].w == 1.0f && slots[j][1].rank > later_max[j]);
+            const float w_low = _mm_cvtss_f32(_mm_shuffle_ps(low, low, _MM_SHUFFLE(3, 3, 3, 3)));
+            const float w_high = _mm_cvtss_f32(_mm_shuffle_ps(high, high, _MM_SHUFFLE(3, 3, 3, 3)));
+            const bool covers = (w_low == 1.0f && rank_low > later_max[j]) || (w_high == 1.0f && rank_high > later_max[j]);
             if (covers) break;
         }
 #else
