@@ -8,8 +8,14 @@
 #include <cstring>
 #include <memory>
 
+#include <vector>
+
+#include "framegen_capture.h"
+#include "framegen_classify.h"
+#include "framegen_colour.h"
 #include "framegen_history.h"
 #include "framegen_pose_blend.h"
+#include "framegen_synthesis.h"
 
 namespace {
 
@@ -109,6 +115,65 @@ TEST(FramegenSpeed, MotionSearchChoosesTheReferenceVectors) {
         EXPECT_EQ(0, std::memcmp(want, m->motion, sizeof want)) << "case box " << k.ax0 << "," << k.ay0;
     }
     actor_motion_table_clear();
+}
+
+// The capture check keeps its colour cache from line to line while the
+// colour registers stay the same: lines whose CGRAM, brightness, math or
+// fixed colour change must still be checked with their own colours. The
+// reference colours come from set_pixel_colour, pixel by pixel.
+TEST(FramegenSpeed, CaptureCheckUsesEachLinesOwnColours) {
+    constexpr int kW = 256;
+    framegen_set_capture(false);
+    framegen_set_capture(true);
+    framegen_begin_frame();
+    PoseHistoryEntry& e = *framegen_current_entry();
+    e.width = kW;
+    e.margin = 0;
+    e.stream_layer = -1;
+    std::memset(e.actors, 0, sizeof e.actors);
+    e.actors_ready = 1;
+    CaptureSet& set = e.set_a;
+    set.background_captured = 1;
+    std::memset(set.line_eligible, 0, sizeof set.line_eligible);
+    for (int y = 0; y < kFramegenRows; ++y) {
+        LineRecord& r = set.lines[y];
+        r = LineRecord{};
+        r.tm = 0x01;
+        r.brightness = (y >= 100 && y < 110) ? 9 : 15;
+        r.right_bound = kW;
+        r.sprite_eligible = 1;
+        for (int n = 0; n < 256; ++n) r.cgram[n] = static_cast<uint16_t>((n * 37 + (y / 3) * 11) & 0x7FFF);
+        if (y >= 150 && y < 160) {
+            r.cgadsub = 0x02;  // fixed-colour addition on BG2, changing every other line
+            r.fixed_colour = static_cast<uint16_t>(0x0421 * (y / 2 % 4));
+        }
+        for (int x = 0; x < kW; ++x) {
+            const int at = y * kW + x;
+            set.main_plane[at] = set.sub_plane[at] = static_cast<uint16_t>(0x0100 | ((x * 7 + y) & 0xFF));
+            set.sprite_plane[at] = 0;
+        }
+    }
+    std::vector<uint32_t> image(kW * kFramegenRows), first(image.size()), second(image.size());
+    for (int y = 0; y < kFramegenRows; ++y)
+        for (int x = 0; x < kW; ++x) image[y * kW + x] = set_pixel_colour(&set, kW, x, y, 0);
+    // What a cache kept over a register change would give on line 152.
+    std::vector<uint32_t> stale = image;
+    for (int x = 0; x < kW; ++x) {
+        const int at = 152 * kW + x;
+        stale[at] = row_pixel_colour(&set.lines[151], false, set.main_plane[at], set.sub_plane[at]);
+    }
+    int differ = 0;
+    for (int x = 0; x < kW; ++x) differ += stale[152 * kW + x] != image[152 * kW + x];
+    ASSERT_GT(differ, 0);
+
+    FramegenStats stats{};
+    framegen_synthesize(image.data(), image.data(), true, first.data(), second.data(), &stats);
+    EXPECT_EQ(0u, stats.pose_mismatch);
+    // The same entry again with the stale line: every differing pixel counts.
+    framegen_history()->length = 0;
+    framegen_synthesize(stale.data(), stale.data(), true, first.data(), second.data(), &stats);
+    EXPECT_EQ(static_cast<uint32_t>(differ), stats.pose_mismatch);
+    framegen_set_capture(false);
 }
 
 } // namespace
