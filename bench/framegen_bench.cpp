@@ -189,6 +189,14 @@ BENCHMARK(BM_FramegenHistoryResident)->Iterations(1)->Unit(benchmark::kMilliseco
 // synthesis alone is timed by re-running its two halves on the shown entry
 // (the same inputs, so the same work). worker_ms is the background
 // re-composition's own time from its motion log figures. Arg as below.
+// 32-bit FNV-1a over the two output frames, so a paired run of two builds
+// shows whether they made the same pictures.
+uint32_t image_hash(uint32_t h, const std::vector<uint32_t>& a) {
+    for (uint32_t v : a)
+        for (int k = 0; k < 4; ++k) h = (h ^ ((v >> (8 * k)) & 0xFF)) * 16777619u;
+    return h;
+}
+
 double ms_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -206,6 +214,7 @@ void BM_FramegenHostFrame342(benchmark::State& state) {
     }
     double tween_ms = 0, pair_ms = 0, synth_ms = 0, worker_ms = 0;
     double actors = 0, mismatch = 0, pixels = 0;
+    uint32_t out_hash = 0x811C9DC5u;
     std::vector<double> frame_ms;
     for (auto _ : state) {
         state.PauseTiming();
@@ -225,6 +234,7 @@ void BM_FramegenHostFrame342(benchmark::State& state) {
         actors += stats.pose_actors;
         mismatch += stats.pose_mismatch;
         pixels += stats.pose_pixels;
+        out_hash = image_hash(image_hash(out_hash, first), mid);
         // The synthesis alone, on the entry the pair driver just showed.
         if (const PoseHistoryEntry* s = pose_history_find(stats.pose_source_frame)) {
             t0 = std::chrono::steady_clock::now();
@@ -250,6 +260,7 @@ void BM_FramegenHostFrame342(benchmark::State& state) {
     state.counters["pose_actors"] = actors / n;
     state.counters["pose_pixels"] = pixels / n;
     state.counters["pose_mismatch"] = mismatch / n;
+    state.counters["out_hash"] = static_cast<double>(out_hash);
 }
 BENCHMARK(BM_FramegenHostFrame342)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Per BG layer and priority class: colour sums, weight and the rank of the
@@ -37,7 +41,18 @@ struct ColourTables {
     uint16_t fixed_colour;
     uint8_t brightness, cgadsub, cgwsel;
     float backdrop[2][3];
-    float layer[2][3][256][3];
+    // r, g, b and 1: one multiply by a tap weight gives the weighted channels
+    // and the weight itself.
+    alignas(16) float layer[2][3][256][4];
+};
+
+// Colours of the sprite codes met on one line, by window side and code & 0xFFF
+// (all that row_pixel_colour reads of a sprite code), valid where the stamp
+// equals the line's stamp.
+struct SpriteColours {
+    uint32_t line_stamp;
+    uint32_t stamp[2][4096];
+    uint32_t colour[2][4096];
 };
 
 struct BgModule {
@@ -46,6 +61,7 @@ struct BgModule {
     std::FILE* log;
     BgResampleStats stats;
     ColourTables tables;
+    SpriteColours sprites;
 };
 
 LayeredPixel g_layered[kFramegenPlane];
@@ -86,7 +102,9 @@ void build_tables(ColourTables& t, const LineRecord& r) {
         for (int m = 0; m < 3; ++m)
             for (int n = 0; n < 256; ++n) {
                 const uint16_t code = static_cast<uint16_t>(m << 8 | n);
-                split(row_pixel_colour(&r, inside != 0, code, code), t.layer[inside][m][n]);
+                float* ch = t.layer[inside][m][n];
+                split(row_pixel_colour(&r, inside != 0, code, code), ch);
+                ch[3] = 1.0f;
             }
     }
     t.valid = true;
@@ -115,7 +133,42 @@ bool line_reproduces(const CaptureSet& s, int width, int y, int max_rank[3]) {
     int x0 = r.left_bound < 0 ? 0 : r.left_bound;
     int x1 = r.right_bound < width ? r.right_bound : width;
     const int base = y * width;
-    for (int x = x0; x < x1; ++x) {
+    int x = x0;
+#if defined(__SSE2__)
+    // Eight columns at a time. The codes compare as unsigned 16-bit numbers:
+    // flipping the top bit makes the signed maximum the unsigned one. A
+    // failing line's maxima are not used, so they may cover the whole group.
+    const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i floor_code = _mm_set1_epi16(static_cast<short>(0x0500 ^ 0x8000));
+    __m128i most[3] = {flip, flip, flip};
+    const uint16_t* l0 = s.layer_planes[0] + base;
+    const uint16_t* l1 = s.layer_planes[1] + base;
+    const uint16_t* l2 = s.layer_planes[2] + base;
+    const uint16_t* mp = s.main_plane + base;
+    const uint16_t* sp = s.sub_plane + base;
+    auto load = [&flip](const uint16_t* p) {
+        return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), flip);
+    };
+    for (; x + 8 <= x1; x += 8) {
+        const __m128i a = load(l0 + x), b = load(l1 + x), c = load(l2 + x);
+        most[0] = _mm_max_epi16(most[0], a);
+        most[1] = _mm_max_epi16(most[1], b);
+        most[2] = _mm_max_epi16(most[2], c);
+        const __m128i top = _mm_max_epi16(_mm_max_epi16(a, b), _mm_max_epi16(c, floor_code));
+        __m128i same = _mm_cmpeq_epi16(load(mp + x), top);
+        if (sub) same = _mm_and_si128(same, _mm_cmpeq_epi16(load(sp + x), top));
+        if (_mm_movemask_epi8(same) != 0xFFFF) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        __m128i m = most[j];
+        m = _mm_max_epi16(m, _mm_srli_si128(m, 8));
+        m = _mm_max_epi16(m, _mm_srli_si128(m, 4));
+        m = _mm_max_epi16(m, _mm_srli_si128(m, 2));
+        const int rank = ((_mm_cvtsi128_si32(m) & 0xFFFF) ^ 0x8000) >> 12;
+        if (rank > max_rank[j]) max_rank[j] = rank;
+    }
+#endif
+    for (; x < x1; ++x) {
         uint16_t top = 0x0500;
         for (int j = 0; j < 3; ++j) {
             const uint16_t c = s.layer_planes[j][base + x];
@@ -236,6 +289,15 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
     build_tables(tables, rec);
     const int margin = (width - 256) / 2;
     const int base = y * width;
+    SpriteColours& sprite_colours = g_bg.sprites;
+    const uint32_t stamp = ++sprite_colours.line_stamp;
+    if (stamp == 0) {
+        // The stamp wrapped: forget every entry so none passes as current.
+        std::memset(sprite_colours.stamp, 0, sizeof sprite_colours.stamp);
+        sprite_colours.line_stamp = 1;
+    }
+    const uint32_t line_stamp = sprite_colours.line_stamp;
+    const bool sub_sprite = (rec.ts & 0x10) != 0;
     int pixels = 0;
     for (int x = left; x < right; ++x) {
         if (taps[0].unmoved) {
@@ -245,6 +307,39 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
         }
         const int inside = row_colour_window(&rec, x - margin, margin) ? 1 : 0;
         Slot slots[3][2] = {};
+#if defined(__SSE2__)
+        // Each class's r, g, b and weight sums in one register. A tap adds
+        // its weighted channels to its own class and +0 to the other: the
+        // sums start at +0 and only grow, so adding +0 changes no bit, and
+        // each lane does the single-precision multiply and add of the plain
+        // form.
+        for (int j = 0; j < 3; ++j) {
+            const LayerTaps& lt = taps[j];
+            __m128 low = _mm_setzero_ps(), high = _mm_setzero_ps();
+            int rank_low = 0, rank_high = 0;
+            for (int k = 0; k < lt.count; ++k) {
+                const uint16_t c = lt.tap[k].src[x];
+                const bool opaque = (c & 0xFF) != 0;
+                const int rank = c >> 12;
+                const float w = opaque ? lt.tap[k].w : 0.0f;
+                const bool is_high = kClassOfRank[rank] != 0;
+                const __m128 add = _mm_mul_ps(_mm_set1_ps(w), _mm_load_ps(tables.layer[inside][j][c & 0xFF]));
+                const __m128 zero = _mm_setzero_ps();
+                low = _mm_add_ps(low, is_high ? zero : add);
+                high = _mm_add_ps(high, is_high ? add : zero);
+                rank_low = opaque && !is_high ? rank : rank_low;
+                rank_high = opaque && is_high ? rank : rank_high;
+            }
+            _mm_storeu_ps(&slots[j][0].r, low);
+            _mm_storeu_ps(&slots[j][1].r, high);
+            slots[j][0].rank = rank_low;
+            slots[j][1].rank = rank_high;
+            const float w_low = _mm_cvtss_f32(_mm_shuffle_ps(low, low, _MM_SHUFFLE(3, 3, 3, 3)));
+            const float w_high = _mm_cvtss_f32(_mm_shuffle_ps(high, high, _MM_SHUFFLE(3, 3, 3, 3)));
+            const bool covers = (w_low == 1.0f && rank_low > later_max[j]) || (w_high == 1.0f && rank_high > later_max[j]);
+            if (covers) break;
+        }
+#else
         for (int j = 0; j < 3; ++j) {
             const LayerTaps& lt = taps[j];
             for (int k = 0; k < lt.count; ++k) {
@@ -266,13 +361,20 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
                                 (slots[j][1].w == 1.0f && slots[j][1].rank > later_max[j]);
             if (covers) break;
         }
+#endif
         LayeredPixel& px = g_layered[base + x];
         composite(slots, tables.backdrop[inside], px);
         ++pixels;
         const uint16_t sprite = s.sprite_plane[base + x];
         if ((sprite & 0xFF) && (rec.tm & 0x10)) {
+            const int key = sprite & 0xFFF;
+            if (sprite_colours.stamp[inside][key] != line_stamp) {
+                sprite_colours.stamp[inside][key] = line_stamp;
+                sprite_colours.colour[inside][key] =
+                    row_pixel_colour(&rec, inside != 0, sprite, sub_sprite ? sprite : 0x0500);
+            }
             float sc[3];
-            split(row_pixel_colour(&rec, inside != 0, sprite, (rec.ts & 0x10) ? sprite : 0x0500), sc);
+            split(sprite_colours.colour[inside][key], sc);
             const LayeredPlane& pl = px.planes[sprite >> 14];
             out[base + x] = rgb_pack(sc[0] * pl.t + pl.r, sc[1] * pl.t + pl.g, sc[2] * pl.t + pl.b);
         } else {

@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int kSide = 96;
@@ -48,6 +52,76 @@ int32_t actor_block_cost(const PoseActor& a, const PoseActor& b, int x, int y, i
     return sum;
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// An actor mask split for the block search: per mask pixel the low nibble of
+// its code (0 where transparent) and an opacity byte (0xFF opaque, 0 not),
+// with a transparent border of kPad pixels so that every window the search
+// reads (block rows and columns -2..+5, displaced by up to 6) lies inside.
+constexpr int kPad = 8;
+constexpr int kPadSide = kSide + 2 * kPad;
+
+struct SearchPlanes {
+    alignas(16) uint8_t nibble[kPadSide * kPadSide];
+    alignas(16) uint8_t opaque[kPadSide * kPadSide];
+};
+
+SearchPlanes g_search_a, g_search_b;
+
+void split_mask(const PoseActor& a, SearchPlanes& p) {
+    std::memset(&p, 0, sizeof p);
+    for (int row = 0; row < kSide; ++row)
+        for (int col = 0; col < kSide; ++col) {
+            const uint16_t code = a.mask[row][col];
+            const int at = (row + kPad) * kPadSide + col + kPad;
+            p.nibble[at] = static_cast<uint8_t>(code & 15);
+            p.opaque[at] = code ? 0xFF : 0;
+        }
+}
+
+// Two 8-pixel rows of a plane, one above the other, in one register.
+inline __m128i load_rows(const uint8_t* p) {
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + kPadSide)));
+}
+
+// The 8 x 8 window of a block of a, loaded once per block.
+struct BlockWindow {
+    __m128i nibble[4];
+    __m128i opaque[4];
+};
+
+inline void load_window(const SearchPlanes& p, int x, int y, BlockWindow& w) {
+    const int at = (y - 2 + kPad) * kPadSide + x - 2 + kPad;
+    for (int k = 0; k < 4; ++k) {
+        w.nibble[k] = load_rows(p.nibble + at + 2 * k * kPadSide);
+        w.opaque[k] = load_rows(p.opaque + at + 2 * k * kPadSide);
+    }
+}
+
+// The full cost of actor_block_cost without its early stop: 3 x the nibble
+// difference over the pixels opaque in both (both transparent adds 0), 64 for
+// each pixel opaque in one only. Integer sums, so the value is the same.
+inline int32_t window_cost(const BlockWindow& a, const SearchPlanes& b, int x, int y, int dx, int dy) {
+    const int at = (y + dy - 2 + kPad) * kPadSide + x + dx - 2 + kPad;
+    const __m128i one = _mm_set1_epi8(1), zero = _mm_setzero_si128();
+    __m128i diff = zero, mixed = zero;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i ob = load_rows(b.opaque + at + 2 * k * kPadSide);
+        const __m128i nb = load_rows(b.nibble + at + 2 * k * kPadSide);
+        const __m128i both = _mm_and_si128(a.opaque[k], ob);
+        diff = _mm_add_epi64(diff, _mm_sad_epu8(_mm_and_si128(a.nibble[k], both), _mm_and_si128(nb, both)));
+        mixed = _mm_add_epi64(mixed, _mm_sad_epu8(_mm_and_si128(_mm_xor_si128(a.opaque[k], ob), one), zero));
+    }
+    const int32_t d = _mm_cvtsi128_si32(diff) + _mm_cvtsi128_si32(_mm_srli_si128(diff, 8));
+    const int32_t m = _mm_cvtsi128_si32(mixed) + _mm_cvtsi128_si32(_mm_srli_si128(mixed, 8));
+    return 3 * d + 64 * m;
+}
+#endif
+
+} // namespace
+
 void actor_motion_estimate(int slot, const PoseActor& a, const PoseActor& b) {
     if (slot < 0 || slot >= kFramegenActorSlots) return;
     ActorMotion& m = g_motion[slot];
@@ -57,9 +131,22 @@ void actor_motion_estimate(int slot, const PoseActor& a, const PoseActor& b) {
     m.to_hash = b.hash;
     const int x0 = std::min(a.x0, b.x0), y0 = std::min(a.y0, b.y0);
     const int x1 = std::max(a.x1, b.x1), y1 = std::max(a.y1, b.y1);
+#if defined(__SSE2__)
+    // actor_block_cost stops once the sum passes its limit; a cost that
+    // passes best - penalty cannot win either way, so the full window cost
+    // chooses the same vector in the same order.
+    split_mask(a, g_search_a);
+    split_mask(b, g_search_b);
+    BlockWindow window;
+#endif
     for (int row = y0 / 4; row < (y1 + 3) / 4 && row < kActorMotionCells; ++row) {
         for (int col = x0 / 4; col < (x1 + 3) / 4 && col < kActorMotionCells; ++col) {
+#if defined(__SSE2__)
+            load_window(g_search_a, 4 * col, 4 * row, window);
+            int32_t best = window_cost(window, g_search_b, 4 * col, 4 * row, 0, 0);
+#else
             int32_t best = actor_block_cost(a, b, 4 * col, 4 * row, 0, 0, 0x40000000);
+#endif
             if (best == 0) continue;
             for (int dy = -kSearch; dy <= kSearch; ++dy) {
                 for (int dx = -kSearch; dx <= kSearch; ++dx) {
@@ -67,7 +154,11 @@ void actor_motion_estimate(int slot, const PoseActor& a, const PoseActor& b) {
                     // The cost is never negative, so a penalty at or above the
                     // best cannot win.
                     if (penalty >= best) continue;
+#if defined(__SSE2__)
+                    const int32_t cost = penalty + window_cost(window, g_search_b, 4 * col, 4 * row, dx, dy);
+#else
                     const int32_t cost = penalty + actor_block_cost(a, b, 4 * col, 4 * row, dx, dy, best - penalty);
+#endif
                     if (cost < best) {
                         best = cost;
                         m.motion[row][col][0] = static_cast<int8_t>(dx);

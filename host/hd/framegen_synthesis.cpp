@@ -41,12 +41,18 @@ struct Synthesis {
     uint32_t colour[2][kCacheCodes];
     uint32_t stamp[2][kCacheCodes];
     uint32_t line_stamp;
+    // The colour registers the cached colours were made with: the cache
+    // carries over to the next line while they stay the same (they are all
+    // that row_pixel_colour reads of a line record).
+    uint16_t cached_cgram[256];
+    uint16_t cached_fixed_colour;
+    uint8_t cached_brightness, cached_cgadsub, cached_cgwsel;
     ActorPlan plan[kFramegenActorSlots];
     uint32_t actors;
     uint32_t mismatch;
     int debug;  // QVR1_POSE_DEBUG: -1 unread
 };
-Synthesis g_syn = {{}, {}, {}, {}, 0, {}, 0, 0, -1};
+Synthesis g_syn = {{}, {}, {}, {}, 0, {}, 0, 0, 0, 0, {}, 0, 0, -1};
 
 bool pose_debug() {
     if (g_syn.debug < 0) g_syn.debug = env_flag("QVR1_POSE_DEBUG") ? 1 : 0;
@@ -70,7 +76,16 @@ int64_t check_capture(const PoseHistoryEntry& e, const CaptureSet& set) {
         const LineRecord& rec = set.lines[y];
         if (!rec.sprite_eligible) return -1;
         const bool sub_math = sub_takes_part(rec);
-        ++g_syn.line_stamp;
+        if (g_syn.line_stamp == 0 || rec.fixed_colour != g_syn.cached_fixed_colour ||
+            rec.brightness != g_syn.cached_brightness || rec.cgadsub != g_syn.cached_cgadsub ||
+            rec.cgwsel != g_syn.cached_cgwsel || std::memcmp(rec.cgram, g_syn.cached_cgram, sizeof rec.cgram) != 0) {
+            ++g_syn.line_stamp;
+            std::memcpy(g_syn.cached_cgram, rec.cgram, sizeof rec.cgram);
+            g_syn.cached_fixed_colour = rec.fixed_colour;
+            g_syn.cached_brightness = rec.brightness;
+            g_syn.cached_cgadsub = rec.cgadsub;
+            g_syn.cached_cgwsel = rec.cgwsel;
+        }
         const uint32_t stamp = g_syn.line_stamp;
         const int row = y * width;
         for (int x = 0; x < width; ++x) {
