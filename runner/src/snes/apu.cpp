@@ -276,6 +276,17 @@ namespace {
 // the instructions touches them). The timers are brought up to date only
 // when an instruction reaches their registers and when the run ends; for
 // that, total_cycles holds the start cycle of the instruction being run.
+// BRA rel with offset -2 (its own address), 4 cycles.
+constexpr uint64_t kSpcSelfBranchCycles = 4;
+
+// True when the next instruction is BRA to itself in plain RAM (away from
+// the registers and the boot program), fetched as a plain RAM read.
+inline bool spc_parked_on_self_branch(const ApuState* apu, const SpcState* regs) {
+    const uint16_t pc = regs->pc;
+    if ((uint16_t)(pc - 0x0100) > 0xFFBE - 2 - 0x0100) return false;
+    return apu->ram[pc] == 0x2F && apu->ram[(uint16_t)(pc + 1)] == 0xFE;
+}
+
 void apu_run_cycles(ApuState* apu, uint64_t n) {
     constexpr uint64_t kNever = UINT64_MAX;
     SpcState regs = *apu->spc;
@@ -301,6 +312,12 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
         // A stopped sound CPU starts nothing any more.
         if (regs.stopped && next_insn < stop) [[unlikely]]
             next_insn = kNever;
+        // A CPU parked on a branch to itself runs only that branch until the
+        // next event: it reads nothing but its own two bytes and changes
+        // nothing, so the span's instructions are counted, not run.
+        if (next_insn < stop && spc_parked_on_self_branch(apu, &regs)) [[unlikely]]
+            next_insn += (stop - next_insn + kSpcSelfBranchCycles - 1) / kSpcSelfBranchCycles *
+                         kSpcSelfBranchCycles;
         while (next_insn < stop) {
             apu->total_cycles = next_insn;
             next_insn += spc_execute(&regs);
