@@ -110,7 +110,25 @@ BENCHMARK(BM_Spc700BatchedLoop);
 // One frame of a sound program that has keyed on one voice and parked the
 // sound CPU on BRA to itself (as the runner's cartridges do), through the
 // guest-time synchronisation: x_realtime is emulated seconds per second.
+void run_sounding_frames(benchmark::State& state, const uint8_t* code, size_t size);
+
 void BM_ApuParkedFrame(benchmark::State& state) {
+    const uint8_t code[] = {0x2F, 0xFE}; // BRA $0300
+    run_sounding_frames(state, code, sizeof code);
+}
+BENCHMARK(BM_ApuParkedFrame);
+
+// The same with the sound CPU waiting for timer 0 (every 4 ms) in
+// MOV A,$FD / BEQ, counting the ticks, as sound drivers pace themselves.
+void BM_ApuTimerWaitFrame(benchmark::State& state) {
+    const uint8_t code[] = {0x8F, 0x20, 0xFA, 0x8F, 0x01, 0xF1,  // timer 0: target 32, on
+                            0xE4, 0xFD, 0xF0, 0xFC, 0xAB, 0x21, 0x2F, 0xF8};
+    run_sounding_frames(state, code, sizeof code);
+}
+BENCHMARK(BM_ApuTimerWaitFrame);
+
+// One voice keyed on, the program at $0300, one frame per iteration.
+void run_sounding_frames(benchmark::State& state, const uint8_t* code, size_t size) {
     ApuState* apu = apu_create();
     apu_reset(apu);
     apu->boot_mapped = 0;
@@ -129,8 +147,7 @@ void BM_ApuParkedFrame(benchmark::State& state) {
     w(0x1C, 0x7F);
     w(0x6C, 0x20);
     w(0x4C, 0x01);
-    apu->ram[0x0300] = 0x2F; // BRA $0300
-    apu->ram[0x0301] = 0xFE;
+    std::memcpy(apu->ram + 0x0300, code, size);
     apu->spc->pc = 0x0300;
     apu->cycles_left = 0;
     std::vector<int16_t> host(2 * 8192);
@@ -146,6 +163,5 @@ void BM_ApuParkedFrame(benchmark::State& state) {
         (double)state.iterations() * kApuCyclesPerFrame / kApuCyclesPerSecond, benchmark::Counter::kIsRate);
     apu_free(apu);
 }
-BENCHMARK(BM_ApuParkedFrame);
 
 } // namespace

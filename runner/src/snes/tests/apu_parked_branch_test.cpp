@@ -1,5 +1,6 @@
 // A batched APU run counts the instructions of a sound CPU parked on a
-// branch to itself instead of running them. Against single cycle steps over
+// branch to itself instead of running them, and runs a two-instruction
+// timer-wait loop without the interpreter. Against single cycle steps over
 // a table of programs: parked from the start, reached after some work, at
 // the edges of plain RAM, below it (the direct page, where it must be run),
 // timers written at random before it parks, port writes queued at random
@@ -21,6 +22,7 @@ struct Case {
     const char* name;
     uint16_t pc;       // where the program starts
     bool echo_over;    // echo buffer at the program's page, writes on
+    bool timer_wait;   // a timer-wait loop instead of the branch to itself
 };
 
 struct Outcome {
@@ -35,19 +37,29 @@ struct Outcome {
 
 // Timer set-up written with MOV dp,#imm (8F imm dp), then a port echo and a
 // timer read, then BRA to itself.
-std::vector<uint8_t> program(uint32_t seed) {
+// With timer_wait, the tail is instead a loop that waits for a timer's
+// count with MOV A|X|Y,$FD-$FF / BEQ, counts the ticks in $21 and waits
+// again.
+std::vector<uint8_t> program(uint32_t seed, bool timer_wait) {
     auto next = [&]() {
         seed = seed * 1103515245u + 12345u;
         return (uint8_t)(seed >> 16);
     };
     std::vector<uint8_t> p;
     for (int i = 0; i < 3; i++) {
-        p.insert(p.end(), {0x8F, next(), (uint8_t)(0xFA + i)}); // MOV $FA+i,#target
+        p.insert(p.end(), {0x8F, (uint8_t)(next() & 0x1F), (uint8_t)(0xFA + i)}); // MOV $FA+i,#target
     }
-    p.insert(p.end(), {0x8F, (uint8_t)(next() & 7), 0xF1}); // MOV $F1,#timers on
+    const uint8_t timer = (uint8_t)(next() % 3);
+    p.insert(p.end(), {0x8F, (uint8_t)((next() & 7) | 1 << timer), 0xF1}); // MOV $F1,#timers on
     p.insert(p.end(), {0xE4, 0xF4, 0xC4, 0xF5});             // MOV A,$F4 / MOV $F5,A
     p.insert(p.end(), {0xE4, 0xFD, 0xC4, 0x20});             // MOV A,$FD / MOV $20,A
-    p.insert(p.end(), {0x2F, 0xFE});                         // BRA self
+    if (timer_wait) {
+        const uint8_t movs[] = {0xE4, 0xF8, 0xEB};
+        // w: MOV r,$FD+timer / BEQ w / INC $21 / BRA w
+        p.insert(p.end(), {movs[next() % 3], (uint8_t)(0xFD + timer), 0xF0, 0xFC, 0xAB, 0x21, 0x2F, 0xF8});
+    } else {
+        p.insert(p.end(), {0x2F, 0xFE}); // BRA self
+    }
     return p;
 }
 
@@ -56,7 +68,7 @@ Outcome run(const Case& c, uint32_t seed, bool batched) {
     ApuState* a = apu_create();
     apu_reset(a);
     a->boot_mapped = 0;
-    const std::vector<uint8_t> code = program(seed);
+    const std::vector<uint8_t> code = program(seed, c.timer_wait);
     for (size_t i = 0; i < code.size(); i++) a->ram[(uint16_t)(c.pc + i)] = code[i];
     a->spc->pc = c.pc;
     a->cycles_left = (uint8_t)(seed % 5);
@@ -125,17 +137,23 @@ Outcome run(const Case& c, uint32_t seed, bool batched) {
 
 TEST(ApuParkedBranch, BatchedRunMatchesSingleCycleSteps) {
     const Case cases[] = {
-        {"plain RAM", 0x0400, false},
-        {"top of plain RAM", (uint16_t)(0xFFBC - 20), false},
-        {"direct page, run one by one", 0x0020, false},
-        {"echo overwrites the loop", 0x8000, true},
+        {"plain RAM", 0x0400, false, false},
+        {"top of plain RAM", (uint16_t)(0xFFBC - 20), false, false},
+        {"direct page, run one by one", 0x0020, false, false},
+        {"echo overwrites the loop", 0x8000, true, false},
+        {"timer wait", 0x0400, false, true},
+        {"timer wait at the top of plain RAM", (uint16_t)(0xFFBA - 20), false, true},
+        {"timer wait overwritten by the echo", 0x8000, true, true},
     };
     for (const Case& c : cases) {
-        for (uint32_t seed : {1u, 77u, 4242u}) {
+        for (uint32_t seed : {1u, 77u, 4242u, 9001u, 31337u}) {
             SCOPED_TRACE(testing::Message() << c.name << " seed " << seed);
             const Outcome stepped = run(c, seed, false);
             const Outcome batched = run(c, seed, true);
             ASSERT_GT(stepped.out.size(), 2u * 1000);
+            if (c.timer_wait && !c.echo_over) {
+                EXPECT_GT(stepped.ram[0x21], 0) << "the wait never ended";
+            }
             EXPECT_EQ(stepped.out, batched.out);
             EXPECT_EQ(stepped.ram, batched.ram);
             EXPECT_EQ(0, std::memcmp(stepped.regs, batched.regs, sizeof stepped.regs));
