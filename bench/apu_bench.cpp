@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "apu.h"
+#include "dsp.h"
 #include "spc700.h"
 
 namespace {
@@ -25,6 +27,8 @@ const uint8_t kLoop[] = {
     0x2F, 0xE8,       // 0216 BRA  $0200
 };
 constexpr int kLoopInstructions = 12;
+// The SPC700's clock: emulated seconds are cycles / this.
+constexpr double kApuCyclesPerSecond = 1024000.0;
 
 ApuState* make_loop_apu() {
     ApuState* apu = apu_create();
@@ -78,5 +82,86 @@ void BM_ApuRunFrame(benchmark::State& state) {
     apu_free(apu);
 }
 BENCHMARK(BM_ApuRunFrame);
+
+// The same loop through the batched run that the runtime uses (the
+// registers in locals, the S-DSP stepping every 32 cycles with no voice
+// sounding), one frame per iteration: nanoseconds per SPC700 instruction,
+// the idle S-DSP's samples included.
+void BM_Spc700BatchedLoop(benchmark::State& state) {
+    // Instructions in one frame, from single steps of the same loop.
+    uint64_t insns = 0;
+    {
+        ApuState* probe = make_loop_apu();
+        for (uint64_t cycles = 0; cycles < kApuCyclesPerFrame; insns++) cycles += spc_step(probe->spc);
+        apu_free(probe);
+    }
+    ApuState* apu = make_loop_apu();
+    for (auto _ : state) apu_step_cycles(apu, kApuCyclesPerFrame);
+    benchmark::DoNotOptimize(apu->spc->a);
+    state.SetItemsProcessed((int64_t)(state.iterations() * insns));
+    state.counters["ns_per_insn"] = benchmark::Counter((double)(state.iterations() * insns) * 1e-9,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["x_realtime"] = benchmark::Counter(
+        (double)state.iterations() * kApuCyclesPerFrame / kApuCyclesPerSecond, benchmark::Counter::kIsRate);
+    apu_free(apu);
+}
+BENCHMARK(BM_Spc700BatchedLoop);
+
+// One frame of a sound program that has keyed on one voice and parked the
+// sound CPU on BRA to itself (as the runner's cartridges do), through the
+// guest-time synchronisation: x_realtime is emulated seconds per second.
+void run_sounding_frames(benchmark::State& state, const uint8_t* code, size_t size);
+
+void BM_ApuParkedFrame(benchmark::State& state) {
+    const uint8_t code[] = {0x2F, 0xFE}; // BRA $0300
+    run_sounding_frames(state, code, sizeof code);
+}
+BENCHMARK(BM_ApuParkedFrame);
+
+// The same with the sound CPU waiting for timer 0 (every 4 ms) in
+// MOV A,$FD / BEQ, counting the ticks, as sound drivers pace themselves.
+void BM_ApuTimerWaitFrame(benchmark::State& state) {
+    const uint8_t code[] = {0x8F, 0x20, 0xFA, 0x8F, 0x01, 0xF1,  // timer 0: target 32, on
+                            0xE4, 0xFD, 0xF0, 0xFC, 0xAB, 0x21, 0x2F, 0xF8};
+    run_sounding_frames(state, code, sizeof code);
+}
+BENCHMARK(BM_ApuTimerWaitFrame);
+
+// One voice keyed on, the program at $0300, one frame per iteration.
+void run_sounding_frames(benchmark::State& state, const uint8_t* code, size_t size) {
+    ApuState* apu = apu_create();
+    apu_reset(apu);
+    apu->boot_mapped = 0;
+    for (int i = 0; i < 36; i++) apu->ram[0x1000 + i] = (uint8_t)(i * 37 + 11);
+    for (int b = 0; b < 4; b++) apu->ram[0x1000 + 9 * b] = (uint8_t)(0xB0 | (b == 3 ? 3 : 0));
+    const uint8_t dir[] = {0x00, 0x10, 0x00, 0x10};
+    std::memcpy(apu->ram + 0x0200, dir, sizeof dir);
+    auto w = [&](int reg, int value) { dsp_write(apu->dsp, (uint8_t)reg, (uint8_t)value); };
+    w(0x5D, 0x02);
+    w(0x00, 0x40);
+    w(0x01, 0x40);
+    w(0x03, 0x18);
+    w(0x05, 0xFF);
+    w(0x06, 0xE0);
+    w(0x0C, 0x7F);
+    w(0x1C, 0x7F);
+    w(0x6C, 0x20);
+    w(0x4C, 0x01);
+    std::memcpy(apu->ram + 0x0300, code, size);
+    apu->spc->pc = 0x0300;
+    apu->cycles_left = 0;
+    std::vector<int16_t> host(2 * 8192);
+    uint64_t frame = 0;
+    for (auto _ : state) {
+        frame++;
+        apu_run_to_guest_time(apu, frame * kApuCyclesPerFrame, 0x100000);
+        dsp_output_read(apu->dsp, host.data(), (int)dsp_output_available(apu->dsp));
+    }
+    benchmark::DoNotOptimize(host.data());
+    state.SetItemsProcessed((int64_t)state.iterations() * kApuCyclesPerFrame);
+    state.counters["x_realtime"] = benchmark::Counter(
+        (double)state.iterations() * kApuCyclesPerFrame / kApuCyclesPerSecond, benchmark::Counter::kIsRate);
+    apu_free(apu);
+}
 
 } // namespace

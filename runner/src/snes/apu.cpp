@@ -276,6 +276,59 @@ namespace {
 // the instructions touches them). The timers are brought up to date only
 // when an instruction reaches their registers and when the run ends; for
 // that, total_cycles holds the start cycle of the instruction being run.
+// BRA rel with offset -2 (its own address), 4 cycles.
+constexpr uint64_t kSpcSelfBranchCycles = 4;
+
+// True when the next instruction is BRA to itself in plain RAM (away from
+// the registers and the boot program), fetched as a plain RAM read.
+inline bool spc_parked_on_self_branch(const ApuState* apu, const SpcState* regs) {
+    const uint16_t pc = regs->pc;
+    if ((uint16_t)(pc - 0x0100) > 0xFFBE - 2 - 0x0100) return false;
+    return apu->ram[pc] == 0x2F && apu->ram[(uint16_t)(pc + 1)] == 0xFE;
+}
+
+// MOV A|X|Y,dp (3 cycles) of a timer output at $FD-$FF in page 0, then BEQ
+// back to it (4 cycles taken).
+constexpr uint64_t kSpcTimerWaitReadCycles = 3;
+constexpr uint64_t kSpcTimerWaitLoopCycles = 7;
+
+inline bool spc_in_timer_wait(const ApuState* apu, const SpcState* regs) {
+    const uint16_t pc = regs->pc;
+    if ((uint16_t)(pc - 0x0100) > 0xFFBE - 4 - 0x0100 || regs->p) return false;
+    const uint8_t* m = &apu->ram[pc];
+    return (m[0] == 0xE4 || m[0] == 0xF8 || m[0] == 0xEB) && m[1] >= 0xFD && m[2] == 0xF0 && m[3] == 0xFC;
+}
+
+// Runs the loop while both of an iteration's instructions start before
+// stop; returns the next instruction's start. An iteration that reads a
+// count that is not 0 ends with the MOV done and the BEQ (not taken) left
+// to the interpreter.
+inline uint64_t spc_run_timer_wait(ApuState* apu, SpcState* regs, uint64_t next_insn, uint64_t stop) {
+    const uint8_t op = apu->ram[regs->pc];
+    const int timer = apu->ram[(uint16_t)(regs->pc + 1)] - 0xFD;
+    uint8_t v = 0;
+    bool read = false;
+    while (next_insn + kSpcTimerWaitReadCycles < stop) {
+        apu->total_cycles = next_insn;
+        v = apu_timer_output_read(apu, timer);
+        read = true;
+        if (v != 0) {
+            next_insn += kSpcTimerWaitReadCycles;
+            regs->pc = (uint16_t)(regs->pc + 2);
+            break;
+        }
+        next_insn += kSpcTimerWaitLoopCycles;
+    }
+    if (read) {
+        if (op == 0xE4) regs->a = v;
+        else if (op == 0xF8) regs->x = v;
+        else regs->y = v;
+        regs->n = v >> 7;
+        regs->z = v == 0;
+    }
+    return next_insn;
+}
+
 void apu_run_cycles(ApuState* apu, uint64_t n) {
     constexpr uint64_t kNever = UINT64_MAX;
     SpcState regs = *apu->spc;
@@ -301,6 +354,17 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
         // A stopped sound CPU starts nothing any more.
         if (regs.stopped && next_insn < stop) [[unlikely]]
             next_insn = kNever;
+        // A CPU parked on a branch to itself runs only that branch until the
+        // next event: it reads nothing but its own two bytes and changes
+        // nothing, so the span's instructions are counted, not run.
+        if (next_insn < stop && spc_parked_on_self_branch(apu, &regs)) [[unlikely]]
+            next_insn += (stop - next_insn + kSpcSelfBranchCycles - 1) / kSpcSelfBranchCycles *
+                         kSpcSelfBranchCycles;
+        // A CPU waiting for a timer in a two-instruction loop: the loop's
+        // only access with an effect is the timer read, taken here at the
+        // start cycle of each MOV, as the interpreter takes it.
+        if (next_insn + kSpcTimerWaitReadCycles < stop && spc_in_timer_wait(apu, &regs)) [[unlikely]]
+            next_insn = spc_run_timer_wait(apu, &regs, next_insn, stop);
         while (next_insn < stop) {
             apu->total_cycles = next_insn;
             next_insn += spc_execute(&regs);

@@ -17,6 +17,8 @@ enum LogState : int { kLogUnread = 0, kLogOff = 1, kLogOn = 2 };
 constexpr uint64_t kEventMask = kAudioEventRing - 1;
 constexpr uint64_t kCaptureMask = kAudioCaptureRing - 1;
 constexpr uint64_t kSecondMask = kAudioSecondRing - 1;
+// Samples between two looks at the clock for the per-second records.
+constexpr uint64_t kSecondCheckSamples = 32;
 
 // Everything but the rings: counters, port tracking, the log.
 struct StatsState {
@@ -194,7 +196,11 @@ void audio_stats_note_sample(int left, int right, bool dropped, uint32_t occupan
     else if (g_stats.phase == 2) b.produced_phase2++;
     if (occupancy > b.occupancy_hiwater) b.occupancy_hiwater = occupancy;
     b.occupancy = occupancy;
-    second_tick(occupancy);
+    // The clock is read on every 32nd sample, the first one included: a
+    // per-second record comes at most 31 samples (1 ms of sound at real
+    // speed, less when running faster) after the clock passed its second,
+    // within the coarse clock's own step of several milliseconds.
+    if ((b.produced & (kSecondCheckSamples - 1)) == 1) second_tick(occupancy);
 }
 
 void audio_stats_note_dsp_write(uint8_t reg, uint8_t value) {
@@ -383,8 +389,7 @@ void audio_stats_snapshot(AudioStatsBlock* out) {
 }
 
 uint64_t tick_count_ms() {
-    // A coarse monotonic clock: milliseconds since boot, cheap enough to read
-    // once per produced sample.
+    // A coarse monotonic clock: milliseconds since boot.
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
     return (uint64_t)ts.tv_sec * 1000u + (uint64_t)ts.tv_nsec / 1000000u;
