@@ -1,6 +1,7 @@
 #include "digest.h"
 
 #include <cstring>
+#include <zlib.h>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
@@ -184,23 +185,12 @@ void sha256_hex(const uint8_t digest[32], char out[65]) {
     out[64] = '\0';
 }
 
-namespace {
-struct Crc32Table {
-    uint32_t entry[256];
-    Crc32Table() {
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            entry[i] = c;
-        }
-    }
-};
-} // namespace
-
+// The standard CRC-32 (reflected 0xEDB88320, all-ones start and end), from
+// zlib, whose table-driven form reads several bytes a step: a frame's picture
+// and work RAM are hashed every frame when a run asks for hashes.
 uint32_t crc32(const void* data, size_t length) {
-    static const Crc32Table table; // built on first use
-    const uint8_t* p = static_cast<const uint8_t*>(data);
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 0; i < length; ++i) c = table.entry[(c ^ p[i]) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    const Bytef* p = static_cast<const Bytef*>(data);
+    uLong c = ::crc32_z(0L, Z_NULL, 0);
+    c = ::crc32_z(c, p, length);
+    return (uint32_t)c;
 }
