@@ -5,6 +5,7 @@
 
 #include "env.h"
 #include "frame_compose.h"
+#include "framegen_synthesis_scene.h"
 #include "hd.h"
 #include "runtime.h"
 #include "snes/console.h"
@@ -75,65 +76,7 @@ void put_sprite(PpuState* p, int i, int x, int y, bool large) {
 
 // An uncompressed PNG (stored deflate blocks) of a 0x00RRGGBB frame.
 void write_png(const std::string& name, const std::vector<uint32_t>& px, int w, int h) {
-    std::vector<uint8_t> raw;
-    for (int y = 0; y < h; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t c = px[y * w + x];
-            raw.push_back(static_cast<uint8_t>(c >> 16));
-            raw.push_back(static_cast<uint8_t>(c >> 8));
-            raw.push_back(static_cast<uint8_t>(c));
-        }
-    }
-    std::vector<uint8_t> z = {0x78, 0x01};
-    for (size_t at = 0; at < raw.size() || at == 0;) {
-        const size_t n = std::min<size_t>(65535, raw.size() - at);
-        z.push_back(at + n == raw.size() ? 1 : 0);
-        z.push_back(static_cast<uint8_t>(n));
-        z.push_back(static_cast<uint8_t>(n >> 8));
-        z.push_back(static_cast<uint8_t>(~n));
-        z.push_back(static_cast<uint8_t>(~n >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + n));
-        at += n;
-        if (n == 0) break;
-    }
-    uint32_t a = 1, b = 0;
-    for (uint8_t v : raw) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    const uint32_t adler = b << 16 | a;
-    for (int s = 24; s >= 0; s -= 8) z.push_back(static_cast<uint8_t>(adler >> s));
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    const auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
-        const uint32_t len = static_cast<uint32_t>(data.size());
-        for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(len >> s));
-        std::vector<uint8_t> body(type, type + 4);
-        body.insert(body.end(), data.begin(), data.end());
-        uint32_t crc = 0xFFFFFFFFu;
-        for (uint8_t v : body) {
-            crc ^= v;
-            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-        }
-        crc ^= 0xFFFFFFFFu;
-        out.insert(out.end(), body.begin(), body.end());
-        for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(crc >> s));
-    };
-    std::vector<uint8_t> ihdr;
-    for (uint32_t v : {static_cast<uint32_t>(w), static_cast<uint32_t>(h)})
-        for (int s = 24; s >= 0; s -= 8) ihdr.push_back(static_cast<uint8_t>(v >> s));
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
-    chunk("IHDR", ihdr);
-    chunk("IDAT", z);
-    chunk("IEND", {});
-    const std::string dir = std::string(QVR1_BINARY_DIR) + "/artefacts";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::string path = dir + "/" + name + ".png";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fwrite(out.data(), 1, out.size(), f);
-    std::fclose(f);
+    framegen_scene::write_png(std::string(QVR1_BINARY_DIR) + "/artefacts", name, px, w, h);
 }
 
 struct FramegenComposeTest : GameHostTest {
