@@ -142,6 +142,7 @@ void gather_lanes(const DspState* dsp, const int32_t* interp, DspVoiceLanes* ln)
     }
 }
 
+#if !SHADOW_SSE2
 // The contributions of four voices to the two sums, each computed with the
 // operations of shadow_catmull_rom and of the scaling in their written
 // order. A silent voice (level 0) contributes -0.0, which leaves any sum as
@@ -169,6 +170,7 @@ inline void remix_lanes(const DspVoiceLanes& ln, int first, float noise, float* 
     std::memcpy(part_l + first, &l, sizeof l);
     std::memcpy(part_r + first, &r, sizeof r);
 }
+#endif
 
 #if SHADOW_SSE2
 
