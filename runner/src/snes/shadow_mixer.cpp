@@ -97,26 +97,17 @@ inline int fir_ref(const int16_t* h, const int8_t* c, int index) {
 typedef float F4 __attribute__((vector_size(16)));
 typedef int32_t I4 __attribute__((vector_size(16)));
 
+#if !SHADOW_SSE2
 // Voices first .. first + 3 (first is 0 or 4) of a lane array, widened to
-// 32 bits.
+// 32 bits (the portable re-mix below).
 inline I4 lanes4(const int16_t* field, int first) {
-#if SHADOW_SSE2
-    const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(field));
-    return (I4)_mm_srai_epi32(first ? _mm_unpackhi_epi16(x, x) : _mm_unpacklo_epi16(x, x), 16);
-#else
     return I4{field[first], field[first + 1], field[first + 2], field[first + 3]};
-#endif
 }
 
 inline I4 lanes4(const uint16_t* field, int first) {
-#if SHADOW_SSE2
-    const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(field));
-    const __m128i zero = _mm_setzero_si128();
-    return (I4)(first ? _mm_unpackhi_epi16(x, zero) : _mm_unpacklo_epi16(x, zero));
-#else
     return I4{field[first], field[first + 1], field[first + 2], field[first + 3]};
-#endif
 }
+#endif
 
 // The voices as the re-mix and the interpolation audit read them, taken from
 // the S-DSP's state (when its voice step has not left them): weights and
