@@ -346,14 +346,18 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
             }
         }
         const int inside = row_colour_window(&rec, x - margin, margin) ? 1 : 0;
-        Slot slots[3][2] = {};
 #if defined(__SSE2__)
+        // Every sampled layer stores both its slots; only the layers after a
+        // covering one are zeroed (a whole-array clear per pixel cost more
+        // than the sampling).
+        Slot slots[3][2];
         // Each class's r, g, b and weight sums in one register. A tap adds
         // its weighted channels to its own class and +0 to the other: the
         // sums start at +0 and only grow, so adding +0 changes no bit, and
         // each lane does the single-precision multiply and add of the plain
         // form.
-        for (int j = 0; j < 3; ++j) {
+        int j = 0;
+        for (; j < 3; ++j) {
             const LayerTaps& lt = taps[j];
             __m128 low = _mm_setzero_ps(), high = _mm_setzero_ps();
             int rank_low = 0, rank_high = 0;
@@ -377,9 +381,14 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
             const float w_low = _mm_cvtss_f32(_mm_shuffle_ps(low, low, _MM_SHUFFLE(3, 3, 3, 3)));
             const float w_high = _mm_cvtss_f32(_mm_shuffle_ps(high, high, _MM_SHUFFLE(3, 3, 3, 3)));
             const bool covers = (w_low == 1.0f && rank_low > later_max[j]) || (w_high == 1.0f && rank_high > later_max[j]);
-            if (covers) break;
+            if (covers) {
+                ++j;
+                break;
+            }
         }
+        for (; j < 3; ++j) slots[j][0] = slots[j][1] = Slot{0.0f, 0.0f, 0.0f, 0.0f, 0};
 #else
+        Slot slots[3][2] = {};
         for (int j = 0; j < 3; ++j) {
             const LayerTaps& lt = taps[j];
             for (int k = 0; k < lt.count; ++k) {
