@@ -187,7 +187,10 @@ BENCHMARK(BM_FramegenHistoryResident)->Iterations(1)->Unit(benchmark::kMilliseco
 // emulated frame: the tween driver, then the pair driver (two background-only
 // re-renders and the synthesis). Each stage's share is a counter; the
 // synthesis alone is timed by re-running its two halves on the shown entry
-// (the same inputs, so the same work). worker_ms is the background
+// (the same inputs, so the same work), one after the other: in the pair
+// driver the second half's background re-composition overlaps the first
+// half's redraw, so this figure is an upper bound and pair_render_ms a lower
+// one. worker_ms is the background
 // re-composition's own time from its motion log figures. Arg as below.
 // 32-bit FNV-1a over the two output frames, so a paired run of two builds
 // shows whether they made the same pictures.

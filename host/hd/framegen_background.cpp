@@ -3,6 +3,7 @@
 #include "env.h"
 #include "framegen_colour.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -64,8 +65,35 @@ struct BgModule {
     SpriteColours sprites;
 };
 
-LayeredPixel g_layered[kFramegenPlane];
+// What re-compositions wrote into one set of layered pixels since it was last
+// cleared: per row, the columns [lo, hi) at `width`. Width 0: nothing; -1:
+// unknown, the next clear zeroes the whole set.
+struct Written {
+    int32_t width;
+    int16_t lo[kFramegenRows], hi[kFramegenRows];
+};
+
+LayeredPixel g_layered[2][kFramegenPlane];
+Written g_written[2];
+int32_t g_selected;  // main thread only
 BgModule g_bg;
+
+inline void zero_pixels(LayeredPixel* layered, int from, int to) {
+    if (to > from) std::memset(static_cast<void*>(layered + from), 0, sizeof(LayeredPixel) * static_cast<size_t>(to - from));
+}
+
+void clear_written(int set) {
+    Written& w = g_written[set];
+    LayeredPixel* layered = g_layered[set];
+    if (w.width < 0) {
+        std::memset(static_cast<void*>(layered), 0, sizeof g_layered[set]);
+    } else if (w.width > 0) {
+        for (int y = 0; y < kFramegenRows; ++y) zero_pixels(layered, y * w.width + w.lo[y], y * w.width + w.hi[y]);
+    }
+    w.width = 0;
+    std::memset(w.lo, 0, sizeof w.lo);
+    std::memset(w.hi, 0, sizeof w.hi);
+}
 
 // A decimal switch: the value read as a decimal integer, `unset` when absent.
 long decimal_switch(const char* name, long unset) {
@@ -235,9 +263,14 @@ void composite(const Slot slots[3][2], const float backdrop[3], LayeredPixel& px
 }
 
 // Re-composes line y of s into out and the layered pixels; the number of
-// pixels re-composed, or -1 when the line check failed.
+// pixels re-composed, or -1 when the line check failed. The columns it went
+// over are [*span_lo, *span_hi) (empty when it wrote nothing); pixels of that
+// span it leaves are zeroed where they lie in [stale_lo, stale_hi), which an
+// earlier re-composition may have written.
 int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half, const CaptureSet& s, int width,
-                  int y, uint32_t* out) {
+                  int y, uint32_t* out, LayeredPixel* layered, int stale_lo, int stale_hi, int* span_lo,
+                  int* span_hi) {
+    *span_lo = *span_hi = 0;
     const LineRecord& rec = s.lines[y];
     int max_rank[3] = {0, 0, 0};
     if (!line_reproduces(s, width, y, max_rank)) return -1;
@@ -299,21 +332,32 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
     const uint32_t line_stamp = sprite_colours.line_stamp;
     const bool sub_sprite = (rec.ts & 0x10) != 0;
     int pixels = 0;
+    if (left < right) {
+        *span_lo = left;
+        *span_hi = right;
+    }
     for (int x = left; x < right; ++x) {
         if (taps[0].unmoved) {
             const uint16_t c = s.layer_planes[0][base + x];
             const int rank = c >> 12;
-            if ((c & 0xFF) && rank > max_rank[1] && rank > max_rank[2]) continue;
+            if ((c & 0xFF) && rank > max_rank[1] && rank > max_rank[2]) {
+                if (x >= stale_lo && x < stale_hi) zero_pixels(layered, base + x, base + x + 1);
+                continue;
+            }
         }
         const int inside = row_colour_window(&rec, x - margin, margin) ? 1 : 0;
-        Slot slots[3][2] = {};
 #if defined(__SSE2__)
+        // Every sampled layer stores both its slots; only the layers after a
+        // covering one are zeroed (a whole-array clear per pixel cost more
+        // than the sampling).
+        Slot slots[3][2];
         // Each class's r, g, b and weight sums in one register. A tap adds
         // its weighted channels to its own class and +0 to the other: the
         // sums start at +0 and only grow, so adding +0 changes no bit, and
         // each lane does the single-precision multiply and add of the plain
         // form.
-        for (int j = 0; j < 3; ++j) {
+        int j = 0;
+        for (; j < 3; ++j) {
             const LayerTaps& lt = taps[j];
             __m128 low = _mm_setzero_ps(), high = _mm_setzero_ps();
             int rank_low = 0, rank_high = 0;
@@ -337,9 +381,14 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
             const float w_low = _mm_cvtss_f32(_mm_shuffle_ps(low, low, _MM_SHUFFLE(3, 3, 3, 3)));
             const float w_high = _mm_cvtss_f32(_mm_shuffle_ps(high, high, _MM_SHUFFLE(3, 3, 3, 3)));
             const bool covers = (w_low == 1.0f && rank_low > later_max[j]) || (w_high == 1.0f && rank_high > later_max[j]);
-            if (covers) break;
+            if (covers) {
+                ++j;
+                break;
+            }
         }
+        for (; j < 3; ++j) slots[j][0] = slots[j][1] = Slot{0.0f, 0.0f, 0.0f, 0.0f, 0};
 #else
+        Slot slots[3][2] = {};
         for (int j = 0; j < 3; ++j) {
             const LayerTaps& lt = taps[j];
             for (int k = 0; k < lt.count; ++k) {
@@ -362,7 +411,7 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
             if (covers) break;
         }
 #endif
-        LayeredPixel& px = g_layered[base + x];
+        LayeredPixel& px = layered[base + x];
         composite(slots, tables.backdrop[inside], px);
         ++pixels;
         const uint16_t sprite = s.sprite_plane[base + x];
@@ -386,11 +435,24 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
 
 } // namespace
 
-LayeredPixel* framegen_layered_pixels() { return g_layered; }
+LayeredPixel* framegen_layered_pixels() { return g_layered[g_selected]; }
+
+void framegen_layered_use(int32_t set) { g_selected = set == 1 ? 1 : 0; }
+
+int32_t framegen_layered_selected() { return g_selected; }
 
 void framegen_layered_clear(int32_t width) {
     if (width < 0 || width > kFramegenMaxWidth) width = kFramegenMaxWidth;
-    std::memset(static_cast<void*>(g_layered), 0, sizeof(LayeredPixel) * static_cast<size_t>(width) * kFramegenRows);
+    clear_written(g_selected);
+    std::memset(static_cast<void*>(g_layered[g_selected]), 0,
+                sizeof(LayeredPixel) * static_cast<size_t>(width) * kFramegenRows);
+}
+
+void framegen_layered_clear_written() { clear_written(g_selected); }
+
+void framegen_layered_forget() {
+    g_written[0].width = -1;
+    g_written[1].width = -1;
 }
 
 const BgResampleStats* bg_layer_resample_stats() { return &g_bg.stats; }
@@ -440,22 +502,64 @@ float bg_layer_scroll_estimate(const PoseHistoryEntry* e, const PoseHistoryEntry
     return static_cast<float>(d) + sum / 8.0f;
 }
 
-void bg_layer_resample(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int32_t half, uint32_t* out) {
+namespace {
+
+// bg_layer_resample into a set of layered pixels. Fresh: the set ends up
+// holding this re-composition alone; what earlier ones wrote is zeroed line
+// by line, where this one does not write over it. Otherwise what this one
+// does not write is kept.
+void resample_into(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int32_t half, uint32_t* out, int set,
+                   bool fresh) {
     read_switches();
-    if (!g_bg.on || !e || !out) return;
+    if (!g_bg.on || !e || !out) {
+        if (fresh) clear_written(set);
+        return;
+    }
     BgResampleStats& st = g_bg.stats;
     st = BgResampleStats{};
     const auto started = std::chrono::steady_clock::now();
     const CaptureSet& s = half == 1 ? e->set_b : e->set_a;
     const int width = e->width;
-    if (width < 256 || width > kFramegenMaxWidth) return;
+    if (width < 256 || width > kFramegenMaxWidth) {
+        if (fresh) clear_written(set);
+        return;
+    }
+    Written& w = g_written[set];
+    LayeredPixel* layered = g_layered[set];
+    if (fresh && w.width != width) clear_written(set);
+    if (!fresh && w.width > 0 && w.width != width) w.width = -1;  // rows of another width: no longer known
+    const bool track = w.width >= 0;
+    if (track) w.width = width;
     for (int y = 0; y < kFramegenRows; ++y) {
-        if (!s.line_eligible[y]) continue;
-        const int n = resample_line(e, p, half, s, width, y, out);
-        if (n < 0)
-            ++st.failed_rows;
-        else
-            st.pixels += n;
+        const int stale_lo = fresh ? w.lo[y] : 0, stale_hi = fresh ? w.hi[y] : 0;
+        int span_lo = 0, span_hi = 0;
+        if (s.line_eligible[y]) {
+            const int n =
+                resample_line(e, p, half, s, width, y, out, layered, stale_lo, stale_hi, &span_lo, &span_hi);
+            if (n < 0)
+                ++st.failed_rows;
+            else
+                st.pixels += n;
+        }
+        const int base = y * width;
+        if (fresh) {
+            if (span_lo < span_hi) {
+                zero_pixels(layered, base + stale_lo, base + std::min(stale_hi, span_lo));
+                zero_pixels(layered, base + std::max(stale_lo, span_hi), base + stale_hi);
+            } else {
+                zero_pixels(layered, base + stale_lo, base + stale_hi);
+            }
+            w.lo[y] = static_cast<int16_t>(span_lo);
+            w.hi[y] = static_cast<int16_t>(span_hi);
+        } else if (track && span_lo < span_hi) {
+            if (w.lo[y] == w.hi[y]) {
+                w.lo[y] = static_cast<int16_t>(span_lo);
+                w.hi[y] = static_cast<int16_t>(span_hi);
+            } else {
+                w.lo[y] = static_cast<int16_t>(std::min<int>(w.lo[y], span_lo));
+                w.hi[y] = static_cast<int16_t>(std::max<int>(w.hi[y], span_hi));
+            }
+        }
     }
     st.source = static_cast<float>(e->sequence) - (half == 1 ? 0.5f : 0.0f);
     if (g_bg.log) {
@@ -467,4 +571,15 @@ void bg_layer_resample(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int
                      st.ms);
         std::fflush(g_bg.log);
     }
+}
+
+} // namespace
+
+void bg_layer_resample(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int32_t half, uint32_t* out) {
+    resample_into(e, p, half, out, g_selected, false);
+}
+
+void bg_layer_resample_fresh(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int32_t half, uint32_t* out,
+                             int32_t set) {
+    resample_into(e, p, half, out, set == 1 ? 1 : 0, true);
 }

@@ -25,10 +25,24 @@ struct LayeredPixel {
 };
 
 // The frame's layered pixels: kFramegenPlane entries, rows packed at the
-// entry's width. Owned by the worker between a start and its wait.
+// entry's width. There are two sets, so that the worker can re-compose one
+// output frame while the main thread redraws the actors of the other; the
+// selected set is the one returned here and written by the next start or
+// bg_layer_resample. A set is owned by the worker between a start and its
+// wait.
 LayeredPixel* framegen_layered_pixels();
-// Zeroes the first width x 224 layered pixels.
+// Selects the set (0 or 1). Main thread only.
+void framegen_layered_use(int32_t set);
+// Zeroes the first width x 224 layered pixels of the selected set (and
+// whatever re-compositions wrote into it beyond them).
 void framegen_layered_clear(int32_t width);
+// Zeroes what re-compositions wrote into the selected set since it was last
+// cleared: the whole set is zero afterwards, at the cost of only the rows and
+// columns that were written.
+void framegen_layered_clear_written();
+// Forgets what is known of both sets' contents, so the next clear of each
+// zeroes it whole (for pixels written by other means than re-composition).
+void framegen_layered_forget();
 
 // Figures of the last finished re-composition (what the motion log writes).
 struct BgResampleStats {
@@ -56,10 +70,19 @@ void bg_layer_resample(const PoseHistoryEntry* entry, const PoseHistoryEntry* ot
 
 // Hands the re-composition to the worker (created on first use), or runs it
 // at once when QVR1_FRAMEGEN_BG_SYNC asks for inline work or no worker can be
-// made. Until bg_layer_resample_wait returns, the caller must not touch `out`
-// or the layered pixels. One request at a time.
+// made. The selected set of layered pixels starts from zero: what earlier
+// re-compositions left in it is cleared as the lines are written. Until
+// bg_layer_resample_wait returns, the caller must not touch `out` or that set
+// of layered pixels. One request at a time.
 void bg_layer_resample_start(const PoseHistoryEntry* entry, const PoseHistoryEntry* other, int32_t half,
                              uint32_t* out);
+// The work of one request (the worker's side of bg_layer_resample_start):
+// bg_layer_resample into the given set of layered pixels, cleared first of
+// what earlier re-compositions left in it.
+void bg_layer_resample_fresh(const PoseHistoryEntry* entry, const PoseHistoryEntry* other, int32_t half,
+                             uint32_t* out, int32_t set);
+// The set of layered pixels selected now.
+int32_t framegen_layered_selected();
 // Waits until the request in flight is done; returns at once without one.
 void bg_layer_resample_wait();
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -216,28 +217,56 @@ void redraw_actor(const CaptureSet& set, int width, int slot, const PoseActor& a
     }
 }
 
-} // namespace
+// One half on its way: started by half_begin, checked and planned by
+// half_prepare, and after the worker's wait finished by half_finish.
+struct HalfWork {
+    const PoseHistoryEntry* e;
+    const PoseHistoryEntry* p;
+    int half;
+    uint32_t* out;
+    bool done;  // out shows the captured image and stays so: the half returns 0
+};
 
-uint32_t pose_synthesize_half(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half, uint32_t* out) {
+// out = the captured image; the background re-composition started into the
+// half's own set of layered pixels, so that it can run while the main thread
+// finishes the other half.
+void half_begin(HalfWork& w, const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half, uint32_t* out) {
+    w = HalfWork{e, p, half, out, false};
+    const CaptureSet& set = half ? e->set_b : e->set_a;
+    framegen_layered_use(half);
+    show_captured(set, e->width, out);
+    if (!set.background_captured) {
+        framegen_layered_clear_written();
+        w.done = true;
+        return;
+    }
+    bg_layer_resample_start(e, p, half, out);
+}
+
+// The main thread's work while the worker re-composes: the capture check, the
+// actors' ownership, timelines and overlaps. Touches neither out nor the
+// layered pixels unless it waits for the worker first.
+void half_prepare(HalfWork& w) {
+    for (ActorPlan& plan : g_syn.plan) plan.active = false;
+    if (w.done) return;
+    const PoseHistoryEntry* e = w.e;
+    const PoseHistoryEntry* p = w.p;
+    const int half = w.half;
     const CaptureSet& set = half ? e->set_b : e->set_a;
     const int width = e->width;
     const int pixels = width * kFramegenRows;
-    for (ActorPlan& plan : g_syn.plan) plan.active = false;
-    framegen_layered_clear(width);
-    show_captured(set, width, out);
-    if (!set.background_captured) return 0;
-    bg_layer_resample_start(e, p, half, out);
 
     // Nothing changes unless the captured planes give the captured image.
     const int64_t mismatches = check_capture(*e, set);
     if (mismatches != 0) {
         if (mismatches > 0) g_syn.mismatch += static_cast<uint32_t>(mismatches);
         bg_layer_resample_wait();
-        show_captured(set, width, out);
-        framegen_layered_clear(width);
-        return 0;
+        show_captured(set, width, w.out);
+        framegen_layered_use(half);
+        framegen_layered_clear_written();
+        w.done = true;
+        return;
     }
-
     // Ownership of the sprite pixels, frontmost actor first.
     std::memset(g_syn.owner, kNoOwner, static_cast<size_t>(pixels));
     std::memset(g_syn.depth, kNoDepth, static_cast<size_t>(pixels));
@@ -293,9 +322,18 @@ uint32_t pose_synthesize_half(const PoseHistoryEntry* e, const PoseHistoryEntry*
     // Sprite pixels of no actor stay in front of every redrawn one.
     for (int i = 0; i < pixels; ++i)
         if (g_syn.owner[i] == kNoOwner && (set.sprite_plane[i] & 0xFF)) g_syn.depth[i] = 0;
+}
 
-    bg_layer_resample_wait();
-
+// After the worker's wait: erase the active actors and redraw them as blends.
+// Returns the output pixels that differ from the captured image.
+uint32_t half_finish(const HalfWork& w) {
+    if (w.done) return 0;
+    const PoseHistoryEntry* e = w.e;
+    const CaptureSet& set = w.half ? e->set_b : e->set_a;
+    const int width = e->width;
+    const int pixels = width * kFramegenRows;
+    uint32_t* out = w.out;
+    framegen_layered_use(w.half);
     for (int i = 0; i < pixels; ++i) {
         const uint8_t o = g_syn.owner[i];
         if (o == kNoOwner || !g_syn.plan[o].active) continue;
@@ -311,6 +349,21 @@ uint32_t pose_synthesize_half(const PoseHistoryEntry* e, const PoseHistoryEntry*
     uint32_t changed = 0;
     for (int i = 0; i < pixels; ++i) changed += (out[i] & 0xFFFFFF) != (set.image[i] & 0xFFFFFF);
     return changed;
+}
+
+bool images_overlap(const uint32_t* a, size_t a_bytes, const uint32_t* b, size_t b_bytes) {
+    const uintptr_t pa = reinterpret_cast<uintptr_t>(a), pb = reinterpret_cast<uintptr_t>(b);
+    return pa < pb + b_bytes && pb < pa + a_bytes;
+}
+
+} // namespace
+
+uint32_t pose_synthesize_half(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half, uint32_t* out) {
+    HalfWork w;
+    half_begin(w, e, p, half, out);
+    half_prepare(w);
+    bg_layer_resample_wait();
+    return half_finish(w);
 }
 
 void framegen_synthesize(const uint32_t* emulated, const uint32_t* inbetween, bool inbetween_valid,
@@ -348,12 +401,30 @@ void framegen_synthesize(const uint32_t* emulated, const uint32_t* inbetween, bo
         return;
     }
     const PoseHistoryEntry* before = pose_history_find(s->sequence - 1);
-    uint32_t pixels = pose_synthesize_half(s, before, 0, first_out);
     const PoseHistoryEntry* after = pose_history_find(s->sequence + 1);
-    if (h->length > kShownDelay && after && after->inbetween_valid)
-        pixels += pose_synthesize_half(after, s, 1, second_out);
-    else
-        std::memcpy(second_out, first_out, static_cast<size_t>(s->width) * kFramegenRows * 4);
+    const bool second = h->length > kShownDelay && after && after->inbetween_valid;
+    // The second half's re-composition runs on the worker while the main
+    // thread finishes the first half, each with its own set of layered
+    // pixels; the main thread does the same work in the same order as one
+    // half after the other. Outputs that share memory go one after the other.
+    const size_t first_bytes = static_cast<size_t>(s->width) * kFramegenRows * 4;
+    const bool apart =
+        second && !images_overlap(first_out, first_bytes, second_out,
+                                  static_cast<size_t>(after->width) * kFramegenRows * 4);
+    HalfWork w0, w1;
+    half_begin(w0, s, before, 0, first_out);
+    half_prepare(w0);
+    bg_layer_resample_wait();
+    if (apart) half_begin(w1, after, s, 1, second_out);
+    uint32_t pixels = half_finish(w0);
+    if (second) {
+        if (!apart) half_begin(w1, after, s, 1, second_out);
+        half_prepare(w1);
+        bg_layer_resample_wait();
+        pixels += half_finish(w1);
+    } else {
+        std::memcpy(second_out, first_out, first_bytes);
+    }
     if (stats) {
         stats->pose_actors = g_syn.actors;
         stats->pose_pixels = pixels;

@@ -49,6 +49,7 @@ struct Request {
     const PoseHistoryEntry* other;
     int32_t half;
     uint32_t* out;
+    int32_t set;  // the set of layered pixels written
 };
 
 void framegen_bg_thread_main();
@@ -98,7 +99,7 @@ void framegen_bg_thread_main() {
         g_worker.request.wait();
         if (g_worker.quit) break;
         const Request r = g_worker.job;
-        bg_layer_resample(r.entry, r.other, r.half, r.out);
+        bg_layer_resample_fresh(r.entry, r.other, r.half, r.out, r.set);
         g_worker.done.set();
     }
 }
@@ -133,12 +134,13 @@ void bg_layer_resample_start(const PoseHistoryEntry* entry, const PoseHistoryEnt
     // touches them.
     framegen_bg_read_switches();
     Worker& w = g_worker;
+    const int32_t set = framegen_layered_selected();
     if (!worker_ready()) {
-        bg_layer_resample(entry, other, half, out);
+        bg_layer_resample_fresh(entry, other, half, out, set);
         return;
     }
     if (w.in_flight) bg_layer_resample_wait();
-    w.job = {entry, other, half, out};
+    w.job = {entry, other, half, out, set};
     w.in_flight = true;
     w.request.set();
 }
@@ -150,12 +152,17 @@ void bg_layer_resample_wait() {
     w.in_flight = false;
 }
 
-void framegen_bg_worker_stop() { g_worker.stop(); }
+// Capture off, shutdown and the module reset also forget what the layered
+// pixels hold, so that the next use starts from zero whatever wrote them.
+void framegen_bg_worker_stop() {
+    g_worker.stop();
+    framegen_layered_forget();
+}
 
 bool framegen_bg_worker_running() { return g_worker.exists; }
 
 void framegen_bg_worker_reset() {
-    g_worker.stop();
+    framegen_bg_worker_stop();
     g_worker.sync_read = false;
     g_worker.inline_only = false;
 }
