@@ -712,14 +712,16 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
     uint64_t squares = 0;
     uint32_t largest = 0, count = 0;
     int32_t diffs[8];
+    // Every voice's output, ENVX and OUTX 0 first; the sounding ones are
+    // written again below.
+#pragma GCC unroll 8
     for (int v = 0; v < 8; v++) {
+        st.voice[v].output = 0;
+        std::memset(&st.regs[v * 16 + 8], 0, 2);
+    }
+    for (unsigned rest = active; rest != 0; rest &= rest - 1) {
+        const int v = __builtin_ctz(rest);
         DspVoice& vo = st.voice[v];
-        if (!(active >> v & 1)) {
-            vo.output = 0;
-            st.regs[v * 16 + 8] = 0;
-            st.regs[v * 16 + 9] = 0;
-            continue;
-        }
         const int level = vo.level;
         const unsigned counter = vo.counter;
         int sample;
