@@ -696,7 +696,8 @@ DSP_INLINE int audit_ref(const DspVoice& vo) {
 }
 
 // voices_sse2's second part for a sample without key-on in which at most
-// kSparseVoices voices (the bits of active) have a level that is not 0:
+// kSparseVoices voices (bit 2v of active for voice v) have a level that is
+// not 0:
 // those voices one at a time, in voice order, with the values the lanes
 // would give. The others' lanes would contribute nothing: output, ENVX and
 // OUTX 0, amounts 0 to the clamped sums (a sum in range stays as it is), a
@@ -720,7 +721,7 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
         std::memset(&st.regs[v * 16 + 8], 0, 2);
     }
     for (unsigned rest = active; rest != 0; rest &= rest - 1) {
-        const int v = __builtin_ctz(rest);
+        const int v = __builtin_ctz(rest) >> 1;
         DspVoice& vo = st.voice[v];
         const int level = vo.level;
         const unsigned counter = vo.counter;
@@ -803,7 +804,9 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const DspVoice* vo = st.voice;
     const __m128i level = lanes16(vo[0].level, vo[1].level, vo[2].level, vo[3].level,
                                   vo[4].level, vo[5].level, vo[6].level, vo[7].level);
-    if (keyed_mask == 0 && _mm_movemask_epi8(_mm_cmpeq_epi16(level, _mm_setzero_si128())) == 0xFFFF) {
+    // Two bits per voice (2v and 2v + 1), set where the level is 0.
+    const unsigned silent = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi16(level, _mm_setzero_si128()));
+    if (keyed_mask == 0 && silent == 0xFFFF) {
         // Eight silent voices (their counters and blocks have moved on
         // above): outputs, ENVX and OUTX 0, nothing to mix; nothing for the
         // shadow mixer either, whose re-mix and audit pass over level 0.
@@ -818,9 +821,7 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         return;
     }
     if (keyed_mask == 0 && !g_dsp_module.full_lanes) {
-        const unsigned active =
-            ~(unsigned)_mm_movemask_epi8(_mm_packs_epi16(
-                _mm_cmpeq_epi16(level, _mm_setzero_si128()), _mm_setzero_si128())) & 0xFF;
+        const unsigned active = ~silent & 0x5555; // bit 2v for a sounding voice v
         // At most kSparseVoices bits: that many lowest bits cleared leave none
         // (without a population-count instruction, which SSE2 lacks).
         unsigned rest = active;
