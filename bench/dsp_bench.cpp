@@ -106,6 +106,27 @@ void BM_DspStep_8VoicesEcho(benchmark::State& state) {
 }
 BENCHMARK(BM_DspStep_8VoicesEcho)->Unit(benchmark::kMillisecond);
 
+// One voice sounding, as in a single note of music: voice 0 playing with
+// echo, voices 1-7 never keyed on; with the shadow mixer (measuring and
+// auditing, unarmed, as a run without KESTRUN_AUDIO_SHADOW has it) and
+// without, which gives the mixer's share.
+void BM_DspStep_OneVoiceEcho(benchmark::State& state, bool with_shadow) {
+    std::vector<uint8_t> ram(65536, 0);
+    build_samples(ram.data());
+    DspState* dsp = dsp_create(ram.data());
+    if (!with_shadow && dsp->shadow) {
+        shadow_free(dsp->shadow);
+        dsp->shadow = nullptr;
+    }
+    dsp_reset(dsp);
+    start_song(dsp);
+    dsp_write(dsp, 0x4C, 0x01); // key on voice 0 alone
+    run_dsp_seconds(state, dsp);
+    dsp_free(dsp);
+}
+BENCHMARK_CAPTURE(BM_DspStep_OneVoiceEcho, shadow, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DspStep_OneVoiceEcho, no_shadow, false)->Unit(benchmark::kMillisecond);
+
 // The floor: the S-DSP as it stands after a reset, no voice sounding.
 void BM_DspStep_Idle(benchmark::State& state) {
     std::vector<uint8_t> ram(65536, 0);

@@ -66,6 +66,7 @@ namespace {
 // Process-wide state of the module (tests only).
 struct DspModule {
     bool scalar_voices; // every sample takes the one-voice-at-a-time path
+    bool full_lanes;    // samples with few sounding voices compute all eight lanes
 };
 DspModule g_dsp_module;
 
@@ -653,6 +654,118 @@ DSP_INLINE __m128i clamp16x4(__m128i x) {
     return _mm_srai_epi32(_mm_unpacklo_epi16(p, p), 16);
 }
 
+// At most this many sounding voices take voices_sparse.
+constexpr int kSparseVoices = 3;
+
+// The shadow mixer's contribution of one sounding voice to the left and the
+// right dry sum: the operations of shadow_lanes::remix4 on one lane, in its
+// order (the curve's coefficients in integers, exact in single precision).
+DSP_INLINE void shadow_part(const DspVoice& vo, int noise, float* part_l, float* part_r) {
+    const unsigned counter = vo.counter;
+    const int16_t* s = vo.samples + (counter >> 12);
+    const int s1 = s[1], s2 = s[2], s3 = s[3];
+    float x;
+    if (vo.noise_on) {
+        x = 4.0f * (float)noise;
+    } else {
+        const float c0 = (float)(2 * s2);
+        const float c1 = (float)(s3 - s1);
+        const float c2 = (float)(2 * s1 - 5 * s2 + 3 * s3);
+        const float c3 = (float)(-s1 + 3 * s2 - 2 * s3);
+        const float t = (float)((counter >> 4) & 0xFF) * (1.0f / 256.0f);
+        x = c0 + c1 * t;
+        x = x + (c2 * t) * t;
+        x = x + ((c3 * t) * t) * t;
+    }
+    const float scaled = x * ((float)vo.level * (1.0f / 524288.0f));
+    *part_l = scaled * (float)vo.vol_l;
+    *part_r = scaled * (float)vo.vol_r;
+}
+
+// The interpolation audit's reference for one voice: shadow_audit_regs on
+// one lane (each product shifted by 11 and truncated to 16 bits, the first
+// three summed with 16-bit wrap, the fourth added with saturation, the low
+// bit cleared).
+DSP_INLINE int audit_ref(const DspVoice& vo) {
+    const unsigned counter = vo.counter;
+    const int16_t* w = kGaussRows.w[(counter >> 4) & 0xFF];
+    const int16_t* s = vo.samples + (counter >> 12);
+    auto term = [](int a, int b) { return (int)(int16_t)((a * b) >> 11); };
+    const int sum3 = (int16_t)(term(w[0], s[0]) + term(w[1], s[1]) + term(w[2], s[2]));
+    return clamp16(sum3 + term(w[3], s[3])) & ~1;
+}
+
+// voices_sse2's second part for a sample without key-on in which at most
+// kSparseVoices voices (bit 2v of active for voice v) have a level that is
+// not 0:
+// those voices one at a time, in voice order, with the values the lanes
+// would give. The others' lanes would contribute nothing: output, ENVX and
+// OUTX 0, amounts 0 to the clamped sums (a sum in range stays as it is), a
+// -0.0 or +0.0 to the shadow sums (which start at +0.0, are never -0.0, and
+// so are left as they are), and no entry in the interpolation audit.
+__attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int* left,
+                                             int* right, int* echo_l, int* echo_r) {
+    DspBlock& st = dsp->st;
+    const int noise = st.noise;
+    ShadowMixer* const shadow = dsp->shadow;
+    int l = 0, r = 0, el = 0, er = 0;
+    float sum_l = 0.0f, sum_r = 0.0f;
+    uint64_t squares = 0;
+    uint32_t largest = 0, count = 0;
+    int32_t diffs[8];
+    // Every voice's output, ENVX and OUTX 0 first; the sounding ones are
+    // written again below.
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; v++) {
+        st.voice[v].output = 0;
+        std::memset(&st.regs[v * 16 + 8], 0, 2);
+    }
+    for (unsigned rest = active; rest != 0; rest &= rest - 1) {
+        const int v = __builtin_ctz(rest) >> 1;
+        DspVoice& vo = st.voice[v];
+        const int level = vo.level;
+        const unsigned counter = vo.counter;
+        int sample;
+        if (vo.noise_on) {
+            sample = noise;
+        } else {
+            sample = interpolate(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
+            dsp->interp[v] = sample;
+        }
+        const int out = (int16_t)((sample * level) >> 11);
+        voice_finish(st, v, level, out);
+        const int part_l = (out * vo.vol_l) >> 6, part_r = (out * vo.vol_r) >> 6;
+        l = clamp16(l + part_l);
+        r = clamp16(r + part_r);
+        if (vo.echo_on) {
+            el = clamp16(el + part_l);
+            er = clamp16(er + part_r);
+        }
+        if (shadow) {
+            float pl, pr;
+            shadow_part(vo, noise, &pl, &pr);
+            sum_l += pl;
+            sum_r += pr;
+            if (!vo.noise_on) {
+                const int32_t d = sample - audit_ref(vo);
+                const uint32_t m = (uint32_t)(d < 0 ? -d : d);
+                squares += (uint64_t)m * m;
+                if (m > largest) largest = m;
+                diffs[count++] = d;
+            }
+        }
+    }
+    dsp->shadow_ready = shadow != nullptr;
+    dsp->shadow_sum[0] = sum_l;
+    dsp->shadow_sum[1] = sum_r;
+    if (count != 0 && !audio_stats_pend_voice_sums(count, squares, largest)) [[unlikely]]
+        audio_stats_note_voice_sums_slow(count, squares, largest, diffs);
+    *left = l;
+    *right = r;
+    *echo_l = el;
+    *echo_r = er;
+}
+
 // The eight voices side by side, for a sample in which no voice is pitch
 // modulated: each voice's counter, block decoding, key events and envelope
 // in voice order, then the interpolation, outputs and sums of all eight at
@@ -691,7 +804,9 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const DspVoice* vo = st.voice;
     const __m128i level = lanes16(vo[0].level, vo[1].level, vo[2].level, vo[3].level,
                                   vo[4].level, vo[5].level, vo[6].level, vo[7].level);
-    if (keyed_mask == 0 && _mm_movemask_epi8(_mm_cmpeq_epi16(level, _mm_setzero_si128())) == 0xFFFF) {
+    // Two bits per voice (2v and 2v + 1), set where the level is 0.
+    const unsigned silent = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi16(level, _mm_setzero_si128()));
+    if (keyed_mask == 0 && silent == 0xFFFF) {
         // Eight silent voices (their counters and blocks have moved on
         // above): outputs, ENVX and OUTX 0, nothing to mix; nothing for the
         // shadow mixer either, whose re-mix and audit pass over level 0.
@@ -704,6 +819,17 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
         *left = *right = *echo_l = *echo_r = 0;
         return;
+    }
+    if (keyed_mask == 0 && !g_dsp_module.full_lanes) {
+        const unsigned active = ~silent & 0x5555; // bit 2v for a sounding voice v
+        // At most kSparseVoices bits: that many lowest bits cleared leave none
+        // (without a population-count instruction, which SSE2 lacks).
+        unsigned rest = active;
+        for (int k = 0; k < kSparseVoices; k++) rest &= rest - 1;
+        if (rest == 0) {
+            voices_sparse(dsp, active, left, right, echo_l, echo_r);
+            return;
+        }
     }
     const __m128i noise_on = lanes16(vo[0].noise_on, vo[1].noise_on, vo[2].noise_on,
                                      vo[3].noise_on, vo[4].noise_on, vo[5].noise_on,
@@ -1267,3 +1393,5 @@ void dsp_envelope_step(DspState* dsp, int v, bool gain) {
 void dsp_noise_step(DspState* dsp) { noise_step(dsp->st); }
 
 void dsp_use_scalar_voices_for_tests(bool scalar) { g_dsp_module.scalar_voices = scalar; }
+
+void dsp_use_full_lanes_for_tests(bool full) { g_dsp_module.full_lanes = full; }

@@ -182,6 +182,9 @@ void dsp_noise_step(DspState* dsp);
 // Tests: while set, every sample computes the voices one at a time (the path
 // samples with pitch modulation take) instead of side by side.
 void dsp_use_scalar_voices_for_tests(bool scalar);
+// Tests: while set, samples with only a few voices sounding compute all
+// eight side by side, as samples with more do, instead of only those voices.
+void dsp_use_full_lanes_for_tests(bool full);
 
 // The 512-entry Gaussian table.
 const uint16_t* dsp_gauss_table();

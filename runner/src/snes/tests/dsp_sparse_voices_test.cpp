@@ -1,0 +1,198 @@
+// Samples with only a few voices sounding compute just those voices; the
+// same samples with all eight lanes computed side by side must give the same
+// bits. Random register programs (key-on and key-off of a few voices at a
+// time, envelopes and GAIN falling to zero, samples ending, noise, echo,
+// pitch modulation now and then, soft reset) run once each way, with a state
+// saved and loaded back between samples; every sample's output pair,
+// register file, state block, audio statistics and shadow followers must
+// agree, and at the end the whole shadow mixer record.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "audio_stats.h"
+#include "dsp.h"
+#include "shadow_mixer.h"
+#include "state_stream.h"
+
+namespace {
+
+struct Rng {
+    uint32_t s;
+    uint32_t next() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return s;
+    }
+    int range(int lo, int hi) { return lo + (int)(next() % (uint32_t)(hi - lo + 1)); }
+};
+
+uint64_t hash_bytes(const void* p, size_t n, uint64_t h = 1469598103934665603ull) {
+    const auto* b = static_cast<const uint8_t*>(p);
+    for (size_t i = 0; i < n; i++) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
+// What one sample leaves observable.
+struct SampleView {
+    int16_t left, right;
+    uint64_t regs, state, stats, followers;
+    bool operator==(const SampleView&) const = default;
+};
+
+struct ProgramRun {
+    std::vector<SampleView> samples;
+    std::vector<uint8_t> shadow;
+    std::vector<uint8_t> ram;
+    uint32_t sparse_like; // samples with one to three voices sounding
+};
+
+// RAM of random bytes with a directory of 16 sources at $0200 whose BRR
+// blocks lie anywhere: headers, loops and ends as random as their bytes.
+std::vector<uint8_t> random_ram(Rng& rng) {
+    std::vector<uint8_t> ram(65536);
+    for (uint8_t& b : ram) b = (uint8_t)rng.next();
+    return ram;
+}
+
+ProgramRun run(const std::vector<uint8_t>& ram0, uint32_t seed, bool full, bool with_shadow, bool armed) {
+    audio_stats_reset_for_tests();
+    dsp_use_full_lanes_for_tests(full);
+    ProgramRun out;
+    out.ram = ram0;
+    DspState* dsp = dsp_create(out.ram.data());
+    dsp_reset(dsp);
+    if (!with_shadow) {
+        shadow_free(dsp->shadow);
+        dsp->shadow = nullptr;
+    } else if (armed) {
+        // Locked from the start, so that the shadow sums are the output.
+        dsp->shadow->armed = 1;
+        dsp->shadow->locked = 1;
+        dsp->shadow->calibrated = 1;
+        dsp->shadow->gain = 1.5f;
+    } else {
+        dsp->shadow->armed = 0;
+    }
+    Rng rng{seed};
+    auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+    w(0x5D, 0x02);
+    w(0x6C, 0x20);
+    w(0x0C, 0x7F);
+    w(0x1C, 0x81);
+    for (int v = 0; v < 8; v++) {
+        w(v << 4 | 0, rng.next());
+        w(v << 4 | 1, rng.next());
+        w(v << 4 | 2, rng.next());
+        w(v << 4 | 3, rng.range(0, 0x3F));
+        w(v << 4 | 4, rng.range(0, 15));
+        w(v << 4 | 5, rng.next());
+        w(v << 4 | 6, rng.next());
+        w(v << 4 | 7, rng.next());
+    }
+    std::vector<uint8_t> saved(kDspStateBytes);
+    bool have_saved = false;
+    auto few_bits = [&]() { return (1u << rng.range(0, 7)) | (rng.next() % 3 == 0 ? 1u << rng.range(0, 7) : 0); };
+    for (int step = 0; step < 12000; step++) {
+        while (rng.next() % 40 == 0) {
+            const int v = rng.range(0, 7);
+            switch (rng.range(0, 15)) {
+            case 0: case 1: case 2: w(0x4C, (int)few_bits()); break;
+            case 3: case 4: w(0x5C, rng.next() % 3 == 0 ? 0 : (int)few_bits()); break;
+            case 5: w(v << 4 | 5, rng.next()); break;
+            case 6: w(v << 4 | 6, rng.next()); break;
+            case 7: // GAIN: direct levels (0 among them) and the decreasing curves
+                w(v << 4 | 7, rng.next() % 3 == 0 ? 0x00 : (rng.next() & 0x3F) | (rng.next() % 2 ? 0x80 : 0xA0));
+                break;
+            case 8: w(0x3D, rng.next() % 3 == 0 ? (int)few_bits() : 0); break;
+            case 9: w(0x2D, rng.next() % 4 == 0 ? (int)few_bits() : 0); break;
+            case 10: w(0x4D, rng.next()); break;
+            case 11: { // FLG: noise rate, echo writes, now and then mute or soft reset
+                int flg = rng.next() & 0x3F;
+                if (rng.next() % 10 == 0) flg |= 0x80;
+                if (rng.next() % 6 == 0) flg |= 0x40;
+                w(0x6C, flg);
+                break;
+            }
+            case 12: w(rng.range(0, 7) << 4 | 0xF, rng.next()); break;
+            case 13: {
+                static const int regs[] = {0x0D, 0x2C, 0x3C, 0x6D, 0x7D, 0x0C, 0x1C};
+                w(regs[rng.range(0, 6)], rng.next());
+                break;
+            }
+            case 14: w(v << 4 | rng.range(0, 1), rng.next()); break;
+            default: w(v << 4 | rng.range(2, 3), rng.next()); break;
+            }
+        }
+        if (step % 2500 == 700) {
+            StateStreamMem s;
+            state_stream_mem_init(&s, saved.data(), saved.size(), true);
+            dsp_save_state(dsp, &s.base);
+            have_saved = true;
+        } else if (have_saved && step % 2500 == 1900) {
+            StateStreamMem s;
+            state_stream_mem_init(&s, saved.data(), saved.size(), false);
+            dsp_save_state(dsp, &s.base);
+            EXPECT_FALSE(state_stream_failed(&s.base));
+        }
+        dsp_step(dsp);
+        int sounding = 0;
+        for (const DspVoice& vo : dsp->st.voice) sounding += vo.level != 0;
+        if (sounding >= 1 && sounding <= 3) out.sparse_like++;
+        SampleView view;
+        int16_t pair[2];
+        EXPECT_EQ(1, dsp_output_read(dsp, pair, 1));
+        view.left = pair[0];
+        view.right = pair[1];
+        view.regs = hash_bytes(dsp->st.regs, sizeof dsp->st.regs);
+        view.state = hash_bytes(&dsp->st, offsetof(DspBlock, ring));
+        view.state = hash_bytes(&dsp->st.ring_write, 8, view.state);
+        AudioStatsBlock stats;
+        audio_stats_snapshot(&stats);
+        view.stats = hash_bytes(&stats, sizeof stats);
+        view.followers = dsp->shadow ? hash_bytes(dsp->shadow->follower, sizeof dsp->shadow->follower) : 0;
+        out.samples.push_back(view);
+    }
+    if (dsp->shadow) {
+        const auto* b = reinterpret_cast<const uint8_t*>(dsp->shadow);
+        out.shadow.assign(b, b + sizeof *dsp->shadow);
+    }
+    dsp_free(dsp);
+    dsp_use_full_lanes_for_tests(false);
+    return out;
+}
+
+TEST(DspSparseVoices, FewSoundingVoicesMatchAllEightLanes) {
+    Rng rng{0x5eed1234u};
+    uint32_t sparse_like = 0;
+    for (int round = 0; round < 8; round++) {
+        const std::vector<uint8_t> ram = random_ram(rng);
+        const uint32_t seed = rng.next() | 1;
+        const bool with_shadow = round % 4 != 3;
+        const bool armed = round % 2 == 1;
+        const ProgramRun sparse = run(ram, seed, false, with_shadow, armed);
+        const ProgramRun full = run(ram, seed, true, with_shadow, armed);
+        ASSERT_EQ(sparse.samples.size(), full.samples.size());
+        for (size_t i = 0; i < sparse.samples.size(); i++) {
+            const SampleView& a = sparse.samples[i];
+            const SampleView& b = full.samples[i];
+            ASSERT_EQ(a.left, b.left) << "round " << round << " sample " << i;
+            ASSERT_EQ(a.right, b.right) << "round " << round << " sample " << i;
+            ASSERT_EQ(a.regs, b.regs) << "round " << round << " sample " << i;
+            ASSERT_EQ(a.state, b.state) << "round " << round << " sample " << i;
+            ASSERT_EQ(a.stats, b.stats) << "round " << round << " sample " << i;
+            ASSERT_EQ(a.followers, b.followers) << "round " << round << " sample " << i;
+        }
+        EXPECT_EQ(sparse.shadow, full.shadow) << "round " << round;
+        EXPECT_EQ(sparse.ram, full.ram) << "round " << round;
+        sparse_like += sparse.sparse_like;
+    }
+    // The programs spend a good share of their samples with a few voices on.
+    EXPECT_GT(sparse_like, 8u * 12000u / 5u);
+    audio_stats_reset_for_tests();
+}
+
+} // namespace
