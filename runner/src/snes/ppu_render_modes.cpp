@@ -16,6 +16,7 @@
 #include "ppu.h"
 #include "ppu_internal.h"
 #include "ws_layer_cache.h"
+#include "ws_layer_cache_line.h"
 
 #include <type_traits>
 
@@ -335,7 +336,10 @@ struct CacheLine {
         : layer(layer_), line(line_), y((unsigned)(Y & 0x3FF)), hofs(ppu->hofs[layer_]),
           split(ws_pixel_boundaries_on()), inset(ws_layer_left_inset(layer_)), bound(ws_layer_right_bound(layer_)),
           world_x(ws_layer_world_x(layer_)), world_y_draw(ws_layer_world_y_for_draw(layer_, 0)),
-          world_y_alt(ws_layer_world_y_alt(layer_)) {}
+          world_y_alt(ws_layer_world_y_alt(layer_)) {
+        ws_cache_line_begin(&look, layer_, line_, y, hofs);
+    }
+    WsCacheLine look{};  // the cache's look-up for this line
 
     // The entry for n pixels from screen x whose live entry is at `index`.
     // With pixel-exact boundaries a piece inside the live window is the live
@@ -343,7 +347,7 @@ struct CacheLine {
     // only the pieces at and past the window's edges ask.
     uint16_t entry(int x, int n, uint32_t index, uint16_t live) const {
         if (split && x >= inset && x + n <= bound) return live;
-        return ws_cache_oob_read(layer, x, line, n, y, hofs, (uint16_t)(index & 0x7FFF), live);
+        return ws_cache_line_read(&look, x, n, (uint16_t)(index & 0x7FFF), live);
     }
     // With pixel-exact boundaries, a piece [x, x + n) that a window edge cuts
     // shows the cached entry only left of the inset and from the bound on.
