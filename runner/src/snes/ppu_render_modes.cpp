@@ -485,25 +485,29 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     uint64_t c0, c1 = 0;
                     if (!hires && !big && skip == 0) {
                         // A run of whole 8x8 tile rows: one map column each.
-                        // With the cache, only inside its live window, where
-                        // every tile shows its live entry.
-                        int limit = x1;
-                        bool run = true;
-                        if constexpr (CACHE) {
-                            run = cl.split && x >= cl.inset;
-                            if (limit > cl.bound) limit = cl.bound;
-                        }
-                        if (run && x + 8 <= limit) {
+                        // With the cache, each tile outside its live window
+                        // asks it for the entry; the run stops before a tile
+                        // that a window edge cuts (drawn below, pixel by pixel).
+                        bool run = x + 8 <= x1;
+                        if constexpr (CACHE) run = run && !cl.straddles(x, 8);
+                        if (run) {
                             // The map row of each screen is 32 words in a row of
                             // VRAM (its start is a multiple of 32).
                             const uint16_t* maps[2] = {vram + (screens[0] & 0x7FFF), vram + (screens[1] & 0x7FFF)};
                             int column = (X >> 3) & 63;
                             do {
                                 entry = maps[column >> 5][column & 31];
+                                if constexpr (CACHE) {
+                                    if (!cl.split || x < cl.inset || x + 8 > cl.bound)
+                                        entry = cl.entry(x, 8, screens[column >> 5] + (uint32_t)(column & 31), entry);
+                                }
                                 draw_colours(x, 8, 0, shift, entry, small_row(entry, &c1), 0);
                                 x += 8;
                                 column = (column + 1) & 63;
-                            } while (x + 8 <= limit);
+                                if constexpr (CACHE) {
+                                    if (cl.straddles(x, 8)) break;
+                                }
+                            } while (x + 8 <= x1);
                             continue;
                         }
                     }
