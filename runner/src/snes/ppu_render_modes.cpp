@@ -16,6 +16,7 @@
 #include "ppu.h"
 #include "ppu_internal.h"
 #include "ws_layer_cache.h"
+#include "ws_layer_cache_line.h"
 
 #include <type_traits>
 
@@ -335,7 +336,10 @@ struct CacheLine {
         : layer(layer_), line(line_), y((unsigned)(Y & 0x3FF)), hofs(ppu->hofs[layer_]),
           split(ws_pixel_boundaries_on()), inset(ws_layer_left_inset(layer_)), bound(ws_layer_right_bound(layer_)),
           world_x(ws_layer_world_x(layer_)), world_y_draw(ws_layer_world_y_for_draw(layer_, 0)),
-          world_y_alt(ws_layer_world_y_alt(layer_)) {}
+          world_y_alt(ws_layer_world_y_alt(layer_)) {
+        ws_cache_line_begin(&look, layer_, line_, y, hofs);
+    }
+    WsCacheLine look{};  // the cache's look-up for this line
 
     // The entry for n pixels from screen x whose live entry is at `index`.
     // With pixel-exact boundaries a piece inside the live window is the live
@@ -343,7 +347,7 @@ struct CacheLine {
     // only the pieces at and past the window's edges ask.
     uint16_t entry(int x, int n, uint32_t index, uint16_t live) const {
         if (split && x >= inset && x + n <= bound) return live;
-        return ws_cache_oob_read(layer, x, line, n, y, hofs, (uint16_t)(index & 0x7FFF), live);
+        return ws_cache_line_read(&look, x, n, (uint16_t)(index & 0x7FFF), live);
     }
     // With pixel-exact boundaries, a piece [x, x + n) that a window edge cuts
     // shows the cached entry only left of the inset and from the bound on.
@@ -481,25 +485,29 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     uint64_t c0, c1 = 0;
                     if (!hires && !big && skip == 0) {
                         // A run of whole 8x8 tile rows: one map column each.
-                        // With the cache, only inside its live window, where
-                        // every tile shows its live entry.
-                        int limit = x1;
-                        bool run = true;
-                        if constexpr (CACHE) {
-                            run = cl.split && x >= cl.inset;
-                            if (limit > cl.bound) limit = cl.bound;
-                        }
-                        if (run && x + 8 <= limit) {
+                        // With the cache, each tile outside its live window
+                        // asks it for the entry; the run stops before a tile
+                        // that a window edge cuts (drawn below, pixel by pixel).
+                        bool run = x + 8 <= x1;
+                        if constexpr (CACHE) run = run && !cl.straddles(x, 8);
+                        if (run) {
                             // The map row of each screen is 32 words in a row of
                             // VRAM (its start is a multiple of 32).
                             const uint16_t* maps[2] = {vram + (screens[0] & 0x7FFF), vram + (screens[1] & 0x7FFF)};
                             int column = (X >> 3) & 63;
                             do {
                                 entry = maps[column >> 5][column & 31];
+                                if constexpr (CACHE) {
+                                    if (!cl.split || x < cl.inset || x + 8 > cl.bound)
+                                        entry = cl.entry(x, 8, screens[column >> 5] + (uint32_t)(column & 31), entry);
+                                }
                                 draw_colours(x, 8, 0, shift, entry, small_row(entry, &c1), 0);
                                 x += 8;
                                 column = (column + 1) & 63;
-                            } while (x + 8 <= limit);
+                                if constexpr (CACHE) {
+                                    if (cl.straddles(x, 8)) break;
+                                }
+                            } while (x + 8 <= x1);
                             continue;
                         }
                     }

@@ -13,6 +13,7 @@
 #include "ppu.h"
 #include "runtime_state.h"
 #include "ws_layer_cache_internal.h"
+#include "ws_layer_cache_line.h"
 
 namespace wscache {
 
@@ -646,6 +647,47 @@ uint16_t ws_cache_oob_read(int layer, int screen_x, int line, int width, unsigne
         provenance_mark(c, screen_x, line, span, outside ? 7 : 6);
     }
     return live_entry;
+}
+
+static_assert(kWestHit == 0 && kEastHit == 2, "the line look-up counts hits at 0 and 2");
+
+void ws_cache_line_begin(WsCacheLine* l, int layer, int line, unsigned pixel_row, uint16_t scroll_x) {
+    *l = WsCacheLine{};
+    l->layer = layer;
+    l->line = line;
+    l->pixel_row = pixel_row;
+    l->scroll_x = scroll_x;
+    WsLayerCache* c = layer_of(layer);
+    if (!c || !c->active || !c->entries) return;
+    const int s = shift_of(c);
+    const uint32_t rel_y = (pixel_row - c->frame_scroll_y) & 0x3FF;
+    const int32_t wy = c->deck_mode ? (int32_t)(rel_y + (c->frame_scroll_y & ((1u << s) - 1)))
+                                    : (int32_t)(rel_y + c->world_y);
+    if (wy < 0) return;
+    const int64_t dy = (int64_t)(wy >> s) - c->origin_ty;
+    if (dy < 0 || dy >= kRows) return;
+    const int li = layer_index(c);
+    l->fast = true;
+    l->split = ws_pixel_boundaries_on();
+    l->provenance = g_wsc.provenance_on != 0;
+    l->shift = s;
+    l->tile_span = 1 << s;
+    l->inset = c->left_inset;
+    l->bound = 256 - c->right_inset;
+    l->world_x0 = ws_screen_to_world_x(layer, 0, scroll_x);
+    l->origin_tx = c->origin_tx;
+    l->row_slot = (uint32_t)(dy * kCols);
+    l->entries = c->entries;
+    l->valid = c->valid;
+    l->guess = c->guess;
+    l->decoded = c->decoded;
+    l->served = c->served;
+    l->stats = g_wsc.stats[li];
+}
+
+void ws_cache_line_mark(const WsCacheLine* l, int screen_x, int span, uint8_t code) {
+    const WsLayerCache* c = layer_of(l->layer);
+    if (c) provenance_mark(c, screen_x, l->line, span, code);
 }
 
 uint16_t ws_cache_oob_read_noline(int layer, int screen_x, unsigned pixel_row, uint16_t scroll_x,
