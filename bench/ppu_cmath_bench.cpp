@@ -14,25 +14,7 @@
 namespace {
 
 using ppu_scene::Rng;
-using ppu_scene::palette_and_sprites;
-using ppu_scene::vram_words;
-
-// Random VRAM with a third of the words thinned (colour 0 more often), a
-// random palette and 128 sprites. In mode 7 all of VRAM is the plane; in
-// mode 1 the maps are at $6000-$6FFF.
-void scene_memory(PpuState* ppu, Rng& rng, int mode) {
-    std::vector<uint16_t> words(0x8000);
-    for (size_t i = 0; i < words.size(); i++) {
-        uint16_t w = (uint16_t)rng.next();
-        if (i % 3 == 0) w &= (uint16_t)rng.next();
-        words[i] = w;
-    }
-    if (mode != 7)
-        for (size_t i = 0x6000; i < 0x8000; i++) words[i] = (i % 5 == 1) ? 0 : (uint16_t)(rng.next() & 0xFF3F);
-    vram_words(ppu, 0, words);
-    palette_and_sprites(ppu, rng);
-    ppu_write(ppu, 0x01, 0x02);
-}
+using ppu_scene::scene_memory;
 
 void write16(PpuState* ppu, uint8_t reg, uint16_t v) {
     ppu_write(ppu, reg, (uint8_t)v);

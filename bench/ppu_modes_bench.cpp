@@ -16,46 +16,16 @@
 namespace {
 
 using ppu_scene::Rng;
-using ppu_scene::palette_and_sprites;
-using ppu_scene::vram_words;
+using ppu_scene::scene_layers;
+using ppu_scene::scene_memory;
 
 // Tiles at $0000-$5FFF (every layer's data base 0), sprite tiles at $4000,
 // four 32x32 maps at $6000, $6400, $6800 and $6C00 partly empty; in mode 7
 // the whole of VRAM is the plane. 128 sprites spread over the picture.
 void build_scene(PpuState* ppu, int mode, uint8_t setini) {
     Rng rng{12345u + (uint32_t)mode};
-    std::vector<uint16_t> words(0x8000);
-    for (size_t i = 0; i < words.size(); i++) {
-        uint16_t w = (uint16_t)rng.next();
-        if (i % 3 == 0) w &= (uint16_t)rng.next();
-        words[i] = w;
-    }
-    if (mode != 7)
-        for (size_t i = 0x6000; i < 0x8000; i++) words[i] = (i % 5 == 1) ? 0 : (uint16_t)(rng.next() & 0xFF3F);
-    vram_words(ppu, 0, words);
-    palette_and_sprites(ppu, rng);
-    ppu_write(ppu, 0x01, 0x02);
-    ppu_write(ppu, 0x05, (uint8_t)mode);
-    ppu_write(ppu, 0x07, 0x60);
-    ppu_write(ppu, 0x08, 0x64);
-    ppu_write(ppu, 0x09, 0x68);
-    ppu_write(ppu, 0x0A, 0x6C);
-    ppu_write(ppu, 0x0B, 0x00);
-    ppu_write(ppu, 0x0C, 0x00);
-    for (int r = 0x0D; r <= 0x14; r++) {
-        ppu_write(ppu, (uint8_t)r, (uint8_t)rng.next());
-        ppu_write(ppu, (uint8_t)r, (uint8_t)(rng.next() & 1));
-    }
-    if (mode == 7) {
-        ppu_write(ppu, 0x1B, 0x00);
-        ppu_write(ppu, 0x1B, 0x01);
-        ppu_write(ppu, 0x1C, 0x40);
-        ppu_write(ppu, 0x1C, 0x00);
-        ppu_write(ppu, 0x1D, 0xC0);
-        ppu_write(ppu, 0x1D, 0xFF);
-        ppu_write(ppu, 0x1E, 0x00);
-        ppu_write(ppu, 0x1E, 0x01);
-    }
+    scene_memory(ppu, rng, mode);
+    scene_layers(ppu, rng, mode);
     ppu_write(ppu, 0x2C, 0x1F);
     ppu_write(ppu, 0x33, setini);
     ppu_write(ppu, 0x00, 0x0F);

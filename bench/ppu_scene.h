@@ -45,4 +45,49 @@ inline void palette_and_sprites(PpuState* ppu, Rng& rng) {
     for (int i = 0; i < 32; i++) ppu_write(ppu, 0x04, (uint8_t)(rng.next() & 0xAA));
 }
 
+// Random VRAM with a third of the words thinned (colour 0 more often), a
+// random palette and 128 sprites (OBSEL 16x16 / 32x32, tiles at $4000). In
+// mode 7 all of VRAM is the plane; otherwise the maps at $6000-$7FFF are
+// partly empty.
+inline void scene_memory(PpuState* ppu, Rng& rng, int mode) {
+    std::vector<uint16_t> words(0x8000);
+    for (size_t i = 0; i < words.size(); i++) {
+        uint16_t w = (uint16_t)rng.next();
+        if (i % 3 == 0) w &= (uint16_t)rng.next();
+        words[i] = w;
+    }
+    if (mode != 7)
+        for (size_t i = 0x6000; i < 0x8000; i++) words[i] = (i % 5 == 1) ? 0 : (uint16_t)(rng.next() & 0xFF3F);
+    vram_words(ppu, 0, words);
+    palette_and_sprites(ppu, rng);
+    ppu_write(ppu, 0x01, 0x02);
+}
+
+// The mode, four 32x32 maps at $6000, $6400, $6800 and $6C00 with every
+// layer's tile data at 0, random scrolls, and in mode 7 a rotated and scaled
+// matrix.
+inline void scene_layers(PpuState* ppu, Rng& rng, int mode) {
+    ppu_write(ppu, 0x05, (uint8_t)mode);
+    ppu_write(ppu, 0x07, 0x60);
+    ppu_write(ppu, 0x08, 0x64);
+    ppu_write(ppu, 0x09, 0x68);
+    ppu_write(ppu, 0x0A, 0x6C);
+    ppu_write(ppu, 0x0B, 0x00);
+    ppu_write(ppu, 0x0C, 0x00);
+    for (int r = 0x0D; r <= 0x14; r++) {
+        ppu_write(ppu, (uint8_t)r, (uint8_t)rng.next());
+        ppu_write(ppu, (uint8_t)r, (uint8_t)(rng.next() & 1));
+    }
+    if (mode == 7) {
+        ppu_write(ppu, 0x1B, 0x00);
+        ppu_write(ppu, 0x1B, 0x01);
+        ppu_write(ppu, 0x1C, 0x40);
+        ppu_write(ppu, 0x1C, 0x00);
+        ppu_write(ppu, 0x1D, 0xC0);
+        ppu_write(ppu, 0x1D, 0xFF);
+        ppu_write(ppu, 0x1E, 0x00);
+        ppu_write(ppu, 0x1E, 0x01);
+    }
+}
+
 } // namespace ppu_scene
