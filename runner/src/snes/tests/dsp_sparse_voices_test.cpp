@@ -14,21 +14,13 @@
 
 #include "audio_stats.h"
 #include "dsp.h"
+#include "dsp_test_rng.h"
 #include "shadow_mixer.h"
 #include "state_stream.h"
 
 namespace {
 
-struct Rng {
-    uint32_t s;
-    uint32_t next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    int range(int lo, int hi) { return lo + (int)(next() % (uint32_t)(hi - lo + 1)); }
-};
+using dsp_test::Rng;
 
 uint64_t hash_bytes(const void* p, size_t n, uint64_t h = 1469598103934665603ull) {
     const auto* b = static_cast<const uint8_t*>(p);

@@ -12,21 +12,13 @@
 
 #include "audio_stats.h"
 #include "dsp.h"
+#include "dsp_test_rng.h"
 #include "shadow_mixer.h"
 #include "state_stream.h"
 
 namespace {
 
-struct Rng {
-    uint32_t s;
-    uint32_t next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    int range(int lo, int hi) { return lo + (int)(next() % (uint32_t)(hi - lo + 1)); }
-};
+using dsp_test::Rng;
 
 // A random state block; `wild` leaves every byte random (as a loaded state
 // may), otherwise levels, samples and noise stay in their usual ranges.

@@ -11,20 +11,12 @@
 
 #include "audio_stats.h"
 #include "dsp.h"
+#include "dsp_test_rng.h"
 #include "shadow_mixer.h"
 
 namespace {
 
-struct Rng {
-    uint32_t s;
-    uint32_t next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    int range(int lo, int hi) { return lo + (int)(next() % (uint32_t)(hi - lo + 1)); }
-};
+using dsp_test::Rng;
 
 // The re-mix one voice at a time, as first written.
 void reference_remix(const ShadowMixer* shadow, const DspState* dsp, float* left, float* right) {
