@@ -36,20 +36,6 @@
 #include <cstring>
 #include <vector>
 
-// Inert stand-ins for the runtime's APU synchronisation and MSU-1 ports, in
-// case the linked console model leaves them to the runtime; weak, so the
-// real ones take over where they are linked. Nothing here reaches them.
-#define WEAK __attribute__((weak))
-WEAK uint64_t apu_guest_time() { return 0; }
-WEAK void apu_port_write(uint16_t, uint8_t) {}
-WEAK void apu_sync_cpu_port() {}
-WEAK uint8_t apu_sync_out_port(int) { return 0; }
-WEAK uint32_t apu_sync_output_read_count() { return 0; }
-WEAK void apu_sync_note_pace(int, double) {}
-WEAK int msu1_ready() { return 0; }
-WEAK uint8_t msu1_read(uint16_t) { return 0; }
-WEAK void msu1_write(uint16_t, uint8_t) {}
-
 namespace {
 
 std::vector<uint8_t> g_wram(0x20000);
