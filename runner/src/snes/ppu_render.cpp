@@ -115,7 +115,6 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
     // The layer's map and tile bases, the same for the whole line.
     const MapLayout map = map_layout(ppu->bgsc[layer]);
     const uint32_t tiles = tile_base(ppu, layer);
-    auto layer_entry = [&](int column, int row) { return layout_entry(ppu->mem.vram, map, layout_row(map, row), column); };
     auto bg3_entry = [&](int r, int column) { return layout_entry(ppu->mem.vram, map3, rows3[r], column); };
     // The scrolls of the step at x of a span starting at s: the layer's own
     // for a first step left of the first column boundary, else with BG3's
@@ -133,7 +132,20 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
     if (!plane_a && !exclusion) {
         // One tile row per step. The map reads wait for the step's offsets:
         // a span's are gathered first, so that they do not wait for one
-        // another, then the steps are decoded and drawn.
+        // another, then the steps are decoded and drawn. The entries' bits
+        // are as good as random to a branch predictor, so the offsets, map
+        // screens, flips and priorities are all selected by masks.
+        const uint16_t* vram = ppu->mem.vram;
+        const uint32_t bit_shift = 13u + (uint32_t)layer;
+        const int fmask = big ? 15 : 7;
+        const int own_fine = own_h & 7;
+        // The map word of a tile column and row (both below 128).
+        auto map_word = [&](const MapLayout& m, uint32_t row_addr, int column) -> uint32_t {
+            return row_addr + (uint32_t)(column & 31) + (m.right & (0u - (((uint32_t)column >> 5) & 1u)));
+        };
+        auto row_addr = [&](const MapLayout& m, int row) -> uint32_t {
+            return m.base + (uint32_t)(row & 31) * 32u + (m.below & (0u - (((uint32_t)row >> 5) & 1u)));
+        };
         struct Step {
             int16_t x, n;
             uint16_t X, Y, entry;
@@ -146,28 +158,35 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
             for (int x = s; x < end;) {
                 int n = 8 - ((own_h + x + shift) & 7);
                 if (n > end - x) n = end - x;
-                int hs, vs;
-                step_scrolls(x, s, shift, &hs, &vs);
+                int hs = own_h, vs = own_v;
+                if (!(x == s && s < 8 - own_fine)) {
+                    int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
+                    uint32_t he = vram[map_word(map3, rows3[0], col) & 0x7FFF];
+                    uint32_t ve = vram[map_word(map3, rows3[1], col) & 0x7FFF];
+                    int mh = -(int)((he >> bit_shift) & 1u), mv = -(int)((ve >> bit_shift) & 1u);
+                    int hnew = (int)(he & ~7u) | own_fine;
+                    int vnew = (int)(uint16_t)(ve + 1);
+                    hs ^= (hs ^ hnew) & mh;
+                    vs ^= (vs ^ vnew) & mv;
+                }
                 int Y = (vs + line) & mask;
                 int fine = (hs + x + shift) & 7;
                 int X = (hs + x + shift - fine) & mask;
-                steps[count++] = {(int16_t)x, (int16_t)n, (uint16_t)X, (uint16_t)Y, layer_entry(X >> sh, Y >> sh),
-                                  (uint8_t)fine};
+                uint16_t entry = vram[map_word(map, row_addr(map, Y >> sh), X >> sh) & 0x7FFF];
+                steps[count++] = {(int16_t)x, (int16_t)n, (uint16_t)X, (uint16_t)Y, entry, (uint8_t)fine};
                 x += n;
             }
             for (int k = 0; k < count; k++) {
                 const Step& st = steps[k];
-                uint16_t entry = st.entry;
-                bool hflip = entry & 0x4000;
-                int fx = st.X & (big ? 15 : 7), fy = st.Y & (big ? 15 : 7);
-                if (hflip) fx = (big ? 15 : 7) - fx;
-                if (entry & 0x8000) fy = (big ? 15 : 7) - fy;
+                const uint32_t entry = st.entry;
+                const uint32_t hflip = (entry >> 14) & 1u, vflip = entry >> 15;
+                int fx = (st.X & fmask) ^ (-(int)hflip & fmask);
+                int fy = (st.Y & fmask) ^ (-(int)vflip & fmask);
                 uint32_t tile = entry & 0x3FF;
                 if (big) tile += (uint32_t)((fx >> 3) + (fy >> 3) * 16);
                 uint32_t a = tiles + (tile & 0x3FF) * 16 + (uint32_t)(fy & 7);
-                uint64_t colours = decode8_4bpp(ppu->mem.vram[a & 0x7FFF], ppu->mem.vram[(a + 8) & 0x7FFF], hflip);
-                if (!colours) continue;
-                uint16_t prio = (entry & 0x2000) ? prio1 : prio0;
+                uint64_t colours = decode8_4bpp(vram[a & 0x7FFF], vram[(a + 8) & 0x7FFF], hflip != 0);
+                uint16_t prio = (uint16_t)(prio0 ^ ((prio0 ^ prio1) & (0u - ((entry >> 13) & 1u))));
                 uint16_t value = (uint16_t)(prio + ((entry >> 10) & 7) * 16);
                 if (st.n == 8)
                     put_tile8(buf + kPpuLineOrigin + st.x, colours, value);

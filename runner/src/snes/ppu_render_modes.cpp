@@ -14,6 +14,7 @@
 // and margin exclusions, and BG1 and BG2 of modes 1 and 3 take their
 // margin tiles from the widescreen tile cache.
 #include "ppu.h"
+#include "ppu_bg_run.h"
 #include "ppu_internal.h"
 #include "ws_layer_cache.h"
 #include "ws_layer_cache_line.h"
@@ -476,6 +477,24 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 }
                 return decode_row<BPP>(vram, g.tiles + tile * 4u * BPP + trow, hflip);
             };
+            // A run of `count` whole 8x8 tile rows (16-pixel tiles in hi-res)
+            // from screen x and map column `column`: the entries and their
+            // tile-row addresses first, then each tile decoded and drawn.
+            [[maybe_unused]] auto draw_run = [&](int x, int column, int count, int shift) {
+                alignas(16) uint16_t ent[kRunMax];
+                alignas(16) uint16_t a0[kRunMax];
+                alignas(16) uint16_t a1[hires ? kRunMax : 1];
+                run_entries(vram, screens, column, count, ent);
+                run_addresses<BPP, hires>(ent, count, g.tiles, fine_y, a0, a1);
+                for (int k = 0; k < count; k++, x += 8) {
+                    const uint16_t entry = ent[k];
+                    const bool hflip = entry & 0x4000;
+                    uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
+                    uint64_t c1 = 0;
+                    if constexpr (hires) c1 = decode_row<BPP>(vram, a1[k], hflip);
+                    draw_colours(x, 8, 0, shift, entry, c0, c1);
+                }
+            };
             for (int i = 0; i < spans.count; i++) {
                 const int shift = spans.shift[i];
                 for (int x = spans.start[i], x1 = spans.end[i]; x < x1;) {
@@ -483,7 +502,15 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     int X = group_start(x, x1, shift, &skip, &n) & 0x3FF;
                     uint16_t entry;
                     uint64_t c0, c1 = 0;
-                    if (!hires && !big && skip == 0) {
+                    if constexpr (!CACHE) {
+                        if (!big && skip == 0 && x + 8 <= x1) {
+                            const int count = (x1 - x) >> 3;
+                            draw_run(x, (X >> (hires ? 4 : 3)) & 63, count, shift);
+                            x += count * 8;
+                            continue;
+                        }
+                    }
+                    if (CACHE && !hires && !big && skip == 0) {
                         // A run of whole 8x8 tile rows: one map column each.
                         // With the cache, each tile outside its live window
                         // asks it for the entry; the run stops before a tile
