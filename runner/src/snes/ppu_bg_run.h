@@ -80,4 +80,13 @@ inline void run_addresses(const uint16_t* ent, int count, uint32_t tiles, int fi
 #endif
 }
 
+// The 64 entries of one row of a 64-wide map (the row's word address on the
+// left screen from layout_row): entry c of the row is out[c], as
+// layout_entry(vram, m, row_addr, c) gives it for any column c (masked to
+// 0-63). Offset-per-tile reads BG3's two rows this way once a line.
+inline void map_row_entries(const uint16_t* vram, const MapLayout& m, uint32_t row_addr, uint16_t out[64]) {
+    std::memcpy(out, vram + (row_addr & 0x7FFF), 32 * sizeof(uint16_t));
+    std::memcpy(out + 32, vram + ((row_addr + m.right) & 0x7FFF), 32 * sizeof(uint16_t));
+}
+
 }  // namespace ppu_detail

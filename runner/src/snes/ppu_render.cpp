@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "ppu.h"
+#include "ppu_bg_run.h"
 #include "ppu_internal.h"
 
 using namespace ppu_detail;
@@ -146,6 +147,9 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
         auto row_addr = [&](const MapLayout& m, int row) -> uint32_t {
             return m.base + (uint32_t)(row & 31) * 32u + (m.below & (0u - (((uint32_t)row >> 5) & 1u)));
         };
+        // BG3's two offset rows, all 64 columns.
+        uint16_t bg3[2][64];
+        for (int r = 0; r < 2; r++) map_row_entries(vram, map3, rows3[r], bg3[r]);
         struct Step {
             int16_t x, n;
             uint16_t X, Y, entry;
@@ -161,8 +165,8 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                 int hs = own_h, vs = own_v;
                 if (!(x == s && s < 8 - own_fine)) {
                     int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
-                    uint32_t he = vram[map_word(map3, rows3[0], col) & 0x7FFF];
-                    uint32_t ve = vram[map_word(map3, rows3[1], col) & 0x7FFF];
+                    uint32_t he = bg3[0][col & 63];
+                    uint32_t ve = bg3[1][col & 63];
                     int mh = -(int)((he >> bit_shift) & 1u), mv = -(int)((ve >> bit_shift) & 1u);
                     int hnew = (int)(he & ~7u) | own_fine;
                     int vnew = (int)(uint16_t)(ve + 1);

@@ -130,9 +130,12 @@ struct OptLine {
         bit_up = 18 - layer;
         map3 = map_layout(ppu->bgsc[2]);
         for (int r = 0; r < 2; r++) rows[r] = layout_row(map3, ((ppu->vofs[2] + 8 * r) & mask3) >> sh3);
+        for (int r = 0; r < (mode == 4 ? 1 : 2); r++) map_row_entries(vram, map3, rows[r], row_entries[r]);
     }
+    // BG3's two rows, all 64 columns (mode 4 reads only the first).
+    uint16_t row_entries[2][64];
 
-    uint16_t entry(int r, int column) const { return layout_entry(vram, map3, rows[r], column); }
+    uint16_t entry(int r, int column) const { return row_entries[r][column & 63]; }
 
     // Background X (already scrolled, doubled in hi-res) and Y of a pixel.
     void apply(int* px, int* py) {
@@ -595,6 +598,126 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             return;
         }
         if constexpr (opt) {
+#if defined(PPU_SSE2)
+            // Every group of a span is one tile column further than the one
+            // before (8 background pixels, 16 in hi-res), so the columns'
+            // offset entries, positions, map addresses and tile-row addresses
+            // are worked out eight groups at a time; only the loads from
+            // VRAM, the decode and the drawing go group by group.
+            constexpr int kStep = hires ? 16 : 8;
+            constexpr int kColShift = hires ? 4 : 3;
+            constexpr int kTileShift = BPP == 2 ? 3 : BPP == 4 ? 4 : 5;
+            const int hk = mode == 6 ? (((col.hs << 1) & 0xFFF0) >> 4) : (col.hs >> 3);
+            const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+            const __m128i m3ff = _mm_set1_epi16(0x3FF), m7fff = _mm_set1_epi16(0x7FFF);
+            const __m128i m31 = _mm_set1_epi16(31), m32 = _mm_set1_epi16(32), one = _mm_set1_epi16(1);
+            const __m128i bit_up = _mm_cvtsi32_si128(2 - layer);  // entry bit 13 + layer to bit 15
+            const __m128i xs_v = _mm_cvtsi32_si128(g.xs), ys_v = _mm_cvtsi32_si128(g.ys);
+            const __m128i map_base = _mm_set1_epi16((short)(uint16_t)g.map.base);
+            const __m128i map_below = _mm_set1_epi16((short)(uint16_t)g.map.below);
+            const __m128i map_right = _mm_set1_epi16((short)(uint16_t)g.map.right);
+            const __m128i tiles_v = _mm_set1_epi16((short)(uint16_t)g.tiles);
+            const __m128i y0_v = _mm_set1_epi16((short)Y0);
+            const __m128i vy_base = _mm_set1_epi16((short)(Y0 - col.vs));
+            for (int i = 0; i < spans.count; i++) {
+                const int shift = spans.shift[i];
+                const int x1 = spans.end[i];
+                const int xstart = spans.start[i];
+                if (xstart >= x1) continue;
+                int skip0, n0;
+                const int X0 = group_start(xstart, x1, shift, &skip0, &n0);
+                const int count = 1 + (x1 - xstart - n0 + 7) / 8;
+                const int kk0 = (X0 >> kColShift) - hk;
+                alignas(16) uint16_t first[kRunMax], second[kRunMax], xa[kRunMax], ya[kRunMax];
+                alignas(16) uint16_t ent[kRunMax], a0[kRunMax], a1[hires ? kRunMax : 1];
+                // The columns' offset entries (none left of the first column).
+                for (int k = 0; k < count; k++) {
+                    int kk = kk0 + k;
+                    uint16_t f = 0, v = 0;
+                    if (kk > 0) {
+                        int c = ((col.h3 + (kk - 1) * 8) & col.mask3) >> col.sh3;
+                        f = col.row_entries[0][c & 63];
+                        v = mode == 4 ? f : col.row_entries[1][c & 63];
+                    }
+                    first[k] = f;
+                    second[k] = v;
+                }
+                // The lanes past the last group are worked out but not used.
+                std::memset(first + count, 0, 8 * sizeof(uint16_t));
+                std::memset(second + count, 0, 8 * sizeof(uint16_t));
+                // Positions and map addresses.
+                const __m128i low = _mm_set1_epi16((short)(X0 & (kStep - 1)));
+                for (int k = 0; k < count; k += 8) {
+                    __m128i f = _mm_load_si128(reinterpret_cast<const __m128i*>(first + k));
+                    __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(second + k));
+                    __m128i idx = _mm_add_epi16(_mm_set1_epi16((short)k), lane);
+                    __m128i kk = _mm_add_epi16(_mm_set1_epi16((short)kk0), idx);
+                    __m128i on = _mm_srai_epi16(_mm_sll_epi16(f, bit_up), 15);
+                    __m128i mh, mv;
+                    if (mode == 4) {
+                        __m128i vertical = _mm_srai_epi16(f, 15);
+                        mh = _mm_andnot_si128(vertical, on);
+                        mv = _mm_and_si128(on, vertical);
+                    } else {
+                        mh = on;
+                        mv = _mm_srai_epi16(_mm_sll_epi16(v, bit_up), 15);
+                    }
+                    __m128i hx = _mm_add_epi16(_mm_and_si128(f, _mm_set1_epi16(0x3F8)), _mm_slli_epi16(kk, 3));
+                    if (mode == 6) hx = _mm_slli_epi16(hx, 1);
+                    hx = _mm_add_epi16(hx, low);
+                    __m128i xg = _mm_add_epi16(_mm_set1_epi16((short)X0), _mm_mullo_epi16(idx, _mm_set1_epi16(kStep)));
+                    __m128i X = _mm_and_si128(_mm_xor_si128(xg, _mm_and_si128(_mm_xor_si128(xg, hx), mh)), m3ff);
+                    __m128i vy = _mm_add_epi16(_mm_and_si128(v, m3ff), vy_base);
+                    __m128i Y = _mm_and_si128(_mm_xor_si128(y0_v, _mm_and_si128(_mm_xor_si128(y0_v, vy), mv)), m3ff);
+                    __m128i r = _mm_srl_epi16(Y, ys_v), c = _mm_srl_epi16(X, xs_v);
+                    __m128i a = _mm_add_epi16(map_base, _mm_slli_epi16(_mm_and_si128(r, m31), 5));
+                    a = _mm_add_epi16(a, _mm_and_si128(map_below, _mm_cmpeq_epi16(_mm_and_si128(r, m32), m32)));
+                    a = _mm_add_epi16(a, _mm_and_si128(c, m31));
+                    a = _mm_add_epi16(a, _mm_and_si128(map_right, _mm_cmpeq_epi16(_mm_and_si128(c, m32), m32)));
+                    _mm_store_si128(reinterpret_cast<__m128i*>(xa + k), X);
+                    _mm_store_si128(reinterpret_cast<__m128i*>(ya + k), Y);
+                    _mm_store_si128(reinterpret_cast<__m128i*>(a0 + k), _mm_and_si128(a, m7fff));
+                }
+                for (int k = 0; k < count; k++) ent[k] = vram[a0[k]];
+                std::memset(ent + count, 0, 8 * sizeof(uint16_t));
+                // Tile-row addresses (entry_row's rule).
+                for (int k = 0; k < count; k += 8) {
+                    __m128i e = _mm_load_si128(reinterpret_cast<const __m128i*>(ent + k));
+                    __m128i X = _mm_load_si128(reinterpret_cast<const __m128i*>(xa + k));
+                    __m128i Y = _mm_load_si128(reinterpret_cast<const __m128i*>(ya + k));
+                    __m128i hf = _mm_and_si128(_mm_srli_epi16(e, 14), one);
+                    __m128i vf = _mm_srli_epi16(e, 15);
+                    __m128i tile = _mm_and_si128(e, m3ff);
+                    if (g.tall)
+                        tile = _mm_add_epi16(
+                            tile, _mm_slli_epi16(_mm_and_si128(_mm_xor_si128(_mm_srli_epi16(Y, 3), vf), one), 4));
+                    __m128i row = _mm_xor_si128(_mm_and_si128(Y, _mm_set1_epi16(7)), _mm_mullo_epi16(vf, _mm_set1_epi16(7)));
+                    __m128i base = _mm_add_epi16(tiles_v, row);
+                    auto addr_of = [&](__m128i Xh) {
+                        __m128i t = tile;
+                        if (g.wide) t = _mm_add_epi16(t, _mm_and_si128(_mm_xor_si128(_mm_srli_epi16(Xh, 3), hf), one));
+                        t = _mm_and_si128(t, m3ff);
+                        return _mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(t, kTileShift)), m7fff);
+                    };
+                    _mm_store_si128(reinterpret_cast<__m128i*>(a0 + k), addr_of(X));
+                    if constexpr (hires)
+                        _mm_store_si128(reinterpret_cast<__m128i*>(a1 + k), addr_of(_mm_or_si128(X, _mm_set1_epi16(8))));
+                }
+                // Decoded and drawn.
+                int x = xstart, n = n0, skip = skip0;
+                for (int k = 0; k < count; k++) {
+                    const uint16_t entry = ent[k];
+                    const bool hflip = entry & 0x4000;
+                    uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
+                    uint64_t c1 = 0;
+                    if constexpr (hires) c1 = decode_row<BPP>(vram, a1[k], hflip);
+                    draw_colours(x, n, skip, shift, entry, c0, c1);
+                    x += n;
+                    skip = 0;
+                    n = x1 - x < 8 ? x1 - x : 8;
+                }
+            }
+#else
             // With offset-per-tile the map reads wait for the column's
             // offsets: the span's are gathered first, so that they do not
             // wait for one another, then the groups are decoded and drawn.
@@ -637,6 +760,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     draw_colours(gr.x, gr.n, gr.skip, gr.shift, gr.entry, c0, c1);
                 }
             }
+#endif
         }
         return;
     }
