@@ -137,19 +137,116 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
         // are as good as random to a branch predictor, so the offsets, map
         // screens, flips and priorities are all selected by masks.
         const uint16_t* vram = ppu->mem.vram;
-        const uint32_t bit_shift = 13u + (uint32_t)layer;
+        [[maybe_unused]] const uint32_t bit_shift = 13u + (uint32_t)layer;
         const int fmask = big ? 15 : 7;
         const int own_fine = own_h & 7;
         // The map word of a tile column and row (both below 128).
-        auto map_word = [&](const MapLayout& m, uint32_t row_addr, int column) -> uint32_t {
+        [[maybe_unused]] auto map_word = [&](const MapLayout& m, uint32_t row_addr, int column) -> uint32_t {
             return row_addr + (uint32_t)(column & 31) + (m.right & (0u - (((uint32_t)column >> 5) & 1u)));
         };
-        auto row_addr = [&](const MapLayout& m, int row) -> uint32_t {
+        [[maybe_unused]] auto row_addr = [&](const MapLayout& m, int row) -> uint32_t {
             return m.base + (uint32_t)(row & 31) * 32u + (m.below & (0u - (((uint32_t)row >> 5) & 1u)));
         };
         // BG3's two offset rows, all 64 columns.
         uint16_t bg3[2][64];
         for (int r = 0; r < 2; r++) map_row_entries(vram, map3, rows3[r], bg3[r]);
+#if defined(PPU_SSE2)
+        // Every step after a span's first starts on a tile boundary of the
+        // layer, 8 pixels after the one before: the steps' offset entries
+        // are read in order, then their positions, map addresses and
+        // tile-row addresses are worked out eight at a time; only the loads
+        // from VRAM, the decode and the drawing go step by step.
+        constexpr int kMax = (kPpuLineWords / 8 + 2 + 7) / 8 * 8 + 8;
+        const __m128i lane_bit = _mm_cvtsi32_si128(2 - layer);  // entry bit 13 + layer to bit 15
+        const __m128i sh_v = _mm_cvtsi32_si128(sh);
+        const __m128i mask_v = _mm_set1_epi16((short)mask), m7fff = _mm_set1_epi16(0x7FFF);
+        const __m128i m31 = _mm_set1_epi16(31), m32 = _mm_set1_epi16(32), m7 = _mm_set1_epi16(7);
+        const __m128i one = _mm_set1_epi16(1), fmask_v = _mm_set1_epi16((short)fmask);
+        const __m128i own_h_v = _mm_set1_epi16((short)own_h), own_v_v = _mm_set1_epi16((short)own_v);
+        const __m128i own_fine_v = _mm_set1_epi16((short)own_fine), line_v = _mm_set1_epi16((short)line);
+        const __m128i map_base = _mm_set1_epi16((short)(uint16_t)map.base);
+        const __m128i map_below = _mm_set1_epi16((short)(uint16_t)map.below);
+        const __m128i map_right = _mm_set1_epi16((short)(uint16_t)map.right);
+        const __m128i tiles_v = _mm_set1_epi16((short)(uint16_t)tiles);
+        for (int i = 0; i < spans.count; i++) {
+            const int s = spans.start[i], end = spans.end[i], shift = spans.shift[i];
+            if (s >= end) continue;
+            const int fine0 = (own_h + s + shift) & 7;
+            const int n0 = 8 - fine0 < end - s ? 8 - fine0 : end - s;
+            const int count = 1 + (end - s - n0 + 7) / 8;
+            alignas(16) uint16_t he[kMax], ve[kMax], xs[kMax], Xa[kMax], Ya[kMax], ent[kMax], addr[kMax];
+            // The offset entries of each step (none for a first step left of
+            // the first column boundary) and its x + shift.
+            for (int k = 0; k < count; k++) {
+                const int x = k ? s + n0 + 8 * (k - 1) : s;
+                uint16_t h = 0, v = 0;
+                if (k || s >= 8 - own_fine) {
+                    int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
+                    h = bg3[0][col & 63];
+                    v = bg3[1][col & 63];
+                }
+                he[k] = h;
+                ve[k] = v;
+                xs[k] = (uint16_t)(x + shift);
+            }
+            std::memset(he + count, 0, 8 * sizeof(uint16_t));
+            std::memset(ve + count, 0, 8 * sizeof(uint16_t));
+            std::memset(xs + count, 0, 8 * sizeof(uint16_t));
+            for (int k = 0; k < count; k += 8) {
+                __m128i h = _mm_load_si128(reinterpret_cast<const __m128i*>(he + k));
+                __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(ve + k));
+                __m128i xv = _mm_load_si128(reinterpret_cast<const __m128i*>(xs + k));
+                __m128i mh = _mm_srai_epi16(_mm_sll_epi16(h, lane_bit), 15);
+                __m128i mv = _mm_srai_epi16(_mm_sll_epi16(v, lane_bit), 15);
+                __m128i hnew = _mm_or_si128(_mm_andnot_si128(m7, h), own_fine_v);
+                __m128i vnew = _mm_add_epi16(v, one);
+                __m128i hs = _mm_xor_si128(own_h_v, _mm_and_si128(_mm_xor_si128(own_h_v, hnew), mh));
+                __m128i vs = _mm_xor_si128(own_v_v, _mm_and_si128(_mm_xor_si128(own_v_v, vnew), mv));
+                __m128i Y = _mm_and_si128(_mm_add_epi16(vs, line_v), mask_v);
+                __m128i X = _mm_and_si128(_mm_andnot_si128(m7, _mm_add_epi16(hs, xv)), mask_v);
+                __m128i r = _mm_srl_epi16(Y, sh_v), c = _mm_srl_epi16(X, sh_v);
+                __m128i a = _mm_add_epi16(map_base, _mm_slli_epi16(_mm_and_si128(r, m31), 5));
+                a = _mm_add_epi16(a, _mm_and_si128(map_below, _mm_cmpeq_epi16(_mm_and_si128(r, m32), m32)));
+                a = _mm_add_epi16(a, _mm_and_si128(c, m31));
+                a = _mm_add_epi16(a, _mm_and_si128(map_right, _mm_cmpeq_epi16(_mm_and_si128(c, m32), m32)));
+                _mm_store_si128(reinterpret_cast<__m128i*>(Xa + k), X);
+                _mm_store_si128(reinterpret_cast<__m128i*>(Ya + k), Y);
+                _mm_store_si128(reinterpret_cast<__m128i*>(addr + k), _mm_and_si128(a, m7fff));
+            }
+            for (int k = 0; k < count; k++) ent[k] = vram[addr[k]];
+            std::memset(ent + count, 0, 8 * sizeof(uint16_t));
+            for (int k = 0; k < count; k += 8) {
+                __m128i e = _mm_load_si128(reinterpret_cast<const __m128i*>(ent + k));
+                __m128i X = _mm_load_si128(reinterpret_cast<const __m128i*>(Xa + k));
+                __m128i Y = _mm_load_si128(reinterpret_cast<const __m128i*>(Ya + k));
+                __m128i hf = _mm_srai_epi16(_mm_slli_epi16(e, 1), 15), vf = _mm_srai_epi16(e, 15);
+                __m128i fx = _mm_xor_si128(_mm_and_si128(X, fmask_v), _mm_and_si128(hf, fmask_v));
+                __m128i fy = _mm_xor_si128(_mm_and_si128(Y, fmask_v), _mm_and_si128(vf, fmask_v));
+                __m128i tile = _mm_and_si128(e, _mm_set1_epi16(0x3FF));
+                if (big)
+                    tile = _mm_add_epi16(tile, _mm_add_epi16(_mm_srli_epi16(fx, 3), _mm_slli_epi16(_mm_srli_epi16(fy, 3), 4)));
+                tile = _mm_and_si128(tile, _mm_set1_epi16(0x3FF));
+                __m128i a = _mm_add_epi16(_mm_add_epi16(tiles_v, _mm_slli_epi16(tile, 4)), _mm_and_si128(fy, m7));
+                _mm_store_si128(reinterpret_cast<__m128i*>(addr + k), _mm_and_si128(a, m7fff));
+            }
+            uint16_t* row = buf + kPpuLineOrigin;
+            int x = s, n = n0, fine = fine0;
+            for (int k = 0; k < count; k++) {
+                const uint32_t entry = ent[k];
+                const uint32_t a = addr[k];
+                uint64_t colours = decode8_4bpp(vram[a], vram[(a + 8) & 0x7FFF], (entry & 0x4000) != 0);
+                uint16_t prio = (uint16_t)(prio0 ^ ((prio0 ^ prio1) & (0u - ((entry >> 13) & 1u))));
+                uint16_t value = (uint16_t)(prio + ((entry >> 10) & 7) * 16);
+                if (n == 8)
+                    put_tile8(row + x, colours, value);
+                else
+                    put_tile_part(row, x, colours, fine, n, value);
+                x += n;
+                fine = 0;
+                n = end - x < 8 ? end - x : 8;
+            }
+        }
+#else
         struct Step {
             int16_t x, n;
             uint16_t X, Y, entry;
@@ -198,6 +295,7 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                     put_tile_part(buf + kPpuLineOrigin, st.x, colours, st.fine, st.n, value);
             }
         }
+#endif
         return;
     }
     // Capture planes or margin exclusions: pixel by pixel.
