@@ -12,23 +12,23 @@
 
 namespace ppu_detail {
 
-// Tiles a run holds at most (a line of the widest margins), rounded up to
-// whole groups of eight, plus one group of slack for the padded tail.
+// Tiles a run holds at most (a line of the widest margins, 56 tiles and a
+// cut one), rounded up to whole groups of eight, plus one group of slack
+// for the padded tail.
 inline constexpr int kRunMax = (kPpuLineWords / 8 + 2 + 7) / 8 * 8 + 8;
 
-// The entries of `count` map columns from `column` (0-63) of a 64-wide map
-// row whose two screens' rows start at word addresses screens[0] and
-// screens[1] (multiples of 32). The eight words after the last are zeroed.
-inline void run_entries(const uint16_t* vram, const uint32_t screens[2], int column, int count, uint16_t* out) {
-    for (int k = 0; k < count;) {
-        int c = column & 31;
-        int seg = 32 - c;
-        if (seg > count - k) seg = count - k;
-        std::memcpy(out + k, vram + (screens[(column >> 5) & 1] & 0x7FFF) + c, (size_t)seg * 2);
-        k += seg;
-        column = (column + seg) & 63;
-    }
-    std::memset(out + count, 0, 8 * sizeof(uint16_t));
+// A 64-wide map row whose two screens' rows start at word addresses
+// screens[0] and screens[1] (multiples of 32), twice over: out[c] for c in
+// 0-127 is the entry of column c & 63, so the entries of any run of up to 64
+// columns from column 0-63 lie in a row (fixed-size copies, no variable-length
+// one whose start-up costs more than the copy).
+inline void run_row(const uint16_t* vram, const uint32_t screens[2], uint16_t out[128]) {
+    const uint16_t* left = vram + (screens[0] & 0x7FFF);
+    const uint16_t* right = vram + (screens[1] & 0x7FFF);
+    std::memcpy(out, left, 64);
+    std::memcpy(out + 32, right, 64);
+    std::memcpy(out + 64, left, 64);
+    std::memcpy(out + 96, right, 64);
 }
 
 // The tile-row word addresses of the entries (count rounded up to eight):

@@ -483,11 +483,17 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             // A run of `count` whole 8x8 tile rows (16-pixel tiles in hi-res)
             // from screen x and map column `column`: the entries and their
             // tile-row addresses first, then each tile decoded and drawn.
+            // The map row is copied out on the line's first run.
+            [[maybe_unused]] alignas(16) uint16_t map_row[CACHE ? 1 : 128];
+            [[maybe_unused]] bool map_row_read = false;
             [[maybe_unused]] auto draw_run = [&](int x, int column, int count, int shift) {
-                alignas(16) uint16_t ent[kRunMax];
                 alignas(16) uint16_t a0[kRunMax];
                 alignas(16) uint16_t a1[hires ? kRunMax : 1];
-                run_entries(vram, screens, column, count, ent);
+                if (!map_row_read) {
+                    run_row(vram, screens, map_row);
+                    map_row_read = true;
+                }
+                const uint16_t* ent = map_row + column;
                 run_addresses<BPP, hires>(ent, count, g.tiles, fine_y, a0, a1);
                 for (int k = 0; k < count; k++, x += 8) {
                     const uint16_t entry = ent[k];
