@@ -49,11 +49,25 @@ template <int BPP>
         return hflip ? t : __builtin_bswap64(t);
     }
     const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // The plane bytes loaded one by one (a word's low byte first in memory):
+    // a byte load is cheaper than a word load and the shifts and masks that
+    // split it.
+    (void)w0;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(vram);
+    const uint32_t a0 = (addr & 0x7FFF) * 2;
+    uint64_t c = t[bytes[a0]] | (t[bytes[a0 + 1]] << 1);
+    if (BPP >= 4) {
+        const uint32_t a1 = ((addr + 8) & 0x7FFF) * 2;
+        c |= (t[bytes[a1]] << 2) | (t[bytes[a1 + 1]] << 3);
+    }
+#else
     uint64_t c = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
     if (BPP >= 4) {
         uint16_t w1 = vram[(addr + 8) & 0x7FFF];
         c |= (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
     }
+#endif
     return c;
 }
 
