@@ -230,6 +230,17 @@ inline GroupValues group_values(uint16_t cmp, uint16_t base) {
 }
 inline void put_group(uint16_t* dst, __m128i c, const GroupValues& values, uint8_t* pal_dst, uint8_t pal) {
     const __m128i zero = _mm_setzero_si128();
+    if (!pal_dst) {
+        // The compare value's low byte is 0 and base + colour keeps its high
+        // byte (priority class and source), which no other word of the line
+        // buffer has: a buffer word is then lower than the compare value
+        // exactly when it is lower than the new word, and the write is the
+        // unsigned maximum of the two (colour 0 gives 0, which never wins).
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        __m128i v = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), _mm_add_epi16(values.base, c));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_add_epi16(_mm_subs_epu16(v, d), d));
+        return;
+    }
     const __m128i bias = _mm_set1_epi16((short)0x8000);
     const __m128i cmp_v = values.cmp;
     const __m128i base_v = values.base;
