@@ -318,8 +318,8 @@ struct GroupTable {
 };
 thread_local GroupTable t_group_tables[4][2];
 
-const GroupValues* group_table(int layer, int screen, uint16_t prio0, uint16_t prio1, uint16_t pal_base,
-                               uint16_t pal_mul) {
+[[gnu::always_inline]] inline const GroupValues* group_table(int layer, int screen, uint16_t prio0, uint16_t prio1,
+                                                             uint16_t pal_base, uint16_t pal_mul) {
     GroupTable& t = t_group_tables[layer & 3][screen & 1];
     const uint64_t key =
         (uint64_t)prio0 | (uint64_t)prio1 << 16 | (uint64_t)pal_base << 32 | (uint64_t)pal_mul << 48 | 1ull << 63;
