@@ -78,6 +78,10 @@ void ppu_window_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line,
     spans->edge[1] = (int16_t)end;
     spans->count = 1;
     spans->inside = 0;
+    // Neither window on for the layer: one span outside them, whatever their
+    // positions, stretches and widenings.
+    uint32_t nibble = (ppu->window_sel >> (4 * layer)) & 15;
+    if (!(nibble & 10)) return;
 
     int l[2] = {ppu->window_pos[0], ppu->window_pos[2]};
     int r[2] = {ppu->window_pos[1], ppu->window_pos[3]};
@@ -95,7 +99,6 @@ void ppu_window_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line,
             r[w] = nr < end - 1 ? nr : end - 1;
         }
     }
-    uint32_t nibble = (ppu->window_sel >> (4 * layer)) & 15;
     bool enabled[2] = {(nibble & 2) != 0, (nibble & 8) != 0};
     bool inverted[2] = {(nibble & 1) != 0, (nibble & 4) != 0};
     for (int w = 0; w < 2; w++) {
@@ -224,13 +227,19 @@ int brightness_level(const PpuState* ppu) {
     return b;
 }
 
-// Eight CGRAM colours of the indexes in the low bytes of eight pixel words.
+// Eight CGRAM colours of the indexes in the low bytes of eight pixel words,
+// inserted into the lanes straight from CGRAM (two halves, so the inserts of
+// one half do not wait on the other's).
 inline __m128i gather_colours(const uint16_t* cgram, const uint16_t* w) {
-    uint64_t lo = (uint64_t)cgram[w[0] & 0xFF] | ((uint64_t)cgram[w[1] & 0xFF] << 16) |
-                  ((uint64_t)cgram[w[2] & 0xFF] << 32) | ((uint64_t)cgram[w[3] & 0xFF] << 48);
-    uint64_t hi = (uint64_t)cgram[w[4] & 0xFF] | ((uint64_t)cgram[w[5] & 0xFF] << 16) |
-                  ((uint64_t)cgram[w[6] & 0xFF] << 32) | ((uint64_t)cgram[w[7] & 0xFF] << 48);
-    return _mm_unpacklo_epi64(_mm_cvtsi64_si128((long long)lo), _mm_cvtsi64_si128((long long)hi));
+    __m128i lo = _mm_cvtsi32_si128(cgram[w[0] & 0xFF]);
+    __m128i hi = _mm_cvtsi32_si128(cgram[w[4] & 0xFF]);
+    lo = _mm_insert_epi16(lo, cgram[w[1] & 0xFF], 1);
+    hi = _mm_insert_epi16(hi, cgram[w[5] & 0xFF], 1);
+    lo = _mm_insert_epi16(lo, cgram[w[2] & 0xFF], 2);
+    hi = _mm_insert_epi16(hi, cgram[w[6] & 0xFF], 2);
+    lo = _mm_insert_epi16(lo, cgram[w[3] & 0xFF], 3);
+    hi = _mm_insert_epi16(hi, cgram[w[7] & 0xFF], 3);
+    return _mm_unpacklo_epi64(lo, hi);
 }
 
 inline __m128i select16(__m128i mask, __m128i a, __m128i b) {
@@ -370,6 +379,27 @@ void math_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t*
 
 #endif
 
+// Output pixels of n main words without colour math: each word's CGRAM
+// colour at the current brightness (`rgb` from cgram_pixels). Eight pixels a
+// group, their table entries loaded straight into vector lanes and stored
+// two lanes of four at a time.
+inline void plain_span(uint32_t* out, const uint16_t* main, const uint32_t* rgb, int x0, int x1) {
+    int x = x0;
+#if defined(PPU_SSE2)
+    auto lanes = [rgb](uint16_t a, uint16_t b) {
+        return _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)rgb[a & 0xFF]), _mm_cvtsi32_si128((int)rgb[b & 0xFF]));
+    };
+    for (; x + 8 <= x1; x += 8) {
+        const uint16_t* w = main + x;
+        __m128i p01 = lanes(w[0], w[1]), p23 = lanes(w[2], w[3]);
+        __m128i p45 = lanes(w[4], w[5]), p67 = lanes(w[6], w[7]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi64(p01, p23));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), _mm_unpacklo_epi64(p45, p67));
+    }
+#endif
+    for (; x < x1; x++) out[x] = rgb[main[x] & 0xFF];
+}
+
 }  // namespace
 
 void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
@@ -410,6 +440,7 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
     int cfb = ppu->cgwsel >> 6;
     int cmr = (ppu->cgwsel >> 4) & 3;
     int left = ppu->margin_left, right = ppu->margin_right;
+    const uint32_t* rgb = nullptr;  // the colour cache, looked up at the first plain span
 #if defined(PPU_SSE2)
     int level = -2;  // brightness level of the vector form, found at its first span
 #endif
@@ -425,12 +456,12 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
         m.cmask = keep ? 0x7FFF : 0;
         if (plain) {
             if (!keep) {
-                for (int x = x0; x < x1; x++) out[x] = 0;
+                if (x1 > x0) std::memset(out + x0, 0, (size_t)(x1 - x0) * sizeof out[0]);
                 continue;
             }
             if (!m.direct) {
-                const uint32_t* rgb = cgram_pixels(ppu);
-                for (int x = x0; x < x1; x++) out[x] = rgb[main[x] & 0xFF];
+                if (!rgb) rgb = cgram_pixels(ppu);
+                plain_span(out, main, rgb, x0, x1);
                 continue;
             }
             m.math = false;
