@@ -8,30 +8,64 @@ using namespace ppu_detail;
 
 namespace {
 
-// Output pixels of the 256 CGRAM colours at the current brightness. Rebuilt
-// when CGRAM or the brightness tables changed since the last row; comparing
-// 512 bytes costs far less than converting every pixel.
+// Output pixels of the 256 CGRAM colours at the current brightness, kept
+// between rows. A brightness change converts all of them again; otherwise
+// only the groups of eight colours that differ from the kept copy are
+// converted (a colour written per line, as gradients do, costs one group).
 struct PpuColourCache {
     bool valid;
     uint8_t add[63];
-    uint16_t cgram[256];
+    alignas(16) uint16_t cgram[256];
     uint32_t rgb[256];
 };
 PpuColourCache g_colours;
+
+inline void convert_colours(PpuColourCache& k, int from, int to) {
+    for (int i = from; i < to; i++) {
+        uint16_t c = k.cgram[i];
+        k.rgb[i] = ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
+    }
+}
+
+// True when n >= 16 bytes at a and b differ: sixteen bytes at a time, the
+// last group overlapping the one before, one test at the end.
+inline bool bytes_differ(const void* a, const void* b, size_t n) {
+#if defined(PPU_SSE2)
+    auto at = [](const void* p, size_t i) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(static_cast<const uint8_t*>(p) + i));
+    };
+    __m128i d = _mm_setzero_si128();
+    for (size_t i = 0; i + 16 <= n; i += 16) d = _mm_or_si128(d, _mm_xor_si128(at(a, i), at(b, i)));
+    if (n % 16) d = _mm_or_si128(d, _mm_xor_si128(at(a, n - 16), at(b, n - 16)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(d, _mm_setzero_si128())) != 0xFFFF;
+#else
+    return std::memcmp(a, b, n) != 0;
+#endif
+}
+
+// Bit g set where the eight colours of group g differ from the kept copy.
+inline uint32_t changed_groups(const uint16_t* kept, const uint16_t* cgram) {
+    uint32_t bits = 0;
+    for (int g = 0; g < 32; g++) bits |= (uint32_t)bytes_differ(kept + 8 * g, cgram + 8 * g, 16) << g;
+    return bits;
+}
 
 }  // namespace
 
 const uint32_t* ppu_detail::cgram_pixels(const PpuState* ppu) {
     PpuColourCache& k = g_colours;
-    if (!k.valid || std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) != 0 ||
-        std::memcmp(k.add, ppu->bright_add, sizeof k.add) != 0) {
+    if (!k.valid || bytes_differ(k.add, ppu->bright_add, sizeof k.add)) {
         std::memcpy(k.cgram, ppu->mem.cgram, sizeof k.cgram);
         std::memcpy(k.add, ppu->bright_add, sizeof k.add);
-        for (int i = 0; i < 256; i++) {
-            uint16_t c = k.cgram[i];
-            k.rgb[i] = ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
-        }
+        convert_colours(k, 0, 256);
         k.valid = true;
+        return k.rgb;
+    }
+    if (!bytes_differ(k.cgram, ppu->mem.cgram, sizeof k.cgram)) return k.rgb;
+    for (uint32_t bits = changed_groups(k.cgram, ppu->mem.cgram); bits; bits &= bits - 1) {
+        int g = __builtin_ctz(bits);
+        std::memcpy(k.cgram + 8 * g, ppu->mem.cgram + 8 * g, 16);
+        convert_colours(k, 8 * g, 8 * g + 8);
     }
     return k.rgb;
 }
@@ -400,6 +434,16 @@ inline void plain_span(uint32_t* out, const uint16_t* main, const uint32_t* rgb,
     for (; x < x1; x++) out[x] = rgb[main[x] & 0xFF];
 }
 
+// Black output pixels [x0, x1): vector stores (a string store is slow to
+// start for spans as short as a window leaves).
+inline void black_span(uint32_t* out, int x0, int x1) {
+    int x = x0;
+#if defined(PPU_SSE2)
+    for (; x + 4 <= x1; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_setzero_si128());
+#endif
+    for (; x < x1; x++) out[x] = 0;
+}
+
 }  // namespace
 
 void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
@@ -456,7 +500,7 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
         m.cmask = keep ? 0x7FFF : 0;
         if (plain) {
             if (!keep) {
-                if (x1 > x0) std::memset(out + x0, 0, (size_t)(x1 - x0) * sizeof out[0]);
+                black_span(out, x0, x1);
                 continue;
             }
             if (!m.direct) {
