@@ -27,26 +27,21 @@ inline void convert_colours(PpuColourCache& k, int from, int to) {
     }
 }
 
-// True when n >= 16 bytes at a and b differ: sixteen bytes at a time, the
-// last group overlapping the one before, one test at the end.
-inline bool bytes_differ(const void* a, const void* b, size_t n) {
+// True when the eight colours at a and b differ.
+inline bool group_differs(const uint16_t* a, const uint16_t* b) {
 #if defined(PPU_SSE2)
-    auto at = [](const void* p, size_t i) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(static_cast<const uint8_t*>(p) + i));
-    };
-    __m128i d = _mm_setzero_si128();
-    for (size_t i = 0; i + 16 <= n; i += 16) d = _mm_or_si128(d, _mm_xor_si128(at(a, i), at(b, i)));
-    if (n % 16) d = _mm_or_si128(d, _mm_xor_si128(at(a, n - 16), at(b, n - 16)));
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(d, _mm_setzero_si128())) != 0xFFFF;
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(x, y)) != 0xFFFF;
 #else
-    return std::memcmp(a, b, n) != 0;
+    return std::memcmp(a, b, 16) != 0;
 #endif
 }
 
 // Bit g set where the eight colours of group g differ from the kept copy.
 inline uint32_t changed_groups(const uint16_t* kept, const uint16_t* cgram) {
     uint32_t bits = 0;
-    for (int g = 0; g < 32; g++) bits |= (uint32_t)bytes_differ(kept + 8 * g, cgram + 8 * g, 16) << g;
+    for (int g = 0; g < 32; g++) bits |= (uint32_t)group_differs(kept + 8 * g, cgram + 8 * g) << g;
     return bits;
 }
 
@@ -54,14 +49,15 @@ inline uint32_t changed_groups(const uint16_t* kept, const uint16_t* cgram) {
 
 const uint32_t* ppu_detail::cgram_pixels(const PpuState* ppu) {
     PpuColourCache& k = g_colours;
-    if (!k.valid || bytes_differ(k.add, ppu->bright_add, sizeof k.add)) {
+    if (!k.valid || std::memcmp(k.add, ppu->bright_add, sizeof k.add) != 0) {
         std::memcpy(k.cgram, ppu->mem.cgram, sizeof k.cgram);
         std::memcpy(k.add, ppu->bright_add, sizeof k.add);
         convert_colours(k, 0, 256);
         k.valid = true;
         return k.rgb;
     }
-    if (!bytes_differ(k.cgram, ppu->mem.cgram, sizeof k.cgram)) return k.rgb;
+    // The library compare is the fastest test of the common case, nothing changed.
+    if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) == 0) return k.rgb;
     for (uint32_t bits = changed_groups(k.cgram, ppu->mem.cgram); bits; bits &= bits - 1) {
         int g = __builtin_ctz(bits);
         std::memcpy(k.cgram + 8 * g, ppu->mem.cgram + 8 * g, 16);
@@ -106,8 +102,9 @@ bool any_fill_line(const PpuState* ppu, int line) {
 }  // namespace
 
 void ppu_window_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line, int left, int right) {
-    int start = -ppu_layer_margin(ppu, layer, line, left);
-    int end = 256 + ppu_layer_margin(ppu, layer, line, right);
+    // A margin of width 0 is 0 whatever the layer and line.
+    int start = left ? -ppu_layer_margin(ppu, layer, line, left) : 0;
+    int end = 256 + (right ? ppu_layer_margin(ppu, layer, line, right) : 0);
     spans->edge[0] = (int16_t)start;
     spans->edge[1] = (int16_t)end;
     spans->count = 1;
@@ -164,8 +161,9 @@ void ppu_layer_window_spans(PpuSpans* spans, const PpuState* ppu, int layer, int
 }
 
 void ppu_full_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line) {
-    spans->edge[0] = (int16_t)-ppu_layer_margin(ppu, layer, line, ppu->margin_left);
-    spans->edge[1] = (int16_t)(256 + ppu_layer_margin(ppu, layer, line, ppu->margin_right));
+    int left = ppu->margin_left, right = ppu->margin_right;
+    spans->edge[0] = (int16_t)(left ? -ppu_layer_margin(ppu, layer, line, left) : 0);
+    spans->edge[1] = (int16_t)(256 + (right ? ppu_layer_margin(ppu, layer, line, right) : 0));
     spans->count = 1;
     spans->inside = 0;
 }
