@@ -81,14 +81,6 @@ inline void insert_edge(PpuSpans* s, int edge) {
     }
 }
 
-// Spans i with l <= edge[i] and edge[i + 1] <= r + 1.
-inline uint8_t covered(const PpuSpans* s, int l, int r) {
-    uint8_t bits = 0;
-    for (int i = 0; i < s->count; i++)
-        if (s->edge[i] >= l && s->edge[i + 1] <= r + 1) bits |= (uint8_t)(1u << i);
-    return bits;
-}
-
 // True when the line lies in any BG layer's wrap or stretch lines.
 bool any_fill_line(const PpuState* ppu, int line) {
     for (int layer = 0; layer < 4; layer++) {
@@ -131,29 +123,26 @@ void ppu_window_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line,
         }
     }
     bool enabled[2] = {(nibble & 2) != 0, (nibble & 8) != 0};
-    bool inverted[2] = {(nibble & 1) != 0, (nibble & 4) != 0};
     for (int w = 0; w < 2; w++) {
         if (!enabled[w] || r[w] < l[w]) continue;
         if (start < l[w]) insert_edge(spans, l[w]);
         if (r[w] + 1 < end) insert_edge(spans, r[w] + 1);
     }
-    uint8_t all = (uint8_t)((1u << spans->count) - 1);
-    uint8_t bits[2] = {0, 0};
-    for (int w = 0; w < 2; w++) {
-        if (!enabled[w]) continue;
-        if (r[w] >= l[w]) bits[w] = covered(spans, l[w], r[w]);
-        if (inverted[w]) bits[w] ^= all;
+    // Every window edge inside the line is a span edge, so a span lies wholly
+    // inside or outside each window: its first pixel decides. The windows'
+    // combination is a truth table over (window 1, window 2): one window on
+    // alone is itself, both on take the logic of WxxLOG.
+    static constexpr uint8_t kLogic[4] = {0xE, 0x8, 0x6, 0x9};  // OR, AND, XOR, XNOR
+    uint32_t table = enabled[0] && enabled[1] ? kLogic[(ppu->window_logic >> (2 * layer)) & 3] : enabled[0] ? 0xA : 0xC;
+    uint32_t inv0 = nibble & 1, inv1 = (nibble >> 2) & 1;
+    uint8_t inside = 0;
+    for (int i = 0; i < spans->count; i++) {
+        int x = spans->edge[i];
+        uint32_t a = (uint32_t)(l[0] <= x && x <= r[0]) ^ inv0;
+        uint32_t b = (uint32_t)(l[1] <= x && x <= r[1]) ^ inv1;
+        inside |= (uint8_t)(((table >> (a | (b << 1))) & 1) << i);
     }
-    if (enabled[0] && enabled[1]) {
-        switch ((ppu->window_logic >> (2 * layer)) & 3) {
-        case 0: spans->inside = bits[0] | bits[1]; break;
-        case 1: spans->inside = bits[0] & bits[1]; break;
-        case 2: spans->inside = bits[0] ^ bits[1]; break;
-        default: spans->inside = (uint8_t)(~(bits[0] ^ bits[1]) & all); break;
-        }
-    } else {
-        spans->inside = bits[0] | bits[1];
-    }
+    spans->inside = inside;
 }
 
 void ppu_layer_window_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line) {
