@@ -289,9 +289,11 @@ inline __m128i with_direct(__m128i colours, __m128i w, const uint8_t* pal) {
 struct MathVec {
     __m128i cmask;
     __m128i layer[6];  // the sources that take math; 0xFFFF (no source) for the others
+    __m128i below, above;  // with `range`: the sources that take math are below < s < above
     __m128i fixed;
     __m128i level;
     bool math, subtract, halve;
+    bool range;  // the sources that take math are one run (as all of them are)
     int bright;
 };
 
@@ -321,9 +323,13 @@ inline void math8(const MathVec& v, const uint16_t* cgram, const uint16_t* main,
     __m128i m = _mm_setzero_si128();
     if (v.math) {
         __m128i s = _mm_and_si128(_mm_srli_epi16(w, 8), _mm_set1_epi16(15));
-        m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(s, v.layer[0]), _mm_cmpeq_epi16(s, v.layer[1])),
-                         _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[2]), _mm_cmpeq_epi16(s, v.layer[3])));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
+        if (v.range) {
+            m = _mm_and_si128(_mm_cmpgt_epi16(s, v.below), _mm_cmplt_epi16(s, v.above));
+        } else {
+            m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(s, v.layer[0]), _mm_cmpeq_epi16(s, v.layer[1])),
+                             _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[2]), _mm_cmpeq_epi16(s, v.layer[3])));
+            m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
+        }
     }
     __m128i o, h;
     if (AddSub) {
@@ -382,6 +388,12 @@ void math_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t*
     v.fixed = _mm_set1_epi16((short)(m.fixed & 0x7FFF));
     v.level = _mm_set1_epi16((short)level);
     v.math = m.math && m.math_layers;
+    // A run of sources lo..hi: two compares instead of six.
+    unsigned layers = m.math_layers, lo = layers ? (unsigned)__builtin_ctz(layers) : 0;
+    v.range = layers && ((layers >> lo) & ((layers >> lo) + 1)) == 0;
+    unsigned hi = lo + (unsigned)__builtin_popcount(layers) - 1;
+    v.below = _mm_set1_epi16((short)((int)lo - 1));
+    v.above = _mm_set1_epi16((short)(hi + 1));
     v.subtract = m.subtract;
     v.halve = m.halve;
     v.bright = level;
