@@ -83,6 +83,11 @@ void mode7_run(uint16_t* dst, int n, int32_t X, int32_t Y, int32_t dx, int32_t d
                 store(map + 4, _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y1, 4), m_row),
                                             _mm_and_si128(_mm_srli_epi32(x1, 11), m_col)));
             }
+#if defined(__GNUC__)
+            // Keeps the compiler from moving the lanes out of the registers
+            // instead (a shuffle and a move each).
+            asm("" : "+m"(map), "+m"(fine));
+#endif
             // The pixels' VRAM words, inserted into the lanes straight from
             // VRAM (two halves side by side); their high bytes are the colours.
             auto word = [&](int k) {
