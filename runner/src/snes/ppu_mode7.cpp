@@ -51,7 +51,7 @@ inline uint32_t mode7_plane_pixel(const uint16_t* vram, int32_t X, int32_t Y) {
 // becomes prio + c, colour 0 leaves the word. With Tile0 every pixel reads
 // tile 0 (the fill outside the field), else the plane repeats. Eight pixels
 // a group: their map and tile-row offsets computed side by side, their
-// colours stored without a branch.
+// colours gathered into vector lanes and stored without a branch.
 template <bool Tile0>
 void mode7_run(uint16_t* dst, int n, int32_t X, int32_t Y, int32_t dx, int32_t dy, const uint16_t* vram,
                uint16_t prio) {
@@ -68,26 +68,46 @@ void mode7_run(uint16_t* dst, int n, int32_t X, int32_t Y, int32_t dx, int32_t d
         const __m128i x8 = _mm_set1_epi32(8 * dx), y8 = _mm_set1_epi32(8 * dy);
         const __m128i m_row = _mm_set1_epi32(0x3F80), m_col = _mm_set1_epi32(127);
         const __m128i f_row = _mm_set1_epi32(0x38), f_col = _mm_set1_epi32(7);
-        alignas(16) uint16_t map[8], fine[8];
+        // The offsets stay 32-bit lanes in memory: read back one at a time as
+        // scalar loads, which are cheaper than moving lanes out of a register.
+        alignas(16) uint32_t map[8], fine[8];
+        auto store = [](uint32_t* at, __m128i v) { _mm_store_si128(reinterpret_cast<__m128i*>(at), v); };
         for (; i + 8 <= n; i += 8) {
             __m128i x1 = _mm_add_epi32(x0, x4), y1 = _mm_add_epi32(y0, y4);
-            __m128i f = _mm_packs_epi32(
-                _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y0, 5), f_row), _mm_and_si128(_mm_srli_epi32(x0, 8), f_col)),
-                _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y1, 5), f_row), _mm_and_si128(_mm_srli_epi32(x1, 8), f_col)));
-            _mm_store_si128(reinterpret_cast<__m128i*>(fine), f);
+            store(fine, _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y0, 5), f_row), _mm_and_si128(_mm_srli_epi32(x0, 8), f_col)));
+            store(fine + 4,
+                  _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y1, 5), f_row), _mm_and_si128(_mm_srli_epi32(x1, 8), f_col)));
             if (!Tile0) {
-                __m128i m = _mm_packs_epi32(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(y0, 4), m_row),
-                                                         _mm_and_si128(_mm_srli_epi32(x0, 11), m_col)),
-                                            _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y1, 4), m_row),
-                                                         _mm_and_si128(_mm_srli_epi32(x1, 11), m_col)));
-                _mm_store_si128(reinterpret_cast<__m128i*>(map), m);
+                store(map, _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y0, 4), m_row),
+                                        _mm_and_si128(_mm_srli_epi32(x0, 11), m_col)));
+                store(map + 4, _mm_or_si128(_mm_and_si128(_mm_srli_epi32(y1, 4), m_row),
+                                            _mm_and_si128(_mm_srli_epi32(x1, 11), m_col)));
             }
-            auto at = [&](int k) {
+#if defined(__GNUC__)
+            // Keeps the compiler from moving the lanes out of the registers
+            // instead (a shuffle and a move each).
+            asm("" : "+m"(map), "+m"(fine));
+#endif
+            // The pixels' VRAM words, inserted into the lanes straight from
+            // VRAM (two halves side by side); their high bytes are the colours.
+            auto word = [&](int k) {
                 uint32_t tile = Tile0 ? 0 : (vram[map[k]] & 0xFF);
-                return (uint64_t)(vram[tile * 64 + fine[k]] >> 8) << (8 * k);
+                return vram[tile * 64 + fine[k]];
             };
-            uint64_t colours = (at(0) | at(1)) | (at(2) | at(3)) | ((at(4) | at(5)) | (at(6) | at(7)));
-            put_sprite8(dst + i, colours, prio);
+            __m128i lo = _mm_cvtsi32_si128(word(0));
+            __m128i hi = _mm_cvtsi32_si128(word(4));
+            lo = _mm_insert_epi16(lo, word(1), 1);
+            hi = _mm_insert_epi16(hi, word(5), 1);
+            lo = _mm_insert_epi16(lo, word(2), 2);
+            hi = _mm_insert_epi16(hi, word(6), 2);
+            lo = _mm_insert_epi16(lo, word(3), 3);
+            hi = _mm_insert_epi16(hi, word(7), 3);
+            __m128i c = _mm_srli_epi16(_mm_unpacklo_epi64(lo, hi), 8);
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            __m128i keep = _mm_cmpeq_epi16(c, _mm_setzero_si128());
+            __m128i put = _mm_add_epi16(splat16(prio), c);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                             _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, put)));
             x0 = _mm_add_epi32(x0, x8);
             y0 = _mm_add_epi32(y0, y8);
         }

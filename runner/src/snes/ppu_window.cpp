@@ -8,30 +8,60 @@ using namespace ppu_detail;
 
 namespace {
 
-// Output pixels of the 256 CGRAM colours at the current brightness. Rebuilt
-// when CGRAM or the brightness tables changed since the last row; comparing
-// 512 bytes costs far less than converting every pixel.
+// Output pixels of the 256 CGRAM colours at the current brightness, kept
+// between rows. A brightness change converts all of them again; otherwise
+// only the groups of eight colours that differ from the kept copy are
+// converted (a colour written per line, as gradients do, costs one group).
 struct PpuColourCache {
     bool valid;
     uint8_t add[63];
-    uint16_t cgram[256];
+    alignas(16) uint16_t cgram[256];
     uint32_t rgb[256];
 };
 PpuColourCache g_colours;
+
+inline void convert_colours(PpuColourCache& k, int from, int to) {
+    for (int i = from; i < to; i++) {
+        uint16_t c = k.cgram[i];
+        k.rgb[i] = ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
+    }
+}
+
+// True when the eight colours at a and b differ.
+inline bool group_differs(const uint16_t* a, const uint16_t* b) {
+#if defined(PPU_SSE2)
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(x, y)) != 0xFFFF;
+#else
+    return std::memcmp(a, b, 16) != 0;
+#endif
+}
+
+// Bit g set where the eight colours of group g differ from the kept copy.
+inline uint32_t changed_groups(const uint16_t* kept, const uint16_t* cgram) {
+    uint32_t bits = 0;
+    for (int g = 0; g < 32; g++) bits |= (uint32_t)group_differs(kept + 8 * g, cgram + 8 * g) << g;
+    return bits;
+}
 
 }  // namespace
 
 const uint32_t* ppu_detail::cgram_pixels(const PpuState* ppu) {
     PpuColourCache& k = g_colours;
-    if (!k.valid || std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) != 0 ||
-        std::memcmp(k.add, ppu->bright_add, sizeof k.add) != 0) {
+    if (!k.valid || std::memcmp(k.add, ppu->bright_add, sizeof k.add) != 0) {
         std::memcpy(k.cgram, ppu->mem.cgram, sizeof k.cgram);
         std::memcpy(k.add, ppu->bright_add, sizeof k.add);
-        for (int i = 0; i < 256; i++) {
-            uint16_t c = k.cgram[i];
-            k.rgb[i] = ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
-        }
+        convert_colours(k, 0, 256);
         k.valid = true;
+        return k.rgb;
+    }
+    // The library compare is the fastest test of the common case, nothing changed.
+    if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) == 0) return k.rgb;
+    for (uint32_t bits = changed_groups(k.cgram, ppu->mem.cgram); bits; bits &= bits - 1) {
+        int g = __builtin_ctz(bits);
+        std::memcpy(k.cgram + 8 * g, ppu->mem.cgram + 8 * g, 16);
+        convert_colours(k, 8 * g, 8 * g + 8);
     }
     return k.rgb;
 }
@@ -51,14 +81,6 @@ inline void insert_edge(PpuSpans* s, int edge) {
     }
 }
 
-// Spans i with l <= edge[i] and edge[i + 1] <= r + 1.
-inline uint8_t covered(const PpuSpans* s, int l, int r) {
-    uint8_t bits = 0;
-    for (int i = 0; i < s->count; i++)
-        if (s->edge[i] >= l && s->edge[i + 1] <= r + 1) bits |= (uint8_t)(1u << i);
-    return bits;
-}
-
 // True when the line lies in any BG layer's wrap or stretch lines.
 bool any_fill_line(const PpuState* ppu, int line) {
     for (int layer = 0; layer < 4; layer++) {
@@ -72,12 +94,17 @@ bool any_fill_line(const PpuState* ppu, int line) {
 }  // namespace
 
 void ppu_window_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line, int left, int right) {
-    int start = -ppu_layer_margin(ppu, layer, line, left);
-    int end = 256 + ppu_layer_margin(ppu, layer, line, right);
+    // A margin of width 0 is 0 whatever the layer and line.
+    int start = left ? -ppu_layer_margin(ppu, layer, line, left) : 0;
+    int end = 256 + (right ? ppu_layer_margin(ppu, layer, line, right) : 0);
     spans->edge[0] = (int16_t)start;
     spans->edge[1] = (int16_t)end;
     spans->count = 1;
     spans->inside = 0;
+    // Neither window on for the layer: one span outside them, whatever their
+    // positions, stretches and widenings.
+    uint32_t nibble = (ppu->window_sel >> (4 * layer)) & 15;
+    if (!(nibble & 10)) return;
 
     int l[2] = {ppu->window_pos[0], ppu->window_pos[2]};
     int r[2] = {ppu->window_pos[1], ppu->window_pos[3]};
@@ -95,31 +122,27 @@ void ppu_window_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line,
             r[w] = nr < end - 1 ? nr : end - 1;
         }
     }
-    uint32_t nibble = (ppu->window_sel >> (4 * layer)) & 15;
     bool enabled[2] = {(nibble & 2) != 0, (nibble & 8) != 0};
-    bool inverted[2] = {(nibble & 1) != 0, (nibble & 4) != 0};
     for (int w = 0; w < 2; w++) {
         if (!enabled[w] || r[w] < l[w]) continue;
         if (start < l[w]) insert_edge(spans, l[w]);
         if (r[w] + 1 < end) insert_edge(spans, r[w] + 1);
     }
-    uint8_t all = (uint8_t)((1u << spans->count) - 1);
-    uint8_t bits[2] = {0, 0};
-    for (int w = 0; w < 2; w++) {
-        if (!enabled[w]) continue;
-        if (r[w] >= l[w]) bits[w] = covered(spans, l[w], r[w]);
-        if (inverted[w]) bits[w] ^= all;
+    // Every window edge inside the line is a span edge, so a span lies wholly
+    // inside or outside each window: its first pixel decides. The windows'
+    // combination is a truth table over (window 1, window 2): one window on
+    // alone is itself, both on take the logic of WxxLOG.
+    static constexpr uint8_t kLogic[4] = {0xE, 0x8, 0x6, 0x9};  // OR, AND, XOR, XNOR
+    uint32_t table = enabled[0] && enabled[1] ? kLogic[(ppu->window_logic >> (2 * layer)) & 3] : enabled[0] ? 0xA : 0xC;
+    uint32_t inv0 = nibble & 1, inv1 = (nibble >> 2) & 1;
+    uint8_t inside = 0;
+    for (int i = 0; i < spans->count; i++) {
+        int x = spans->edge[i];
+        uint32_t a = (uint32_t)(l[0] <= x && x <= r[0]) ^ inv0;
+        uint32_t b = (uint32_t)(l[1] <= x && x <= r[1]) ^ inv1;
+        inside |= (uint8_t)(((table >> (a | (b << 1))) & 1) << i);
     }
-    if (enabled[0] && enabled[1]) {
-        switch ((ppu->window_logic >> (2 * layer)) & 3) {
-        case 0: spans->inside = bits[0] | bits[1]; break;
-        case 1: spans->inside = bits[0] & bits[1]; break;
-        case 2: spans->inside = bits[0] ^ bits[1]; break;
-        default: spans->inside = (uint8_t)(~(bits[0] ^ bits[1]) & all); break;
-        }
-    } else {
-        spans->inside = bits[0] | bits[1];
-    }
+    spans->inside = inside;
 }
 
 void ppu_layer_window_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line) {
@@ -127,8 +150,9 @@ void ppu_layer_window_spans(PpuSpans* spans, const PpuState* ppu, int layer, int
 }
 
 void ppu_full_spans(PpuSpans* spans, const PpuState* ppu, int layer, int line) {
-    spans->edge[0] = (int16_t)-ppu_layer_margin(ppu, layer, line, ppu->margin_left);
-    spans->edge[1] = (int16_t)(256 + ppu_layer_margin(ppu, layer, line, ppu->margin_right));
+    int left = ppu->margin_left, right = ppu->margin_right;
+    spans->edge[0] = (int16_t)(left ? -ppu_layer_margin(ppu, layer, line, left) : 0);
+    spans->edge[1] = (int16_t)(256 + (right ? ppu_layer_margin(ppu, layer, line, right) : 0));
     spans->count = 1;
     spans->inside = 0;
 }
@@ -224,13 +248,19 @@ int brightness_level(const PpuState* ppu) {
     return b;
 }
 
-// Eight CGRAM colours of the indexes in the low bytes of eight pixel words.
+// Eight CGRAM colours of the indexes in the low bytes of eight pixel words,
+// inserted into the lanes straight from CGRAM (two halves, so the inserts of
+// one half do not wait on the other's).
 inline __m128i gather_colours(const uint16_t* cgram, const uint16_t* w) {
-    uint64_t lo = (uint64_t)cgram[w[0] & 0xFF] | ((uint64_t)cgram[w[1] & 0xFF] << 16) |
-                  ((uint64_t)cgram[w[2] & 0xFF] << 32) | ((uint64_t)cgram[w[3] & 0xFF] << 48);
-    uint64_t hi = (uint64_t)cgram[w[4] & 0xFF] | ((uint64_t)cgram[w[5] & 0xFF] << 16) |
-                  ((uint64_t)cgram[w[6] & 0xFF] << 32) | ((uint64_t)cgram[w[7] & 0xFF] << 48);
-    return _mm_unpacklo_epi64(_mm_cvtsi64_si128((long long)lo), _mm_cvtsi64_si128((long long)hi));
+    __m128i lo = _mm_cvtsi32_si128(cgram[w[0] & 0xFF]);
+    __m128i hi = _mm_cvtsi32_si128(cgram[w[4] & 0xFF]);
+    lo = _mm_insert_epi16(lo, cgram[w[1] & 0xFF], 1);
+    hi = _mm_insert_epi16(hi, cgram[w[5] & 0xFF], 1);
+    lo = _mm_insert_epi16(lo, cgram[w[2] & 0xFF], 2);
+    hi = _mm_insert_epi16(hi, cgram[w[6] & 0xFF], 2);
+    lo = _mm_insert_epi16(lo, cgram[w[3] & 0xFF], 3);
+    hi = _mm_insert_epi16(hi, cgram[w[7] & 0xFF], 3);
+    return _mm_unpacklo_epi64(lo, hi);
 }
 
 inline __m128i select16(__m128i mask, __m128i a, __m128i b) {
@@ -259,9 +289,11 @@ inline __m128i with_direct(__m128i colours, __m128i w, const uint8_t* pal) {
 struct MathVec {
     __m128i cmask;
     __m128i layer[6];  // the sources that take math; 0xFFFF (no source) for the others
+    __m128i below, above;  // with `range`: the sources that take math are below < s < above
     __m128i fixed;
     __m128i level;
     bool math, subtract, halve;
+    bool range;  // the sources that take math are one run (as all of them are)
     int bright;
 };
 
@@ -291,9 +323,13 @@ inline void math8(const MathVec& v, const uint16_t* cgram, const uint16_t* main,
     __m128i m = _mm_setzero_si128();
     if (v.math) {
         __m128i s = _mm_and_si128(_mm_srli_epi16(w, 8), _mm_set1_epi16(15));
-        m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(s, v.layer[0]), _mm_cmpeq_epi16(s, v.layer[1])),
-                         _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[2]), _mm_cmpeq_epi16(s, v.layer[3])));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
+        if (v.range) {
+            m = _mm_and_si128(_mm_cmpgt_epi16(s, v.below), _mm_cmplt_epi16(s, v.above));
+        } else {
+            m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(s, v.layer[0]), _mm_cmpeq_epi16(s, v.layer[1])),
+                             _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[2]), _mm_cmpeq_epi16(s, v.layer[3])));
+            m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
+        }
     }
     __m128i o, h;
     if (AddSub) {
@@ -352,6 +388,12 @@ void math_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t*
     v.fixed = _mm_set1_epi16((short)(m.fixed & 0x7FFF));
     v.level = _mm_set1_epi16((short)level);
     v.math = m.math && m.math_layers;
+    // A run of sources lo..hi: two compares instead of six.
+    unsigned layers = m.math_layers, lo = layers ? (unsigned)__builtin_ctz(layers) : 0;
+    v.range = layers && ((layers >> lo) & ((layers >> lo) + 1)) == 0;
+    unsigned hi = lo + (unsigned)__builtin_popcount(layers) - 1;
+    v.below = _mm_set1_epi16((short)((int)lo - 1));
+    v.above = _mm_set1_epi16((short)(hi + 1));
     v.subtract = m.subtract;
     v.halve = m.halve;
     v.bright = level;
@@ -369,6 +411,37 @@ void math_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t*
 }
 
 #endif
+
+// Output pixels of n main words without colour math: each word's CGRAM
+// colour at the current brightness (`rgb` from cgram_pixels). Eight pixels a
+// group, their table entries loaded straight into vector lanes and stored
+// two lanes of four at a time.
+inline void plain_span(uint32_t* out, const uint16_t* main, const uint32_t* rgb, int x0, int x1) {
+    int x = x0;
+#if defined(PPU_SSE2)
+    auto lanes = [rgb](uint16_t a, uint16_t b) {
+        return _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)rgb[a & 0xFF]), _mm_cvtsi32_si128((int)rgb[b & 0xFF]));
+    };
+    for (; x + 8 <= x1; x += 8) {
+        const uint16_t* w = main + x;
+        __m128i p01 = lanes(w[0], w[1]), p23 = lanes(w[2], w[3]);
+        __m128i p45 = lanes(w[4], w[5]), p67 = lanes(w[6], w[7]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi64(p01, p23));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), _mm_unpacklo_epi64(p45, p67));
+    }
+#endif
+    for (; x < x1; x++) out[x] = rgb[main[x] & 0xFF];
+}
+
+// Black output pixels [x0, x1): vector stores (a string store is slow to
+// start for spans as short as a window leaves).
+inline void black_span(uint32_t* out, int x0, int x1) {
+    int x = x0;
+#if defined(PPU_SSE2)
+    for (; x + 4 <= x1; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_setzero_si128());
+#endif
+    for (; x < x1; x++) out[x] = 0;
+}
 
 }  // namespace
 
@@ -410,6 +483,7 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
     int cfb = ppu->cgwsel >> 6;
     int cmr = (ppu->cgwsel >> 4) & 3;
     int left = ppu->margin_left, right = ppu->margin_right;
+    const uint32_t* rgb = nullptr;  // the colour cache, looked up at the first plain span
 #if defined(PPU_SSE2)
     int level = -2;  // brightness level of the vector form, found at its first span
 #endif
@@ -425,12 +499,12 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
         m.cmask = keep ? 0x7FFF : 0;
         if (plain) {
             if (!keep) {
-                for (int x = x0; x < x1; x++) out[x] = 0;
+                black_span(out, x0, x1);
                 continue;
             }
             if (!m.direct) {
-                const uint32_t* rgb = cgram_pixels(ppu);
-                for (int x = x0; x < x1; x++) out[x] = rgb[main[x] & 0xFF];
+                if (!rgb) rgb = cgram_pixels(ppu);
+                plain_span(out, main, rgb, x0, x1);
                 continue;
             }
             m.math = false;
