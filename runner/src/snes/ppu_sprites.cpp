@@ -161,17 +161,6 @@ int ppu_sprite_screen_x(const PpuState* ppu, int index, int sprite_y, int x) {
 
 namespace {
 
-// A sprite of the line's list, from the range pass: its visible tile
-// columns, `count` from column `first` (eight-pixel columns of the sprite,
-// left to right before the flip), fewer after the time pass's cut.
-struct ListedSprite {
-    int16_t x;      // screen X
-    uint8_t index;  // OAM word index (sprite number * 2)
-    uint8_t size;   // width and height in pixels
-    uint8_t first;  // first visible column
-    uint8_t count;  // visible columns fetched
-};
-
 // One fetched tile column, packed in one word so that a sprite's columns
 // are one store each: bits 0-15 its screen X, 16-30 its row's VRAM word
 // address (the second bit-plane pair 8 words on), 32-47 the sprite's pixel
@@ -249,13 +238,12 @@ void put_column_pixels(PpuState* ppu, SpriteColumn col, uint64_t colours) {
 
 }  // namespace
 
-// The sprites in range of line y in four passes: the range pass lists them
-// in evaluation order (range-over past the sprite limit) with their visible
-// tile columns; the time pass, only when the columns are more than the tile
-// limit, sets time-over and keeps the columns fetched before it, from the
-// last listed sprite on; the column pass turns what is kept into a flat list
-// of columns in drawing order; and the draw pass decodes and writes those,
-// one loop over the columns without a branch on the sprite.
+// The sprites in range of line y in two passes: the range pass lists them
+// in evaluation order (range-over past the sprite limit) as a flat list of
+// their visible tile columns; time-over, when the columns are more than the
+// tile limit, keeps the ones fetched before it; and the draw pass decodes
+// and writes the kept columns, last listed first, in one loop over the
+// columns without a branch on the sprite.
 bool ppu_evaluate_sprites(PpuState* ppu, int y) {
     int widen = (ppu->output_flags & kPpuOutWideSpriteLimits) ? (ppu->margin_left + 7 + ppu->margin_right) >> 3 : 0;
     bool unlimited = ppu->output_flags & kPpuOutNoSpriteLimits;
@@ -289,9 +277,15 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
             return false;
     }
 
-    // Range pass.
-    ListedSprite list[128];
-    int count = 0;
+    // Range pass: the sprites in evaluation order up to the sprite limit,
+    // each one's visible tile columns counted and written to the column
+    // list, from its last visible column down.
+    // Every sprite writes as many columns as the largest size has and keeps
+    // its visible ones: the loop count is the same for every sprite, and the
+    // columns past a sprite's own are overwritten by the next one's.
+    const int max_columns = sizes[1] >> 3;
+    SpriteColumn cols[128 * 8 + 8];
+    int n_cols = 0;
     int tiles = 0;  // visible tile columns of the listed sprites
     {
         int first = ((ppu->oamaddh & 0x80) ? (ppu->oamaddl & 0xFE) : 0) >> 1;
@@ -316,124 +310,101 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
         // OAM X, past the right margin wrapped to the left, less the offset.
         const bool plain = !ppu->hud_sprite_lines && !ppu->sprite_keep;
         const int left_reach = ppu->margin_left;
+        const int right_reach = ppu->margin_right;
         const int wrap_x = 256 + ppu->margin_right;
         const int x_offset = ppu->x_offset;
-        const int right_reach = ppu->margin_right;
+        const uint32_t name_base0 = (uint32_t)(ppu->obsel & 7) << 13;
+        const uint32_t name_base1 = name_base0 + ((uint32_t)(((ppu->obsel >> 3) & 3) + 1) << 12);
+        const int interlace = (ppu->setini >> 1) & 1;
+        const int field_row = interlace && !ppu->field ? 1 : 0;
+        int count = 0;
         for (int w = 0; w < 2; w++) {
             for (uint64_t bits = rot[w]; bits; bits &= bits - 1) {
                 int n = (first + w * 64 + std::countr_zero(bits)) & 127;
                 int index = n * 2;
                 int high = oam_high[n >> 2] >> ((n & 3) * 2);
                 int size = sizes[(high >> 1) & 1];
+                uint16_t word = oam[index];
                 int x;
                 bool wide = false;
                 if (plain) {
-                    x = (oam[index] & 0xFF) | ((high & 1) << 8);
+                    x = (word & 0xFF) | ((high & 1) << 8);
                     x = (x >= wrap_x ? x - 512 : x) - x_offset;
                 } else {
-                    bool hud = sprite_is_hud(ppu, index, oam[index] >> 8);
+                    bool hud = sprite_is_hud(ppu, index, word >> 8);
                     x = sprite_screen_x(ppu, hud, sprite_x(ppu, index));
                     wide = hud && (ppu->hud_lines & 0x80);
                 }
                 int reach = wide ? ppu->margin_capacity : left_reach;
-                if (x + size > -reach) {
-                    if (count == sprite_limit) {
-                        ppu->range_over = 1;
-                        goto listed;
-                    }
-                    ListedSprite& s = list[count++];
-                    s.x = (int16_t)x;
-                    s.index = (uint8_t)index;
-                    s.size = (uint8_t)size;
-                    int first_column;
-                    int columns = wide ? visible_columns(x, size, reach, reach, &first_column)
-                                       : visible_columns(x, size, left_reach, right_reach, &first_column);
-                    s.first = (uint8_t)first_column;
-                    s.count = (uint8_t)columns;
-                    tiles += columns;
+                if (x + size <= -reach) continue;
+                if (count == sprite_limit) {
+                    ppu->range_over = 1;
+                    goto listed;
                 }
+                count++;
+                int first_column;
+                int columns = wide ? visible_columns(x, size, reach, reach, &first_column)
+                                   : visible_columns(x, size, left_reach, right_reach, &first_column);
+                tiles += columns;
+                if (!draw) continue;
+
+                int row = (((y - (word >> 8)) & 255) << interlace) + field_row;
+                uint16_t attr = oam[index + 1];
+                uint32_t name_base = (attr & 0x100) ? name_base1 : name_base0;
+                // Flips: size - 1 - row is row ^ (size - 1), the sizes being powers of two.
+                row ^= -(int)(attr >> 15) & (size - 1);
+                int hflip = (attr >> 14) & 1;
+                int flip_columns = -hflip & ((size >> 3) - 1);
+                int tn = attr & 0xFF;
+                // Rows and columns of a large sprite wrap within its name table.
+                uint32_t row_base =
+                    name_base + (uint32_t)((((tn >> 4) + (row >> 3)) & 15) << 8) + (uint32_t)(row & 7);
+                uint64_t col_high = kSpriteColumnHigh[(attr >> 9) & 63];
+                if (slot4 && n >= rect.first_sprite && n < rect.first_sprite + rect.sprite_count)
+                    col_high |= kColumnDivert;
+                int last_column = first_column + columns - 1;
+                int pos = x + 8 * last_column;
+                int column = (tn & 15) + (last_column ^ flip_columns);
+                int step = hflip ? 1 : -1;  // the tile of the column to the left
+                // The address may carry into bit 31, which column_addr drops.
+                const uint64_t base = col_high | ((uint64_t)(row_base & 0x7FFF) << 16);
+                SpriteColumn* out = cols + n_cols;
+                for (int j = 0; j < max_columns; j++) {
+                    out[j] = base + ((uint64_t)(column & 15) << 20) + (uint16_t)(pos - 8 * j);
+                    column += step;
+                }
+                n_cols += columns;
             }
         }
     }
 listed:
 
-    // Time pass, last listed first: the columns fetched up to the tile limit.
-    int last = 0;  // the first listed sprite fetched
+    // Time-over: the columns are fetched from the last listed sprite on,
+    // each sprite's from its first visible column, up to the tile limit -
+    // the last `tile_limit` entries of the list.
+    int first_fetched = 0;
     if (tiles > tile_limit) {
         ppu->time_over = 1;
-        int fetched = 0;
-        for (int k = count - 1;; k--) {
-            ListedSprite& s = list[k];
-            fetched += s.count;
-            if (fetched > tile_limit) {
-                s.count = (uint8_t)(s.count - (fetched - tile_limit));
-                last = k;
-                break;
-            }
-        }
+        first_fetched = n_cols - tile_limit;
     }
     if (!draw || !tiles) return false;
 
-    // Column pass, in drawing order: last listed first, so the first listed
-    // ends on top. Every sprite writes as many columns as the largest size
-    // has and keeps its visible ones: the loop count is the same for every
-    // sprite, and the columns past a sprite's own are overwritten by the
-    // next one's.
-    const int max_columns = sizes[1] >> 3;
-    SpriteColumn cols[128 * 8 + 8];
-    int n_cols = 0;
+    // Draw pass, last listed first, so the first listed ends on top.
     // A visible column starts after -8 - left and before 256 + right, so with
     // margins of at most 89 pixels every column lies whole in the line
     // buffer; otherwise, or with extra layer 4, columns take the pixel path.
     constexpr int kWholeReach = kPpuLineOrigin - 7;
     const bool edge = slot4 || ppu->margin_left > kWholeReach || ppu->margin_right > kWholeReach ||
                       (ppu->hud_sprite_lines && ppu->margin_capacity > kWholeReach);
-    const uint32_t name_base0 = (uint32_t)(ppu->obsel & 7) << 13;
-    const uint32_t name_base1 = name_base0 + ((uint32_t)(((ppu->obsel >> 3) & 3) + 1) << 12);
-    const int interlace = (ppu->setini >> 1) & 1;
-    const int field_row = interlace && !ppu->field ? 1 : 0;
-    for (int k = count - 1; k >= last; k--) {
-        const ListedSprite& s = list[k];
-        if (!s.count) continue;
-        int idx = s.index;
-        int size = s.size;
-        int row = (((y - (oam[idx] >> 8)) & 255) << interlace) + field_row;
-        uint16_t attr = oam[idx + 1];
-        uint32_t name_base = (attr & 0x100) ? name_base1 : name_base0;
-        // Flips: size - 1 - row is row ^ (size - 1), the sizes being powers of two.
-        row ^= -(int)(attr >> 15) & (size - 1);
-        int hflip = (attr >> 14) & 1;
-        int flip_columns = -hflip & ((size >> 3) - 1);
-        int tn = attr & 0xFF;
-        // Rows and columns of a large sprite wrap within its name table.
-        uint32_t row_base = name_base + (uint32_t)((((tn >> 4) + (row >> 3)) & 15) << 8) + (uint32_t)(row & 7);
-        uint64_t high = kSpriteColumnHigh[(attr >> 9) & 63];
-        if (slot4) {
-            int number = idx >> 1;
-            if (number >= rect.first_sprite && number < rect.first_sprite + rect.sprite_count) high |= kColumnDivert;
-        }
-        int pos = s.x + s.first * 8;
-        int column = (tn & 15) + (s.first ^ flip_columns);
-        int step = hflip ? -1 : 1;  // the next column's tile, left to right on the screen
-        SpriteColumn* out = cols + n_cols;
-        for (int j = 0; j < max_columns; j++) {
-            uint32_t a = (row_base + (uint32_t)(column & 15) * 16) & 0x7FFF;
-            out[j] = high | ((uint64_t)a << 16) | (uint16_t)(pos + 8 * j);
-            column += step;
-        }
-        n_cols += s.count;
-    }
-
-    // Draw pass.
     uint16_t* buf = ppu->line_buf[kPpuBufSprites] + kPpuLineOrigin;
     const uint16_t* vram = ppu->mem.vram;
     if (!edge) {
-        for (int i = 0; i < n_cols; i++) {
+        for (int i = n_cols - 1; i >= first_fetched; i--) {
             SpriteColumn col = cols[i];
             put_sprite8(buf + column_pos(col), column_colours(vram, col), column_value(col));
         }
     } else {
-        for (int i = 0; i < n_cols; i++) {
+        for (int i = n_cols - 1; i >= first_fetched; i--) {
             SpriteColumn col = cols[i];
             int pos = column_pos(col);
             if ((col & kColumnDivert) || pos < -kPpuLineOrigin || pos > kPpuLineWords - kPpuLineOrigin - 8)

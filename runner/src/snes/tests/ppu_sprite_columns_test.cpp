@@ -7,7 +7,7 @@
 // capacities and uneven widths, the X offset, HUD sprite bands (ranges,
 // anchors, the stretch), the keep mask, and extra layer 4's rectangle. Each
 // line's sprite line, extra-layer line, result, and range-over and
-// time-over flags must agree.
+// time-over flags must agree, and nothing else in the line buffers changes.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -220,10 +220,9 @@ void expect_line(Pair& p, int y, int seed) {
     ASSERT_EQ(drawn_ref, drawn_fast);
     ASSERT_EQ(p.ref->range_over, p.fast->range_over);
     ASSERT_EQ(p.ref->time_over, p.fast->time_over);
-    ASSERT_EQ(0, std::memcmp(p.ref->line_buf[kPpuBufSprites], p.fast->line_buf[kPpuBufSprites],
-                             sizeof p.ref->line_buf[0]));
-    ASSERT_EQ(0, std::memcmp(p.ref->line_buf[kPpuBufExtra0 + 4], p.fast->line_buf[kPpuBufExtra0 + 4],
-                             sizeof p.ref->line_buf[0]));
+    // All line buffers: the sprite line, extra layer 4's, and no word
+    // written past either end of the sprite line.
+    ASSERT_EQ(0, std::memcmp(p.ref->line_buf, p.fast->line_buf, sizeof p.ref->line_buf));
 }
 
 TEST(PpuSpriteColumns, ColumnListMatchesTheColumnByColumnEvaluation) {
