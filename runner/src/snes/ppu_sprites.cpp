@@ -236,6 +236,90 @@ void put_column_pixels(PpuState* ppu, SpriteColumn col, uint64_t colours) {
     }
 }
 
+// What the range pass reads of the line once.
+struct RangeLine {
+    uint64_t rot[2];  // the line's sprites, rotated so that bit 0 is the first one evaluated
+    int y, first;
+    const uint8_t* sizes;
+    int max_columns, sprite_limit;
+    int left, right, x_offset;  // the margin widths and the X offset
+    uint32_t name_base0, name_base1;
+    int interlace, field_row;
+    int divert_first = 0, divert_end = 0;  // extra layer 4's sprite range, when it is active
+};
+
+// The range pass: the sprites in evaluation order up to the sprite limit
+// (range-over past it), each one's visible tile columns counted and, with
+// kDraw, written to `cols` from its last visible column down. Every sprite
+// writes as many columns as the largest size has and keeps its visible
+// ones: the loop count is the same for every sprite, and the columns past a
+// sprite's own are overwritten by the next one's. kPlain: no HUD sprites and
+// no keep mask. Returns the columns counted.
+template <bool kPlain, bool kDraw>
+int list_sprites(PpuState* ppu, const RangeLine& line, SpriteColumn* cols, int* n_cols_out) {
+    const uint16_t* oam = ppu->mem.oam;
+    const uint8_t* oam_high = ppu->mem.oam_high;
+    const int wrap_x = 256 + line.right;
+    int count = 0, tiles = 0, n_cols = 0;
+    for (int w = 0; w < 2; w++) {
+        for (uint64_t bits = line.rot[w]; bits; bits &= bits - 1) {
+            int n = (line.first + w * 64 + std::countr_zero(bits)) & 127;
+            int index = n * 2;
+            int high = oam_high[n >> 2] >> ((n & 3) * 2);
+            int size = line.sizes[(high >> 1) & 1];
+            uint16_t word = oam[index];
+            int x, left = line.left, right = line.right;
+            if constexpr (kPlain) {
+                x = (word & 0xFF) | ((high & 1) << 8);
+                x = (x >= wrap_x ? x - 512 : x) - line.x_offset;
+            } else {
+                bool hud = sprite_is_hud(ppu, index, word >> 8);
+                x = sprite_screen_x(ppu, hud, sprite_x(ppu, index));
+                if (hud && (ppu->hud_lines & 0x80)) left = right = ppu->margin_capacity;
+            }
+            if (x + size <= -left) continue;
+            if (count == line.sprite_limit) {
+                ppu->range_over = 1;
+                *n_cols_out = n_cols;
+                return tiles;
+            }
+            count++;
+            int first_column;
+            int columns = visible_columns(x, size, left, right, &first_column);
+            tiles += columns;
+            if constexpr (kDraw) {
+                int row = (((line.y - (word >> 8)) & 255) << line.interlace) + line.field_row;
+                uint16_t attr = oam[index + 1];
+                uint32_t name_base = (attr & 0x100) ? line.name_base1 : line.name_base0;
+                // Flips: size - 1 - row is row ^ (size - 1), the sizes being powers of two.
+                row ^= -(int)(attr >> 15) & (size - 1);
+                int hflip = (attr >> 14) & 1;
+                int flip_columns = -hflip & ((size >> 3) - 1);
+                int tn = attr & 0xFF;
+                // Rows and columns of a large sprite wrap within its name table.
+                uint32_t row_base =
+                    name_base + (uint32_t)((((tn >> 4) + (row >> 3)) & 15) << 8) + (uint32_t)(row & 7);
+                uint64_t col_high = kSpriteColumnHigh[(attr >> 9) & 63];
+                if (n >= line.divert_first && n < line.divert_end) col_high |= kColumnDivert;
+                int last_column = first_column + columns - 1;
+                int pos = x + 8 * last_column;
+                int column = (tn & 15) + (last_column ^ flip_columns);
+                int step = hflip ? 1 : -1;  // the tile of the column to the left
+                // The address may carry into bit 31, which column_addr drops.
+                const uint64_t base = col_high | ((uint64_t)(row_base & 0x7FFF) << 16);
+                SpriteColumn* out = cols + n_cols;
+                for (int j = 0; j < line.max_columns; j++) {
+                    out[j] = base + ((uint64_t)(column & 15) << 20) + (uint16_t)(pos - 8 * j);
+                    column += step;
+                }
+                n_cols += columns;
+            }
+        }
+    }
+    *n_cols_out = n_cols;
+    return tiles;
+}
+
 }  // namespace
 
 // The sprites in range of line y in two passes: the range pass lists them
@@ -249,8 +333,6 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
     bool unlimited = ppu->output_flags & kPpuOutNoSpriteLimits;
     int sprite_limit = unlimited ? 128 : 32 + widen;
     int tile_limit = unlimited ? 1 << 30 : 34 + widen;
-    const uint16_t* oam = ppu->mem.oam;
-    const uint8_t* oam_high = ppu->mem.oam_high;
 
     // Sprites of rectangle 4's range go to extra layer 4 inside it as well,
     // or, with the exclusive flag, only there.
@@ -278,106 +360,56 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
     }
 
     // Range pass: the sprites in evaluation order up to the sprite limit,
-    // each one's visible tile columns counted and written to the column
-    // list, from its last visible column down.
-    // Every sprite writes as many columns as the largest size has and keeps
-    // its visible ones: the loop count is the same for every sprite, and the
-    // columns past a sprite's own are overwritten by the next one's.
-    const int max_columns = sizes[1] >> 3;
+    // each one's visible tile columns counted and, when drawn, written to
+    // the column list.
     SpriteColumn cols[128 * 8 + 8];
     int n_cols = 0;
-    int tiles = 0;  // visible tile columns of the listed sprites
+    int tiles;
     {
-        int first = ((ppu->oamaddh & 0x80) ? (ppu->oamaddl & 0xFE) : 0) >> 1;
+        RangeLine line;
+        line.y = y;
+        line.first = ((ppu->oamaddh & 0x80) ? (ppu->oamaddl & 0xFE) : 0) >> 1;
         // Sprites first..127, then 0..first-1: the line's bits rotated so
         // that sprite `first` comes out as bit 0.
-        uint64_t rot[2];
+        const int first = line.first;
         if (first == 0) {
-            rot[0] = hits[0];
-            rot[1] = hits[1];
+            line.rot[0] = hits[0];
+            line.rot[1] = hits[1];
         } else if (first < 64) {
-            rot[0] = (hits[0] >> first) | (hits[1] << (64 - first));
-            rot[1] = (hits[1] >> first) | (hits[0] << (64 - first));
+            line.rot[0] = (hits[0] >> first) | (hits[1] << (64 - first));
+            line.rot[1] = (hits[1] >> first) | (hits[0] << (64 - first));
         } else if (first == 64) {
-            rot[0] = hits[1];
-            rot[1] = hits[0];
+            line.rot[0] = hits[1];
+            line.rot[1] = hits[0];
         } else {
             int s = first - 64;
-            rot[0] = (hits[1] >> s) | (hits[0] << (64 - s));
-            rot[1] = (hits[0] >> s) | (hits[1] << (64 - s));
+            line.rot[0] = (hits[1] >> s) | (hits[0] << (64 - s));
+            line.rot[1] = (hits[0] >> s) | (hits[1] << (64 - s));
+        }
+        line.sizes = sizes;
+        line.max_columns = sizes[1] >> 3;
+        line.sprite_limit = sprite_limit;
+        line.left = ppu->margin_left;
+        line.right = ppu->margin_right;
+        line.x_offset = ppu->x_offset;
+        line.name_base0 = (uint32_t)(ppu->obsel & 7) << 13;
+        line.name_base1 = line.name_base0 + ((uint32_t)(((ppu->obsel >> 3) & 3) + 1) << 12);
+        line.interlace = (ppu->setini >> 1) & 1;
+        line.field_row = line.interlace && !ppu->field ? 1 : 0;
+        if (slot4) {
+            line.divert_first = rect.first_sprite;
+            line.divert_end = rect.first_sprite + rect.sprite_count;
         }
         // Without HUD sprites and the keep mask a sprite's screen X is its
         // OAM X, past the right margin wrapped to the left, less the offset.
         const bool plain = !ppu->hud_sprite_lines && !ppu->sprite_keep;
-        const int left_reach = ppu->margin_left;
-        const int right_reach = ppu->margin_right;
-        const int wrap_x = 256 + ppu->margin_right;
-        const int x_offset = ppu->x_offset;
-        const uint32_t name_base0 = (uint32_t)(ppu->obsel & 7) << 13;
-        const uint32_t name_base1 = name_base0 + ((uint32_t)(((ppu->obsel >> 3) & 3) + 1) << 12);
-        const int interlace = (ppu->setini >> 1) & 1;
-        const int field_row = interlace && !ppu->field ? 1 : 0;
-        int count = 0;
-        for (int w = 0; w < 2; w++) {
-            for (uint64_t bits = rot[w]; bits; bits &= bits - 1) {
-                int n = (first + w * 64 + std::countr_zero(bits)) & 127;
-                int index = n * 2;
-                int high = oam_high[n >> 2] >> ((n & 3) * 2);
-                int size = sizes[(high >> 1) & 1];
-                uint16_t word = oam[index];
-                int x;
-                bool wide = false;
-                if (plain) {
-                    x = (word & 0xFF) | ((high & 1) << 8);
-                    x = (x >= wrap_x ? x - 512 : x) - x_offset;
-                } else {
-                    bool hud = sprite_is_hud(ppu, index, word >> 8);
-                    x = sprite_screen_x(ppu, hud, sprite_x(ppu, index));
-                    wide = hud && (ppu->hud_lines & 0x80);
-                }
-                int reach = wide ? ppu->margin_capacity : left_reach;
-                if (x + size <= -reach) continue;
-                if (count == sprite_limit) {
-                    ppu->range_over = 1;
-                    goto listed;
-                }
-                count++;
-                int first_column;
-                int columns = wide ? visible_columns(x, size, reach, reach, &first_column)
-                                   : visible_columns(x, size, left_reach, right_reach, &first_column);
-                tiles += columns;
-                if (!draw) continue;
-
-                int row = (((y - (word >> 8)) & 255) << interlace) + field_row;
-                uint16_t attr = oam[index + 1];
-                uint32_t name_base = (attr & 0x100) ? name_base1 : name_base0;
-                // Flips: size - 1 - row is row ^ (size - 1), the sizes being powers of two.
-                row ^= -(int)(attr >> 15) & (size - 1);
-                int hflip = (attr >> 14) & 1;
-                int flip_columns = -hflip & ((size >> 3) - 1);
-                int tn = attr & 0xFF;
-                // Rows and columns of a large sprite wrap within its name table.
-                uint32_t row_base =
-                    name_base + (uint32_t)((((tn >> 4) + (row >> 3)) & 15) << 8) + (uint32_t)(row & 7);
-                uint64_t col_high = kSpriteColumnHigh[(attr >> 9) & 63];
-                if (slot4 && n >= rect.first_sprite && n < rect.first_sprite + rect.sprite_count)
-                    col_high |= kColumnDivert;
-                int last_column = first_column + columns - 1;
-                int pos = x + 8 * last_column;
-                int column = (tn & 15) + (last_column ^ flip_columns);
-                int step = hflip ? 1 : -1;  // the tile of the column to the left
-                // The address may carry into bit 31, which column_addr drops.
-                const uint64_t base = col_high | ((uint64_t)(row_base & 0x7FFF) << 16);
-                SpriteColumn* out = cols + n_cols;
-                for (int j = 0; j < max_columns; j++) {
-                    out[j] = base + ((uint64_t)(column & 15) << 20) + (uint16_t)(pos - 8 * j);
-                    column += step;
-                }
-                n_cols += columns;
-            }
-        }
+        if (!draw)
+            tiles = plain ? list_sprites<true, false>(ppu, line, cols, &n_cols)
+                          : list_sprites<false, false>(ppu, line, cols, &n_cols);
+        else
+            tiles = plain ? list_sprites<true, true>(ppu, line, cols, &n_cols)
+                          : list_sprites<false, true>(ppu, line, cols, &n_cols);
     }
-listed:
 
     // Time-over: the columns are fetched from the last listed sprite on,
     // each sprite's from its first visible column, up to the tile limit -
