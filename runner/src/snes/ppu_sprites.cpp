@@ -14,12 +14,6 @@ constexpr uint8_t kSpriteSizes[8][2] = {
     {8, 16}, {8, 32}, {8, 64}, {16, 32}, {16, 64}, {32, 64}, {16, 32}, {16, 32},
 };
 
-inline int sprite_size(const PpuState* ppu, int index) {
-    int n = index >> 1;
-    int large = (ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1;
-    return kSpriteSizes[ppu->obsel >> 5][large];
-}
-
 // Sprite X from OAM: nine bits, wrapped to negative past the right margin,
 // and past the picture's right edge unless the keep mask holds the sprite.
 inline int sprite_x(const PpuState* ppu, int index) {
@@ -165,13 +159,180 @@ int ppu_sprite_screen_x(const PpuState* ppu, int index, int sprite_y, int x) {
     return sprite_screen_x(ppu, sprite_is_hud(ppu, index, sprite_y), x);
 }
 
+namespace {
+
+// One fetched tile column, packed in one word so that a sprite's columns
+// are one store each: bits 0-15 its screen X, 16-30 its row's VRAM word
+// address (the second bit-plane pair 8 words on), 32-47 the sprite's pixel
+// word base, bit 48 the horizontal flip, bit 49 extra layer 4's sprite
+// inside its rectangle's range.
+using SpriteColumn = uint64_t;
+constexpr uint64_t kColumnFlip = 1ull << 48;
+constexpr uint64_t kColumnDivert = 1ull << 49;
+inline int column_pos(SpriteColumn c) { return (int16_t)(uint16_t)c; }
+inline uint32_t column_addr(SpriteColumn c) { return (uint32_t)(c >> 16) & 0x7FFF; }
+inline uint16_t column_value(SpriteColumn c) { return (uint16_t)(c >> 32); }
+
+// The column word's bits 32-48 from a sprite's attribute bits 9-14
+// (palette, priority, horizontal flip): the pixel word base, whose colour's
+// CGRAM index is 128 + palette * 16 + colour, and the flip.
+struct SpriteColumnHigh {
+    uint64_t v[64];
+    constexpr SpriteColumnHigh() : v() {
+        for (int a = 0; a < 64; a++) {
+            int pal = a & 7, prio = (a >> 3) & 3;
+            uint64_t value = (uint64_t)(prio * 0x4000 + 0x2400 + (pal < 4 ? 0x200 : 0) + 128 + pal * 16);
+            v[a] = (value << 32) | ((a & 32) ? kColumnFlip : 0);
+        }
+    }
+    constexpr uint64_t operator[](int a) const { return v[a]; }
+};
+inline constexpr SpriteColumnHigh kSpriteColumnHigh{};
+
+// Colour indexes of a column's eight pixels.
+inline uint64_t column_colours(const uint16_t* vram, SpriteColumn c) {
+    uint32_t a = column_addr(c);
+    return decode8_4bpp(vram[a], vram[(a + 8) & 0x7FFF], (c & kColumnFlip) != 0);
+}
+
+// The tile columns of a sprite at screen X `x`, `size` pixels wide, that lie
+// on the line between -8 - left (exclusive) and 256 + right: [*first, *first + n).
+inline int visible_columns(int x, int size, int left, int right, int* first) {
+    int lo = ((-8 - left - x) >> 3) + 1;  // first column c with x + 8c > -8 - left
+    if (lo < 0) lo = 0;
+    int hi = (256 + right - x + 7) >> 3;  // first column c with x + 8c >= 256 + right
+    if (hi > size >> 3) hi = size >> 3;
+    *first = lo;
+    return hi > lo ? hi - lo : 0;
+}
+
+// Draws one column at the edge of the line buffer or diverted to extra
+// layer 4: pixel by pixel, only the words inside the buffer.
+void put_column_pixels(PpuState* ppu, SpriteColumn col, uint64_t colours) {
+    uint16_t* buf = ppu->line_buf[kPpuBufSprites] + kPpuLineOrigin;
+    uint16_t* work4 = ppu->line_buf[kPpuBufExtra0 + 4] + kPpuLineOrigin;
+    const OverlayRect& rect = ppu->overlay[4];
+    const int pos = column_pos(col);
+    const uint16_t value = column_value(col);
+    const bool divert = col & kColumnDivert;
+    int p0 = -(pos + kPpuLineOrigin);
+    if (p0 < 0) p0 = 0;
+    int p1 = kPpuLineWords - kPpuLineOrigin - pos;
+    if (p1 > 8) p1 = 8;
+    if (divert && p0 == 0 && p1 == 8 && pos >= rect.x0 && pos + 8 <= rect.x1) {
+        put_sprite8(work4 + pos, colours, value);  // the whole column inside the rectangle
+        if (!(rect.exclusive & 1)) put_sprite8(buf + pos, colours, value);
+        return;
+    }
+    for (int p = p0; p < p1; p++) {
+        uint16_t colour = (uint16_t)((colours >> (8 * p)) & 0xFF);
+        if (!colour) continue;
+        int px = pos + p;
+        if (divert && px >= rect.x0 && px < rect.x1) {
+            work4[px] = (uint16_t)(value + colour);
+            if (rect.exclusive & 1) continue;
+        }
+        buf[px] = (uint16_t)(value + colour);
+    }
+}
+
+// What the range pass reads of the line once.
+struct RangeLine {
+    uint64_t rot[2];  // the line's sprites, rotated so that bit 0 is the first one evaluated
+    int y, first;
+    const uint8_t* sizes;
+    int max_columns, sprite_limit;
+    int left, right, x_offset;  // the margin widths and the X offset
+    uint32_t name_base0, name_base1;
+    int interlace, field_row;
+    int divert_first = 0, divert_end = 0;  // extra layer 4's sprite range, when it is active
+};
+
+// The range pass: the sprites in evaluation order up to the sprite limit
+// (range-over past it), each one's visible tile columns counted and, with
+// kDraw, written to `cols` from its last visible column down. Every sprite
+// writes as many columns as the largest size has and keeps its visible
+// ones: the loop count is the same for every sprite, and the columns past a
+// sprite's own are overwritten by the next one's. kPlain: no HUD sprites and
+// no keep mask. Returns the columns counted.
+template <bool kPlain, bool kDraw>
+int list_sprites(PpuState* ppu, const RangeLine& line, SpriteColumn* cols, int* n_cols_out) {
+    const uint16_t* oam = ppu->mem.oam;
+    const uint8_t* oam_high = ppu->mem.oam_high;
+    const int wrap_x = 256 + line.right;
+    int count = 0, tiles = 0, n_cols = 0;
+    for (int w = 0; w < 2; w++) {
+        for (uint64_t bits = line.rot[w]; bits; bits &= bits - 1) {
+            int n = (line.first + w * 64 + std::countr_zero(bits)) & 127;
+            int index = n * 2;
+            int high = oam_high[n >> 2] >> ((n & 3) * 2);
+            int size = line.sizes[(high >> 1) & 1];
+            uint16_t word = oam[index];
+            int x, left = line.left, right = line.right;
+            if constexpr (kPlain) {
+                x = (word & 0xFF) | ((high & 1) << 8);
+                x = (x >= wrap_x ? x - 512 : x) - line.x_offset;
+            } else {
+                bool hud = sprite_is_hud(ppu, index, word >> 8);
+                x = sprite_screen_x(ppu, hud, sprite_x(ppu, index));
+                if (hud && (ppu->hud_lines & 0x80)) left = right = ppu->margin_capacity;
+            }
+            if (x + size <= -left) continue;
+            if (count == line.sprite_limit) {
+                ppu->range_over = 1;
+                *n_cols_out = n_cols;
+                return tiles;
+            }
+            count++;
+            int first_column;
+            int columns = visible_columns(x, size, left, right, &first_column);
+            tiles += columns;
+            if constexpr (kDraw) {
+                int row = (((line.y - (word >> 8)) & 255) << line.interlace) + line.field_row;
+                uint16_t attr = oam[index + 1];
+                uint32_t name_base = (attr & 0x100) ? line.name_base1 : line.name_base0;
+                // Flips: size - 1 - row is row ^ (size - 1), the sizes being powers of two.
+                row ^= -(int)(attr >> 15) & (size - 1);
+                int hflip = (attr >> 14) & 1;
+                int flip_columns = -hflip & ((size >> 3) - 1);
+                int tn = attr & 0xFF;
+                // Rows and columns of a large sprite wrap within its name table.
+                uint32_t row_base =
+                    name_base + (uint32_t)((((tn >> 4) + (row >> 3)) & 15) << 8) + (uint32_t)(row & 7);
+                uint64_t col_high = kSpriteColumnHigh[(attr >> 9) & 63];
+                if (n >= line.divert_first && n < line.divert_end) col_high |= kColumnDivert;
+                int last_column = first_column + columns - 1;
+                int pos = x + 8 * last_column;
+                int column = (tn & 15) + (last_column ^ flip_columns);
+                int step = hflip ? 1 : -1;  // the tile of the column to the left
+                // The address may carry into bit 31, which column_addr drops.
+                const uint64_t base = col_high | ((uint64_t)(row_base & 0x7FFF) << 16);
+                SpriteColumn* out = cols + n_cols;
+                for (int j = 0; j < line.max_columns; j++) {
+                    out[j] = base + ((uint64_t)(column & 15) << 20) + (uint16_t)(pos - 8 * j);
+                    column += step;
+                }
+                n_cols += columns;
+            }
+        }
+    }
+    *n_cols_out = n_cols;
+    return tiles;
+}
+
+}  // namespace
+
+// The sprites in range of line y in two passes: the range pass lists them
+// in evaluation order (range-over past the sprite limit) as a flat list of
+// their visible tile columns; time-over, when the columns are more than the
+// tile limit, keeps the ones fetched before it; and the draw pass decodes
+// and writes the kept columns, last listed first, in one loop over the
+// columns without a branch on the sprite.
 bool ppu_evaluate_sprites(PpuState* ppu, int y) {
     int widen = (ppu->output_flags & kPpuOutWideSpriteLimits) ? (ppu->margin_left + 7 + ppu->margin_right) >> 3 : 0;
     bool unlimited = ppu->output_flags & kPpuOutNoSpriteLimits;
     int sprite_limit = unlimited ? 128 : 32 + widen;
     int tile_limit = unlimited ? 1 << 30 : 34 + widen;
-    bool interlace = ppu->setini & 2;
-    const uint16_t* oam = ppu->mem.oam;
 
     // Sprites of rectangle 4's range go to extra layer 4 inside it as well,
     // or, with the exclusive flag, only there.
@@ -185,124 +346,106 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
     // Which sprites touch line y, in evaluation order: the set bits of the
     // line's table entry from the first sprite on, wrapping at 128.
     const uint64_t* hits = sprite_line_hits(ppu, y);
+    if (!(hits[0] | hits[1])) return false;
+    const uint8_t* sizes = kSpriteSizes[ppu->obsel >> 5];
     if (!draw) {
         // Only the two flags can change, and they stay set until the frame
         // ends: a line changes one only with more sprites than the limit in
         // range, or with more tiles than the limit even if every sprite in
         // range were large and whole on the line.
         int in_range = std::popcount(hits[0]) + std::popcount(hits[1]);
-        int most_tiles = in_range * (kSpriteSizes[ppu->obsel >> 5][1] >> 3);
+        int most_tiles = in_range * (sizes[1] >> 3);
         if ((ppu->range_over || in_range <= sprite_limit) && (ppu->time_over || most_tiles <= tile_limit))
             return false;
     }
-    uint8_t list[128];
-    int count = 0;
-    int first = ((ppu->oamaddh & 0x80) ? (ppu->oamaddl & 0xFE) : 0) >> 1;
-    uint8_t candidates[128];
-    int n_candidates = 0;
-    for (int part = 0; part < 2; part++) {
-        // Sprites first..127, then 0..first-1.
-        int lo = part == 0 ? first : 0, hi = part == 0 ? 128 : first;
-        for (int half = 0; half < 2; half++) {
-            int base = half * 64;
-            int a = lo > base ? lo - base : 0, b = hi < base + 64 ? hi - base : 64;
-            if (a >= b) continue;
-            uint64_t bits = hits[half] >> a;
-            if (b - a < 64) bits &= (1ull << (b - a)) - 1;
-            while (bits) {
-                int n = base + a + std::countr_zero(bits);
-                bits &= bits - 1;
-                candidates[n_candidates++] = (uint8_t)(n * 2);
-            }
+
+    // Range pass: the sprites in evaluation order up to the sprite limit,
+    // each one's visible tile columns counted and, when drawn, written to
+    // the column list.
+    SpriteColumn cols[128 * 8 + 8];
+    int n_cols = 0;
+    int tiles;
+    {
+        RangeLine line;
+        line.y = y;
+        line.first = ((ppu->oamaddh & 0x80) ? (ppu->oamaddl & 0xFE) : 0) >> 1;
+        // Sprites first..127, then 0..first-1: the line's bits rotated so
+        // that sprite `first` comes out as bit 0.
+        const int first = line.first;
+        if (first == 0) {
+            line.rot[0] = hits[0];
+            line.rot[1] = hits[1];
+        } else if (first < 64) {
+            line.rot[0] = (hits[0] >> first) | (hits[1] << (64 - first));
+            line.rot[1] = (hits[1] >> first) | (hits[0] << (64 - first));
+        } else if (first == 64) {
+            line.rot[0] = hits[1];
+            line.rot[1] = hits[0];
+        } else {
+            int s = first - 64;
+            line.rot[0] = (hits[1] >> s) | (hits[0] << (64 - s));
+            line.rot[1] = (hits[0] >> s) | (hits[1] << (64 - s));
         }
-    }
-    int16_t list_x[128];  // screen X of each listed sprite
-    uint8_t list_wide[128];  // under the HUD stretch: margins of the full capacity
-    for (int k = 0; k < n_candidates; k++) {
-        int index = candidates[k];
-        int sy = oam[index] >> 8;
-        int size = sprite_size(ppu, index);
-        bool hud = sprite_is_hud(ppu, index, sy);
-        int x = sprite_screen_x(ppu, hud, sprite_x(ppu, index));
-        bool wide = hud && (ppu->hud_lines & 0x80);
-        int reach = wide ? ppu->margin_capacity : ppu->margin_left;
-        if (x + size > -reach) {
-            if (count == sprite_limit) {
-                ppu->range_over = 1;
-                break;
-            }
-            list_x[count] = (int16_t)x;
-            list_wide[count] = wide;
-            list[count++] = (uint8_t)index;
+        line.sizes = sizes;
+        line.max_columns = sizes[1] >> 3;
+        line.sprite_limit = sprite_limit;
+        line.left = ppu->margin_left;
+        line.right = ppu->margin_right;
+        line.x_offset = ppu->x_offset;
+        line.name_base0 = (uint32_t)(ppu->obsel & 7) << 13;
+        line.name_base1 = line.name_base0 + ((uint32_t)(((ppu->obsel >> 3) & 3) + 1) << 12);
+        line.interlace = (ppu->setini >> 1) & 1;
+        line.field_row = line.interlace && !ppu->field ? 1 : 0;
+        if (slot4) {
+            line.divert_first = rect.first_sprite;
+            line.divert_end = rect.first_sprite + rect.sprite_count;
         }
+        // Without HUD sprites and the keep mask a sprite's screen X is its
+        // OAM X, past the right margin wrapped to the left, less the offset.
+        const bool plain = !ppu->hud_sprite_lines && !ppu->sprite_keep;
+        if (!draw)
+            tiles = plain ? list_sprites<true, false>(ppu, line, cols, &n_cols)
+                          : list_sprites<false, false>(ppu, line, cols, &n_cols);
+        else
+            tiles = plain ? list_sprites<true, true>(ppu, line, cols, &n_cols)
+                          : list_sprites<false, true>(ppu, line, cols, &n_cols);
     }
 
+    // Time-over: the columns are fetched from the last listed sprite on,
+    // each sprite's from its first visible column, up to the tile limit -
+    // the last `tile_limit` entries of the list.
+    int first_fetched = 0;
+    if (tiles > tile_limit) {
+        ppu->time_over = 1;
+        first_fetched = n_cols - tile_limit;
+    }
+    if (!draw || !tiles) return false;
+
     // Draw pass, last listed first, so the first listed ends on top.
+    // A visible column starts after -8 - left and before 256 + right, so with
+    // margins of at most 89 pixels every column lies whole in the line
+    // buffer; otherwise, or with extra layer 4, columns take the pixel path.
+    constexpr int kWholeReach = kPpuLineOrigin - 7;
+    const bool edge = slot4 || ppu->margin_left > kWholeReach || ppu->margin_right > kWholeReach ||
+                      (ppu->hud_sprite_lines && ppu->margin_capacity > kWholeReach);
     uint16_t* buf = ppu->line_buf[kPpuBufSprites] + kPpuLineOrigin;
-    uint16_t* work4 = ppu->line_buf[kPpuBufExtra0 + 4] + kPpuLineOrigin;
-    int tiles = 0;
     const uint16_t* vram = ppu->mem.vram;
-    for (int k = count - 1; k >= 0; k--) {
-        int idx = list[k];
-        int sy = oam[idx] >> 8;
-        int row = (y - sy) & 255;
-        int size = sprite_size(ppu, idx);
-        int x = list_x[k];
-        int left = ppu->margin_left, right = ppu->margin_right;
-        if (list_wide[k]) left = right = ppu->margin_capacity;
-        if (interlace) row = row * 2 + (ppu->field ? 0 : 1);
-        uint16_t attr = oam[idx + 1];
-        uint32_t name_base = (uint32_t)(ppu->obsel & 7) << 13;
-        if (attr & 0x100) name_base += (uint32_t)(((ppu->obsel >> 3) & 3) + 1) << 12;
-        if (attr & 0x8000) row = size - 1 - row;
-        bool hflip = attr & 0x4000;
-        int pal = (attr >> 9) & 7;
-        uint16_t value = (uint16_t)(((attr >> 12) & 3) * 0x4000 + 0x2400 + (pal < 4 ? 0x200 : 0) + 128 + pal * 16);
-        int tn = attr & 0xFF;
-        int number = idx >> 1;
-        bool divert = slot4 && number >= rect.first_sprite && number < rect.first_sprite + rect.sprite_count;
-        for (int c = 0; c < size; c += 8) {
-            int pos = x + c;
-            if (!(pos > -8 - left && pos < 256 + right)) continue;
-            if (++tiles > tile_limit) {
-                ppu->time_over = 1;
-                return draw;
-            }
-            if (!draw) continue;
-            int e = hflip ? size - 1 - c : c;
-            // Rows and columns of a large sprite wrap within its name table.
-            int tile = ((((tn >> 4) + (row >> 3)) & 15) << 4) | (((tn & 15) + (e >> 3)) & 15);
-            uint32_t a = name_base + (uint32_t)tile * 16 + (row & 7);
-            uint64_t colours = decode8_4bpp(vram[a & 0x7FFF], vram[(a + 8) & 0x7FFF], hflip);
-            if (!colours) continue;
-            int p0 = -(pos + kPpuLineOrigin);
-            if (p0 < 0) p0 = 0;
-            int p1 = kPpuLineWords - kPpuLineOrigin - pos;
-            if (p1 > 8) p1 = 8;
-            if (p0 == 0 && p1 == 8) {
-                if (!divert) {
-                    put_sprite8(buf + pos, colours, value);
-                    continue;
-                }
-                if (pos >= rect.x0 && pos + 8 <= rect.x1) {  // the whole column inside the rectangle
-                    put_sprite8(work4 + pos, colours, value);
-                    if (!(rect.exclusive & 1)) put_sprite8(buf + pos, colours, value);
-                    continue;
-                }
-            }
-            for (int p = p0; p < p1; p++) {
-                uint16_t colour = (uint16_t)((colours >> (8 * p)) & 0xFF);
-                if (!colour) continue;
-                int px = pos + p;
-                if (divert && px >= rect.x0 && px < rect.x1) {
-                    work4[px] = (uint16_t)(value + colour);
-                    if (rect.exclusive & 1) continue;
-                }
-                buf[px] = (uint16_t)(value + colour);
-            }
+    if (!edge) {
+        for (int i = n_cols - 1; i >= first_fetched; i--) {
+            SpriteColumn col = cols[i];
+            put_sprite8(buf + column_pos(col), column_colours(vram, col), column_value(col));
+        }
+    } else {
+        for (int i = n_cols - 1; i >= first_fetched; i--) {
+            SpriteColumn col = cols[i];
+            int pos = column_pos(col);
+            if ((col & kColumnDivert) || pos < -kPpuLineOrigin || pos > kPpuLineWords - kPpuLineOrigin - 8)
+                put_column_pixels(ppu, col, column_colours(vram, col));
+            else
+                put_sprite8(buf + pos, column_colours(vram, col), column_value(col));
         }
     }
-    return draw && tiles > 0;
+    return true;
 }
 
 void ppu_merge_sprites(PpuState* ppu, int line, int screen, bool copy) {
