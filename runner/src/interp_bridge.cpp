@@ -257,6 +257,32 @@ inline int finish(Run& r, int result) {
 // The spin detector of scheduler runs (one: scheduler runs do not nest).
 BridgeSpinDetector g_spin;
 
+// The spin detector's 24 bytes of the interpreter's state (a .. flag_e and
+// irq_line), read field by field. The last step's handler has just stored
+// them one field at a time; a load that spans several of those stores cannot
+// take its bytes from the store queue and waits until they reach the cache,
+// while a load of one field takes them at once. The empty asm keeps the
+// loads apart (the compiler would merge them back into wide loads).
+struct SpinState {
+    uint64_t w[3];
+};
+template <class T>
+INTERP_ALWAYS_INLINE uint64_t spin_field(const T& field) {
+    uint64_t v = field;
+    __asm__("" : "+r"(v));
+    return v;
+}
+INTERP_ALWAYS_INLINE SpinState spin_state(const Interp65816& c) {
+    SpinState s;
+    s.w[0] = spin_field(c.a) | spin_field(c.x) << 16 | spin_field(c.y) << 32 | spin_field(c.s) << 48;
+    s.w[1] = spin_field(c.pc) | spin_field(c.d) << 16 | spin_field(c.pb) << 32 | spin_field(c.db) << 40 |
+             spin_field(c.flag_c) << 48 | spin_field(c.flag_z) << 56;
+    s.w[2] = spin_field(c.flag_v) | spin_field(c.flag_n) << 8 | spin_field(c.flag_i) << 16 |
+             spin_field(c.flag_d) << 24 | spin_field(c.flag_x) << 32 | spin_field(c.flag_m) << 40 |
+             spin_field(c.flag_e) << 48 | spin_field(c.irq_line) << 56;
+    return s;
+}
+
 // What a slow path tells the step loop: go on, or end the run with a result.
 enum : int { kGoOn = -1 };
 // What a lean step loop returns when the run must go on in the general loop.
@@ -827,7 +853,10 @@ int step_loop(Run& r) {
             const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
             bool stop;
             if (Lean)
-                stop = bridge_spin_check_rising(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
+                {
+                const SpinState st = spin_state(c);
+                stop = bridge_spin_check_rising(&g_spin, st.w, writes, vreads, a, static_cast<int>(j));
+            }
             else
                 stop = bridge_spin_check(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
             if (stop) {
