@@ -283,6 +283,28 @@ INTERP_ALWAYS_INLINE SpinState spin_state(const Interp65816& c) {
     return s;
 }
 
+// bridge_spin_check_rising on a state held in registers: the record's words
+// are stored from them (a copy through memory would store them as words and
+// load them back wider, which again cannot take them from the store queue).
+INTERP_ALWAYS_INLINE bool spin_check_rising(BridgeSpinDetector* d, const SpinState& st, uint64_t writes,
+                                            uint64_t vreads, uint32_t addr, int j) {
+    const uint64_t sum = writes + vreads + 1;
+    uint64_t* bucket = &d->bucket_sum[addr & 0xFF];
+    const uint64_t seen = *bucket;
+    *bucket = sum;
+    if (__builtin_expect(seen == sum, 0)) return bridge_spin_search_store(d, st.w, writes, vreads, j);
+    BridgeSpinRecord& r = d->rec[static_cast<uint32_t>(j) & 63];
+    r.state[0] = st.w[0];
+    r.state[1] = st.w[1];
+    r.state[2] = st.w[2];
+    r.writes = writes;
+    r.vreads = vreads;
+    // j, and a repeat count of 0 beside it, in one store.
+    const uint64_t j_repeat = static_cast<uint32_t>(j);
+    std::memcpy(&r.j, &j_repeat, sizeof j_repeat);
+    return false;
+}
+
 // What a slow path tells the step loop: go on, or end the run with a result.
 enum : int { kGoOn = -1 };
 // What a lean step loop returns when the run must go on in the general loop.
@@ -855,10 +877,13 @@ int step_loop(Run& r) {
             if (Lean)
                 {
                 const SpinState st = spin_state(c);
-                stop = bridge_spin_check_rising(&g_spin, st.w, writes, vreads, a, static_cast<int>(j));
+                stop = spin_check_rising(&g_spin, st, writes, vreads, a, static_cast<int>(j));
             }
             else
-                stop = bridge_spin_check(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
+                {
+                const SpinState st = spin_state(c);
+                stop = bridge_spin_check(&g_spin, st.w, writes, vreads, a, static_cast<int>(j));
+            }
             if (stop) {
                 L.j = j;
                 L.n = n;
