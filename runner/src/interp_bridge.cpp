@@ -258,29 +258,45 @@ inline int finish(Run& r, int result) {
 BridgeSpinDetector g_spin;
 
 // The spin detector's 24 bytes of the interpreter's state (a .. flag_e and
-// irq_line), read field by field. The last step's handler has just stored
-// them one field at a time; a load that spans several of those stores cannot
-// take its bytes from the store queue and waits until they reach the cache,
-// while a load of one field takes them at once. The empty asm keeps the
-// loads apart (the compiler would merge them back into wide loads).
+// irq_line), read in pieces that the last step's handler stored whole. A load
+// that spans several of the handler's stores, still on their way to the
+// cache, cannot take its bytes from the store queue and waits until they have
+// reached it; a load within one store takes them at once. So the fields most
+// instructions store (a, x, y, s, pc and the flags C, Z, V, N) are read one by
+// one, and the fields few instructions store (d, pb and db; I and D; X, M, E
+// and irq_line) in three wider loads, which wait only after such an
+// instruction. The empty asm keeps the pieces apart (the compiler would merge
+// adjacent loads back into wide ones).
 struct SpinState {
     uint64_t w[3];
 };
 template <class T>
-INTERP_ALWAYS_INLINE uint64_t spin_field(const T& field) {
-    uint64_t v = field;
-    __asm__("" : "+r"(v));
-    return v;
+INTERP_ALWAYS_INLINE uint64_t spin_piece(const Interp65816& c, size_t offset) {
+    T v;
+    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&c) + offset, sizeof v);
+    uint64_t w = v;
+    __asm__("" : "+r"(w));
+    return w;
 }
 INTERP_ALWAYS_INLINE SpinState spin_state(const Interp65816& c) {
-    SpinState s;
-    s.w[0] = spin_field(c.a) | spin_field(c.x) << 16 | spin_field(c.y) << 32 | spin_field(c.s) << 48;
-    s.w[1] = spin_field(c.pc) | spin_field(c.d) << 16 | spin_field(c.pb) << 32 | spin_field(c.db) << 40 |
-             spin_field(c.flag_c) << 48 | spin_field(c.flag_z) << 56;
-    s.w[2] = spin_field(c.flag_v) | spin_field(c.flag_n) << 8 | spin_field(c.flag_i) << 16 |
-             spin_field(c.flag_d) << 24 | spin_field(c.flag_x) << 32 | spin_field(c.flag_m) << 40 |
-             spin_field(c.flag_e) << 48 | spin_field(c.irq_line) << 56;
-    return s;
+    constexpr size_t o = offsetof(Interp65816, a);
+    static_assert(offsetof(Interp65816, x) == o + 2 && offsetof(Interp65816, y) == o + 4 &&
+                  offsetof(Interp65816, s) == o + 6 && offsetof(Interp65816, pc) == o + 8 &&
+                  offsetof(Interp65816, d) == o + 10 && offsetof(Interp65816, pb) == o + 12 &&
+                  offsetof(Interp65816, db) == o + 13 && offsetof(Interp65816, flag_c) == o + 14 &&
+                  offsetof(Interp65816, flag_z) == o + 15 && offsetof(Interp65816, flag_v) == o + 16 &&
+                  offsetof(Interp65816, flag_n) == o + 17 && offsetof(Interp65816, flag_i) == o + 18 &&
+                  offsetof(Interp65816, flag_d) == o + 19 && offsetof(Interp65816, flag_x) == o + 20 &&
+                  offsetof(Interp65816, flag_m) == o + 21 && offsetof(Interp65816, flag_e) == o + 22 &&
+                  offsetof(Interp65816, irq_line) == o + 23);
+    SpinState st;
+    st.w[0] = spin_piece<uint16_t>(c, o) | spin_piece<uint16_t>(c, o + 2) << 16 |
+              spin_piece<uint16_t>(c, o + 4) << 32 | spin_piece<uint16_t>(c, o + 6) << 48;
+    st.w[1] = spin_piece<uint16_t>(c, o + 8) | spin_piece<uint32_t>(c, o + 10) << 16 |
+              spin_piece<uint8_t>(c, o + 14) << 48 | spin_piece<uint8_t>(c, o + 15) << 56;
+    st.w[2] = spin_piece<uint8_t>(c, o + 16) | spin_piece<uint8_t>(c, o + 17) << 8 |
+              spin_piece<uint16_t>(c, o + 18) << 16 | spin_piece<uint32_t>(c, o + 20) << 32;
+    return st;
 }
 
 // bridge_spin_check_rising on a state held in registers: the record's words
