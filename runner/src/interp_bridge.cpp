@@ -6,6 +6,7 @@
 #include "dispatch.h"
 #include "interp65816_core.h"
 #include "interp_hooks.h"
+#include "interp_spin_state.h"
 #include "io_state.h"
 #include "recomp_kit.h"
 #include "recomp_stack.h"
@@ -257,62 +258,24 @@ inline int finish(Run& r, int result) {
 // The spin detector of scheduler runs (one: scheduler runs do not nest).
 BridgeSpinDetector g_spin;
 
-// The spin detector's 24 bytes of the interpreter's state (a .. flag_e and
-// irq_line), read in pieces that the last step's handler stored whole. A load
-// that spans several of the handler's stores, still on their way to the
-// cache, cannot take its bytes from the store queue and waits until they have
-// reached it; a load within one store takes them at once. So the fields most
-// instructions store (a, x, y, s, pc and the flags C, Z, V, N) are read one by
-// one, and the fields few instructions store (d, pb and db; I and D; X, M, E
-// and irq_line) in three wider loads, which wait only after such an
-// instruction. The empty asm keeps the pieces apart (the compiler would merge
-// adjacent loads back into wide ones).
-struct SpinState {
-    uint64_t w[3];
-};
-template <class T>
-INTERP_ALWAYS_INLINE uint64_t spin_piece(const Interp65816& c, size_t offset) {
-    T v;
-    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&c) + offset, sizeof v);
-    uint64_t w = v;
-    __asm__("" : "+r"(w));
-    return w;
+// bridge_spin_check_rising on the interpreter's record: the state is read in
+// the pieces above, straight into the ring's record when the filter rules a
+// match out (a copy through a buffer would store the pieces and load them
+// back wider, which again cannot take them from the store queue).
+__attribute__((noinline)) bool spin_search_store(BridgeSpinDetector* d, const Interp65816& c, uint64_t writes,
+                                                 uint64_t vreads, int j) {
+    const SpinState st = spin_state(c);
+    return bridge_spin_search_store(d, st.w, writes, vreads, j);
 }
-INTERP_ALWAYS_INLINE SpinState spin_state(const Interp65816& c) {
-    constexpr size_t o = offsetof(Interp65816, a);
-    static_assert(offsetof(Interp65816, x) == o + 2 && offsetof(Interp65816, y) == o + 4 &&
-                  offsetof(Interp65816, s) == o + 6 && offsetof(Interp65816, pc) == o + 8 &&
-                  offsetof(Interp65816, d) == o + 10 && offsetof(Interp65816, pb) == o + 12 &&
-                  offsetof(Interp65816, db) == o + 13 && offsetof(Interp65816, flag_c) == o + 14 &&
-                  offsetof(Interp65816, flag_z) == o + 15 && offsetof(Interp65816, flag_v) == o + 16 &&
-                  offsetof(Interp65816, flag_n) == o + 17 && offsetof(Interp65816, flag_i) == o + 18 &&
-                  offsetof(Interp65816, flag_d) == o + 19 && offsetof(Interp65816, flag_x) == o + 20 &&
-                  offsetof(Interp65816, flag_m) == o + 21 && offsetof(Interp65816, flag_e) == o + 22 &&
-                  offsetof(Interp65816, irq_line) == o + 23);
-    SpinState st;
-    st.w[0] = spin_piece<uint16_t>(c, o) | spin_piece<uint16_t>(c, o + 2) << 16 |
-              spin_piece<uint16_t>(c, o + 4) << 32 | spin_piece<uint16_t>(c, o + 6) << 48;
-    st.w[1] = spin_piece<uint16_t>(c, o + 8) | spin_piece<uint32_t>(c, o + 10) << 16 |
-              spin_piece<uint8_t>(c, o + 14) << 48 | spin_piece<uint8_t>(c, o + 15) << 56;
-    st.w[2] = spin_piece<uint8_t>(c, o + 16) | spin_piece<uint8_t>(c, o + 17) << 8 |
-              spin_piece<uint16_t>(c, o + 18) << 16 | spin_piece<uint32_t>(c, o + 20) << 32;
-    return st;
-}
-
-// bridge_spin_check_rising on a state held in registers: the record's words
-// are stored from them (a copy through memory would store them as words and
-// load them back wider, which again cannot take them from the store queue).
-INTERP_ALWAYS_INLINE bool spin_check_rising(BridgeSpinDetector* d, const SpinState& st, uint64_t writes,
+INTERP_ALWAYS_INLINE bool spin_check_rising(BridgeSpinDetector* d, const Interp65816& c, uint64_t writes,
                                             uint64_t vreads, uint32_t addr, int j) {
     const uint64_t sum = writes + vreads + 1;
     uint64_t* bucket = &d->bucket_sum[addr & 0xFF];
     const uint64_t seen = *bucket;
     *bucket = sum;
-    if (__builtin_expect(seen == sum, 0)) return bridge_spin_search_store(d, st.w, writes, vreads, j);
+    if (__builtin_expect(seen == sum, 0)) return spin_search_store(d, c, writes, vreads, j);
     BridgeSpinRecord& r = d->rec[static_cast<uint32_t>(j) & 63];
-    r.state[0] = st.w[0];
-    r.state[1] = st.w[1];
-    r.state[2] = st.w[2];
+    spin_state_copy(c, r.state);
     r.writes = writes;
     r.vreads = vreads;
     // j, and a repeat count of 0 beside it, in one store.
@@ -526,6 +489,17 @@ struct BridgeBus {
     static INTERP_ALWAYS_INLINE int write16(Interp65816* c, uint32_t low, uint32_t high, uint16_t value,
                                             int high_first) {
         return bridge_write16_inline(static_cast<RecompCpu*>(c->user), low, high, value, high_first);
+    }
+    // Whole data words: the same accesses as read16 / write16 and the byte
+    // accesses after them, with everything but two WRAM bytes out of line,
+    // so that a handler's common path stays small.
+    static INTERP_ALWAYS_INLINE uint16_t read_word(Interp65816* c, uint32_t low, uint32_t high) {
+        return bridge_read_word_inline(static_cast<RecompCpu*>(c->user), low, high);
+    }
+    static INTERP_ALWAYS_INLINE void write_word(Interp65816* c, uint32_t low, uint32_t high, uint32_t value,
+                                                int high_first) {
+        bridge_write_word_inline(static_cast<RecompCpu*>(c->user), low, high, static_cast<uint16_t>(value),
+                                 high_first);
     }
 };
 using BridgeCpu = interp_core::Core<BridgeBus>;
@@ -891,10 +865,7 @@ int step_loop(Run& r) {
             const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
             bool stop;
             if (Lean)
-                {
-                const SpinState st = spin_state(c);
-                stop = spin_check_rising(&g_spin, st, writes, vreads, a, static_cast<int>(j));
-            }
+                stop = spin_check_rising(&g_spin, c, writes, vreads, a, static_cast<int>(j));
             else
                 {
                 const SpinState st = spin_state(c);
