@@ -60,6 +60,30 @@ uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
 
 uint8_t bridge_read8(void* user, uint32_t addr24) { return bridge_read8_inline(as_cpu(user), addr24); }
 
+uint16_t bridge_fetch16_split(RecompCpu* cpu, uint32_t low, uint32_t high) {
+    const uint8_t lo = bridge_fetch8_inline(cpu, low);
+    return static_cast<uint16_t>(lo | bridge_fetch8_inline(cpu, high) << 8);
+}
+
+uint16_t bridge_read_word_other(RecompCpu* cpu, uint32_t low, uint32_t high) {
+    uint16_t w = 0;
+    if (bridge_read16_other(cpu, low, high, &w)) return w;
+    const uint32_t lo = bridge_read8_inline(cpu, low);
+    const uint32_t hi = bridge_read8_inline(cpu, high);
+    return static_cast<uint16_t>(lo | hi << 8);
+}
+
+void bridge_write_word_other(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value, int high_first) {
+    if (bridge_write16_other(cpu, low, high, value, high_first)) return;
+    if (high_first) {
+        bridge_write8_inline(cpu, high, static_cast<uint8_t>(value >> 8));
+        bridge_write8_inline(cpu, low, static_cast<uint8_t>(value));
+    } else {
+        bridge_write8_inline(cpu, low, static_cast<uint8_t>(value));
+        bridge_write8_inline(cpu, high, static_cast<uint8_t>(value >> 8));
+    }
+}
+
 uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
     const uint8_t* base = nullptr;

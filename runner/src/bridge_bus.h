@@ -172,6 +172,10 @@ static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(Recomp
     cpu->open_bus = v;
     return v;
 }
+// Two code bytes read as two bridge_fetch8_inline calls read them (kept out
+// of line: the word's bytes lie on one cached page nearly always).
+uint16_t bridge_fetch16_split(RecompCpu* cpu, uint32_t low, uint32_t high);
+
 // Two code bytes (a word's operand at pb:pc, low then high), read as two
 // bridge_fetch8_inline calls read them; from the cached code page at once
 // when both lie there.
@@ -186,8 +190,7 @@ static inline __attribute__((always_inline)) uint16_t bridge_fetch16_inline(Reco
         cpu->open_bus = hi;
         return static_cast<uint16_t>(lo | hi << 8);
     }
-    const uint8_t lo = bridge_fetch8_inline(cpu, low);
-    return static_cast<uint16_t>(lo | bridge_fetch8_inline(cpu, high) << 8);
+    return bridge_fetch16_split(cpu, low, high);
 }
 static inline void bridge_code_page_drop() { g_bridge_bus.code_page = 0; }
 
@@ -236,6 +239,28 @@ static inline __attribute__((always_inline)) int bridge_read16_inline(RecompCpu*
     }
     return bridge_read16_other(cpu, low, high, out);
 }
+
+// A data word whose bytes are not both WRAM, read as the interpreter reads
+// it through the callbacks: bridge_read16_other, else two bridge_read8 calls
+// (kept out of line).
+uint16_t bridge_read_word_other(RecompCpu* cpu, uint32_t low, uint32_t high);
+// bridge_read16_inline and the interpreter's two byte reads after it.
+static inline __attribute__((always_inline)) uint16_t bridge_read_word_inline(RecompCpu* cpu, uint32_t low,
+                                                                             uint32_t high) {
+    const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
+    if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
+        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
+        const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
+        *g_bus.bus_address_slot = high;
+        cpu->open_bus = hi;
+        return static_cast<uint16_t>(lo | hi << 8);
+    }
+    return bridge_read_word_other(cpu, low, high);
+}
+
+// The write side: bridge_write16_other, else two bridge_write8 calls in the
+// interpreter's order (out of line).
+void bridge_write_word_other(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value, int high_first);
 
 static inline __attribute__((always_inline)) int bridge_write16_inline(RecompCpu* cpu, uint32_t low, uint32_t high,
                                                                        uint16_t value, int high_first) {
@@ -305,3 +330,30 @@ uint64_t bridge_apu_flush_threshold();
 
 // Back to the start-up state (counters, cache, pending clocks, options).
 void bridge_bus_reset();
+
+// bridge_write16_inline and the interpreter's two byte writes after it.
+static inline __attribute__((always_inline)) void bridge_write_word_inline(RecompCpu* cpu, uint32_t low,
+                                                                          uint32_t high, uint16_t value,
+                                                                          int high_first) {
+    const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
+    if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+        BridgeBusState& b = g_bridge_bus;
+        b.access_acc += 2 * (kBridgeAccessOne | 8);
+        b.write_count += 2;
+        b.progress += 2;
+        const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
+        if (high_first) {
+            cpu->wram[hi_off] = hi;
+            cpu->wram[lo_off] = lo;
+            *g_bus.bus_address_slot = low;
+            cpu->open_bus = lo;
+        } else {
+            cpu->wram[lo_off] = lo;
+            cpu->wram[hi_off] = hi;
+            *g_bus.bus_address_slot = high;
+            cpu->open_bus = hi;
+        }
+        return;
+    }
+    bridge_write_word_other(cpu, low, high, value, high_first);
+}

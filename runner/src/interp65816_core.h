@@ -102,11 +102,13 @@ struct Core {
         const uint16_t pc = c->pc;
         const uint32_t bank = (uint32_t)c->pb << 16;
         c->pc = (uint16_t)(pc + 2);
-        if constexpr (requires { Bus::fetch16(c, 0u, 0u); })
+        if constexpr (requires { Bus::fetch16(c, 0u, 0u); }) {
             return Bus::fetch16(c, bank | pc, bank | (uint16_t)(pc + 1));
-        const uint32_t lo = Bus::fetch8(c, bank | pc);
-        const uint32_t hi = Bus::fetch8(c, bank | (uint16_t)(pc + 1));
-        return (uint16_t)(lo | (hi << 8));
+        } else {
+            const uint32_t lo = Bus::fetch8(c, bank | pc);
+            const uint32_t hi = Bus::fetch8(c, bank | (uint16_t)(pc + 1));
+            return (uint16_t)(lo | (hi << 8));
+        }
     }
 
     static INTERP_ALWAYS_INLINE void push8(Interp65816* c, uint32_t value) {
@@ -142,16 +144,26 @@ struct Core {
         return (uint16_t)(lo | (hi << 8));
     }
 
+    // A bus may serve a whole data word itself (Bus::read_word and
+    // Bus::write_word), with the effects of the steps below in order.
     static INTERP_ALWAYS_INLINE uint16_t read_word(Interp65816* c, uint32_t low_address, uint32_t high_address) {
-        uint16_t w = 0;
-        if (Bus::read16(c, low_address, high_address, &w)) return w;
-        const uint32_t lo = Bus::read8(c, low_address);
-        const uint32_t hi = Bus::read8(c, high_address);
-        return (uint16_t)(lo | (hi << 8));
+        if constexpr (requires { Bus::read_word(c, 0u, 0u); }) {
+            return Bus::read_word(c, low_address, high_address);
+        } else {
+            uint16_t w = 0;
+            if (Bus::read16(c, low_address, high_address, &w)) return w;
+            const uint32_t lo = Bus::read8(c, low_address);
+            const uint32_t hi = Bus::read8(c, high_address);
+            return (uint16_t)(lo | (hi << 8));
+        }
     }
 
     static INTERP_ALWAYS_INLINE void write_word(Interp65816* c, uint32_t low_address, uint32_t high_address,
                                                 uint32_t value, int high_first) {
+        if constexpr (requires { Bus::write_word(c, 0u, 0u, 0u, 0); }) {
+            Bus::write_word(c, low_address, high_address, value, high_first);
+            return;
+        }
         if (Bus::write16(c, low_address, high_address, (uint16_t)value, high_first)) return;
         if (high_first) {
             Bus::write8(c, high_address, (uint8_t)(value >> 8));
