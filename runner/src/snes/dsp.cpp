@@ -635,18 +635,19 @@ DSP_INLINE void transpose_quads(const __m128i* q, __m128i* out) {
 }
 
 // (w x s) >> 10 in every lane, truncated to 16 bits: bits 10-25 of the
-// 32-bit product.
-DSP_INLINE __m128i gauss_term(__m128i w, __m128i s) {
-    return _mm_or_si128(_mm_srli_epi16(_mm_mullo_epi16(w, s), 10),
-                        _mm_slli_epi16(_mm_mulhi_epi16(w, s), 6));
+// 32-bit product, from its low and high 16 bits.
+DSP_INLINE __m128i gauss_term(__m128i lo, __m128i hi) {
+    return _mm_or_si128(_mm_srli_epi16(lo, 10), _mm_slli_epi16(hi, 6));
 }
 
 // interpolate() for all eight voices at their current sample index and
 // position. The first three terms wrap at 16 bits as the sum's truncation
 // does; the fourth (at most 370 x 32768 >> 10 in size) is added with 16-bit
-// saturation, which is the clamp.
-DSP_INLINE __m128i interpolate8(const DspBlock& st, __m128i* w, __m128i* s) {
-    __m128i wq[8], sq[8];
+// saturation, which is the clamp. The products (low and high 16 bits of
+// weight x sample) and the samples are left in lo, hi and s for the shadow
+// mixer's audit and re-mix.
+DSP_INLINE __m128i interpolate8(const DspBlock& st, __m128i* lo, __m128i* hi, __m128i* s) {
+    __m128i wq[8], sq[8], w[4];
 #pragma GCC unroll 8
     for (int v = 0; v < 8; v++) {
         const DspVoice& vo = st.voice[v];
@@ -656,9 +657,14 @@ DSP_INLINE __m128i interpolate8(const DspBlock& st, __m128i* w, __m128i* s) {
     }
     transpose_quads(wq, w);
     transpose_quads(sq, s);
-    __m128i sum = _mm_add_epi16(_mm_add_epi16(gauss_term(w[0], s[0]), gauss_term(w[1], s[1])),
-                                gauss_term(w[2], s[2]));
-    sum = _mm_adds_epi16(sum, gauss_term(w[3], s[3]));
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; k++) {
+        lo[k] = _mm_mullo_epi16(w[k], s[k]);
+        hi[k] = _mm_mulhi_epi16(w[k], s[k]);
+    }
+    __m128i sum = _mm_add_epi16(_mm_add_epi16(gauss_term(lo[0], hi[0]), gauss_term(lo[1], hi[1])),
+                                gauss_term(lo[2], hi[2]));
+    sum = _mm_adds_epi16(sum, gauss_term(lo[3], hi[3]));
     return _mm_srai_epi16(sum, 1);
 }
 
@@ -866,8 +872,8 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const __m128i noise_on = lanes16(vo[0].noise_on, vo[1].noise_on, vo[2].noise_on,
                                      vo[3].noise_on, vo[4].noise_on, vo[5].noise_on,
                                      vo[6].noise_on, vo[7].noise_on);
-    __m128i w[4], smp[4];
-    const __m128i interp = interpolate8(st, w, smp);
+    __m128i prod_lo[4], prod_hi[4], smp[4];
+    const __m128i interp = interpolate8(st, prod_lo, prod_hi, smp);
     // The audit's values; those of silent and noise voices are not read.
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dsp->interp),
                      _mm_srai_epi32(_mm_unpacklo_epi16(interp, interp), 16));
@@ -934,7 +940,8 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     if (dsp->shadow) {
         ShadowVoiceRegs regs;
         for (int k = 0; k < 4; k++) {
-            regs.weight[k] = w[k];
+            regs.prod_lo[k] = prod_lo[k];
+            regs.prod_hi[k] = prod_hi[k];
             regs.sample[k] = smp[k];
         }
         const __m128i counter = lanes16(vo[0].counter, vo[1].counter, vo[2].counter, vo[3].counter,

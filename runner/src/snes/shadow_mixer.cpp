@@ -171,7 +171,8 @@ inline ShadowVoiceRegs load_regs(const DspVoiceLanes& ln) {
     auto load = [](const void* p) { return _mm_load_si128(static_cast<const __m128i*>(p)); };
     ShadowVoiceRegs v;
     for (int k = 0; k < 4; k++) {
-        v.weight[k] = load(ln.weight[k]);
+        v.prod_lo[k] = _mm_mullo_epi16(load(ln.weight[k]), load(ln.sample[k]));
+        v.prod_hi[k] = _mm_mulhi_epi16(load(ln.weight[k]), load(ln.sample[k]));
         v.sample[k] = load(ln.sample[k]);
     }
     v.pos = load(ln.pos);
