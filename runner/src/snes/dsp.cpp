@@ -308,14 +308,23 @@ constexpr NibbleTable kNibbles = build_nibbles();
 
 // One filtered sample: clamped to 16 bits and kept to 15 (bit 14 becomes the
 // sign). In the 15-bit range both steps leave s as it is; testing for that
-// keeps them off the sample-to-sample dependency chain.
+// keeps them off the sample-to-sample dependency chain. The terms of the
+// older sample p2 and of the nibble are summed first, so that the newest
+// sample's shifted product is the last addition on that chain.
 template <int Filter>
 DSP_INLINE int brr_filter(int n, int& p1, int& p2) {
     int s;
-    if constexpr (Filter == 0) s = n;
-    else if constexpr (Filter == 1) s = n + p1 + ((-p1) >> 4);
-    else if constexpr (Filter == 2) s = n + 2 * p1 + ((-3 * p1) >> 5) - p2 + (p2 >> 4);
-    else s = n + 2 * p1 + ((-13 * p1) >> 6) - p2 + ((3 * p2) >> 4);
+    if constexpr (Filter == 0) {
+        s = n;
+    } else if constexpr (Filter == 1) {
+        s = (n + p1) + ((-p1) >> 4);
+    } else if constexpr (Filter == 2) {
+        const int rest = (n - p2 + (p2 >> 4)) + 2 * p1;
+        s = rest + ((-3 * p1) >> 5);
+    } else {
+        const int rest = (n - p2 + ((3 * p2) >> 4)) + 2 * p1;
+        s = rest + ((-13 * p1) >> 6);
+    }
     if (__builtin_expect((unsigned)(s + 16384) > 32767u, 0)) s = (int16_t)(clamp16(s) * 2) >> 1;
     p2 = p1;
     p1 = s;
