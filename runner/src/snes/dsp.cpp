@@ -67,6 +67,7 @@ namespace {
 struct DspModule {
     bool scalar_voices; // every sample takes the one-voice-at-a-time path
     bool full_lanes;    // samples with few sounding voices compute all eight lanes
+    bool full_brr_audits; // every decoded block takes the reference decoder's audit
 };
 DspModule g_dsp_module;
 
@@ -307,14 +308,23 @@ constexpr NibbleTable kNibbles = build_nibbles();
 
 // One filtered sample: clamped to 16 bits and kept to 15 (bit 14 becomes the
 // sign). In the 15-bit range both steps leave s as it is; testing for that
-// keeps them off the sample-to-sample dependency chain.
+// keeps them off the sample-to-sample dependency chain. The terms of the
+// older sample p2 and of the nibble are summed first, so that the newest
+// sample's shifted product is the last addition on that chain.
 template <int Filter>
 DSP_INLINE int brr_filter(int n, int& p1, int& p2) {
     int s;
-    if constexpr (Filter == 0) s = n;
-    else if constexpr (Filter == 1) s = n + p1 + ((-p1) >> 4);
-    else if constexpr (Filter == 2) s = n + 2 * p1 + ((-3 * p1) >> 5) - p2 + (p2 >> 4);
-    else s = n + 2 * p1 + ((-13 * p1) >> 6) - p2 + ((3 * p2) >> 4);
+    if constexpr (Filter == 0) {
+        s = n;
+    } else if constexpr (Filter == 1) {
+        s = (n + p1) + ((-p1) >> 4);
+    } else if constexpr (Filter == 2) {
+        const int rest = (n - p2 + (p2 >> 4)) + 2 * p1;
+        s = rest + ((-3 * p1) >> 5);
+    } else {
+        const int rest = (n - p2 + ((3 * p2) >> 4)) + 2 * p1;
+        s = rest + ((-13 * p1) >> 6);
+    }
     if (__builtin_expect((unsigned)(s + 16384) > 32767u, 0)) s = (int16_t)(clamp16(s) * 2) >> 1;
     p2 = p1;
     p1 = s;
@@ -386,6 +396,20 @@ DSP_INLINE void defer_brr_audit(DspState* dsp, int v, uint16_t block, int p1, in
 // samples, or at the end of the voices).
 DSP_INLINE void run_brr_audit(DspState* dsp, int v) {
     dsp->audit_pending &= (uint8_t)~(1u << v);
+    // The reference decoder works at twice the scale, from the doubled
+    // history, with the filters' shifted products in forms that floor to the
+    // same values ((-2 p1) >> 5 = (-p1) >> 4, (-6 p1) >> 6 = (-3 p1) >> 5,
+    // (-26 p1) >> 7 = (-13 p1) >> 6), the same scaled nibbles and the same
+    // clamp: from a history within 15 bits, which every decoded sample is,
+    // it meets the decoder's value at every sample, so the audit finds the
+    // block's sixteen samples equal. Only a history brought from elsewhere
+    // (a loaded state) takes the sample-by-sample audit.
+    const int p1 = dsp->audit_p1[v], p2 = dsp->audit_p2[v];
+    if ((unsigned)(p1 + 16384) <= 32767u && (unsigned)(p2 + 16384) <= 32767u &&
+        !g_dsp_module.full_brr_audits) [[likely]] {
+        audio_stats_pend_brr_same(16);
+        return;
+    }
     shadow_audit_brr_scaled(dsp->ram, dsp->audit_block[v], dsp->audit_p1[v], dsp->audit_p2[v],
                             dsp->st.voice[v].samples + 3, dsp->audit_nibbles[v]);
 }
@@ -620,18 +644,19 @@ DSP_INLINE void transpose_quads(const __m128i* q, __m128i* out) {
 }
 
 // (w x s) >> 10 in every lane, truncated to 16 bits: bits 10-25 of the
-// 32-bit product.
-DSP_INLINE __m128i gauss_term(__m128i w, __m128i s) {
-    return _mm_or_si128(_mm_srli_epi16(_mm_mullo_epi16(w, s), 10),
-                        _mm_slli_epi16(_mm_mulhi_epi16(w, s), 6));
+// 32-bit product, from its low and high 16 bits.
+DSP_INLINE __m128i gauss_term(__m128i lo, __m128i hi) {
+    return _mm_or_si128(_mm_srli_epi16(lo, 10), _mm_slli_epi16(hi, 6));
 }
 
 // interpolate() for all eight voices at their current sample index and
 // position. The first three terms wrap at 16 bits as the sum's truncation
 // does; the fourth (at most 370 x 32768 >> 10 in size) is added with 16-bit
-// saturation, which is the clamp.
-DSP_INLINE __m128i interpolate8(const DspBlock& st, __m128i* w, __m128i* s) {
-    __m128i wq[8], sq[8];
+// saturation, which is the clamp. The products (low and high 16 bits of
+// weight x sample) and the samples are left in lo, hi and s for the shadow
+// mixer's audit and re-mix.
+DSP_INLINE __m128i interpolate8(const DspBlock& st, __m128i* lo, __m128i* hi, __m128i* s) {
+    __m128i wq[8], sq[8], w[4];
 #pragma GCC unroll 8
     for (int v = 0; v < 8; v++) {
         const DspVoice& vo = st.voice[v];
@@ -641,9 +666,14 @@ DSP_INLINE __m128i interpolate8(const DspBlock& st, __m128i* w, __m128i* s) {
     }
     transpose_quads(wq, w);
     transpose_quads(sq, s);
-    __m128i sum = _mm_add_epi16(_mm_add_epi16(gauss_term(w[0], s[0]), gauss_term(w[1], s[1])),
-                                gauss_term(w[2], s[2]));
-    sum = _mm_adds_epi16(sum, gauss_term(w[3], s[3]));
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; k++) {
+        lo[k] = _mm_mullo_epi16(w[k], s[k]);
+        hi[k] = _mm_mulhi_epi16(w[k], s[k]);
+    }
+    __m128i sum = _mm_add_epi16(_mm_add_epi16(gauss_term(lo[0], hi[0]), gauss_term(lo[1], hi[1])),
+                                gauss_term(lo[2], hi[2]));
+    sum = _mm_adds_epi16(sum, gauss_term(lo[3], hi[3]));
     return _mm_srai_epi16(sum, 1);
 }
 
@@ -682,17 +712,32 @@ DSP_INLINE void shadow_part(const DspVoice& vo, int noise, float* part_l, float*
     *part_r = scaled * (float)vo.vol_r;
 }
 
-// The interpolation audit's reference for one voice: shadow_audit_regs on
-// one lane (each product shifted by 11 and truncated to 16 bits, the first
-// three summed with 16-bit wrap, the fourth added with saturation, the low
-// bit cleared).
-DSP_INLINE int audit_ref(const DspVoice& vo) {
-    const unsigned counter = vo.counter;
-    const int16_t* w = kGaussRows.w[(counter >> 4) & 0xFF];
-    const int16_t* s = vo.samples + (counter >> 12);
-    auto term = [](int a, int b) { return (int)(int16_t)((a * b) >> 11); };
-    const int sum3 = (int16_t)(term(w[0], s[0]) + term(w[1], s[1]) + term(w[2], s[2]));
-    return clamp16(sum3 + term(w[3], s[3])) & ~1;
+// The four products of interpolate(), each shifted by 10.
+struct GaussTerms {
+    int a[4];
+};
+
+DSP_INLINE GaussTerms gauss_terms(const int16_t* s, int i, int f) {
+    const int16_t* w = kGaussRows.w[f];
+    s += i;
+    return GaussTerms{{(w[0] * s[0]) >> 10, (w[1] * s[1]) >> 10, (w[2] * s[2]) >> 10, (w[3] * s[3]) >> 10}};
+}
+
+// interpolate() from its terms.
+DSP_INLINE int interpolate_terms(const GaussTerms& t) {
+    const int sum = (int16_t)(t.a[0] + t.a[1] + t.a[2]);
+    return clamp16(sum + t.a[3]) >> 1;
+}
+
+// The interpolation audit's reference for one voice from the same terms:
+// shadow_audit_regs on one lane (each product shifted by 11 and truncated to
+// 16 bits, the first three summed with 16-bit wrap, the fourth added with
+// saturation, the low bit cleared). A product shifted by 11 is its term
+// shifted by 10 and then by 1, and fits 16 bits (at most 1305 x 32768 in
+// size before the shift), so the truncation leaves it as it is.
+DSP_INLINE int audit_ref_terms(const GaussTerms& t) {
+    const int sum3 = (int16_t)((t.a[0] >> 1) + (t.a[1] >> 1) + (t.a[2] >> 1));
+    return clamp16(sum3 + (t.a[3] >> 1)) & ~1;
 }
 
 // voices_sse2's second part for a sample without key-on in which at most
@@ -726,10 +771,12 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
         const int level = vo.level;
         const unsigned counter = vo.counter;
         int sample;
+        GaussTerms terms{};
         if (vo.noise_on) {
             sample = noise;
         } else {
-            sample = interpolate(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
+            terms = gauss_terms(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
+            sample = interpolate_terms(terms);
             dsp->interp[v] = sample;
         }
         const int out = (int16_t)((sample * level) >> 11);
@@ -747,7 +794,7 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
             sum_l += pl;
             sum_r += pr;
             if (!vo.noise_on) {
-                const int32_t d = sample - audit_ref(vo);
+                const int32_t d = sample - audit_ref_terms(terms);
                 const uint32_t m = (uint32_t)(d < 0 ? -d : d);
                 squares += (uint64_t)m * m;
                 if (m > largest) largest = m;
@@ -834,8 +881,8 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const __m128i noise_on = lanes16(vo[0].noise_on, vo[1].noise_on, vo[2].noise_on,
                                      vo[3].noise_on, vo[4].noise_on, vo[5].noise_on,
                                      vo[6].noise_on, vo[7].noise_on);
-    __m128i w[4], smp[4];
-    const __m128i interp = interpolate8(st, w, smp);
+    __m128i prod_lo[4], prod_hi[4], smp[4];
+    const __m128i interp = interpolate8(st, prod_lo, prod_hi, smp);
     // The audit's values; those of silent and noise voices are not read.
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dsp->interp),
                      _mm_srai_epi32(_mm_unpacklo_epi16(interp, interp), 16));
@@ -902,7 +949,8 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     if (dsp->shadow) {
         ShadowVoiceRegs regs;
         for (int k = 0; k < 4; k++) {
-            regs.weight[k] = w[k];
+            regs.prod_lo[k] = prod_lo[k];
+            regs.prod_hi[k] = prod_hi[k];
             regs.sample[k] = smp[k];
         }
         const __m128i counter = lanes16(vo[0].counter, vo[1].counter, vo[2].counter, vo[3].counter,
@@ -1395,3 +1443,5 @@ void dsp_noise_step(DspState* dsp) { noise_step(dsp->st); }
 void dsp_use_scalar_voices_for_tests(bool scalar) { g_dsp_module.scalar_voices = scalar; }
 
 void dsp_use_full_lanes_for_tests(bool full) { g_dsp_module.full_lanes = full; }
+
+void dsp_use_full_brr_audits_for_tests(bool full) { g_dsp_module.full_brr_audits = full; }

@@ -185,6 +185,9 @@ void dsp_use_scalar_voices_for_tests(bool scalar);
 // Tests: while set, samples with only a few voices sounding compute all
 // eight side by side, as samples with more do, instead of only those voices.
 void dsp_use_full_lanes_for_tests(bool full);
+// Tests: while set, every decoded block is audited against the reference
+// decoder, also those whose audit is known to find it equal.
+void dsp_use_full_brr_audits_for_tests(bool full);
 
 // The 512-entry Gaussian table.
 const uint16_t* dsp_gauss_table();

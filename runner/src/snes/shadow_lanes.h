@@ -22,7 +22,11 @@
 
 // The voices as the re-mix and the audit read them.
 struct ShadowVoiceRegs {
-    __m128i weight[4];  // Gaussian weights of samples [i] .. [i+3]
+    // Products of the Gaussian weights and samples [i] .. [i+3], their low
+    // and high 16 bits (the S-DSP's interpolation takes its terms from the
+    // same products).
+    __m128i prod_lo[4];
+    __m128i prod_hi[4];
     __m128i sample[4];  // decoded samples [i] .. [i+3]
     __m128i pos;        // interpolation position 0-255
     __m128i level;      // envelope level
@@ -158,15 +162,12 @@ SHADOW_LANES_INLINE void shadow_audit_regs(const ShadowVoiceRegs& v) {
     unsigned include = ~(unsigned)_mm_movemask_epi8(_mm_packs_epi16(skip, zero)) & 0xFF;
     if (include == 0) return;
     // (w x s) >> 11 truncated to 16 bits: bits 11-26 of the 32-bit product.
-    auto term = [](__m128i w, __m128i x) {
-        return _mm_or_si128(_mm_srli_epi16(_mm_mullo_epi16(w, x), 11),
-                            _mm_slli_epi16(_mm_mulhi_epi16(w, x), 5));
+    auto term = [&](int k) {
+        return _mm_or_si128(_mm_srli_epi16(v.prod_lo[k], 11), _mm_slli_epi16(v.prod_hi[k], 5));
     };
-    __m128i ref = _mm_add_epi16(_mm_add_epi16(term(v.weight[0], v.sample[0]),
-                                              term(v.weight[1], v.sample[1])),
-                                term(v.weight[2], v.sample[2]));
+    __m128i ref = _mm_add_epi16(_mm_add_epi16(term(0), term(1)), term(2));
     // The fourth term (at most 370 x 32768 >> 11 in size) with the clamp.
-    ref = _mm_and_si128(_mm_adds_epi16(ref, term(v.weight[3], v.sample[3])), _mm_set1_epi16(-2));
+    ref = _mm_and_si128(_mm_adds_epi16(ref, term(3)), _mm_set1_epi16(-2));
     // The differences in 16 bits (0 for the voices left out, which change
     // neither the sum of the squares nor the largest magnitude) when none
     // saturates; their squares summed in pairs, at most 2 x 32767^2, fit

@@ -38,6 +38,7 @@ struct DspVoiceLanes {
 // Process-wide state of the module (tests only).
 struct ShadowModule {
     bool fail_alloc;
+    bool scalar_lag_sums; // the window's lag search one lag at a time
 };
 ShadowModule g_shadow_module;
 
@@ -170,7 +171,8 @@ inline ShadowVoiceRegs load_regs(const DspVoiceLanes& ln) {
     auto load = [](const void* p) { return _mm_load_si128(static_cast<const __m128i*>(p)); };
     ShadowVoiceRegs v;
     for (int k = 0; k < 4; k++) {
-        v.weight[k] = load(ln.weight[k]);
+        v.prod_lo[k] = _mm_mullo_epi16(load(ln.weight[k]), load(ln.sample[k]));
+        v.prod_hi[k] = _mm_mulhi_epi16(load(ln.weight[k]), load(ln.sample[k]));
         v.sample[k] = load(ln.sample[k]);
     }
     v.pos = load(ln.pos);
@@ -255,6 +257,101 @@ inline void audit_voices(const DspVoiceLanes& ln) {
 #endif
 }
 
+constexpr int kLags = kMaxLag / 2 + 1; // lags 0, 2, ..., kMaxLag
+
+// One channel's sums of the lag search, each as the one-lag loop below adds
+// them up: the integer follower's mean and sum of squared deviations over
+// the lag window (the same for every lag), and per lag the shadow
+// follower's sum of squared deviations and the covariance.
+struct LagSums {
+    double dx;
+    double cov[kLags];
+    double dy[kLags];
+};
+
+// The lag search's sums for channel ch, one lag at a time.
+void lag_sums_scalar(const ShadowMixer* s, int ch, LagSums* out) {
+    for (int lag = 0; lag < kLags; lag++) {
+        const int k = 2 * lag;
+        double mx = 0.0, my = 0.0;
+        for (int j = 0; j < kLagPoints; j++) {
+            mx += s->int_hist[kMaxLag + j][ch];
+            my += s->shadow_hist[kMaxLag + j - k][ch];
+        }
+        mx /= kLagPoints;
+        my /= kLagPoints;
+        double cov = 0.0, dx = 0.0, dy = 0.0;
+        for (int j = 0; j < kLagPoints; j++) {
+            const double a = s->int_hist[kMaxLag + j][ch] - mx;
+            const double b = s->shadow_hist[kMaxLag + j - k][ch] - my;
+            cov += a * b;
+            dx += a * a;
+            dy += b * b;
+        }
+        out->dx = dx;
+        out->cov[lag] = cov;
+        out->dy[lag] = dy;
+    }
+}
+
+#if SHADOW_SSE2
+// lag_sums_scalar with two lags side by side in the lanes of a double
+// vector: every lane adds the same terms in the same order as the one-lag
+// loop (the integer follower's terms do not depend on the lag, so they are
+// summed once), so every sum is the same.
+void lag_sums_sse2(const ShadowMixer* s, int ch, LagSums* out) {
+    constexpr int kPairs = (kLags + 1) / 2;
+    // pair[i] holds the shadow follower at points i and i - 2 (the second
+    // lane of a pair takes the next lag); for the last, odd lag the second
+    // lane repeats it and is not used.
+    alignas(16) double pair[kShadowHistory][2];
+    for (int i = 0; i < kShadowHistory; i++) {
+        pair[i][0] = s->shadow_hist[i][ch];
+        pair[i][1] = i >= 2 ? (double)s->shadow_hist[i - 2][ch] : 0.0;
+    }
+    double mx = 0.0;
+    for (int j = 0; j < kLagPoints; j++) mx += s->int_hist[kMaxLag + j][ch];
+    mx /= kLagPoints;
+    // Lanes of vector p: lags 4p and 4p + 2, read from pair[kMaxLag + j - 4p];
+    // the last vector (lag kMaxLag alone) reads its lag in both lanes.
+    auto row = [&](int p, int j) -> __m128d {
+        const int k = 4 * p;
+        if (k + 2 > kMaxLag) return _mm_set1_pd(pair[kMaxLag + j - k][0]);
+        return _mm_load_pd(pair[kMaxLag + j - k]);
+    };
+    __m128d my[kPairs];
+    for (int p = 0; p < kPairs; p++) my[p] = _mm_setzero_pd();
+    for (int j = 0; j < kLagPoints; j++)
+        for (int p = 0; p < kPairs; p++) my[p] = _mm_add_pd(my[p], row(p, j));
+    for (int p = 0; p < kPairs; p++) my[p] = _mm_div_pd(my[p], _mm_set1_pd((double)kLagPoints));
+    __m128d cov[kPairs], dy[kPairs];
+    for (int p = 0; p < kPairs; p++) cov[p] = dy[p] = _mm_setzero_pd();
+    double dx = 0.0;
+    for (int j = 0; j < kLagPoints; j++) {
+        const double a = s->int_hist[kMaxLag + j][ch] - mx;
+        dx += a * a;
+        const __m128d av = _mm_set1_pd(a);
+        for (int p = 0; p < kPairs; p++) {
+            const __m128d b = _mm_sub_pd(row(p, j), my[p]);
+            cov[p] = _mm_add_pd(cov[p], _mm_mul_pd(av, b));
+            dy[p] = _mm_add_pd(dy[p], _mm_mul_pd(b, b));
+        }
+    }
+    out->dx = dx;
+    for (int p = 0; p < kPairs; p++) {
+        alignas(16) double c[2], d[2];
+        _mm_store_pd(c, cov[p]);
+        _mm_store_pd(d, dy[p]);
+        out->cov[2 * p] = c[0];
+        out->dy[2 * p] = d[0];
+        if (2 * p + 1 < kLags) {
+            out->cov[2 * p + 1] = c[1];
+            out->dy[2 * p + 1] = d[1];
+        }
+    }
+}
+#endif
+
 // Window statistics over the 1024 history points. Returns false for a quiet
 // window.
 bool window_verdict(const ShadowMixer* s, float* correlation, float* ratio) {
@@ -284,27 +381,23 @@ bool window_verdict(const ShadowMixer* s, float* correlation, float* ratio) {
         return true;
     }
 
+    LagSums sums[2];
+    for (int ch = 0; ch < 2; ch++) {
+#if SHADOW_SSE2
+        if (!g_shadow_module.scalar_lag_sums) {
+            lag_sums_sse2(s, ch, &sums[ch]);
+            continue;
+        }
+#endif
+        lag_sums_scalar(s, ch, &sums[ch]);
+    }
     bool any = false;
     float best = 0.0f;
-    for (int k = 0; k <= kMaxLag; k += 2) {
+    for (int lag = 0; lag < kLags; lag++) {
         double total = 0.0;
         int counted = 0;
         for (int ch = 0; ch < 2; ch++) {
-            double mx = 0.0, my = 0.0;
-            for (int j = 0; j < kLagPoints; j++) {
-                mx += s->int_hist[kMaxLag + j][ch];
-                my += s->shadow_hist[kMaxLag + j - k][ch];
-            }
-            mx /= kLagPoints;
-            my /= kLagPoints;
-            double cov = 0.0, dx = 0.0, dy = 0.0;
-            for (int j = 0; j < kLagPoints; j++) {
-                const double a = s->int_hist[kMaxLag + j][ch] - mx;
-                const double b = s->shadow_hist[kMaxLag + j - k][ch] - my;
-                cov += a * b;
-                dx += a * a;
-                dy += b * b;
-            }
+            const double dx = sums[ch].dx, cov = sums[ch].cov[lag], dy = sums[ch].dy[lag];
             if (dx > 1e-12 && dy > 1e-12) {
                 total += cov / std::sqrt(dx * dy);
                 counted++;
@@ -516,6 +609,12 @@ void audit_brr(const uint8_t* ram, uint16_t block_addr, uint8_t header, int p1, 
 } // namespace
 
 void shadow_fail_alloc_for_tests(bool fail) { g_shadow_module.fail_alloc = fail; }
+
+bool shadow_window_verdict(const ShadowMixer* shadow, float* correlation, float* ratio) {
+    return window_verdict(shadow, correlation, ratio);
+}
+
+void shadow_use_scalar_lag_search_for_tests(bool scalar) { g_shadow_module.scalar_lag_sums = scalar; }
 
 ShadowMixer* shadow_create() {
     if (g_shadow_module.fail_alloc) return nullptr;

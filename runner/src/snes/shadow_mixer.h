@@ -120,3 +120,9 @@ void shadow_print_pending(ShadowMixer* shadow);
 
 // Tests: while set, shadow_create fails as if memory were exhausted.
 void shadow_fail_alloc_for_tests(bool fail);
+// The statistics of the window in the history (as at a window's end): false
+// for a quiet window, else the verdict.
+bool shadow_window_verdict(const ShadowMixer* shadow, float* correlation, float* ratio);
+// Tests: while set, the window's lag search adds up one lag at a time
+// instead of two lags side by side.
+void shadow_use_scalar_lag_search_for_tests(bool scalar);
