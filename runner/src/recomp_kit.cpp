@@ -125,6 +125,36 @@ bool above16(uint16_t a, uint16_t b) {
 
 } // namespace
 
+uint32_t kit_block_move_wram(RecompCpu* cpu, uint8_t dst, uint8_t src, int step, uint32_t limit, bool* done) {
+    uint8_t* wram = cpu->wram;
+    const uint32_t src_base = static_cast<uint32_t>(src & 1) << 16;
+    const uint32_t dst_base = static_cast<uint32_t>(dst & 1) << 16;
+    const uint16_t mask = cpu->flag_x ? 0x00FF : 0xFFFF;
+    uint16_t a = cpu->a, x = cpu->x, y = cpu->y;
+    uint16_t last_y;
+    uint8_t v;
+    uint32_t n = 0;
+    bool last;
+    do {
+        v = wram[src_base | x];
+        wram[dst_base | y] = v;
+        last_y = y;
+        last = a == 0;
+        a = static_cast<uint16_t>(a - 1);
+        x = static_cast<uint16_t>((x + step) & mask);
+        y = static_cast<uint16_t>((y + step) & mask);
+        ++n;
+    } while (!last && n < limit);
+    cpu->a = a;
+    cpu->x = x;
+    cpu->y = y;
+    // The last step's write: the bus address and the byte on the data bus.
+    *g_bus.bus_address_slot = static_cast<uint32_t>(dst) << 16 | last_y;
+    cpu->open_bus = v;
+    *done = last;
+    return n;
+}
+
 uint16_t kit_stack_read16_slow(RecompCpu* cpu, uint16_t a) {
     uint8_t lo = bus_read8(cpu, 0, a);
     return static_cast<uint16_t>(lo | bus_read8(cpu, 0, static_cast<uint16_t>(a + 1)) << 8);

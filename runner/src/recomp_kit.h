@@ -148,12 +148,23 @@ KIT_INLINE void kit_store_le16(uint8_t* p, uint16_t v) {
 uint16_t kit_stack_read16_slow(RecompCpu* cpu, uint16_t a);
 void kit_stack_write16_slow(RecompCpu* cpu, uint16_t a, uint16_t v);
 
+// A little-endian word from WRAM as one load.
+KIT_INLINE uint16_t kit_load_le16(const uint8_t* p) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint16_t v;
+    __builtin_memcpy(&v, p, 2);
+    return v;
+#else
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+#endif
+}
+
 KIT_INLINE uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
     if (__builtin_expect(a < 0x1FFF, 1)) {
         *g_bus.bus_address_slot = static_cast<uint32_t>(a) + 1;
-        uint8_t hi = cpu->wram[a + 1];
-        cpu->open_bus = hi;
-        return static_cast<uint16_t>(cpu->wram[a] | hi << 8);
+        uint16_t v = kit_load_le16(cpu->wram + a);
+        cpu->open_bus = static_cast<uint8_t>(v >> 8);
+        return v;
     }
     return kit_stack_read16_slow(cpu, a);
 }
@@ -328,7 +339,31 @@ KIT_INLINE void kit_wr8(RecompCpu* cpu, uint32_t ea, uint32_t v) {
     bus_write8(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), static_cast<uint8_t>(v));
 }
 KIT_INLINE bool kit_word_splits(uint32_t ea) { return (ea & 0xFFFF) == 0xFFFF && ea > 0xFFFF; }
+// The WRAM offset of a word whose two bytes the bus's inline word path takes
+// in one decode (bus_read16, bus_write16: both bytes in WRAM, not the last
+// byte of an 8 KB mirror or of a bank), else -1. The kit's word accesses take
+// the same words with one load or store and leave the bus as that path does;
+// every other word goes through the bus's word access as before.
+KIT_INLINE int32_t kit_wram_word(uint32_t ea) {
+    uint16_t addr = static_cast<uint16_t>(ea);
+    int32_t off = wram_offset(static_cast<uint8_t>(ea >> 16), addr);
+    return off >= 0 && (addr & 0x1FFF) != 0x1FFF && addr != 0xFFFF ? off : -1;
+}
+KIT_INLINE uint32_t kit_bus_address(uint32_t ea) { return ea & 0xFFFFFF; }
+// A word store to WRAM at the offset (kit_wram_word), as bus_write16's inline path.
+KIT_INLINE void kit_wram_store16(RecompCpu* cpu, uint32_t ea, int32_t off, uint16_t v) {
+    *g_bus.bus_address_slot = kit_bus_address(ea);
+    wlog_bus_write(static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), v, 2);
+    kit_store_le16(cpu->wram + off, v);
+    cpu->open_bus = static_cast<uint8_t>(v >> 8);
+}
 KIT_INLINE uint16_t kit_rd16(RecompCpu* cpu, uint32_t ea) {
+    if (int32_t off = kit_wram_word(ea); __builtin_expect(off >= 0, 1)) {
+        *g_bus.bus_address_slot = kit_bus_address(ea);
+        uint16_t v = kit_load_le16(cpu->wram + off);
+        cpu->open_bus = static_cast<uint8_t>(v >> 8);
+        return v;
+    }
     if (__builtin_expect(kit_word_splits(ea), 0)) {
         uint8_t lo = kit_rd8(cpu, ea);
         return static_cast<uint16_t>(lo | kit_rd8(cpu, (ea + 1) & 0xFFFFFF) << 8);
@@ -337,6 +372,10 @@ KIT_INLINE uint16_t kit_rd16(RecompCpu* cpu, uint32_t ea) {
 }
 // Stores write the low byte first.
 KIT_INLINE void kit_wr16(RecompCpu* cpu, uint32_t ea, uint32_t v) {
+    if (int32_t off = kit_wram_word(ea); __builtin_expect(off >= 0, 1)) {
+        kit_wram_store16(cpu, ea, off, static_cast<uint16_t>(v));
+        return;
+    }
     if (__builtin_expect(kit_word_splits(ea), 0)) {
         kit_wr8(cpu, ea, v);
         kit_wr8(cpu, (ea + 1) & 0xFFFFFF, v >> 8);
@@ -347,9 +386,8 @@ KIT_INLINE void kit_wr16(RecompCpu* cpu, uint32_t ea, uint32_t v) {
 // Read-modify-write instructions write the high byte first (outside WRAM
 // the order is visible to the registers).
 KIT_INLINE void kit_wr16_rmw(RecompCpu* cpu, uint32_t ea, uint32_t v) {
-    uint16_t lo16 = static_cast<uint16_t>(ea);
-    if (wram_offset(static_cast<uint8_t>(ea >> 16), lo16) >= 0 && (lo16 & 0x1FFF) != 0x1FFF && lo16 != 0xFFFF) {
-        bus_write16(cpu, static_cast<uint8_t>(ea >> 16), lo16, static_cast<uint16_t>(v));
+    if (int32_t off = kit_wram_word(ea); __builtin_expect(off >= 0, 1)) {
+        kit_wram_store16(cpu, ea, off, static_cast<uint16_t>(v));
         return;
     }
     uint32_t hi = ea > 0xFFFF ? (ea + 1) & 0xFFFFFF : static_cast<uint16_t>(ea + 1);
@@ -749,10 +787,25 @@ KIT_INLINE bool kit_block_move_byte(RecompCpu* cpu, uint8_t dst, uint8_t src, in
     return old_a == 0;
 }
 
+// A move within banks $7E-$7F with no write trace to feed: every step reads
+// and writes plain WRAM, so a run of steps leaves exactly what the steps one
+// by one would leave (A, X, Y, the bytes, and the bus as the last step's
+// write left it). Out of line: up to `limit` steps (at least one) of the
+// move; the steps taken, *done set when the last of them was the move's last.
+uint32_t kit_block_move_wram(RecompCpu* cpu, uint8_t dst, uint8_t src, int step, uint32_t limit, bool* done);
+KIT_INLINE bool kit_block_move_plain(uint8_t dst, uint8_t src) {
+    return (dst & 0xFE) == 0x7E && (src & 0xFE) == 0x7E && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0;
+}
+
 KIT_INLINE void kit_block_move(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint8_t src, int step) {
     cpu->db = dst;
     uint32_t steps = 0;
-    while (!kit_block_move_byte(cpu, dst, src, step)) ++steps;
+    if (kit_block_move_plain(dst, src)) {
+        bool done;
+        steps = kit_block_move_wram(cpu, dst, src, step, 0xFFFFFFFFu, &done) - 1;
+    } else {
+        while (!kit_block_move_byte(cpu, dst, src, step)) ++steps;
+    }
     cpu->cycles += 7 * steps;
     cpu->master_clock += static_cast<uint64_t>(7 * steps) * kit_clock_factor(block24);
 }
@@ -969,9 +1022,11 @@ KIT_INLINE RecompVariant kit_call_target(const RecompCpu* cpu) {
 // nothing runs in between that could see the bus. Any other direct call
 // pushes through the bus and hands nothing over, and the callee's entry reads
 // its return address back from the stack.
+// The tests are combined without short cuts (all are plain loads), so the
+// call's fast path is one branch rather than a chain of taken ones.
 KIT_INLINE bool kit_call_plain(uint32_t a) {
-    return a < 0x1FFD && g_recomp_stack.depth < g_recomp_stack.push_limit && !g_wlog_hot.writes_on &&
-           g_wlog_hot.addr_state == 0;
+    return (a < 0x1FFD) & (g_recomp_stack.depth < g_recomp_stack.push_limit) & (g_wlog_hot.writes_on == 0) &
+           (g_wlog_hot.addr_state == 0);
 }
 
 // A direct call that hands nothing over: the callee's entry reads its return
@@ -989,7 +1044,7 @@ KIT_INLINE int kit_call_direct(RecompCpu* cpu, RecompVariant v, uint32_t site) {
 template <const KitLabel& L>
 KIT_INLINE RecompVariant kit_call_fast_target(const RecompCpu* cpu, uint32_t a) {
     if constexpr (L.v0 != nullptr && L.v1 == nullptr && L.v2 == nullptr && L.v3 == nullptr) {
-        if (__builtin_expect(kit_flags_m0x0(cpu) && kit_call_plain(a), 1)) return L.v0;
+        if (__builtin_expect(kit_flags_m0x0(cpu) & kit_call_plain(a), 1)) return L.v0;
         return nullptr;
     } else {
         RecompVariant v = kit_variant<L>(recomp_flag_index(cpu));
@@ -1128,13 +1183,9 @@ KIT_INLINE int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t sit
     uint32_t s0 = cpu->s;
     if (__builtin_expect(s0 >= 0x1FFC, 0)) return kit_return_far(cpu, f.ret, f.sk, k, site);
     const uint8_t* w = cpu->wram + s0;
-    uint8_t last = w[k];
-    uint16_t word;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    __builtin_memcpy(&word, w + 1, 2);
-#else
-    word = static_cast<uint16_t>(w[1] | w[2] << 8);
-#endif
+    uint16_t word = kit_load_le16(w + 1);
+    // The last byte pulled: the bank of an RTL, the word's high byte of an RTS.
+    uint8_t last = k == kKindJsl ? w[3] : static_cast<uint8_t>(word >> 8);
     uint32_t bank = k == kKindJsl ? last : cpu->pb;
     uint32_t pulled = bank << 16 | word;
     uint32_t s1 = s0 + k; // no wrap below $1FFC
@@ -1261,7 +1312,23 @@ static inline uint32_t kit_effect_site(const KitFrame& f) { return f.entry_addr;
 KIT_INLINE bool kit_block_move_yielding(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint8_t src, int step) {
     cpu->db = dst;
     const uint64_t factor = kit_clock_factor(block24);
-    for (bool first = true;; first = false) {
+    bool first = true;
+    // The steps whose deadline test cannot pass (the clock still short of the
+    // scheduler's yield clock after the step's charge) run as one plain run,
+    // charged at once; the test then goes on step by step.
+    if (kit_block_move_plain(dst, src) && cpu->master_clock < g_sched.yield_clock) {
+        uint64_t room = g_sched.yield_clock - cpu->master_clock;
+        uint64_t per = 7 * factor;
+        uint64_t safe = (room + per - 1) / per; // steps k with clock + per * (k - 1) < yield clock
+        bool done;
+        uint32_t limit = safe > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(safe);
+        uint32_t n = kit_block_move_wram(cpu, dst, src, step, limit, &done);
+        cpu->cycles += 7 * static_cast<uint64_t>(n - 1);
+        cpu->master_clock += static_cast<uint64_t>(n - 1) * per;
+        if (done) return true;
+        first = false;
+    }
+    for (;; first = false) {
         if (!first) {
             cpu->cycles += 7;
             cpu->master_clock += 7 * factor;
