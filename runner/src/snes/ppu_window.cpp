@@ -313,8 +313,9 @@ inline __m128i component(const MathVec& v, __m128i c, __m128i o, __m128i h, int 
 }
 
 // Eight output pixels from eight main and sub words.
+// Inlined into the span loop, so the span constants stay in registers.
 template <bool Direct, bool AddSub>
-inline void math8(const MathVec& v, const uint16_t* cgram, const uint16_t* main, const uint16_t* sub,
+[[gnu::always_inline]] inline void math8(const MathVec& v, const uint16_t* cgram, const uint16_t* main, const uint16_t* sub,
                   const uint8_t* main_pal, const uint8_t* sub_pal, uint32_t* out) {
     __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main));
     __m128i c = gather_colours(cgram, main);
