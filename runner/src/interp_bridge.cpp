@@ -895,12 +895,12 @@ int step_loop(Run& r) {
             s_before = b.s_before;
             fetch = static_cast<uint32_t>(c.pb) << 16 | c.pc;
         }
-        bridge_accounting_start();
         int cycles;
         if (Lean) {
-            op = bridge_fetch8_inline(cpu, fetch);
+            op = bridge_fetch_opcode_inline(cpu, fetch);
             cycles = BridgeCpu::step_prefetched(&c, op, fetch);
         } else {
+            bridge_accounting_start();
             uint32_t gates;
             std::memcpy(&gates, &c.irq_line, sizeof gates);
             if (!pre_op && __builtin_expect(gates == 0, 1)) {
