@@ -172,6 +172,22 @@ static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(Recomp
     cpu->open_bus = v;
     return v;
 }
+// An instruction's opcode byte, the first access of its step: the step's
+// accounting starts with it (bridge_accounting_start, then
+// bridge_fetch8_inline, in one store).
+static inline __attribute__((always_inline)) uint8_t bridge_fetch_opcode_inline(RecompCpu* cpu, uint32_t addr24) {
+    BridgeBusState& b = g_bridge_bus;
+    if (__builtin_expect((addr24 >> 13) + 1 != b.code_page, 0)) {
+        b.access_acc = 0;
+        return bridge_fetch8_miss(cpu, addr24);
+    }
+    b.access_acc = b.code_acc;
+    *g_bus.bus_address_slot = addr24;
+    const uint8_t v = b.code_base[addr24 & 0x1FFF];
+    cpu->open_bus = v;
+    return v;
+}
+
 // Two code bytes read as two bridge_fetch8_inline calls read them (kept out
 // of line: the word's bytes lie on one cached page nearly always).
 uint16_t bridge_fetch16_split(RecompCpu* cpu, uint32_t low, uint32_t high);

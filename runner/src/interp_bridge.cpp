@@ -6,7 +6,6 @@
 #include "dispatch.h"
 #include "interp65816_core.h"
 #include "interp_hooks.h"
-#include "interp_spin_state.h"
 #include "io_state.h"
 #include "recomp_kit.h"
 #include "recomp_stack.h"
@@ -257,32 +256,6 @@ inline int finish(Run& r, int result) {
 
 // The spin detector of scheduler runs (one: scheduler runs do not nest).
 BridgeSpinDetector g_spin;
-
-// bridge_spin_check_rising on the interpreter's record: the state is read in
-// the pieces above, straight into the ring's record when the filter rules a
-// match out (a copy through a buffer would store the pieces and load them
-// back wider, which again cannot take them from the store queue).
-__attribute__((noinline)) bool spin_search_store(BridgeSpinDetector* d, const Interp65816& c, uint64_t writes,
-                                                 uint64_t vreads, int j) {
-    const SpinState st = spin_state(c);
-    return bridge_spin_search_store(d, st.w, writes, vreads, j);
-}
-INTERP_ALWAYS_INLINE bool spin_check_rising(BridgeSpinDetector* d, const Interp65816& c, uint64_t writes,
-                                            uint64_t vreads, uint32_t addr, int j) {
-    const uint64_t sum = writes + vreads + 1;
-    uint64_t* bucket = &d->bucket_sum[addr & 0xFF];
-    const uint64_t seen = *bucket;
-    *bucket = sum;
-    if (__builtin_expect(seen == sum, 0)) return spin_search_store(d, c, writes, vreads, j);
-    BridgeSpinRecord& r = d->rec[static_cast<uint32_t>(j) & 63];
-    spin_state_copy(c, r.state);
-    r.writes = writes;
-    r.vreads = vreads;
-    // j, and a repeat count of 0 beside it, in one store.
-    const uint64_t j_repeat = static_cast<uint32_t>(j);
-    std::memcpy(&r.j, &j_repeat, sizeof j_repeat);
-    return false;
-}
 
 // What a slow path tells the step loop: go on, or end the run with a result.
 enum : int { kGoOn = -1 };
@@ -865,12 +838,9 @@ int step_loop(Run& r) {
             const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
             bool stop;
             if (Lean)
-                stop = spin_check_rising(&g_spin, c, writes, vreads, a, static_cast<int>(j));
+                stop = bridge_spin_check_rising(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
             else
-                {
-                const SpinState st = spin_state(c);
-                stop = bridge_spin_check(&g_spin, st.w, writes, vreads, a, static_cast<int>(j));
-            }
+                stop = bridge_spin_check(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
             if (stop) {
                 L.j = j;
                 L.n = n;
@@ -895,12 +865,12 @@ int step_loop(Run& r) {
             s_before = b.s_before;
             fetch = static_cast<uint32_t>(c.pb) << 16 | c.pc;
         }
-        bridge_accounting_start();
         int cycles;
         if (Lean) {
-            op = bridge_fetch8_inline(cpu, fetch);
+            op = bridge_fetch_opcode_inline(cpu, fetch);
             cycles = BridgeCpu::step_prefetched(&c, op, fetch);
         } else {
+            bridge_accounting_start();
             uint32_t gates;
             std::memcpy(&gates, &c.irq_line, sizeof gates);
             if (!pre_op && __builtin_expect(gates == 0, 1)) {
