@@ -689,27 +689,27 @@ constexpr int kSparseVoices = 3;
 
 // The shadow mixer's contribution of one sounding voice to the left and the
 // right dry sum: the operations of shadow_lanes::remix4 on one lane, in its
-// order (the curve's coefficients in integers, exact in single precision).
-DSP_INLINE void shadow_part(const DspVoice& vo, int noise, float* part_l, float* part_r) {
-    const unsigned counter = vo.counter;
-    const int16_t* s = vo.samples + (counter >> 12);
-    const int s1 = s[1], s2 = s[2], s3 = s[3];
-    float x;
-    if (vo.noise_on) {
-        x = 4.0f * (float)noise;
-    } else {
-        const float c0 = (float)(2 * s2);
-        const float c1 = (float)(s3 - s1);
-        const float c2 = (float)(2 * s1 - 5 * s2 + 3 * s3);
-        const float c3 = (float)(-s1 + 3 * s2 - 2 * s3);
-        const float t = (float)((counter >> 4) & 0xFF) * (1.0f / 256.0f);
-        x = c0 + c1 * t;
-        x = x + (c2 * t) * t;
-        x = x + ((c3 * t) * t) * t;
-    }
+// order (the curve's coefficients in integers, exact in single precision),
+// from the voice's curve value or 4 x noise.
+DSP_INLINE void shadow_part(const DspVoice& vo, float x, float* part_l, float* part_r) {
     const float scaled = x * ((float)vo.level * (1.0f / 524288.0f));
     *part_l = scaled * (float)vo.vol_l;
     *part_r = scaled * (float)vo.vol_r;
+}
+
+// The curve of a voice with noise off, from its samples at the current
+// sample index (s) and position.
+DSP_INLINE float shadow_curve(const int16_t* s, unsigned counter) {
+    const int s1 = s[1], s2 = s[2], s3 = s[3];
+    const float c0 = (float)(2 * s2);
+    const float c1 = (float)(s3 - s1);
+    const float c2 = (float)(2 * s1 - 5 * s2 + 3 * s3);
+    const float c3 = (float)(-s1 + 3 * s2 - 2 * s3);
+    const float t = (float)((counter >> 4) & 0xFF) * (1.0f / 256.0f);
+    float x = c0 + c1 * t;
+    x = x + (c2 * t) * t;
+    x = x + ((c3 * t) * t) * t;
+    return x;
 }
 
 // The four products of interpolate(), each shifted by 10.
@@ -789,17 +789,21 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
             er = clamp16(er + part_r);
         }
         if (shadow) {
-            float pl, pr;
-            shadow_part(vo, noise, &pl, &pr);
-            sum_l += pl;
-            sum_r += pr;
-            if (!vo.noise_on) {
+            float x;
+            if (!vo.noise_on) [[likely]] {
+                x = shadow_curve(vo.samples + (counter >> 12), counter);
                 const int32_t d = sample - audit_ref_terms(terms);
                 const uint32_t m = (uint32_t)(d < 0 ? -d : d);
                 squares += (uint64_t)m * m;
                 if (m > largest) largest = m;
                 diffs[count++] = d;
+            } else {
+                x = 4.0f * (float)noise;
             }
+            float pl, pr;
+            shadow_part(vo, x, &pl, &pr);
+            sum_l += pl;
+            sum_r += pr;
         }
     }
     dsp->shadow_ready = shadow != nullptr;
