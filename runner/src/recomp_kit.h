@@ -350,6 +350,16 @@ KIT_INLINE int32_t kit_wram_word(uint32_t ea) {
     return off >= 0 && (addr & 0x1FFF) != 0x1FFF && addr != 0xFFFF ? off : -1;
 }
 KIT_INLINE uint32_t kit_bus_address(uint32_t ea) { return ea & 0xFFFFFF; }
+// A word whose two bytes lie in one plain cartridge ROM page (g_bus_rom_pages:
+// nothing but one contiguous run of the image there): the bus's general word
+// read takes both bytes from the page and leaves the bus as for a WRAM word
+// (the low byte's address, the high byte on the data bus). Its bytes, else null.
+KIT_INLINE const uint8_t* kit_rom_word(uint32_t ea) {
+    ea = kit_bus_address(ea);
+    if ((ea & 0x1FFF) == 0x1FFF) return nullptr;
+    const uint8_t* page = g_bus_rom_pages[ea >> 13];
+    return page ? page + (ea & 0x1FFF) : nullptr;
+}
 // A word store to WRAM at the offset (kit_wram_word), as bus_write16's inline path.
 KIT_INLINE void kit_wram_store16(RecompCpu* cpu, uint32_t ea, int32_t off, uint16_t v) {
     *g_bus.bus_address_slot = kit_bus_address(ea);
@@ -357,13 +367,21 @@ KIT_INLINE void kit_wram_store16(RecompCpu* cpu, uint32_t ea, int32_t off, uint1
     kit_store_le16(cpu->wram + off, v);
     cpu->open_bus = static_cast<uint8_t>(v >> 8);
 }
+// A word read that the kit takes itself (WRAM or a plain ROM page), else false.
+KIT_INLINE bool kit_rd16_direct(RecompCpu* cpu, uint32_t ea, uint16_t* out) {
+    const uint8_t* p;
+    if (int32_t off = kit_wram_word(ea); __builtin_expect(off >= 0, 1))
+        p = cpu->wram + off;
+    else if (!(p = kit_rom_word(ea)))
+        return false;
+    *g_bus.bus_address_slot = kit_bus_address(ea);
+    uint16_t v = kit_load_le16(p);
+    cpu->open_bus = static_cast<uint8_t>(v >> 8);
+    *out = v;
+    return true;
+}
 KIT_INLINE uint16_t kit_rd16(RecompCpu* cpu, uint32_t ea) {
-    if (int32_t off = kit_wram_word(ea); __builtin_expect(off >= 0, 1)) {
-        *g_bus.bus_address_slot = kit_bus_address(ea);
-        uint16_t v = kit_load_le16(cpu->wram + off);
-        cpu->open_bus = static_cast<uint8_t>(v >> 8);
-        return v;
-    }
+    if (uint16_t v; __builtin_expect(kit_rd16_direct(cpu, ea, &v), 1)) return v;
     if (__builtin_expect(kit_word_splits(ea), 0)) {
         uint8_t lo = kit_rd8(cpu, ea);
         return static_cast<uint16_t>(lo | kit_rd8(cpu, (ea + 1) & 0xFFFFFF) << 8);
@@ -398,7 +416,10 @@ KIT_INLINE void kit_wr16_rmw(RecompCpu* cpu, uint32_t ea, uint32_t v) {
 // A word of a table in the program bank (the pointer of JSR/JMP (abs,X), a
 // data table read with PB as its bank), read through the bus as the CPU reads
 // it: the second byte wraps within the bank.
-KIT_INLINE uint16_t kit_rd16_pb(RecompCpu* cpu, uint16_t a) { return bus_read16(cpu, cpu->pb, a); }
+KIT_INLINE uint16_t kit_rd16_pb(RecompCpu* cpu, uint16_t a) {
+    if (uint16_t v; __builtin_expect(kit_rd16_direct(cpu, static_cast<uint32_t>(cpu->pb) << 16 | a, &v), 1)) return v;
+    return bus_read16(cpu, cpu->pb, a);
+}
 
 // Indirect addresses: the pointer lies in bank $00 at D + offset (16-bit wrap).
 KIT_INLINE uint32_t kit_dp_ind(RecompCpu* cpu, uint8_t off) {
