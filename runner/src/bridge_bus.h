@@ -278,27 +278,36 @@ static inline __attribute__((always_inline)) uint16_t bridge_read_word_inline(Re
 // interpreter's order (out of line).
 void bridge_write_word_other(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value, int high_first);
 
+// A word write whose two bytes are both in WRAM, with no write trace on:
+// the bytes in the order asked, the counters and the bus as two byte writes
+// leave them.
+static inline __attribute__((always_inline)) void bridge_write16_wram(RecompCpu* cpu, uint32_t low, uint32_t high,
+                                                                     int32_t lo_off, int32_t hi_off, uint16_t value,
+                                                                     int high_first) {
+    BridgeBusState& b = g_bridge_bus;
+    b.access_acc += 2 * (kBridgeAccessOne | 8);
+    b.write_count += 2;
+    b.progress += 2;
+    const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
+    if (high_first) {
+        cpu->wram[hi_off] = hi;
+        cpu->wram[lo_off] = lo;
+        *g_bus.bus_address_slot = low;
+        cpu->open_bus = lo;
+    } else {
+        cpu->wram[lo_off] = lo;
+        cpu->wram[hi_off] = hi;
+        *g_bus.bus_address_slot = high;
+        cpu->open_bus = hi;
+    }
+}
+
 static inline __attribute__((always_inline)) int bridge_write16_inline(RecompCpu* cpu, uint32_t low, uint32_t high,
                                                                        uint16_t value, int high_first) {
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     // With a write trace on, the bytes go through bridge_write8 for their lines.
     if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
-        BridgeBusState& b = g_bridge_bus;
-        b.access_acc += 2 * (kBridgeAccessOne | 8);
-        b.write_count += 2;
-        b.progress += 2;
-        const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
-        if (high_first) {
-            cpu->wram[hi_off] = hi;
-            cpu->wram[lo_off] = lo;
-            *g_bus.bus_address_slot = low;
-            cpu->open_bus = lo;
-        } else {
-            cpu->wram[lo_off] = lo;
-            cpu->wram[hi_off] = hi;
-            *g_bus.bus_address_slot = high;
-            cpu->open_bus = hi;
-        }
+        bridge_write16_wram(cpu, low, high, lo_off, hi_off, value, high_first);
         return 1;
     }
     return bridge_write16_other(cpu, low, high, value, high_first);
@@ -353,22 +362,7 @@ static inline __attribute__((always_inline)) void bridge_write_word_inline(Recom
                                                                           int high_first) {
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
-        BridgeBusState& b = g_bridge_bus;
-        b.access_acc += 2 * (kBridgeAccessOne | 8);
-        b.write_count += 2;
-        b.progress += 2;
-        const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
-        if (high_first) {
-            cpu->wram[hi_off] = hi;
-            cpu->wram[lo_off] = lo;
-            *g_bus.bus_address_slot = low;
-            cpu->open_bus = lo;
-        } else {
-            cpu->wram[lo_off] = lo;
-            cpu->wram[hi_off] = hi;
-            *g_bus.bus_address_slot = high;
-            cpu->open_bus = hi;
-        }
+        bridge_write16_wram(cpu, low, high, lo_off, hi_off, value, high_first);
         return;
     }
     bridge_write_word_other(cpu, low, high, value, high_first);

@@ -118,26 +118,7 @@ bool reference_evaluate(PpuState* ppu, int y) {
     return draw && tiles > 0;
 }
 
-struct Pair {
-    PpuState* fast = ppu_create();
-    PpuState* ref = ppu_create();
-    std::vector<uint32_t> extra[2] = {std::vector<uint32_t>(448), std::vector<uint32_t>(448)};
-    Pair() {
-        ppu_reset(fast);
-        ppu_reset(ref);
-    }
-    ~Pair() {
-        ppu_free(fast);
-        ppu_free(ref);
-    }
-    template <typename F> void both(F f) {
-        f(fast);
-        f(ref);
-    }
-    void write(uint8_t reg, uint8_t value) {
-        both([&](PpuState* p) { ppu_write(p, reg, value); });
-    }
-};
+using Pair = PpuPair;
 
 // OAM through the ports: X spread over the whole nine bits (so sprites sit
 // at both ends of the line buffer), Y uniform or crowded into a band.

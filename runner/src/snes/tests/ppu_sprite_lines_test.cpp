@@ -141,26 +141,7 @@ bool reference_evaluate(PpuState* ppu, int y) {
 
 // The same state twice: `fast` evaluated through the line table, `ref` by
 // the reference. Every change goes to both.
-struct Pair {
-    PpuState* fast = ppu_create();
-    PpuState* ref = ppu_create();
-    std::vector<uint32_t> extra[2] = {std::vector<uint32_t>(448), std::vector<uint32_t>(448)};
-    Pair() {
-        ppu_reset(fast);
-        ppu_reset(ref);
-    }
-    ~Pair() {
-        ppu_free(fast);
-        ppu_free(ref);
-    }
-    template <typename F> void both(F f) {
-        f(fast);
-        f(ref);
-    }
-    void write(uint8_t reg, uint8_t value) {
-        both([&](PpuState* p) { ppu_write(p, reg, value); });
-    }
-};
+using Pair = PpuPair;
 
 // Random OAM through the ports: Y uniform or crowded into a band (to reach
 // the limits), X with its ninth bit, sizes from the high table.

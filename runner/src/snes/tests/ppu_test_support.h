@@ -50,3 +50,30 @@ struct PpuTestRng {
     }
     uint32_t below(uint32_t n) { return next() % n; }
 };
+
+// The same PPU state twice, for tests that run a path against a reference
+// copy of the code it replaced: `fast` takes the path under test, `ref` the
+// reference. Every register write goes to both. `extra` holds two spare line
+// buffers a test may use.
+struct PpuPair {
+    PpuState* fast = ppu_create();
+    PpuState* ref = ppu_create();
+    std::vector<uint32_t> extra[2] = {std::vector<uint32_t>(448), std::vector<uint32_t>(448)};
+    PpuPair() {
+        ppu_reset(fast);
+        ppu_reset(ref);
+    }
+    ~PpuPair() {
+        ppu_free(fast);
+        ppu_free(ref);
+    }
+    PpuPair(const PpuPair&) = delete;
+    PpuPair& operator=(const PpuPair&) = delete;
+    template <typename F> void both(F f) {
+        f(fast);
+        f(ref);
+    }
+    void write(uint8_t reg, uint8_t value) {
+        both([&](PpuState* p) { ppu_write(p, reg, value); });
+    }
+};
