@@ -549,7 +549,12 @@ void ppu_run_line(PpuState* ppu, int line) {
         ppu->brightness_cache = ppu->inidisp & 15;
         ppu_rebuild_brightness(ppu);
     }
-    fill_words(ppu->line_buf[kPpuBufSprites], kPpuEmptyWord);
+    // The sprite line is written only by a sprite evaluation that reports a
+    // drawn line, so it is still empty after a line without sprites and is
+    // cleared only after one with them; a zeroed state (creation, reset) is
+    // told by its first word, which a cleared line holds as the empty word.
+    uint16_t* sprites = ppu->line_buf[kPpuBufSprites];
+    if (ppu->line_has_sprites || sprites[0] != kPpuEmptyWord) fill_words(sprites, kPpuEmptyWord);
     if (ppu->extra_buf[4]) std::memset(ppu->line_buf[kPpuBufExtra0 + 4], 0, sizeof ppu->line_buf[0]);
     ppu->line_has_sprites = 0;
     if (!(ppu->inidisp & 0x80)) ppu->line_has_sprites = ppu_evaluate_sprites(ppu, line - 1) ? 1 : 0;
