@@ -49,6 +49,23 @@ inline void fill_words(uint16_t* buf, uint16_t value) {
     for (int i = 0; i < kPpuLineWords; i++) buf[i] = value;
 }
 
+// Clears a screen's line before its layers. On a line with sprites on the
+// screen and no sprite window, every mode but 7 first copies the sprite line
+// over [-margin_left, 256 + margin_right), so only the words outside it are
+// cleared here.
+inline void clear_screen_line(const PpuState* ppu, uint16_t* buf, int screen) {
+    if ((ppu->bgmode & 7) != 7 && ppu->line_has_sprites && layer_enabled(ppu, 4, screen) &&
+        !layer_windowed(ppu, 4, screen)) {
+        int lo = kPpuLineOrigin - ppu->margin_left, hi = kPpuLineOrigin + 256 + ppu->margin_right;
+        if (lo >= 0 && hi <= kPpuLineWords) {
+            for (int i = 0; i < lo; i++) buf[i] = kPpuEmptyWord;
+            for (int i = hi; i < kPpuLineWords; i++) buf[i] = kPpuEmptyWord;
+            return;
+        }
+    }
+    fill_words(buf, kPpuEmptyWord);
+}
+
 inline bool output_usable(const PpuState* ppu) {
     uint32_t need = (256u + 2u * ppu->margin_capacity) * 4u;
     return ppu->output && ppu->output_pitch >= need;
@@ -514,12 +531,15 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
         return;
     }
     bool margins = ppu->margin_left || ppu->margin_right;
-    fill_words(ppu->line_buf[kPpuBufMain], kPpuEmptyWord);
+    clear_screen_line(ppu, ppu->line_buf[kPpuBufMain], 0);
     ppu_draw_screen_layers(ppu, line, 0);
     if (ppu->margin_cb && margins) ppu->margin_cb(ppu, line, 0, ppu->margin_user);
     bool sub_drawn = false;
     if (((ppu->cgwsel >> 4) & 3) != 3 && (ppu->cgwsel & 2) && (ppu->cgadsub & 0x3F)) {
-        fill_words(ppu->line_buf[kPpuBufSub], kPpuEmptyWord);
+        if (ppu->ts)
+            clear_screen_line(ppu, ppu->line_buf[kPpuBufSub], 1);
+        else
+            fill_words(ppu->line_buf[kPpuBufSub], kPpuEmptyWord);
         if (ppu->ts) {
             ppu_draw_screen_layers(ppu, line, 1);
             if (ppu->margin_cb && margins) ppu->margin_cb(ppu, line, 1, ppu->margin_user);
