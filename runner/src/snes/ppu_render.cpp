@@ -7,6 +7,9 @@
 // its CGRAM index in bits 0-7, and a layer writes only where the buffer word is
 // lower than its own, so plain integer comparison yields the console's order.
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "ppu.h"
 #include "ppu_bg_run.h"
@@ -49,6 +52,15 @@ inline void fill_words(uint16_t* buf, uint16_t value) {
     for (int i = 0; i < kPpuLineWords; i++) buf[i] = value;
 }
 
+// Words [a, b) of a line set to the empty word, eight at a time.
+inline void fill_range(uint16_t* buf, int a, int b) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi16((short)kPpuEmptyWord);
+    for (; a + 8 <= b; a += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + a), v);
+#endif
+    for (; a < b; a++) buf[a] = kPpuEmptyWord;
+}
+
 // Clears a screen's line before its layers. On a line with sprites on the
 // screen and no sprite window, every mode but 7 first copies the sprite line
 // over [-margin_left, 256 + margin_right), so only the words outside it are
@@ -58,8 +70,8 @@ inline void clear_screen_line(const PpuState* ppu, uint16_t* buf, int screen) {
         !layer_windowed(ppu, 4, screen)) {
         int lo = kPpuLineOrigin - ppu->margin_left, hi = kPpuLineOrigin + 256 + ppu->margin_right;
         if (lo >= 0 && hi <= kPpuLineWords) {
-            for (int i = 0; i < lo; i++) buf[i] = kPpuEmptyWord;
-            for (int i = hi; i < kPpuLineWords; i++) buf[i] = kPpuEmptyWord;
+            fill_range(buf, 0, lo);
+            fill_range(buf, hi, kPpuLineWords);
             return;
         }
     }
