@@ -536,7 +536,10 @@ void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
 
 void ppu_render_whole_line(PpuState* ppu, int line) {
     if (line < 1 || line > 224 || !output_usable(ppu)) return;
-    ppu_clear_extra_rows(ppu, line);
+    // The extra layers' rows and layer 4's picture only where a buffer is bound.
+    const bool extras =
+        ppu->extra_buf[0] || ppu->extra_buf[1] || ppu->extra_buf[2] || ppu->extra_buf[3] || ppu->extra_buf[4];
+    if (extras) ppu_clear_extra_rows(ppu, line);
     uint32_t* row = ppu->output + (size_t)(line - 1) * (ppu->output_pitch / 4);
     if (ppu->inidisp & 0x80) {
         std::memset(row, 0, (256u + 2u * ppu->margin_capacity) * 4u);
@@ -559,7 +562,7 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
         }
     }
     ppu_compose_row(ppu, line, sub_drawn);
-    ppu_emit_extra_layer(ppu, 4, line);
+    if (ppu->extra_buf[4]) ppu_emit_extra_layer(ppu, 4, line);
 }
 
 void ppu_run_line(PpuState* ppu, int line) {
