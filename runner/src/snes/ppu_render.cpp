@@ -7,6 +7,9 @@
 // its CGRAM index in bits 0-7, and a layer writes only where the buffer word is
 // lower than its own, so plain integer comparison yields the console's order.
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "ppu.h"
 #include "ppu_bg_run.h"
@@ -47,6 +50,32 @@ constexpr LayerPrio kMode0[4] = {{0x8000, 0xC000}, {0x7100, 0xB100}, {0x2200, 0x
 
 inline void fill_words(uint16_t* buf, uint16_t value) {
     for (int i = 0; i < kPpuLineWords; i++) buf[i] = value;
+}
+
+// Words [a, b) of a line set to the empty word, eight at a time.
+inline void fill_range(uint16_t* buf, int a, int b) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi16((short)kPpuEmptyWord);
+    for (; a + 8 <= b; a += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + a), v);
+#endif
+    for (; a < b; a++) buf[a] = kPpuEmptyWord;
+}
+
+// Clears a screen's line before its layers. On a line with sprites on the
+// screen and no sprite window, every mode but 7 first copies the sprite line
+// over [-margin_left, 256 + margin_right), so only the words outside it are
+// cleared here.
+inline void clear_screen_line(const PpuState* ppu, uint16_t* buf, int screen) {
+    if ((ppu->bgmode & 7) != 7 && ppu->line_has_sprites && layer_enabled(ppu, 4, screen) &&
+        !layer_windowed(ppu, 4, screen)) {
+        int lo = kPpuLineOrigin - ppu->margin_left, hi = kPpuLineOrigin + 256 + ppu->margin_right;
+        if (lo >= 0 && hi <= kPpuLineWords) {
+            fill_range(buf, 0, lo);
+            fill_range(buf, hi, kPpuLineWords);
+            return;
+        }
+    }
+    fill_words(buf, kPpuEmptyWord);
 }
 
 inline bool output_usable(const PpuState* ppu) {
@@ -507,19 +536,25 @@ void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
 
 void ppu_render_whole_line(PpuState* ppu, int line) {
     if (line < 1 || line > 224 || !output_usable(ppu)) return;
-    ppu_clear_extra_rows(ppu, line);
+    // The extra layers' rows and layer 4's picture only where a buffer is bound.
+    const bool extras =
+        ppu->extra_buf[0] || ppu->extra_buf[1] || ppu->extra_buf[2] || ppu->extra_buf[3] || ppu->extra_buf[4];
+    if (extras) ppu_clear_extra_rows(ppu, line);
     uint32_t* row = ppu->output + (size_t)(line - 1) * (ppu->output_pitch / 4);
     if (ppu->inidisp & 0x80) {
         std::memset(row, 0, (256u + 2u * ppu->margin_capacity) * 4u);
         return;
     }
     bool margins = ppu->margin_left || ppu->margin_right;
-    fill_words(ppu->line_buf[kPpuBufMain], kPpuEmptyWord);
+    clear_screen_line(ppu, ppu->line_buf[kPpuBufMain], 0);
     ppu_draw_screen_layers(ppu, line, 0);
     if (ppu->margin_cb && margins) ppu->margin_cb(ppu, line, 0, ppu->margin_user);
     bool sub_drawn = false;
     if (((ppu->cgwsel >> 4) & 3) != 3 && (ppu->cgwsel & 2) && (ppu->cgadsub & 0x3F)) {
-        fill_words(ppu->line_buf[kPpuBufSub], kPpuEmptyWord);
+        if (ppu->ts)
+            clear_screen_line(ppu, ppu->line_buf[kPpuBufSub], 1);
+        else
+            fill_words(ppu->line_buf[kPpuBufSub], kPpuEmptyWord);
         if (ppu->ts) {
             ppu_draw_screen_layers(ppu, line, 1);
             if (ppu->margin_cb && margins) ppu->margin_cb(ppu, line, 1, ppu->margin_user);
@@ -527,7 +562,7 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
         }
     }
     ppu_compose_row(ppu, line, sub_drawn);
-    ppu_emit_extra_layer(ppu, 4, line);
+    if (ppu->extra_buf[4]) ppu_emit_extra_layer(ppu, 4, line);
 }
 
 void ppu_run_line(PpuState* ppu, int line) {
@@ -549,7 +584,12 @@ void ppu_run_line(PpuState* ppu, int line) {
         ppu->brightness_cache = ppu->inidisp & 15;
         ppu_rebuild_brightness(ppu);
     }
-    fill_words(ppu->line_buf[kPpuBufSprites], kPpuEmptyWord);
+    // The sprite line is written only by a sprite evaluation that reports a
+    // drawn line, so it is still empty after a line without sprites and is
+    // cleared only after one with them; a zeroed state (creation, reset) is
+    // told by its first word, which a cleared line holds as the empty word.
+    uint16_t* sprites = ppu->line_buf[kPpuBufSprites];
+    if (ppu->line_has_sprites || sprites[0] != kPpuEmptyWord) fill_words(sprites, kPpuEmptyWord);
     if (ppu->extra_buf[4]) std::memset(ppu->line_buf[kPpuBufExtra0 + 4], 0, sizeof ppu->line_buf[0]);
     ppu->line_has_sprites = 0;
     if (!(ppu->inidisp & 0x80)) ppu->line_has_sprites = ppu_evaluate_sprites(ppu, line - 1) ? 1 : 0;

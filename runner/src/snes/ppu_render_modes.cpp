@@ -339,7 +339,17 @@ thread_local GroupTable t_group_tables[4][2];
 enum class SpanRule { kWindows, kBands, kBg3Split };
 
 void line_spans(PpuDrawSpans* spans, const PpuState* ppu, int layer, int line, int screen, SpanRule rule) {
-    bool plain = draw_spans(spans, ppu, layer, line, screen);
+    bool plain = true;
+    if (!ppu->margin_left && !ppu->margin_right && !layer_windowed(ppu, layer, screen)) {
+        // No margins and no window: the one span of the picture, as the
+        // layer's full span is then, without its margin look-ups.
+        spans->start[0] = 0;
+        spans->end[0] = 256;
+        spans->shift[0] = 0;
+        spans->count = 1;
+    } else {
+        plain = draw_spans(spans, ppu, layer, line, screen);
+    }
     if (rule == SpanRule::kWindows || !ppu->margin_capacity) return;
     if (rule == SpanRule::kBands) {
         if (!(plain && ppu_band_spans(spans, ppu, layer, line))) ppu_apply_span_shifts(spans, ppu, layer);
