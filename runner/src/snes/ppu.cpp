@@ -41,6 +41,9 @@ void oam_write(PpuState* ppu, uint8_t value) {
         uint8_t resized = (high ^ value) & 0xAA;  // bit 2k + 1: the size of sprite 4 x index + k
         for (int k = 0; resized; k++, resized >>= 2)
             if (resized & 2) ppu_sprite_moved(ppu, index * 4 + k);
+        uint8_t altered = high ^ value;  // bits 2k and 2k + 1: X bit 8 and the size of sprite 4 x index + k
+        for (int k = 0; altered; k++, altered >>= 2)
+            if (altered & 3) ppu_sprite_changed(ppu, index * 4 + k);
         high = value;
         if (ppu->oam_second) {
             ppu->oam_addr++;
@@ -52,7 +55,10 @@ void oam_write(PpuState* ppu, uint8_t value) {
         uint16_t& word = ppu->mem.oam[ppu->oam_addr];
         // The first word of a sprite holds its Y in the high byte.
         if (!(ppu->oam_addr & 1) && (word >> 8) != value) ppu_sprite_moved(ppu, ppu->oam_addr >> 1);
-        word = (uint16_t)((value << 8) | ppu->oam_buffer);
+        uint16_t written = (uint16_t)((value << 8) | ppu->oam_buffer);
+        // Its X in the first word's low byte, or its attribute word.
+        if ((word ^ written) & ((ppu->oam_addr & 1) ? 0xFFFF : 0x00FF)) ppu_sprite_changed(ppu, ppu->oam_addr >> 1);
+        word = written;
         ppu->oam_addr++;
         if (ppu->oam_addr == 0) ppu->oam_high_flag = 1;
     }

@@ -60,6 +60,19 @@ constexpr uint32_t kPpuOutWideSpriteLimits = 1u << 4;
 // Which sprites cover each line, derived from the OAM Y bytes and size bits,
 // the OBSEL size selection and interlace: a cache of the range pass, rebuilt
 // on a frame's first evaluation and after a change (never saved).
+// A sprite's attributes as the range pass uses them, derived from OAM and
+// OBSEL.
+struct PpuSpriteAttrs {
+    uint32_t name_base;        // its name table's word address
+    int16_t x;                 // X, nine bits
+    uint8_t size;              // width and height in pixels
+    uint8_t row_flip;          // size - 1 when flipped vertically, else 0
+    uint8_t column_flip;       // columns - 1 when flipped horizontally, else 0
+    uint8_t tile_row;          // the first tile's row and column in the name table
+    uint8_t tile_column;
+    uint8_t high;              // attribute bits 9-14: palette, priority, horizontal flip
+};
+
 struct PpuSpriteLines {
     uint64_t hits[256][2];  // line y: bit n of word n / 64 set when sprite n covers it
     uint64_t moved[2];      // sprites whose Y or size OAM writes changed, not yet moved in it
@@ -70,6 +83,9 @@ struct PpuSpriteLines {
     uint8_t size_select;    // OBSEL bits 5-7 it was built with
     uint8_t interlace;      // SETINI bit 1 it was built with
     uint8_t field;          // the field it was built in
+    uint8_t attr_obsel;     // OBSEL the attributes were derived with
+    uint64_t changed[2];    // sprites whose X, size or attribute word OAM writes changed, not yet in attrs
+    PpuSpriteAttrs attrs[128];  // rebuilt with the table, and for the changed sprites
 };
 
 struct PpuState {
@@ -199,6 +215,12 @@ static_assert(offsetof(PpuState, tile_bases) == 10 && offsetof(PpuState, hofs) =
 // An OAM write changed sprite n's Y or size: its lines in the sprite line
 // table are brought up to date on the next evaluation.
 inline void ppu_sprite_moved(PpuState* ppu, int n) { ppu->sprite_lines.moved[(n >> 6) & 1] |= 1ull << (n & 63); }
+
+// An OAM write changed sprite n's X, size or attribute word: its derived
+// attributes are brought up to date on the next evaluation.
+inline void ppu_sprite_changed(PpuState* ppu, int n) {
+    ppu->sprite_lines.changed[(n >> 6) & 1] |= 1ull << (n & 63);
+}
 
 // ---- Lifecycle ----
 PpuState* ppu_create();

@@ -14,6 +14,11 @@ constexpr uint8_t kSpriteSizes[8][2] = {
     {8, 16}, {8, 32}, {8, 64}, {16, 32}, {16, 64}, {32, 64}, {16, 32}, {16, 32},
 };
 
+// Sprite n's X in OAM, nine bits.
+inline int sprite_x_bits(const PpuState* ppu, int n) {
+    return (ppu->mem.oam[n * 2] & 0xFF) | (((ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2)) & 1) << 8);
+}
+
 // Sprite X from OAM: nine bits, wrapped to negative past the right margin,
 // and past the picture's right edge unless the keep mask holds the sprite.
 inline int sprite_x(const PpuState* ppu, int index) {
@@ -50,6 +55,42 @@ inline int sprite_screen_x(const PpuState* ppu, bool hud, int x) {
             x += stretch ? ppu->margin_capacity : ppu->margin_right;
     }
     return x - ppu->x_offset;
+}
+
+// Sprite n's attributes from OAM, for the sizes and name tables of OBSEL.
+inline void derive_attrs(PpuState* ppu, int n, uint8_t obsel) {
+    const uint16_t* oam = ppu->mem.oam;
+    int high = ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2);
+    int size = kSpriteSizes[obsel >> 5][(high >> 1) & 1];
+    uint16_t attr = oam[n * 2 + 1];
+    uint32_t name_base = (uint32_t)(obsel & 7) << 13;
+    if (attr & 0x100) name_base += (uint32_t)(((obsel >> 3) & 3) + 1) << 12;
+    PpuSpriteAttrs& a = ppu->sprite_lines.attrs[n];
+    a.name_base = name_base;
+    a.x = (int16_t)((oam[n * 2] & 0xFF) | ((high & 1) << 8));
+    a.size = (uint8_t)size;
+    // Flips: size - 1 - row is row ^ (size - 1), the sizes being powers of two.
+    a.row_flip = (uint8_t)((attr & 0x8000) ? size - 1 : 0);
+    a.column_flip = (uint8_t)((attr & 0x4000) ? (size >> 3) - 1 : 0);
+    a.tile_row = (uint8_t)((attr >> 4) & 15);
+    a.tile_column = (uint8_t)(attr & 15);
+    a.high = (uint8_t)((attr >> 9) & 63);
+}
+
+// Brings the derived attributes up to date before a line draws: all of them
+// after a new table or an OBSEL change, else the sprites OAM writes changed.
+inline void refresh_attrs(PpuState* ppu) {
+    PpuSpriteLines& t = ppu->sprite_lines;
+    const uint8_t obsel = ppu->obsel;
+    if (t.attr_obsel != obsel || (t.changed[0] & t.changed[1]) == ~0ull) {
+        for (int n = 0; n < 128; n++) derive_attrs(ppu, n, obsel);
+        t.attr_obsel = obsel;
+    } else {
+        for (int w = 0; w < 2; w++)
+            for (uint64_t bits = t.changed[w]; bits; bits &= bits - 1)
+                derive_attrs(ppu, w * 64 + std::countr_zero(bits), obsel);
+    }
+    t.changed[0] = t.changed[1] = 0;
 }
 
 // Rebuilds the line table: sprite n covers the lines sy .. sy + height - 1,
@@ -92,6 +133,7 @@ void build_sprite_lines(PpuState* ppu, int size_select, int interlace) {
     }
 #endif
     t.moved[0] = t.moved[1] = 0;
+    t.changed[0] = t.changed[1] = ~0ull;  // every sprite's attributes, when a line draws
     t.valid = 1;
     t.size_select = (uint8_t)size_select;
     t.interlace = (uint8_t)interlace;
@@ -257,24 +299,29 @@ struct RangeLine {
 // no keep mask. Returns the columns counted.
 template <bool kPlain, bool kDraw>
 int list_sprites(PpuState* ppu, const RangeLine& line, SpriteColumn* cols, int* n_cols_out) {
-    const uint16_t* oam = ppu->mem.oam;
-    const uint8_t* oam_high = ppu->mem.oam_high;
+    const PpuSpriteAttrs* attrs = ppu->sprite_lines.attrs;
+    const uint8_t* tops = ppu->sprite_lines.top;
     const int wrap_x = 256 + line.right;
     int count = 0, tiles = 0, n_cols = 0;
     for (int w = 0; w < 2; w++) {
         for (uint64_t bits = line.rot[w]; bits; bits &= bits - 1) {
             int n = (line.first + w * 64 + std::countr_zero(bits)) & 127;
-            int index = n * 2;
-            int high = oam_high[n >> 2] >> ((n & 3) * 2);
-            int size = line.sizes[(high >> 1) & 1];
-            uint16_t word = oam[index];
-            int x, left = line.left, right = line.right;
+            int size, x, left = line.left, right = line.right;
+            if constexpr (kDraw) {
+                size = attrs[n].size;
+            } else {
+                size = line.sizes[(ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1];
+            }
             if constexpr (kPlain) {
-                x = (word & 0xFF) | ((high & 1) << 8);
+                if constexpr (kDraw) {
+                    x = attrs[n].x;
+                } else {
+                    x = sprite_x_bits(ppu, n);
+                }
                 x = (x >= wrap_x ? x - 512 : x) - line.x_offset;
             } else {
-                bool hud = sprite_is_hud(ppu, index, word >> 8);
-                x = sprite_screen_x(ppu, hud, sprite_x(ppu, index));
+                bool hud = sprite_is_hud(ppu, n * 2, tops[n]);
+                x = sprite_screen_x(ppu, hud, sprite_x(ppu, n * 2));
                 if (hud && (ppu->hud_lines & 0x80)) left = right = ppu->margin_capacity;
             }
             if (x + size <= -left) continue;
@@ -288,23 +335,16 @@ int list_sprites(PpuState* ppu, const RangeLine& line, SpriteColumn* cols, int* 
             int columns = visible_columns(x, size, left, right, &first_column);
             tiles += columns;
             if constexpr (kDraw) {
-                int row = (((line.y - (word >> 8)) & 255) << line.interlace) + line.field_row;
-                uint16_t attr = oam[index + 1];
-                uint32_t name_base = (attr & 0x100) ? line.name_base1 : line.name_base0;
-                // Flips: size - 1 - row is row ^ (size - 1), the sizes being powers of two.
-                row ^= -(int)(attr >> 15) & (size - 1);
-                int hflip = (attr >> 14) & 1;
-                int flip_columns = -hflip & ((size >> 3) - 1);
-                int tn = attr & 0xFF;
+                const PpuSpriteAttrs& a = attrs[n];
+                int row = ((((line.y - tops[n]) & 255) << line.interlace) + line.field_row) ^ a.row_flip;
                 // Rows and columns of a large sprite wrap within its name table.
-                uint32_t row_base =
-                    name_base + (uint32_t)((((tn >> 4) + (row >> 3)) & 15) << 8) + (uint32_t)(row & 7);
-                uint64_t col_high = kSpriteColumnHigh[(attr >> 9) & 63];
+                uint32_t row_base = a.name_base + (uint32_t)(((a.tile_row + (row >> 3)) & 15) << 8) + (uint32_t)(row & 7);
+                uint64_t col_high = kSpriteColumnHigh[a.high];
                 if (n >= line.divert_first && n < line.divert_end) col_high |= kColumnDivert;
                 int last_column = first_column + columns - 1;
                 int pos = x + 8 * last_column;
-                int column = (tn & 15) + (last_column ^ flip_columns);
-                int step = hflip ? 1 : -1;  // the tile of the column to the left
+                int column = a.tile_column + (last_column ^ a.column_flip);
+                int step = (a.high & 32) ? 1 : -1;  // the tile of the column to the left
                 // The address may carry into bit 31, which column_addr drops.
                 const uint64_t base = col_high | ((uint64_t)(row_base & 0x7FFF) << 16);
                 SpriteColumn* out = cols + n_cols;
@@ -403,6 +443,7 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
         // Without HUD sprites and the keep mask a sprite's screen X is its
         // OAM X, past the right margin wrapped to the left, less the offset.
         const bool plain = !ppu->hud_sprite_lines && !ppu->sprite_keep;
+        if (draw) refresh_attrs(ppu);
         if (!draw)
             tiles = plain ? list_sprites<true, false>(ppu, line, cols, &n_cols)
                           : list_sprites<false, false>(ppu, line, cols, &n_cols);

@@ -322,6 +322,60 @@ TEST(PpuSpriteLines, DirectOamWritesAndSnapshotLoadsAreSeen) {
     for (int y = 61; y < 224; y++) expect_line(p, y, "after the load", 0);
 }
 
+// Each of a sprite's attributes changed through the OAM port within the
+// frame, while sprites are drawn and while they are off, is seen on the next
+// line: X low byte, X bit 8, tile number, name table, flips, palette and
+// priority, size, and OBSEL's name bases.
+TEST(PpuSpriteLines, PortChangesOfEachAttributeWithinAFrameAreSeen) {
+    struct Change {
+        const char* what;
+        uint8_t addl, addh;  // OAMADD of the write
+        uint8_t lo, hi;      // the bytes written (one pair, or a high-table byte)
+    } changes[] = {
+        {"x low", 20, 0, 0x30, 40},       {"x bit 8", 0, 1, 0x01, 0},    {"tile", 21, 0, 0x42, 0x30},
+        {"name table", 21, 0, 0x42, 0x31}, {"flips", 21, 0, 0x42, 0xF0}, {"palette", 21, 0, 0x42, 0x0E},
+        {"size", 0, 1, 0x02, 0},           {"obsel", 0, 0, 0x1B, 0},
+    };
+    for (bool off : {false, true}) {
+        PpuTestRng rng{7};
+        Pair p;
+        for (int i = 0; i < 32768; i++) {
+            uint16_t w = (uint16_t)(rng.next() | 0x0101);
+            p.fast->mem.vram[i] = p.ref->mem.vram[i] = w;
+        }
+        p.write(0x01, 0x62);  // 16 and 32 pixels
+        p.write(0x02, 0);
+        p.write(0x03, 0);
+        for (int s = 0; s < 128; s++) {  // sprite 10 (and 11 behind it) at Y 40, the others below
+            p.write(0x04, (uint8_t)(s == 10 ? 60 : 80));
+            p.write(0x04, (uint8_t)(s == 10 || s == 11 ? 40 : 230));
+            p.write(0x04, (uint8_t)s);
+            p.write(0x04, 0x30);
+        }
+        for (int i = 0; i < 32; i++) p.write(0x04, 0);
+        p.write(0x2C, 0x10);
+        p.both([](PpuState* s) { ppu_run_line(s, 0); });
+        int y = 40;
+        for (const Change& c : changes) {
+            if (off) p.write(0x2C, 0x00);
+            if (!strcmp(c.what, "obsel")) {
+                p.write(0x01, c.lo);
+            } else {
+                p.write(0x02, c.addl);
+                p.write(0x03, c.addh);
+                p.write(0x04, c.lo);
+                if (!c.addh) p.write(0x04, c.hi);
+            }
+            if (off) {
+                expect_line(p, y++, c.what, 0);
+                p.write(0x2C, 0x10);
+            }
+            expect_line(p, y++, c.what, 0);
+            ASSERT_FALSE(testing::Test::HasFatalFailure());
+        }
+    }
+}
+
 // The flags at the edges of the limits on line 20, with sprites on and off:
 // `count` sprites of 8 pixels (or 16, `large`) in range, side by side from X
 // 0, the others below the picture.
