@@ -71,6 +71,8 @@ struct PpuSpriteAttrs {
     uint8_t tile_row;          // the first tile's row and column in the name table
     uint8_t tile_column;
     uint8_t high;              // attribute bits 9-14: palette, priority, horizontal flip
+    uint8_t hidden;            // left of the picture and its margin (without HUD sprites and the keep mask)
+    uint8_t visible;           // its tile columns on a line, and their words in PpuSpriteLines::columns
 };
 
 struct PpuSpriteLines {
@@ -86,6 +88,11 @@ struct PpuSpriteLines {
     uint8_t attr_obsel;     // OBSEL the attributes were derived with
     uint64_t changed[2];    // sprites whose X, size or attribute word OAM writes changed, not yet in attrs
     PpuSpriteAttrs attrs[128];  // rebuilt with the table, and for the changed sprites
+    // Each sprite's visible tile columns as the range pass lists them, last
+    // visible first, without the line's row address, padded to the largest
+    // size's columns; laid out for these margin widths and X offset.
+    uint64_t columns[128][8];
+    int16_t layout_left, layout_right, layout_x_offset;
 };
 
 struct PpuState {

@@ -57,6 +57,45 @@ inline int sprite_screen_x(const PpuState* ppu, bool hud, int x) {
     return x - ppu->x_offset;
 }
 
+// One fetched tile column, packed in one word so that a sprite's columns
+// are one store each: bits 0-15 its screen X, 16-30 its row's VRAM word
+// address (the second bit-plane pair 8 words on), 32-47 the sprite's pixel
+// word base, bit 48 the horizontal flip, bit 49 extra layer 4's sprite
+// inside its rectangle's range.
+using SpriteColumn = uint64_t;
+constexpr uint64_t kColumnFlip = 1ull << 48;
+constexpr uint64_t kColumnDivert = 1ull << 49;
+inline int column_pos(SpriteColumn c) { return (int16_t)(uint16_t)c; }
+inline uint32_t column_addr(SpriteColumn c) { return (uint32_t)(c >> 16) & 0x7FFF; }
+inline uint16_t column_value(SpriteColumn c) { return (uint16_t)(c >> 32); }
+
+// The column word's bits 32-48 from a sprite's attribute bits 9-14
+// (palette, priority, horizontal flip): the pixel word base, whose colour's
+// CGRAM index is 128 + palette * 16 + colour, and the flip.
+struct SpriteColumnHigh {
+    uint64_t v[64];
+    constexpr SpriteColumnHigh() : v() {
+        for (int a = 0; a < 64; a++) {
+            int pal = a & 7, prio = (a >> 3) & 3;
+            uint64_t value = (uint64_t)(prio * 0x4000 + 0x2400 + (pal < 4 ? 0x200 : 0) + 128 + pal * 16);
+            v[a] = (value << 32) | ((a & 32) ? kColumnFlip : 0);
+        }
+    }
+    constexpr uint64_t operator[](int a) const { return v[a]; }
+};
+inline constexpr SpriteColumnHigh kSpriteColumnHigh{};
+
+// The tile columns of a sprite at screen X `x`, `size` pixels wide, that lie
+// on the line between -8 - left (exclusive) and 256 + right: [*first, *first + n).
+inline int visible_columns(int x, int size, int left, int right, int* first) {
+    int lo = ((-8 - left - x) >> 3) + 1;  // first column c with x + 8c > -8 - left
+    if (lo < 0) lo = 0;
+    int hi = (256 + right - x + 7) >> 3;  // first column c with x + 8c >= 256 + right
+    if (hi > size >> 3) hi = size >> 3;
+    *first = lo;
+    return hi > lo ? hi - lo : 0;
+}
+
 // Sprite n's attributes from OAM, for the sizes and name tables of OBSEL.
 inline void derive_attrs(PpuState* ppu, int n, uint8_t obsel) {
     const uint16_t* oam = ppu->mem.oam;
@@ -75,6 +114,27 @@ inline void derive_attrs(PpuState* ppu, int n, uint8_t obsel) {
     a.tile_row = (uint8_t)((attr >> 4) & 15);
     a.tile_column = (uint8_t)(attr & 15);
     a.high = (uint8_t)((attr >> 9) & 63);
+    // Its columns on the line, laid out as the range pass lists them: from
+    // the last visible one down, every sprite padded to the largest size's.
+    const PpuSpriteLines& t = ppu->sprite_lines;
+    const int left = t.layout_left, right = t.layout_right;
+    int x = a.x >= 256 + right ? a.x - 512 : a.x;
+    x -= t.layout_x_offset;
+    a.hidden = x + size <= -left;
+    int first_column;
+    int columns = visible_columns(x, size, left, right, &first_column);
+    a.visible = (uint8_t)columns;
+    int last_column = first_column + columns - 1;
+    int pos = x + 8 * last_column;
+    int column = a.tile_column + (last_column ^ a.column_flip);
+    int step = (attr & 0x4000) ? 1 : -1;  // the tile of the column to the left
+    const uint64_t high_bits = kSpriteColumnHigh[a.high];
+    const int max_columns = kSpriteSizes[obsel >> 5][1] >> 3;
+    uint64_t* out = ppu->sprite_lines.columns[n];
+    for (int j = 0; j < max_columns; j++) {
+        out[j] = high_bits + ((uint64_t)(column & 15) << 20) + (uint16_t)(pos - 8 * j);
+        column += step;
+    }
 }
 
 // Brings the derived attributes up to date before a line draws: all of them
@@ -82,7 +142,11 @@ inline void derive_attrs(PpuState* ppu, int n, uint8_t obsel) {
 inline void refresh_attrs(PpuState* ppu) {
     PpuSpriteLines& t = ppu->sprite_lines;
     const uint8_t obsel = ppu->obsel;
-    if (t.attr_obsel != obsel || (t.changed[0] & t.changed[1]) == ~0ull) {
+    if (t.attr_obsel != obsel || (t.changed[0] & t.changed[1]) == ~0ull || t.layout_left != ppu->margin_left ||
+        t.layout_right != ppu->margin_right || t.layout_x_offset != ppu->x_offset) {
+        t.layout_left = (int16_t)ppu->margin_left;
+        t.layout_right = (int16_t)ppu->margin_right;
+        t.layout_x_offset = ppu->x_offset;
         for (int n = 0; n < 128; n++) derive_attrs(ppu, n, obsel);
         t.attr_obsel = obsel;
     } else {
@@ -203,49 +267,10 @@ int ppu_sprite_screen_x(const PpuState* ppu, int index, int sprite_y, int x) {
 
 namespace {
 
-// One fetched tile column, packed in one word so that a sprite's columns
-// are one store each: bits 0-15 its screen X, 16-30 its row's VRAM word
-// address (the second bit-plane pair 8 words on), 32-47 the sprite's pixel
-// word base, bit 48 the horizontal flip, bit 49 extra layer 4's sprite
-// inside its rectangle's range.
-using SpriteColumn = uint64_t;
-constexpr uint64_t kColumnFlip = 1ull << 48;
-constexpr uint64_t kColumnDivert = 1ull << 49;
-inline int column_pos(SpriteColumn c) { return (int16_t)(uint16_t)c; }
-inline uint32_t column_addr(SpriteColumn c) { return (uint32_t)(c >> 16) & 0x7FFF; }
-inline uint16_t column_value(SpriteColumn c) { return (uint16_t)(c >> 32); }
-
-// The column word's bits 32-48 from a sprite's attribute bits 9-14
-// (palette, priority, horizontal flip): the pixel word base, whose colour's
-// CGRAM index is 128 + palette * 16 + colour, and the flip.
-struct SpriteColumnHigh {
-    uint64_t v[64];
-    constexpr SpriteColumnHigh() : v() {
-        for (int a = 0; a < 64; a++) {
-            int pal = a & 7, prio = (a >> 3) & 3;
-            uint64_t value = (uint64_t)(prio * 0x4000 + 0x2400 + (pal < 4 ? 0x200 : 0) + 128 + pal * 16);
-            v[a] = (value << 32) | ((a & 32) ? kColumnFlip : 0);
-        }
-    }
-    constexpr uint64_t operator[](int a) const { return v[a]; }
-};
-inline constexpr SpriteColumnHigh kSpriteColumnHigh{};
-
 // Colour indexes of a column's eight pixels.
 inline uint64_t column_colours(const uint16_t* vram, SpriteColumn c) {
     uint32_t a = column_addr(c);
     return decode8_4bpp(vram[a], vram[(a + 8) & 0x7FFF], (c & kColumnFlip) != 0);
-}
-
-// The tile columns of a sprite at screen X `x`, `size` pixels wide, that lie
-// on the line between -8 - left (exclusive) and 256 + right: [*first, *first + n).
-inline int visible_columns(int x, int size, int left, int right, int* first) {
-    int lo = ((-8 - left - x) >> 3) + 1;  // first column c with x + 8c > -8 - left
-    if (lo < 0) lo = 0;
-    int hi = (256 + right - x + 7) >> 3;  // first column c with x + 8c >= 256 + right
-    if (hi > size >> 3) hi = size >> 3;
-    *first = lo;
-    return hi > lo ? hi - lo : 0;
 }
 
 // Draws one column at the edge of the line buffer or diverted to extra
@@ -296,7 +321,8 @@ struct RangeLine {
 // writes as many columns as the largest size has and keeps its visible
 // ones: the loop count is the same for every sprite, and the columns past a
 // sprite's own are overwritten by the next one's. kPlain: no HUD sprites and
-// no keep mask. Returns the columns counted.
+// no keep mask; drawn, each sprite's columns are the frame's layout of them
+// plus the line's row address. Returns the columns counted.
 template <bool kPlain, bool kDraw>
 int list_sprites(PpuState* ppu, const RangeLine& line, SpriteColumn* cols, int* n_cols_out) {
     const PpuSpriteAttrs* attrs = ppu->sprite_lines.attrs;
@@ -306,6 +332,27 @@ int list_sprites(PpuState* ppu, const RangeLine& line, SpriteColumn* cols, int* 
     for (int w = 0; w < 2; w++) {
         for (uint64_t bits = line.rot[w]; bits; bits &= bits - 1) {
             int n = (line.first + w * 64 + std::countr_zero(bits)) & 127;
+            if constexpr (kPlain && kDraw) {
+                // The sprite's columns as laid out for the frame, moved to the line's row.
+                const PpuSpriteAttrs& a = attrs[n];
+                if (a.hidden) continue;
+                if (count == line.sprite_limit) {
+                    ppu->range_over = 1;
+                    *n_cols_out = n_cols;
+                    return tiles;
+                }
+                count++;
+                tiles += a.visible;
+                int row = ((((line.y - tops[n]) & 255) << line.interlace) + line.field_row) ^ a.row_flip;
+                uint32_t row_base = a.name_base + (uint32_t)(((a.tile_row + (row >> 3)) & 15) << 8) + (uint32_t)(row & 7);
+                uint64_t add = (uint64_t)(row_base & 0x7FFF) << 16;
+                if (n >= line.divert_first && n < line.divert_end) add |= kColumnDivert;
+                const uint64_t* src = ppu->sprite_lines.columns[n];
+                SpriteColumn* out = cols + n_cols;
+                for (int j = 0; j < line.max_columns; j++) out[j] = src[j] + add;
+                n_cols += a.visible;
+                continue;
+            }
             int size, x, left = line.left, right = line.right;
             if constexpr (kDraw) {
                 size = attrs[n].size;

@@ -190,6 +190,17 @@ void random_host(Pair& p, PpuTestRng& rng) {
     });
 }
 
+// One of the left margin, the right margin and the X offset alone, as a
+// host changes one between lines.
+void random_layout_change(Pair& p, PpuTestRng& rng) {
+    int which = (int)rng.below(3), v = (int)rng.below(97);
+    p.both([&](PpuState* s) {
+        if (which == 0) ppu_set_margin_widths(s, v, s->margin_right, s->extra_width);
+        if (which == 1) ppu_set_margin_widths(s, s->margin_left, v, s->extra_width);
+        if (which == 2) ppu_set_x_offset(s, v * 2 - 96);
+    });
+}
+
 void expect_line(Pair& p, int y, int seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed << " line " << y);
     p.both([](PpuState* s) {
@@ -238,6 +249,7 @@ TEST(PpuSpriteColumns, ColumnListMatchesTheColumnByColumnEvaluation) {
             for (int y = 0; y < 240; y++) {
                 if (seed % 2 == 0 && rng.below(12) == 0) random_change(p, rng);
                 if (seed % 4 == 1 && rng.below(60) == 0) random_host(p, rng);
+                if (seed % 4 == 3 && rng.below(30) == 0) random_layout_change(p, rng);
                 expect_line(p, y, seed);
                 if (testing::Test::HasFatalFailure()) return;
             }
