@@ -273,6 +273,24 @@ inline uint64_t column_colours(const uint16_t* vram, SpriteColumn c) {
     return decode8_4bpp(vram[a], vram[(a + 8) & 0x7FFF], (c & kColumnFlip) != 0);
 }
 
+// put_sprite8 for a whole column, the pixel value taken from the column word
+// in the vector unit (its bits 32-47 spread to every word).
+inline void put_column(uint16_t* buf, const uint16_t* vram, SpriteColumn col) {
+#if defined(PPU_SSE2)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i c = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)column_colours(vram, col)), zero);
+    __m128i v = _mm_shufflelo_epi16(_mm_cvtsi64_si128((long long)col), 0xAA);
+    v = _mm_unpacklo_epi64(v, v);
+    uint16_t* dst = buf + column_pos(col);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i keep = _mm_cmpeq_epi16(c, zero);
+    __m128i out = _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, _mm_add_epi16(v, c)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+#else
+    put_sprite8(buf + column_pos(col), column_colours(vram, col), column_value(col));
+#endif
+}
+
 // Draws one column at the edge of the line buffer or diverted to extra
 // layer 4: pixel by pixel, only the words inside the buffer.
 void put_column_pixels(PpuState* ppu, SpriteColumn col, uint64_t colours) {
@@ -521,7 +539,7 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
     if (!edge) {
         for (int i = n_cols - 1; i >= first_fetched; i--) {
             SpriteColumn col = cols[i];
-            put_sprite8(buf + column_pos(col), column_colours(vram, col), column_value(col));
+            put_column(buf, vram, col);
         }
     } else {
         for (int i = n_cols - 1; i >= first_fetched; i--) {
@@ -530,7 +548,7 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
             if ((col & kColumnDivert) || pos < -kPpuLineOrigin || pos > kPpuLineWords - kPpuLineOrigin - 8)
                 put_column_pixels(ppu, col, column_colours(vram, col));
             else
-                put_sprite8(buf + pos, column_colours(vram, col), column_value(col));
+                put_column(buf, vram, col);
         }
     }
     return true;
