@@ -57,9 +57,6 @@ constexpr uint32_t kPpuOutWholeLine = 1u << 0;   // whole-line renderer (else pe
 constexpr uint32_t kPpuOutNoSpriteLimits = 1u << 3;
 constexpr uint32_t kPpuOutWideSpriteLimits = 1u << 4;
 
-// Which sprites cover each line, derived from the OAM Y bytes and size bits,
-// the OBSEL size selection and interlace: a cache of the range pass, rebuilt
-// on a frame's first evaluation and after a change (never saved).
 // A sprite's attributes as the range pass uses them, derived from OAM and
 // OBSEL.
 struct PpuSpriteAttrs {
@@ -75,6 +72,9 @@ struct PpuSpriteAttrs {
     uint8_t visible;           // its tile columns on a line, and their words in PpuSpriteLines::columns
 };
 
+// Which sprites cover each line, derived from the OAM Y bytes and size bits,
+// the OBSEL size selection and interlace: a cache of the range pass, rebuilt
+// on a frame's first evaluation and after a change (never saved).
 struct PpuSpriteLines {
     uint64_t hits[256][2];  // line y: bit n of word n / 64 set when sprite n covers it
     uint64_t moved[2];      // sprites whose Y or size OAM writes changed, not yet moved in it
