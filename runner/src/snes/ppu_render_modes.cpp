@@ -14,6 +14,7 @@
 // and margin exclusions, and BG1 and BG2 of modes 1 and 3 take their
 // margin tiles from the widescreen tile cache.
 #include "ppu.h"
+#include "ppu_bg_decode.h"
 #include "ppu_bg_run.h"
 #include "ppu_internal.h"
 #include "ws_layer_cache.h"
@@ -24,52 +25,6 @@
 using namespace ppu_detail;
 
 namespace {
-
-// Decoded colours of one tile row, one byte per pixel column (already in
-// display order for a horizontally flipped tile).
-// An 8-bit row's eight planes are an 8x8 bit matrix (byte i plane i, bit 7
-// the leftmost pixel): transposed it gives one colour byte per pixel, the
-// rightmost first, so only the unflipped row has its bytes reversed. Plain
-// arithmetic, where the table lookups of the narrower depths would take eight
-// loads.
-inline uint64_t transpose_planes(uint64_t x) {
-    x = (x & 0xAA55AA55AA55AA55ull) | ((x & 0x00AA00AA00AA00AAull) << 7) | ((x >> 7) & 0x00AA00AA00AA00AAull);
-    x = (x & 0xCCCC3333CCCC3333ull) | ((x & 0x0000CCCC0000CCCCull) << 14) | ((x >> 14) & 0x0000CCCC0000CCCCull);
-    x = (x & 0xF0F0F0F00F0F0F0Full) | ((x & 0x00000000F0F0F0F0ull) << 28) | ((x >> 28) & 0x00000000F0F0F0F0ull);
-    return x;
-}
-
-template <int BPP>
-[[gnu::always_inline]] inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
-    uint16_t w0 = vram[addr & 0x7FFF];
-    if (BPP == 8) {
-        uint64_t planes = (uint64_t)w0 | (uint64_t)vram[(addr + 8) & 0x7FFF] << 16 |
-                          (uint64_t)vram[(addr + 16) & 0x7FFF] << 32 | (uint64_t)vram[(addr + 24) & 0x7FFF] << 48;
-        uint64_t t = transpose_planes(planes);
-        return hflip ? t : __builtin_bswap64(t);
-    }
-    const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    // The plane bytes loaded one by one (a word's low byte first in memory):
-    // a byte load is cheaper than a word load and the shifts and masks that
-    // split it.
-    (void)w0;
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(vram);
-    const uint32_t a0 = (addr & 0x7FFF) * 2;
-    uint64_t c = t[bytes[a0]] | (t[bytes[a0 + 1]] << 1);
-    if (BPP >= 4) {
-        const uint32_t a1 = ((addr + 8) & 0x7FFF) * 2;
-        c |= (t[bytes[a1]] << 2) | (t[bytes[a1 + 1]] << 3);
-    }
-#else
-    uint64_t c = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
-    if (BPP >= 4) {
-        uint16_t w1 = vram[(addr + 8) & 0x7FFF];
-        c |= (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
-    }
-#endif
-    return c;
-}
 
 // Layer constants of one line.
 struct LayerGeometry {
