@@ -210,13 +210,15 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
         const __m128i map_right = _mm_set1_epi16((short)(uint16_t)map.right);
         const __m128i tiles_v = _mm_set1_epi16((short)(uint16_t)tiles);
         const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m128i prio0_v = _mm_set1_epi16((short)prio0);
+        const __m128i prio_diff = _mm_set1_epi16((short)(prio0 ^ prio1));
         for (int i = 0; i < spans.count; i++) {
             const int s = spans.start[i], end = spans.end[i], shift = spans.shift[i];
             if (s >= end) continue;
             const int fine0 = (own_h + s + shift) & 7;
             const int n0 = 8 - fine0 < end - s ? 8 - fine0 : end - s;
             const int count = 1 + (end - s - n0 + 7) / 8;
-            alignas(16) uint16_t ent[kMax], addr[kMax];
+            alignas(16) uint16_t ent[kMax], addr[kMax], value[kMax];
             // Step k >= 1 starts at x = s + n0 + 8 (k - 1); with 8x8 BG3
             // tiles its BG3 column is one more than the step's before, so
             // eight steps' offset entries are one load from the repeated
@@ -281,25 +283,33 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                     tile = _mm_add_epi16(tile, _mm_add_epi16(_mm_srli_epi16(fx, 3), _mm_slli_epi16(_mm_srli_epi16(fy, 3), 4)));
                 tile = _mm_and_si128(tile, _mm_set1_epi16(0x3FF));
                 __m128i ta = _mm_add_epi16(_mm_add_epi16(tiles_v, _mm_slli_epi16(tile, 4)), _mm_and_si128(fy, m7));
+                // The step's word base: its priority (entry bit 13) and palette.
+                __m128i prio = _mm_xor_si128(prio0_v, _mm_and_si128(prio_diff, _mm_srai_epi16(_mm_slli_epi16(e, 2), 15)));
+                __m128i val = _mm_add_epi16(prio, _mm_slli_epi16(_mm_and_si128(_mm_srli_epi16(e, 10), m7), 4));
                 _mm_store_si128(reinterpret_cast<__m128i*>(ent + k), e);
                 _mm_store_si128(reinterpret_cast<__m128i*>(addr + k), _mm_and_si128(ta, m7fff));
+                _mm_store_si128(reinterpret_cast<__m128i*>(value + k), val);
             }
+            // Drawn step by step: the first step may start inside its tile
+            // and only the last may end inside one. The layer's words never
+            // carry direct colour: the draw is the unsigned maximum of the
+            // buffer and the new words.
             uint16_t* row = buf + kPpuLineOrigin;
-            int x = s, n = n0, fine = fine0;
-            for (int k = 0; k < count; k++) {
-                const uint32_t entry = ent[k];
-                const uint32_t a = addr[k];
-                uint64_t colours = decode_row<4>(vram, a, (entry & 0x4000) != 0);
-                uint16_t prio = (uint16_t)(prio0 ^ ((prio0 ^ prio1) & (0u - ((entry >> 13) & 1u))));
-                uint16_t value = (uint16_t)(prio + ((entry >> 10) & 7) * 16);
-                // The layer's words never carry direct colour: the draw is
-                // the unsigned maximum of the buffer and the new words.
+            auto colours_of = [&](int k) { return decode_row<4>(vram, addr[k], (ent[k] & 0x4000) != 0); };
+            {
+                int at = s;
+                uint64_t colours = colours_of(0);
+                if (n0 != 8) colours = tile_part_bytes(colours, fine0, n0, s, &at);
+                put_tile8_max(row + at, colours, value[0]);
+            }
+            int x = s + n0;
+            for (int k = 1; k < count - 1; k++, x += 8) put_tile8_max(row + x, colours_of(k), value[k]);
+            if (count > 1) {
+                const int k = count - 1, n = end - x;
                 int at = x;
-                if (n != 8) colours = tile_part_bytes(colours, fine, n, x, &at);
-                put_tile8_max(row + at, colours, value);
-                x += n;
-                fine = 0;
-                n = end - x < 8 ? end - x : 8;
+                uint64_t colours = colours_of(k);
+                if (n != 8) colours = tile_part_bytes(colours, 0, n, x, &at);
+                put_tile8_max(row + at, colours, value[k]);
             }
         }
 #else
