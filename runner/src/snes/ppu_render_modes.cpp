@@ -615,6 +615,17 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             const __m128i tiles_v = _mm_set1_epi16((short)(uint16_t)g.tiles);
             const __m128i y0_v = _mm_set1_epi16((short)Y0);
             const __m128i vy_base = _mm_set1_epi16((short)(Y0 - col.vs));
+            // BG3's rows repeated, so that any run of columns from column
+            // 0-63 lies in a row: bg3_rep[r][i] is column i & 63 (8x8 BG3
+            // tiles only; mode 4 reads only the first row).
+            constexpr int kRep = 64 + kRunMax + 8;
+            alignas(16) uint16_t bg3_rep[2][kRep];
+            if (col.sh3 == 3) {
+                for (int r = 0; r < (mode == 4 ? 1 : 2); r++)
+                    for (int i = 0; i < kRep; i += 64)
+                        std::memcpy(bg3_rep[r] + i, col.row_entries[r],
+                                    (size_t)(kRep - i < 64 ? kRep - i : 64) * sizeof(uint16_t));
+            }
             for (int i = 0; i < spans.count; i++) {
                 const int shift = spans.shift[i];
                 const int x1 = spans.end[i];
@@ -624,30 +635,33 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 const int X0 = group_start(xstart, x1, shift, &skip0, &n0);
                 const int count = 1 + (x1 - xstart - n0 + 7) / 8;
                 const int kk0 = (X0 >> kColShift) - hk;
-                alignas(16) uint16_t first[kRunMax], second[kRunMax], xa[kRunMax], ya[kRunMax];
                 alignas(16) uint16_t ent[kRunMax], a0[kRunMax], a1[hires ? kRunMax : 1];
-                // The columns' offset entries (none left of the first column).
-                for (int k = 0; k < count; k++) {
-                    int kk = kk0 + k;
-                    uint16_t f = 0, v = 0;
-                    if (kk > 0) {
-                        int c = ((col.h3 + (kk - 1) * 8) & col.mask3) >> col.sh3;
-                        f = col.row_entries[0][c & 63];
-                        v = mode == 4 ? f : col.row_entries[1][c & 63];
-                    }
-                    first[k] = f;
-                    second[k] = v;
-                }
-                // The lanes past the last group are worked out but not used.
-                std::memset(first + count, 0, 8 * sizeof(uint16_t));
-                std::memset(second + count, 0, 8 * sizeof(uint16_t));
-                // Positions and map addresses.
+                // Group k's offset column is kk0 + k (none where that is not
+                // above 0). With 8x8 BG3 tiles its BG3 column is one more
+                // than the group's before, so eight groups' offset entries
+                // are one load from the repeated rows.
                 const __m128i low = _mm_set1_epi16((short)(X0 & (kStep - 1)));
+                const int rep_at = ((col.h3 >> 3) + kk0 - 1) & 63;
                 for (int k = 0; k < count; k += 8) {
-                    __m128i f = _mm_load_si128(reinterpret_cast<const __m128i*>(first + k));
-                    __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(second + k));
                     __m128i idx = _mm_add_epi16(_mm_set1_epi16((short)k), lane);
                     __m128i kk = _mm_add_epi16(_mm_set1_epi16((short)kk0), idx);
+                    __m128i f, v;
+                    if (col.sh3 == 3) {
+                        f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bg3_rep[0] + rep_at + k));
+                        v = mode == 4 ? f : _mm_loadu_si128(reinterpret_cast<const __m128i*>(bg3_rep[1] + rep_at + k));
+                    } else {
+                        alignas(16) uint16_t ff[8], vv[8];
+                        for (int j = 0; j < 8; j++) {
+                            const int c = ((col.h3 + (kk0 + k + j - 1) * 8) & col.mask3) >> col.sh3;
+                            ff[j] = col.row_entries[0][c & 63];
+                            vv[j] = mode == 4 ? ff[j] : col.row_entries[1][c & 63];
+                        }
+                        f = _mm_load_si128(reinterpret_cast<const __m128i*>(ff));
+                        v = _mm_load_si128(reinterpret_cast<const __m128i*>(vv));
+                    }
+                    const __m128i has = _mm_cmpgt_epi16(kk, _mm_setzero_si128());
+                    f = _mm_and_si128(f, has);
+                    v = _mm_and_si128(v, has);
                     __m128i on = _mm_srai_epi16(_mm_sll_epi16(f, bit_up), 15);
                     __m128i mh, mv;
                     if (mode == 4) {
@@ -670,17 +684,19 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     a = _mm_add_epi16(a, _mm_and_si128(map_below, _mm_cmpeq_epi16(_mm_and_si128(r, m32), m32)));
                     a = _mm_add_epi16(a, _mm_and_si128(c, m31));
                     a = _mm_add_epi16(a, _mm_and_si128(map_right, _mm_cmpeq_epi16(_mm_and_si128(c, m32), m32)));
-                    _mm_store_si128(reinterpret_cast<__m128i*>(xa + k), X);
-                    _mm_store_si128(reinterpret_cast<__m128i*>(ya + k), Y);
-                    _mm_store_si128(reinterpret_cast<__m128i*>(a0 + k), _mm_and_si128(a, m7fff));
-                }
-                for (int k = 0; k < count; k++) ent[k] = vram[a0[k]];
-                std::memset(ent + count, 0, 8 * sizeof(uint16_t));
-                // Tile-row addresses (entry_row's rule).
-                for (int k = 0; k < count; k += 8) {
-                    __m128i e = _mm_load_si128(reinterpret_cast<const __m128i*>(ent + k));
-                    __m128i X = _mm_load_si128(reinterpret_cast<const __m128i*>(xa + k));
-                    __m128i Y = _mm_load_si128(reinterpret_cast<const __m128i*>(ya + k));
+                    a = _mm_and_si128(a, m7fff);
+                    // The map entries gathered into the lanes (a lane past
+                    // the last group reads some word of VRAM, unused).
+                    __m128i e = _mm_setzero_si128();
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 0)], 0);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 1)], 1);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 2)], 2);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 3)], 3);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 4)], 4);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 5)], 5);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 6)], 6);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 7)], 7);
+                    // Tile-row addresses (entry_row's rule).
                     __m128i hf = _mm_and_si128(_mm_srli_epi16(e, 14), one);
                     __m128i vf = _mm_srli_epi16(e, 15);
                     __m128i tile = _mm_and_si128(e, m3ff);
@@ -695,23 +711,25 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                         t = _mm_and_si128(t, m3ff);
                         return _mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(t, kTileShift)), m7fff);
                     };
+                    _mm_store_si128(reinterpret_cast<__m128i*>(ent + k), e);
                     _mm_store_si128(reinterpret_cast<__m128i*>(a0 + k), addr_of(X));
                     if constexpr (hires)
                         _mm_store_si128(reinterpret_cast<__m128i*>(a1 + k), addr_of(_mm_or_si128(X, _mm_set1_epi16(8))));
                 }
-                // Decoded and drawn.
-                int x = xstart, n = n0, skip = skip0;
-                for (int k = 0; k < count; k++) {
+                // Decoded and drawn: the first group may start inside its
+                // tile and only the last may end inside one.
+                auto draw_group = [&](int k, int x, int n, int skip) __attribute__((always_inline)) {
                     const uint16_t entry = ent[k];
                     const bool hflip = entry & 0x4000;
                     uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
                     uint64_t c1 = 0;
                     if constexpr (hires) c1 = decode_row<BPP>(vram, a1[k], hflip);
                     draw_colours(x, n, skip, shift, entry, c0, c1);
-                    x += n;
-                    skip = 0;
-                    n = x1 - x < 8 ? x1 - x : 8;
-                }
+                };
+                draw_group(0, xstart, n0, skip0);
+                int x = xstart + n0;
+                for (int k = 1; k < count - 1; k++, x += 8) draw_group(k, x, 8, 0);
+                if (count > 1) draw_group(count - 1, x, x1 - x, 0);
             }
 #else
             // With offset-per-tile the map reads wait for the column's
