@@ -428,7 +428,10 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         // Draws a group's colours: c0 its tile row, c1 in hi-res the right
         // half's.
         auto draw_colours = [&](int x, int n, int skip, int shift, uint16_t entry, uint64_t c0, uint64_t c1) {
-            if ((c0 | c1) == 0) return;
+            // A row without colours draws nothing: skipped only where the draw
+            // costs more than a mispredicted branch (exclusions, direct colour);
+            // elsewhere its colour-0 lanes leave every word as it is.
+            if ((exclusion || palettes) && (c0 | c1) == 0) return;
             uint8_t pal = (uint8_t)((entry >> 10) & 7);
             uint64_t bytes = hires ? pair_bytes(c0, c1, odd) : c0;
             int at = x;
