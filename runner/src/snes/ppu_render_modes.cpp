@@ -211,6 +211,13 @@ inline void put_group(uint16_t* dst, __m128i c, const GroupValues& values, uint8
         _mm_storel_epi64(reinterpret_cast<__m128i*>(pal_dst), out);
     }
 }
+// put_group's draw without direct colour: the unsigned maximum of the buffer
+// words and base + colour where the colour is not 0.
+inline void put_max_lanes(uint16_t* dst, __m128i c, __m128i base) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i v = _mm_andnot_si128(_mm_cmpeq_epi16(c, _mm_setzero_si128()), _mm_add_epi16(base, c));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_add_epi16(_mm_subs_epu16(v, d), d));
+}
 // The colour bytes of a tile row as 16-bit lanes.
 inline __m128i lanes_of(uint64_t c) { return _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)c), _mm_setzero_si128()); }
 // Every other byte of two tile rows (16 pixels, from the second byte when
@@ -488,6 +495,25 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 }
                 const uint16_t* ent = map_row + column;
                 run_addresses<BPP, hires>(ent, count, g.tiles, fine_y, a0, a1);
+#if defined(PPU_SSE2)
+                if constexpr (!hires && !exclusion) {
+                    if (!palettes) {
+                        // The common run: each tile's base words (entry bits
+                        // 10-13 pick them) found from a byte offset worked out
+                        // eight at a time, and drawn as the unsigned maximum.
+                        static_assert(sizeof(GroupValues) == 32, "a table entry is two vectors");
+                        alignas(16) uint16_t voff[kRunMax];
+                        run_value_offsets(ent, count, voff);
+                        const char* bases = reinterpret_cast<const char*>(&values[0].base);
+                        for (int k = 0; k < count; k++, x += 8) {
+                            const uint64_t c0 = decode_row<BPP>(vram, a0[k], (ent[k] & 0x4000) != 0);
+                            const __m128i base = _mm_load_si128(reinterpret_cast<const __m128i*>(bases + voff[k]));
+                            put_max_lanes(row + x, lanes_of(c0), base);
+                        }
+                        return;
+                    }
+                }
+#endif
                 for (int k = 0; k < count; k++, x += 8) {
                     const uint16_t entry = ent[k];
                     const bool hflip = entry & 0x4000;
