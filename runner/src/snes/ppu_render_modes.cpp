@@ -496,19 +496,33 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 const uint16_t* ent = map_row + column;
                 run_addresses<BPP, hires>(ent, count, g.tiles, fine_y, a0, a1);
 #if defined(PPU_SSE2)
-                if constexpr (!hires && !exclusion) {
+                if constexpr (!exclusion) {
                     if (!palettes) {
                         // The common run: each tile's base words (entry bits
                         // 10-13 pick them) found from a byte offset worked out
                         // eight at a time, and drawn as the unsigned maximum.
+                        // In hi-res the group's colours are every other byte
+                        // of its two tile rows (from the second when `odd`),
+                        // taken straight as 16-bit lanes.
                         static_assert(sizeof(GroupValues) == 32, "a table entry is two vectors");
                         alignas(16) uint16_t voff[kRunMax];
                         run_value_offsets(ent, count, voff);
                         const char* bases = reinterpret_cast<const char*>(&values[0].base);
+                        const __m128i odd_shift = _mm_cvtsi32_si128(odd * 8);
+                        const __m128i low_bytes = _mm_set1_epi16(0xFF);
                         for (int k = 0; k < count; k++, x += 8) {
-                            const uint64_t c0 = decode_row<BPP>(vram, a0[k], (ent[k] & 0x4000) != 0);
+                            const bool hflip = (ent[k] & 0x4000) != 0;
+                            const uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
+                            __m128i lanes;
+                            if constexpr (hires) {
+                                const uint64_t c1 = decode_row<BPP>(vram, a1[k], hflip);
+                                lanes = _mm_and_si128(_mm_srl_epi16(_mm_set_epi64x((long long)c1, (long long)c0), odd_shift),
+                                                      low_bytes);
+                            } else {
+                                lanes = lanes_of(c0);
+                            }
                             const __m128i base = _mm_load_si128(reinterpret_cast<const __m128i*>(bases + voff[k]));
-                            put_max_lanes(row + x, lanes_of(c0), base);
+                            put_max_lanes(row + x, lanes, base);
                         }
                         return;
                     }
