@@ -678,7 +678,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 const int X0 = group_start(xstart, x1, shift, &skip0, &n0);
                 const int count = 1 + (x1 - xstart - n0 + 7) / 8;
                 const int kk0 = (X0 >> kColShift) - hk;
-                alignas(16) uint16_t ent[kRunMax], a0[kRunMax], a1[hires ? kRunMax : 1];
+                alignas(16) uint16_t ent[kRunMax], voff[kRunMax], a0[kRunMax], a1[hires ? kRunMax : 1];
                 // Group k's offset column is kk0 + k (none where that is not
                 // above 0). With 8x8 BG3 tiles its BG3 column is one more
                 // than the group's before, so eight groups' offset entries
@@ -755,6 +755,9 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                         return _mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(t, kTileShift)), m7fff);
                     };
                     _mm_store_si128(reinterpret_cast<__m128i*>(ent + k), e);
+                    // Byte offsets of the priority and palette settings (entry bits 10-13).
+                    _mm_store_si128(reinterpret_cast<__m128i*>(voff + k),
+                                    _mm_and_si128(_mm_srli_epi16(e, 5), _mm_set1_epi16(15 << 5)));
                     _mm_store_si128(reinterpret_cast<__m128i*>(a0 + k), addr_of(X));
                     if constexpr (hires)
                         _mm_store_si128(reinterpret_cast<__m128i*>(a1 + k), addr_of(_mm_or_si128(X, _mm_set1_epi16(8))));
@@ -771,7 +774,34 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 };
                 draw_group(0, xstart, n0, skip0);
                 int x = xstart + n0;
-                for (int k = 1; k < count - 1; k++, x += 8) draw_group(k, x, 8, 0);
+                bool drawn = false;
+                if constexpr (!exclusion) {
+                    if (!palettes) {
+                        // The whole groups without direct colour: the base
+                        // words from the byte offsets, the unsigned-maximum
+                        // draw (the common run's).
+                        const char* bases = reinterpret_cast<const char*>(&values[0].base);
+                        const __m128i odd_shift = _mm_cvtsi32_si128(odd * 8);
+                        const __m128i low_bytes = _mm_set1_epi16(0xFF);
+                        for (int k = 1; k < count - 1; k++, x += 8) {
+                            const bool hflip = (ent[k] & 0x4000) != 0;
+                            const uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
+                            __m128i lanes;
+                            if constexpr (hires) {
+                                const uint64_t c1 = decode_row<BPP>(vram, a1[k], hflip);
+                                lanes = _mm_and_si128(
+                                    _mm_srl_epi16(_mm_set_epi64x((long long)c1, (long long)c0), odd_shift), low_bytes);
+                            } else {
+                                lanes = lanes_of(c0);
+                            }
+                            const __m128i base = _mm_load_si128(reinterpret_cast<const __m128i*>(bases + voff[k]));
+                            put_max_lanes(row + x, lanes, base);
+                        }
+                        drawn = true;
+                    }
+                }
+                if (!drawn)
+                    for (int k = 1; k < count - 1; k++, x += 8) draw_group(k, x, 8, 0);
                 if (count > 1) draw_group(count - 1, x, x1 - x, 0);
             }
 #else
