@@ -486,7 +486,12 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             // The map row is copied out on the line's first run.
             [[maybe_unused]] alignas(16) uint16_t map_row[CACHE ? 1 : 128];
             [[maybe_unused]] bool map_row_read = false;
-            [[maybe_unused]] auto draw_run = [&](int x, int column, int count, int shift) {
+            //
+            // A span's run: its first tile row may start inside the tile
+            // (its first skip0 pixels left of x, n0 pixels drawn) and only
+            // its last may end inside one (at x1); both take the group call.
+            [[maybe_unused]] auto draw_run = [&](int x, int column, int count, int shift, int skip0, int n0,
+                                                 int x1) {
                 alignas(16) uint16_t a0[kRunMax];
                 alignas(16) uint16_t a1[hires ? kRunMax : 1];
                 if (!map_row_read) {
@@ -495,6 +500,17 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 }
                 const uint16_t* ent = map_row + column;
                 run_addresses<BPP, hires>(ent, count, g.tiles, fine_y, a0, a1);
+                auto draw_part = [&](int k, int at, int n, int skip) {
+                    const bool hflip = (ent[k] & 0x4000) != 0;
+                    uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
+                    uint64_t c1 = 0;
+                    if constexpr (hires) c1 = decode_row<BPP>(vram, a1[k], hflip);
+                    draw_colours(at, n, skip, shift, ent[k], c0, c1);
+                };
+                draw_part(0, x, n0, skip0);
+                x += n0;
+                const int last = count - 1;
+                if (last > 0) draw_part(last, x + (last - 1) * 8, x1 - (x + (last - 1) * 8), 0);
 #if defined(PPU_SSE2)
                 if constexpr (!exclusion) {
                     if (!palettes) {
@@ -510,7 +526,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                         const char* bases = reinterpret_cast<const char*>(&values[0].base);
                         const __m128i odd_shift = _mm_cvtsi32_si128(odd * 8);
                         const __m128i low_bytes = _mm_set1_epi16(0xFF);
-                        for (int k = 0; k < count; k++, x += 8) {
+                        for (int k = 1; k < last; k++, x += 8) {
                             const bool hflip = (ent[k] & 0x4000) != 0;
                             const uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
                             __m128i lanes;
@@ -528,14 +544,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     }
                 }
 #endif
-                for (int k = 0; k < count; k++, x += 8) {
-                    const uint16_t entry = ent[k];
-                    const bool hflip = entry & 0x4000;
-                    uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
-                    uint64_t c1 = 0;
-                    if constexpr (hires) c1 = decode_row<BPP>(vram, a1[k], hflip);
-                    draw_colours(x, 8, 0, shift, entry, c0, c1);
-                }
+                for (int k = 1; k < last; k++, x += 8) draw_part(k, x, 8, 0);
             };
             for (int i = 0; i < spans.count; i++) {
                 const int shift = spans.shift[i];
@@ -545,11 +554,11 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     uint16_t entry;
                     uint64_t c0, c1 = 0;
                     if constexpr (!CACHE) {
-                        if (!big && skip == 0 && x + 8 <= x1) {
-                            const int count = (x1 - x) >> 3;
-                            draw_run(x, (X >> (hires ? 4 : 3)) & 63, count, shift);
-                            x += count * 8;
-                            continue;
+                        if (!big) {
+                            // The whole span as one run.
+                            const int count = 1 + (x1 - x - n + 7) / 8;
+                            draw_run(x, (X >> (hires ? 4 : 3)) & 63, count, shift, skip, n, x1);
+                            break;
                         }
                     }
                     if (CACHE && !hires && !big && skip == 0) {
