@@ -80,6 +80,18 @@ inline void run_addresses(const uint16_t* ent, int count, uint32_t tiles, int fi
 #endif
 }
 
+#if defined(PPU_SSE2)
+// The byte offsets of the entries' priority and palette settings (entry bits
+// 10-13) in a table of 32-byte records (count rounded up to eight).
+inline void run_value_offsets(const uint16_t* ent, int count, uint16_t* out) {
+    const __m128i mask = _mm_set1_epi16(15 << 5);
+    for (int k = 0; k < count; k += 8) {
+        __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ent + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_and_si128(_mm_srli_epi16(e, 5), mask));
+    }
+}
+#endif
+
 // The 64 entries of one row of a 64-wide map (the row's word address on the
 // left screen from layout_row): entry c of the row is out[c], as
 // layout_entry(vram, m, row_addr, c) gives it for any column c (masked to

@@ -12,6 +12,7 @@
 #endif
 
 #include "ppu.h"
+#include "ppu_bg_decode.h"
 #include "ppu_bg_run.h"
 #include "ppu_internal.h"
 
@@ -180,6 +181,17 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
         uint16_t bg3[2][64];
         for (int r = 0; r < 2; r++) map_row_entries(vram, map3, rows3[r], bg3[r]);
 #if defined(PPU_SSE2)
+        // The rows repeated, so that any run of columns from column 0-63
+        // lies in a row: bg3_rep[r][i] is column i & 63.
+        constexpr int kRep = 64 + ((kPpuLineWords / 8 + 2 + 7) / 8 * 8 + 8) + 8;
+        alignas(16) uint16_t bg3_rep[2][kRep];
+        if (!big3) {
+            for (int r = 0; r < 2; r++)
+                for (int i = 0; i < kRep; i += 64)
+                    std::memcpy(bg3_rep[r] + i, bg3[r], (size_t)(kRep - i < 64 ? kRep - i : 64) * sizeof(uint16_t));
+        }
+#endif
+#if defined(PPU_SSE2)
         // Every step after a span's first starts on a tile boundary of the
         // layer, 8 pixels after the one before: the steps' offset entries
         // are read in order, then their positions, map addresses and
@@ -197,34 +209,47 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
         const __m128i map_below = _mm_set1_epi16((short)(uint16_t)map.below);
         const __m128i map_right = _mm_set1_epi16((short)(uint16_t)map.right);
         const __m128i tiles_v = _mm_set1_epi16((short)(uint16_t)tiles);
+        const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m128i prio0_v = _mm_set1_epi16((short)prio0);
+        const __m128i prio_diff = _mm_set1_epi16((short)(prio0 ^ prio1));
         for (int i = 0; i < spans.count; i++) {
             const int s = spans.start[i], end = spans.end[i], shift = spans.shift[i];
             if (s >= end) continue;
             const int fine0 = (own_h + s + shift) & 7;
             const int n0 = 8 - fine0 < end - s ? 8 - fine0 : end - s;
             const int count = 1 + (end - s - n0 + 7) / 8;
-            alignas(16) uint16_t he[kMax], ve[kMax], xs[kMax], Xa[kMax], Ya[kMax], ent[kMax], addr[kMax];
-            // The offset entries of each step (none for a first step left of
-            // the first column boundary) and its x + shift.
-            for (int k = 0; k < count; k++) {
-                const int x = k ? s + n0 + 8 * (k - 1) : s;
-                uint16_t h = 0, v = 0;
-                if (k || s >= 8 - own_fine) {
-                    int col = ((h3 - 1 + x + shift) & mask3) >> sh3;
-                    h = bg3[0][col & 63];
-                    v = bg3[1][col & 63];
-                }
-                he[k] = h;
-                ve[k] = v;
-                xs[k] = (uint16_t)(x + shift);
-            }
-            std::memset(he + count, 0, 8 * sizeof(uint16_t));
-            std::memset(ve + count, 0, 8 * sizeof(uint16_t));
-            std::memset(xs + count, 0, 8 * sizeof(uint16_t));
+            alignas(16) uint16_t ent[kMax], addr[kMax], value[kMax];
+            // Step k >= 1 starts at x = s + n0 + 8 (k - 1); with 8x8 BG3
+            // tiles its BG3 column is one more than the step's before, so
+            // eight steps' offset entries are one load from the repeated
+            // rows. A first step left of the first column boundary takes none.
+            const bool first_offsets = s >= 8 - own_fine;
+            const int col0 = ((h3 - 1 + s + shift) & mask3) >> sh3;
+            const int col1 = ((h3 - 1 + s + n0 + shift) & mask3) >> sh3;
+            const __m128i x_first = _mm_set1_epi16((short)(s + n0 + shift - 8));
             for (int k = 0; k < count; k += 8) {
-                __m128i h = _mm_load_si128(reinterpret_cast<const __m128i*>(he + k));
-                __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(ve + k));
-                __m128i xv = _mm_load_si128(reinterpret_cast<const __m128i*>(xs + k));
+                __m128i h, v;
+                if (!big3) {
+                    // Lane j is step k + j: column col1 - 1 + k + j.
+                    const int at = ((col1 + 63) & 63) + k;
+                    h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bg3_rep[0] + at));
+                    v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bg3_rep[1] + at));
+                } else {
+                    alignas(16) uint16_t hh[8], vv[8];
+                    for (int j = 0; j < 8; j++) {
+                        const int col = ((h3 - 1 + s + n0 + 8 * (k + j - 1) + shift) & mask3) >> sh3;
+                        hh[j] = bg3[0][col & 63];
+                        vv[j] = bg3[1][col & 63];
+                    }
+                    h = _mm_load_si128(reinterpret_cast<const __m128i*>(hh));
+                    v = _mm_load_si128(reinterpret_cast<const __m128i*>(vv));
+                }
+                __m128i xv = _mm_add_epi16(x_first, _mm_slli_epi16(_mm_add_epi16(_mm_set1_epi16((short)k), lane), 3));
+                if (k == 0) {
+                    h = _mm_insert_epi16(h, first_offsets ? bg3[0][col0 & 63] : 0, 0);
+                    v = _mm_insert_epi16(v, first_offsets ? bg3[1][col0 & 63] : 0, 0);
+                    xv = _mm_insert_epi16(xv, s + shift, 0);
+                }
                 __m128i mh = _mm_srai_epi16(_mm_sll_epi16(h, lane_bit), 15);
                 __m128i mv = _mm_srai_epi16(_mm_sll_epi16(v, lane_bit), 15);
                 __m128i hnew = _mm_or_si128(_mm_andnot_si128(m7, h), own_fine_v);
@@ -238,16 +263,18 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                 a = _mm_add_epi16(a, _mm_and_si128(map_below, _mm_cmpeq_epi16(_mm_and_si128(r, m32), m32)));
                 a = _mm_add_epi16(a, _mm_and_si128(c, m31));
                 a = _mm_add_epi16(a, _mm_and_si128(map_right, _mm_cmpeq_epi16(_mm_and_si128(c, m32), m32)));
-                _mm_store_si128(reinterpret_cast<__m128i*>(Xa + k), X);
-                _mm_store_si128(reinterpret_cast<__m128i*>(Ya + k), Y);
-                _mm_store_si128(reinterpret_cast<__m128i*>(addr + k), _mm_and_si128(a, m7fff));
-            }
-            for (int k = 0; k < count; k++) ent[k] = vram[addr[k]];
-            std::memset(ent + count, 0, 8 * sizeof(uint16_t));
-            for (int k = 0; k < count; k += 8) {
-                __m128i e = _mm_load_si128(reinterpret_cast<const __m128i*>(ent + k));
-                __m128i X = _mm_load_si128(reinterpret_cast<const __m128i*>(Xa + k));
-                __m128i Y = _mm_load_si128(reinterpret_cast<const __m128i*>(Ya + k));
+                a = _mm_and_si128(a, m7fff);
+                // The map entries gathered into the lanes (a lane past the
+                // last step reads some word of VRAM, unused).
+                __m128i e = _mm_setzero_si128();
+                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 0)], 0);
+                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 1)], 1);
+                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 2)], 2);
+                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 3)], 3);
+                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 4)], 4);
+                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 5)], 5);
+                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 6)], 6);
+                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 7)], 7);
                 __m128i hf = _mm_srai_epi16(_mm_slli_epi16(e, 1), 15), vf = _mm_srai_epi16(e, 15);
                 __m128i fx = _mm_xor_si128(_mm_and_si128(X, fmask_v), _mm_and_si128(hf, fmask_v));
                 __m128i fy = _mm_xor_si128(_mm_and_si128(Y, fmask_v), _mm_and_si128(vf, fmask_v));
@@ -255,24 +282,34 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                 if (big)
                     tile = _mm_add_epi16(tile, _mm_add_epi16(_mm_srli_epi16(fx, 3), _mm_slli_epi16(_mm_srli_epi16(fy, 3), 4)));
                 tile = _mm_and_si128(tile, _mm_set1_epi16(0x3FF));
-                __m128i a = _mm_add_epi16(_mm_add_epi16(tiles_v, _mm_slli_epi16(tile, 4)), _mm_and_si128(fy, m7));
-                _mm_store_si128(reinterpret_cast<__m128i*>(addr + k), _mm_and_si128(a, m7fff));
+                __m128i ta = _mm_add_epi16(_mm_add_epi16(tiles_v, _mm_slli_epi16(tile, 4)), _mm_and_si128(fy, m7));
+                // The step's word base: its priority (entry bit 13) and palette.
+                __m128i prio = _mm_xor_si128(prio0_v, _mm_and_si128(prio_diff, _mm_srai_epi16(_mm_slli_epi16(e, 2), 15)));
+                __m128i val = _mm_add_epi16(prio, _mm_slli_epi16(_mm_and_si128(_mm_srli_epi16(e, 10), m7), 4));
+                _mm_store_si128(reinterpret_cast<__m128i*>(ent + k), e);
+                _mm_store_si128(reinterpret_cast<__m128i*>(addr + k), _mm_and_si128(ta, m7fff));
+                _mm_store_si128(reinterpret_cast<__m128i*>(value + k), val);
             }
+            // Drawn step by step: the first step may start inside its tile
+            // and only the last may end inside one. The layer's words never
+            // carry direct colour: the draw is the unsigned maximum of the
+            // buffer and the new words.
             uint16_t* row = buf + kPpuLineOrigin;
-            int x = s, n = n0, fine = fine0;
-            for (int k = 0; k < count; k++) {
-                const uint32_t entry = ent[k];
-                const uint32_t a = addr[k];
-                uint64_t colours = decode8_4bpp(vram[a], vram[(a + 8) & 0x7FFF], (entry & 0x4000) != 0);
-                uint16_t prio = (uint16_t)(prio0 ^ ((prio0 ^ prio1) & (0u - ((entry >> 13) & 1u))));
-                uint16_t value = (uint16_t)(prio + ((entry >> 10) & 7) * 16);
-                if (n == 8)
-                    put_tile8(row + x, colours, value);
-                else
-                    put_tile_part(row, x, colours, fine, n, value);
-                x += n;
-                fine = 0;
-                n = end - x < 8 ? end - x : 8;
+            auto colours_of = [&](int k) { return decode_row<4>(vram, addr[k], (ent[k] & 0x4000) != 0); };
+            {
+                int at = s;
+                uint64_t colours = colours_of(0);
+                if (n0 != 8) colours = tile_part_bytes(colours, fine0, n0, s, &at);
+                put_tile8_max(row + at, colours, value[0]);
+            }
+            int x = s + n0;
+            for (int k = 1; k < count - 1; k++, x += 8) put_tile8_max(row + x, colours_of(k), value[k]);
+            if (count > 1) {
+                const int k = count - 1, n = end - x;
+                int at = x;
+                uint64_t colours = colours_of(k);
+                if (n != 8) colours = tile_part_bytes(colours, 0, n, x, &at);
+                put_tile8_max(row + at, colours, value[k]);
             }
         }
 #else

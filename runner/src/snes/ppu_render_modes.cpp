@@ -14,6 +14,7 @@
 // and margin exclusions, and BG1 and BG2 of modes 1 and 3 take their
 // margin tiles from the widescreen tile cache.
 #include "ppu.h"
+#include "ppu_bg_decode.h"
 #include "ppu_bg_run.h"
 #include "ppu_internal.h"
 #include "ws_layer_cache.h"
@@ -24,52 +25,6 @@
 using namespace ppu_detail;
 
 namespace {
-
-// Decoded colours of one tile row, one byte per pixel column (already in
-// display order for a horizontally flipped tile).
-// An 8-bit row's eight planes are an 8x8 bit matrix (byte i plane i, bit 7
-// the leftmost pixel): transposed it gives one colour byte per pixel, the
-// rightmost first, so only the unflipped row has its bytes reversed. Plain
-// arithmetic, where the table lookups of the narrower depths would take eight
-// loads.
-inline uint64_t transpose_planes(uint64_t x) {
-    x = (x & 0xAA55AA55AA55AA55ull) | ((x & 0x00AA00AA00AA00AAull) << 7) | ((x >> 7) & 0x00AA00AA00AA00AAull);
-    x = (x & 0xCCCC3333CCCC3333ull) | ((x & 0x0000CCCC0000CCCCull) << 14) | ((x >> 14) & 0x0000CCCC0000CCCCull);
-    x = (x & 0xF0F0F0F00F0F0F0Full) | ((x & 0x00000000F0F0F0F0ull) << 28) | ((x >> 28) & 0x00000000F0F0F0F0ull);
-    return x;
-}
-
-template <int BPP>
-[[gnu::always_inline]] inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
-    uint16_t w0 = vram[addr & 0x7FFF];
-    if (BPP == 8) {
-        uint64_t planes = (uint64_t)w0 | (uint64_t)vram[(addr + 8) & 0x7FFF] << 16 |
-                          (uint64_t)vram[(addr + 16) & 0x7FFF] << 32 | (uint64_t)vram[(addr + 24) & 0x7FFF] << 48;
-        uint64_t t = transpose_planes(planes);
-        return hflip ? t : __builtin_bswap64(t);
-    }
-    const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    // The plane bytes loaded one by one (a word's low byte first in memory):
-    // a byte load is cheaper than a word load and the shifts and masks that
-    // split it.
-    (void)w0;
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(vram);
-    const uint32_t a0 = (addr & 0x7FFF) * 2;
-    uint64_t c = t[bytes[a0]] | (t[bytes[a0 + 1]] << 1);
-    if (BPP >= 4) {
-        const uint32_t a1 = ((addr + 8) & 0x7FFF) * 2;
-        c |= (t[bytes[a1]] << 2) | (t[bytes[a1 + 1]] << 3);
-    }
-#else
-    uint64_t c = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
-    if (BPP >= 4) {
-        uint16_t w1 = vram[(addr + 8) & 0x7FFF];
-        c |= (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
-    }
-#endif
-    return c;
-}
 
 // Layer constants of one line.
 struct LayerGeometry {
@@ -255,6 +210,13 @@ inline void put_group(uint16_t* dst, __m128i c, const GroupValues& values, uint8
         __m128i out = _mm_or_si128(_mm_and_si128(m8, _mm_set1_epi8((char)pal)), _mm_andnot_si128(m8, old));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(pal_dst), out);
     }
+}
+// put_group's draw without direct colour: the unsigned maximum of the buffer
+// words and base + colour where the colour is not 0.
+inline void put_max_lanes(uint16_t* dst, __m128i c, __m128i base) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i v = _mm_andnot_si128(_mm_cmpeq_epi16(c, _mm_setzero_si128()), _mm_add_epi16(base, c));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_add_epi16(_mm_subs_epu16(v, d), d));
 }
 // The colour bytes of a tile row as 16-bit lanes.
 inline __m128i lanes_of(uint64_t c) { return _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)c), _mm_setzero_si128()); }
@@ -473,7 +435,10 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
         // Draws a group's colours: c0 its tile row, c1 in hi-res the right
         // half's.
         auto draw_colours = [&](int x, int n, int skip, int shift, uint16_t entry, uint64_t c0, uint64_t c1) {
-            if ((c0 | c1) == 0) return;
+            // A row without colours draws nothing: skipped only where the draw
+            // costs more than a mispredicted branch (exclusions, direct colour);
+            // elsewhere its colour-0 lanes leave every word as it is.
+            if ((exclusion || palettes) && (c0 | c1) == 0) return;
             uint8_t pal = (uint8_t)((entry >> 10) & 7);
             uint64_t bytes = hires ? pair_bytes(c0, c1, odd) : c0;
             int at = x;
@@ -521,7 +486,12 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             // The map row is copied out on the line's first run.
             [[maybe_unused]] alignas(16) uint16_t map_row[CACHE ? 1 : 128];
             [[maybe_unused]] bool map_row_read = false;
-            [[maybe_unused]] auto draw_run = [&](int x, int column, int count, int shift) {
+            //
+            // A span's run: its first tile row may start inside the tile
+            // (its first skip0 pixels left of x, n0 pixels drawn) and only
+            // its last may end inside one (at x1); both take the group call.
+            [[maybe_unused]] auto draw_run = [&](int x, int column, int count, int shift, int skip0, int n0,
+                                                 int x1) {
                 alignas(16) uint16_t a0[kRunMax];
                 alignas(16) uint16_t a1[hires ? kRunMax : 1];
                 if (!map_row_read) {
@@ -530,14 +500,51 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 }
                 const uint16_t* ent = map_row + column;
                 run_addresses<BPP, hires>(ent, count, g.tiles, fine_y, a0, a1);
-                for (int k = 0; k < count; k++, x += 8) {
-                    const uint16_t entry = ent[k];
-                    const bool hflip = entry & 0x4000;
+                auto draw_part = [&](int k, int at, int n, int skip) {
+                    const bool hflip = (ent[k] & 0x4000) != 0;
                     uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
                     uint64_t c1 = 0;
                     if constexpr (hires) c1 = decode_row<BPP>(vram, a1[k], hflip);
-                    draw_colours(x, 8, 0, shift, entry, c0, c1);
+                    draw_colours(at, n, skip, shift, ent[k], c0, c1);
+                };
+                draw_part(0, x, n0, skip0);
+                x += n0;
+                const int last = count - 1;
+                if (last > 0) draw_part(last, x + (last - 1) * 8, x1 - (x + (last - 1) * 8), 0);
+#if defined(PPU_SSE2)
+                if constexpr (!exclusion) {
+                    if (!palettes) {
+                        // The common run: each tile's base words (entry bits
+                        // 10-13 pick them) found from a byte offset worked out
+                        // eight at a time, and drawn as the unsigned maximum.
+                        // In hi-res the group's colours are every other byte
+                        // of its two tile rows (from the second when `odd`),
+                        // taken straight as 16-bit lanes.
+                        static_assert(sizeof(GroupValues) == 32, "a table entry is two vectors");
+                        alignas(16) uint16_t voff[kRunMax];
+                        run_value_offsets(ent, count, voff);
+                        const char* bases = reinterpret_cast<const char*>(&values[0].base);
+                        const __m128i odd_shift = _mm_cvtsi32_si128(odd * 8);
+                        const __m128i low_bytes = _mm_set1_epi16(0xFF);
+                        for (int k = 1; k < last; k++, x += 8) {
+                            const bool hflip = (ent[k] & 0x4000) != 0;
+                            const uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
+                            __m128i lanes;
+                            if constexpr (hires) {
+                                const uint64_t c1 = decode_row<BPP>(vram, a1[k], hflip);
+                                lanes = _mm_and_si128(_mm_srl_epi16(_mm_set_epi64x((long long)c1, (long long)c0), odd_shift),
+                                                      low_bytes);
+                            } else {
+                                lanes = lanes_of(c0);
+                            }
+                            const __m128i base = _mm_load_si128(reinterpret_cast<const __m128i*>(bases + voff[k]));
+                            put_max_lanes(row + x, lanes, base);
+                        }
+                        return;
+                    }
                 }
+#endif
+                for (int k = 1; k < last; k++, x += 8) draw_part(k, x, 8, 0);
             };
             for (int i = 0; i < spans.count; i++) {
                 const int shift = spans.shift[i];
@@ -547,11 +554,11 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     uint16_t entry;
                     uint64_t c0, c1 = 0;
                     if constexpr (!CACHE) {
-                        if (!big && skip == 0 && x + 8 <= x1) {
-                            const int count = (x1 - x) >> 3;
-                            draw_run(x, (X >> (hires ? 4 : 3)) & 63, count, shift);
-                            x += count * 8;
-                            continue;
+                        if (!big) {
+                            // The whole span as one run.
+                            const int count = 1 + (x1 - x - n + 7) / 8;
+                            draw_run(x, (X >> (hires ? 4 : 3)) & 63, count, shift, skip, n, x1);
+                            break;
                         }
                     }
                     if (CACHE && !hires && !big && skip == 0) {
@@ -660,6 +667,17 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             const __m128i tiles_v = _mm_set1_epi16((short)(uint16_t)g.tiles);
             const __m128i y0_v = _mm_set1_epi16((short)Y0);
             const __m128i vy_base = _mm_set1_epi16((short)(Y0 - col.vs));
+            // BG3's rows repeated, so that any run of columns from column
+            // 0-63 lies in a row: bg3_rep[r][i] is column i & 63 (8x8 BG3
+            // tiles only; mode 4 reads only the first row).
+            constexpr int kRep = 64 + kRunMax + 8;
+            alignas(16) uint16_t bg3_rep[2][kRep];
+            if (col.sh3 == 3) {
+                for (int r = 0; r < (mode == 4 ? 1 : 2); r++)
+                    for (int i = 0; i < kRep; i += 64)
+                        std::memcpy(bg3_rep[r] + i, col.row_entries[r],
+                                    (size_t)(kRep - i < 64 ? kRep - i : 64) * sizeof(uint16_t));
+            }
             for (int i = 0; i < spans.count; i++) {
                 const int shift = spans.shift[i];
                 const int x1 = spans.end[i];
@@ -669,30 +687,33 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 const int X0 = group_start(xstart, x1, shift, &skip0, &n0);
                 const int count = 1 + (x1 - xstart - n0 + 7) / 8;
                 const int kk0 = (X0 >> kColShift) - hk;
-                alignas(16) uint16_t first[kRunMax], second[kRunMax], xa[kRunMax], ya[kRunMax];
-                alignas(16) uint16_t ent[kRunMax], a0[kRunMax], a1[hires ? kRunMax : 1];
-                // The columns' offset entries (none left of the first column).
-                for (int k = 0; k < count; k++) {
-                    int kk = kk0 + k;
-                    uint16_t f = 0, v = 0;
-                    if (kk > 0) {
-                        int c = ((col.h3 + (kk - 1) * 8) & col.mask3) >> col.sh3;
-                        f = col.row_entries[0][c & 63];
-                        v = mode == 4 ? f : col.row_entries[1][c & 63];
-                    }
-                    first[k] = f;
-                    second[k] = v;
-                }
-                // The lanes past the last group are worked out but not used.
-                std::memset(first + count, 0, 8 * sizeof(uint16_t));
-                std::memset(second + count, 0, 8 * sizeof(uint16_t));
-                // Positions and map addresses.
+                alignas(16) uint16_t ent[kRunMax], voff[kRunMax], a0[kRunMax], a1[hires ? kRunMax : 1];
+                // Group k's offset column is kk0 + k (none where that is not
+                // above 0). With 8x8 BG3 tiles its BG3 column is one more
+                // than the group's before, so eight groups' offset entries
+                // are one load from the repeated rows.
                 const __m128i low = _mm_set1_epi16((short)(X0 & (kStep - 1)));
+                const int rep_at = ((col.h3 >> 3) + kk0 - 1) & 63;
                 for (int k = 0; k < count; k += 8) {
-                    __m128i f = _mm_load_si128(reinterpret_cast<const __m128i*>(first + k));
-                    __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(second + k));
                     __m128i idx = _mm_add_epi16(_mm_set1_epi16((short)k), lane);
                     __m128i kk = _mm_add_epi16(_mm_set1_epi16((short)kk0), idx);
+                    __m128i f, v;
+                    if (col.sh3 == 3) {
+                        f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bg3_rep[0] + rep_at + k));
+                        v = mode == 4 ? f : _mm_loadu_si128(reinterpret_cast<const __m128i*>(bg3_rep[1] + rep_at + k));
+                    } else {
+                        alignas(16) uint16_t ff[8], vv[8];
+                        for (int j = 0; j < 8; j++) {
+                            const int c = ((col.h3 + (kk0 + k + j - 1) * 8) & col.mask3) >> col.sh3;
+                            ff[j] = col.row_entries[0][c & 63];
+                            vv[j] = mode == 4 ? ff[j] : col.row_entries[1][c & 63];
+                        }
+                        f = _mm_load_si128(reinterpret_cast<const __m128i*>(ff));
+                        v = _mm_load_si128(reinterpret_cast<const __m128i*>(vv));
+                    }
+                    const __m128i has = _mm_cmpgt_epi16(kk, _mm_setzero_si128());
+                    f = _mm_and_si128(f, has);
+                    v = _mm_and_si128(v, has);
                     __m128i on = _mm_srai_epi16(_mm_sll_epi16(f, bit_up), 15);
                     __m128i mh, mv;
                     if (mode == 4) {
@@ -715,17 +736,19 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     a = _mm_add_epi16(a, _mm_and_si128(map_below, _mm_cmpeq_epi16(_mm_and_si128(r, m32), m32)));
                     a = _mm_add_epi16(a, _mm_and_si128(c, m31));
                     a = _mm_add_epi16(a, _mm_and_si128(map_right, _mm_cmpeq_epi16(_mm_and_si128(c, m32), m32)));
-                    _mm_store_si128(reinterpret_cast<__m128i*>(xa + k), X);
-                    _mm_store_si128(reinterpret_cast<__m128i*>(ya + k), Y);
-                    _mm_store_si128(reinterpret_cast<__m128i*>(a0 + k), _mm_and_si128(a, m7fff));
-                }
-                for (int k = 0; k < count; k++) ent[k] = vram[a0[k]];
-                std::memset(ent + count, 0, 8 * sizeof(uint16_t));
-                // Tile-row addresses (entry_row's rule).
-                for (int k = 0; k < count; k += 8) {
-                    __m128i e = _mm_load_si128(reinterpret_cast<const __m128i*>(ent + k));
-                    __m128i X = _mm_load_si128(reinterpret_cast<const __m128i*>(xa + k));
-                    __m128i Y = _mm_load_si128(reinterpret_cast<const __m128i*>(ya + k));
+                    a = _mm_and_si128(a, m7fff);
+                    // The map entries gathered into the lanes (a lane past
+                    // the last group reads some word of VRAM, unused).
+                    __m128i e = _mm_setzero_si128();
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 0)], 0);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 1)], 1);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 2)], 2);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 3)], 3);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 4)], 4);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 5)], 5);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 6)], 6);
+                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 7)], 7);
+                    // Tile-row addresses (entry_row's rule).
                     __m128i hf = _mm_and_si128(_mm_srli_epi16(e, 14), one);
                     __m128i vf = _mm_srli_epi16(e, 15);
                     __m128i tile = _mm_and_si128(e, m3ff);
@@ -740,23 +763,55 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                         t = _mm_and_si128(t, m3ff);
                         return _mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(t, kTileShift)), m7fff);
                     };
+                    _mm_store_si128(reinterpret_cast<__m128i*>(ent + k), e);
+                    // Byte offsets of the priority and palette settings (entry bits 10-13).
+                    _mm_store_si128(reinterpret_cast<__m128i*>(voff + k),
+                                    _mm_and_si128(_mm_srli_epi16(e, 5), _mm_set1_epi16(15 << 5)));
                     _mm_store_si128(reinterpret_cast<__m128i*>(a0 + k), addr_of(X));
                     if constexpr (hires)
                         _mm_store_si128(reinterpret_cast<__m128i*>(a1 + k), addr_of(_mm_or_si128(X, _mm_set1_epi16(8))));
                 }
-                // Decoded and drawn.
-                int x = xstart, n = n0, skip = skip0;
-                for (int k = 0; k < count; k++) {
+                // Decoded and drawn: the first group may start inside its
+                // tile and only the last may end inside one.
+                auto draw_group = [&](int k, int x, int n, int skip) __attribute__((always_inline)) {
                     const uint16_t entry = ent[k];
                     const bool hflip = entry & 0x4000;
                     uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
                     uint64_t c1 = 0;
                     if constexpr (hires) c1 = decode_row<BPP>(vram, a1[k], hflip);
                     draw_colours(x, n, skip, shift, entry, c0, c1);
-                    x += n;
-                    skip = 0;
-                    n = x1 - x < 8 ? x1 - x : 8;
+                };
+                draw_group(0, xstart, n0, skip0);
+                int x = xstart + n0;
+                bool drawn = false;
+                if constexpr (!exclusion) {
+                    if (!palettes) {
+                        // The whole groups without direct colour: the base
+                        // words from the byte offsets, the unsigned-maximum
+                        // draw (the common run's).
+                        const char* bases = reinterpret_cast<const char*>(&values[0].base);
+                        const __m128i odd_shift = _mm_cvtsi32_si128(odd * 8);
+                        const __m128i low_bytes = _mm_set1_epi16(0xFF);
+                        for (int k = 1; k < count - 1; k++, x += 8) {
+                            const bool hflip = (ent[k] & 0x4000) != 0;
+                            const uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
+                            __m128i lanes;
+                            if constexpr (hires) {
+                                const uint64_t c1 = decode_row<BPP>(vram, a1[k], hflip);
+                                lanes = _mm_and_si128(
+                                    _mm_srl_epi16(_mm_set_epi64x((long long)c1, (long long)c0), odd_shift), low_bytes);
+                            } else {
+                                lanes = lanes_of(c0);
+                            }
+                            const __m128i base = _mm_load_si128(reinterpret_cast<const __m128i*>(bases + voff[k]));
+                            put_max_lanes(row + x, lanes, base);
+                        }
+                        drawn = true;
+                    }
                 }
+                if (!drawn)
+                    for (int k = 1; k < count - 1; k++, x += 8) draw_group(k, x, 8, 0);
+                if (count > 1) draw_group(count - 1, x, x1 - x, 0);
             }
 #else
             // With offset-per-tile the map reads wait for the column's

@@ -1,0 +1,78 @@
+// Tile-row decode and the unsigned-maximum tile draw of the background line
+// renderers (the templated one and mode 2's offset-per-tile one). Inline and
+// allocation-free.
+#pragma once
+
+#include <cstdint>
+
+#include "ppu_internal.h"
+
+namespace ppu_detail {
+
+// Decoded colours of one tile row, one byte per pixel column (already in
+// display order for a horizontally flipped tile).
+// An 8-bit row's eight planes are an 8x8 bit matrix (byte i plane i, bit 7
+// the leftmost pixel): transposed it gives one colour byte per pixel, the
+// rightmost first, so only the unflipped row has its bytes reversed. Plain
+// arithmetic, where the table lookups of the narrower depths would take eight
+// loads.
+inline uint64_t transpose_planes(uint64_t x) {
+    x = (x & 0xAA55AA55AA55AA55ull) | ((x & 0x00AA00AA00AA00AAull) << 7) | ((x >> 7) & 0x00AA00AA00AA00AAull);
+    x = (x & 0xCCCC3333CCCC3333ull) | ((x & 0x0000CCCC0000CCCCull) << 14) | ((x >> 14) & 0x0000CCCC0000CCCCull);
+    x = (x & 0xF0F0F0F00F0F0F0Full) | ((x & 0x00000000F0F0F0F0ull) << 28) | ((x >> 28) & 0x00000000F0F0F0F0ull);
+    return x;
+}
+
+template <int BPP>
+[[gnu::always_inline]] inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
+    uint16_t w0 = vram[addr & 0x7FFF];
+    if (BPP == 8) {
+        uint64_t planes = (uint64_t)w0 | (uint64_t)vram[(addr + 8) & 0x7FFF] << 16 |
+                          (uint64_t)vram[(addr + 16) & 0x7FFF] << 32 | (uint64_t)vram[(addr + 24) & 0x7FFF] << 48;
+        uint64_t t = transpose_planes(planes);
+        return hflip ? t : __builtin_bswap64(t);
+    }
+    const uint64_t* t = hflip ? kPlanes8.flipped : kPlanes8.normal;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // The plane bytes loaded one by one (a word's low byte first in memory):
+    // a byte load is cheaper than a word load and the shifts and masks that
+    // split it.
+    (void)w0;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(vram);
+    const uint32_t a0 = (addr & 0x7FFF) * 2;
+    uint64_t c = t[bytes[a0]] | (t[bytes[a0 + 1]] << 1);
+    if (BPP >= 4) {
+        const uint32_t a1 = ((addr + 8) & 0x7FFF) * 2;
+        c |= (t[bytes[a1]] << 2) | (t[bytes[a1 + 1]] << 3);
+    }
+#else
+    uint64_t c = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
+    if (BPP >= 4) {
+        uint16_t w1 = vram[(addr + 8) & 0x7FFF];
+        c |= (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
+    }
+#endif
+    return c;
+}
+
+// Writes a whole tile row of a layer whose words never carry direct colour:
+// pixel i (colour byte i of `colours`) becomes value + colour where its colour
+// is not 0 and the buffer word is lower than `value`. `value` keeps the
+// layer's priority class and source in its high byte, which no other word of
+// the line buffer has, and its low byte plus any colour stays below $100: a
+// buffer word is then lower than `value` exactly when it is lower than
+// value + colour, and the write is the unsigned maximum of the two (colour 0
+// gives 0, which never wins). put_tile8 draws the same.
+inline void put_tile8_max(uint16_t* dst, uint64_t colours, uint16_t value) {
+#if defined(PPU_SSE2)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i c = _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)colours), zero);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i v = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), _mm_add_epi16(splat16(value), c));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_add_epi16(_mm_subs_epu16(v, d), d));
+#else
+    put_tile8(dst, colours, value);
+#endif
+}
+
+}  // namespace ppu_detail
