@@ -12,18 +12,28 @@ namespace {
 // between rows. A brightness change converts all of them again; otherwise
 // only the groups of eight colours that differ from the kept copy are
 // converted (a colour written per line, as gradients do, costs one group).
+// Beside them, each colour's 5-bit components one to a byte in the output
+// pixel's order (blue in byte 0, green in 1, red in 2), as colour math reads
+// them.
 struct PpuColourCache {
     bool valid;
     uint8_t add[63];
     alignas(16) uint16_t cgram[256];
     uint32_t rgb[256];
+    uint32_t lanes[256];
 };
 PpuColourCache g_colours;
+
+// A 15-bit colour's components one to a byte, blue in byte 0, red in byte 2.
+inline uint32_t colour_lanes(uint16_t c) {
+    return ((uint32_t)(c & 31) << 16) | ((uint32_t)((c >> 5) & 31) << 8) | ((c >> 10) & 31);
+}
 
 inline void convert_colours(PpuColourCache& k, int from, int to) {
     for (int i = from; i < to; i++) {
         uint16_t c = k.cgram[i];
         k.rgb[i] = ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
+        k.lanes[i] = colour_lanes(c);
     }
 }
 
@@ -45,26 +55,29 @@ inline uint32_t changed_groups(const uint16_t* kept, const uint16_t* cgram) {
     return bits;
 }
 
-}  // namespace
-
-const uint32_t* ppu_detail::cgram_pixels(const PpuState* ppu) {
+// The cache brought up to date with the PPU's CGRAM and brightness.
+const PpuColourCache& colour_cache(const PpuState* ppu) {
     PpuColourCache& k = g_colours;
     if (!k.valid || std::memcmp(k.add, ppu->bright_add, sizeof k.add) != 0) {
         std::memcpy(k.cgram, ppu->mem.cgram, sizeof k.cgram);
         std::memcpy(k.add, ppu->bright_add, sizeof k.add);
         convert_colours(k, 0, 256);
         k.valid = true;
-        return k.rgb;
+        return k;
     }
     // The library compare is the fastest test of the common case, nothing changed.
-    if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) == 0) return k.rgb;
+    if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) == 0) return k;
     for (uint32_t bits = changed_groups(k.cgram, ppu->mem.cgram); bits; bits &= bits - 1) {
         int g = __builtin_ctz(bits);
         std::memcpy(k.cgram + 8 * g, ppu->mem.cgram + 8 * g, 16);
         convert_colours(k, 8 * g, 8 * g + 8);
     }
-    return k.rgb;
+    return k;
 }
+
+}  // namespace
+
+const uint32_t* ppu_detail::cgram_pixels(const PpuState* ppu) { return colour_cache(ppu).rgb; }
 
 namespace {
 
@@ -353,6 +366,138 @@ template <bool Direct, bool AddSub>
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(bg, r));
 }
 
+// The byte-lane form, for CGRAM colours (no direct colour): four pixels a
+// vector, each pixel's components one to a byte (colour_lanes), so the
+// operation, the halving, the clamp and the expansion to 8 bits are one byte
+// operation each for all three components, and the result is the output
+// pixel as it stands.
+struct LaneVec {
+    __m128i cmask;         // all ones, or 0 where the main colour is clipped to black
+    __m128i below, above;  // with `range`: the sources that take math are below < s < above
+    __m128i layer[6];
+    __m128i fixed;         // the fixed colour's lanes
+    __m128i level;
+    bool math, range;
+    int bright;
+};
+
+// Four colours of the indexes in the low bytes of four pixel words.
+inline __m128i gather_lanes(const uint32_t* t, const uint16_t* w) {
+    __m128i a = _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)t[w[0] & 0xFF]), _mm_cvtsi32_si128((int)t[w[1] & 0xFF]));
+    __m128i b = _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)t[w[2] & 0xFF]), _mm_cvtsi32_si128((int)t[w[3] & 0xFF]));
+    return _mm_unpacklo_epi64(a, b);
+}
+
+// Four output pixels from main lanes c, operand lanes o (0 where no math)
+// and the halving mask h (32-bit lanes).
+template <bool Subtract, bool Halve>
+[[gnu::always_inline]] inline __m128i lanes_out(const LaneVec& v, __m128i c, __m128i o, __m128i h) {
+    const __m128i five = _mm_set1_epi8(31);
+    __m128i r = Subtract ? _mm_subs_epu8(c, o) : _mm_add_epi8(c, o);
+    if (Halve)
+        r = select16(h, _mm_and_si128(_mm_srli_epi16(r, 1), five), _mm_min_epu8(r, five));
+    else if (!Subtract)
+        r = _mm_min_epu8(r, five);
+    // (r << 3) | (r >> 2) in each byte: r < 32, so the left shift stays in its byte.
+    __m128i e = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_and_si128(_mm_srli_epi16(r, 2), _mm_set1_epi8(7)));
+    if (v.bright != 15) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i div = _mm_set1_epi16((short)0x8889);
+        __m128i lo = _mm_unpacklo_epi8(e, zero), hi = _mm_unpackhi_epi8(e, zero);
+        lo = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(lo, v.level), div), 3);
+        hi = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(hi, v.level), div), 3);
+        e = _mm_packus_epi16(lo, hi);
+    }
+    return e;
+}
+
+template <bool AddSub, bool Subtract, bool Halve>
+[[gnu::always_inline]] inline void lanes8(const LaneVec& v, const uint32_t* lanes, const uint16_t* main,
+                                          const uint16_t* sub, uint32_t* out) {
+    __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main));
+    __m128i m = _mm_setzero_si128();
+    if (v.math) {
+        __m128i s = _mm_and_si128(_mm_srli_epi16(w, 8), _mm_set1_epi16(15));
+        if (v.range) {
+            m = _mm_and_si128(_mm_cmpgt_epi16(s, v.below), _mm_cmplt_epi16(s, v.above));
+        } else {
+            m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(s, v.layer[0]), _mm_cmpeq_epi16(s, v.layer[1])),
+                             _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[2]), _mm_cmpeq_epi16(s, v.layer[3])));
+            m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
+        }
+    }
+    __m128i c0 = _mm_and_si128(gather_lanes(lanes, main), v.cmask);
+    __m128i c1 = _mm_and_si128(gather_lanes(lanes, main + 4), v.cmask);
+    __m128i o0, o1, h;
+    if (AddSub) {
+        __m128i sw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub));
+        __m128i clear = _mm_cmpeq_epi16(_mm_and_si128(sw, _mm_set1_epi16(0xFF)), _mm_setzero_si128());
+        __m128i clear0 = _mm_unpacklo_epi16(clear, clear), clear1 = _mm_unpackhi_epi16(clear, clear);
+        o0 = select16(clear0, v.fixed, gather_lanes(lanes, sub));
+        o1 = select16(clear1, v.fixed, gather_lanes(lanes, sub + 4));
+        h = _mm_andnot_si128(clear, m);
+    } else {
+        o0 = o1 = v.fixed;
+        h = m;
+    }
+    __m128i m0 = _mm_unpacklo_epi16(m, m), m1 = _mm_unpackhi_epi16(m, m);
+    __m128i h0 = _mm_unpacklo_epi16(h, h), h1 = _mm_unpackhi_epi16(h, h);
+    o0 = _mm_and_si128(o0, m0);
+    o1 = _mm_and_si128(o1, m1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lanes_out<Subtract, Halve>(v, c0, o0, h0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), lanes_out<Subtract, Halve>(v, c1, o1, h1));
+}
+
+template <bool AddSub, bool Subtract, bool Halve>
+void lanes_span(const LaneVec& v, const uint32_t* lanes, const MathSpan& m, uint32_t* out, int x0, int x1) {
+    if (x1 - x0 >= 8) {
+        for (int x = x0;; x += 8) {
+            // The last group ends at the span's end, redoing a few pixels.
+            if (x > x1 - 8) x = x1 - 8;
+            lanes8<AddSub, Subtract, Halve>(v, lanes, m.main + x, m.sub + x, out + x);
+            if (x + 8 >= x1) break;
+        }
+        return;
+    }
+    // A span narrower than a group goes through copies of its words.
+    int n = x1 - x0;
+    uint16_t mw[8] = {}, sw[8] = {};
+    uint32_t px[8];
+    for (int i = 0; i < n; i++) {
+        mw[i] = m.main[x0 + i];
+        sw[i] = m.sub[x0 + i];
+    }
+    lanes8<AddSub, Subtract, Halve>(v, lanes, mw, sw, px);
+    std::memcpy(out + x0, px, (size_t)n * sizeof px[0]);
+}
+
+void lanes_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t* out, int x0, int x1) {
+    const uint32_t* lanes = colour_cache(ppu).lanes;
+    LaneVec v;
+    v.cmask = _mm_set1_epi32(m.cmask ? -1 : 0);
+    for (int k = 0; k < 6; k++) v.layer[k] = _mm_set1_epi16((short)(((m.math_layers >> k) & 1) ? k : 0xFFFF));
+    v.fixed = _mm_set1_epi32((int)colour_lanes(m.fixed));
+    v.level = _mm_set1_epi16((short)level);
+    v.math = m.math && m.math_layers;
+    unsigned layers = m.math_layers, lo = layers ? (unsigned)__builtin_ctz(layers) : 0;
+    v.range = layers && ((layers >> lo) & ((layers >> lo) + 1)) == 0;
+    unsigned hi = lo + (unsigned)__builtin_popcount(layers) - 1;
+    v.below = _mm_set1_epi16((short)((int)lo - 1));
+    v.above = _mm_set1_epi16((short)(hi + 1));
+    v.bright = level;
+    int k = (m.add_sub ? 4 : 0) | (m.subtract ? 2 : 0) | (m.halve ? 1 : 0);
+    switch (k) {
+    case 0: lanes_span<false, false, false>(v, lanes, m, out, x0, x1); break;
+    case 1: lanes_span<false, false, true>(v, lanes, m, out, x0, x1); break;
+    case 2: lanes_span<false, true, false>(v, lanes, m, out, x0, x1); break;
+    case 3: lanes_span<false, true, true>(v, lanes, m, out, x0, x1); break;
+    case 4: lanes_span<true, false, false>(v, lanes, m, out, x0, x1); break;
+    case 5: lanes_span<true, false, true>(v, lanes, m, out, x0, x1); break;
+    case 6: lanes_span<true, true, false>(v, lanes, m, out, x0, x1); break;
+    default: lanes_span<true, true, true>(v, lanes, m, out, x0, x1); break;
+    }
+}
+
 template <bool Direct, bool AddSub>
 void math_span_vec(const MathVec& v, const PpuState* ppu, const MathSpan& m, uint32_t* out, int x0, int x1) {
     const uint16_t* cgram = ppu->mem.cgram;
@@ -383,6 +528,10 @@ void math_span_vec(const MathVec& v, const PpuState* ppu, const MathSpan& m, uin
 
 void math_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t* out, int x0, int x1) {
     if (x0 >= x1) return;
+    if (!m.direct) {
+        lanes_span_sse2(ppu, m, level, out, x0, x1);
+        return;
+    }
     MathVec v;
     v.cmask = _mm_set1_epi16((short)m.cmask);
     for (int k = 0; k < 6; k++) v.layer[k] = _mm_set1_epi16((short)(((m.math_layers >> k) & 1) ? k : 0xFFFF));
@@ -398,17 +547,10 @@ void math_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t*
     v.subtract = m.subtract;
     v.halve = m.halve;
     v.bright = level;
-    if (m.direct) {
-        if (m.add_sub)
-            math_span_vec<true, true>(v, ppu, m, out, x0, x1);
-        else
-            math_span_vec<true, false>(v, ppu, m, out, x0, x1);
-    } else {
-        if (m.add_sub)
-            math_span_vec<false, true>(v, ppu, m, out, x0, x1);
-        else
-            math_span_vec<false, false>(v, ppu, m, out, x0, x1);
-    }
+    if (m.add_sub)
+        math_span_vec<true, true>(v, ppu, m, out, x0, x1);
+    else
+        math_span_vec<true, false>(v, ppu, m, out, x0, x1);
 }
 
 #endif
