@@ -411,7 +411,9 @@ template <bool Subtract, bool Halve>
     return e;
 }
 
-template <bool AddSub, bool Subtract, bool Halve>
+// With SubIsMain the sub words are the main words (checked for the span), so
+// the main colours serve as the sub colours without a second look-up.
+template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain = false>
 [[gnu::always_inline]] inline void lanes8(const LaneVec& v, const uint32_t* lanes, const uint16_t* main,
                                           const uint16_t* sub, uint32_t* out) {
     __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main));
@@ -426,15 +428,16 @@ template <bool AddSub, bool Subtract, bool Halve>
             m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
         }
     }
-    __m128i c0 = _mm_and_si128(gather_lanes(lanes, main), v.cmask);
-    __m128i c1 = _mm_and_si128(gather_lanes(lanes, main + 4), v.cmask);
+    __m128i g0 = gather_lanes(lanes, main), g1 = gather_lanes(lanes, main + 4);
+    __m128i c0 = _mm_and_si128(g0, v.cmask);
+    __m128i c1 = _mm_and_si128(g1, v.cmask);
     __m128i o0, o1, h;
     if (AddSub) {
-        __m128i sw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub));
+        __m128i sw = SubIsMain ? w : _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub));
         __m128i clear = _mm_cmpeq_epi16(_mm_and_si128(sw, _mm_set1_epi16(0xFF)), _mm_setzero_si128());
         __m128i clear0 = _mm_unpacklo_epi16(clear, clear), clear1 = _mm_unpackhi_epi16(clear, clear);
-        o0 = select16(clear0, v.fixed, gather_lanes(lanes, sub));
-        o1 = select16(clear1, v.fixed, gather_lanes(lanes, sub + 4));
+        o0 = select16(clear0, v.fixed, SubIsMain ? g0 : gather_lanes(lanes, sub));
+        o1 = select16(clear1, v.fixed, SubIsMain ? g1 : gather_lanes(lanes, sub + 4));
         h = _mm_andnot_si128(clear, m);
     } else {
         o0 = o1 = v.fixed;
@@ -448,15 +451,34 @@ template <bool AddSub, bool Subtract, bool Halve>
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), lanes_out<Subtract, Halve>(v, c1, o1, h1));
 }
 
+// True when the sub words of [x0, x1) (at least eight) are the main words.
+inline bool same_words(const uint16_t* a, const uint16_t* b, int x0, int x1) {
+    for (int x = x0;; x += 8) {
+        if (x > x1 - 8) x = x1 - 8;
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(p, q)) != 0xFFFF) return false;
+        if (x + 8 >= x1) return true;
+    }
+}
+
+template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain>
+void lanes_run(const LaneVec& v, const uint32_t* lanes, const MathSpan& m, uint32_t* out, int x0, int x1) {
+    for (int x = x0;; x += 8) {
+        // The last group ends at the span's end, redoing a few pixels.
+        if (x > x1 - 8) x = x1 - 8;
+        lanes8<AddSub, Subtract, Halve, SubIsMain>(v, lanes, m.main + x, m.sub + x, out + x);
+        if (x + 8 >= x1) break;
+    }
+}
+
 template <bool AddSub, bool Subtract, bool Halve>
 void lanes_span(const LaneVec& v, const uint32_t* lanes, const MathSpan& m, uint32_t* out, int x0, int x1) {
     if (x1 - x0 >= 8) {
-        for (int x = x0;; x += 8) {
-            // The last group ends at the span's end, redoing a few pixels.
-            if (x > x1 - 8) x = x1 - 8;
-            lanes8<AddSub, Subtract, Halve>(v, lanes, m.main + x, m.sub + x, out + x);
-            if (x + 8 >= x1) break;
-        }
+        if (AddSub && same_words(m.main, m.sub, x0, x1))
+            lanes_run<AddSub, Subtract, Halve, true>(v, lanes, m, out, x0, x1);
+        else
+            lanes_run<AddSub, Subtract, Halve, false>(v, lanes, m, out, x0, x1);
         return;
     }
     // A span narrower than a group goes through copies of its words.
