@@ -15,11 +15,15 @@ namespace {
 // Beside them, each colour's 5-bit components one to a byte in the output
 // pixel's order (blue in byte 0, green in 1, red in 2), as colour math reads
 // them.
+// After the CGRAM colours, rgb holds the output pixels of the 2048 direct
+// colours (palette x 256 + colour), converted when first asked for at a
+// brightness.
 struct PpuColourCache {
     bool valid;
+    bool direct_valid;
     uint8_t add[63];
     alignas(16) uint16_t cgram[256];
-    uint32_t rgb[256];
+    uint32_t rgb[256 + 2048];
     uint32_t lanes[256];
 };
 PpuColourCache g_colours;
@@ -63,6 +67,7 @@ const PpuColourCache& colour_cache(const PpuState* ppu) {
         std::memcpy(k.add, ppu->bright_add, sizeof k.add);
         convert_colours(k, 0, 256);
         k.valid = true;
+        k.direct_valid = false;
         return k;
     }
     // The library compare is the fastest test of the common case, nothing changed.
@@ -71,6 +76,21 @@ const PpuColourCache& colour_cache(const PpuState* ppu) {
         int g = __builtin_ctz(bits);
         std::memcpy(k.cgram + 8 * g, ppu->mem.cgram + 8 * g, 16);
         convert_colours(k, 8 * g, 8 * g + 8);
+    }
+    return k;
+}
+
+// The cache with its direct colours converted.
+const PpuColourCache& direct_cache(const PpuState* ppu) {
+    colour_cache(ppu);
+    PpuColourCache& k = g_colours;
+    if (!k.direct_valid) {
+        for (int i = 0; i < 2048; i++) {
+            uint16_t c = direct_colour(i & 0xFF, i >> 8);
+            k.rgb[256 + i] =
+                ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
+        }
+        k.direct_valid = true;
     }
     return k;
 }
@@ -598,6 +618,48 @@ inline void plain_span(uint32_t* out, const uint16_t* main, const uint32_t* rgb,
     for (; x < x1; x++) out[x] = rgb[main[x] & 0xFF];
 }
 
+// Output pixels of main words without colour math where BG1's words are
+// direct colour (`pal` their tile palettes, null: palette 0): each word's
+// entry of the cache's CGRAM or direct colours (`rgb` from direct_cache).
+inline void direct_plain_span(uint32_t* out, const uint16_t* main, const uint8_t* pal, const uint32_t* rgb, int x0,
+                              int x1) {
+    int x = x0;
+#if defined(PPU_SSE2)
+    // Eight entry numbers a group computed side by side and read back from
+    // memory, their entries loaded straight into vector lanes.
+    alignas(16) uint16_t at[8];
+    auto lanes = [rgb](uint16_t a, uint16_t b) {
+        return _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)rgb[a]), _mm_cvtsi32_si128((int)rgb[b]));
+    };
+    const __m128i low = _mm_set1_epi16(0xFF), source = _mm_set1_epi16(0x0F00), base = _mm_set1_epi16(256);
+    const __m128i seven = _mm_set1_epi16(7);
+    for (; x + 8 <= x1; x += 8) {
+        __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main + x));
+        __m128i d = base;
+        if (pal) {
+            __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pal + x)), _mm_setzero_si128());
+            d = _mm_add_epi16(d, _mm_slli_epi16(_mm_and_si128(p, seven), 8));
+        }
+        __m128i bg1 = _mm_cmpeq_epi16(_mm_and_si128(w, source), _mm_setzero_si128());
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_add_epi16(_mm_and_si128(w, low), _mm_and_si128(bg1, d)));
+#if defined(__GNUC__)
+        asm("" : "+m"(at));
+#endif
+        __m128i p01 = lanes(at[0], at[1]), p23 = lanes(at[2], at[3]);
+        __m128i p45 = lanes(at[4], at[5]), p67 = lanes(at[6], at[7]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi64(p01, p23));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), _mm_unpacklo_epi64(p45, p67));
+    }
+#endif
+    for (; x < x1; x++) {
+        uint32_t w = main[x];
+        uint32_t p = pal ? pal[x] & 7u : 0u;
+        // Without a branch: the sources are as good as random.
+        uint32_t bg1 = 0u - (uint32_t)((w & 0x0F00) == 0);
+        out[x] = rgb[(w & 0xFF) + (bg1 & (256 + (p << 8)))];
+    }
+}
+
 // Black output pixels [x0, x1): vector stores (a string store is slow to
 // start for spans as short as a window leaves).
 inline void black_span(uint32_t* out, int x0, int x1) {
@@ -672,7 +734,8 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
                 plain_span(out, main, rgb, x0, x1);
                 continue;
             }
-            m.math = false;
+            direct_plain_span(out, main, m.main_pal, direct_cache(ppu).rgb, x0, x1);
+            continue;
         }
 #if defined(PPU_SSE2)
         if (level == -2) level = brightness_level(ppu);
