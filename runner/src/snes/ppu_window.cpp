@@ -21,10 +21,11 @@ namespace {
 struct PpuColourCache {
     bool valid;
     bool direct_valid;
+    bool direct_lanes;  // the direct colours' lanes (which no brightness changes) are there
     uint8_t add[63];
     alignas(16) uint16_t cgram[256];
     uint32_t rgb[256 + 2048];
-    uint32_t lanes[256];
+    uint32_t lanes[256 + 2048];
 };
 PpuColourCache g_colours;
 
@@ -91,6 +92,17 @@ const PpuColourCache& direct_cache(const PpuState* ppu) {
                 ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
         }
         k.direct_valid = true;
+    }
+    return k;
+}
+
+// The cache with its direct colours' lanes filled (after the CGRAM colours').
+const PpuColourCache& direct_lanes_cache(const PpuState* ppu) {
+    colour_cache(ppu);
+    PpuColourCache& k = g_colours;
+    if (!k.direct_lanes) {
+        for (int i = 0; i < 2048; i++) k.lanes[256 + i] = colour_lanes(direct_colour(i & 0xFF, i >> 8));
+        k.direct_lanes = true;
     }
     return k;
 }
@@ -281,116 +293,14 @@ int brightness_level(const PpuState* ppu) {
     return b;
 }
 
-// Eight CGRAM colours of the indexes in the low bytes of eight pixel words,
-// inserted into the lanes straight from CGRAM (two halves, so the inserts of
-// one half do not wait on the other's).
-inline __m128i gather_colours(const uint16_t* cgram, const uint16_t* w) {
-    __m128i lo = _mm_cvtsi32_si128(cgram[w[0] & 0xFF]);
-    __m128i hi = _mm_cvtsi32_si128(cgram[w[4] & 0xFF]);
-    lo = _mm_insert_epi16(lo, cgram[w[1] & 0xFF], 1);
-    hi = _mm_insert_epi16(hi, cgram[w[5] & 0xFF], 1);
-    lo = _mm_insert_epi16(lo, cgram[w[2] & 0xFF], 2);
-    hi = _mm_insert_epi16(hi, cgram[w[6] & 0xFF], 2);
-    lo = _mm_insert_epi16(lo, cgram[w[3] & 0xFF], 3);
-    hi = _mm_insert_epi16(hi, cgram[w[7] & 0xFF], 3);
-    return _mm_unpacklo_epi64(lo, hi);
-}
-
 inline __m128i select16(__m128i mask, __m128i a, __m128i b) {
     return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
 }
 
-// Colours of eight words with BG1's words (source 0) in direct colour, the
-// tile palettes from `pal` (null: palette 0).
-inline __m128i with_direct(__m128i colours, __m128i w, const uint8_t* pal) {
-    const __m128i low = _mm_set1_epi16(0xFF);
-    __m128i i = _mm_and_si128(w, low);
-    __m128i d = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(i, _mm_set1_epi16(0x07)), 2),
-                             _mm_or_si128(_mm_slli_epi16(_mm_and_si128(i, _mm_set1_epi16(0x38)), 4),
-                                          _mm_slli_epi16(_mm_and_si128(i, _mm_set1_epi16(0xC0)), 7)));
-    if (pal) {
-        __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pal)), _mm_setzero_si128());
-        d = _mm_or_si128(d, _mm_or_si128(_mm_slli_epi16(_mm_and_si128(p, _mm_set1_epi16(1)), 1),
-                                         _mm_or_si128(_mm_slli_epi16(_mm_and_si128(p, _mm_set1_epi16(2)), 5),
-                                                      _mm_slli_epi16(_mm_and_si128(p, _mm_set1_epi16(4)), 10))));
-    }
-    __m128i bg1 = _mm_cmpeq_epi16(_mm_and_si128(w, _mm_set1_epi16(0x0F00)), _mm_setzero_si128());
-    return select16(bg1, d, colours);
-}
-
-// Span constants of the vector form.
-struct MathVec {
-    __m128i cmask;
-    __m128i layer[6];  // the sources that take math; 0xFFFF (no source) for the others
-    __m128i below, above;  // with `range`: the sources that take math are below < s < above
-    __m128i fixed;
-    __m128i level;
-    bool math, subtract, halve;
-    bool range;  // the sources that take math are one run (as all of them are)
-    int bright;
-};
-
-// One colour component of eight pixels: the operation, the halving, and the
-// component at the brightness level, 0-255.
-inline __m128i component(const MathVec& v, __m128i c, __m128i o, __m128i h, int shift) {
-    const __m128i five = _mm_set1_epi16(31);
-    c = _mm_and_si128(_mm_srli_epi16(c, shift), five);
-    o = _mm_and_si128(_mm_srli_epi16(o, shift), five);
-    __m128i r = v.subtract ? _mm_subs_epu16(c, o) : _mm_add_epi16(c, o);
-    r = select16(h, _mm_srli_epi16(r, 1), _mm_min_epi16(r, five));
-    __m128i e = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_srli_epi16(r, 2));
-    // level x e / 15, e x 0x8889 >> 19 being e / 15 for every 16-bit e
-    if (v.bright != 15)
-        e = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(e, v.level), _mm_set1_epi16((short)0x8889)), 3);
-    return e;
-}
-
-// Eight output pixels from eight main and sub words.
-// Inlined into the span loop, so the span constants stay in registers.
-template <bool Direct, bool AddSub>
-[[gnu::always_inline]] inline void math8(const MathVec& v, const uint16_t* cgram, const uint16_t* main, const uint16_t* sub,
-                  const uint8_t* main_pal, const uint8_t* sub_pal, uint32_t* out) {
-    __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main));
-    __m128i c = gather_colours(cgram, main);
-    if (Direct) c = with_direct(c, w, main_pal);
-    c = _mm_and_si128(c, v.cmask);
-    __m128i m = _mm_setzero_si128();
-    if (v.math) {
-        __m128i s = _mm_and_si128(_mm_srli_epi16(w, 8), _mm_set1_epi16(15));
-        if (v.range) {
-            m = _mm_and_si128(_mm_cmpgt_epi16(s, v.below), _mm_cmplt_epi16(s, v.above));
-        } else {
-            m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(s, v.layer[0]), _mm_cmpeq_epi16(s, v.layer[1])),
-                             _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[2]), _mm_cmpeq_epi16(s, v.layer[3])));
-            m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
-        }
-    }
-    __m128i o, h;
-    if (AddSub) {
-        __m128i sw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub));
-        o = gather_colours(cgram, sub);
-        if (Direct) o = with_direct(o, sw, sub_pal);
-        __m128i clear = _mm_cmpeq_epi16(_mm_and_si128(sw, _mm_set1_epi16(0xFF)), _mm_setzero_si128());
-        o = select16(clear, v.fixed, o);
-        h = v.halve ? _mm_andnot_si128(clear, m) : _mm_setzero_si128();
-    } else {
-        o = v.fixed;
-        h = v.halve ? m : _mm_setzero_si128();
-    }
-    o = _mm_and_si128(o, m);
-    __m128i r = component(v, c, o, h, 0);
-    __m128i g = component(v, c, o, h, 5);
-    __m128i b = component(v, c, o, h, 10);
-    __m128i bg = _mm_or_si128(b, _mm_slli_epi16(g, 8));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(bg, r));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(bg, r));
-}
-
-// The byte-lane form, for CGRAM colours (no direct colour): four pixels a
-// vector, each pixel's components one to a byte (colour_lanes), so the
-// operation, the halving, the clamp and the expansion to 8 bits are one byte
-// operation each for all three components, and the result is the output
-// pixel as it stands.
+// The vector form: four pixels a vector, each pixel's components one to a
+// byte (colour_lanes), so the operation, the halving, the clamp and the
+// expansion to 8 bits are one byte operation each for all three components,
+// and the result is the output pixel as it stands.
 struct LaneVec {
     __m128i cmask;         // all ones, or 0 where the main colour is clipped to black
     __m128i below, above;  // with `range`: the sources that take math are below < s < above
@@ -401,11 +311,28 @@ struct LaneVec {
     int bright;
 };
 
-// Four colours of the indexes in the low bytes of four pixel words.
+// Four colours of the indexes in the low bytes of four pixel words (with
+// Whole, the entry numbers w as they stand).
+template <bool Whole = false>
 inline __m128i gather_lanes(const uint32_t* t, const uint16_t* w) {
-    __m128i a = _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)t[w[0] & 0xFF]), _mm_cvtsi32_si128((int)t[w[1] & 0xFF]));
-    __m128i b = _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)t[w[2] & 0xFF]), _mm_cvtsi32_si128((int)t[w[3] & 0xFF]));
+    auto e = [w](int i) { return Whole ? w[i] : (w[i] & 0xFF); };
+    __m128i a = _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)t[e(0)]), _mm_cvtsi32_si128((int)t[e(1)]));
+    __m128i b = _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)t[e(2)]), _mm_cvtsi32_si128((int)t[e(3)]));
     return _mm_unpacklo_epi64(a, b);
+}
+
+// Entry numbers of eight words in a table of the CGRAM colours followed by
+// the 2048 direct colours: BG1's words (source 0) direct colour with the tile
+// palettes from `pal` (null: palette 0), the others their CGRAM index.
+inline void direct_entries(uint16_t* at, __m128i w, const uint8_t* pal) {
+    __m128i d = _mm_set1_epi16(256);
+    if (pal) {
+        __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pal)), _mm_setzero_si128());
+        d = _mm_add_epi16(d, _mm_slli_epi16(_mm_and_si128(p, _mm_set1_epi16(7)), 8));
+    }
+    __m128i bg1 = _mm_cmpeq_epi16(_mm_and_si128(w, _mm_set1_epi16(0x0F00)), _mm_setzero_si128());
+    _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                    _mm_add_epi16(_mm_and_si128(w, _mm_set1_epi16(0xFF)), _mm_and_si128(bg1, d)));
 }
 
 // Four output pixels from main lanes c, operand lanes o (0 where no math)
@@ -432,11 +359,25 @@ template <bool Subtract, bool Halve>
 }
 
 // With SubIsMain the sub words are the main words (checked for the span), so
-// the main colours serve as the sub colours without a second look-up.
-template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain = false>
+// the main colours serve as the sub colours without a second look-up. With
+// Direct BG1's words are direct colour (`lanes` holding the direct colours
+// after CGRAM's), their tile palettes at main_pal and sub_pal.
+template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain, bool Direct>
 [[gnu::always_inline]] inline void lanes8(const LaneVec& v, const uint32_t* lanes, const uint16_t* main,
-                                          const uint16_t* sub, uint32_t* out) {
+                                          const uint16_t* sub, const uint8_t* main_pal, const uint8_t* sub_pal,
+                                          uint32_t* out) {
     __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main));
+    alignas(16) uint16_t at[8], sat[8];
+    if (Direct) {
+        direct_entries(at, w, main_pal);
+        if (AddSub) direct_entries(sat, _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub)), sub_pal);
+#if defined(__GNUC__)
+        asm("" : "+m"(at), "+m"(sat));
+#endif
+    }
+    auto gather = [lanes](const uint16_t* words, const uint16_t* entries) {
+        return Direct ? gather_lanes<true>(lanes, entries) : gather_lanes(lanes, words);
+    };
     __m128i m = _mm_setzero_si128();
     if (v.math) {
         __m128i s = _mm_and_si128(_mm_srli_epi16(w, 8), _mm_set1_epi16(15));
@@ -448,7 +389,7 @@ template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain = false>
             m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
         }
     }
-    __m128i g0 = gather_lanes(lanes, main), g1 = gather_lanes(lanes, main + 4);
+    __m128i g0 = gather(main, at), g1 = gather(main + 4, at + 4);
     __m128i c0 = _mm_and_si128(g0, v.cmask);
     __m128i c1 = _mm_and_si128(g1, v.cmask);
     __m128i o0, o1, h;
@@ -456,8 +397,8 @@ template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain = false>
         __m128i sw = SubIsMain ? w : _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub));
         __m128i clear = _mm_cmpeq_epi16(_mm_and_si128(sw, _mm_set1_epi16(0xFF)), _mm_setzero_si128());
         __m128i clear0 = _mm_unpacklo_epi16(clear, clear), clear1 = _mm_unpackhi_epi16(clear, clear);
-        o0 = select16(clear0, v.fixed, SubIsMain ? g0 : gather_lanes(lanes, sub));
-        o1 = select16(clear1, v.fixed, SubIsMain ? g1 : gather_lanes(lanes, sub + 4));
+        o0 = select16(clear0, v.fixed, SubIsMain ? g0 : gather(sub, sat));
+        o1 = select16(clear1, v.fixed, SubIsMain ? g1 : gather(sub + 4, sat + 4));
         h = _mm_andnot_si128(clear, m);
     } else {
         o0 = o1 = v.fixed;
@@ -482,39 +423,47 @@ inline bool same_words(const uint16_t* a, const uint16_t* b, int x0, int x1) {
     }
 }
 
-template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain>
+template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain, bool Direct>
 void lanes_run(const LaneVec& v, const uint32_t* lanes, const MathSpan& m, uint32_t* out, int x0, int x1) {
+    auto pal = [](const uint8_t* p, int x) { return p ? p + x : nullptr; };
     for (int x = x0;; x += 8) {
         // The last group ends at the span's end, redoing a few pixels.
         if (x > x1 - 8) x = x1 - 8;
-        lanes8<AddSub, Subtract, Halve, SubIsMain>(v, lanes, m.main + x, m.sub + x, out + x);
+        lanes8<AddSub, Subtract, Halve, SubIsMain, Direct>(v, lanes, m.main + x, m.sub + x, pal(m.main_pal, x),
+                                                           pal(m.sub_pal, x), out + x);
         if (x + 8 >= x1) break;
     }
 }
 
-template <bool AddSub, bool Subtract, bool Halve>
+template <bool AddSub, bool Subtract, bool Halve, bool Direct>
 void lanes_span(const LaneVec& v, const uint32_t* lanes, const MathSpan& m, uint32_t* out, int x0, int x1) {
     if (x1 - x0 >= 8) {
-        if (AddSub && same_words(m.main, m.sub, x0, x1))
-            lanes_run<AddSub, Subtract, Halve, true>(v, lanes, m, out, x0, x1);
+        // The sub screen's tile palettes are its own: direct colour shares no look-ups.
+        if (AddSub && !Direct && same_words(m.main, m.sub, x0, x1))
+            lanes_run<AddSub, Subtract, Halve, true, Direct>(v, lanes, m, out, x0, x1);
         else
-            lanes_run<AddSub, Subtract, Halve, false>(v, lanes, m, out, x0, x1);
+            lanes_run<AddSub, Subtract, Halve, false, Direct>(v, lanes, m, out, x0, x1);
         return;
     }
     // A span narrower than a group goes through copies of its words.
     int n = x1 - x0;
     uint16_t mw[8] = {}, sw[8] = {};
+    uint8_t mp[8] = {}, sp[8] = {};
     uint32_t px[8];
     for (int i = 0; i < n; i++) {
         mw[i] = m.main[x0 + i];
         sw[i] = m.sub[x0 + i];
+        if (m.main_pal) mp[i] = m.main_pal[x0 + i];
+        if (m.sub_pal) sp[i] = m.sub_pal[x0 + i];
     }
-    lanes8<AddSub, Subtract, Halve>(v, lanes, mw, sw, px);
+    lanes8<AddSub, Subtract, Halve, false, Direct>(v, lanes, mw, sw, m.main_pal ? mp : nullptr,
+                                                   m.sub_pal ? sp : nullptr, px);
     std::memcpy(out + x0, px, (size_t)n * sizeof px[0]);
 }
 
+template <bool Direct>
 void lanes_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t* out, int x0, int x1) {
-    const uint32_t* lanes = colour_cache(ppu).lanes;
+    const uint32_t* lanes = Direct ? direct_lanes_cache(ppu).lanes : colour_cache(ppu).lanes;
     LaneVec v;
     v.cmask = _mm_set1_epi32(m.cmask ? -1 : 0);
     for (int k = 0; k < 6; k++) v.layer[k] = _mm_set1_epi16((short)(((m.math_layers >> k) & 1) ? k : 0xFFFF));
@@ -529,70 +478,23 @@ void lanes_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t
     v.bright = level;
     int k = (m.add_sub ? 4 : 0) | (m.subtract ? 2 : 0) | (m.halve ? 1 : 0);
     switch (k) {
-    case 0: lanes_span<false, false, false>(v, lanes, m, out, x0, x1); break;
-    case 1: lanes_span<false, false, true>(v, lanes, m, out, x0, x1); break;
-    case 2: lanes_span<false, true, false>(v, lanes, m, out, x0, x1); break;
-    case 3: lanes_span<false, true, true>(v, lanes, m, out, x0, x1); break;
-    case 4: lanes_span<true, false, false>(v, lanes, m, out, x0, x1); break;
-    case 5: lanes_span<true, false, true>(v, lanes, m, out, x0, x1); break;
-    case 6: lanes_span<true, true, false>(v, lanes, m, out, x0, x1); break;
-    default: lanes_span<true, true, true>(v, lanes, m, out, x0, x1); break;
+    case 0: lanes_span<false, false, false, Direct>(v, lanes, m, out, x0, x1); break;
+    case 1: lanes_span<false, false, true, Direct>(v, lanes, m, out, x0, x1); break;
+    case 2: lanes_span<false, true, false, Direct>(v, lanes, m, out, x0, x1); break;
+    case 3: lanes_span<false, true, true, Direct>(v, lanes, m, out, x0, x1); break;
+    case 4: lanes_span<true, false, false, Direct>(v, lanes, m, out, x0, x1); break;
+    case 5: lanes_span<true, false, true, Direct>(v, lanes, m, out, x0, x1); break;
+    case 6: lanes_span<true, true, false, Direct>(v, lanes, m, out, x0, x1); break;
+    default: lanes_span<true, true, true, Direct>(v, lanes, m, out, x0, x1); break;
     }
-}
-
-template <bool Direct, bool AddSub>
-void math_span_vec(const MathVec& v, const PpuState* ppu, const MathSpan& m, uint32_t* out, int x0, int x1) {
-    const uint16_t* cgram = ppu->mem.cgram;
-    auto pal = [](const uint8_t* p, int x) { return p ? p + x : nullptr; };
-    if (x1 - x0 >= 8) {
-        for (int x = x0;; x += 8) {
-            // The last group ends at the span's end, redoing a few pixels.
-            if (x > x1 - 8) x = x1 - 8;
-            math8<Direct, AddSub>(v, cgram, m.main + x, m.sub + x, pal(m.main_pal, x), pal(m.sub_pal, x), out + x);
-            if (x + 8 >= x1) break;
-        }
-        return;
-    }
-    // A span narrower than a group goes through copies of its words.
-    int n = x1 - x0;
-    uint16_t mw[8] = {}, sw[8] = {};
-    uint8_t mp[8] = {}, sp[8] = {};
-    uint32_t px[8];
-    for (int i = 0; i < n; i++) {
-        mw[i] = m.main[x0 + i];
-        sw[i] = m.sub[x0 + i];
-        if (m.main_pal) mp[i] = m.main_pal[x0 + i];
-        if (m.sub_pal) sp[i] = m.sub_pal[x0 + i];
-    }
-    math8<Direct, AddSub>(v, cgram, mw, sw, m.main_pal ? mp : nullptr, m.sub_pal ? sp : nullptr, px);
-    std::memcpy(out + x0, px, (size_t)n * sizeof px[0]);
 }
 
 void math_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t* out, int x0, int x1) {
     if (x0 >= x1) return;
-    if (!m.direct) {
-        lanes_span_sse2(ppu, m, level, out, x0, x1);
-        return;
-    }
-    MathVec v;
-    v.cmask = _mm_set1_epi16((short)m.cmask);
-    for (int k = 0; k < 6; k++) v.layer[k] = _mm_set1_epi16((short)(((m.math_layers >> k) & 1) ? k : 0xFFFF));
-    v.fixed = _mm_set1_epi16((short)(m.fixed & 0x7FFF));
-    v.level = _mm_set1_epi16((short)level);
-    v.math = m.math && m.math_layers;
-    // A run of sources lo..hi: two compares instead of six.
-    unsigned layers = m.math_layers, lo = layers ? (unsigned)__builtin_ctz(layers) : 0;
-    v.range = layers && ((layers >> lo) & ((layers >> lo) + 1)) == 0;
-    unsigned hi = lo + (unsigned)__builtin_popcount(layers) - 1;
-    v.below = _mm_set1_epi16((short)((int)lo - 1));
-    v.above = _mm_set1_epi16((short)(hi + 1));
-    v.subtract = m.subtract;
-    v.halve = m.halve;
-    v.bright = level;
-    if (m.add_sub)
-        math_span_vec<true, true>(v, ppu, m, out, x0, x1);
+    if (m.direct)
+        lanes_span_sse2<true>(ppu, m, level, out, x0, x1);
     else
-        math_span_vec<true, false>(v, ppu, m, out, x0, x1);
+        lanes_span_sse2<false>(ppu, m, level, out, x0, x1);
 }
 
 #endif
