@@ -12,22 +12,29 @@ namespace {
 // between rows. A brightness change converts all of them again; otherwise
 // only the groups of eight colours that differ from the kept copy are
 // converted (a colour written per line, as gradients do, costs one group).
-// Beside them, each colour's 5-bit components one to a byte in the output
-// pixel's order (blue in byte 0, green in 1, red in 2), as colour math reads
-// them.
 // After the CGRAM colours, rgb holds the output pixels of the 2048 direct
 // colours (palette x 256 + colour), converted when first asked for at a
 // brightness.
 struct PpuColourCache {
     bool valid;
     bool direct_valid;
-    bool direct_lanes;  // the direct colours' lanes (which no brightness changes) are there
     uint8_t add[63];
     alignas(16) uint16_t cgram[256];
     uint32_t rgb[256 + 2048];
-    uint32_t lanes[256 + 2048];
 };
 PpuColourCache g_colours;
+
+// The CGRAM colours' 5-bit components one to a byte in the output pixel's
+// order (blue in byte 0, green in 1, red in 2), as colour math reads them,
+// kept apart from the output pixels (rows without colour math never convert
+// them; no brightness changes them), followed by the 2048 direct colours'.
+struct PpuLaneCache {
+    bool valid;
+    bool direct;  // the direct colours' lanes are there
+    alignas(16) uint16_t cgram[256];
+    uint32_t lanes[256 + 2048];
+};
+PpuLaneCache g_lanes;
 
 // A 15-bit colour's components one to a byte, blue in byte 0, red in byte 2.
 inline uint32_t colour_lanes(uint16_t c) {
@@ -38,7 +45,6 @@ inline void convert_colours(PpuColourCache& k, int from, int to) {
     for (int i = from; i < to; i++) {
         uint16_t c = k.cgram[i];
         k.rgb[i] = ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
-        k.lanes[i] = colour_lanes(c);
     }
 }
 
@@ -96,15 +102,25 @@ const PpuColourCache& direct_cache(const PpuState* ppu) {
     return k;
 }
 
-// The cache with its direct colours' lanes filled (after the CGRAM colours').
-const PpuColourCache& direct_lanes_cache(const PpuState* ppu) {
-    colour_cache(ppu);
-    PpuColourCache& k = g_colours;
-    if (!k.direct_lanes) {
-        for (int i = 0; i < 2048; i++) k.lanes[256 + i] = colour_lanes(direct_colour(i & 0xFF, i >> 8));
-        k.direct_lanes = true;
+// The lanes of the PPU's CGRAM colours, and with `direct` the direct colours'.
+const uint32_t* lane_colours(const PpuState* ppu, bool direct) {
+    PpuLaneCache& k = g_lanes;
+    if (!k.valid) {
+        std::memcpy(k.cgram, ppu->mem.cgram, sizeof k.cgram);
+        for (int i = 0; i < 256; i++) k.lanes[i] = colour_lanes(k.cgram[i]);
+        k.valid = true;
+    } else if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) != 0) {
+        for (uint32_t bits = changed_groups(k.cgram, ppu->mem.cgram); bits; bits &= bits - 1) {
+            int g = __builtin_ctz(bits);
+            std::memcpy(k.cgram + 8 * g, ppu->mem.cgram + 8 * g, 16);
+            for (int i = 8 * g; i < 8 * g + 8; i++) k.lanes[i] = colour_lanes(k.cgram[i]);
+        }
     }
-    return k;
+    if (direct && !k.direct) {
+        for (int i = 0; i < 2048; i++) k.lanes[256 + i] = colour_lanes(direct_colour(i & 0xFF, i >> 8));
+        k.direct = true;
+    }
+    return k.lanes;
 }
 
 }  // namespace
@@ -463,7 +479,7 @@ void lanes_span(const LaneVec& v, const uint32_t* lanes, const MathSpan& m, uint
 
 template <bool Direct>
 void lanes_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t* out, int x0, int x1) {
-    const uint32_t* lanes = Direct ? direct_lanes_cache(ppu).lanes : colour_cache(ppu).lanes;
+    const uint32_t* lanes = lane_colours(ppu, Direct);
     LaneVec v;
     v.cmask = _mm_set1_epi32(m.cmask ? -1 : 0);
     for (int k = 0; k < 6; k++) v.layer[k] = _mm_set1_epi16((short)(((m.math_layers >> k) & 1) ? k : 0xFFFF));

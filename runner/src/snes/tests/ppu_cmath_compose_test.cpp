@@ -196,6 +196,8 @@ TEST(PpuComposeDifferential, RowMatchesTheOnePixelFormForEveryCgwselAndCgadsub) 
             uint8_t cgwsel = (uint8_t)(((sel & 0x3C) << 2) | (sel & 3));
             for (int cgadsub = 0; cgadsub < 256; cgadsub++) {
                 if ((cgadsub & 15) == 0) random_row(ppu, rng);
+                // One colour changed between rows: the kept colours converted again in part.
+                if ((cgadsub & 3) == 2) ppu->mem.cgram[rng.below(256)] = (uint16_t)rng.next();
                 if ((cgadsub & 63) == 0) random_colour_window(ppu, rng);
                 ppu_write(ppu, 0x30, cgwsel);
                 ppu_write(ppu, 0x31, (uint8_t)cgadsub);
