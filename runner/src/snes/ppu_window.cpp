@@ -12,13 +12,34 @@ namespace {
 // between rows. A brightness change converts all of them again; otherwise
 // only the groups of eight colours that differ from the kept copy are
 // converted (a colour written per line, as gradients do, costs one group).
+// After the CGRAM colours, rgb holds the output pixels of the 2048 direct
+// colours (palette x 256 + colour), converted when first asked for at a
+// brightness.
 struct PpuColourCache {
     bool valid;
+    bool direct_valid;
     uint8_t add[63];
     alignas(16) uint16_t cgram[256];
-    uint32_t rgb[256];
+    uint32_t rgb[256 + 2048];
 };
 PpuColourCache g_colours;
+
+// The CGRAM colours' 5-bit components one to a byte in the output pixel's
+// order (blue in byte 0, green in 1, red in 2), as colour math reads them,
+// kept apart from the output pixels (rows without colour math never convert
+// them; no brightness changes them), followed by the 2048 direct colours'.
+struct PpuLaneCache {
+    bool valid;
+    bool direct;  // the direct colours' lanes are there
+    alignas(16) uint16_t cgram[256];
+    uint32_t lanes[256 + 2048];
+};
+PpuLaneCache g_lanes;
+
+// A 15-bit colour's components one to a byte, blue in byte 0, red in byte 2.
+inline uint32_t colour_lanes(uint16_t c) {
+    return ((uint32_t)(c & 31) << 16) | ((uint32_t)((c >> 5) & 31) << 8) | ((c >> 10) & 31);
+}
 
 inline void convert_colours(PpuColourCache& k, int from, int to) {
     for (int i = from; i < to; i++) {
@@ -45,26 +66,66 @@ inline uint32_t changed_groups(const uint16_t* kept, const uint16_t* cgram) {
     return bits;
 }
 
-}  // namespace
-
-const uint32_t* ppu_detail::cgram_pixels(const PpuState* ppu) {
+// The cache brought up to date with the PPU's CGRAM and brightness.
+const PpuColourCache& colour_cache(const PpuState* ppu) {
     PpuColourCache& k = g_colours;
     if (!k.valid || std::memcmp(k.add, ppu->bright_add, sizeof k.add) != 0) {
         std::memcpy(k.cgram, ppu->mem.cgram, sizeof k.cgram);
         std::memcpy(k.add, ppu->bright_add, sizeof k.add);
         convert_colours(k, 0, 256);
         k.valid = true;
-        return k.rgb;
+        k.direct_valid = false;
+        return k;
     }
     // The library compare is the fastest test of the common case, nothing changed.
-    if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) == 0) return k.rgb;
+    if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) == 0) return k;
     for (uint32_t bits = changed_groups(k.cgram, ppu->mem.cgram); bits; bits &= bits - 1) {
         int g = __builtin_ctz(bits);
         std::memcpy(k.cgram + 8 * g, ppu->mem.cgram + 8 * g, 16);
         convert_colours(k, 8 * g, 8 * g + 8);
     }
-    return k.rgb;
+    return k;
 }
+
+// The cache with its direct colours converted.
+const PpuColourCache& direct_cache(const PpuState* ppu) {
+    colour_cache(ppu);
+    PpuColourCache& k = g_colours;
+    if (!k.direct_valid) {
+        for (int i = 0; i < 2048; i++) {
+            uint16_t c = direct_colour(i & 0xFF, i >> 8);
+            k.rgb[256 + i] =
+                ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
+        }
+        k.direct_valid = true;
+    }
+    return k;
+}
+
+// The lanes of the PPU's CGRAM colours, and with `direct` the direct colours'.
+const uint32_t* lane_colours(const PpuState* ppu, bool direct) {
+    PpuLaneCache& k = g_lanes;
+    if (!k.valid) {
+        std::memcpy(k.cgram, ppu->mem.cgram, sizeof k.cgram);
+        for (int i = 0; i < 256; i++) k.lanes[i] = colour_lanes(k.cgram[i]);
+        k.valid = true;
+    } else if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) != 0) {
+        for (uint32_t bits = changed_groups(k.cgram, ppu->mem.cgram); bits; bits &= bits - 1) {
+            int g = __builtin_ctz(bits);
+            std::memcpy(k.cgram + 8 * g, ppu->mem.cgram + 8 * g, 16);
+            for (int i = 8 * g; i < 8 * g + 8; i++) k.lanes[i] = colour_lanes(k.cgram[i]);
+        }
+    }
+    if (direct && !k.direct) {
+        for (int i = 0; i < 2048; i++) k.lanes[256 + i] = colour_lanes(direct_colour(i & 0xFF, i >> 8));
+        k.direct = true;
+    }
+    return k.lanes;
+}
+
+}  // namespace
+
+const uint32_t* ppu_detail::cgram_pixels(const PpuState* ppu) { return colour_cache(ppu).rgb; }
 
 namespace {
 
@@ -248,79 +309,91 @@ int brightness_level(const PpuState* ppu) {
     return b;
 }
 
-// Eight CGRAM colours of the indexes in the low bytes of eight pixel words,
-// inserted into the lanes straight from CGRAM (two halves, so the inserts of
-// one half do not wait on the other's).
-inline __m128i gather_colours(const uint16_t* cgram, const uint16_t* w) {
-    __m128i lo = _mm_cvtsi32_si128(cgram[w[0] & 0xFF]);
-    __m128i hi = _mm_cvtsi32_si128(cgram[w[4] & 0xFF]);
-    lo = _mm_insert_epi16(lo, cgram[w[1] & 0xFF], 1);
-    hi = _mm_insert_epi16(hi, cgram[w[5] & 0xFF], 1);
-    lo = _mm_insert_epi16(lo, cgram[w[2] & 0xFF], 2);
-    hi = _mm_insert_epi16(hi, cgram[w[6] & 0xFF], 2);
-    lo = _mm_insert_epi16(lo, cgram[w[3] & 0xFF], 3);
-    hi = _mm_insert_epi16(hi, cgram[w[7] & 0xFF], 3);
-    return _mm_unpacklo_epi64(lo, hi);
-}
-
 inline __m128i select16(__m128i mask, __m128i a, __m128i b) {
     return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
 }
 
-// Colours of eight words with BG1's words (source 0) in direct colour, the
-// tile palettes from `pal` (null: palette 0).
-inline __m128i with_direct(__m128i colours, __m128i w, const uint8_t* pal) {
-    const __m128i low = _mm_set1_epi16(0xFF);
-    __m128i i = _mm_and_si128(w, low);
-    __m128i d = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(i, _mm_set1_epi16(0x07)), 2),
-                             _mm_or_si128(_mm_slli_epi16(_mm_and_si128(i, _mm_set1_epi16(0x38)), 4),
-                                          _mm_slli_epi16(_mm_and_si128(i, _mm_set1_epi16(0xC0)), 7)));
-    if (pal) {
-        __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pal)), _mm_setzero_si128());
-        d = _mm_or_si128(d, _mm_or_si128(_mm_slli_epi16(_mm_and_si128(p, _mm_set1_epi16(1)), 1),
-                                         _mm_or_si128(_mm_slli_epi16(_mm_and_si128(p, _mm_set1_epi16(2)), 5),
-                                                      _mm_slli_epi16(_mm_and_si128(p, _mm_set1_epi16(4)), 10))));
-    }
-    __m128i bg1 = _mm_cmpeq_epi16(_mm_and_si128(w, _mm_set1_epi16(0x0F00)), _mm_setzero_si128());
-    return select16(bg1, d, colours);
-}
-
-// Span constants of the vector form.
-struct MathVec {
-    __m128i cmask;
-    __m128i layer[6];  // the sources that take math; 0xFFFF (no source) for the others
+// The vector form: four pixels a vector, each pixel's components one to a
+// byte (colour_lanes), so the operation, the halving, the clamp and the
+// expansion to 8 bits are one byte operation each for all three components,
+// and the result is the output pixel as it stands.
+struct LaneVec {
+    __m128i cmask;         // all ones, or 0 where the main colour is clipped to black
     __m128i below, above;  // with `range`: the sources that take math are below < s < above
-    __m128i fixed;
+    __m128i layer[6];
+    __m128i fixed;         // the fixed colour's lanes
     __m128i level;
-    bool math, subtract, halve;
-    bool range;  // the sources that take math are one run (as all of them are)
+    bool math, range;
     int bright;
 };
 
-// One colour component of eight pixels: the operation, the halving, and the
-// component at the brightness level, 0-255.
-inline __m128i component(const MathVec& v, __m128i c, __m128i o, __m128i h, int shift) {
-    const __m128i five = _mm_set1_epi16(31);
-    c = _mm_and_si128(_mm_srli_epi16(c, shift), five);
-    o = _mm_and_si128(_mm_srli_epi16(o, shift), five);
-    __m128i r = v.subtract ? _mm_subs_epu16(c, o) : _mm_add_epi16(c, o);
-    r = select16(h, _mm_srli_epi16(r, 1), _mm_min_epi16(r, five));
-    __m128i e = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_srli_epi16(r, 2));
-    // level x e / 15, e x 0x8889 >> 19 being e / 15 for every 16-bit e
-    if (v.bright != 15)
-        e = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(e, v.level), _mm_set1_epi16((short)0x8889)), 3);
+// Four colours of the indexes in the low bytes of four pixel words (with
+// Whole, the entry numbers w as they stand).
+template <bool Whole = false>
+inline __m128i gather_lanes(const uint32_t* t, const uint16_t* w) {
+    auto e = [w](int i) { return Whole ? w[i] : (w[i] & 0xFF); };
+    __m128i a = _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)t[e(0)]), _mm_cvtsi32_si128((int)t[e(1)]));
+    __m128i b = _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)t[e(2)]), _mm_cvtsi32_si128((int)t[e(3)]));
+    return _mm_unpacklo_epi64(a, b);
+}
+
+// Entry numbers of eight words in a table of the CGRAM colours followed by
+// the 2048 direct colours: BG1's words (source 0) direct colour with the tile
+// palettes from `pal` (null: palette 0), the others their CGRAM index.
+inline void direct_entries(uint16_t* at, __m128i w, const uint8_t* pal) {
+    __m128i d = _mm_set1_epi16(256);
+    if (pal) {
+        __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pal)), _mm_setzero_si128());
+        d = _mm_add_epi16(d, _mm_slli_epi16(_mm_and_si128(p, _mm_set1_epi16(7)), 8));
+    }
+    __m128i bg1 = _mm_cmpeq_epi16(_mm_and_si128(w, _mm_set1_epi16(0x0F00)), _mm_setzero_si128());
+    _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                    _mm_add_epi16(_mm_and_si128(w, _mm_set1_epi16(0xFF)), _mm_and_si128(bg1, d)));
+}
+
+// Four output pixels from main lanes c, operand lanes o (0 where no math)
+// and the halving mask h (32-bit lanes).
+template <bool Subtract, bool Halve>
+[[gnu::always_inline]] inline __m128i lanes_out(const LaneVec& v, __m128i c, __m128i o, __m128i h) {
+    const __m128i five = _mm_set1_epi8(31);
+    __m128i r = Subtract ? _mm_subs_epu8(c, o) : _mm_add_epi8(c, o);
+    if (Halve)
+        r = select16(h, _mm_and_si128(_mm_srli_epi16(r, 1), five), _mm_min_epu8(r, five));
+    else if (!Subtract)
+        r = _mm_min_epu8(r, five);
+    // (r << 3) | (r >> 2) in each byte: r < 32, so the left shift stays in its byte.
+    __m128i e = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_and_si128(_mm_srli_epi16(r, 2), _mm_set1_epi8(7)));
+    if (v.bright != 15) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i div = _mm_set1_epi16((short)0x8889);
+        __m128i lo = _mm_unpacklo_epi8(e, zero), hi = _mm_unpackhi_epi8(e, zero);
+        lo = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(lo, v.level), div), 3);
+        hi = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(hi, v.level), div), 3);
+        e = _mm_packus_epi16(lo, hi);
+    }
     return e;
 }
 
-// Eight output pixels from eight main and sub words.
-// Inlined into the span loop, so the span constants stay in registers.
-template <bool Direct, bool AddSub>
-[[gnu::always_inline]] inline void math8(const MathVec& v, const uint16_t* cgram, const uint16_t* main, const uint16_t* sub,
-                  const uint8_t* main_pal, const uint8_t* sub_pal, uint32_t* out) {
+// With SubIsMain the sub words are the main words (checked for the span), so
+// the main colours serve as the sub colours without a second look-up. With
+// Direct BG1's words are direct colour (`lanes` holding the direct colours
+// after CGRAM's), their tile palettes at main_pal and sub_pal.
+template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain, bool Direct>
+[[gnu::always_inline]] inline void lanes8(const LaneVec& v, const uint32_t* lanes, const uint16_t* main,
+                                          const uint16_t* sub, const uint8_t* main_pal, const uint8_t* sub_pal,
+                                          uint32_t* out) {
     __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main));
-    __m128i c = gather_colours(cgram, main);
-    if (Direct) c = with_direct(c, w, main_pal);
-    c = _mm_and_si128(c, v.cmask);
+    alignas(16) uint16_t at[8], sat[8];
+    if (Direct) {
+        direct_entries(at, w, main_pal);
+        if (AddSub) direct_entries(sat, _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub)), sub_pal);
+#if defined(__GNUC__)
+        asm("" : "+m"(at), "+m"(sat));
+#endif
+    }
+    auto gather = [lanes](const uint16_t* words, const uint16_t* entries) {
+        return Direct ? gather_lanes<true>(lanes, entries) : gather_lanes(lanes, words);
+    };
     __m128i m = _mm_setzero_si128();
     if (v.math) {
         __m128i s = _mm_and_si128(_mm_srli_epi16(w, 8), _mm_set1_epi16(15));
@@ -332,38 +405,60 @@ template <bool Direct, bool AddSub>
             m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
         }
     }
-    __m128i o, h;
+    __m128i g0 = gather(main, at), g1 = gather(main + 4, at + 4);
+    __m128i c0 = _mm_and_si128(g0, v.cmask);
+    __m128i c1 = _mm_and_si128(g1, v.cmask);
+    __m128i o0, o1, h;
     if (AddSub) {
-        __m128i sw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub));
-        o = gather_colours(cgram, sub);
-        if (Direct) o = with_direct(o, sw, sub_pal);
+        __m128i sw = SubIsMain ? w : _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub));
         __m128i clear = _mm_cmpeq_epi16(_mm_and_si128(sw, _mm_set1_epi16(0xFF)), _mm_setzero_si128());
-        o = select16(clear, v.fixed, o);
-        h = v.halve ? _mm_andnot_si128(clear, m) : _mm_setzero_si128();
+        __m128i clear0 = _mm_unpacklo_epi16(clear, clear), clear1 = _mm_unpackhi_epi16(clear, clear);
+        o0 = select16(clear0, v.fixed, SubIsMain ? g0 : gather(sub, sat));
+        o1 = select16(clear1, v.fixed, SubIsMain ? g1 : gather(sub + 4, sat + 4));
+        h = _mm_andnot_si128(clear, m);
     } else {
-        o = v.fixed;
-        h = v.halve ? m : _mm_setzero_si128();
+        o0 = o1 = v.fixed;
+        h = m;
     }
-    o = _mm_and_si128(o, m);
-    __m128i r = component(v, c, o, h, 0);
-    __m128i g = component(v, c, o, h, 5);
-    __m128i b = component(v, c, o, h, 10);
-    __m128i bg = _mm_or_si128(b, _mm_slli_epi16(g, 8));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(bg, r));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(bg, r));
+    __m128i m0 = _mm_unpacklo_epi16(m, m), m1 = _mm_unpackhi_epi16(m, m);
+    __m128i h0 = _mm_unpacklo_epi16(h, h), h1 = _mm_unpackhi_epi16(h, h);
+    o0 = _mm_and_si128(o0, m0);
+    o1 = _mm_and_si128(o1, m1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lanes_out<Subtract, Halve>(v, c0, o0, h0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), lanes_out<Subtract, Halve>(v, c1, o1, h1));
 }
 
-template <bool Direct, bool AddSub>
-void math_span_vec(const MathVec& v, const PpuState* ppu, const MathSpan& m, uint32_t* out, int x0, int x1) {
-    const uint16_t* cgram = ppu->mem.cgram;
+// True when the sub words of [x0, x1) (at least eight) are the main words.
+inline bool same_words(const uint16_t* a, const uint16_t* b, int x0, int x1) {
+    for (int x = x0;; x += 8) {
+        if (x > x1 - 8) x = x1 - 8;
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(p, q)) != 0xFFFF) return false;
+        if (x + 8 >= x1) return true;
+    }
+}
+
+template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain, bool Direct>
+void lanes_run(const LaneVec& v, const uint32_t* lanes, const MathSpan& m, uint32_t* out, int x0, int x1) {
     auto pal = [](const uint8_t* p, int x) { return p ? p + x : nullptr; };
+    for (int x = x0;; x += 8) {
+        // The last group ends at the span's end, redoing a few pixels.
+        if (x > x1 - 8) x = x1 - 8;
+        lanes8<AddSub, Subtract, Halve, SubIsMain, Direct>(v, lanes, m.main + x, m.sub + x, pal(m.main_pal, x),
+                                                           pal(m.sub_pal, x), out + x);
+        if (x + 8 >= x1) break;
+    }
+}
+
+template <bool AddSub, bool Subtract, bool Halve, bool Direct>
+void lanes_span(const LaneVec& v, const uint32_t* lanes, const MathSpan& m, uint32_t* out, int x0, int x1) {
     if (x1 - x0 >= 8) {
-        for (int x = x0;; x += 8) {
-            // The last group ends at the span's end, redoing a few pixels.
-            if (x > x1 - 8) x = x1 - 8;
-            math8<Direct, AddSub>(v, cgram, m.main + x, m.sub + x, pal(m.main_pal, x), pal(m.sub_pal, x), out + x);
-            if (x + 8 >= x1) break;
-        }
+        // The sub screen's tile palettes are its own: direct colour shares no look-ups.
+        if (AddSub && !Direct && same_words(m.main, m.sub, x0, x1))
+            lanes_run<AddSub, Subtract, Halve, true, Direct>(v, lanes, m, out, x0, x1);
+        else
+            lanes_run<AddSub, Subtract, Halve, false, Direct>(v, lanes, m, out, x0, x1);
         return;
     }
     // A span narrower than a group goes through copies of its words.
@@ -377,38 +472,45 @@ void math_span_vec(const MathVec& v, const PpuState* ppu, const MathSpan& m, uin
         if (m.main_pal) mp[i] = m.main_pal[x0 + i];
         if (m.sub_pal) sp[i] = m.sub_pal[x0 + i];
     }
-    math8<Direct, AddSub>(v, cgram, mw, sw, m.main_pal ? mp : nullptr, m.sub_pal ? sp : nullptr, px);
+    lanes8<AddSub, Subtract, Halve, false, Direct>(v, lanes, mw, sw, m.main_pal ? mp : nullptr,
+                                                   m.sub_pal ? sp : nullptr, px);
     std::memcpy(out + x0, px, (size_t)n * sizeof px[0]);
 }
 
-void math_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t* out, int x0, int x1) {
-    if (x0 >= x1) return;
-    MathVec v;
-    v.cmask = _mm_set1_epi16((short)m.cmask);
+template <bool Direct>
+void lanes_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t* out, int x0, int x1) {
+    const uint32_t* lanes = lane_colours(ppu, Direct);
+    LaneVec v;
+    v.cmask = _mm_set1_epi32(m.cmask ? -1 : 0);
     for (int k = 0; k < 6; k++) v.layer[k] = _mm_set1_epi16((short)(((m.math_layers >> k) & 1) ? k : 0xFFFF));
-    v.fixed = _mm_set1_epi16((short)(m.fixed & 0x7FFF));
+    v.fixed = _mm_set1_epi32((int)colour_lanes(m.fixed));
     v.level = _mm_set1_epi16((short)level);
     v.math = m.math && m.math_layers;
-    // A run of sources lo..hi: two compares instead of six.
     unsigned layers = m.math_layers, lo = layers ? (unsigned)__builtin_ctz(layers) : 0;
     v.range = layers && ((layers >> lo) & ((layers >> lo) + 1)) == 0;
     unsigned hi = lo + (unsigned)__builtin_popcount(layers) - 1;
     v.below = _mm_set1_epi16((short)((int)lo - 1));
     v.above = _mm_set1_epi16((short)(hi + 1));
-    v.subtract = m.subtract;
-    v.halve = m.halve;
     v.bright = level;
-    if (m.direct) {
-        if (m.add_sub)
-            math_span_vec<true, true>(v, ppu, m, out, x0, x1);
-        else
-            math_span_vec<true, false>(v, ppu, m, out, x0, x1);
-    } else {
-        if (m.add_sub)
-            math_span_vec<false, true>(v, ppu, m, out, x0, x1);
-        else
-            math_span_vec<false, false>(v, ppu, m, out, x0, x1);
+    int k = (m.add_sub ? 4 : 0) | (m.subtract ? 2 : 0) | (m.halve ? 1 : 0);
+    switch (k) {
+    case 0: lanes_span<false, false, false, Direct>(v, lanes, m, out, x0, x1); break;
+    case 1: lanes_span<false, false, true, Direct>(v, lanes, m, out, x0, x1); break;
+    case 2: lanes_span<false, true, false, Direct>(v, lanes, m, out, x0, x1); break;
+    case 3: lanes_span<false, true, true, Direct>(v, lanes, m, out, x0, x1); break;
+    case 4: lanes_span<true, false, false, Direct>(v, lanes, m, out, x0, x1); break;
+    case 5: lanes_span<true, false, true, Direct>(v, lanes, m, out, x0, x1); break;
+    case 6: lanes_span<true, true, false, Direct>(v, lanes, m, out, x0, x1); break;
+    default: lanes_span<true, true, true, Direct>(v, lanes, m, out, x0, x1); break;
     }
+}
+
+void math_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t* out, int x0, int x1) {
+    if (x0 >= x1) return;
+    if (m.direct)
+        lanes_span_sse2<true>(ppu, m, level, out, x0, x1);
+    else
+        lanes_span_sse2<false>(ppu, m, level, out, x0, x1);
 }
 
 #endif
@@ -432,6 +534,48 @@ inline void plain_span(uint32_t* out, const uint16_t* main, const uint32_t* rgb,
     }
 #endif
     for (; x < x1; x++) out[x] = rgb[main[x] & 0xFF];
+}
+
+// Output pixels of main words without colour math where BG1's words are
+// direct colour (`pal` their tile palettes, null: palette 0): each word's
+// entry of the cache's CGRAM or direct colours (`rgb` from direct_cache).
+inline void direct_plain_span(uint32_t* out, const uint16_t* main, const uint8_t* pal, const uint32_t* rgb, int x0,
+                              int x1) {
+    int x = x0;
+#if defined(PPU_SSE2)
+    // Eight entry numbers a group computed side by side and read back from
+    // memory, their entries loaded straight into vector lanes.
+    alignas(16) uint16_t at[8];
+    auto lanes = [rgb](uint16_t a, uint16_t b) {
+        return _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)rgb[a]), _mm_cvtsi32_si128((int)rgb[b]));
+    };
+    const __m128i low = _mm_set1_epi16(0xFF), source = _mm_set1_epi16(0x0F00), base = _mm_set1_epi16(256);
+    const __m128i seven = _mm_set1_epi16(7);
+    for (; x + 8 <= x1; x += 8) {
+        __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main + x));
+        __m128i d = base;
+        if (pal) {
+            __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pal + x)), _mm_setzero_si128());
+            d = _mm_add_epi16(d, _mm_slli_epi16(_mm_and_si128(p, seven), 8));
+        }
+        __m128i bg1 = _mm_cmpeq_epi16(_mm_and_si128(w, source), _mm_setzero_si128());
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_add_epi16(_mm_and_si128(w, low), _mm_and_si128(bg1, d)));
+#if defined(__GNUC__)
+        asm("" : "+m"(at));
+#endif
+        __m128i p01 = lanes(at[0], at[1]), p23 = lanes(at[2], at[3]);
+        __m128i p45 = lanes(at[4], at[5]), p67 = lanes(at[6], at[7]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi64(p01, p23));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), _mm_unpacklo_epi64(p45, p67));
+    }
+#endif
+    for (; x < x1; x++) {
+        uint32_t w = main[x];
+        uint32_t p = pal ? pal[x] & 7u : 0u;
+        // Without a branch: the sources are as good as random.
+        uint32_t bg1 = 0u - (uint32_t)((w & 0x0F00) == 0);
+        out[x] = rgb[(w & 0xFF) + (bg1 & (256 + (p << 8)))];
+    }
 }
 
 // Black output pixels [x0, x1): vector stores (a string store is slow to
@@ -508,7 +652,8 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
                 plain_span(out, main, rgb, x0, x1);
                 continue;
             }
-            m.math = false;
+            direct_plain_span(out, main, m.main_pal, direct_cache(ppu).rgb, x0, x1);
+            continue;
         }
 #if defined(PPU_SSE2)
         if (level == -2) level = brightness_level(ppu);

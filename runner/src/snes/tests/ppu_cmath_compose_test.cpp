@@ -4,7 +4,8 @@
 // fixed colour or sub screen, transparent sub pixels, clip and prevent
 // regions from random colour windows), every brightness level, every BG mode
 // (the direct-colour rule of modes 3, 4 and 7 with and without tile
-// palettes, sprite palettes 0-3 and 4-7 as their two sources), margins with
+// palettes, sprite palettes 0-3 and 4-7 as their two sources), sub rows equal
+// to the main row or but for one word, margins with
 // HUD stretch lines, and brightness tables that are not a level's.
 #include <gtest/gtest.h>
 
@@ -162,6 +163,13 @@ void random_row(PpuState* ppu, PpuTestRng& rng) {
         uint8_t* pal = direct_palette_row(b);
         for (int i = 0; i < kPpuLineWords; i++) pal[i] = (uint8_t)rng.below(8);
     }
+    // The sub row a copy of the main row (a layer on both screens on top of
+    // each), sometimes with one word changed.
+    if (rng.below(4) == 0) {
+        uint16_t* sub = ppu->line_buf[kPpuBufSub];
+        std::memcpy(sub, ppu->line_buf[kPpuBufMain], kPpuLineWords * sizeof(uint16_t));
+        if (rng.below(2)) sub[rng.below(kPpuLineWords)] = random_word(rng);
+    }
     for (auto& c : ppu->mem.cgram) c = (uint16_t)rng.next();
     ppu->fixed_colour = rng.below(4) == 0 ? 0 : (uint16_t)(rng.next() & 0x7FFF);
 }
@@ -188,6 +196,8 @@ TEST(PpuComposeDifferential, RowMatchesTheOnePixelFormForEveryCgwselAndCgadsub) 
             uint8_t cgwsel = (uint8_t)(((sel & 0x3C) << 2) | (sel & 3));
             for (int cgadsub = 0; cgadsub < 256; cgadsub++) {
                 if ((cgadsub & 15) == 0) random_row(ppu, rng);
+                // One colour changed between rows: the kept colours converted again in part.
+                if ((cgadsub & 3) == 2) ppu->mem.cgram[rng.below(256)] = (uint16_t)rng.next();
                 if ((cgadsub & 63) == 0) random_colour_window(ppu, rng);
                 ppu_write(ppu, 0x30, cgwsel);
                 ppu_write(ppu, 0x31, (uint8_t)cgadsub);
