@@ -75,4 +75,33 @@ inline void put_tile8_max(uint16_t* dst, uint64_t colours, uint16_t value) {
 #endif
 }
 
+#if defined(PPU_SSE2)
+// Eight tile-map word addresses from tile rows `r` and columns `c` (each
+// below 64): 32 x 32 screens, the screen below at `map_below` and the one to
+// the right at `map_right` (0 where the map has none), wrapped to VRAM.
+[[gnu::always_inline]] inline __m128i map_address8(__m128i map_base, __m128i map_below, __m128i map_right, __m128i r,
+                                                   __m128i c) {
+    const __m128i m31 = _mm_set1_epi16(31), m32 = _mm_set1_epi16(32);
+    __m128i a = _mm_add_epi16(map_base, _mm_slli_epi16(_mm_and_si128(r, m31), 5));
+    a = _mm_add_epi16(a, _mm_and_si128(map_below, _mm_cmpeq_epi16(_mm_and_si128(r, m32), m32)));
+    a = _mm_add_epi16(a, _mm_and_si128(c, m31));
+    a = _mm_add_epi16(a, _mm_and_si128(map_right, _mm_cmpeq_epi16(_mm_and_si128(c, m32), m32)));
+    return _mm_and_si128(a, _mm_set1_epi16(0x7FFF));
+}
+// The VRAM words at the eight word addresses in `a` (each below $8000), one
+// per 16-bit lane.
+[[gnu::always_inline]] inline __m128i gather_vram8(const uint16_t* vram, __m128i a) {
+    __m128i e = _mm_setzero_si128();
+    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 0)], 0);
+    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 1)], 1);
+    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 2)], 2);
+    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 3)], 3);
+    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 4)], 4);
+    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 5)], 5);
+    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 6)], 6);
+    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 7)], 7);
+    return e;
+}
+#endif
+
 }  // namespace ppu_detail

@@ -201,7 +201,7 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
         const __m128i lane_bit = _mm_cvtsi32_si128(2 - layer);  // entry bit 13 + layer to bit 15
         const __m128i sh_v = _mm_cvtsi32_si128(sh);
         const __m128i mask_v = _mm_set1_epi16((short)mask), m7fff = _mm_set1_epi16(0x7FFF);
-        const __m128i m31 = _mm_set1_epi16(31), m32 = _mm_set1_epi16(32), m7 = _mm_set1_epi16(7);
+        const __m128i m7 = _mm_set1_epi16(7);
         const __m128i one = _mm_set1_epi16(1), fmask_v = _mm_set1_epi16((short)fmask);
         const __m128i own_h_v = _mm_set1_epi16((short)own_h), own_v_v = _mm_set1_epi16((short)own_v);
         const __m128i own_fine_v = _mm_set1_epi16((short)own_fine), line_v = _mm_set1_epi16((short)line);
@@ -259,22 +259,10 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                 __m128i Y = _mm_and_si128(_mm_add_epi16(vs, line_v), mask_v);
                 __m128i X = _mm_and_si128(_mm_andnot_si128(m7, _mm_add_epi16(hs, xv)), mask_v);
                 __m128i r = _mm_srl_epi16(Y, sh_v), c = _mm_srl_epi16(X, sh_v);
-                __m128i a = _mm_add_epi16(map_base, _mm_slli_epi16(_mm_and_si128(r, m31), 5));
-                a = _mm_add_epi16(a, _mm_and_si128(map_below, _mm_cmpeq_epi16(_mm_and_si128(r, m32), m32)));
-                a = _mm_add_epi16(a, _mm_and_si128(c, m31));
-                a = _mm_add_epi16(a, _mm_and_si128(map_right, _mm_cmpeq_epi16(_mm_and_si128(c, m32), m32)));
-                a = _mm_and_si128(a, m7fff);
+                __m128i a = map_address8(map_base, map_below, map_right, r, c);
                 // The map entries gathered into the lanes (a lane past the
                 // last step reads some word of VRAM, unused).
-                __m128i e = _mm_setzero_si128();
-                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 0)], 0);
-                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 1)], 1);
-                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 2)], 2);
-                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 3)], 3);
-                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 4)], 4);
-                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 5)], 5);
-                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 6)], 6);
-                e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 7)], 7);
+                __m128i e = gather_vram8(vram, a);
                 __m128i hf = _mm_srai_epi16(_mm_slli_epi16(e, 1), 15), vf = _mm_srai_epi16(e, 15);
                 __m128i fx = _mm_xor_si128(_mm_and_si128(X, fmask_v), _mm_and_si128(hf, fmask_v));
                 __m128i fy = _mm_xor_si128(_mm_and_si128(Y, fmask_v), _mm_and_si128(vf, fmask_v));

@@ -658,7 +658,7 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
             const int hk = mode == 6 ? (((col.hs << 1) & 0xFFF0) >> 4) : (col.hs >> 3);
             const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
             const __m128i m3ff = _mm_set1_epi16(0x3FF), m7fff = _mm_set1_epi16(0x7FFF);
-            const __m128i m31 = _mm_set1_epi16(31), m32 = _mm_set1_epi16(32), one = _mm_set1_epi16(1);
+            const __m128i one = _mm_set1_epi16(1);
             const __m128i bit_up = _mm_cvtsi32_si128(2 - layer);  // entry bit 13 + layer to bit 15
             const __m128i xs_v = _mm_cvtsi32_si128(g.xs), ys_v = _mm_cvtsi32_si128(g.ys);
             const __m128i map_base = _mm_set1_epi16((short)(uint16_t)g.map.base);
@@ -732,22 +732,10 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                     __m128i vy = _mm_add_epi16(_mm_and_si128(v, m3ff), vy_base);
                     __m128i Y = _mm_and_si128(_mm_xor_si128(y0_v, _mm_and_si128(_mm_xor_si128(y0_v, vy), mv)), m3ff);
                     __m128i r = _mm_srl_epi16(Y, ys_v), c = _mm_srl_epi16(X, xs_v);
-                    __m128i a = _mm_add_epi16(map_base, _mm_slli_epi16(_mm_and_si128(r, m31), 5));
-                    a = _mm_add_epi16(a, _mm_and_si128(map_below, _mm_cmpeq_epi16(_mm_and_si128(r, m32), m32)));
-                    a = _mm_add_epi16(a, _mm_and_si128(c, m31));
-                    a = _mm_add_epi16(a, _mm_and_si128(map_right, _mm_cmpeq_epi16(_mm_and_si128(c, m32), m32)));
-                    a = _mm_and_si128(a, m7fff);
+                    __m128i a = map_address8(map_base, map_below, map_right, r, c);
                     // The map entries gathered into the lanes (a lane past
                     // the last group reads some word of VRAM, unused).
-                    __m128i e = _mm_setzero_si128();
-                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 0)], 0);
-                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 1)], 1);
-                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 2)], 2);
-                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 3)], 3);
-                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 4)], 4);
-                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 5)], 5);
-                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 6)], 6);
-                    e = _mm_insert_epi16(e, vram[_mm_extract_epi16(a, 7)], 7);
+                    __m128i e = gather_vram8(vram, a);
                     // Tile-row addresses (entry_row's rule).
                     __m128i hf = _mm_and_si128(_mm_srli_epi16(e, 14), one);
                     __m128i vf = _mm_srli_epi16(e, 15);
