@@ -15,6 +15,7 @@ namespace {
 
 using ppu_scene::Rng;
 using ppu_scene::scene_memory;
+using ppu_scene::random_row_words;
 
 void write16(PpuState* ppu, uint8_t reg, uint16_t v) {
     ppu_write(ppu, reg, (uint8_t)v);
@@ -139,12 +140,7 @@ void BM_PpuComposeRow(benchmark::State& state) {
     PpuState* ppu = f.ppu;
     Rng rng{4242u};
     scene_memory(ppu, rng, 7);
-    static constexpr uint8_t kSources[5] = {0, 1, 4, 6, 5};
-    for (int b = 0; b < 2; b++)
-        for (int i = 0; i < kPpuLineWords; i++) {
-            int s = kSources[rng.next() % 5];
-            ppu->line_buf[b][i] = s == 5 ? kPpuEmptyWord : (uint16_t)(0x1000 + (s << 8) + 1 + rng.next() % 255);
-        }
+    for (int b = 0; b < 2; b++) random_row_words(ppu, rng, b);
     int variant = (int)state.range(0);
     ppu_write(ppu, 0x05, (uint8_t)(variant == 3 ? 7 : 1));
     ppu_write(ppu, 0x30, (uint8_t)(variant == 1 || variant == 2 ? 0x00 : (variant == 3 ? 0x03 : 0x02)));

@@ -16,6 +16,7 @@ namespace {
 
 using ppu_scene::Rng;
 using ppu_scene::scene_memory;
+using ppu_scene::random_row_words;
 
 void BM_PpuComposePlainRow(benchmark::State& state) {
     PpuState* ppu = ppu_create();
@@ -24,11 +25,7 @@ void BM_PpuComposePlainRow(benchmark::State& state) {
     ppu_set_output(ppu, pixels.data(), 256 * 4, kPpuOutWholeLine | kPpuOutWideSpriteLimits);
     Rng rng{9191u};
     scene_memory(ppu, rng, 1);
-    static constexpr uint8_t kSources[5] = {0, 1, 4, 6, 5};
-    for (int i = 0; i < kPpuLineWords; i++) {
-        int s = kSources[rng.next() % 5];
-        ppu->line_buf[kPpuBufMain][i] = s == 5 ? kPpuEmptyWord : (uint16_t)(0x1000 + (s << 8) + 1 + rng.next() % 255);
-    }
+    random_row_words(ppu, rng, kPpuBufMain);
     int variant = (int)state.range(0);
     ppu_write(ppu, 0x05, (uint8_t)(variant == 2 ? 3 : 1));
     ppu_write(ppu, 0x30, (uint8_t)(variant == 2 ? 0x01 : 0x00));

@@ -63,6 +63,16 @@ inline void scene_memory(PpuState* ppu, Rng& rng, int mode) {
     ppu_write(ppu, 0x01, 0x02);
 }
 
+// A line buffer of random drawn words: BG1, BG2, sprites of both palette
+// halves or the backdrop in each, over any colour but 0.
+inline void random_row_words(PpuState* ppu, Rng& rng, int buf) {
+    static constexpr uint8_t kSources[5] = {0, 1, 4, 6, 5};
+    for (int i = 0; i < kPpuLineWords; i++) {
+        int s = kSources[rng.next() % 5];
+        ppu->line_buf[buf][i] = s == 5 ? kPpuEmptyWord : (uint16_t)(0x1000 + (s << 8) + 1 + rng.next() % 255);
+    }
+}
+
 // The mode, four 32x32 maps at $6000, $6400, $6800 and $6C00 with every
 // layer's tile data at 0, random scrolls, and in mode 7 a rotated and scaled
 // matrix.
