@@ -38,12 +38,13 @@ void oam_write(PpuState* ppu, uint8_t value) {
     if (ppu->oam_high_flag) {
         int index = ((ppu->oam_addr & 15) << 1) | ppu->oam_second;
         uint8_t& high = ppu->mem.oam_high[index];
-        uint8_t resized = (high ^ value) & 0xAA;  // bit 2k + 1: the size of sprite 4 x index + k
-        for (int k = 0; resized; k++, resized >>= 2)
-            if (resized & 2) ppu_sprite_moved(ppu, index * 4 + k);
-        uint8_t altered = high ^ value;  // bits 2k and 2k + 1: X bit 8 and the size of sprite 4 x index + k
-        for (int k = 0; altered; k++, altered >>= 2)
+        // Bits 2k and 2k + 1: X bit 8 and the size of sprite 4 x index + k. A
+        // new size also moves the sprite in the line table.
+        uint8_t altered = high ^ value;
+        for (int k = 0; altered; k++, altered >>= 2) {
+            if (altered & 2) ppu_sprite_moved(ppu, index * 4 + k);
             if (altered & 3) ppu_sprite_changed(ppu, index * 4 + k);
+        }
         high = value;
         if (ppu->oam_second) {
             ppu->oam_addr++;
