@@ -41,11 +41,13 @@ inline uint32_t colour_lanes(uint16_t c) {
     return ((uint32_t)(c & 31) << 16) | ((uint32_t)((c >> 5) & 31) << 8) | ((c >> 10) & 31);
 }
 
+// A 15-bit colour's output pixel at the brightness table `add`.
+inline uint32_t output_pixel(const uint8_t* add, uint16_t c) {
+    return ((uint32_t)add[c & 31] << 16) | ((uint32_t)add[(c >> 5) & 31] << 8) | add[(c >> 10) & 31];
+}
+
 inline void convert_colours(PpuColourCache& k, int from, int to) {
-    for (int i = from; i < to; i++) {
-        uint16_t c = k.cgram[i];
-        k.rgb[i] = ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
-    }
+    for (int i = from; i < to; i++) k.rgb[i] = output_pixel(k.add, k.cgram[i]);
 }
 
 // True when the eight colours at a and b differ.
@@ -66,6 +68,16 @@ inline uint32_t changed_groups(const uint16_t* kept, const uint16_t* cgram) {
     return bits;
 }
 
+// Copies into `kept` the groups of eight CGRAM colours that differ from it,
+// calling convert(first, end) for each group copied.
+template <typename Convert> inline void refresh_changed(uint16_t* kept, const uint16_t* cgram, Convert convert) {
+    for (uint32_t bits = changed_groups(kept, cgram); bits; bits &= bits - 1) {
+        int g = __builtin_ctz(bits);
+        std::memcpy(kept + 8 * g, cgram + 8 * g, 16);
+        convert(8 * g, 8 * g + 8);
+    }
+}
+
 // The cache brought up to date with the PPU's CGRAM and brightness.
 const PpuColourCache& colour_cache(const PpuState* ppu) {
     PpuColourCache& k = g_colours;
@@ -79,11 +91,7 @@ const PpuColourCache& colour_cache(const PpuState* ppu) {
     }
     // The library compare is the fastest test of the common case, nothing changed.
     if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) == 0) return k;
-    for (uint32_t bits = changed_groups(k.cgram, ppu->mem.cgram); bits; bits &= bits - 1) {
-        int g = __builtin_ctz(bits);
-        std::memcpy(k.cgram + 8 * g, ppu->mem.cgram + 8 * g, 16);
-        convert_colours(k, 8 * g, 8 * g + 8);
-    }
+    refresh_changed(k.cgram, ppu->mem.cgram, [&k](int from, int to) { convert_colours(k, from, to); });
     return k;
 }
 
@@ -92,11 +100,7 @@ const PpuColourCache& direct_cache(const PpuState* ppu) {
     colour_cache(ppu);
     PpuColourCache& k = g_colours;
     if (!k.direct_valid) {
-        for (int i = 0; i < 2048; i++) {
-            uint16_t c = direct_colour(i & 0xFF, i >> 8);
-            k.rgb[256 + i] =
-                ((uint32_t)k.add[c & 31] << 16) | ((uint32_t)k.add[(c >> 5) & 31] << 8) | k.add[(c >> 10) & 31];
-        }
+        for (int i = 0; i < 2048; i++) k.rgb[256 + i] = output_pixel(k.add, direct_colour(i & 0xFF, i >> 8));
         k.direct_valid = true;
     }
     return k;
@@ -110,11 +114,9 @@ const uint32_t* lane_colours(const PpuState* ppu, bool direct) {
         for (int i = 0; i < 256; i++) k.lanes[i] = colour_lanes(k.cgram[i]);
         k.valid = true;
     } else if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) != 0) {
-        for (uint32_t bits = changed_groups(k.cgram, ppu->mem.cgram); bits; bits &= bits - 1) {
-            int g = __builtin_ctz(bits);
-            std::memcpy(k.cgram + 8 * g, ppu->mem.cgram + 8 * g, 16);
-            for (int i = 8 * g; i < 8 * g + 8; i++) k.lanes[i] = colour_lanes(k.cgram[i]);
-        }
+        refresh_changed(k.cgram, ppu->mem.cgram, [&k](int from, int to) {
+            for (int i = from; i < to; i++) k.lanes[i] = colour_lanes(k.cgram[i]);
+        });
     }
     if (direct && !k.direct) {
         for (int i = 0; i < 2048; i++) k.lanes[256 + i] = colour_lanes(direct_colour(i & 0xFF, i >> 8));
@@ -522,15 +524,9 @@ void math_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t*
 inline void plain_span(uint32_t* out, const uint16_t* main, const uint32_t* rgb, int x0, int x1) {
     int x = x0;
 #if defined(PPU_SSE2)
-    auto lanes = [rgb](uint16_t a, uint16_t b) {
-        return _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)rgb[a & 0xFF]), _mm_cvtsi32_si128((int)rgb[b & 0xFF]));
-    };
     for (; x + 8 <= x1; x += 8) {
-        const uint16_t* w = main + x;
-        __m128i p01 = lanes(w[0], w[1]), p23 = lanes(w[2], w[3]);
-        __m128i p45 = lanes(w[4], w[5]), p67 = lanes(w[6], w[7]);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi64(p01, p23));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), _mm_unpacklo_epi64(p45, p67));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), gather_lanes(rgb, main + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), gather_lanes(rgb, main + x + 4));
     }
 #endif
     for (; x < x1; x++) out[x] = rgb[main[x] & 0xFF];
@@ -546,27 +542,13 @@ inline void direct_plain_span(uint32_t* out, const uint16_t* main, const uint8_t
     // Eight entry numbers a group computed side by side and read back from
     // memory, their entries loaded straight into vector lanes.
     alignas(16) uint16_t at[8];
-    auto lanes = [rgb](uint16_t a, uint16_t b) {
-        return _mm_unpacklo_epi32(_mm_cvtsi32_si128((int)rgb[a]), _mm_cvtsi32_si128((int)rgb[b]));
-    };
-    const __m128i low = _mm_set1_epi16(0xFF), source = _mm_set1_epi16(0x0F00), base = _mm_set1_epi16(256);
-    const __m128i seven = _mm_set1_epi16(7);
     for (; x + 8 <= x1; x += 8) {
-        __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main + x));
-        __m128i d = base;
-        if (pal) {
-            __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pal + x)), _mm_setzero_si128());
-            d = _mm_add_epi16(d, _mm_slli_epi16(_mm_and_si128(p, seven), 8));
-        }
-        __m128i bg1 = _mm_cmpeq_epi16(_mm_and_si128(w, source), _mm_setzero_si128());
-        _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_add_epi16(_mm_and_si128(w, low), _mm_and_si128(bg1, d)));
+        direct_entries(at, _mm_loadu_si128(reinterpret_cast<const __m128i*>(main + x)), pal ? pal + x : nullptr);
 #if defined(__GNUC__)
         asm("" : "+m"(at));
 #endif
-        __m128i p01 = lanes(at[0], at[1]), p23 = lanes(at[2], at[3]);
-        __m128i p45 = lanes(at[4], at[5]), p67 = lanes(at[6], at[7]);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi64(p01, p23));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), _mm_unpacklo_epi64(p45, p67));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), gather_lanes<true>(rgb, at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), gather_lanes<true>(rgb, at + 4));
     }
 #endif
     for (; x < x1; x++) {
