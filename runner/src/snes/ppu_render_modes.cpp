@@ -36,12 +36,6 @@ struct LayerGeometry {
     uint16_t pal_base;   // mode 0: the layer's 32-entry block
 };
 
-// The tile row under background pixel (X, Y), 10-bit positions.
-struct TileRow {
-    uint64_t colours;
-    uint16_t entry;
-};
-
 // The tilemap entry under background pixel (X, Y).
 inline uint32_t map_row_base(const LayerGeometry& g, int Y) { return layout_row(g.map, Y >> g.ys); }
 inline uint16_t map_entry(const PpuState* ppu, const LayerGeometry& g, int X, int Y) {
@@ -60,12 +54,6 @@ template <int BPP>
     int row = (Y & 7) ^ (-(int)vflip & 7);  // flipped rows count from the bottom
     uint32_t addr = g.tiles + tile * 4u * (uint32_t)BPP + (uint32_t)row;
     return decode_row<BPP>(ppu->mem.vram, addr, hflip);
-}
-
-template <int BPP>
-inline TileRow fetch_row(const PpuState* ppu, const LayerGeometry& g, int X, int Y) {
-    uint16_t entry = map_entry(ppu, g, X, Y);
-    return {entry_row<BPP>(ppu, g, entry, X, Y), entry};
 }
 
 // Offset-per-tile of one layer on one line (the console's column rule): the
