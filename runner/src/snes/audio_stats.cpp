@@ -169,9 +169,31 @@ void set_voice_room() {
 
 
 
+// The module holding back notes, if any (see audio_stats_hold).
+struct StatsHold {
+    void (*flush)(void*);
+    void* holder;
+};
+StatsHold g_hold;
+
+// The held notes made.
+void release_held() {
+    if (g_hold.flush) g_hold.flush(g_hold.holder);
+    g_hold = StatsHold{};
+}
+
 } // namespace
 
 AudioStatsPending g_audio_stats_pending;
+
+void audio_stats_hold(void (*flush)(void*), void* holder) {
+    if (g_hold.flush && g_hold.holder != holder) release_held();
+    g_hold = StatsHold{flush, holder};
+}
+
+void audio_stats_release(const void* holder) {
+    if (g_hold.holder == holder) g_hold = StatsHold{};
+}
 
 void audio_stats_note_sample(int left, int right, bool dropped, uint32_t occupancy) {
     AudioStatsBlock& b = g_stats.b;
@@ -381,6 +403,7 @@ void audio_stats_note_cpu_port_read(uint8_t port, uint8_t value) {
 
 void audio_stats_snapshot(AudioStatsBlock* out) {
     host_runtime_lock();
+    release_held();
     std::memcpy(out, &g_stats.b, sizeof *out);
     fold_mix(*out, g_audio_stats_pending);
     fold_voice(*out, g_audio_stats_pending);
@@ -480,6 +503,7 @@ int audio_stats_write_wav(const char* path, int64_t first, uint64_t count, uint6
 void stats_frame_hook(uint32_t frame) { g_stats.frame = frame + 1; }
 
 void audio_stats_reset_for_tests() {
+    release_held();
     if (g_stats.log && g_stats.log != stderr) std::fclose(g_stats.log);
     std::memset(&g_stats, 0, sizeof g_stats);
     std::memset(&g_audio_stats_pending, 0, sizeof g_audio_stats_pending);

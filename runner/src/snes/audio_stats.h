@@ -146,6 +146,14 @@ struct AudioStatsPending {
 };
 extern AudioStatsPending g_audio_stats_pending;
 
+// A module that holds back notes of samples already made (the shadow mixer's
+// batch) names the call that makes them; the snapshot and the test reset
+// make that call first, so that they see every sample made so far. One
+// holder at a time: a new holder has the previous one make its notes.
+void audio_stats_hold(void (*flush)(void*), void* holder);
+// The holder's notes are made (or it goes away): the hold ends.
+void audio_stats_release(const void* holder);
+
 // Slow paths of the notes below.
 void audio_stats_note_mix_diff_slow(int dl, int dr);
 void audio_stats_note_voice_sums_slow(uint32_t count, uint64_t squares, uint32_t largest,

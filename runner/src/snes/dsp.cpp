@@ -625,23 +625,7 @@ DSP_INLINE __m128i lanes16(int a0, int a1, int a2, int a3, int a4, int a5, int a
     return _mm_insert_epi16(x, a7, 7);
 }
 
-// Eight quads of 16-bit values (one per voice, in the low half of each
-// register) turned into four registers of eight lanes: out[k] holds value k
-// of every voice.
-DSP_INLINE void transpose_quads(const __m128i* q, __m128i* out) {
-    const __m128i a = _mm_unpacklo_epi16(q[0], q[1]);
-    const __m128i b = _mm_unpacklo_epi16(q[2], q[3]);
-    const __m128i c = _mm_unpacklo_epi16(q[4], q[5]);
-    const __m128i d = _mm_unpacklo_epi16(q[6], q[7]);
-    const __m128i ab0 = _mm_unpacklo_epi32(a, b);
-    const __m128i ab1 = _mm_unpackhi_epi32(a, b);
-    const __m128i cd0 = _mm_unpacklo_epi32(c, d);
-    const __m128i cd1 = _mm_unpackhi_epi32(c, d);
-    out[0] = _mm_unpacklo_epi64(ab0, cd0);
-    out[1] = _mm_unpackhi_epi64(ab0, cd0);
-    out[2] = _mm_unpacklo_epi64(ab1, cd1);
-    out[3] = _mm_unpackhi_epi64(ab1, cd1);
-}
+using shadow_lanes::transpose_quads;
 
 // (w x s) >> 10 in every lane, truncated to 16 bits: bits 10-25 of the
 // 32-bit product, from its low and high 16 bits.
@@ -686,6 +670,7 @@ DSP_INLINE __m128i clamp16x4(__m128i x) {
 
 // At most this many sounding voices take voices_sparse.
 constexpr int kSparseVoices = 3;
+static_assert(kSparseVoices == kShadowSparseVoices);
 
 // The shadow mixer's contribution of one sounding voice to the left and the
 // right dry sum: the operations of shadow_lanes::remix4 on one lane, in its
@@ -748,11 +733,24 @@ DSP_INLINE int audit_ref_terms(const GaussTerms& t) {
 // OUTX 0, amounts 0 to the clamped sums (a sum in range stays as it is), a
 // -0.0 or +0.0 to the shadow sums (which start at +0.0, are never -0.0, and
 // so are left as they are), and no entry in the interpolation audit.
+// Record: an unarmed shadow mixer; the voices' samples, positions, levels,
+// volumes and noise bits (and the noise value) are then held in the mixer's
+// batch, which computes their shadow sums and interpolation audit from them
+// when it measures the batch (DspState::shadow_ready 2).
+template <bool Record>
 __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int* left,
                                              int* right, int* echo_l, int* echo_r) {
     DspBlock& st = dsp->st;
     const int noise = st.noise;
     ShadowMixer* const shadow = dsp->shadow;
+    uint32_t at = 0, slot = 0;
+    if constexpr (Record) {
+        ShadowBatch& b = shadow->batch;
+        if (b.count != 0 && b.active != active) shadow_flush(shadow);
+        b.active = active;
+        at = b.count;
+        b.noise[at] = (int16_t)noise;
+    }
     int l = 0, r = 0, el = 0, er = 0;
     float sum_l = 0.0f, sum_r = 0.0f;
     uint64_t squares = 0;
@@ -772,12 +770,22 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
         const unsigned counter = vo.counter;
         int sample;
         GaussTerms terms{};
+        const unsigned i = counter >> 12, f = (counter >> 4) & 0xFF;
         if (vo.noise_on) {
             sample = noise;
         } else {
-            terms = gauss_terms(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
+            terms = gauss_terms(vo.samples, (int)i, (int)f);
             sample = interpolate_terms(terms);
             dsp->interp[v] = sample;
+        }
+        if constexpr (Record) {
+            ShadowBatch& b = shadow->batch;
+            std::memcpy(&b.samples[slot][at], vo.samples + i, 8);
+            b.pos[slot][at] = (uint8_t)f;
+            b.level[slot][at] = (uint16_t)level;
+            std::memcpy(&b.vol[slot][at], &vo.vol_l, 2);
+            b.noise_on[slot][at] = (int16_t)-(int)vo.noise_on;
+            slot++;
         }
         const int out = (int16_t)((sample * level) >> 11);
         voice_finish(st, v, level, out);
@@ -788,7 +796,7 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
             el = clamp16(el + part_l);
             er = clamp16(er + part_r);
         }
-        if (shadow) {
+        if (!Record && shadow) {
             float x;
             if (!vo.noise_on) [[likely]] {
                 x = shadow_curve(vo.samples + (counter >> 12), counter);
@@ -806,11 +814,15 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
             sum_r += pr;
         }
     }
-    dsp->shadow_ready = shadow != nullptr;
-    dsp->shadow_sum[0] = sum_l;
-    dsp->shadow_sum[1] = sum_r;
-    if (count != 0 && !audio_stats_pend_voice_sums(count, squares, largest)) [[unlikely]]
-        audio_stats_note_voice_sums_slow(count, squares, largest, diffs);
+    if constexpr (Record) {
+        dsp->shadow_ready = 2;
+    } else {
+        dsp->shadow_ready = shadow != nullptr;
+        dsp->shadow_sum[0] = sum_l;
+        dsp->shadow_sum[1] = sum_r;
+        if (count != 0 && !audio_stats_pend_voice_sums(count, squares, largest)) [[unlikely]]
+            audio_stats_note_voice_sums_slow(count, squares, largest, diffs);
+    }
     *left = l;
     *right = r;
     *echo_l = el;
@@ -878,7 +890,11 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         unsigned rest = active;
         for (int k = 0; k < kSparseVoices; k++) rest &= rest - 1;
         if (rest == 0) {
-            voices_sparse(dsp, active, left, right, echo_l, echo_r);
+            const ShadowMixer* shadow = dsp->shadow;
+            if (shadow != nullptr && (shadow->armed | shadow->one_by_one) == 0)
+                voices_sparse<true>(dsp, active, left, right, echo_l, echo_r);
+            else
+                voices_sparse<false>(dsp, active, left, right, echo_l, echo_r);
             return;
         }
     }
@@ -1313,7 +1329,7 @@ void dsp_step(DspState* dsp) {
     right = clamp16((right * st.mvol_r) >> 7);
 #if DSP_SSE2
     if (dsp->shadow_ready) [[likely]]
-        shadow_mix_ready(dsp->shadow, st, dsp->shadow_sum[0], dsp->shadow_sum[1], left, right, &left,
+        shadow_mix_ready(dsp->shadow, st, dsp->shadow_ready, dsp->shadow_sum[0], dsp->shadow_sum[1], left, right, &left,
                          &right);
     else
 #endif

@@ -138,7 +138,9 @@ struct DspState {
     // shadow_ready is 1 (the voices were computed side by side and a shadow
     // mixer exists): the shadow mixer's dry sums of the eight voices, left
     // and right, before master volume and gain, computed by the voice step,
-    // which has also run the interpolation audit of the sample.
+    // which has also run the interpolation audit of the sample. 2: the voice
+    // step has recorded the few sounding voices in the mixer's batch instead
+    // (ShadowBatch), which computes both from them.
     uint8_t shadow_ready;
     float shadow_sum[2];
 };

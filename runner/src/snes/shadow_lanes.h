@@ -13,6 +13,7 @@
 #include <emmintrin.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "audio_stats.h"
 #include "dsp.h"
@@ -37,6 +38,24 @@ struct ShadowVoiceRegs {
 };
 
 namespace shadow_lanes {
+
+// Eight quads of 16-bit values (one per voice or sample, in the low half of
+// each register) turned into four registers of eight lanes: out[k] holds
+// value k of every quad.
+SHADOW_LANES_INLINE void transpose_quads(const __m128i* q, __m128i* out) {
+    const __m128i a = _mm_unpacklo_epi16(q[0], q[1]);
+    const __m128i b = _mm_unpacklo_epi16(q[2], q[3]);
+    const __m128i c = _mm_unpacklo_epi16(q[4], q[5]);
+    const __m128i d = _mm_unpacklo_epi16(q[6], q[7]);
+    const __m128i ab0 = _mm_unpacklo_epi32(a, b);
+    const __m128i ab1 = _mm_unpackhi_epi32(a, b);
+    const __m128i cd0 = _mm_unpacklo_epi32(c, d);
+    const __m128i cd1 = _mm_unpackhi_epi32(c, d);
+    out[0] = _mm_unpacklo_epi64(ab0, cd0);
+    out[1] = _mm_unpackhi_epi64(ab0, cd0);
+    out[2] = _mm_unpacklo_epi64(ab1, cd1);
+    out[3] = _mm_unpackhi_epi64(ab1, cd1);
+}
 
 struct Parts4 {
     __m128 l, r;
@@ -202,9 +221,38 @@ SHADOW_LANES_INLINE void shadow_audit_regs(const ShadowVoiceRegs& v) {
 // and run the interpolation audit (DspState::shadow_ready): the output pair
 // (left, right: the integer dry mix after master volume), the mix statistics
 // and the followers; the history points and a pending message out of line.
-SHADOW_LANES_INLINE void shadow_mix_ready(ShadowMixer* shadow, const DspBlock& st, float sum_l,
-                                          float sum_r, int left, int right, int* out_left,
-                                          int* out_right) {
+// Unarmed, the output is the integer pair whatever the measurement finds, so
+// the sample is held for shadow_flush.
+// Ready is DspState::shadow_ready: 2 when the voice step has recorded the
+// voices in the batch (and so made sure the batch holds only such samples).
+SHADOW_LANES_INLINE void shadow_mix_ready(ShadowMixer* shadow, const DspBlock& st, int ready,
+                                          float sum_l, float sum_r, int left, int right,
+                                          int* out_left, int* out_right) {
+    if ((shadow->armed | shadow->one_by_one) == 0) [[likely]] {
+        ShadowBatch& b = shadow->batch;
+        uint32_t j = b.count;
+        if (ready != 2) {
+            if (b.active != 0) [[unlikely]] {
+                if (j != 0) shadow_flush(shadow);
+                j = 0;
+                b.active = 0;
+            }
+            b.sum[j][0] = sum_l;
+            b.sum[j][1] = sum_r;
+        }
+        if (j == 0) [[unlikely]]
+            shadow_batch_open(shadow);
+        b.mix[j][0] = left;
+        b.mix[j][1] = right;
+        std::memcpy(b.mvol[j], &st.mvol_l, 2);
+        b.count = ++j;
+        if (j >= b.limit) [[unlikely]]
+            shadow_flush(shadow);
+        *out_left = left;
+        *out_right = right;
+        return;
+    }
+    if (shadow->batch.count) shadow_flush(shadow);
     const float sl = sum_l * ((float)st.mvol_l / 128.0f * shadow->gain);
     const float sr = sum_r * ((float)st.mvol_r / 128.0f * shadow->gain);
     const int il = (int)sl, ir = (int)sr;

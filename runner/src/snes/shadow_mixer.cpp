@@ -629,11 +629,17 @@ ShadowMixer* shadow_create() {
     return shadow;
 }
 
-void shadow_free(ShadowMixer* shadow) { std::free(shadow); }
+void shadow_free(ShadowMixer* shadow) {
+    if (!shadow) return;
+    shadow_flush(shadow);
+    std::free(shadow);
+}
 
 void shadow_reset(ShadowMixer* shadow) {
-    const int32_t armed = shadow->armed;
+    shadow_flush(shadow);
+    const int32_t armed = shadow->armed, one_by_one = shadow->one_by_one;
     std::memset(shadow, 0, sizeof *shadow);
+    shadow->one_by_one = one_by_one;
     shadow->gain = 1.0f;
     shadow->lock_threshold = 1;
     shadow->armed = armed;
@@ -799,6 +805,7 @@ namespace {
 // dsp_interpolate.
 inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, int* out_left,
                 int* out_right, const int32_t* interp) {
+    if (shadow->batch.count) shadow_flush(shadow);
     *out_left = left;
     *out_right = right;
     float sl, sr;
@@ -837,6 +844,345 @@ void shadow_mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, i
 void shadow_mix_sampled(ShadowMixer* shadow, const DspState* dsp, int left, int right,
                         const int32_t* interp, int* out_left, int* out_right) {
     mix(shadow, dsp, left, right, out_left, out_right, interp);
+}
+
+namespace {
+
+void flush_hook(void* shadow) { shadow_flush(static_cast<ShadowMixer*>(shadow)); }
+
+// Sample j of the batch as shadow_mix_ready scales it: the shadow pair.
+inline void scaled_sums(const ShadowMixer* shadow, uint32_t j, float* sl, float* sr) {
+    const ShadowBatch& b = shadow->batch;
+    *sl = b.sum[j][0] * ((float)b.mvol[j][0] / 128.0f * shadow->gain);
+    *sr = b.sum[j][1] * ((float)b.mvol[j][1] / 128.0f * shadow->gain);
+}
+
+// The mix statistics of the n samples held noted one by one, as
+// shadow_mix_ready notes them.
+void note_mix_one_by_one(const ShadowMixer* shadow, uint32_t n) {
+    const ShadowBatch& b = shadow->batch;
+    for (uint32_t j = 0; j < n; j++) {
+        float sl, sr;
+        scaled_sums(shadow, j, &sl, &sr);
+        const int left = b.mix[j][0], right = b.mix[j][1];
+        if (left != 0 || right != 0) audio_stats_note_mix_diff_units(left - (int)sl, right - (int)sr);
+    }
+}
+
+#if SHADOW_SSE2
+// The mix statistics and the followers of the n samples held, as
+// shadow_mix_ready takes them one by one: two samples a vector, left and
+// right side by side. Const_factor: every sample has the first one's MVOL.
+template <bool ConstFactor>
+void measure_batch(ShadowMixer* shadow, uint32_t n) {
+    const ShadowBatch& b = shadow->batch;
+    const __m128 gain = _mm_set1_ps(shadow->gain);
+    const __m128 rate = _mm_set1_ps(kShadowFollowRate);
+    const __m128 floor = _mm_set1_ps(kShadowFollowerFloor);
+    const __m128 unit = _mm_set1_ps(1.0f / 32768.0f);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128i zero = _mm_setzero_si128();
+    // (MVOL / 128) x gain for the MVOL pairs of two samples (four bytes).
+    auto factor_of = [&](uint32_t mvol4) {
+        __m128i m = _mm_cvtsi32_si128((int)mvol4);
+        m = _mm_unpacklo_epi8(m, m);
+        m = _mm_srai_epi32(_mm_unpacklo_epi16(m, m), 24);
+        return _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(m), _mm_set1_ps(1.0f / 128.0f)), gain);
+    };
+    uint16_t first_mvol;
+    std::memcpy(&first_mvol, b.mvol[0], 2);
+    const __m128 const_factor = factor_of((uint32_t)first_mvol * 0x10001u);
+    __m128 level = _mm_loadu_ps(shadow->follower);
+    auto follow = [&](__m128 x) {
+        level = _mm_add_ps(level, _mm_mul_ps(rate, _mm_sub_ps(x, level)));
+        level = _mm_and_ps(level, _mm_cmpge_ps(level, floor));
+    };
+    // The squares in two 64-bit lanes, the magnitudes' largest and their bits
+    // or-ed together, and per lane the lanes noted (two per sample).
+    __m128i squares = zero, largest = zero, bits = zero, lanes = zero;
+    for (uint32_t j = 0; j < n; j += 2) {
+        const bool two = j + 1 < n;
+        __m128 sum;
+        __m128i mix;
+        uint32_t mvol4 = 0;
+        if (two) {
+            sum = _mm_loadu_ps(b.sum[j]);
+            mix = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.mix[j]));
+            if constexpr (!ConstFactor) std::memcpy(&mvol4, b.mvol[j], 4);
+        } else {
+            sum = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(b.sum[j])));
+            mix = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b.mix[j]));
+            if constexpr (!ConstFactor) {
+                uint16_t m;
+                std::memcpy(&m, b.mvol[j], 2);
+                mvol4 = m;
+            }
+        }
+        const __m128 scaled = _mm_mul_ps(sum, ConstFactor ? const_factor : factor_of(mvol4));
+        // The integer pair minus the scaled sums truncated, for the samples
+        // whose pair is not 0, 0 (the others, and a missing second sample,
+        // give 0, which changes neither the squares nor the largest).
+        const __m128i is_zero = _mm_cmpeq_epi32(mix, zero);
+        __m128i skip = _mm_and_si128(is_zero, _mm_shuffle_epi32(is_zero, 0xB1));
+        if (!two) skip = _mm_or_si128(skip, _mm_set_epi32(-1, -1, 0, 0));
+        lanes = _mm_sub_epi32(lanes, _mm_andnot_si128(skip, _mm_set1_epi32(-1)));
+        const __m128i d = _mm_andnot_si128(skip, _mm_sub_epi32(mix, _mm_cvttps_epi32(scaled)));
+        const __m128i sign = _mm_srai_epi32(d, 31);
+        const __m128i a = _mm_sub_epi32(_mm_xor_si128(d, sign), sign);
+        bits = _mm_or_si128(bits, a);
+        const __m128i more = _mm_cmpgt_epi32(a, largest);
+        largest = _mm_or_si128(_mm_and_si128(more, a), _mm_andnot_si128(more, largest));
+        const __m128i odd = _mm_srli_epi64(a, 32);
+        squares = _mm_add_epi64(squares, _mm_add_epi64(_mm_mul_epu32(a, a), _mm_mul_epu32(odd, odd)));
+        // The followers, one sample after the other: |integer L, R and
+        // shadow L, R| over 32768.
+        const __m128 ints = _mm_and_ps(_mm_mul_ps(_mm_cvtepi32_ps(mix), unit), magnitude);
+        const __m128 shadows = _mm_and_ps(_mm_mul_ps(scaled, unit), magnitude);
+        follow(_mm_movelh_ps(ints, shadows));
+        if (two) follow(_mm_movehl_ps(shadows, ints));
+    }
+    _mm_storeu_ps(shadow->follower, level);
+    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, 0x4E));
+    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, 0xB1));
+    const uint32_t count = (uint32_t)_mm_cvtsi128_si32(lanes) / 2;
+    if (count == 0) return;
+    bits = _mm_or_si128(bits, _mm_shuffle_epi32(bits, 0x4E));
+    bits = _mm_or_si128(bits, _mm_shuffle_epi32(bits, 0xB1));
+    // Every sample's magnitudes below 2^20 and all of the squares within
+    // the room: each note would have been taken in the room, one after the
+    // other, as here all at once. Otherwise one by one.
+    AudioStatsPending& p = g_audio_stats_pending;
+    alignas(16) uint64_t sq[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sq), squares);
+    const uint64_t total = sq[0] + sq[1];
+    if (((uint32_t)_mm_cvtsi128_si32(bits) >> 20) != 0 || total > p.mix_room) [[unlikely]] {
+        note_mix_one_by_one(shadow, n);
+        return;
+    }
+    alignas(16) uint32_t top[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(top), largest);
+    uint32_t big = top[0];
+    for (int k = 1; k < 4; k++) big = top[k] > big ? top[k] : big;
+    p.mix_room -= total;
+    p.mix_squares += total;
+    p.mix_count += count;
+    if (big > p.mix_largest) p.mix_largest = big;
+}
+
+// The S-DSP's Gaussian weights of each position as 16-bit values, oldest
+// sample first (kRefRows' values).
+struct RefGaussRows16 {
+    alignas(8) int16_t w[256][4];
+};
+
+RefGaussRows16 build_ref_rows16() {
+    RefGaussRows16 r;
+    for (int f = 0; f < 256; f++)
+        for (int k = 0; k < 4; k++) r.w[f][k] = (int16_t)kRefRows.w[f][k];
+    return r;
+}
+
+const RefGaussRows16 kRefRows16 = build_ref_rows16();
+
+// The interpolation audit's difference of slot k in sample j of the batch,
+// one value at a time: the S-DSP's interpolated value (its products shifted
+// by 10, the first three summed in 16 bits, the fourth added with the clamp,
+// halved) minus the reference (gauss_ref).
+int32_t sparse_diff(const ShadowBatch& b, int k, uint32_t j) {
+    int16_t s[4];
+    std::memcpy(s, &b.samples[k][j], sizeof s);
+    const int32_t* w = kRefRows.w[b.pos[k][j]];
+    const int sum3 = (int16_t)(((w[0] * s[0]) >> 10) + ((w[1] * s[1]) >> 10) + ((w[2] * s[2]) >> 10));
+    const int interp = clamp16(sum3 + ((w[3] * s[3]) >> 10)) >> 1;
+    return interp - gauss_ref(s, 0, b.pos[k][j]);
+}
+
+// The dry sums and the interpolation audit of the n samples held whose
+// voices the S-DSP recorded, eight samples a vector (one per 16-bit lane):
+// per voice, in voice order, the operations of shadow_remix_regs and
+// shadow_audit_regs on the values the voice step had (its interpolated value
+// and the reference from the same products). The sums are left in the
+// batch's sum rows.
+void sparse_sums(ShadowMixer* shadow, uint32_t n) {
+    using namespace shadow_lanes;
+    ShadowBatch& b = shadow->batch;
+    int slots = 0;
+    for (uint32_t rest = b.active; rest != 0; rest &= rest - 1) slots++;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+    // The audit's differences in 16 bits per voice and sample; their squares
+    // (in two 64-bit lanes) and largest magnitude; and whether every one is
+    // exact in 16 bits (no wrap, no -32768).
+    alignas(16) int16_t diff[kShadowSparseVoices][kShadowDecimation];
+    __m128i squares = zero, largest = zero, exact = _mm_set1_epi16(-1), noisy = zero;
+    for (uint32_t g = 0; g < n; g += 8) {
+        // The lanes of the samples held.
+        const __m128i keep = _mm_cmpgt_epi16(_mm_set1_epi16((int16_t)(n - g)), lane);
+        __m128 sum_l0 = _mm_setzero_ps(), sum_r0 = _mm_setzero_ps();
+        __m128 sum_l1 = _mm_setzero_ps(), sum_r1 = _mm_setzero_ps();
+        for (int k = 0; k < slots; k++) {
+            __m128i q[8], w[8];
+#pragma GCC unroll 8
+            for (int l = 0; l < 8; l++) {
+                q[l] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&b.samples[k][g + l]));
+                w[l] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kRefRows16.w[b.pos[k][g + l]]));
+            }
+            ShadowVoiceRegs v;
+            __m128i wt[4];
+            transpose_quads(q, v.sample);
+            transpose_quads(w, wt);
+            // The S-DSP's interpolation (products shifted by 10) and the
+            // audit's reference (shifted by 11) from the same products.
+            __m128i i3 = zero, r3 = zero, i4 = zero, r4 = zero;
+#pragma GCC unroll 4
+            for (int t = 0; t < 4; t++) {
+                const __m128i lo = _mm_mullo_epi16(wt[t], v.sample[t]);
+                const __m128i hi = _mm_mulhi_epi16(wt[t], v.sample[t]);
+                const __m128i t10 = _mm_or_si128(_mm_srli_epi16(lo, 10), _mm_slli_epi16(hi, 6));
+                const __m128i t11 = _mm_or_si128(_mm_srli_epi16(lo, 11), _mm_slli_epi16(hi, 5));
+                if (t < 3) {
+                    i3 = _mm_add_epi16(i3, t10);
+                    r3 = _mm_add_epi16(r3, t11);
+                } else {
+                    i4 = _mm_srai_epi16(_mm_adds_epi16(i3, t10), 1);
+                    r4 = _mm_and_si128(_mm_adds_epi16(r3, t11), _mm_set1_epi16(-2));
+                }
+            }
+            // Noise voices are left out of the audit.
+            v.noise_on = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise_on[k][g]));
+            const __m128i counted = _mm_andnot_si128(v.noise_on, keep);
+            noisy = _mm_sub_epi16(noisy, _mm_and_si128(v.noise_on, keep));
+            const __m128i d = _mm_and_si128(_mm_subs_epi16(i4, r4), counted);
+            exact = _mm_and_si128(exact, _mm_cmpeq_epi16(d, _mm_and_si128(_mm_sub_epi16(i4, r4), counted)));
+            exact = _mm_andnot_si128(_mm_cmpeq_epi16(d, _mm_set1_epi16(-32768)), exact);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&diff[k][g]), d);
+            const __m128i sq = _mm_madd_epi16(d, d);
+            squares = _mm_add_epi64(squares, _mm_add_epi64(_mm_unpacklo_epi32(sq, zero), _mm_unpackhi_epi32(sq, zero)));
+            largest = _mm_max_epi16(largest, _mm_max_epi16(d, _mm_sub_epi16(zero, d)));
+            // The contributions to the dry sums.
+            v.pos = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&b.pos[k][g])), zero);
+            v.level = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.level[k][g]));
+            const __m128i vol = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.vol[k][g]));
+            v.vol_l = _mm_srai_epi16(_mm_slli_epi16(vol, 8), 8);
+            v.vol_r = _mm_srai_epi16(vol, 8);
+            Parts4 lo, hi;
+            if (_mm_movemask_epi8(v.noise_on) == 0) [[likely]] {
+                lo = remix4<false, false>(v, _mm_setzero_ps());
+                hi = remix4<true, false>(v, _mm_setzero_ps());
+            } else {
+                // 4 x the noise value of each sample.
+                const __m128i noise = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise[g]));
+                const __m128 four = _mm_set1_ps(4.0f);
+                lo = remix4<false, true>(v, _mm_mul_ps(four, _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(noise, noise), 16))));
+                hi = remix4<true, true>(v, _mm_mul_ps(four, _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpackhi_epi16(noise, noise), 16))));
+            }
+            sum_l0 = _mm_add_ps(sum_l0, lo.l);
+            sum_r0 = _mm_add_ps(sum_r0, lo.r);
+            sum_l1 = _mm_add_ps(sum_l1, hi.l);
+            sum_r1 = _mm_add_ps(sum_r1, hi.r);
+        }
+        _mm_storeu_ps(b.sum[g], _mm_unpacklo_ps(sum_l0, sum_r0));
+        _mm_storeu_ps(b.sum[g + 2], _mm_unpackhi_ps(sum_l0, sum_r0));
+        _mm_storeu_ps(b.sum[g + 4], _mm_unpacklo_ps(sum_l1, sum_r1));
+        _mm_storeu_ps(b.sum[g + 6], _mm_unpackhi_ps(sum_l1, sum_r1));
+    }
+    const bool in_16_bits = _mm_movemask_epi8(exact) == 0xFFFF;
+    largest = _mm_max_epi16(largest, _mm_shuffle_epi32(largest, 0x4E));
+    largest = _mm_max_epi16(largest, _mm_shuffle_epi32(largest, 0xB1));
+    largest = _mm_max_epi16(largest, _mm_srli_epi32(largest, 16));
+    const uint32_t big = (uint32_t)_mm_cvtsi128_si32(largest) & 0xFFFF;
+    alignas(16) uint64_t sq[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sq), squares);
+    // All samples' differences at once when the room takes them all (every
+    // sample's would then have been taken in it one after the other);
+    // otherwise sample by sample, each one's voices in voice order.
+    noisy = _mm_add_epi16(noisy, _mm_shuffle_epi32(noisy, 0x4E));
+    noisy = _mm_add_epi16(noisy, _mm_shuffle_epi32(noisy, 0xB1));
+    noisy = _mm_add_epi16(noisy, _mm_srli_epi32(noisy, 16));
+    const uint32_t counted = n * (uint32_t)slots - ((uint32_t)_mm_cvtsi128_si32(noisy) & 0xFFFF);
+    if (counted == 0) return;
+    if (in_16_bits && audio_stats_pend_voice_sums(counted, sq[0] + sq[1], big)) [[likely]]
+        return;
+    for (uint32_t j = 0; j < n; j++) {
+        int32_t diffs[kShadowSparseVoices];
+        uint64_t sum_sq = 0;
+        uint32_t top = 0, count = 0;
+        for (int k = 0; k < slots; k++) {
+            if (b.noise_on[k][j]) continue;
+            const int32_t d = in_16_bits ? diff[k][j] : sparse_diff(b, k, j);
+            const uint32_t m = (uint32_t)(d < 0 ? -d : d);
+            sum_sq += (uint64_t)m * m;
+            if (m > top) top = m;
+            diffs[count++] = d;
+        }
+        if (count != 0 && !audio_stats_pend_voice_sums(count, sum_sq, top))
+            audio_stats_note_voice_sums_slow(count, sum_sq, top, diffs);
+    }
+}
+
+// True when every sample held has the first one's MVOL pair.
+bool same_mvol(const ShadowBatch& b, uint32_t n) {
+    uint16_t first;
+    std::memcpy(&first, b.mvol[0], 2);
+    const __m128i want = _mm_set1_epi16((int16_t)first);
+    __m128i same = _mm_set1_epi16(-1);
+    uint32_t j = 0;
+    for (; j + 8 <= n; j += 8)
+        same = _mm_and_si128(same, _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b.mvol[j])), want));
+    if (_mm_movemask_epi8(same) != 0xFFFF) return false;
+    for (; j < n; j++)
+        if (std::memcmp(b.mvol[j], &first, 2) != 0) return false;
+    return true;
+}
+
+void measure_batch(ShadowMixer* shadow, uint32_t n) {
+    if (same_mvol(shadow->batch, n)) [[likely]]
+        measure_batch<true>(shadow, n);
+    else
+        measure_batch<false>(shadow, n);
+}
+#else
+void measure_batch(ShadowMixer* shadow, uint32_t n) {
+    const ShadowBatch& b = shadow->batch;
+    float* f = shadow->follower;
+    for (uint32_t j = 0; j < n; j++) {
+        float sl, sr;
+        scaled_sums(shadow, j, &sl, &sr);
+        const int left = b.mix[j][0], right = b.mix[j][1];
+        if (left != 0 || right != 0) audio_stats_note_mix_diff_units(left - (int)sl, right - (int)sr);
+        const float x[4] = {(float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f, sr / 32768.0f};
+        for (int k = 0; k < 4; k++) {
+            f[k] += kShadowFollowRate * (std::fabs(x[k]) - f[k]);
+            f[k] = f[k] >= kShadowFollowerFloor ? f[k] : 0.0f;
+        }
+    }
+}
+#endif
+} // namespace
+
+void shadow_batch_open(ShadowMixer* shadow) {
+    const uint32_t d = shadow->decimation;
+    shadow->batch.limit = d < (uint32_t)kShadowDecimation ? (uint32_t)kShadowDecimation - d : 1;
+    audio_stats_hold(flush_hook, shadow);
+    // A reason left by a degrade outside the measurement comes out in the
+    // sample after it, as it did when every sample was measured on its own.
+    if (shadow->pending[0]) shadow_print_pending(shadow);
+}
+
+void shadow_flush(ShadowMixer* shadow) {
+    ShadowBatch& b = shadow->batch;
+    const uint32_t n = b.count;
+    if (n == 0) return;
+    b.count = 0;
+    audio_stats_release(shadow);
+#if SHADOW_SSE2
+    if (b.active != 0) sparse_sums(shadow, n);
+#endif
+    measure_batch(shadow, n);
+    // Only the last sample can reach the history point (the batch's limit).
+    shadow->decimation += n;
+    if (shadow->decimation >= (uint32_t)kShadowDecimation) shadow_history_point(shadow);
+    if (shadow->pending[0]) shadow_print_pending(shadow);
 }
 
 namespace {

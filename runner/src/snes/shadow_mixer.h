@@ -29,6 +29,36 @@ constexpr int kShadowMessageChars = 160;
 constexpr float kShadowFollowRate = 0.0075f;  // level follower step
 constexpr float kShadowFollowerFloor = 1e-30f; // a follower below is taken as 0
 
+// The samples of an unarmed mixer whose measurement is still to be made, in
+// order: the dry sums before master volume and gain, the integer pair after
+// master volume, and MVOLL/MVOLR as they were. Held up to the next history
+// point at most, so the gain (which only a window's end changes) is the same
+// for all of them.
+//
+// The S-DSP's voice step either gives the dry sums (active 0) or, for a
+// sample in which one to kShadowSparseVoices voices sound, the same voices in
+// every sample held (bit 2v of active for voice v), records each one's
+// samples [i] .. [i+3], position, level, VOLL/VOLR and noise bit (slot k: the
+// k-th of them in voice order) and the sample's noise value; the batch then
+// computes the dry sums and the interpolation audit from those, as the voice
+// step would have.
+constexpr int kShadowSparseVoices = 3;
+
+struct ShadowBatch {
+    float sum[kShadowDecimation][2];
+    int32_t mix[kShadowDecimation][2];
+    int8_t mvol[kShadowDecimation][2];
+    uint32_t count;  // samples held
+    uint32_t limit;  // samples to the next history point when the batch opened
+    uint32_t active; // the voices recorded, or 0
+    uint64_t samples[kShadowSparseVoices][kShadowDecimation]; // four 16-bit samples
+    uint8_t pos[kShadowSparseVoices][kShadowDecimation];
+    uint16_t level[kShadowSparseVoices][kShadowDecimation];
+    uint16_t vol[kShadowSparseVoices][kShadowDecimation]; // VOLL | VOLR << 8
+    int16_t noise_on[kShadowSparseVoices][kShadowDecimation]; // -1 or 0
+    int16_t noise[kShadowDecimation];
+};
+
 // Fields in their fixed order; not part of save states.
 struct ShadowMixer {
     float follower[4];                     // |level| of integer L, integer R, shadow L, shadow R
@@ -46,6 +76,8 @@ struct ShadowMixer {
     uint32_t good_count;                   // consecutive good windows while unlocked
     char pending[kShadowMessageChars];     // reason of the last degrade, or empty
     int32_t armed;                         // from KESTRUN_AUDIO_SHADOW at creation
+    int32_t one_by_one;                    // tests: every sample measured on its own
+    ShadowBatch batch;                     // samples not measured yet (unarmed only)
 };
 
 // Record of the fixed size, reset, armed when KESTRUN_AUDIO_SHADOW is present
@@ -53,8 +85,21 @@ struct ShadowMixer {
 // allocated; the S-DSP then runs on its integer mix alone.
 ShadowMixer* shadow_create();
 void shadow_free(ShadowMixer* shadow);
-// Back to the start-up values; the arming is kept.
+// Back to the start-up values; the arming (and one_by_one) is kept. The samples held are
+// measured first, as shadow_free does.
 void shadow_reset(ShadowMixer* shadow);
+
+// An unarmed mixer's measurement of a sample (its mix statistics, followers,
+// history point and decision) does not change the output, so the S-DSP's
+// step only records the sample and the mixer measures the samples it holds
+// together: at the next history point, before an armed sample, before a
+// sample measured one by one, and when the audio statistics are read (it
+// holds them: audio_stats_hold). Every value comes out as measuring each
+// sample on its own would make it, in the same order; a degrade message is
+// printed in the sample of the window's end, as before.
+void shadow_flush(ShadowMixer* shadow);
+// The first sample of a batch: its limit, and the hold on the statistics.
+void shadow_batch_open(ShadowMixer* shadow);
 
 // Called by dsp_step with the integer dry mix after master volume: measures,
 // audits and decides, prints a pending degrade message, and stores the pair

@@ -5,9 +5,10 @@
 // pitch modulation now and then, soft reset) run once each way, with a state
 // saved and loaded back between samples; every sample's output pair,
 // register file, state block, audio statistics and shadow followers must
-// agree, and at the end the whole shadow mixer record.
+// agree, and at the end the shadow mixer record.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -50,7 +51,11 @@ std::vector<uint8_t> random_ram(Rng& rng) {
     return ram;
 }
 
-ProgramRun run(const std::vector<uint8_t>& ram0, uint32_t seed, bool full, bool with_shadow, bool armed) {
+// The statistics and the followers are looked at after every sample, or
+// (sparse_views) only after some, which leaves the mixer holding samples in
+// between; one_by_one has it measure every sample on its own.
+ProgramRun run(const std::vector<uint8_t>& ram0, uint32_t seed, bool full, bool with_shadow, bool armed,
+               bool one_by_one = false, bool sparse_views = false) {
     audio_stats_reset_for_tests();
     dsp_use_full_lanes_for_tests(full);
     ProgramRun out;
@@ -69,6 +74,7 @@ ProgramRun run(const std::vector<uint8_t>& ram0, uint32_t seed, bool full, bool 
     } else {
         dsp->shadow->armed = 0;
     }
+    if (dsp->shadow) dsp->shadow->one_by_one = one_by_one;
     Rng rng{seed};
     auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
     w(0x5D, 0x02);
@@ -142,19 +148,46 @@ ProgramRun run(const std::vector<uint8_t>& ram0, uint32_t seed, bool full, bool 
         view.regs = hash_bytes(dsp->st.regs, sizeof dsp->st.regs);
         view.state = hash_bytes(&dsp->st, offsetof(DspBlock, ring));
         view.state = hash_bytes(&dsp->st.ring_write, 8, view.state);
-        AudioStatsBlock stats;
-        audio_stats_snapshot(&stats);
-        view.stats = hash_bytes(&stats, sizeof stats);
-        view.followers = dsp->shadow ? hash_bytes(dsp->shadow->follower, sizeof dsp->shadow->follower) : 0;
+        view.stats = view.followers = 0;
+        if (!sparse_views || (step * 2654435761u) >> 26 == 0 || step == 11999) {
+            AudioStatsBlock stats;
+            audio_stats_snapshot(&stats);
+            view.stats = hash_bytes(&stats, sizeof stats);
+            view.followers = dsp->shadow ? hash_bytes(dsp->shadow->follower, sizeof dsp->shadow->follower) : 0;
+        }
         out.samples.push_back(view);
     }
     if (dsp->shadow) {
+        // The record up to the samples held (none after the last look).
+        EXPECT_EQ(dsp->shadow->batch.count, 0u);
         const auto* b = reinterpret_cast<const uint8_t*>(dsp->shadow);
-        out.shadow.assign(b, b + sizeof *dsp->shadow);
+        out.shadow.assign(b, b + offsetof(ShadowMixer, one_by_one));
     }
     dsp_free(dsp);
     dsp_use_full_lanes_for_tests(false);
     return out;
+}
+
+// The unarmed mixer holding samples (up to a history point, or until the
+// statistics are read) against the same mixer measuring every sample on its
+// own: the same statistics and followers wherever they are looked at, and
+// the same record at the end, over programs that switch between few and
+// many sounding voices, noise, pitch modulation and master volumes, with
+// states loaded back in the middle of held samples.
+TEST(DspSparseVoices, HeldSamplesMeasureAsOneByOne) {
+    Rng rng{0x0b5e55edu};
+    for (int round = 0; round < 6; round++) {
+        const std::vector<uint8_t> ram = random_ram(rng);
+        const uint32_t seed = rng.next() | 1;
+        const ProgramRun held = run(ram, seed, false, true, false, false, true);
+        const ProgramRun alone = run(ram, seed, false, true, false, true, true);
+        ASSERT_EQ(held.samples.size(), alone.samples.size());
+        for (size_t i = 0; i < held.samples.size(); i++)
+            ASSERT_EQ(held.samples[i], alone.samples[i]) << "round " << round << " sample " << i;
+        EXPECT_EQ(held.shadow, alone.shadow) << "round " << round;
+        EXPECT_GT(held.sparse_like, 1000u);
+    }
+    audio_stats_reset_for_tests();
 }
 
 TEST(DspSparseVoices, FewSoundingVoicesMatchAllEightLanes) {

@@ -282,8 +282,17 @@ TEST(ShadowFastPaths, VoiceStepDrySumsMatchTheOneVoiceForm) {
         if (!dsp->shadow_ready) continue;
         float l, r;
         reference_dry_sums(dsp->st, noise, &l, &r);
-        ASSERT_EQ(0, std::memcmp(&l, &dsp->shadow_sum[0], sizeof l)) << step << ": " << l;
-        ASSERT_EQ(0, std::memcmp(&r, &dsp->shadow_sum[1], sizeof r)) << step << ": " << r;
+        const float* sums = dsp->shadow_sum;
+        if (dsp->shadow_ready == 2) {
+            // Recorded for the mixer's batch, which makes the sums when it
+            // measures the samples held (this one last).
+            ShadowBatch& b = dsp->shadow->batch;
+            const uint32_t last = (b.count != 0 ? b.count : b.limit) - 1;
+            shadow_flush(dsp->shadow);
+            sums = b.sum[last];
+        }
+        ASSERT_EQ(0, std::memcmp(&l, &sums[0], sizeof l)) << step << ": " << l;
+        ASSERT_EQ(0, std::memcmp(&r, &sums[1], sizeof r)) << step << ": " << r;
         compared++;
         if (dsp_output_available(dsp) > 4096) dsp_output_consume(dsp, 4096);
     }
