@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "audio_stats.h"
 #include "dsp.h"
@@ -897,41 +898,25 @@ void measure_batch(ShadowMixer* shadow, uint32_t n) {
         level = _mm_add_ps(level, _mm_mul_ps(rate, _mm_sub_ps(x, level)));
         level = _mm_and_ps(level, _mm_cmpge_ps(level, floor));
     };
-    // The squares in two 64-bit lanes, the magnitudes' largest and their bits
-    // or-ed together, and per lane the lanes noted (two per sample).
-    __m128i squares = zero, largest = zero, bits = zero, lanes = zero;
-    for (uint32_t j = 0; j < n; j += 2) {
-        const bool two = j + 1 < n;
-        __m128 sum;
-        __m128i mix;
-        uint32_t mvol4 = 0;
-        if (two) {
-            sum = _mm_loadu_ps(b.sum[j]);
-            mix = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.mix[j]));
-            if constexpr (!ConstFactor) std::memcpy(&mvol4, b.mvol[j], 4);
-        } else {
-            sum = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(b.sum[j])));
-            mix = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b.mix[j]));
-            if constexpr (!ConstFactor) {
-                uint16_t m;
-                std::memcpy(&m, b.mvol[j], 2);
-                mvol4 = m;
-            }
-        }
+    // The squares in two 64-bit lanes, the magnitudes' largest (as floats,
+    // exact below 2^24) and their bits or-ed together, and per lane the
+    // samples left out.
+    __m128i squares = zero, bits = zero, skipped = zero;
+    __m128 largest = _mm_setzero_ps();
+    auto step = [&](__m128 sum, __m128i mix, uint32_t mvol4, auto two) {
         const __m128 scaled = _mm_mul_ps(sum, ConstFactor ? const_factor : factor_of(mvol4));
         // The integer pair minus the scaled sums truncated, for the samples
         // whose pair is not 0, 0 (the others, and a missing second sample,
         // give 0, which changes neither the squares nor the largest).
         const __m128i is_zero = _mm_cmpeq_epi32(mix, zero);
         __m128i skip = _mm_and_si128(is_zero, _mm_shuffle_epi32(is_zero, 0xB1));
-        if (!two) skip = _mm_or_si128(skip, _mm_set_epi32(-1, -1, 0, 0));
-        lanes = _mm_sub_epi32(lanes, _mm_andnot_si128(skip, _mm_set1_epi32(-1)));
+        if constexpr (!two) skip = _mm_or_si128(skip, _mm_set_epi32(-1, -1, 0, 0));
+        skipped = _mm_sub_epi32(skipped, skip);
         const __m128i d = _mm_andnot_si128(skip, _mm_sub_epi32(mix, _mm_cvttps_epi32(scaled)));
         const __m128i sign = _mm_srai_epi32(d, 31);
         const __m128i a = _mm_sub_epi32(_mm_xor_si128(d, sign), sign);
         bits = _mm_or_si128(bits, a);
-        const __m128i more = _mm_cmpgt_epi32(a, largest);
-        largest = _mm_or_si128(_mm_and_si128(more, a), _mm_andnot_si128(more, largest));
+        largest = _mm_max_ps(largest, _mm_cvtepi32_ps(a));
         const __m128i odd = _mm_srli_epi64(a, 32);
         squares = _mm_add_epi64(squares, _mm_add_epi64(_mm_mul_epu32(a, a), _mm_mul_epu32(odd, odd)));
         // The followers, one sample after the other: |integer L, R and
@@ -939,12 +924,27 @@ void measure_batch(ShadowMixer* shadow, uint32_t n) {
         const __m128 ints = _mm_and_ps(_mm_mul_ps(_mm_cvtepi32_ps(mix), unit), magnitude);
         const __m128 shadows = _mm_and_ps(_mm_mul_ps(scaled, unit), magnitude);
         follow(_mm_movelh_ps(ints, shadows));
-        if (two) follow(_mm_movehl_ps(shadows, ints));
+        if constexpr (two) follow(_mm_movehl_ps(shadows, ints));
+    };
+    uint32_t j = 0;
+    for (; j + 2 <= n; j += 2) {
+        uint32_t mvol4 = 0;
+        if constexpr (!ConstFactor) std::memcpy(&mvol4, b.mvol[j], 4);
+        step(_mm_loadu_ps(b.sum[j]), _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.mix[j])), mvol4,
+             std::true_type{});
+    }
+    const bool tail = j < n;
+    if (tail) {
+        uint16_t mvol2 = 0;
+        if constexpr (!ConstFactor) std::memcpy(&mvol2, b.mvol[j], 2);
+        step(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(b.sum[j]))),
+             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b.mix[j])), mvol2, std::false_type{});
     }
     _mm_storeu_ps(shadow->follower, level);
-    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, 0x4E));
-    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, 0xB1));
-    const uint32_t count = (uint32_t)_mm_cvtsi128_si32(lanes) / 2;
+    skipped = _mm_add_epi32(skipped, _mm_shuffle_epi32(skipped, 0x4E));
+    skipped = _mm_add_epi32(skipped, _mm_shuffle_epi32(skipped, 0xB1));
+    // Two lanes a sample, and the tail's two empty lanes.
+    const uint32_t count = n - ((uint32_t)_mm_cvtsi128_si32(skipped) - (tail ? 2u : 0u)) / 2;
     if (count == 0) return;
     bits = _mm_or_si128(bits, _mm_shuffle_epi32(bits, 0x4E));
     bits = _mm_or_si128(bits, _mm_shuffle_epi32(bits, 0xB1));
@@ -959,10 +959,9 @@ void measure_batch(ShadowMixer* shadow, uint32_t n) {
         note_mix_one_by_one(shadow, n);
         return;
     }
-    alignas(16) uint32_t top[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(top), largest);
-    uint32_t big = top[0];
-    for (int k = 1; k < 4; k++) big = top[k] > big ? top[k] : big;
+    largest = _mm_max_ps(largest, _mm_movehl_ps(largest, largest));
+    largest = _mm_max_ps(largest, _mm_shuffle_ps(largest, largest, 0x55));
+    const uint32_t big = (uint32_t)_mm_cvtss_f32(largest);
     p.mix_room -= total;
     p.mix_squares += total;
     p.mix_count += count;
