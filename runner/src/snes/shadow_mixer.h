@@ -11,8 +11,9 @@
 // (degrades) and needs more good windows before it takes over again. Echo,
 // mute and everything after the dry mix stay with the integer path.
 //
-// Measurement, decisions and audits run on every sample whether armed or not;
-// only the replacement of the output depends on the arming. Nothing is
+// Measurement, decisions and audits run on every sample whether armed or not
+// (unarmed, on the samples held together: shadow_flush); only the
+// replacement of the output depends on the arming. Nothing is
 // allocated after shadow_create. The re-mix and the decisions are single
 // precision; the window statistics are double precision.
 #pragma once
@@ -85,8 +86,8 @@ struct ShadowMixer {
 // allocated; the S-DSP then runs on its integer mix alone.
 ShadowMixer* shadow_create();
 void shadow_free(ShadowMixer* shadow);
-// Back to the start-up values; the arming (and one_by_one) is kept. The samples held are
-// measured first, as shadow_free does.
+// Back to the start-up values; the arming (and one_by_one) is kept. The
+// samples held are measured first, as shadow_free does.
 void shadow_reset(ShadowMixer* shadow);
 
 // An unarmed mixer's measurement of a sample (its mix statistics, followers,
