@@ -901,8 +901,10 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const __m128i noise_on = lanes16(vo[0].noise_on, vo[1].noise_on, vo[2].noise_on,
                                      vo[3].noise_on, vo[4].noise_on, vo[5].noise_on,
                                      vo[6].noise_on, vo[7].noise_on);
-    __m128i prod_lo[4], prod_hi[4], smp[4];
-    const __m128i interp = interpolate8(st, prod_lo, prod_hi, smp);
+    // The products and samples go straight into the shadow mixer's view of
+    // the voices (which reads them further down).
+    ShadowVoiceRegs regs;
+    const __m128i interp = interpolate8(st, regs.prod_lo, regs.prod_hi, regs.sample);
     // The audit's values; those of silent and noise voices are not read.
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dsp->interp),
                      _mm_srai_epi32(_mm_unpacklo_epi16(interp, interp), 16));
@@ -967,12 +969,6 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     // above as they stand in registers.
     dsp->shadow_ready = dsp->shadow != nullptr;
     if (dsp->shadow) {
-        ShadowVoiceRegs regs;
-        for (int k = 0; k < 4; k++) {
-            regs.prod_lo[k] = prod_lo[k];
-            regs.prod_hi[k] = prod_hi[k];
-            regs.sample[k] = smp[k];
-        }
         const __m128i counter = lanes16(vo[0].counter, vo[1].counter, vo[2].counter, vo[3].counter,
                                         vo[4].counter, vo[5].counter, vo[6].counter, vo[7].counter);
         regs.pos = _mm_and_si128(_mm_srli_epi16(counter, 4), _mm_set1_epi16(0xFF));
