@@ -57,6 +57,16 @@ SHADOW_LANES_INLINE void transpose_quads(const __m128i* q, __m128i* out) {
     out[3] = _mm_unpackhi_epi64(ab1, cd1);
 }
 
+// The number of bits set in each byte value (SSE2 has no population count).
+struct BitCount8 {
+    uint8_t n[256];
+};
+inline constexpr BitCount8 kBitCount8 = [] {
+    BitCount8 t{};
+    for (int i = 1; i < 256; i++) t.n[i] = (uint8_t)(t.n[i >> 1] + (i & 1));
+    return t;
+}();
+
 struct Parts4 {
     __m128 l, r;
 };
@@ -209,9 +219,7 @@ SHADOW_LANES_INLINE void shadow_audit_regs(const ShadowVoiceRegs& v) {
         shadow_lanes::audit_wide(v.interp, ref, skip, &squares, &largest);
     }
     // The voices counted (the bits of an 8-bit mask).
-    unsigned bits = include - ((include >> 1) & 0x55);
-    bits = (bits & 0x33) + ((bits >> 2) & 0x33);
-    const uint32_t count = (bits + (bits >> 4)) & 0x0F;
+    const uint32_t count = shadow_lanes::kBitCount8.n[include];
     if (audio_stats_pend_voice_sums(count, squares, largest)) [[likely]]
         return;
     shadow_lanes::audit_slow(v.interp, ref, include, count, squares, largest);
