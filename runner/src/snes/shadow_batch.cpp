@@ -1,0 +1,577 @@
+// The shadow mixer's batch: the samples an unarmed mixer holds (ShadowBatch)
+// and their measurement all together (shadow_flush). Every statistic,
+// follower and decision comes out as measuring each sample on its own makes
+// it: the same single-precision operations in the same order on every value.
+//
+// With SSE2 (every x86-64 processor) the samples are taken several at once;
+// where the processor also has AVX2 (checked once, when the program runs),
+// twice as many. The AVX2 forms use the same operations (none fused: no
+// multiply-add), so both give the same bits. Elsewhere one sample at a time.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "audio_stats.h"
+#include "dsp.h"
+#include "shadow_lanes.h"
+#include "shadow_mixer.h"
+
+#if SHADOW_LANES && defined(__x86_64__) && defined(__GNUC__)
+#define SHADOW_AVX2 1
+#include <immintrin.h>
+#define SHADOW_AVX2_FN __attribute__((target("avx2")))
+#else
+#define SHADOW_AVX2 0
+#endif
+
+namespace {
+
+// Process-wide state of the module.
+struct BatchModule {
+    bool sse2_only; // tests: the AVX2 forms left unused
+};
+BatchModule g_batch_module;
+
+#if SHADOW_AVX2
+// Static initialisers may run before the processor's features are known to
+// the compiler's runtime: it is asked to find them first.
+const bool kHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+bool use_avx2() { return kHasAvx2 && !g_batch_module.sse2_only; }
+#endif
+
+void flush_hook(void* shadow) { shadow_flush(static_cast<ShadowMixer*>(shadow)); }
+
+inline int clamp16(int v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
+
+// Sample j of the batch as shadow_mix_ready scales it: the shadow pair.
+inline void scaled_sums(const ShadowMixer* shadow, uint32_t j, float* sl, float* sr) {
+    const ShadowBatch& b = shadow->batch;
+    *sl = b.sum[j][0] * ((float)b.mvol[j][0] / 128.0f * shadow->gain);
+    *sr = b.sum[j][1] * ((float)b.mvol[j][1] / 128.0f * shadow->gain);
+}
+
+// The mix statistics of the n samples held noted one by one, as
+// shadow_mix_ready notes them.
+void note_mix_one_by_one(const ShadowMixer* shadow, uint32_t n) {
+    const ShadowBatch& b = shadow->batch;
+    for (uint32_t j = 0; j < n; j++) {
+        float sl, sr;
+        scaled_sums(shadow, j, &sl, &sr);
+        const int left = b.mix[j][0], right = b.mix[j][1];
+        if (left != 0 || right != 0) audio_stats_note_mix_diff_units(left - (int)sl, right - (int)sr);
+    }
+}
+
+// The S-DSP's Gaussian weights of each position, oldest sample first.
+struct GaussRows16 {
+    alignas(8) int16_t w[256][4];
+};
+
+GaussRows16 build_rows16() {
+    const uint16_t* g = dsp_gauss_table();
+    GaussRows16 r;
+    for (int f = 0; f < 256; f++) {
+        r.w[f][0] = (int16_t)g[255 - f];
+        r.w[f][1] = (int16_t)g[511 - f];
+        r.w[f][2] = (int16_t)g[256 + f];
+        r.w[f][3] = (int16_t)g[f];
+    }
+    return r;
+}
+
+const GaussRows16 kRows16 = build_rows16();
+
+// The interpolation audit's difference of slot k in sample j of the batch,
+// one value at a time: the S-DSP's interpolated value (its products shifted
+// by 10, the first three summed in 16 bits, the fourth added with the clamp,
+// halved) minus the reference (shadow_gauss_ref).
+int32_t sparse_diff(const ShadowBatch& b, int k, uint32_t j) {
+    int16_t s[4];
+    std::memcpy(s, &b.samples[k][j], sizeof s);
+    const int16_t* w = kRows16.w[b.pos[k][j]];
+    const int sum3 = (int16_t)(((w[0] * s[0]) >> 10) + ((w[1] * s[1]) >> 10) + ((w[2] * s[2]) >> 10));
+    const int interp = clamp16(sum3 + ((w[3] * s[3]) >> 10)) >> 1;
+    return interp - shadow_gauss_ref(s, 0, b.pos[k][j]);
+}
+
+// The audit's differences of the n samples held noted (count voices with
+// noise off in all, the squares' sum, the largest magnitude, all exact in
+// 16 bits when in_16_bits): all at once when the room takes them all (every
+// sample's would then have been taken in it one after the other), otherwise
+// sample by sample, each one's voices in voice order.
+void note_audit(const ShadowBatch& b, uint32_t n, int slots, const int16_t (*diff)[kShadowDecimation],
+                bool in_16_bits, uint32_t count, uint64_t squares, uint32_t largest) {
+    if (count == 0) return;
+    if (in_16_bits && audio_stats_pend_voice_sums(count, squares, largest)) [[likely]]
+        return;
+    for (uint32_t j = 0; j < n; j++) {
+        int32_t diffs[kShadowSparseVoices];
+        uint64_t sum_sq = 0;
+        uint32_t top = 0, voices = 0;
+        for (int k = 0; k < slots; k++) {
+            if (b.noise_on[k][j]) continue;
+            const int32_t d = in_16_bits ? diff[k][j] : sparse_diff(b, k, j);
+            const uint32_t m = (uint32_t)(d < 0 ? -d : d);
+            sum_sq += (uint64_t)m * m;
+            if (m > top) top = m;
+            diffs[voices++] = d;
+        }
+        if (voices != 0 && !audio_stats_pend_voice_sums(voices, sum_sq, top))
+            audio_stats_note_voice_sums_slow(voices, sum_sq, top, diffs);
+    }
+}
+
+#if SHADOW_LANES
+
+using namespace shadow_lanes;
+
+// The voices recorded in the batch (bits 2v of active).
+inline int slot_count(uint32_t active) {
+    int slots = 0;
+    for (uint32_t rest = active; rest != 0; rest &= rest - 1) slots++;
+    return slots;
+}
+
+// The audit's running totals over the samples held.
+struct AuditSums {
+    __m128i squares; // two 64-bit lanes
+    __m128i largest; // 16-bit lanes
+    __m128i exact;   // every difference exact in 16 bits so far
+    __m128i noisy;   // noise-voice lanes counted, 16-bit lanes
+};
+
+// Slot k of samples g .. g + 7 (keep: the lanes of samples held): the
+// samples and positions in v, the S-DSP's interpolation and the audit's
+// reference from the same products (shifted by 10 and by 11), and the
+// difference stored and added to the totals.
+SHADOW_LANES_INLINE void audit_group(const ShadowBatch& b, int k, uint32_t g, __m128i keep, ShadowVoiceRegs& v,
+                                     AuditSums& t, int16_t* diff) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i q[8], w[8];
+#pragma GCC unroll 8
+    for (int l = 0; l < 8; l++) {
+        q[l] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&b.samples[k][g + l]));
+        w[l] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kRows16.w[b.pos[k][g + l]]));
+    }
+    __m128i wt[4];
+    transpose_quads(q, v.sample);
+    transpose_quads(w, wt);
+    __m128i i3 = zero, r3 = zero, i4 = zero, r4 = zero;
+#pragma GCC unroll 4
+    for (int u = 0; u < 4; u++) {
+        const __m128i lo = _mm_mullo_epi16(wt[u], v.sample[u]);
+        const __m128i hi = _mm_mulhi_epi16(wt[u], v.sample[u]);
+        const __m128i t10 = _mm_or_si128(_mm_srli_epi16(lo, 10), _mm_slli_epi16(hi, 6));
+        const __m128i t11 = _mm_or_si128(_mm_srli_epi16(lo, 11), _mm_slli_epi16(hi, 5));
+        if (u < 3) {
+            i3 = _mm_add_epi16(i3, t10);
+            r3 = _mm_add_epi16(r3, t11);
+        } else {
+            i4 = _mm_srai_epi16(_mm_adds_epi16(i3, t10), 1);
+            r4 = _mm_and_si128(_mm_adds_epi16(r3, t11), _mm_set1_epi16(-2));
+        }
+    }
+    // Noise voices are left out of the audit.
+    v.noise_on = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise_on[k][g]));
+    const __m128i counted = _mm_andnot_si128(v.noise_on, keep);
+    t.noisy = _mm_sub_epi16(t.noisy, _mm_and_si128(v.noise_on, keep));
+    const __m128i d = _mm_and_si128(_mm_subs_epi16(i4, r4), counted);
+    t.exact = _mm_and_si128(t.exact, _mm_cmpeq_epi16(d, _mm_and_si128(_mm_sub_epi16(i4, r4), counted)));
+    t.exact = _mm_andnot_si128(_mm_cmpeq_epi16(d, _mm_set1_epi16(-32768)), t.exact);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(diff + g), d);
+    const __m128i sq = _mm_madd_epi16(d, d);
+    t.squares = _mm_add_epi64(t.squares, _mm_add_epi64(_mm_unpacklo_epi32(sq, zero), _mm_unpackhi_epi32(sq, zero)));
+    t.largest = _mm_max_epi16(t.largest, _mm_max_epi16(d, _mm_sub_epi16(zero, d)));
+    v.pos = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&b.pos[k][g])), zero);
+    v.level = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.level[k][g]));
+    const __m128i vol = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.vol[k][g]));
+    v.vol_l = _mm_srai_epi16(_mm_slli_epi16(vol, 8), 8);
+    v.vol_r = _mm_srai_epi16(vol, 8);
+}
+
+// The audit's totals noted.
+SHADOW_LANES_INLINE void finish_audit(const ShadowBatch& b, uint32_t n, int slots,
+                                      const int16_t (*diff)[kShadowDecimation], AuditSums t) {
+    const bool in_16_bits = _mm_movemask_epi8(t.exact) == 0xFFFF;
+    __m128i big = t.largest;
+    big = _mm_max_epi16(big, _mm_shuffle_epi32(big, 0x4E));
+    big = _mm_max_epi16(big, _mm_shuffle_epi32(big, 0xB1));
+    big = _mm_max_epi16(big, _mm_srli_epi32(big, 16));
+    alignas(16) uint64_t sq[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sq), t.squares);
+    __m128i noisy = t.noisy;
+    noisy = _mm_add_epi16(noisy, _mm_shuffle_epi32(noisy, 0x4E));
+    noisy = _mm_add_epi16(noisy, _mm_shuffle_epi32(noisy, 0xB1));
+    noisy = _mm_add_epi16(noisy, _mm_srli_epi32(noisy, 16));
+    const uint32_t count = n * (uint32_t)slots - ((uint32_t)_mm_cvtsi128_si32(noisy) & 0xFFFF);
+    note_audit(b, n, slots, diff, in_16_bits, count, sq[0] + sq[1], (uint32_t)_mm_cvtsi128_si32(big) & 0xFFFF);
+}
+
+// The dry sums and the interpolation audit of the n samples held whose
+// voices the S-DSP recorded, eight samples a vector (one per lane): per
+// voice, in voice order, the operations of shadow_remix_regs and
+// shadow_audit_regs on the values the voice step had (its interpolated value
+// and the reference from the same products). The sums are left in the
+// batch's sum rows.
+void sparse_sums_sse2(ShadowMixer* shadow, uint32_t n) {
+    ShadowBatch& b = shadow->batch;
+    const int slots = slot_count(b.active);
+    const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+    alignas(16) int16_t diff[kShadowSparseVoices][kShadowDecimation];
+    AuditSums t{_mm_setzero_si128(), _mm_setzero_si128(), _mm_set1_epi16(-1), _mm_setzero_si128()};
+    for (uint32_t g = 0; g < n; g += 8) {
+        const __m128i keep = _mm_cmpgt_epi16(_mm_set1_epi16((int16_t)(n - g)), lane);
+        __m128 sum_l0 = _mm_setzero_ps(), sum_r0 = _mm_setzero_ps();
+        __m128 sum_l1 = _mm_setzero_ps(), sum_r1 = _mm_setzero_ps();
+        for (int k = 0; k < slots; k++) {
+            ShadowVoiceRegs v;
+            audit_group(b, k, g, keep, v, t, diff[k]);
+            Parts4 lo, hi;
+            if (_mm_movemask_epi8(v.noise_on) == 0) [[likely]] {
+                lo = remix4<false, false>(v, _mm_setzero_ps());
+                hi = remix4<true, false>(v, _mm_setzero_ps());
+            } else {
+                // 4 x the noise value of each sample.
+                const __m128i noise = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise[g]));
+                const __m128 four = _mm_set1_ps(4.0f);
+                lo = remix4<false, true>(
+                    v, _mm_mul_ps(four, _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(noise, noise), 16))));
+                hi = remix4<true, true>(
+                    v, _mm_mul_ps(four, _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpackhi_epi16(noise, noise), 16))));
+            }
+            sum_l0 = _mm_add_ps(sum_l0, lo.l);
+            sum_r0 = _mm_add_ps(sum_r0, lo.r);
+            sum_l1 = _mm_add_ps(sum_l1, hi.l);
+            sum_r1 = _mm_add_ps(sum_r1, hi.r);
+        }
+        _mm_storeu_ps(b.sum[g], _mm_unpacklo_ps(sum_l0, sum_r0));
+        _mm_storeu_ps(b.sum[g + 2], _mm_unpackhi_ps(sum_l0, sum_r0));
+        _mm_storeu_ps(b.sum[g + 4], _mm_unpacklo_ps(sum_l1, sum_r1));
+        _mm_storeu_ps(b.sum[g + 6], _mm_unpackhi_ps(sum_l1, sum_r1));
+    }
+    finish_audit(b, n, slots, diff, t);
+}
+
+// The totals of the mix statistics over the samples held, and the
+// followers.
+struct MixSums {
+    __m128 level;     // the four followers
+    __m128i squares;  // two 64-bit lanes
+    __m128i bits;     // the magnitudes or-ed together
+    __m128 largest;   // the largest magnitude (as floats, exact below 2^24)
+    __m128i skipped;  // per lane, the lanes left out
+};
+
+struct MixConsts {
+    __m128 gain, rate, floor, unit, magnitude;
+};
+
+inline MixConsts mix_consts(const ShadowMixer* shadow) {
+    return MixConsts{_mm_set1_ps(shadow->gain), _mm_set1_ps(kShadowFollowRate), _mm_set1_ps(kShadowFollowerFloor),
+                     _mm_set1_ps(1.0f / 32768.0f), _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF))};
+}
+
+// One sample's followers: |integer L, R and shadow L, R| over 32768 in x.
+SHADOW_LANES_INLINE void follow(MixSums& m, const MixConsts& c, __m128 x) {
+    m.level = _mm_add_ps(m.level, _mm_mul_ps(c.rate, _mm_sub_ps(x, m.level)));
+    m.level = _mm_and_ps(m.level, _mm_cmpge_ps(m.level, c.floor));
+}
+
+// (MVOL / 128) x gain for the MVOL pairs of two samples (four bytes).
+SHADOW_LANES_INLINE __m128 factor_of(uint32_t mvol4, __m128 gain) {
+    __m128i m = _mm_cvtsi32_si128((int)mvol4);
+    m = _mm_unpacklo_epi8(m, m);
+    m = _mm_srai_epi32(_mm_unpacklo_epi16(m, m), 24);
+    return _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(m), _mm_set1_ps(1.0f / 128.0f)), gain);
+}
+
+// Samples j .. n - 1 of the batch, two a vector (left and right side by
+// side), as shadow_mix_ready takes them one by one. ConstFactor: every
+// sample has the first one's MVOL (factor).
+template <bool ConstFactor>
+void measure_pairs(const ShadowMixer* shadow, uint32_t j, uint32_t n, __m128 factor, MixSums& m) {
+    const ShadowBatch& b = shadow->batch;
+    const MixConsts c = mix_consts(shadow);
+    const __m128i zero = _mm_setzero_si128();
+    auto step = [&](__m128 sum, __m128i mix, uint32_t mvol4, auto two) {
+        const __m128 scaled = _mm_mul_ps(sum, ConstFactor ? factor : factor_of(mvol4, c.gain));
+        // The integer pair minus the scaled sums truncated, for the samples
+        // whose pair is not 0, 0 (the others, and a missing second sample,
+        // give 0, which changes neither the squares nor the largest).
+        const __m128i is_zero = _mm_cmpeq_epi32(mix, zero);
+        __m128i skip = _mm_and_si128(is_zero, _mm_shuffle_epi32(is_zero, 0xB1));
+        if constexpr (!two) skip = _mm_or_si128(skip, _mm_set_epi32(-1, -1, 0, 0));
+        m.skipped = _mm_sub_epi32(m.skipped, skip);
+        const __m128i d = _mm_andnot_si128(skip, _mm_sub_epi32(mix, _mm_cvttps_epi32(scaled)));
+        const __m128i sign = _mm_srai_epi32(d, 31);
+        const __m128i a = _mm_sub_epi32(_mm_xor_si128(d, sign), sign);
+        m.bits = _mm_or_si128(m.bits, a);
+        m.largest = _mm_max_ps(m.largest, _mm_cvtepi32_ps(a));
+        const __m128i odd = _mm_srli_epi64(a, 32);
+        m.squares = _mm_add_epi64(m.squares, _mm_add_epi64(_mm_mul_epu32(a, a), _mm_mul_epu32(odd, odd)));
+        const __m128 ints = _mm_and_ps(_mm_mul_ps(_mm_cvtepi32_ps(mix), c.unit), c.magnitude);
+        const __m128 shadows = _mm_and_ps(_mm_mul_ps(scaled, c.unit), c.magnitude);
+        follow(m, c, _mm_movelh_ps(ints, shadows));
+        if constexpr (two) follow(m, c, _mm_movehl_ps(shadows, ints));
+    };
+    for (; j + 2 <= n; j += 2) {
+        uint32_t mvol4 = 0;
+        if constexpr (!ConstFactor) std::memcpy(&mvol4, b.mvol[j], 4);
+        step(_mm_loadu_ps(b.sum[j]), _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.mix[j])), mvol4,
+             std::true_type{});
+    }
+    if (j < n) {
+        uint16_t mvol2 = 0;
+        if constexpr (!ConstFactor) std::memcpy(&mvol2, b.mvol[j], 2);
+        step(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(b.sum[j]))),
+             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b.mix[j])), mvol2, std::false_type{});
+        // The missing sample's two lanes are not samples left out.
+        m.skipped = _mm_sub_epi32(m.skipped, _mm_set_epi32(1, 1, 0, 0));
+    }
+}
+
+// The totals noted, the followers stored.
+void finish_mix(ShadowMixer* shadow, uint32_t n, MixSums m) {
+    _mm_storeu_ps(shadow->follower, m.level);
+    __m128i skipped = m.skipped;
+    skipped = _mm_add_epi32(skipped, _mm_shuffle_epi32(skipped, 0x4E));
+    skipped = _mm_add_epi32(skipped, _mm_shuffle_epi32(skipped, 0xB1));
+    const uint32_t count = n - (uint32_t)_mm_cvtsi128_si32(skipped) / 2; // two lanes a sample
+    if (count == 0) return;
+    __m128i bits = m.bits;
+    bits = _mm_or_si128(bits, _mm_shuffle_epi32(bits, 0x4E));
+    bits = _mm_or_si128(bits, _mm_shuffle_epi32(bits, 0xB1));
+    // Every sample's magnitudes below 2^20 and all of the squares within
+    // the room: each note would have been taken in the room, one after the
+    // other, as here all at once. Otherwise one by one.
+    AudioStatsPending& p = g_audio_stats_pending;
+    alignas(16) uint64_t sq[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sq), m.squares);
+    const uint64_t total = sq[0] + sq[1];
+    if (((uint32_t)_mm_cvtsi128_si32(bits) >> 20) != 0 || total > p.mix_room) [[unlikely]] {
+        note_mix_one_by_one(shadow, n);
+        return;
+    }
+    __m128 largest = m.largest;
+    largest = _mm_max_ps(largest, _mm_movehl_ps(largest, largest));
+    largest = _mm_max_ps(largest, _mm_shuffle_ps(largest, largest, 0x55));
+    const uint32_t big = (uint32_t)_mm_cvtss_f32(largest);
+    p.mix_room -= total;
+    p.mix_squares += total;
+    p.mix_count += count;
+    if (big > p.mix_largest) p.mix_largest = big;
+}
+
+// True when every sample held has the first one's MVOL pair.
+bool same_mvol(const ShadowBatch& b, uint32_t n) {
+    uint16_t first;
+    std::memcpy(&first, b.mvol[0], 2);
+    const __m128i want = _mm_set1_epi16((int16_t)first);
+    __m128i same = _mm_set1_epi16(-1);
+    uint32_t j = 0;
+    for (; j + 8 <= n; j += 8)
+        same = _mm_and_si128(same, _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b.mvol[j])), want));
+    if (_mm_movemask_epi8(same) != 0xFFFF) return false;
+    for (; j < n; j++)
+        if (std::memcmp(b.mvol[j], &first, 2) != 0) return false;
+    return true;
+}
+
+#if SHADOW_AVX2
+
+// sparse_sums_sse2 with each voice's contributions of eight samples in one
+// vector of eight floats.
+SHADOW_AVX2_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
+    ShadowBatch& b = shadow->batch;
+    const int slots = slot_count(b.active);
+    const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+    alignas(16) int16_t diff[kShadowSparseVoices][kShadowDecimation];
+    AuditSums t{_mm_setzero_si128(), _mm_setzero_si128(), _mm_set1_epi16(-1), _mm_setzero_si128()};
+    for (uint32_t g = 0; g < n; g += 8) {
+        const __m128i keep = _mm_cmpgt_epi16(_mm_set1_epi16((int16_t)(n - g)), lane);
+        __m256 sum_l = _mm256_setzero_ps(), sum_r = _mm256_setzero_ps();
+        for (int k = 0; k < slots; k++) {
+            ShadowVoiceRegs v;
+            audit_group(b, k, g, keep, v, t, diff[k]);
+            // remix4 on eight lanes: the curve through [i+1], [i+2], [i+3],
+            // [i+3] at position / 256 (its coefficients in integers), x
+            // level / 2^19, x the volumes.
+            const __m256i s1 = _mm256_cvtepi16_epi32(v.sample[1]);
+            const __m256i s2 = _mm256_cvtepi16_epi32(v.sample[2]);
+            const __m256i s3 = _mm256_cvtepi16_epi32(v.sample[3]);
+            const __m256 c0 = _mm256_cvtepi32_ps(_mm256_slli_epi32(s2, 1));
+            const __m256 c1 = _mm256_cvtepi32_ps(_mm256_sub_epi32(s3, s1));
+            const __m256i s2x5 = _mm256_add_epi32(_mm256_slli_epi32(s2, 2), s2);
+            const __m256i s3x3 = _mm256_add_epi32(_mm256_slli_epi32(s3, 1), s3);
+            const __m256 c2 = _mm256_cvtepi32_ps(
+                _mm256_add_epi32(_mm256_sub_epi32(_mm256_slli_epi32(s1, 1), s2x5), s3x3));
+            const __m256i s2x3 = _mm256_add_epi32(_mm256_slli_epi32(s2, 1), s2);
+            const __m256 c3 = _mm256_cvtepi32_ps(
+                _mm256_sub_epi32(_mm256_sub_epi32(s2x3, s1), _mm256_slli_epi32(s3, 1)));
+            const __m256 t8 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v.pos)),
+                                            _mm256_set1_ps(1.0f / 256.0f));
+            __m256 x = _mm256_add_ps(c0, _mm256_mul_ps(c1, t8));
+            x = _mm256_add_ps(x, _mm256_mul_ps(_mm256_mul_ps(c2, t8), t8));
+            x = _mm256_add_ps(x, _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(c3, t8), t8), t8));
+            if (_mm_movemask_epi8(v.noise_on) != 0) [[unlikely]] {
+                // 4 x the noise value of each sample where noise is on.
+                const __m128i noise = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise[g]));
+                const __m256 noise4 = _mm256_mul_ps(_mm256_set1_ps(4.0f),
+                                                    _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(noise)));
+                x = _mm256_blendv_ps(x, noise4, _mm256_castsi256_ps(_mm256_cvtepi16_epi32(v.noise_on)));
+            }
+            const __m256 scaled = _mm256_mul_ps(
+                x, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v.level)), _mm256_set1_ps(1.0f / 524288.0f)));
+            sum_l = _mm256_add_ps(sum_l,
+                                  _mm256_mul_ps(scaled, _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(v.vol_l))));
+            sum_r = _mm256_add_ps(sum_r,
+                                  _mm256_mul_ps(scaled, _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(v.vol_r))));
+        }
+        // Left and right side by side, samples g .. g + 3, then g + 4 .. g + 7.
+        const __m256 lo = _mm256_unpacklo_ps(sum_l, sum_r);
+        const __m256 hi = _mm256_unpackhi_ps(sum_l, sum_r);
+        _mm256_storeu_ps(b.sum[g], _mm256_permute2f128_ps(lo, hi, 0x20));
+        _mm256_storeu_ps(b.sum[g + 4], _mm256_permute2f128_ps(lo, hi, 0x31));
+    }
+    finish_audit(b, n, slots, diff, t);
+}
+
+// measure_pairs with four samples a vector of eight lanes, over the samples
+// from 0 in groups of four; returns the samples taken.
+template <bool ConstFactor>
+SHADOW_AVX2_FN uint32_t measure_quads(const ShadowMixer* shadow, uint32_t n, __m128 factor, MixSums& m) {
+    const ShadowBatch& b = shadow->batch;
+    const MixConsts c = mix_consts(shadow);
+    const __m256 factor8 = _mm256_set_m128(factor, factor);
+    const __m256 gain8 = _mm256_set1_ps(shadow->gain);
+    const __m256 unit8 = _mm256_set1_ps(1.0f / 32768.0f);
+    const __m256 magnitude8 = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i squares = zero, bits = zero, skipped = zero;
+    __m256 largest = _mm256_setzero_ps();
+    uint32_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        __m256 f = factor8;
+        if constexpr (!ConstFactor) {
+            const __m256i mvol = _mm256_cvtepi8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(b.mvol[j])));
+            f = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(mvol), _mm256_set1_ps(1.0f / 128.0f)), gain8);
+        }
+        const __m256 scaled = _mm256_mul_ps(_mm256_loadu_ps(b.sum[j]), f);
+        const __m256i mix = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.mix[j]));
+        const __m256i is_zero = _mm256_cmpeq_epi32(mix, zero);
+        const __m256i skip = _mm256_and_si256(is_zero, _mm256_shuffle_epi32(is_zero, 0xB1));
+        skipped = _mm256_sub_epi32(skipped, skip);
+        const __m256i d = _mm256_andnot_si256(skip, _mm256_sub_epi32(mix, _mm256_cvttps_epi32(scaled)));
+        const __m256i a = _mm256_abs_epi32(d);
+        bits = _mm256_or_si256(bits, a);
+        largest = _mm256_max_ps(largest, _mm256_cvtepi32_ps(a));
+        const __m256i odd = _mm256_srli_epi64(a, 32);
+        squares = _mm256_add_epi64(squares, _mm256_add_epi64(_mm256_mul_epu32(a, a), _mm256_mul_epu32(odd, odd)));
+        const __m256 ints = _mm256_and_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(mix), unit8), magnitude8);
+        const __m256 shadows = _mm256_and_ps(_mm256_mul_ps(scaled, unit8), magnitude8);
+        const __m128 ints_lo = _mm256_castps256_ps128(ints), ints_hi = _mm256_extractf128_ps(ints, 1);
+        const __m128 sh_lo = _mm256_castps256_ps128(shadows), sh_hi = _mm256_extractf128_ps(shadows, 1);
+        follow(m, c, _mm_movelh_ps(ints_lo, sh_lo));
+        follow(m, c, _mm_movehl_ps(sh_lo, ints_lo));
+        follow(m, c, _mm_movelh_ps(ints_hi, sh_hi));
+        follow(m, c, _mm_movehl_ps(sh_hi, ints_hi));
+    }
+    m.squares = _mm_add_epi64(m.squares, _mm_add_epi64(_mm256_castsi256_si128(squares),
+                                                       _mm256_extracti128_si256(squares, 1)));
+    m.bits = _mm_or_si128(m.bits, _mm_or_si128(_mm256_castsi256_si128(bits), _mm256_extracti128_si256(bits, 1)));
+    m.largest = _mm_max_ps(m.largest, _mm_max_ps(_mm256_castps256_ps128(largest), _mm256_extractf128_ps(largest, 1)));
+    m.skipped = _mm_add_epi32(m.skipped, _mm_add_epi32(_mm256_castsi256_si128(skipped),
+                                                       _mm256_extracti128_si256(skipped, 1)));
+    return j;
+}
+
+#endif
+
+// The mix statistics and the followers of the n samples held.
+template <bool ConstFactor>
+void measure_batch(ShadowMixer* shadow, uint32_t n) {
+    const ShadowBatch& b = shadow->batch;
+    uint16_t first_mvol;
+    std::memcpy(&first_mvol, b.mvol[0], 2);
+    const __m128 factor = factor_of((uint32_t)first_mvol * 0x10001u, _mm_set1_ps(shadow->gain));
+    MixSums m{_mm_loadu_ps(shadow->follower), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_ps(),
+              _mm_setzero_si128()};
+    uint32_t j = 0;
+#if SHADOW_AVX2
+    if (use_avx2()) j = measure_quads<ConstFactor>(shadow, n, factor, m);
+#endif
+    measure_pairs<ConstFactor>(shadow, j, n, factor, m);
+    finish_mix(shadow, n, m);
+}
+
+void measure_batch(ShadowMixer* shadow, uint32_t n) {
+    if (same_mvol(shadow->batch, n)) [[likely]]
+        measure_batch<true>(shadow, n);
+    else
+        measure_batch<false>(shadow, n);
+}
+
+void sparse_sums(ShadowMixer* shadow, uint32_t n) {
+#if SHADOW_AVX2
+    if (use_avx2()) {
+        sparse_sums_avx2(shadow, n);
+        return;
+    }
+#endif
+    sparse_sums_sse2(shadow, n);
+}
+
+#else
+
+// One sample at a time (no batch ever records voices here).
+void measure_batch(ShadowMixer* shadow, uint32_t n) {
+    const ShadowBatch& b = shadow->batch;
+    float* f = shadow->follower;
+    for (uint32_t j = 0; j < n; j++) {
+        float sl, sr;
+        scaled_sums(shadow, j, &sl, &sr);
+        const int left = b.mix[j][0], right = b.mix[j][1];
+        if (left != 0 || right != 0) audio_stats_note_mix_diff_units(left - (int)sl, right - (int)sr);
+        const float x[4] = {(float)left / 32768.0f, (float)right / 32768.0f, sl / 32768.0f, sr / 32768.0f};
+        for (int k = 0; k < 4; k++) {
+            f[k] += kShadowFollowRate * (std::fabs(x[k]) - f[k]);
+            f[k] = f[k] >= kShadowFollowerFloor ? f[k] : 0.0f;
+        }
+    }
+}
+
+#endif
+
+} // namespace
+
+void shadow_batch_open(ShadowMixer* shadow) {
+    const uint32_t d = shadow->decimation;
+    shadow->batch.limit = d < (uint32_t)kShadowDecimation ? (uint32_t)kShadowDecimation - d : 1;
+    audio_stats_hold(flush_hook, shadow);
+    // A reason left by a degrade outside the measurement comes out in the
+    // sample after it, as it did when every sample was measured on its own.
+    if (shadow->pending[0]) shadow_print_pending(shadow);
+}
+
+void shadow_flush(ShadowMixer* shadow) {
+    ShadowBatch& b = shadow->batch;
+    const uint32_t n = b.count;
+    if (n == 0) return;
+    b.count = 0;
+    audio_stats_release(shadow);
+#if SHADOW_LANES
+    if (b.active != 0) sparse_sums(shadow, n);
+#endif
+    measure_batch(shadow, n);
+    // Only the last sample can reach the history point (the batch's limit).
+    shadow->decimation += n;
+    if (shadow->decimation >= (uint32_t)kShadowDecimation) shadow_history_point(shadow);
+    if (shadow->pending[0]) shadow_print_pending(shadow);
+}
+
+void shadow_batch_use_sse2_only_for_tests(bool sse2_only) { g_batch_module.sse2_only = sse2_only; }
