@@ -179,14 +179,21 @@ TEST(DspSparseVoices, HeldSamplesMeasureAsOneByOne) {
     for (int round = 0; round < 6; round++) {
         const std::vector<uint8_t> ram = random_ram(rng);
         const uint32_t seed = rng.next() | 1;
-        const ProgramRun held = run(ram, seed, false, true, false, false, true);
         const ProgramRun alone = run(ram, seed, false, true, false, true, true);
-        ASSERT_EQ(held.samples.size(), alone.samples.size());
-        for (size_t i = 0; i < held.samples.size(); i++)
-            ASSERT_EQ(held.samples[i], alone.samples[i]) << "round " << round << " sample " << i;
-        EXPECT_EQ(held.shadow, alone.shadow) << "round " << round;
-        EXPECT_GT(held.sparse_like, 1000u);
+        // The held samples measured with the widest vectors the processor
+        // has, and with SSE2 alone.
+        for (int sse2_only = 0; sse2_only < 2; sse2_only++) {
+            shadow_batch_use_sse2_only_for_tests(sse2_only != 0);
+            const ProgramRun held = run(ram, seed, false, true, false, false, true);
+            ASSERT_EQ(held.samples.size(), alone.samples.size());
+            for (size_t i = 0; i < held.samples.size(); i++)
+                ASSERT_EQ(held.samples[i], alone.samples[i])
+                    << "round " << round << " sse2 only " << sse2_only << " sample " << i;
+            EXPECT_EQ(held.shadow, alone.shadow) << "round " << round << " sse2 only " << sse2_only;
+            EXPECT_GT(held.sparse_like, 1000u);
+        }
     }
+    shadow_batch_use_sse2_only_for_tests(false);
     audio_stats_reset_for_tests();
 }
 
