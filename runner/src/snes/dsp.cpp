@@ -749,6 +749,7 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
         if (b.count != 0 && b.active != active) shadow_flush(shadow);
         b.active = active;
         at = b.count;
+        if (at == 0) shadow_batch_open(shadow);
         b.noise[at] = (int16_t)noise;
     }
     int l = 0, r = 0, el = 0, er = 0;
@@ -784,7 +785,7 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
             b.pos[slot][at] = (uint8_t)f;
             b.level[slot][at] = (uint16_t)level;
             std::memcpy(&b.vol[slot][at], &vo.vol_l, 2);
-            b.noise_on[slot][at] = (int16_t)-(int)vo.noise_on;
+            b.noise_on[slot][at] = vo.noise_on;
             slot++;
         }
         const int out = (int16_t)((sample * level) >> 11);
@@ -1324,9 +1325,10 @@ void dsp_step(DspState* dsp) {
     left = clamp16((left * st.mvol_l) >> 7);
     right = clamp16((right * st.mvol_r) >> 7);
 #if DSP_SSE2
-    if (dsp->shadow_ready) [[likely]]
-        shadow_mix_ready(dsp->shadow, st, dsp->shadow_ready, dsp->shadow_sum[0], dsp->shadow_sum[1], left, right, &left,
-                         &right);
+    if (dsp->shadow_ready == 2) [[likely]]
+        shadow_hold_mix(dsp->shadow, st, left, right);
+    else if (dsp->shadow_ready)
+        shadow_mix_ready(dsp->shadow, st, dsp->shadow_sum[0], dsp->shadow_sum[1], left, right, &left, &right);
     else
 #endif
     if (dsp->shadow)

@@ -177,7 +177,8 @@ SHADOW_LANES_INLINE void audit_group(const ShadowBatch& b, int k, uint32_t g, __
         }
     }
     // Noise voices are left out of the audit.
-    v.noise_on = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise_on[k][g]));
+    v.noise_on = _mm_sub_epi16(zero, _mm_unpacklo_epi8(
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&b.noise_on[k][g])), zero));
     const __m128i counted = _mm_andnot_si128(v.noise_on, keep);
     t.noisy = _mm_sub_epi16(t.noisy, _mm_and_si128(v.noise_on, keep));
     const __m128i d = _mm_and_si128(_mm_subs_epi16(i4, r4), counted);

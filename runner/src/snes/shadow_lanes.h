@@ -231,23 +231,19 @@ SHADOW_LANES_INLINE void shadow_audit_regs(const ShadowVoiceRegs& v) {
 // and the followers; the history points and a pending message out of line.
 // Unarmed, the output is the integer pair whatever the measurement finds, so
 // the sample is held for shadow_flush.
-// Ready is DspState::shadow_ready: 2 when the voice step has recorded the
-// voices in the batch (and so made sure the batch holds only such samples).
-SHADOW_LANES_INLINE void shadow_mix_ready(ShadowMixer* shadow, const DspBlock& st, int ready,
-                                          float sum_l, float sum_r, int left, int right,
-                                          int* out_left, int* out_right) {
+SHADOW_LANES_INLINE void shadow_mix_ready(ShadowMixer* shadow, const DspBlock& st, float sum_l,
+                                          float sum_r, int left, int right, int* out_left,
+                                          int* out_right) {
     if ((shadow->armed | shadow->one_by_one) == 0) [[likely]] {
         ShadowBatch& b = shadow->batch;
         uint32_t j = b.count;
-        if (ready != 2) {
-            if (b.active != 0) [[unlikely]] {
-                if (j != 0) shadow_flush(shadow);
-                j = 0;
-                b.active = 0;
-            }
-            b.sum[j][0] = sum_l;
-            b.sum[j][1] = sum_r;
+        if (b.active != 0) [[unlikely]] {
+            if (j != 0) shadow_flush(shadow);
+            j = 0;
+            b.active = 0;
         }
+        b.sum[j][0] = sum_l;
+        b.sum[j][1] = sum_r;
         if (j == 0) [[unlikely]]
             shadow_batch_open(shadow);
         b.mix[j][0] = left;
@@ -285,6 +281,21 @@ SHADOW_LANES_INLINE void shadow_mix_ready(ShadowMixer* shadow, const DspBlock& s
         *out_left = left;
         *out_right = right;
     }
+}
+
+// The rest of a sample whose voices the S-DSP's voice step has recorded in
+// the batch (DspState::shadow_ready 2, which it gives only to an unarmed
+// mixer, having opened the batch at its first sample): the integer pair
+// after master volume (also the output) and MVOL held with them.
+SHADOW_LANES_INLINE void shadow_hold_mix(ShadowMixer* shadow, const DspBlock& st, int left, int right) {
+    ShadowBatch& b = shadow->batch;
+    const uint32_t j = b.count;
+    b.mix[j][0] = left;
+    b.mix[j][1] = right;
+    std::memcpy(b.mvol[j], &st.mvol_l, 2);
+    b.count = j + 1;
+    if (j + 1 >= b.limit) [[unlikely]]
+        shadow_flush(shadow);
 }
 
 #else

@@ -56,7 +56,7 @@ struct ShadowBatch {
     uint8_t pos[kShadowSparseVoices][kShadowDecimation];
     uint16_t level[kShadowSparseVoices][kShadowDecimation];
     uint16_t vol[kShadowSparseVoices][kShadowDecimation]; // VOLL | VOLR << 8
-    int16_t noise_on[kShadowSparseVoices][kShadowDecimation]; // -1 or 0
+    uint8_t noise_on[kShadowSparseVoices][kShadowDecimation]; // 1 or 0
     int16_t noise[kShadowDecimation];
 };
 
