@@ -746,8 +746,10 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
     uint32_t at = 0, slot = 0;
     if constexpr (Record) {
         ShadowBatch& b = shadow->batch;
-        if (b.count != 0 && b.active != active) shadow_flush(shadow);
-        b.active = active;
+        if (b.active != active) [[unlikely]] {
+            shadow_flush(shadow); // nothing to do when no sample is held
+            b.active = active;
+        }
         at = b.count;
         if (at == 0) shadow_batch_open(shadow);
         b.noise[at] = (int16_t)noise;

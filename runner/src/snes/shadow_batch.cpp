@@ -278,10 +278,19 @@ inline MixConsts mix_consts(const ShadowMixer* shadow) {
 }
 
 // One sample's followers: |integer L, R and shadow L, R| over 32768 in x.
-SHADOW_LANES_INLINE void follow(MixSums& m, const MixConsts& c, __m128 x) {
-    m.level = _mm_add_ps(m.level, _mm_mul_ps(c.rate, _mm_sub_ps(x, m.level)));
-    m.level = _mm_and_ps(m.level, _mm_cmpge_ps(m.level, c.floor));
+// Floor: a follower may come below kShadowFollowerFloor in the batch (else
+// the test that takes it as 0 would change nothing and is left out).
+template <bool Floor>
+SHADOW_LANES_INLINE void follow(__m128& level, const MixConsts& c, __m128 x) {
+    level = _mm_add_ps(level, _mm_mul_ps(c.rate, _mm_sub_ps(x, level)));
+    if constexpr (Floor) level = _mm_and_ps(level, _mm_cmpge_ps(level, c.floor));
 }
+
+// A follower of at least this much cannot come below the floor within a
+// batch: with every input at least 0, a step leaves at least
+// f x (1 - rate) to the rounding of three operations (relative, as nothing
+// here is subnormal), more than 0.992 f, and 64 steps more than 0.61 f.
+constexpr float kShadowFollowerSafe = 2.0f * kShadowFollowerFloor;
 
 // (MVOL / 128) x gain for the MVOL pairs of two samples (four bytes).
 SHADOW_LANES_INLINE __m128 factor_of(uint32_t mvol4, __m128 gain) {
@@ -294,7 +303,7 @@ SHADOW_LANES_INLINE __m128 factor_of(uint32_t mvol4, __m128 gain) {
 // Samples j .. n - 1 of the batch, two a vector (left and right side by
 // side), as shadow_mix_ready takes them one by one. ConstFactor: every
 // sample has the first one's MVOL (factor).
-template <bool ConstFactor>
+template <bool ConstFactor, bool Floor>
 void measure_pairs(const ShadowMixer* shadow, uint32_t j, uint32_t n, __m128 factor, MixSums& m) {
     const ShadowBatch& b = shadow->batch;
     const MixConsts c = mix_consts(shadow);
@@ -317,8 +326,8 @@ void measure_pairs(const ShadowMixer* shadow, uint32_t j, uint32_t n, __m128 fac
         m.squares = _mm_add_epi64(m.squares, _mm_add_epi64(_mm_mul_epu32(a, a), _mm_mul_epu32(odd, odd)));
         const __m128 ints = _mm_and_ps(_mm_mul_ps(_mm_cvtepi32_ps(mix), c.unit), c.magnitude);
         const __m128 shadows = _mm_and_ps(_mm_mul_ps(scaled, c.unit), c.magnitude);
-        follow(m, c, _mm_movelh_ps(ints, shadows));
-        if constexpr (two) follow(m, c, _mm_movehl_ps(shadows, ints));
+        follow<Floor>(m.level, c, _mm_movelh_ps(ints, shadows));
+        if constexpr (two) follow<Floor>(m.level, c, _mm_movehl_ps(shadows, ints));
     };
     for (; j + 2 <= n; j += 2) {
         uint32_t mvol4 = 0;
@@ -444,7 +453,7 @@ SHADOW_AVX2_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
 
 // measure_pairs with four samples a vector of eight lanes, over the samples
 // from 0 in groups of four; returns the samples taken.
-template <bool ConstFactor>
+template <bool ConstFactor, bool Floor>
 SHADOW_AVX2_FN uint32_t measure_quads(const ShadowMixer* shadow, uint32_t n, __m128 factor, MixSums& m) {
     const ShadowBatch& b = shadow->batch;
     const MixConsts c = mix_consts(shadow);
@@ -455,6 +464,7 @@ SHADOW_AVX2_FN uint32_t measure_quads(const ShadowMixer* shadow, uint32_t n, __m
     const __m256i zero = _mm256_setzero_si256();
     __m256i squares = zero, bits = zero, skipped = zero;
     __m256 largest = _mm256_setzero_ps();
+    __m128 level = m.level;
     uint32_t j = 0;
     for (; j + 4 <= n; j += 4) {
         __m256 f = factor8;
@@ -477,11 +487,12 @@ SHADOW_AVX2_FN uint32_t measure_quads(const ShadowMixer* shadow, uint32_t n, __m
         const __m256 shadows = _mm256_and_ps(_mm256_mul_ps(scaled, unit8), magnitude8);
         const __m128 ints_lo = _mm256_castps256_ps128(ints), ints_hi = _mm256_extractf128_ps(ints, 1);
         const __m128 sh_lo = _mm256_castps256_ps128(shadows), sh_hi = _mm256_extractf128_ps(shadows, 1);
-        follow(m, c, _mm_movelh_ps(ints_lo, sh_lo));
-        follow(m, c, _mm_movehl_ps(sh_lo, ints_lo));
-        follow(m, c, _mm_movelh_ps(ints_hi, sh_hi));
-        follow(m, c, _mm_movehl_ps(sh_hi, ints_hi));
+        follow<Floor>(level, c, _mm_movelh_ps(ints_lo, sh_lo));
+        follow<Floor>(level, c, _mm_movehl_ps(sh_lo, ints_lo));
+        follow<Floor>(level, c, _mm_movelh_ps(ints_hi, sh_hi));
+        follow<Floor>(level, c, _mm_movehl_ps(sh_hi, ints_hi));
     }
+    m.level = level;
     m.squares = _mm_add_epi64(m.squares, _mm_add_epi64(_mm256_castsi256_si128(squares),
                                                        _mm256_extracti128_si256(squares, 1)));
     m.bits = _mm_or_si128(m.bits, _mm_or_si128(_mm256_castsi256_si128(bits), _mm256_extracti128_si256(bits, 1)));
@@ -494,7 +505,7 @@ SHADOW_AVX2_FN uint32_t measure_quads(const ShadowMixer* shadow, uint32_t n, __m
 #endif
 
 // The mix statistics and the followers of the n samples held.
-template <bool ConstFactor>
+template <bool ConstFactor, bool Floor>
 void measure_batch(ShadowMixer* shadow, uint32_t n) {
     const ShadowBatch& b = shadow->batch;
     uint16_t first_mvol;
@@ -504,17 +515,26 @@ void measure_batch(ShadowMixer* shadow, uint32_t n) {
               _mm_setzero_si128()};
     uint32_t j = 0;
 #if SHADOW_AVX2
-    if (use_avx2()) j = measure_quads<ConstFactor>(shadow, n, factor, m);
+    if (use_avx2()) j = measure_quads<ConstFactor, Floor>(shadow, n, factor, m);
 #endif
-    measure_pairs<ConstFactor>(shadow, j, n, factor, m);
+    measure_pairs<ConstFactor, Floor>(shadow, j, n, factor, m);
     finish_mix(shadow, n, m);
 }
 
 void measure_batch(ShadowMixer* shadow, uint32_t n) {
-    if (same_mvol(shadow->batch, n)) [[likely]]
-        measure_batch<true>(shadow, n);
-    else
-        measure_batch<false>(shadow, n);
+    const __m128 level = _mm_loadu_ps(shadow->follower);
+    const bool floor = _mm_movemask_ps(_mm_cmpge_ps(level, _mm_set1_ps(kShadowFollowerSafe))) != 0xF;
+    if (same_mvol(shadow->batch, n)) [[likely]] {
+        if (!floor) [[likely]]
+            measure_batch<true, false>(shadow, n);
+        else
+            measure_batch<true, true>(shadow, n);
+    } else {
+        if (!floor)
+            measure_batch<false, false>(shadow, n);
+        else
+            measure_batch<false, true>(shadow, n);
+    }
 }
 
 void sparse_sums(ShadowMixer* shadow, uint32_t n) {

@@ -197,6 +197,56 @@ TEST(DspSparseVoices, HeldSamplesMeasureAsOneByOne) {
     audio_stats_reset_for_tests();
 }
 
+// Followers falling all the way to the floor (a note, then a long silence)
+// while the mixer holds its samples, against measuring one by one.
+TEST(DspSparseVoices, FollowersFallingToTheFloorMatchOneByOne) {
+    Rng rng{0xf100du};
+    const std::vector<uint8_t> ram0 = random_ram(rng);
+    auto follow = [&](bool one_by_one, bool sse2_only) {
+        audio_stats_reset_for_tests();
+        shadow_batch_use_sse2_only_for_tests(sse2_only);
+        std::vector<uint8_t> ram = ram0;
+        DspState* dsp = dsp_create(ram.data());
+        dsp_reset(dsp);
+        dsp->shadow->armed = 0;
+        dsp->shadow->one_by_one = one_by_one;
+        auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+        w(0x5D, 0x02);
+        w(0x6C, 0x20);
+        w(0x0C, 0x7F);
+        w(0x1C, 0x7F);
+        w(0x00, 0x7F);
+        w(0x01, 0x60);
+        w(0x02, 0x00);
+        w(0x03, 0x10);
+        w(0x04, 0x03);
+        w(0x05, 0x00);
+        w(0x07, 0x7F);
+        w(0x4C, 0x01);
+        std::vector<uint64_t> seen;
+        for (int step = 0; step < 30000; step++) {
+            if (step == 3000) w(0x5C, 0x01);
+            dsp_step(dsp);
+            if (dsp_output_available(dsp) > 4096) dsp_output_consume(dsp, 4096);
+            if (step % 777 == 0 || step > 29000) {
+                AudioStatsBlock stats;
+                audio_stats_snapshot(&stats);
+                seen.push_back(hash_bytes(&stats, sizeof stats));
+                seen.push_back(hash_bytes(dsp->shadow->follower, sizeof dsp->shadow->follower));
+            }
+        }
+        // The followers have reached 0.
+        for (float f : dsp->shadow->follower) EXPECT_EQ(f, 0.0f);
+        dsp_free(dsp);
+        return seen;
+    };
+    const std::vector<uint64_t> alone = follow(true, false);
+    EXPECT_EQ(follow(false, false), alone);
+    EXPECT_EQ(follow(false, true), alone);
+    shadow_batch_use_sse2_only_for_tests(false);
+    audio_stats_reset_for_tests();
+}
+
 TEST(DspSparseVoices, FewSoundingVoicesMatchAllEightLanes) {
     Rng rng{0x5eed1234u};
     uint32_t sparse_like = 0;
