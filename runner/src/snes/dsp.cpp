@@ -6,6 +6,7 @@
 #include "audio_stats.h"
 #include "shadow_lanes.h"
 #include "shadow_mixer.h"
+#include "shadow_wide.h"
 #include "state_stream.h"
 
 #define DSP_INLINE inline __attribute__((always_inline))
@@ -981,7 +982,12 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         regs.noise_on = nz;
         // A voice keyed on in this sample interpolates its cleared samples: 0.
         regs.interp = interp;
-        shadow_remix_regs(regs, noise, &dsp->shadow_sum[0], &dsp->shadow_sum[1]);
+#if SHADOW_WIDE
+        if (shadow_wide_on())
+            shadow_remix_regs_wide(regs, noise, &dsp->shadow_sum[0], &dsp->shadow_sum[1]);
+        else
+#endif
+            shadow_remix_regs(regs, noise, &dsp->shadow_sum[0], &dsp->shadow_sum[1]);
         shadow_audit_regs(regs);
     }
     const __m128i pl_lo = _mm_mullo_epi16(o, vl), pl_hi = _mm_mulhi_epi16(o, vl);

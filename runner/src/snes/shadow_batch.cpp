@@ -4,9 +4,8 @@
 // it: the same single-precision operations in the same order on every value.
 //
 // With SSE2 (every x86-64 processor) the samples are taken several at once;
-// where the processor also has AVX2 (checked once, when the program runs),
-// twice as many. The AVX2 forms use the same operations (none fused: no
-// multiply-add), so both give the same bits. Elsewhere one sample at a time.
+// with the eight-lane forms (shadow_wide.h) twice as many, with the same
+// operations. Elsewhere one sample at a time.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,33 +15,9 @@
 #include "dsp.h"
 #include "shadow_lanes.h"
 #include "shadow_mixer.h"
-
-#if SHADOW_LANES && defined(__x86_64__) && defined(__GNUC__)
-#define SHADOW_AVX2 1
-#include <immintrin.h>
-#define SHADOW_AVX2_FN __attribute__((target("avx2")))
-#else
-#define SHADOW_AVX2 0
-#endif
+#include "shadow_wide.h"
 
 namespace {
-
-// Process-wide state of the module.
-struct BatchModule {
-    bool sse2_only; // tests: the AVX2 forms left unused
-};
-BatchModule g_batch_module;
-
-#if SHADOW_AVX2
-// Static initialisers may run before the processor's features are known to
-// the compiler's runtime: it is asked to find them first.
-const bool kHasAvx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
-
-bool use_avx2() { return kHasAvx2 && !g_batch_module.sse2_only; }
-#endif
 
 void flush_hook(void* shadow) { shadow_flush(static_cast<ShadowMixer*>(shadow)); }
 
@@ -392,11 +367,11 @@ bool same_mvol(const ShadowBatch& b, uint32_t n) {
     return true;
 }
 
-#if SHADOW_AVX2
+#if SHADOW_WIDE
 
 // sparse_sums_sse2 with each voice's contributions of eight samples in one
 // vector of eight floats.
-SHADOW_AVX2_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
+SHADOW_WIDE_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
     ShadowBatch& b = shadow->batch;
     const int slots = slot_count(b.active);
     const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
@@ -408,39 +383,17 @@ SHADOW_AVX2_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
         for (int k = 0; k < slots; k++) {
             ShadowVoiceRegs v;
             audit_group(b, k, g, keep, v, t, diff[k]);
-            // remix4 on eight lanes: the curve through [i+1], [i+2], [i+3],
-            // [i+3] at position / 256 (its coefficients in integers), x
-            // level / 2^19, x the volumes.
-            const __m256i s1 = _mm256_cvtepi16_epi32(v.sample[1]);
-            const __m256i s2 = _mm256_cvtepi16_epi32(v.sample[2]);
-            const __m256i s3 = _mm256_cvtepi16_epi32(v.sample[3]);
-            const __m256 c0 = _mm256_cvtepi32_ps(_mm256_slli_epi32(s2, 1));
-            const __m256 c1 = _mm256_cvtepi32_ps(_mm256_sub_epi32(s3, s1));
-            const __m256i s2x5 = _mm256_add_epi32(_mm256_slli_epi32(s2, 2), s2);
-            const __m256i s3x3 = _mm256_add_epi32(_mm256_slli_epi32(s3, 1), s3);
-            const __m256 c2 = _mm256_cvtepi32_ps(
-                _mm256_add_epi32(_mm256_sub_epi32(_mm256_slli_epi32(s1, 1), s2x5), s3x3));
-            const __m256i s2x3 = _mm256_add_epi32(_mm256_slli_epi32(s2, 1), s2);
-            const __m256 c3 = _mm256_cvtepi32_ps(
-                _mm256_sub_epi32(_mm256_sub_epi32(s2x3, s1), _mm256_slli_epi32(s3, 1)));
-            const __m256 t8 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v.pos)),
-                                            _mm256_set1_ps(1.0f / 256.0f));
-            __m256 x = _mm256_add_ps(c0, _mm256_mul_ps(c1, t8));
-            x = _mm256_add_ps(x, _mm256_mul_ps(_mm256_mul_ps(c2, t8), t8));
-            x = _mm256_add_ps(x, _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(c3, t8), t8), t8));
-            if (_mm_movemask_epi8(v.noise_on) != 0) [[unlikely]] {
-                // 4 x the noise value of each sample where noise is on.
+            shadow_wide::Parts8 p;
+            if (_mm_movemask_epi8(v.noise_on) == 0) [[likely]] {
+                p = shadow_wide::remix8<false>(v, _mm256_setzero_ps());
+            } else {
+                // 4 x the noise value of each sample.
                 const __m128i noise = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise[g]));
-                const __m256 noise4 = _mm256_mul_ps(_mm256_set1_ps(4.0f),
-                                                    _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(noise)));
-                x = _mm256_blendv_ps(x, noise4, _mm256_castsi256_ps(_mm256_cvtepi16_epi32(v.noise_on)));
+                p = shadow_wide::remix8<true>(
+                    v, _mm256_mul_ps(_mm256_set1_ps(4.0f), _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(noise))));
             }
-            const __m256 scaled = _mm256_mul_ps(
-                x, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v.level)), _mm256_set1_ps(1.0f / 524288.0f)));
-            sum_l = _mm256_add_ps(sum_l,
-                                  _mm256_mul_ps(scaled, _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(v.vol_l))));
-            sum_r = _mm256_add_ps(sum_r,
-                                  _mm256_mul_ps(scaled, _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(v.vol_r))));
+            sum_l = _mm256_add_ps(sum_l, p.l);
+            sum_r = _mm256_add_ps(sum_r, p.r);
         }
         // Left and right side by side, samples g .. g + 3, then g + 4 .. g + 7.
         const __m256 lo = _mm256_unpacklo_ps(sum_l, sum_r);
@@ -454,7 +407,7 @@ SHADOW_AVX2_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
 // measure_pairs with four samples a vector of eight lanes, over the samples
 // from 0 in groups of four; returns the samples taken.
 template <bool ConstFactor, bool Floor>
-SHADOW_AVX2_FN uint32_t measure_quads(const ShadowMixer* shadow, uint32_t n, __m128 factor, MixSums& m) {
+SHADOW_WIDE_FN uint32_t measure_quads(const ShadowMixer* shadow, uint32_t n, __m128 factor, MixSums& m) {
     const ShadowBatch& b = shadow->batch;
     const MixConsts c = mix_consts(shadow);
     const __m256 factor8 = _mm256_set_m128(factor, factor);
@@ -514,8 +467,8 @@ void measure_batch(ShadowMixer* shadow, uint32_t n) {
     MixSums m{_mm_loadu_ps(shadow->follower), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_ps(),
               _mm_setzero_si128()};
     uint32_t j = 0;
-#if SHADOW_AVX2
-    if (use_avx2()) j = measure_quads<ConstFactor, Floor>(shadow, n, factor, m);
+#if SHADOW_WIDE
+    if (shadow_wide_on()) j = measure_quads<ConstFactor, Floor>(shadow, n, factor, m);
 #endif
     measure_pairs<ConstFactor, Floor>(shadow, j, n, factor, m);
     finish_mix(shadow, n, m);
@@ -538,8 +491,8 @@ void measure_batch(ShadowMixer* shadow, uint32_t n) {
 }
 
 void sparse_sums(ShadowMixer* shadow, uint32_t n) {
-#if SHADOW_AVX2
-    if (use_avx2()) {
+#if SHADOW_WIDE
+    if (shadow_wide_on()) {
         sparse_sums_avx2(shadow, n);
         return;
     }
@@ -595,4 +548,3 @@ void shadow_flush(ShadowMixer* shadow) {
     if (shadow->pending[0]) shadow_print_pending(shadow);
 }
 
-void shadow_batch_use_sse2_only_for_tests(bool sse2_only) { g_batch_module.sse2_only = sse2_only; }

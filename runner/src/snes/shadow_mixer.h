@@ -101,9 +101,6 @@ void shadow_reset(ShadowMixer* shadow);
 void shadow_flush(ShadowMixer* shadow);
 // The first sample of a batch: its limit, and the hold on the statistics.
 void shadow_batch_open(ShadowMixer* shadow);
-// Tests: while set, the batch is measured with SSE2 alone where the
-// processor has AVX2.
-void shadow_batch_use_sse2_only_for_tests(bool sse2_only);
 
 // Called by dsp_step with the integer dry mix after master volume: measures,
 // audits and decides, prints a pending degrade message, and stores the pair

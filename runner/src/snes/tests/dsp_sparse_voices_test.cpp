@@ -17,6 +17,7 @@
 #include "dsp.h"
 #include "dsp_test_rng.h"
 #include "shadow_mixer.h"
+#include "shadow_wide.h"
 #include "state_stream.h"
 
 namespace {
@@ -183,7 +184,7 @@ TEST(DspSparseVoices, HeldSamplesMeasureAsOneByOne) {
         // The held samples measured with the widest vectors the processor
         // has, and with SSE2 alone.
         for (int sse2_only = 0; sse2_only < 2; sse2_only++) {
-            shadow_batch_use_sse2_only_for_tests(sse2_only != 0);
+            shadow_wide_use_sse2_only_for_tests(sse2_only != 0);
             const ProgramRun held = run(ram, seed, false, true, false, false, true);
             ASSERT_EQ(held.samples.size(), alone.samples.size());
             for (size_t i = 0; i < held.samples.size(); i++)
@@ -193,7 +194,7 @@ TEST(DspSparseVoices, HeldSamplesMeasureAsOneByOne) {
             EXPECT_GT(held.sparse_like, 1000u);
         }
     }
-    shadow_batch_use_sse2_only_for_tests(false);
+    shadow_wide_use_sse2_only_for_tests(false);
     audio_stats_reset_for_tests();
 }
 
@@ -204,7 +205,7 @@ TEST(DspSparseVoices, FollowersFallingToTheFloorMatchOneByOne) {
     const std::vector<uint8_t> ram0 = random_ram(rng);
     auto follow = [&](bool one_by_one, bool sse2_only) {
         audio_stats_reset_for_tests();
-        shadow_batch_use_sse2_only_for_tests(sse2_only);
+        shadow_wide_use_sse2_only_for_tests(sse2_only);
         std::vector<uint8_t> ram = ram0;
         DspState* dsp = dsp_create(ram.data());
         dsp_reset(dsp);
@@ -243,7 +244,7 @@ TEST(DspSparseVoices, FollowersFallingToTheFloorMatchOneByOne) {
     const std::vector<uint64_t> alone = follow(true, false);
     EXPECT_EQ(follow(false, false), alone);
     EXPECT_EQ(follow(false, true), alone);
-    shadow_batch_use_sse2_only_for_tests(false);
+    shadow_wide_use_sse2_only_for_tests(false);
     audio_stats_reset_for_tests();
 }
 
