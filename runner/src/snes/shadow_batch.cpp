@@ -313,7 +313,7 @@ void measure_pairs(const ShadowMixer* shadow, uint32_t j, uint32_t n, __m128 fac
     if (j < n) {
         uint16_t mvol2 = 0;
         if constexpr (!ConstFactor) std::memcpy(&mvol2, b.mvol[j], 2);
-        step(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(b.sum[j]))),
+        step(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(b.sum[j]))),
              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b.mix[j])), mvol2, std::false_type{});
         // The missing sample's two lanes are not samples left out.
         m.skipped = _mm_sub_epi32(m.skipped, _mm_set_epi32(1, 1, 0, 0));
