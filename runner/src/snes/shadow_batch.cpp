@@ -127,11 +127,14 @@ struct AuditSums {
 SHADOW_LANES_INLINE void audit_group(const ShadowBatch& b, int k, uint32_t g, __m128i keep, ShadowVoiceRegs& v,
                                      AuditSums& t, int16_t* diff) {
     const __m128i zero = _mm_setzero_si128();
+    // From the group's first record, at fixed distances.
+    const uint64_t* samples = &b.samples[k][g];
+    const uint8_t* pos = &b.pos[k][g];
     __m128i q[8], w[8];
 #pragma GCC unroll 8
     for (int l = 0; l < 8; l++) {
-        q[l] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&b.samples[k][g + l]));
-        w[l] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kRows16.w[b.pos[k][g + l]]));
+        q[l] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + l));
+        w[l] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kRows16.w[pos[l]]));
     }
     __m128i wt[4];
     transpose_quads(q, v.sample);
@@ -163,7 +166,7 @@ SHADOW_LANES_INLINE void audit_group(const ShadowBatch& b, int k, uint32_t g, __
     const __m128i sq = _mm_madd_epi16(d, d);
     t.squares = _mm_add_epi64(t.squares, _mm_add_epi64(_mm_unpacklo_epi32(sq, zero), _mm_unpackhi_epi32(sq, zero)));
     t.largest = _mm_max_epi16(t.largest, _mm_max_epi16(d, _mm_sub_epi16(zero, d)));
-    v.pos = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&b.pos[k][g])), zero);
+    v.pos = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pos)), zero);
     v.level = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.level[k][g]));
     const __m128i vol = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.vol[k][g]));
     v.vol_l = _mm_srai_epi16(_mm_slli_epi16(vol, 8), 8);
