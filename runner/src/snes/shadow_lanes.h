@@ -118,6 +118,20 @@ SHADOW_LANES_INLINE Parts4 remix4(const ShadowVoiceRegs& v, __m128 noise4) {
     return Parts4{_mm_mul_ps(scaled, vol(v.vol_l)), _mm_mul_ps(scaled, vol(v.vol_r))};
 }
 
+// The sum of eight voices' contributions from +0.0, in voice order, left and
+// right side by side: v01 holds voices 0 and 1 (left, right, left, right),
+// v23 voices 2 and 3, and so on.
+SHADOW_LANES_INLINE __m128 add_in_voice_order(__m128 v01, __m128 v23, __m128 v45, __m128 v67) {
+    __m128 sum = _mm_add_ps(_mm_setzero_ps(), v01);
+    sum = _mm_add_ps(sum, _mm_movehl_ps(v01, v01));
+    sum = _mm_add_ps(sum, v23);
+    sum = _mm_add_ps(sum, _mm_movehl_ps(v23, v23));
+    sum = _mm_add_ps(sum, v45);
+    sum = _mm_add_ps(sum, _mm_movehl_ps(v45, v45));
+    sum = _mm_add_ps(sum, v67);
+    return _mm_add_ps(sum, _mm_movehl_ps(v67, v67));
+}
+
 // The differences in 32 bits: their sum of squares and largest magnitude.
 [[gnu::noinline]] inline void audit_wide(__m128i interp, __m128i ref, __m128i skip, uint64_t* squares,
                                          uint32_t* largest) {
@@ -166,16 +180,8 @@ SHADOW_LANES_INLINE void shadow_remix_regs(const ShadowVoiceRegs& v, int noise, 
         const Parts4 a = any_noise ? remix4<false, true>(v, noise4) : remix4<false, false>(v, noise4);
         const Parts4 b = any_noise ? remix4<true, true>(v, noise4) : remix4<true, false>(v, noise4);
         // Lanes 0 and 1 of each term: left and right of one voice.
-        const __m128 a01 = _mm_unpacklo_ps(a.l, a.r), a23 = _mm_unpackhi_ps(a.l, a.r);
-        const __m128 b01 = _mm_unpacklo_ps(b.l, b.r), b23 = _mm_unpackhi_ps(b.l, b.r);
-        sum = _mm_add_ps(sum, a01);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(a01, a01));
-        sum = _mm_add_ps(sum, a23);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(a23, a23));
-        sum = _mm_add_ps(sum, b01);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(b01, b01));
-        sum = _mm_add_ps(sum, b23);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(b23, b23));
+        sum = add_in_voice_order(_mm_unpacklo_ps(a.l, a.r), _mm_unpackhi_ps(a.l, a.r), _mm_unpacklo_ps(b.l, b.r),
+                                 _mm_unpackhi_ps(b.l, b.r));
     }
     *left = _mm_cvtss_f32(sum);
     *right = _mm_cvtss_f32(_mm_shuffle_ps(sum, sum, 0x55));

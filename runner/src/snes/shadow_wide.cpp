@@ -25,16 +25,8 @@ SHADOW_WIDE_FN void shadow_remix_regs_wide(const ShadowVoiceRegs& v, int noise, 
         // 2, 3 | 6, 7.
         const __m256 lo = _mm256_unpacklo_ps(p.l, p.r);
         const __m256 hi = _mm256_unpackhi_ps(p.l, p.r);
-        const __m128 v01 = _mm256_castps256_ps128(lo), v23 = _mm256_castps256_ps128(hi);
-        const __m128 v45 = _mm256_extractf128_ps(lo, 1), v67 = _mm256_extractf128_ps(hi, 1);
-        sum = _mm_add_ps(sum, v01);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(v01, v01));
-        sum = _mm_add_ps(sum, v23);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(v23, v23));
-        sum = _mm_add_ps(sum, v45);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(v45, v45));
-        sum = _mm_add_ps(sum, v67);
-        sum = _mm_add_ps(sum, _mm_movehl_ps(v67, v67));
+        sum = shadow_lanes::add_in_voice_order(_mm256_castps256_ps128(lo), _mm256_castps256_ps128(hi),
+                                 _mm256_extractf128_ps(lo, 1), _mm256_extractf128_ps(hi, 1));
     }
     *left = _mm_cvtss_f32(sum);
     *right = _mm_cvtss_f32(_mm_shuffle_ps(sum, sum, 0x55));
