@@ -774,18 +774,17 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
         const unsigned counter = vo.counter;
         int sample;
         GaussTerms terms{};
-        const unsigned i = counter >> 12, f = (counter >> 4) & 0xFF;
         if (vo.noise_on) {
             sample = noise;
         } else {
-            terms = gauss_terms(vo.samples, (int)i, (int)f);
+            terms = gauss_terms(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
             sample = interpolate_terms(terms);
             dsp->interp[v] = sample;
         }
         if constexpr (Record) {
             ShadowBatch& b = shadow->batch;
-            std::memcpy(&b.samples[slot][at], vo.samples + i, 8);
-            b.pos[slot][at] = (uint8_t)f;
+            std::memcpy(&b.samples[slot][at], vo.samples + (counter >> 12), 8);
+            b.pos[slot][at] = (uint8_t)(counter >> 4);
             b.level[slot][at] = (uint16_t)level;
             std::memcpy(&b.vol[slot][at], &vo.vol_l, 2);
             b.noise_on[slot][at] = vo.noise_on;
