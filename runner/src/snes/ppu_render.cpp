@@ -50,8 +50,20 @@ constexpr uint16_t kMode7Prio = 0x5000;
 // high, sprites 0, BG3 and BG4 low.
 constexpr LayerPrio kMode0[4] = {{0x8000, 0xC000}, {0x7100, 0xB100}, {0x2200, 0x5200}, {0x1300, 0x4300}};
 
+// A whole line set to `value`: four vector stores a step.
 inline void fill_words(uint16_t* buf, uint16_t value) {
+#if defined(__SSE2__)
+    static_assert(kPpuLineWords % 32 == 0, "a line is whole steps of 32 words");
+    const __m128i v = _mm_set1_epi16((short)value);
+    for (int i = 0; i < kPpuLineWords; i += 32) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + i + 16), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + i + 24), v);
+    }
+#else
     for (int i = 0; i < kPpuLineWords; i++) buf[i] = value;
+#endif
 }
 
 // Words [a, b) of a line set to the empty word, eight at a time.
