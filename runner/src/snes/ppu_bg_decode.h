@@ -15,12 +15,16 @@ namespace ppu_detail {
 // the leftmost pixel): transposed it gives one colour byte per pixel, the
 // rightmost first, so only the unflipped row has its bytes reversed. Plain
 // arithmetic, where the table lookups of the narrower depths would take eight
-// loads.
+// loads. Each step swaps the bits at `mask` with the ones `shift` above them
+// (one mask a step, where keeping, moving up and moving down take three).
+inline uint64_t swap_bits(uint64_t x, uint64_t mask, int shift) {
+    uint64_t t = ((x >> shift) ^ x) & mask;
+    return x ^ t ^ (t << shift);
+}
 inline uint64_t transpose_planes(uint64_t x) {
-    x = (x & 0xAA55AA55AA55AA55ull) | ((x & 0x00AA00AA00AA00AAull) << 7) | ((x >> 7) & 0x00AA00AA00AA00AAull);
-    x = (x & 0xCCCC3333CCCC3333ull) | ((x & 0x0000CCCC0000CCCCull) << 14) | ((x >> 14) & 0x0000CCCC0000CCCCull);
-    x = (x & 0xF0F0F0F00F0F0F0Full) | ((x & 0x00000000F0F0F0F0ull) << 28) | ((x >> 28) & 0x00000000F0F0F0F0ull);
-    return x;
+    x = swap_bits(x, 0x00AA00AA00AA00AAull, 7);
+    x = swap_bits(x, 0x0000CCCC0000CCCCull, 14);
+    return swap_bits(x, 0x00000000F0F0F0F0ull, 28);
 }
 
 // The row whose first bit-plane word lies at byte offset `at` of VRAM (twice
