@@ -288,7 +288,8 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                 __m128i prio = _mm_xor_si128(prio0_v, _mm_and_si128(prio_diff, _mm_srai_epi16(_mm_slli_epi16(e, 2), 15)));
                 __m128i val = _mm_add_epi16(prio, _mm_slli_epi16(_mm_and_si128(_mm_srli_epi16(e, 10), m7), 4));
                 _mm_store_si128(reinterpret_cast<__m128i*>(ent + k), e);
-                _mm_store_si128(reinterpret_cast<__m128i*>(addr + k), _mm_and_si128(ta, m7fff));
+                // The tile row as a byte offset (decode_row_at).
+                _mm_store_si128(reinterpret_cast<__m128i*>(addr + k), _mm_slli_epi16(_mm_and_si128(ta, m7fff), 1));
                 _mm_store_si128(reinterpret_cast<__m128i*>(value + k), val);
             }
             // Drawn step by step: the first step may start inside its tile
@@ -296,7 +297,7 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
             // carry direct colour: the draw is the unsigned maximum of the
             // buffer and the new words.
             uint16_t* row = buf + kPpuLineOrigin;
-            auto colours_of = [&](int k) { return decode_row<4>(vram, addr[k], (ent[k] & 0x4000) != 0); };
+            auto colours_of = [&](int k) { return decode_row_at<4>(vram, addr[k], (ent[k] & 0x4000) != 0); };
             {
                 int at = s;
                 uint64_t colours = colours_of(0);
