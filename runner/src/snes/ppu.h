@@ -56,6 +56,9 @@ enum PpuLineBuffer : int {
 constexpr uint32_t kPpuOutWholeLine = 1u << 0;   // whole-line renderer (else per-pixel)
 constexpr uint32_t kPpuOutNoSpriteLimits = 1u << 3;
 constexpr uint32_t kPpuOutWideSpriteLimits = 1u << 4;
+// Each screen draws all of its layers itself: the layers both screens show
+// alike are not drawn once for both (the reference of the tests).
+constexpr uint32_t kPpuOutSeparateScreens = 1u << 5;
 
 // A sprite's attributes as the range pass uses them, derived from OAM and
 // OBSEL.

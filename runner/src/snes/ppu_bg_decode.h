@@ -15,20 +15,28 @@ namespace ppu_detail {
 // the leftmost pixel): transposed it gives one colour byte per pixel, the
 // rightmost first, so only the unflipped row has its bytes reversed. Plain
 // arithmetic, where the table lookups of the narrower depths would take eight
-// loads.
+// loads. Each step swaps the bits at `mask` with the ones `shift` above them
+// (one mask a step, where keeping, moving up and moving down take three).
+inline uint64_t swap_bits(uint64_t x, uint64_t mask, int shift) {
+    uint64_t t = ((x >> shift) ^ x) & mask;
+    return x ^ t ^ (t << shift);
+}
 inline uint64_t transpose_planes(uint64_t x) {
-    x = (x & 0xAA55AA55AA55AA55ull) | ((x & 0x00AA00AA00AA00AAull) << 7) | ((x >> 7) & 0x00AA00AA00AA00AAull);
-    x = (x & 0xCCCC3333CCCC3333ull) | ((x & 0x0000CCCC0000CCCCull) << 14) | ((x >> 14) & 0x0000CCCC0000CCCCull);
-    x = (x & 0xF0F0F0F00F0F0F0Full) | ((x & 0x00000000F0F0F0F0ull) << 28) | ((x >> 28) & 0x00000000F0F0F0F0ull);
-    return x;
+    x = swap_bits(x, 0x00AA00AA00AA00AAull, 7);
+    x = swap_bits(x, 0x0000CCCC0000CCCCull, 14);
+    return swap_bits(x, 0x00000000F0F0F0F0ull, 28);
 }
 
+// The row whose first bit-plane word lies at byte offset `at` of VRAM (twice
+// its word address, below $10000). That word is row 0-7 of a tile whose data
+// starts at a multiple of 4 x BPP words (a tile base is a multiple of $1000),
+// so the row's further bit-plane words lie 8, 16 and 24 words on without
+// wrapping past the end of VRAM.
 template <int BPP>
-[[gnu::always_inline]] inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
-    uint16_t w0 = vram[addr & 0x7FFF];
+[[gnu::always_inline]] inline uint64_t decode_row_at(const uint16_t* vram, uint32_t at, bool hflip) {
+    const uint16_t* w = vram + (at >> 1);
     if (BPP == 8) {
-        uint64_t planes = (uint64_t)w0 | (uint64_t)vram[(addr + 8) & 0x7FFF] << 16 |
-                          (uint64_t)vram[(addr + 16) & 0x7FFF] << 32 | (uint64_t)vram[(addr + 24) & 0x7FFF] << 48;
+        uint64_t planes = (uint64_t)w[0] | (uint64_t)w[8] << 16 | (uint64_t)w[16] << 32 | (uint64_t)w[24] << 48;
         uint64_t t = transpose_planes(planes);
         return hflip ? t : __builtin_bswap64(t);
     }
@@ -37,22 +45,20 @@ template <int BPP>
     // The plane bytes loaded one by one (a word's low byte first in memory):
     // a byte load is cheaper than a word load and the shifts and masks that
     // split it.
-    (void)w0;
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(vram);
-    const uint32_t a0 = (addr & 0x7FFF) * 2;
-    uint64_t c = t[bytes[a0]] | (t[bytes[a0 + 1]] << 1);
-    if (BPP >= 4) {
-        const uint32_t a1 = ((addr + 8) & 0x7FFF) * 2;
-        c |= (t[bytes[a1]] << 2) | (t[bytes[a1 + 1]] << 3);
-    }
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(vram) + at;
+    uint64_t c = t[bytes[0]] | (t[bytes[1]] << 1);
+    if (BPP >= 4) c |= (t[bytes[16]] << 2) | (t[bytes[17]] << 3);
 #else
-    uint64_t c = t[w0 & 0xFF] | (t[w0 >> 8] << 1);
-    if (BPP >= 4) {
-        uint16_t w1 = vram[(addr + 8) & 0x7FFF];
-        c |= (t[w1 & 0xFF] << 2) | (t[w1 >> 8] << 3);
-    }
+    uint64_t c = t[w[0] & 0xFF] | (t[w[0] >> 8] << 1);
+    if (BPP >= 4) c |= (t[w[8] & 0xFF] << 2) | (t[w[8] >> 8] << 3);
 #endif
     return c;
+}
+
+// The same for the row at word address `addr` (wrapped to VRAM).
+template <int BPP>
+[[gnu::always_inline]] inline uint64_t decode_row(const uint16_t* vram, uint32_t addr, bool hflip) {
+    return decode_row_at<BPP>(vram, (addr & 0x7FFF) * 2, hflip);
 }
 
 // Writes a whole tile row of a layer whose words never carry direct colour:

@@ -31,8 +31,9 @@ inline void run_row(const uint16_t* vram, const uint32_t screens[2], uint16_t ou
     std::memcpy(out + 96, right, 64);
 }
 
-// The tile-row word addresses of the entries (count rounded up to eight):
-// BPP-bit tiles at word `tiles`, row `fine_y` (counted from the bottom for a
+// The tile rows of the entries (count rounded up to eight) as byte offsets
+// into VRAM (twice the word address, as decode_row_at takes them): BPP-bit
+// tiles at word `tiles`, row `fine_y` (counted from the bottom for a
 // vertically flipped entry). With HIRES, a0 holds the left half's row of the
 // 16-pixel tile and a1 the right half's (the halves swapped when the entry
 // is flipped horizontally); without, a1 is not written.
@@ -56,12 +57,12 @@ inline void run_addresses(const uint16_t* ent, int count, uint32_t tiles, int fi
             __m128i t0 = _mm_and_si128(_mm_add_epi16(tile, flip), tile_mask);
             __m128i t1 = _mm_and_si128(_mm_add_epi16(tile, _mm_xor_si128(flip, one)), tile_mask);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(a0 + k),
-                             _mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(t0, kShift)), addr_mask));
+                             _mm_slli_epi16(_mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(t0, kShift)), addr_mask), 1));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(a1 + k),
-                             _mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(t1, kShift)), addr_mask));
+                             _mm_slli_epi16(_mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(t1, kShift)), addr_mask), 1));
         } else {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(a0 + k),
-                             _mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(tile, kShift)), addr_mask));
+                             _mm_slli_epi16(_mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(tile, kShift)), addr_mask), 1));
         }
     }
 #else
@@ -71,10 +72,10 @@ inline void run_addresses(const uint16_t* ent, int count, uint32_t tiles, int fi
         uint32_t tile = e & 0x3FF;
         if constexpr (HIRES) {
             uint32_t flip = (e >> 14) & 1;
-            a0[k] = (uint16_t)((tiles + (((tile + flip) & 0x3FF) << kShift) + row) & 0x7FFF);
-            a1[k] = (uint16_t)((tiles + (((tile + (flip ^ 1)) & 0x3FF) << kShift) + row) & 0x7FFF);
+            a0[k] = (uint16_t)(((tiles + (((tile + flip) & 0x3FF) << kShift) + row) & 0x7FFF) * 2);
+            a1[k] = (uint16_t)(((tiles + (((tile + (flip ^ 1)) & 0x3FF) << kShift) + row) & 0x7FFF) * 2);
         } else {
-            a0[k] = (uint16_t)((tiles + (tile << kShift) + row) & 0x7FFF);
+            a0[k] = (uint16_t)(((tiles + (tile << kShift) + row) & 0x7FFF) * 2);
         }
     }
 #endif

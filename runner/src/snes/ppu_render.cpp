@@ -15,6 +15,7 @@
 #include "ppu_bg_decode.h"
 #include "ppu_bg_run.h"
 #include "ppu_internal.h"
+#include "ws_layer_cache.h"
 
 using namespace ppu_detail;
 
@@ -49,8 +50,20 @@ constexpr uint16_t kMode7Prio = 0x5000;
 // high, sprites 0, BG3 and BG4 low.
 constexpr LayerPrio kMode0[4] = {{0x8000, 0xC000}, {0x7100, 0xB100}, {0x2200, 0x5200}, {0x1300, 0x4300}};
 
+// A whole line set to `value`: four vector stores a step.
 inline void fill_words(uint16_t* buf, uint16_t value) {
+#if defined(__SSE2__)
+    static_assert(kPpuLineWords % 32 == 0, "a line is whole steps of 32 words");
+    const __m128i v = _mm_set1_epi16((short)value);
+    for (int i = 0; i < kPpuLineWords; i += 32) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + i + 16), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + i + 24), v);
+    }
+#else
     for (int i = 0; i < kPpuLineWords; i++) buf[i] = value;
+#endif
 }
 
 // Words [a, b) of a line set to the empty word, eight at a time.
@@ -275,7 +288,8 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
                 __m128i prio = _mm_xor_si128(prio0_v, _mm_and_si128(prio_diff, _mm_srai_epi16(_mm_slli_epi16(e, 2), 15)));
                 __m128i val = _mm_add_epi16(prio, _mm_slli_epi16(_mm_and_si128(_mm_srli_epi16(e, 10), m7), 4));
                 _mm_store_si128(reinterpret_cast<__m128i*>(ent + k), e);
-                _mm_store_si128(reinterpret_cast<__m128i*>(addr + k), _mm_and_si128(ta, m7fff));
+                // The tile row as a byte offset (decode_row_at).
+                _mm_store_si128(reinterpret_cast<__m128i*>(addr + k), _mm_slli_epi16(_mm_and_si128(ta, m7fff), 1));
                 _mm_store_si128(reinterpret_cast<__m128i*>(value + k), val);
             }
             // Drawn step by step: the first step may start inside its tile
@@ -283,7 +297,7 @@ void ppu_draw_bg_offset_per_tile(PpuState* ppu, uint16_t* buf, int line, int scr
             // carry direct colour: the draw is the unsigned maximum of the
             // buffer and the new words.
             uint16_t* row = buf + kPpuLineOrigin;
-            auto colours_of = [&](int k) { return decode_row<4>(vram, addr[k], (ent[k] & 0x4000) != 0); };
+            auto colours_of = [&](int k) { return decode_row_at<4>(vram, addr[k], (ent[k] & 0x4000) != 0); };
             {
                 int at = s;
                 uint64_t colours = colours_of(0);
@@ -477,19 +491,27 @@ void ppu_capture_bg_line(PpuState* ppu, int layer, int line) {
 
 // ---------------------------------------------------------------- line structure
 
-void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
+namespace {
+
+// The layers of `layers` (bit n: BG n + 1, bit 4: the sprites) that the
+// screen shows. With `fresh` the screen's line holds nothing yet, so the
+// sprite line is copied in rather than merged (modes 0-6; mode 7 draws BG1
+// first and merges the sprites over it).
+void draw_layers(PpuState* ppu, int line, int screen, uint8_t layers, bool fresh) {
     uint16_t* buf = ppu->line_buf[screen];
     int mode = ppu->bgmode & 7;
     bool mosaic_on = ppu->mosaic > 15;
+    auto on = [&](int layer) { return ((layers >> layer) & 1) && layer_enabled(ppu, layer, screen); };
+    const bool sprites = ppu->line_has_sprites && ((layers >> 4) & 1);
     auto draw_layer = [&](int layer, auto&& draw) {
-        if (!layer_enabled(ppu, layer, screen)) return;
+        if (!on(layer)) return;
         uint16_t* target = ppu_layer_target(ppu, layer, screen, line, buf);
         draw(target);
         if (target != buf) ppu_merge_layer_target(ppu, layer, screen, line, target, buf);
     };
     switch (mode) {
     case 1: {
-        if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
+        if (sprites) ppu_merge_sprites(ppu, line, screen, fresh);
         if (screen == 0 && ppu->capture_selector) {
             ppu_capture_bg_line(ppu, 0, line);
             ppu_capture_bg_line(ppu, 1, line);
@@ -507,14 +529,14 @@ void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
         break;
     }
     case 2:
-        if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
+        if (sprites) ppu_merge_sprites(ppu, line, screen, fresh);
         if (screen == 0 && ppu->capture_selector && line >= 1 && line <= 224) {
             // The rows are cleared here; the offset-per-tile renderer fills them.
             std::memset(ppu->capture_plane_a[line - 1], 0, 256);
             std::memset(ppu->capture_plane_b[line - 1], 0, 256);
         }
         for (int layer = 0; layer < 2; layer++) {
-            if (!layer_enabled(ppu, layer, screen)) continue;
+            if (!on(layer)) continue;
             const LayerPrio& p = layer ? kMode23Bg2 : kMode23Bg1;
             // A mosaic layer takes the mosaic-aware line renderer.
             if (mosaic_on && ((ppu->mosaic >> layer) & 1) && !ppu->margin_capacity && !ppu->capture_selector)
@@ -524,9 +546,9 @@ void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
         }
         break;
     case 3:
-        if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
-        if (layer_enabled(ppu, 0, screen)) ppu_draw_bg_8bpp(ppu, buf, line, screen, 0, kMode23Bg1.p0, kMode23Bg1.p1);
-        if (layer_enabled(ppu, 1, screen)) {
+        if (sprites) ppu_merge_sprites(ppu, line, screen, fresh);
+        if (on(0)) ppu_draw_bg_8bpp(ppu, buf, line, screen, 0, kMode23Bg1.p0, kMode23Bg1.p1);
+        if (on(1)) {
             bool mosaic2 = mosaic_on && (ppu->mosaic & 2);
             if (ppu->bgmode & 0x20)
                 ppu_draw_bg_16x16(ppu, buf, line, screen, 1, kMode23Bg2.p0, kMode23Bg2.p1, 4, mosaic2);
@@ -540,7 +562,7 @@ void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
     case 4:
     case 5:
     case 6: {
-        if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, true);
+        if (sprites) ppu_merge_sprites(ppu, line, screen, fresh);
         // Modes 4-6 order their two layers as modes 2 and 3 do (mode 6 has no BG2).
         int layers = mode == 0 ? 4 : 2;
         for (int layer = 0; layer < layers; layer++) {
@@ -554,10 +576,42 @@ void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) {
     }
     default:
         draw_layer(0, [&](uint16_t* t) { ppu_draw_mode7(ppu, t, line, screen, kMode7Prio); });
-        if (ppu->line_has_sprites) ppu_merge_sprites(ppu, line, screen, false);
+        if (sprites) ppu_merge_sprites(ppu, line, screen, false);
         break;
     }
 }
+
+// The layers that both screens show alike, drawn once for both (bits as
+// draw_layers takes them), or 0. Every layer is drawn into a line as the
+// unsigned maximum of its words and the line's (a layer's words carry a
+// priority class and source of their own), so the layers may be drawn in
+// any order: the shared ones go into the sub screen's line first, which the
+// main screen's then starts from. A layer is shared where both screens show
+// it with the same window setting and draw it without a difference: not the
+// backgrounds of the hi-res modes (each screen its own pixel of a pair),
+// not BG1 with direct colour in modes 3 and 4 (its tile palettes are noted
+// per screen), not BG1 and BG2 with the widescreen tile cache; and not at
+// all with margins, extra layers, capture planes or a margin callback, or
+// in mode 7 when BG1 is not shared (it draws over what lies below).
+uint8_t shared_layers(const PpuState* ppu, bool extras) {
+    if ((ppu->output_flags & kPpuOutSeparateScreens) || extras || ppu->margin_capacity || ppu->margin_left ||
+        ppu->margin_right || ppu->capture_selector)
+        return 0;
+    const uint8_t mask = ppu_layer_mask();
+    const uint8_t main = ppu->tm & mask, sub = ppu->ts & mask;
+    uint8_t shared = (uint8_t)(main & sub & ~(ppu->tmw ^ ppu->tsw) & 0x1F);
+    const int mode = ppu->bgmode & 7;
+    if (mode == 5 || mode == 6) shared &= 0x10;
+    if ((mode == 3 || mode == 4) && (ppu->cgwsel & 1)) shared &= (uint8_t)~1u;
+    if ((mode == 1 || mode == 3) && (shared & 3) && (ws_layer_cache_present(0) || ws_layer_cache_present(1)))
+        shared &= (uint8_t)~3u;
+    if (mode == 7 && ((main | sub) & 1) && !(shared & 1)) return 0;
+    return shared;
+}
+
+}  // namespace
+
+void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) { draw_layers(ppu, line, screen, 0x1F, true); }
 
 void ppu_render_whole_line(PpuState* ppu, int line) {
     if (line < 1 || line > 224 || !output_usable(ppu)) return;
@@ -571,11 +625,29 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
         return;
     }
     bool margins = ppu->margin_left || ppu->margin_right;
+    const bool sub_math = ((ppu->cgwsel >> 4) & 3) != 3 && (ppu->cgwsel & 2) && (ppu->cgadsub & 0x3F);
+    if (sub_math && ppu->ts) {
+        if (const uint8_t shared = shared_layers(ppu, extras)) {
+            // The shared layers once into the sub screen's line, copied to
+            // the main screen's; then each screen's own.
+            uint16_t* sub = ppu->line_buf[kPpuBufSub];
+            if (shared & 0x10)
+                clear_screen_line(ppu, sub, 1);
+            else
+                fill_words(sub, kPpuEmptyWord);
+            draw_layers(ppu, line, 1, shared, true);
+            std::memcpy(ppu->line_buf[kPpuBufMain], sub, sizeof ppu->line_buf[0]);
+            draw_layers(ppu, line, 0, (uint8_t)~shared, false);
+            draw_layers(ppu, line, 1, (uint8_t)~shared, false);
+            ppu_compose_row(ppu, line, true);
+            return;
+        }
+    }
     clear_screen_line(ppu, ppu->line_buf[kPpuBufMain], 0);
     ppu_draw_screen_layers(ppu, line, 0);
     if (ppu->margin_cb && margins) ppu->margin_cb(ppu, line, 0, ppu->margin_user);
     bool sub_drawn = false;
-    if (((ppu->cgwsel >> 4) & 3) != 3 && (ppu->cgwsel & 2) && (ppu->cgadsub & 0x3F)) {
+    if (sub_math) {
         if (ppu->ts)
             clear_screen_line(ppu, ppu->line_buf[kPpuBufSub], 1);
         else

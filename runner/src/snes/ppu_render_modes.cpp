@@ -490,9 +490,9 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 run_addresses<BPP, hires>(ent, count, g.tiles, fine_y, a0, a1);
                 auto draw_part = [&](int k, int at, int n, int skip) {
                     const bool hflip = (ent[k] & 0x4000) != 0;
-                    uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
+                    uint64_t c0 = decode_row_at<BPP>(vram, a0[k], hflip);
                     uint64_t c1 = 0;
-                    if constexpr (hires) c1 = decode_row<BPP>(vram, a1[k], hflip);
+                    if constexpr (hires) c1 = decode_row_at<BPP>(vram, a1[k], hflip);
                     draw_colours(at, n, skip, shift, ent[k], c0, c1);
                 };
                 draw_part(0, x, n0, skip0);
@@ -516,10 +516,10 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                         const __m128i low_bytes = _mm_set1_epi16(0xFF);
                         for (int k = 1; k < last; k++, x += 8) {
                             const bool hflip = (ent[k] & 0x4000) != 0;
-                            const uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
+                            const uint64_t c0 = decode_row_at<BPP>(vram, a0[k], hflip);
                             __m128i lanes;
                             if constexpr (hires) {
-                                const uint64_t c1 = decode_row<BPP>(vram, a1[k], hflip);
+                                const uint64_t c1 = decode_row_at<BPP>(vram, a1[k], hflip);
                                 lanes = _mm_and_si128(_mm_srl_epi16(_mm_set_epi64x((long long)c1, (long long)c0), odd_shift),
                                                       low_bytes);
                             } else {
@@ -737,7 +737,8 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                         __m128i t = tile;
                         if (g.wide) t = _mm_add_epi16(t, _mm_and_si128(_mm_xor_si128(_mm_srli_epi16(Xh, 3), hf), one));
                         t = _mm_and_si128(t, m3ff);
-                        return _mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(t, kTileShift)), m7fff);
+                        // As a byte offset (decode_row_at).
+                        return _mm_slli_epi16(_mm_and_si128(_mm_add_epi16(base, _mm_slli_epi16(t, kTileShift)), m7fff), 1);
                     };
                     _mm_store_si128(reinterpret_cast<__m128i*>(ent + k), e);
                     // Byte offsets of the priority and palette settings (entry bits 10-13).
@@ -752,9 +753,9 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                 auto draw_group = [&](int k, int x, int n, int skip) __attribute__((always_inline)) {
                     const uint16_t entry = ent[k];
                     const bool hflip = entry & 0x4000;
-                    uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
+                    uint64_t c0 = decode_row_at<BPP>(vram, a0[k], hflip);
                     uint64_t c1 = 0;
-                    if constexpr (hires) c1 = decode_row<BPP>(vram, a1[k], hflip);
+                    if constexpr (hires) c1 = decode_row_at<BPP>(vram, a1[k], hflip);
                     draw_colours(x, n, skip, shift, entry, c0, c1);
                 };
                 draw_group(0, xstart, n0, skip0);
@@ -770,10 +771,10 @@ void draw_line(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, ui
                         const __m128i low_bytes = _mm_set1_epi16(0xFF);
                         for (int k = 1; k < count - 1; k++, x += 8) {
                             const bool hflip = (ent[k] & 0x4000) != 0;
-                            const uint64_t c0 = decode_row<BPP>(vram, a0[k], hflip);
+                            const uint64_t c0 = decode_row_at<BPP>(vram, a0[k], hflip);
                             __m128i lanes;
                             if constexpr (hires) {
-                                const uint64_t c1 = decode_row<BPP>(vram, a1[k], hflip);
+                                const uint64_t c1 = decode_row_at<BPP>(vram, a1[k], hflip);
                                 lanes = _mm_and_si128(
                                     _mm_srl_epi16(_mm_set_epi64x((long long)c1, (long long)c0), odd_shift), low_bytes);
                             } else {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ppu.h"
+#include "ppu_bg_decode.h"
 #include "ppu_internal.h"
 
 using namespace ppu_detail;
@@ -267,10 +268,11 @@ int ppu_sprite_screen_x(const PpuState* ppu, int index, int sprite_y, int x) {
 
 namespace {
 
-// Colour indexes of a column's eight pixels.
+// Colour indexes of a column's eight pixels. The column's row is row 0-7 of
+// a tile whose data starts at a multiple of 16 words, so its second plane
+// pair lies 8 words on without wrapping past the end of VRAM.
 inline uint64_t column_colours(const uint16_t* vram, SpriteColumn c) {
-    uint32_t a = column_addr(c);
-    return decode8_4bpp(vram[a], vram[(a + 8) & 0x7FFF], (c & kColumnFlip) != 0);
+    return decode_row_at<4>(vram, (uint32_t)(c >> 15) & 0xFFFEu, (c & kColumnFlip) != 0);
 }
 
 // put_sprite8 for a whole column, the pixel value taken from the column word

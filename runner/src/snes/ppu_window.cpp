@@ -3,6 +3,7 @@
 #include "ppu_internal.h"
 
 #include <cstring>
+#include <type_traits>
 
 using namespace ppu_detail;
 
@@ -315,6 +316,13 @@ inline __m128i select16(__m128i mask, __m128i a, __m128i b) {
     return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
 }
 
+// What a span's vector form is instantiated for: the sources that take math
+// form a range (else any set), the brightness is full, the main colours are
+// kept (else clipped to black).
+constexpr int kLanesRange = 1;
+constexpr int kLanesFull = 2;
+constexpr int kLanesKeep = 4;
+
 // The vector form: four pixels a vector, each pixel's components one to a
 // byte (colour_lanes), so the operation, the halving, the clamp and the
 // expansion to 8 bits are one byte operation each for all three components,
@@ -355,7 +363,7 @@ inline void direct_entries(uint16_t* at, __m128i w, const uint8_t* pal) {
 
 // Four output pixels from main lanes c, operand lanes o (0 where no math)
 // and the halving mask h (32-bit lanes).
-template <bool Subtract, bool Halve>
+template <bool Subtract, bool Halve, int Kind>
 [[gnu::always_inline]] inline __m128i lanes_out(const LaneVec& v, __m128i c, __m128i o, __m128i h) {
     const __m128i five = _mm_set1_epi8(31);
     __m128i r = Subtract ? _mm_subs_epu8(c, o) : _mm_add_epi8(c, o);
@@ -365,7 +373,7 @@ template <bool Subtract, bool Halve>
         r = _mm_min_epu8(r, five);
     // (r << 3) | (r >> 2) in each byte: r < 32, so the left shift stays in its byte.
     __m128i e = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_and_si128(_mm_srli_epi16(r, 2), _mm_set1_epi8(7)));
-    if (v.bright != 15) {
+    if (!(Kind & kLanesFull)) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i div = _mm_set1_epi16((short)0x8889);
         __m128i lo = _mm_unpacklo_epi8(e, zero), hi = _mm_unpackhi_epi8(e, zero);
@@ -380,7 +388,7 @@ template <bool Subtract, bool Halve>
 // the main colours serve as the sub colours without a second look-up. With
 // Direct BG1's words are direct colour (`lanes` holding the direct colours
 // after CGRAM's), their tile palettes at main_pal and sub_pal.
-template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain, bool Direct>
+template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain, bool Direct, int Kind>
 [[gnu::always_inline]] inline void lanes8(const LaneVec& v, const uint32_t* lanes, const uint16_t* main,
                                           const uint16_t* sub, const uint8_t* main_pal, const uint8_t* sub_pal,
                                           uint32_t* out) {
@@ -396,10 +404,12 @@ template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain, bool Direct>
     auto gather = [lanes](const uint16_t* words, const uint16_t* entries) {
         return Direct ? gather_lanes<true>(lanes, entries) : gather_lanes(lanes, words);
     };
-    __m128i m = _mm_setzero_si128();
-    if (v.math) {
+    // The sources that take math: a range of them, or any set (none where
+    // the span takes no math: its layer vectors then match no source).
+    __m128i m;
+    {
         __m128i s = _mm_and_si128(_mm_srli_epi16(w, 8), _mm_set1_epi16(15));
-        if (v.range) {
+        if constexpr (Kind & kLanesRange) {
             m = _mm_and_si128(_mm_cmpgt_epi16(s, v.below), _mm_cmplt_epi16(s, v.above));
         } else {
             m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(s, v.layer[0]), _mm_cmpeq_epi16(s, v.layer[1])),
@@ -407,9 +417,15 @@ template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain, bool Direct>
             m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi16(s, v.layer[4]), _mm_cmpeq_epi16(s, v.layer[5])));
         }
     }
-    __m128i g0 = gather(main, at), g1 = gather(main + 4, at + 4);
-    __m128i c0 = _mm_and_si128(g0, v.cmask);
-    __m128i c1 = _mm_and_si128(g1, v.cmask);
+    // The main colours, black where the span clips them (looked up then
+    // only as the sub colours of a sub screen that is the main screen).
+    __m128i g0 = _mm_setzero_si128(), g1 = _mm_setzero_si128();
+    if ((Kind & kLanesKeep) || (AddSub && SubIsMain)) {
+        g0 = gather(main, at);
+        g1 = gather(main + 4, at + 4);
+    }
+    __m128i c0 = (Kind & kLanesKeep) ? g0 : _mm_setzero_si128();
+    __m128i c1 = (Kind & kLanesKeep) ? g1 : _mm_setzero_si128();
     __m128i o0, o1, h;
     if (AddSub) {
         __m128i sw = SubIsMain ? w : _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub));
@@ -426,8 +442,8 @@ template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain, bool Direct>
     __m128i h0 = _mm_unpacklo_epi16(h, h), h1 = _mm_unpackhi_epi16(h, h);
     o0 = _mm_and_si128(o0, m0);
     o1 = _mm_and_si128(o1, m1);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lanes_out<Subtract, Halve>(v, c0, o0, h0));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), lanes_out<Subtract, Halve>(v, c1, o1, h1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lanes_out<Subtract, Halve, Kind>(v, c0, o0, h0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), lanes_out<Subtract, Halve, Kind>(v, c1, o1, h1));
 }
 
 // True when the sub words of [x0, x1) (at least eight) are the main words.
@@ -441,26 +457,26 @@ inline bool same_words(const uint16_t* a, const uint16_t* b, int x0, int x1) {
     }
 }
 
-template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain, bool Direct>
+template <bool AddSub, bool Subtract, bool Halve, bool SubIsMain, bool Direct, int Kind>
 void lanes_run(const LaneVec& v, const uint32_t* lanes, const MathSpan& m, uint32_t* out, int x0, int x1) {
     auto pal = [](const uint8_t* p, int x) { return p ? p + x : nullptr; };
     for (int x = x0;; x += 8) {
         // The last group ends at the span's end, redoing a few pixels.
         if (x > x1 - 8) x = x1 - 8;
-        lanes8<AddSub, Subtract, Halve, SubIsMain, Direct>(v, lanes, m.main + x, m.sub + x, pal(m.main_pal, x),
+        lanes8<AddSub, Subtract, Halve, SubIsMain, Direct, Kind>(v, lanes, m.main + x, m.sub + x, pal(m.main_pal, x),
                                                            pal(m.sub_pal, x), out + x);
         if (x + 8 >= x1) break;
     }
 }
 
-template <bool AddSub, bool Subtract, bool Halve, bool Direct>
+template <bool AddSub, bool Subtract, bool Halve, bool Direct, int Kind>
 void lanes_span(const LaneVec& v, const uint32_t* lanes, const MathSpan& m, uint32_t* out, int x0, int x1) {
     if (x1 - x0 >= 8) {
         // The sub screen's tile palettes are its own: direct colour shares no look-ups.
         if (AddSub && !Direct && same_words(m.main, m.sub, x0, x1))
-            lanes_run<AddSub, Subtract, Halve, true, Direct>(v, lanes, m, out, x0, x1);
+            lanes_run<AddSub, Subtract, Halve, true, Direct, Kind>(v, lanes, m, out, x0, x1);
         else
-            lanes_run<AddSub, Subtract, Halve, false, Direct>(v, lanes, m, out, x0, x1);
+            lanes_run<AddSub, Subtract, Halve, false, Direct, Kind>(v, lanes, m, out, x0, x1);
         return;
     }
     // A span narrower than a group goes through copies of its words.
@@ -474,7 +490,7 @@ void lanes_span(const LaneVec& v, const uint32_t* lanes, const MathSpan& m, uint
         if (m.main_pal) mp[i] = m.main_pal[x0 + i];
         if (m.sub_pal) sp[i] = m.sub_pal[x0 + i];
     }
-    lanes8<AddSub, Subtract, Halve, false, Direct>(v, lanes, mw, sw, m.main_pal ? mp : nullptr,
+    lanes8<AddSub, Subtract, Halve, false, Direct, Kind>(v, lanes, mw, sw, m.main_pal ? mp : nullptr,
                                                    m.sub_pal ? sp : nullptr, px);
     std::memcpy(out + x0, px, (size_t)n * sizeof px[0]);
 }
@@ -488,22 +504,43 @@ void lanes_span_sse2(const PpuState* ppu, const MathSpan& m, int level, uint32_t
     v.fixed = _mm_set1_epi32((int)colour_lanes(m.fixed));
     v.level = _mm_set1_epi16((short)level);
     v.math = m.math && m.math_layers;
+    if (!v.math)
+        for (auto& l : v.layer) l = _mm_set1_epi16(-1);
     unsigned layers = m.math_layers, lo = layers ? (unsigned)__builtin_ctz(layers) : 0;
-    v.range = layers && ((layers >> lo) & ((layers >> lo) + 1)) == 0;
+    v.range = v.math && ((layers >> lo) & ((layers >> lo) + 1)) == 0;
     unsigned hi = lo + (unsigned)__builtin_popcount(layers) - 1;
     v.below = _mm_set1_epi16((short)((int)lo - 1));
     v.above = _mm_set1_epi16((short)(hi + 1));
     v.bright = level;
-    int k = (m.add_sub ? 4 : 0) | (m.subtract ? 2 : 0) | (m.halve ? 1 : 0);
-    switch (k) {
-    case 0: lanes_span<false, false, false, Direct>(v, lanes, m, out, x0, x1); break;
-    case 1: lanes_span<false, false, true, Direct>(v, lanes, m, out, x0, x1); break;
-    case 2: lanes_span<false, true, false, Direct>(v, lanes, m, out, x0, x1); break;
-    case 3: lanes_span<false, true, true, Direct>(v, lanes, m, out, x0, x1); break;
-    case 4: lanes_span<true, false, false, Direct>(v, lanes, m, out, x0, x1); break;
-    case 5: lanes_span<true, false, true, Direct>(v, lanes, m, out, x0, x1); break;
-    case 6: lanes_span<true, true, false, Direct>(v, lanes, m, out, x0, x1); break;
-    default: lanes_span<true, true, true, Direct>(v, lanes, m, out, x0, x1); break;
+    const int op = (m.add_sub ? 4 : 0) | (m.subtract ? 2 : 0) | (m.halve ? 1 : 0);
+    const int kind = (v.range ? kLanesRange : 0) | (level == 15 ? kLanesFull : 0) | (m.cmask ? kLanesKeep : 0);
+    auto span = [&](auto op_c, auto kind_c) {
+        constexpr int O = decltype(op_c)::value, K = decltype(kind_c)::value;
+        lanes_span<(O & 4) != 0, (O & 2) != 0, (O & 1) != 0, Direct, K>(v, lanes, m, out, x0, x1);
+    };
+    auto with_kind = [&](auto op_c) {
+        using std::integral_constant;
+        switch (kind) {
+        case 0: span(op_c, integral_constant<int, 0>{}); break;
+        case 1: span(op_c, integral_constant<int, 1>{}); break;
+        case 2: span(op_c, integral_constant<int, 2>{}); break;
+        case 3: span(op_c, integral_constant<int, 3>{}); break;
+        case 4: span(op_c, integral_constant<int, 4>{}); break;
+        case 5: span(op_c, integral_constant<int, 5>{}); break;
+        case 6: span(op_c, integral_constant<int, 6>{}); break;
+        default: span(op_c, integral_constant<int, 7>{}); break;
+        }
+    };
+    using std::integral_constant;
+    switch (op) {
+    case 0: with_kind(integral_constant<int, 0>{}); break;
+    case 1: with_kind(integral_constant<int, 1>{}); break;
+    case 2: with_kind(integral_constant<int, 2>{}); break;
+    case 3: with_kind(integral_constant<int, 3>{}); break;
+    case 4: with_kind(integral_constant<int, 4>{}); break;
+    case 5: with_kind(integral_constant<int, 5>{}); break;
+    case 6: with_kind(integral_constant<int, 6>{}); break;
+    default: with_kind(integral_constant<int, 7>{}); break;
     }
 }
 
