@@ -894,7 +894,7 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         for (int k = 0; k < kSparseVoices; k++) rest &= rest - 1;
         if (rest == 0) {
             const ShadowMixer* shadow = dsp->shadow;
-            if (shadow != nullptr && (shadow->armed | shadow->one_by_one) == 0)
+            if (shadow != nullptr && shadow_holds_samples(shadow))
                 voices_sparse<true>(dsp, active, left, right, echo_l, echo_r);
             else
                 voices_sparse<false>(dsp, active, left, right, echo_l, echo_r);

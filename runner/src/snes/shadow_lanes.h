@@ -240,7 +240,7 @@ SHADOW_LANES_INLINE void shadow_audit_regs(const ShadowVoiceRegs& v) {
 SHADOW_LANES_INLINE void shadow_mix_ready(ShadowMixer* shadow, const DspBlock& st, float sum_l,
                                           float sum_r, int left, int right, int* out_left,
                                           int* out_right) {
-    if ((shadow->armed | shadow->one_by_one) == 0) [[likely]] {
+    if (shadow_holds_samples(shadow)) [[likely]] {
         ShadowBatch& b = shadow->batch;
         uint32_t j = b.count;
         if (b.active != 0) [[unlikely]] {

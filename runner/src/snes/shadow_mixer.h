@@ -18,7 +18,9 @@
 // precision; the window statistics are double precision.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "audio_stats.h"
 
@@ -99,6 +101,15 @@ void shadow_reset(ShadowMixer* shadow);
 // sample on its own would make it, in the same order; a degrade message is
 // printed in the sample of the window's end, as before.
 void shadow_flush(ShadowMixer* shadow);
+// True for an unarmed mixer that does not measure one by one (armed and
+// one_by_one side by side, read as one word).
+inline bool shadow_holds_samples(const ShadowMixer* shadow) {
+    static_assert(offsetof(ShadowMixer, one_by_one) == offsetof(ShadowMixer, armed) + 4);
+    uint64_t modes;
+    std::memcpy(&modes, &shadow->armed, sizeof modes);
+    return modes == 0;
+}
+
 // The first sample of a batch: its limit, and the hold on the statistics.
 void shadow_batch_open(ShadowMixer* shadow);
 
