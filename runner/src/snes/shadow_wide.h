@@ -32,7 +32,7 @@ struct Parts8 {
 // remix4 on the eight lanes of v: each lane's contribution to the left and
 // the right sum, from its curve (or, with Noise, noise4 where noise is on).
 template <bool Noise>
-SHADOW_WIDE_FN [[gnu::always_inline]] inline Parts8 remix8(const ShadowVoiceRegs& v, __m256 noise4) {
+[[gnu::always_inline]] SHADOW_WIDE_FN inline Parts8 remix8(const ShadowVoiceRegs& v, __m256 noise4) {
     // The curve's coefficients in integers: 2 p1, p2 - p0,
     // 2 p0 - 5 p1 + 4 p2 - p3, -p0 + 3 p1 - 3 p2 + p3 with p0 = [i+1],
     // p1 = [i+2], p2 = p3 = [i+3].
