@@ -203,14 +203,8 @@ DSP_INLINE uint16_t ram_word(const uint8_t* ram, uint32_t addr) {
     return (uint16_t)(ram[addr & 0xFFFF] | ram[(addr + 1) & 0xFFFF] << 8);
 }
 
-// The four weights of each position side by side, oldest sample first, so
-// that one position reads one 8-byte row.
-struct GaussRows {
-    int16_t w[256][4];
-};
-
-constexpr GaussRows build_rows() {
-    GaussRows r = {};
+constexpr DspGaussRows build_rows() {
+    DspGaussRows r = {};
     for (int f = 0; f < 256; f++) {
         r.w[f][0] = (int16_t)kGauss.g[255 - f];
         r.w[f][1] = (int16_t)kGauss.g[511 - f];
@@ -220,10 +214,14 @@ constexpr GaussRows build_rows() {
     return r;
 }
 
-constexpr GaussRows kGaussRows = build_rows();
+} // namespace
+
+constexpr DspGaussRows kDspGaussRows = build_rows();
+
+namespace {
 
 DSP_INLINE int interpolate(const int16_t* s, int i, int f) {
-    const int16_t* w = kGaussRows.w[f];
+    const int16_t* w = kDspGaussRows.w[f];
     s += i;
     int sum = ((w[0] * s[0]) >> 10) + ((w[1] * s[1]) >> 10) + ((w[2] * s[2]) >> 10);
     sum = (int16_t)sum;
@@ -646,7 +644,7 @@ DSP_INLINE __m128i interpolate8(const DspBlock& st, __m128i* lo, __m128i* hi, __
     for (int v = 0; v < 8; v++) {
         const DspVoice& vo = st.voice[v];
         const unsigned counter = vo.counter;
-        wq[v] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kGaussRows.w[(counter >> 4) & 0xFF]));
+        wq[v] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kDspGaussRows.w[(counter >> 4) & 0xFF]));
         sq[v] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vo.samples + (counter >> 12)));
     }
     transpose_quads(wq, w);
@@ -704,7 +702,7 @@ struct GaussTerms {
 };
 
 DSP_INLINE GaussTerms gauss_terms(const int16_t* s, int i, int f) {
-    const int16_t* w = kGaussRows.w[f];
+    const int16_t* w = kDspGaussRows.w[f];
     s += i;
     return GaussTerms{{(w[0] * s[0]) >> 10, (w[1] * s[1]) >> 10, (w[2] * s[2]) >> 10, (w[3] * s[3]) >> 10}};
 }
@@ -1209,6 +1207,8 @@ DSP_INLINE void noise_step(DspBlock& st) {
 } // namespace
 
 const uint16_t* dsp_gauss_table() { return kGauss.g; }
+
+const int16_t (*dsp_gauss_rows())[4] { return kDspGaussRows.w; }
 const uint16_t* dsp_rate_table() { return kRate; }
 
 DspState* dsp_create(uint8_t* ram) {

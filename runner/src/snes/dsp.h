@@ -193,5 +193,12 @@ void dsp_use_full_brr_audits_for_tests(bool full);
 
 // The 512-entry Gaussian table.
 const uint16_t* dsp_gauss_table();
+// The four weights of each interpolation position 0-255 as the voice step
+// uses them, oldest sample first: G[255 - f], G[511 - f], G[256 + f], G[f],
+// so that one position reads one 8-byte row.
+struct DspGaussRows {
+    int16_t w[256][4];
+};
+extern const DspGaussRows kDspGaussRows;
 // The 32-entry table of envelope and noise step periods.
 const uint16_t* dsp_rate_table();

@@ -42,24 +42,6 @@ void note_mix_one_by_one(const ShadowMixer* shadow, uint32_t n) {
     }
 }
 
-// The S-DSP's Gaussian weights of each position, oldest sample first.
-struct GaussRows16 {
-    alignas(8) int16_t w[256][4];
-};
-
-GaussRows16 build_rows16() {
-    const uint16_t* g = dsp_gauss_table();
-    GaussRows16 r;
-    for (int f = 0; f < 256; f++) {
-        r.w[f][0] = (int16_t)g[255 - f];
-        r.w[f][1] = (int16_t)g[511 - f];
-        r.w[f][2] = (int16_t)g[256 + f];
-        r.w[f][3] = (int16_t)g[f];
-    }
-    return r;
-}
-
-const GaussRows16 kRows16 = build_rows16();
 
 // The interpolation audit's difference of slot k in sample j of the batch,
 // one value at a time: the S-DSP's interpolated value (its products shifted
@@ -68,7 +50,7 @@ const GaussRows16 kRows16 = build_rows16();
 int32_t sparse_diff(const ShadowBatch& b, int k, uint32_t j) {
     int16_t s[4];
     std::memcpy(s, &b.samples[k][j], sizeof s);
-    const int16_t* w = kRows16.w[b.pos[k][j]];
+    const int16_t* w = kDspGaussRows.w[b.pos[k][j]];
     const int sum3 = (int16_t)(((w[0] * s[0]) >> 10) + ((w[1] * s[1]) >> 10) + ((w[2] * s[2]) >> 10));
     const int interp = clamp16(sum3 + ((w[3] * s[3]) >> 10)) >> 1;
     return interp - shadow_gauss_ref(s, 0, b.pos[k][j]);
@@ -134,7 +116,7 @@ SHADOW_LANES_INLINE void audit_group(const ShadowBatch& b, int k, uint32_t g, __
 #pragma GCC unroll 8
     for (int l = 0; l < 8; l++) {
         q[l] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + l));
-        w[l] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kRows16.w[pos[l]]));
+        w[l] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kDspGaussRows.w[pos[l]]));
     }
     __m128i wt[4];
     transpose_quads(q, v.sample);
