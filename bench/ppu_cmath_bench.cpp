@@ -15,6 +15,7 @@ namespace {
 
 using ppu_scene::Rng;
 using ppu_scene::scene_memory;
+using ppu_scene::both_colour_windows;
 using ppu_scene::random_row_words;
 
 void write16(PpuState* ppu, uint8_t reg, uint16_t v) {
@@ -149,11 +150,7 @@ void BM_PpuComposeRow(benchmark::State& state) {
     ppu_write(ppu, 0x32, 0x45);
     ppu_write(ppu, 0x32, 0x88);
     if (variant == 4) {
-        ppu_write(ppu, 0x26, 40);
-        ppu_write(ppu, 0x27, 120);
-        ppu_write(ppu, 0x28, 100);
-        ppu_write(ppu, 0x29, 200);
-        ppu_write(ppu, 0x25, 0xA0);  // colour window: both windows, OR
+        both_colour_windows(ppu);
         ppu_write(ppu, 0x30, 0x52);  // clip inside, prevent outside, sub screen
     }
     ppu->inidisp = (uint8_t)(variant == 2 ? 9 : 15);

@@ -16,6 +16,7 @@ namespace {
 
 using ppu_scene::Rng;
 using ppu_scene::scene_memory;
+using ppu_scene::both_colour_windows;
 using ppu_scene::random_row_words;
 
 void BM_PpuComposePlainRow(benchmark::State& state) {
@@ -31,11 +32,7 @@ void BM_PpuComposePlainRow(benchmark::State& state) {
     ppu_write(ppu, 0x30, (uint8_t)(variant == 2 ? 0x01 : 0x00));
     ppu_write(ppu, 0x31, 0x00);
     if (variant == 1) {
-        ppu_write(ppu, 0x26, 40);
-        ppu_write(ppu, 0x27, 120);
-        ppu_write(ppu, 0x28, 100);
-        ppu_write(ppu, 0x29, 200);
-        ppu_write(ppu, 0x25, 0xA0);  // colour window: both windows, OR
+        both_colour_windows(ppu);
         ppu_write(ppu, 0x30, 0x80);  // clip inside
     }
     ppu_write(ppu, 0x00, 0x0F);

@@ -73,6 +73,16 @@ inline void random_row_words(PpuState* ppu, Rng& rng, int buf) {
     }
 }
 
+// The colour window made of windows 1 (40-120) and 2 (100-200), OR-ed;
+// CGWSEL says what it clips.
+inline void both_colour_windows(PpuState* ppu) {
+    ppu_write(ppu, 0x26, 40);
+    ppu_write(ppu, 0x27, 120);
+    ppu_write(ppu, 0x28, 100);
+    ppu_write(ppu, 0x29, 200);
+    ppu_write(ppu, 0x25, 0xA0);
+}
+
 // The mode, four 32x32 maps at $6000, $6400, $6800 and $6C00 with every
 // layer's tile data at 0, random scrolls, and in mode 7 a rotated and scaled
 // matrix.
