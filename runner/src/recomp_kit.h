@@ -1065,7 +1065,7 @@ KIT_INLINE int kit_call_direct(RecompCpu* cpu, RecompVariant v, uint32_t site) {
 template <const KitLabel& L>
 KIT_INLINE RecompVariant kit_call_fast_target(const RecompCpu* cpu, uint32_t a) {
     if constexpr (L.v0 != nullptr && L.v1 == nullptr && L.v2 == nullptr && L.v3 == nullptr) {
-        if (__builtin_expect(kit_flags_m0x0(cpu) & kit_call_plain(a), 1)) return L.v0;
+        if (__builtin_expect((int)kit_flags_m0x0(cpu) & (int)kit_call_plain(a), 1)) return L.v0;
         return nullptr;
     } else {
         RecompVariant v = kit_variant<L>(recomp_flag_index(cpu));

@@ -67,7 +67,6 @@ using SpriteColumn = uint64_t;
 constexpr uint64_t kColumnFlip = 1ull << 48;
 constexpr uint64_t kColumnDivert = 1ull << 49;
 inline int column_pos(SpriteColumn c) { return (int16_t)(uint16_t)c; }
-inline uint32_t column_addr(SpriteColumn c) { return (uint32_t)(c >> 16) & 0x7FFF; }
 inline uint16_t column_value(SpriteColumn c) { return (uint16_t)(c >> 32); }
 
 // The column word's bits 32-48 from a sprite's attribute bits 9-14
@@ -412,7 +411,7 @@ int list_sprites(PpuState* ppu, const RangeLine& line, SpriteColumn* cols, int* 
                 int pos = x + 8 * last_column;
                 int column = a.tile_column + (last_column ^ a.column_flip);
                 int step = (a.high & 32) ? 1 : -1;  // the tile of the column to the left
-                // The address may carry into bit 31, which column_addr drops.
+                // The address may carry into bit 31, which column_colours drops.
                 const uint64_t base = col_high | ((uint64_t)(row_base & 0x7FFF) << 16);
                 SpriteColumn* out = cols + n_cols;
                 for (int j = 0; j < line.max_columns; j++) {

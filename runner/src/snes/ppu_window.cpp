@@ -92,7 +92,7 @@ const PpuColourCache& colour_cache(const PpuState* ppu) {
     }
     // The library compare is the fastest test of the common case, nothing changed.
     if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) == 0) return k;
-    refresh_changed(k.cgram, ppu->mem.cgram, [&k](int from, int to) { convert_colours(k, from, to); });
+    refresh_changed(k.cgram, ppu->mem.cgram, [&](int from, int to) { convert_colours(k, from, to); });
     return k;
 }
 
@@ -115,7 +115,7 @@ const uint32_t* lane_colours(const PpuState* ppu, bool direct) {
         for (int i = 0; i < 256; i++) k.lanes[i] = colour_lanes(k.cgram[i]);
         k.valid = true;
     } else if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) != 0) {
-        refresh_changed(k.cgram, ppu->mem.cgram, [&k](int from, int to) {
+        refresh_changed(k.cgram, ppu->mem.cgram, [&](int from, int to) {
             for (int i = from; i < to; i++) k.lanes[i] = colour_lanes(k.cgram[i]);
         });
     }
