@@ -12,12 +12,16 @@
 #include "runtime_util.h"
 #include "snes/apu.h"
 #include "snes/console.h"
+#include "snes/dsp.h"
 #include "snes/ppu.h"
+#include "snes/shadow_mixer.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -25,16 +29,20 @@ namespace {
 
 std::vector<uint32_t> g_pixels(256 * 224);
 
-bool boot_busy_cart() {
-    static int booted = 0;
-    if (booted) return booted > 0;
-    booted = -1;
+// Boots tools/carts/<name> after 60 frames (upload done, note playing,
+// screen on); a cartridge already booted is kept.
+bool boot_cart(const char* name) {
+    static std::string booted;
+    static bool ok = false;
+    if (booted == name) return ok;
+    booted = name;
+    ok = false;
     char exe[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     if (n <= 0) return false;
     exe[n] = 0;
     std::string path(exe);
-    path = path.substr(0, path.rfind('/')) + "/../tools/carts/busy_cart.sfc";
+    path = path.substr(0, path.rfind('/')) + "/../tools/carts/" + name;
     size_t size = 0;
     uint8_t* image = read_whole_file(path.c_str(), &size);
     if (!image) {
@@ -45,10 +53,12 @@ bool boot_busy_cart() {
     ConsoleState* con = recomp_runtime_init(image, static_cast<uint32_t>(size));
     std::free(image);
     if (!con) return false;
-    for (int i = 0; i < 60; ++i) runtime_run_frame(0); // upload done, note playing, screen on
-    booted = 1;
+    for (int i = 0; i < 60; ++i) runtime_run_frame(0);
+    ok = true;
     return true;
 }
+
+bool boot_busy_cart() { return boot_cart("busy_cart.sfc"); }
 
 void BM_RunnerFrame(benchmark::State& state) {
     if (!boot_busy_cart()) {
@@ -106,5 +116,66 @@ void BM_RunnerPpuFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RunnerPpuFrame)->Unit(benchmark::kMicrosecond);
+
+// The shadow mixer's share of a music cartridge's run
+// (tools/tests/data/spc_note_cart.s: one voice sounding, the screen on):
+// each iteration runs a stretch of frames, drawn, with the S-DSP's shadow
+// mixer and one without it (taken off the S-DSP for the stretch, what it
+// holds measured first), the order changing from one iteration to the next.
+// Stretches side by side share the machine's speed of the moment, so their
+// ratio holds where whole runs of the two drift apart. "shadow %" is the
+// median over the pairs of (with - without) / with, in thread CPU time.
+double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_RunnerMusicShadowShare(benchmark::State& state) {
+    if (!boot_cart("spc_note_cart.sfc")) {
+        state.SkipWithError("sound-note cartridge missing");
+        return;
+    }
+    DspState* dsp = runtime_console()->apu->dsp;
+    ShadowMixer* const shadow = dsp->shadow;
+    if (!shadow) {
+        state.SkipWithError("no shadow mixer");
+        return;
+    }
+    const int frames = static_cast<int>(state.range(0));
+    auto stretch = [&](bool with) {
+        if (!with) {
+            shadow_flush(shadow);
+            dsp->shadow = nullptr;
+        }
+        const double start = thread_seconds();
+        for (int i = 0; i < frames; ++i) {
+            runtime_run_frame(0);
+            runtime_render_frame(g_pixels.data(), 256 * 4, kPpuOutWholeLine);
+        }
+        const double took = thread_seconds() - start;
+        dsp->shadow = shadow;
+        return took;
+    };
+    std::vector<double> shares;
+    bool with_first = true;
+    for (auto _ : state) {
+        double with, without;
+        if (with_first) {
+            with = stretch(true);
+            without = stretch(false);
+        } else {
+            without = stretch(false);
+            with = stretch(true);
+        }
+        with_first = !with_first;
+        shares.push_back((with - without) / with);
+    }
+    std::sort(shares.begin(), shares.end());
+    state.counters["shadow %"] = 100.0 * shares[shares.size() / 2];
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(2 * frames * state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RunnerMusicShadowShare)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
