@@ -10,6 +10,7 @@
 #include "interp_bridge.h"
 #include "runtime.h"
 #include "runtime_util.h"
+#include "savestate.h"
 #include "snes/apu.h"
 #include "snes/console.h"
 #include "snes/dsp.h"
@@ -119,12 +120,14 @@ BENCHMARK(BM_RunnerPpuFrame)->Unit(benchmark::kMicrosecond);
 
 // The shadow mixer's share of a music cartridge's run
 // (tools/tests/data/spc_note_cart.s: one voice sounding, the screen on):
-// each iteration runs a stretch of frames, drawn, with the S-DSP's shadow
-// mixer and one without it (taken off the S-DSP for the stretch, what it
-// holds measured first), the order changing from one iteration to the next.
-// Stretches side by side share the machine's speed of the moment, so their
-// ratio holds where whole runs of the two drift apart. "shadow %" is the
-// median over the pairs of (with - without) / with, in thread CPU time.
+// each iteration runs the same stretch of frames, drawn, twice from one
+// saved state: once with the S-DSP's shadow mixer and once without it
+// (taken off the S-DSP for that stretch, what it holds measured first), the
+// order changing from one iteration to the next. The mixer so sees every
+// sample of the music once, as in a whole run, and the two stretches share
+// the machine's speed of the moment, so their ratio holds where whole runs
+// drift apart. "shadow %" is the median over the pairs of
+// (with - without) / with, in thread CPU time.
 double thread_seconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -138,10 +141,12 @@ void BM_RunnerMusicShadowShare(benchmark::State& state) {
     }
     DspState* dsp = runtime_console()->apu->dsp;
     ShadowMixer* const shadow = dsp->shadow;
-    if (!shadow) {
-        state.SkipWithError("no shadow mixer");
+    const size_t bytes = savestate_write_mem(nullptr, 0);
+    if (!shadow || bytes == 0) {
+        state.SkipWithError("no shadow mixer or no save state");
         return;
     }
+    std::vector<uint8_t> saved(bytes);
     const int frames = static_cast<int>(state.range(0));
     auto stretch = [&](bool with) {
         if (!with) {
@@ -160,14 +165,17 @@ void BM_RunnerMusicShadowShare(benchmark::State& state) {
     std::vector<double> shares;
     bool with_first = true;
     for (auto _ : state) {
-        double with, without;
-        if (with_first) {
-            with = stretch(true);
-            without = stretch(false);
-        } else {
-            without = stretch(false);
-            with = stretch(true);
+        if (savestate_write_mem(saved.data(), saved.size()) != bytes) {
+            state.SkipWithError("save state failed");
+            return;
         }
+        const double first = stretch(with_first);
+        if (!savestate_read_mem(saved.data(), saved.size())) {
+            state.SkipWithError("state load failed");
+            return;
+        }
+        const double second = stretch(!with_first);
+        const double with = with_first ? first : second, without = with_first ? second : first;
         with_first = !with_first;
         shares.push_back((with - without) / with);
     }
