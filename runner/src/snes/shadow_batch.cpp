@@ -354,39 +354,180 @@ bool same_mvol(const ShadowBatch& b, uint32_t n) {
 
 #if SHADOW_WIDE
 
-// sparse_sums_sse2 with each voice's contributions of eight samples in one
-// vector of eight floats.
+// The audit's running totals over the samples held, sixteen 16-bit lanes a
+// vector (squares: four 64-bit lanes).
+struct AuditSums16 {
+    __m256i squares, largest, exact, noisy;
+};
+
+// The 64-bit rows at p + 0 .. 7 in the low halves of the 128-bit lanes
+// (lane 0 from p[l], lane 1 from p[l + 8]) turned into four registers of
+// sixteen lanes, value u of the sixteen rows in order in out[u]: the rows'
+// pairs p[l], p[l + 1] | p[l + 8], p[l + 9] (l = 0, 2, 4, 6) loaded as
+// 128 bits each.
+[[gnu::always_inline]] SHADOW_WIDE_FN inline __m256i load_pair16(const uint64_t* p) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), 1);
+}
+
+[[gnu::always_inline]] SHADOW_WIDE_FN inline void transpose_pairs16(const uint64_t* p, __m256i* out) {
+    const __m256i A = load_pair16(p), B = load_pair16(p + 2), C = load_pair16(p + 4), D = load_pair16(p + 6);
+    const __m256i a = _mm256_unpacklo_epi16(A, B), b = _mm256_unpackhi_epi16(A, B);
+    const __m256i c = _mm256_unpacklo_epi16(C, D), d = _mm256_unpackhi_epi16(C, D);
+    const __m256i e = _mm256_unpacklo_epi16(a, b), f = _mm256_unpackhi_epi16(a, b);
+    const __m256i h = _mm256_unpacklo_epi16(c, d), i = _mm256_unpackhi_epi16(c, d);
+    out[0] = _mm256_unpacklo_epi64(e, h);
+    out[1] = _mm256_unpackhi_epi64(e, h);
+    out[2] = _mm256_unpacklo_epi64(f, i);
+    out[3] = _mm256_unpackhi_epi64(f, i);
+}
+
+// The Gaussian rows of sixteen positions turned likewise: out[u] holds
+// weight u of each position, in order.
+[[gnu::always_inline]] SHADOW_WIDE_FN inline __m256i load_rows16(const uint8_t* pos) {
+    int64_t h;
+    std::memcpy(&h, kDspGaussRows.w[pos[8]], 8);
+    return _mm256_blend_epi32(
+        _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(kDspGaussRows.w[pos[0]]))),
+        _mm256_set1_epi64x(h), 0xF0);
+}
+
+[[gnu::always_inline]] SHADOW_WIDE_FN inline void transpose_rows16(const uint8_t* pos, __m256i* out) {
+    __m256i q[8];
+#pragma GCC unroll 8
+    for (int l = 0; l < 8; l++) q[l] = load_rows16(pos + l);
+    const __m256i a = _mm256_unpacklo_epi16(q[0], q[1]), b = _mm256_unpacklo_epi16(q[2], q[3]);
+    const __m256i c = _mm256_unpacklo_epi16(q[4], q[5]), d = _mm256_unpacklo_epi16(q[6], q[7]);
+    const __m256i ab0 = _mm256_unpacklo_epi32(a, b), ab1 = _mm256_unpackhi_epi32(a, b);
+    const __m256i cd0 = _mm256_unpacklo_epi32(c, d), cd1 = _mm256_unpackhi_epi32(c, d);
+    out[0] = _mm256_unpacklo_epi64(ab0, cd0);
+    out[1] = _mm256_unpackhi_epi64(ab0, cd0);
+    out[2] = _mm256_unpacklo_epi64(ab1, cd1);
+    out[3] = _mm256_unpackhi_epi64(ab1, cd1);
+}
+
+// audit_group on samples g .. g + 15 of slot k: the S-DSP's interpolation
+// and the audit's reference from the same products (shifted by 10 and by
+// 11), the difference stored and added to the totals. The samples are left
+// in s, the noise mask in noise_on.
+[[gnu::always_inline]] SHADOW_WIDE_FN inline void audit_group16(const ShadowBatch& b, int k, uint32_t g,
+                                                                __m256i keep, __m256i* s, __m256i& noise_on,
+                                                                AuditSums16& t, int16_t* diff) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i w[4];
+    transpose_pairs16(&b.samples[k][g], s);
+    transpose_rows16(&b.pos[k][g], w);
+    __m256i term[4], t10[4];
+#pragma GCC unroll 4
+    for (int u = 0; u < 4; u++) {
+        const __m256i lo = _mm256_mullo_epi16(w[u], s[u]);
+        const __m256i hi = _mm256_mulhi_epi16(w[u], s[u]);
+        term[u] = _mm256_or_si256(_mm256_srli_epi16(lo, 11), _mm256_slli_epi16(hi, 5));
+        t10[u] = _mm256_or_si256(_mm256_srli_epi16(lo, 10), _mm256_slli_epi16(hi, 6));
+    }
+    const __m256i r3 = _mm256_add_epi16(_mm256_add_epi16(term[0], term[1]), term[2]);
+    const __m256i ref = _mm256_and_si256(_mm256_adds_epi16(r3, term[3]), _mm256_set1_epi16(-2));
+    const __m256i i3 = _mm256_add_epi16(_mm256_add_epi16(t10[0], t10[1]), t10[2]);
+    const __m256i interp = _mm256_srai_epi16(_mm256_adds_epi16(i3, t10[3]), 1);
+    // Noise voices are left out of the audit.
+    noise_on = _mm256_sub_epi16(
+        zero, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise_on[k][g]))));
+    const __m256i counted = _mm256_andnot_si256(noise_on, keep);
+    t.noisy = _mm256_sub_epi16(t.noisy, _mm256_and_si256(noise_on, keep));
+    const __m256i d = _mm256_and_si256(_mm256_subs_epi16(interp, ref), counted);
+    t.exact = _mm256_and_si256(t.exact, _mm256_cmpeq_epi16(d, _mm256_and_si256(_mm256_sub_epi16(interp, ref), counted)));
+    t.exact = _mm256_andnot_si256(_mm256_cmpeq_epi16(d, _mm256_set1_epi16(-32768)), t.exact);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(diff + g), d);
+    const __m256i sq = _mm256_madd_epi16(d, d);
+    t.squares = _mm256_add_epi64(t.squares,
+                                 _mm256_add_epi64(_mm256_unpacklo_epi32(sq, zero), _mm256_unpackhi_epi32(sq, zero)));
+    t.largest = _mm256_max_epi16(t.largest, _mm256_abs_epi16(d));
+}
+
+// The 128-bit half H of x.
+template <int H>
+[[gnu::always_inline]] SHADOW_WIDE_FN inline __m128i half16(__m256i x) {
+    if constexpr (H != 0) return _mm256_extracti128_si256(x, 1);
+    else return _mm256_castsi256_si128(x);
+}
+
+// One slot's contributions of samples g + 8 h .. g + 8 h + 7 (h 0 or 1: the
+// 128-bit half of the sixteen lanes).
+template <int H>
+[[gnu::always_inline]] SHADOW_WIDE_FN inline shadow_wide::Parts8 remix_half(const ShadowBatch& b, int k,
+                                                                           uint32_t g, const __m256i* s,
+                                                                           __m256i noise_on, bool noisy) {
+    const uint32_t j = g + 8 * H;
+    const __m256i s1 = _mm256_cvtepi16_epi32(half16<H>(s[1]));
+    const __m256i s2 = _mm256_cvtepi16_epi32(half16<H>(s[2]));
+    const __m256i s3 = _mm256_cvtepi16_epi32(half16<H>(s[3]));
+    const __m256i pos = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&b.pos[k][j])));
+    const __m256i level = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.level[k][j])));
+    // VOLL | VOLR << 16 in each lane, both sign-extended to 16 bits.
+    const __m256i vol = _mm256_cvtepi8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.vol[k][j])));
+    const __m256i vol_l = _mm256_srai_epi32(_mm256_slli_epi32(vol, 16), 16);
+    const __m256i vol_r = _mm256_srai_epi32(vol, 16);
+    if (!noisy) [[likely]]
+        return shadow_wide::remix8_lanes<false>(s1, s2, s3, pos, level, vol_l, vol_r, noise_on,
+                                                _mm256_setzero_ps());
+    // 4 x the noise value of each sample.
+    const __m128i noise = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise[j]));
+    return shadow_wide::remix8_lanes<true>(
+        s1, s2, s3, pos, level, vol_l, vol_r, _mm256_cvtepi16_epi32(half16<H>(noise_on)),
+        _mm256_mul_ps(_mm256_set1_ps(4.0f), _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(noise))));
+}
+
+// sparse_sums_sse2 for Slots voices, the audit sixteen samples a vector and
+// each voice's contributions of eight samples in one vector of eight floats.
+template <int Slots>
 SHADOW_WIDE_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
     ShadowBatch& b = shadow->batch;
-    const int slots = slot_count(b.active);
-    const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
-    alignas(16) int16_t diff[kShadowSparseVoices][kShadowDecimation];
-    AuditSums t{_mm_setzero_si128(), _mm_setzero_si128(), _mm_set1_epi16(-1), _mm_setzero_si128()};
-    for (uint32_t g = 0; g < n; g += 8) {
-        const __m128i keep = _mm_cmpgt_epi16(_mm_set1_epi16((int16_t)(n - g)), lane);
-        __m256 sum_l = _mm256_setzero_ps(), sum_r = _mm256_setzero_ps();
-        for (int k = 0; k < slots; k++) {
-            ShadowVoiceRegs v;
-            audit_group(b, k, g, keep, v, t, diff[k]);
-            shadow_wide::Parts8 p;
-            if (_mm_movemask_epi8(v.noise_on) == 0) [[likely]] {
-                p = shadow_wide::remix8<false>(v, _mm256_setzero_ps());
-            } else {
-                // 4 x the noise value of each sample.
-                const __m128i noise = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise[g]));
-                p = shadow_wide::remix8<true>(
-                    v, _mm256_mul_ps(_mm256_set1_ps(4.0f), _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(noise))));
+    const __m256i lane = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    alignas(32) int16_t diff[kShadowSparseVoices][kShadowDecimation];
+    AuditSums16 t{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_set1_epi16(-1), _mm256_setzero_si256()};
+    for (uint32_t g = 0; g < n; g += 16) {
+        const __m256i keep = _mm256_cmpgt_epi16(_mm256_set1_epi16((int16_t)(n - g)), lane);
+        const bool second = g + 8 < n;
+        __m256 sum_l0 = _mm256_setzero_ps(), sum_r0 = _mm256_setzero_ps();
+        __m256 sum_l1 = _mm256_setzero_ps(), sum_r1 = _mm256_setzero_ps();
+#pragma GCC unroll 3
+        for (int k = 0; k < Slots; k++) {
+            __m256i s[4], noise_on;
+            audit_group16(b, k, g, keep, s, noise_on, t, diff[k]);
+            const bool noisy = _mm256_movemask_epi8(noise_on) != 0;
+            const shadow_wide::Parts8 p0 = remix_half<0>(b, k, g, s, noise_on, noisy);
+            sum_l0 = _mm256_add_ps(sum_l0, p0.l);
+            sum_r0 = _mm256_add_ps(sum_r0, p0.r);
+            if (second) {
+                const shadow_wide::Parts8 p1 = remix_half<1>(b, k, g, s, noise_on, noisy);
+                sum_l1 = _mm256_add_ps(sum_l1, p1.l);
+                sum_r1 = _mm256_add_ps(sum_r1, p1.r);
             }
-            sum_l = _mm256_add_ps(sum_l, p.l);
-            sum_r = _mm256_add_ps(sum_r, p.r);
         }
-        // Left and right side by side, samples g .. g + 3, then g + 4 .. g + 7.
-        const __m256 lo = _mm256_unpacklo_ps(sum_l, sum_r);
-        const __m256 hi = _mm256_unpackhi_ps(sum_l, sum_r);
-        _mm256_storeu_ps(b.sum[g], _mm256_permute2f128_ps(lo, hi, 0x20));
-        _mm256_storeu_ps(b.sum[g + 4], _mm256_permute2f128_ps(lo, hi, 0x31));
+        // Left and right side by side, samples g .. g + 3, then g + 4 .. g + 7
+        // (and likewise from g + 8).
+        const __m256 lo0 = _mm256_unpacklo_ps(sum_l0, sum_r0), hi0 = _mm256_unpackhi_ps(sum_l0, sum_r0);
+        _mm256_storeu_ps(b.sum[g], _mm256_permute2f128_ps(lo0, hi0, 0x20));
+        _mm256_storeu_ps(b.sum[g + 4], _mm256_permute2f128_ps(lo0, hi0, 0x31));
+        if (second) {
+            const __m256 lo1 = _mm256_unpacklo_ps(sum_l1, sum_r1), hi1 = _mm256_unpackhi_ps(sum_l1, sum_r1);
+            _mm256_storeu_ps(b.sum[g + 8], _mm256_permute2f128_ps(lo1, hi1, 0x20));
+            _mm256_storeu_ps(b.sum[g + 12], _mm256_permute2f128_ps(lo1, hi1, 0x31));
+        }
     }
-    finish_audit(b, n, slots, diff, t);
+    const AuditSums t4{_mm_add_epi64(half16<0>(t.squares), half16<1>(t.squares)),
+                       _mm_max_epi16(half16<0>(t.largest), half16<1>(t.largest)),
+                       _mm_and_si128(half16<0>(t.exact), half16<1>(t.exact)),
+                       _mm_add_epi16(half16<0>(t.noisy), half16<1>(t.noisy))};
+    finish_audit(b, n, Slots, diff, t4);
+}
+
+SHADOW_WIDE_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
+    switch (slot_count(shadow->batch.active)) {
+    case 1: sparse_sums_avx2<1>(shadow, n); break;
+    case 2: sparse_sums_avx2<2>(shadow, n); break;
+    default: sparse_sums_avx2<3>(shadow, n); break;
+    }
 }
 
 // measure_pairs with four samples a vector of eight lanes, over the samples
