@@ -355,9 +355,11 @@ bool same_mvol(const ShadowBatch& b, uint32_t n) {
 #if SHADOW_WIDE
 
 // The audit's running totals over the samples held, sixteen 16-bit lanes a
-// vector (squares: four 64-bit lanes).
+// vector: the squares (four 64-bit lanes), the largest magnitude (unsigned,
+// 0x8000 for a difference of -32768, which does not fit) and, not 0 where a
+// difference was not exact in 16 bits, inexact.
 struct AuditSums16 {
-    __m256i squares, largest, exact, noisy;
+    __m256i squares, largest, inexact;
 };
 
 // The 64-bit rows at p + 0 .. 7 in the low halves of the 128-bit lanes
@@ -417,31 +419,33 @@ struct AuditSums16 {
     __m256i w[4];
     transpose_pairs16(&b.samples[k][g], s);
     transpose_rows16(&b.pos[k][g], w);
-    __m256i term[4], t10[4];
+    __m256i i3 = zero, r3 = zero, interp = zero, ref = zero;
 #pragma GCC unroll 4
     for (int u = 0; u < 4; u++) {
         const __m256i lo = _mm256_mullo_epi16(w[u], s[u]);
         const __m256i hi = _mm256_mulhi_epi16(w[u], s[u]);
-        term[u] = _mm256_or_si256(_mm256_srli_epi16(lo, 11), _mm256_slli_epi16(hi, 5));
-        t10[u] = _mm256_or_si256(_mm256_srli_epi16(lo, 10), _mm256_slli_epi16(hi, 6));
+        const __m256i t10 = _mm256_or_si256(_mm256_srli_epi16(lo, 10), _mm256_slli_epi16(hi, 6));
+        const __m256i t11 = _mm256_or_si256(_mm256_srli_epi16(lo, 11), _mm256_slli_epi16(hi, 5));
+        if (u < 3) {
+            i3 = _mm256_add_epi16(i3, t10);
+            r3 = _mm256_add_epi16(r3, t11);
+        } else {
+            interp = _mm256_srai_epi16(_mm256_adds_epi16(i3, t10), 1);
+            ref = _mm256_and_si256(_mm256_adds_epi16(r3, t11), _mm256_set1_epi16(-2));
+        }
     }
-    const __m256i r3 = _mm256_add_epi16(_mm256_add_epi16(term[0], term[1]), term[2]);
-    const __m256i ref = _mm256_and_si256(_mm256_adds_epi16(r3, term[3]), _mm256_set1_epi16(-2));
-    const __m256i i3 = _mm256_add_epi16(_mm256_add_epi16(t10[0], t10[1]), t10[2]);
-    const __m256i interp = _mm256_srai_epi16(_mm256_adds_epi16(i3, t10[3]), 1);
     // Noise voices are left out of the audit.
     noise_on = _mm256_sub_epi16(
         zero, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise_on[k][g]))));
     const __m256i counted = _mm256_andnot_si256(noise_on, keep);
-    t.noisy = _mm256_sub_epi16(t.noisy, _mm256_and_si256(noise_on, keep));
     const __m256i d = _mm256_and_si256(_mm256_subs_epi16(interp, ref), counted);
-    t.exact = _mm256_and_si256(t.exact, _mm256_cmpeq_epi16(d, _mm256_and_si256(_mm256_sub_epi16(interp, ref), counted)));
-    t.exact = _mm256_andnot_si256(_mm256_cmpeq_epi16(d, _mm256_set1_epi16(-32768)), t.exact);
+    t.inexact = _mm256_or_si256(
+        t.inexact, _mm256_xor_si256(d, _mm256_and_si256(_mm256_sub_epi16(interp, ref), counted)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(diff + g), d);
     const __m256i sq = _mm256_madd_epi16(d, d);
     t.squares = _mm256_add_epi64(t.squares,
                                  _mm256_add_epi64(_mm256_unpacklo_epi32(sq, zero), _mm256_unpackhi_epi32(sq, zero)));
-    t.largest = _mm256_max_epi16(t.largest, _mm256_abs_epi16(d));
+    t.largest = _mm256_max_epu16(t.largest, _mm256_abs_epi16(d));
 }
 
 // The 128-bit half H of x.
@@ -451,75 +455,108 @@ template <int H>
     else return _mm256_castsi256_si128(x);
 }
 
-// One slot's contributions of samples g + 8 h .. g + 8 h + 7 (h 0 or 1: the
-// 128-bit half of the sixteen lanes).
-template <int H>
-[[gnu::always_inline]] SHADOW_WIDE_FN inline shadow_wide::Parts8 remix_half(const ShadowBatch& b, int k,
-                                                                           uint32_t g, const __m256i* s,
-                                                                           __m256i noise_on, bool noisy) {
-    const uint32_t j = g + 8 * H;
-    const __m256i s1 = _mm256_cvtepi16_epi32(half16<H>(s[1]));
-    const __m256i s2 = _mm256_cvtepi16_epi32(half16<H>(s[2]));
-    const __m256i s3 = _mm256_cvtepi16_epi32(half16<H>(s[3]));
+// One slot's contributions of samples j .. j + 7 from its samples [i+1],
+// [i+2], [i+3] (s: rows of the batch's length) and the batch's records.
+template <bool Noise>
+[[gnu::always_inline]] SHADOW_WIDE_FN inline shadow_wide::Parts8 remix_at(const ShadowBatch& b, int k, uint32_t j,
+                                                                         const int16_t (*s)[kShadowDecimation]) {
+    auto row = [](const int16_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); };
+    const __m256i s1 = _mm256_cvtepi16_epi32(row(&s[0][j]));
+    const __m256i s2 = _mm256_cvtepi16_epi32(row(&s[1][j]));
+    const __m256i s3 = _mm256_cvtepi16_epi32(row(&s[2][j]));
     const __m256i pos = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&b.pos[k][j])));
     const __m256i level = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.level[k][j])));
     // VOLL | VOLR << 16 in each lane, both sign-extended to 16 bits.
     const __m256i vol = _mm256_cvtepi8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.vol[k][j])));
     const __m256i vol_l = _mm256_srai_epi32(_mm256_slli_epi32(vol, 16), 16);
     const __m256i vol_r = _mm256_srai_epi32(vol, 16);
-    if (!noisy) [[likely]]
-        return shadow_wide::remix8_lanes<false>(s1, s2, s3, pos, level, vol_l, vol_r, noise_on,
+    uint64_t noise_bits = 0;
+    if constexpr (Noise) std::memcpy(&noise_bits, &b.noise_on[k][j], 8);
+    if (noise_bits == 0) [[likely]]
+        return shadow_wide::remix8_lanes<false>(s1, s2, s3, pos, level, vol_l, vol_r, _mm256_setzero_si256(),
                                                 _mm256_setzero_ps());
-    // 4 x the noise value of each sample.
+    // 4 x the noise value of each sample where noise is on.
+    const __m256i noise_on = _mm256_sub_epi32(_mm256_setzero_si256(),
+                                              _mm256_cvtepu8_epi32(_mm_cvtsi64_si128((long long)noise_bits)));
     const __m128i noise = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.noise[j]));
     return shadow_wide::remix8_lanes<true>(
-        s1, s2, s3, pos, level, vol_l, vol_r, _mm256_cvtepi16_epi32(half16<H>(noise_on)),
+        s1, s2, s3, pos, level, vol_l, vol_r, noise_on,
         _mm256_mul_ps(_mm256_set1_ps(4.0f), _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(noise))));
 }
 
-// sparse_sums_sse2 for Slots voices, the audit sixteen samples a vector and
-// each voice's contributions of eight samples in one vector of eight floats.
-template <int Slots>
-SHADOW_WIDE_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
+// sparse_sums_sse2 for Slots voices: the audit sixteen samples a vector
+// (each voice's samples [i+1] .. [i+3] left in rows), then each voice's
+// contributions of eight samples in one vector of eight floats. Noise: a
+// noise bit may be set in the samples held (else the curve is taken in
+// every lane; those beyond the samples held are not read).
+template <int Slots, bool Noise>
+SHADOW_WIDE_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n, uint32_t noisy) {
     ShadowBatch& b = shadow->batch;
     const __m256i lane = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     alignas(32) int16_t diff[kShadowSparseVoices][kShadowDecimation];
-    AuditSums16 t{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_set1_epi16(-1), _mm256_setzero_si256()};
+    alignas(32) int16_t rows[Slots][3][kShadowDecimation];
+    AuditSums16 t{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
     for (uint32_t g = 0; g < n; g += 16) {
         const __m256i keep = _mm256_cmpgt_epi16(_mm256_set1_epi16((int16_t)(n - g)), lane);
-        const bool second = g + 8 < n;
-        __m256 sum_l0 = _mm256_setzero_ps(), sum_r0 = _mm256_setzero_ps();
-        __m256 sum_l1 = _mm256_setzero_ps(), sum_r1 = _mm256_setzero_ps();
 #pragma GCC unroll 3
         for (int k = 0; k < Slots; k++) {
             __m256i s[4], noise_on;
             audit_group16(b, k, g, keep, s, noise_on, t, diff[k]);
-            const bool noisy = _mm256_movemask_epi8(noise_on) != 0;
-            const shadow_wide::Parts8 p0 = remix_half<0>(b, k, g, s, noise_on, noisy);
-            sum_l0 = _mm256_add_ps(sum_l0, p0.l);
-            sum_r0 = _mm256_add_ps(sum_r0, p0.r);
-            if (second) {
-                const shadow_wide::Parts8 p1 = remix_half<1>(b, k, g, s, noise_on, noisy);
-                sum_l1 = _mm256_add_ps(sum_l1, p1.l);
-                sum_r1 = _mm256_add_ps(sum_r1, p1.r);
-            }
-        }
-        // Left and right side by side, samples g .. g + 3, then g + 4 .. g + 7
-        // (and likewise from g + 8).
-        const __m256 lo0 = _mm256_unpacklo_ps(sum_l0, sum_r0), hi0 = _mm256_unpackhi_ps(sum_l0, sum_r0);
-        _mm256_storeu_ps(b.sum[g], _mm256_permute2f128_ps(lo0, hi0, 0x20));
-        _mm256_storeu_ps(b.sum[g + 4], _mm256_permute2f128_ps(lo0, hi0, 0x31));
-        if (second) {
-            const __m256 lo1 = _mm256_unpacklo_ps(sum_l1, sum_r1), hi1 = _mm256_unpackhi_ps(sum_l1, sum_r1);
-            _mm256_storeu_ps(b.sum[g + 8], _mm256_permute2f128_ps(lo1, hi1, 0x20));
-            _mm256_storeu_ps(b.sum[g + 12], _mm256_permute2f128_ps(lo1, hi1, 0x31));
+#pragma GCC unroll 3
+            for (int u = 0; u < 3; u++) _mm256_store_si256(reinterpret_cast<__m256i*>(&rows[k][u][g]), s[u + 1]);
         }
     }
-    const AuditSums t4{_mm_add_epi64(half16<0>(t.squares), half16<1>(t.squares)),
-                       _mm_max_epi16(half16<0>(t.largest), half16<1>(t.largest)),
-                       _mm_and_si128(half16<0>(t.exact), half16<1>(t.exact)),
-                       _mm_add_epi16(half16<0>(t.noisy), half16<1>(t.noisy))};
+    for (uint32_t j = 0; j < n; j += 8) {
+        __m256 sum_l = _mm256_setzero_ps(), sum_r = _mm256_setzero_ps();
+#pragma GCC unroll 3
+        for (int k = 0; k < Slots; k++) {
+            const shadow_wide::Parts8 p = remix_at<Noise>(b, k, j, rows[k]);
+            sum_l = _mm256_add_ps(sum_l, p.l);
+            sum_r = _mm256_add_ps(sum_r, p.r);
+        }
+        // Left and right side by side, samples j .. j + 3, then j + 4 .. j + 7.
+        const __m256 lo = _mm256_unpacklo_ps(sum_l, sum_r), hi = _mm256_unpackhi_ps(sum_l, sum_r);
+        _mm256_storeu_ps(b.sum[j], _mm256_permute2f128_ps(lo, hi, 0x20));
+        _mm256_storeu_ps(b.sum[j + 4], _mm256_permute2f128_ps(lo, hi, 0x31));
+    }
+    // Every difference exact and none -32768: all lanes of exact set (the
+    // largest magnitudes then below 0x8000, where signed and unsigned agree).
+    const __m128i largest = _mm_max_epu16(half16<0>(t.largest), half16<1>(t.largest));
+    const __m128i inexact = _mm_or_si128(half16<0>(t.inexact), half16<1>(t.inexact));
+    const bool exact = _mm_testz_si128(inexact, inexact) &&
+                       _mm_testz_si128(largest, _mm_set1_epi16((int16_t)0x8000));
+    const AuditSums t4{_mm_add_epi64(half16<0>(t.squares), half16<1>(t.squares)), largest,
+                       exact ? _mm_set1_epi16(-1) : _mm_setzero_si128(), _mm_cvtsi32_si128((int)noisy)};
     finish_audit(b, n, Slots, diff, t4);
+}
+
+// The noise bits set in the n samples held of the first slots.
+SHADOW_WIDE_FN uint32_t noise_count(const ShadowBatch& b, uint32_t n, int slots) {
+    static_assert(kShadowDecimation == 64);
+    const __m256i lane = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    // Bytes 0 .. 31 and 32 .. 63 of a row kept below n.
+    const __m256i keep0 = _mm256_cmpgt_epi8(_mm256_set1_epi8((char)n), lane);
+    const __m256i keep1 = _mm256_cmpgt_epi8(_mm256_set1_epi8((char)(n - 32)), lane);
+    __m256i bits = _mm256_setzero_si256();
+    for (int k = 0; k < slots; k++) {
+        const __m256i* row = reinterpret_cast<const __m256i*>(b.noise_on[k]);
+        bits = _mm256_add_epi8(bits, _mm256_and_si256(_mm256_loadu_si256(row), keep0));
+        bits = _mm256_add_epi8(bits, _mm256_and_si256(_mm256_loadu_si256(row + 1), keep1));
+    }
+    // At most 6 a byte; the bytes summed in groups of eight.
+    const __m256i sums = _mm256_sad_epu8(bits, _mm256_setzero_si256());
+    const __m128i two = _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+    return (uint32_t)_mm_cvtsi128_si32(_mm_add_epi64(two, _mm_unpackhi_epi64(two, two)));
+}
+
+template <int Slots>
+SHADOW_WIDE_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
+    const uint32_t noisy = noise_count(shadow->batch, n, Slots);
+    if (noisy != 0) [[unlikely]]
+        sparse_sums_avx2<Slots, true>(shadow, n, noisy);
+    else
+        sparse_sums_avx2<Slots, false>(shadow, n, 0);
 }
 
 SHADOW_WIDE_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
