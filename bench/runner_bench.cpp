@@ -11,6 +11,7 @@
 #include "runtime.h"
 #include "runtime_util.h"
 #include "savestate.h"
+#include "tier2_journal.h"
 #include "snes/apu.h"
 #include "snes/console.h"
 #include "snes/dsp.h"
@@ -50,6 +51,9 @@ bool boot_cart(const char* name) {
         std::fprintf(stderr, "runner_bench: cannot read %s\n", path.c_str());
         return false;
     }
+    // The manifest and journal go where the runner sends them (the null
+    // device unless a capture is asked for): a run leaves no file behind.
+    tier2_apply_run_defaults();
     runtime_set_game_hooks(generic_hooks_get());
     ConsoleState* con = recomp_runtime_init(image, static_cast<uint32_t>(size));
     std::free(image);
