@@ -262,10 +262,11 @@ SHADOW_LANES_INLINE __m128 factor_of(uint32_t mvol4, __m128 gain) {
 
 // Samples j .. n - 1 of the batch, two a vector (left and right side by
 // side), as shadow_mix_ready takes them one by one. ConstFactor: every
-// sample has the first one's MVOL (factor).
-template <bool ConstFactor, bool Floor>
-void measure_pairs(const ShadowMixer* shadow, uint32_t j, uint32_t n, __m128 factor, MixSums& m) {
-    const ShadowBatch& b = shadow->batch;
+// sample has the first one's MVOL (factor). Defer: the followers' inputs are
+// left in the batch's follow_in for shadow_follow_held.
+template <bool ConstFactor, bool Floor, bool Defer>
+void measure_pairs(ShadowMixer* shadow, uint32_t j, uint32_t n, __m128 factor, MixSums& m) {
+    ShadowBatch& b = shadow->batch;
     const MixConsts c = mix_consts(shadow);
     const __m128i zero = _mm_setzero_si128();
     auto step = [&](__m128 sum, __m128i mix, uint32_t mvol4, auto two) {
@@ -286,8 +287,13 @@ void measure_pairs(const ShadowMixer* shadow, uint32_t j, uint32_t n, __m128 fac
         m.squares = _mm_add_epi64(m.squares, _mm_add_epi64(_mm_mul_epu32(a, a), _mm_mul_epu32(odd, odd)));
         const __m128 ints = _mm_and_ps(_mm_mul_ps(_mm_cvtepi32_ps(mix), c.unit), c.magnitude);
         const __m128 shadows = _mm_and_ps(_mm_mul_ps(scaled, c.unit), c.magnitude);
-        follow<Floor>(m.level, c, _mm_movelh_ps(ints, shadows));
-        if constexpr (two) follow<Floor>(m.level, c, _mm_movehl_ps(shadows, ints));
+        if constexpr (Defer) {
+            _mm_store_ps(b.follow_in[j], _mm_movelh_ps(ints, shadows));
+            if constexpr (two) _mm_store_ps(b.follow_in[j + 1], _mm_movehl_ps(shadows, ints));
+        } else {
+            follow<Floor>(m.level, c, _mm_movelh_ps(ints, shadows));
+            if constexpr (two) follow<Floor>(m.level, c, _mm_movehl_ps(shadows, ints));
+        }
     };
     for (; j + 2 <= n; j += 2) {
         uint32_t mvol4 = 0;
@@ -569,9 +575,9 @@ SHADOW_WIDE_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
 
 // measure_pairs with four samples a vector of eight lanes, over the samples
 // from 0 in groups of four; returns the samples taken.
-template <bool ConstFactor, bool Floor>
-SHADOW_WIDE_FN uint32_t measure_quads(const ShadowMixer* shadow, uint32_t n, __m128 factor, MixSums& m) {
-    const ShadowBatch& b = shadow->batch;
+template <bool ConstFactor, bool Floor, bool Defer>
+SHADOW_WIDE_FN uint32_t measure_quads(ShadowMixer* shadow, uint32_t n, __m128 factor, MixSums& m) {
+    ShadowBatch& b = shadow->batch;
     const MixConsts c = mix_consts(shadow);
     const __m256 factor8 = _mm256_set_m128(factor, factor);
     const __m256 gain8 = _mm256_set1_ps(shadow->gain);
@@ -603,10 +609,17 @@ SHADOW_WIDE_FN uint32_t measure_quads(const ShadowMixer* shadow, uint32_t n, __m
         const __m256 shadows = _mm256_and_ps(_mm256_mul_ps(scaled, unit8), magnitude8);
         const __m128 ints_lo = _mm256_castps256_ps128(ints), ints_hi = _mm256_extractf128_ps(ints, 1);
         const __m128 sh_lo = _mm256_castps256_ps128(shadows), sh_hi = _mm256_extractf128_ps(shadows, 1);
-        follow<Floor>(level, c, _mm_movelh_ps(ints_lo, sh_lo));
-        follow<Floor>(level, c, _mm_movehl_ps(sh_lo, ints_lo));
-        follow<Floor>(level, c, _mm_movelh_ps(ints_hi, sh_hi));
-        follow<Floor>(level, c, _mm_movehl_ps(sh_hi, ints_hi));
+        if constexpr (Defer) {
+            _mm_store_ps(b.follow_in[j], _mm_movelh_ps(ints_lo, sh_lo));
+            _mm_store_ps(b.follow_in[j + 1], _mm_movehl_ps(sh_lo, ints_lo));
+            _mm_store_ps(b.follow_in[j + 2], _mm_movelh_ps(ints_hi, sh_hi));
+            _mm_store_ps(b.follow_in[j + 3], _mm_movehl_ps(sh_hi, ints_hi));
+        } else {
+            follow<Floor>(level, c, _mm_movelh_ps(ints_lo, sh_lo));
+            follow<Floor>(level, c, _mm_movehl_ps(sh_lo, ints_lo));
+            follow<Floor>(level, c, _mm_movelh_ps(ints_hi, sh_hi));
+            follow<Floor>(level, c, _mm_movehl_ps(sh_hi, ints_hi));
+        }
     }
     m.level = level;
     m.squares = _mm_add_epi64(m.squares, _mm_add_epi64(_mm256_castsi256_si128(squares),
@@ -620,8 +633,9 @@ SHADOW_WIDE_FN uint32_t measure_quads(const ShadowMixer* shadow, uint32_t n, __m
 
 #endif
 
-// The mix statistics and the followers of the n samples held.
-template <bool ConstFactor, bool Floor>
+// The mix statistics and the followers of the n samples held (Defer: their
+// inputs, the followers to come).
+template <bool ConstFactor, bool Floor, bool Defer>
 void measure_batch(ShadowMixer* shadow, uint32_t n) {
     const ShadowBatch& b = shadow->batch;
     uint16_t first_mvol;
@@ -631,25 +645,52 @@ void measure_batch(ShadowMixer* shadow, uint32_t n) {
               _mm_setzero_si128()};
     uint32_t j = 0;
 #if SHADOW_WIDE
-    if (shadow_wide_on()) j = measure_quads<ConstFactor, Floor>(shadow, n, factor, m);
+    if (shadow_wide_on()) j = measure_quads<ConstFactor, Floor, Defer>(shadow, n, factor, m);
 #endif
-    measure_pairs<ConstFactor, Floor>(shadow, j, n, factor, m);
+    measure_pairs<ConstFactor, Floor, Defer>(shadow, j, n, factor, m);
     finish_mix(shadow, n, m);
+    if constexpr (Defer) shadow->batch.follow_count = n;
 }
 
-void measure_batch(ShadowMixer* shadow, uint32_t n) {
+// Defer (at a batch's limit): the followers are left to come where the
+// floor test could change nothing.
+void measure_batch(ShadowMixer* shadow, uint32_t n, bool defer) {
     const __m128 level = _mm_loadu_ps(shadow->follower);
     const bool floor = _mm_movemask_ps(_mm_cmpge_ps(level, _mm_set1_ps(kShadowFollowerSafe))) != 0xF;
     if (same_mvol(shadow->batch, n)) [[likely]] {
-        if (!floor) [[likely]]
-            measure_batch<true, false>(shadow, n);
+        if (floor) [[unlikely]]
+            measure_batch<true, true, false>(shadow, n);
+        else if (defer) [[likely]]
+            measure_batch<true, false, true>(shadow, n);
         else
-            measure_batch<true, true>(shadow, n);
+            measure_batch<true, false, false>(shadow, n);
     } else {
-        if (!floor)
-            measure_batch<false, false>(shadow, n);
+        if (floor)
+            measure_batch<false, true, false>(shadow, n);
+        else if (defer)
+            measure_batch<false, false, true>(shadow, n);
         else
-            measure_batch<false, true>(shadow, n);
+            measure_batch<false, false, false>(shadow, n);
+    }
+}
+
+// The followers still to come from the samples measured last, after the
+// first taken of them (those the samples held since have taken), and then
+// their history point, keeping the count of the samples since.
+void follow_rest(ShadowMixer* shadow, uint32_t taken) {
+    ShadowBatch& b = shadow->batch;
+    const uint32_t n = b.follow_count;
+    b.follow_count = 0;
+    __m128 level = _mm_loadu_ps(shadow->follower);
+    const __m128 rate = _mm_set1_ps(kShadowFollowRate);
+    for (uint32_t j = taken; j < n; j++)
+        level = _mm_add_ps(level, _mm_mul_ps(rate, _mm_sub_ps(_mm_load_ps(b.follow_in[j]), level)));
+    _mm_storeu_ps(shadow->follower, level);
+    if (b.point_due) {
+        b.point_due = 0;
+        const uint32_t since = shadow->decimation;
+        shadow_history_point(shadow);
+        shadow->decimation = since;
     }
 }
 
@@ -665,8 +706,9 @@ void sparse_sums(ShadowMixer* shadow, uint32_t n) {
 
 #else
 
-// One sample at a time (no batch ever records voices here).
-void measure_batch(ShadowMixer* shadow, uint32_t n) {
+// One sample at a time (no batch ever records voices here, and no follower
+// is left to come).
+void measure_batch(ShadowMixer* shadow, uint32_t n, bool) {
     const ShadowBatch& b = shadow->batch;
     float* f = shadow->follower;
     for (uint32_t j = 0; j < n; j++) {
@@ -682,7 +724,45 @@ void measure_batch(ShadowMixer* shadow, uint32_t n) {
     }
 }
 
+void follow_rest(ShadowMixer*, uint32_t) {}
+
 #endif
+
+// The samples held measured; at_limit: a batch's end in the S-DSP's step,
+// where the followers may be left to come.
+void flush(ShadowMixer* shadow, bool at_limit) {
+    ShadowBatch& b = shadow->batch;
+    const uint32_t n = b.count;
+    if ((n | b.follow_count) == 0) return;
+    if (b.follow_count != 0) follow_rest(shadow, n < b.follow_count ? n : b.follow_count);
+    b.count = 0;
+    audio_stats_release(shadow);
+    if (n != 0) {
+#if SHADOW_LANES
+        if (b.active != 0) sparse_sums(shadow, n);
+#endif
+        // The followers are left to come only where their history point
+        // does not end a window: a window's verdict, and what the decision
+        // makes of it, come in the same sample as measuring each sample on
+        // its own gives them.
+        const bool ends_window = shadow->decimation + n >= (uint32_t)kShadowDecimation &&
+                                 shadow->fill == (uint32_t)kShadowHistory - 1;
+        measure_batch(shadow, n, at_limit && !ends_window);
+        // Only the last sample can reach the history point (the batch's limit).
+        shadow->decimation += n;
+        if (shadow->decimation >= (uint32_t)kShadowDecimation) {
+            if (b.follow_count != 0) {
+                b.point_due = 1;
+                shadow->decimation = 0;
+            } else {
+                shadow_history_point(shadow);
+            }
+        }
+        // Whoever reads the statistics has the followers to come taken first.
+        if (b.follow_count != 0) audio_stats_hold(flush_hook, shadow);
+    }
+    if (shadow->pending[0]) shadow_print_pending(shadow);
+}
 
 } // namespace
 
@@ -695,19 +775,6 @@ void shadow_batch_open(ShadowMixer* shadow) {
     if (shadow->pending[0]) shadow_print_pending(shadow);
 }
 
-void shadow_flush(ShadowMixer* shadow) {
-    ShadowBatch& b = shadow->batch;
-    const uint32_t n = b.count;
-    if (n == 0) return;
-    b.count = 0;
-    audio_stats_release(shadow);
-#if SHADOW_LANES
-    if (b.active != 0) sparse_sums(shadow, n);
-#endif
-    measure_batch(shadow, n);
-    // Only the last sample can reach the history point (the batch's limit).
-    shadow->decimation += n;
-    if (shadow->decimation >= (uint32_t)kShadowDecimation) shadow_history_point(shadow);
-    if (shadow->pending[0]) shadow_print_pending(shadow);
-}
+void shadow_flush(ShadowMixer* shadow) { flush(shadow, false); }
 
+void shadow_flush_at_limit(ShadowMixer* shadow) { flush(shadow, true); }

@@ -231,6 +231,22 @@ SHADOW_LANES_INLINE void shadow_audit_regs(const ShadowVoiceRegs& v) {
     shadow_lanes::audit_slow(v.interp, ref, include, count, squares, largest);
 }
 
+// The followers' step of sample j of those measured last, while sample j of
+// the next ones is held (no floor test, which shadow_flush_at_limit leaves
+// out only where it could change nothing). The step f + rate x (x - f) is
+// taken as f + (f - x) x -rate, which gives the same bits (the difference
+// and the product only change sign), with the input and the rate read from
+// memory by the operations themselves.
+SHADOW_LANES_INLINE void shadow_follow_held(ShadowMixer* shadow, uint32_t j) {
+    const ShadowBatch& b = shadow->batch;
+    if (j < b.follow_count) [[likely]] {
+        __m128 level = _mm_loadu_ps(shadow->follower);
+        level = _mm_add_ps(level, _mm_mul_ps(_mm_sub_ps(level, _mm_load_ps(b.follow_in[j])),
+                                             _mm_load_ps(b.follow_rate)));
+        _mm_storeu_ps(shadow->follower, level);
+    }
+}
+
 // shadow_mix_sampled for a sample whose voice step has computed the dry sums
 // and run the interpolation audit (DspState::shadow_ready): the output pair
 // (left, right: the integer dry mix after master volume), the mix statistics
@@ -255,14 +271,15 @@ SHADOW_LANES_INLINE void shadow_mix_ready(ShadowMixer* shadow, const DspBlock& s
         b.mix[j][0] = left;
         b.mix[j][1] = right;
         std::memcpy(b.mvol[j], &st.mvol_l, 2);
+        shadow_follow_held(shadow, j);
         b.count = ++j;
         if (j >= b.limit) [[unlikely]]
-            shadow_flush(shadow);
+            shadow_flush_at_limit(shadow);
         *out_left = left;
         *out_right = right;
         return;
     }
-    if (shadow->batch.count) shadow_flush(shadow);
+    if (shadow_has_held(shadow)) shadow_flush(shadow);
     const float sl = sum_l * ((float)st.mvol_l / 128.0f * shadow->gain);
     const float sr = sum_r * ((float)st.mvol_r / 128.0f * shadow->gain);
     const int il = (int)sl, ir = (int)sr;
@@ -299,9 +316,10 @@ SHADOW_LANES_INLINE void shadow_hold_mix(ShadowMixer* shadow, const DspBlock& st
     b.mix[j][0] = left;
     b.mix[j][1] = right;
     std::memcpy(b.mvol[j], &st.mvol_l, 2);
+    shadow_follow_held(shadow, j);
     b.count = j + 1;
     if (j + 1 >= b.limit) [[unlikely]]
-        shadow_flush(shadow);
+        shadow_flush_at_limit(shadow);
 }
 
 #else

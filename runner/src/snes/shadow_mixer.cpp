@@ -643,6 +643,7 @@ void shadow_reset(ShadowMixer* shadow) {
     shadow->gain = 1.0f;
     shadow->lock_threshold = 1;
     shadow->armed = armed;
+    for (float& r : shadow->batch.follow_rate) r = -kShadowFollowRate;
 }
 
 float shadow_gain(const ShadowMixer* shadow) { return shadow->gain; }
@@ -805,7 +806,7 @@ namespace {
 // dsp_interpolate.
 inline void mix(ShadowMixer* shadow, const DspState* dsp, int left, int right, int* out_left,
                 int* out_right, const int32_t* interp) {
-    if (shadow->batch.count) shadow_flush(shadow);
+    if (shadow_has_held(shadow)) shadow_flush(shadow);
     *out_left = left;
     *out_right = right;
     float sl, sr;

@@ -60,6 +60,14 @@ struct ShadowBatch {
     uint16_t vol[kShadowSparseVoices][kShadowDecimation]; // VOLL | VOLR << 8
     uint8_t noise_on[kShadowSparseVoices][kShadowDecimation]; // 1 or 0
     int16_t noise[kShadowDecimation];
+    // The followers' inputs of the samples measured last (|integer L, R and
+    // shadow L, R| over 32768), follow_count of them, taken one a sample
+    // while the next samples are held (shadow_follow_held), then the history
+    // point at their end when point_due.
+    alignas(16) float follow_in[kShadowDecimation][4];
+    alignas(16) float follow_rate[4]; // -kShadowFollowRate in every lane (set by shadow_reset)
+    uint32_t follow_count;
+    uint32_t point_due;
 };
 
 // Fields in their fixed order; not part of save states.
@@ -99,8 +107,22 @@ void shadow_reset(ShadowMixer* shadow);
 // sample measured one by one, and when the audio statistics are read (it
 // holds them: audio_stats_hold). Every value comes out as measuring each
 // sample on its own would make it, in the same order; a degrade message is
-// printed in the sample of the window's end, as before.
+// printed in the sample of the window's end, as before. shadow_flush leaves
+// nothing to come.
 void shadow_flush(ShadowMixer* shadow);
+// shadow_flush at a batch's end (its limit), from the S-DSP's step: unless
+// the batch's history point ends a window, the followers of the samples
+// measured are left to come one a sample while the next samples are held, so
+// that their chain of dependent steps runs beside the S-DSP's work instead of
+// on its own, and their history point comes at the next batch's end, or as
+// soon as anything looks at them (shadow_flush). A history point that does
+// not end a window only stores the followers, so a window's verdict, the
+// decision and any degrade message still come in the same sample.
+void shadow_flush_at_limit(ShadowMixer* shadow);
+// True while samples are held or followers are still to come.
+inline bool shadow_has_held(const ShadowMixer* shadow) {
+    return (shadow->batch.count | shadow->batch.follow_count) != 0;
+}
 // True for an unarmed mixer that does not measure one by one (armed and
 // one_by_one side by side, read as one word).
 inline bool shadow_holds_samples(const ShadowMixer* shadow) {

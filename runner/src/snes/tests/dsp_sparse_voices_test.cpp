@@ -279,3 +279,79 @@ TEST(DspSparseVoices, FewSoundingVoicesMatchAllEightLanes) {
 }
 
 } // namespace
+
+namespace {
+
+// The mixer's decision state, as the S-DSP's step leaves it after a sample.
+struct Decision {
+    float gain;
+    uint32_t calibrated, calib_count, locked, lock_threshold, good_count, divergence;
+    bool operator==(const Decision&) const = default;
+};
+
+// A looping note for several windows, then noise on that voice, which the
+// shadow mix takes at twice the integer level once calibrated. Returns the
+// decision state after every sample, read without asking the mixer for what
+// it holds.
+std::vector<Decision> decisions(bool one_by_one, bool sse2_only) {
+    audio_stats_reset_for_tests();
+    shadow_wide_use_sse2_only_for_tests(sse2_only);
+    std::vector<uint8_t> ram(65536);
+    // Source 0 at $0300, one block looping on itself.
+    const uint8_t dir[] = {0x00, 0x03, 0x00, 0x03};
+    std::memcpy(&ram[0x0200], dir, sizeof dir);
+    const uint8_t block[] = {0xA3, 0x17, 0x7F, 0x71, 0x0F, 0x9F, 0xF9, 0xF1, 0x8E};
+    std::memcpy(&ram[0x0300], block, sizeof block);
+    DspState* dsp = dsp_create(ram.data());
+    dsp_reset(dsp);
+    ShadowMixer* s = dsp->shadow;
+    s->armed = 0;
+    s->one_by_one = one_by_one;
+    auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+    w(0x5D, 0x02);
+    w(0x6C, 0x20);
+    w(0x0C, 0x7F);
+    w(0x1C, 0x7F);
+    w(0x00, 0x7F);
+    w(0x01, 0x60);
+    w(0x02, 0x00);
+    w(0x03, 0x10);
+    w(0x04, 0x00);
+    w(0x05, 0x00);
+    w(0x07, 0x7F);
+    w(0x4C, 0x01);
+    std::vector<Decision> seen;
+    const int window = kShadowDecimation * kShadowHistory;
+    for (int step = 0; step < 9 * window; step++) {
+        if (step == 5 * window) w(0x3D, 0x01);
+        dsp_step(dsp);
+        if (dsp_output_available(dsp) > 4096) dsp_output_consume(dsp, 4096);
+        seen.push_back(Decision{s->gain, s->calibrated, s->calib_count, s->locked, s->lock_threshold,
+                                s->good_count, s->divergence});
+    }
+    dsp_free(dsp);
+    return seen;
+}
+
+} // namespace
+
+// Held samples come to every window's verdict, and to the decision it
+// brings (calibration, lock, degrade), in the same sample as measuring each
+// sample on its own.
+TEST(DspSparseVoices, DecisionsComeInTheSameSample) {
+    const std::vector<Decision> alone = decisions(true, false);
+    // The run calibrates, locks and degrades.
+    EXPECT_EQ(alone.back().calibrated, 1u);
+    EXPECT_GT(alone.back().lock_threshold, 1u);
+    bool locked = false;
+    for (const Decision& d : alone) locked = locked || d.locked;
+    EXPECT_TRUE(locked);
+    for (int sse2_only = 0; sse2_only < 2; sse2_only++) {
+        const std::vector<Decision> held = decisions(false, sse2_only != 0);
+        ASSERT_EQ(held.size(), alone.size());
+        for (size_t i = 0; i < held.size(); i++)
+            ASSERT_EQ(held[i], alone[i]) << "sample " << i << " sse2 only " << sse2_only;
+    }
+    shadow_wide_use_sse2_only_for_tests(false);
+    audio_stats_reset_for_tests();
+}
