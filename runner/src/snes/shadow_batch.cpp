@@ -573,10 +573,54 @@ SHADOW_WIDE_FN void sparse_sums_avx2(ShadowMixer* shadow, uint32_t n) {
     }
 }
 
+// (MVOL / 128) x gain of samples j .. j + 3, left and right side by side
+// (factor8 when every sample has the first one's MVOL).
+template <bool ConstFactor>
+SHADOW_WIDE_FN inline __m256 quad_factor(const ShadowBatch& b, uint32_t j, __m256 factor8, __m256 gain8) {
+    if constexpr (ConstFactor) return factor8;
+    const __m256i mvol = _mm256_cvtepi8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(b.mvol[j])));
+    return _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(mvol), _mm256_set1_ps(1.0f / 128.0f)), gain8);
+}
+
+// The magnitudes of the differences of samples j .. j + 3 (0 for a sample
+// whose pair is 0, 0), and in skip both lanes of such a sample.
+template <bool ConstFactor>
+SHADOW_WIDE_FN inline __m256i quad_magnitudes(const ShadowBatch& b, uint32_t j, __m256 factor8, __m256 gain8,
+                                              __m256* scaled, __m256i* mix, __m256i* skip) {
+    *scaled = _mm256_mul_ps(_mm256_loadu_ps(b.sum[j]), quad_factor<ConstFactor>(b, j, factor8, gain8));
+    *mix = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.mix[j]));
+    *skip = _mm256_cmpeq_epi64(*mix, _mm256_setzero_si256());
+    return _mm256_abs_epi32(_mm256_andnot_si256(*skip, _mm256_sub_epi32(*mix, _mm256_cvttps_epi32(*scaled))));
+}
+
+// The squares' sum of the differences of samples 0 .. j - 1 (j a multiple of
+// four) in 64-bit lanes, exact whatever their size.
+template <bool ConstFactor>
+SHADOW_WIDE_FN [[gnu::noinline]] __m128i quad_squares_exact(const ShadowBatch& b, uint32_t j, __m256 factor8,
+                                                            __m256 gain8) {
+    __m256i squares = _mm256_setzero_si256();
+    for (uint32_t i = 0; i < j; i += 4) {
+        __m256 scaled;
+        __m256i mix, skip;
+        const __m256i a = quad_magnitudes<ConstFactor>(b, i, factor8, gain8, &scaled, &mix, &skip);
+        const __m256i odd = _mm256_srli_epi64(a, 32);
+        squares = _mm256_add_epi64(squares, _mm256_add_epi64(_mm256_mul_epu32(a, a), _mm256_mul_epu32(odd, odd)));
+    }
+    return _mm_add_epi64(_mm256_castsi256_si128(squares), _mm256_extracti128_si256(squares, 1));
+}
+
 // measure_pairs with four samples a vector of eight lanes, over the samples
-// from 0 in groups of four; returns the samples taken.
+// from 0 in groups of four; returns the samples taken. The largest
+// magnitude is an unsigned maximum, which also serves the magnitudes' 2^20
+// test (a difference of INT_MIN gives 2^31 and sends the batch one by one).
+// The squares are summed in 32-bit lanes from 16-bit products while every
+// magnitude stays below 2^14 (at most 16 squares a lane, each below 2^28,
+// so the unsigned sums are exact); otherwise they are taken again in 64
+// bits. Each sample's four followers' inputs are paired before they are
+// scaled, which gives the same values with fewer shuffles.
 template <bool ConstFactor, bool Floor, bool Defer>
 SHADOW_WIDE_FN uint32_t measure_quads(ShadowMixer* shadow, uint32_t n, __m128 factor, MixSums& m) {
+    static_assert(kShadowDecimation / 4 <= 16, "at most 16 squares a 32-bit lane");
     ShadowBatch& b = shadow->batch;
     const MixConsts c = mix_consts(shadow);
     const __m256 factor8 = _mm256_set_m128(factor, factor);
@@ -584,48 +628,55 @@ SHADOW_WIDE_FN uint32_t measure_quads(ShadowMixer* shadow, uint32_t n, __m128 fa
     const __m256 unit8 = _mm256_set1_ps(1.0f / 32768.0f);
     const __m256 magnitude8 = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
     const __m256i zero = _mm256_setzero_si256();
-    __m256i squares = zero, bits = zero, skipped = zero;
-    __m256 largest = _mm256_setzero_ps();
+    __m256i squares = zero, top = zero, skipped = zero;
     __m128 level = m.level;
     uint32_t j = 0;
     for (; j + 4 <= n; j += 4) {
-        __m256 f = factor8;
-        if constexpr (!ConstFactor) {
-            const __m256i mvol = _mm256_cvtepi8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(b.mvol[j])));
-            f = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(mvol), _mm256_set1_ps(1.0f / 128.0f)), gain8);
-        }
-        const __m256 scaled = _mm256_mul_ps(_mm256_loadu_ps(b.sum[j]), f);
-        const __m256i mix = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.mix[j]));
-        const __m256i is_zero = _mm256_cmpeq_epi32(mix, zero);
-        const __m256i skip = _mm256_and_si256(is_zero, _mm256_shuffle_epi32(is_zero, 0xB1));
+        __m256 scaled;
+        __m256i mix, skip;
+        const __m256i a = quad_magnitudes<ConstFactor>(b, j, factor8, gain8, &scaled, &mix, &skip);
         skipped = _mm256_sub_epi32(skipped, skip);
-        const __m256i d = _mm256_andnot_si256(skip, _mm256_sub_epi32(mix, _mm256_cvttps_epi32(scaled)));
-        const __m256i a = _mm256_abs_epi32(d);
-        bits = _mm256_or_si256(bits, a);
-        largest = _mm256_max_ps(largest, _mm256_cvtepi32_ps(a));
-        const __m256i odd = _mm256_srli_epi64(a, 32);
-        squares = _mm256_add_epi64(squares, _mm256_add_epi64(_mm256_mul_epu32(a, a), _mm256_mul_epu32(odd, odd)));
-        const __m256 ints = _mm256_and_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(mix), unit8), magnitude8);
-        const __m256 shadows = _mm256_and_ps(_mm256_mul_ps(scaled, unit8), magnitude8);
-        const __m128 ints_lo = _mm256_castps256_ps128(ints), ints_hi = _mm256_extractf128_ps(ints, 1);
-        const __m128 sh_lo = _mm256_castps256_ps128(shadows), sh_hi = _mm256_extractf128_ps(shadows, 1);
+        top = _mm256_max_epu32(top, a);
+        squares = _mm256_add_epi32(squares, _mm256_madd_epi16(a, a));
+        // Integer L, R and shadow L, R of samples j and j + 2 in x02, of
+        // j + 1 and j + 3 in x13.
+        const __m256 ints = _mm256_cvtepi32_ps(mix);
+        const __m256 x02 = _mm256_and_ps(
+            _mm256_mul_ps(_mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(ints), _mm256_castps_pd(scaled))),
+                          unit8),
+            magnitude8);
+        const __m256 x13 = _mm256_and_ps(
+            _mm256_mul_ps(_mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(ints), _mm256_castps_pd(scaled))),
+                          unit8),
+            magnitude8);
         if constexpr (Defer) {
-            _mm_store_ps(b.follow_in[j], _mm_movelh_ps(ints_lo, sh_lo));
-            _mm_store_ps(b.follow_in[j + 1], _mm_movehl_ps(sh_lo, ints_lo));
-            _mm_store_ps(b.follow_in[j + 2], _mm_movelh_ps(ints_hi, sh_hi));
-            _mm_store_ps(b.follow_in[j + 3], _mm_movehl_ps(sh_hi, ints_hi));
+            _mm_store_ps(b.follow_in[j], _mm256_castps256_ps128(x02));
+            _mm_store_ps(b.follow_in[j + 1], _mm256_castps256_ps128(x13));
+            _mm_store_ps(b.follow_in[j + 2], _mm256_extractf128_ps(x02, 1));
+            _mm_store_ps(b.follow_in[j + 3], _mm256_extractf128_ps(x13, 1));
         } else {
-            follow<Floor>(level, c, _mm_movelh_ps(ints_lo, sh_lo));
-            follow<Floor>(level, c, _mm_movehl_ps(sh_lo, ints_lo));
-            follow<Floor>(level, c, _mm_movelh_ps(ints_hi, sh_hi));
-            follow<Floor>(level, c, _mm_movehl_ps(sh_hi, ints_hi));
+            follow<Floor>(level, c, _mm256_castps256_ps128(x02));
+            follow<Floor>(level, c, _mm256_castps256_ps128(x13));
+            follow<Floor>(level, c, _mm256_extractf128_ps(x02, 1));
+            follow<Floor>(level, c, _mm256_extractf128_ps(x13, 1));
         }
     }
     m.level = level;
-    m.squares = _mm_add_epi64(m.squares, _mm_add_epi64(_mm256_castsi256_si128(squares),
-                                                       _mm256_extracti128_si256(squares, 1)));
-    m.bits = _mm_or_si128(m.bits, _mm_or_si128(_mm256_castsi256_si128(bits), _mm256_extracti128_si256(bits, 1)));
-    m.largest = _mm_max_ps(m.largest, _mm_max_ps(_mm256_castps256_ps128(largest), _mm256_extractf128_ps(largest, 1)));
+    const __m128i top4 = _mm_max_epu32(_mm256_castsi256_si128(top), _mm256_extracti128_si256(top, 1));
+    __m128i big = _mm_max_epu32(top4, _mm_shuffle_epi32(top4, 0x4E));
+    big = _mm_max_epu32(big, _mm_shuffle_epi32(big, 0xB1));
+    __m128i sq;
+    if ((uint32_t)_mm_cvtsi128_si32(big) < (1u << 14)) [[likely]] {
+        const __m256i sq64 =
+            _mm256_add_epi64(_mm256_unpacklo_epi32(squares, zero), _mm256_unpackhi_epi32(squares, zero));
+        sq = _mm_add_epi64(_mm256_castsi256_si128(sq64), _mm256_extracti128_si256(sq64, 1));
+    } else {
+        sq = quad_squares_exact<ConstFactor>(b, j, factor8, gain8);
+    }
+    m.squares = _mm_add_epi64(m.squares, sq);
+    // The magnitudes' 2^20 test and the largest as finish_mix takes them.
+    m.bits = _mm_or_si128(m.bits, top4);
+    m.largest = _mm_max_ps(m.largest, _mm_cvtepi32_ps(top4));
     m.skipped = _mm_add_epi32(m.skipped, _mm_add_epi32(_mm256_castsi256_si128(skipped),
                                                        _mm256_extracti128_si256(skipped, 1)));
     return j;
