@@ -596,7 +596,7 @@ SHADOW_WIDE_FN inline __m256i quad_magnitudes(const ShadowBatch& b, uint32_t j, 
 // The squares' sum of the differences of samples 0 .. j - 1 (j a multiple of
 // four) in 64-bit lanes, exact whatever their size.
 template <bool ConstFactor>
-SHADOW_WIDE_FN [[gnu::noinline]] __m128i quad_squares_exact(const ShadowBatch& b, uint32_t j, __m256 factor8,
+[[gnu::noinline]] SHADOW_WIDE_FN __m128i quad_squares_exact(const ShadowBatch& b, uint32_t j, __m256 factor8,
                                                             __m256 gain8) {
     __m256i squares = _mm256_setzero_si256();
     for (uint32_t i = 0; i < j; i += 4) {
