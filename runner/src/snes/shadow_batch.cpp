@@ -795,10 +795,11 @@ void flush(ShadowMixer* shadow, bool at_limit) {
         // The followers are left to come only where their history point
         // does not end a window: a window's verdict, and what the decision
         // makes of it, come in the same sample as measuring each sample on
-        // its own gives them.
+        // its own gives them. Only for samples whose voices were recorded:
+        // the eight-voice step's own work already runs beside the chain.
         const bool ends_window = shadow->decimation + n >= (uint32_t)kShadowDecimation &&
                                  shadow->fill == (uint32_t)kShadowHistory - 1;
-        measure_batch(shadow, n, at_limit && !ends_window);
+        measure_batch(shadow, n, at_limit && !ends_window && b.active != 0);
         // Only the last sample can reach the history point (the batch's limit).
         shadow->decimation += n;
         if (shadow->decimation >= (uint32_t)kShadowDecimation) {

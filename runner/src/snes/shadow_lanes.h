@@ -260,7 +260,8 @@ SHADOW_LANES_INLINE void shadow_mix_ready(ShadowMixer* shadow, const DspBlock& s
         ShadowBatch& b = shadow->batch;
         uint32_t j = b.count;
         if (b.active != 0) [[unlikely]] {
-            if (j != 0) shadow_flush(shadow);
+            // Also the followers left to come: these batches leave none.
+            if (shadow_has_held(shadow)) shadow_flush(shadow);
             j = 0;
             b.active = 0;
         }
@@ -271,7 +272,6 @@ SHADOW_LANES_INLINE void shadow_mix_ready(ShadowMixer* shadow, const DspBlock& s
         b.mix[j][0] = left;
         b.mix[j][1] = right;
         std::memcpy(b.mvol[j], &st.mvol_l, 2);
-        shadow_follow_held(shadow, j);
         b.count = ++j;
         if (j >= b.limit) [[unlikely]]
             shadow_flush_at_limit(shadow);
