@@ -52,6 +52,24 @@ std::vector<uint8_t> random_ram(Rng& rng) {
     return ram;
 }
 
+// Voice 0 keyed on with source srcn of the directory at $0200, at pitch
+// $1000, a direct GAIN and full master volume, echo writes off.
+void start_note(DspState* dsp, int srcn) {
+    auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+    w(0x5D, 0x02);
+    w(0x6C, 0x20);
+    w(0x0C, 0x7F);
+    w(0x1C, 0x7F);
+    w(0x00, 0x7F);
+    w(0x01, 0x60);
+    w(0x02, 0x00);
+    w(0x03, 0x10);
+    w(0x04, srcn);
+    w(0x05, 0x00);
+    w(0x07, 0x7F);
+    w(0x4C, 0x01);
+}
+
 // The statistics and the followers are looked at after every sample, or
 // (sparse_views) only after some, which leaves the mixer holding samples in
 // between; one_by_one has it measure every sample on its own.
@@ -212,18 +230,7 @@ TEST(DspSparseVoices, FollowersFallingToTheFloorMatchOneByOne) {
         dsp->shadow->armed = 0;
         dsp->shadow->one_by_one = one_by_one;
         auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
-        w(0x5D, 0x02);
-        w(0x6C, 0x20);
-        w(0x0C, 0x7F);
-        w(0x1C, 0x7F);
-        w(0x00, 0x7F);
-        w(0x01, 0x60);
-        w(0x02, 0x00);
-        w(0x03, 0x10);
-        w(0x04, 0x03);
-        w(0x05, 0x00);
-        w(0x07, 0x7F);
-        w(0x4C, 0x01);
+        start_note(dsp, 3);
         std::vector<uint64_t> seen;
         for (int step = 0; step < 30000; step++) {
             if (step == 3000) w(0x5C, 0x01);
@@ -307,23 +314,11 @@ std::vector<Decision> decisions(bool one_by_one, bool sse2_only) {
     ShadowMixer* s = dsp->shadow;
     s->armed = 0;
     s->one_by_one = one_by_one;
-    auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
-    w(0x5D, 0x02);
-    w(0x6C, 0x20);
-    w(0x0C, 0x7F);
-    w(0x1C, 0x7F);
-    w(0x00, 0x7F);
-    w(0x01, 0x60);
-    w(0x02, 0x00);
-    w(0x03, 0x10);
-    w(0x04, 0x00);
-    w(0x05, 0x00);
-    w(0x07, 0x7F);
-    w(0x4C, 0x01);
+    start_note(dsp, 0);
     std::vector<Decision> seen;
     const int window = kShadowDecimation * kShadowHistory;
     for (int step = 0; step < 9 * window; step++) {
-        if (step == 5 * window) w(0x3D, 0x01);
+        if (step == 5 * window) dsp_write(dsp, 0x3D, 0x01);
         dsp_step(dsp);
         if (dsp_output_available(dsp) > 4096) dsp_output_consume(dsp, 4096);
         seen.push_back(Decision{s->gain, s->calibrated, s->calib_count, s->locked, s->lock_threshold,
