@@ -1207,8 +1207,6 @@ DSP_INLINE void noise_step(DspBlock& st) {
 } // namespace
 
 const uint16_t* dsp_gauss_table() { return kGauss.g; }
-
-const int16_t (*dsp_gauss_rows())[4] { return kDspGaussRows.w; }
 const uint16_t* dsp_rate_table() { return kRate; }
 
 DspState* dsp_create(uint8_t* ram) {

@@ -732,10 +732,9 @@ void follow_rest(ShadowMixer* shadow, uint32_t taken) {
     ShadowBatch& b = shadow->batch;
     const uint32_t n = b.follow_count;
     b.follow_count = 0;
+    const MixConsts c = mix_consts(shadow);
     __m128 level = _mm_loadu_ps(shadow->follower);
-    const __m128 rate = _mm_set1_ps(kShadowFollowRate);
-    for (uint32_t j = taken; j < n; j++)
-        level = _mm_add_ps(level, _mm_mul_ps(rate, _mm_sub_ps(_mm_load_ps(b.follow_in[j]), level)));
+    for (uint32_t j = taken; j < n; j++) follow<false>(level, c, _mm_load_ps(b.follow_in[j]));
     _mm_storeu_ps(shadow->follower, level);
     if (b.point_due) {
         b.point_due = 0;
