@@ -276,7 +276,15 @@ void console_write_status(ConsoleState* c, uint16_t addr, uint8_t value) {
     case 0x420A:
         c->vtime = (uint16_t)((c->vtime & 0x0FF) | ((value & 1) << 8));
         break;
-    case 0x420B:
+    case 0x420B: {
+        // A channel that HDMA uses this frame runs no general DMA: on the
+        // console HDMA's frame set-up and lines take the channel over, so
+        // its registers stay as the HDMA table left them (a general DMA of
+        // its count would also move up to 64 KiB of table bytes into the
+        // register it points at).
+        uint8_t hdma_mask = 0;
+        for (int ch = 0; ch < 8; ch++) hdma_mask |= (uint8_t)((c->dma->channels[ch].hdma_enable ? 1 : 0) << ch);
+        value &= (uint8_t)~hdma_mask;
         for (int ch = 0; ch < 8; ch++) {
             if (!(value & (1 << ch))) continue;
             const DmaChannel& d = c->dma->channels[ch];
@@ -292,6 +300,7 @@ void console_write_status(ConsoleState* c, uint16_t addr, uint8_t value) {
                 dma_step(c->dma);
         }
         break;
+    }
     case 0x420C:
         io_hdmaen_shadow_set(value);
         dma_start(c->dma, value, kDmaHdma);

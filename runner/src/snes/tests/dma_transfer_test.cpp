@@ -133,6 +133,39 @@ TEST_F(DmaTest, ChannelsRunLowestFirst) {
     EXPECT_EQ(g_links.ppu_writes, expected);
 }
 
+// A $420B write that names a channel HDMA uses moves nothing on that
+// channel and leaves its registers as they were; the other channels run.
+TEST_F(DmaTest, GeneralDmaSkipsChannelsThatHdmaUses) {
+    wram[0x300] = 0x0F;
+    wram[0x301] = 0x0F;
+    program(0, 0x00, 0x22, 0x7E0300, 2);
+    program(1, 0x00, 0x00, 0x7E0500, 0xFFFF); // an HDMA table into INIDISP
+    write(0x420C, 0x02);
+    const DmaChannel before = channel(1);
+    write(0x420B, 0x03);
+    std::vector<RegisterWrite> expected = {{0x22, 0x0F}, {0x22, 0x0F}};
+    EXPECT_EQ(g_links.ppu_writes, expected);
+    EXPECT_EQ(channel(1).a1_address, before.a1_address);
+    EXPECT_EQ(channel(1).byte_count, before.byte_count);
+    EXPECT_EQ(channel(1).dma_enable, 0);
+    EXPECT_EQ(channel(1).hdma_enable, 1);
+    EXPECT_EQ(channel(0).byte_count, 0);
+    EXPECT_EQ(console->dma->pending, 0);
+    // Once HDMA lets the channel go, the same write moves it.
+    write(0x420C, 0x00);
+    g_links.ppu_writes.clear();
+    program(1, 0x00, 0x00, 0x7E0500, 3);
+    write(0x420B, 0x02);
+    EXPECT_EQ(g_links.ppu_writes.size(), 3u);
+    // A mask that names only HDMA channels starts nothing at all.
+    write(0x420C, 0x02);
+    program(1, 0x00, 0x00, 0x7E0500, 3);
+    g_links.ppu_writes.clear();
+    write(0x420B, 0x02);
+    EXPECT_TRUE(g_links.ppu_writes.empty());
+    EXPECT_EQ(console->dma->wait_counter, 0u);
+}
+
 TEST_F(DmaTest, ABusCannotReachRegistersOrReenterTheUnit) {
     // B to A with A1 = $00:420B: the byte from the WRAM port must not start
     // another DMA.
