@@ -415,8 +415,10 @@ void gsu_execute(GsuState* g, uint8_t op) {
         case 0x9F: { // FMULT / LMULT
             const int32_t p = (int32_t)(int16_t)sreg(g) * (int32_t)(int16_t)g->r[6].value;
             const uint16_t hi = (uint16_t)((uint32_t)p >> 16);
-            write_dreg(g, hi);
+            // LMULT's low word goes to R4 first, so that with R4 as the
+            // destination the high word is what the register keeps.
             if (alt1) write_reg(g, 4, (uint32_t)p & 0xFFFF);
+            write_dreg(g, hi);
             set_sz(g, hi);
             set_flag(g, kGsuSfrCy, ((uint32_t)p & 0x8000) != 0);
             gsu_clock(g, ((g->cfgr & 0x20) ? 3u : 7u) * t_cache(g));

@@ -187,6 +187,9 @@ struct AluCase {
     bool carry_in;
     uint16_t want_r0;
     int z, cy, s, ov;
+    // R4 and R6 before the code, and the register want_r0 is read from.
+    uint16_t r4 = 0, r6 = 0;
+    int out = 0;
 };
 
 TEST_F(GsuTest, ArithmeticAndShiftsSetTheirFlags) {
@@ -214,6 +217,8 @@ TEST_F(GsuTest, ArithmeticAndShiftsSetTheirFlags) {
         {"HIB", {0xC0}, 0x8012, 0, false, 0x0080, 0, -1, 1, -1},
         {"SWAP", {0x4D}, 0x1234, 0, false, 0x3412, 0, -1, 0, -1},
         {"MOVES R1 sets OV from bit 7", {0x20, 0xB1}, 0, 0x0080, false, 0x0080, 0, -1, 0, 1},
+        // -1 x $0800: the high word $FFFF, not the low word $F800, stays in R4.
+        {"LMULT with R4 as destination", {0x24, 0x3D, 0x9F}, 0, 0, false, 0xFFFF, 0, 1, 1, -1, 0xFFFF, 0x0800, 4},
     };
     for (const AluCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,10 +229,12 @@ TEST_F(GsuTest, ArithmeticAndShiftsSetTheirFlags) {
         load(a);
         set_reg(0, c.r0);
         set_reg(1, c.r1);
+        set_reg(4, c.r4);
+        set_reg(6, c.r6);
         gsu_write_register(g, 0x3030, c.carry_in ? 0x04 : 0x00);
         start();
         ASSERT_GE(run_to_stop(), 0);
-        EXPECT_EQ(g->r[0].value, c.want_r0);
+        EXPECT_EQ(g->r[c.out].value, c.want_r0);
         auto check = [&](int want, uint16_t bit) {
             if (want >= 0) {
                 EXPECT_EQ((g->sfr & bit) != 0, want == 1) << "bit " << bit;
