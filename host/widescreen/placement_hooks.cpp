@@ -46,7 +46,7 @@ bool stream_wide_spawn_fixup(RecompCpu* cpu) {
     uint16_t last = chain;
     int steps = 0;
     while (bus_read16(cpu, db, (uint16_t)(last + 8)) != 0) {
-        if (++steps > 256) return false;  // a run that long is not placement data
+        if (++steps >= 256) return false;  // 256 linked entries or more is not placement data
         last = (uint16_t)(last + 8);
     }
     const uint16_t left = (uint16_t)(cam - ws_x_to_wide(32));

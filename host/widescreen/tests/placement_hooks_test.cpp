@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -166,11 +167,30 @@ TEST_F(WideSpawnFixupTest, RefusalsChangeNothing) {
     wram[0x192B + 5] = 0;
     refused("flag clear");
     wram[0x192B + 5] = 1;
-    // A run of 257 entries.
-    for (int i = 0; i < 258; ++i) put(0x4008 + 8 * (uint32_t)i, 1);
-    put(0x3000 + 6, 0x4000);
-    put(0x400A, 400);
-    refused("a chain of 256");
+}
+
+// A run whose first entry is followed by 255 linked entries is walked to its
+// end; 256 or more are refused without a write.
+TEST_F(WideSpawnFixupTest, TheRunWalkStopsAt256LinkedEntries) {
+    const struct { int linked; bool taken; } cases[] = {{255, true}, {256, false}, {257, false}};
+    for (const auto& c : cases) {
+        std::fill(wram.begin(), wram.end(), 0);
+        SetUp();
+        put(0x3000 + 6, 0x4000);
+        for (int i = 0; i <= c.linked; ++i) put(0x4008 + 8 * (uint32_t)i, 1);
+        put(0x4008 + 2, 400);                            // the run's first x, inside the window
+        put(0x4008 + 8 * (uint32_t)c.linked + 2, 430);   // its last x, right of the left edge
+        const std::vector<uint8_t> before = wram;
+        const RecompCpu cpu_before = cpu;
+        EXPECT_EQ(stream_wide_spawn_fixup(&cpu), c.taken) << c.linked;
+        if (c.taken) {
+            EXPECT_EQ(cpu.y, 0x4008) << c.linked;
+        } else {
+            EXPECT_TRUE(wram == before) << c.linked;
+            EXPECT_EQ(cpu.s, cpu_before.s) << c.linked;
+            EXPECT_EQ(cpu.y, cpu_before.y) << c.linked;
+        }
+    }
 }
 
 TEST_F(WideSpawnFixupTest, TheLeftEdgeWrapsNearZero) {
