@@ -24,6 +24,7 @@
 #include "snes/console.h"
 #include "snes/ppu.h"
 #include "synthetic_image.h"
+#include "tier2_journal.h"
 #include "ws_geometry.h"
 #include "ws_rerender.h"
 
@@ -70,6 +71,9 @@ struct Machine {
         SyntheticImage spec;
         spec.bytes.push_back({0, {0x18, 0xFB, 0xCB, 0x80, 0xFD}});  // CLC XCE, WAI BRA
         rom = synthetic_image(spec);
+        // The manifest and journal go where the runner sends them (the null
+        // device unless a capture is asked for): a run leaves no file behind.
+        tier2_apply_run_defaults();
         runtime_set_game_hooks(game_hooks_get());
         recomp_runtime_init(rom.data(), static_cast<uint32_t>(rom.size()));
         ws_set_widescreen(true);

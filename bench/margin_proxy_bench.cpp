@@ -13,6 +13,7 @@
 #include "runtime.h"
 #include "runtime_state.h"
 #include "synthetic_image.h"
+#include "tier2_journal.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ void BM_MarginProxyUpdateRun(benchmark::State& state) {
     spec.bytes.push_back({0x3D8000 + 2 * 10, {0x00, 0x90}});
     spec.bytes.push_back({0x3D9000 + 8 * 4, {1, 0, 0xF0, 0x05, 175, 0, 0x49, 0x93}});
     std::vector<uint8_t> rom = synthetic_image(spec);
+    // The manifest and journal go where the runner sends them (the null
+    // device unless a capture is asked for): a run leaves no file behind.
+    tier2_apply_run_defaults();
     runtime_set_game_hooks(&kHooks);
     runtime_set_dispatch_table(kTable, 2);
     if (!recomp_runtime_init(rom.data(), (uint32_t)rom.size())) {

@@ -3,7 +3,7 @@
 # build/, then again under AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan/ (without the translated game, the program and the presenter's
 # OpenGL tests), then every fuzz target for 30 seconds (QVR1_FUZZ_SECONDS; 0
-# skips them).
+# skips them). A test run that leaves a file behind fails.
 set -euo pipefail
 case "${1:-}" in
   -h|--help)
@@ -40,10 +40,18 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 status=0
+# A test run leaves no file in the working tree or the build tree beyond
+# what the build made (pictures go to artefacts/ folders).
+before=$(mktemp)
+trap 'rm -f "$before"' EXIT
 echo "== tests =="
+scripts/leftovers.sh snapshot "$before" . build
 ctest --test-dir build --output-on-failure --parallel "$jobs" || status=1
+scripts/leftovers.sh check "$before" . build || status=1
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+scripts/leftovers.sh snapshot "$before" . build-asan
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs" || status=1
+scripts/leftovers.sh check "$before" . build-asan || status=1
 fuzz_seconds=${QVR1_FUZZ_SECONDS:-30}
 if [ "$fuzz_seconds" -gt 0 ]; then
   echo "== fuzz targets, ${fuzz_seconds} s each =="

@@ -13,7 +13,7 @@ mkdir -p "$work/bin"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-for script in run.sh test.sh setup.sh fuzz.sh ui_screenshots.sh; do
+for script in run.sh test.sh setup.sh fuzz.sh ui_screenshots.sh leftovers.sh; do
   out=$("$src/scripts/$script" --help 2>&1)
   code=$?
   [ "$code" = 0 ] || fail "$script --help exited $code"
@@ -79,5 +79,22 @@ SH
 if "$src/scripts/setup.sh" >"$work/out3.txt" 2>&1; then fail "setup succeeded though apt-get failed"; fi
 grep -q "Unable to locate package" "$work/out3.txt" || fail "apt's error not shown: $(cat "$work/out3.txt")"
 
-[ "$failures" = 0 ] && echo "scripts: all checks passed"
+# The leftovers check: a new file fails the check and is named, a file
+# under artefacts/ or a build folder does not, a file removed again is fine.
+mkdir -p "$work/tree/a" "$work/tree/artefacts" "$work/tree/build-x"
+echo old >"$work/tree/a/kept.txt"
+"$src/scripts/leftovers.sh" snapshot "$work/list.txt" "$work/tree" || fail "leftovers snapshot failed"
+echo new >"$work/tree/artefacts/picture.png"
+echo new >"$work/tree/build-x/object.o"
+echo gone >"$work/tree/a/gone.txt"
+rm "$work/tree/a/gone.txt"
+"$src/scripts/leftovers.sh" check "$work/list.txt" "$work/tree" 2>"$work/left1.txt" ||
+  fail "leftovers check failed on a clean run: $(cat "$work/left1.txt")"
+echo new >"$work/tree/a/left behind.json"
+if "$src/scripts/leftovers.sh" check "$work/list.txt" "$work/tree" 2>"$work/left2.txt"; then
+  fail "leftovers check passed with a file left behind"
+fi
+grep -qF "$work/tree/a/left behind.json" "$work/left2.txt" || fail "leftover not named: $(cat "$work/left2.txt")"
+
+[ "$failures" = 0 ] && echo "scripts: all checks passed" && rm -rf "$work"
 exit $((failures > 0))

@@ -21,6 +21,7 @@
 #include "runtime.h"
 #include "snes/console.h"
 #include "snes/ppu.h"
+#include "test_artefacts.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ struct HdComposeTest : GameHostTest {
 };
 
 TEST_F(HdComposeTest, ComposedFrameCarriesTheHeroTexture) {
+    const TestArtefacts artefacts("hd_compose_e2e");
     PpuState* ppu = runtime_console()->ppu;
     scene(ppu, runtime_wram());
     // An opaque 64 x 64 texture: the box shows it exactly.
@@ -144,6 +146,8 @@ TEST_F(HdComposeTest, ComposedFrameCarriesTheHeroTexture) {
         }
     EXPECT_EQ(0, texture_misses);
     EXPECT_EQ(0, repeat_misses);
+    artefacts.png("hd_compose_e2e_native", fb.data(), 256, 224);
+    artefacts.png("hd_compose_e2e_hd", out, 1024, 896);
     // The background behind the hero is not a flat colour: the verification
     // compared real layer pixels.
     EXPECT_NE(fb[(size_t)kHeroY * 256 + kHeroX], fb[(size_t)kHeroY * 256 + kHeroX + 1]);

@@ -18,6 +18,7 @@
 #include "runtime.h"
 #include "snes/console.h"
 #include "snes/ppu.h"
+#include "test_artefacts.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ struct HdSceneComposeTest : GameHostTest {
 };
 
 TEST_F(HdSceneComposeTest, ReplacedCellAndObjectShowTheirTexels) {
+    const TestArtefacts artefacts("hd_scene_e2e");
     reset_hd({{"QVR1_HD_SCENE", "1"}, {"QVR1_HD_SPRITES", "1"}});
     first_level_like_frame();
     ws_compose_frame();
@@ -135,8 +137,8 @@ TEST_F(HdSceneComposeTest, ReplacedCellAndObjectShowTheirTexels) {
     EXPECT_GT(replaced_cell, 0);
     EXPECT_GT(replaced_object, 0);
     EXPECT_EQ(0, other);
-    hd_write_pam(std::string("hd_scene_e2e_native.pam"), native.data(), 256, 224);
-    hd_write_pam(std::string("hd_scene_e2e_hd.pam"), hd, 1024, 896);
+    artefacts.png("hd_scene_e2e_native", native.data(), 256, 224);
+    artefacts.png("hd_scene_e2e_hd", hd, 1024, 896);
 
     // A presented frame that differs from the snapshot is never replaced.
     std::vector<uint32_t> changed = native;

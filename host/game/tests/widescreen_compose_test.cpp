@@ -20,6 +20,7 @@
 #include "ws_geometry.h"
 #include "ws_layer_cache.h"
 #include "ws_trace.h"
+#include "test_artefacts.h"
 
 #include <fstream>
 #include <string>
@@ -170,6 +171,7 @@ struct WidescreenComposeTest : GameHostTest {
 };
 
 TEST_F(WidescreenComposeTest, ScrolledLevelsMarginsMatchTheWholeTilemap) {
+    const TestArtefacts artefacts("widescreen_e2e");
     auto x_of = [](int f) { return 600 + 4 * f; };
     const int y = 64;
 
@@ -197,6 +199,9 @@ TEST_F(WidescreenComposeTest, ScrolledLevelsMarginsMatchTheWholeTilemap) {
     EXPECT_EQ(bad, 0);
     EXPECT_GE(wide_frames, kFrames - 1);  // every frame after the first calibration
     EXPECT_EQ(ws_frame_state()->layout, 1);
+    // The last composed frame and its reference.
+    artefacts.png("widescreen_e2e_composed", fb.data(), kBuffer, 224);
+    artefacts.png("widescreen_e2e_reference", ref[kFrames - 1].data(), kWide, 224);
 
     // A hundred more composed frames allocate nothing: not the decision, the
     // cache, the prefill nor the render.
