@@ -160,7 +160,10 @@ TEST_F(SnapshotHooksTest, RefusedStreamBlockLeavesNoLoadedTileVisible) {
     std::vector<uint8_t> image(savestate_write_mem(nullptr, 0));
     ASSERT_EQ(savestate_write_mem(image.data(), image.size()), image.size());
     ws_cache_module_reset();
-    // Break the stream block that follows the tile cache blob.
+    // Break the stream block that follows the tile cache blob, in an image
+    // without its digest trailer (as written before trailers), which the
+    // digest would refuse whole.
+    image.resize(image.size() - kSnapshotTrailerBytes);
     size_t at = image.size();
     for (size_t i = 0; i + 4 <= image.size(); ++i)
         if (std::memcmp(image.data() + i, "ZVS1", 4) == 0) at = i;
@@ -177,19 +180,25 @@ TEST_F(SnapshotHooksTest, MemoryAndFileLoadsShareOneSizeLimit) {
     runtime_run_frame(0);
     std::vector<uint8_t> image(savestate_write_mem(nullptr, 0));
     ASSERT_EQ(savestate_write_mem(image.data(), image.size()), image.size());
-    // Bytes after the last section are ignored, up to the limit and no
-    // further, whether the image comes from memory or from a file.
+    // Bytes after the last section are refused: within the limit as
+    // trailing bytes, beyond it as too large, whether the image comes from
+    // memory or from a file (which is refused before it is read).
     for (const size_t size : {kSnapshotMaxBytes, kSnapshotMaxBytes + 1}) {
         SCOPED_TRACE(size);
         const bool fits = size <= kSnapshotMaxBytes;
         image.resize(size, 0);
-        EXPECT_EQ(savestate_validate(image.data(), image.size(), nullptr), fits);
-        EXPECT_EQ(savestate_read_mem(image.data(), image.size()), fits);
+        const char* why = nullptr;
+        EXPECT_FALSE(savestate_validate(image.data(), image.size(), &why));
+        EXPECT_STREQ(why, fits ? "trailing bytes" : "image too large");
+        EXPECT_FALSE(savestate_read_mem(image.data(), image.size()));
         FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(std::fwrite(image.data(), 1, image.size(), f), image.size());
         std::fclose(f);
-        EXPECT_EQ(savestate_read_file(path.c_str()), fits);
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(savestate_read_file(path.c_str()));
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(fits ? "Save read error" : "too large"), std::string::npos) << out;
     }
 }
 

@@ -1,6 +1,7 @@
 // Snapshot entry points, state files and the saves directory.
 #include "savestate.h"
 
+#include "digest.h"
 #include "file_sync.h"
 #include "le_bytes.h"
 
@@ -61,6 +62,43 @@ bool fail(const char** why, const char* reason) {
     return false;
 }
 
+// Where an image's digest trailer says its body ends. kNone: the image
+// has no trailer and all of it is the body; kBad: the trailer's byte count
+// or digest does not match the bytes before it.
+enum class Trailer { kNone, kGood, kBad };
+
+Trailer image_trailer(const uint8_t* image, size_t length, size_t* body) {
+    *body = length;
+    if (length < kSnapshotHeaderBytes + kSnapshotTrailerBytes ||
+        get_u32(image + length - 4) != kSnapshotTrailerMagic)
+        return Trailer::kNone;
+    const size_t at = length - kSnapshotTrailerBytes;
+    if (get_u64(image + at + 32) != at) return Trailer::kBad;
+    uint8_t digest[32];
+    sha256(image, at, digest);
+    if (std::memcmp(digest, image + at, sizeof digest) != 0) return Trailer::kBad;
+    *body = at;
+    return Trailer::kGood;
+}
+
+// The trailer of an image whose first body bytes are in buffer.
+void put_trailer(uint8_t* buffer, size_t body) {
+    sha256(buffer, body, buffer + body);
+    put_u64(buffer + body + 32, body);
+    put_u32(buffer + body + 40, kSnapshotTrailerMagic);
+}
+
+bool validate_layout(const uint8_t* image, size_t length, const char** why);
+
+// The whole check of savestate_validate; *body: the bytes before the trailer.
+bool validate_image(const uint8_t* image, size_t length, const char** why, size_t* body) {
+    *body = length;
+    if (!image || length < kSnapshotHeaderBytes) return fail(why, "short header");
+    if (length > kSnapshotMaxBytes) return fail(why, "image too large");
+    if (image_trailer(image, length, body) == Trailer::kBad) return fail(why, "digest");
+    return validate_layout(image, *body, why);
+}
+
 // The header, the console part and the host section, written into a stream.
 void write_image(StateStream* s) {
     uint8_t header[kSnapshotHeaderBytes];
@@ -111,7 +149,7 @@ ReadResult read_image(const uint8_t* image, size_t length) {
     const uint32_t version = get_u32(image + 4);
     if (version < kSnapshotMinVersion || version > kSnapshotVersion) return ReadResult::kBadHeader;
     ConsoleState* con = runtime_console();
-    if (!con || !savestate_validate(image, length, nullptr)) return ReadResult::kFailed;
+    if (!con || !validate_image(image, length, nullptr, &length)) return ReadResult::kFailed;
 
     // The copy is written like any save; writing clears E of the core CPU
     // record, which the running machine keeps as it was.
@@ -221,8 +259,14 @@ size_t savestate_console_bytes(uint32_t version) {
 }
 
 bool savestate_validate(const uint8_t* image, size_t length, const char** why) {
-    if (!image || length < kSnapshotHeaderBytes) return fail(why, "short header");
-    if (length > kSnapshotMaxBytes) return fail(why, "image too large");
+    size_t body = 0;
+    return validate_image(image, length, why, &body);
+}
+
+namespace {
+
+// The layout checks of an image without its trailer.
+bool validate_layout(const uint8_t* image, size_t length, const char** why) {
     if (get_u32(image) != kSnapshotMagic) return fail(why, "magic");
     const uint32_t version = get_u32(image + 4);
     if (version < kSnapshotMinVersion || version > kSnapshotVersion) return fail(why, "version");
@@ -259,16 +303,28 @@ bool savestate_validate(const uint8_t* image, size_t length, const char** why) {
         if (tile > kWsTileBlobMax || stream > kWsStreamBlobMax) return fail(why, "widescreen blob size");
         if (rest - kHostBlockBytes - kWsHeaderBytes < static_cast<size_t>(tile) + stream)
             return fail(why, "truncated widescreen blobs");
+        // The current layout ends with its blobs: a writer of it never
+        // leaves bytes after them.
+        if (version == kSnapshotVersion && rest - kHostBlockBytes - kWsHeaderBytes > static_cast<size_t>(tile) + stream)
+            return fail(why, "trailing bytes");
     }
     return true;
 }
+
+} // namespace
 
 size_t savestate_write_mem(uint8_t* buffer, size_t capacity) {
     if (!runtime_console()) return 0;
     StateStreamMem out;
     state_stream_mem_init(&out, buffer, capacity, true);
     write_image(&out.base);
-    return out.base.failed ? 0 : static_cast<size_t>(out.position);
+    if (out.base.failed) return 0;
+    const size_t body = static_cast<size_t>(out.position);
+    if (buffer) {
+        if (capacity - body < kSnapshotTrailerBytes) return 0;
+        put_trailer(buffer, body);
+    }
+    return body + kSnapshotTrailerBytes;
 }
 
 bool savestate_read_mem(const uint8_t* buffer, size_t length) { return read_image(buffer, length) == ReadResult::kOk; }

@@ -25,12 +25,20 @@ constexpr size_t kSnapJoypadBytes = 7;     // versions 7 and later
 // refuse anything larger.
 constexpr size_t kSnapshotMaxBytes = (size_t{96} << 20);
 
+// Every image this program writes ends with a digest trailer, found from
+// the image's end: the SHA-256 of every byte before it, that byte count
+// (u64) and the magic "SLTD". Readers refuse an image whose trailer does not
+// match; an image without one (written before trailers) is read as it is.
+constexpr uint32_t kSnapshotTrailerMagic = 0x44544C53; // "SLTD"
+constexpr size_t kSnapshotTrailerBytes = 32 + 8 + 4;
+
 // Byte count of the console part of an image of this version for the
 // loaded cartridge (header included), or 0 without a machine.
 size_t savestate_console_bytes(uint32_t version);
-// Checks a whole image against the layout its version and its own section
-// headers give: false (with the reason in *why when given) for anything a
-// load would have to refuse. Touches no state.
+// Checks a whole image against its digest trailer when it has one and
+// against the layout its version and its own section headers give: false
+// (with the reason in *why when given) for anything a load would have to
+// refuse. Touches no state.
 bool savestate_validate(const uint8_t* image, size_t length, const char** why);
 
 // Whole images. write_mem with a null buffer returns the image size; 0 on

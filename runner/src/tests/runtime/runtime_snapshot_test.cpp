@@ -2,6 +2,7 @@
 
 #include "recomp_cpu.h"
 #include "runtime_state.h"
+#include "digest.h"
 #include "savestate.h"
 #include "snes/apu.h"
 #include "snes/console.h"
@@ -46,8 +47,14 @@ void put_u32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
     for (int i = 0; i < 4; ++i) v[at + i] = static_cast<uint8_t>(x >> (8 * i));
 }
 
+// An image without its digest trailer, as images were written before them.
+std::vector<uint8_t> untrailered(const std::vector<uint8_t>& v) {
+    return std::vector<uint8_t>(v.begin(), v.end() - kSnapshotTrailerBytes);
+}
+
 // The same machine in an older layout, made from a version-9 image.
-std::vector<uint8_t> downgrade(const std::vector<uint8_t>& v9, uint32_t version) {
+std::vector<uint8_t> downgrade(const std::vector<uint8_t>& trailered, uint32_t version) {
+    const std::vector<uint8_t> v9 = untrailered(trailered);
     std::vector<uint8_t> out(v9.begin(), v9.begin() + kLatchAt);
     if (version >= 9) out.insert(out.end(), v9.begin() + kLatchAt, v9.begin() + kCartAt);
     out.insert(out.end(), v9.begin() + kCartAt, v9.begin() + kTimingAt);
@@ -72,10 +79,19 @@ std::vector<uint8_t> downgrade(const std::vector<uint8_t>& v9, uint32_t version)
 TEST_F(SnapshotTest, ExactSizesAndBufferBounds) {
     EXPECT_EQ(savestate_console_bytes(9), kConsoleEnd);
     const size_t n = savestate_write_mem(nullptr, 0);
-    EXPECT_EQ(n, kConsoleEnd + 120 + 104);
+    EXPECT_EQ(n, kConsoleEnd + 120 + 104 + kSnapshotTrailerBytes);
     std::vector<uint8_t> buf(n + 1, 0xCC);
     EXPECT_EQ(savestate_write_mem(buf.data(), n), n);
     EXPECT_EQ(buf[n], 0xCC);
+    // The trailer: the SHA-256 of the body, its byte count and "SLTD".
+    const size_t body = n - kSnapshotTrailerBytes;
+    uint8_t digest[32];
+    sha256(buf.data(), body, digest);
+    EXPECT_EQ(std::memcmp(buf.data() + body, digest, 32), 0);
+    EXPECT_EQ(buf[body + 32] | buf[body + 33] << 8 | buf[body + 34] << 16, static_cast<int>(body));
+    EXPECT_EQ(std::memcmp(buf.data() + n - 4, "SLTD", 4), 0);
+    // Room for the body but not its whole trailer fails too.
+    EXPECT_EQ(savestate_write_mem(buf.data(), body), 0u);
     EXPECT_EQ(std::memcmp(buf.data(), "SLTR\x09\0\0\0", 8), 0);
     EXPECT_EQ(savestate_write_mem(buf.data(), n - 1), 0u);
     // Section headers where the layout puts them.
@@ -126,6 +142,7 @@ TEST_F(SnapshotTest, OlderLayoutsAreRead) {
         if (version >= 6) {
             EXPECT_EQ(save(), v9);
         }
+        // Images written before trailers: version 9 as well.
         // Versions 5 to 8 may come without their host section.
         if (version >= 5 && version <= 8) {
             std::vector<uint8_t> bare(image.begin(), image.end() - (version >= 8 ? 120 + 104 : 120));
@@ -163,13 +180,57 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
         {"widescreen magic", [](std::vector<uint8_t>& v) { v[kConsoleEnd + 120] ^= 1; }},
         {"widescreen blob size", [](std::vector<uint8_t>& v) { put_u32(v, kConsoleEnd + 120 + 12, 16); }},
     };
+    // The layout checks, on an image without a trailer (as written before
+    // trailers), and with the trailer found again after the spoiling.
     for (const Case& c : cases) {
-        std::vector<uint8_t> bad = good;
-        c.spoil(bad);
-        EXPECT_FALSE(savestate_read_mem(bad.data(), bad.size())) << c.name;
-        EXPECT_EQ(save(), before) << c.name;
-        EXPECT_EQ(std::memcmp(&g_cpu, &cpu, sizeof cpu), 0) << c.name;
+        for (bool trailer : {false, true}) {
+            std::vector<uint8_t> bad = untrailered(good);
+            c.spoil(bad);
+            if (trailer) {
+                // A digest that matches the spoiled bytes: the layout check alone refuses.
+                const size_t body = bad.size();
+                bad.resize(body + kSnapshotTrailerBytes);
+                sha256(bad.data(), body, bad.data() + body);
+                for (int i = 0; i < 8; ++i) bad[body + 32 + i] = static_cast<uint8_t>(static_cast<uint64_t>(body) >> (8 * i));
+                std::memcpy(bad.data() + body + 40, "SLTD", 4);
+            }
+            EXPECT_FALSE(savestate_read_mem(bad.data(), bad.size())) << c.name << " trailer " << trailer;
+            EXPECT_EQ(save(), before) << c.name;
+            EXPECT_EQ(std::memcmp(&g_cpu, &cpu, sizeof cpu), 0) << c.name;
+        }
     }
+    // The digest: any changed byte of the body or the trailer, a relabelled
+    // version and bytes after the trailer are refused, and nothing changes.
+    const size_t body = good.size() - kSnapshotTrailerBytes;
+    const struct {
+        const char* name;
+        size_t at;
+        uint8_t flip;
+    } flips[] = {
+        {"two bits of save RAM", kCartAt + 100, 0x11},
+        {"a WRAM byte", kWramAt + 5, 0x80},
+        {"the host block", kConsoleEnd + 7, 0x01},
+        {"version 9 relabelled 4", 4, 9 ^ 4},
+        {"the digest", body + 3, 0x40},
+        {"the byte count", body + 32, 0x01},
+    };
+    for (const auto& f : flips) {
+        std::vector<uint8_t> bad = good;
+        bad[f.at] ^= f.flip;
+        const char* why = nullptr;
+        EXPECT_FALSE(savestate_validate(bad.data(), bad.size(), &why)) << f.name;
+        EXPECT_STREQ(why, "digest") << f.name;
+        EXPECT_FALSE(savestate_read_mem(bad.data(), bad.size())) << f.name;
+        EXPECT_EQ(save(), before) << f.name;
+        EXPECT_EQ(std::memcmp(&g_cpu, &cpu, sizeof cpu), 0) << f.name;
+    }
+    for (const std::vector<uint8_t>& v : {good, untrailered(good)}) {
+        std::vector<uint8_t> longer = v;
+        longer.insert(longer.end(), {0, 1, 2});
+        EXPECT_FALSE(savestate_read_mem(longer.data(), longer.size()));
+        EXPECT_EQ(save(), before);
+    }
+    ASSERT_TRUE(savestate_validate(good.data(), good.size(), nullptr));
     EXPECT_FALSE(savestate_read_mem(nullptr, 100));
     EXPECT_FALSE(savestate_read_mem(good.data(), 7));
     EXPECT_EQ(save(), before);
@@ -203,6 +264,25 @@ TEST_F(SnapshotTest, StateFilesAreReplacedWhole) {
     }
     EXPECT_FALSE(savestate_read_file((std::string(dir) + "/missing.state").c_str()));
     EXPECT_EQ(save(), saved);
+
+    // A state file with two flipped bits in its save RAM: a read error, and
+    // the machine (its save RAM too) as it was.
+    {
+        FILE* f = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        std::fseek(f, static_cast<long>(kCartAt + 10), SEEK_SET);
+        const int byte = std::fgetc(f);
+        std::fseek(f, static_cast<long>(kCartAt + 10), SEEK_SET);
+        std::fputc(byte ^ 0x21, f);
+        std::fclose(f);
+    }
+    runtime_run_frame(0);
+    const std::vector<uint8_t> running = save();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(savestate_read_file(path.c_str()));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Save read error: " + path), std::string::npos) << out;
+    EXPECT_EQ(save(), running);
     std::remove(path.c_str());
     std::remove(bad.c_str());
     rmdir(dir);
