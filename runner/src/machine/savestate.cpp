@@ -127,12 +127,30 @@ bool load_image(const uint8_t* image, size_t length) {
     return !in.base.failed;
 }
 
-// Whole-image write into a new buffer; null when it fails.
-uint8_t* snapshot_image(size_t* size) {
-    *size = savestate_write_mem(nullptr, 0);
+// A whole image into a memory buffer (none: only counted), with its
+// trailer or without; 0 when it fails or does not fit.
+size_t write_mem(uint8_t* buffer, size_t capacity, bool trailer) {
+    if (!runtime_console()) return 0;
+    StateStreamMem out;
+    state_stream_mem_init(&out, buffer, capacity, true);
+    write_image(&out.base);
+    if (out.base.failed) return 0;
+    const size_t body = static_cast<size_t>(out.position);
+    if (!trailer) return body;
+    if (buffer) {
+        if (capacity - body < kSnapshotTrailerBytes) return 0;
+        put_trailer(buffer, body);
+    }
+    return body + kSnapshotTrailerBytes;
+}
+
+// Whole-image write into a new buffer; null when it fails. The copy a load
+// keeps of the running machine needs no trailer.
+uint8_t* snapshot_image(size_t* size, bool trailer = true) {
+    *size = write_mem(nullptr, 0, trailer);
     if (*size == 0) return nullptr;
     uint8_t* buffer = static_cast<uint8_t*>(std::malloc(*size));
-    if (buffer && savestate_write_mem(buffer, *size) != *size) {
+    if (buffer && write_mem(buffer, *size, trailer) != *size) {
         std::free(buffer);
         buffer = nullptr;
     }
@@ -155,7 +173,7 @@ ReadResult read_image(const uint8_t* image, size_t length) {
     // record, which the running machine keeps as it was.
     const uint8_t e = con->cpu->flag_e;
     size_t backup_size = 0;
-    uint8_t* backup = snapshot_image(&backup_size);
+    uint8_t* backup = snapshot_image(&backup_size, false);
     con->cpu->flag_e = e;
     if (!backup) return ReadResult::kFailed;
 
@@ -313,19 +331,7 @@ bool validate_layout(const uint8_t* image, size_t length, const char** why) {
 
 } // namespace
 
-size_t savestate_write_mem(uint8_t* buffer, size_t capacity) {
-    if (!runtime_console()) return 0;
-    StateStreamMem out;
-    state_stream_mem_init(&out, buffer, capacity, true);
-    write_image(&out.base);
-    if (out.base.failed) return 0;
-    const size_t body = static_cast<size_t>(out.position);
-    if (buffer) {
-        if (capacity - body < kSnapshotTrailerBytes) return 0;
-        put_trailer(buffer, body);
-    }
-    return body + kSnapshotTrailerBytes;
-}
+size_t savestate_write_mem(uint8_t* buffer, size_t capacity) { return write_mem(buffer, capacity, true); }
 
 bool savestate_read_mem(const uint8_t* buffer, size_t length) { return read_image(buffer, length) == ReadResult::kOk; }
 
