@@ -62,4 +62,12 @@ BENCHMARK(BM_Routine_CODE_B89E7C);
 BENCHMARK(BM_Routine_CODE_BCB895);
 BENCHMARK(BM_Routine_CODE_818810);
 
+// Bank $B6 routines (a block of their own).
+// Vertical settlement of a solid-object contact: subtractions, halvings and sign tests.
+void BM_Routine_CODE_B69676(benchmark::State& s) { routine<lbl::CODE_B69676, false>(s, 0x0010, 0x0020, 0); }
+// Blink step of an item display: indexed loads, a decrement and masks.
+void BM_Routine_CODE_B6D87B(benchmark::State& s) { routine<lbl::CODE_B6D87B, false>(s, 0, 0, 0); }
+BENCHMARK(BM_Routine_CODE_B69676);
+BENCHMARK(BM_Routine_CODE_B6D87B);
+
 } // namespace

@@ -1,45 +1,51 @@
-// Approach step on one axis (A = the signed distance, flags from the
-// caller's SBC): a distance of 0 lowers the countdown Y and returns 0; a
-// positive one continues in the step size CODE_B685AB (a branch
-// at $B6:859B); a negative one is negated, sized (JSR from $B6:85A1) and
-// negated back. So the step never overshoots: 1-15 whole, 16-63 give 8,
-// larger distances an eighth.
+// Approach step on one axis (A = the signed distance, flags from the caller's SBC): a distance of
+// 0 lowers the countdown Y and returns 0; a positive one continues in the step size CODE_B685AB (a
+// branch at $B6:859B); a negative one is negated, sized (JSR from $B6:85A1) and negated back. So
+// the step never overshoots: 1-15 whole, 16-63 give 8, larger distances an eighth.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and its cycles are those of the instructions the steps name; the
-// call of the step size pushes its documented site's address.
+// Bytes reconstructed from the routine's steps; the next label ($B6:85AB) fixes their length.
+// free bytes: $B6:85A0 INC A for the step's +1/-1 within the extent (shortest)
+// free bytes: $B6:85A7 INC A for the step's +1/-1 within the extent (shortest)
+// free bytes: $B6:85A9 DEY for the step's +1/-1 within the extent (shortest)
 //
-// precision: effect
-#include "buddy_token.h"
+// precision: reconstructed
+//
+//   $B6:8599  F0 0E        BEQ $85A9
+//   $B6:859B  10 0E        BPL $85AB
+//   $B6:859D  49 FF FF     EOR #$FFFF
+//   $B6:85A0  1A           INC A
+//   $B6:85A1  20 AB 85     JSR $85AB
+//   $B6:85A4  49 FF FF     EOR #$FFFF
+//   $B6:85A7  1A           INC A
+//   $B6:85A8  60           RTS
+//   $B6:85A9  88           DEY
+//   $B6:85AA  60           RTS
+#include "recomp_labels.h"
 
-namespace CODE_B68599_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace buddy_token;
+int CODE_B68599_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B68599_M0X0", 0xB68599);
 
-KIT_EFFECT_BODY(approach) {
-    const uint32_t at = kf_.entry_addr;
-    charge<0xF0>(cpu, kf_);
-    if (cpu->flag_z) {
-        kit_charge_branch(cpu, at);
-        charge<0x88, 0x60>(cpu, kf_);
-        kit_dey16(cpu);                                                     // DEY
-        KIT_RTS(at);                                                        // RTS
-    }
-    charge<0x10>(cpu, kf_);
-    if (!cpu->flag_n) {
-        kit_charge_branch(cpu, at);
-        KIT_JMP(lbl::CODE_B685AB, 0xB6859B);                                // BPL $85AB
-    }
-    charge<0x49, 0x1A, 0x20>(cpu, kf_);
-    kit_eor16(cpu, 0xFFFF);                                                 // EOR #$FFFF
-    kit_inc_a16(cpu);                                                       // INC A
-    KIT_JSR(lbl::CODE_B685AB, 0xB685A1);                                    // JSR $85AB
-    charge<0x49, 0x1A, 0x60>(cpu, kf_);
-    kit_eor16(cpu, 0xFFFF);                                                 // EOR #$FFFF
-    kit_inc_a16(cpu);                                                       // INC A
-    KIT_RTS(at);                                                            // RTS
+    KIT_BLOCK(0xB68599, kit_cycles(kW16, kW16, {0xF0}));
+    if (kit_branch(cpu, 0xB68599, cpu->flag_z)) goto block_85A9;         // $B6:8599  BEQ $85A9
+
+    KIT_BLOCK(0xB6859B, kit_cycles(kW16, kW16, {0x10}));
+    if (kit_branch(cpu, 0xB6859B, !cpu->flag_n)) KIT_JMP(lbl::CODE_B685AB, 0xB6859B); // $B6:859B  BPL $85AB
+
+    KIT_BLOCK(0xB6859D, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x20}));
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:859D  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $B6:85A0  INC A
+    KIT_JSR(lbl::CODE_B685AB, 0xB685A1);                                 // $B6:85A1  JSR $85AB
+
+    KIT_BLOCK(0xB685A4, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x60}));
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:85A4  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $B6:85A7  INC A
+    KIT_RTS(0xB685A8);                                                   // $B6:85A8  RTS
+
+block_85A9:
+    KIT_BLOCK(0xB685A9, kit_cycles(kW16, kW16, {0x88, 0x60}));
+    kit_dey16(cpu);                                                      // $B6:85A9  DEY
+    KIT_RTS(0xB685AA);                                                   // $B6:85AA  RTS
 }
-
-} // namespace CODE_B68599_ns
-
-int CODE_B68599_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B68599_M0X0", 0xB68599, CODE_B68599_ns::approach); }

@@ -1,14 +1,12 @@
-// Flying vulture, hit check (X from CurrentSpriteSlot): with no event ($1595
-// = 0) carry clear. Any event is the defeat: the event word cleared, state
-// 1, collision class $11A1 = 0, y speed $0600, draw order $0B8D = $00F4,
-// animation $00FD (Anim_Start) and sound $67; carry set. RTS.
+// Flying vulture, hit check (X from CurrentSpriteSlot): with no event ($1595 = 0) carry clear. Any
+// event is the defeat: the event word cleared, state 1, collision class $11A1 = 0, y speed $0600,
+// draw order $0B8D = $00F4, animation $00FD (Anim_Start) and sound $67; carry set. RTS.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they reach CODE_B68738 exactly.
+// Bytes reconstructed from the routine's steps; they reach CODE_B68738 exactly.
+// free bytes: $B6:8705-$8706 LDX $82 direct page (shortest)
+// free bytes: $B6:870E-$870F LDX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:8705  A6 82        LDX $82
 //   $B6:8707  BD 95 15     LDA $1595,X
@@ -31,39 +29,41 @@
 //   $B6:8736  38           SEC
 //   $B6:8737  60           RTS
 #include "recomp_labels.h"
-#include "boss_iii_steps.h"
 
-namespace CODE_B68705_ns {
-
-using namespace boss_iii;
-
-KIT_EFFECT_BODY(hit_check) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_dp(cpu, e, kCur);
-    lda_x(cpu, e, kEvent);
-    if (!branch(cpu, e, !cpu->flag_z)) {
-        clc(cpu, e);
-        B3_RTS();
-    }
-    ldx_dp(cpu, e, kCur);
-    stz_x(cpu, e, kEvent);
-    lda_imm(cpu, e, 0x0001);
-    sta_x(cpu, e, wram::SpriteState);
-    stz_x(cpu, e, kClass);
-    lda_imm(cpu, e, 0x0600);
-    sta_x(cpu, e, kYSpeed);
-    lda_imm(cpu, e, 0x00F4);
-    sta_x(cpu, e, kDrawBase);
-    lda_imm(cpu, e, 0x00FD);
-    B3_JSL(lbl::Anim_Start);
-    lda_imm(cpu, e, 0x0067);
-    B3_JSL(lbl::Sound_QueueSFX_Far);
-    sec(cpu, e);
-    B3_RTS();
-}
-
-} // namespace CODE_B68705_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B68705_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B68705_M0X0", 0xB68705, CODE_B68705_ns::hit_check);
+    KIT_PROLOGUE("CODE_B68705_M0X0", 0xB68705);
+
+    KIT_BLOCK(0xB68705, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB68705, 0x82))); // $B6:8705  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB68705, 0x1595)));  // $B6:8707  LDA $1595,X
+    if (kit_branch(cpu, 0xB68705, !cpu->flag_z)) goto block_870E;        // $B6:870A  BNE $870E
+
+    KIT_BLOCK(0xB6870C, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);                                                        // $B6:870C  CLC
+    KIT_RTS(0xB6870D);                                                   // $B6:870D  RTS
+
+block_870E:
+    KIT_BLOCK(0xB6870E, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0xA9, 0x9D, 0x9E, 0xA9, 0x9D, 0xA9, 0x9D, 0xA9, 0x22}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6870E, 0x82))); // $B6:870E  LDX $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $B6:8710  STZ $1595,X
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $B6:8713  LDA #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $B6:8716  STA $1029,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), 0);                            // $B6:8719  STZ $11A1,X
+    kit_lda16<kNoFlags>(cpu, 0x0600);                                    // $B6:871C  LDA #$0600
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:871F  STA $0EF1,X
+    kit_lda16<kNoFlags>(cpu, 0x00F4);                                    // $B6:8722  LDA #$00F4
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B8D), cpu->a);                       // $B6:8725  STA $0B8D,X
+    kit_lda16(cpu, 0x00FD);                                              // $B6:8728  LDA #$00FD
+    KIT_JSL(lbl::Anim_Start, 0xB6872B);                                  // $B6:872B  JSL $BE:80AF
+
+    KIT_BLOCK(0xB6872F, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0067);                                              // $B6:872F  LDA #$0067
+    KIT_JSL(lbl::Sound_QueueSFX_Far, 0xB68732);                          // $B6:8732  JSL $BF:FB09
+
+    KIT_BLOCK(0xB68736, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                        // $B6:8736  SEC
+    KIT_RTS(0xB68737);                                                   // $B6:8737  RTS
 }

@@ -6,12 +6,23 @@
 // speed $FF00, height $1631 = 0 (TDC: the direct page is 0), bit $0010 into the collision flags
 // and carry set. RTS.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:96D2) bounds them;
-// the byte at $B6:96D1, after the last RTS, is not fixed by the steps and is left out.
+// Bytes reconstructed from the routine's steps; the next label ($B6:96D2) bounds them; the byte at
+// $B6:96D1, after the last RTS, is not fixed by the steps and is left out.
+// free bytes: $B6:9676-$9677 LDA $B0 direct page (shortest)
+// free bytes: $B6:9679-$967A SBC $B4 direct page (shortest)
+// free bytes: $B6:967D-$967E ADC $B4 direct page (shortest)
+// free bytes: $B6:967F-$9680 STA $4C direct page (shortest)
+// free bytes: $B6:9681-$9682 LDA $A8 direct page (shortest)
+// free bytes: $B6:9684-$9685 SBC $AC direct page (shortest)
+// free bytes: $B6:9688-$9689 ADC $AC direct page (shortest)
+// free bytes: $B6:968B-$968C SBC $4C direct page (shortest)
+// free bytes: $B6:968F-$9690 LDA $AC direct page (shortest)
+// free bytes: $B6:9692-$9693 SBC $B0 direct page (shortest)
+// free bytes: $B6:96A4-$96A5 LDY $88 direct page (shortest)
+// free bytes: $B6:96AB-$96AC LDA $A8 direct page (shortest)
+// free bytes: $B6:96AE-$96AF SBC $B4 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:9676  A5 B0        LDA $B0
 //   $B6:9678  38           SEC
@@ -62,61 +73,77 @@
 //   $B6:96CF  38           SEC
 //   $B6:96D0  60           RTS
 #include "recomp_labels.h"
-#include "solid_contact_steps.h"
-#include "wram/animation.h"
-#include "wram/hitbox.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B69676_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace solid_contact;
+int CODE_B69676_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B69676_M0X0", 0xB69676);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    centre(cpu, e, wram::hitbox::CandLowY, wram::hitbox::CandHighY);
-    sta_dp(cpu, e, wram::ScratchPointer);
-    centre(cpu, e, wram::hitbox::LowY, wram::hitbox::HighY);
-    sec(cpu, e);
-    sbc_dp(cpu, e, wram::ScratchPointer);
-    if (branch(cpu, e, cpu->flag_n)) goto above;
-    lda_dp(cpu, e, wram::hitbox::LowY);
-    sec(cpu, e);
-    sbc_dp(cpu, e, wram::hitbox::CandHighY);
-    cmp_imm(cpu, e, 0xFFF8);
-    if (branch(cpu, e, cpu->flag_n)) goto clear;
-    clc(cpu, e);
-    adc_x(cpu, e, wram::SpriteYPos);
-    sta_x(cpu, e, wram::SpriteYPos);
-settled:
-    sec(cpu, e);
-    MG_RTS();
-clear:
-    clc(cpu, e);
-    MG_RTS();
-above:
-    ldy_dp(cpu, e, wram::hitbox::OtherSpriteSlot);
-    lda_y(cpu, e, wram::SpriteYSpeed);
-    if (branch(cpu, e, !cpu->flag_n)) goto settled;
-    lda_dp(cpu, e, wram::hitbox::HighY);
-    sec(cpu, e);
-    sbc_dp(cpu, e, wram::hitbox::CandLowY);
-    cmp_imm(cpu, e, 0x000C);
-    if (branch(cpu, e, !cpu->flag_n)) goto clear;
-    clc(cpu, e);
-    adc_y(cpu, e, wram::SpriteYPos);
-    sta_y(cpu, e, wram::SpriteYPos);
-    lda_imm(cpu, e, 0xFF00);
-    sta_y(cpu, e, wram::SpriteYSpeed);
-    tdc(cpu, e);
-    sta_y(cpu, e, wram::SpriteSurfaceDistance);
-    lda_y(cpu, e, wram::SpriteCollisionFlags);
-    ora_imm(cpu, e, 0x0010);
-    sta_y(cpu, e, wram::SpriteCollisionFlags);
-    sec(cpu, e);
-    MG_RTS();
+    KIT_BLOCK(0xB69676, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE5, 0x4A, 0x18, 0x65, 0x85, 0xA5, 0x38, 0xE5, 0x4A, 0x18, 0x65, 0x38, 0xE5, 0x30}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69676, 0xB0))); // $B6:9676  LDA $B0
+    kit_sec(cpu);                                                        // $B6:9678  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69676, 0xB4))); // $B6:9679  SBC $B4
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B6:967B  LSR A
+    kit_clc(cpu);                                                        // $B6:967C  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69676, 0xB4))); // $B6:967D  ADC $B4
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB69676, 0x4C), cpu->a);                // $B6:967F  STA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69676, 0xA8))); // $B6:9681  LDA $A8
+    kit_sec(cpu);                                                        // $B6:9683  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69676, 0xAC))); // $B6:9684  SBC $AC
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B6:9686  LSR A
+    kit_clc(cpu);                                                        // $B6:9687  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69676, 0xAC))); // $B6:9688  ADC $AC
+    kit_sec(cpu);                                                        // $B6:968A  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69676, 0x4C)));        // $B6:968B  SBC $4C
+    if (kit_branch(cpu, 0xB69676, cpu->flag_n)) goto block_96A4;         // $B6:968D  BMI $96A4
+
+    KIT_BLOCK(0xB6968F, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE5, 0xC9, 0x30}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6968F, 0xAC))); // $B6:968F  LDA $AC
+    kit_sec(cpu);                                                        // $B6:9691  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6968F, 0xB0))); // $B6:9692  SBC $B0
+    kit_cmp16(cpu, 0xFFF8);                                              // $B6:9694  CMP #$FFF8
+    if (kit_branch(cpu, 0xB6968F, cpu->flag_n)) goto block_96A2;         // $B6:9697  BMI $96A2
+
+    KIT_BLOCK(0xB69699, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D}));
+    kit_clc(cpu);                                                        // $B6:9699  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69699, 0x0BC1)));  // $B6:969A  ADC $0BC1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $B6:969D  STA $0BC1,X
+
+block_96A0:
+    KIT_BLOCK(0xB696A0, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                        // $B6:96A0  SEC
+    KIT_RTS(0xB696A1);                                                   // $B6:96A1  RTS
+
+block_96A2:
+    KIT_BLOCK(0xB696A2, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);                                                        // $B6:96A2  CLC
+    KIT_RTS(0xB696A3);                                                   // $B6:96A3  RTS
+
+block_96A4:
+    KIT_BLOCK(0xB696A4, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x10}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB696A4, 0x88))); // $B6:96A4  LDY $88
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB696A4, 0x0EF1)));  // $B6:96A6  LDA $0EF1,Y
+    if (kit_branch(cpu, 0xB696A4, !cpu->flag_n)) goto block_96A0;        // $B6:96A9  BPL $96A0
+
+    KIT_BLOCK(0xB696AB, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE5, 0xC9, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB696AB, 0xA8))); // $B6:96AB  LDA $A8
+    kit_sec(cpu);                                                        // $B6:96AD  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB696AB, 0xB4))); // $B6:96AE  SBC $B4
+    kit_cmp16(cpu, 0x000C);                                              // $B6:96B0  CMP #$000C
+    if (kit_branch(cpu, 0xB696AB, !cpu->flag_n)) goto block_96A2;        // $B6:96B3  BPL $96A2
+
+    KIT_BLOCK(0xB696B5, kit_cycles(kW16, kW16, {0x18, 0x79, 0x99, 0xA9, 0x99, 0x7B, 0x99, 0xB9, 0x09, 0x99, 0x38, 0x60}));
+    kit_clc(cpu);                                                        // $B6:96B5  CLC
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB696B5, 0x0BC1))); // $B6:96B6  ADC $0BC1,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0BC1), cpu->a);                       // $B6:96B9  STA $0BC1,Y
+    kit_lda16<kNoFlags>(cpu, 0xFF00);                                    // $B6:96BC  LDA #$FF00
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $B6:96BF  STA $0EF1,Y
+    kit_tdc<kNoFlags>(cpu);                                              // $B6:96C2  TDC
+    kit_wr16(cpu, kit_abs_y(cpu, 0x1631), cpu->a);                       // $B6:96C3  STA $1631,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB696B5, 0x12A5))); // $B6:96C6  LDA $12A5,Y
+    kit_ora16(cpu, 0x0010);                                              // $B6:96C9  ORA #$0010
+    kit_wr16(cpu, kit_abs_y(cpu, 0x12A5), cpu->a);                       // $B6:96CC  STA $12A5,Y
+    kit_sec(cpu);                                                        // $B6:96CF  SEC
+    KIT_RTS(0xB696D0);                                                   // $B6:96D0  RTS
 }
-
-} // namespace CODE_B69676_ns
-
-int CODE_B69676_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B69676_M0X0", 0xB69676, CODE_B69676_ns::body); }

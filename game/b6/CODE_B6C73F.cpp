@@ -1,14 +1,13 @@
 // Set-up state of the one-child minigame: spawns and links the child of init script $B5:F3C1 as
 // ChildLink1 (CODE_B6D23B), then MinigameState 0, MinigameKind 0, MinigamePhase 4, MinigameResult
-// 0 and ChildLink4, ChildLink3, ChildLink2 0; RTL. A failed spawn links nothing and the stores
-// are made all the same (X is the controller after the call either way).
+// 0 and ChildLink4, ChildLink3, ChildLink2 0; RTL. A failed spawn links nothing and the stores are
+// made all the same (X is the controller after the call either way).
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; they fill the space up to the next
-// label ($B6:C75E) exactly, which fixes their length but not the choice of instructions.
+// Bytes reconstructed from the routine's steps; they fill the space up to the next label
+// ($B6:C75E) exactly, which fixes their length but not the choice of instructions.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:C73F  A0 C1 F3     LDY #$F3C1
 //   $B6:C742  20 3B D2     JSR $D23B
@@ -22,31 +21,25 @@
 //   $B6:C75A  9E E9 13     STZ $13E9,X
 //   $B6:C75D  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6C73F_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame;
-using namespace wram::minigame;
+int CODE_B6C73F_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6C73F_M0X0", 0xB6C73F);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldy_imm(cpu, e, 0xF3C1);
-    MG_JSR(lbl::CODE_B6D23B);
-    stz_x(cpu, e, MinigameState);
-    stz_x(cpu, e, MinigameKind);
-    lda_imm(cpu, e, 0x0004);
-    sta_x(cpu, e, MinigamePhase);
-    stz_x(cpu, e, MinigameResult);
-    stz_x(cpu, e, ChildLink4);
-    stz_x(cpu, e, ChildLink3);
-    stz_x(cpu, e, ChildLink2);
-    MG_RTL();
+    KIT_BLOCK(0xB6C73F, kit_cycles(kW16, kW16, {0xA0, 0x20}));
+    kit_ldy16(cpu, 0xF3C1);                        // $B6:C73F  LDY #$F3C1
+    KIT_JSR(lbl::CODE_B6D23B, 0xB6C742);           // $B6:C742  JSR $D23B
+
+    KIT_BLOCK(0xB6C745, kit_cycles(kW16, kW16, {0x9E, 0x9E, 0xA9, 0x9D, 0x9E, 0x9E, 0x9E, 0x9E, 0x6B}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0);      // $B6:C745  STZ $1029,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x152D), 0);      // $B6:C748  STZ $152D,X
+    kit_lda16(cpu, 0x0004);                        // $B6:C74B  LDA #$0004
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1561), cpu->a); // $B6:C74E  STA $1561,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1209), 0);      // $B6:C751  STZ $1209,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1491), 0);      // $B6:C754  STZ $1491,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x145D), 0);      // $B6:C757  STZ $145D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), 0);      // $B6:C75A  STZ $13E9,X
+    KIT_RTL(0xB6C75D);                             // $B6:C75D  RTL
 }
-
-} // namespace CODE_B6C73F_ns
-
-int CODE_B6C73F_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6C73F_M0X0", 0xB6C73F, CODE_B6C73F_ns::body); }

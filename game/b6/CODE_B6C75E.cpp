@@ -2,12 +2,11 @@
 // ChildLink1 to ChildLink3, then MinigameState 0, MinigameKind 0, MinigamePhase 0, MinigameResult
 // 0 and ChildLink4 0; RTL. A failed spawn links nothing; the rest goes on.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; they fill the space up to the next
-// label ($B6:C780) exactly, which fixes their length but not the choice of instructions.
+// Bytes reconstructed from the routine's steps; they fill the space up to the next label
+// ($B6:C780) exactly, which fixes their length but not the choice of instructions.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:C75E  A0 B1 F3     LDY #$F3B1
 //   $B6:C761  20 3B D2     JSR $D23B
@@ -22,32 +21,30 @@
 //   $B6:C77C  9E 91 14     STZ $1491,X
 //   $B6:C77F  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6C75E_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame;
-using namespace wram::minigame;
+int CODE_B6C75E_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6C75E_M0X0", 0xB6C75E);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldy_imm(cpu, e, 0xF3B1);
-    MG_JSR(lbl::CODE_B6D23B);
-    ldy_imm(cpu, e, 0xF3C1);
-    MG_JSR(lbl::CODE_B6D24E);
-    ldy_imm(cpu, e, 0xF3D5);
-    MG_JSR(lbl::CODE_B6D261);
-    stz_x(cpu, e, MinigameState);
-    stz_x(cpu, e, MinigameKind);
-    stz_x(cpu, e, MinigamePhase);
-    stz_x(cpu, e, MinigameResult);
-    stz_x(cpu, e, ChildLink4);
-    MG_RTL();
+    KIT_BLOCK(0xB6C75E, kit_cycles(kW16, kW16, {0xA0, 0x20}));
+    kit_ldy16(cpu, 0xF3B1);                   // $B6:C75E  LDY #$F3B1
+    KIT_JSR(lbl::CODE_B6D23B, 0xB6C761);      // $B6:C761  JSR $D23B
+
+    KIT_BLOCK(0xB6C764, kit_cycles(kW16, kW16, {0xA0, 0x20}));
+    kit_ldy16(cpu, 0xF3C1);                   // $B6:C764  LDY #$F3C1
+    KIT_JSR(lbl::CODE_B6D24E, 0xB6C767);      // $B6:C767  JSR $D24E
+
+    KIT_BLOCK(0xB6C76A, kit_cycles(kW16, kW16, {0xA0, 0x20}));
+    kit_ldy16(cpu, 0xF3D5);                   // $B6:C76A  LDY #$F3D5
+    KIT_JSR(lbl::CODE_B6D261, 0xB6C76D);      // $B6:C76D  JSR $D261
+
+    KIT_BLOCK(0xB6C770, kit_cycles(kW16, kW16, {0x9E, 0x9E, 0x9E, 0x9E, 0x9E, 0x6B}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0); // $B6:C770  STZ $1029,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x152D), 0); // $B6:C773  STZ $152D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1561), 0); // $B6:C776  STZ $1561,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1209), 0); // $B6:C779  STZ $1209,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1491), 0); // $B6:C77C  STZ $1491,X
+    KIT_RTL(0xB6C77F);                        // $B6:C77F  RTL
 }
-
-} // namespace CODE_B6C75E_ns
-
-int CODE_B6C75E_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6C75E_M0X0", 0xB6C75E, CODE_B6C75E_ns::body); }

@@ -7,12 +7,24 @@
 // ChildLink5 0 and ChildLink3 = DP $4E + 1 (the group count). RTL. A count of 0 divides by zero:
 // the quotient $FFFF, and one item.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; their length is not fixed by the
-// description: they end 1 byte before the next label ($B6:C90B), which stay unlisted.
+// Bytes reconstructed from the routine's steps; their length is not fixed by the description: they
+// end 1 byte before the next label ($B6:C90B), which stay unlisted.
+// free bytes: $B6:C8AE-$C8AF LDX $82 direct page (shortest)
+// free bytes: $B6:C8C2-$C8C4 AND #$00FF for the step's bit test (mnemonic)
+// free bytes: $B6:C8CC DEC A for the step's +1/-1 within the extent (shortest)
+// free bytes: $B6:C8CD-$C8CE STA $4C direct page (shortest)
+// free bytes: $B6:C8CF INY for the step's +1/-1 within the extent (shortest)
+// free bytes: $B6:C8D0-$C8D1 STY $4E direct page (shortest)
+// free bytes: $B6:C8E4-$C8E5 LDY $4E direct page (shortest)
+// free bytes: $B6:C8E6-$C8E7 STZ $4E direct page (shortest)
+// free bytes: $B6:C8F2 INY for the step's +1/-1 within the extent (shortest)
+// free bytes: $B6:C8F3 INY for the step's +1/-1 within the extent (shortest)
+// free bytes: $B6:C8F4-$C8F5 DEC $4C direct page (shortest)
+// free bytes: $B6:C8F8-$C8F9 LDX $82 direct page (shortest)
+// free bytes: $B6:C903-$C904 LDA $4E direct page (shortest)
+// free bytes: $B6:C905 INC A for the step's +1/-1 within the extent (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:C8AC  4B           PHK
 //   $B6:C8AD  AB           PLB
@@ -60,64 +72,64 @@
 //   $B6:C906  9D 5D 14     STA $145D,X
 //   $B6:C909  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6C8AC_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame;
-using namespace wram::minigame;
+int CODE_B6C8AC_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6C8AC_M0X0", 0xB6C8AC);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    phk_plb(cpu, e);
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    lda_imm(cpu, e, 0xFFFF);
-    sta_abs(cpu, e, 0x4204);                 // dividend
-    lda_x(cpu, e, MinigameItemList);
-    asl_a(cpu, e);
-    tay(cpu, e);
-    lda_y(cpu, e, 0xF276);                   // MinigameItemListTable
-    tay(cpu, e);
-    lda_y(cpu, e, 0x0000);
-    and_imm(cpu, e, 0x00FF);
-    sta_abs8(cpu, e, 0x4206);                // divisor: the division starts
-    dec_a(cpu, e);
-    sta_dp(cpu, e, ItemsLeft);
-    iny(cpu, e);
-    sty_dp(cpu, e, GroupMax);
-    lda_imm(cpu, e, 0x0003);
-    sta_x(cpu, e, MinigameKind);
-    stz_x(cpu, e, MinigamePhase);
-    stz_x(cpu, e, MinigameState);
-    lda_abs(cpu, e, 0x4214);                 // quotient
-    sta_x(cpu, e, ChildLink3);
-    ldy_dp(cpu, e, GroupMax);
-    stz_dp(cpu, e, GroupMax);
-    for (;;) {
-        KIT_BLOCK(e, 0);
-        phk_plb(cpu, e);
-        lda_y(cpu, e, 0x0000);
-        phy(cpu, e);
-        MG_JSR(lbl::CODE_B6C90B);
-        ply(cpu, e);
-        iny(cpu, e);
-        iny(cpu, e);
-        dec_dp(cpu, e, ItemsLeft);
-        if (!branch(cpu, e, !cpu->flag_n)) break;
-    }
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    stz_x(cpu, e, ChildLink1);
-    stz_x(cpu, e, ChildLink2);
-    stz_x(cpu, e, ChildLink5);
-    lda_dp(cpu, e, GroupMax);
-    inc_a(cpu, e);
-    sta_x(cpu, e, ChildLink3);
-    MG_RTL();
+    KIT_BLOCK(0xB6C8AC, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xA6, 0xA9, 0x8D, 0xBD, 0x0A, 0xA8, 0xB9, 0xA8, 0xB9, 0x29, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x3A, 0x85, 0xC8, 0x84, 0xA9, 0x9D, 0x9E, 0x9E, 0xAD, 0x9D, 0xA4, 0x64}));
+    kit_phk(cpu);                                                        // $B6:C8AC  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $B6:C8AD  PLB
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C8AC, 0x82))); // $B6:C8AE  LDX $82
+    kit_lda16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:C8B0  LDA #$FFFF
+    kit_wr16(cpu, kit_abs(cpu, 0x4204), cpu->a);                         // $B6:C8B3  STA $4204
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C8AC, 0x10D1))); // $B6:C8B6  LDA $10D1,X
+    kit_asl_a16<kFlagC>(cpu);                                            // $B6:C8B9  ASL A
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:C8BA  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C8AC, 0xF276))); // $B6:C8BB  LDA $F276,Y
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:C8BE  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C8AC, 0x0000))); // $B6:C8BF  LDA $0000,Y
+    kit_and16(cpu, 0x00FF);                                              // $B6:C8C2  AND #$00FF
+    kit_sep(cpu, 0x20);                                                  // $B6:C8C5  SEP #$20
+    kit_wr8(cpu, kit_abs(cpu, 0x4206), cpu->a);                          // $B6:C8C7  STA $4206
+    kit_rep(cpu, 0x20);                                                  // $B6:C8CA  REP #$20
+    kit_dec_a16<kNoFlags>(cpu);                                          // $B6:C8CC  DEC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6C8AC, 0x4C), cpu->a);                // $B6:C8CD  STA $4C
+    kit_iny16<kNoFlags>(cpu);                                            // $B6:C8CF  INY
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6C8AC, 0x4E), cpu->y);                // $B6:C8D0  STY $4E
+    kit_lda16<kNoFlags>(cpu, 0x0003);                                    // $B6:C8D2  LDA #$0003
+    kit_wr16(cpu, kit_abs_x(cpu, 0x152D), cpu->a);                       // $B6:C8D5  STA $152D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1561), 0);                            // $B6:C8D8  STZ $1561,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0);                            // $B6:C8DB  STZ $1029,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));       // $B6:C8DE  LDA $4214
+    kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $B6:C8E1  STA $145D,X
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C8AC, 0x4E)));        // $B6:C8E4  LDY $4E
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6C8AC, 0x4E), 0);                     // $B6:C8E6  STZ $4E
+
+block_C8E8:
+    KIT_BLOCK(0xB6C8E8, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xB9, 0x5A, 0x20}));
+    kit_phk(cpu);                                                        // $B6:C8E8  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $B6:C8E9  PLB
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C8E8, 0x0000)));  // $B6:C8EA  LDA $0000,Y
+    kit_phy16(cpu);                                                      // $B6:C8ED  PHY
+    KIT_JSR(lbl::CODE_B6C90B, 0xB6C8EE);                                 // $B6:C8EE  JSR $C90B
+
+    KIT_BLOCK(0xB6C8F1, kit_cycles(kW16, kW16, {0x7A, 0xC8, 0xC8, 0xC6, 0x10}));
+    kit_ply16<kNoFlags>(cpu);                                            // $B6:C8F1  PLY
+    kit_iny16<kNoFlags>(cpu);                                            // $B6:C8F2  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B6:C8F3  INY
+    kit_dec16(cpu, kit_dp_c(cpu, 0xB6C8F1, 0x4C));                       // $B6:C8F4  DEC $4C
+    if (kit_branch(cpu, 0xB6C8F1, !cpu->flag_n)) goto block_C8E8;        // $B6:C8F6  BPL $C8E8
+
+    KIT_BLOCK(0xB6C8F8, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x9E, 0x9E, 0xA5, 0x1A, 0x9D, 0x6B}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C8F8, 0x82))); // $B6:C8F8  LDX $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), 0);                            // $B6:C8FA  STZ $1375,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), 0);                            // $B6:C8FD  STZ $13E9,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), 0);                            // $B6:C900  STZ $14C5,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C8F8, 0x4E))); // $B6:C903  LDA $4E
+    kit_inc_a16(cpu);                                                    // $B6:C905  INC A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $B6:C906  STA $145D,X
+    KIT_RTL(0xB6C909);                                                   // $B6:C909  RTL
 }
-
-} // namespace CODE_B6C8AC_ns
-
-int CODE_B6C8AC_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6C8AC_M0X0", 0xB6C8AC, CODE_B6C8AC_ns::body); }

@@ -2,12 +2,11 @@
 // set; when MinigameParam equals it the success outcome CODE_B6CCC6 runs, else MinigameParam is
 // cleared. RTL.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; they fill the space up to the next
-// label ($B6:CB6D) exactly, which fixes their length but not the choice of instructions.
+// Bytes reconstructed from the routine's steps; they fill the space up to the next label
+// ($B6:CB6D) exactly, which fixes their length but not the choice of instructions.
+// free bytes: $B6:CB5F INC A for the step's +1/-1 within the extent (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:CB56  BB           TYX
 //   $B6:CB57  A9 03 00     LDA #$0003
@@ -21,31 +20,35 @@
 //   $B6:CB69  9E F9 14     STZ $14F9,X
 //   $B6:CB6C  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6CB56_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame;
-using namespace wram::minigame;
+int CODE_B6CB56_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6CB56_M0X0", 0xB6CB56);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    tyx(cpu, e);
-    lda_imm(cpu, e, 0x0003);
-    ldy_x(cpu, e, ChildLink4);
-    if (!branch(cpu, e, cpu->flag_z)) inc_a(cpu, e);
-    cmp_x(cpu, e, MinigameParam);
-    if (branch(cpu, e, !cpu->flag_z)) {
-        stz_x(cpu, e, MinigameParam);
-        MG_RTL();
-    }
-    MG_JSR(lbl::CODE_B6CCC6);
-    MG_RTL();
+    KIT_BLOCK(0xB6CB56, kit_cycles(kW16, kW16, {0xBB, 0xA9, 0xBC, 0xF0}));
+    kit_tyx16<kNoFlags>(cpu);                                           // $B6:CB56  TYX
+    kit_lda16<kNoFlags>(cpu, 0x0003);                                   // $B6:CB57  LDA #$0003
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CB56, 0x1491))); // $B6:CB5A  LDY $1491,X
+    if (kit_branch(cpu, 0xB6CB56, cpu->flag_z)) goto block_CB60;        // $B6:CB5D  BEQ $CB60
+
+    KIT_BLOCK(0xB6CB5F, kit_cycles(kW16, kW16, {0x1A}));
+    kit_inc_a16(cpu);                                                   // $B6:CB5F  INC A
+
+block_CB60:
+    KIT_BLOCK(0xB6CB60, kit_cycles(kW16, kW16, {0xDD, 0xD0}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CB60, 0x14F9))); // $B6:CB60  CMP $14F9,X
+    if (kit_branch(cpu, 0xB6CB60, !cpu->flag_z)) goto block_CB69;       // $B6:CB63  BNE $CB69
+
+    KIT_BLOCK(0xB6CB65, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6CCC6, 0xB6CB65);                                // $B6:CB65  JSR $CCC6
+
+    KIT_BLOCK(0xB6CB68, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6CB68);                                                  // $B6:CB68  RTL
+
+block_CB69:
+    KIT_BLOCK(0xB6CB69, kit_cycles(kW16, kW16, {0x9E, 0x6B}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), 0);                           // $B6:CB69  STZ $14F9,X
+    KIT_RTL(0xB6CB6C);                                                  // $B6:CB6C  RTL
 }
-
-} // namespace CODE_B6CB56_ns
-
-int CODE_B6CB56_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6CB56_M0X0", 0xB6CB56, CODE_B6CB56_ns::body); }

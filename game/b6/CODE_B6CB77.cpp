@@ -1,12 +1,11 @@
 // Single-child settle wait of sub-controller A: once the child in ChildLink1 is in state 2,
 // MinigameResult 1, MinigamePhase + 1 and MinigameParam 0. RTL.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; they fill the space up to the next
-// label ($B6:CB90) exactly, which fixes their length but not the choice of instructions.
+// Bytes reconstructed from the routine's steps; they fill the space up to the next label
+// ($B6:CB90) exactly, which fixes their length but not the choice of instructions.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:CB77  BE 75 13     LDX $1375,Y
 //   $B6:CB7A  BD 29 10     LDA $1029,X
@@ -19,30 +18,27 @@
 //   $B6:CB8C  9E F9 14     STZ $14F9,X
 //   $B6:CB8F  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6CB77_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame;
-using namespace wram::minigame;
+int CODE_B6CB77_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6CB77_M0X0", 0xB6CB77);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_y(cpu, e, ChildLink1);
-    lda_x(cpu, e, wram::SpriteState);
-    cmp_imm(cpu, e, kSettled);
-    if (branch(cpu, e, !cpu->flag_z)) MG_RTL();
-    tyx(cpu, e);
-    lda_imm(cpu, e, 0x0001);
-    sta_x(cpu, e, MinigameResult);
-    inc_x(cpu, e, MinigamePhase);
-    stz_x(cpu, e, MinigameParam);
-    MG_RTL();
+    KIT_BLOCK(0xB6CB77, kit_cycles(kW16, kW16, {0xBE, 0xBD, 0xC9, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CB77, 0x1375))); // $B6:CB77  LDX $1375,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CB77, 0x1029))); // $B6:CB7A  LDA $1029,X
+    kit_cmp16(cpu, 0x0002);                                              // $B6:CB7D  CMP #$0002
+    if (kit_branch(cpu, 0xB6CB77, !cpu->flag_z)) goto block_CB8F;        // $B6:CB80  BNE $CB8F
+
+    KIT_BLOCK(0xB6CB82, kit_cycles(kW16, kW16, {0xBB, 0xA9, 0x9D, 0xFE, 0x9E}));
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:CB82  TYX
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $B6:CB83  LDA #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1209), cpu->a);                       // $B6:CB86  STA $1209,X
+    kit_inc16(cpu, kit_abs_x(cpu, 0x1561));                              // $B6:CB89  INC $1561,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), 0);                            // $B6:CB8C  STZ $14F9,X
+
+block_CB8F:
+    KIT_BLOCK(0xB6CB8F, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6CB8F);                                                   // $B6:CB8F  RTL
 }
-
-} // namespace CODE_B6CB77_ns
-
-int CODE_B6CB77_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6CB77_M0X0", 0xB6CB77, CODE_B6CB77_ns::body); }

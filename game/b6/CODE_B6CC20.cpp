@@ -5,12 +5,13 @@
 // shows its saved frame again. RTL with CurrentSpriteSlot left at s, so the sprite pass goes on
 // after slot s.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; their length is not fixed by the
-// description: they end 2 bytes before the next label ($B6:CC53), which stay unlisted.
+// Bytes reconstructed from the routine's steps; their length is not fixed by the description: they
+// end 2 bytes before the next label ($B6:CC53), which stay unlisted.
+// free bytes: $B6:CC25-$CC26 STA $82 direct page (shortest)
+// free bytes: $B6:CC39-$CC3A CPY $82 direct page (shortest)
+// free bytes: $B6:CC3D DEC A for the step's +1/-1 within the extent (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:CC20  B9 09 12     LDA $1209,Y
 //   $B6:CC23  F0 2B        BEQ $CC50
@@ -34,40 +35,47 @@
 //   $B6:CC4D  99 11 0D     STA $0D11,Y
 //   $B6:CC50  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6CC20_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame;
-using namespace wram::minigame;
+int CODE_B6CC20_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6CC20_M0X0", 0xB6CC20);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    lda_y(cpu, e, MinigameResult);
-    if (branch(cpu, e, cpu->flag_z)) MG_RTL();
-    sta_dp(cpu, e, wram::CurrentSpriteSlot);
-    phy(cpu, e);
-    ldy_imm(cpu, e, 0xF6BD);
-    MG_JSL(lbl::CODE_B5802F);
-    plx(cpu, e);
-    inc_x(cpu, e, MinigamePhase);
-    lda_imm(cpu, e, 0x0002);
-    ldy_x(cpu, e, MinigamePick);
-    cpy_dp(cpu, e, wram::CurrentSpriteSlot);
-    if (!branch(cpu, e, !cpu->flag_z)) dec_a(cpu, e);
-    stz_x(cpu, e, MinigameParam);
-    sta_x(cpu, e, MinigameResult);
-    lsr_a(cpu, e);
-    if (branch(cpu, e, !cpu->flag_c)) MG_RTL();
-    ldy_x(cpu, e, ChildLink5);
-    lda_y(cpu, e, SavedItemFrame);
-    sta_y(cpu, e, wram::SpriteFrame);
-    MG_RTL();
+    KIT_BLOCK(0xB6CC20, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CC20, 0x1209)));  // $B6:CC20  LDA $1209,Y
+    if (kit_branch(cpu, 0xB6CC20, cpu->flag_z)) goto block_CC50;         // $B6:CC23  BEQ $CC50
+
+    KIT_BLOCK(0xB6CC25, kit_cycles(kW16, kW16, {0x85, 0x5A, 0xA0, 0x22}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6CC25, 0x82), cpu->a);                // $B6:CC25  STA $82
+    kit_phy16(cpu);                                                      // $B6:CC27  PHY
+    kit_ldy16(cpu, 0xF6BD);                                              // $B6:CC28  LDY #$F6BD
+    KIT_JSL(lbl::CODE_B5802F, 0xB6CC2B);                                 // $B6:CC2B  JSL $B5:802F
+
+    KIT_BLOCK(0xB6CC2F, kit_cycles(kW16, kW16, {0xFA, 0xFE, 0xA9, 0xBC, 0xC4, 0xD0}));
+    kit_plx16<kNoFlags>(cpu);                                            // $B6:CC2F  PLX
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1561));                    // $B6:CC30  INC $1561,X
+    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $B6:CC33  LDA #$0002
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CC2F, 0x0FC1))); // $B6:CC36  LDY $0FC1,X
+    kit_cpy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CC2F, 0x82)));        // $B6:CC39  CPY $82
+    if (kit_branch(cpu, 0xB6CC2F, !cpu->flag_z)) goto block_CC3E;        // $B6:CC3B  BNE $CC3E
+
+    KIT_BLOCK(0xB6CC3D, kit_cycles(kW16, kW16, {0x3A}));
+    kit_dec_a16(cpu);                                                    // $B6:CC3D  DEC A
+
+block_CC3E:
+    KIT_BLOCK(0xB6CC3E, kit_cycles(kW16, kW16, {0x9E, 0x9D, 0x4A, 0x90}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), 0);                            // $B6:CC3E  STZ $14F9,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1209), cpu->a);                       // $B6:CC41  STA $1209,X
+    kit_lsr_a16(cpu);                                                    // $B6:CC44  LSR A
+    if (kit_branch(cpu, 0xB6CC3E, !cpu->flag_c)) goto block_CC50;        // $B6:CC45  BCC $CC50
+
+    KIT_BLOCK(0xB6CC47, kit_cycles(kW16, kW16, {0xBC, 0xB9, 0x99}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CC47, 0x14C5))); // $B6:CC47  LDY $14C5,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CC47, 0x14F9)));  // $B6:CC4A  LDA $14F9,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0D11), cpu->a);                       // $B6:CC4D  STA $0D11,Y
+
+block_CC50:
+    KIT_BLOCK(0xB6CC50, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6CC50);                                                   // $B6:CC50  RTL
 }
-
-} // namespace CODE_B6CC20_ns
-
-int CODE_B6CC20_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6CC20_M0X0", 0xB6CC20, CODE_B6CC20_ns::body); }

@@ -3,12 +3,12 @@
 // (CurrentSpriteSlot = it, Sprite_Despawn), then the child (CurrentSpriteSlot = it,
 // Sprite_Despawn); X pulled; RTS. No link word is written.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; they fill the space up to the next
-// label ($B6:CD69) exactly, which fixes their length but not the choice of instructions.
+// Bytes reconstructed from the routine's steps; they fill the space up to the next label
+// ($B6:CD69) exactly, which fixes their length but not the choice of instructions.
+// free bytes: $B6:CD5A-$CD5B STA $82 direct page (shortest)
+// free bytes: $B6:CD61-$CD62 STA $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:CD51  F0 15        BEQ $CD68
 //   $B6:CD53  DA           PHX
@@ -23,33 +23,36 @@
 //   $B6:CD67  FA           PLX
 //   $B6:CD68  60           RTS
 #include "recomp_labels.h"
-#include "minigame_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6CD51_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame;
-using namespace wram::minigame;
+int CODE_B6CD51_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6CD51_M0X0", 0xB6CD51);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    if (branch(cpu, e, cpu->flag_z)) MG_RTS();
-    phx(cpu, e);
-    phy(cpu, e);
-    lda_y(cpu, e, ItemDisplayLink);
-    if (!branch(cpu, e, cpu->flag_z)) {
-        sta_dp(cpu, e, wram::CurrentSpriteSlot);
-        MG_JSL(lbl::Sprite_Despawn);
-    }
-    pla(cpu, e);
-    sta_dp(cpu, e, wram::CurrentSpriteSlot);
-    MG_JSL(lbl::Sprite_Despawn);
-    plx(cpu, e);
-    MG_RTS();
+    KIT_BLOCK(0xB6CD51, kit_cycles(kW16, kW16, {0xF0}));
+    if (kit_branch(cpu, 0xB6CD51, cpu->flag_z)) goto block_CD68;        // $B6:CD51  BEQ $CD68
+
+    KIT_BLOCK(0xB6CD53, kit_cycles(kW16, kW16, {0xDA, 0x5A, 0xB9, 0xF0}));
+    kit_phx16(cpu);                                                     // $B6:CD53  PHX
+    kit_phy16(cpu);                                                     // $B6:CD54  PHY
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CD53, 0x13E9))); // $B6:CD55  LDA $13E9,Y
+    if (kit_branch(cpu, 0xB6CD53, cpu->flag_z)) goto block_CD60;        // $B6:CD58  BEQ $CD60
+
+    KIT_BLOCK(0xB6CD5A, kit_cycles(kW16, kW16, {0x85, 0x22}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6CD5A, 0x82), cpu->a);               // $B6:CD5A  STA $82
+    KIT_JSL(lbl::Sprite_Despawn, 0xB6CD5C);                             // $B6:CD5C  JSL $BD:F476
+
+block_CD60:
+    KIT_BLOCK(0xB6CD60, kit_cycles(kW16, kW16, {0x68, 0x85, 0x22}));
+    kit_pla16(cpu);                                                     // $B6:CD60  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6CD60, 0x82), cpu->a);               // $B6:CD61  STA $82
+    KIT_JSL(lbl::Sprite_Despawn, 0xB6CD63);                             // $B6:CD63  JSL $BD:F476
+
+    KIT_BLOCK(0xB6CD67, kit_cycles(kW16, kW16, {0xFA}));
+    kit_plx16(cpu);                                                     // $B6:CD67  PLX
+
+block_CD68:
+    KIT_BLOCK(0xB6CD68, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB6CD68);                                                  // $B6:CD68  RTS
 }
-
-} // namespace CODE_B6CD51_ns
-
-int CODE_B6CD51_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6CD51_M0X0", 0xB6CD51, CODE_B6CD51_ns::body); }

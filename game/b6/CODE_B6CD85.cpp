@@ -3,12 +3,11 @@
 // (CODE_B6CDAC, which passes over a link of 0); MinigameState 1, ChildLink1 0, ChildLink2 0;
 // CurrentSpriteSlot = the controller again. RTS.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; they fill the space up to the next
-// label ($B6:CDAC) exactly, which fixes their length but not the choice of instructions.
+// Bytes reconstructed from the routine's steps; they fill the space up to the next label
+// ($B6:CDAC) exactly, which fixes their length but not the choice of instructions.
+// free bytes: $B6:CDA9-$CDAA STX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:CD85  BC 91 14     LDY $1491,X
 //   $B6:CD88  20 AC CD     JSR $CDAC
@@ -25,34 +24,34 @@
 //   $B6:CDA9  86 82        STX $82
 //   $B6:CDAB  60           RTS
 #include "recomp_labels.h"
-#include "minigame_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6CD85_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame;
-using namespace wram::minigame;
+int CODE_B6CD85_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6CD85_M0X0", 0xB6CD85);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldy_x(cpu, e, ChildLink4);
-    MG_JSR(lbl::CODE_B6CDAC);
-    ldy_x(cpu, e, ChildLink3);
-    MG_JSR(lbl::CODE_B6CDAC);
-    ldy_x(cpu, e, ChildLink2);
-    MG_JSR(lbl::CODE_B6CDAC);
-    ldy_x(cpu, e, ChildLink1);
-    MG_JSR(lbl::CODE_B6CDAC);
-    lda_imm(cpu, e, 0x0001);
-    sta_x(cpu, e, MinigameState);
-    stz_x(cpu, e, ChildLink1);
-    stz_x(cpu, e, ChildLink2);
-    stx_dp(cpu, e, wram::CurrentSpriteSlot);
-    MG_RTS();
+    KIT_BLOCK(0xB6CD85, kit_cycles(kW16, kW16, {0xBC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CD85, 0x1491))); // $B6:CD85  LDY $1491,X
+    KIT_JSR(lbl::CODE_B6CDAC, 0xB6CD88);                                // $B6:CD88  JSR $CDAC
+
+    KIT_BLOCK(0xB6CD8B, kit_cycles(kW16, kW16, {0xBC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CD8B, 0x145D))); // $B6:CD8B  LDY $145D,X
+    KIT_JSR(lbl::CODE_B6CDAC, 0xB6CD8E);                                // $B6:CD8E  JSR $CDAC
+
+    KIT_BLOCK(0xB6CD91, kit_cycles(kW16, kW16, {0xBC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CD91, 0x13E9))); // $B6:CD91  LDY $13E9,X
+    KIT_JSR(lbl::CODE_B6CDAC, 0xB6CD94);                                // $B6:CD94  JSR $CDAC
+
+    KIT_BLOCK(0xB6CD97, kit_cycles(kW16, kW16, {0xBC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CD97, 0x1375))); // $B6:CD97  LDY $1375,X
+    KIT_JSR(lbl::CODE_B6CDAC, 0xB6CD9A);                                // $B6:CD9A  JSR $CDAC
+
+    KIT_BLOCK(0xB6CD9D, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x9E, 0x9E, 0x86, 0x60}));
+    kit_lda16(cpu, 0x0001);                                             // $B6:CD9D  LDA #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                      // $B6:CDA0  STA $1029,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), 0);                           // $B6:CDA3  STZ $1375,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), 0);                           // $B6:CDA6  STZ $13E9,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6CD9D, 0x82), cpu->x);               // $B6:CDA9  STX $82
+    KIT_RTS(0xB6CDAB);                                                  // $B6:CDAB  RTS
 }
-
-} // namespace CODE_B6CD85_ns
-
-int CODE_B6CD85_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6CD85_M0X0", 0xB6CD85, CODE_B6CD85_ns::body); }

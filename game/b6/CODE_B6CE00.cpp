@@ -1,25 +1,20 @@
 // The lone RTL that ends both phases of the clearing-and-release sub-controller (its phase
 // routines are reached by jumps under the sprite pass's long call).
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:CE01) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:CE01) fixes their length.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:CE00  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
 
-namespace CODE_B6CE00_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
+int CODE_B6CE00_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6CE00_M0X0", 0xB6CE00);
 
-KIT_EFFECT_BODY(body) {
-    MG_RTL();
+    KIT_BLOCK(0xB6CE00, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6CE00); // $B6:CE00  RTL
 }
-
-} // namespace CODE_B6CE00_ns
-
-int CODE_B6CE00_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6CE00_M0X0", 0xB6CE00, CODE_B6CE00_ns::body); }

@@ -4,12 +4,10 @@
 // (CODE_B5802F, its carry not tested). RTS with X restored; CurrentSpriteSlot keeps the removed
 // slot.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:CE13) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:CE13) fixes their length.
+// free bytes: $B6:CE04-$CE05 STY $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:CE01  F0 0F        BEQ $CE12
 //   $B6:CE03  DA           PHX
@@ -20,25 +18,29 @@
 //   $B6:CE11  FA           PLX
 //   $B6:CE12  60           RTS
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/shared.h"
 
-namespace CODE_B6CE01_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
+int CODE_B6CE01_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6CE01_M0X0", 0xB6CE01);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    if (branch(cpu, e, cpu->flag_z)) MG_RTS();
-    phx(cpu, e);
-    sty_dp(cpu, e, wram::CurrentSpriteSlot);
-    MG_JSL(lbl::Sprite_Despawn);
-    ldy_imm(cpu, e, 0xF63F);
-    MG_JSL(lbl::CODE_B5802F);
-    plx(cpu, e);
-    MG_RTS();
+    KIT_BLOCK(0xB6CE01, kit_cycles(kW16, kW16, {0xF0}));
+    if (kit_branch(cpu, 0xB6CE01, cpu->flag_z)) goto block_CE12; // $B6:CE01  BEQ $CE12
+
+    KIT_BLOCK(0xB6CE03, kit_cycles(kW16, kW16, {0xDA, 0x84, 0x22}));
+    kit_phx16(cpu);                                              // $B6:CE03  PHX
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6CE03, 0x82), cpu->y);        // $B6:CE04  STY $82
+    KIT_JSL(lbl::Sprite_Despawn, 0xB6CE06);                      // $B6:CE06  JSL $BD:F476
+
+    KIT_BLOCK(0xB6CE0A, kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_ldy16(cpu, 0xF63F);                                      // $B6:CE0A  LDY #$F63F
+    KIT_JSL(lbl::CODE_B5802F, 0xB6CE0D);                         // $B6:CE0D  JSL $B5:802F
+
+    KIT_BLOCK(0xB6CE11, kit_cycles(kW16, kW16, {0xFA}));
+    kit_plx16(cpu);                                              // $B6:CE11  PLX
+
+block_CE12:
+    KIT_BLOCK(0xB6CE12, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB6CE12);                                           // $B6:CE12  RTS
 }
-
-} // namespace CODE_B6CE01_ns
-
-int CODE_B6CE01_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6CE01_M0X0", 0xB6CE01, CODE_B6CE01_ns::body); }

@@ -8,13 +8,21 @@
 // ChildLink2 = 0. MinigameState = 1; own RTL at $B6:CE99. The accumulator is 8 bits wide for the
 // byte difference only.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the branch into $B6:CE00 and the RTL
-// at $B6:CE99 fix their length; the template road storing the state itself and branching to that RTL
-// is a guess that fills it.
+// Bytes reconstructed from the routine's steps; the branch into $B6:CE00 and the RTL at $B6:CE99
+// fix their length; the template road storing the state itself and branching to that RTL is a
+// guess that fills it.
+// free bytes: $B6:CE40-$CE41 LDX $82 direct page (shortest)
+// free bytes: $B6:CE4F-$CE50 STX $4C direct page (shortest)
+// free bytes: $B6:CE54-$CE55 STX $82 direct page (shortest)
+// free bytes: $B6:CE5D-$CE5E LDX $82 direct page (shortest)
+// free bytes: $B6:CE65-$CE66 BRA $CE99 over JMP (shortest)
+// free bytes: $B6:CE6E-$CE6F LDY $82 direct page (shortest)
+// free bytes: $B6:CE70-$CE71 LDX $86 direct page (shortest)
+// free bytes: $B6:CE7B-$CE7C LDX $86 direct page (shortest)
+// free bytes: $B6:CE89-$CE8A LDX $82 direct page (shortest)
+// free bytes: $B6:CE8B-$CE8C LDA $86 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:CE13  BB           TYX
 //   $B6:CE14  DE 05 11     DEC $1105,X
@@ -70,76 +78,87 @@
 //   $B6:CE96  9D 29 10     STA $1029,X
 //   $B6:CE99  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
-#include "wram/sprite_physics.h"
 
-namespace CODE_B6CE13_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6CE13_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6CE13_M0X0", 0xB6CE13);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    tyx(cpu, e);
-    dec_x(cpu, e, MinigameTimer);
-    if (branch(cpu, e, !cpu->flag_n)) KIT_JMP(lbl::CODE_B6CE00, e);
-    lda_imm(cpu, e, 0x0000);
-    sep_m(cpu, e);  // half the byte difference, zero-extended
-    lda8_x(cpu, e, wram::SpriteXFraction);
-    sec8(cpu, e);
-    sbc8_x(cpu, e, wram::SpriteXFraction + 1);
-    lsr_a8(cpu, e);
-    rep_m(cpu, e);
-    clc(cpu, e);
-    adc_x(cpu, e, wram::SpriteXPos);
-    sta_x(cpu, e, wram::SpriteXPos);
-    lda_x(cpu, e, wram::SpriteYPos);
-    clc(cpu, e);
-    adc_imm(cpu, e, 0x0060);
-    sta_x(cpu, e, wram::SpriteYPos);
-    ldy_imm(cpu, e, 0xF63F);
-    MG_JSL(lbl::CODE_B5802F);
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    lda_x(cpu, e, MinigameItemList);
-    cmp_imm(cpu, e, 0x0008);
-    if (branch(cpu, e, cpu->flag_c)) goto item;
-    cmp_imm(cpu, e, 0x0005);
-    if (branch(cpu, e, !cpu->flag_c)) goto item;
-    stx_dp(cpu, e, ParentArg);  // codes 5-7: the template sprite
-    MG_JSR(lbl::CODE_B6CD69);
-    stx_dp(cpu, e, wram::CurrentSpriteSlot);
-    lda_imm(cpu, e, 0x0031);
-    MG_JSL(lbl::Sound_QueueSFX_Alt_Far);
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    lda_imm(cpu, e, 0x0001);
-    sta_x(cpu, e, MinigameState);
-    branch(cpu, e, true);
-    MG_RTL();
-item:
-    ldy_imm(cpu, e, 0xF463);
-    MG_JSL(lbl::CODE_B5804C);
-    ldy_dp(cpu, e, wram::CurrentSpriteSlot);
-    ldx_dp(cpu, e, wram::SpawnedSpriteSlot);
-    lda_y(cpu, e, MinigameItemList);
-    sta_x(cpu, e, ItemCode);
-    MG_JSR(lbl::CODE_B6D466);
-    ldx_dp(cpu, e, wram::SpawnedSpriteSlot);
-    inc_x(cpu, e, wram::SpriteState);
-    lda_imm(cpu, e, 0x0500);
-    sta_x(cpu, e, wram::SpriteYSpeed);
-    stz_x(cpu, e, wram::SpriteXSpeed);
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    lda_dp(cpu, e, wram::SpawnedSpriteSlot);
-    sta_x(cpu, e, ChildLink1);
-    stz_x(cpu, e, ChildLink2);
-    lda_imm(cpu, e, 0x0001);
-    sta_x(cpu, e, MinigameState);
-    MG_RTL();
+    KIT_BLOCK(0xB6CE13, kit_cycles(kW16, kW16, {0xBB, 0xDE, 0x10}));
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:CE13  TYX
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1105));                              // $B6:CE14  DEC $1105,X
+    if (kit_branch(cpu, 0xB6CE13, !cpu->flag_n)) KIT_JMP(lbl::CODE_B6CE00, 0xB6CE17); // $B6:CE17  BPL $CE00
+
+    KIT_BLOCK(0xB6CE19, kit_cycles(kW16, kW16, {0xA9, 0xE2}) + kit_cycles(kW8, kW16, {0xBD, 0x38, 0xFD, 0x4A, 0xC2}) + kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D, 0xBD, 0x18, 0x69, 0x9D, 0xA0, 0x22}));
+    kit_lda16(cpu, 0x0000);                                              // $B6:CE19  LDA #$0000
+    kit_sep(cpu, 0x20);                                                  // $B6:CE1C  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xB6CE19, 0x0DB9))); // $B6:CE1E  LDA $0DB9,X
+    kit_sec(cpu);                                                        // $B6:CE21  SEC
+    kit_sbc8<kFlagV>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xB6CE19, 0x0DBA))); // $B6:CE22  SBC $0DBA,X
+    kit_lsr_a8(cpu);                                                     // $B6:CE25  LSR A
+    kit_rep(cpu, 0x20);                                                  // $B6:CE26  REP #$20
+    kit_clc(cpu);                                                        // $B6:CE28  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CE19, 0x0B19))); // $B6:CE29  ADC $0B19,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B6:CE2C  STA $0B19,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CE19, 0x0BC1))); // $B6:CE2F  LDA $0BC1,X
+    kit_clc(cpu);                                                        // $B6:CE32  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0060);                             // $B6:CE33  ADC #$0060
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $B6:CE36  STA $0BC1,X
+    kit_ldy16(cpu, 0xF63F);                                              // $B6:CE39  LDY #$F63F
+    KIT_JSL(lbl::CODE_B5802F, 0xB6CE3C);                                 // $B6:CE3C  JSL $B5:802F
+
+    KIT_BLOCK(0xB6CE40, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0xB0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE40, 0x82))); // $B6:CE40  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CE40, 0x10D1))); // $B6:CE42  LDA $10D1,X
+    kit_cmp16(cpu, 0x0008);                                              // $B6:CE45  CMP #$0008
+    if (kit_branch(cpu, 0xB6CE40, cpu->flag_c)) goto block_CE67;         // $B6:CE48  BCS $CE67
+
+    KIT_BLOCK(0xB6CE4A, kit_cycles(kW16, kW16, {0xC9, 0x90}));
+    kit_cmp16(cpu, 0x0005);                                              // $B6:CE4A  CMP #$0005
+    if (kit_branch(cpu, 0xB6CE4A, !cpu->flag_c)) goto block_CE67;        // $B6:CE4D  BCC $CE67
+
+    KIT_BLOCK(0xB6CE4F, kit_cycles(kW16, kW16, {0x86, 0x20}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6CE4F, 0x4C), cpu->x);                // $B6:CE4F  STX $4C
+    KIT_JSR(lbl::CODE_B6CD69, 0xB6CE51);                                 // $B6:CE51  JSR $CD69
+
+    KIT_BLOCK(0xB6CE54, kit_cycles(kW16, kW16, {0x86, 0xA9, 0x22}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6CE54, 0x82), cpu->x);                // $B6:CE54  STX $82
+    kit_lda16(cpu, 0x0031);                                              // $B6:CE56  LDA #$0031
+    KIT_JSL(lbl::Sound_QueueSFX_Alt_Far, 0xB6CE59);                      // $B6:CE59  JSL $BF:FAF6
+
+    KIT_BLOCK(0xB6CE5D, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0x80}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE5D, 0x82))); // $B6:CE5D  LDX $82
+    kit_lda16(cpu, 0x0001);                                              // $B6:CE5F  LDA #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $B6:CE62  STA $1029,X
+    goto block_CE99;                                                     // $B6:CE65  BRA $CE99
+
+block_CE67:
+    KIT_BLOCK(0xB6CE67, kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_ldy16(cpu, 0xF463);                                              // $B6:CE67  LDY #$F463
+    KIT_JSL(lbl::CODE_B5804C, 0xB6CE6A);                                 // $B6:CE6A  JSL $B5:804C
+
+    KIT_BLOCK(0xB6CE6E, kit_cycles(kW16, kW16, {0xA4, 0xA6, 0xB9, 0x9D, 0x20}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE6E, 0x82))); // $B6:CE6E  LDY $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE6E, 0x86))); // $B6:CE70  LDX $86
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CE6E, 0x10D1)));  // $B6:CE72  LDA $10D1,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);                       // $B6:CE75  STA $14C5,X
+    KIT_JSR(lbl::CODE_B6D466, 0xB6CE78);                                 // $B6:CE78  JSR $D466
+
+    KIT_BLOCK(0xB6CE7B, kit_cycles(kW16, kW16, {0xA6, 0xFE, 0xA9, 0x9D, 0x9E, 0xA6, 0xA5, 0x9D, 0x9E, 0xA9, 0x9D}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE7B, 0x86))); // $B6:CE7B  LDX $86
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1029));                    // $B6:CE7D  INC $1029,X
+    kit_lda16<kNoFlags>(cpu, 0x0500);                                    // $B6:CE80  LDA #$0500
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:CE83  STA $0EF1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);                            // $B6:CE86  STZ $0E89,X
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE7B, 0x82))); // $B6:CE89  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE7B, 0x86))); // $B6:CE8B  LDA $86
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $B6:CE8D  STA $1375,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), 0);                            // $B6:CE90  STZ $13E9,X
+    kit_lda16(cpu, 0x0001);                                              // $B6:CE93  LDA #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $B6:CE96  STA $1029,X
+
+block_CE99:
+    KIT_BLOCK(0xB6CE99, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6CE99);                                                   // $B6:CE99  RTL
 }
-
-} // namespace CODE_B6CE13_ns
-
-int CODE_B6CE13_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6CE13_M0X0", 0xB6CE13, CODE_B6CE13_ns::body); }

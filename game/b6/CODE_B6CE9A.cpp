@@ -3,11 +3,10 @@
 // at $B6:CEA6 (site $B6:CEA3): CODE_B6CEAE, CODE_B6CF5B, CODE_B6CF7B and CODE_B6CFC1 are the known
 // targets; any other table word runs in the interpreter.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the table address fixes their length.
+// Bytes reconstructed from the routine's steps; the table address fixes their length.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:CE9A  BB           TYX
 //   $B6:CE9B  9E C5 14     STZ $14C5,X
@@ -15,28 +14,20 @@
 //   $B6:CEA1  0A           ASL A
 //   $B6:CEA2  AA           TAX
 //   $B6:CEA3  7C A6 CE     JMP ($CEA6,X)
+//                          // targets CODE_B6CEAE CODE_B6CF5B CODE_B6CF7B CODE_B6CFC1
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6CE9A_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6CE9A_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6CE9A_M0X0", 0xB6CE9A);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    tyx(cpu, e);
-    stz_x(cpu, e, MinigameMessage);
-    lda_y(cpu, e, MinigamePhase);
-    asl_a(cpu, e);
-    tax(cpu, e);
-    jmp_table_cycles(cpu, e);
-    KIT_JMP_TABLE(0xB6CEA3, 0xCEA6, lbl::CODE_B6CEAE, lbl::CODE_B6CF5B, lbl::CODE_B6CF7B, lbl::CODE_B6CFC1);
+    KIT_BLOCK(0xB6CE9A, kit_cycles(kW16, kW16, {0xBB, 0x9E, 0xB9, 0x0A, 0xAA, 0x7C}));
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:CE9A  TYX
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), 0);                            // $B6:CE9B  STZ $14C5,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CE9A, 0x1561))); // $B6:CE9E  LDA $1561,Y
+    kit_asl_a16<kFlagC>(cpu);                                            // $B6:CEA1  ASL A
+    kit_tax16(cpu);                                                      // $B6:CEA2  TAX
+    KIT_JMP_TABLE(0xB6CEA3, 0xCEA6, lbl::CODE_B6CEAE, lbl::CODE_B6CF5B, lbl::CODE_B6CF7B, lbl::CODE_B6CFC1); // $B6:CEA3  JMP ($CEA6,X)
 }
-
-} // namespace CODE_B6CE9A_ns
-
-int CODE_B6CE9A_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6CE9A_M0X0", 0xB6CE9A, CODE_B6CE9A_ns::body); }

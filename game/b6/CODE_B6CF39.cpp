@@ -1,24 +1,19 @@
 // Item reaction that does nothing: a lone RTL.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:CF3A) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:CF3A) fixes their length.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:CF39  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
 
-namespace CODE_B6CF39_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
+int CODE_B6CF39_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6CF39_M0X0", 0xB6CF39);
 
-KIT_EFFECT_BODY(body) {
-    MG_RTL();
+    KIT_BLOCK(0xB6CF39, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6CF39); // $B6:CF39  RTL
 }
-
-} // namespace CODE_B6CF39_ns
-
-int CODE_B6CF39_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6CF39_M0X0", 0xB6CF39, CODE_B6CF39_ns::body); }

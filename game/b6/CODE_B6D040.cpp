@@ -6,12 +6,17 @@
 // failed spawn sets the countdown back to 1, a successful one adds the effect and the sound
 // (CODE_B6D0D7). Then the completion wait of CODE_B6D023. RTL.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D0C9) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D0C9) fixes their length.
+// free bytes: $B6:D060-$D061 LDA $86 direct page (shortest)
+// free bytes: $B6:D070-$D071 BRA $D075 over JMP (shortest)
+// free bytes: $B6:D075-$D076 LDX $82 direct page (shortest)
+// free bytes: $B6:D096-$D097 LDA $86 direct page (shortest)
+// free bytes: $B6:D0A6-$D0A7 BRA $D0AB over JMP (shortest)
+// free bytes: $B6:D0AB-$D0AC LDX $82 direct page (shortest)
+// free bytes: $B6:D0BE-$D0BF LDX $82 direct page (shortest)
+// free bytes: $B6:D0C0-$D0C1 LDA $86 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D040  BB           TYX
 //   $B6:D041  BC E9 13     LDY $13E9,X
@@ -70,83 +75,131 @@
 //   $B6:D0C5  9E E9 13     STZ $13E9,X
 //   $B6:D0C8  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D040_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6D040_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D040_M0X0", 0xB6D040);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    tyx(cpu, e);
-    // Lane A.
-    ldy_x(cpu, e, ChildLink2);
-    MG_JSR(lbl::CODE_B6D0C9);
-    if (branch(cpu, e, !cpu->flag_c)) goto lane_b;
-    lda_x(cpu, e, MinigameParam);
-    if (!branch(cpu, e, !cpu->flag_z)) {
-        lda_x(cpu, e, MinigameRespawnDelay);
-        sta_x(cpu, e, MinigameParam);
-    }
-    dec_x(cpu, e, MinigameParam);
-    if (branch(cpu, e, !cpu->flag_z)) goto lane_b;
-    ldy_x(cpu, e, ChildLink4);
-    MG_JSR(lbl::CODE_B6D24E);
-    php(cpu, e);
-    lda_dp(cpu, e, wram::SpawnedSpriteSlot);
-    cmp_x(cpu, e, ChildLink3);
-    if (!branch(cpu, e, !cpu->flag_z)) stz_x(cpu, e, ChildLink3);
-    plp(cpu, e);
-    if (branch(cpu, e, cpu->flag_c)) {
-        inc_x(cpu, e, MinigameParam);
-    } else {
-        MG_JSR(lbl::CODE_B6D0D7);
-        branch(cpu, e, true);
-    }
-lane_b:
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    ldy_x(cpu, e, ChildLink3);
-    MG_JSR(lbl::CODE_B6D0C9);
-    if (branch(cpu, e, !cpu->flag_c)) goto check;
-    lda_x(cpu, e, MinigameItemList);
-    if (!branch(cpu, e, !cpu->flag_z)) {
-        lda_x(cpu, e, MinigameRespawnDelay);
-        sta_x(cpu, e, MinigameItemList);
-    }
-    dec_x(cpu, e, MinigameItemList);
-    if (branch(cpu, e, !cpu->flag_z)) goto check;
-    ldy_x(cpu, e, ChildLink5);
-    MG_JSR(lbl::CODE_B6D261);
-    php(cpu, e);
-    lda_dp(cpu, e, wram::SpawnedSpriteSlot);
-    cmp_x(cpu, e, ChildLink2);
-    if (!branch(cpu, e, !cpu->flag_z)) stz_x(cpu, e, ChildLink2);
-    plp(cpu, e);
-    if (branch(cpu, e, cpu->flag_c)) {
-        inc_x(cpu, e, MinigameItemList);
-    } else {
-        MG_JSR(lbl::CODE_B6D0D7);
-        branch(cpu, e, true);
-    }
-check:
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    ldy_x(cpu, e, ChildLink1);
-    lda_y(cpu, e, wram::SpriteState);
-    cmp_imm(cpu, e, 0x0004);
-    if (branch(cpu, e, !cpu->flag_z)) MG_RTL();
-    inc_x(cpu, e, MinigameState);
-    MG_JSR(lbl::CODE_B6E7B6);
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    lda_dp(cpu, e, wram::SpawnedSpriteSlot);
-    sta_x(cpu, e, ChildLink1);
-    stz_x(cpu, e, ChildLink2);
-    MG_RTL();
+    KIT_BLOCK(0xB6D040, kit_cycles(kW16, kW16, {0xBB, 0xBC, 0x20}));
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:D040  TYX
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D040, 0x13E9)));  // $B6:D041  LDY $13E9,X
+    KIT_JSR(lbl::CODE_B6D0C9, 0xB6D044);                                 // $B6:D044  JSR $D0C9
+
+    KIT_BLOCK(0xB6D047, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xB6D047, !cpu->flag_c)) goto block_D075;        // $B6:D047  BCC $D075
+
+    KIT_BLOCK(0xB6D049, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D049, 0x14F9)));  // $B6:D049  LDA $14F9,X
+    if (kit_branch(cpu, 0xB6D049, !cpu->flag_z)) goto block_D054;        // $B6:D04C  BNE $D054
+
+    KIT_BLOCK(0xB6D04E, kit_cycles(kW16, kW16, {0xBD, 0x9D}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D04E, 0x1631)));  // $B6:D04E  LDA $1631,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $B6:D051  STA $14F9,X
+
+block_D054:
+    KIT_BLOCK(0xB6D054, kit_cycles(kW16, kW16, {0xDE, 0xD0}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                              // $B6:D054  DEC $14F9,X
+    if (kit_branch(cpu, 0xB6D054, !cpu->flag_z)) goto block_D075;        // $B6:D057  BNE $D075
+
+    KIT_BLOCK(0xB6D059, kit_cycles(kW16, kW16, {0xBC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D059, 0x1491)));  // $B6:D059  LDY $1491,X
+    KIT_JSR(lbl::CODE_B6D24E, 0xB6D05C);                                 // $B6:D05C  JSR $D24E
+
+    KIT_BLOCK(0xB6D05F, kit_cycles(kW16, kW16, {0x08, 0xA5, 0xDD, 0xD0}));
+    kit_php(cpu);                                                        // $B6:D05F  PHP
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D05F, 0x86))); // $B6:D060  LDA $86
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D05F, 0x145D)));  // $B6:D062  CMP $145D,X
+    if (kit_branch(cpu, 0xB6D05F, !cpu->flag_z)) goto block_D06A;        // $B6:D065  BNE $D06A
+
+    KIT_BLOCK(0xB6D067, kit_cycles(kW16, kW16, {0x9E}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x145D), 0);                            // $B6:D067  STZ $145D,X
+
+block_D06A:
+    KIT_BLOCK(0xB6D06A, kit_cycles(kW16, kW16, {0x28, 0xB0}));
+    kit_plp(cpu);                                                        // $B6:D06A  PLP
+    if (kit_branch(cpu, 0xB6D06A, cpu->flag_c)) goto block_D072;         // $B6:D06B  BCS $D072
+
+    KIT_BLOCK(0xB6D06D, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6D0D7, 0xB6D06D);                                 // $B6:D06D  JSR $D0D7
+
+    KIT_BLOCK(0xB6D070, kit_cycles(kW16, kW16, {0x80}));
+    goto block_D075;                                                     // $B6:D070  BRA $D075
+
+block_D072:
+    KIT_BLOCK(0xB6D072, kit_cycles(kW16, kW16, {0xFE}));
+    kit_inc16(cpu, kit_abs_x(cpu, 0x14F9));                              // $B6:D072  INC $14F9,X
+
+block_D075:
+    KIT_BLOCK(0xB6D075, kit_cycles(kW16, kW16, {0xA6, 0xBC, 0x20}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D075, 0x82))); // $B6:D075  LDX $82
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D075, 0x145D)));  // $B6:D077  LDY $145D,X
+    KIT_JSR(lbl::CODE_B6D0C9, 0xB6D07A);                                 // $B6:D07A  JSR $D0C9
+
+    KIT_BLOCK(0xB6D07D, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xB6D07D, !cpu->flag_c)) goto block_D0AB;        // $B6:D07D  BCC $D0AB
+
+    KIT_BLOCK(0xB6D07F, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D07F, 0x10D1)));  // $B6:D07F  LDA $10D1,X
+    if (kit_branch(cpu, 0xB6D07F, !cpu->flag_z)) goto block_D08A;        // $B6:D082  BNE $D08A
+
+    KIT_BLOCK(0xB6D084, kit_cycles(kW16, kW16, {0xBD, 0x9D}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D084, 0x1631)));  // $B6:D084  LDA $1631,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x10D1), cpu->a);                       // $B6:D087  STA $10D1,X
+
+block_D08A:
+    KIT_BLOCK(0xB6D08A, kit_cycles(kW16, kW16, {0xDE, 0xD0}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x10D1));                              // $B6:D08A  DEC $10D1,X
+    if (kit_branch(cpu, 0xB6D08A, !cpu->flag_z)) goto block_D0AB;        // $B6:D08D  BNE $D0AB
+
+    KIT_BLOCK(0xB6D08F, kit_cycles(kW16, kW16, {0xBC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D08F, 0x14C5)));  // $B6:D08F  LDY $14C5,X
+    KIT_JSR(lbl::CODE_B6D261, 0xB6D092);                                 // $B6:D092  JSR $D261
+
+    KIT_BLOCK(0xB6D095, kit_cycles(kW16, kW16, {0x08, 0xA5, 0xDD, 0xD0}));
+    kit_php(cpu);                                                        // $B6:D095  PHP
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D095, 0x86))); // $B6:D096  LDA $86
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D095, 0x13E9)));  // $B6:D098  CMP $13E9,X
+    if (kit_branch(cpu, 0xB6D095, !cpu->flag_z)) goto block_D0A0;        // $B6:D09B  BNE $D0A0
+
+    KIT_BLOCK(0xB6D09D, kit_cycles(kW16, kW16, {0x9E}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), 0);                            // $B6:D09D  STZ $13E9,X
+
+block_D0A0:
+    KIT_BLOCK(0xB6D0A0, kit_cycles(kW16, kW16, {0x28, 0xB0}));
+    kit_plp(cpu);                                                        // $B6:D0A0  PLP
+    if (kit_branch(cpu, 0xB6D0A0, cpu->flag_c)) goto block_D0A8;         // $B6:D0A1  BCS $D0A8
+
+    KIT_BLOCK(0xB6D0A3, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6D0D7, 0xB6D0A3);                                 // $B6:D0A3  JSR $D0D7
+
+    KIT_BLOCK(0xB6D0A6, kit_cycles(kW16, kW16, {0x80}));
+    goto block_D0AB;                                                     // $B6:D0A6  BRA $D0AB
+
+block_D0A8:
+    KIT_BLOCK(0xB6D0A8, kit_cycles(kW16, kW16, {0xFE}));
+    kit_inc16(cpu, kit_abs_x(cpu, 0x10D1));                              // $B6:D0A8  INC $10D1,X
+
+block_D0AB:
+    KIT_BLOCK(0xB6D0AB, kit_cycles(kW16, kW16, {0xA6, 0xBC, 0xB9, 0xC9, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D0AB, 0x82))); // $B6:D0AB  LDX $82
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D0AB, 0x1375))); // $B6:D0AD  LDY $1375,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D0AB, 0x1029))); // $B6:D0B0  LDA $1029,Y
+    kit_cmp16(cpu, 0x0004);                                              // $B6:D0B3  CMP #$0004
+    if (kit_branch(cpu, 0xB6D0AB, !cpu->flag_z)) goto block_D0C8;        // $B6:D0B6  BNE $D0C8
+
+    KIT_BLOCK(0xB6D0B8, kit_cycles(kW16, kW16, {0xFE, 0x20}));
+    kit_inc16(cpu, kit_abs_x(cpu, 0x1029));                              // $B6:D0B8  INC $1029,X
+    KIT_JSR(lbl::CODE_B6E7B6, 0xB6D0BB);                                 // $B6:D0BB  JSR $E7B6
+
+    KIT_BLOCK(0xB6D0BE, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0x9D, 0x9E}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D0BE, 0x82))); // $B6:D0BE  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D0BE, 0x86)));        // $B6:D0C0  LDA $86
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $B6:D0C2  STA $1375,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), 0);                            // $B6:D0C5  STZ $13E9,X
+
+block_D0C8:
+    KIT_BLOCK(0xB6D0C8, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6D0C8);                                                   // $B6:D0C8  RTL
 }
-
-} // namespace CODE_B6D040_ns
-
-int CODE_B6D040_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D040_M0X0", 0xB6D040, CODE_B6D040_ns::body); }

@@ -3,12 +3,13 @@
 // (Sound_QueueSFX_Far) either way; CurrentSpriteSlot and X are the controller again on return.
 // RTS.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D0F0) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D0F0) fixes their length.
+// free bytes: $B6:D0D7-$D0D8 LDX $82 direct page (shortest)
+// free bytes: $B6:D0DA-$D0DB LDA $86 direct page (shortest)
+// free bytes: $B6:D0DC-$D0DD STA $82 direct page (shortest)
+// free bytes: $B6:D0ED-$D0EE STX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D0D7  A6 82        LDX $82
 //   $B6:D0D9  DA           PHX
@@ -22,28 +23,27 @@
 //   $B6:D0ED  86 82        STX $82
 //   $B6:D0EF  60           RTS
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/shared.h"
 
-namespace CODE_B6D0D7_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
+int CODE_B6D0D7_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D0D7_M0X0", 0xB6D0D7);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    phx(cpu, e);
-    lda_dp(cpu, e, wram::SpawnedSpriteSlot);
-    sta_dp(cpu, e, wram::CurrentSpriteSlot);
-    ldy_imm(cpu, e, 0xFB59);
-    MG_JSL(lbl::CODE_B5802F);
-    lda_imm(cpu, e, 0x0026);
-    MG_JSL(lbl::Sound_QueueSFX_Far);
-    plx(cpu, e);
-    stx_dp(cpu, e, wram::CurrentSpriteSlot);
-    MG_RTS();
+    KIT_BLOCK(0xB6D0D7, kit_cycles(kW16, kW16, {0xA6, 0xDA, 0xA5, 0x85, 0xA0, 0x22}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D0D7, 0x82))); // $B6:D0D7  LDX $82
+    kit_phx16(cpu);                                                      // $B6:D0D9  PHX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D0D7, 0x86))); // $B6:D0DA  LDA $86
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6D0D7, 0x82), cpu->a);                // $B6:D0DC  STA $82
+    kit_ldy16(cpu, 0xFB59);                                              // $B6:D0DE  LDY #$FB59
+    KIT_JSL(lbl::CODE_B5802F, 0xB6D0E1);                                 // $B6:D0E1  JSL $B5:802F
+
+    KIT_BLOCK(0xB6D0E5, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0026);                                              // $B6:D0E5  LDA #$0026
+    KIT_JSL(lbl::Sound_QueueSFX_Far, 0xB6D0E8);                          // $B6:D0E8  JSL $BF:FB09
+
+    KIT_BLOCK(0xB6D0EC, kit_cycles(kW16, kW16, {0xFA, 0x86, 0x60}));
+    kit_plx16(cpu);                                                      // $B6:D0EC  PLX
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6D0EC, 0x82), cpu->x);                // $B6:D0ED  STX $82
+    KIT_RTS(0xB6D0EF);                                                   // $B6:D0EF  RTS
 }
-
-} // namespace CODE_B6D0D7_ns
-
-int CODE_B6D0D7_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D0D7_M0X0", 0xB6D0D7, CODE_B6D0D7_ns::body); }

@@ -4,11 +4,10 @@
 // entry) to one of the six state routines; any other table word runs in the interpreter. The carry
 // left by the shift goes into the state routine.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the table address fixes their length.
+// Bytes reconstructed from the routine's steps; the table address fixes their length.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D0F0  B9 35 0C     LDA $0C35,Y
 //   $B6:D0F3  F0 23        BEQ $D118
@@ -16,30 +15,23 @@
 //   $B6:D0F8  0A           ASL A
 //   $B6:D0F9  AA           TAX
 //   $B6:D0FA  7C FD D0     JMP ($D0FD,X)
+//                          // targets CODE_B6D109 CODE_B6D119 CODE_B6D131 CODE_B6D17F CODE_B6D1A9
+//                          // targets CODE_B6D1C5
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
-#include "wram/camera_zones.h"
 
-namespace CODE_B6D0F0_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6D0F0_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D0F0_M0X0", 0xB6D0F0);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    lda_y(cpu, e, MinigameRunFlag);
-    if (branch(cpu, e, cpu->flag_z)) KIT_JMP(lbl::CODE_B6D118, e);
-    lda_abs(cpu, e, wram::CameraZoneOffset);
-    asl_a(cpu, e);
-    tax(cpu, e);
-    jmp_table_cycles(cpu, e);
-    KIT_JMP_TABLE(0xB6D0F0, 0xD0FD, lbl::CODE_B6D109, lbl::CODE_B6D119, lbl::CODE_B6D131, lbl::CODE_B6D17F,
-                  lbl::CODE_B6D1A9, lbl::CODE_B6D1C5);
+    KIT_BLOCK(0xB6D0F0, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D0F0, 0x0C35)));  // $B6:D0F0  LDA $0C35,Y
+    if (kit_branch(cpu, 0xB6D0F0, cpu->flag_z)) KIT_JMP(lbl::CODE_B6D118, 0xB6D0F3); // $B6:D0F3  BEQ $D118
+
+    KIT_BLOCK(0xB6D0F5, kit_cycles(kW16, kW16, {0xAD, 0x0A, 0xAA, 0x7C}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E0F)));       // $B6:D0F5  LDA $1E0F
+    kit_asl_a16<kFlagC>(cpu);                                            // $B6:D0F8  ASL A
+    kit_tax16(cpu);                                                      // $B6:D0F9  TAX
+    KIT_JMP_TABLE(0xB6D0FA, 0xD0FD, lbl::CODE_B6D109, lbl::CODE_B6D119, lbl::CODE_B6D131, lbl::CODE_B6D17F, lbl::CODE_B6D1A9, lbl::CODE_B6D1C5); // $B6:D0FA  JMP ($D0FD,X)
 }
-
-} // namespace CODE_B6D0F0_ns
-
-int CODE_B6D0F0_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D0F0_M0X0", 0xB6D0F0, CODE_B6D0F0_ns::body); }

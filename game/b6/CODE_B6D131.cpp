@@ -1,16 +1,16 @@
 // Delay and ramp-up of the colour ramp: the controller's delay ChildLink3 - 1, nothing more while
-// it is not negative. Then MinigamePhase = 1 and the ramp counter $1A69 (CameraOffsetX) + 1:
-// below $B0 COLDATA follows it (CODE_B6D1E0, carry clear); at $B0 or more the ramp state word
+// it is not negative. Then MinigamePhase = 1 and the ramp counter $1A69 (CameraOffsetX) + 1: below
+// $B0 COLDATA follows it (CODE_B6D1E0, carry clear); at $B0 or more the ramp state word
 // (CameraZoneOffset, $1E0F) + 1, the sequencer's effect is requested ($7F:36B5 = 1), bit 14 of the
 // y words of the linked sprite and the heroes at 4 and 2 is toggled (hidden) and a palette entry
 // for $9034 is obtained (CODE_BDF1F0, result not used). RTL.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D17F) fixes their
-// length; reloading Y from CurrentSpriteSlot for the link is a guess that fills it.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D17F) fixes their length;
+// reloading Y from CurrentSpriteSlot for the link is a guess that fills it.
+// free bytes: $B6:D131-$D132 LDX $82 direct page (shortest)
+// free bytes: $B6:D157-$D158 LDY $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D131  A6 82        LDX $82
 //   $B6:D133  DE 5D 14     DEC $145D,X
@@ -41,45 +41,52 @@
 //   $B6:D17A  22 F0 F1 BD  JSL $BD:F1F0
 //   $B6:D17E  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
-#include "wram/camera_zones.h"
-#include "wram/hero.h"
 
-namespace CODE_B6D131_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6D131_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D131_M0X0", 0xB6D131);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    dec_x(cpu, e, ChildLink3);
-    if (branch(cpu, e, !cpu->flag_n)) MG_RTL();
-    lda_imm(cpu, e, 0x0001);
-    sta_x(cpu, e, MinigamePhase);
-    inc_abs(cpu, e, wram::CameraOffsetX);
-    lda_abs(cpu, e, wram::CameraOffsetX);
-    cmp_imm(cpu, e, 0x00B0);
-    if (!branch(cpu, e, cpu->flag_c)) {
-        MG_JSR(lbl::CODE_B6D1E0);
-        MG_RTL();
-    }
-    inc_abs(cpu, e, wram::CameraZoneOffset);
-    lda_imm(cpu, e, 0x0001);
-    sta_long(cpu, e, wram::ColourArrays);  // request the sequencer's effect
-    ldy_dp(cpu, e, wram::CurrentSpriteSlot);
-    ldx_y(cpu, e, ChildLink1);
-    toggle_bit14_x(cpu, e, wram::SpriteYPos);  // the linked sprite, then the heroes at 4 and 2
-    toggle_bit14(cpu, e, wram::SpriteYPos + 4);
-    toggle_bit14(cpu, e, wram::SpriteYPos + 2);
-    lda_imm(cpu, e, 0x9034);
-    MG_JSL(lbl::CODE_BDF1F0);
-    MG_RTL();
+    KIT_BLOCK(0xB6D131, kit_cycles(kW16, kW16, {0xA6, 0xDE, 0x10}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D131, 0x82))); // $B6:D131  LDX $82
+    kit_dec16(cpu, kit_abs_x(cpu, 0x145D));                              // $B6:D133  DEC $145D,X
+    if (kit_branch(cpu, 0xB6D131, !cpu->flag_n)) goto block_D14C;        // $B6:D136  BPL $D14C
+
+    KIT_BLOCK(0xB6D138, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xEE, 0xAD, 0xC9, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $B6:D138  LDA #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1561), cpu->a);                       // $B6:D13B  STA $1561,X
+    kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x1A69));                      // $B6:D13E  INC $1A69
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A69)));       // $B6:D141  LDA $1A69
+    kit_cmp16(cpu, 0x00B0);                                              // $B6:D144  CMP #$00B0
+    if (kit_branch(cpu, 0xB6D138, cpu->flag_c)) goto block_D14D;         // $B6:D147  BCS $D14D
+
+    KIT_BLOCK(0xB6D149, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6D1E0, 0xB6D149);                                 // $B6:D149  JSR $D1E0
+
+block_D14C:
+    KIT_BLOCK(0xB6D14C, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6D14C);                                                   // $B6:D14C  RTL
+
+block_D14D:
+    KIT_BLOCK(0xB6D14D, kit_cycles(kW16, kW16, {0xEE, 0xA9, 0x8F, 0xA4, 0xBE, 0xBD, 0x49, 0x9D, 0xAD, 0x49, 0x8D, 0xAD, 0x49, 0x8D, 0xA9, 0x22}));
+    kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x1E0F));                      // $B6:D14D  INC $1E0F
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $B6:D150  LDA #$0001
+    kit_wr16(cpu, kit_long(cpu, 0x7F36B5), cpu->a);                      // $B6:D153  STA $7F:36B5
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D14D, 0x82))); // $B6:D157  LDY $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D14D, 0x1375))); // $B6:D159  LDX $1375,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D14D, 0x0BC1))); // $B6:D15C  LDA $0BC1,X
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $B6:D15F  EOR #$4000
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $B6:D162  STA $0BC1,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0BC5)));       // $B6:D165  LDA $0BC5
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $B6:D168  EOR #$4000
+    kit_wr16(cpu, kit_abs(cpu, 0x0BC5), cpu->a);                         // $B6:D16B  STA $0BC5
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0BC3)));       // $B6:D16E  LDA $0BC3
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $B6:D171  EOR #$4000
+    kit_wr16(cpu, kit_abs(cpu, 0x0BC3), cpu->a);                         // $B6:D174  STA $0BC3
+    kit_lda16(cpu, 0x9034);                                              // $B6:D177  LDA #$9034
+    KIT_JSL(lbl::CODE_BDF1F0, 0xB6D17A);                                 // $B6:D17A  JSL $BD:F1F0
+
+    KIT_BLOCK(0xB6D17E, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6D17E);                                                   // $B6:D17E  RTL
 }
-
-} // namespace CODE_B6D131_ns
-
-int CODE_B6D131_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D131_M0X0", 0xB6D131, CODE_B6D131_ns::body); }

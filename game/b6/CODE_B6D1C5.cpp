@@ -2,12 +2,11 @@
 // state = 4, MinigameState + 1, the follow-up sprite is spawned at the top of the view
 // (CODE_B6E7B6, carry not tested) and linked in ChildLink1, ChildLink2 = 0. RTL.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D1E0) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D1E0) fixes their length.
+// free bytes: $B6:D1D5-$D1D6 LDX $82 direct page (shortest)
+// free bytes: $B6:D1D7-$D1D8 LDA $86 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D1C5  BE 75 13     LDX $1375,Y
 //   $B6:D1C8  A9 04 00     LDA #$0004
@@ -21,31 +20,25 @@
 //   $B6:D1DC  9E E9 13     STZ $13E9,X
 //   $B6:D1DF  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D1C5_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6D1C5_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D1C5_M0X0", 0xB6D1C5);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_y(cpu, e, ChildLink1);
-    lda_imm(cpu, e, 0x0004);
-    sta_x(cpu, e, wram::SpriteState);
-    tyx(cpu, e);
-    inc_x(cpu, e, MinigameState);
-    MG_JSR(lbl::CODE_B6E7B6);
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    lda_dp(cpu, e, wram::SpawnedSpriteSlot);
-    sta_x(cpu, e, ChildLink1);
-    stz_x(cpu, e, ChildLink2);
-    MG_RTL();
+    KIT_BLOCK(0xB6D1C5, kit_cycles(kW16, kW16, {0xBE, 0xA9, 0x9D, 0xBB, 0xFE, 0x20}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D1C5, 0x1375))); // $B6:D1C5  LDX $1375,Y
+    kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $B6:D1C8  LDA #$0004
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $B6:D1CB  STA $1029,X
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:D1CE  TYX
+    kit_inc16(cpu, kit_abs_x(cpu, 0x1029));                              // $B6:D1CF  INC $1029,X
+    KIT_JSR(lbl::CODE_B6E7B6, 0xB6D1D2);                                 // $B6:D1D2  JSR $E7B6
+
+    KIT_BLOCK(0xB6D1D5, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0x9D, 0x9E, 0x6B}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D1D5, 0x82))); // $B6:D1D5  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D1D5, 0x86)));        // $B6:D1D7  LDA $86
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $B6:D1D9  STA $1375,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), 0);                            // $B6:D1DC  STZ $13E9,X
+    KIT_RTL(0xB6D1DF);                                                   // $B6:D1DF  RTL
 }
-
-} // namespace CODE_B6D1C5_ns
-
-int CODE_B6D1C5_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D1C5_M0X0", 0xB6D1C5, CODE_B6D1C5_ns::body); }

@@ -5,12 +5,14 @@
 // (CODE_BDF1F0) and its palette bits (bits 9-11 of the result) are merged into the attribute word.
 // RTS with X = Y = the slot, A = the new attribute word.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D22D) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D22D) fixes their length.
+// free bytes: $B6:D1FB-$D1FC STA $8C direct page (shortest)
+// free bytes: $B6:D201-$D203 AND #$000E for the step's bit test (mnemonic)
+// free bytes: $B6:D210-$D211 BRA $D219 over JMP (shortest)
+// free bytes: $B6:D219-$D21A LDA $8C direct page (shortest)
+// free bytes: $B6:D223-$D225 AND #$0E00 for the step's bit test (mnemonic)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D1FA  9B           TXY
 //   $B6:D1FB  85 8C        STA $8C
@@ -34,45 +36,43 @@
 //   $B6:D229  9D 69 0C     STA $0C69,X
 //   $B6:D22C  60           RTS
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/sprite_slots.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D1FA_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6D1FA_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D1FA_M0X0", 0xB6D1FA);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    constexpr uint16_t kSharedPalette = 0x86F2;  // the level's shared palette: never freed here
-    txy(cpu, e);
-    sta_dp(cpu, e, PaletteRequestId);
-    lda_x(cpu, e, wram::SpriteAttributes);
-    xba(cpu, e);
-    and_imm(cpu, e, 0x000E);
-    tax(cpu, e);
-    lda_x(cpu, e, wram::sprite_slots::PaletteIds);
-    cmp_imm(cpu, e, kSharedPalette);
-    if (branch(cpu, e, !cpu->flag_z)) goto release;
-    dec_x(cpu, e, wram::sprite_slots::PaletteCounts);  // the shared entry keeps its palette
-    branch(cpu, e, true);
-    goto obtain;
-release:
-    lda_y(cpu, e, wram::SpriteAttributes);
-    MG_JSL(lbl::CODE_BDF2D6);
-obtain:
-    lda_dp(cpu, e, PaletteRequestId);
-    MG_JSL(lbl::CODE_BDF1F0);
-    tyx(cpu, e);
-    eor_x(cpu, e, wram::SpriteAttributes);  // merge bits 9-11: ((new ^ old) & $0E00) ^ old
-    and_imm(cpu, e, 0x0E00);
-    eor_x(cpu, e, wram::SpriteAttributes);
-    sta_x(cpu, e, wram::SpriteAttributes);
-    MG_RTS();
+    KIT_BLOCK(0xB6D1FA, kit_cycles(kW16, kW16, {0x9B, 0x85, 0xBD, 0xEB, 0x29, 0xAA, 0xBD, 0xC9, 0xD0}));
+    kit_txy16<kNoFlags>(cpu);                                            // $B6:D1FA  TXY
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6D1FA, 0x8C), cpu->a);                // $B6:D1FB  STA $8C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D1FA, 0x0C69))); // $B6:D1FD  LDA $0C69,X
+    kit_xba<kNoFlags>(cpu);                                              // $B6:D200  XBA
+    kit_and16<kNoFlags>(cpu, 0x000E);                                    // $B6:D201  AND #$000E
+    kit_tax16<kNoFlags>(cpu);                                            // $B6:D204  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D1FA, 0x1AD3))); // $B6:D205  LDA $1AD3,X
+    kit_cmp16(cpu, 0x86F2);                                              // $B6:D208  CMP #$86F2
+    if (kit_branch(cpu, 0xB6D1FA, !cpu->flag_z)) goto block_D212;        // $B6:D20B  BNE $D212
+
+    KIT_BLOCK(0xB6D20D, kit_cycles(kW16, kW16, {0xDE, 0x80}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1AE3));                              // $B6:D20D  DEC $1AE3,X
+    goto block_D219;                                                     // $B6:D210  BRA $D219
+
+block_D212:
+    KIT_BLOCK(0xB6D212, kit_cycles(kW16, kW16, {0xB9, 0x22}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D212, 0x0C69)));  // $B6:D212  LDA $0C69,Y
+    KIT_JSL(lbl::CODE_BDF2D6, 0xB6D215);                                 // $B6:D215  JSL $BD:F2D6
+
+block_D219:
+    KIT_BLOCK(0xB6D219, kit_cycles(kW16, kW16, {0xA5, 0x22}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D219, 0x8C)));        // $B6:D219  LDA $8C
+    KIT_JSL(lbl::CODE_BDF1F0, 0xB6D21B);                                 // $B6:D21B  JSL $BD:F1F0
+
+    KIT_BLOCK(0xB6D21F, kit_cycles(kW16, kW16, {0xBB, 0x5D, 0x29, 0x5D, 0x9D, 0x60}));
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:D21F  TYX
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D21F, 0x0C69))); // $B6:D220  EOR $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x0E00);                                    // $B6:D223  AND #$0E00
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D21F, 0x0C69)));  // $B6:D226  EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B6:D229  STA $0C69,X
+    KIT_RTS(0xB6D22C);                                                   // $B6:D22C  RTS
 }
-
-} // namespace CODE_B6D1FA_ns
-
-int CODE_B6D1FA_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D1FA_M0X0", 0xB6D1FA, CODE_B6D1FA_ns::body); }

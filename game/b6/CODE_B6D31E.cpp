@@ -2,12 +2,10 @@
 // (CODE_B5802F, carry not tested), the barrel's state + 1 (state 2), the touch sound
 // (CODE_B6D364); runs into the blank-display check CODE_B6D32D.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D32D) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D32D) fixes their length.
+// free bytes: $B6:D325-$D326 LDX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D31E  A0 4B 88     LDY #$884B
 //   $B6:D321  22 2F 80 B5  JSL $B5:802F
@@ -15,26 +13,20 @@
 //   $B6:D327  FE 29 10     INC $1029,X
 //   $B6:D32A  20 64 D3     JSR $D364
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D31E_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6D31E_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D31E_M0X0", 0xB6D31E);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldy_imm(cpu, e, 0x884B);
-    MG_JSL(lbl::CODE_B5802F);
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    inc_x(cpu, e, wram::SpriteState);
-    MG_JSR(lbl::CODE_B6D364);
-    KIT_JMP(lbl::CODE_B6D32D, e);  // runs into the blank-display check
+    KIT_BLOCK(0xB6D31E, kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_ldy16(cpu, 0x884B);                                              // $B6:D31E  LDY #$884B
+    KIT_JSL(lbl::CODE_B5802F, 0xB6D321);                                 // $B6:D321  JSL $B5:802F
+
+    KIT_BLOCK(0xB6D325, kit_cycles(kW16, kW16, {0xA6, 0xFE, 0x20}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D325, 0x82))); // $B6:D325  LDX $82
+    kit_inc16(cpu, kit_abs_x(cpu, 0x1029));                              // $B6:D327  INC $1029,X
+    KIT_JSR(lbl::CODE_B6D364, 0xB6D32A);                                 // $B6:D32A  JSR $D364
+    KIT_JMP(lbl::CODE_B6D32D, 0xB6D32A);                                 // falls into $B6:D32D
 }
-
-} // namespace CODE_B6D31E_ns
-
-int CODE_B6D31E_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D31E_M0X0", 0xB6D31E, CODE_B6D31E_ns::body); }

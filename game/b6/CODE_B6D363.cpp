@@ -1,24 +1,19 @@
 // The lone RTL that ends the minigame barrel's item timer and its entry taker.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D364) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D364) fixes their length.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D363  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
 
-namespace CODE_B6D363_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
+int CODE_B6D363_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D363_M0X0", 0xB6D363);
 
-KIT_EFFECT_BODY(body) {
-    MG_RTL();
+    KIT_BLOCK(0xB6D363, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6D363); // $B6:D363  RTL
 }
-
-} // namespace CODE_B6D363_ns
-
-int CODE_B6D363_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D363_M0X0", 0xB6D363, CODE_B6D363_ns::body); }

@@ -1,12 +1,10 @@
 // State 3 of the minigame barrel: with a display, its saved frame (SavedItemFrame) = its frame and
 // its blink countdown $1105 = $40; without one the barrel's own $1105 = $40. State + 1. RTL.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D3CA) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D3CA) fixes their length.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D3A9  BE E9 13     LDX $13E9,Y
 //   $B6:D3AC  F0 11        BEQ $D3BF
@@ -23,35 +21,31 @@
 //   $B6:D3C6  FE 29 10     INC $1029,X
 //   $B6:D3C9  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D3A9_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6D3A9_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D3A9_M0X0", 0xB6D3A9);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_y(cpu, e, ItemDisplayLink);
-    if (!branch(cpu, e, cpu->flag_z)) {
-        lda_x(cpu, e, wram::SpriteFrame);
-        sta_x(cpu, e, SavedItemFrame);
-        lda_imm(cpu, e, 0x0040);
-        sta_x(cpu, e, BarrelItemTimer);
-        tyx(cpu, e);
-        inc_x(cpu, e, wram::SpriteState);
-        MG_RTL();
-    }
-    tyx(cpu, e);
-    lda_imm(cpu, e, 0x0040);
-    sta_x(cpu, e, BarrelItemTimer);
-    inc_x(cpu, e, wram::SpriteState);
-    MG_RTL();
+    KIT_BLOCK(0xB6D3A9, kit_cycles(kW16, kW16, {0xBE, 0xF0}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D3A9, 0x13E9)));  // $B6:D3A9  LDX $13E9,Y
+    if (kit_branch(cpu, 0xB6D3A9, cpu->flag_z)) goto block_D3BF;         // $B6:D3AC  BEQ $D3BF
+
+    KIT_BLOCK(0xB6D3AE, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0xA9, 0x9D, 0xBB, 0xFE, 0x6B}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D3AE, 0x0D11))); // $B6:D3AE  LDA $0D11,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $B6:D3B1  STA $14F9,X
+    kit_lda16<kNoFlags>(cpu, 0x0040);                                    // $B6:D3B4  LDA #$0040
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $B6:D3B7  STA $1105,X
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:D3BA  TYX
+    kit_inc16(cpu, kit_abs_x(cpu, 0x1029));                              // $B6:D3BB  INC $1029,X
+    KIT_RTL(0xB6D3BE);                                                   // $B6:D3BE  RTL
+
+block_D3BF:
+    KIT_BLOCK(0xB6D3BF, kit_cycles(kW16, kW16, {0xBB, 0xA9, 0x9D, 0xFE, 0x6B}));
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:D3BF  TYX
+    kit_lda16<kNoFlags>(cpu, 0x0040);                                    // $B6:D3C0  LDA #$0040
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $B6:D3C3  STA $1105,X
+    kit_inc16(cpu, kit_abs_x(cpu, 0x1029));                              // $B6:D3C6  INC $1029,X
+    KIT_RTL(0xB6D3C9);                                                   // $B6:D3C9  RTL
 }
-
-} // namespace CODE_B6D3A9_ns
-
-int CODE_B6D3A9_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D3A9_M0X0", 0xB6D3A9, CODE_B6D3A9_ns::body); }

@@ -4,12 +4,11 @@
 // display the barrel's own $1105 counts down and its end plays sound $26 (Sound_QueueSFX_Alt_Far)
 // with the state + 1. RTL.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D409) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D409) fixes their length.
+// free bytes: $B6:D3D7-$D3D9 BIT #$0008 for the step's bit test (mnemonic)
+// free bytes: $B6:D3E0-$D3E2 AND #$0007 for the step's bit test (mnemonic)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D3CA  BE E9 13     LDX $13E9,Y
 //   $B6:D3CD  F0 29        BEQ $D3F8
@@ -38,50 +37,63 @@
 //   $B6:D404  22 F6 FA BF  JSL $BF:FAF6
 //   $B6:D408  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D3CA_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6D3CA_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D3CA_M0X0", 0xB6D3CA);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_y(cpu, e, ItemDisplayLink);
-    if (branch(cpu, e, cpu->flag_z)) goto none;
-    dec_x(cpu, e, BarrelItemTimer);
-    if (branch(cpu, e, cpu->flag_n)) {
-        tyx(cpu, e);
-        inc_x(cpu, e, wram::SpriteState);
-        MG_RTL();
-    }
-    lda_x(cpu, e, BarrelItemTimer);
-    bit_imm(cpu, e, 0x0008);
-    if (!branch(cpu, e, cpu->flag_z)) {
-        stz_x(cpu, e, wram::SpriteFrame);
-        MG_RTL();
-    }
-    and_imm(cpu, e, 0x0007);
-    if (!branch(cpu, e, !cpu->flag_z)) {
-        lda_imm(cpu, e, 0x0021);
-        MG_JSL(lbl::Sound_QueueSFX_Far);
-    }
-    lda_x(cpu, e, SavedItemFrame);
-    sta_x(cpu, e, wram::SpriteFrame);
-    MG_RTL();
-none:
-    tyx(cpu, e);
-    dec_x(cpu, e, BarrelItemTimer);
-    if (branch(cpu, e, !cpu->flag_n)) MG_RTL();
-    inc_x(cpu, e, wram::SpriteState);
-    lda_imm(cpu, e, 0x0026);
-    MG_JSL(lbl::Sound_QueueSFX_Alt_Far);
-    MG_RTL();
+    KIT_BLOCK(0xB6D3CA, kit_cycles(kW16, kW16, {0xBE, 0xF0}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D3CA, 0x13E9)));  // $B6:D3CA  LDX $13E9,Y
+    if (kit_branch(cpu, 0xB6D3CA, cpu->flag_z)) goto block_D3F8;         // $B6:D3CD  BEQ $D3F8
+
+    KIT_BLOCK(0xB6D3CF, kit_cycles(kW16, kW16, {0xDE, 0x30}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1105));                              // $B6:D3CF  DEC $1105,X
+    if (kit_branch(cpu, 0xB6D3CF, cpu->flag_n)) goto block_D3F3;         // $B6:D3D2  BMI $D3F3
+
+    KIT_BLOCK(0xB6D3D4, kit_cycles(kW16, kW16, {0xBD, 0x89, 0xF0}));
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D3D4, 0x1105))); // $B6:D3D4  LDA $1105,X
+    kit_bit_imm16(cpu, 0x0008);                                          // $B6:D3D7  BIT #$0008
+    if (kit_branch(cpu, 0xB6D3D4, cpu->flag_z)) goto block_D3E0;         // $B6:D3DA  BEQ $D3E0
+
+    KIT_BLOCK(0xB6D3DC, kit_cycles(kW16, kW16, {0x9E, 0x6B}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), 0);                            // $B6:D3DC  STZ $0D11,X
+    KIT_RTL(0xB6D3DF);                                                   // $B6:D3DF  RTL
+
+block_D3E0:
+    KIT_BLOCK(0xB6D3E0, kit_cycles(kW16, kW16, {0x29, 0xD0}));
+    kit_and16(cpu, 0x0007);                                              // $B6:D3E0  AND #$0007
+    if (kit_branch(cpu, 0xB6D3E0, !cpu->flag_z)) goto block_D3EC;        // $B6:D3E3  BNE $D3EC
+
+    KIT_BLOCK(0xB6D3E5, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0021);                                              // $B6:D3E5  LDA #$0021
+    KIT_JSL(lbl::Sound_QueueSFX_Far, 0xB6D3E8);                          // $B6:D3E8  JSL $BF:FB09
+
+block_D3EC:
+    KIT_BLOCK(0xB6D3EC, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0x6B}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D3EC, 0x14F9)));  // $B6:D3EC  LDA $14F9,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                       // $B6:D3EF  STA $0D11,X
+    KIT_RTL(0xB6D3F2);                                                   // $B6:D3F2  RTL
+
+block_D3F3:
+    KIT_BLOCK(0xB6D3F3, kit_cycles(kW16, kW16, {0xBB, 0xFE, 0x6B}));
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:D3F3  TYX
+    kit_inc16(cpu, kit_abs_x(cpu, 0x1029));                              // $B6:D3F4  INC $1029,X
+    KIT_RTL(0xB6D3F7);                                                   // $B6:D3F7  RTL
+
+block_D3F8:
+    KIT_BLOCK(0xB6D3F8, kit_cycles(kW16, kW16, {0xBB, 0xDE, 0x10}));
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:D3F8  TYX
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1105));                              // $B6:D3F9  DEC $1105,X
+    if (kit_branch(cpu, 0xB6D3F8, !cpu->flag_n)) goto block_D408;        // $B6:D3FC  BPL $D408
+
+    KIT_BLOCK(0xB6D3FE, kit_cycles(kW16, kW16, {0xFE, 0xA9, 0x22}));
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1029));                    // $B6:D3FE  INC $1029,X
+    kit_lda16(cpu, 0x0026);                                              // $B6:D401  LDA #$0026
+    KIT_JSL(lbl::Sound_QueueSFX_Alt_Far, 0xB6D404);                      // $B6:D404  JSL $BF:FAF6
+
+block_D408:
+    KIT_BLOCK(0xB6D408, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6D408);                                                   // $B6:D408  RTL
 }
-
-} // namespace CODE_B6D3CA_ns
-
-int CODE_B6D3CA_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D3CA_M0X0", 0xB6D3CA, CODE_B6D3CA_ns::body); }

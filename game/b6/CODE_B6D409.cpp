@@ -2,12 +2,10 @@
 // move still happens); the speeds are applied (Sprite_ApplyVelocity_Map) and a display takes the
 // barrel's x. RTL.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D421) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D421) fixes their length.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D409  BB           TYX
 //   $B6:D40A  DE F9 14     DEC $14F9,X
@@ -20,29 +18,34 @@
 //   $B6:D41D  99 19 0B     STA $0B19,Y
 //   $B6:D420  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D409_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6D409_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D409_M0X0", 0xB6D409);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    tyx(cpu, e);
-    dec_x(cpu, e, BarrelMoveTimer);
-    if (!branch(cpu, e, !cpu->flag_n)) inc_x(cpu, e, wram::SpriteState);
-    MG_JSR(lbl::Sprite_ApplyVelocity_Map);
-    ldy_x(cpu, e, ItemDisplayLink);
-    if (branch(cpu, e, cpu->flag_z)) MG_RTL();
-    lda_x(cpu, e, wram::SpriteXPos);
-    sta_y(cpu, e, wram::SpriteXPos);
-    MG_RTL();
+    KIT_BLOCK(0xB6D409, kit_cycles(kW16, kW16, {0xBB, 0xDE, 0x10}));
+    kit_tyx16<kNoFlags>(cpu);                                           // $B6:D409  TYX
+    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                             // $B6:D40A  DEC $14F9,X
+    if (kit_branch(cpu, 0xB6D409, !cpu->flag_n)) goto block_D412;       // $B6:D40D  BPL $D412
+
+    KIT_BLOCK(0xB6D40F, kit_cycles(kW16, kW16, {0xFE}));
+    kit_inc16(cpu, kit_abs_x(cpu, 0x1029));                             // $B6:D40F  INC $1029,X
+
+block_D412:
+    KIT_BLOCK(0xB6D412, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::Sprite_ApplyVelocity_Map, 0xB6D412);                   // $B6:D412  JSR $9390
+
+    KIT_BLOCK(0xB6D415, kit_cycles(kW16, kW16, {0xBC, 0xF0}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D415, 0x13E9))); // $B6:D415  LDY $13E9,X
+    if (kit_branch(cpu, 0xB6D415, cpu->flag_z)) goto block_D420;        // $B6:D418  BEQ $D420
+
+    KIT_BLOCK(0xB6D41A, kit_cycles(kW16, kW16, {0xBD, 0x99}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D41A, 0x0B19))); // $B6:D41A  LDA $0B19,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);                      // $B6:D41D  STA $0B19,Y
+
+block_D420:
+    KIT_BLOCK(0xB6D420, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6D420);                                                  // $B6:D420  RTL
 }
-
-} // namespace CODE_B6D409_ns
-
-int CODE_B6D409_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D409_M0X0", 0xB6D409, CODE_B6D409_ns::body); }

@@ -1,28 +1,19 @@
 // Item display state 0: does nothing (RTL).
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D4CA) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D4CA) fixes their length.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D4C9  6B           RTL
 #include "recomp_labels.h"
-#include "item_display_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D4C9_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace item_display;
-using namespace wram::minigame;
+int CODE_B6D4C9_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D4C9_M0X0", 0xB6D4C9);
 
-KIT_EFFECT_BODY(body) {
-    MG_RTL();
+    KIT_BLOCK(0xB6D4C9, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6D4C9); // $B6:D4C9  RTL
 }
-
-} // namespace CODE_B6D4C9_ns
-
-int CODE_B6D4C9_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D4C9_M0X0", 0xB6D4C9, CODE_B6D4C9_ns::body); }

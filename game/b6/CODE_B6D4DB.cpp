@@ -1,11 +1,9 @@
 // Item display state 2, the second fall: as the first (CODE_B6D4CA) with the bounce speed $0300.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D4EC) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D4EC) fixes their length.
+// free bytes: $B6:D4EA-$D4EB BRA $D4F7 over JMP (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D4DB  22 CD D8 BF  JSL $BF:D8CD
 //   $B6:D4DF  90 16        BCC $D4F7
@@ -14,18 +12,22 @@
 //   $B6:D4E7  FE 29 10     INC $1029,X
 //   $B6:D4EA  80 0B        BRA $D4F7
 #include "recomp_labels.h"
-#include "item_display_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D4DB_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace item_display;
-using namespace wram::minigame;
+int CODE_B6D4DB_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D4DB_M0X0", 0xB6D4DB);
 
-KIT_EFFECT_BODY(body) { return fall<0x0300>(cpu, kf_); }
+    KIT_BLOCK(0xB6D4DB, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFD8CD, 0xB6D4DB);                                 // $B6:D4DB  JSL $BF:D8CD
 
-} // namespace CODE_B6D4DB_ns
+    KIT_BLOCK(0xB6D4DF, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xB6D4DF, !cpu->flag_c)) KIT_JMP(lbl::CODE_B6D4F7, 0xB6D4DF); // $B6:D4DF  BCC $D4F7
 
-int CODE_B6D4DB_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D4DB_M0X0", 0xB6D4DB, CODE_B6D4DB_ns::body); }
+    KIT_BLOCK(0xB6D4E1, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xFE, 0x80}));
+    kit_lda16<kNoFlags>(cpu, 0x0300);                                    // $B6:D4E1  LDA #$0300
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:D4E4  STA $0EF1,X
+    kit_inc16(cpu, kit_abs_x(cpu, 0x1029));                              // $B6:D4E7  INC $1029,X
+    KIT_JMP(lbl::CODE_B6D4F7, 0xB6D4EA);                                 // $B6:D4EA  BRA $D4F7
+}

@@ -2,12 +2,10 @@
 // with mask $0041; on a touch the collected-banana effect (CODE_BFD862, X = CurrentSpriteSlot) and
 // the slot is freed (Sprite_Despawn). RTL.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D56D) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D56D) fixes their length.
+// free bytes: $B6:D562-$D563 LDX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D551  22 E1 80 BE  JSL $BE:80E1
 //   $B6:D555  22 D5 A4 BB  JSL $BB:A4D5
@@ -19,29 +17,34 @@
 //   $B6:D568  22 76 F4 BD  JSL $BD:F476
 //   $B6:D56C  6B           RTL
 #include "recomp_labels.h"
-#include "item_display_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D551_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace item_display;
-using namespace wram::minigame;
+int CODE_B6D551_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D551_M0X0", 0xB6D551);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    MG_JSL(lbl::Anim_Advance);
-    MG_JSL(lbl::Sprite_ComputeHitbox);
-    lda_imm(cpu, e, 0x0041);
-    MG_JSL(lbl::CODE_BBA574);
-    if (branch(cpu, e, !cpu->flag_c)) MG_RTL();
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    MG_JSL(lbl::CODE_BFD862);
-    MG_JSL(lbl::Sprite_Despawn);
-    MG_RTL();
+    KIT_BLOCK(0xB6D551, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xB6D551);                         // $B6:D551  JSL $BE:80E1
+
+    KIT_BLOCK(0xB6D555, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Sprite_ComputeHitbox, 0xB6D555);                 // $B6:D555  JSL $BB:A4D5
+
+    KIT_BLOCK(0xB6D559, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0041);                                       // $B6:D559  LDA #$0041
+    KIT_JSL(lbl::CODE_BBA574, 0xB6D55C);                          // $B6:D55C  JSL $BB:A574
+
+    KIT_BLOCK(0xB6D560, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xB6D560, !cpu->flag_c)) goto block_D56C; // $B6:D560  BCC $D56C
+
+    KIT_BLOCK(0xB6D562, kit_cycles(kW16, kW16, {0xA6, 0x22}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D562, 0x82))); // $B6:D562  LDX $82
+    KIT_JSL(lbl::CODE_BFD862, 0xB6D564);                          // $B6:D564  JSL $BF:D862
+
+    KIT_BLOCK(0xB6D568, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Sprite_Despawn, 0xB6D568);                       // $B6:D568  JSL $BD:F476
+
+block_D56C:
+    KIT_BLOCK(0xB6D56C, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6D56C);                                            // $B6:D56C  RTL
 }
-
-} // namespace CODE_B6D551_ns
-
-int CODE_B6D551_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D551_M0X0", 0xB6D551, CODE_B6D551_ns::body); }

@@ -3,12 +3,10 @@
 // 24 x k (16k stored, LSR, ADC: 16k + 8k; the LSR leaves the carry clear), radius step $0140, the
 // state word up by one (9); then the delay CODE_B6D654 in this frame.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D654) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D654) fixes their length.
+// free bytes: $B6:D62A-$D62B LDX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D62A  A6 82        LDX $82
 //   $B6:D62C  BC D5 11     LDY $11D5,X
@@ -29,35 +27,36 @@
 //   $B6:D64E  9D F1 0E     STA $0EF1,X
 //   $B6:D651  FE 29 10     INC $1029,X
 #include "recomp_labels.h"
-#include "item_display_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D62A_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace item_display;
-using namespace wram::minigame;
+int CODE_B6D62A_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D62A_M0X0", 0xB6D62A);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    ldy_x(cpu, e, ItemOwner);
-    lda_x(cpu, e, ItemNumber);
-    cmp_y(cpu, e, DisplayLeaveBound);
-    if (!branch(cpu, e, !cpu->flag_c)) lda_imm(cpu, e, 0xFFFE);
-    adc_imm(cpu, e, 0x0001);
-    for (int i = 0; i < 4; ++i) asl_a(cpu, e);
-    sta_x(cpu, e, DisplayLeaveDelay);
-    lsr_a(cpu, e);
-    adc_x(cpu, e, DisplayLeaveDelay);
-    sta_x(cpu, e, DisplayLeaveDelay);
-    lda_imm(cpu, e, 0x0140);
-    sta_x(cpu, e, DisplayRadiusStep);
-    inc_x(cpu, e, wram::SpriteState);
-    KIT_JMP(lbl::CODE_B6D654, e);  // falls into the delay
+    KIT_BLOCK(0xB6D62A, kit_cycles(kW16, kW16, {0xA6, 0xBC, 0xBD, 0xD9, 0x90}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D62A, 0x82))); // $B6:D62A  LDX $82
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D62A, 0x11D5))); // $B6:D62C  LDY $11D5,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D62A, 0x1209))); // $B6:D62F  LDA $1209,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D62A, 0x145D)));  // $B6:D632  CMP $145D,Y
+    if (kit_branch(cpu, 0xB6D62A, !cpu->flag_c)) goto block_D63A;        // $B6:D635  BCC $D63A
+
+    KIT_BLOCK(0xB6D637, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0xFFFE);                                              // $B6:D637  LDA #$FFFE
+
+block_D63A:
+    KIT_BLOCK(0xB6D63A, kit_cycles(kW16, kW16, {0x69, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0x4A, 0x7D, 0x9D, 0xA9, 0x9D, 0xFE}));
+    kit_adc16<kNoFlags>(cpu, 0x0001);                                    // $B6:D63A  ADC #$0001
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:D63D  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:D63E  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:D63F  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:D640  ASL A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $B6:D641  STA $145D,X
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:D644  LSR A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D63A, 0x145D))); // $B6:D645  ADC $145D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $B6:D648  STA $145D,X
+    kit_lda16<kNoFlags>(cpu, 0x0140);                                    // $B6:D64B  LDA #$0140
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:D64E  STA $0EF1,X
+    kit_inc16(cpu, kit_abs_x(cpu, 0x1029));                              // $B6:D651  INC $1029,X
+    KIT_JMP(lbl::CODE_B6D654, 0xB6D651);                                 // falls into $B6:D654
 }
-
-} // namespace CODE_B6D62A_ns
-
-int CODE_B6D62A_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D62A_M0X0", 0xB6D62A, CODE_B6D62A_ns::body); }

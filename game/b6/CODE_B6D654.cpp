@@ -1,12 +1,10 @@
 // Item display state 9, the delay: DisplayLeaveDelay goes down by one; once negative the target
 // radius is 0; then the leaving body CODE_B6D5FD.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D661) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D661) fixes their length.
+// free bytes: $B6:D654-$D655 LDX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D654  A6 82        LDX $82
 //   $B6:D656  DE 5D 14     DEC $145D,X
@@ -14,24 +12,22 @@
 //   $B6:D65B  9E 8D 0F     STZ $0F8D,X
 //   $B6:D65E  4C FD D5     JMP $D5FD
 #include "recomp_labels.h"
-#include "item_display_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D654_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace item_display;
-using namespace wram::minigame;
+int CODE_B6D654_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D654_M0X0", 0xB6D654);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    dec_x(cpu, e, DisplayLeaveDelay);
-    if (!branch(cpu, e, !cpu->flag_n)) stz_x(cpu, e, DisplayTargetRadius);
-    MG_JMP(lbl::CODE_B6D5FD);
+    KIT_BLOCK(0xB6D654, kit_cycles(kW16, kW16, {0xA6, 0xDE, 0x10}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D654, 0x82))); // $B6:D654  LDX $82
+    kit_dec16(cpu, kit_abs_x(cpu, 0x145D));                              // $B6:D656  DEC $145D,X
+    if (kit_branch(cpu, 0xB6D654, !cpu->flag_n)) goto block_D65E;        // $B6:D659  BPL $D65E
+
+    KIT_BLOCK(0xB6D65B, kit_cycles(kW16, kW16, {0x9E}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F8D), 0);                            // $B6:D65B  STZ $0F8D,X
+
+block_D65E:
+    KIT_BLOCK(0xB6D65E, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_B6D5FD, 0xB6D65E);                                 // $B6:D65E  JMP $D5FD
 }
-
-} // namespace CODE_B6D654_ns
-
-int CODE_B6D654_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D654_M0X0", 0xB6D654, CODE_B6D654_ns::body); }

@@ -6,13 +6,17 @@
 // Hide: a non-zero frame is saved in DisplaySavedFrame and cleared; RTS. Show: a branch into
 // CODE_B6D8CD, whose RTS returns to the caller.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D8CD) bounds them;
-// the ten bytes from $B6:D8C3, after the hide's RTS, are not fixed by the steps (every show
-// branches to $B6:D8CD) and are left out.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D8CD) bounds them; the ten
+// bytes from $B6:D8C3, after the hide's RTS, are not fixed by the steps (every show branches to
+// $B6:D8CD) and are left out.
+// free bytes: $B6:D87B-$D87C LDX $82 direct page (shortest)
+// free bytes: $B6:D883-$D885 AND #$001F for the step's bit test (mnemonic)
+// free bytes: $B6:D886-$D887 CMP $82 direct page (shortest)
+// free bytes: $B6:D895-$D897 AND #$0002 for the step's bit test (mnemonic)
+// free bytes: $B6:D89A-$D89B BRA $D8B7 over JMP (shortest)
+// free bytes: $B6:D8AF-$D8B1 AND #$000F for the step's bit test (mnemonic)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D87B  A6 82        LDX $82
 //   $B6:D87D  BC D5 11     LDY $11D5,X
@@ -43,53 +47,61 @@
 //   $B6:D8BF  9E 11 0D     STZ $0D11,X
 //   $B6:D8C2  60           RTS
 #include "recomp_labels.h"
-#include "item_display_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6D87B_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace item_display;
-using namespace wram::minigame;
+int CODE_B6D87B_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D87B_M0X0", 0xB6D87B);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    ldy_x(cpu, e, ItemOwner);
-    lda_y(cpu, e, DisplayClaim);
-    and_imm(cpu, e, 0x001F);
-    cmp_dp(cpu, e, wram::CurrentSpriteSlot);
-    if (!branch(cpu, e, !cpu->flag_z)) {  // the touched display: fast blink while it sparkles
-        lda_x(cpu, e, DisplaySparkles);
-        if (branch(cpu, e, cpu->flag_z)) goto show;
-        dec_x(cpu, e, DisplayBlinkCounter);
-        lda_x(cpu, e, DisplayBlinkCounter);
-        and_imm(cpu, e, 0x0002);
-        if (branch(cpu, e, !cpu->flag_z)) goto show;
-        branch(cpu, e, true);
-        goto hide;
-    }
-    lda_x(cpu, e, DisplayBlinkEnable);
-    if (branch(cpu, e, cpu->flag_z)) goto show;
-    lda_y(cpu, e, DisplayPointer);
-    cmp_x(cpu, e, ItemNumber);
-    if (branch(cpu, e, !cpu->flag_z)) goto show;
-    dec_x(cpu, e, DisplayBlinkCounter);
-    lda_x(cpu, e, DisplayBlinkCounter);
-    and_imm(cpu, e, 0x000F);
-    cmp_imm(cpu, e, 0x0006);
-    if (branch(cpu, e, cpu->flag_c)) goto show;
-hide:
-    lda_x(cpu, e, wram::SpriteFrame);
-    if (branch(cpu, e, cpu->flag_z)) MG_RTS();
-    sta_x(cpu, e, DisplaySavedFrame);
-    stz_x(cpu, e, wram::SpriteFrame);
-    MG_RTS();
-show:
-    KIT_JMP(lbl::CODE_B6D8CD, e);
+    KIT_BLOCK(0xB6D87B, kit_cycles(kW16, kW16, {0xA6, 0xBC, 0xB9, 0x29, 0xC5, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D87B, 0x82))); // $B6:D87B  LDX $82
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D87B, 0x11D5))); // $B6:D87D  LDY $11D5,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D87B, 0x13E9))); // $B6:D880  LDA $13E9,Y
+    kit_and16<kNoFlags>(cpu, 0x001F);                                    // $B6:D883  AND #$001F
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D87B, 0x82)));        // $B6:D886  CMP $82
+    if (kit_branch(cpu, 0xB6D87B, !cpu->flag_z)) goto block_D89C;        // $B6:D888  BNE $D89C
+
+    KIT_BLOCK(0xB6D88A, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D88A, 0x0DED)));  // $B6:D88A  LDA $0DED,X
+    if (kit_branch(cpu, 0xB6D88A, cpu->flag_z)) KIT_JMP(lbl::CODE_B6D8CD, 0xB6D88D); // $B6:D88D  BEQ $D8CD
+
+    KIT_BLOCK(0xB6D88F, kit_cycles(kW16, kW16, {0xDE, 0xBD, 0x29, 0xD0}));
+    kit_dec16<kNoFlags>(cpu, kit_abs_x(cpu, 0x0F59));                    // $B6:D88F  DEC $0F59,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D88F, 0x0F59))); // $B6:D892  LDA $0F59,X
+    kit_and16(cpu, 0x0002);                                              // $B6:D895  AND #$0002
+    if (kit_branch(cpu, 0xB6D88F, !cpu->flag_z)) KIT_JMP(lbl::CODE_B6D8CD, 0xB6D898); // $B6:D898  BNE $D8CD
+
+    KIT_BLOCK(0xB6D89A, kit_cycles(kW16, kW16, {0x80}));
+    goto block_D8B7;                                                     // $B6:D89A  BRA $D8B7
+
+block_D89C:
+    KIT_BLOCK(0xB6D89C, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D89C, 0x0DB9)));  // $B6:D89C  LDA $0DB9,X
+    if (kit_branch(cpu, 0xB6D89C, cpu->flag_z)) KIT_JMP(lbl::CODE_B6D8CD, 0xB6D89F); // $B6:D89F  BEQ $D8CD
+
+    KIT_BLOCK(0xB6D8A1, kit_cycles(kW16, kW16, {0xB9, 0xDD, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D8A1, 0x1375))); // $B6:D8A1  LDA $1375,Y
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D8A1, 0x1209)));  // $B6:D8A4  CMP $1209,X
+    if (kit_branch(cpu, 0xB6D8A1, !cpu->flag_z)) KIT_JMP(lbl::CODE_B6D8CD, 0xB6D8A7); // $B6:D8A7  BNE $D8CD
+
+    KIT_BLOCK(0xB6D8A9, kit_cycles(kW16, kW16, {0xDE, 0xBD, 0x29, 0xC9, 0xB0}));
+    kit_dec16<kNoFlags>(cpu, kit_abs_x(cpu, 0x0F59));                    // $B6:D8A9  DEC $0F59,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D8A9, 0x0F59))); // $B6:D8AC  LDA $0F59,X
+    kit_and16<kNoFlags>(cpu, 0x000F);                                    // $B6:D8AF  AND #$000F
+    kit_cmp16(cpu, 0x0006);                                              // $B6:D8B2  CMP #$0006
+    if (kit_branch(cpu, 0xB6D8A9, cpu->flag_c)) KIT_JMP(lbl::CODE_B6D8CD, 0xB6D8B5); // $B6:D8B5  BCS $D8CD
+
+block_D8B7:
+    KIT_BLOCK(0xB6D8B7, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D8B7, 0x0D11)));  // $B6:D8B7  LDA $0D11,X
+    if (kit_branch(cpu, 0xB6D8B7, cpu->flag_z)) goto block_D8C2;         // $B6:D8BA  BEQ $D8C2
+
+    KIT_BLOCK(0xB6D8BC, kit_cycles(kW16, kW16, {0x9D, 0x9E}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EBD), cpu->a);                       // $B6:D8BC  STA $0EBD,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), 0);                            // $B6:D8BF  STZ $0D11,X
+
+block_D8C2:
+    KIT_BLOCK(0xB6D8C2, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB6D8C2);                                                   // $B6:D8C2  RTS
 }
-
-} // namespace CODE_B6D87B_ns
-
-int CODE_B6D87B_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D87B_M0X0", 0xB6D87B, CODE_B6D87B_ns::body); }

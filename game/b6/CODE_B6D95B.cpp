@@ -1,20 +1,21 @@
-// Hittable state of the boss (Y = the boss slot, or the link on the entry
-// frame): the shared movement routine $152D,Y, the animation step and a blink
-// step (its end gives collision class 1 back). A hit (CODE_BFC6C9, carry set)
-// starts the blink at 120, clears the saved frame, the collision classes and
-// both horizontal speeds, stores state 3 and ends in Anim_Start $018F. Not
-// blinking, a touch of the active hero (CODE_BFC766) turns the boss toward the
-// hero (bit 14 of $0C69 = bit 15 of hero x - boss x) and ends in Anim_Start
-// $0109. Otherwise a target speed $0F25 of 0 is reloaded from the magnitude
-// $145D through CODE_B6DAF0; else RTL.
+// Hittable state of the boss (Y = the boss slot, or the link on the entry frame): the shared
+// movement routine $152D,Y, the animation step and a blink step (its end gives collision class 1
+// back). A hit (CODE_BFC6C9, carry set) starts the blink at 120, clears the saved frame, the
+// collision classes and both horizontal speeds, stores state 3 and ends in Anim_Start $018F. Not
+// blinking, a touch of the active hero (CODE_BFC766) turns the boss toward the hero (bit 14 of
+// $0C69 = bit 15 of hero x - boss x) and ends in Anim_Start $0109. Otherwise a target speed $0F25
+// of 0 is reloaded from the magnitude $145D through CODE_B6DAF0; else RTL.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 30 bytes before the next label ($B6:D9F0), which stay unlisted.
+// Bytes reconstructed from the routine's steps; their length is not fixed by the description: they
+// end 30 bytes before the next label ($B6:D9F0), which stay unlisted.
+// free bytes: $B6:D977-$D978 LDX $82 direct page (shortest)
+// free bytes: $B6:D998-$D999 LDX $82 direct page (shortest)
+// free bytes: $B6:D9A5-$D9A6 LDX $88 direct page (shortest)
+// free bytes: $B6:D9A7-$D9A8 LDY $82 direct page (shortest)
+// free bytes: $B6:D9B4-$D9B6 AND #$4000 for the step's bit test (mnemonic)
+// free bytes: $B6:D9C4-$D9C5 LDX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D95B  B9 2D 15     LDA $152D,Y
 //   $B6:D95E  22 75 F1 BF  JSL $BF:F175
@@ -61,59 +62,86 @@
 //   $B6:D9D1  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_B6D95B_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x152D)));  // LDA $152D,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::Player_CallStateRoutine_Far);  // JSL $BF:F175
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::Anim_Advance);  // JSL $BE:80E1
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_B6DA26);  // JSR $DA26
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_blinking;  // BCS $D971
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0001);  // LDA #$0001
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), cpu->a);  // STA $11A1,X
-L_blinking:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::CODE_BFC6C9);  // JSL $BF:C6C9
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x90)); if (kit_branch(cpu, e, !cpu->flag_c)) goto L_nohit;  // BCC $D998
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));  // LDX $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0078);  // LDA #$0078
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0EBD), cpu->a);  // STA $0EBD,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9E)); kit_wr16(cpu, kit_abs_x(cpu, 0x0F59), 0);  // STZ $0F59,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9E)); kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), 0);  // STZ $11A1,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9E)); kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), 0);  // STZ $0F25,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9E)); kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);  // STZ $0E89,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0003);  // LDA #$0003
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);  // STA $1029,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x018F);  // LDA #$018F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x5C)); KIT_JML(lbl::Anim_Start, e);  // JML $BE:80AF
-L_nohit:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));  // LDX $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0EBD)));  // LDA $0EBD,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_speed;  // BNE $D9C4
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::CODE_BFC766);  // JSL $BF:C766
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x90)); if (kit_branch(cpu, e, !cpu->flag_c)) goto L_speed;  // BCC $D9C4
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x88)));  // LDX $88
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA4)); kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));  // LDY $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0B19)));  // LDA $0B19,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF9)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0B19)));  // SBC $0B19,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x59)); kit_eor16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0C69)));  // EOR $0C69,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x4000);  // AND #$4000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x59)); kit_eor16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0C69)));  // EOR $0C69,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);  // STA $0C69,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0109);  // LDA #$0109
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x5C)); KIT_JML(lbl::Anim_Start, e);  // JML $BE:80AF
-L_speed:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));  // LDX $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0F25)));  // LDA $0F25,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_done;  // BNE $D9D1
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x145D)));  // LDA $145D,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4C)); KIT_JMP(lbl::CODE_B6DAF0, e);  // JMP $DAF0
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
+int CODE_B6D95B_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D95B_M0X0", 0xB6D95B);
+
+    KIT_BLOCK(0xB6D95B, kit_cycles(kW16, kW16, {0xB9, 0x22}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D95B, 0x152D)));  // $B6:D95B  LDA $152D,Y
+    KIT_JSL(lbl::Player_CallStateRoutine_Far, 0xB6D95E);                 // $B6:D95E  JSL $BF:F175
+
+    KIT_BLOCK(0xB6D962, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xB6D962);                                // $B6:D962  JSL $BE:80E1
+
+    KIT_BLOCK(0xB6D966, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6DA26, 0xB6D966);                                 // $B6:D966  JSR $DA26
+
+    KIT_BLOCK(0xB6D969, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xB6D969, cpu->flag_c)) goto block_D971;         // $B6:D969  BCS $D971
+
+    KIT_BLOCK(0xB6D96B, kit_cycles(kW16, kW16, {0xA9, 0x9D}));
+    kit_lda16(cpu, 0x0001);                                              // $B6:D96B  LDA #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), cpu->a);                       // $B6:D96E  STA $11A1,X
+
+block_D971:
+    KIT_BLOCK(0xB6D971, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFC6C9, 0xB6D971);                                 // $B6:D971  JSL $BF:C6C9
+
+    KIT_BLOCK(0xB6D975, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xB6D975, !cpu->flag_c)) goto block_D998;        // $B6:D975  BCC $D998
+
+    KIT_BLOCK(0xB6D977, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0x9E, 0x9E, 0x9E, 0x9E, 0xA9, 0x9D, 0xA9, 0x5C}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D977, 0x82))); // $B6:D977  LDX $82
+    kit_lda16<kNoFlags>(cpu, 0x0078);                                    // $B6:D979  LDA #$0078
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EBD), cpu->a);                       // $B6:D97C  STA $0EBD,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F59), 0);                            // $B6:D97F  STZ $0F59,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), 0);                            // $B6:D982  STZ $11A1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), 0);                            // $B6:D985  STZ $0F25,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);                            // $B6:D988  STZ $0E89,X
+    kit_lda16<kNoFlags>(cpu, 0x0003);                                    // $B6:D98B  LDA #$0003
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $B6:D98E  STA $1029,X
+    kit_lda16(cpu, 0x018F);                                              // $B6:D991  LDA #$018F
+    KIT_JML(lbl::Anim_Start, 0xB6D994);                                  // $B6:D994  JML $BE:80AF
+
+block_D998:
+    KIT_BLOCK(0xB6D998, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D998, 0x82))); // $B6:D998  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D998, 0x0EBD)));  // $B6:D99A  LDA $0EBD,X
+    if (kit_branch(cpu, 0xB6D998, !cpu->flag_z)) goto block_D9C4;        // $B6:D99D  BNE $D9C4
+
+    KIT_BLOCK(0xB6D99F, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFC766, 0xB6D99F);                                 // $B6:D99F  JSL $BF:C766
+
+    KIT_BLOCK(0xB6D9A3, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xB6D9A3, !cpu->flag_c)) goto block_D9C4;        // $B6:D9A3  BCC $D9C4
+
+    KIT_BLOCK(0xB6D9A5, kit_cycles(kW16, kW16, {0xA6, 0xA4, 0xBD, 0x38, 0xF9, 0x4A, 0x59, 0x29, 0x59, 0x99, 0xA9, 0x5C}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D9A5, 0x88))); // $B6:D9A5  LDX $88
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D9A5, 0x82))); // $B6:D9A7  LDY $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D9A5, 0x0B19))); // $B6:D9A9  LDA $0B19,X
+    kit_sec(cpu);                                                        // $B6:D9AC  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D9A5, 0x0B19))); // $B6:D9AD  SBC $0B19,Y
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:D9B0  LSR A
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D9A5, 0x0C69))); // $B6:D9B1  EOR $0C69,Y
+    kit_and16<kNoFlags>(cpu, 0x4000);                                    // $B6:D9B4  AND #$4000
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D9A5, 0x0C69))); // $B6:D9B7  EOR $0C69,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $B6:D9BA  STA $0C69,Y
+    kit_lda16(cpu, 0x0109);                                              // $B6:D9BD  LDA #$0109
+    KIT_JML(lbl::Anim_Start, 0xB6D9C0);                                  // $B6:D9C0  JML $BE:80AF
+
+block_D9C4:
+    KIT_BLOCK(0xB6D9C4, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D9C4, 0x82))); // $B6:D9C4  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D9C4, 0x0F25)));  // $B6:D9C6  LDA $0F25,X
+    if (kit_branch(cpu, 0xB6D9C4, !cpu->flag_z)) goto block_D9D1;        // $B6:D9C9  BNE $D9D1
+
+    KIT_BLOCK(0xB6D9CB, kit_cycles(kW16, kW16, {0xBD, 0x4C}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D9CB, 0x145D)));  // $B6:D9CB  LDA $145D,X
+    KIT_JMP(lbl::CODE_B6DAF0, 0xB6D9CE);                                 // $B6:D9CE  JMP $DAF0
+
+block_D9D1:
+    KIT_BLOCK(0xB6D9D1, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6D9D1);                                                   // $B6:D9D1  RTL
 }
-
-} // namespace CODE_B6D95B_ns
-
-int CODE_B6D95B_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D95B_M0X0", 0xB6D95B, CODE_B6D95B_ns::body); }

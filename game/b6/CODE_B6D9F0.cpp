@@ -1,13 +1,12 @@
-// Exit state of the boss: the shared movement routine 100, the animation step,
-// then the long jump to CODE_BDF421, which removes the boss once it is outside
-// the off-screen window and makes the frame's long return.
+// Exit state of the boss: the shared movement routine 100, the animation step, then the long jump
+// to CODE_BDF421, which removes the boss once it is outside the off-screen window and makes the
+// frame's long return.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// Bytes reconstructed from the routine's steps; they fill the routine's range up to the next
+// label.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D9F0  A9 64 00     LDA #$0064
 //   $B6:D9F3  22 75 F1 BF  JSL $BF:F175
@@ -15,16 +14,19 @@
 //   $B6:D9FB  5C 21 F4 BD  JML $BD:F421
 #include "recomp_labels.h"
 
-namespace CODE_B6D9F0_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0064);  // LDA #$0064
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::Player_CallStateRoutine_Far);  // JSL $BF:F175
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::Anim_Advance);  // JSL $BE:80E1
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x5C)); KIT_JML(lbl::CODE_BDF421, e);  // JML $BD:F421
+int CODE_B6D9F0_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D9F0_M0X0", 0xB6D9F0);
+
+    KIT_BLOCK(0xB6D9F0, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0064);                              // $B6:D9F0  LDA #$0064
+    KIT_JSL(lbl::Player_CallStateRoutine_Far, 0xB6D9F3); // $B6:D9F3  JSL $BF:F175
+
+    KIT_BLOCK(0xB6D9F7, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xB6D9F7);                // $B6:D9F7  JSL $BE:80E1
+
+    KIT_BLOCK(0xB6D9FB, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::CODE_BDF421, 0xB6D9FB);                 // $B6:D9FB  JML $BD:F421
 }
-
-} // namespace CODE_B6D9F0_ns
-
-int CODE_B6D9F0_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D9F0_M0X0", 0xB6D9F0, CODE_B6D9F0_ns::body); }

@@ -1,16 +1,15 @@
-// One blink step of the slot in X: with the timer $0EBD,X at 0, carry set and
-// nothing changed; otherwise the timer is counted down, and when it reaches 0
-// the carry is clear (the blink has ended, the frame untouched). Else, by the
-// timer value before the count: a multiple of 4 hides the display frame
-// $0D11,X (saved in $0F59,X, only when it is not 0); any other value shows the
+// One blink step of the slot in X: with the timer $0EBD,X at 0, carry set and nothing changed;
+// otherwise the timer is counted down, and when it reaches 0 the carry is clear (the blink has
+// ended, the frame untouched). Else, by the timer value before the count: a multiple of 4 hides
+// the display frame $0D11,X (saved in $0F59,X, only when it is not 0); any other value shows the
 // saved frame again when $0D11,X is 0. Carry set. X and Y are kept.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// Bytes reconstructed from the routine's steps; they fill the routine's range up to the next
+// label.
+// free bytes: $B6:DA32-$DA34 AND #$0003 for the step's bit test (mnemonic)
+// free bytes: $B6:DA42-$DA43 BRA $DA51 over JMP (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:DA26  BD BD 0E     LDA $0EBD,X
 //   $B6:DA29  F0 26        BEQ $DA51
@@ -34,35 +33,52 @@
 //   $B6:DA52  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_B6DA26_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0EBD)));  // LDA $0EBD,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_going;  // BEQ $DA51
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xDE)); kit_dec16(cpu, kit_abs_x(cpu, 0x0EBD));  // DEC $0EBD,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_step;  // BNE $DA32
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_step:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0003);  // AND #$0003
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_show;  // BNE $DA44
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0D11)));  // LDA $0D11,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_going;  // BEQ $DA51
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0F59), cpu->a);  // STA $0F59,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9E)); kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), 0);  // STZ $0D11,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x80)); kit_branch(cpu, e, true); goto L_going;  // BRA $DA51
-L_show:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0D11)));  // LDA $0D11,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_going;  // BNE $DA51
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0F59)));  // LDA $0F59,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_going;  // BEQ $DA51
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);  // STA $0D11,X
-L_going:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_B6DA26_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6DA26_M0X0", 0xB6DA26);
+
+    KIT_BLOCK(0xB6DA26, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DA26, 0x0EBD))); // $B6:DA26  LDA $0EBD,X
+    if (kit_branch(cpu, 0xB6DA26, cpu->flag_z)) goto block_DA51;        // $B6:DA29  BEQ $DA51
+
+    KIT_BLOCK(0xB6DA2B, kit_cycles(kW16, kW16, {0xDE, 0xD0}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x0EBD));                             // $B6:DA2B  DEC $0EBD,X
+    if (kit_branch(cpu, 0xB6DA2B, !cpu->flag_z)) goto block_DA32;       // $B6:DA2E  BNE $DA32
+
+    KIT_BLOCK(0xB6DA30, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);                                                       // $B6:DA30  CLC
+    KIT_RTS(0xB6DA31);                                                  // $B6:DA31  RTS
+
+block_DA32:
+    KIT_BLOCK(0xB6DA32, kit_cycles(kW16, kW16, {0x29, 0xD0}));
+    kit_and16(cpu, 0x0003);                                             // $B6:DA32  AND #$0003
+    if (kit_branch(cpu, 0xB6DA32, !cpu->flag_z)) goto block_DA44;       // $B6:DA35  BNE $DA44
+
+    KIT_BLOCK(0xB6DA37, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DA37, 0x0D11))); // $B6:DA37  LDA $0D11,X
+    if (kit_branch(cpu, 0xB6DA37, cpu->flag_z)) goto block_DA51;        // $B6:DA3A  BEQ $DA51
+
+    KIT_BLOCK(0xB6DA3C, kit_cycles(kW16, kW16, {0x9D, 0x9E, 0x80}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F59), cpu->a);                      // $B6:DA3C  STA $0F59,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), 0);                           // $B6:DA3F  STZ $0D11,X
+    goto block_DA51;                                                    // $B6:DA42  BRA $DA51
+
+block_DA44:
+    KIT_BLOCK(0xB6DA44, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DA44, 0x0D11))); // $B6:DA44  LDA $0D11,X
+    if (kit_branch(cpu, 0xB6DA44, !cpu->flag_z)) goto block_DA51;       // $B6:DA47  BNE $DA51
+
+    KIT_BLOCK(0xB6DA49, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DA49, 0x0F59))); // $B6:DA49  LDA $0F59,X
+    if (kit_branch(cpu, 0xB6DA49, cpu->flag_z)) goto block_DA51;        // $B6:DA4C  BEQ $DA51
+
+    KIT_BLOCK(0xB6DA4E, kit_cycles(kW16, kW16, {0x9D}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                      // $B6:DA4E  STA $0D11,X
+
+block_DA51:
+    KIT_BLOCK(0xB6DA51, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                       // $B6:DA51  SEC
+    KIT_RTS(0xB6DA52);                                                  // $B6:DA52  RTS
 }
-
-} // namespace CODE_B6DA26_ns
-
-int CODE_B6DA26_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6DA26_M0X0", 0xB6DA26, CODE_B6DA26_ns::body); }

@@ -1,13 +1,12 @@
-// Target speed of the boss from a speed magnitude (A, X = the boss slot): the
-// magnitude, negated when the boss faces toward smaller x (bit 14 of $0C69,X),
-// goes to the target horizontal speed $0F25,X. RTL.
+// Target speed of the boss from a speed magnitude (A, X = the boss slot): the magnitude, negated
+// when the boss faces toward smaller x (bit 14 of $0C69,X), goes to the target horizontal speed
+// $0F25,X. RTL.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// Bytes reconstructed from the routine's steps; they fill the routine's range up to the next
+// label.
+// free bytes: $B6:DAF8 INC A for the step's +1/-1 within the extent (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:DAF0  3C 69 0C     BIT $0C69,X
 //   $B6:DAF3  50 04        BVC $DAF9
@@ -17,19 +16,22 @@
 //   $B6:DAFC  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_B6DAF0_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x3C)); kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0C69)));  // BIT $0C69,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x50)); if (kit_branch(cpu, e, !cpu->flag_v)) goto L_store;  // BVC $DAF9
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x49)); kit_eor16(cpu, 0xFFFF);  // EOR #$FFFF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x1A)); kit_inc_a16(cpu);  // INC A
-L_store:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);  // STA $0F25,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
+int CODE_B6DAF0_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6DAF0_M0X0", 0xB6DAF0);
+
+    KIT_BLOCK(0xB6DAF0, kit_cycles(kW16, kW16, {0x3C, 0x50}));
+    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DAF0, 0x0C69))); // $B6:DAF0  BIT $0C69,X
+    if (kit_branch(cpu, 0xB6DAF0, !cpu->flag_v)) goto block_DAF9;       // $B6:DAF3  BVC $DAF9
+
+    KIT_BLOCK(0xB6DAF5, kit_cycles(kW16, kW16, {0x49, 0x1A}));
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                   // $B6:DAF5  EOR #$FFFF
+    kit_inc_a16(cpu);                                                   // $B6:DAF8  INC A
+
+block_DAF9:
+    KIT_BLOCK(0xB6DAF9, kit_cycles(kW16, kW16, {0x9D, 0x6B}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                      // $B6:DAF9  STA $0F25,X
+    KIT_RTL(0xB6DAFC);                                                  // $B6:DAFC  RTL
 }
-
-} // namespace CODE_B6DAF0_ns
-
-int CODE_B6DAF0_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6DAF0_M0X0", 0xB6DAF0, CODE_B6DAF0_ns::body); }

@@ -1,13 +1,12 @@
-// Standing state of the boss: the hero-distance probe, the facing from the
-// horizontal speed (CODE_B6DBE7), the animation step, then the hit handler
-// CODE_B6DB36 with X = CurrentSpriteSlot. RTL.
+// Standing state of the boss: the hero-distance probe, the facing from the horizontal speed
+// (CODE_B6DBE7), the animation step, then the hit handler CODE_B6DB36 with X = CurrentSpriteSlot.
+// RTL.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// Bytes reconstructed from the routine's steps; they fill the routine's range up to the next
+// label.
+// free bytes: $B6:DB0E-$DB0F LDX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:DB04  20 74 FB     JSR $FB74
 //   $B6:DB07  20 E7 DB     JSR $DBE7
@@ -17,18 +16,25 @@
 //   $B6:DB13  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_B6DB04_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_B6FB74);  // JSR $FB74
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_B6DBE7);  // JSR $DBE7
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::Anim_Advance);  // JSL $BE:80E1
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));  // LDX $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_B6DB36);  // JSR $DB36
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
+int CODE_B6DB04_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6DB04_M0X0", 0xB6DB04);
+
+    KIT_BLOCK(0xB6DB04, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6FB74, 0xB6DB04);                          // $B6:DB04  JSR $FB74
+
+    KIT_BLOCK(0xB6DB07, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6DBE7, 0xB6DB07);                          // $B6:DB07  JSR $DBE7
+
+    KIT_BLOCK(0xB6DB0A, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xB6DB0A);                         // $B6:DB0A  JSL $BE:80E1
+
+    KIT_BLOCK(0xB6DB0E, kit_cycles(kW16, kW16, {0xA6, 0x20}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6DB0E, 0x82))); // $B6:DB0E  LDX $82
+    KIT_JSR(lbl::CODE_B6DB36, 0xB6DB10);                          // $B6:DB10  JSR $DB36
+
+    KIT_BLOCK(0xB6DB13, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6DB13);                                            // $B6:DB13  RTL
 }
-
-} // namespace CODE_B6DB04_ns
-
-int CODE_B6DB04_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6DB04_M0X0", 0xB6DB04, CODE_B6DB04_ns::body); }

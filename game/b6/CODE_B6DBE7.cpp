@@ -1,13 +1,12 @@
-// Facing of the boss from its horizontal speed: X = CurrentSpriteSlot; a speed
-// $0E89 of 0 keeps the facing; otherwise bit 14 of $0C69 becomes bit 15 of the
-// speed, every other bit kept. RTS.
+// Facing of the boss from its horizontal speed: X = CurrentSpriteSlot; a speed $0E89 of 0 keeps
+// the facing; otherwise bit 14 of $0C69 becomes bit 15 of the speed, every other bit kept. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// Bytes reconstructed from the routine's steps; they fill the routine's range up to the next
+// label.
+// free bytes: $B6:DBE7-$DBE8 LDX $82 direct page (shortest)
+// free bytes: $B6:DBF2-$DBF4 AND #$4000 for the step's bit test (mnemonic)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:DBE7  A6 82        LDX $82
 //   $B6:DBE9  BD 89 0E     LDA $0E89,X
@@ -20,22 +19,25 @@
 //   $B6:DBFB  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_B6DBE7_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));  // LDX $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0E89)));  // LDA $0E89,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $DBFB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x5D)); kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0C69)));  // EOR $0C69,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x4000);  // AND #$4000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x5D)); kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0C69)));  // EOR $0C69,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);  // STA $0C69,X
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_B6DBE7_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6DBE7_M0X0", 0xB6DBE7);
+
+    KIT_BLOCK(0xB6DBE7, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6DBE7, 0x82))); // $B6:DBE7  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DBE7, 0x0E89)));  // $B6:DBE9  LDA $0E89,X
+    if (kit_branch(cpu, 0xB6DBE7, cpu->flag_z)) goto block_DBFB;         // $B6:DBEC  BEQ $DBFB
+
+    KIT_BLOCK(0xB6DBEE, kit_cycles(kW16, kW16, {0x4A, 0x5D, 0x29, 0x5D, 0x9D}));
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:DBEE  LSR A
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DBEE, 0x0C69))); // $B6:DBEF  EOR $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x4000);                                    // $B6:DBF2  AND #$4000
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DBEE, 0x0C69)));  // $B6:DBF5  EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B6:DBF8  STA $0C69,X
+
+block_DBFB:
+    KIT_BLOCK(0xB6DBFB, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB6DBFB);                                                   // $B6:DBFB  RTS
 }
-
-} // namespace CODE_B6DBE7_ns
-
-int CODE_B6DBE7_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6DBE7_M0X0", 0xB6DBE7, CODE_B6DBE7_ns::body); }

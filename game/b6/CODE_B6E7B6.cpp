@@ -4,12 +4,11 @@
 // and the carry that of the subtraction. On failure: carry set, A = 0, Y = $9013, nothing written.
 // RTS.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:E7D9) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:E7D9) fixes their length.
+// free bytes: $B6:E7BF-$E7C0 LDX $86 direct page (shortest)
+// free bytes: $B6:E7CB-$E7CC LDA $4A direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:E7B6  A0 13 90     LDY #$9013
 //   $B6:E7B9  22 4C 80 B5  JSL $B5:804C
@@ -27,34 +26,34 @@
 //   $B6:E7D5  9D C1 0B     STA $0BC1,X
 //   $B6:E7D8  60           RTS
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/shared.h"
-#include "wram/sprite_slots.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B6E7B6_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
+int CODE_B6E7B6_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6E7B6_M0X0", 0xB6E7B6);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldy_imm(cpu, e, 0x9013);
-    MG_JSL(lbl::CODE_B5804C);
-    if (branch(cpu, e, cpu->flag_c)) MG_RTS();
-    ldx_dp(cpu, e, wram::SpawnedSpriteSlot);
-    lda_abs(cpu, e, wram::sprite_slots::CameraX);
-    clc(cpu, e);
-    adc_imm(cpu, e, 0x0080);
-    sta_x(cpu, e, wram::SpriteXPos);
-    lda_dp(cpu, e, wram::sprite_slots::YReference);
-    clc(cpu, e);
-    adc_imm(cpu, e, 0x0010);
-    sec(cpu, e);
-    sbc_abs(cpu, e, wram::sprite_slots::CameraY);
-    sta_x(cpu, e, wram::SpriteYPos);
-    MG_RTS();
+    KIT_BLOCK(0xB6E7B6, kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_ldy16(cpu, 0x9013);                                              // $B6:E7B6  LDY #$9013
+    KIT_JSL(lbl::CODE_B5804C, 0xB6E7B9);                                 // $B6:E7B9  JSL $B5:804C
+
+    KIT_BLOCK(0xB6E7BD, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xB6E7BD, cpu->flag_c)) goto block_E7D8;         // $B6:E7BD  BCS $E7D8
+
+    KIT_BLOCK(0xB6E7BF, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x18, 0x69, 0x9D, 0xA5, 0x18, 0x69, 0x38, 0xED, 0x9D}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E7BF, 0x86))); // $B6:E7BF  LDX $86
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $B6:E7C1  LDA $088B
+    kit_clc(cpu);                                                        // $B6:E7C4  CLC
+    kit_adc16<kNoFlags>(cpu, 0x0080);                                    // $B6:E7C5  ADC #$0080
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B6:E7C8  STA $0B19,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E7BF, 0x4A))); // $B6:E7CB  LDA $4A
+    kit_clc(cpu);                                                        // $B6:E7CD  CLC
+    kit_adc16<kNoFlags>(cpu, 0x0010);                                    // $B6:E7CE  ADC #$0010
+    kit_sec(cpu);                                                        // $B6:E7D1  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                 // $B6:E7D2  SBC $0895
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $B6:E7D5  STA $0BC1,X
+
+block_E7D8:
+    KIT_BLOCK(0xB6E7D8, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB6E7D8);                                                   // $B6:E7D8  RTS
 }
-
-} // namespace CODE_B6E7B6_ns
-
-int CODE_B6E7B6_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6E7B6_M0X0", 0xB6E7B6, CODE_B6E7B6_ns::body); }

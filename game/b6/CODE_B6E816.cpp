@@ -1,13 +1,10 @@
-// Step-script boss, opening countdown: counts the boss's $1375 down and, in
-// the frame it goes negative, moves the sub-state on by one and reloads
-// $1375 with 180. RTL.
+// Step-script boss, opening countdown: counts the boss's $1375 down and, in the frame it goes
+// negative, moves the sub-state on by one and reloads $1375 with 180. RTL.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; they
-// reach CODE_B6E826 exactly.
+// Bytes reconstructed from the routine's steps; they reach CODE_B6E826 exactly.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:E816  BB           TYX
 //   $B6:E817  DE 75 13     DEC $1375,X
@@ -17,26 +14,24 @@
 //   $B6:E822  9D 75 13     STA $1375,X
 //   $B6:E825  6B           RTL
 #include "recomp_labels.h"
-#include "boss_iii_steps.h"
 
-namespace CODE_B6E816_ns {
-
-using namespace boss_iii;
-
-KIT_EFFECT_BODY(countdown) {
-    const uint32_t e = kf_.entry_addr;
-    tyx(cpu, e);
-    dec_x(cpu, e, kW1375);
-    if (!branch(cpu, e, !cpu->flag_n)) {
-        inc_x(cpu, e, kSubState);
-        lda_imm(cpu, e, 0x00B4);
-        sta_x(cpu, e, kW1375);
-    }
-    B3_RTL();
-}
-
-} // namespace CODE_B6E816_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6E816_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B6E816_M0X0", 0xB6E816, CODE_B6E816_ns::countdown);
+    KIT_PROLOGUE("CODE_B6E816_M0X0", 0xB6E816);
+
+    KIT_BLOCK(0xB6E816, kit_cycles(kW16, kW16, {0xBB, 0xDE, 0x10}));
+    kit_tyx16<kNoFlags>(cpu);                                     // $B6:E816  TYX
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1375));                       // $B6:E817  DEC $1375,X
+    if (kit_branch(cpu, 0xB6E816, !cpu->flag_n)) goto block_E825; // $B6:E81A  BPL $E825
+
+    KIT_BLOCK(0xB6E81C, kit_cycles(kW16, kW16, {0xFE, 0xA9, 0x9D}));
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x152D));             // $B6:E81C  INC $152D,X
+    kit_lda16(cpu, 0x00B4);                                       // $B6:E81F  LDA #$00B4
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                // $B6:E822  STA $1375,X
+
+block_E825:
+    KIT_BLOCK(0xB6E825, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6E825);                                            // $B6:E825  RTL
 }

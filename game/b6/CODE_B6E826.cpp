@@ -1,14 +1,11 @@
-// Step-script boss, wait for the camera: the sub-state moves on by one once
-// the camera x is at least 128 past the lower bound $1B23 (a negative
-// difference counts as far), or else once the boss's $1375, counted down
-// every such frame, goes negative. RTL.
+// Step-script boss, wait for the camera: the sub-state moves on by one once the camera x is at
+// least 128 past the lower bound $1B23 (a negative difference counts as far), or else once the
+// boss's $1375, counted down every such frame, goes negative. RTL.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; they
-// reach CODE_B6E83C exactly.
+// Bytes reconstructed from the routine's steps; they reach CODE_B6E83C exactly.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:E826  BB           TYX
 //   $B6:E827  AD 8B 08     LDA $088B
@@ -21,30 +18,30 @@
 //   $B6:E838  FE 2D 15     INC $152D,X
 //   $B6:E83B  6B           RTL
 #include "recomp_labels.h"
-#include "boss_iii_steps.h"
 
-namespace CODE_B6E826_ns {
-
-using namespace boss_iii;
-
-KIT_EFFECT_BODY(camera_wait) {
-    const uint32_t e = kf_.entry_addr;
-    tyx(cpu, e);
-    lda_abs(cpu, e, wram::sprite_slots::CameraX);
-    sec(cpu, e);
-    sbc_abs(cpu, e, wram::CameraLowerBoundX);
-    cmp_imm(cpu, e, 0x0080);
-    bool advance = branch(cpu, e, cpu->flag_c);
-    if (!advance) {
-        dec_x(cpu, e, kW1375);
-        advance = !branch(cpu, e, !cpu->flag_n);
-    }
-    if (advance) inc_x(cpu, e, kSubState);
-    B3_RTL();
-}
-
-} // namespace CODE_B6E826_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6E826_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B6E826_M0X0", 0xB6E826, CODE_B6E826_ns::camera_wait);
+    KIT_PROLOGUE("CODE_B6E826_M0X0", 0xB6E826);
+
+    KIT_BLOCK(0xB6E826, kit_cycles(kW16, kW16, {0xBB, 0xAD, 0x38, 0xED, 0xC9, 0xB0}));
+    kit_tyx16<kNoFlags>(cpu);                                      // $B6:E826  TYX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $B6:E827  LDA $088B
+    kit_sec(cpu);                                                  // $B6:E82A  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));   // $B6:E82B  SBC $1B23
+    kit_cmp16(cpu, 0x0080);                                        // $B6:E82E  CMP #$0080
+    if (kit_branch(cpu, 0xB6E826, cpu->flag_c)) goto block_E838;   // $B6:E831  BCS $E838
+
+    KIT_BLOCK(0xB6E833, kit_cycles(kW16, kW16, {0xDE, 0x10}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1375));                        // $B6:E833  DEC $1375,X
+    if (kit_branch(cpu, 0xB6E833, !cpu->flag_n)) goto block_E83B;  // $B6:E836  BPL $E83B
+
+block_E838:
+    KIT_BLOCK(0xB6E838, kit_cycles(kW16, kW16, {0xFE}));
+    kit_inc16(cpu, kit_abs_x(cpu, 0x152D));                        // $B6:E838  INC $152D,X
+
+block_E83B:
+    KIT_BLOCK(0xB6E83B, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6E83B);                                             // $B6:E83B  RTL
 }

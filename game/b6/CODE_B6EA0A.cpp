@@ -1,20 +1,23 @@
-// Step-script boss, spawn run: the contact test CODE_BFC6EE (carry not
-// used); the boss's $1375 counts down, and when it goes negative it is
-// reloaded from the controller's interval $11D5 and a sprite of template
-// $FCE3 is spawned (CODE_B5804C, carry not tested: a failed spawn writes the
-// words of SpawnedSpriteSlot's offset all the same). The new sprite gets the
-// boss's controller, x = the controller's x + the next word of the
-// controller's list ($145D advanced by 2; bank in the low byte of $1491; dp
-// $4C-$4E) and the controller's y speed $0EF1. When the controller's count
-// $14F9 reaches 0 its $11D5 takes the delay $1631 and the sub-state moves on
-// by one. The long jump to Anim_Advance ends the frame.
+// Step-script boss, spawn run: the contact test CODE_BFC6EE (carry not used); the boss's $1375
+// counts down, and when it goes negative it is reloaded from the controller's interval $11D5 and a
+// sprite of template $FCE3 is spawned (CODE_B5804C, carry not tested: a failed spawn writes the
+// words of SpawnedSpriteSlot's offset all the same). The new sprite gets the boss's controller, x
+// = the controller's x + the next word of the controller's list ($145D advanced by 2; bank in the
+// low byte of $1491; dp $4C-$4E) and the controller's y speed $0EF1. When the controller's count
+// $14F9 reaches 0 its $11D5 takes the delay $1631 and the sub-state moves on by one. The long jump
+// to Anim_Advance ends the frame.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they reach CODE_B6EA63 exactly.
+// Bytes reconstructed from the routine's steps; they reach CODE_B6EA63 exactly.
+// free bytes: $B6:EA0E-$EA0F LDX $82 direct page (shortest)
+// free bytes: $B6:EA25-$EA26 LDX $82 direct page (shortest)
+// free bytes: $B6:EA2A-$EA2B LDX $86 direct page (shortest)
+// free bytes: $B6:EA33-$EA34 STA $4C direct page (shortest)
+// free bytes: $B6:EA35 INC A for the step's +1/-1 within the extent (shortest)
+// free bytes: $B6:EA36 INC A for the step's +1/-1 within the extent (shortest)
+// free bytes: $B6:EA3D-$EA3E STA $4E direct page (shortest)
+// free bytes: $B6:EA54-$EA55 LDX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:EA0A  22 EE C6 BF  JSL $BF:C6EE
 //   $B6:EA0E  A6 82        LDX $82
@@ -52,55 +55,58 @@
 //   $B6:EA5C  FE 2D 15     INC $152D,X
 //   $B6:EA5F  5C E1 80 BE  JML $BE:80E1
 #include "recomp_labels.h"
-#include "boss_iii_steps.h"
 
-namespace CODE_B6EA0A_ns {
-
-using namespace boss_iii;
-
-KIT_EFFECT_BODY(spawn_run) {
-    const uint32_t e = kf_.entry_addr;
-    B3_JSL(lbl::CODE_BFC6EE);
-    ldx_dp(cpu, e, kCur);
-    dec_x(cpu, e, kW1375);
-    if (!branch(cpu, e, !cpu->flag_n)) {
-        ldy_x(cpu, e, kCtrl);
-        lda_y(cpu, e, kW11D5);
-        sta_x(cpu, e, kW1375);
-        ldy_imm(cpu, e, 0xFCE3);
-        B3_JSL(lbl::CODE_B5804C);
-        ldx_dp(cpu, e, kCur);
-        ldy_x(cpu, e, kCtrl);
-        ldx_dp(cpu, e, kSpawned);
-        tya(cpu, e);
-        sta_x(cpu, e, kCtrl);
-        lda_y(cpu, e, kW145D);
-        sta_dp(cpu, e, kPtr);
-        inc_a(cpu, e);
-        inc_a(cpu, e);
-        sta_y(cpu, e, kW145D);
-        lda_y(cpu, e, kW1491);
-        sta_dp(cpu, e, kPtr + 2);
-        lda_long_ind(cpu, e, kPtr);
-        clc(cpu, e);
-        adc_y(cpu, e, kX);
-        sta_x(cpu, e, kX);
-        lda_y(cpu, e, kYSpeed);
-        sta_x(cpu, e, kYSpeed);
-        tyx(cpu, e);
-        dec_x(cpu, e, kW14F9);
-        if (!branch(cpu, e, !cpu->flag_z)) {
-            ldx_dp(cpu, e, kCur);
-            lda_y(cpu, e, kW1631);
-            sta_y(cpu, e, kW11D5);
-            inc_x(cpu, e, kSubState);
-        }
-    }
-    B3_JML(lbl::Anim_Advance);
-}
-
-} // namespace CODE_B6EA0A_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6EA0A_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B6EA0A_M0X0", 0xB6EA0A, CODE_B6EA0A_ns::spawn_run);
+    KIT_PROLOGUE("CODE_B6EA0A_M0X0", 0xB6EA0A);
+
+    KIT_BLOCK(0xB6EA0A, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFC6EE, 0xB6EA0A);                                 // $B6:EA0A  JSL $BF:C6EE
+
+    KIT_BLOCK(0xB6EA0E, kit_cycles(kW16, kW16, {0xA6, 0xDE, 0x10}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6EA0E, 0x82))); // $B6:EA0E  LDX $82
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1375));                              // $B6:EA10  DEC $1375,X
+    if (kit_branch(cpu, 0xB6EA0E, !cpu->flag_n)) goto block_EA5F;        // $B6:EA13  BPL $EA5F
+
+    KIT_BLOCK(0xB6EA15, kit_cycles(kW16, kW16, {0xBC, 0xB9, 0x9D, 0xA0, 0x22}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EA15, 0x0DED))); // $B6:EA15  LDY $0DED,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EA15, 0x11D5))); // $B6:EA18  LDA $11D5,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $B6:EA1B  STA $1375,X
+    kit_ldy16(cpu, 0xFCE3);                                              // $B6:EA1E  LDY #$FCE3
+    KIT_JSL(lbl::CODE_B5804C, 0xB6EA21);                                 // $B6:EA21  JSL $B5:804C
+
+    KIT_BLOCK(0xB6EA25, kit_cycles(kW16, kW16, {0xA6, 0xBC, 0xA6, 0x98, 0x9D, 0xB9, 0x85, 0x1A, 0x1A, 0x99, 0xB9, 0x85, 0xA7, 0x18, 0x79, 0x9D, 0xB9, 0x9D, 0xBB, 0xDE, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6EA25, 0x82))); // $B6:EA25  LDX $82
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EA25, 0x0DED))); // $B6:EA27  LDY $0DED,X
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6EA25, 0x86))); // $B6:EA2A  LDX $86
+    kit_tya16<kNoFlags>(cpu);                                            // $B6:EA2C  TYA
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0DED), cpu->a);                       // $B6:EA2D  STA $0DED,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EA25, 0x145D))); // $B6:EA30  LDA $145D,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6EA25, 0x4C), cpu->a);                // $B6:EA33  STA $4C
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:EA35  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:EA36  INC A
+    kit_wr16(cpu, kit_abs_y(cpu, 0x145D), cpu->a);                       // $B6:EA37  STA $145D,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EA25, 0x1491))); // $B6:EA3A  LDA $1491,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6EA25, 0x4E), cpu->a);                // $B6:EA3D  STA $4E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_c(cpu, 0xB6EA25, 0x4C))); // $B6:EA3F  LDA [$4C]
+    kit_clc(cpu);                                                        // $B6:EA41  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EA25, 0x0B19))); // $B6:EA42  ADC $0B19,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B6:EA45  STA $0B19,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EA25, 0x0EF1))); // $B6:EA48  LDA $0EF1,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:EA4B  STA $0EF1,X
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:EA4E  TYX
+    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                              // $B6:EA4F  DEC $14F9,X
+    if (kit_branch(cpu, 0xB6EA25, !cpu->flag_z)) goto block_EA5F;        // $B6:EA52  BNE $EA5F
+
+    KIT_BLOCK(0xB6EA54, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x99, 0xFE}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6EA54, 0x82))); // $B6:EA54  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EA54, 0x1631))); // $B6:EA56  LDA $1631,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x11D5), cpu->a);                       // $B6:EA59  STA $11D5,Y
+    kit_inc16(cpu, kit_abs_x(cpu, 0x152D));                              // $B6:EA5C  INC $152D,X
+
+block_EA5F:
+    KIT_BLOCK(0xB6EA5F, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::Anim_Advance, 0xB6EA5F);                                // $B6:EA5F  JML $BE:80E1
 }

@@ -1,13 +1,11 @@
-// Step-script boss, animation request: when the controller's $10D1 holds an
-// animation number it is cleared and the boss starts that animation
-// (Anim_Start); every frame ends with the long jump to Anim_Advance.
+// Step-script boss, animation request: when the controller's $10D1 holds an animation number it is
+// cleared and the boss starts that animation (Anim_Start); every frame ends with the long jump to
+// Anim_Advance.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they reach CODE_B6EA94 exactly.
+// Bytes reconstructed from the routine's steps; they reach CODE_B6EA94 exactly.
+// free bytes: $B6:EA7F-$EA80 LDY $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:EA7F  A4 82        LDY $82
 //   $B6:EA81  BE ED 0D     LDX $0DED,Y
@@ -17,26 +15,24 @@
 //   $B6:EA8C  22 AF 80 BE  JSL $BE:80AF
 //   $B6:EA90  5C E1 80 BE  JML $BE:80E1
 #include "recomp_labels.h"
-#include "boss_iii_steps.h"
 
-namespace CODE_B6EA7F_ns {
-
-using namespace boss_iii;
-
-KIT_EFFECT_BODY(request) {
-    const uint32_t e = kf_.entry_addr;
-    ldy_dp(cpu, e, kCur);
-    ldx_y(cpu, e, kCtrl);
-    lda_x(cpu, e, kAnimNumber);
-    if (!branch(cpu, e, cpu->flag_z)) {
-        stz_x(cpu, e, kAnimNumber);
-        B3_JSL(lbl::Anim_Start);
-    }
-    B3_JML(lbl::Anim_Advance);
-}
-
-} // namespace CODE_B6EA7F_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6EA7F_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B6EA7F_M0X0", 0xB6EA7F, CODE_B6EA7F_ns::request);
+    KIT_PROLOGUE("CODE_B6EA7F_M0X0", 0xB6EA7F);
+
+    KIT_BLOCK(0xB6EA7F, kit_cycles(kW16, kW16, {0xA4, 0xBE, 0xBD, 0xF0}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6EA7F, 0x82))); // $B6:EA7F  LDY $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EA7F, 0x0DED))); // $B6:EA81  LDX $0DED,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EA7F, 0x10D1)));  // $B6:EA84  LDA $10D1,X
+    if (kit_branch(cpu, 0xB6EA7F, cpu->flag_z)) goto block_EA90;         // $B6:EA87  BEQ $EA90
+
+    KIT_BLOCK(0xB6EA89, kit_cycles(kW16, kW16, {0x9E, 0x22}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x10D1), 0);                            // $B6:EA89  STZ $10D1,X
+    KIT_JSL(lbl::Anim_Start, 0xB6EA8C);                                  // $B6:EA8C  JSL $BE:80AF
+
+block_EA90:
+    KIT_BLOCK(0xB6EA90, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::Anim_Advance, 0xB6EA90);                                // $B6:EA90  JML $BE:80E1
 }

@@ -1,13 +1,10 @@
-// Step-script boss, controller request: the controller's $145D goes into its
-// own $0C35 and into the word $1E0F, the sub-state moves on by one; RTL
-// without an animation tick.
+// Step-script boss, controller request: the controller's $145D goes into its own $0C35 and into
+// the word $1E0F, the sub-state moves on by one; RTL without an animation tick.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; they
-// reach CODE_B6EAA6 exactly.
+// Bytes reconstructed from the routine's steps; they reach CODE_B6EAA6 exactly.
+// free bytes: $B6:EA94-$EA95 LDX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:EA94  A6 82        LDX $82
 //   $B6:EA96  BC ED 0D     LDY $0DED,X
@@ -17,25 +14,19 @@
 //   $B6:EAA2  FE 2D 15     INC $152D,X
 //   $B6:EAA5  6B           RTL
 #include "recomp_labels.h"
-#include "boss_iii_steps.h"
 
-namespace CODE_B6EA94_ns {
-
-using namespace boss_iii;
-
-KIT_EFFECT_BODY(controller_request) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_dp(cpu, e, kCur);
-    ldy_x(cpu, e, kCtrl);
-    lda_y(cpu, e, kW145D);
-    sta_y(cpu, e, kW0C35);
-    sta_abs(cpu, e, wram::CameraZoneOffset); // $1E0F
-    inc_x(cpu, e, kSubState);
-    B3_RTL();
-}
-
-} // namespace CODE_B6EA94_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6EA94_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B6EA94_M0X0", 0xB6EA94, CODE_B6EA94_ns::controller_request);
+    KIT_PROLOGUE("CODE_B6EA94_M0X0", 0xB6EA94);
+
+    KIT_BLOCK(0xB6EA94, kit_cycles(kW16, kW16, {0xA6, 0xBC, 0xB9, 0x99, 0x8D, 0xFE, 0x6B}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6EA94, 0x82))); // $B6:EA94  LDX $82
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EA94, 0x0DED))); // $B6:EA96  LDY $0DED,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EA94, 0x145D))); // $B6:EA99  LDA $145D,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0C35), cpu->a);                       // $B6:EA9C  STA $0C35,Y
+    kit_wr16(cpu, kit_abs(cpu, 0x1E0F), cpu->a);                         // $B6:EA9F  STA $1E0F
+    kit_inc16(cpu, kit_abs_x(cpu, 0x152D));                              // $B6:EAA2  INC $152D,X
+    KIT_RTL(0xB6EAA5);                                                   // $B6:EAA5  RTL
 }

@@ -342,14 +342,15 @@ TEST_F(OctopusTest, TriggerLines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         lines(c.t1, c.m1, c.t2, c.m2, c.hero_x, c.hero_y);
-        Outcome o = run_translated(lbl::CODE_B6AA85, trigger_entry());
+        Outcome o = run_differential(lbl::CODE_B6AA85, trigger_entry());
         EXPECT_EQ(o.cpu.flag_c != 0, c.fires);
         EXPECT_EQ(o.cpu.x, kSlot);
         EXPECT_EQ(o.cpu.y, kHero);
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
     lines(0x0300, 0x0000, 0x0200, 0x8000, 0x0400, 0x0200);
-    ASSERT_EQ(yield_points(lbl::CODE_B6AA85, trigger_entry()).size(), 1u);
+    ASSERT_GT(yield_points(lbl::CODE_B6AA85, trigger_entry()).size(), 1u); // every block is a stop
+    expect_every_yield_resumes(lbl::CODE_B6AA85, trigger_entry());
 }
 
 TEST_F(OctopusTest, WaitsUntilTheTriggerFires) {

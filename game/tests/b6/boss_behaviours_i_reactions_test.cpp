@@ -220,11 +220,12 @@ TEST_F(BossHitTest, FourteenCallsIgnoredAfterAHitOpenInTheFifteenth) {
     }
 }
 
-TEST_F(BossHitTest, YieldsOnlyAtTheLabel) {
+TEST_F(BossHitTest, ResumesFromEveryBlock) {
     wram_word(kEvent + kBoss, 1);
     const auto points = yield_points(lbl::CODE_B6DB36, near_entry());
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     EXPECT_EQ(points[0].block, 0xB6DB36u);
+    expect_every_yield_resumes(lbl::CODE_B6DB36, near_entry());
 }
 
 // ---- Animation-script callbacks ------------------------------------------------

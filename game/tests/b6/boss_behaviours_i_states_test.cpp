@@ -33,14 +33,15 @@ TEST_F(BossDispatcherTest, EveryStateReachesItsRoutineWithTheSlotInY) {
     }
 }
 
-TEST_F(BossITest, DispatcherYieldsOnlyAtTheLabelAndHoldsTheBarrier) {
+TEST_F(BossITest, DispatcherResumesFromEveryBlock) {
     // State 5 runs CODE_B6DB04, which calls the translated facing and hit handler.
     wram_word(kState + kBoss, 5);
     Entry e = frame_entry();
     e.tail_jump = false; // the stand-in's jump would be a stop of its own
     const auto points = yield_points(lbl::CODE_B6D922, e);
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     EXPECT_EQ(points[0].block, 0xB6D922u);
+    expect_every_yield_resumes(lbl::CODE_B6D922, e);
 }
 
 // ---- Target speed and facing ---------------------------------------------

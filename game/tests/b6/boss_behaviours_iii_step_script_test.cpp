@@ -150,8 +150,9 @@ TEST_F(StepScriptBossTest, DispatcherLeansTheCameraWhileTheControllerAllows) {
     Outcome o = run_translated(lbl::CODE_B6E7D9, state_entry(0));
     EXPECT_EQ(o.cpu.a, 0x1234);
     const auto points = yield_points(lbl::CODE_B6E7D9, state_entry(0));
-    ASSERT_EQ(points.size(), 2u); // the stand-in's jump, then the label alone
+    ASSERT_GT(points.size(), 2u); // the stand-in's jump, the label, then every block
     EXPECT_EQ(points[1].block, 0xB6E7D9u);
+    expect_every_yield_resumes(lbl::CODE_B6E7D9, state_entry(0));
 }
 
 TEST_F(StepScriptBossTest, OpeningWaits) {

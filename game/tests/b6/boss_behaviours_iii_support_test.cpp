@@ -202,11 +202,12 @@ TEST_F(HitCheckTest, DamagingAndLastHits) {
     }
 }
 
-TEST_F(HitCheckTest, YieldsOnlyAtTheLabel) {
+TEST_F(HitCheckTest, ResumesFromEveryBlock) {
     wram_word(kEvent + kBoss, 1);
     const auto points = yield_points(lbl::CODE_B6E49D, call());
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     EXPECT_EQ(points[0].block, 0xB6E49Du);
+    expect_every_yield_resumes(lbl::CODE_B6E49D, call());
 }
 
 // ---- Movement steps -------------------------------------------------------------------
@@ -437,13 +438,14 @@ TEST_F(DrawOrderTest, ASpawnerAtPosition32MakesNoExchange) {
     EXPECT_EQ(word(o, kDrawList + kBoss), kBoss);
 }
 
-TEST_F(DrawOrderTest, BarrierHoldsWithATranslatedCallee) {
+TEST_F(DrawOrderTest, ResumesFromEveryBlockWithATranslatedCallee) {
     stub_spawn();
     wram_word(kChildren + kBoss, 0x8001);
     wram_word(kDrawBase + kChild, 0x0040);
     const auto points = yield_points(lbl::CODE_B6E61D, spawn_call());
-    ASSERT_EQ(points.size(), 1u); // the draw-order step runs under the barrier
+    ASSERT_GT(points.size(), 1u); // the draw-order step's blocks too
     EXPECT_EQ(points[0].block, 0xB6E61Du);
+    expect_every_yield_resumes(lbl::CODE_B6E61D, spawn_call());
 }
 
 } // namespace

@@ -369,13 +369,14 @@ TEST_F(BossIvTest, AnimationOnlyStateAndYieldPolicy) {
     Outcome o = run_differential(lbl::CODE_B6F02C, state_entry());
     EXPECT_EQ(call_names(o), (Names{"Anim_Advance", "CODE_B6DA26"}));
     EXPECT_EQ(o.calls[1].x, kBoss);
-    // Prologue yield only, and the barrier holds with a translated callee.
+    // Every block is a stop, the translated callee's too.
     dash(0x0200, 0x0000, 0, 0x0111);
     wram_word(kSub + kBoss, 2);
     wram_word(kTargetX + kBoss, 0x0100);
     const auto points = yield_points(lbl::CODE_B6EFC4, state_entry());
-    ASSERT_EQ(points.size(), 2u); // the dispatcher stand-in's jump, then the label
+    ASSERT_GT(points.size(), 2u); // the dispatcher stand-in's jump, the label, then every block
     EXPECT_EQ(points[1].block, 0xB6EFC4u);
+    expect_every_yield_resumes(lbl::CODE_B6EFC4, state_entry());
 }
 
 // ---- Flying vulture ------------------------------------------------------------------------

@@ -207,7 +207,6 @@ TEST_F(BuddyTokenTest, ApproachStepTable) {
         e.y = 3;
         e.x = 0x1234;
         e.flags = static_cast<uint8_t>((c.d == 0 ? 0x02 : 0) | (c.d & 0x8000 ? 0x80 : 0));
-        e.dead_stack = true;
         Outcome o = run_translated(lbl::CODE_B68599, e);
         EXPECT_EQ(o.cpu.a, c.step);
         EXPECT_EQ(o.cpu.y, c.d == 0 ? 2 : 3);
@@ -361,7 +360,7 @@ TEST_F(BuddyTokenTest, ThirdTokenSendsTheHeroToItsEntrance) {
     EXPECT_EQ(word(o, wram::minigame::HeroStateRequest), 4);
 }
 
-TEST_F(BuddyTokenTest, StepRoutinesYieldOnlyAtTheirEntry) {
+TEST_F(BuddyTokenTest, StepRoutinesResumeFromEveryBlock) {
     slot(kKind, 0x014C);
     slot(kTimer, 0xFFFF);
     for (const KitLabel* r : {&lbl::CODE_B6836E, &lbl::CODE_B68384, &lbl::CODE_B6856D, &lbl::CODE_B683D2,
@@ -372,10 +371,10 @@ TEST_F(BuddyTokenTest, StepRoutinesYieldOnlyAtTheirEntry) {
         e.jsl = r != &lbl::CODE_B68599 && r != &lbl::CODE_B685AB && r != &lbl::CODE_B6C0F8;
         e.x = e.y = kToken;
         e.a = 0x0040;
-        e.dead_stack = true;
         const auto points = yield_points(*r, e);
-        ASSERT_EQ(points.size(), 1u);
+        ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, r->addr);
+        expect_every_yield_resumes(*r, e);
     }
 }
 

@@ -331,7 +331,7 @@ TEST_F(ItemDisplayTest, AFlightEndsInTheRecordsType) {
 
 // ---- Yields --------------------------------------------------------------------------------
 
-TEST_F(ItemDisplayTest, EffectRoutinesYieldOnlyAtTheirEntry) {
+TEST_F(ItemDisplayTest, RoutinesResumeFromEveryBlock) {
     field(wram::SpriteState, 5);
     field(DisplayRadius, 0x0100);
     field(DisplayTargetRadius, 0x0400);
@@ -345,7 +345,7 @@ TEST_F(ItemDisplayTest, EffectRoutinesYieldOnlyAtTheirEntry) {
             return s;
         }();
         const auto points = yield_points(*l, e);
-        ASSERT_EQ(points.size(), 1u);
+        ASSERT_GT(points.size(), 1u); // every block is a stop
         EXPECT_EQ(points[0].block, l->addr);
         expect_every_yield_resumes(*l, e);
     }

@@ -545,7 +545,7 @@ TEST_F(MinigameBarrelTest, ARoundWithTheTestAsTheController) {
     EXPECT_EQ(roll_calls, 5);
 }
 
-TEST_F(MinigameBarrelTest, EffectRoutinesYieldOnlyAtTheirEntry) {
+TEST_F(MinigameBarrelTest, RoutinesResumeFromEveryBlock) {
     Entry e;
     e.jsl = true;
     e.dead_stack = true;
@@ -556,7 +556,7 @@ TEST_F(MinigameBarrelTest, EffectRoutinesYieldOnlyAtTheirEntry) {
         field(wram::SpriteState, state);
         for (const KitLabel* l : {&lbl::CODE_B6D29A, state == 1 ? &lbl::CODE_B6D2E4 : &lbl::CODE_B6D3CA}) {
             const auto points = yield_points(*l, e);
-            ASSERT_EQ(points.size(), 1u);
+            ASSERT_GT(points.size(), 1u); // every block is a stop
             EXPECT_EQ(points[0].block, l->addr);
             expect_every_yield_resumes(*l, e);
         }

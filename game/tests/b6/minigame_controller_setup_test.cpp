@@ -245,15 +245,15 @@ TEST_F(MinigameSetupTest, FailedRowChildCountsAndTheOthersKeepTheirPlaces) {
     EXPECT_EQ(field(o, MinigameKind, 0), 0);
 }
 
-TEST_F(MinigameSetupTest, EffectRoutinesYieldOnlyAtTheirEntry) {
-    // The prologue yields at the label; the barrier keeps a translated callee from yielding.
+TEST_F(MinigameSetupTest, RoutinesResumeFromEveryBlock) {
+    // Every block is a stop, a translated callee's too.
     Entry e = jsr_entry();
     e.x = kC;
     for (uint16_t s : {2, 4}) field(wram::SpriteType, 0x0050, s);
     field(ChildLink1, 2);
     field(ChildLink2, 4);
     const auto points = yield_points(lbl::CODE_B6CD85, e);
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     EXPECT_EQ(points[0].block, 0xB6CD85u);
     expect_every_yield_resumes(lbl::CODE_B6CD85, e);
 }

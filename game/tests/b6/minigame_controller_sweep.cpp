@@ -1,5 +1,5 @@
-// Sweep rules of bank $B6: the minigame controller's effect-form routines whose listing is
-// complete and whose translation makes the listed bytes' steps on every path. Left to their
+// Sweep rules of bank $B6: the minigame controller's routines whose scratch words need a direct
+// page in page 0. Left to their
 // own tests: the four table dispatchers (their tables are cartridge data), the item spawner
 // (its list, read through the data bank, can lie in the WRAM mirror under the stack), the
 // routines whose spawn entry runs a seeded init script for real (the replacement spawn, the
@@ -12,8 +12,7 @@
 namespace routine_sweep {
 namespace {
 
-// D = 0: with a direct page in page 0 the scratch words can lie under the stack, where the
-// kit rule's return addresses differ from the bytes' own.
+// D = 0: with a direct page in page 0 the scratch words stay clear of the stack.
 void page_zero(RoutineSweep&, Entry& e) { e.d = 0; }
 // The sound request's port handshake needs the sound CPU stand-in as well.
 void page_zero_sound(RoutineSweep& t, Entry& e) {
@@ -22,43 +21,43 @@ void page_zero_sound(RoutineSweep& t, Entry& e) {
 }
 
 const RuleFile kRules{
-    {.label = "CODE_B6C70C", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6C70C", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6C73F", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6C73F", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6C75E", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6C75E", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6C780", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6C780", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-        {.label = "CODE_B6C960", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+        {.label = "CODE_B6C960", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CA35", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CA35", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CA9D", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CA9D", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CAC8", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CAC8", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CADE", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CADE", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CB12", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CB12", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CB2F", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CB2F", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CB56", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CB56", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CB6D", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CB6D", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CB77", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CB77", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CB90", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CB90", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CC53", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CC53", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CC8B", .why = "effect form with a complete listing; requests a sound", .dead_stack = true,
-     .effect = true, .fix = page_zero_sound},
-    {.label = "CODE_B6CD51", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CC8B", .why = "D = 0, and its sound request needs the sound CPU stand-in",
+     .fix = page_zero_sound},
+    {.label = "CODE_B6CD51", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CD85", .why = "effect form with a complete listing", .dead_stack = true, .effect = true,
+    {.label = "CODE_B6CD85", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
 };
 

@@ -257,7 +257,7 @@ TEST_F(MinigameClearingTest, RemovedSlotsMoveTheSpritePassWalk) {
     }
 }
 
-TEST_F(MinigameClearingTest, EffectRoutinesYieldOnlyAtTheirEntry) {
+TEST_F(MinigameClearingTest, RoutinesResumeFromEveryBlock) {
     Entry e;
     e.jsl = true;
     e.dead_stack = true;
@@ -267,7 +267,7 @@ TEST_F(MinigameClearingTest, EffectRoutinesYieldOnlyAtTheirEntry) {
         SCOPED_TRACE(l->name);
         e.y = kC;
         const auto points = yield_points(*l, e);
-        ASSERT_EQ(points.size(), 1u);
+        ASSERT_GT(points.size(), 1u); // every block is a stop
         EXPECT_EQ(points[0].block, l->addr);
         expect_every_yield_resumes(*l, e);
     }

@@ -335,7 +335,7 @@ TEST_F(MinigameItemOrderTest, AnOrderedGameOverFrames) {
     EXPECT_EQ(field(second, MinigameState), 1);
 }
 
-TEST_F(MinigameItemOrderTest, EffectRoutinesYieldOnlyAtTheirEntry) {
+TEST_F(MinigameItemOrderTest, RoutinesResumeFromEveryBlock) {
     Entry e;
     e.jsl = true;
     e.dead_stack = true;
@@ -345,7 +345,7 @@ TEST_F(MinigameItemOrderTest, EffectRoutinesYieldOnlyAtTheirEntry) {
     for (const KitLabel* l : {&lbl::CODE_B6CE9A, &lbl::CODE_B6CEAE, &lbl::CODE_B6CF7B, &lbl::CODE_B6CFC1}) {
         SCOPED_TRACE(l->name);
         const auto points = yield_points(*l, e);
-        ASSERT_EQ(points.size(), 1u);
+        ASSERT_GT(points.size(), 1u); // every block is a stop
         EXPECT_EQ(points[0].block, l->addr);
         expect_every_yield_resumes(*l, e);
     }

@@ -210,7 +210,7 @@ TEST_F(MinigameLanesTest, RespawnEffectRunsAsTheNewChild) {
     EXPECT_EQ(word(o, wram::SpawnedSpriteSlot), 0);
 }
 
-TEST_F(MinigameLanesTest, EffectRoutinesYieldOnlyAtTheirEntry) {
+TEST_F(MinigameLanesTest, RoutinesResumeFromEveryBlock) {
     Entry e;
     e.jsl = true;
     e.dead_stack = true;
@@ -220,7 +220,7 @@ TEST_F(MinigameLanesTest, EffectRoutinesYieldOnlyAtTheirEntry) {
     for (const KitLabel* l : {&lbl::CODE_B6D040, &lbl::CODE_B6D023}) {
         SCOPED_TRACE(l->name);
         const auto points = yield_points(*l, e);
-        ASSERT_EQ(points.size(), 1u);
+        ASSERT_GT(points.size(), 1u); // every block is a stop
         EXPECT_EQ(points[0].block, l->addr);
         expect_every_yield_resumes(*l, e);
     }
@@ -443,7 +443,7 @@ TEST_F(MinigameRampTest, TheWholeSequenceOverFrames) {
     EXPECT_TRUE(o.calls.empty());
 }
 
-TEST_F(MinigameRampTest, EffectRoutinesYieldOnlyAtTheirEntry) {
+TEST_F(MinigameRampTest, RoutinesResumeFromEveryBlock) {
     Entry e;
     e.jsl = true;
     e.dead_stack = true;
@@ -453,7 +453,7 @@ TEST_F(MinigameRampTest, EffectRoutinesYieldOnlyAtTheirEntry) {
     for (const KitLabel* l : {&lbl::CODE_B6D0F0, &lbl::CODE_B6D131}) {
         SCOPED_TRACE(l->name);
         const auto points = yield_points(*l, e);
-        ASSERT_EQ(points.size(), 1u);
+        ASSERT_GT(points.size(), 1u); // every block is a stop
         EXPECT_EQ(points[0].block, l->addr);
         expect_every_yield_resumes(*l, e);
     }

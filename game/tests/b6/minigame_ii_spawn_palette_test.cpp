@@ -154,11 +154,11 @@ TEST_F(SpawnLinkTest, SpawnAtTheTopOfTheView) {
     EXPECT_EQ(word(o, wram::SpriteXPos), 0x7777);
 }
 
-TEST_F(SpawnLinkTest, EffectRoutinesYieldOnlyAtTheirEntry) {
+TEST_F(SpawnLinkTest, RoutinesResumeFromEveryBlock) {
     for (const KitLabel* l : {&lbl::CODE_B6D24E, &lbl::CODE_B6D22D, &lbl::CODE_B6E7B6}) {
         SCOPED_TRACE(l->name);
         const auto points = yield_points(*l, jsr(0xF100));
-        ASSERT_EQ(points.size(), 1u);
+        ASSERT_GT(points.size(), 1u); // every block is a stop
         EXPECT_EQ(points[0].block, l->addr);
         expect_every_yield_resumes(*l, jsr(0xF100));
     }
@@ -276,7 +276,7 @@ TEST_F(PaletteChangeTest, NoEntryLeftGivesPaletteBitsZero) {
     EXPECT_EQ(word(o, slots::PaletteFailTimer), 120);
     EXPECT_EQ(word(o, slots::PaletteFailId), 0x838C);
     const auto points = yield_points(lbl::CODE_B6D1FA, change(0x838C));
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     expect_every_yield_resumes(lbl::CODE_B6D1FA, change(0x838C));
 }
 

@@ -236,8 +236,9 @@ TEST_F(SolidContactTest, OnlyTheActiveHeroIsMoved) {
     EXPECT_EQ(call_names(o), (Names{"Sprite_ComputeHitbox", "CODE_BBA64A"}));
     EXPECT_EQ(o.calls[1].y, 0xA534);
     const auto points = yield_points(lbl::CODE_B696D2, call());
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     EXPECT_EQ(points[0].block, lbl::CODE_B696D2.addr);
+    expect_every_yield_resumes(lbl::CODE_B696D2, call());
 }
 
 TEST_F(SolidContactTest, PushedOutOverFramesAndSettledOnTop) {
@@ -320,8 +321,9 @@ TEST_F(ProjectileLaunchTest, SpeedByTheFlipBitOnly) {
     e.jsl = true;
     e.dead_stack = true;
     const auto points = yield_points(lbl::CODE_B695CB, e);
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     EXPECT_EQ(points[0].block, lbl::CODE_B695CB.addr);
+    expect_every_yield_resumes(lbl::CODE_B695CB, e);
 }
 
 } // namespace
