@@ -172,7 +172,8 @@ struct DxgiFrameStatistics {
 
 // ---- loading
 // Loads the layer's libraries (the Vulkan loader). False when one is
-// missing: `missing` then names its file.
+// missing (`missing` then names its file) or lacks its entry points
+// (`missing` null). The compiler is linked in and cannot be missing.
 bool d3d_layer_load(const char** missing);
 
 // ---- device and context

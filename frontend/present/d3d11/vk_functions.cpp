@@ -47,12 +47,19 @@ bool vk_load_loader(const char** missing) {
             gipa = reinterpret_cast<PFN_vkGetInstanceProcAddr>(dlsym(g_loader.library, "vkGetInstanceProcAddr"));
     }
     g_loader.tried = 1;
-    if (!gipa) return false;
+    // A library without its entry points is there but unusable: no name.
+    if (!gipa) {
+        if (g_loader.library && missing) *missing = nullptr;
+        return false;
+    }
     vkt.GetInstanceProcAddr = gipa;
 #define QVR1_VK_LOAD(name) vkt.name = reinterpret_cast<PFN_vk##name>(gipa(nullptr, "vk" #name));
     QVR1_VK_GLOBAL(QVR1_VK_LOAD)
 #undef QVR1_VK_LOAD
-    if (!vkt.CreateInstance || !vkt.EnumerateInstanceExtensionProperties) return false;
+    if (!vkt.CreateInstance || !vkt.EnumerateInstanceExtensionProperties) {
+        if (missing) *missing = nullptr;
+        return false;
+    }
     g_loader.loaded = 1;
     return true;
 }

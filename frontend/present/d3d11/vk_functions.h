@@ -123,8 +123,8 @@ struct VkFunctionTable {
 extern VkFunctionTable vkt;
 
 // Loads the Vulkan loader once (SDL's, else the system library opened
-// directly) and its global functions. False when it is missing; `missing`
-// then names the library file.
+// directly) and its global functions. False when it is missing (`missing`
+// then names the library file) or lacks its entry points (`missing` null).
 bool vk_load_loader(const char** missing);
 // Looks the instance and device functions up on a created instance. False
 // when one the layer cannot work without is missing (surface functions may be
