@@ -426,6 +426,8 @@ void d3d11_presenter_simulate_device_loss() {
     if (be().device) d3d_device_simulate_loss(be().device);
 }
 
+void d3d11_presenter_hold_queue_for_test(int hold) { dxgi_swap_chain_hold_queue_for_test(be().swap_chain, hold); }
+
 int d3d11_presenter_device_lost() {
     return be().device && d3d_device_removed_reason(be().device) != kD3dOk ? 1 : 0;
 }

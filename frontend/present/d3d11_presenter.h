@@ -95,6 +95,8 @@ void d3d11_presenter_backbuffer_size(int* width, int* height);
 unsigned d3d11_presenter_max_frame_latency();
 // Makes the device lost, as a driver reset would (tests).
 void d3d11_presenter_simulate_device_loss();
+// Presents stay queued while held (tests of the waitable object).
+void d3d11_presenter_hold_queue_for_test(int hold);
 // 1 when the device exists and is lost.
 int d3d11_presenter_device_lost();
 // The swap chain's Vulkan present mode (see dxgi_swap_chain_present_mode).
