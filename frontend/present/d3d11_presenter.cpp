@@ -7,6 +7,7 @@
 
 #include "env.h"
 #include "present/d3d11/d3d11_layer.h"
+#include "present/d3d11_overlay.h"
 #include "present/presenter.h"
 #include "settings/host_settings.h"
 
@@ -388,6 +389,7 @@ void d3d_read_backbuffer(void* destination, int width, int height) {
 
 void d3d11_presenter_destroy() {
     D3dBackEnd& b = be();
+    d3d_overlay_shutdown();  // the UI renderer's objects live on this device
     for (D3dTarget& t : b.targets) release_target(&t);
     d3d_rtv_release(b.back_buffer_view);
     b.back_buffer_view = nullptr;

@@ -14,6 +14,7 @@
 #include <strings.h>
 
 #include "env.h"
+#include "present/d3d11_overlay.h"
 #include "present/d3d11_presenter.h"
 #include "present/framegen.h"
 #include "present/gl_presenter.h"
@@ -31,6 +32,7 @@ struct PresenterGlobals {
     PresenterTopReserveFn top_reserve;
     PresenterOverlayFn vulkan_overlay;
     void* vulkan_overlay_user;
+    SDL_threadID main_thread;  // the thread that selected the presenter (builds the UI)
 };
 PresenterGlobals g_present;
 
@@ -76,6 +78,7 @@ bool opengl_forced() {
 bool presenter_select(SDL_Window* window, char* error, size_t capacity) {
     g_presenter = PresenterState{};
     g_presenter.window = window;
+    g_present.main_thread = SDL_ThreadID();
     if (!window) {
         write_error(error, capacity, "native window unavailable: %s", SDL_GetError());
         return false;
@@ -111,7 +114,11 @@ void present_frame(const void* pixels, int width, int height, int display_width,
             if (d3d11_presenter_device_lost()) d3d_present(sync_interval);
             return;
         }
-        if (g_present.vulkan_overlay) {
+        // The UI is built on the main thread only; the display thread's
+        // in-between frames show the UI the main thread drew last.
+        if (SDL_ThreadID() != g_present.main_thread) {
+            d3d_overlay_render_last();
+        } else if (g_present.vulkan_overlay) {
             int bw = 0, bh = 0;
             d3d11_presenter_backbuffer_size(&bw, &bh);
             g_present.vulkan_overlay(g_present.vulkan_overlay_user, bw, bh);
@@ -180,6 +187,8 @@ void presenter_set_overlay(PresenterOverlayFn fn, void* user) {
 }
 
 void presenter_set_vulkan_overlay(PresenterOverlayFn fn, void* user) {
+    // The renderer belongs to the UI's context: it goes when the UI goes.
+    if (!fn) d3d_overlay_shutdown();
     g_present.vulkan_overlay = fn;
     g_present.vulkan_overlay_user = fn ? user : nullptr;
 }

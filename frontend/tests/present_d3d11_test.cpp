@@ -6,10 +6,14 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include <imgui.h>
+
 #include "env.h"
+#include "present/d3d11_overlay.h"
 #include "present/d3d11_presenter.h"
 #include "present/gl_presenter.h"
 #include "present/graphics_self_test.h"
@@ -193,6 +197,51 @@ TEST_F(PresentD3d, ALostDeviceSwitchesToOpenGlOnTheSameWindow) {
     present_frame(pic.data(), 256, 224, 256, &s, 1);
     std::vector<uint8_t> rgb(size_t(256) * 224 * 3);
     ASSERT_TRUE(gl_read_pixels(256, 224, 3, rgb.data()));
+}
+
+// A UI of one opaque red rectangle over the top-left quarter.
+void red_ui(void*, int w, int h) {
+    if (!d3d_overlay_ready()) return;
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(float(w), float(h));
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+    ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(w / 2.0f, h / 2.0f), IM_COL32(255, 0, 0, 255));
+    ImGui::Render();
+    d3d_overlay_render(ImGui::GetDrawData());
+}
+
+TEST_F(PresentD3d, UiDrawsThroughTheVulkanRendererAndInBetweenFramesReuseIt) {
+    REQUIRE_D3D(256, 224);
+    ImGuiContext* ui = ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    unsigned char* atlas = nullptr;
+    int aw = 0, ah = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &aw, &ah);
+    presenter_set_vulkan_overlay(red_ui, nullptr);
+    std::vector<uint32_t> pic = picture();
+    HostSettings s;
+    settings_defaults(&s);
+    s.display = 0;
+    s.upscaler = 0;
+    std::vector<uint32_t> back(pic.size());
+    present_frame(pic.data(), 256, 224, 256, &s, 0);
+    d3d_read_backbuffer(back.data(), 256, 224);
+    EXPECT_EQ(back[size_t(10) * 256 + 10] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(back[size_t(200) * 256 + 200] & 0xFFFFFF, pic[size_t(200) * 256 + 200] & 0xFFFFFF);
+    // Another thread (the display thread's place) presents the UI drawn last
+    // without building one.
+    std::vector<uint32_t> other(pic.size(), 0xFF00FF00u);
+    std::thread t([&] {
+        std::lock_guard<std::mutex> lock(present_lock);
+        present_frame(other.data(), 256, 224, 256, &s, 0);
+    });
+    t.join();
+    d3d_read_backbuffer(back.data(), 256, 224);
+    EXPECT_EQ(back[size_t(10) * 256 + 10] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(back[size_t(200) * 256 + 200] & 0xFFFFFF, 0x00FF00u);
+    presenter_set_vulkan_overlay(nullptr, nullptr);
+    ImGui::DestroyContext(ui);
 }
 
 }  // namespace

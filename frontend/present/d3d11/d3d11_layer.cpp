@@ -1806,6 +1806,12 @@ bool d3d_layer_vulkan_info(D3dDevice* dev, D3dVulkanInfo* info) {
     return true;
 }
 
+void* d3d_layer_vulkan_device(D3dDevice* dev) { return dev ? dev->device : nullptr; }
+
+void d3d_ctx_finish(D3dContext* ctx) {
+    if (ctx && ctx->device) wait_idle(ctx->device);
+}
+
 void* d3d_ctx_vulkan_commands(D3dContext* ctx, D3dRenderTargetView* view) {
     if (!ctx || lost(ctx->device)) return nullptr;
     VkCommandBuffer cmd = current_cmd(ctx->device);

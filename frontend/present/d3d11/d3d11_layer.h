@@ -285,6 +285,10 @@ struct D3dVulkanInfo {
     void* (*get_instance_proc_addr)(void* instance, const char* name);
 };
 bool d3d_layer_vulkan_info(D3dDevice* device, D3dVulkanInfo* info);
+// The VkDevice, lost or not (for releasing what was made on it).
+void* d3d_layer_vulkan_device(D3dDevice* device);
+// Submits the recorded commands and waits until the device has run them.
+void d3d_ctx_finish(D3dContext* ctx);
 // A command buffer recording inside a render pass on `view` (viewport and
 // scissor not set), or outside any pass when `view` is null; valid until the
 // next call on the context. Null when the device is lost.

@@ -134,3 +134,6 @@ bool vk_load_instance(VkInstance instance);
 extern const char kVulkanLoaderName[];
 void vk_loader_set_name_for_test(const char* name);  // null: the real loader
 const char* vk_loader_name();
+
+// Pulls the forwarders of vk_exports.cpp into a static link (see there).
+void vk_exports_link();
