@@ -163,10 +163,109 @@ int graphics_self_test_gl() {
     return 0;
 }
 
+namespace {
+
+struct D3dTest {
+    SDL_Window* window;
+    uint32_t picture[kPixels];
+    uint32_t copy[kPixels];
+    uint32_t read_a[kPixels];
+    uint32_t read_b[kPixels];
+    HostSettings settings;
+};
+
+bool d3d_render_picture(D3dTest& t) {
+    return d3d11_presenter_render(t.picture, kGraphicsTestWidth, kGraphicsTestHeight, kGraphicsTestWidth,
+                                  &t.settings) != 0;
+}
+
+bool d3d_picture_intact(const D3dTest& t) { return std::memcmp(t.picture, t.copy, sizeof t.picture) == 0; }
+
+int d3d_native_checks(D3dTest& t) {
+    for (int k = 0; k < kGraphicsTestModes; ++k) {
+        graphics_test_mode_apply(&t.settings, k);
+        if (!d3d_render_picture(t)) return 2;
+        d3d_read_backbuffer(t.read_a, kGraphicsTestWidth, kGraphicsTestHeight);
+        if (k == 0) {
+            for (int i = 0; i < kPixels; ++i)
+                if ((t.read_a[i] & 0xFFFFFFu) != (t.picture[i] & 0xFFFFFFu)) return 3;
+        }
+        if (!d3d_render_picture(t)) return 2;
+        d3d_read_backbuffer(t.read_b, kGraphicsTestWidth, kGraphicsTestHeight);
+        if (std::memcmp(t.read_a, t.read_b, sizeof t.read_a) != 0 || !d3d_picture_intact(t)) return 4;
+    }
+    return 0;
+}
+
+int d3d_sized_checks(D3dTest& t, int width, int height) {
+    SDL_SetWindowSize(t.window, width, height);
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+    std::unique_ptr<uint8_t[]> a(new (std::nothrow) uint8_t[bytes]);
+    std::unique_ptr<uint8_t[]> b(new (std::nothrow) uint8_t[bytes]);
+    std::unique_ptr<uint8_t[]> reference(new (std::nothrow) uint8_t[bytes]);
+    if (!a || !b || !reference) return 5;
+    for (int n = 0; n < kGraphicsTestModes; ++n) {
+        settings_defaults(&t.settings);
+        graphics_test_mode_apply(&t.settings, n);
+        if (!d3d_render_picture(t)) return 6;
+        int bw = 0, bh = 0;
+        d3d11_presenter_backbuffer_size(&bw, &bh);
+        if (bw != width || bh != height) return 11;
+        d3d_read_backbuffer(a.get(), width, height);
+        if (!d3d_render_picture(t)) return 6;
+        d3d_read_backbuffer(b.get(), width, height);
+        if (std::memcmp(a.get(), b.get(), bytes) != 0 || !d3d_picture_intact(t)) return 7;
+        if (n == 0) std::memcpy(reference.get(), a.get(), bytes);
+        if (n >= 9 && std::memcmp(a.get(), reference.get(), bytes) == 0) return 8;
+    }
+    for (uint32_t& p : t.picture) p ^= 0xFFFFFFu;
+    if (!d3d_render_picture(t)) return 6;
+    d3d_read_backbuffer(b.get(), width, height);
+    std::memcpy(t.picture, t.copy, sizeof t.picture);
+    if (std::memcmp(a.get(), b.get(), bytes) == 0) return 9;
+    return 0;
+}
+
+}  // namespace
+
 int graphics_self_test_d3d11() {
-    const char* v = env_value("QVR1_PRESENTER");
-    bool forced = v && (strcasecmp(v, "opengl") == 0 || strcasecmp(v, "gl") == 0);
-    std::fprintf(stderr, "Direct3D presenter not selected: %s\n",
-                 forced ? "declined" : kDirect3DUnavailable);
-    return 10;
+    std::unique_ptr<D3dTest> t(new (std::nothrow) D3dTest{});
+    if (!t) return 1;
+    // The window carries OpenGL support all the same: on this platform every
+    // window of the program does, so that selection can fall back on it.
+    t->window = SDL_CreateWindow("Synthetic Direct3D test", 0, 0, kGraphicsTestWidth, kGraphicsTestHeight,
+                                 SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!t->window) {
+        std::fprintf(stderr, "%s\n", SDL_GetError());
+        return 1;
+    }
+    gl_request_core_context();
+    char error[256] = "";
+    if (!presenter_select(t->window, error, sizeof error)) {
+        std::fprintf(stderr, "%s\n", error);
+        SDL_DestroyWindow(t->window);
+        return 1;
+    }
+    if (!presenter_is_d3d11()) {
+        const char* v = env_value("QVR1_PRESENTER");
+        const bool forced = v && (strcasecmp(v, "opengl") == 0 || strcasecmp(v, "gl") == 0);
+        std::fprintf(stderr, "Direct3D presenter not selected: %s\n",
+                     forced || !presenter_error_text()[0] ? "declined" : presenter_error_text());
+        presenter_shutdown();
+        SDL_DestroyWindow(t->window);
+        return 10;
+    }
+    graphics_test_picture(t->picture);
+    std::memcpy(t->copy, t->picture, sizeof t->copy);
+    settings_defaults(&t->settings);
+    int result = d3d_native_checks(*t);
+    static const int kSizes[2][2] = {{1024, 896}, {913, 701}};
+    for (int i = 0; i < 2 && !result; ++i) result = d3d_sized_checks(*t, kSizes[i][0], kSizes[i][1]);
+    presenter_shutdown();
+    SDL_DestroyWindow(t->window);
+    if (result) return result;
+    std::printf("WINDOWS_D3D11_PASS: flip-model swap chain; 12 modes at native, 4x and fractional sizes; "
+                "exact native BGR; stable repeats; immutable input; source invalidation\n");
+    std::fflush(stdout);
+    return 0;
 }

@@ -19,5 +19,6 @@ void graphics_test_mode_apply(HostSettings* settings, int k);
 
 // OpenGL half: 0 on success, else 1 to 9. Prints its pass line on stdout.
 int graphics_self_test_gl();
-// Direct3D half: there is no Direct3D 11 here, so it reports why and returns 10.
+// Direct3D half: 0 on success, else 1 to 11 (10: Direct3D not selected).
+// Prints its pass line on stdout.
 int graphics_self_test_d3d11();

@@ -15,6 +15,7 @@
 #include "env.h"
 #include "interp_bridge.h"
 #include "framegen_capture.h"
+#include "present/d3d11_presenter.h"
 #include "present/framegen.h"
 #include "present/pacing_log.h"
 #include "present/presenter.h"
@@ -67,7 +68,8 @@ static int hook_enable_vsync(int interval) {
 
 static const PacingPresentHooks kPresenterHooks = {
     hook_present, hook_d3d_active, hook_backend_active, hook_device_loss,
-    hook_display_hz, hook_enable_vsync, nullptr,
+    hook_display_hz, hook_enable_vsync, d3d_wait_frame_latency,
+    d3d_frame_statistics, presenter_error_text, d3d11_presenter_max_frame_latency,
 };
 static PacingPresentHooks s_hooks = kPresenterHooks;
 

@@ -7,6 +7,7 @@
 struct HostSettings;
 struct FrameTimingRecord;
 struct PacingLogRing;
+struct PresentStatsSample;
 
 void pacing_init();
 void pacing_shutdown();
@@ -141,6 +142,10 @@ struct PacingPresentHooks {
     double (*display_hz)();         // measured display rate, 0 when unknown
     int (*enable_vsync)(int interval);  // 1 when the swap now waits that many refreshes
     int (*wait_frame_latency)(int milliseconds);  // 1 signalled, 0 timed out; may be null
+    // The pacing log's view of the back end; each may be null.
+    void (*frame_statistics)(PresentStatsSample* sample);
+    const char* (*error_text)();
+    unsigned (*max_frame_latency)();
 };
 // Null restores the presenter's functions.
 void pacing_set_present_hooks(const PacingPresentHooks* hooks);

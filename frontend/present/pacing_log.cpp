@@ -203,9 +203,9 @@ void pacing_log_write_header(PacingLogRing* ring) {
     pacing_json_escape(pacing_mode_name(p.mode), -1, mode, sizeof mode);
     const char* name = presenter_name();
     pacing_json_escape(name ? name : "none", -1, presenter, sizeof presenter);
-    // The presenter keeps no error text of its own here (only a Direct3D back
-    // end would fill it).
-    pacing_json_escape("", 120, error, sizeof error);
+    const PacingPresentHooks* hooks = pacing_present_hooks();
+    const char* error_text = hooks->error_text ? hooks->error_text() : "";
+    pacing_json_escape(error_text ? error_text : "", 120, error, sizeof error);
     pacing_json_escape(p.thread_priority ? p.thread_priority : "", -1, priority, sizeof priority);
     pacing_log_printf(
         ring,
@@ -218,20 +218,10 @@ void pacing_log_write_header(PacingLogRing* ring) {
         p.target_hz, p.display_hz, clock, mode, presenter, error, priority, p.divisor, framegen_enabled(),
         framegen_pairs_active(), pacing_ticks_to_ms(p.half_frame_ticks), static_cast<long>(g_pacing_stall.frame),
         static_cast<unsigned long>(g_pacing_stall.milliseconds > 0 ? g_pacing_stall.milliseconds : 0),
-        kPacingLogSlots, 0u, static_cast<unsigned long>(getpid()), p.main_tid,
+        kPacingLogSlots, hooks->max_frame_latency ? hooks->max_frame_latency() : 0u,
+        static_cast<unsigned long>(getpid()), p.main_tid,
         static_cast<long long>(p.frequency));
 }
-
-// Statistics of the swap chain's presents; only a Direct3D back end has them.
-struct PresentStatsSample {
-    uint32_t last_present_count;
-    int valid;
-    uint32_t present_count;
-    uint32_t present_refresh_count;
-    uint32_t sync_refresh_count;
-    double sync_qpc;
-    int disjoint;
-};
 
 void pacing_log_frame(long frame_number, const FrameTimingRecord* timing) {
     PacingState& p = g_pacing;
@@ -241,6 +231,8 @@ void pacing_log_frame(long frame_number, const FrameTimingRecord* timing) {
     p.previous_record_time = a;
 
     PresentStatsSample sample{};
+    const PacingPresentHooks* hooks = pacing_present_hooks();
+    if (p.log && hooks->frame_statistics && hooks->d3d_active && hooks->d3d_active()) hooks->frame_statistics(&sample);
     p.stats_ms = pacing_ticks_to_ms(qpc_now() - a);
 
     // Interpreter deltas against the snapshots.
@@ -304,7 +296,7 @@ void pacing_log_frame(long frame_number, const FrameTimingRecord* timing) {
             static_cast<unsigned long>(p.mid_skips), p.mid_submit_error_ms, p.mid_present_ms, p.mid_after_frame,
             p.real_to_mid_ms, mid_to_real, p.wait_timeout, sample.last_present_count, sample.valid,
             sample.present_count, sample.present_refresh_count, sample.sync_refresh_count,
-            pacing_ticks_to_ms(sample.sync_qpc), sample.disjoint, lag, t.pump, p.stats_ms, p.gap_ms,
+            pacing_ticks_to_ms(double(sample.sync_qpc_time)), sample.disjoint, lag, t.pump, p.stats_ms, p.gap_ms,
             p.wake_interval_ms, static_cast<unsigned long long>(steps), static_cast<long>(entries), top_bank,
             static_cast<unsigned long long>(top_steps), static_cast<unsigned long>(p.overruns),
             pacing_ticks_to_ms(p.submit_time), pacing_ticks_to_ms(a), pacing_ticks_to_ms(p.wait_start),

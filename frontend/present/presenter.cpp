@@ -1,7 +1,9 @@
 // Presenter selection, the single present entry point, the switch after a
-// lost back end and the order of shutdown. OpenGL is the only back end this
-// platform builds; Direct3D 11 is reported as unavailable whenever it would
-// be tried first.
+// lost back end and the order of shutdown. Direct3D 11 (on the Vulkan layer)
+// is tried first; OpenGL takes over when it cannot be created, when the user
+// forces it, and for the rest of the run after the Direct3D device is lost.
+// Both draw on the same window: the Vulkan surface is made from its X11
+// handle, so the window keeps its OpenGL support for the fallback.
 #include "present/presenter.h"
 
 #include <SDL_syswm.h>
@@ -12,13 +14,14 @@
 #include <strings.h>
 
 #include "env.h"
+#include "present/d3d11_overlay.h"
+#include "present/d3d11_presenter.h"
 #include "present/framegen.h"
 #include "present/gl_presenter.h"
 #include "present/pacing.h"
 
 PresenterState g_presenter;
 std::mutex present_lock;
-const char kDirect3DUnavailable[] = "Direct3D 11 is not available on this platform";
 
 namespace {
 
@@ -27,6 +30,9 @@ struct PresenterGlobals {
     PresenterOverlayFn overlay;
     void* overlay_user;
     PresenterTopReserveFn top_reserve;
+    PresenterOverlayFn vulkan_overlay;
+    void* vulkan_overlay_user;
+    SDL_threadID main_thread;  // the thread that selected the presenter (builds the UI)
 };
 PresenterGlobals g_present;
 
@@ -36,9 +42,10 @@ void write_error(char* error, size_t capacity, const char* format, const char* a
     std::snprintf(error, capacity, format, a, b);
 }
 
-// The window system's own handle for the window. Nothing on this platform
-// needs it (it is what a Direct3D swap chain would be built on), so a
-// windowing layer that reports none leaves it null rather than failing.
+// The window system's own handle for the window (the Direct3D layer builds
+// its Vulkan surface on the X11 one). A windowing layer that reports none
+// leaves it null rather than failing: OpenGL needs no handle, and the
+// Direct3D attempt then fails at its swap chain.
 void store_native_handle(SDL_Window* window) {
     SDL_SysWMinfo info;
     std::memset(&info, 0, sizeof info);
@@ -66,26 +73,19 @@ bool opengl_forced() {
     return v && (strcasecmp(v, "opengl") == 0 || strcasecmp(v, "gl") == 0);
 }
 
-// Direct3D 11 cannot be created on this platform: the attempt fails with its
-// reason in the error text, as a failed creation would.
-bool d3d11_presenter_create() {
-    std::snprintf(g_presenter.error, sizeof g_presenter.error, "%s", kDirect3DUnavailable);
-    g_presenter.d3d11_active = 0;
-    return false;
-}
-
 }  // namespace
 
 bool presenter_select(SDL_Window* window, char* error, size_t capacity) {
     g_presenter = PresenterState{};
     g_presenter.window = window;
+    g_present.main_thread = SDL_ThreadID();
     if (!window) {
         write_error(error, capacity, "native window unavailable: %s", SDL_GetError());
         return false;
     }
     store_native_handle(window);
     if (!opengl_forced()) {
-        if (d3d11_presenter_create()) return true;
+        if (d3d11_presenter_create(window)) return true;
         std::fprintf(stderr, "[windows-present] Direct3D unavailable (%s); using OpenGL\n",
                      g_presenter.error);
     }
@@ -100,8 +100,33 @@ bool presenter_select(SDL_Window* window, char* error, size_t capacity) {
 
 void present_frame(const void* pixels, int width, int height, int display_width,
                    const HostSettings* settings, int sync_interval) {
-    (void)sync_interval;  // OpenGL swaps with an interval of 0; pacing times the frames
     if (!pixels || width <= 0 || height <= 0 || g_present.minimized) return;
+    if (g_presenter.d3d11_active) {
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(g_presenter.window, &w, &h);
+        d3d11_presenter_set_top_inset(g_present.top_reserve ? g_present.top_reserve(w, h) : 0);
+        const int rendered = d3d11_presenter_render(pixels, width, height, display_width, settings);
+        d3d11_presenter_set_top_inset(0);
+        // A failed render presents nothing; when it failed because the device
+        // is gone, the present still runs, finds the loss and reports it (else
+        // a lost device would never be noticed and no frame shown again).
+        if (!rendered) {
+            if (d3d11_presenter_device_lost()) d3d_present(sync_interval);
+            return;
+        }
+        // The UI is built on the main thread only; the display thread's
+        // in-between frames show the UI the main thread drew last.
+        if (SDL_ThreadID() != g_present.main_thread) {
+            d3d_overlay_render_last();
+        } else if (g_present.vulkan_overlay) {
+            int bw = 0, bh = 0;
+            d3d11_presenter_backbuffer_size(&bw, &bh);
+            g_present.vulkan_overlay(g_present.vulkan_overlay_user, bw, bh);
+        }
+        d3d_present(sync_interval);
+        return;
+    }
+    // OpenGL swaps with an interval of 0; pacing times the frames.
     if (!g_presenter.opengl_active) return;
     int w = 0, h = 0;
     gl_presenter_drawable_size(&w, &h);
@@ -118,6 +143,7 @@ void present_frame(const void* pixels, int width, int height, int display_width,
 void presenter_shutdown() {
     display_thread_stop();
     pacing_shutdown();
+    d3d11_presenter_destroy();
     if (g_presenter.opengl_active) gl_presenter_destroy();
     g_presenter = PresenterState{};
 }
@@ -136,18 +162,19 @@ int presenter_minimized() { return g_present.minimized; }
 
 const char* presenter_error_text() { return g_presenter.error; }
 
-// Runs when a present left no back end active. Direct3D is never active here,
-// so this only happens when OpenGL is gone: try to bring it back on the
-// stored window. While that fails, frames are dropped and the next submit
-// comes here again.
+// Runs when a present left no back end active: after a Direct3D device loss
+// (or a failed resize) OpenGL takes over on the same window for the rest of
+// the run. While that fails, frames are dropped and the next submit comes
+// here again.
 void presenter_handle_device_loss() {
     display_thread_cancel();
     if (g_presenter.opengl_active || g_presenter.d3d11_active) return;
     char reason[sizeof g_presenter.error];
     std::snprintf(reason, sizeof reason, "%s", g_presenter.error);
-    g_presenter.d3d11_active = 0;
+    d3d11_presenter_destroy();
     g_presenter.opengl_active =
         g_presenter.window && gl_presenter_create(g_presenter.window) ? 1 : 0;
+    pacing_note_device_loss();
     pacing_resync();
     std::fprintf(stderr, "[windows-present] Direct3D lost (%s); %s on %s pacing\n", reason,
                  g_presenter.opengl_active ? "OpenGL" : "no presenter",
@@ -159,9 +186,17 @@ void presenter_set_overlay(PresenterOverlayFn fn, void* user) {
     g_present.overlay_user = fn ? user : nullptr;
 }
 
+void presenter_set_vulkan_overlay(PresenterOverlayFn fn, void* user) {
+    // The renderer belongs to the UI's context: it goes when the UI goes.
+    if (!fn) d3d_overlay_shutdown();
+    g_present.vulkan_overlay = fn;
+    g_present.vulkan_overlay_user = fn ? user : nullptr;
+}
+
 void presenter_set_top_reserve(PresenterTopReserveFn fn) { g_present.top_reserve = fn; }
 
 void presenter_reset_for_test() {
+    d3d11_presenter_destroy();
     if (gl_presenter_active()) gl_presenter_destroy();
     g_presenter = PresenterState{};
     g_present = PresenterGlobals{};

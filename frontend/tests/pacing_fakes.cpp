@@ -11,3 +11,9 @@ void present_frame(const void*, int, int, int, const HostSettings*, int) {}
 const char* presenter_name() { return "none"; }
 int presenter_is_d3d11() { return 0; }
 void presenter_handle_device_loss() {}
+int d3d_wait_frame_latency(int) { return 0; }
+void d3d_frame_statistics(PresentStatsSample* sample) {
+    if (sample) *sample = PresentStatsSample{};
+}
+unsigned d3d11_presenter_max_frame_latency() { return 0; }
+const char* presenter_error_text() { return ""; }

@@ -61,7 +61,8 @@ protected:
         g_fake_backend = &backend;
         const PacingPresentHooks hooks = {fake_present,      fake_d3d,          fake_backend_active,
                                           fake_device_loss,  fake_display_hz,   fake_enable_vsync,
-                                          fake_wait_latency};
+                                          fake_wait_latency, nullptr,        nullptr,
+                                          nullptr};
         pacing_set_present_hooks(&hooks);
     }
 

@@ -8,3 +8,4 @@ void display_thread_cancel() {}
 void pacing_shutdown() {}
 void pacing_resync() {}
 const char* pacing_mode_name_current() { return "timer"; }
+void pacing_note_device_loss() {}

@@ -181,8 +181,12 @@ TEST_F(PresentGl, SelectionFollowsQvr1Presenter) {
         ASSERT_NE(plain, nullptr);
         char error[256] = "";
         EXPECT_FALSE(presenter_select(plain, error, sizeof error));
+        // Without a window the Direct3D layer can present to, its attempt
+        // fails at the swap chain (or earlier, without Vulkan).
+        const std::string d3d_error = presenter_error_text();
+        EXPECT_EQ(d3d_error.empty(), r.forced);
         std::string want = std::string("no presenter: Direct3D ") +
-                           (r.forced ? "declined" : kDirect3DUnavailable) + "; OpenGL ";
+                           (r.forced ? "declined" : d3d_error.c_str()) + "; OpenGL ";
         EXPECT_EQ(std::string(error).substr(0, want.size()), want) << error;
         EXPECT_STREQ(presenter_name(), "none");
 
@@ -191,7 +195,7 @@ TEST_F(PresentGl, SelectionFollowsQvr1Presenter) {
         if (!presenter_select(win, error, sizeof error)) GTEST_SKIP() << error;
         EXPECT_STREQ(presenter_name(), "opengl");
         EXPECT_EQ(presenter_is_d3d11(), 0);
-        EXPECT_STREQ(presenter_error_text(), r.forced ? "" : kDirect3DUnavailable);
+        EXPECT_EQ(std::string(presenter_error_text()).empty(), r.forced);
         presenter_shutdown();
         EXPECT_STREQ(presenter_name(), "none");
     }

@@ -10,6 +10,7 @@
 
 #include "app/host_session.h"
 #include "input/controls_config.h"
+#include "present/d3d11_overlay.h"
 #include "present/presenter.h"
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
@@ -22,4 +23,8 @@ void settings_apply(HostSettings*) {}
 void assist_set_enabled(int) {}
 uint32_t controller_buttons_now() { return 0; }
 void presenter_set_overlay(PresenterOverlayFn, void*) {}
+void presenter_set_vulkan_overlay(PresenterOverlayFn, void*) {}
+int presenter_is_d3d11() { return 0; }
+int d3d_overlay_ready() { return 0; }
+void d3d_overlay_render(ImDrawData*) {}
 void presenter_set_top_reserve(PresenterTopReserveFn) {}

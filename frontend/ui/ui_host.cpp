@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "app/host_session.h"
+#include "present/d3d11_overlay.h"
 #include "present/presenter.h"
 #include "ui/ui_draw.h"
 
@@ -85,9 +86,8 @@ void context_destroy(ImGuiContext* context, int gl_ready) {
     ImGui::DestroyContext(context);
 }
 
-// Draws one ImGui frame of every UI layer with the GL context current.
-void draw_frame() {
-    ImGui_ImplOpenGL3_NewFrame();
+// Builds one ImGui frame of every UI layer (after the renderer's NewFrame).
+void build_frame() {
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
     s_host.scale = ui_host_scale_for(io.DisplaySize.x, io.DisplaySize.y);
@@ -97,11 +97,26 @@ void draw_frame() {
     settings_window_draw();
     pickers_draw();
     ImGui::Render();
+}
+
+// Draws one ImGui frame of every UI layer with the GL context current.
+void draw_frame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    build_frame();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 void overlay_draw(void*, int drawable_width, int drawable_height) {
     ui_host_draw_overlay(drawable_width, drawable_height);
+}
+
+// The same under the Direct3D back end, through the toolkit's Vulkan renderer.
+void overlay_draw_vulkan(void*, int, int) {
+    if (!s_host.context) return;
+    ImGui::SetCurrentContext(s_host.context);
+    if (!d3d_overlay_ready()) return;
+    build_frame();
+    d3d_overlay_render(ImGui::GetDrawData());
 }
 
 }  // namespace
@@ -174,11 +189,14 @@ void ui_host_init(SDL_Window* window) {
     s_host.gl_ready = 0;
     s_host.gl_failed = 0;
     presenter_set_overlay(overlay_draw, nullptr);
+    presenter_set_vulkan_overlay(overlay_draw_vulkan, nullptr);
 }
 
 void ui_host_shutdown() {
     if (s_host.context) {
         presenter_set_overlay(nullptr, nullptr);
+        ImGui::SetCurrentContext(s_host.context);
+        presenter_set_vulkan_overlay(nullptr, nullptr);
         // The GL objects of the back end belong to the presenter's context;
         // release them only while a context is current.
         context_destroy(s_host.context, s_host.gl_ready && SDL_GL_GetCurrentContext() != nullptr);
@@ -217,7 +235,7 @@ int ui_host_can_show_dialog() {
     if (s_host.dialog_window) return 1;
     if (s_host.window) {
         // The game window draws dialogs through the presenter's overlay.
-        return s_host.context && !s_host.gl_failed && SDL_GL_GetCurrentContext() != nullptr;
+        return s_host.context && (presenter_is_d3d11() || (!s_host.gl_failed && SDL_GL_GetCurrentContext() != nullptr));
     }
     return 1;   // a dialog window of its own can be made
 }
