@@ -62,4 +62,13 @@ BENCHMARK(BM_Routine_CODE_B89E7C);
 BENCHMARK(BM_Routine_CODE_BCB895);
 BENCHMARK(BM_Routine_CODE_818810);
 
+// Animation-script callbacks of bank $BE (called by JSL from the engine's
+// call command, X the sprite slot).
+// A speed store: the vertical speed of the slot becomes $FA00.
+void BM_Routine_bank_BE_B719(benchmark::State& s) { routine<lbl::bank_BE_B719, true>(s, 0x0004, 0, 0); }
+// A facing test choosing one of two horizontal speeds.
+void BM_Routine_CODE_BEB95F(benchmark::State& s) { routine<lbl::CODE_BEB95F, true>(s, 0x0004, 0, 0); }
+BENCHMARK(BM_Routine_bank_BE_B719);
+BENCHMARK(BM_Routine_CODE_BEB95F);
+
 } // namespace
