@@ -3,12 +3,12 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:BBDE-$BBE0 JMP $80AF for the jump to Anim_Start, the bank-$BE entry (shortest)
+// free bytes: $BE:BBDE-$BBE1 JML $BE:80AF for the jump to Anim_Start (bank form: CODE_BED1BC, whose extent only the long jump fills)
 //
 // precision: reconstructed
 //
 //   $BE:BBDB  A9 3E 00     LDA #$003E
-//   $BE:BBDE  4C AF 80     JMP $80AF
+//   $BE:BBDE  5C AF 80 BE  JML $BE:80AF
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -17,7 +17,7 @@
 int CODE_BEBBDB_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BEBBDB_M0X0", 0xBEBBDB);
 
-    KIT_BLOCK(0xBEBBDB, kit_cycles(kW16, kW16, {0xA9, 0x4C}));
+    KIT_BLOCK(0xBEBBDB, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
     kit_lda16(cpu, 0x003E);             // $BE:BBDB  LDA #$003E
-    KIT_JMP(lbl::Anim_Start, 0xBEBBDE); // $BE:BBDE  JMP $80AF
+    KIT_JML(lbl::Anim_Start, 0xBEBBDE); // $BE:BBDE  JML $BE:80AF
 }

@@ -6,15 +6,15 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:CC8E-$CC8F BCC to the last RTL for "carry clear: return" (shortest)
-// free bytes: $BE:CC93-$CC95 JMP $80AF for the jump to Anim_Start (shortest)
+// free bytes: $BE:CC93-$CC96 JML $BE:80AF for the jump to Anim_Start (bank form: CODE_BED1BC, whose extent only the long jump fills)
 //
 // precision: reconstructed
 //
 //   $BE:CC8A  22 95 C3 B6  JSL $B6:C395
-//   $BE:CC8E  90 06        BCC $CC96
+//   $BE:CC8E  90 07        BCC $CC97
 //   $BE:CC90  A9 8C 01     LDA #$018C
-//   $BE:CC93  4C AF 80     JMP $80AF
-//   $BE:CC96  6B           RTL
+//   $BE:CC93  5C AF 80 BE  JML $BE:80AF
+//   $BE:CC97  6B           RTL
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -27,13 +27,13 @@ int CODE_BECC8A_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_B6C395, 0xBECC8A);                          // $BE:CC8A  JSL $B6:C395
 
     KIT_BLOCK(0xBECC8E, kit_cycles(kW16, kW16, {0x90}));
-    if (kit_branch(cpu, 0xBECC8E, !cpu->flag_c)) goto block_CC96; // $BE:CC8E  BCC $CC96
+    if (kit_branch(cpu, 0xBECC8E, !cpu->flag_c)) goto block_CC97; // $BE:CC8E  BCC $CC97
 
-    KIT_BLOCK(0xBECC90, kit_cycles(kW16, kW16, {0xA9, 0x4C}));
+    KIT_BLOCK(0xBECC90, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
     kit_lda16(cpu, 0x018C);                                       // $BE:CC90  LDA #$018C
-    KIT_JMP(lbl::Anim_Start, 0xBECC93);                           // $BE:CC93  JMP $80AF
+    KIT_JML(lbl::Anim_Start, 0xBECC93);                           // $BE:CC93  JML $BE:80AF
 
-block_CC96:
-    KIT_BLOCK(0xBECC96, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBECC96);                                            // $BE:CC96  RTL
+block_CC97:
+    KIT_BLOCK(0xBECC97, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBECC97);                                            // $BE:CC97  RTL
 }

@@ -3,12 +3,12 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:CD9E-$CDA0 JMP $80AF for the jump to Anim_Start, the bank-$BE entry (shortest)
+// free bytes: $BE:CD9E-$CDA1 JML $BE:80AF for the jump to Anim_Start (bank form: CODE_BED1BC, whose extent only the long jump fills)
 //
 // precision: reconstructed
 //
 //   $BE:CD9B  A9 E9 00     LDA #$00E9
-//   $BE:CD9E  4C AF 80     JMP $80AF
+//   $BE:CD9E  5C AF 80 BE  JML $BE:80AF
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -17,7 +17,7 @@
 int CODE_BECD9B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BECD9B_M0X0", 0xBECD9B);
 
-    KIT_BLOCK(0xBECD9B, kit_cycles(kW16, kW16, {0xA9, 0x4C}));
+    KIT_BLOCK(0xBECD9B, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
     kit_lda16(cpu, 0x00E9);             // $BE:CD9B  LDA #$00E9
-    KIT_JMP(lbl::Anim_Start, 0xBECD9E); // $BE:CD9E  JMP $80AF
+    KIT_JML(lbl::Anim_Start, 0xBECD9E); // $BE:CD9E  JML $BE:80AF
 }

@@ -3,12 +3,12 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:CFE6-$CFE8 JMP $80AF for the jump to Anim_Start, the bank-$BE entry (shortest)
+// free bytes: $BE:CFE6-$CFE9 JML $BE:80AF for the jump to Anim_Start (bank form: CODE_BED1BC, whose extent only the long jump fills)
 //
 // precision: reconstructed
 //
 //   $BE:CFE3  A9 09 01     LDA #$0109
-//   $BE:CFE6  4C AF 80     JMP $80AF
+//   $BE:CFE6  5C AF 80 BE  JML $BE:80AF
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -17,7 +17,7 @@
 int CODE_BECFE3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BECFE3_M0X0", 0xBECFE3);
 
-    KIT_BLOCK(0xBECFE3, kit_cycles(kW16, kW16, {0xA9, 0x4C}));
+    KIT_BLOCK(0xBECFE3, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
     kit_lda16(cpu, 0x0109);             // $BE:CFE3  LDA #$0109
-    KIT_JMP(lbl::Anim_Start, 0xBECFE6); // $BE:CFE6  JMP $80AF
+    KIT_JML(lbl::Anim_Start, 0xBECFE6); // $BE:CFE6  JML $BE:80AF
 }

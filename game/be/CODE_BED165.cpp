@@ -3,12 +3,12 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:D168-$D16A JMP $80AF for the jump to Anim_Start, the bank-$BE entry (shortest)
+// free bytes: $BE:D168-$D16B JML $BE:80AF for the jump to Anim_Start (bank form: CODE_BED1BC, whose extent only the long jump fills)
 //
 // precision: reconstructed
 //
 //   $BE:D165  A9 15 01     LDA #$0115
-//   $BE:D168  4C AF 80     JMP $80AF
+//   $BE:D168  5C AF 80 BE  JML $BE:80AF
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -17,7 +17,7 @@
 int CODE_BED165_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BED165_M0X0", 0xBED165);
 
-    KIT_BLOCK(0xBED165, kit_cycles(kW16, kW16, {0xA9, 0x4C}));
+    KIT_BLOCK(0xBED165, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
     kit_lda16(cpu, 0x0115);             // $BE:D165  LDA #$0115
-    KIT_JMP(lbl::Anim_Start, 0xBED168); // $BE:D168  JMP $80AF
+    KIT_JML(lbl::Anim_Start, 0xBED168); // $BE:D168  JML $BE:80AF
 }
