@@ -69,5 +69,13 @@ void BM_Routine_CODE_B69676(benchmark::State& s) { routine<lbl::CODE_B69676, fal
 void BM_Routine_CODE_B6D87B(benchmark::State& s) { routine<lbl::CODE_B6D87B, false>(s, 0, 0, 0); }
 BENCHMARK(BM_Routine_CODE_B69676);
 BENCHMARK(BM_Routine_CODE_B6D87B);
+// Animation-script callbacks of bank $BE (called by JSL from the engine's
+// call command, X the sprite slot).
+// A speed store: the vertical speed of the slot becomes $FA00.
+void BM_Routine_bank_BE_B719(benchmark::State& s) { routine<lbl::bank_BE_B719, true>(s, 0x0004, 0, 0); }
+// A facing test choosing one of two horizontal speeds.
+void BM_Routine_CODE_BEB95F(benchmark::State& s) { routine<lbl::CODE_BEB95F, true>(s, 0x0004, 0, 0); }
+BENCHMARK(BM_Routine_bank_BE_B719);
+BENCHMARK(BM_Routine_CODE_BEB95F);
 
 } // namespace

@@ -1,13 +1,16 @@
-// Sound command (first of three): queues the effect numbered by the byte after the
-// command byte through Sound_QueueSFX_Alt_Far ($BF:FAF6) and goes on stepping at
-// the command's address + 2. The body is sound_command::queue_sound.
+// Sound command (first of three): queues the effect numbered by the byte
+// after the command byte through Sound_QueueSFX_Alt_Far ($BF:FAF6) and goes
+// on stepping at the command's address + 2. The body is
+// sound_command::queue_sound.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry and holds the yield barrier while it runs; its call
-// pushes the kit's rule return address (entry + 3). The bytes below are
-// reconstructed from the steps (the next label fixes their length).
+// Bytes reconstructed from the routine's steps.
 //
-// precision: effect
+// free bytes: $BE:81AF-$81B0 LDX $82 direct page (shortest)
+// free bytes: $BE:81B4-$81B6 AND #$00FF for the effect byte zero-extended (mnemonic)
+// free bytes: $BE:81BB-$81BC INY x2 for Y = the command's address + 2 (shortest)
+// free bytes: $BE:81BD-$81BF JMP $80F6 for the jump to the stepper (shortest)
+//
+// precision: reconstructed
 //
 //   $BE:81AF  A6 82        LDX $82
 //   $BE:81B1  B9 01 00     LDA $0001,Y
@@ -17,8 +20,21 @@
 //   $BE:81BC  C8           INY
 //   $BE:81BD  4C F6 80     JMP $80F6
 #include "recomp_labels.h"
-#include "be/sound_command_steps.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE81AF_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BE81AF_M0X0", 0xBE81AF, sound_command::queue_sound<lbl::Sound_QueueSFX_Alt_Far>);
+    KIT_PROLOGUE("CODE_BE81AF_M0X0", 0xBE81AF);
+
+    KIT_BLOCK(0xBE81AF, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x29, 0x22}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE81AF, 0x82))); // $BE:81AF  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE81AF, 0x0001))); // $BE:81B1  LDA $0001,Y
+    kit_and16(cpu, 0x00FF);                                              // $BE:81B4  AND #$00FF
+    KIT_JSL(lbl::Sound_QueueSFX_Alt_Far, 0xBE81B7);                      // $BE:81B7  JSL $BF:FAF6
+
+    KIT_BLOCK(0xBE81BB, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0x4C}));
+    kit_iny16<kNoFlags>(cpu);                                            // $BE:81BB  INY
+    kit_iny16(cpu);                                                      // $BE:81BC  INY
+    KIT_JMP(lbl::CODE_BE80F6, 0xBE81BD);                                 // $BE:81BD  JMP $80F6
 }

@@ -3,12 +3,14 @@
 // mount's display frame and its animation rate to 0. The body is
 // timed_frame::timed_frame (n = 6).
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry and holds the yield barrier while it runs. The bytes
-// below are reconstructed from the steps; with the skip path placed last
-// they fill exactly the space up to the next label ($BE:821E).
+// Bytes reconstructed from the routine's steps.
 //
-// precision: effect
+// free bytes: $BE:81E2-$81E3 LDX $82 direct page (shortest)
+// free bytes: $BE:81F9-$81FA LDX $84 direct page (shortest)
+// free bytes: $BE:8208-$8209 LDX $82 direct page (shortest)
+// free bytes: $BE:8215-$821D the skip path placed last, which with the shown path fills the space up to CODE_BE821E (stated)
+//
+// precision: reconstructed
 //
 //   $BE:81E2  A6 82        LDX $82
 //   $BE:81E4  B9 00 00     LDA $0000,Y
@@ -37,9 +39,43 @@
 //   $BE:821A  A8           TAY
 //   $BE:821B  4C F6 80     JMP $80F6
 #include "recomp_labels.h"
-#include "be/timed_frame_steps.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE81E2_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BE81E2_M0X0", 0xBE81E2,
-                          timed_frame::timed_frame<6, timed_frame::MountWrites::kFrame>);
+    KIT_PROLOGUE("CODE_BE81E2_M0X0", 0xBE81E2);
+
+    KIT_BLOCK(0xBE81E2, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x29, 0x18, 0x7D, 0x9D, 0x30}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE81E2, 0x82))); // $BE:81E2  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE81E2, 0x0000))); // $BE:81E4  LDA $0000,Y
+    kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BE:81E7  AND #$FF00
+    kit_clc(cpu);                                                        // $BE:81EA  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE81E2, 0x1105)));  // $BE:81EB  ADC $1105,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $BE:81EE  STA $1105,X
+    if (kit_branch(cpu, 0xBE81E2, cpu->flag_n)) goto block_8215;         // $BE:81F1  BMI $8215
+
+    KIT_BLOCK(0xBE81F3, kit_cycles(kW16, kW16, {0xB9, 0x9D, 0xA6, 0xBD, 0xAA, 0xB9, 0x9D, 0x9E, 0xA6, 0x98, 0x18, 0x69, 0x9D, 0x4C}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE81F3, 0x0002))); // $BE:81F3  LDA $0002,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                       // $BE:81F6  STA $0D11,X
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE81F3, 0x84))); // $BE:81F9  LDX $84
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE81F3, 0x0512))); // $BE:81FB  LDA $0512,X
+    kit_tax16<kNoFlags>(cpu);                                            // $BE:81FE  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE81F3, 0x0004))); // $BE:81FF  LDA $0004,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                       // $BE:8202  STA $0D11,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), 0);                            // $BE:8205  STZ $1139,X
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE81F3, 0x82))); // $BE:8208  LDX $82
+    kit_tya16<kNoFlags>(cpu);                                            // $BE:820A  TYA
+    kit_clc(cpu);                                                        // $BE:820B  CLC
+    kit_adc16(cpu, 0x0006);                                              // $BE:820C  ADC #$0006
+    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                       // $BE:820F  STA $116D,X
+    KIT_JMP(lbl::CODE_BE812E, 0xBE8212);                                 // $BE:8212  JMP $812E
+
+block_8215:
+    KIT_BLOCK(0xBE8215, kit_cycles(kW16, kW16, {0x98, 0x18, 0x69, 0xA8, 0x4C}));
+    kit_tya16<kNoFlags>(cpu);                                            // $BE:8215  TYA
+    kit_clc(cpu);                                                        // $BE:8216  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0006);                             // $BE:8217  ADC #$0006
+    kit_tay16(cpu);                                                      // $BE:821A  TAY
+    KIT_JMP(lbl::CODE_BE80F6, 0xBE821B);                                 // $BE:821B  JMP $80F6
 }

@@ -1,19 +1,21 @@
-// The continue ending of script routines: stepping goes on at the script
-// position in Y (CODE_BE80F6).
+// Script routine ending 'continue': a jump to the near stepper CODE_BE80F6
+// at the script position in Y.
 //
-// precision: effect
+// Bytes reconstructed from the routine's steps.
+//
+// free bytes: $BE:84D7-$84D9 JMP $80F6 for the jump to the stepper (shortest)
+//
+// precision: reconstructed
+//
+//   $BE:84D7  4C F6 80     JMP $80F6
 #include "recomp_labels.h"
 
-namespace CODE_BE84D7_ns {
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_BE80F6, at);  // JMP $80F6
-}
-
-} // namespace CODE_BE84D7_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE84D7_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BE84D7_M0X0", 0xBE84D7, CODE_BE84D7_ns::body);
+    KIT_PROLOGUE("CODE_BE84D7_M0X0", 0xBE84D7);
+
+    KIT_BLOCK(0xBE84D7, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BE80F6, 0xBE84D7); // $BE:84D7  JMP $80F6
 }

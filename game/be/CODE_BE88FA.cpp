@@ -1,22 +1,31 @@
-// Hero script callback: state word $1029,X = $2B, then hero animation $60
-// (first-hero numbering) through Player_SetAnimation, which ends the
-// calling script; RTL.
+// Hero callback: state $2B, then hero animation $60 (a long call of
+// Player_SetAnimation). Long return.
 //
-// precision: effect
-#include "callbacks_iv_steps.h"
-#include "wram/sprite_tables.h"
+// Bytes reconstructed from the routine's steps.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:88FA  A9 2B 00     LDA #$002B
+//   $BE:88FD  9D 29 10     STA $1029,X
+//   $BE:8900  A9 60 00     LDA #$0060
+//   $BE:8903  22 A4 80 BE  JSL $BE:80A4
+//   $BE:8907  6B           RTL
+#include "recomp_labels.h"
 
-namespace CODE_BE88FA_ns {
-
-using namespace callbacks_iv;
-
-KIT_EFFECT_BODY(body) {
-    store_x(cpu, kf_.entry_addr, wram::SpriteState, 0x002B);             // LDA #$002B; STA $1029,X
-    return call_and_return<lbl::Player_SetAnimation>(cpu, kf_, 0x0060);  // LDA #$0060; JSL; RTL
-}
-
-} // namespace CODE_BE88FA_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE88FA_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BE88FA_M0X0", 0xBE88FA, CODE_BE88FA_ns::body);
+    KIT_PROLOGUE("CODE_BE88FA_M0X0", 0xBE88FA);
+
+    KIT_BLOCK(0xBE88FA, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x22}));
+    kit_lda16<kNoFlags>(cpu, 0x002B);              // $BE:88FA  LDA #$002B
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a); // $BE:88FD  STA $1029,X
+    kit_lda16(cpu, 0x0060);                        // $BE:8900  LDA #$0060
+    KIT_JSL(lbl::Player_SetAnimation, 0xBE8903);   // $BE:8903  JSL $BE:80A4
+
+    KIT_BLOCK(0xBE8907, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBE8907);                             // $BE:8907  RTL
 }

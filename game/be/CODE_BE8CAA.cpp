@@ -1,33 +1,40 @@
-// Hero script callback, back to standing: CODE_BE9C96 starts the standing
-// animation (state 0 and collision class $00C1 when bit 15 of $1271,X is
-// clear); then, with X = CurrentSpriteSlot again, a hero with bit 15 of
-// $1271,X set is put in state 2, written after the new animation's first
-// steps.
+// Return to standing: a long call of CODE_BE9C96, X = CurrentSpriteSlot
+// again; with bit 15 of $1271,X set the state word $1029,X = 2. Long return.
 //
-// precision: effect
-#include "callbacks_iv_steps.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
+// Bytes reconstructed from the routine's steps.
+//
+// free bytes: $BE:8CB3-$8CB4 BPL on the load's sign for "bit 15 clear: nothing" (shortest)
+//
+// precision: reconstructed
+//
+//   $BE:8CAA  22 96 9C BE  JSL $BE:9C96
+//   $BE:8CAE  A6 82        LDX $82
+//   $BE:8CB0  BD 71 12     LDA $1271,X
+//   $BE:8CB3  10 06        BPL $8CBB
+//   $BE:8CB5  A9 02 00     LDA #$0002
+//   $BE:8CB8  9D 29 10     STA $1029,X
+//   $BE:8CBB  6B           RTL
+#include "recomp_labels.h"
 
-namespace CODE_BE8CAA_ns {
-
-using namespace callbacks_iv;
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_BE9C96);                                           // JSL $BE:9C96
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot)));  // LDX $82
-    load_x(cpu, at, wram::SpriteControl);                                       // LDA $1271,X
-    branch(cpu, at, !cpu->flag_n);                                              // BPL: keep the state
-    if (!cpu->flag_n) return done(cpu, kf_);
-    store_x(cpu, at, wram::SpriteState, 0x0002);                                // state 2
-    return done(cpu, kf_);
-}
-
-} // namespace CODE_BE8CAA_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE8CAA_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BE8CAA_M0X0", 0xBE8CAA, CODE_BE8CAA_ns::body);
+    KIT_PROLOGUE("CODE_BE8CAA_M0X0", 0xBE8CAA);
+
+    KIT_BLOCK(0xBE8CAA, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BE9C96, 0xBE8CAA);                                 // $BE:8CAA  JSL $BE:9C96
+
+    KIT_BLOCK(0xBE8CAE, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8CAE, 0x82))); // $BE:8CAE  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8CAE, 0x1271)));  // $BE:8CB0  LDA $1271,X
+    if (kit_branch(cpu, 0xBE8CAE, !cpu->flag_n)) goto block_8CBB;        // $BE:8CB3  BPL $8CBB
+
+    KIT_BLOCK(0xBE8CB5, kit_cycles(kW16, kW16, {0xA9, 0x9D}));
+    kit_lda16(cpu, 0x0002);                                              // $BE:8CB5  LDA #$0002
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $BE:8CB8  STA $1029,X
+
+block_8CBB:
+    KIT_BLOCK(0xBE8CBB, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBE8CBB);                                                   // $BE:8CBB  RTL
 }

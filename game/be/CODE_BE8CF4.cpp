@@ -1,22 +1,23 @@
-// Hero script callback: the three-entry effect group of CODE_B88600 beside
-// the hero, at the offset pair Y = $EE12 (+18 pixels across, -26 when the
-// hero is flipped; -18 on the vertical term). The long jump's RTL returns
-// to the caller.
+// Effect group beside the hero: Y = $EE12 (offsets +18, -18) and a long jump
+// to CODE_B88600, whose long return ends it.
 //
-// precision: effect
+// Bytes reconstructed from the routine's steps.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:8CF4  A0 12 EE     LDY #$EE12
+//   $BE:8CF7  5C 00 86 B8  JML $B8:8600
 #include "recomp_labels.h"
 
-namespace CODE_BE8CF4_ns {
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA0, 0x5C}));
-    kit_ldy16(cpu, 0xEE12);         // LDY #$EE12
-    KIT_JML(lbl::CODE_B88600, at);  // JML $B8:8600
-}
-
-} // namespace CODE_BE8CF4_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BE8CF4_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BE8CF4_M0X0", 0xBE8CF4, CODE_BE8CF4_ns::body);
+    KIT_PROLOGUE("CODE_BE8CF4_M0X0", 0xBE8CF4);
+
+    KIT_BLOCK(0xBE8CF4, kit_cycles(kW16, kW16, {0xA0, 0x5C}));
+    kit_ldy16(cpu, 0xEE12);              // $BE:8CF4  LDY #$EE12
+    KIT_JML(lbl::CODE_B88600, 0xBE8CF7); // $BE:8CF7  JML $B8:8600
 }

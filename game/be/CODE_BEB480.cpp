@@ -1,24 +1,34 @@
-// Sound effect 3 (Sound_QueueSFX_Far), then a sprite with a graphics block
-// from the init script $B5:8611 (CODE_B5804C).
+// Script callback: sound effect 3 (a long call of Sound_QueueSFX_Far), then
+// a sprite with a graphics block from the init script $B5:8611
+// (CODE_B5804C); a failed spawn is not looked at.
 //
-// precision: effect
-#include "anim_switch_callback.h"
+// Bytes reconstructed from the routine's steps.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:B480  A9 03 00     LDA #$0003
+//   $BE:B483  22 09 FB BF  JSL $BF:FB09
+//   $BE:B487  A0 11 86     LDY #$8611
+//   $BE:B48A  22 4C 80 B5  JSL $B5:804C
+//   $BE:B48E  6B           RTL
+#include "recomp_labels.h"
 
-namespace CODE_BEB480_ns {
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x22}));
-    kit_lda16(cpu, 0x0003);                     // LDA #$0003
-    KIT_EFFECT_JSL(lbl::Sound_QueueSFX_Far);    // JSL
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA0, 0x22}));
-    kit_ldy16(cpu, 0x8611);            // LDY #$8611
-    KIT_EFFECT_JSL(lbl::CODE_B5804C);       // JSL (spawn; the carry is not looked at)
-    return anim_switch::done(cpu, kf_);
-}
-
-} // namespace CODE_BEB480_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BEB480_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BEB480_M0X0", 0xBEB480, CODE_BEB480_ns::body);
+    KIT_PROLOGUE("CODE_BEB480_M0X0", 0xBEB480);
+
+    KIT_BLOCK(0xBEB480, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0003);                     // $BE:B480  LDA #$0003
+    KIT_JSL(lbl::Sound_QueueSFX_Far, 0xBEB483); // $BE:B483  JSL $BF:FB09
+
+    KIT_BLOCK(0xBEB487, kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_ldy16(cpu, 0x8611);                     // $BE:B487  LDY #$8611
+    KIT_JSL(lbl::CODE_B5804C, 0xBEB48A);        // $BE:B48A  JSL $B5:804C
+
+    KIT_BLOCK(0xBEB48E, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBEB48E);                          // $BE:B48E  RTL
 }

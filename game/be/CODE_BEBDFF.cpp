@@ -1,18 +1,20 @@
-// The shared near return of the mounted hero's spawn tests.
+// The spawn tests' near return.
 //
-// precision: effect
+// Its one byte is the near return its steps name.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:BDFF  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BEBDFF_ns {
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(at);
-}
-
-} // namespace CODE_BEBDFF_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BEBDFF_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BEBDFF_M0X0", 0xBEBDFF, CODE_BEBDFF_ns::body);
+    KIT_PROLOGUE("CODE_BEBDFF_M0X0", 0xBEBDFF);
+
+    KIT_BLOCK(0xBEBDFF, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBEBDFF); // $BE:BDFF  RTS
 }

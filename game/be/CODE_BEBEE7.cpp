@@ -1,24 +1,25 @@
-// SpritePassFlags becomes 0: the camera follows the active hero again and
-// the sprite pass takes its own walk.
+// Script callback: SpritePassFlags ($1929) becomes 0, the whole word: the
+// camera follows the active hero again and the sprite pass takes its own
+// walk.
 //
-// precision: effect
-#include "anim_switch_callback.h"
-#include "wram/shared.h"
+// Bytes reconstructed from the routine's steps. The next label's address
+// fixes the length.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:BEE7  9C 29 19     STZ $1929
+//   $BE:BEEA  6B           RTL
+#include "recomp_labels.h"
 
-namespace CODE_BEBEE7_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    (void)at;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9C}));
-    kit_wr16(cpu, kit_abs(cpu, SpritePassFlags), 0);  // STZ $1929
-    return anim_switch::done(cpu, kf_);
-}
-
-} // namespace CODE_BEBEE7_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BEBEE7_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BEBEE7_M0X0", 0xBEBEE7, CODE_BEBEE7_ns::body);
+    KIT_PROLOGUE("CODE_BEBEE7_M0X0", 0xBEBEE7);
+
+    KIT_BLOCK(0xBEBEE7, kit_cycles(kW16, kW16, {0x9C, 0x6B}));
+    kit_wr16(cpu, kit_abs(cpu, 0x1929), 0); // $BE:BEE7  STZ $1929
+    KIT_RTL(0xBEBEEA);                      // $BE:BEEA  RTL
 }

@@ -1,27 +1,39 @@
-// Flame-timer switch of the oil fire (reached only by the address a script
-// gives): one tick of the interval timer (CODE_B6C395); when an interval has
-// just ended (carry set), animation $18C starts on the current sprite.
+// Per-frame routine of the oil fire: one tick of its interval timer (a long
+// call of CODE_B6C395); when an interval has just ended (carry set), A =
+// $18C and a jump to Anim_Start, whose long return ends it; otherwise its
+// own long return.
 //
-// precision: effect
-#include "anim_switch_callback.h"
+// Bytes reconstructed from the routine's steps.
+//
+// free bytes: $BE:CC8E-$CC8F BCC to the last RTL for "carry clear: return" (shortest)
+// free bytes: $BE:CC93-$CC96 JML $BE:80AF for the jump to Anim_Start (bank form: CODE_BED1BC, whose extent only the long jump fills)
+//
+// precision: reconstructed
+//
+//   $BE:CC8A  22 95 C3 B6  JSL $B6:C395
+//   $BE:CC8E  90 07        BCC $CC97
+//   $BE:CC90  A9 8C 01     LDA #$018C
+//   $BE:CC93  5C AF 80 BE  JML $BE:80AF
+//   $BE:CC97  6B           RTL
+#include "recomp_labels.h"
 
-namespace CODE_BECC8A_ns {
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22, 0x90}));
-    KIT_EFFECT_JSL(lbl::CODE_B6C395);           // JSL $B6:C395
-    if (!cpu->flag_c) {                          // BCC: still counting
-        kit_charge_branch(cpu, at);
-        return anim_switch::done(cpu, kf_);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x4C}));
-    kit_lda16(cpu, 0x018C);                   // LDA #$018C
-    KIT_JMP(lbl::Anim_Start, at);               // JMP $80AF
-}
-
-} // namespace CODE_BECC8A_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BECC8A_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BECC8A_M0X0", 0xBECC8A, CODE_BECC8A_ns::body);
+    KIT_PROLOGUE("CODE_BECC8A_M0X0", 0xBECC8A);
+
+    KIT_BLOCK(0xBECC8A, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B6C395, 0xBECC8A);                          // $BE:CC8A  JSL $B6:C395
+
+    KIT_BLOCK(0xBECC8E, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xBECC8E, !cpu->flag_c)) goto block_CC97; // $BE:CC8E  BCC $CC97
+
+    KIT_BLOCK(0xBECC90, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
+    kit_lda16(cpu, 0x018C);                                       // $BE:CC90  LDA #$018C
+    KIT_JML(lbl::Anim_Start, 0xBECC93);                           // $BE:CC93  JML $BE:80AF
+
+block_CC97:
+    KIT_BLOCK(0xBECC97, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBECC97);                                            // $BE:CC97  RTL
 }

@@ -1,68 +1,131 @@
-// Hop countdown, one step per call: $14C5,X is decremented; once it turns
-// negative the sprite faces the active hero and, while its screen x
-// ($0B19,X - $088B) lies from 16 to 239, hops: X target speed $145D,X
-// toward the hero (negated when facing toward smaller x), X speed $FF80 or
-// $0080 away from it, Y speed $0300, countdown $00C0, animation $0138.
-// Outside the band nothing is reloaded, so the facing is refreshed on every
-// later call. Reached by the address animation data gives.
+// Hop countdown (per-frame routine): $14C5,X counted down; once it turns
+// negative, the facing is turned toward the active hero (the sign of hero x
+// - sprite x into bit 14 of $0C69,X) and, with the sprite's screen x from 16
+// to 239, it hops: $0F25,X = $145D,X, $0EF1,X = $0300, $0E89,X = $FF80 (bit
+// 14 clear) or $0080 with $0F25,X negated (bit 14 set), $14C5,X = $00C0,
+// animation $0138 (long call of Anim_Start). Long return.
 //
-// precision: effect
-#include "anim_family_callback.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
-#include "wram/tilemap_stream.h"
+// Bytes reconstructed from the routine's steps. The negation (EOR #$FFFF,
+// INC A) and the sign merge (LSR A, EOR, AND #$4000, EOR) are the
+// instructions the steps name.
+//
+// free bytes: $BE:D58C-$D58D BPL to the last RTL for "not negative: return" (shortest)
+// free bytes: $BE:D5AF-$D5BA BMI / CMP #$00F0 / BPL / CMP #$0010 / BMI for the band tests of bit 15 (shortest)
+// free bytes: $BE:D5C7-$D5CC LDA $0C69,X / AND #$4000 for "bit 14 clear", A reloaded after (mnemonic)
+// free bytes: $BE:D5D5-$D5D6 BRA over the set case (shortest)
+//
+// precision: reconstructed
+//
+//   $BE:D589  DE C5 14     DEC $14C5,X
+//   $BE:D58C  10 66        BPL $D5F4
+//   $BE:D58E  22 9C 9B 80  JSL $80:9B9C
+//   $BE:D592  A6 82        LDX $82
+//   $BE:D594  B9 19 0B     LDA $0B19,Y
+//   $BE:D597  38           SEC
+//   $BE:D598  FD 19 0B     SBC $0B19,X
+//   $BE:D59B  4A           LSR A
+//   $BE:D59C  5D 69 0C     EOR $0C69,X
+//   $BE:D59F  29 00 40     AND #$4000
+//   $BE:D5A2  5D 69 0C     EOR $0C69,X
+//   $BE:D5A5  9D 69 0C     STA $0C69,X
+//   $BE:D5A8  BD 19 0B     LDA $0B19,X
+//   $BE:D5AB  38           SEC
+//   $BE:D5AC  ED 8B 08     SBC $088B
+//   $BE:D5AF  30 43        BMI $D5F4
+//   $BE:D5B1  C9 F0 00     CMP #$00F0
+//   $BE:D5B4  10 3E        BPL $D5F4
+//   $BE:D5B6  C9 10 00     CMP #$0010
+//   $BE:D5B9  30 39        BMI $D5F4
+//   $BE:D5BB  BD 5D 14     LDA $145D,X
+//   $BE:D5BE  9D 25 0F     STA $0F25,X
+//   $BE:D5C1  A9 00 03     LDA #$0300
+//   $BE:D5C4  9D F1 0E     STA $0EF1,X
+//   $BE:D5C7  BD 69 0C     LDA $0C69,X
+//   $BE:D5CA  29 00 40     AND #$4000
+//   $BE:D5CD  D0 08        BNE $D5D7
+//   $BE:D5CF  A9 80 FF     LDA #$FF80
+//   $BE:D5D2  9D 89 0E     STA $0E89,X
+//   $BE:D5D5  80 10        BRA $D5E7
+//   $BE:D5D7  A9 80 00     LDA #$0080
+//   $BE:D5DA  9D 89 0E     STA $0E89,X
+//   $BE:D5DD  BD 25 0F     LDA $0F25,X
+//   $BE:D5E0  49 FF FF     EOR #$FFFF
+//   $BE:D5E3  1A           INC A
+//   $BE:D5E4  9D 25 0F     STA $0F25,X
+//   $BE:D5E7  A9 C0 00     LDA #$00C0
+//   $BE:D5EA  9D C5 14     STA $14C5,X
+//   $BE:D5ED  A9 38 01     LDA #$0138
+//   $BE:D5F0  22 AF 80 BE  JSL $BE:80AF
+//   $BE:D5F4  6B           RTL
+#include "recomp_labels.h"
 
-namespace CODE_BED589_ns {
-
-using namespace wram;
-using namespace wram::sprite_states;
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    if (!anim_family::count_down(cpu, at, TypeParam14C5)) return anim_switch::done(cpu, kf_);  // DEC; BPL
-    ANIM_FAMILY_JSL(lbl::Player_GetIndexOffset_Far);
-    anim_family::reload_x(cpu, at);
-    anim_family::hero_distance(cpu, at);
-    anim_family::face_sign_of_a(cpu, at);
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xED, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteXPos)));  // LDA $0B19,X
-    kit_sec(cpu);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, CameraX)));               // SBC $088B
-    if (cpu->flag_n) {                                                   // BMI: left of the screen
-        kit_charge_branch(cpu, at);
-        return anim_switch::done(cpu, kf_);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x00F0);                                              // CMP #$00F0; BPL
-    if (!cpu->flag_n) {
-        kit_charge_branch(cpu, at);
-        return anim_switch::done(cpu, kf_);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0010);                                              // CMP #$0010; BMI
-    if (cpu->flag_n) {
-        kit_charge_branch(cpu, at);
-        return anim_switch::done(cpu, kf_);
-    }
-    anim_family::load(cpu, at, TypeParam145D);
-    anim_motion::store_a(cpu, at, SpriteXTargetSpeed);
-    anim_motion::store(cpu, at, SpriteYSpeed, 0x0300);
-    if (!anim_family::faces_left(cpu, at)) {                             // BVS
-        anim_motion::store(cpu, at, SpriteXSpeed, 0xFF80);
-    } else {
-        kit_charge_branch(cpu, at);
-        anim_motion::store(cpu, at, SpriteXSpeed, 0x0080);
-        anim_family::load(cpu, at, SpriteXTargetSpeed);
-        anim_family::negate(cpu, at);
-        anim_motion::store_a(cpu, at, SpriteXTargetSpeed);
-    }
-    anim_motion::store(cpu, at, TypeParam14C5, 0x00C0);
-    return anim_family::start_and_return(cpu, kf_, 0x0138);
-}
-
-} // namespace CODE_BED589_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BED589_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BED589_M0X0", 0xBED589, CODE_BED589_ns::body);
+    KIT_PROLOGUE("CODE_BED589_M0X0", 0xBED589);
+
+    KIT_BLOCK(0xBED589, kit_cycles(kW16, kW16, {0xDE, 0x10}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x14C5));                              // $BE:D589  DEC $14C5,X
+    if (kit_branch(cpu, 0xBED589, !cpu->flag_n)) goto block_D5F4;        // $BE:D58C  BPL $D5F4
+
+    KIT_BLOCK(0xBED58E, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Player_GetIndexOffset_Far, 0xBED58E);                   // $BE:D58E  JSL $80:9B9C
+
+    KIT_BLOCK(0xBED592, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x38, 0xFD, 0x4A, 0x5D, 0x29, 0x5D, 0x9D, 0xBD, 0x38, 0xED, 0x30}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBED592, 0x82))); // $BE:D592  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBED592, 0x0B19))); // $BE:D594  LDA $0B19,Y
+    kit_sec(cpu);                                                        // $BE:D597  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED592, 0x0B19))); // $BE:D598  SBC $0B19,X
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BE:D59B  LSR A
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED592, 0x0C69))); // $BE:D59C  EOR $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x4000);                                    // $BE:D59F  AND #$4000
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED592, 0x0C69))); // $BE:D5A2  EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BE:D5A5  STA $0C69,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED592, 0x0B19))); // $BE:D5A8  LDA $0B19,X
+    kit_sec(cpu);                                                        // $BE:D5AB  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BE:D5AC  SBC $088B
+    if (kit_branch(cpu, 0xBED592, cpu->flag_n)) goto block_D5F4;         // $BE:D5AF  BMI $D5F4
+
+    KIT_BLOCK(0xBED5B1, kit_cycles(kW16, kW16, {0xC9, 0x10}));
+    kit_cmp16(cpu, 0x00F0);                                              // $BE:D5B1  CMP #$00F0
+    if (kit_branch(cpu, 0xBED5B1, !cpu->flag_n)) goto block_D5F4;        // $BE:D5B4  BPL $D5F4
+
+    KIT_BLOCK(0xBED5B6, kit_cycles(kW16, kW16, {0xC9, 0x30}));
+    kit_cmp16(cpu, 0x0010);                                              // $BE:D5B6  CMP #$0010
+    if (kit_branch(cpu, 0xBED5B6, cpu->flag_n)) goto block_D5F4;         // $BE:D5B9  BMI $D5F4
+
+    KIT_BLOCK(0xBED5BB, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0xA9, 0x9D, 0xBD, 0x29, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED5BB, 0x145D))); // $BE:D5BB  LDA $145D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $BE:D5BE  STA $0F25,X
+    kit_lda16<kNoFlags>(cpu, 0x0300);                                    // $BE:D5C1  LDA #$0300
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BE:D5C4  STA $0EF1,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED5BB, 0x0C69))); // $BE:D5C7  LDA $0C69,X
+    kit_and16(cpu, 0x4000);                                              // $BE:D5CA  AND #$4000
+    if (kit_branch(cpu, 0xBED5BB, !cpu->flag_z)) goto block_D5D7;        // $BE:D5CD  BNE $D5D7
+
+    KIT_BLOCK(0xBED5CF, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x80}));
+    kit_lda16(cpu, 0xFF80);                                              // $BE:D5CF  LDA #$FF80
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $BE:D5D2  STA $0E89,X
+    goto block_D5E7;                                                     // $BE:D5D5  BRA $D5E7
+
+block_D5D7:
+    KIT_BLOCK(0xBED5D7, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xBD, 0x49, 0x1A, 0x9D}));
+    kit_lda16<kNoFlags>(cpu, 0x0080);                                    // $BE:D5D7  LDA #$0080
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $BE:D5DA  STA $0E89,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED5D7, 0x0F25))); // $BE:D5DD  LDA $0F25,X
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:D5E0  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $BE:D5E3  INC A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $BE:D5E4  STA $0F25,X
+
+block_D5E7:
+    KIT_BLOCK(0xBED5E7, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x22}));
+    kit_lda16<kNoFlags>(cpu, 0x00C0);                                    // $BE:D5E7  LDA #$00C0
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);                       // $BE:D5EA  STA $14C5,X
+    kit_lda16(cpu, 0x0138);                                              // $BE:D5ED  LDA #$0138
+    KIT_JSL(lbl::Anim_Start, 0xBED5F0);                                  // $BE:D5F0  JSL $BE:80AF
+
+block_D5F4:
+    KIT_BLOCK(0xBED5F4, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBED5F4);                                                   // $BE:D5F4  RTL
 }

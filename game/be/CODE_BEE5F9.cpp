@@ -1,15 +1,24 @@
-// Starts animation $0192 on the current sprite by a tail jump; Anim_Start's
-// long return ends the callback and the old script.
+// Script callback: A = $0192 and a tail jump to Anim_Start, which starts
+// that animation on the current sprite and whose long return ends the
+// callback.
 //
-// precision: effect
-#include "anim_family_callback.h"
+// Bytes reconstructed from the routine's steps.
+//
+// free bytes: $BE:E5FC-$E5FF JML $BE:80AF for the tail jump to Anim_Start (bank form: CODE_BED1BC, whose extent only the long jump fills)
+//
+// precision: reconstructed
+//
+//   $BE:E5F9  A9 92 01     LDA #$0192
+//   $BE:E5FC  5C AF 80 BE  JML $BE:80AF
+#include "recomp_labels.h"
 
-namespace CODE_BEE5F9_ns {
-
-KIT_EFFECT_BODY(body) { return anim_family::start(cpu, kf_, 0x0192); }
-
-} // namespace CODE_BEE5F9_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BEE5F9_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BEE5F9_M0X0", 0xBEE5F9, CODE_BEE5F9_ns::body);
+    KIT_PROLOGUE("CODE_BEE5F9_M0X0", 0xBEE5F9);
+
+    KIT_BLOCK(0xBEE5F9, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
+    kit_lda16(cpu, 0x0192);             // $BE:E5F9  LDA #$0192
+    KIT_JML(lbl::Anim_Start, 0xBEE5FC); // $BE:E5FC  JML $BE:80AF
 }

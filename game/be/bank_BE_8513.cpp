@@ -1,25 +1,29 @@
-// Continues the script (CODE_BE84D7) while the vertical speed $0EF1,X is
-// negative; holds it for this tick (CODE_BE811B) otherwise.
+// Script routine: continues (CODE_BE84D7) when the sprite's vertical speed
+// $0EF1,X is negative, holds (CODE_BE811B) otherwise.
 //
-// precision: effect
+// Bytes reconstructed from the routine's steps. The next label's address
+// fixes them: the sign of the load, a branch back to CODE_BE84D7 and a jump
+// to CODE_BE811B, out of a branch's reach.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:8513  BD F1 0E     LDA $0EF1,X
+//   $BE:8516  30 BF        BMI $84D7
+//   $BE:8518  4C 1B 81     JMP $811B
 #include "recomp_labels.h"
-#include "wram/sprite_physics.h"
 
-namespace bank_BE_8513_ns {
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0x30, 0x4C}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, wram::SpriteYSpeed)));  // LDA $0EF1,X
-    if (cpu->flag_n) {                                                         // BMI: continue
-        kit_charge_branch(cpu, at);
-        KIT_JMP(lbl::CODE_BE84D7, at);
-    }
-    KIT_JMP(lbl::CODE_BE811B, at);                                             // JMP $811B: hold
-}
-
-} // namespace bank_BE_8513_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_8513_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "bank_BE_8513_M0X0", 0xBE8513, bank_BE_8513_ns::body);
+    KIT_PROLOGUE("bank_BE_8513_M0X0", 0xBE8513);
+
+    KIT_BLOCK(0xBE8513, kit_cycles(kW16, kW16, {0xBD, 0x30}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8513, 0x0EF1)));  // $BE:8513  LDA $0EF1,X
+    if (kit_branch(cpu, 0xBE8513, cpu->flag_n)) KIT_JMP(lbl::CODE_BE84D7, 0xBE8516); // $BE:8516  BMI $84D7
+
+    KIT_BLOCK(0xBE8518, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BE811B, 0xBE8518);                                 // $BE:8518  JMP $811B
 }

@@ -1,18 +1,25 @@
 // Mount animation callback: the hero's mount plays $1C (the second hero's
-// mount $84) unless it already does; the hero's script goes on.
-// Loads the number and makes a long jump (anim_switch_callback.h).
+// mount $84) unless it already does; A = the number and a long jump to
+// CODE_BE8054, whose long return ends the callback. The hero's script goes
+// on.
 //
-// precision: effect
-#include "anim_switch_callback.h"
+// Bytes reconstructed from the routine's steps.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:BB00  A9 1C 00     LDA #$001C
+//   $BE:BB03  5C 54 80 BE  JML $BE:8054
+#include "recomp_labels.h"
 
-namespace bank_BE_BB00_ns {
-
-KIT_EFFECT_BODY(body) {
-    return anim_switch::jump<lbl::CODE_BE8054>(cpu, kf_, 0x001C);
-}
-
-} // namespace bank_BE_BB00_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_BB00_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "bank_BE_BB00_M0X0", 0xBEBB00, bank_BE_BB00_ns::body);
+    KIT_PROLOGUE("bank_BE_BB00_M0X0", 0xBEBB00);
+
+    KIT_BLOCK(0xBEBB00, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
+    kit_lda16(cpu, 0x001C);              // $BE:BB00  LDA #$001C
+    KIT_JML(lbl::CODE_BE8054, 0xBEBB03); // $BE:BB03  JML $BE:8054
 }

@@ -1,20 +1,20 @@
 // A lone long return: a script's call step that changes nothing.
 //
-// precision: effect
-#include "anim_switch_callback.h"
+// Its one byte is the long return the routine's steps name.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:BEF8  6B           RTL
+#include "recomp_labels.h"
 
-namespace bank_BE_BEF8_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    (void)at;
-    return anim_switch::done(cpu, kf_);
-}
-
-} // namespace bank_BE_BEF8_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_BEF8_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "bank_BE_BEF8_M0X0", 0xBEBEF8, bank_BE_BEF8_ns::body);
+    KIT_PROLOGUE("bank_BE_BEF8_M0X0", 0xBEBEF8);
+
+    KIT_BLOCK(0xBEBEF8, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBEBEF8); // $BE:BEF8  RTL
 }

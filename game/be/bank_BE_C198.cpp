@@ -1,20 +1,20 @@
 // A lone long return: a script's call step that changes nothing.
 //
-// precision: effect
-#include "anim_switch_callback.h"
+// Its one byte is the long return the routine's steps name.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:C198  6B           RTL
+#include "recomp_labels.h"
 
-namespace bank_BE_C198_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    (void)at;
-    return anim_switch::done(cpu, kf_);
-}
-
-} // namespace bank_BE_C198_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_C198_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "bank_BE_C198_M0X0", 0xBEC198, bank_BE_C198_ns::body);
+    KIT_PROLOGUE("bank_BE_C198_M0X0", 0xBEC198);
+
+    KIT_BLOCK(0xBEC198, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBEC198); // $BE:C198  RTL
 }

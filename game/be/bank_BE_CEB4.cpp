@@ -1,19 +1,25 @@
-// Emits the next object of the current sprite's spawn list (CODE_B6BB0C).
+// Script callback: emits the next object of the current sprite's spawn list
+// (a long call of CODE_B6BB0C), then the routine's own long return.
 //
-// precision: effect
-#include "anim_switch_callback.h"
+// Bytes reconstructed from the routine's steps.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:CEB4  22 0C BB B6  JSL $B6:BB0C
+//   $BE:CEB8  6B           RTL
+#include "recomp_labels.h"
 
-namespace bank_BE_CEB4_ns {
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_B6BB0C);           // JSL $B6:BB0C
-    return anim_switch::done(cpu, kf_);
-}
-
-} // namespace bank_BE_CEB4_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_CEB4_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "bank_BE_CEB4_M0X0", 0xBECEB4, bank_BE_CEB4_ns::body);
+    KIT_PROLOGUE("bank_BE_CEB4_M0X0", 0xBECEB4);
+
+    KIT_BLOCK(0xBECEB4, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B6BB0C, 0xBECEB4); // $BE:CEB4  JSL $B6:BB0C
+
+    KIT_BLOCK(0xBECEB8, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBECEB8);                   // $BE:CEB8  RTL
 }

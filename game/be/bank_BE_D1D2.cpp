@@ -7,6 +7,13 @@
 // the sprite gets $1375 = 8 and state 2. Otherwise the sprite gets state 0.
 // State 4 is never changed.
 //
+// Kept as an effect body: the code is stated to end right before the
+// contact timing table at $BE:D28E, so it fills $BE:D1D2-$D28D (188 bytes),
+// while the steps in their shortest forms come to 135 bytes; where in the
+// routine the other 53 bytes lie, and so the address of every stretch after
+// the first test, is not known.
+// gap: $BE:D1D2-$D28D covered by no block (53 bytes of its 188 unaccounted for)
+//
 // precision: effect
 #include "anim_motion_callback.h"
 #include "wram/effects_records.h"

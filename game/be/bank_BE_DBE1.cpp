@@ -1,19 +1,22 @@
-// Projectile: a long jump into the launcher CODE_B695CB, whose RTL returns
-// to this callback's caller (a sprite from $B5:8CED with X speed $0300 in
-// the direction the launcher faces).
+// Script callback, launch a projectile: a long jump to CODE_B695CB, which
+// spawns a sprite from $B5:8CED (CODE_B5804C) and gives it the X speed $0300
+// toward the launcher's facing; its long return ends the callback.
 //
-// precision: effect
-#include "anim_family_callback.h"
+// Bytes reconstructed from the routine's steps.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:DBE1  5C CB 95 B6  JML $B6:95CB
+#include "recomp_labels.h"
 
-namespace bank_BE_DBE1_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x5C}));
-    KIT_JML(lbl::CODE_B695CB, kf_.entry_addr);  // JML $B6:95CB
-}
-
-} // namespace bank_BE_DBE1_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_DBE1_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "bank_BE_DBE1_M0X0", 0xBEDBE1, bank_BE_DBE1_ns::body);
+    KIT_PROLOGUE("bank_BE_DBE1_M0X0", 0xBEDBE1);
+
+    KIT_BLOCK(0xBEDBE1, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::CODE_B695CB, 0xBEDBE1); // $BE:DBE1  JML $B6:95CB
 }

@@ -1,29 +1,36 @@
-// While the link word $1375,X is 0: a long jump into the spawn entry
-// CODE_B5804C with the init script $B5:8A09, whose RTL returns to this
-// callback's caller. The new sprite is not recorded, so every call makes
-// another attempt while the link stays 0.
+// Script callback: while the link word $1375,X is 0, a long jump to
+// CODE_B5804C with Y = $8A09 (a sprite from $B5:8A09), whose long return
+// ends the callback; otherwise the long return.
 //
-// precision: effect
-#include "anim_family_callback.h"
-#include "wram/sprite_states.h"
+// Bytes reconstructed from the routine's steps. The next label's address
+// fixes the length.
+//
+// free bytes: $BE:DE2C-$DE2D BNE to the last RTL for "not 0: return" (shortest)
+//
+// precision: reconstructed
+//
+//   $BE:DE29  BD 75 13     LDA $1375,X
+//   $BE:DE2C  D0 07        BNE $DE35
+//   $BE:DE2E  A0 09 8A     LDY #$8A09
+//   $BE:DE31  5C 4C 80 B5  JML $B5:804C
+//   $BE:DE35  6B           RTL
+#include "recomp_labels.h"
 
-namespace bank_BE_DE29_ns {
-
-using namespace wram::sprite_states;
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, TypeParam1375)));  // LDA $1375,X; BEQ
-    if (!cpu->flag_z) return anim_switch::done(cpu, kf_);
-    kit_charge_branch(cpu, at);
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA0, 0x5C}));
-    kit_ldy16(cpu, 0x8A09);                                                // LDY #$8A09
-    KIT_JML(lbl::CODE_B5804C, at);                                         // JML $B5:804C
-}
-
-} // namespace bank_BE_DE29_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_DE29_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "bank_BE_DE29_M0X0", 0xBEDE29, bank_BE_DE29_ns::body);
+    KIT_PROLOGUE("bank_BE_DE29_M0X0", 0xBEDE29);
+
+    KIT_BLOCK(0xBEDE29, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEDE29, 0x1375))); // $BE:DE29  LDA $1375,X
+    if (kit_branch(cpu, 0xBEDE29, !cpu->flag_z)) goto block_DE35;       // $BE:DE2C  BNE $DE35
+
+    KIT_BLOCK(0xBEDE2E, kit_cycles(kW16, kW16, {0xA0, 0x5C}));
+    kit_ldy16(cpu, 0x8A09);                                             // $BE:DE2E  LDY #$8A09
+    KIT_JML(lbl::CODE_B5804C, 0xBEDE31);                                // $BE:DE31  JML $B5:804C
+
+block_DE35:
+    KIT_BLOCK(0xBEDE35, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBEDE35);                                                  // $BE:DE35  RTL
 }

@@ -3,6 +3,13 @@
 // set; then sound effect $57 while the window test (CODE_BDF7D0) finds the
 // sprite inside the window around the camera.
 //
+// Kept as an effect body: its stated range $BE:DFD9-$E00D is 53 bytes, while
+// its steps in the forms the bank's other listings use (BIT / BVC and BIT /
+// BPL with EOR #$FFFF, INC A for the two signs, the window test and the
+// sound) come to 47; the six bytes left over could sit in several places,
+// so no stretch after the first store has a known address.
+// gap: $BE:DFDC-$E00D covered by no block (6 of its 50 bytes unaccounted for)
+//
 // precision: effect
 #include "anim_family_callback.h"
 #include "wram/sprite_physics.h"

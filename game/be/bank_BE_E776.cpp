@@ -1,34 +1,44 @@
-// Replay counter: $14F9,X one lower; while it is not 0 animation $0196
-// starts again by a tail jump (0 wraps to $FFFF and replays). When it
-// reaches 0: $11A1,X and $0EBD,X cleared and the camera fixed where it is
-// (CODE_B6FC74).
+// Replay counter: $14F9,X decremented; while not 0, A = $0196 and a tail
+// jump to Anim_Start; at 0, $11A1,X and $0EBD,X cleared and the camera fixed
+// (a long call of CODE_B6FC74), then the long return.
 //
-// precision: effect
-#include "anim_family_callback.h"
-#include "wram/hitbox.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
+// Bytes reconstructed from the routine's steps.
+//
+// free bytes: $BE:E779-$E77A BEQ to the last run for "0" (shortest)
+// free bytes: $BE:E77E-$E781 JML $BE:80AF for the tail jump to Anim_Start (bank form: CODE_BED1BC, whose extent only the long jump fills)
+//
+// precision: reconstructed
+//
+//   $BE:E776  DE F9 14     DEC $14F9,X
+//   $BE:E779  F0 07        BEQ $E782
+//   $BE:E77B  A9 96 01     LDA #$0196
+//   $BE:E77E  5C AF 80 BE  JML $BE:80AF
+//   $BE:E782  9E A1 11     STZ $11A1,X
+//   $BE:E785  9E BD 0E     STZ $0EBD,X
+//   $BE:E788  22 74 FC B6  JSL $B6:FC74
+//   $BE:E78C  6B           RTL
+#include "recomp_labels.h"
 
-namespace bank_BE_E776_ns {
-
-using namespace wram;
-using namespace wram::sprite_states;
-using wram::hitbox::CollisionClass;
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xDE, 0xF0}));
-    kit_dec16(cpu, kit_abs_x(cpu, TypeParam14F9));                  // DEC $14F9,X; BEQ
-    if (!cpu->flag_z) return anim_family::start(cpu, kf_, 0x0196);
-    kit_charge_branch(cpu, at);
-    anim_motion::clear(cpu, at, CollisionClass);
-    anim_motion::clear(cpu, at, SpriteStateTimer);
-    ANIM_FAMILY_JSL(lbl::CODE_B6FC74);
-    return anim_switch::done(cpu, kf_);
-}
-
-} // namespace bank_BE_E776_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_E776_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "bank_BE_E776_M0X0", 0xBEE776, bank_BE_E776_ns::body);
+    KIT_PROLOGUE("bank_BE_E776_M0X0", 0xBEE776);
+
+    KIT_BLOCK(0xBEE776, kit_cycles(kW16, kW16, {0xDE, 0xF0}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                      // $BE:E776  DEC $14F9,X
+    if (kit_branch(cpu, 0xBEE776, cpu->flag_z)) goto block_E782; // $BE:E779  BEQ $E782
+
+    KIT_BLOCK(0xBEE77B, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
+    kit_lda16(cpu, 0x0196);                                      // $BE:E77B  LDA #$0196
+    KIT_JML(lbl::Anim_Start, 0xBEE77E);                          // $BE:E77E  JML $BE:80AF
+
+block_E782:
+    KIT_BLOCK(0xBEE782, kit_cycles(kW16, kW16, {0x9E, 0x9E, 0x22}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), 0);                    // $BE:E782  STZ $11A1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EBD), 0);                    // $BE:E785  STZ $0EBD,X
+    KIT_JSL(lbl::CODE_B6FC74, 0xBEE788);                         // $BE:E788  JSL $B6:FC74
+
+    KIT_BLOCK(0xBEE78C, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBEE78C);                                           // $BE:E78C  RTL
 }

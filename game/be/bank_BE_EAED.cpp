@@ -1,19 +1,25 @@
-// Boss script callback: Y speed $0EF1,X = $FFD8 (-40) whatever the facing;
-// RTL.
+// Script callback: the Y speed $0EF1,X becomes $FFD8 (-40). Long return.
 //
-// precision: effect
-#include "callbacks_iv_steps.h"
-#include "wram/sprite_physics.h"
+// Bytes reconstructed from the routine's steps. The stated range fixes the
+// length, which they fill exactly.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:EAED  A9 D8 FF     LDA #$FFD8
+//   $BE:EAF0  9D F1 0E     STA $0EF1,X
+//   $BE:EAF3  6B           RTL
+#include "recomp_labels.h"
 
-namespace bank_BE_EAED_ns {
-
-KIT_EFFECT_BODY(body) {
-    callbacks_iv::store_x(cpu, kf_.entry_addr, wram::SpriteYSpeed, 0xFFD8);  // LDA #$FFD8; STA $0EF1,X
-    return callbacks_iv::done(cpu, kf_);
-}
-
-} // namespace bank_BE_EAED_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_EAED_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "bank_BE_EAED_M0X0", 0xBEEAED, bank_BE_EAED_ns::body);
+    KIT_PROLOGUE("bank_BE_EAED_M0X0", 0xBEEAED);
+
+    KIT_BLOCK(0xBEEAED, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x6B}));
+    kit_lda16(cpu, 0xFFD8);                        // $BE:EAED  LDA #$FFD8
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a); // $BE:EAF0  STA $0EF1,X
+    KIT_RTL(0xBEEAF3);                             // $BE:EAF3  RTL
 }

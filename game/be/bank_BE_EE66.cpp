@@ -1,46 +1,61 @@
-// Script callback, spawn and link a child: CODE_BF8148 makes room (it may
-// despawn the least important sprite), CODE_B5804C creates the child from
-// the init script $B5:FC93; then, without looking at the spawn's carry,
-// the spawner's $14F9,X = SpawnedSpriteSlot, the child's partner word
-// $0DED = the spawner's, the spawner's collision class $11A1,X = 3 and flag
-// word $109D,X = 2, and sound effect $17 (Sound_QueueSFX_Alt_Far). RTL.
+// Spawn and link the child: room made (CODE_BF8148), a sprite from $B5:FC93
+// (CODE_B5804C, its carry not tested); the spawner's $14F9,X =
+// SpawnedSpriteSlot, the child's $0DED = the spawner's, the spawner's
+// $11A1,X = 3 and $109D,X = 2; sound effect $17 (Sound_QueueSFX_Alt_Far).
+// Long return.
 //
-// A failed spawn links whatever SpawnedSpriteSlot holds (0 when no slot
-// was free, a free slot when no graphics block was), as the console does.
+// Bytes reconstructed from the routine's steps. The stated range fixes the
+// length, which they fill exactly.
 //
-// precision: effect
-#include "callbacks_iv_steps.h"
-#include "wram/hitbox.h"
-#include "wram/shared.h"
-#include "wram/sprite_contact.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:EE66  22 48 81 BF  JSL $BF:8148
+//   $BE:EE6A  A0 93 FC     LDY #$FC93
+//   $BE:EE6D  22 4C 80 B5  JSL $B5:804C
+//   $BE:EE71  A5 86        LDA $86
+//   $BE:EE73  A6 82        LDX $82
+//   $BE:EE75  9D F9 14     STA $14F9,X
+//   $BE:EE78  A8           TAY
+//   $BE:EE79  BD ED 0D     LDA $0DED,X
+//   $BE:EE7C  99 ED 0D     STA $0DED,Y
+//   $BE:EE7F  A9 03 00     LDA #$0003
+//   $BE:EE82  9D A1 11     STA $11A1,X
+//   $BE:EE85  A9 02 00     LDA #$0002
+//   $BE:EE88  9D 9D 10     STA $109D,X
+//   $BE:EE8B  A9 17 00     LDA #$0017
+//   $BE:EE8E  22 F6 FA BF  JSL $BF:FAF6
+//   $BE:EE92  6B           RTL
+#include "recomp_labels.h"
 
-namespace bank_BE_EE66_ns {
-
-using namespace callbacks_iv;
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_BF8148);                                               // JSL $BF:8148
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA0, 0x22}));
-    kit_ldy16(cpu, 0xFC93);                                                         // LDY #$FC93
-    KIT_EFFECT_JSL(lbl::CODE_B5804C);                                               // JSL $B5:804C
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA5, 0xA6, 0x9D, 0xA8, 0xBD, 0x99}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::SpawnedSpriteSlot)));      // LDA $86
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot)));      // LDX $82
-    kit_wr16(cpu, kit_abs_x(cpu, wram::sprite_states::TypeParam14F9), cpu->a);      // STA $14F9,X
-    kit_tay16(cpu);                                                                 // TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, wram::SpritePartnerSlot)));  // LDA $0DED,X
-    kit_wr16(cpu, kit_abs_y(cpu, wram::SpritePartnerSlot), cpu->a);                 // STA $0DED,Y
-    store_x(cpu, at, wram::hitbox::CollisionClass, 0x0003);                         // $11A1,X = 3
-    store_x(cpu, at, wram::SpriteFlagWord, 0x0002);                                 // $109D,X = 2
-    return call_and_return<lbl::Sound_QueueSFX_Alt_Far>(cpu, kf_, 0x0017);          // sound $17; RTL
-}
-
-} // namespace bank_BE_EE66_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_EE66_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "bank_BE_EE66_M0X0", 0xBEEE66, bank_BE_EE66_ns::body);
+    KIT_PROLOGUE("bank_BE_EE66_M0X0", 0xBEEE66);
+
+    KIT_BLOCK(0xBEEE66, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BF8148, 0xBEEE66);                                 // $BE:EE66  JSL $BF:8148
+
+    KIT_BLOCK(0xBEEE6A, kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_ldy16(cpu, 0xFC93);                                              // $BE:EE6A  LDY #$FC93
+    KIT_JSL(lbl::CODE_B5804C, 0xBEEE6D);                                 // $BE:EE6D  JSL $B5:804C
+
+    KIT_BLOCK(0xBEEE71, kit_cycles(kW16, kW16, {0xA5, 0xA6, 0x9D, 0xA8, 0xBD, 0x99, 0xA9, 0x9D, 0xA9, 0x9D, 0xA9, 0x22}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBEEE71, 0x86))); // $BE:EE71  LDA $86
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBEEE71, 0x82))); // $BE:EE73  LDX $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $BE:EE75  STA $14F9,X
+    kit_tay16<kNoFlags>(cpu);                                            // $BE:EE78  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEEE71, 0x0DED))); // $BE:EE79  LDA $0DED,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0DED), cpu->a);                       // $BE:EE7C  STA $0DED,Y
+    kit_lda16<kNoFlags>(cpu, 0x0003);                                    // $BE:EE7F  LDA #$0003
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), cpu->a);                       // $BE:EE82  STA $11A1,X
+    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $BE:EE85  LDA #$0002
+    kit_wr16(cpu, kit_abs_x(cpu, 0x109D), cpu->a);                       // $BE:EE88  STA $109D,X
+    kit_lda16(cpu, 0x0017);                                              // $BE:EE8B  LDA #$0017
+    KIT_JSL(lbl::Sound_QueueSFX_Alt_Far, 0xBEEE8E);                      // $BE:EE8E  JSL $BF:FAF6
+
+    KIT_BLOCK(0xBEEE92, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBEEE92);                                                   // $BE:EE92  RTL
 }

@@ -1,18 +1,24 @@
-// Script callback: a screen shake of amplitude $0200 (positive, so not
-// negated) by a long jump into CODE_BE96FA: ScreenShakeAmplitude = $0200,
-// ScreenShakePhase = 0.
+// Script callback: a screen shake of amplitude $0200 (A = $0200 and a long
+// jump to CODE_BE96FA).
 //
-// precision: effect
-#include "callbacks_iv_steps.h"
+// Bytes reconstructed from the routine's steps. The next label's address
+// fixes the length.
+//
+// free bytes: none
+//
+// precision: reconstructed
+//
+//   $BE:EF0E  A9 00 02     LDA #$0200
+//   $BE:EF11  5C FA 96 BE  JML $BE:96FA
+#include "recomp_labels.h"
 
-namespace bank_BE_EF0E_ns {
-
-KIT_EFFECT_BODY(body) {
-    return callbacks_iv::jump<lbl::CODE_BE96FA>(cpu, kf_, 0x0200);  // LDA #$0200; JML $BE:96FA
-}
-
-} // namespace bank_BE_EF0E_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int bank_BE_EF0E_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "bank_BE_EF0E_M0X0", 0xBEEF0E, bank_BE_EF0E_ns::body);
+    KIT_PROLOGUE("bank_BE_EF0E_M0X0", 0xBEEF0E);
+
+    KIT_BLOCK(0xBEEF0E, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
+    kit_lda16(cpu, 0x0200);              // $BE:EF0E  LDA #$0200
+    KIT_JML(lbl::CODE_BE96FA, 0xBEEF11); // $BE:EF11  JML $BE:96FA
 }

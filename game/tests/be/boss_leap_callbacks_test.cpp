@@ -93,7 +93,7 @@ TEST_F(BossLeapCallbackTest, AimedLeapsByTheHerosDistance) {
     slot_word(TypeParam1491, 0x0003);
     Entry e = script_call();
     e.dead_stack = true;
-    expect_yields_only_at_entry(lbl::bank_BE_E667, e);
+    expect_every_yield_resumes(lbl::bank_BE_E667, e);
 }
 
 TEST_F(BossLeapCallbackTest, PlainLeapsAndTheLeapSpeed) {

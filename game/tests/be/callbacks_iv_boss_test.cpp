@@ -126,7 +126,7 @@ TEST_F(BossCallbackTest, FixedYSpeedAndTheFacingFlip) {
     expect_animation(twice, kNone);
     EXPECT_EQ(twice.cpu.s, 0x01FF);
     // The callee's blocks do not stop the run under the barrier.
-    expect_yields_only_at_entry(lbl::bank_BE_EE58, [] {
+    expect_every_yield_resumes(lbl::bank_BE_EE58, [] {
         Entry e = script_call();
         e.dead_stack = true;
         return e;

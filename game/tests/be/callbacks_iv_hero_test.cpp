@@ -226,7 +226,7 @@ TEST_F(HeroSongCallbackTest, SongStartThenTheNmiBackOn) {
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
     // One stop only, at the entry: no yield between the $01 and the $81.
-    expect_yields_only_at_entry(lbl::CODE_BE8917, [] {
+    expect_every_yield_resumes(lbl::CODE_BE8917, [] {
         Entry e = script_call();
         e.dead_stack = true;
         return e;

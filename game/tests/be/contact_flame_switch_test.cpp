@@ -80,7 +80,7 @@ TEST_F(ContactFlameSwitchTest, IntervalEndSwitchesTheFlame) {
         EXPECT_EQ(slot(c, wram::AnimScriptPointer), anim_test::kScript7 + 3);
     }
     slot_word(wram::SpriteWorkWord, 1);
-    expect_yields_only_at_entry(lbl::CODE_BECC43, entry());
+    expect_every_yield_resumes(lbl::CODE_BECC43, entry());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "wram/animation.h"
 #include "wram/sprite_tables.h"
 
+#include <algorithm>
+
 namespace {
 
 using anim_test::kSlot;
@@ -104,15 +106,16 @@ TEST_F(FarAnimStepperTest, TimerRules) {
     EXPECT_EQ(slot(d3, wram::SpriteFrame), 0x13);  // $12 skipped
 }
 
-TEST_F(FarAnimStepperTest, YieldOnlyAtTheEntries) {
+TEST_F(FarAnimStepperTest, EveryYieldResumes) {
     for (const KitLabel* l : {&lbl::CODE_BE83F1, &lbl::CODE_BE8414}) {
+        SCOPED_TRACE(l->name);
         std::vector<uint32_t> stops;
         for (const routine_test::YieldPoint& p : yield_points(*l, far_call(kAnim))) stops.push_back(p.block);
         ASSERT_FALSE(stops.empty());
         EXPECT_EQ(stops.front(), l->addr);
-        // A tail jump hands over to the stepper, which yields at its own
-        // entry only; no block inside a stepper pass.
-        for (uint32_t b : stops) EXPECT_TRUE(b == 0xBE83F1 || b == 0xBE8414 || b == 0xBE842E) << std::hex << b;
+        // The stepper's passes stop at their own blocks, among them the loop head.
+        EXPECT_NE(std::find(stops.begin(), stops.end(), 0xBE842Eu), stops.end());
+        expect_every_yield_resumes(*l, far_call(kAnim));
     }
 }
 

@@ -47,17 +47,15 @@ TEST_F(HeroDirectionSwitchTest, SwitchesByDirectionFacingAndTrail) {
     }
 }
 
-TEST_F(HeroDirectionSwitchTest, SecondHeroAndYieldPolicy) {
+TEST_F(HeroDirectionSwitchTest, SecondHeroAndEveryYield) {
     hero(2);
     slot_word(wram::SpriteXTargetSpeed, 0x0100);
     slot_word(wram::SpriteAttributes, 0x4000);
     Outcome o = run_translated(lbl::CODE_BEAC39, script_call());
     EXPECT_EQ(word(o, wram::HeroAnimation + 2), 0x58);
     EXPECT_EQ(slot(o, wram::AnimNumber), 0x58 + 0x68);
-    routine_test::Entry e = script_call();
-    e.dead_stack = true;
-    expect_yields_only_at_entry(lbl::CODE_BEAC39, e);
-    expect_yields_only_at_entry(lbl::CODE_BEACB3, e);
+    expect_every_yield_resumes(lbl::CODE_BEAC39, script_call());
+    expect_every_yield_resumes(lbl::CODE_BEACB3, script_call());
 }
 
 } // namespace

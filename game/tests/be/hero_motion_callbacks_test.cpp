@@ -136,9 +136,7 @@ TEST_F(HeroMotionCallbackTest, UpwardKickReplacesTheShake) {
     wram_word(kShakeAmplitude, 0x0800);
     wram_word(kShakeSign, 0xFFFF);
     slot_word(wram::SpriteXSpeed, 0x0123);
-    Entry e = script_call();
-    e.dead_stack = true;
-    Outcome o = run_translated(lbl::CODE_BEB6F8, e);
+    Outcome o = run_differential(lbl::CODE_BEB6F8, script_call());
     EXPECT_EQ(slot(o, wram::SpriteState), 7);
     EXPECT_EQ(slot(o, wram::SpriteXTargetSpeed), 0);
     EXPECT_EQ(slot(o, wram::SpriteXSpeed), 0x0123);
@@ -149,8 +147,8 @@ TEST_F(HeroMotionCallbackTest, UpwardKickReplacesTheShake) {
     ASSERT_EQ(call_names(o), Names{"CODE_BE96FE"});
     EXPECT_EQ(o.calls[0].a, 0x0400);
     EXPECT_FALSE(o.calls[0].p & 0x80);  // N clear from the load
-    expect_yields_only_at_entry(lbl::CODE_BEB6F8, e);
-    expect_yields_only_at_entry(lbl::bank_BE_AECF, e);
+    expect_every_yield_resumes(lbl::CODE_BEB6F8, script_call());
+    expect_every_yield_resumes(lbl::bank_BE_AECF, script_call());
 }
 
 } // namespace

@@ -168,14 +168,11 @@ TEST_F(HeroMountCallbackTest, NoMountUsesSlotZero) {
     EXPECT_EQ(word(b, wram::CurrentSpriteSlot), kSlot);
 }
 
-TEST_F(HeroMountCallbackTest, YieldOnlyAtTheEntry) {
+TEST_F(HeroMountCallbackTest, EveryYieldResumes) {
     mount(12);
     slot_word(wram::SpriteXSpeed, 0x0001);
-    for (const KitLabel* l : {&lbl::bank_BE_AC78, &lbl::CODE_BEBE4F, &lbl::CODE_BEBA14, &lbl::CODE_BEBC97}) {
-        Entry e = script_call();
-        e.dead_stack = true;
-        expect_yields_only_at_entry(*l, e);
-    }
+    for (const KitLabel* l : {&lbl::bank_BE_AC78, &lbl::CODE_BEBE4F, &lbl::CODE_BEBA14, &lbl::CODE_BEBC97})
+        expect_every_yield_resumes(*l, script_call());
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(HopWalkCallbackTest, WalkChaseAndStop) {
     EXPECT_EQ(slot(wait, TypeParam14C5), 0x0045);
     EXPECT_EQ(slot(wait, wram::SpriteXTargetSpeed), 0x3333);
     EXPECT_EQ(started(wait), 0x0137);
-    expect_yields_only_at_entry(lbl::CODE_BED652, script_call());
+    expect_every_yield_resumes(lbl::CODE_BED652, script_call());
 }
 
 TEST_F(HopWalkCallbackTest, LandingWalkFacingAndInViewSound) {

@@ -146,11 +146,16 @@ TEST_F(LinkedSlotCommandTest, InstantCommandsGoOnStepping) {
     EXPECT_EQ(slot(o, wram::SpriteFrame), 0x0099);
 }
 
-TEST_F(LinkedSlotCommandTest, YieldOnlyAtTheEntry) {
+TEST_F(LinkedSlotCommandTest, EveryYieldResumes) {
     script(0, {0x0011, 0x0022, 0x0033, 0x0044});
-    std::vector<uint32_t> stops;
-    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_BE8304, from_dispatcher())) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0xBE8304});
+    for (const KitLabel* l : {&lbl::CODE_BE82C8, &lbl::CODE_BE8304, &lbl::CODE_BE8350, &lbl::CODE_BE8391, &lbl::CODE_BE83AE}) {
+        SCOPED_TRACE(l->name);
+        std::vector<uint32_t> stops;
+        for (const routine_test::YieldPoint& p : yield_points(*l, from_dispatcher())) stops.push_back(p.block);
+        ASSERT_FALSE(stops.empty());
+        EXPECT_EQ(stops.front(), l->addr);
+        expect_every_yield_resumes(*l, from_dispatcher());
+    }
 }
 
 } // namespace

@@ -86,9 +86,7 @@ TEST_F(MountedHeroFrameTest, TurnsAgainstTheFacing) {
     Outcome o = tick(9, 0x0380, 0x0380, 8, 0x4000);
     EXPECT_EQ(spawns(o), std::vector<uint16_t>{0x8677});
     EXPECT_EQ(slot(o, wram::AnimNumber), 0x2A);
-    Entry e = script_call();
-    e.dead_stack = true;
-    expect_yields_only_at_entry(lbl::CODE_BEBD93, e);
+    expect_every_yield_resumes(lbl::CODE_BEBD93, script_call());
 }
 
 } // namespace

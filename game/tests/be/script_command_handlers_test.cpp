@@ -129,7 +129,7 @@ TEST_F(ScriptCommandHandlerTest, JumpToRoutineRunsTheRoutineInTheInterpreterOnTh
     EXPECT_EQ(d.cpu.s, 0x01FF);
 }
 
-TEST_F(ScriptCommandHandlerTest, EveryHandlerYieldsOnlyAtItsEntry) {
+TEST_F(ScriptCommandHandlerTest, EveryHandlerResumesAtEveryYield) {
     stub(lbl::CODE_BE80F6, StubReturn::kRtl);
     stub(lbl::CODE_BE812E, StubReturn::kRtl);
     rom(0xBEA400, {0x6B});
@@ -151,13 +151,10 @@ TEST_F(ScriptCommandHandlerTest, EveryHandlerYieldsOnlyAtItsEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label->name);
         rom(0xBE0000 | kCommand, c.entry);
-        Entry e = handler();
-        e.dead_stack = true;
-        const auto points = yield_points(*c.label, e);
-        ASSERT_EQ(points.size(), 1u);
+        const auto points = yield_points(*c.label, handler());
+        ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, c.label->addr);
-        // The interpreter resumes from the listed bytes (none for two).
-        if (c.label != &lbl::CODE_BE821E && c.label != &lbl::CODE_BE826A) expect_every_yield_resumes(*c.label, e);
+        expect_every_yield_resumes(*c.label, handler());
     }
 }
 

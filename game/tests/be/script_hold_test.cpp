@@ -68,9 +68,10 @@ TEST_F(ScriptHoldTest, ContinueOrHoldByTheSpritesWord) {
         else expect_held(o);
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
-    std::vector<uint32_t> stops;
-    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_BE851B, jumped())) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0xBE851B});
+    for (const KitLabel* l : {&lbl::bank_BE_8513, &lbl::CODE_BE851B, &lbl::CODE_BE84D7}) {
+        SCOPED_TRACE(l->name);
+        expect_every_yield_resumes(*l, jumped());
+    }
 }
 
 } // namespace

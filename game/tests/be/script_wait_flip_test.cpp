@@ -19,7 +19,7 @@ class ScriptWaitTest : public Callbacks3Test {
 protected:
     void SetUp() override {
         Callbacks3Test::SetUp();
-        place_wait_routines();
+        rom_listings({lbl::CODE_BEE8FB, lbl::CODE_BEEA8E, lbl::bank_BE_EA9F, lbl::bank_BE_EAA9, lbl::CODE_BEE973});
         rom(0xBE0000 | kNext, {0x02, 0x99, 0x00, 0x80});
         slot_word(wram::AnimTimer, 0xFF00);
         slot_word(wram::SpriteFrame, 0x0042);
@@ -65,6 +65,11 @@ TEST_F(ScriptWaitTest, GroundContactGivesALiftAndASound) {
     ASSERT_FALSE(stops.empty());
     EXPECT_EQ(stops.front(), lbl::CODE_BEE8FB.addr);
     EXPECT_EQ(std::count(stops.begin(), stops.end(), lbl::CODE_BEE8FB.addr), 1);
+    EXPECT_GT(stops.size(), 1u);  // the blocks after the entry's test too
+    for (uint16_t flags : {0x0000, 0x0101}) {
+        slot_word(wram::SpriteCollisionFlags, flags);
+        expect_every_yield_resumes(lbl::CODE_BEE8FB, jumped());
+    }
 }
 
 TEST_F(ScriptWaitTest, SubStateAndLinkAndMark) {

@@ -103,10 +103,8 @@ TEST_F(SpawnSoundCallbackTest, SoundsOnlyInsideTheWindow) {
         }
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
-    Entry e = script_call();
-    e.dead_stack = true;
-    expect_yields_only_at_entry(lbl::CODE_BEB911, e);
-    expect_yields_only_at_entry(lbl::bank_BE_AEEF, e);
+    expect_every_yield_resumes(lbl::CODE_BEB911, script_call());
+    expect_every_yield_resumes(lbl::bank_BE_AEEF, script_call());
 }
 
 } // namespace

@@ -95,38 +95,6 @@ protected:
     // The animation the run started on the current sprite, or $FFFF.
     static uint16_t started(const Outcome& o) { return slot(o, wram::AnimNumber); }
 
-    // The script wait routines and the mark, assembled from their steps, for
-    // the runs in which the interpreter reaches them: 'jump to routine'
-    // continues at its target in the interpreter, and differential runs
-    // compare the translation with these bytes. They fill $BE:EA8E-$BE:EAB3
-    // exactly, the hold at $BE:EAB1 shared.
-    void place_wait_routines() {
-        rom(0xBEE8FB, {0xBD, 0xA5, 0x12,         // LDA $12A5,X
-                       0x4A,                     // LSR A
-                       0xB0, 0x03,               // BCS $E904
-                       0x4C, 0x1B, 0x81,         // JMP $811B
-                       0xA9, 0x00, 0x02,         // LDA #$0200
-                       0x9D, 0xF1, 0x0E,         // STA $0EF1,X
-                       0xA9, 0x58, 0x00,         // LDA #$0058
-                       0x22, 0x09, 0xFB, 0xBF,   // JSL $BF:FB09
-                       0x4C, 0xD7, 0x84});       // JMP $84D7
-        rom(0xBEEA8E, {0xBD, 0x2D, 0x15,         // LDA $152D,X
-                       0xC9, 0x03, 0x00,         // CMP #$0003
-                       0xD0, 0x1B,               // BNE $EAB1
-                       0xBD, 0x75, 0x13,         // LDA $1375,X
-                       0x3A,                     // DEC A
-                       0x30, 0x15,               // BMI $EAB1
-                       0x4C, 0xD7, 0x84,         // JMP $84D7
-                       0xBD, 0x75, 0x13,         // $EA9F: LDA $1375,X
-                       0x09, 0x00, 0x80,         // ORA #$8000
-                       0x9D, 0x75, 0x13,         // STA $1375,X
-                       0x6B,                     // RTL
-                       0x3C, 0x75, 0x13,         // $EAA9: BIT $1375,X
-                       0x30, 0x03,               // BMI $EAB1
-                       0x4C, 0xD7, 0x84,         // JMP $84D7
-                       0x4C, 0x1B, 0x81});       // $EAB1: JMP $811B
-    }
-
     bool outside_ = false;
     bool no_vram_ = false;
 };

@@ -111,9 +111,7 @@ TEST_F(SpriteStateCallbackTest, ShakeThenTwoSpawnsInOrder) {
     EXPECT_EQ(word(o, kShakeAmplitude), 0x0200);
     EXPECT_EQ(word(o, kShakeSign), 0);
     EXPECT_EQ(o.cpu.s, 0x01FF);
-    Entry e = script_call();
-    e.dead_stack = true;
-    expect_yields_only_at_entry(lbl::CODE_BEC183, e);
+    expect_every_yield_resumes(lbl::CODE_BEC183, script_call());
 }
 
 class SpriteAnimStartCallbackTest : public anim_callback_test::AnimCallbackTest {};

@@ -178,7 +178,7 @@ TEST_F(TurnStartCallbackTest, FacingChecksOfTheAnimationData) {
     wram_word(wram::CurrentSpriteSlot, kSlot);
     Entry e = script_call();
     e.dead_stack = true;
-    expect_yields_only_at_entry(lbl::CODE_BEE5C0, e);
+    expect_every_yield_resumes(lbl::CODE_BEE5C0, e);
 }
 
 } // namespace
