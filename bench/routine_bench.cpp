@@ -77,5 +77,16 @@ void BM_Routine_bank_BE_B719(benchmark::State& s) { routine<lbl::bank_BE_B719, t
 void BM_Routine_CODE_BEB95F(benchmark::State& s) { routine<lbl::CODE_BEB95F, true>(s, 0x0004, 0, 0); }
 BENCHMARK(BM_Routine_bank_BE_B719);
 BENCHMARK(BM_Routine_CODE_BEB95F);
+// Banks $80 and $B8, converted from effect bodies to listings: the world-map
+// movers' free x and y steps (32-bit fixed-point adds after five or six
+// shifts), an item sprite's horizontal placement and the element window test.
+void BM_Routine_CODE_80D02F(benchmark::State& s) { routine<lbl::CODE_80D02F, false>(s, 0x0002, 0, 0); }
+void BM_Routine_CODE_80D0ED(benchmark::State& s) { routine<lbl::CODE_80D0ED, false>(s, 0x0002, 0, 0); }
+void BM_Routine_CODE_B8BC68(benchmark::State& s) { routine<lbl::CODE_B8BC68, false>(s, 0, 0x0004, 0); }
+void BM_Routine_CODE_B8B7CF(benchmark::State& s) { routine<lbl::CODE_B8B7CF, true>(s, 0, 0, 0); }
+BENCHMARK(BM_Routine_CODE_80D02F);
+BENCHMARK(BM_Routine_CODE_80D0ED);
+BENCHMARK(BM_Routine_CODE_B8BC68);
+BENCHMARK(BM_Routine_CODE_B8B7CF);
 
 } // namespace

@@ -5,30 +5,29 @@
 // mount it is 0 and the state goes into the scratch slot 0 (game
 // behaviour, kept).
 //
-// Described by its steps without block addresses: it yields only at its
-// entry, and the cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; they end with the RTS, one
+// byte before CODE_80876D.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $80:8761  7A           PLY
+//   $80:8762  BE 12 05     LDX $0512,Y
+//   $80:8765  A9 07 00     LDA #$0007
+//   $80:8768  9D 29 10     STA $1029,X
+//   $80:876B  60           RTS
 #include "recomp_labels.h"
-#include "wram/hero.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_808761_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(mount_state) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x7A, 0xBE, 0xA9, 0x9D, 0x60}));
-    kit_ply16(cpu);                                                       // PLY
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, HeroInputWords))); // LDX $0512,Y
-    kit_lda16(cpu, 0x0007);                                               // LDA #$0007
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteState), cpu->a);                   // STA $1029,X
-    KIT_RTS(at);                                                          // RTS
-}
-
-} // namespace CODE_808761_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_808761_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_808761_M0X0", 0x808761, CODE_808761_ns::mount_state);
+    KIT_PROLOGUE("CODE_808761_M0X0", 0x808761);
+
+    KIT_BLOCK(0x808761, kit_cycles(kW16, kW16, {0x7A, 0xBE, 0xA9, 0x9D, 0x60}));
+    kit_ply16<kNoFlags>(cpu);                                            // $80:8761  PLY
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x808761, 0x0512))); // $80:8762  LDX $0512,Y
+    kit_lda16(cpu, 0x0007);                                              // $80:8765  LDA #$0007
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $80:8768  STA $1029,X
+    KIT_RTS(0x80876B);                                                   // $80:876B  RTS
 }

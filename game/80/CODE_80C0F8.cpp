@@ -5,11 +5,12 @@
 // pad 2 (JOYSER1, $0502/$0506). Described by its effect: it yields only at
 // its entry.
 //
-// The bytes below are reconstructed from the routine's steps; their branch
-// layout is this listing's own (the body, written by its effect, has no
-// blocks to check against it).
+// Bytes reconstructed from the routine's steps; the branch layout is this
+// listing's own. They end with the RTS, 12 bytes before CODE_80C157.
+// free bytes: $80:C10D BRA $C11B from the sixteen reads to the clear of the words (shortest)
+// free bytes: $80:C136 BRA $C144 likewise for pad 2 (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $80:C0F8  AD 00 05     LDA $0500
 //   $80:C0FB  29 07 00     AND #$0007
@@ -47,50 +48,79 @@
 //   $80:C147  9C 06 05     STZ $0506
 //   $80:C14A  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
 
-namespace CODE_80C0F8_ns {
-
-void check_pad(RecompCpu* cpu, const KitFrame& kf_, uint16_t held, uint16_t fresh, uint16_t port) {
-    // LDA held; AND #$0007; BEQ
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, held)));
-    kit_and16(cpu, 0x0007);
-    if (!cpu->flag_z) {
-        // Not a standard pad: SEP #$20; LDY #$0010; sixteen LDA port, DEY, BNE; REP #$20; BRA.
-        kit_charge(cpu, kf_.entry_addr,
-                   kit_cycles(kW8, kW16, {0xE2, 0xA0}) + 16 * kit_cycles(kW8, kW16, {0xAD, 0x88, 0xD0}) + 15 +
-                       kit_cycles(kW16, kW16, {0xC2, 0x80}));
-        kit_sep(cpu, 0x20);
-        kit_ldy16(cpu, 0x0010);
-        do {
-            kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, port)));
-            kit_dey16(cpu);
-        } while (!cpu->flag_z);
-        kit_rep(cpu, 0x20);
-    } else {
-        // SEP #$20; LDA port; REP #$20; AND #$0001; BNE keep.
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW8, kW16, {0xE2, 0xAD}) + kit_cycles(kW16, kW16, {0xC2, 0x29, 0xD0}));
-        kit_sep(cpu, 0x20);
-        kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, port)));
-        kit_rep(cpu, 0x20);
-        kit_and16(cpu, 0x0001);
-        if (!cpu->flag_z) return; // the pad answered
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x9C, 0x9C}));
-    kit_wr16(cpu, kit_abs(cpu, held), 0);
-    kit_wr16(cpu, kit_abs(cpu, fresh), 0);
-}
-
-KIT_EFFECT_BODY(presence_check) {
-    check_pad(cpu, kf_, wram::JoypadState, wram::JoypadState + 4, 0x4016);
-    check_pad(cpu, kf_, wram::JoypadState + 2, wram::JoypadState + 6, 0x4017);
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(kf_.entry_addr);
-}
-
-} // namespace CODE_80C0F8_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80C0F8_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_80C0F8_M0X0", 0x80C0F8, CODE_80C0F8_ns::presence_check);
+    KIT_PROLOGUE("CODE_80C0F8_M0X0", 0x80C0F8);
+
+    KIT_BLOCK(0x80C0F8, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $80:C0F8  LDA $0500
+    kit_and16(cpu, 0x0007);                                        // $80:C0FB  AND #$0007
+    if (kit_branch(cpu, 0x80C0F8, cpu->flag_z)) goto block_C10F;   // $80:C0FE  BEQ $C10F
+
+    KIT_BLOCK(0x80C100, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA0}));
+    kit_sep(cpu, 0x20);                                            // $80:C100  SEP #$20
+    kit_ldy16(cpu, 0x0010);                                        // $80:C102  LDY #$0010
+
+block_C105:
+    KIT_BLOCK(0x80C105, kit_cycles(kW8, kW16, {0xAD, 0x88, 0xD0}));
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4016)));   // $80:C105  LDA $4016
+    kit_dey16(cpu);                                                // $80:C108  DEY
+    if (kit_branch(cpu, 0x80C105, !cpu->flag_z)) goto block_C105;  // $80:C109  BNE $C105
+
+    KIT_BLOCK(0x80C10B, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x80}));
+    kit_rep(cpu, 0x20);                                            // $80:C10B  REP #$20
+    goto block_C11B;                                               // $80:C10D  BRA $C11B
+
+block_C10F:
+    KIT_BLOCK(0x80C10F, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0xC2}) + kit_cycles(kW16, kW16, {0x29, 0xD0}));
+    kit_sep(cpu, 0x20);                                            // $80:C10F  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4016)));             // $80:C111  LDA $4016
+    kit_rep(cpu, 0x20);                                            // $80:C114  REP #$20
+    kit_and16(cpu, 0x0001);                                        // $80:C116  AND #$0001
+    if (kit_branch(cpu, 0x80C10F, !cpu->flag_z)) goto block_C121;  // $80:C119  BNE $C121
+
+block_C11B:
+    KIT_BLOCK(0x80C11B, kit_cycles(kW16, kW16, {0x9C, 0x9C}));
+    kit_wr16(cpu, kit_abs(cpu, 0x0500), 0);                        // $80:C11B  STZ $0500
+    kit_wr16(cpu, kit_abs(cpu, 0x0504), 0);                        // $80:C11E  STZ $0504
+
+block_C121:
+    KIT_BLOCK(0x80C121, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0502))); // $80:C121  LDA $0502
+    kit_and16(cpu, 0x0007);                                        // $80:C124  AND #$0007
+    if (kit_branch(cpu, 0x80C121, cpu->flag_z)) goto block_C138;   // $80:C127  BEQ $C138
+
+    KIT_BLOCK(0x80C129, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA0}));
+    kit_sep(cpu, 0x20);                                            // $80:C129  SEP #$20
+    kit_ldy16(cpu, 0x0010);                                        // $80:C12B  LDY #$0010
+
+block_C12E:
+    KIT_BLOCK(0x80C12E, kit_cycles(kW8, kW16, {0xAD, 0x88, 0xD0}));
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4017)));   // $80:C12E  LDA $4017
+    kit_dey16(cpu);                                                // $80:C131  DEY
+    if (kit_branch(cpu, 0x80C12E, !cpu->flag_z)) goto block_C12E;  // $80:C132  BNE $C12E
+
+    KIT_BLOCK(0x80C134, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x80}));
+    kit_rep(cpu, 0x20);                                            // $80:C134  REP #$20
+    goto block_C144;                                               // $80:C136  BRA $C144
+
+block_C138:
+    KIT_BLOCK(0x80C138, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0xC2}) + kit_cycles(kW16, kW16, {0x29, 0xD0}));
+    kit_sep(cpu, 0x20);                                            // $80:C138  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4017)));             // $80:C13A  LDA $4017
+    kit_rep(cpu, 0x20);                                            // $80:C13D  REP #$20
+    kit_and16(cpu, 0x0001);                                        // $80:C13F  AND #$0001
+    if (kit_branch(cpu, 0x80C138, !cpu->flag_z)) goto block_C14A;  // $80:C142  BNE $C14A
+
+block_C144:
+    KIT_BLOCK(0x80C144, kit_cycles(kW16, kW16, {0x9C, 0x9C}));
+    kit_wr16(cpu, kit_abs(cpu, 0x0502), 0);                        // $80:C144  STZ $0502
+    kit_wr16(cpu, kit_abs(cpu, 0x0506), 0);                        // $80:C147  STZ $0506
+
+block_C14A:
+    KIT_BLOCK(0x80C14A, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x80C14A);                                             // $80:C14A  RTS
 }

@@ -4,13 +4,12 @@
 // is $0B19,X and low word the fraction $0DB9,X: one unit is 1/2048 pixel per
 // frame. No limit: x wraps. Returns A = the new $0B19,X, X unchanged.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; the
-// label addresses around it bound their length; the three bytes before the
-// next label are not fixed by the steps and are left unlisted.
+// Bytes reconstructed from the routine's steps, which name every instruction
+// but the sign test; they end with the RTS, three bytes before the next
+// label.
+// free bytes: $80:D035-$D039 BPL over LDY #$FFFF for the sign extension (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $80:D02F  A0 00 00     LDY #$0000
 //   $80:D032  BD 89 0E     LDA $0E89,X
@@ -35,22 +34,39 @@
 //   $80:D057  9D 19 0B     STA $0B19,X
 //   $80:D05A  60           RTS
 #include "recomp_labels.h"
-#include "80/world_map_movers.h"
 
-namespace CODE_80D02F_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(move_x) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA0, 0xBD}));
-    kit_ldy16(cpu, 0x0000);                                           // LDY #$0000
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0E89)));     // LDA $0E89,X
-    world_map_movers::sign_extend_and_shift(cpu, at, 5);
-    world_map_movers::add_to_position(cpu, at, 0x0DB9, 0x0B19);
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9D, 0x60}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                    // STA $0B19,X
-    KIT_RTS(at);
+int CODE_80D02F_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80D02F_M0X0", 0x80D02F);
+
+    KIT_BLOCK(0x80D02F, kit_cycles(kW16, kW16, {0xA0, 0xBD, 0x10}));
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $80:D02F  LDY #$0000
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D02F, 0x0E89)));  // $80:D032  LDA $0E89,X
+    if (kit_branch(cpu, 0x80D02F, !cpu->flag_n)) goto block_D03A;        // $80:D035  BPL $D03A
+
+    KIT_BLOCK(0x80D037, kit_cycles(kW16, kW16, {0xA0}));
+    kit_ldy16(cpu, 0xFFFF);                                              // $80:D037  LDY #$FFFF
+
+block_D03A:
+    KIT_BLOCK(0x80D03A, kit_cycles(kW16, kW16, {0x84, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x18, 0x7D, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80D03A, 0x6C), cpu->y);                // $80:D03A  STY $6C
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:D03C  ASL A
+    kit_rol16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80D03A, 0x6C));             // $80:D03D  ROL $6C
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:D03F  ASL A
+    kit_rol16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80D03A, 0x6C));             // $80:D040  ROL $6C
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:D042  ASL A
+    kit_rol16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80D03A, 0x6C));             // $80:D043  ROL $6C
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:D045  ASL A
+    kit_rol16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80D03A, 0x6C));             // $80:D046  ROL $6C
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:D048  ASL A
+    kit_rol16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80D03A, 0x6C));             // $80:D049  ROL $6C
+    kit_clc(cpu);                                                        // $80:D04B  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D03A, 0x0DB9))); // $80:D04C  ADC $0DB9,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0DB9), cpu->a);                       // $80:D04F  STA $0DB9,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D03A, 0x0B19))); // $80:D052  LDA $0B19,X
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D03A, 0x6C)));        // $80:D055  ADC $6C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $80:D057  STA $0B19,X
+    KIT_RTS(0x80D05A);                                                   // $80:D05A  RTS
 }
-
-} // namespace CODE_80D02F_ns
-
-int CODE_80D02F_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_80D02F_M0X0", 0x80D02F, CODE_80D02F_ns::move_x); }

@@ -7,13 +7,14 @@
 // at or above it, and then the speed is cleared and the target taken as the
 // new y (the fraction keeps the sum). Returns A = the stored y, X unchanged.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs (their
-// branch layout is this listing's own); the 32 bytes before $80:D0ED are not
+// Bytes reconstructed from the routine's steps; the direction test (CPY
+// #$0000 on the sign word) and the branch layout of the target compare are
+// this listing's own. The 32 bytes after the RTS, before $80:D0ED, are not
 // fixed by the steps and are left unlisted.
+// free bytes: $80:D08E-$D094 BEQ to the RTS, BPL over LDY #$FFFF (shortest)
+// free bytes: $80:D0B2-$D0C2 CPY #$0000 for the direction, BNE/BCC/BRA/BCS to the two compares (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $80:D083  A0 00 00     LDY #$0000
 //   $80:D086  BD C1 0B     LDA $0BC1,X
@@ -50,52 +51,69 @@
 //   $80:D0C9  9D C1 0B     STA $0BC1,X
 //   $80:D0CC  60           RTS
 #include "recomp_labels.h"
-#include "80/world_map_movers.h"
 
-namespace CODE_80D083_ns {
-
-KIT_EFFECT_BODY(move_y_to_target) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA0, 0xBD, 0x85, 0xBD, 0xF0}));
-    kit_ldy16(cpu, 0x0000);                                           // LDY #$0000
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0BC1)));     // LDA $0BC1,X
-    kit_wr16(cpu, kit_dp_c(cpu, at, 0x4C), cpu->a);                   // STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0EF1)));     // LDA $0EF1,X
-    if (cpu->flag_z) {                                                // BEQ to the RTS
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x60}));
-        KIT_RTS(at);
-    }
-    world_map_movers::sign_extend_and_shift(cpu, at, 5);
-    world_map_movers::add_to_position(cpu, at, 0x0E21, 0x0BC1);
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xC0, 0xD0}));
-    kit_cpy16(cpu, 0x0000);                                           // CPY #$0000
-    bool arrived;
-    if (cpu->flag_z) {                                                // moving up
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xDD, 0x90}));
-        kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0F8D))); // CMP $0F8D,X
-        arrived = cpu->flag_c;                                        // BCC keeps the new y
-        if (arrived) kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x80}) + 1); // BRA
-    } else {                                                          // moving down
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xDD, 0xB0}));
-        kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0F8D))); // CMP $0F8D,X
-        arrived = !cpu->flag_c;                                       // BCS keeps the new y
-    }
-    if (arrived) {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9E, 0xBD}));
-        kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), 0);                     // STZ $0EF1,X
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0F8D))); // LDA $0F8D,X
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9D, 0x60}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                    // STA $0BC1,X
-    KIT_RTS(at);
-}
-
-} // namespace CODE_80D083_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80D083_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_80D083_M0X0", 0x80D083, CODE_80D083_ns::move_y_to_target);
+    KIT_PROLOGUE("CODE_80D083_M0X0", 0x80D083);
+
+    KIT_BLOCK(0x80D083, kit_cycles(kW16, kW16, {0xA0, 0xBD, 0x85, 0xBD, 0xF0}));
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $80:D083  LDY #$0000
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D083, 0x0BC1))); // $80:D086  LDA $0BC1,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80D083, 0x4C), cpu->a);                // $80:D089  STA $4C
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D083, 0x0EF1)));  // $80:D08B  LDA $0EF1,X
+    if (kit_branch(cpu, 0x80D083, cpu->flag_z)) goto block_D0CC;         // $80:D08E  BEQ $D0CC
+
+    KIT_BLOCK(0x80D090, kit_cycles(kW16, kW16, {0x10}));
+    if (kit_branch(cpu, 0x80D090, !cpu->flag_n)) goto block_D095;        // $80:D090  BPL $D095
+
+    KIT_BLOCK(0x80D092, kit_cycles(kW16, kW16, {0xA0}));
+    kit_ldy16(cpu, 0xFFFF);                                              // $80:D092  LDY #$FFFF
+
+block_D095:
+    KIT_BLOCK(0x80D095, kit_cycles(kW16, kW16, {0x84, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x18, 0x7D, 0x9D, 0xBD, 0x65, 0xC0, 0xD0}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80D095, 0x6C), cpu->y);                // $80:D095  STY $6C
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:D097  ASL A
+    kit_rol16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80D095, 0x6C));             // $80:D098  ROL $6C
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:D09A  ASL A
+    kit_rol16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80D095, 0x6C));             // $80:D09B  ROL $6C
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:D09D  ASL A
+    kit_rol16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80D095, 0x6C));             // $80:D09E  ROL $6C
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:D0A0  ASL A
+    kit_rol16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80D095, 0x6C));             // $80:D0A1  ROL $6C
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:D0A3  ASL A
+    kit_rol16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80D095, 0x6C));             // $80:D0A4  ROL $6C
+    kit_clc(cpu);                                                        // $80:D0A6  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D095, 0x0E21))); // $80:D0A7  ADC $0E21,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E21), cpu->a);                       // $80:D0AA  STA $0E21,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D095, 0x0BC1))); // $80:D0AD  LDA $0BC1,X
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D095, 0x6C))); // $80:D0B0  ADC $6C
+    kit_cpy16(cpu, 0x0000);                                              // $80:D0B2  CPY #$0000
+    if (kit_branch(cpu, 0x80D095, !cpu->flag_z)) goto block_D0BE;        // $80:D0B5  BNE $D0BE
+
+    KIT_BLOCK(0x80D0B7, kit_cycles(kW16, kW16, {0xDD, 0x90}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D0B7, 0x0F8D)));  // $80:D0B7  CMP $0F8D,X
+    if (kit_branch(cpu, 0x80D0B7, !cpu->flag_c)) goto block_D0C9;        // $80:D0BA  BCC $D0C9
+
+    KIT_BLOCK(0x80D0BC, kit_cycles(kW16, kW16, {0x80}));
+    goto block_D0C3;                                                     // $80:D0BC  BRA $D0C3
+
+block_D0BE:
+    KIT_BLOCK(0x80D0BE, kit_cycles(kW16, kW16, {0xDD, 0xB0}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D0BE, 0x0F8D)));  // $80:D0BE  CMP $0F8D,X
+    if (kit_branch(cpu, 0x80D0BE, cpu->flag_c)) goto block_D0C9;         // $80:D0C1  BCS $D0C9
+
+block_D0C3:
+    KIT_BLOCK(0x80D0C3, kit_cycles(kW16, kW16, {0x9E, 0xBD}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), 0);                            // $80:D0C3  STZ $0EF1,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D0C3, 0x0F8D)));  // $80:D0C6  LDA $0F8D,X
+
+block_D0C9:
+    KIT_BLOCK(0x80D0C9, kit_cycles(kW16, kW16, {0x9D}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $80:D0C9  STA $0BC1,X
+
+block_D0CC:
+    KIT_BLOCK(0x80D0CC, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x80D0CC);                                                   // $80:D0CC  RTS
 }

@@ -9,14 +9,13 @@
 // bit 14 of $0C6B = bit 15 of the x speed. Every path goes on into
 // CODE_80D418, which animates and moves the slot.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs (the
-// screen shift adds or subtracts $00FF with the compare's carry; the branch
-// layout is this listing's own); the last store at $80:D415 fixes their
-// length.
+// Bytes reconstructed from the routine's steps (the screen shift adds or
+// subtracts $00FF with the compare's carry; the branch layout is this
+// listing's own); the last store at $80:D415 fixes their length, and the
+// routine runs on into CODE_80D418.
+// free bytes: $80:D3D6-$D3EA CMP $02, BEQ, BCC, ADC #$00FF or SBC #$00FF with the compare's carry (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $80:D3A0  AD A1 11     LDA $11A1
 //   $80:D3A3  F0 73        BEQ $D418
@@ -72,92 +71,88 @@
 //   $80:D412  4D 6B 0C     EOR $0C6B
 //   $80:D415  8D 6B 0C     STA $0C6B
 #include "recomp_labels.h"
-#include "wram/shared.h"
 
-namespace QVR1_OWSpr12_MapPip_Main_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(second_hero) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x11A1)));              // LDA $11A1: follow delay
-    if (cpu->flag_z) {
-        kit_charge_branch(cpu, at);
-        KIT_JMP(lbl::CODE_80D418, at);                                // BEQ $D418: idle
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xCE, 0xD0}));
-    kit_dec16(cpu, kit_abs(cpu, 0x11A1));                             // DEC $11A1
-    if (!cpu->flag_z) {
-        kit_charge_branch(cpu, at);
-        KIT_JMP(lbl::CODE_80D418, at);                                // BNE $D418: waiting
-    }
-    // The leg: target x beside the node, on the side away from the map hero.
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xAA, 0xBF, 0x29, 0xCD, 0xB0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, EntranceNumber))); // LDA $3E
-    kit_and16(cpu, 0x00FF);
-    kit_tax16(cpu);
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCF54B)));         // LDA $BC:F54B,X: node x
-    kit_and16(cpu, 0x00FF);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F25)));              // CMP $0F25
-    if (!cpu->flag_c) {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x38, 0xE9}));
-        kit_sec(cpu);
-        kit_sbc16(cpu, 0x0018);                                       // SBC #$0018
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x18, 0x69, 0x8D, 0xAD, 0x8D, 0xA6, 0xBF, 0x29, 0xC5, 0xF0}));
-    kit_clc(cpu);
-    kit_adc16(cpu, 0x0010);                                           // ADC #$0010
-    kit_wr16(cpu, kit_abs(cpu, 0x0F27), cpu->a);                      // STA $0F27
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F8D)));              // LDA $0F8D
-    kit_wr16(cpu, kit_abs(cpu, 0x0F8F), cpu->a);                      // STA $0F8F
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, EntranceNumber))); // LDX $3E
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCF44B)));         // LDA $BC:F44B,X: node screen
-    kit_and16(cpu, 0x00FF);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, 0x02)));           // CMP $02: MapScreenNumber
-    if (!cpu->flag_z) {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x90, 0xAD}));
-        const bool higher = cpu->flag_c;
-        if (!higher) kit_charge_branch(cpu, at);                      // BCC
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F27)));          // LDA $0F27
-        if (higher) {
-            kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x69, 0x80}) + 1);
-            kit_adc16(cpu, 0x00FF);                                   // ADC #$00FF, carry set: +$0100
-        } else {
-            kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xE9}));
-            kit_sbc16(cpu, 0x00FF);                                   // SBC #$00FF, carry clear: -$0100
-        }
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x8D}));
-        kit_wr16(cpu, kit_abs(cpu, 0x0F27), cpu->a);                  // STA $0F27
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    // Speeds: 32 x the distances, y first; facing from the x speed's sign.
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xED, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x8D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F8F)));              // LDA $0F8F
-    kit_sec(cpu);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0BC3)));              // SBC $0BC3
-    for (int i = 0; i < 5; ++i) kit_asl_a16(cpu);
-    kit_wr16(cpu, kit_abs(cpu, 0x0EF3), cpu->a);                      // STA $0EF3
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xED, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x8D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F27)));              // LDA $0F27
-    kit_sec(cpu);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0B1B)));              // SBC $0B1B
-    for (int i = 0; i < 5; ++i) kit_asl_a16(cpu);
-    kit_wr16(cpu, kit_abs(cpu, 0x0E8B), cpu->a);                      // STA $0E8B
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4A, 0x4D, 0x29, 0x4D, 0x8D}));
-    kit_lsr_a16(cpu);                                                 // LSR A
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C6B)));              // EOR $0C6B
-    kit_and16(cpu, 0x4000);                                           // AND #$4000
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C6B)));              // EOR $0C6B
-    kit_wr16(cpu, kit_abs(cpu, 0x0C6B), cpu->a);                      // STA $0C6B
-    KIT_JMP(lbl::CODE_80D418, at);                                    // runs on into CODE_80D418
-}
-
-} // namespace QVR1_OWSpr12_MapPip_Main_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int QVR1_OWSpr12_MapPip_Main_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "QVR1_OWSpr12_MapPip_Main_M0X0", 0x80D3A0, QVR1_OWSpr12_MapPip_Main_ns::second_hero);
+    KIT_PROLOGUE("QVR1_OWSpr12_MapPip_Main_M0X0", 0x80D3A0);
+
+    KIT_BLOCK(0x80D3A0, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x11A1)));                 // $80:D3A0  LDA $11A1
+    if (kit_branch(cpu, 0x80D3A0, cpu->flag_z)) KIT_JMP(lbl::CODE_80D418, 0x80D3A3); // $80:D3A3  BEQ $D418
+
+    KIT_BLOCK(0x80D3A5, kit_cycles(kW16, kW16, {0xCE, 0xD0}));
+    kit_dec16(cpu, kit_abs(cpu, 0x11A1));                                // $80:D3A5  DEC $11A1
+    if (kit_branch(cpu, 0x80D3A5, !cpu->flag_z)) KIT_JMP(lbl::CODE_80D418, 0x80D3A8); // $80:D3A8  BNE $D418
+
+    KIT_BLOCK(0x80D3AA, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xAA, 0xBF, 0x29, 0xCD, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D3AA, 0x3E))); // $80:D3AA  LDA $3E
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:D3AC  AND #$00FF
+    kit_tax16<kNoFlags>(cpu);                                            // $80:D3AF  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCF54B)));  // $80:D3B0  LDA $BC:F54B,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:D3B4  AND #$00FF
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F25)));                 // $80:D3B7  CMP $0F25
+    if (kit_branch(cpu, 0x80D3AA, cpu->flag_c)) goto block_D3C0;         // $80:D3BA  BCS $D3C0
+
+    KIT_BLOCK(0x80D3BC, kit_cycles(kW16, kW16, {0x38, 0xE9}));
+    kit_sec(cpu);                                                        // $80:D3BC  SEC
+    kit_sbc16(cpu, 0x0018);                                              // $80:D3BD  SBC #$0018
+
+block_D3C0:
+    KIT_BLOCK(0x80D3C0, kit_cycles(kW16, kW16, {0x18, 0x69, 0x8D, 0xAD, 0x8D, 0xA6, 0xBF, 0x29, 0xC5, 0xF0}));
+    kit_clc(cpu);                                                        // $80:D3C0  CLC
+    kit_adc16<kFlagV>(cpu, 0x0010);                                      // $80:D3C1  ADC #$0010
+    kit_wr16(cpu, kit_abs(cpu, 0x0F27), cpu->a);                         // $80:D3C4  STA $0F27
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F8D)));       // $80:D3C7  LDA $0F8D
+    kit_wr16(cpu, kit_abs(cpu, 0x0F8F), cpu->a);                         // $80:D3CA  STA $0F8F
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D3C0, 0x3E))); // $80:D3CD  LDX $3E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCF44B)));  // $80:D3CF  LDA $BC:F44B,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:D3D3  AND #$00FF
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D3C0, 0x02)));        // $80:D3D6  CMP $02
+    if (kit_branch(cpu, 0x80D3C0, cpu->flag_z)) goto block_D3ED;         // $80:D3D8  BEQ $D3ED
+
+    KIT_BLOCK(0x80D3DA, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0x80D3DA, !cpu->flag_c)) goto block_D3E4;        // $80:D3DA  BCC $D3E4
+
+    KIT_BLOCK(0x80D3DC, kit_cycles(kW16, kW16, {0xAD, 0x69, 0x80}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F27)));       // $80:D3DC  LDA $0F27
+    kit_adc16(cpu, 0x00FF);                                              // $80:D3DF  ADC #$00FF
+    goto block_D3EA;                                                     // $80:D3E2  BRA $D3EA
+
+block_D3E4:
+    KIT_BLOCK(0x80D3E4, kit_cycles(kW16, kW16, {0xAD, 0xE9}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F27)));       // $80:D3E4  LDA $0F27
+    kit_sbc16(cpu, 0x00FF);                                              // $80:D3E7  SBC #$00FF
+
+block_D3EA:
+    KIT_BLOCK(0x80D3EA, kit_cycles(kW16, kW16, {0x8D}));
+    kit_wr16(cpu, kit_abs(cpu, 0x0F27), cpu->a);                         // $80:D3EA  STA $0F27
+
+block_D3ED:
+    KIT_BLOCK(0x80D3ED, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xED, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x8D, 0xAD, 0x38, 0xED, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x8D, 0x4A, 0x4D, 0x29, 0x4D, 0x8D}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F8F)));       // $80:D3ED  LDA $0F8F
+    kit_sec(cpu);                                                        // $80:D3F0  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0BC3)));       // $80:D3F1  SBC $0BC3
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:D3F4  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:D3F5  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:D3F6  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:D3F7  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:D3F8  ASL A
+    kit_wr16(cpu, kit_abs(cpu, 0x0EF3), cpu->a);                         // $80:D3F9  STA $0EF3
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F27)));       // $80:D3FC  LDA $0F27
+    kit_sec(cpu);                                                        // $80:D3FF  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0B1B)));         // $80:D400  SBC $0B1B
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:D403  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:D404  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:D405  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:D406  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:D407  ASL A
+    kit_wr16(cpu, kit_abs(cpu, 0x0E8B), cpu->a);                         // $80:D408  STA $0E8B
+    kit_lsr_a16<kFlagC>(cpu);                                            // $80:D40B  LSR A
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C6B)));       // $80:D40C  EOR $0C6B
+    kit_and16<kNoFlags>(cpu, 0x4000);                                    // $80:D40F  AND #$4000
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C6B)));                 // $80:D412  EOR $0C6B
+    kit_wr16(cpu, kit_abs(cpu, 0x0C6B), cpu->a);                         // $80:D415  STA $0C6B
+    KIT_JMP(lbl::CODE_80D418, 0x80D415);                                 // falls into $80:D418
 }

@@ -7,13 +7,11 @@
 // slot 2 holds type $04 (tested after the clear), else the screen fades out
 // ($051B = $0082).
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form; its calls
-// push the kit's rule return addresses). The bytes below are reconstructed
-// from the steps for the interpreter's runs; they fill the space up to
-// CODE_80D02F exactly.
+// Bytes reconstructed from the routine's steps; the landing's tests and
+// stores are in the order the steps give them.
+// free bytes: $80:CFFB-$D027 BPL and BCS to the one RTS, BNE to the second store (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $80:CFE7  22 9A EF BC  JSL $BC:EF9A
 //   $80:CFEB  20 ED D0     JSR $D0ED
@@ -43,63 +41,59 @@
 //   $80:D02B  8D 1B 05     STA $051B
 //   $80:D02E  60           RTS
 #include "recomp_labels.h"
-#include "wram/fades.h"
 
-namespace QVR1_OWSpr14_JumpingSimia_Main_ns {
-
-KIT_EFFECT_BODY(jumping_hero) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_BCEF9A);                                 // JSL $BC:EF9A
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_80D0ED);                                 // JSR $D0ED
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_80D02F);                                 // JSR $D02F
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xE9, 0x9D, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0EF1)));     // LDA $0EF1,X
-    kit_sec(cpu);
-    kit_sbc16(cpu, 0x0180);                                           // SBC #$0180: gravity
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                    // STA $0EF1,X
-    if (!cpu->flag_n) {                                               // BPL: still rising
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x60}));
-        KIT_RTS(at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0xCD, 0xB0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0BC1)));     // LDA $0BC1,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0BC5)));              // CMP $0BC5
-    if (cpu->flag_c) {                                                // BCS: not below slot 4
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x60}));
-        KIT_RTS(at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x22}));
-    kit_lda16(cpu, 0xF800);                                           // LDA #$F800
-    kit_wr16(cpu, kit_abs(cpu, 0x0EF5), cpu->a);                      // STA $0EF5: push slot 4 down
-    kit_lda16(cpu, 0x0026);                                           // LDA #$0026
-    KIT_EFFECT_JSL(lbl::Sound_QueueSFX_Far);                          // JSL $BF:FB09
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9E, 0xAD, 0xC9, 0xD0}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0D45), 0);                         // STZ $0D45,X: the slot is free
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0D47)));              // LDA $0D47
-    kit_cmp16(cpu, 0x0004);                                           // CMP #$0004
-    if (cpu->flag_z) {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0x8D, 0x60}));
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1107)));          // LDA $1107
-        kit_clc(cpu);
-        kit_adc16(cpu, 0x0004);                                       // ADC #$0004
-        kit_wr16(cpu, kit_abs(cpu, 0x1107), cpu->a);                  // STA $1107
-        KIT_RTS(at);
-    }
-    kit_charge_branch(cpu, at);                                       // BNE to the fade
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x60}));
-    kit_lda16(cpu, 0x0082);                                           // LDA #$0082
-    kit_wr16(cpu, kit_abs(cpu, wram::BrightnessFadeControl), cpu->a); // STA $051B: fade out
-    KIT_RTS(at);
-}
-
-} // namespace QVR1_OWSpr14_JumpingSimia_Main_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int QVR1_OWSpr14_JumpingSimia_Main_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "QVR1_OWSpr14_JumpingSimia_Main_M0X0", 0x80CFE7,
-                          QVR1_OWSpr14_JumpingSimia_Main_ns::jumping_hero);
+    KIT_PROLOGUE("QVR1_OWSpr14_JumpingSimia_Main_M0X0", 0x80CFE7);
+
+    KIT_BLOCK(0x80CFE7, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BCEF9A, 0x80CFE7);                                 // $80:CFE7  JSL $BC:EF9A
+
+    KIT_BLOCK(0x80CFEB, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80D0ED, 0x80CFEB);                                 // $80:CFEB  JSR $D0ED
+
+    KIT_BLOCK(0x80CFEE, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_80D02F, 0x80CFEE);                                 // $80:CFEE  JSR $D02F
+
+    KIT_BLOCK(0x80CFF1, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xE9, 0x9D, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CFF1, 0x0EF1))); // $80:CFF1  LDA $0EF1,X
+    kit_sec(cpu);                                                        // $80:CFF4  SEC
+    kit_sbc16(cpu, 0x0180);                                              // $80:CFF5  SBC #$0180
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $80:CFF8  STA $0EF1,X
+    if (kit_branch(cpu, 0x80CFF1, !cpu->flag_n)) goto block_D027;        // $80:CFFB  BPL $D027
+
+    KIT_BLOCK(0x80CFFD, kit_cycles(kW16, kW16, {0xBD, 0xCD, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CFFD, 0x0BC1))); // $80:CFFD  LDA $0BC1,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0BC5)));                 // $80:D000  CMP $0BC5
+    if (kit_branch(cpu, 0x80CFFD, cpu->flag_c)) goto block_D027;         // $80:D003  BCS $D027
+
+    KIT_BLOCK(0x80D005, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x22}));
+    kit_lda16<kNoFlags>(cpu, 0xF800);                                    // $80:D005  LDA #$F800
+    kit_wr16(cpu, kit_abs(cpu, 0x0EF5), cpu->a);                         // $80:D008  STA $0EF5
+    kit_lda16(cpu, 0x0026);                                              // $80:D00B  LDA #$0026
+    KIT_JSL(lbl::Sound_QueueSFX_Far, 0x80D00E);                          // $80:D00E  JSL $BF:FB09
+
+    KIT_BLOCK(0x80D012, kit_cycles(kW16, kW16, {0x9E, 0xAD, 0xC9, 0xD0}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D45), 0);                            // $80:D012  STZ $0D45,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0D47)));       // $80:D015  LDA $0D47
+    kit_cmp16(cpu, 0x0004);                                              // $80:D018  CMP #$0004
+    if (kit_branch(cpu, 0x80D012, !cpu->flag_z)) goto block_D028;        // $80:D01B  BNE $D028
+
+    KIT_BLOCK(0x80D01D, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0x8D}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1107)));       // $80:D01D  LDA $1107
+    kit_clc(cpu);                                                        // $80:D020  CLC
+    kit_adc16(cpu, 0x0004);                                              // $80:D021  ADC #$0004
+    kit_wr16(cpu, kit_abs(cpu, 0x1107), cpu->a);                         // $80:D024  STA $1107
+
+block_D027:
+    KIT_BLOCK(0x80D027, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x80D027);                                                   // $80:D027  RTS
+
+block_D028:
+    KIT_BLOCK(0x80D028, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x60}));
+    kit_lda16(cpu, 0x0082);                                              // $80:D028  LDA #$0082
+    kit_wr16(cpu, kit_abs(cpu, 0x051B), cpu->a);                         // $80:D02B  STA $051B
+    KIT_RTS(0x80D02E);                                                   // $80:D02E  RTS
 }

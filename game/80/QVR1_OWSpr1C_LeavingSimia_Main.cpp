@@ -6,13 +6,12 @@
 // time. Last, the animation timer $10D1,X gains (-speed) << 6 and the carry of
 // that addition goes into the script position $116D,X.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form; its calls
-// push the kit's rule return addresses). The bytes below are reconstructed
-// from the steps for the interpreter's runs; they fill the space up to the
+// Bytes reconstructed from the routine's steps; they fill the space up to the
 // next label exactly.
+// free bytes: $80:CF6D STX $82 direct page for CurrentSpriteSlot (shortest)
+// free bytes: $80:CF98-$CFA4 EOR #$FFFF, INC A for the negation, six ASL A (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $80:CF6D  86 82        STX $82
 //   $80:CF6F  22 9A EF BC  JSL $BC:EF9A
@@ -46,69 +45,61 @@
 //   $80:CFB2  9D 6D 11     STA $116D,X
 //   $80:CFB5  60           RTS
 #include "recomp_labels.h"
-#include "wram/fades.h"
-#include "wram/shared.h"
 
-namespace QVR1_OWSpr1C_LeavingSimia_Main_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(leaving_hero) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x86, 0x22}));
-    kit_wr16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot), cpu->x);      // STX $82
-    KIT_EFFECT_JSL(lbl::CODE_BCEF9A);                                 // JSL $BC:EF9A
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x22}));
-    kit_lda16(cpu, 0x0000);                                           // LDA #$0000: rate index 0
-    KIT_EFFECT_JSL(lbl::CODE_BFB21B);                                 // JSL $BF:B21B
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xD0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot))); // LDX $82
-    bool second_move = true;
-    if (cpu->flag_z) {                                                // slot offset 0
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0B19)));  // LDA $0B19,X
-        if (!cpu->flag_n) {
-            kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-            KIT_EFFECT_JSL(lbl::CODE_BFAF97);                         // JSL $BF:AF97
-            kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-            kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0B19))); // LDA $0B19,X
-            if (!cpu->flag_n) {
-                kit_charge_branch(cpu, at);                           // BPL: still on screen
-                second_move = false;
-            } else {
-                kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
-                kit_lda16(cpu, 0x0082);                               // LDA #$0082
-                kit_wr16(cpu, kit_abs(cpu, BrightnessFadeControl), cpu->a); // STA $051B: fade out
-            }
-        } else {
-            kit_charge_branch(cpu, at);                               // BMI
-        }
-    } else {
-        kit_charge_branch(cpu, at);                                   // BNE
-    }
-    if (second_move) {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-        KIT_EFFECT_JSL(lbl::CODE_BFAF97);                             // JSL $BF:AF97
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x49, 0x1A, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0E89)));     // LDA $0E89,X
-    kit_eor16(cpu, 0xFFFF);                                           // EOR #$FFFF
-    kit_inc_a16(cpu);                                                 // INC A
-    for (int i = 0; i < 6; ++i) kit_asl_a16(cpu);                     // ASL A x 6
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D, 0xA9, 0x7D, 0x9D, 0x60}));
-    kit_clc(cpu);
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x10D1)));     // ADC $10D1,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x10D1), cpu->a);                    // STA $10D1,X
-    kit_lda16(cpu, 0x0000);                                           // LDA #$0000
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x116D)));     // ADC $116D,X: the carry
-    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                    // STA $116D,X
-    KIT_RTS(at);
-}
-
-} // namespace QVR1_OWSpr1C_LeavingSimia_Main_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int QVR1_OWSpr1C_LeavingSimia_Main_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "QVR1_OWSpr1C_LeavingSimia_Main_M0X0", 0x80CF6D,
-                          QVR1_OWSpr1C_LeavingSimia_Main_ns::leaving_hero);
+    KIT_PROLOGUE("QVR1_OWSpr1C_LeavingSimia_Main_M0X0", 0x80CF6D);
+
+    KIT_BLOCK(0x80CF6D, kit_cycles(kW16, kW16, {0x86, 0x22}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80CF6D, 0x82), cpu->x);                // $80:CF6D  STX $82
+    KIT_JSL(lbl::CODE_BCEF9A, 0x80CF6F);                                 // $80:CF6F  JSL $BC:EF9A
+
+    KIT_BLOCK(0x80CF73, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0000);                                              // $80:CF73  LDA #$0000
+    KIT_JSL(lbl::CODE_BFB21B, 0x80CF76);                                 // $80:CF76  JSL $BF:B21B
+
+    KIT_BLOCK(0x80CF7A, kit_cycles(kW16, kW16, {0xA6, 0xD0}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80CF7A, 0x82)));        // $80:CF7A  LDX $82
+    if (kit_branch(cpu, 0x80CF7A, !cpu->flag_z)) goto block_CF92;        // $80:CF7C  BNE $CF92
+
+    KIT_BLOCK(0x80CF7E, kit_cycles(kW16, kW16, {0xBD, 0x30}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CF7E, 0x0B19)));  // $80:CF7E  LDA $0B19,X
+    if (kit_branch(cpu, 0x80CF7E, cpu->flag_n)) goto block_CF92;         // $80:CF81  BMI $CF92
+
+    KIT_BLOCK(0x80CF83, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFAF97, 0x80CF83);                                 // $80:CF83  JSL $BF:AF97
+
+    KIT_BLOCK(0x80CF87, kit_cycles(kW16, kW16, {0xBD, 0x10}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CF87, 0x0B19)));  // $80:CF87  LDA $0B19,X
+    if (kit_branch(cpu, 0x80CF87, !cpu->flag_n)) goto block_CF96;        // $80:CF8A  BPL $CF96
+
+    KIT_BLOCK(0x80CF8C, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
+    kit_lda16(cpu, 0x0082);                                              // $80:CF8C  LDA #$0082
+    kit_wr16(cpu, kit_abs(cpu, 0x051B), cpu->a);                         // $80:CF8F  STA $051B
+
+block_CF92:
+    KIT_BLOCK(0x80CF92, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFAF97, 0x80CF92);                                 // $80:CF92  JSL $BF:AF97
+
+block_CF96:
+    KIT_BLOCK(0x80CF96, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x49, 0x1A, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x18, 0x7D, 0x9D, 0xA9, 0x7D, 0x9D, 0x60}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80CF96, 0x82))); // $80:CF96  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CF96, 0x0E89))); // $80:CF98  LDA $0E89,X
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $80:CF9B  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $80:CF9E  INC A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:CF9F  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:CFA0  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:CFA1  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:CFA2  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:CFA3  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:CFA4  ASL A
+    kit_clc(cpu);                                                        // $80:CFA5  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CF96, 0x10D1))); // $80:CFA6  ADC $10D1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x10D1), cpu->a);                       // $80:CFA9  STA $10D1,X
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:CFAC  LDA #$0000
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CF96, 0x116D)));  // $80:CFAF  ADC $116D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                       // $80:CFB2  STA $116D,X
+    KIT_RTS(0x80CFB5);                                                   // $80:CFB5  RTS
 }

@@ -13,13 +13,14 @@
 // bank $7E ($7E:C000 + offset; the previous record's y as $7E:BFF2 + offset).
 // All comparisons are unsigned.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 59 bytes before the next label ($B8:B89F), which stay unlisted.
+// Bytes reconstructed from the routine's steps; their length is not fixed by
+// the description: they end 59 bytes before the next label ($B8:B89F), which
+// stay unlisted. The comparison with the left edge is kept on the stack
+// (PHP/PLP) across the left step.
+// free bytes: $B8:B7D5-$B7D9 BPL over LDA #$0000 for the clamp at 0 (shortest)
+// free bytes: $B8:B840-$B862 the branch layout of the left step and the row step that follows from it (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B8:B7CF  A5 BE        LDA $BE
 //   $B8:B7D1  38           SEC
@@ -91,88 +92,129 @@
 //   $B8:B862  80 A9        BRA $B80D
 #include "recomp_labels.h"
 
-namespace CODE_B8B7CF_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0xBE)));  // LDA $BE
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0107);  // SBC #$0107
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_left;  // BPL $B7DA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0000);  // LDA #$0000
-L_left:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x5E), cpu->a);  // STA $5E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0xC0)));  // LDA $C0
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x008F);  // SBC #$008F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_top;  // BPL $B7E7
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0000);  // LDA #$0000
-L_top:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x60), cpu->a);  // STA $60
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0xC2)));  // LDX $C2
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBF)); kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC000)));  // LDA $7E:C000,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC5)); kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x5E)));  // CMP $5E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_inside;  // BCS $B840
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBF)); kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC00E)));  // LDA $7E:C00E,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAA)); kit_tax16(cpu);  // TAX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBF)); kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC000)));  // LDA $7E:C000,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC5)); kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x5E)));  // CMP $5E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_column;  // BCS $B803
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x86)); kit_wr16(cpu, kit_dp_c(cpu, e, 0xC2), cpu->x);  // STX $C2
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
-L_column:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0xC2)));  // LDX $C2
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBF)); kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));  // LDA $7E:C002,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC5)); kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x60)));  // CMP $60
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_upward;  // BCS $B823
-L_downward:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBF)); kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC012)));  // LDA $7E:C012,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xDF)); kit_cmp16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));  // CMP $7E:C002,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x90)); if (kit_branch(cpu, e, !cpu->flag_c)) goto L_done;  // BCC $B822
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC5)); kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x60)));  // CMP $60
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_done;  // BCS $B822
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8A)); kit_txa16(cpu);  // TXA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x69)); kit_adc16(cpu, 0x0010);  // ADC #$0010
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0xC2), cpu->a);  // STA $C2
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
-L_upward:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8A)); kit_txa16(cpu);  // TXA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0010);  // SBC #$0010
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_done;  // BMI $B822
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBF)); kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EBFF2)));  // LDA $7E:BFF2,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xDF)); kit_cmp16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));  // CMP $7E:C002,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_done;  // BCS $B822
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC5)); kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x60)));  // CMP $60
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x90)); if (kit_branch(cpu, e, !cpu->flag_c)) goto L_done;  // BCC $B822
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8A)); kit_txa16(cpu);  // TXA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0010);  // SBC #$0010
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0xC2), cpu->a);  // STA $C2
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
-L_inside:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0xFFFF);  // CMP #$FFFF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $B822
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBF)); kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));  // LDA $7E:C002,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC5)); kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x60)));  // CMP $60
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x08)); kit_php(cpu);  // PHP
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBF)); kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC00C)));  // LDA $7E:C00C,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_row;  // BMI $B85F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAA)); kit_tax16(cpu);  // TAX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x86)); kit_wr16(cpu, kit_dp_c(cpu, e, 0xC2), cpu->x);  // STX $C2
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBF)); kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC000)));  // LDA $7E:C000,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC5)); kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x5E)));  // CMP $5E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x90)); if (kit_branch(cpu, e, !cpu->flag_c)) goto L_row;  // BCC $B85F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x28)); kit_plp(cpu);  // PLP
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
-L_row:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x28)); kit_plp(cpu);  // PLP
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_upward;  // BCS $B823
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x80)); kit_branch(cpu, e, true); goto L_downward;  // BRA $B80D
+int CODE_B8B7CF_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B8B7CF_M0X0", 0xB8B7CF);
+
+    KIT_BLOCK(0xB8B7CF, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B7CF, 0xBE))); // $B8:B7CF  LDA $BE
+    kit_sec(cpu);                                                        // $B8:B7D1  SEC
+    kit_sbc16(cpu, 0x0107);                                              // $B8:B7D2  SBC #$0107
+    if (kit_branch(cpu, 0xB8B7CF, !cpu->flag_n)) goto block_B7DA;        // $B8:B7D5  BPL $B7DA
+
+    KIT_BLOCK(0xB8B7D7, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x0000);                                              // $B8:B7D7  LDA #$0000
+
+block_B7DA:
+    KIT_BLOCK(0xB8B7DA, kit_cycles(kW16, kW16, {0x85, 0xA5, 0x38, 0xE9, 0x10}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB8B7DA, 0x5E), cpu->a);                // $B8:B7DA  STA $5E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B7DA, 0xC0))); // $B8:B7DC  LDA $C0
+    kit_sec(cpu);                                                        // $B8:B7DE  SEC
+    kit_sbc16(cpu, 0x008F);                                              // $B8:B7DF  SBC #$008F
+    if (kit_branch(cpu, 0xB8B7DA, !cpu->flag_n)) goto block_B7E7;        // $B8:B7E2  BPL $B7E7
+
+    KIT_BLOCK(0xB8B7E4, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x0000);                                              // $B8:B7E4  LDA #$0000
+
+block_B7E7:
+    KIT_BLOCK(0xB8B7E7, kit_cycles(kW16, kW16, {0x85, 0xA6, 0xBF, 0xC5, 0xB0}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB8B7E7, 0x60), cpu->a);                // $B8:B7E7  STA $60
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B7E7, 0xC2))); // $B8:B7E9  LDX $C2
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC000)));  // $B8:B7EB  LDA $7E:C000,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B7E7, 0x5E)));        // $B8:B7EF  CMP $5E
+    if (kit_branch(cpu, 0xB8B7E7, cpu->flag_c)) goto block_B840;         // $B8:B7F1  BCS $B840
+
+    KIT_BLOCK(0xB8B7F3, kit_cycles(kW16, kW16, {0xBF, 0xAA, 0xBF, 0xC5, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC00E)));  // $B8:B7F3  LDA $7E:C00E,X
+    kit_tax16<kNoFlags>(cpu);                                            // $B8:B7F7  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC000)));  // $B8:B7F8  LDA $7E:C000,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B7F3, 0x5E)));        // $B8:B7FC  CMP $5E
+    if (kit_branch(cpu, 0xB8B7F3, cpu->flag_c)) goto block_B803;         // $B8:B7FE  BCS $B803
+
+    KIT_BLOCK(0xB8B800, kit_cycles(kW16, kW16, {0x86, 0x6B}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB8B800, 0xC2), cpu->x);                // $B8:B800  STX $C2
+    KIT_RTL(0xB8B802);                                                   // $B8:B802  RTL
+
+block_B803:
+    KIT_BLOCK(0xB8B803, kit_cycles(kW16, kW16, {0xA6, 0xBF, 0xC5, 0xB0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B803, 0xC2))); // $B8:B803  LDX $C2
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));  // $B8:B805  LDA $7E:C002,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B803, 0x60)));        // $B8:B809  CMP $60
+    if (kit_branch(cpu, 0xB8B803, cpu->flag_c)) goto block_B823;         // $B8:B80B  BCS $B823
+
+block_B80D:
+    KIT_BLOCK(0xB8B80D, kit_cycles(kW16, kW16, {0xBF, 0xDF, 0x90}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC012)));  // $B8:B80D  LDA $7E:C012,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));            // $B8:B811  CMP $7E:C002,X
+    if (kit_branch(cpu, 0xB8B80D, !cpu->flag_c)) goto block_B822;        // $B8:B815  BCC $B822
+
+    KIT_BLOCK(0xB8B817, kit_cycles(kW16, kW16, {0xC5, 0xB0}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B817, 0x60)));        // $B8:B817  CMP $60
+    if (kit_branch(cpu, 0xB8B817, cpu->flag_c)) goto block_B822;         // $B8:B819  BCS $B822
+
+    KIT_BLOCK(0xB8B81B, kit_cycles(kW16, kW16, {0x8A, 0x18, 0x69, 0x85}));
+    kit_txa16<kNoFlags>(cpu);                                            // $B8:B81B  TXA
+    kit_clc(cpu);                                                        // $B8:B81C  CLC
+    kit_adc16(cpu, 0x0010);                                              // $B8:B81D  ADC #$0010
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB8B81B, 0xC2), cpu->a);                // $B8:B820  STA $C2
+
+block_B822:
+    KIT_BLOCK(0xB8B822, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB8B822);                                                   // $B8:B822  RTL
+
+block_B823:
+    KIT_BLOCK(0xB8B823, kit_cycles(kW16, kW16, {0x8A, 0x38, 0xE9, 0x30}));
+    kit_txa16<kNoFlags>(cpu);                                            // $B8:B823  TXA
+    kit_sec(cpu);                                                        // $B8:B824  SEC
+    kit_sbc16(cpu, 0x0010);                                              // $B8:B825  SBC #$0010
+    if (kit_branch(cpu, 0xB8B823, cpu->flag_n)) goto block_B822;         // $B8:B828  BMI $B822
+
+    KIT_BLOCK(0xB8B82A, kit_cycles(kW16, kW16, {0xBF, 0xDF, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EBFF2)));  // $B8:B82A  LDA $7E:BFF2,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));            // $B8:B82E  CMP $7E:C002,X
+    if (kit_branch(cpu, 0xB8B82A, cpu->flag_c)) goto block_B822;         // $B8:B832  BCS $B822
+
+    KIT_BLOCK(0xB8B834, kit_cycles(kW16, kW16, {0xC5, 0x90}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B834, 0x60)));        // $B8:B834  CMP $60
+    if (kit_branch(cpu, 0xB8B834, !cpu->flag_c)) goto block_B822;        // $B8:B836  BCC $B822
+
+    KIT_BLOCK(0xB8B838, kit_cycles(kW16, kW16, {0x8A, 0x38, 0xE9, 0x85, 0x6B}));
+    kit_txa16<kNoFlags>(cpu);                                            // $B8:B838  TXA
+    kit_sec(cpu);                                                        // $B8:B839  SEC
+    kit_sbc16(cpu, 0x0010);                                              // $B8:B83A  SBC #$0010
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB8B838, 0xC2), cpu->a);                // $B8:B83D  STA $C2
+    KIT_RTL(0xB8B83F);                                                   // $B8:B83F  RTL
+
+block_B840:
+    KIT_BLOCK(0xB8B840, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
+    kit_cmp16(cpu, 0xFFFF);                                              // $B8:B840  CMP #$FFFF
+    if (kit_branch(cpu, 0xB8B840, cpu->flag_z)) goto block_B822;         // $B8:B843  BEQ $B822
+
+    KIT_BLOCK(0xB8B845, kit_cycles(kW16, kW16, {0xBF, 0xC5, 0x08, 0xBF, 0x30}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));  // $B8:B845  LDA $7E:C002,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B845, 0x60)));        // $B8:B849  CMP $60
+    kit_php(cpu);                                                        // $B8:B84B  PHP
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC00C)));            // $B8:B84C  LDA $7E:C00C,X
+    if (kit_branch(cpu, 0xB8B845, cpu->flag_n)) goto block_B85F;         // $B8:B850  BMI $B85F
+
+    KIT_BLOCK(0xB8B852, kit_cycles(kW16, kW16, {0xAA, 0x86, 0xBF, 0xC5, 0x90}));
+    kit_tax16<kNoFlags>(cpu);                                            // $B8:B852  TAX
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB8B852, 0xC2), cpu->x);                // $B8:B853  STX $C2
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC000)));  // $B8:B855  LDA $7E:C000,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B852, 0x5E)));        // $B8:B859  CMP $5E
+    if (kit_branch(cpu, 0xB8B852, !cpu->flag_c)) goto block_B85F;        // $B8:B85B  BCC $B85F
+
+    KIT_BLOCK(0xB8B85D, kit_cycles(kW16, kW16, {0x28, 0x6B}));
+    kit_plp(cpu);                                                        // $B8:B85D  PLP
+    KIT_RTL(0xB8B85E);                                                   // $B8:B85E  RTL
+
+block_B85F:
+    KIT_BLOCK(0xB8B85F, kit_cycles(kW16, kW16, {0x28, 0xB0}));
+    kit_plp(cpu);                                                        // $B8:B85F  PLP
+    if (kit_branch(cpu, 0xB8B85F, cpu->flag_c)) goto block_B823;         // $B8:B860  BCS $B823
+
+    KIT_BLOCK(0xB8B862, kit_cycles(kW16, kW16, {0x80}));
+    goto block_B80D;                                                     // $B8:B862  BRA $B80D
 }
-
-} // namespace CODE_B8B7CF_ns
-
-int CODE_B8B7CF_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B8B7CF_M0X0", 0xB8B7CF, CODE_B8B7CF_ns::body); }

@@ -9,21 +9,22 @@
 // The M0X0 variant pushes X and Y as words and pulls them as bytes, as the
 // console does; the kit's return rules take the mismatched return.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; the three calls sit at the addresses the description
-// gives ($B8:BC4A, $B8:BC58, $B8:BC5E), and the bytes between them are fitted to those addresses. They
-// end 2 bytes before the next label, which stay unlisted.
+// Bytes reconstructed from the routine's steps; the three calls sit at the
+// addresses the description gives ($B8:BC4A, $B8:BC58, $B8:BC5E), which fix
+// the bytes between them. They end 2 bytes before the next label, which stay
+// unlisted. The widths annotation on the BCS gives the 8-bit
+// index width that the closing SEP #$10 sets on both paths (the SEP's own
+// cycles do not depend on the width it starts from).
+// free bytes: $B8:BC43-$BC46 PHX, PHY before REP #$10 (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B8:BC43  DA           PHX
 //   $B8:BC44  5A           PHY
 //   $B8:BC45  C2 10        REP #$10
 //   $B8:BC47  A0 87 87     LDY #$8787
 //   $B8:BC4A  22 37 80 B5  JSL $B5:8037
-//   $B8:BC4E  B0 11        BCS $BC61
+//   $B8:BC4E  B0 11        BCS $BC61  // widths m16 x8
 //   $B8:BC50  E2 10        SEP #$10
 //   $B8:BC52  4B           PHK
 //   $B8:BC53  AB           PLB
@@ -39,12 +40,76 @@
 //   $B8:BC64  FA           PLX
 //   $B8:BC65  60           RTS
 #include "recomp_labels.h"
-#include "item_collection_step.h"
 
-int CODE_B8BC43_M0X1(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B8BC43_M0X1", 0xB8BC43, item_collection::body_m0x1<0xB8BC43, 0xBEDE>);
-}
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B8BC43_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B8BC43_M0X0", 0xB8BC43, item_collection::body_m0x0<0xB8BC43, 0xBEDE>);
+    KIT_PROLOGUE("CODE_B8BC43_M0X0", 0xB8BC43);
+
+    KIT_BLOCK(0xB8BC43, kit_cycles(kW16, kW16, {0xDA, 0x5A, 0xC2, 0xA0, 0x22}));
+    kit_phx16(cpu);                                                     // $B8:BC43  PHX
+    kit_phy16(cpu);                                                     // $B8:BC44  PHY
+    kit_rep(cpu, 0x10);                                                 // $B8:BC45  REP #$10
+    kit_ldy16(cpu, 0x8787);                                             // $B8:BC47  LDY #$8787
+    KIT_JSL(lbl::CODE_B58037, 0xB8BC4A);                                // $B8:BC4A  JSL $B5:8037
+
+    KIT_BLOCK(0xB8BC4E, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xB8BC4E, cpu->flag_c)) goto block_BC61;        // $B8:BC4E  BCS $BC61
+
+    KIT_BLOCK(0xB8BC50, kit_cycles(kW16, kW8, {0xE2, 0x4B, 0xAB, 0x7A, 0xFA, 0xDA, 0x5A, 0x20}));
+    kit_sep(cpu, 0x10);                                                 // $B8:BC50  SEP #$10
+    kit_phk(cpu);                                                       // $B8:BC52  PHK
+    kit_plb<kNoFlags>(cpu);                                             // $B8:BC53  PLB
+    kit_ply8<kNoFlags>(cpu);                                            // $B8:BC54  PLY
+    kit_plx8(cpu);                                                      // $B8:BC55  PLX
+    kit_phx8(cpu);                                                      // $B8:BC56  PHX
+    kit_phy8(cpu);                                                      // $B8:BC57  PHY
+    KIT_JSR(lbl::CODE_B8BC68, 0xB8BC58);                                // $B8:BC58  JSR $BC68
+
+    KIT_BLOCK(0xB8BC5B, kit_cycles(kW16, kW8, {0xBD, 0x20}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB8BC5B, 0xBEDE))); // $B8:BC5B  LDA $BEDE,X
+    KIT_JSR(lbl::CODE_B8BC94, 0xB8BC5E);                                // $B8:BC5E  JSR $BC94
+
+block_BC61:
+    KIT_BLOCK(0xB8BC61, kit_cycles(kW16, kW8, {0xE2, 0x7A, 0xFA, 0x60}));
+    kit_sep(cpu, 0x10);                                                 // $B8:BC61  SEP #$10
+    kit_ply8<kNoFlags>(cpu);                                            // $B8:BC63  PLY
+    kit_plx8(cpu);                                                      // $B8:BC64  PLX
+    KIT_RTS(0xB8BC65);                                                  // $B8:BC65  RTS
+}
+
+int CODE_B8BC43_M0X1(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B8BC43_M0X1", 0xB8BC43);
+
+    KIT_BLOCK(0xB8BC43, kit_cycles(kW16, kW8, {0xDA, 0x5A, 0xC2}) + kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_phx8(cpu);                                                      // $B8:BC43  PHX
+    kit_phy8(cpu);                                                      // $B8:BC44  PHY
+    kit_rep(cpu, 0x10);                                                 // $B8:BC45  REP #$10
+    kit_ldy16(cpu, 0x8787);                                             // $B8:BC47  LDY #$8787
+    KIT_JSL(lbl::CODE_B58037, 0xB8BC4A);                                // $B8:BC4A  JSL $B5:8037
+
+    KIT_BLOCK(0xB8BC4E, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xB8BC4E, cpu->flag_c)) goto block_BC61;        // $B8:BC4E  BCS $BC61
+
+    KIT_BLOCK(0xB8BC50, kit_cycles(kW16, kW8, {0xE2, 0x4B, 0xAB, 0x7A, 0xFA, 0xDA, 0x5A, 0x20}));
+    kit_sep(cpu, 0x10);                                                 // $B8:BC50  SEP #$10
+    kit_phk(cpu);                                                       // $B8:BC52  PHK
+    kit_plb<kNoFlags>(cpu);                                             // $B8:BC53  PLB
+    kit_ply8<kNoFlags>(cpu);                                            // $B8:BC54  PLY
+    kit_plx8(cpu);                                                      // $B8:BC55  PLX
+    kit_phx8(cpu);                                                      // $B8:BC56  PHX
+    kit_phy8(cpu);                                                      // $B8:BC57  PHY
+    KIT_JSR(lbl::CODE_B8BC68, 0xB8BC58);                                // $B8:BC58  JSR $BC68
+
+    KIT_BLOCK(0xB8BC5B, kit_cycles(kW16, kW8, {0xBD, 0x20}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB8BC5B, 0xBEDE))); // $B8:BC5B  LDA $BEDE,X
+    KIT_JSR(lbl::CODE_B8BC94, 0xB8BC5E);                                // $B8:BC5E  JSR $BC94
+
+block_BC61:
+    KIT_BLOCK(0xB8BC61, kit_cycles(kW16, kW8, {0xE2, 0x7A, 0xFA, 0x60}));
+    kit_sep(cpu, 0x10);                                                 // $B8:BC61  SEP #$10
+    kit_ply8<kNoFlags>(cpu);                                            // $B8:BC63  PLY
+    kit_plx8(cpu);                                                      // $B8:BC64  PLX
+    KIT_RTS(0xB8BC65);                                                  // $B8:BC65  RTS
 }

@@ -5,12 +5,12 @@
 // 5). Y = SpawnedSpriteSlot on both paths. The M0X1 variant, which the
 // collection steps enter, indexes and loads the slot with 8 bits. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// Bytes reconstructed from the routine's steps; they fill the routine's range
+// up to the next label.
+// free bytes: $B8:BC76 BPL to the placement, the freeing path ending in its own RTS (shortest)
+// free bytes: $B8:BC8C-$BC8F EOR #$FFFF, INC A for the negation (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B8:BC68  B9 9C BD     LDA $BD9C,Y
 //   $B8:BC6B  18           CLC
@@ -38,68 +38,75 @@
 //   $B8:BC93  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_B8BC68_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body_m0x1) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0xBD9C)));  // LDA $BD9C,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x65)); kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x56)));  // ADC $56
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x6D)); kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));  // ADC $1B23
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // SBC $088B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_place;  // BPL $BC81
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xA4)); kit_ldy8(cpu, kit_rd8(cpu, kit_dp_c(cpu, e, 0x86)));  // LDY $86
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xA9)); kit_lda16(cpu, 0x0000);  // LDA #$0000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0D45), cpu->a);  // STA $0D45,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x60)); KIT_RTS(e);  // RTS
-L_place:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xEB)); kit_xba(cpu);  // XBA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0xA4)); kit_ldy8(cpu, kit_rd8(cpu, kit_dp_c(cpu, e, 0x86)));  // LDY $86
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);  // STA $0B19,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x49)); kit_eor16(cpu, 0xFFFF);  // EOR #$FFFF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x1A)); kit_inc_a16(cpu);  // INC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x1375), cpu->a);  // STA $1375,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW8, 0x60)); KIT_RTS(e);  // RTS
+int CODE_B8BC68_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B8BC68_M0X0", 0xB8BC68);
+
+    KIT_BLOCK(0xB8BC68, kit_cycles(kW16, kW16, {0xB9, 0x18, 0x65, 0x18, 0x6D, 0x38, 0xED, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8BC68, 0xBD9C))); // $B8:BC68  LDA $BD9C,Y
+    kit_clc(cpu);                                                        // $B8:BC6B  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BC68, 0x56))); // $B8:BC6C  ADC $56
+    kit_clc(cpu);                                                        // $B8:BC6E  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));       // $B8:BC6F  ADC $1B23
+    kit_sec(cpu);                                                        // $B8:BC72  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $B8:BC73  SBC $088B
+    if (kit_branch(cpu, 0xB8BC68, !cpu->flag_n)) goto block_BC81;        // $B8:BC76  BPL $BC81
+
+    KIT_BLOCK(0xB8BC78, kit_cycles(kW16, kW16, {0xA4, 0xA9, 0x99, 0x60}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BC78, 0x86))); // $B8:BC78  LDY $86
+    kit_lda16(cpu, 0x0000);                                              // $B8:BC7A  LDA #$0000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0D45), cpu->a);                       // $B8:BC7D  STA $0D45,Y
+    KIT_RTS(0xB8BC80);                                                   // $B8:BC80  RTS
+
+block_BC81:
+    KIT_BLOCK(0xB8BC81, kit_cycles(kW16, kW16, {0xEB, 0xA4, 0x99, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x99, 0x60}));
+    kit_xba<kNoFlags>(cpu);                                              // $B8:BC81  XBA
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BC81, 0x86))); // $B8:BC82  LDY $86
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);                       // $B8:BC84  STA $0B19,Y
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BC87  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BC88  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BC89  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BC8A  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B8:BC8B  LSR A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B8:BC8C  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $B8:BC8F  INC A
+    kit_wr16(cpu, kit_abs_y(cpu, 0x1375), cpu->a);                       // $B8:BC90  STA $1375,Y
+    KIT_RTS(0xB8BC93);                                                   // $B8:BC93  RTS
 }
 
-KIT_EFFECT_BODY(body_m0x0) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0xBD9C)));  // LDA $BD9C,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x65)); kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x56)));  // ADC $56
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6D)); kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));  // ADC $1B23
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // SBC $088B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_place;  // BPL $BC81
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA4)); kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x86)));  // LDY $86
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0000);  // LDA #$0000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0D45), cpu->a);  // STA $0D45,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_place:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xEB)); kit_xba(cpu);  // XBA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA4)); kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x86)));  // LDY $86
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);  // STA $0B19,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x49)); kit_eor16(cpu, 0xFFFF);  // EOR #$FFFF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x1A)); kit_inc_a16(cpu);  // INC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x1375), cpu->a);  // STA $1375,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_B8BC68_M0X1(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B8BC68_M0X1", 0xB8BC68);
+
+    KIT_BLOCK(0xB8BC68, kit_cycles(kW16, kW8, {0xB9, 0x18, 0x65, 0x18, 0x6D, 0x38, 0xED, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8BC68, 0xBD9C))); // $B8:BC68  LDA $BD9C,Y
+    kit_clc(cpu);                                                        // $B8:BC6B  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BC68, 0x56))); // $B8:BC6C  ADC $56
+    kit_clc(cpu);                                                        // $B8:BC6E  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));       // $B8:BC6F  ADC $1B23
+    kit_sec(cpu);                                                        // $B8:BC72  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $B8:BC73  SBC $088B
+    if (kit_branch(cpu, 0xB8BC68, !cpu->flag_n)) goto block_BC81;        // $B8:BC76  BPL $BC81
+
+    KIT_BLOCK(0xB8BC78, kit_cycles(kW16, kW8, {0xA4, 0xA9, 0x99, 0x60}));
+    kit_ldy8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xB8BC78, 0x86))); // $B8:BC78  LDY $86
+    kit_lda16(cpu, 0x0000);                                              // $B8:BC7A  LDA #$0000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0D45), cpu->a);                       // $B8:BC7D  STA $0D45,Y
+    KIT_RTS(0xB8BC80);                                                   // $B8:BC80  RTS
+
+block_BC81:
+    KIT_BLOCK(0xB8BC81, kit_cycles(kW16, kW8, {0xEB, 0xA4, 0x99, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x99, 0x60}));
+    kit_xba<kNoFlags>(cpu);                                              // $B8:BC81  XBA
+    kit_ldy8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xB8BC81, 0x86))); // $B8:BC82  LDY $86
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);                       // $B8:BC84  STA $0B19,Y
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BC87  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BC88  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BC89  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BC8A  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B8:BC8B  LSR A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B8:BC8C  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $B8:BC8F  INC A
+    kit_wr16(cpu, kit_abs_y(cpu, 0x1375), cpu->a);                       // $B8:BC90  STA $1375,Y
+    KIT_RTS(0xB8BC93);                                                   // $B8:BC93  RTS
 }
-
-} // namespace CODE_B8BC68_ns
-
-int CODE_B8BC68_M0X1(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B8BC68_M0X1", 0xB8BC68, CODE_B8BC68_ns::body_m0x1); }
-
-int CODE_B8BC68_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B8BC68_M0X0", 0xB8BC68, CODE_B8BC68_ns::body_m0x0); }

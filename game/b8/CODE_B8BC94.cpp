@@ -7,13 +7,13 @@
 // sound 33. The collection steps call it with 8-bit index registers, which
 // runs these bytes in the interpreter. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range, and the three calls sit
-// at the addresses the description gives ($B8:BCB9, $B8:BCCC, $B8:BCD3).
+// Bytes reconstructed from the routine's steps; they fill the routine's
+// range, and the three calls sit at the addresses the description gives
+// ($B8:BCB9, $B8:BCCC, $B8:BCD3).
+// free bytes: $B8:BC94-$BC97 CLC before AND #$00FF (stated: the call sites fix the order)
+// free bytes: $B8:BCA0 TYX for the slot index (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B8:BC94  18           CLC
 //   $B8:BC95  29 FF 00     AND #$00FF
@@ -48,44 +48,53 @@
 //   $B8:BCD7  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_B8BC94_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x00FF);  // AND #$00FF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x65)); kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x58)));  // ADC $58
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE5)); kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x4C)));  // SBC $4C
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_count;  // BMI $BCBE
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xEB)); kit_xba(cpu);  // XBA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBB)); kit_tyx16(cpu);  // TYX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);  // STA $0BC1,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x49)); kit_eor16(cpu, 0xFFFF);  // EOR #$FFFF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x1A)); kit_inc_a16(cpu);  // INC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), cpu->a);  // STA $13E9,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x003C);  // LDA #$003C
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x052F), cpu->a);  // STA $052F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0021);  // LDA #$0021
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_JSL(lbl::Sound_QueueSFX_Far, 0xB8BCB9);  // JSL $BF:FB09
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_count:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x003C);  // LDA #$003C
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x052F), cpu->a);  // STA $052F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x86)));  // LDX $86
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9E)); kit_wr16(cpu, kit_abs_x(cpu, 0x0D45), 0);  // STZ $0D45,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0001);  // LDA #$0001
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_JSL(lbl::CODE_BFD8DA, 0xB8BCCC);  // JSL $BF:D8DA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0021);  // LDA #$0021
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_JSL(lbl::Sound_QueueSFX_Far, 0xB8BCD3);  // JSL $BF:FB09
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_B8BC94_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B8BC94_M0X0", 0xB8BC94);
+
+    KIT_BLOCK(0xB8BC94, kit_cycles(kW16, kW16, {0x18, 0x29, 0x65, 0x38, 0xE5, 0x30}));
+    kit_clc(cpu);                                                        // $B8:BC94  CLC
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B8:BC95  AND #$00FF
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BC94, 0x58))); // $B8:BC98  ADC $58
+    kit_sec(cpu);                                                        // $B8:BC9A  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BC94, 0x4C)));        // $B8:BC9B  SBC $4C
+    if (kit_branch(cpu, 0xB8BC94, cpu->flag_n)) goto block_BCBE;         // $B8:BC9D  BMI $BCBE
+
+    KIT_BLOCK(0xB8BC9F, kit_cycles(kW16, kW16, {0xEB, 0xBB, 0x9D, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x9D, 0xA9, 0x8D, 0xA9, 0x22}));
+    kit_xba<kNoFlags>(cpu);                                              // $B8:BC9F  XBA
+    kit_tyx16<kNoFlags>(cpu);                                            // $B8:BCA0  TYX
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $B8:BCA1  STA $0BC1,X
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BCA4  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BCA5  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BCA6  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BCA7  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B8:BCA8  LSR A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B8:BCA9  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B8:BCAC  INC A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), cpu->a);                       // $B8:BCAD  STA $13E9,X
+    kit_lda16<kNoFlags>(cpu, 0x003C);                                    // $B8:BCB0  LDA #$003C
+    kit_wr16(cpu, kit_abs(cpu, 0x052F), cpu->a);                         // $B8:BCB3  STA $052F
+    kit_lda16(cpu, 0x0021);                                              // $B8:BCB6  LDA #$0021
+    KIT_JSL(lbl::Sound_QueueSFX_Far, 0xB8BCB9);                          // $B8:BCB9  JSL $BF:FB09
+
+    KIT_BLOCK(0xB8BCBD, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB8BCBD);                                                   // $B8:BCBD  RTS
+
+block_BCBE:
+    KIT_BLOCK(0xB8BCBE, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA6, 0x9E, 0xA9, 0x22}));
+    kit_lda16<kNoFlags>(cpu, 0x003C);                                    // $B8:BCBE  LDA #$003C
+    kit_wr16(cpu, kit_abs(cpu, 0x052F), cpu->a);                         // $B8:BCC1  STA $052F
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BCBE, 0x86))); // $B8:BCC4  LDX $86
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D45), 0);                            // $B8:BCC6  STZ $0D45,X
+    kit_lda16(cpu, 0x0001);                                              // $B8:BCC9  LDA #$0001
+    KIT_JSL(lbl::CODE_BFD8DA, 0xB8BCCC);                                 // $B8:BCCC  JSL $BF:D8DA
+
+    KIT_BLOCK(0xB8BCD0, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0021);                                              // $B8:BCD0  LDA #$0021
+    KIT_JSL(lbl::Sound_QueueSFX_Far, 0xB8BCD3);                          // $B8:BCD3  JSL $BF:FB09
+
+    KIT_BLOCK(0xB8BCD7, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB8BCD7);                                                   // $B8:BCD7  RTS
 }
-
-} // namespace CODE_B8BC94_ns
-
-int CODE_B8BC94_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B8BC94_M0X0", 0xB8BC94, CODE_B8BC94_ns::body); }

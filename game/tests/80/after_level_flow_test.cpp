@@ -101,11 +101,11 @@ TEST_F(AfterLevelFlowTest, OtherPlayersGameInModeTwo) {
     }
 }
 
-TEST_F(AfterLevelFlowTest, YieldOnlyAtTheirEntries) {
+TEST_F(AfterLevelFlowTest, EveryBlockResumes) {
     wram_word(PlayerModeFlag, 2);
     wram_word(LivesCounter, 1);
-    expect_yields_only_at_entry(lbl::CODE_808131, far_entry()); // on into CODE_808159: no stop there
-    expect_yields_only_at_entry(lbl::CODE_808159, far_entry());
+    expect_every_yield_resumes(lbl::CODE_808131, far_entry()); // on through CODE_808159
+    expect_every_yield_resumes(lbl::CODE_808159, far_entry());
 }
 
 // The screen changes at the end never return: a wait placed where they go

@@ -66,11 +66,11 @@ TEST_F(InPlaceEntryTest, FixedSetUpsLeaveThePartnerCurrent) {
     }
 }
 
-TEST_F(InPlaceEntryTest, YieldOnlyAtTheirEntries) {
+TEST_F(InPlaceEntryTest, EveryBlockResumes) {
     wram_word(CurrentSpriteSlot, 2);
     wram_word(EntranceNumber, 0x38);
     for (const KitLabel* r : {&lbl::CODE_8088E2, &lbl::CODE_8088F8, &lbl::CODE_808915})
-        expect_yields_only_at_entry(*r, near_entry());
+        expect_every_yield_resumes(*r, near_entry());
 }
 
 } // namespace

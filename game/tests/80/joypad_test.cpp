@@ -1,6 +1,6 @@
 // Joypad reading of the stand-alone screens (CODE_80C157) and the presence
-// check (CODE_80C0F8). Both are described by their effect; the interpreter
-// side runs the steps their files list.
+// check (CODE_80C0F8). The reader is described by its effect; the interpreter
+// side runs the steps its file lists.
 #include "routine_harness.h"
 #include "wram/shared.h"
 

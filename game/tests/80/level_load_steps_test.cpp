@@ -196,18 +196,18 @@ TEST_F(LevelLoadStepsTest, ExtraSpriteAtTheActiveHeroOrInSlotZero) {
     }
 }
 
-TEST_F(LevelLoadStepsTest, YieldOnlyAtTheirEntries) {
+TEST_F(LevelLoadStepsTest, EveryBlockResumes) {
     spawn_stub(Spawn::kOk, 10);
     wram_word(LevelFlags, 0x0041);
     wram_word(CarriedMountType, 9);
     wram_word(SceneMode, 7);
     wram_word(SpawnedSpriteSlot, 2);
     for (const KitLabel* r : {&lbl::CODE_808364, &lbl::CODE_80838C, &lbl::CODE_808503, &lbl::CODE_8083B1})
-        expect_yields_only_at_entry(*r, near_entry());
+        expect_every_yield_resumes(*r, near_entry());
     wram_word(LevelFlags, 0x0104);
-    expect_yields_only_at_entry(lbl::CODE_808447, near_entry());
+    expect_every_yield_resumes(lbl::CODE_808447, near_entry());
     wram_word(LevelFlags, 0x0004);
-    expect_yields_only_at_entry(lbl::CODE_808447, near_entry());
+    expect_every_yield_resumes(lbl::CODE_808447, near_entry());
 }
 
 } // namespace

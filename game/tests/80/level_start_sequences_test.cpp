@@ -165,7 +165,7 @@ TEST_F(LevelStartSequencesTest, ResetStepRestartsTheSequence) {
     EXPECT_EQ(word(o, ResumeValue), 0x14);
     EXPECT_EQ(word(o, ScreenLeftFlag), 1);
     expect_step_contract(o);
-    expect_yields_only_at_entry(lbl::CODE_80822E, e);
+    expect_every_yield_resumes(lbl::CODE_80822E, e);
 }
 
 TEST_F(LevelStartSequencesTest, LevelStartChoosesTheEntrance) {
@@ -206,7 +206,7 @@ TEST_F(LevelStartSequencesTest, LevelStartChoosesTheEntrance) {
         EXPECT_EQ(seen_[3].a, c.loaded); // A = EntranceNumber into the chain
         expect_step_contract(o);
     }
-    expect_yields_only_at_entry(lbl::CODE_80827B, near_entry());
+    expect_every_yield_resumes(lbl::CODE_80827B, near_entry());
 }
 
 } // namespace

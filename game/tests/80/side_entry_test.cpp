@@ -124,10 +124,10 @@ TEST_F(SideEntryTest, MountRequestAndMountState) {
     }
 }
 
-TEST_F(SideEntryTest, YieldOnlyAtTheirEntries) {
+TEST_F(SideEntryTest, EveryBlockResumes) {
     wram_word(CurrentSpriteSlot, 2);
     for (const KitLabel* r : {&lbl::CODE_808725, &lbl::CODE_80877B, &lbl::CODE_80876D})
-        expect_yields_only_at_entry(*r, near_entry()); // the continuation into CODE_808787 adds no stop
+        expect_every_yield_resumes(*r, near_entry()); // on through the tail CODE_808787
 }
 
 } // namespace

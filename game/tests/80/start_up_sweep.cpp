@@ -57,12 +57,6 @@ const RuleFile kRules{
      .how = How::kDirect,
      .dead_stack = true,
      .effect = true},
-    {.label = "CODE_80C0F8",
-     .why = "effect form with a complete listing",
-     .effect = true},
-    {.label = "CODE_80CC94",
-     .why = "effect form with a complete listing",
-     .effect = true},
 };
 
 } // namespace

@@ -93,10 +93,10 @@ TEST_F(WalkInEntryTest, StartPositionsSpeedsAndPriority) {
     }
 }
 
-TEST_F(WalkInEntryTest, YieldOnlyAtTheirEntries) {
+TEST_F(WalkInEntryTest, EveryBlockResumes) {
     wram_word(CurrentSpriteSlot, 2);
     for (const KitLabel* r : {&lbl::CODE_808810, &lbl::CODE_808818, &lbl::CODE_808894})
-        expect_yields_only_at_entry(*r, near_entry()); // the continuation into CODE_80881E adds no stop
+        expect_every_yield_resumes(*r, near_entry()); // on through the tail CODE_80881E
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Sweep rules of bank $80: the world-map sprite pass, its dispatch and the
-// fixed-point movers of the world-map slots.
+// world-map sprite types that run the sound CPU.
 #include "sweep_fixers.h"
 
 #include <iterator>
@@ -36,33 +36,28 @@ void pass(RoutineSweep& t, Entry& e) {
     e.db = 0x80;
 }
 
+// The leaving hero's speed approach and 8.8 move work on the level sprites'
+// rate tables and slot world: stubs here.
+void leaving_hero(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::CODE_BFB21B, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFAF97, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
     {.label = "CODE_80CF4C",
      .why = "RoutinePointer holds the address of a main routine, as the pass leaves it (of the types "
-            "that need no further world); the effect-form ones push the kit's rule return addresses",
-     .dead_stack = true,
+            "that need no further world)",
      .fix = dispatch},
     {.label = "CODE_80CF2D",
-     .why = "effect form with complete bytes; type words are 0 or types that need no further world, "
-            "the table at $80:CF4F holds the main routines' addresses",
-     .dead_stack = true,
-     .effect = true,
+     .why = "type words are 0 or types that need no further world, the table at $80:CF4F holds the "
+            "main routines' addresses",
      .fix = pass},
-    {.label = "CODE_80D02F", .why = "effect form with complete bytes", .effect = true},
-    {.label = "CODE_80D083", .why = "effect form with complete bytes", .effect = true},
-    {.label = "CODE_80D0ED", .why = "effect form with complete bytes", .effect = true},
     {.label = "QVR1_OWSpr14_JumpingSimia_Main",
-     .why = "effect form with complete bytes; its landing queues a sound through the sound CPU stand-in",
-     .dead_stack = true,
-     .effect = true,
+     .why = "its landing queues a sound through the sound CPU stand-in",
      .fix = sound_cpu_stand_in}, // shared: sweep_fixers.h
-    {.label = "QVR1_OWSpr16_AirplaneBarrel_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
-    {.label = "QVR1_OWSpr18_SaveBarrel_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
-    {.label = "QVR1_OWSpr1A_BlownKiss_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
-    {.label = "QVR1_OWSpr1C_LeavingSimia_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
-    {.label = "CODE_80D418", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
-    {.label = "QVR1_OWSpr12_MapPip_Main", .why = "effect form with complete bytes", .dead_stack = true, .effect = true},
-    {.label = "CODE_80D121", .why = "effect form with complete bytes; it pushes A", .dead_stack = true, .effect = true},
+    {.label = "QVR1_OWSpr1C_LeavingSimia_Main",
+     .why = "its speed approach and 8.8 move need the level sprites' rate tables: stubs",
+     .fix = leaving_hero},
 };
 
 } // namespace

@@ -1,8 +1,6 @@
 // The world-map sprites: the fixed-point movers (CODE_80D02F, CODE_80D083,
 // CODE_80D0ED, CODE_80D121), the sprite pass and its dispatch (CODE_80CF2D,
-// CODE_80CF4C) and the short type routines ($00-$0E). The movers and the pass
-// are described by their effect: their differential runs compare effects with
-// the dead stack left out.
+// CODE_80CF4C) and the short type routines ($00-$0E).
 #include "routine_harness.h"
 #include "wram/animation.h"
 #include "wram/map_links.h"
@@ -31,7 +29,6 @@ Entry slot_entry(uint16_t slot) {
     Entry e;
     e.x = slot;
     e.db = 0x80;
-    e.dead_stack = true;
     return e;
 }
 
@@ -177,7 +174,6 @@ protected:
         Entry e = slot_entry(slot);
         e.y = type;
         e.a = static_cast<uint16_t>(l.addr);
-        e.dead_stack = false;
         return e;
     }
 };
@@ -699,11 +695,7 @@ protected:
         cpu->wram[a] = static_cast<uint8_t>(v);
         cpu->wram[a + 1] = static_cast<uint8_t>(v >> 8);
     }
-    Entry pass_entry() {
-        Entry e;
-        e.dead_stack = true;
-        return e;
-    }
+    Entry pass_entry() { return Entry{}; }
     std::function<void(RecompCpu*, uint16_t)> behaviour_;
 };
 

@@ -88,15 +88,16 @@ TEST_F(ElementWindowTest, EqualYIsOneColumnDownAndTwoUp) {
     EXPECT_EQ(word(step(0x10, 0x0000, 0x0000), ElementCursor), 0x10); // up: another column
 }
 
-TEST_F(ElementWindowTest, YieldsOnlyAtTheLabel) {
+TEST_F(ElementWindowTest, EveryBlockResumes) {
     array(kArray);
     wram_word(ElementCursor, 0x50);
     wram_word(ElementWindowX, 0x0440);
     Entry e;
     e.jsl = true;
     const auto points = yield_points(lbl::CODE_B8B7CF, e);
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u);
     EXPECT_EQ(points[0].block, 0xB8B7CFu);
+    expect_every_yield_resumes(lbl::CODE_B8B7CF, e);
 }
 
 } // namespace

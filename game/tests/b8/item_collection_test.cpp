@@ -101,7 +101,6 @@ TEST_F(ItemCollectionTest, VerticalPlacementWordsCountTimerAndSound) {
         e.a = 0xAB08; // offset 8; the high byte is the next ROM byte
         e.y = kSlot;
         e.db = 0xB8;
-        e.dead_stack = true;
         Outcome o = run_differential(lbl::CODE_B8BC94, e);
         EXPECT_EQ(call_names(o), c.counted ? (Names{"CODE_BFD8DA", "Sound_QueueSFX_Far"}) : (Names{"Sound_QueueSFX_Far"}));
         EXPECT_EQ(o.calls.back().a, 33);
@@ -121,7 +120,6 @@ TEST_F(ItemCollectionTest, CollectionStepsPlaceCountAndKeepXY) {
         e.x = 0x05;
         e.y = 0x02;
         e.db = 0xB8;
-        e.dead_stack = true;
         Outcome o = run_differential(*step, e);
         EXPECT_EQ(call_names(o), (Names{"CODE_B58037", "Sound_QueueSFX_Far"}));
         EXPECT_EQ(o.calls[0].y, 0x8787);
@@ -146,7 +144,6 @@ TEST_F(ItemCollectionTest, NoFreeExtraSlotLosesTheItem) {
         e.x = 0x05;
         e.y = 0x04;
         e.db = 0xB8;
-        e.dead_stack = true;
         Outcome o = run_differential(*step, e);
         EXPECT_EQ(call_names(o), (Names{"CODE_B58037"}));
         EXPECT_EQ(o.cpu.x, 0x05);
@@ -163,7 +160,6 @@ TEST_F(ItemCollectionTest, IndexFFReadsTheByteAfterTheTable) {
     e.x = 0xFF;
     e.y = 0x00;
     e.db = 0xB8;
-    e.dead_stack = true;
     Outcome o = run_differential(lbl::CODE_B8BC1E, e);
     EXPECT_EQ(word(o, SpriteYPos + kSlot), static_cast<uint16_t>((0x10 + 0x40) << 8));
 }
@@ -176,7 +172,6 @@ TEST_F(ItemCollectionTest, SixteenBitRowsPullBytes) {
     e.x = 0x0005;
     e.y = 0x0002;
     e.db = 0xB8;
-    e.dead_stack = true;
     Outcome o = run_differential(lbl::CODE_B8BC1E, e);
     EXPECT_EQ(call_names(o)[0], "CODE_B58037");
 }
@@ -192,16 +187,23 @@ TEST_F(ItemCollectionTest, LoneRtl) {
     EXPECT_EQ(o.cpu.x, 0x5678);
 }
 
-TEST_F(ItemCollectionTest, YieldsOnlyAtTheLabelAndHoldsTheBarrier) {
+TEST_F(ItemCollectionTest, EveryBlockResumes) {
     Entry e;
     e.x8 = true;
     e.x = 0x05;
     e.y = 0x02;
     e.db = 0xB8;
-    e.dead_stack = true;
-    const auto points = yield_points(lbl::CODE_B8BC1E, e);
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0xB8BC1Eu);
+    for (const KitLabel* step : {&lbl::CODE_B8BC1E, &lbl::CODE_B8BC43}) {
+        SCOPED_TRACE(step->name);
+        const auto points = yield_points(*step, e);
+        EXPECT_GT(points.size(), 4u); // the entry, after each call, the closing pulls
+        expect_every_yield_resumes(*step, e);
+    }
+    Entry place;
+    place.a = 0xAB08;
+    place.y = 0x0010;
+    place.db = 0xB8;
+    expect_every_yield_resumes(lbl::CODE_B8BC94, place);
 }
 
 } // namespace
