@@ -3,12 +3,15 @@
 // doubles of the console model: the cost of generated bodies, for comparing
 // forms of the generator's output (the dead-flag pass, recomp_kit.md).
 #include "bus.h"
+#include "doubles.h"
 #include "recomp_kit.h"
+#include "listing_image.h"
 #include "recomp_labels.h"
 #include "runtime_state.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -88,5 +91,121 @@ BENCHMARK(BM_Routine_CODE_80D02F);
 BENCHMARK(BM_Routine_CODE_80D0ED);
 BENCHMARK(BM_Routine_CODE_B8BC68);
 BENCHMARK(BM_Routine_CODE_B8B7CF);
+// ---- Bank $BF: state routines and the sprite pass --------------------------
+//
+// These run on a cartridge double (4 MiB HiROM) that holds every listed byte
+// plus the table words the routines read: the sprite type table's entries of
+// the steel keg ($22) and the smoke puff ($0F), and the keg's state table
+// word of state 8 (falling away). Everything else of the cartridge reads 0.
+
+constexpr uint32_t kTypeKeg = 0x22;
+constexpr uint32_t kTypePuff = 0x0F;
+constexpr uint16_t kKegFalling = 8;
+
+uint32_t rom_offset(uint32_t a24) { return a24 & 0x3FFFFF; }
+
+void rom_word(std::vector<uint8_t>& rom, uint32_t a24, uint16_t w) {
+    rom[rom_offset(a24)] = static_cast<uint8_t>(w);
+    rom[rom_offset(a24) + 1] = static_cast<uint8_t>(w >> 8);
+}
+
+void bf_machine() {
+    static bool made = false;
+    if (made) return;
+    made = true;
+    std::vector<uint8_t> rom(0x400000);
+    for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+        const ListingChunk& c = g_listing_chunks[i];
+        for (uint32_t k = 0; k < c.len; ++k)
+            rom[rom_offset((c.addr24 & 0xFF0000) | ((c.addr24 + k) & 0xFFFF))] = c.bytes[k];
+    }
+    rom_word(rom, 0xBF8177 + 4 * kTypeKeg, static_cast<uint16_t>(lbl::QVR1_NorSpr22_SteelKeg_Main.addr));
+    rom_word(rom, 0xBF8177 + 4 * kTypePuff, static_cast<uint16_t>(lbl::QVR1_NorSpr0F_SmokePuff_Main.addr));
+    rom_word(rom, 0xBFCE9E + 2 * kKegFalling, static_cast<uint16_t>(lbl::CODE_BFD14E.addr));
+    // The X-speed approach's rate table: its nine step routines by index.
+    const KitLabel* rates[] = {&lbl::CODE_BFB278, &lbl::CODE_BFB277, &lbl::CODE_BFB276,
+                               &lbl::CODE_BFB275, &lbl::CODE_BFB274, &lbl::CODE_BFB273,
+                               &lbl::CODE_BFB279, &lbl::CODE_BFB27A, &lbl::CODE_BFB267};
+    for (uint32_t i = 0; i < 9; ++i) rom_word(rom, 0xBFB255 + 2 * i, static_cast<uint16_t>(rates[i]->addr));
+    CartState* cart = doubles_make_cart(2, rom.data(), static_cast<uint32_t>(rom.size()), 0x800);
+    doubles_bus_configure(doubles_make_console(g_bench_wram.data(), cart), cart);
+}
+
+void wram16(uint32_t addr, uint16_t v) {
+    g_bench_wram[addr] = static_cast<uint8_t>(v);
+    g_bench_wram[addr + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+// An animation timer that stays positive (rate 0) and no per-frame routine
+// ($130D = 0): each tick returns at once without reading a script.
+void anim_idle(uint16_t slot) {
+    wram16(0x1105 + slot, 0x4000);
+    wram16(0x1139 + slot, 0);
+    wram16(0x130D + slot, 0);
+}
+
+// A keg in the given state (type word, state, a long countdown), placed
+// before each call: the removal outside the window may free the slot.
+void keg_slot(uint16_t slot, uint16_t keg_state = kKegFalling) {
+    wram16(0x0D45 + slot, kTypeKeg);
+    wram16(0x1029 + slot, keg_state);
+    wram16(0x1491 + slot, 0x4000);
+    anim_idle(slot);
+}
+
+template <const KitLabel& L>
+void bf_state_routine(benchmark::State& state, uint16_t slot, uint16_t keg_state) {
+    bf_machine();
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        keg_slot(slot, keg_state);
+        wram16(0x82, slot);
+        cpu->x = slot;
+        cpu->y = slot;
+        cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->db = 0x7E;
+        int r = kit_jsl<L>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+
+// Keg state "falling away": gravity, the X speed approach, the move by the
+// speeds, an animation tick and the window test.
+void BM_Routine_CODE_BFD14E(benchmark::State& s) { bf_state_routine<lbl::CODE_BFD14E>(s, 0x10, kKegFalling); }
+// Keg state "touch break": the keg's box against the active hero, then an
+// animation tick and the window test (no contact).
+void BM_Routine_CODE_BFD10C(benchmark::State& s) { bf_state_routine<lbl::CODE_BFD10C>(s, 0x10, 6); }
+
+// The sprite pass with every main slot (2 to $32) in use: kegs falling away
+// and smoke puffs by turns, each slot through the type dispatch to its main
+// routine and state routine.
+void BM_Routine_CODE_BF8000(benchmark::State& state) {
+    bf_machine();
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        for (uint16_t slot = 2; slot < 0x34; slot += 2) {
+            if (slot & 2) {
+                keg_slot(slot);
+            } else {
+                wram16(0x0D45 + slot, kTypePuff);
+                anim_idle(slot);
+            }
+        }
+        cpu->x = cpu->y = cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->db = 0x7E;
+        int r = kit_jsl<lbl::CODE_BF8000>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+BENCHMARK(BM_Routine_CODE_BFD14E);
+BENCHMARK(BM_Routine_CODE_BFD10C);
+BENCHMARK(BM_Routine_CODE_BF8000);
+// ---- end of bank $BF ---------------------------------------------------------
 
 } // namespace

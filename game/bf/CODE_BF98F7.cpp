@@ -18,6 +18,10 @@
 // index, TAY for the mount's slot, dp $82 for CurrentSpriteSlot) are not
 // fixed by them.
 //
+// gap: $BF:995B-$9965 covered by no block (the block at $9952 runs from the
+// partner's stores to the JSL at $9966 the steps place; the eleven bytes
+// between have no step)
+//
 // precision: effect
 //
 //   $BF:98F7  A9 00 30     LDA #$3000

@@ -4,9 +4,11 @@
 // while the hero's pad holds Down (bit 10 of HeroHeldButtons); the floor is
 // left in DP $4C (sprite_gravity.h).
 //
-// Bytes reconstructed from the routine's steps.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:AF69  AD 35 05     LDA $0535
 //   $BF:AF6C  D0 FA        BNE $AF68
@@ -29,48 +31,46 @@
 //   $BF:AF93  9D F1 0E     STA $0EF1,X
 //   $BF:AF96  60           RTS
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/hero.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
-#include "sprite_gravity.h"
 
-namespace CODE_BFAF69_ns {
-
-KIT_EFFECT_BODY(weak_gravity) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SpritePassCountdown)));  // LDA $0535
-    if (!cpu->flag_z) {                                                      // BNE $AF68
-        kit_charge_branch(cpu, kf_.entry_addr);
-        KIT_JMP(lbl::CODE_BFAF68, 0xBFAF6C);
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA6, 0xA4, 0xB9, 0x29, 0xF0, 0xA9, 0x60}));
-    kit_lda16(cpu, 0xFEC0);                                                   // LDA #$FEC0
-    kit_charge_dp(cpu, kf_.entry_addr);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);                 // STA $4C
-    kit_charge_dp(cpu, kf_.entry_addr);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));      // LDX $82
-    kit_charge_dp(cpu, kf_.entry_addr);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));              // LDY $84
-    kit_charge_page_cross(cpu, kf_.entry_addr, wram::HeroHeldButtons, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::HeroHeldButtons)));     // LDA $16ED,Y
-    kit_and16(cpu, 0x0400);                                                   // AND #$0400
-    if (!cpu->flag_z) {                                                       // BEQ $AF84 not taken
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA9, 0x85}));
-        kit_lda16(cpu, 0xFE00);                                               // LDA #$FE00
-        kit_charge_dp(cpu, kf_.entry_addr);
-        kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);             // STA $4C
-    } else {
-        kit_charge_branch(cpu, kf_.entry_addr);
-    }
-    kit_lda16(cpu, 0xFFF4);                                                   // LDA #$FFF4
-    uint16_t floor = kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer));
-    sprite_gravity::add_and_floor(cpu, kf_.entry_addr, floor, true);
-    KIT_RTS(kf_.entry_addr);
-}
-
-} // namespace CODE_BFAF69_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFAF69_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFAF69_M0X0", 0xBFAF69, CODE_BFAF69_ns::weak_gravity);
+    KIT_PROLOGUE("CODE_BFAF69_M0X0", 0xBFAF69);
+
+    KIT_BLOCK(0xBFAF69, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));                 // $BF:AF69  LDA $0535
+    if (kit_branch(cpu, 0xBFAF69, !cpu->flag_z)) KIT_JMP(lbl::CODE_BFAF68, 0xBFAF6C); // $BF:AF6C  BNE $AF68
+
+    KIT_BLOCK(0xBFAF6E, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA6, 0xA4, 0xB9, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, 0xFEC0);                                    // $BF:AF6E  LDA #$FEC0
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFAF6E, 0x4C), cpu->a);                // $BF:AF71  STA $4C
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF6E, 0x82))); // $BF:AF73  LDX $82
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF6E, 0x84))); // $BF:AF75  LDY $84
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFAF6E, 0x16ED))); // $BF:AF77  LDA $16ED,Y
+    kit_and16(cpu, 0x0400);                                              // $BF:AF7A  AND #$0400
+    if (kit_branch(cpu, 0xBFAF6E, cpu->flag_z)) goto block_AF84;         // $BF:AF7D  BEQ $AF84
+
+    KIT_BLOCK(0xBFAF7F, kit_cycles(kW16, kW16, {0xA9, 0x85}));
+    kit_lda16(cpu, 0xFE00);                                              // $BF:AF7F  LDA #$FE00
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFAF7F, 0x4C), cpu->a);                // $BF:AF82  STA $4C
+
+block_AF84:
+    KIT_BLOCK(0xBFAF84, kit_cycles(kW16, kW16, {0xA9, 0x18, 0x7D, 0x10}));
+    kit_lda16<kNoFlags>(cpu, 0xFFF4);                                    // $BF:AF84  LDA #$FFF4
+    kit_clc(cpu);                                                        // $BF:AF87  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAF84, 0x0EF1)));  // $BF:AF88  ADC $0EF1,X
+    if (kit_branch(cpu, 0xBFAF84, !cpu->flag_n)) goto block_AF93;        // $BF:AF8B  BPL $AF93
+
+    KIT_BLOCK(0xBFAF8D, kit_cycles(kW16, kW16, {0xC5, 0xB0}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF8D, 0x4C)));        // $BF:AF8D  CMP $4C
+    if (kit_branch(cpu, 0xBFAF8D, cpu->flag_c)) goto block_AF93;         // $BF:AF8F  BCS $AF93
+
+    KIT_BLOCK(0xBFAF91, kit_cycles(kW16, kW16, {0xA5}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF91, 0x4C)));        // $BF:AF91  LDA $4C
+
+block_AF93:
+    KIT_BLOCK(0xBFAF93, kit_cycles(kW16, kW16, {0x9D, 0x60}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:AF93  STA $0EF1,X
+    KIT_RTS(0xBFAF96);                                                   // $BF:AF96  RTS
 }

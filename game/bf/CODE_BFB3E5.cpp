@@ -1,17 +1,20 @@
-// Up handler that does nothing: returns at once (RTS).
+// Up handler that does nothing: returns at once.
 //
-// The description gives the routine by its effect; its RTS is reconstructed.
+// Bytes reconstructed from the routine's steps: the one RTS. The bytes after
+// it, up to the next label, are not part of the routine.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:B3E5  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BFB3E5_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(kf_.entry_addr); // RTS
+int CODE_BFB3E5_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFB3E5_M0X0", 0xBFB3E5);
+
+    KIT_BLOCK(0xBFB3E5, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBFB3E5); // $BF:B3E5  RTS
 }
-
-} // namespace CODE_BFB3E5_ns
-
-int CODE_BFB3E5_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BFB3E5_M0X0", 0xBFB3E5, CODE_BFB3E5_ns::body); }

@@ -1,17 +1,26 @@
 // Left handler: the hero's X target speed $0F25 becomes $FE00 (2.0 left).
 //
-// The description gives the routine by its steps without bytes; its
-// instructions and cycles are reconstructed (input_target_speed.h).
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:B5D1  A6 82        LDX $82
+//   $BF:B5D3  A9 00 FE     LDA #$FE00
+//   $BF:B5D6  9D 25 0F     STA $0F25,X
+//   $BF:B5D9  60           RTS
 #include "recomp_labels.h"
-#include "input_target_speed.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BFB5D1_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) { return input_target_speed::run(cpu, kf_, wram::SpriteXTargetSpeed, 0xFE00, false); }
+int CODE_BFB5D1_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFB5D1_M0X0", 0xBFB5D1);
 
-} // namespace CODE_BFB5D1_ns
-
-int CODE_BFB5D1_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BFB5D1_M0X0", 0xBFB5D1, CODE_BFB5D1_ns::body); }
+    KIT_BLOCK(0xBFB5D1, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0x60}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB5D1, 0x82))); // $BF:B5D1  LDX $82
+    kit_lda16(cpu, 0xFE00);                                              // $BF:B5D3  LDA #$FE00
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $BF:B5D6  STA $0F25,X
+    KIT_RTS(0xBFB5D9);                                                   // $BF:B5D9  RTS
+}

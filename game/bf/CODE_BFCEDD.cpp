@@ -11,6 +11,8 @@
 // the body is written from the described steps (no calls: it yields only
 // at its entry), charging the cycles of the listed instructions.
 //
+// gap: $BF:CEF2-$CEFA covered by no block
+//
 // precision: effect
 //
 //   $BF:CEDD  9E A1 11     STZ $11A1,X

@@ -5,13 +5,11 @@
 // every frame (the keg trembles); then CODE_BFCF39 (the movement without
 // gravity, the animation and the removal test).
 //
-// Described by its steps without block addresses: it yields
-// only at its entry, and its call pushes the kit's rule return address.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D0DD  20 16 CD     JSR $CD16
 //   $BF:D0E0  90 03        BCC $D0E5
@@ -33,54 +31,50 @@
 //   $BF:D106  9D 89 0E     STA $0E89,X
 //   $BF:D109  4C 39 CF     JMP $CF39
 #include "recomp_labels.h"
-#include "wram/shared.h"
 
-namespace CODE_BFD0DD_ns {
-
-KIT_EFFECT_BODY(countdown) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BFCD16); // JSR $CD16
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x90}));
-    if (cpu->flag_c) {                // BCC not taken: an event was taken
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4C}));
-        KIT_JMP(lbl::CODE_BFCF42, at); // JMP $CF42
-    }
-    kit_charge_branch(cpu, at);
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x3A, 0x30}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x1491)));             // LDA $1491,X
-    kit_dec_a16(cpu);                                                          // DEC A
-    if (cpu->flag_n) {                                                         // BMI CODE_BFD06E
-        kit_charge_branch(cpu, at);
-        KIT_JMP(lbl::CODE_BFD06E, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9D, 0xC9, 0xD0}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1491), cpu->a); // STA $1491,X
-    kit_cmp16(cpu, 0x0030);                        // CMP #$0030
-    if (cpu->flag_z) {                             // BNE not taken
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x80}));
-        kit_lda16(cpu, 0x0300);                        // LDA #$0300
-        kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a); // STA $0E89,X; BRA to the jump
-    } else {
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x10}));
-        if (cpu->flag_n) {                             // BPL not taken: below $0030
-            kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0x49, 0x1A, 0x9D}));
-            kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0E89))); // LDA $0E89,X
-            kit_eor16(cpu, 0xFFFF);                                        // EOR #$FFFF
-            kit_inc_a16(cpu);                                              // INC A
-            kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                 // STA $0E89,X
-        } else {
-            kit_charge_branch(cpu, at);
-        }
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_BFCF39, at); // JMP $CF39
-}
-
-} // namespace CODE_BFD0DD_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD0DD_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD0DD_M0X0", 0xBFD0DD, CODE_BFD0DD_ns::countdown);
+    KIT_PROLOGUE("CODE_BFD0DD_M0X0", 0xBFD0DD);
+
+    KIT_BLOCK(0xBFD0DD, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFCD16, 0xBFD0DD);                                 // $BF:D0DD  JSR $CD16
+
+    KIT_BLOCK(0xBFD0E0, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xBFD0E0, !cpu->flag_c)) goto block_D0E5;        // $BF:D0E0  BCC $D0E5
+
+    KIT_BLOCK(0xBFD0E2, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BFCF42, 0xBFD0E2);                                 // $BF:D0E2  JMP $CF42
+
+block_D0E5:
+    KIT_BLOCK(0xBFD0E5, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x3A, 0x30}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD0E5, 0x82))); // $BF:D0E5  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD0E5, 0x1491))); // $BF:D0E7  LDA $1491,X
+    kit_dec_a16(cpu);                                                    // $BF:D0EA  DEC A
+    if (kit_branch(cpu, 0xBFD0E5, cpu->flag_n)) KIT_JMP(lbl::CODE_BFD06E, 0xBFD0EB); // $BF:D0EB  BMI $D06E
+
+    KIT_BLOCK(0xBFD0ED, kit_cycles(kW16, kW16, {0x9D, 0xC9, 0xD0}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1491), cpu->a);                       // $BF:D0ED  STA $1491,X
+    kit_cmp16(cpu, 0x0030);                                              // $BF:D0F0  CMP #$0030
+    if (kit_branch(cpu, 0xBFD0ED, !cpu->flag_z)) goto block_D0FD;        // $BF:D0F3  BNE $D0FD
+
+    KIT_BLOCK(0xBFD0F5, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x80}));
+    kit_lda16(cpu, 0x0300);                                              // $BF:D0F5  LDA #$0300
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $BF:D0F8  STA $0E89,X
+    goto block_D109;                                                     // $BF:D0FB  BRA $D109
+
+block_D0FD:
+    KIT_BLOCK(0xBFD0FD, kit_cycles(kW16, kW16, {0x10}));
+    if (kit_branch(cpu, 0xBFD0FD, !cpu->flag_n)) goto block_D109;        // $BF:D0FD  BPL $D109
+
+    KIT_BLOCK(0xBFD0FF, kit_cycles(kW16, kW16, {0xBD, 0x49, 0x1A, 0x9D}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD0FF, 0x0E89))); // $BF:D0FF  LDA $0E89,X
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:D102  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $BF:D105  INC A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $BF:D106  STA $0E89,X
+
+block_D109:
+    KIT_BLOCK(0xBFD109, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BFCF39, 0xBFD109);                                 // $BF:D109  JMP $CF39
 }

@@ -3,13 +3,11 @@
 // (CODE_BFD044, the JMP at $BF:D11C), no contact ends the frame in
 // CODE_BFCF42. A pending event is not looked at and stays.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry, and its calls push the kit's rule return address.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D10C  22 D5 A4 BB  JSL $BB:A4D5
 //   $BF:D110  A9 01 00     LDA #$0001
@@ -19,25 +17,26 @@
 //   $BF:D11C  4C 44 D0     JMP $D044
 #include "recomp_labels.h"
 
-namespace CODE_BFD10C_ns {
-
-KIT_EFFECT_BODY(touch_break) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::Sprite_ComputeHitbox); // JSL $BB:A4D5
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x22}));
-    kit_lda16(cpu, 0x0001);                    // LDA #$0001
-    KIT_EFFECT_JSL(lbl::CODE_BBA574);          // JSL $BB:A574
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB0, 0x4C}));
-    if (cpu->flag_c) {                         // BCS to the JMP at $BF:D11C
-        kit_charge_branch(cpu, at);
-        KIT_JMP(lbl::CODE_BFD044, 0xBFD11C);   // JMP $D044
-    }
-    KIT_JMP(lbl::CODE_BFCF42, at);             // JMP $CF42
-}
-
-} // namespace CODE_BFD10C_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD10C_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD10C_M0X0", 0xBFD10C, CODE_BFD10C_ns::touch_break);
+    KIT_PROLOGUE("CODE_BFD10C_M0X0", 0xBFD10C);
+
+    KIT_BLOCK(0xBFD10C, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Sprite_ComputeHitbox, 0xBFD10C);                // $BF:D10C  JSL $BB:A4D5
+
+    KIT_BLOCK(0xBFD110, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0001);                                      // $BF:D110  LDA #$0001
+    KIT_JSL(lbl::CODE_BBA574, 0xBFD113);                         // $BF:D113  JSL $BB:A574
+
+    KIT_BLOCK(0xBFD117, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xBFD117, cpu->flag_c)) goto block_D11C; // $BF:D117  BCS $D11C
+
+    KIT_BLOCK(0xBFD119, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BFCF42, 0xBFD119);                         // $BF:D119  JMP $CF42
+
+block_D11C:
+    KIT_BLOCK(0xBFD11C, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BFD044, 0xBFD11C);                         // $BF:D11C  JMP $D044
 }

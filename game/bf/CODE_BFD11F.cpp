@@ -6,13 +6,11 @@
 // $16F5 at index $1375,X - 2 (its carrier is a hero in this state; the
 // index is not checked) and breaks up (CODE_BFD04A).
 //
-// Described by its steps without block addresses: it yields
-// only at its entry, and its calls push the kit's rule return address.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D11F  20 72 CD     JSR $CD72
 //   $BF:D122  90 03        BCC $D127
@@ -34,49 +32,52 @@
 //   $BF:D148  99 F5 16     STA $16F5,Y
 //   $BF:D14B  4C 4A D0     JMP $D04A
 #include "recomp_labels.h"
-#include "wram/shared.h"
 
-namespace CODE_BFD11F_ns {
-
-KIT_EFFECT_BODY(carried) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BFCD72); // JSR $CD72
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x90}));
-    if (cpu->flag_c) {                // BCC not taken: an event was taken
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4C}));
-        KIT_JMP(lbl::CODE_BFCF19, at); // JMP $CF19
-    }
-    kit_charge_branch(cpu, at);
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20, 0x20, 0xB0}));
-    KIT_EFFECT_JSR(lbl::CODE_BFCCDB); // JSR $CCDB
-    KIT_EFFECT_JSR(lbl::CODE_BFD2AB); // JSR $D2AB
-    if (!cpu->flag_c) {               // BCS not taken: no hit
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4C}));
-        KIT_JMP(lbl::CODE_BFCF19, at); // JMP $CF19
-    }
-    kit_charge_branch(cpu, at);
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0xD0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0D45)));             // LDA $0D45,X
-    kit_cmp16(cpu, 0x0022);                                                    // CMP #$0022
-    if (cpu->flag_z) {                                                         // BNE not taken
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4C}));
-        KIT_JMP(lbl::CODE_BFCEDD, at);                                         // JMP $CEDD
-    }
-    kit_charge_branch(cpu, at);
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0xA8, 0x88, 0x88, 0xA9, 0x99, 0x4C}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x1375))); // LDA $1375,X
-    kit_tay16(cpu);                                                // TAY
-    kit_dey16(cpu);                                                // DEY
-    kit_dey16(cpu);                                                // DEY
-    kit_lda16(cpu, 0x0000);                                        // LDA #$0000
-    kit_wr16(cpu, kit_abs_y(cpu, 0x16F5), cpu->a);                 // STA $16F5,Y
-    KIT_JMP(lbl::CODE_BFD04A, at);                                 // JMP $D04A
-}
-
-} // namespace CODE_BFD11F_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD11F_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD11F_M0X0", 0xBFD11F, CODE_BFD11F_ns::carried);
+    KIT_PROLOGUE("CODE_BFD11F_M0X0", 0xBFD11F);
+
+    KIT_BLOCK(0xBFD11F, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFCD72, 0xBFD11F);                                 // $BF:D11F  JSR $CD72
+
+    KIT_BLOCK(0xBFD122, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xBFD122, !cpu->flag_c)) goto block_D127;        // $BF:D122  BCC $D127
+
+    KIT_BLOCK(0xBFD124, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BFCF19, 0xBFD124);                                 // $BF:D124  JMP $CF19
+
+block_D127:
+    KIT_BLOCK(0xBFD127, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFCCDB, 0xBFD127);                                 // $BF:D127  JSR $CCDB
+
+    KIT_BLOCK(0xBFD12A, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFD2AB, 0xBFD12A);                                 // $BF:D12A  JSR $D2AB
+
+    KIT_BLOCK(0xBFD12D, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xBFD12D, cpu->flag_c)) goto block_D132;         // $BF:D12D  BCS $D132
+
+    KIT_BLOCK(0xBFD12F, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BFCF19, 0xBFD12F);                                 // $BF:D12F  JMP $CF19
+
+block_D132:
+    KIT_BLOCK(0xBFD132, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD132, 0x82))); // $BF:D132  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD132, 0x0D45))); // $BF:D134  LDA $0D45,X
+    kit_cmp16(cpu, 0x0022);                                              // $BF:D137  CMP #$0022
+    if (kit_branch(cpu, 0xBFD132, !cpu->flag_z)) goto block_D13F;        // $BF:D13A  BNE $D13F
+
+    KIT_BLOCK(0xBFD13C, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BFCEDD, 0xBFD13C);                                 // $BF:D13C  JMP $CEDD
+
+block_D13F:
+    KIT_BLOCK(0xBFD13F, kit_cycles(kW16, kW16, {0xBD, 0xA8, 0x88, 0x88, 0xA9, 0x99, 0x4C}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD13F, 0x1375))); // $BF:D13F  LDA $1375,X
+    kit_tay16<kNoFlags>(cpu);                                            // $BF:D142  TAY
+    kit_dey16<kNoFlags>(cpu);                                            // $BF:D143  DEY
+    kit_dey16<kNoFlags>(cpu);                                            // $BF:D144  DEY
+    kit_lda16(cpu, 0x0000);                                              // $BF:D145  LDA #$0000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x16F5), cpu->a);                       // $BF:D148  STA $16F5,Y
+    KIT_JMP(lbl::CODE_BFD04A, 0xBFD14B);                                 // $BF:D14B  JMP $D04A
 }

@@ -3,13 +3,11 @@
 // (Sprite_ApplyVelocity), the animation tick and the removal outside the
 // normal window (CODE_BDF421); RTL. It never tests the terrain.
 //
-// Described by its steps without block addresses: it yields
-// only at its entry, and its calls push the kit's rule return address.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D14E  20 2B B1     JSR $B12B
 //   $BF:D151  22 8C B1 BF  JSL $BF:B18C
@@ -19,21 +17,27 @@
 //   $BF:D160  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BFD14E_ns {
-
-KIT_EFFECT_BODY(falling) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20, 0x22, 0x20, 0x22, 0x22, 0x6B}));
-    KIT_EFFECT_JSR(lbl::CODE_BFB12B);          // JSR $B12B
-    KIT_EFFECT_JSL(lbl::CODE_BFB18C);          // JSL $BF:B18C
-    KIT_EFFECT_JSR(lbl::Sprite_ApplyVelocity); // JSR $B075
-    KIT_EFFECT_JSL(lbl::Anim_Advance);         // JSL $BE:80E1
-    KIT_EFFECT_JSL(lbl::CODE_BDF421);          // JSL $BD:F421
-    KIT_RTL(at);                               // RTL
-}
-
-} // namespace CODE_BFD14E_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD14E_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD14E_M0X0", 0xBFD14E, CODE_BFD14E_ns::falling);
+    KIT_PROLOGUE("CODE_BFD14E_M0X0", 0xBFD14E);
+
+    KIT_BLOCK(0xBFD14E, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFB12B, 0xBFD14E);          // $BF:D14E  JSR $B12B
+
+    KIT_BLOCK(0xBFD151, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFB18C, 0xBFD151);          // $BF:D151  JSL $BF:B18C
+
+    KIT_BLOCK(0xBFD155, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::Sprite_ApplyVelocity, 0xBFD155); // $BF:D155  JSR $B075
+
+    KIT_BLOCK(0xBFD158, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xBFD158);         // $BF:D158  JSL $BE:80E1
+
+    KIT_BLOCK(0xBFD15C, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDF421, 0xBFD15C);          // $BF:D15C  JSL $BD:F421
+
+    KIT_BLOCK(0xBFD160, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBFD160);                            // $BF:D160  RTL
 }

@@ -4,13 +4,11 @@
 // collision-flag word, target X speed and X speed. X = the keg's slot
 // (CurrentSpriteSlot), Y unchanged; nothing of the keg changes.
 //
-// Described by its steps without block addresses: it yields
-// only at its entry.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D195  A6 82        LDX $82
 //   $BF:D197  BD 69 0C     LDA $0C69,X
@@ -30,33 +28,29 @@
 //   $BF:D1BF  99 89 0E     STA $0E89,Y
 //   $BF:D1C2  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
 
-namespace CODE_BFD195_ns {
-
-KIT_EFFECT_BODY(carry_rider) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x59, 0x29, 0x59, 0x99, 0xBD, 0x18, 0x69, 0x99,
-                                                0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0x60}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0C69)));             // LDA $0C69,X
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, 0x0C69)));             // EOR $0C69,Y
-    kit_and16(cpu, 0x4000);                                                    // AND #$4000
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, 0x0C69)));             // EOR $0C69,Y
-    kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                            // STA $0C69,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0BC1)));             // LDA $0BC1,X
-    kit_clc(cpu);                                                              // CLC
-    kit_adc16(cpu, 0x0010);                                                    // ADC #$0010
-    kit_wr16(cpu, kit_abs_y(cpu, 0x0BC1), cpu->a);                            // STA $0BC1,Y
-    for (uint16_t w : {uint16_t{0x12A5}, uint16_t{0x0F25}, uint16_t{0x0E89}}) {
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, w))); // LDA w,X
-        kit_wr16(cpu, kit_abs_y(cpu, w), cpu->a);                // STA w,Y
-    }
-    KIT_RTS(at); // RTS
-}
-
-} // namespace CODE_BFD195_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD195_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD195_M0X0", 0xBFD195, CODE_BFD195_ns::carry_rider);
+    KIT_PROLOGUE("CODE_BFD195_M0X0", 0xBFD195);
+
+    KIT_BLOCK(0xBFD195, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x59, 0x29, 0x59, 0x99, 0xBD, 0x18, 0x69, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0x60}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD195, 0x82))); // $BF:D195  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD195, 0x0C69))); // $BF:D197  LDA $0C69,X
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD195, 0x0C69))); // $BF:D19A  EOR $0C69,Y
+    kit_and16<kNoFlags>(cpu, 0x4000);                                    // $BF:D19D  AND #$4000
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD195, 0x0C69))); // $BF:D1A0  EOR $0C69,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $BF:D1A3  STA $0C69,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD195, 0x0BC1))); // $BF:D1A6  LDA $0BC1,X
+    kit_clc(cpu);                                                        // $BF:D1A9  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0010);                             // $BF:D1AA  ADC #$0010
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0BC1), cpu->a);                       // $BF:D1AD  STA $0BC1,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD195, 0x12A5))); // $BF:D1B0  LDA $12A5,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x12A5), cpu->a);                       // $BF:D1B3  STA $12A5,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD195, 0x0F25))); // $BF:D1B6  LDA $0F25,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0F25), cpu->a);                       // $BF:D1B9  STA $0F25,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD195, 0x0E89)));  // $BF:D1BC  LDA $0E89,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0E89), cpu->a);                       // $BF:D1BF  STA $0E89,Y
+    KIT_RTS(0xBFD1C2);                                                   // $BF:D1C2  RTS
 }

@@ -4,13 +4,11 @@
 // new bit 14 is set, the impact sound plays (CODE_BFD212) and the carry is
 // set; otherwise carry clear and nothing changes. X = the slot on return.
 //
-// Described by its steps without block addresses: it yields
-// only at its entry, and its calls push the kit's rule return address.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D1C3  20 3F D3     JSR $D33F
 //   $BF:D1C6  90 20        BCC $D1E8
@@ -31,43 +29,42 @@
 //   $BF:D1E9  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BFD1C3_ns {
-
-KIT_EFFECT_BODY(turn_back) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BFD33F); // JSR $D33F
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x90}));
-    if (!cpu->flag_c) {               // BCC to the CLC, RTS
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x18, 0x60}));
-        kit_clc(cpu); // CLC
-        KIT_RTS(at);  // RTS
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0x49, 0x9D, 0xA9, 0x3C, 0x50}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0C69)));   // LDA $0C69,X
-    kit_eor16(cpu, 0x4000);                                          // EOR #$4000
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                   // STA $0C69,X
-    kit_lda16(cpu, 0x0380);                                          // LDA #$0380
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0C69)));   // BIT $0C69,X
-    if (cpu->flag_v) {                                               // BVC not taken
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x49, 0x1A}));
-        kit_eor16(cpu, 0xFFFF); // EOR #$FFFF
-        kit_inc_a16(cpu);       // INC A
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0x20}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a); // STA $0F25,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a); // STA $0E89,X
-    KIT_EFFECT_JSR(lbl::CODE_BFD212);              // JSR $D212
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu); // SEC
-    KIT_RTS(at);  // RTS
-}
-
-} // namespace CODE_BFD1C3_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD1C3_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD1C3_M0X0", 0xBFD1C3, CODE_BFD1C3_ns::turn_back);
+    KIT_PROLOGUE("CODE_BFD1C3_M0X0", 0xBFD1C3);
+
+    KIT_BLOCK(0xBFD1C3, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFD33F, 0xBFD1C3);                                 // $BF:D1C3  JSR $D33F
+
+    KIT_BLOCK(0xBFD1C6, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xBFD1C6, !cpu->flag_c)) goto block_D1E8;        // $BF:D1C6  BCC $D1E8
+
+    KIT_BLOCK(0xBFD1C8, kit_cycles(kW16, kW16, {0xBD, 0x49, 0x9D, 0xA9, 0x3C, 0x50}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD1C8, 0x0C69))); // $BF:D1C8  LDA $0C69,X
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $BF:D1CB  EOR #$4000
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BF:D1CE  STA $0C69,X
+    kit_lda16<kNoFlags>(cpu, 0x0380);                                    // $BF:D1D1  LDA #$0380
+    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD1C8, 0x0C69)));  // $BF:D1D4  BIT $0C69,X
+    if (kit_branch(cpu, 0xBFD1C8, !cpu->flag_v)) goto block_D1DD;        // $BF:D1D7  BVC $D1DD
+
+    KIT_BLOCK(0xBFD1D9, kit_cycles(kW16, kW16, {0x49, 0x1A}));
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:D1D9  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $BF:D1DC  INC A
+
+block_D1DD:
+    KIT_BLOCK(0xBFD1DD, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0x20}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $BF:D1DD  STA $0F25,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $BF:D1E0  STA $0E89,X
+    KIT_JSR(lbl::CODE_BFD212, 0xBFD1E3);                                 // $BF:D1E3  JSR $D212
+
+    KIT_BLOCK(0xBFD1E6, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                        // $BF:D1E6  SEC
+    KIT_RTS(0xBFD1E7);                                                   // $BF:D1E7  RTS
+
+block_D1E8:
+    KIT_BLOCK(0xBFD1E8, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);                                                        // $BF:D1E8  CLC
+    KIT_RTS(0xBFD1E9);                                                   // $BF:D1E9  RTS
 }

@@ -7,15 +7,11 @@
 // and the carry is set; a slower landing ends in CODE_BFD210. X = the slot
 // on every exit.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry (the barrier keeps the translated CODE_BFCF1D from yielding inside
-// it); the JSL is at its given site, the other calls push the kit's rule
-// return address.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D1EA  A6 82        LDX $82
 //   $BF:D1EC  BD F1 0E     LDA $0EF1,X
@@ -36,48 +32,40 @@
 //   $BF:D20E  38           SEC
 //   $BF:D20F  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
 
-namespace CODE_BFD1EA_ns {
-
-KIT_EFFECT_BODY(airborne_step) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x48, 0x22}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0EF1)));             // LDA $0EF1,X
-    kit_pha16(cpu);                                                            // PHA
-    KIT_JSL(lbl::CODE_BFCF1D, 0xBFD1F0);                                       // JSL $BF:CF1D
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x68, 0x85, 0x20}));
-    kit_pla16(cpu);                                                             // PLA
-    kit_wr16(cpu, kit_dp_c(cpu, at, wram::ScratchPosition), cpu->a);           // STA $76
-    KIT_EFFECT_JSR(lbl::CODE_BFD357);                                          // JSR $D357
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x90}));
-    if (!cpu->flag_c) {                                                        // BCC $D210
-        kit_charge_branch(cpu, at);
-        KIT_JMP(lbl::CODE_BFD210, at);
-    }
-    // The landing bounce.
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x1A, 0xC9, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::ScratchPosition)));   // LDA $76
-    kit_eor16(cpu, 0xFFFF);                                                    // EOR #$FFFF
-    kit_inc_a16(cpu);                                                          // INC A
-    kit_cmp16(cpu, 0x0100);                                                    // CMP #$0100
-    if (cpu->flag_n) {                                                         // BMI $D210
-        kit_charge_branch(cpu, at);
-        KIT_JMP(lbl::CODE_BFD210, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4A, 0x9D, 0x20}));
-    kit_lsr_a16(cpu);                                                          // LSR A
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                            // STA $0EF1,X
-    KIT_EFFECT_JSR(lbl::CODE_BFD212);                                          // JSR $D212
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu); // SEC
-    KIT_RTS(at);  // RTS
-}
-
-} // namespace CODE_BFD1EA_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD1EA_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD1EA_M0X0", 0xBFD1EA, CODE_BFD1EA_ns::airborne_step);
+    KIT_PROLOGUE("CODE_BFD1EA_M0X0", 0xBFD1EA);
+
+    KIT_BLOCK(0xBFD1EA, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x48, 0x22}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD1EA, 0x82))); // $BF:D1EA  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD1EA, 0x0EF1)));  // $BF:D1EC  LDA $0EF1,X
+    kit_pha16(cpu);                                                      // $BF:D1EF  PHA
+    KIT_JSL(lbl::CODE_BFCF1D, 0xBFD1F0);                                 // $BF:D1F0  JSL $BF:CF1D
+
+    KIT_BLOCK(0xBFD1F4, kit_cycles(kW16, kW16, {0x68, 0x85, 0x20}));
+    kit_pla16(cpu);                                                      // $BF:D1F4  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFD1F4, 0x76), cpu->a);                // $BF:D1F5  STA $76
+    KIT_JSR(lbl::CODE_BFD357, 0xBFD1F7);                                 // $BF:D1F7  JSR $D357
+
+    KIT_BLOCK(0xBFD1FA, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xBFD1FA, !cpu->flag_c)) KIT_JMP(lbl::CODE_BFD210, 0xBFD1FA); // $BF:D1FA  BCC $D210
+
+    KIT_BLOCK(0xBFD1FC, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x1A, 0xC9, 0x30}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD1FC, 0x76))); // $BF:D1FC  LDA $76
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:D1FE  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:D201  INC A
+    kit_cmp16(cpu, 0x0100);                                              // $BF:D202  CMP #$0100
+    if (kit_branch(cpu, 0xBFD1FC, cpu->flag_n)) KIT_JMP(lbl::CODE_BFD210, 0xBFD205); // $BF:D205  BMI $D210
+
+    KIT_BLOCK(0xBFD207, kit_cycles(kW16, kW16, {0x4A, 0x9D, 0x20}));
+    kit_lsr_a16(cpu);                                                    // $BF:D207  LSR A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:D208  STA $0EF1,X
+    KIT_JSR(lbl::CODE_BFD212, 0xBFD20B);                                 // $BF:D20B  JSR $D212
+
+    KIT_BLOCK(0xBFD20E, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                        // $BF:D20E  SEC
+    KIT_RTS(0xBFD20F);                                                   // $BF:D20F  RTS
 }

@@ -2,29 +2,23 @@
 // here (a tail jump), so the RTS returns to their caller. A, X and Y are
 // left alone.
 //
-// Described by its steps without block addresses: it yields
-// only at its entry.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D210  18           CLC
 //   $BF:D211  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BFD210_ns {
-
-KIT_EFFECT_BODY(no_bounce) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu); // CLC
-    KIT_RTS(at);  // RTS
-}
-
-} // namespace CODE_BFD210_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD210_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD210_M0X0", 0xBFD210, CODE_BFD210_ns::no_bounce);
+    KIT_PROLOGUE("CODE_BFD210_M0X0", 0xBFD210);
+
+    KIT_BLOCK(0xBFD210, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);      // $BF:D210  CLC
+    KIT_RTS(0xBFD211); // $BF:D211  RTS
 }

@@ -9,13 +9,11 @@
 // impact sound, carry set; a slower landing ends in CODE_BFD210. X = the
 // slot on return.
 //
-// Described by its steps without block addresses: it yields
-// only at its entry, and its calls push the kit's rule return address.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D221  A6 82        LDX $82
 //   $BF:D223  BD F1 0E     LDA $0EF1,X
@@ -58,84 +56,85 @@
 //   $BF:D27D  18           CLC
 //   $BF:D27E  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
 
-namespace CODE_BFD221_ns {
-
-KIT_EFFECT_BODY(rolling_step) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x48, 0xBD, 0x29, 0xC9, 0xD0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0EF1)));             // LDA $0EF1,X
-    kit_pha16(cpu);                                                            // PHA
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x12A5)));             // LDA $12A5,X
-    kit_and16(cpu, 0x0101);                                                    // AND #$0101
-    kit_cmp16(cpu, 0x0100);                                                    // CMP #$0100
-    if (cpu->flag_z) {                                                         // BNE not taken
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9E}));
-        kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), 0);                             // STZ $0EF1,X
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x18, 0x7D, 0x10}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, 0xFFB0);                                                    // LDA #$FFB0
-    kit_clc(cpu);                                                              // CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x0EF1)));             // ADC $0EF1,X
-    if (cpu->flag_n) {                                                         // BPL not taken
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-        kit_cmp16(cpu, 0xF800);                                                // CMP #$F800
-        if (!cpu->flag_c) {                                                    // BCS not taken
-            kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9}));
-            kit_lda16(cpu, 0xF800);                                            // LDA #$F800
-        } else {
-            kit_charge_branch(cpu, at);
-        }
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0xA4, 0x22}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                            // STA $0EF1,X
-    kit_lda16(cpu, 0x0002);                                                    // LDA #$0002
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot))); // LDY $82
-    KIT_EFFECT_JSL(lbl::CODE_BFB191);                                          // JSL $BF:B191
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20, 0x20, 0x20, 0x22}));
-    KIT_EFFECT_JSR(lbl::Sprite_CycleCollisionFlags);                           // JSR $A89A
-    KIT_EFFECT_JSR(lbl::Sprite_TerrainCollisionB);                             // JSR $FB7F
-    KIT_EFFECT_JSR(lbl::CODE_BFA575);                                          // JSR $A575
-    KIT_EFFECT_JSL(lbl::Anim_Advance);                                         // JSL $BE:80E1
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x68, 0x85, 0x20, 0x90}));
-    kit_pla16(cpu);                                                             // PLA
-    kit_wr16(cpu, kit_dp_c(cpu, at, wram::ScratchPosition), cpu->a);           // STA $76
-    KIT_EFFECT_JSR(lbl::CODE_BFD357);                                          // JSR $D357
-    if (!cpu->flag_c) {                                                        // BCC $D27D
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x18, 0x60}));
-        kit_clc(cpu);          // CLC
-        KIT_RTS(0xBFD27E);     // RTS
-    }
-    // The landing bounce.
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x1A, 0xC9, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::ScratchPosition)));   // LDA $76
-    kit_eor16(cpu, 0xFFFF);                                                    // EOR #$FFFF
-    kit_inc_a16(cpu);                                                          // INC A
-    kit_cmp16(cpu, 0x0100);                                                    // CMP #$0100
-    if (cpu->flag_n) {                                                         // BMI $D210
-        kit_charge_branch(cpu, at);
-        KIT_JMP(lbl::CODE_BFD210, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4A, 0x9D, 0x20}));
-    kit_lsr_a16(cpu);                                                          // LSR A
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                            // STA $0EF1,X
-    KIT_EFFECT_JSR(lbl::CODE_BFD212);                                          // JSR $D212
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu); // SEC
-    KIT_RTS(at);  // RTS
-}
-
-} // namespace CODE_BFD221_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD221_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD221_M0X0", 0xBFD221, CODE_BFD221_ns::rolling_step);
+    KIT_PROLOGUE("CODE_BFD221_M0X0", 0xBFD221);
+
+    KIT_BLOCK(0xBFD221, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x48, 0xBD, 0x29, 0xC9, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD221, 0x82))); // $BF:D221  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD221, 0x0EF1))); // $BF:D223  LDA $0EF1,X
+    kit_pha16(cpu);                                                      // $BF:D226  PHA
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD221, 0x12A5))); // $BF:D227  LDA $12A5,X
+    kit_and16<kNoFlags>(cpu, 0x0101);                                    // $BF:D22A  AND #$0101
+    kit_cmp16(cpu, 0x0100);                                              // $BF:D22D  CMP #$0100
+    if (kit_branch(cpu, 0xBFD221, !cpu->flag_z)) goto block_D235;        // $BF:D230  BNE $D235
+
+    KIT_BLOCK(0xBFD232, kit_cycles(kW16, kW16, {0x9E}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), 0);                            // $BF:D232  STZ $0EF1,X
+
+block_D235:
+    KIT_BLOCK(0xBFD235, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x18, 0x7D, 0x10}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD235, 0x82))); // $BF:D235  LDX $82
+    kit_lda16<kNoFlags>(cpu, 0xFFB0);                                    // $BF:D237  LDA #$FFB0
+    kit_clc(cpu);                                                        // $BF:D23A  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD235, 0x0EF1)));  // $BF:D23B  ADC $0EF1,X
+    if (kit_branch(cpu, 0xBFD235, !cpu->flag_n)) goto block_D248;        // $BF:D23E  BPL $D248
+
+    KIT_BLOCK(0xBFD240, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
+    kit_cmp16(cpu, 0xF800);                                              // $BF:D240  CMP #$F800
+    if (kit_branch(cpu, 0xBFD240, cpu->flag_c)) goto block_D248;         // $BF:D243  BCS $D248
+
+    KIT_BLOCK(0xBFD245, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0xF800);                                              // $BF:D245  LDA #$F800
+
+block_D248:
+    KIT_BLOCK(0xBFD248, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0xA4, 0x22}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:D248  STA $0EF1,X
+    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $BF:D24B  LDA #$0002
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD248, 0x82)));        // $BF:D24E  LDY $82
+    KIT_JSL(lbl::CODE_BFB191, 0xBFD250);                                 // $BF:D250  JSL $BF:B191
+
+    KIT_BLOCK(0xBFD254, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::Sprite_CycleCollisionFlags, 0xBFD254);                  // $BF:D254  JSR $A89A
+
+    KIT_BLOCK(0xBFD257, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::Sprite_TerrainCollisionB, 0xBFD257);                    // $BF:D257  JSR $FB7F
+
+    KIT_BLOCK(0xBFD25A, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFA575, 0xBFD25A);                                 // $BF:D25A  JSR $A575
+
+    KIT_BLOCK(0xBFD25D, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xBFD25D);                                // $BF:D25D  JSL $BE:80E1
+
+    KIT_BLOCK(0xBFD261, kit_cycles(kW16, kW16, {0x68, 0x85, 0x20}));
+    kit_pla16(cpu);                                                      // $BF:D261  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFD261, 0x76), cpu->a);                // $BF:D262  STA $76
+    KIT_JSR(lbl::CODE_BFD357, 0xBFD264);                                 // $BF:D264  JSR $D357
+
+    KIT_BLOCK(0xBFD267, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xBFD267, !cpu->flag_c)) goto block_D27D;        // $BF:D267  BCC $D27D
+
+    KIT_BLOCK(0xBFD269, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x1A, 0xC9, 0x30}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD269, 0x76))); // $BF:D269  LDA $76
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:D26B  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:D26E  INC A
+    kit_cmp16(cpu, 0x0100);                                              // $BF:D26F  CMP #$0100
+    if (kit_branch(cpu, 0xBFD269, cpu->flag_n)) KIT_JMP(lbl::CODE_BFD210, 0xBFD272); // $BF:D272  BMI $D210
+
+    KIT_BLOCK(0xBFD274, kit_cycles(kW16, kW16, {0x4A, 0x9D, 0x20}));
+    kit_lsr_a16(cpu);                                                    // $BF:D274  LSR A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:D275  STA $0EF1,X
+    KIT_JSR(lbl::CODE_BFD212, 0xBFD278);                                 // $BF:D278  JSR $D212
+
+    KIT_BLOCK(0xBFD27B, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                        // $BF:D27B  SEC
+    KIT_RTS(0xBFD27C);                                                   // $BF:D27C  RTS
+
+block_D27D:
+    KIT_BLOCK(0xBFD27D, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);                                                        // $BF:D27D  CLC
+    KIT_RTS(0xBFD27E);                                                   // $BF:D27E  RTS
 }

@@ -1,29 +1,25 @@
 // Long entry of the five-piece break-up spawn for the routines of bank $B6
 // (the checkpoint barrel, the minigame controller): JSR CODE_BFD283, RTL.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry, and its call is the JSR at its own address.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D27F  20 83 D2     JSR $D283
 //   $BF:D282  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BFD27F_ns {
-
-KIT_EFFECT_BODY(long_entry) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20, 0x6B}));
-    KIT_JSR(lbl::CODE_BFD283, 0xBFD27F); // JSR $D283
-    KIT_RTL(at);                         // RTL
-}
-
-} // namespace CODE_BFD27F_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD27F_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD27F_M0X0", 0xBFD27F, CODE_BFD27F_ns::long_entry);
+    KIT_PROLOGUE("CODE_BFD27F_M0X0", 0xBFD27F);
+
+    KIT_BLOCK(0xBFD27F, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFD283, 0xBFD27F); // $BF:D27F  JSR $D283
+
+    KIT_BLOCK(0xBFD282, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBFD282);                   // $BF:D282  RTL
 }

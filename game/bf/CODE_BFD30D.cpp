@@ -8,13 +8,11 @@
 // and the flags reach the spawn entry so), and the hero gets no speed: its
 // own handling of event $0020 owns any knock-back.
 //
-// Described by its steps without block addresses: it yields
-// only at its entry, and its calls push the kit's rule return address.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D30D  A9 03 00     LDA #$0003
 //   $BF:D310  22 C8 A4 BB  JSL $BB:A4C8
@@ -37,50 +35,51 @@
 //   $BF:D33D  38           SEC
 //   $BF:D33E  60           RTS
 #include "recomp_labels.h"
-#include "wram/hitbox.h"
-#include "wram/shared.h"
 
-namespace CODE_BFD30D_ns {
-
-KIT_EFFECT_BODY(hit_hero) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x22}));
-    kit_lda16(cpu, 0x0003);           // LDA #$0003
-    KIT_EFFECT_JSL(lbl::CODE_BBA4C8); // JSL $BB:A4C8
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x22}));
-    kit_lda16(cpu, 0x0021);           // LDA #$0021
-    KIT_EFFECT_JSL(lbl::CODE_BBA574); // JSL $BB:A574
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB0}));
-    if (!cpu->flag_c) {               // BCS not taken: no contact
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x18, 0x60}));
-        kit_clc(cpu); // CLC
-        KIT_RTS(at);  // RTS
-    }
-    kit_charge_branch(cpu, at);
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0xA4, 0xB9, 0x10}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::hitbox::OtherSpriteSlot))); // LDX $88
-    kit_lda16(cpu, 0x0020);                                                         // LDA #$0020
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1595), cpu->a);                                  // STA $1595,X
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot)));      // LDY $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, 0x0E89)));                  // LDA $0E89,Y
-    if (cpu->flag_n) {                                                              // BPL not taken
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-        kit_lda16(cpu, 0x0800);                                                     // LDA #$0800; BRA
-    } else {
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9}));
-        kit_lda16(cpu, 0xF800);                                                     // LDA #$F800
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA0, 0x22}));
-    kit_ldy16(cpu, 0x884B);           // LDY #$884B
-    KIT_EFFECT_JSL(lbl::CODE_B5802F); // JSL $B5:802F
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu); // SEC
-    KIT_RTS(at);  // RTS
-}
-
-} // namespace CODE_BFD30D_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD30D_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD30D_M0X0", 0xBFD30D, CODE_BFD30D_ns::hit_hero);
+    KIT_PROLOGUE("CODE_BFD30D_M0X0", 0xBFD30D);
+
+    KIT_BLOCK(0xBFD30D, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0003);                                              // $BF:D30D  LDA #$0003
+    KIT_JSL(lbl::CODE_BBA4C8, 0xBFD310);                                 // $BF:D310  JSL $BB:A4C8
+
+    KIT_BLOCK(0xBFD314, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0021);                                              // $BF:D314  LDA #$0021
+    KIT_JSL(lbl::CODE_BBA574, 0xBFD317);                                 // $BF:D317  JSL $BB:A574
+
+    KIT_BLOCK(0xBFD31B, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xBFD31B, cpu->flag_c)) goto block_D31F;         // $BF:D31B  BCS $D31F
+
+    KIT_BLOCK(0xBFD31D, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);                                                        // $BF:D31D  CLC
+    KIT_RTS(0xBFD31E);                                                   // $BF:D31E  RTS
+
+block_D31F:
+    KIT_BLOCK(0xBFD31F, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0xA4, 0xB9, 0x10}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD31F, 0x88))); // $BF:D31F  LDX $88
+    kit_lda16<kNoFlags>(cpu, 0x0020);                                    // $BF:D321  LDA #$0020
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1595), cpu->a);                       // $BF:D324  STA $1595,X
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD31F, 0x82))); // $BF:D327  LDY $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD31F, 0x0E89)));  // $BF:D329  LDA $0E89,Y
+    if (kit_branch(cpu, 0xBFD31F, !cpu->flag_n)) goto block_D333;        // $BF:D32C  BPL $D333
+
+    KIT_BLOCK(0xBFD32E, kit_cycles(kW16, kW16, {0xA9, 0x80}));
+    kit_lda16(cpu, 0x0800);                                              // $BF:D32E  LDA #$0800
+    goto block_D336;                                                     // $BF:D331  BRA $D336
+
+block_D333:
+    KIT_BLOCK(0xBFD333, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0xF800);                                              // $BF:D333  LDA #$F800
+
+block_D336:
+    KIT_BLOCK(0xBFD336, kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_ldy16(cpu, 0x884B);                                              // $BF:D336  LDY #$884B
+    KIT_JSL(lbl::CODE_B5802F, 0xBFD339);                                 // $BF:D339  JSL $B5:802F
+
+    KIT_BLOCK(0xBFD33D, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                        // $BF:D33D  SEC
+    KIT_RTS(0xBFD33E);                                                   // $BF:D33E  RTS
 }

@@ -3,13 +3,11 @@
 // and none in the pass before (the frame it lands). X = the slot, A = the
 // masked word, Y unchanged.
 //
-// Described by its steps without block addresses: it yields
-// only at its entry.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// Bytes reconstructed from the routine's steps: they fill the label's range
-// up to the next label and put the given sites and returns where they are.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:D357  A6 82        LDX $82
 //   $BF:D359  BD A5 12     LDA $12A5,X
@@ -21,30 +19,26 @@
 //   $BF:D366  38           SEC
 //   $BF:D367  60           RTS
 #include "recomp_labels.h"
-#include "wram/shared.h"
 
-namespace CODE_BFD357_ns {
-
-KIT_EFFECT_BODY(landed) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x29, 0xC9, 0xF0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, 0x12A5)));             // LDA $12A5,X
-    kit_and16(cpu, 0x0101);                                                    // AND #$0101
-    kit_cmp16(cpu, 0x0001);                                                    // CMP #$0001
-    if (cpu->flag_z) {                                                         // BEQ
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x38, 0x60}));
-        kit_sec(cpu); // SEC
-        KIT_RTS(at);  // RTS
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu); // CLC
-    KIT_RTS(at);  // RTS
-}
-
-} // namespace CODE_BFD357_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD357_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD357_M0X0", 0xBFD357, CODE_BFD357_ns::landed);
+    KIT_PROLOGUE("CODE_BFD357_M0X0", 0xBFD357);
+
+    KIT_BLOCK(0xBFD357, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x29, 0xC9, 0xF0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD357, 0x82))); // $BF:D357  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD357, 0x12A5))); // $BF:D359  LDA $12A5,X
+    kit_and16<kNoFlags>(cpu, 0x0101);                                    // $BF:D35C  AND #$0101
+    kit_cmp16(cpu, 0x0001);                                              // $BF:D35F  CMP #$0001
+    if (kit_branch(cpu, 0xBFD357, cpu->flag_z)) goto block_D366;         // $BF:D362  BEQ $D366
+
+    KIT_BLOCK(0xBFD364, kit_cycles(kW16, kW16, {0x18, 0x60}));
+    kit_clc(cpu);                                                        // $BF:D364  CLC
+    KIT_RTS(0xBFD365);                                                   // $BF:D365  RTS
+
+block_D366:
+    KIT_BLOCK(0xBFD366, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                        // $BF:D366  SEC
+    KIT_RTS(0xBFD367);                                                   // $BF:D367  RTS
 }

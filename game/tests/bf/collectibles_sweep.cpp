@@ -3,6 +3,7 @@
 // step entries. Each row says why its routine cannot run from the seeded
 // states alone; the sweep (game/tests/common/sweep_test.cpp) prints it with
 // the test.
+#include "speed_approach_world.h"
 #include "sweep_fixers.h"
 
 #include <array>
@@ -121,9 +122,12 @@ const RuleFile kRules{
      .fix = collectible},
     {.label = "CODE_BF8573",
      .why = "the hero motion step falls into CODE_BF8576, whose RTL ends the caller's JSL frame: entered by JSL, "
-            "as the sprite pass's physics has it (physics_entry)",
+            "as the sprite pass's physics has it (physics_entry), the speed approach's rate table placed",
      .jsl = true,
-     .fix = physics_entry},
+     .fix = [](RoutineSweep& t, Entry& e) {
+         physics_entry(t, e);
+         place_rate_table(t);
+     }},
 };
 
 } // namespace

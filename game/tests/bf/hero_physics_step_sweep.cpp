@@ -3,6 +3,7 @@
 // walk scripts and records that seeded WRAM does not hold: they answer as
 // stubs, as the step's own tests make them. The states that call or jump
 // into the step meet it as a stub, as they did before it was written.
+#include "speed_approach_world.h"
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
@@ -12,6 +13,7 @@ namespace {
 // answering as stubs.
 void physics_step(RoutineSweep& t, Entry& e) {
     physics_entry(t, e);
+    place_rate_table(t);
     t.fix_stub(lbl::CODE_BFAA82, StubReturn::kRts);
     t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFA44A, StubReturn::kRts);

@@ -105,15 +105,22 @@ TEST_F(HeroRunSpeedTest, ConsecutiveRunFramesMoveBothStamps) {
     EXPECT_EQ(word(second, wram::HeroRunStamp), 0x0124);
 }
 
-TEST_F(HeroRunSpeedTest, YieldsOnlyAtItsLabels) {
+TEST_F(HeroRunSpeedTest, YieldsStopAtTheLabelsAndResume) {
     wram_word(wram::PadHeldButtons, 0x4000);
     wram_word(wram::HeroInputWords, 0x24);
     entry.y = 0; // Y = HeroIndex for the speed choices
     for (const KitLabel* l : {&lbl::CODE_BFB4E3, &lbl::CODE_BFB538, &lbl::CODE_BFB573}) {
         SCOPED_TRACE(l->name);
         std::vector<routine_test::YieldPoint> points = yield_points(*l, entry);
-        ASSERT_EQ(points.size(), 1u);
+        ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, l->addr);
+    }
+    // The speed choices stop in every block (entry, the mount's type test,
+    // the load, the shared end) and resume from each.
+    for (const KitLabel* l : {&lbl::CODE_BFB538, &lbl::CODE_BFB573}) {
+        SCOPED_TRACE(l->name);
+        EXPECT_GT(yield_points(*l, entry).size(), 2u);
+        expect_every_yield_resumes(*l, entry);
     }
 }
 

@@ -3,6 +3,7 @@
 // hero's animation (Anim_Advance, written, runs for real) or start one
 // (Player_SetAnimation, CODE_BE8092): the animation engine's world, with
 // scripts for the animation numbers they start.
+#include "speed_approach_world.h"
 #include "sweep_fixers.h"
 
 #include <initializer_list>
@@ -47,7 +48,13 @@ const RuleFile kRules{
     {.label = "CODE_BF916D", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
     {.label = "CODE_BF923C", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
     {.label = "CODE_BF9277", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
-    {.label = "CODE_BF9316", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+    {.label = "CODE_BF9316",
+     .why = "ticks the hero's animation (anim_world) and runs the X-speed approach, whose rate table is placed",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             anim_world(t, e);
+             place_rate_table(t);
+         }},
     {.label = "CODE_BF92C5", .why = kWalk, .fix = hero_walk},
     {.label = "CODE_BF91D1", .why = kWalk, .fix = hero_walk},
     {.label = "CODE_BF9217", .why = kWalk, .fix = hero_walk},

@@ -138,17 +138,21 @@ TEST_F(KegShareHitTest, BreakUpSpawnsTryEveryPiece) {
 
 // A yield stops these routines only at their labels: a JSR helper, a long
 // entry, and a state routine reached by the main routine's table jump.
-TEST_F(KegShareHitTest, YieldsStopAtTheLabels) {
-    const auto helper = yield_points(lbl::CODE_BFD357, Entry{});
-    ASSERT_EQ(helper.size(), 1u);
-    EXPECT_EQ(helper[0].block, 0xBFD357);
+TEST_F(KegShareHitTest, YieldsResumeInEveryBlock) {
+    // The ground test stops at its entry and at the no-landing exit.
+    std::vector<uint32_t> helper;
+    for (const auto& p : yield_points(lbl::CODE_BFD357, Entry{})) helper.push_back(p.block);
+    EXPECT_EQ(helper, (std::vector<uint32_t>{0xBFD357, 0xBFD364}));
+    expect_every_yield_resumes(lbl::CODE_BFD357, Entry{});
 
+    // The long entry stops at its JSR, at the hit test's entry and at its
+    // RTL (the hit test's bytes are not listed, so a resume is not run).
     Entry jsl;
     jsl.jsl = true;
     jsl.a = 0x000D;
-    const auto long_entry = yield_points(lbl::CODE_BFD2A7, jsl);
-    ASSERT_EQ(long_entry.size(), 1u);
-    EXPECT_EQ(long_entry[0].block, 0xBFD2A7);
+    std::vector<uint32_t> long_entry;
+    for (const auto& p : yield_points(lbl::CODE_BFD2A7, jsl)) long_entry.push_back(p.block);
+    EXPECT_EQ(long_entry, (std::vector<uint32_t>{0xBFD2A7, 0xBFD2B3, 0xBFD2AA}));
 
     rom_word(0xBFCE9E + 2 * 4, 0xD0DD); // the table word of state 4
     wram_word(wram::SpriteState + kKeg, 4);
@@ -158,6 +162,9 @@ TEST_F(KegShareHitTest, YieldsStopAtTheLabels) {
     std::vector<uint32_t> blocks;
     for (const auto& p : yield_points(lbl::QVR1_NorSpr22_SteelKeg_Main, pass)) blocks.push_back(p.block);
     EXPECT_EQ(std::count(blocks.begin(), blocks.end(), 0xBFD0DD), 1);
+    EXPECT_EQ(std::count(blocks.begin(), blocks.end(), 0xBFD0E5), 1); // after the event test
+    EXPECT_EQ(std::count(blocks.begin(), blocks.end(), 0xBFD109), 1); // the jump to the movement
+    expect_every_yield_resumes(lbl::QVR1_NorSpr22_SteelKeg_Main, pass);
     Outcome o = run_translated(lbl::QVR1_NorSpr22_SteelKeg_Main, pass);
     EXPECT_EQ(call_names(o), (Names{"CODE_BFCD16", "CODE_BFCF39"}));
     EXPECT_EQ(word(o, kCountdown + kKeg), 0x003F);

@@ -5,6 +5,8 @@
 // scripted speed and contact word (the barrier test runs it for real).
 #include "keg_share_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace keg_share;
@@ -218,15 +220,16 @@ protected:
     bool stubs_the_step() const override { return false; }
 };
 
-// The airborne step yields only at its entry: the barrier keeps the
-// translated movement step it calls from stopping inside it.
-TEST_F(KegShareBarrierTest, AirborneStepYieldsOnlyAtItsEntry) {
-    const auto points = yield_points(lbl::CODE_BFD1EA, Entry{});
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0xBFD1EA);
-    Entry jsl;
-    jsl.jsl = true;
-    EXPECT_GT(yield_points(lbl::CODE_BFCF1D, jsl).size(), 1u); // alone it stops after each call
+// The airborne step stops in every block: its own, those of the translated
+// movement step it calls, and the one after that call.
+TEST_F(KegShareBarrierTest, AirborneStepYieldsInEveryBlock) {
+    std::vector<uint32_t> blocks;
+    for (const auto& p : yield_points(lbl::CODE_BFD1EA, Entry{})) blocks.push_back(p.block);
+    ASSERT_GT(blocks.size(), 3u);
+    EXPECT_EQ(blocks.front(), 0xBFD1EA);
+    EXPECT_EQ(std::count(blocks.begin(), blocks.end(), 0xBFCF1D), 1); // inside the movement step
+    EXPECT_EQ(std::count(blocks.begin(), blocks.end(), 0xBFD1F4), 1); // after its JSL
+    expect_every_yield_resumes(lbl::CODE_BFD1EA, Entry{});
     Outcome o = run_translated(lbl::CODE_BFD1EA, Entry{});
     EXPECT_EQ(call_names(o), (Names{"CODE_BFB12B", "CODE_BFB18C", "Sprite_CycleCollisionFlags",
                                     "Sprite_TerrainCollisionB", "CODE_BFA575", "Anim_Advance"}));

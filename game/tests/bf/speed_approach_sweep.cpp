@@ -24,7 +24,27 @@ void speed_approach_second_half(RoutineSweep& t, Entry& e) {
     e.x = static_cast<uint16_t>(2 * (t.rng_() % 9));
 }
 
+// The far entries: the own-rate entry reads the slot's rate index (0-8
+// here), the hero entry the hero record of dp $84 (a hero index, 0 or 2).
+void speed_approach_own_rate(RoutineSweep& t, Entry& e) {
+    speed_approach_entry(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x11D5 + e.y), static_cast<uint16_t>(t.rng_() % 9));
+}
+
+void speed_approach_hero(RoutineSweep& t, Entry& e) {
+    speed_approach_entry(t, e);
+    t.fix_wram_word(0x84, static_cast<uint16_t>(2 * (t.rng_() % 2)));
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BFB18C",
+     .why = "the rate table at $BF:B255 placed and the slot's rate index $11D5 0-8 (speed_approach_own_rate); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .jsl = true,
+     .fix = speed_approach_own_rate},
+    {.label = "CODE_BFB159",
+     .why = "the rate table at $BF:B255 placed and dp $84 a hero index (speed_approach_hero); seeded slots and hero indices read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .jsl = true,
+     .fix = speed_approach_hero},
     {.label = "CODE_BFB191",
      .why = "the rate table at $BF:B255 placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .jsl = true,

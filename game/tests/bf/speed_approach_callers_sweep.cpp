@@ -1,0 +1,59 @@
+// Sweep rules of bank $BF: callers of the X-speed approach's far entries
+// (CODE_BFB159, CODE_BFB18C). The direct callers run the approach for real
+// with its rate table placed; the hero states that reach it through the
+// physics step meet the far entries as stubs, as they did before the entries
+// were listed (the step's own rules run them).
+#include "speed_approach_world.h"
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+// A direct caller: the sprite code's world with the rate table.
+void approach_caller(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    place_rate_table(t);
+    t.fix_wram_word(0x84, static_cast<uint16_t>(2 * (t.rng_() % 2)));
+}
+
+// The hero motion step: the physics world with the rate table.
+void motion_step(RoutineSweep& t, Entry& e) {
+    physics_entry(t, e);
+    place_rate_table(t);
+}
+
+// A hero state: the far entries answer as stubs.
+void approach_stubbed(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::CODE_BFB159, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFB18C, StubReturn::kRtl);
+}
+
+constexpr const char* kState =
+    "a hero state that reaches the X-speed approach's far entries through the physics step; they answer as "
+    "stubs (their rate table and the hero's records are not in seeded WRAM)";
+
+const RuleFile kRules{
+    {.label = "CODE_BF865B",
+     .why = "stores rate index 2 and calls CODE_BFB18C: the sprite code's world with the rate table placed",
+     .fix = approach_caller},
+    {.label = "CODE_BF8576",
+     .why = "the hero motion step runs the X-speed approach: the physics world with the rate table placed",
+     .jsl = true,
+     .fix = motion_step},
+    {.label = "CODE_BF9492",
+     .why = "the hidden hero's state runs the hero motion step: the physics world with the rate table placed",
+     .jsl = true,
+     .fix = motion_step},
+    {.label = "CODE_BF874A", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF8D41", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9006", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9172", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9329", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF91A6", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9763", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9B66", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9C28", .why = kState, .fix = approach_stubbed},
+};
+
+} // namespace
+} // namespace routine_sweep
