@@ -207,5 +207,13 @@ BENCHMARK(BM_Routine_CODE_BFD14E);
 BENCHMARK(BM_Routine_CODE_BFD10C);
 BENCHMARK(BM_Routine_CODE_BF8000);
 // ---- end of bank $BF ---------------------------------------------------------
+// Effect routines of banks $81 and $BB-$BD converted to generated listings.
+// A palette load into the upload queue (its write index wraps at 16).
+void BM_Routine_CODE_BDF266(benchmark::State& s) { routine<lbl::CODE_BDF266, false>(s, 0x0002, 0, 0x0010); }
+// A walk for a run of free sprite VRAM blocks (the first call takes one,
+// later calls walk every start and fail).
+void BM_Routine_CODE_BDF2EB(benchmark::State& s) { routine<lbl::CODE_BDF2EB, false>(s, 0x0002, 0, 0x0002); }
+BENCHMARK(BM_Routine_CODE_BDF266);
+BENCHMARK(BM_Routine_CODE_BDF2EB);
 
 } // namespace

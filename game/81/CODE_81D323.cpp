@@ -5,12 +5,11 @@
 // switches the caption off (level, step and colour index 0). Relies on VMAIN
 // = $80 and forced blank. Returns A = 0, X = $0600, Y = $FFFF, DB = $81.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; the
-// labels fix their lengths.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $81:D323-$D372 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:D323  A9 00 1A     LDA #$1A00
 //   $81:D326  8D 16 21     STA $2116
@@ -43,43 +42,49 @@
 //   $81:D36E  8F BD 36 7F  STA $7F:36BD
 //   $81:D372  6B           RTL
 #include "recomp_labels.h"
-#include "wram/credits.h"
 
-namespace CODE_81D323_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-constexpr uint32_t kFont = 0xE9D6DC;
+int CODE_81D323_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_81D323_M0X0", 0x81D323);
 
-KIT_EFFECT_BODY(set_up) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA0, 0xA2}));
-    kit_lda16(cpu, 0x1A00);
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);
-    kit_ldy16(cpu, 0x0060);
-    kit_ldx16(cpu, 0x0000);
-    do {
-        // One glyph: its eight row words, then eight zero words.
-        do {
-            kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0x8A, 0x29, 0xD0}) + 1);
-            kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, kFont)));
-            kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);
-            kit_inx16(cpu);
-            kit_inx16(cpu);
-            kit_txa16(cpu);
-            kit_and16(cpu, 0x000F);
-        } while (!cpu->flag_z);
-        kit_charge(cpu, kf_.entry_addr, 8 * kit_cycles(kW16, kW16, {0x9C}) + kit_cycles(kW16, kW16, {0x88, 0xD0}) + 1);
-        for (int i = 0; i < 8; ++i) kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);
-        kit_dey16(cpu);
-    } while (!cpu->flag_z);
-    kit_charge(cpu, kf_.entry_addr,
-               kit_cycles(kW16, kW16, {0x88, 0x8C, 0x8C, 0x8C, 0xA9, 0x8F, 0x8F, 0x8F, 0x6B}));
-    kit_dey16(cpu);
-    for (uint16_t block : {0x1A89, 0x1A8B, 0x1A8D}) kit_wr16(cpu, kit_abs(cpu, block), cpu->y);
-    kit_lda16(cpu, 0x0000);
-    for (uint32_t w : {wram::CaptionLevel, wram::CaptionStep, wram::CaptionColourIndex})
-        kit_wr16(cpu, kit_long(cpu, w), cpu->a);
-    KIT_RTL(kf_.entry_addr);
+    KIT_BLOCK(0x81D323, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA0, 0xA2}));
+    kit_lda16<kNoFlags>(cpu, 0x1A00);                                   // $81:D323  LDA #$1A00
+    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $81:D326  STA $2116
+    kit_ldy16<kNoFlags>(cpu, 0x0060);                                   // $81:D329  LDY #$0060
+    kit_ldx16(cpu, 0x0000);                                             // $81:D32C  LDX #$0000
+
+block_D32F:
+    KIT_BLOCK(0x81D32F, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0x8A, 0x29, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xE9D6DC))); // $81:D32F  LDA $E9:D6DC,X
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);                        // $81:D333  STA $2118
+    kit_inx16<kNoFlags>(cpu);                                           // $81:D336  INX
+    kit_inx16<kNoFlags>(cpu);                                           // $81:D337  INX
+    kit_txa16<kNoFlags>(cpu);                                           // $81:D338  TXA
+    kit_and16(cpu, 0x000F);                                             // $81:D339  AND #$000F
+    if (kit_branch(cpu, 0x81D32F, !cpu->flag_z)) goto block_D32F;       // $81:D33C  BNE $D32F
+
+    KIT_BLOCK(0x81D33E, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x88, 0xD0}));
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                             // $81:D33E  STZ $2118
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                             // $81:D341  STZ $2118
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                             // $81:D344  STZ $2118
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                             // $81:D347  STZ $2118
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                             // $81:D34A  STZ $2118
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                             // $81:D34D  STZ $2118
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                             // $81:D350  STZ $2118
+    kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                             // $81:D353  STZ $2118
+    kit_dey16(cpu);                                                     // $81:D356  DEY
+    if (kit_branch(cpu, 0x81D33E, !cpu->flag_z)) goto block_D32F;       // $81:D357  BNE $D32F
+
+    KIT_BLOCK(0x81D359, kit_cycles(kW16, kW16, {0x88, 0x8C, 0x8C, 0x8C, 0xA9, 0x8F, 0x8F, 0x8F, 0x6B}));
+    kit_dey16<kNoFlags>(cpu);                                           // $81:D359  DEY
+    kit_wr16(cpu, kit_abs(cpu, 0x1A89), cpu->y);                        // $81:D35A  STY $1A89
+    kit_wr16(cpu, kit_abs(cpu, 0x1A8B), cpu->y);                        // $81:D35D  STY $1A8B
+    kit_wr16(cpu, kit_abs(cpu, 0x1A8D), cpu->y);                        // $81:D360  STY $1A8D
+    kit_lda16(cpu, 0x0000);                                             // $81:D363  LDA #$0000
+    kit_wr16(cpu, kit_long(cpu, 0x7F36B7), cpu->a);                     // $81:D366  STA $7F:36B7
+    kit_wr16(cpu, kit_long(cpu, 0x7F36B9), cpu->a);                     // $81:D36A  STA $7F:36B9
+    kit_wr16(cpu, kit_long(cpu, 0x7F36BD), cpu->a);                     // $81:D36E  STA $7F:36BD
+    KIT_RTL(0x81D372);                                                  // $81:D372  RTL
 }
-
-} // namespace CODE_81D323_ns
-
-int CODE_81D323_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_81D323_M0X0", 0x81D323, CODE_81D323_ns::set_up); }

@@ -4,12 +4,11 @@
 // `CODE_81EED0` with A = $F071, DP $7A = $F071) or the measure
 // `CODE_81D39B` and the draw `CODE_81D3B7` of the line at y $C8 (DP $4E).
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; the
-// labels fix their lengths.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $81:D373-$D39A the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:D373  20 F4 D3     JSR $D3F4
 //   $81:D376  AF B7 36 7F  LDA $7F:36B7
@@ -27,42 +26,43 @@
 //   $81:D397  20 B7 D3     JSR $D3B7
 //   $81:D39A  6B           RTL
 #include "recomp_labels.h"
-#include "sequencer_formats.h"
-#include "wram/credits.h"
 
-namespace CODE_81D373_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(update) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_81D3F4);
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAF, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, wram::CaptionLevel)));
-    if (!cpu->flag_z) {
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAF, 0xF0}));
-        kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, wram::CaptionLine)));
-    }
-    if (cpu->flag_z) {
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}) + 1);
-        KIT_RTL(kf_.entry_addr);
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0xC9, 0xD0}));
-    kit_wr16(cpu, kit_dp(cpu, 0x7A), cpu->a);
-    kit_cmp16(cpu, sequencer_formats::kCreditsRollText);
-    if (cpu->flag_z) {
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x4C}));
-        KIT_JMP(lbl::CODE_81EED0, kf_.entry_addr); // the closing text roll
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x20}) + 1);
-    KIT_EFFECT_JSR(lbl::CODE_81D39B);
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA0, 0x20}));
-    kit_lda16(cpu, 0x00C8);
-    kit_wr16(cpu, kit_dp(cpu, 0x4E), cpu->a);
-    kit_ldy16(cpu, 0x0000);
-    KIT_EFFECT_JSR(lbl::CODE_81D3B7);
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(kf_.entry_addr);
+int CODE_81D373_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_81D373_M0X0", 0x81D373);
+
+    KIT_BLOCK(0x81D373, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_81D3F4, 0x81D373);                          // $81:D373  JSR $D3F4
+
+    KIT_BLOCK(0x81D376, kit_cycles(kW16, kW16, {0xAF, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36B7)));       // $81:D376  LDA $7F:36B7
+    if (kit_branch(cpu, 0x81D376, cpu->flag_z)) goto block_D39A;  // $81:D37A  BEQ $D39A
+
+    KIT_BLOCK(0x81D37C, kit_cycles(kW16, kW16, {0xAF, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36B5)));       // $81:D37C  LDA $7F:36B5
+    if (kit_branch(cpu, 0x81D37C, cpu->flag_z)) goto block_D39A;  // $81:D380  BEQ $D39A
+
+    KIT_BLOCK(0x81D382, kit_cycles(kW16, kW16, {0x85, 0xC9, 0xD0}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81D382, 0x7A), cpu->a);         // $81:D382  STA $7A
+    kit_cmp16(cpu, 0xF071);                                       // $81:D384  CMP #$F071
+    if (kit_branch(cpu, 0x81D382, !cpu->flag_z)) goto block_D38C; // $81:D387  BNE $D38C
+
+    KIT_BLOCK(0x81D389, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_81EED0, 0x81D389);                          // $81:D389  JMP $EED0
+
+block_D38C:
+    KIT_BLOCK(0x81D38C, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_81D39B, 0x81D38C);                          // $81:D38C  JSR $D39B
+
+    KIT_BLOCK(0x81D38F, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA0, 0x20}));
+    kit_lda16<kNoFlags>(cpu, 0x00C8);                             // $81:D38F  LDA #$00C8
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81D38F, 0x4E), cpu->a);         // $81:D392  STA $4E
+    kit_ldy16(cpu, 0x0000);                                       // $81:D394  LDY #$0000
+    KIT_JSR(lbl::CODE_81D3B7, 0x81D397);                          // $81:D397  JSR $D3B7
+
+block_D39A:
+    KIT_BLOCK(0x81D39A, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0x81D39A);                                            // $81:D39A  RTL
 }
-
-} // namespace CODE_81D373_ns
-
-int CODE_81D373_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_81D373_M0X0", 0x81D373, CODE_81D373_ns::update); }

@@ -3,12 +3,10 @@
 // rate $0100, timer 0, no per-frame routine, and on into the stepper
 // `CODE_81D8F9`, which shows the first frame in this same call.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; the
-// labels and the addresses the description gives fix their lengths.
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $81:D8CB-$D8E3 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:D8CB  4B           PHK
 //   $81:D8CC  AB           PLB
@@ -22,27 +20,23 @@
 //   $81:D8DF  9E 0D 13     STZ $130D,X
 //   $81:D8E2  80 15        BRA $D8F9
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/shared.h"
 
-namespace CODE_81D8CB_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(start) {
-    kit_charge(cpu, kf_.entry_addr,
-               kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xA6, 0x9D, 0x9D, 0xA8, 0xA9, 0x9D, 0x9E, 0x9E, 0x80}) + 1);
-    kit_phk(cpu);
-    kit_plb(cpu);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimNumber), cpu->a);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimScriptPointer), cpu->a);
-    kit_tay16(cpu);
-    kit_lda16(cpu, 0x0100);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimRate), cpu->a);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimTimer), 0);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimRoutineBank), 0);
-    KIT_JMP(lbl::CODE_81D8F9, kf_.entry_addr);
+int CODE_81D8CB_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_81D8CB_M0X0", 0x81D8CB);
+
+    KIT_BLOCK(0x81D8CB, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xA6, 0x9D, 0x9D, 0xA8, 0xA9, 0x9D, 0x9E, 0x9E, 0x80}));
+    kit_phk(cpu);                                                        // $81:D8CB  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $81:D8CC  PLB
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81D8CB, 0x82))); // $81:D8CD  LDX $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x10D1), cpu->a);                       // $81:D8CF  STA $10D1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                       // $81:D8D2  STA $116D,X
+    kit_tay16<kNoFlags>(cpu);                                            // $81:D8D5  TAY
+    kit_lda16(cpu, 0x0100);                                              // $81:D8D6  LDA #$0100
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);                       // $81:D8D9  STA $1139,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), 0);                            // $81:D8DC  STZ $1105,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x130D), 0);                            // $81:D8DF  STZ $130D,X
+    KIT_JMP(lbl::CODE_81D8F9, 0x81D8E2);                                 // $81:D8E2  BRA $D8F9
 }
-
-} // namespace CODE_81D8CB_ns
-
-int CODE_81D8CB_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_81D8CB_M0X0", 0x81D8CB, CODE_81D8CB_ns::start); }

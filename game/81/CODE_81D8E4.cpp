@@ -3,12 +3,10 @@
 // caller had it); at zero or below DB = $81 and the stepper
 // `CODE_81D8F9` steps on from the script pointer.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; the
-// labels and the addresses the description gives fix their lengths.
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $81:D8E4-$D8F8 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:D8E4  A6 82        LDX $82
 //   $81:D8E6  BD 05 11     LDA $1105,X
@@ -21,29 +19,28 @@
 //   $81:D8F5  AB           PLB
 //   $81:D8F6  BC 6D 11     LDY $116D,X
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/shared.h"
 
-namespace CODE_81D8E4_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(tick) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x38, 0xFD, 0x9D, 0xF0, 0x10}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::AnimTimer)));
-    kit_sec(cpu);
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::AnimRate)));
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimTimer), cpu->a);
-    if (!cpu->flag_z && !cpu->flag_n) {
-        kit_extra_cycle(cpu, kf_.entry_addr);
-        KIT_JMP(lbl::CODE_81D931, kf_.entry_addr);
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xBC}) + 1);
-    kit_phk(cpu);
-    kit_plb(cpu);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::AnimScriptPointer)));
-    KIT_JMP(lbl::CODE_81D8F9, kf_.entry_addr);
+int CODE_81D8E4_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_81D8E4_M0X0", 0x81D8E4);
+
+    KIT_BLOCK(0x81D8E4, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x38, 0xFD, 0x9D, 0xF0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81D8E4, 0x82))); // $81:D8E4  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D8E4, 0x1105))); // $81:D8E6  LDA $1105,X
+    kit_sec(cpu);                                                        // $81:D8E9  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D8E4, 0x1139)));  // $81:D8EA  SBC $1139,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $81:D8ED  STA $1105,X
+    if (kit_branch(cpu, 0x81D8E4, cpu->flag_z)) goto block_D8F4;         // $81:D8F0  BEQ $D8F4
+
+    KIT_BLOCK(0x81D8F2, kit_cycles(kW16, kW16, {0x10}));
+    if (kit_branch(cpu, 0x81D8F2, !cpu->flag_n)) KIT_JMP(lbl::CODE_81D931, 0x81D8F2); // $81:D8F2  BPL $D931
+
+block_D8F4:
+    KIT_BLOCK(0x81D8F4, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xBC}));
+    kit_phk(cpu);                                                        // $81:D8F4  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $81:D8F5  PLB
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D8F4, 0x116D)));  // $81:D8F6  LDY $116D,X
+    KIT_JMP(lbl::CODE_81D8F9, 0x81D8F6);                                 // falls into $81:D8F9
 }
-
-} // namespace CODE_81D8E4_ns
-
-int CODE_81D8E4_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_81D8E4_M0X0", 0x81D8E4, CODE_81D8E4_ns::tick); }

@@ -8,14 +8,10 @@
 // Each skip is a pass at the label's address, so a frame abort ends a
 // script that never shows a frame.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; the
-// labels and the addresses the description gives fix their lengths. The bytes from $81:D911 to $81:D922, where a long
-// call's routine returns (the pushed $81:D910 is the last byte of the
-// skip's branch), are cartridge code this routine never runs: a gap.
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $81:D8F9-$D930 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:D8F9  88           DEY
 //   $81:D8FA  B9 00 00     LDA $0000,Y
@@ -40,43 +36,42 @@
 //   $81:D92D  98           TYA
 //   $81:D92E  9D 6D 11     STA $116D,X
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_81D8F9_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(step) {
-    for (;;) {
-        KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0x88, 0xB9, 0x30}));
-        kit_dey16(cpu);
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));
-        if (cpu->flag_n) {
-            kit_extra_cycle(cpu, kf_.entry_addr);
-            KIT_JMP(lbl::CODE_81D941, kf_.entry_addr);
-        }
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x29, 0x18, 0x7D, 0x9D, 0x10}));
-        kit_and16(cpu, 0xFF00);
-        kit_clc(cpu);
-        kit_adc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::AnimTimer)));
-        kit_wr16(cpu, kit_abs_x(cpu, wram::AnimTimer), cpu->a);
-        if (!cpu->flag_n) break;
-        // Skipped: the entry's time is carried into the next one.
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xC8, 0xC8, 0x80}) + 1);
-        for (int i = 0; i < 4; ++i) kit_iny16(cpu);
-    }
-    // Shown.
-    kit_charge(cpu, kf_.entry_addr, 1 + kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xB9, 0x9D, 0xC8, 0xC8, 0x98, 0x9D}));
-    kit_iny16(cpu);
-    kit_iny16(cpu);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));
-    kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteFrame), cpu->a);
-    kit_iny16(cpu);
-    kit_iny16(cpu);
-    kit_tya16(cpu);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimScriptPointer), cpu->a);
-    KIT_JMP(lbl::CODE_81D931, kf_.entry_addr);
+int CODE_81D8F9_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_81D8F9_M0X0", 0x81D8F9);
+
+block_D8F9:
+    KIT_BLOCK(0x81D8F9, kit_cycles(kW16, kW16, {0x88, 0xB9, 0x30}));
+    kit_dey16<kNoFlags>(cpu);                                            // $81:D8F9  DEY
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81D8F9, 0x0000)));  // $81:D8FA  LDA $0000,Y
+    if (kit_branch(cpu, 0x81D8F9, cpu->flag_n)) KIT_JMP(lbl::CODE_81D941, 0x81D8FD); // $81:D8FD  BMI $D941
+
+    KIT_BLOCK(0x81D8FF, kit_cycles(kW16, kW16, {0x29, 0x18, 0x7D, 0x9D, 0x10}));
+    kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $81:D8FF  AND #$FF00
+    kit_clc(cpu);                                                        // $81:D902  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D8FF, 0x1105)));  // $81:D903  ADC $1105,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $81:D906  STA $1105,X
+    if (kit_branch(cpu, 0x81D8FF, !cpu->flag_n)) goto block_D923;        // $81:D909  BPL $D923
+
+    KIT_BLOCK(0x81D90B, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xC8, 0xC8, 0x80}));
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D90B  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D90C  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D90D  INY
+    kit_iny16(cpu);                                                      // $81:D90E  INY
+    goto block_D8F9;                                                     // $81:D90F  BRA $D8F9
+
+block_D923:
+    KIT_BLOCK(0x81D923, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xB9, 0x9D, 0xC8, 0xC8, 0x98, 0x9D}));
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D923  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D924  INY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81D923, 0x0000))); // $81:D925  LDA $0000,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                       // $81:D928  STA $0D11,X
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D92B  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D92C  INY
+    kit_tya16(cpu);                                                      // $81:D92D  TYA
+    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                       // $81:D92E  STA $116D,X
+    KIT_JMP(lbl::CODE_81D931, 0x81D92E);                                 // falls into $81:D931
 }
-
-} // namespace CODE_81D8F9_ns
-
-int CODE_81D8F9_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_81D8F9_M0X0", 0x81D8F9, CODE_81D8F9_ns::step); }

@@ -4,12 +4,10 @@
 // through it, which has no compiled targets: the interpreter runs it
 // from $81:D93E and runs on to the routine's return, on this frame.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; the
-// labels and the addresses the description gives fix their lengths.
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $81:D931-$D940 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:D931  BD 0D 13     LDA $130D,X
 //   $81:D934  D0 01        BNE $D937
@@ -19,24 +17,28 @@
 //   $81:D93C  85 7A        STA $7A
 //   $81:D93E  DC 7A 00     JML [$007A]
 #include "recomp_labels.h"
-#include "wram/animation.h"
 
-namespace CODE_81D931_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(per_frame) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::AnimRoutineBank)));
-    if (cpu->flag_z) {
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
-        KIT_RTL(kf_.entry_addr);
+int CODE_81D931_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_81D931_M0X0", 0x81D931);
+
+    KIT_BLOCK(0x81D931, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D931, 0x130D))); // $81:D931  LDA $130D,X
+    if (kit_branch(cpu, 0x81D931, !cpu->flag_z)) goto block_D937;       // $81:D934  BNE $D937
+
+    KIT_BLOCK(0x81D936, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0x81D936);                                                  // $81:D936  RTL
+
+block_D937:
+    KIT_BLOCK(0x81D937, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x85, 0xDC}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81D937, 0x7C), cpu->a);               // $81:D937  STA $7C
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D937, 0x1341))); // $81:D939  LDA $1341,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81D937, 0x7A), cpu->a);               // $81:D93C  STA $7A
+    {                                                                   // $81:D93E  JML [$007A]
+        uint32_t t_ = kit_rd16(cpu, 0x00007A);
+        t_ |= static_cast<uint32_t>(kit_rd8(cpu, 0x00007C)) << 16;
+        KIT_JMP_OTHER(t_, 0x81D93E);
     }
-    kit_charge(cpu, kf_.entry_addr, 1 + kit_cycles(kW16, kW16, {0x85, 0xBD, 0x85}));
-    kit_wr16(cpu, kit_dp(cpu, wram::RoutinePointer + 2), cpu->a);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::AnimRoutineAddress)));
-    kit_wr16(cpu, kit_dp(cpu, wram::RoutinePointer), cpu->a);
-    KIT_JMP_OTHER(0x81D93E, 0x81D93E); // JML [$007A], run by the interpreter
 }
-
-} // namespace CODE_81D931_ns
-
-int CODE_81D931_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_81D931_M0X0", 0x81D931, CODE_81D931_ns::per_frame); }

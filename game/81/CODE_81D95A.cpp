@@ -5,12 +5,10 @@
 // at $81:D911, and the long jump through RoutinePointer: no compiled
 // targets, the interpreter runs it from $81:D974 to the step's return.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; the
-// labels and the addresses the description gives fix their lengths.
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $81:D95A-$D976 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:D95A  A6 82        LDX $82
 //   $81:D95C  C8           INY
@@ -28,31 +26,31 @@
 //   $81:D971  F4 10 D9     PEA $D910
 //   $81:D974  DC 7A 00     JML [$007A]
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/shared.h"
 
-namespace CODE_81D95A_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(long_call) {
-    kit_charge(cpu, kf_.entry_addr,
-               kit_cycles(kW16, kW16, {0xA6, 0xC8, 0xB9, 0x85, 0xC8, 0xC8, 0xB9, 0x85, 0xC8, 0x98, 0x85, 0x9D, 0x4B, 0xF4}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));
-    kit_iny16(cpu);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));
-    kit_wr16(cpu, kit_dp(cpu, wram::RoutinePointer), cpu->a);
-    kit_iny16(cpu);
-    kit_iny16(cpu);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));
-    kit_wr16(cpu, kit_dp(cpu, wram::RoutinePointer + 2), cpu->a);
-    kit_iny16(cpu);
-    kit_tya16(cpu);
-    kit_wr16(cpu, kit_dp(cpu, 0x8A), cpu->a);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimScriptPointer), cpu->a);
-    kit_phk(cpu);
-    kit_pea(cpu, 0xD910);
-    KIT_JMP_OTHER(0x81D974, 0x81D974); // JML [$007A], run by the interpreter
+int CODE_81D95A_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_81D95A_M0X0", 0x81D95A);
+
+    KIT_BLOCK(0x81D95A, kit_cycles(kW16, kW16, {0xA6, 0xC8, 0xB9, 0x85, 0xC8, 0xC8, 0xB9, 0x85, 0xC8, 0x98, 0x85, 0x9D, 0x4B, 0xF4, 0xDC}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81D95A, 0x82))); // $81:D95A  LDX $82
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D95C  INY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81D95A, 0x0000))); // $81:D95D  LDA $0000,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81D95A, 0x7A), cpu->a);                // $81:D960  STA $7A
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D962  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D963  INY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81D95A, 0x0000))); // $81:D964  LDA $0000,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81D95A, 0x7C), cpu->a);                // $81:D967  STA $7C
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D969  INY
+    kit_tya16(cpu);                                                      // $81:D96A  TYA
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81D95A, 0x8A), cpu->a);                // $81:D96B  STA $8A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                       // $81:D96D  STA $116D,X
+    kit_phk(cpu);                                                        // $81:D970  PHK
+    kit_pea(cpu, 0xD910);                                                // $81:D971  PEA $D910
+    {                                                                    // $81:D974  JML [$007A]
+        uint32_t t_ = kit_rd16(cpu, 0x00007A);
+        t_ |= static_cast<uint32_t>(kit_rd8(cpu, 0x00007C)) << 16;
+        KIT_JMP_OTHER(t_, 0x81D974);
+    }
 }
-
-} // namespace CODE_81D95A_ns
-
-int CODE_81D95A_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_81D95A_M0X0", 0x81D95A, CODE_81D95A_ns::long_call); }

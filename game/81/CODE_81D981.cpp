@@ -5,12 +5,10 @@
 // runs it from $81:D98F to the step's return. The routine goes on with the
 // script (a jump to the stepper) or stops the step by its RTL.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; the
-// labels and the addresses the description gives fix their lengths.
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $81:D981-$D991 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:D981  A6 82        LDX $82
 //   $81:D983  98           TYA
@@ -22,24 +20,24 @@
 //   $81:D98E  C8           INY
 //   $81:D98F  6C 7A 00     JMP ($007A)
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/shared.h"
 
-namespace CODE_81D981_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(jump_to_routine) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0x98, 0x9D, 0xC8, 0xB9, 0x85, 0xC8, 0xC8}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));
-    kit_tya16(cpu);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::AnimScriptPointer), cpu->a);
-    kit_iny16(cpu);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));
-    kit_wr16(cpu, kit_dp(cpu, wram::RoutinePointer), cpu->a);
-    kit_iny16(cpu);
-    kit_iny16(cpu);
-    KIT_JMP_OTHER(0x81D98F, 0x81D98F); // JMP ($007A), run by the interpreter
+int CODE_81D981_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_81D981_M0X0", 0x81D981);
+
+    KIT_BLOCK(0x81D981, kit_cycles(kW16, kW16, {0xA6, 0x98, 0x9D, 0xC8, 0xB9, 0x85, 0xC8, 0xC8, 0x6C}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81D981, 0x82))); // $81:D981  LDX $82
+    kit_tya16<kNoFlags>(cpu);                                            // $81:D983  TYA
+    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                       // $81:D984  STA $116D,X
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D987  INY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81D981, 0x0000))); // $81:D988  LDA $0000,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81D981, 0x7A), cpu->a);                // $81:D98B  STA $7A
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D98D  INY
+    kit_iny16(cpu);                                                      // $81:D98E  INY
+    {                                                                    // $81:D98F  JMP ($007A)
+        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, 0x00007A);
+        KIT_JMP_OTHER(t_, 0x81D98F);
+    }
 }
-
-} // namespace CODE_81D981_ns
-
-int CODE_81D981_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_81D981_M0X0", 0x81D981, CODE_81D981_ns::jump_to_routine); }

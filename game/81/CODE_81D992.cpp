@@ -2,12 +2,11 @@
 // effect through `Sound_QueueSFX_Alt_Far` (command word $04nn; the entry keeps X,
 // Y and DB), then stepping goes on after the command in this step.
 //
-// Described by its steps, without block addresses: its body is the sound
-// commands' shared one (script_sound_command.h). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the labels fix
-// their lengths.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $81:D992-$D9A2 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:D992  A6 82        LDX $82
 //   $81:D994  C8           INY
@@ -16,8 +15,22 @@
 //   $81:D99B  22 F6 FA BF  JSL $BF:FAF6
 //   $81:D99F  C8           INY
 //   $81:D9A0  4C F9 D8     JMP $D8F9
-#include "script_sound_command.h"
+#include "recomp_labels.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_81D992_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_81D992_M0X0", 0x81D992, script_sound_command<lbl::Sound_QueueSFX_Alt_Far>);
+    KIT_PROLOGUE("CODE_81D992_M0X0", 0x81D992);
+
+    KIT_BLOCK(0x81D992, kit_cycles(kW16, kW16, {0xA6, 0xC8, 0xB9, 0x29, 0x22}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81D992, 0x82))); // $81:D992  LDX $82
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D994  INY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81D992, 0x0000))); // $81:D995  LDA $0000,Y
+    kit_and16(cpu, 0x00FF);                                              // $81:D998  AND #$00FF
+    KIT_JSL(lbl::Sound_QueueSFX_Alt_Far, 0x81D99B);                      // $81:D99B  JSL $BF:FAF6
+
+    KIT_BLOCK(0x81D99F, kit_cycles(kW16, kW16, {0xC8, 0x4C}));
+    kit_iny16(cpu);                                                      // $81:D99F  INY
+    KIT_JMP(lbl::CODE_81D8F9, 0x81D9A0);                                 // $81:D9A0  JMP $D8F9
 }

@@ -2,12 +2,11 @@
 // effect through `Sound_QueueSFX_Alt2_Far` (command word $06nn; the entry keeps X,
 // Y and DB), then stepping goes on after the command in this step.
 //
-// Described by its steps, without block addresses: its body is the sound
-// commands' shared one (script_sound_command.h). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the labels fix
-// their lengths.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $81:D9B4-$D9C4 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:D9B4  A6 82        LDX $82
 //   $81:D9B6  C8           INY
@@ -16,8 +15,22 @@
 //   $81:D9BD  22 27 FB BF  JSL $BF:FB27
 //   $81:D9C1  C8           INY
 //   $81:D9C2  4C F9 D8     JMP $D8F9
-#include "script_sound_command.h"
+#include "recomp_labels.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_81D9B4_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_81D9B4_M0X0", 0x81D9B4, script_sound_command<lbl::Sound_QueueSFX_Alt2_Far>);
+    KIT_PROLOGUE("CODE_81D9B4_M0X0", 0x81D9B4);
+
+    KIT_BLOCK(0x81D9B4, kit_cycles(kW16, kW16, {0xA6, 0xC8, 0xB9, 0x29, 0x22}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81D9B4, 0x82))); // $81:D9B4  LDX $82
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D9B6  INY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81D9B4, 0x0000))); // $81:D9B7  LDA $0000,Y
+    kit_and16(cpu, 0x00FF);                                              // $81:D9BA  AND #$00FF
+    KIT_JSL(lbl::Sound_QueueSFX_Alt2_Far, 0x81D9BD);                     // $81:D9BD  JSL $BF:FB27
+
+    KIT_BLOCK(0x81D9C1, kit_cycles(kW16, kW16, {0xC8, 0x4C}));
+    kit_iny16(cpu);                                                      // $81:D9C1  INY
+    KIT_JMP(lbl::CODE_81D8F9, 0x81D9C2);                                 // $81:D9C2  JMP $D8F9
 }

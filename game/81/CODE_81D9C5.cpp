@@ -2,12 +2,11 @@
 // counter $14F9,X = the count (0-255), then stepping goes on after the
 // command in this step.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; the
-// labels fix their lengths.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $81:D9C5-$D9D4 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:D9C5  A6 82        LDX $82
 //   $81:D9C7  C8           INY
@@ -17,22 +16,19 @@
 //   $81:D9D1  C8           INY
 //   $81:D9D2  4C F9 D8     JMP $D8F9
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_81D9C5_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(set_counter) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0xC8, 0xB9, 0x29, 0x9D, 0xC8, 0x4C}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));
-    kit_iny16(cpu);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x0000)));
-    kit_and16(cpu, 0x00FF);
-    kit_wr16(cpu, kit_abs_x(cpu, wram::PosePhase), cpu->a);
-    kit_iny16(cpu);
-    KIT_JMP(lbl::CODE_81D8F9, kf_.entry_addr);
+int CODE_81D9C5_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_81D9C5_M0X0", 0x81D9C5);
+
+    KIT_BLOCK(0x81D9C5, kit_cycles(kW16, kW16, {0xA6, 0xC8, 0xB9, 0x29, 0x9D, 0xC8, 0x4C}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81D9C5, 0x82))); // $81:D9C5  LDX $82
+    kit_iny16<kNoFlags>(cpu);                                            // $81:D9C7  INY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81D9C5, 0x0000))); // $81:D9C8  LDA $0000,Y
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $81:D9CB  AND #$00FF
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $81:D9CE  STA $14F9,X
+    kit_iny16(cpu);                                                      // $81:D9D1  INY
+    KIT_JMP(lbl::CODE_81D8F9, 0x81D9D2);                                 // $81:D9D2  JMP $D8F9
 }
-
-} // namespace CODE_81D9C5_ns
-
-int CODE_81D9C5_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_81D9C5_M0X0", 0x81D9C5, CODE_81D9C5_ns::set_counter); }

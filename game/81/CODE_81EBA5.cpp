@@ -3,24 +3,22 @@
 // current object by a long jump into `CODE_81D8CB`, whose return is this
 // routine's.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs.
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $81:EBA5-$EBAB the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:EBA5  A9 AC EB     LDA #$EBAC
 //   $81:EBA8  5C CB D8 81  JML $81:D8CB
 #include "recomp_labels.h"
 
-namespace CODE_81EBA5_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(switch_script) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
-    kit_lda16(cpu, 0xEBAC);
-    KIT_JML(lbl::CODE_81D8CB, kf_.entry_addr);
+int CODE_81EBA5_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_81EBA5_M0X0", 0x81EBA5);
+
+    KIT_BLOCK(0x81EBA5, kit_cycles(kW16, kW16, {0xA9, 0x5C}));
+    kit_lda16(cpu, 0xEBAC);              // $81:EBA5  LDA #$EBAC
+    KIT_JML(lbl::CODE_81D8CB, 0x81EBA8); // $81:EBA8  JML $81:D8CB
 }
-
-} // namespace CODE_81EBA5_ns
-
-int CODE_81EBA5_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_81EBA5_M0X0", 0x81EBA5, CODE_81EBA5_ns::switch_script); }

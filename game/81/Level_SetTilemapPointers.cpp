@@ -5,12 +5,12 @@
 // dp $DA always $80), the terrain limit (dp $DB), the metatile set address
 // ($1B11), the streamed tilemap's VRAM word address ($1B13) and the terrain
 // handler ($1B0F), in that order. dp $4C keeps n; X = 3n, Y = 2n on return;
-// the caller's data bank is kept. Described by its steps, so written by its
-// effect: it yields only at its entry.
+// the caller's data bank is kept.
 //
-// The bytes below are reconstructed from the routine's steps.
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $81:8C66-$8CAF the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $81:8C66  8B           PHB
 //   $81:8C67  4B           PHK
@@ -49,75 +49,51 @@
 //   $81:8CAF  6B           RTL
 #include "recomp_labels.h"
 
-namespace Level_SetTilemapPointers_ns {
-
-// LDA table,X or table,Y (16-bit), with the page cycle of the indexed read.
-uint16_t table16(RecompCpu* cpu, const KitFrame& kf_, uint16_t table, uint16_t index) {
-    kit_charge_page_cross(cpu, kf_.entry_addr, table, index);
-    return kit_rd16(cpu, kit_abs(cpu, static_cast<uint16_t>(table + index)));
-}
-
-void store_dp16(RecompCpu* cpu, const KitFrame& kf_, uint8_t off, uint16_t v) {
-    kit_charge_dp(cpu, kf_.entry_addr);
-    kit_wr16(cpu, kit_dp(cpu, off), v);
-}
-
-KIT_EFFECT_BODY(set_pointers) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0x85, 0x0A, 0xA8, 0x18, 0x65, 0xAA}));
-    kit_phb(cpu);
-    kit_phk(cpu);
-    kit_plb(cpu);
-    store_dp16(cpu, kf_, 0x4C, cpu->a);                       // STA $4C
-    kit_asl_a16(cpu);                                         // ASL A
-    kit_tay16(cpu);                                           // TAY: 2n
-    kit_clc(cpu);
-    kit_charge_dp(cpu, kf_.entry_addr);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4C)));         // ADC $4C
-    kit_tax16(cpu);                                           // TAX: 3n
-    const uint16_t x = cpu->x, y = cpu->y;
-
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0x85}) + kit_cycles(kW8, kW16, {0xE2, 0xBD, 0xD0}));
-    kit_lda16(cpu, table16(cpu, kf_, 0x8B94, x));             // map address
-    store_dp16(cpu, kf_, 0xD3, cpu->a);
-    kit_sep(cpu, 0x20);
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x8BC0, x);
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, static_cast<uint16_t>(0x8BC0 + x))));  // metatile set bank
-    if (!cpu->flag_z) {
-        kit_extra_cycle(cpu, kf_.entry_addr);                 // BNE taken
-    } else {
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW8, kW16, {0xA9}));
-        kit_lda8(cpu, 0x80);                                  // bank 0 stands for $80
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW8, kW16, {0xEB, 0xBD}) + kit_cycles(kW16, kW16, {0xC2, 0x85}));
-    kit_xba(cpu);
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x8B96, x);
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, static_cast<uint16_t>(0x8B96 + x))));  // map bank
-    kit_rep(cpu, 0x20);
-    store_dp16(cpu, kf_, 0xD5, cpu->a);                       // $D5 map bank, $D6 metatile set bank
-
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0x85, 0xBD, 0x29, 0x09, 0x85}));
-    kit_lda16(cpu, table16(cpu, kf_, 0x8C04, x));             // terrain table address
-    store_dp16(cpu, kf_, 0xD7, cpu->a);
-    kit_lda16(cpu, table16(cpu, kf_, 0x8C06, x));
-    kit_and16(cpu, 0x00FF);
-    kit_ora16(cpu, 0x8000);
-    store_dp16(cpu, kf_, 0xD9, cpu->a);                       // terrain bank, $DA = $80
-
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0x8D, 0xB9, 0x8D, 0xB9, 0x85, 0xB9, 0x8D, 0xAB, 0x6B}));
-    kit_lda16(cpu, table16(cpu, kf_, 0x8BBE, x));
-    kit_wr16(cpu, kit_abs(cpu, 0x1B11), cpu->a);              // metatile set address
-    kit_lda16(cpu, table16(cpu, kf_, 0x8BE8, y));
-    kit_wr16(cpu, kit_abs(cpu, 0x1B13), cpu->a);              // TilemapVramBase
-    kit_lda16(cpu, table16(cpu, kf_, 0x8C2E, y));
-    store_dp16(cpu, kf_, 0xDB, cpu->a);                       // terrain limit
-    kit_lda16(cpu, table16(cpu, kf_, 0x8C4A, y));
-    kit_wr16(cpu, kit_abs(cpu, 0x1B0F), cpu->a);              // TerrainHandlerPointer
-    kit_plb(cpu);
-    KIT_RTL(kf_.entry_addr);
-}
-
-} // namespace Level_SetTilemapPointers_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int Level_SetTilemapPointers_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "Level_SetTilemapPointers_M0X0", 0x818C66, Level_SetTilemapPointers_ns::set_pointers);
+    KIT_PROLOGUE("Level_SetTilemapPointers_M0X0", 0x818C66);
+
+    KIT_BLOCK(0x818C66, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0x85, 0x0A, 0xA8, 0x18, 0x65, 0xAA, 0xBD, 0x85, 0xE2}) + kit_cycles(kW8, kW16, {0xBD, 0xD0}));
+    kit_phb(cpu);                                                        // $81:8C66  PHB
+    kit_phk(cpu);                                                        // $81:8C67  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $81:8C68  PLB
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818C66, 0x4C), cpu->a);                // $81:8C69  STA $4C
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8C6B  ASL A
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8C6C  TAY
+    kit_clc(cpu);                                                        // $81:8C6D  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818C66, 0x4C))); // $81:8C6E  ADC $4C
+    kit_tax16<kNoFlags>(cpu);                                            // $81:8C70  TAX
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818C66, 0x8B94)));  // $81:8C71  LDA $8B94,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818C66, 0xD3), cpu->a);                // $81:8C74  STA $D3
+    kit_sep(cpu, 0x20);                                                  // $81:8C76  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0x818C66, 0x8BC0)));    // $81:8C78  LDA $8BC0,X
+    if (kit_branch(cpu, 0x818C66, !cpu->flag_z)) goto block_8C7F;        // $81:8C7B  BNE $8C7F
+
+    KIT_BLOCK(0x818C7D, kit_cycles(kW8, kW16, {0xA9}));
+    kit_lda8(cpu, 0x80);                                                 // $81:8C7D  LDA #$80
+
+block_8C7F:
+    KIT_BLOCK(0x818C7F, kit_cycles(kW8, kW16, {0xEB, 0xBD, 0xC2}) + kit_cycles(kW16, kW16, {0x85, 0xBD, 0x85, 0xBD, 0x29, 0x09, 0x85, 0xBD, 0x8D, 0xB9, 0x8D, 0xB9, 0x85, 0xB9, 0x8D, 0xAB, 0x6B}));
+    kit_xba<kNoFlags>(cpu);                                              // $81:8C7F  XBA
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0x818C7F, 0x8B96)));    // $81:8C80  LDA $8B96,X
+    kit_rep(cpu, 0x20);                                                  // $81:8C83  REP #$20
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818C7F, 0xD5), cpu->a);                // $81:8C85  STA $D5
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818C7F, 0x8C04))); // $81:8C87  LDA $8C04,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818C7F, 0xD7), cpu->a);                // $81:8C8A  STA $D7
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818C7F, 0x8C06))); // $81:8C8C  LDA $8C06,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $81:8C8F  AND #$00FF
+    kit_ora16<kNoFlags>(cpu, 0x8000);                                    // $81:8C92  ORA #$8000
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818C7F, 0xD9), cpu->a);                // $81:8C95  STA $D9
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818C7F, 0x8BBE))); // $81:8C97  LDA $8BBE,X
+    kit_wr16(cpu, kit_abs(cpu, 0x1B11), cpu->a);                         // $81:8C9A  STA $1B11
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818C7F, 0x8BE8))); // $81:8C9D  LDA $8BE8,Y
+    kit_wr16(cpu, kit_abs(cpu, 0x1B13), cpu->a);                         // $81:8CA0  STA $1B13
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818C7F, 0x8C2E))); // $81:8CA3  LDA $8C2E,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818C7F, 0xDB), cpu->a);                // $81:8CA6  STA $DB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818C7F, 0x8C4A))); // $81:8CA8  LDA $8C4A,Y
+    kit_wr16(cpu, kit_abs(cpu, 0x1B0F), cpu->a);                         // $81:8CAB  STA $1B0F
+    kit_plb(cpu);                                                        // $81:8CAE  PLB
+    KIT_RTL(0x818CAF);                                                   // $81:8CAF  RTL
 }

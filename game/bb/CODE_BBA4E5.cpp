@@ -3,10 +3,10 @@
 // $A8/$AC from the slot's position, the record words and the flip bits 14 and
 // 15 of the attribute word; the caller's data bank is restored.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BB:A4E5-$A533 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BB:A4E5  8B           PHB
 //   $BB:A4E6  4B           PHK
@@ -49,25 +49,65 @@
 //   $BB:A532  AB           PLB
 //   $BB:A533  6B           RTL
 #include "recomp_labels.h"
-#include "hitbox_steps.h"
 
-namespace CODE_BBA4E5_ns {
-
-KIT_EFFECT_BODY(body) {
-    using namespace hitbox_steps;
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB}));
-    kit_phb(cpu);  // PHB
-    kit_phk(cpu);  // PHK
-    kit_plb(cpu);  // PLB
-    x_extent(cpu, kf_, 0xA6, 0xAA);
-    y_extent(cpu, kf_, 0xA8, 0xAC, false);
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
-    kit_plb(cpu);  // PLB
-    KIT_RTL(kf_.entry_addr);
-}
-
-} // namespace CODE_BBA4E5_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BBA4E5_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BBA4E5_M0X0", 0xBBA4E5, CODE_BBA4E5_ns::body);
+    KIT_PROLOGUE("CODE_BBA4E5_M0X0", 0xBBA4E5);
+
+    KIT_BLOCK(0xBBA4E5, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0x3C, 0x70}));
+    kit_phb(cpu);                                                        // $BB:A4E5  PHB
+    kit_phk(cpu);                                                        // $BB:A4E6  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $BB:A4E7  PLB
+    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA4E5, 0x0C69)));  // $BB:A4E8  BIT $0C69,X
+    if (kit_branch(cpu, 0xBBA4E5, cpu->flag_v)) goto block_A4FE;         // $BB:A4EB  BVS $A4FE
+
+    KIT_BLOCK(0xBBA4ED, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x79, 0x85, 0x18, 0x79, 0x85, 0x80}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA4ED, 0x0B19))); // $BB:A4ED  LDA $0B19,X
+    kit_clc(cpu);                                                        // $BB:A4F0  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA4ED, 0x0000))); // $BB:A4F1  ADC $0000,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA4ED, 0xA6), cpu->a);                // $BB:A4F4  STA $A6
+    kit_clc(cpu);                                                        // $BB:A4F6  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA4ED, 0x0004)));  // $BB:A4F7  ADC $0004,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA4ED, 0xAA), cpu->a);                // $BB:A4FA  STA $AA
+    goto block_A50D;                                                     // $BB:A4FC  BRA $A50D
+
+block_A4FE:
+    KIT_BLOCK(0xBBA4FE, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xF9, 0x85, 0x38, 0xF9, 0x85}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA4FE, 0x0B19))); // $BB:A4FE  LDA $0B19,X
+    kit_sec(cpu);                                                        // $BB:A501  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA4FE, 0x0000))); // $BB:A502  SBC $0000,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA4FE, 0xAA), cpu->a);                // $BB:A505  STA $AA
+    kit_sec(cpu);                                                        // $BB:A507  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA4FE, 0x0004)));  // $BB:A508  SBC $0004,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA4FE, 0xA6), cpu->a);                // $BB:A50B  STA $A6
+
+block_A50D:
+    KIT_BLOCK(0xBBA50D, kit_cycles(kW16, kW16, {0x3C, 0x30}));
+    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA50D, 0x0C69)));  // $BB:A50D  BIT $0C69,X
+    if (kit_branch(cpu, 0xBBA50D, cpu->flag_n)) goto block_A523;         // $BB:A510  BMI $A523
+
+    KIT_BLOCK(0xBBA512, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xF9, 0x85, 0x38, 0xF9, 0x85, 0xAB, 0x6B}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA512, 0x0BC1))); // $BB:A512  LDA $0BC1,X
+    kit_sec(cpu);                                                        // $BB:A515  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA512, 0x0002))); // $BB:A516  SBC $0002,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA512, 0xA8), cpu->a);                // $BB:A519  STA $A8
+    kit_sec(cpu);                                                        // $BB:A51B  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA512, 0x0006))); // $BB:A51C  SBC $0006,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA512, 0xAC), cpu->a);                // $BB:A51F  STA $AC
+    kit_plb(cpu);                                                        // $BB:A521  PLB
+    KIT_RTL(0xBBA522);                                                   // $BB:A522  RTL
+
+block_A523:
+    KIT_BLOCK(0xBBA523, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x79, 0x85, 0x18, 0x79, 0x85, 0xAB, 0x6B}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA523, 0x0BC1))); // $BB:A523  LDA $0BC1,X
+    kit_clc(cpu);                                                        // $BB:A526  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA523, 0x0002))); // $BB:A527  ADC $0002,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA523, 0xAC), cpu->a);                // $BB:A52A  STA $AC
+    kit_clc(cpu);                                                        // $BB:A52C  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA523, 0x0006))); // $BB:A52D  ADC $0006,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA523, 0xA8), cpu->a);                // $BB:A530  STA $A8
+    kit_plb(cpu);                                                        // $BB:A532  PLB
+    KIT_RTL(0xBBA533);                                                   // $BB:A533  RTL
 }

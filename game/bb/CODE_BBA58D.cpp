@@ -1,30 +1,25 @@
 // Overlap search of the slots $1C down to 2 (A = class mask): $B8 = mask,
 // $88 = $1E, then the walk CODE_BBA594, whose return is this routine's.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BB:A58D-$A593 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BB:A58D  85 B8        STA $B8
 //   $BB:A58F  A9 1E 00     LDA #$001E
 //   $BB:A592  85 88        STA $88
 #include "recomp_labels.h"
-#include "hitbox_steps.h"
 
-namespace CODE_BBA58D_ns {
-
-KIT_EFFECT_BODY(body) {
-    using namespace hitbox_steps;
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0xA9, 0x85}));
-    kit_wr16(cpu, dp(cpu, kf_, 0xB8), cpu->a);  // STA $B8
-    kit_lda16(cpu, 0x001E);                     // LDA #$001E
-    kit_wr16(cpu, dp(cpu, kf_, 0x88), cpu->a);  // STA $88
-    KIT_JMP(lbl::CODE_BBA594, kf_.entry_addr);  // on into the walk
-}
-
-} // namespace CODE_BBA58D_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BBA58D_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BBA58D_M0X0", 0xBBA58D, CODE_BBA58D_ns::body);
+    KIT_PROLOGUE("CODE_BBA58D_M0X0", 0xBBA58D);
+
+    KIT_BLOCK(0xBBA58D, kit_cycles(kW16, kW16, {0x85, 0xA9, 0x85}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA58D, 0xB8), cpu->a); // $BB:A58D  STA $B8
+    kit_lda16(cpu, 0x001E);                               // $BB:A58F  LDA #$001E
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA58D, 0x88), cpu->a); // $BB:A592  STA $88
+    KIT_JMP(lbl::CODE_BBA594, 0xBBA592);                  // falls into $BB:A594
 }

@@ -2,10 +2,10 @@
 // word / 2]; returns with the data bank $BB (the caller's is not kept), which
 // its callers use to read the record through Y.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BB:A6EF-$A6FD the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BB:A6EF  A6 82        LDX $82
 //   $BB:A6F1  4B           PHK
@@ -17,26 +17,21 @@
 //   $BB:A6FC  A8           TAY
 //   $BB:A6FD  6B           RTL
 #include "recomp_labels.h"
-#include "hitbox_steps.h"
 
-namespace CODE_BBA6EF_ns {
-
-KIT_EFFECT_BODY(body) {
-    using namespace hitbox_steps;
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0x4B, 0xAB, 0xBD, 0x4A, 0xAA, 0xBF, 0xA8, 0x6B}));
-    kit_ldx16(cpu, rd_dp(cpu, kf_, 0x82));                                // LDX $82
-    kit_phk(cpu);                                                         // PHK
-    kit_plb(cpu);                                                         // PLB
-    kit_lda16(cpu, rd_abs_x(cpu, kf_, 0x0D11));                           // LDA $0D11,X
-    kit_lsr_a16(cpu);                                                     // LSR A
-    kit_tax16(cpu);                                                       // TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, kFrameHitboxTable)));  // LDA $BB:8000,X
-    kit_tay16(cpu);                                                       // TAY
-    KIT_RTL(kf_.entry_addr);
-}
-
-} // namespace CODE_BBA6EF_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BBA6EF_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BBA6EF_M0X0", 0xBBA6EF, CODE_BBA6EF_ns::body);
+    KIT_PROLOGUE("CODE_BBA6EF_M0X0", 0xBBA6EF);
+
+    KIT_BLOCK(0xBBA6EF, kit_cycles(kW16, kW16, {0xA6, 0x4B, 0xAB, 0xBD, 0x4A, 0xAA, 0xBF, 0xA8, 0x6B}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6EF, 0x82))); // $BB:A6EF  LDX $82
+    kit_phk(cpu);                                                        // $BB:A6F1  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $BB:A6F2  PLB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA6EF, 0x0D11))); // $BB:A6F3  LDA $0D11,X
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BB:A6F6  LSR A
+    kit_tax16<kNoFlags>(cpu);                                            // $BB:A6F7  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBB8000)));  // $BB:A6F8  LDA $BB:8000,X
+    kit_tay16(cpu);                                                      // $BB:A6FC  TAY
+    KIT_RTL(0xBBA6FD);                                                   // $BB:A6FD  RTL
 }

@@ -4,10 +4,10 @@
 // bank $BC through the bus, each pass a block at the entry so that the frame
 // watchdog can end it.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BB:A6FE-$A71C the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BB:A6FE  A6 82        LDX $82
 //   $BB:A700  8B           PHB
@@ -28,42 +28,38 @@
 //   $BB:A71B  AB           PLB
 //   $BB:A71C  6B           RTL
 #include "recomp_labels.h"
-#include "hitbox_steps.h"
 
-namespace CODE_BBA6FE_ns {
-
-KIT_EFFECT_BODY(body) {
-    using namespace hitbox_steps;
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0x8B, 0x4B, 0xAB, 0xBD, 0x4A, 0xAA, 0xA0}));
-    kit_ldx16(cpu, rd_dp(cpu, kf_, 0x82));       // LDX $82
-    kit_phb(cpu);                                // PHB
-    kit_phk(cpu);                                // PHK
-    kit_plb(cpu);                                // PLB
-    kit_lda16(cpu, rd_abs_x(cpu, kf_, 0x0D11));  // LDA $0D11,X
-    kit_lsr_a16(cpu);                            // LSR A
-    kit_tax16(cpu);                              // TAX
-    kit_ldy16(cpu, 0x0000);                      // LDY #$0000
-    for (;;) {
-        KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xBF, 0xCA, 0xCA, 0xDF, 0xD0}));
-        kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, kFrameHitboxTable)));  // LDA $BB:8000,X
-        kit_dex16(cpu);                                                       // DEX
-        kit_dex16(cpu);                                                       // DEX
-        kit_cmp16(cpu, kit_rd16(cpu, kit_long_x(cpu, kFrameHitboxTable)));  // CMP $BB:8000,X
-        if (!cpu->flag_z) {                                                   // BNE $A71A
-            kit_charge_branch(cpu, kf_.entry_addr);
-            break;
-        }
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xC8, 0x80}));
-        kit_iny16(cpu);  // INY, BRA $A70B
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x98, 0xAB, 0x6B}));
-    kit_tya16(cpu);  // TYA
-    kit_plb(cpu);    // PLB
-    KIT_RTL(kf_.entry_addr);
-}
-
-} // namespace CODE_BBA6FE_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BBA6FE_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BBA6FE_M0X0", 0xBBA6FE, CODE_BBA6FE_ns::body);
+    KIT_PROLOGUE("CODE_BBA6FE_M0X0", 0xBBA6FE);
+
+    KIT_BLOCK(0xBBA6FE, kit_cycles(kW16, kW16, {0xA6, 0x8B, 0x4B, 0xAB, 0xBD, 0x4A, 0xAA, 0xA0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6FE, 0x82))); // $BB:A6FE  LDX $82
+    kit_phb(cpu);                                                        // $BB:A700  PHB
+    kit_phk(cpu);                                                        // $BB:A701  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $BB:A702  PLB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA6FE, 0x0D11))); // $BB:A703  LDA $0D11,X
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BB:A706  LSR A
+    kit_tax16<kNoFlags>(cpu);                                            // $BB:A707  TAX
+    kit_ldy16(cpu, 0x0000);                                              // $BB:A708  LDY #$0000
+
+block_A70B:
+    KIT_BLOCK(0xBBA70B, kit_cycles(kW16, kW16, {0xBF, 0xCA, 0xCA, 0xDF, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBB8000)));  // $BB:A70B  LDA $BB:8000,X
+    kit_dex16<kNoFlags>(cpu);                                            // $BB:A70F  DEX
+    kit_dex16<kNoFlags>(cpu);                                            // $BB:A710  DEX
+    kit_cmp16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBB8000)));            // $BB:A711  CMP $BB:8000,X
+    if (kit_branch(cpu, 0xBBA70B, !cpu->flag_z)) goto block_A71A;        // $BB:A715  BNE $A71A
+
+    KIT_BLOCK(0xBBA717, kit_cycles(kW16, kW16, {0xC8, 0x80}));
+    kit_iny16(cpu);                                                      // $BB:A717  INY
+    goto block_A70B;                                                     // $BB:A718  BRA $A70B
+
+block_A71A:
+    KIT_BLOCK(0xBBA71A, kit_cycles(kW16, kW16, {0x98, 0xAB, 0x6B}));
+    kit_tya16<kNoFlags>(cpu);                                            // $BB:A71A  TYA
+    kit_plb(cpu);                                                        // $BB:A71B  PLB
+    KIT_RTL(0xBBA71C);                                                   // $BB:A71C  RTL
 }

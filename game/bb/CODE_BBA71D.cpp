@@ -2,10 +2,10 @@
 // from the frame-definition table ($BB:CC9C) goes to $7A-$7D; A = byte 5 when
 // byte 6 is 0, otherwise byte 6 + byte 7 (modulo 256).
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BB:A71D-$A74C the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BB:A71D  A2 02 00     LDX #$0002
 //   $BB:A720  BD 11 0D     LDA $0D11,X
@@ -28,44 +28,37 @@
 //   $BB:A749  29 FF 00     AND #$00FF
 //   $BB:A74C  6B           RTL
 #include "recomp_labels.h"
-#include "hitbox_steps.h"
 
-namespace CODE_BBA71D_ns {
-
-KIT_EFFECT_BODY(body) {
-    using namespace hitbox_steps;
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA2, 0xBD, 0xAA, 0xBF, 0x85, 0xBF, 0x85, 0xA0, 0xB7, 0x29, 0xD0}));
-    kit_ldx16(cpu, 0x0002);                                          // LDX #$0002
-    kit_lda16(cpu, rd_abs_x(cpu, kf_, 0x0D11));                      // LDA $0D11,X
-    kit_tax16(cpu);                                                  // TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBBCC9C)));       // LDA $BB:CC9C,X
-    kit_wr16(cpu, dp(cpu, kf_, 0x7A), cpu->a);                       // STA $7A
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBBCC9E)));       // LDA $BB:CC9E,X
-    kit_wr16(cpu, dp(cpu, kf_, 0x7C), cpu->a);                       // STA $7C
-    kit_ldy16(cpu, 0x0006);                                          // LDY #$0006
-    kit_charge_dp(cpu, kf_.entry_addr);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));     // LDA [$7A],Y
-    kit_and16(cpu, 0x00FF);                                          // AND #$00FF
-    if (cpu->flag_z) {                                               // BNE $A743 (not taken)
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x29, 0x6B}));
-        kit_ldy16(cpu, 0x0005);                                      // LDY #$0005
-        kit_charge_dp(cpu, kf_.entry_addr);
-        kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));  // LDA [$7A],Y
-        kit_and16(cpu, 0x00FF);                                      // AND #$00FF
-        KIT_RTL(kf_.entry_addr);
-    }
-    kit_charge_branch(cpu, kf_.entry_addr);
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA0, 0x18, 0x77, 0x29, 0x6B}));
-    kit_ldy16(cpu, 0x0007);                                          // LDY #$0007
-    kit_clc(cpu);                                                    // CLC
-    kit_charge_dp(cpu, kf_.entry_addr);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, 0x7A)));     // ADC [$7A],Y
-    kit_and16(cpu, 0x00FF);                                          // AND #$00FF
-    KIT_RTL(kf_.entry_addr);
-}
-
-} // namespace CODE_BBA71D_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BBA71D_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BBA71D_M0X0", 0xBBA71D, CODE_BBA71D_ns::body);
+    KIT_PROLOGUE("CODE_BBA71D_M0X0", 0xBBA71D);
+
+    KIT_BLOCK(0xBBA71D, kit_cycles(kW16, kW16, {0xA2, 0xBD, 0xAA, 0xBF, 0x85, 0xBF, 0x85, 0xA0, 0xB7, 0x29, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, 0x0002);                                    // $BB:A71D  LDX #$0002
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA71D, 0x0D11))); // $BB:A720  LDA $0D11,X
+    kit_tax16<kNoFlags>(cpu);                                            // $BB:A723  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBBCC9C)));  // $BB:A724  LDA $BB:CC9C,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA71D, 0x7A), cpu->a);                // $BB:A728  STA $7A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBBCC9E)));  // $BB:A72A  LDA $BB:CC9E,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA71D, 0x7C), cpu->a);                // $BB:A72E  STA $7C
+    kit_ldy16<kNoFlags>(cpu, 0x0006);                                    // $BB:A730  LDY #$0006
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xBBA71D, 0x7A))); // $BB:A733  LDA [$7A],Y
+    kit_and16(cpu, 0x00FF);                                              // $BB:A735  AND #$00FF
+    if (kit_branch(cpu, 0xBBA71D, !cpu->flag_z)) goto block_A743;        // $BB:A738  BNE $A743
+
+    KIT_BLOCK(0xBBA73A, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x29, 0x6B}));
+    kit_ldy16<kNoFlags>(cpu, 0x0005);                                    // $BB:A73A  LDY #$0005
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xBBA73A, 0x7A))); // $BB:A73D  LDA [$7A],Y
+    kit_and16(cpu, 0x00FF);                                              // $BB:A73F  AND #$00FF
+    KIT_RTL(0xBBA742);                                                   // $BB:A742  RTL
+
+block_A743:
+    KIT_BLOCK(0xBBA743, kit_cycles(kW16, kW16, {0xA0, 0x18, 0x77, 0x29, 0x6B}));
+    kit_ldy16<kNoFlags>(cpu, 0x0007);                                    // $BB:A743  LDY #$0007
+    kit_clc(cpu);                                                        // $BB:A746  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xBBA743, 0x7A))); // $BB:A747  ADC [$7A],Y
+    kit_and16(cpu, 0x00FF);                                              // $BB:A749  AND #$00FF
+    KIT_RTL(0xBBA74C);                                                   // $BB:A74C  RTL
 }

@@ -10,10 +10,10 @@
 // CODE_BBAA37, whose RTL comes back here after the call with the queue
 // emptied and the data bank $80.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BB:A772-$A844 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BB:A772  8B           PHB
 //   $BB:A773  4B           PHK
@@ -125,159 +125,147 @@
 //   $BB:A843  AB           PLB
 //   $BB:A844  6B           RTL
 #include "recomp_labels.h"
-#include "wram/sprite_slots.h"
-#include "wram/sprite_tables.h"
-#include "wram/tilemap_stream.h"
-#include "hitbox_steps.h"
 
-namespace CODE_BBA772_ns {
-
-inline constexpr uint16_t kDrawnFrame = 0x0CDD;
-inline constexpr uint16_t kQueue = wram::SpriteGfxDmaQueue + 2;  // first entry, $170F
-inline constexpr uint32_t kFrameDefinitions = 0xBBCC9C;
-
-KIT_EFFECT_BODY(body) {
-    using namespace hitbox_steps;
-    const uint32_t b = kf_.entry_addr;
-    auto shifts = [cpu](int n, bool left) {
-        for (int i = 0; i < n; ++i) left ? kit_asl_a16(cpu) : kit_lsr_a16(cpu);
-    };
-    kit_charge(cpu, b, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0x4A, 0x4A, 0x4A, 0x4A, 0x38, 0xE9, 0x85, 0x8A, 0x4A, 0x4A,
-                                               0x4A, 0x4A, 0x38, 0xE9, 0x85, 0xB9, 0x85, 0x85, 0xBE, 0xD0}));
-    kit_phb(cpu);  // PHB
-    kit_phk(cpu);  // PHK
-    kit_plb(cpu);  // PLB
-    shifts(4, false);                                   // LSR A x4
-    kit_sec(cpu);                                       // SEC
-    kit_sbc16(cpu, 0x0100);                             // SBC #$0100
-    kit_wr16(cpu, dp(cpu, kf_, 0x92), cpu->a);          // STA $92
-    kit_txa16(cpu);                                     // TXA
-    shifts(4, false);                                   // LSR A x4
-    kit_sec(cpu);                                       // SEC
-    kit_sbc16(cpu, 0x0100);                             // SBC #$0100
-    kit_wr16(cpu, dp(cpu, kf_, 0x90), cpu->a);          // STA $90
-    kit_lda16(cpu, rd_abs_y(cpu, kf_, wram::SpriteAttributes));  // LDA $0C69,Y
-    kit_wr16(cpu, dp(cpu, kf_, 0x4C), cpu->a);          // STA $4C
-    kit_wr16(cpu, dp(cpu, kf_, 0x4E), cpu->a);          // STA $4E
-    kit_ldx16(cpu, rd_abs_y(cpu, kf_, wram::SpriteFrame));  // LDX $0D11,Y
-    if (cpu->flag_z) {                                  // BNE (not taken): no frame
-        kit_charge(cpu, b, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
-        kit_plb(cpu);  // PLB
-        KIT_RTL(b);
-    }
-    kit_charge_branch(cpu, b);
-    kit_charge(cpu, b, kit_cycles(kW16, kW16, {0xAD, 0xC5, 0x90}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SpriteGfxDmaQueue)));  // LDA $170D
-    kit_cmp16(cpu, rd_dp(cpu, kf_, 0x3C));                                     // CMP $3C
-    if (!cpu->flag_c) {                                                        // BCC: room in the queue
-        kit_charge_branch(cpu, b);
-    } else {
-        kit_charge(cpu, b, kit_cycles(kW16, kW16, {0xE0, 0x90}));
-        kit_cpx16(cpu, 0x008D);  // CPX #$008D
-        if (!cpu->flag_c) {      // BCC: a frame below $008D
-            kit_charge_branch(cpu, b);
-        } else {
-            kit_charge(cpu, b, kit_cycles(kW16, kW16, {0xBE}));
-            kit_ldx16(cpu, rd_abs_y(cpu, kf_, wram::sprite_slots::Pose));  // LDX $0AE5,Y
-        }
-    }
-    kit_charge(cpu, b, kit_cycles(kW16, kW16, {0x8A, 0x99, 0xF0}));
-    kit_txa16(cpu);                                            // TXA
-    kit_wr16(cpu, kit_abs_y(cpu, kDrawnFrame), cpu->a);        // STA $0CDD,Y
-    if (cpu->flag_z) {                                         // BEQ: nothing to draw
-        kit_charge_branch(cpu, b);
-        kit_charge(cpu, b, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
-        kit_plb(cpu);  // PLB
-        KIT_RTL(b);
-    }
-    kit_charge(cpu, b, kit_cycles(kW16, kW16, {0xBF, 0x85, 0x1A, 0x85, 0xBF, 0x85, 0x85, 0x5A, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, kFrameDefinitions)));      // LDA $BB:CC9C,X
-    kit_wr16(cpu, dp(cpu, kf_, 0x5A), cpu->a);                              // STA $5A
-    kit_inc_a16(cpu);                                                       // INC A
-    kit_wr16(cpu, dp(cpu, kf_, 0x5E), cpu->a);                              // STA $5E
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, kFrameDefinitions + 2)));  // LDA $BB:CC9E,X
-    kit_wr16(cpu, dp(cpu, kf_, 0x5C), cpu->a);                              // STA $5C
-    kit_wr16(cpu, dp(cpu, kf_, 0x60), cpu->a);                              // STA $60
-    kit_phy16(cpu);                                                         // PHY
-    KIT_EFFECT_JSL(lbl::CODE_BBA845);                                       // JSL $BB:A845
-    kit_charge(cpu, b, kit_cycles(kW16, kW16, {0xFA, 0xAD, 0xC5, 0xB0}));
-    kit_plx16(cpu);                                                            // PLX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SpriteGfxDmaQueue)));  // LDA $170D
-    kit_cmp16(cpu, rd_dp(cpu, kf_, 0x3C));                                     // CMP $3C
-    if (cpu->flag_c) {                                                         // BCS: the queue is full
-        kit_charge_branch(cpu, b);
-        kit_charge(cpu, b, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
-        kit_plb(cpu);  // PLB
-        KIT_RTL(b);
-    }
-    kit_charge(cpu, b, kit_cycles(kW16, kW16, {0xBD, 0xDD, 0xF0}));
-    kit_lda16(cpu, rd_abs_x(cpu, kf_, wram::SpriteFrame));            // LDA $0D11,X
-    kit_cmp16(cpu, rd_abs_x(cpu, kf_, wram::sprite_slots::Pose));     // CMP $0AE5,X
-    if (cpu->flag_z) {                                                // BEQ: graphics already loaded
-        kit_charge_branch(cpu, b);
-        kit_charge(cpu, b, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
-        kit_plb(cpu);  // PLB
-        KIT_RTL(b);
-    }
-    // Chunk 1.
-    kit_charge(cpu, b, kit_cycles(kW16, kW16, {0x9D, 0xAE, 0x98, 0x18, 0x65, 0x9D, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A,
-                                               0x0A, 0x9D, 0x7D, 0xA8, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0xA5,
-                                               0x09, 0x9D, 0xA5, 0x29, 0xD0}));
-    kit_wr16(cpu, kit_abs_x(cpu, wram::sprite_slots::Pose), cpu->a);           // STA $0AE5,X
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SpriteGfxDmaQueue)));  // LDX $170D
-    kit_tya16(cpu);                                                            // TYA
-    kit_clc(cpu);                                                              // CLC
-    kit_adc16(cpu, rd_dp(cpu, kf_, 0x5A));                                     // ADC $5A
-    kit_wr16(cpu, kit_abs_x(cpu, kQueue + 4), cpu->a);                         // STA $1713,X
-    kit_lda16(cpu, rd_dp(cpu, kf_, 0x55));                                     // LDA $55
-    kit_and16(cpu, 0x00FF);                                                    // AND #$00FF
-    shifts(5, true);                                                           // ASL A x5
-    kit_wr16(cpu, kit_abs_x(cpu, kQueue + 0), cpu->a);                         // STA $170F,X
-    kit_adc16(cpu, rd_abs_x(cpu, kf_, kQueue + 4));                            // ADC $1713,X
-    kit_tay16(cpu);                                                            // TAY
-    kit_lda16(cpu, rd_dp(cpu, kf_, 0x4C));                                     // LDA $4C
-    kit_and16(cpu, 0x01FF);                                                    // AND #$01FF
-    shifts(4, true);                                                           // ASL A x4
-    kit_wr16(cpu, kit_abs_x(cpu, kQueue + 2), cpu->a);                         // STA $1711,X
-    kit_lda16(cpu, rd_dp(cpu, kf_, 0x5C));                                     // LDA $5C
-    kit_ora16(cpu, 0xFF00);                                                    // ORA #$FF00
-    kit_wr16(cpu, kit_abs_x(cpu, kQueue + 6), cpu->a);                         // STA $1715,X
-    kit_lda16(cpu, rd_dp(cpu, kf_, 0x57));                                     // LDA $57
-    kit_and16(cpu, 0x000F);                                                    // AND #$000F
-    if (cpu->flag_z) {                                                         // BNE (not taken): one chunk
-        kit_charge(cpu, b, kit_cycles(kW16, kW16, {0x8A, 0x69, 0x8D, 0x9E, 0xAB, 0x6B}));
-        kit_txa16(cpu);                                                       // TXA
-        kit_adc16(cpu, 0x0008);                                               // ADC #$0008
-        kit_wr16(cpu, kit_abs(cpu, wram::SpriteGfxDmaQueue), cpu->a);    // STA $170D
-        kit_wr16(cpu, kit_abs_x(cpu, kQueue + 14), 0);                        // STZ $171D,X
-        kit_plb(cpu);                                                         // PLB
-        KIT_RTL(b);
-    }
-    // Chunk 2.
-    kit_charge_branch(cpu, b);
-    kit_charge(cpu, b, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0x8A, 0x69, 0x8D, 0x9E, 0xA5, 0x29,
-                                               0x0A, 0x0A, 0x0A, 0x0A, 0x7D, 0x9D, 0x98, 0x9D, 0xBD, 0x9D, 0xAB, 0x6B}));
-    shifts(5, true);                                                       // ASL A x5
-    kit_wr16(cpu, kit_abs_x(cpu, kQueue + 8), cpu->a);                     // STA $1717,X
-    kit_txa16(cpu);                                                        // TXA
-    kit_adc16(cpu, 0x0010);                                                // ADC #$0010
-    kit_wr16(cpu, kit_abs(cpu, wram::SpriteGfxDmaQueue), cpu->a);     // STA $170D
-    kit_wr16(cpu, kit_abs_x(cpu, kQueue + 22), 0);                         // STZ $1725,X
-    kit_lda16(cpu, rd_dp(cpu, kf_, 0x56));                                 // LDA $56
-    kit_and16(cpu, 0x00FF);                                                // AND #$00FF
-    shifts(4, true);                                                       // ASL A x4
-    kit_adc16(cpu, rd_abs_x(cpu, kf_, kQueue + 2));                        // ADC $1711,X
-    kit_wr16(cpu, kit_abs_x(cpu, kQueue + 10), cpu->a);                    // STA $1719,X
-    kit_tya16(cpu);                                                        // TYA
-    kit_wr16(cpu, kit_abs_x(cpu, kQueue + 12), cpu->a);                    // STA $171B,X
-    kit_lda16(cpu, rd_abs_x(cpu, kf_, kQueue + 6));                        // LDA $1715,X
-    kit_wr16(cpu, kit_abs_x(cpu, kQueue + 14), cpu->a);                    // STA $171D,X
-    kit_plb(cpu);                                                          // PLB
-    KIT_RTL(b);
-}
-
-} // namespace CODE_BBA772_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BBA772_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BBA772_M0X0", 0xBBA772, CODE_BBA772_ns::body);
+    KIT_PROLOGUE("CODE_BBA772_M0X0", 0xBBA772);
+
+    KIT_BLOCK(0xBBA772, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0x4A, 0x4A, 0x4A, 0x4A, 0x38, 0xE9, 0x85, 0x8A, 0x4A, 0x4A, 0x4A, 0x4A, 0x38, 0xE9, 0x85, 0xB9, 0x85, 0x85, 0xBE, 0xD0}));
+    kit_phb(cpu);                                                        // $BB:A772  PHB
+    kit_phk(cpu);                                                        // $BB:A773  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $BB:A774  PLB
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BB:A775  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BB:A776  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BB:A777  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BB:A778  LSR A
+    kit_sec(cpu);                                                        // $BB:A779  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0100);                                    // $BB:A77A  SBC #$0100
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA772, 0x92), cpu->a);                // $BB:A77D  STA $92
+    kit_txa16<kNoFlags>(cpu);                                            // $BB:A77F  TXA
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BB:A780  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BB:A781  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BB:A782  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BB:A783  LSR A
+    kit_sec(cpu);                                                        // $BB:A784  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0100);                             // $BB:A785  SBC #$0100
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA772, 0x90), cpu->a);                // $BB:A788  STA $90
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA772, 0x0C69))); // $BB:A78A  LDA $0C69,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA772, 0x4C), cpu->a);                // $BB:A78D  STA $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA772, 0x4E), cpu->a);                // $BB:A78F  STA $4E
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA772, 0x0D11)));  // $BB:A791  LDX $0D11,Y
+    if (kit_branch(cpu, 0xBBA772, !cpu->flag_z)) goto block_A798;        // $BB:A794  BNE $A798
+
+block_A796:
+    KIT_BLOCK(0xBBA796, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
+    kit_plb(cpu);                                                        // $BB:A796  PLB
+    KIT_RTL(0xBBA797);                                                   // $BB:A797  RTL
+
+block_A798:
+    KIT_BLOCK(0xBBA798, kit_cycles(kW16, kW16, {0xAD, 0xC5, 0x90}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x170D)));       // $BB:A798  LDA $170D
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA798, 0x3C)));        // $BB:A79B  CMP $3C
+    if (kit_branch(cpu, 0xBBA798, !cpu->flag_c)) goto block_A7A7;        // $BB:A79D  BCC $A7A7
+
+    KIT_BLOCK(0xBBA79F, kit_cycles(kW16, kW16, {0xE0, 0x90}));
+    kit_cpx16(cpu, 0x008D);                                              // $BB:A79F  CPX #$008D
+    if (kit_branch(cpu, 0xBBA79F, !cpu->flag_c)) goto block_A7A7;        // $BB:A7A2  BCC $A7A7
+
+    KIT_BLOCK(0xBBA7A4, kit_cycles(kW16, kW16, {0xBE}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA7A4, 0x0AE5)));  // $BB:A7A4  LDX $0AE5,Y
+
+block_A7A7:
+    KIT_BLOCK(0xBBA7A7, kit_cycles(kW16, kW16, {0x8A, 0x99, 0xF0}));
+    kit_txa16(cpu);                                                      // $BB:A7A7  TXA
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0CDD), cpu->a);                       // $BB:A7A8  STA $0CDD,Y
+    if (kit_branch(cpu, 0xBBA7A7, cpu->flag_z)) goto block_A796;         // $BB:A7AB  BEQ $A796
+
+    KIT_BLOCK(0xBBA7AD, kit_cycles(kW16, kW16, {0xBF, 0x85, 0x1A, 0x85, 0xBF, 0x85, 0x85, 0x5A, 0x22}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBBCC9C)));  // $BB:A7AD  LDA $BB:CC9C,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA7AD, 0x5A), cpu->a);                // $BB:A7B1  STA $5A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BB:A7B3  INC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA7AD, 0x5E), cpu->a);                // $BB:A7B4  STA $5E
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBBCC9E)));            // $BB:A7B6  LDA $BB:CC9E,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA7AD, 0x5C), cpu->a);                // $BB:A7BA  STA $5C
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA7AD, 0x60), cpu->a);                // $BB:A7BC  STA $60
+    kit_phy16(cpu);                                                      // $BB:A7BE  PHY
+    KIT_JSL(lbl::CODE_BBA845, 0xBBA7BF);                                 // $BB:A7BF  JSL $BB:A845
+
+    KIT_BLOCK(0xBBA7C3, kit_cycles(kW16, kW16, {0xFA, 0xAD, 0xC5, 0xB0}));
+    kit_plx16<kNoFlags>(cpu);                                            // $BB:A7C3  PLX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x170D)));       // $BB:A7C4  LDA $170D
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA7C3, 0x3C)));        // $BB:A7C7  CMP $3C
+    if (kit_branch(cpu, 0xBBA7C3, cpu->flag_c)) goto block_A796;         // $BB:A7C9  BCS $A796
+
+    KIT_BLOCK(0xBBA7CB, kit_cycles(kW16, kW16, {0xBD, 0xDD, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA7CB, 0x0D11))); // $BB:A7CB  LDA $0D11,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA7CB, 0x0AE5)));  // $BB:A7CE  CMP $0AE5,X
+    if (kit_branch(cpu, 0xBBA7CB, cpu->flag_z)) goto block_A796;         // $BB:A7D1  BEQ $A796
+
+    KIT_BLOCK(0xBBA7D3, kit_cycles(kW16, kW16, {0x9D, 0xAE, 0x98, 0x18, 0x65, 0x9D, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0x7D, 0xA8, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0xA5, 0x09, 0x9D, 0xA5, 0x29, 0xD0}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), cpu->a);                       // $BB:A7D3  STA $0AE5,X
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x170D)));       // $BB:A7D6  LDX $170D
+    kit_tya16<kNoFlags>(cpu);                                            // $BB:A7D9  TYA
+    kit_clc(cpu);                                                        // $BB:A7DA  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA7D3, 0x5A))); // $BB:A7DB  ADC $5A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1713), cpu->a);                       // $BB:A7DD  STA $1713,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA7D3, 0x55))); // $BB:A7E0  LDA $55
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:A7E2  AND #$00FF
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A7E5  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A7E6  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A7E7  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A7E8  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $BB:A7E9  ASL A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x170F), cpu->a);                       // $BB:A7EA  STA $170F,X
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA7D3, 0x1713))); // $BB:A7ED  ADC $1713,X
+    kit_tay16<kNoFlags>(cpu);                                            // $BB:A7F0  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA7D3, 0x4C))); // $BB:A7F1  LDA $4C
+    kit_and16<kNoFlags>(cpu, 0x01FF);                                    // $BB:A7F3  AND #$01FF
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A7F6  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A7F7  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A7F8  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $BB:A7F9  ASL A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1711), cpu->a);                       // $BB:A7FA  STA $1711,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA7D3, 0x5C))); // $BB:A7FD  LDA $5C
+    kit_ora16<kNoFlags>(cpu, 0xFF00);                                    // $BB:A7FF  ORA #$FF00
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1715), cpu->a);                       // $BB:A802  STA $1715,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA7D3, 0x57))); // $BB:A805  LDA $57
+    kit_and16(cpu, 0x000F);                                              // $BB:A807  AND #$000F
+    if (kit_branch(cpu, 0xBBA7D3, !cpu->flag_z)) goto block_A818;        // $BB:A80A  BNE $A818
+
+    KIT_BLOCK(0xBBA80C, kit_cycles(kW16, kW16, {0x8A, 0x69, 0x8D, 0x9E, 0xAB, 0x6B}));
+    kit_txa16<kNoFlags>(cpu);                                            // $BB:A80C  TXA
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $BB:A80D  ADC #$0008
+    kit_wr16(cpu, kit_abs(cpu, 0x170D), cpu->a);                         // $BB:A810  STA $170D
+    kit_wr16(cpu, kit_abs_x(cpu, 0x171D), 0);                            // $BB:A813  STZ $171D,X
+    kit_plb(cpu);                                                        // $BB:A816  PLB
+    KIT_RTL(0xBBA817);                                                   // $BB:A817  RTL
+
+block_A818:
+    KIT_BLOCK(0xBBA818, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0x8A, 0x69, 0x8D, 0x9E, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x7D, 0x9D, 0x98, 0x9D, 0xBD, 0x9D, 0xAB, 0x6B}));
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A818  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A819  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A81A  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A81B  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $BB:A81C  ASL A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1717), cpu->a);                       // $BB:A81D  STA $1717,X
+    kit_txa16<kNoFlags>(cpu);                                            // $BB:A820  TXA
+    kit_adc16<kNoFlags>(cpu, 0x0010);                                    // $BB:A821  ADC #$0010
+    kit_wr16(cpu, kit_abs(cpu, 0x170D), cpu->a);                         // $BB:A824  STA $170D
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1725), 0);                            // $BB:A827  STZ $1725,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA818, 0x56))); // $BB:A82A  LDA $56
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:A82C  AND #$00FF
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A82F  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A830  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A831  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $BB:A832  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA818, 0x1711))); // $BB:A833  ADC $1711,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1719), cpu->a);                       // $BB:A836  STA $1719,X
+    kit_tya16<kNoFlags>(cpu);                                            // $BB:A839  TYA
+    kit_wr16(cpu, kit_abs_x(cpu, 0x171B), cpu->a);                       // $BB:A83A  STA $171B,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA818, 0x1715))); // $BB:A83D  LDA $1715,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x171D), cpu->a);                       // $BB:A840  STA $171D,X
+    kit_plb(cpu);                                                        // $BB:A843  PLB
+    KIT_RTL(0xBBA844);                                                   // $BB:A844  RTL
 }

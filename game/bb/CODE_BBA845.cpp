@@ -3,6 +3,10 @@
 //
 // The bytes below are reconstructed from the routine's steps (the body,
 // written by its effect, has no blocks to check against them).
+// Kept in effect form until the frame drawers are listings: with a generated
+// body here the out-of-room exit of a drawer (which pulls its return address
+// and leaves by CODE_BBAA37's RTL) ends an interpreted run of CODE_BBA772
+// elsewhere than the translated one.
 //
 // precision: effect
 //

@@ -2,10 +2,10 @@
 // frame: Y = FrameHitboxTable[frame word / 2], the owner slot into $B6, then the
 // box body CODE_BBA4E5.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BB:A4D5-$A4E4 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BB:A4D5  A6 82        LDX $82
 //   $BB:A4D7  86 B6        STX $B6
@@ -17,27 +17,22 @@
 //   $BB:A4E3  A8           TAY
 //   $BB:A4E4  FA           PLX
 #include "recomp_labels.h"
-#include "hitbox_steps.h"
 
-namespace Sprite_ComputeHitbox_ns {
-
-KIT_EFFECT_BODY(body) {
-    using namespace hitbox_steps;
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0x86, 0xBD, 0x4A, 0xDA, 0xAA, 0xBF, 0xA8, 0xFA}));
-    kit_ldx16(cpu, rd_dp(cpu, kf_, 0x82));                                // LDX $82
-    kit_wr16(cpu, dp(cpu, kf_, 0xB6), cpu->x);                            // STX $B6
-    kit_lda16(cpu, rd_abs_x(cpu, kf_, 0x0D11));                           // LDA $0D11,X
-    kit_lsr_a16(cpu);                                                     // LSR A
-    kit_phx16(cpu);                                                       // PHX
-    kit_tax16(cpu);                                                       // TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, kFrameHitboxTable)));  // LDA $BB:8000,X
-    kit_tay16(cpu);                                                       // TAY
-    kit_plx16(cpu);                                                       // PLX
-    KIT_JMP(lbl::CODE_BBA4E5, kf_.entry_addr);                            // on into $A4E5
-}
-
-} // namespace Sprite_ComputeHitbox_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int Sprite_ComputeHitbox_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "Sprite_ComputeHitbox_M0X0", 0xBBA4D5, Sprite_ComputeHitbox_ns::body);
+    KIT_PROLOGUE("Sprite_ComputeHitbox_M0X0", 0xBBA4D5);
+
+    KIT_BLOCK(0xBBA4D5, kit_cycles(kW16, kW16, {0xA6, 0x86, 0xBD, 0x4A, 0xDA, 0xAA, 0xBF, 0xA8, 0xFA}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA4D5, 0x82))); // $BB:A4D5  LDX $82
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA4D5, 0xB6), cpu->x);                // $BB:A4D7  STX $B6
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA4D5, 0x0D11))); // $BB:A4D9  LDA $0D11,X
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BB:A4DC  LSR A
+    kit_phx16(cpu);                                                      // $BB:A4DD  PHX
+    kit_tax16<kNoFlags>(cpu);                                            // $BB:A4DE  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBB8000)));  // $BB:A4DF  LDA $BB:8000,X
+    kit_tay16<kNoFlags>(cpu);                                            // $BB:A4E3  TAY
+    kit_plx16(cpu);                                                      // $BB:A4E4  PLX
+    KIT_JMP(lbl::CODE_BBA4E5, 0xBBA4E4);                                 // falls into $BB:A4E5
 }

@@ -4,13 +4,11 @@
 // held Left CODE_BCADFA, Right CODE_BCAE14, Up CODE_BCAE2E and Down
 // CODE_BCAE48.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 83 bytes before the next label ($BC:AD2C), which stay unlisted.
+// The bytes are reconstructed from the routine's steps; they end 83 bytes
+// before the next label ($BC:AD2C), which stay unlisted.
+// free bytes: $BC:AC92-$ACD8 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:AC92  AD 02 05     LDA $0502
 //   $BC:AC95  85 7E        STA $7E
@@ -43,47 +41,70 @@
 //   $BC:ACD8  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BCAC92_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0502)));  // LDA $0502
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x7E), cpu->a);  // STA $7E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0506)));  // LDA $0506
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x80), cpu->a);  // STA $80
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x80)));  // LDA $80
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0020);  // AND #$0020
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_next;  // BEQ $ACA6
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCADBF);  // JSR $ADBF
-L_next:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x80)));  // LDA $80
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0010);  // AND #$0010
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_left;  // BEQ $ACB0
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCADDB);  // JSR $ADDB
-L_left:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x7E)));  // LDA $7E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0200);  // AND #$0200
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_right;  // BEQ $ACBA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCADFA);  // JSR $ADFA
-L_right:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x7E)));  // LDA $7E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0100);  // AND #$0100
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_up;  // BEQ $ACC4
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCAE14);  // JSR $AE14
-L_up:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x7E)));  // LDA $7E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0800);  // AND #$0800
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_down;  // BEQ $ACCE
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCAE2E);  // JSR $AE2E
-L_down:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x7E)));  // LDA $7E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0400);  // AND #$0400
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $ACD8
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCAE48);  // JSR $AE48
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
+int CODE_BCAC92_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCAC92_M0X0", 0xBCAC92);
+
+    KIT_BLOCK(0xBCAC92, kit_cycles(kW16, kW16, {0xAD, 0x85, 0xAD, 0x85, 0xA5, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0502)));       // $BC:AC92  LDA $0502
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCAC92, 0x7E), cpu->a);                // $BC:AC95  STA $7E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0506)));       // $BC:AC97  LDA $0506
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCAC92, 0x80), cpu->a);                // $BC:AC9A  STA $80
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCAC92, 0x80))); // $BC:AC9C  LDA $80
+    kit_and16(cpu, 0x0020);                                              // $BC:AC9E  AND #$0020
+    if (kit_branch(cpu, 0xBCAC92, cpu->flag_z)) goto block_ACA6;         // $BC:ACA1  BEQ $ACA6
+
+    KIT_BLOCK(0xBCACA3, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCADBF, 0xBCACA3);                                 // $BC:ACA3  JSR $ADBF
+
+block_ACA6:
+    KIT_BLOCK(0xBCACA6, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCACA6, 0x80))); // $BC:ACA6  LDA $80
+    kit_and16(cpu, 0x0010);                                              // $BC:ACA8  AND #$0010
+    if (kit_branch(cpu, 0xBCACA6, cpu->flag_z)) goto block_ACB0;         // $BC:ACAB  BEQ $ACB0
+
+    KIT_BLOCK(0xBCACAD, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCADDB, 0xBCACAD);                                 // $BC:ACAD  JSR $ADDB
+
+block_ACB0:
+    KIT_BLOCK(0xBCACB0, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCACB0, 0x7E))); // $BC:ACB0  LDA $7E
+    kit_and16(cpu, 0x0200);                                              // $BC:ACB2  AND #$0200
+    if (kit_branch(cpu, 0xBCACB0, cpu->flag_z)) goto block_ACBA;         // $BC:ACB5  BEQ $ACBA
+
+    KIT_BLOCK(0xBCACB7, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCADFA, 0xBCACB7);                                 // $BC:ACB7  JSR $ADFA
+
+block_ACBA:
+    KIT_BLOCK(0xBCACBA, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCACBA, 0x7E))); // $BC:ACBA  LDA $7E
+    kit_and16(cpu, 0x0100);                                              // $BC:ACBC  AND #$0100
+    if (kit_branch(cpu, 0xBCACBA, cpu->flag_z)) goto block_ACC4;         // $BC:ACBF  BEQ $ACC4
+
+    KIT_BLOCK(0xBCACC1, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCAE14, 0xBCACC1);                                 // $BC:ACC1  JSR $AE14
+
+block_ACC4:
+    KIT_BLOCK(0xBCACC4, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCACC4, 0x7E))); // $BC:ACC4  LDA $7E
+    kit_and16(cpu, 0x0800);                                              // $BC:ACC6  AND #$0800
+    if (kit_branch(cpu, 0xBCACC4, cpu->flag_z)) goto block_ACCE;         // $BC:ACC9  BEQ $ACCE
+
+    KIT_BLOCK(0xBCACCB, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCAE2E, 0xBCACCB);                                 // $BC:ACCB  JSR $AE2E
+
+block_ACCE:
+    KIT_BLOCK(0xBCACCE, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCACCE, 0x7E))); // $BC:ACCE  LDA $7E
+    kit_and16(cpu, 0x0400);                                              // $BC:ACD0  AND #$0400
+    if (kit_branch(cpu, 0xBCACCE, cpu->flag_z)) goto block_ACD8;         // $BC:ACD3  BEQ $ACD8
+
+    KIT_BLOCK(0xBCACD5, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCAE48, 0xBCACD5);                                 // $BC:ACD5  JSR $AE48
+
+block_ACD8:
+    KIT_BLOCK(0xBCACD8, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBCACD8);                                                   // $BC:ACD8  RTL
 }
-
-} // namespace CODE_BCAC92_ns
-
-int CODE_BCAC92_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAC92_M0X0", 0xBCAC92, CODE_BCAC92_ns::body); }

@@ -1,23 +1,20 @@
 // Empty routine: a lone RTS, called first by CODE_BCAD53.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 20 bytes before the next label ($BC:AD53), which stay unlisted.
+// The bytes are reconstructed from the routine's steps; they end 20 bytes
+// before the next label ($BC:AD53), which stay unlisted.
+// free bytes: $BC:AD3E the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:AD3E  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCAD3E_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCAD3E_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCAD3E_M0X0", 0xBCAD3E);
+
+    KIT_BLOCK(0xBCAD3E, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCAD3E); // $BC:AD3E  RTS
 }
-
-} // namespace CODE_BCAD3E_ns
-
-int CODE_BCAD3E_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAD3E_M0X0", 0xBCAD3E, CODE_BCAD3E_ns::body); }

@@ -3,12 +3,11 @@
 // sound memory past the song's samples) stored in the song table at $0110 + 2
 // x song, and NMITIMEN ($4200) = $81 again. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:AD53-$AD75 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:AD53  20 3E AD     JSR $AD3E
 //   $BC:AD56  AD 3F 1B     LDA $1B3F
@@ -27,28 +26,35 @@
 //   $BC:AD75  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCAD53_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCAD3E);  // JSR $AD3E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3F)));  // LDA $1B3F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0x000A);  // CMP #$000A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $AD75
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::CODE_B99036);  // JSL $B9:9036
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3F)));  // LDA $1B3F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x0A)); kit_asl_a16(cpu);  // ASL A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAA)); kit_tax16(cpu);  // TAX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x06)));  // LDA $06
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0110), cpu->a);  // STA $0110,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE2)); kit_sep(cpu, 0x20);  // SEP #$20
-    kit_charge(cpu, e, kit_op_cycles(kW8, kW16, 0xA9)); kit_lda8(cpu, 0x0081);  // LDA #$81
-    kit_charge(cpu, e, kit_op_cycles(kW8, kW16, 0x8D)); kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);  // STA $4200
-    kit_charge(cpu, e, kit_op_cycles(kW8, kW16, 0xC2)); kit_rep(cpu, 0x20);  // REP #$20
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCAD53_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCAD53_M0X0", 0xBCAD53);
+
+    KIT_BLOCK(0xBCAD53, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCAD3E, 0xBCAD53);                           // $BC:AD53  JSR $AD3E
+
+    KIT_BLOCK(0xBCAD56, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3F))); // $BC:AD56  LDA $1B3F
+    kit_cmp16(cpu, 0x000A);                                        // $BC:AD59  CMP #$000A
+    if (kit_branch(cpu, 0xBCAD56, cpu->flag_z)) goto block_AD75;   // $BC:AD5C  BEQ $AD75
+
+    KIT_BLOCK(0xBCAD5E, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B99036, 0xBCAD5E);                           // $BC:AD5E  JSL $B9:9036
+
+    KIT_BLOCK(0xBCAD62, kit_cycles(kW16, kW16, {0xAD, 0x0A, 0xAA, 0xA5, 0x9D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3F))); // $BC:AD62  LDA $1B3F
+    kit_asl_a16<kFlagC>(cpu);                                      // $BC:AD65  ASL A
+    kit_tax16<kNoFlags>(cpu);                                      // $BC:AD66  TAX
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCAD62, 0x06)));  // $BC:AD67  LDA $06
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0110), cpu->a);                 // $BC:AD69  STA $0110,X
+    kit_sep(cpu, 0x20);                                            // $BC:AD6C  SEP #$20
+    kit_lda8(cpu, 0x81);                                           // $BC:AD6E  LDA #$81
+    kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);                    // $BC:AD70  STA $4200
+    kit_rep(cpu, 0x20);                                            // $BC:AD73  REP #$20
+
+block_AD75:
+    KIT_BLOCK(0xBCAD75, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCAD75);                                             // $BC:AD75  RTS
 }
-
-} // namespace CODE_BCAD53_ns
-
-int CODE_BCAD53_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAD53_M0X0", 0xBCAD53, CODE_BCAD53_ns::body); }

@@ -2,12 +2,11 @@
 // row through Sound_QueueSFX_Far, loading it again for the second request.
 // RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:AD76-$AD84 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:AD76  AD 3D 1B     LDA $1B3D
 //   $BC:AD79  22 09 FB BF  JSL $BF:FB09
@@ -16,17 +15,20 @@
 //   $BC:AD84  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCAD76_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3D)));  // LDA $1B3D
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::Sound_QueueSFX_Far);  // JSL $BF:FB09
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3D)));  // LDA $1B3D
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::Sound_QueueSFX_Far);  // JSL $BF:FB09
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCAD76_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCAD76_M0X0", 0xBCAD76);
+
+    KIT_BLOCK(0xBCAD76, kit_cycles(kW16, kW16, {0xAD, 0x22}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3D))); // $BC:AD76  LDA $1B3D
+    KIT_JSL(lbl::Sound_QueueSFX_Far, 0xBCAD79);          // $BC:AD79  JSL $BF:FB09
+
+    KIT_BLOCK(0xBCAD7D, kit_cycles(kW16, kW16, {0xAD, 0x22}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3D))); // $BC:AD7D  LDA $1B3D
+    KIT_JSL(lbl::Sound_QueueSFX_Far, 0xBCAD80);          // $BC:AD80  JSL $BF:FB09
+
+    KIT_BLOCK(0xBCAD84, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCAD84);                                   // $BC:AD84  RTS
 }
-
-} // namespace CODE_BCAD76_ns
-
-int CODE_BCAD76_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAD76_M0X0", 0xBCAD76, CODE_BCAD76_ns::body); }

@@ -1,12 +1,11 @@
 // Steps SelectedEffectNumber ($1B3D) down by one: 0 becomes $76 ($77 values).
 // A = the stored value. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:AD85-$AD91 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:AD85  AD 3D 1B     LDA $1B3D
 //   $BC:AD88  D0 03        BNE $AD8D
@@ -16,19 +15,22 @@
 //   $BC:AD91  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCAD85_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3D)));  // LDA $1B3D
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_step;  // BNE $AD8D
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0077);  // LDA #$0077
-L_step:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x3A)); kit_dec_a16(cpu);  // DEC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x1B3D), cpu->a);  // STA $1B3D
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCAD85_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCAD85_M0X0", 0xBCAD85);
+
+    KIT_BLOCK(0xBCAD85, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3D)));          // $BC:AD85  LDA $1B3D
+    if (kit_branch(cpu, 0xBCAD85, !cpu->flag_z)) goto block_AD8D; // $BC:AD88  BNE $AD8D
+
+    KIT_BLOCK(0xBCAD8A, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x0077);                                       // $BC:AD8A  LDA #$0077
+
+block_AD8D:
+    KIT_BLOCK(0xBCAD8D, kit_cycles(kW16, kW16, {0x3A, 0x8D, 0x60}));
+    kit_dec_a16(cpu);                                             // $BC:AD8D  DEC A
+    kit_wr16(cpu, kit_abs(cpu, 0x1B3D), cpu->a);                  // $BC:AD8E  STA $1B3D
+    KIT_RTS(0xBCAD91);                                            // $BC:AD91  RTS
 }
-
-} // namespace CODE_BCAD85_ns
-
-int CODE_BCAD85_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAD85_M0X0", 0xBCAD85, CODE_BCAD85_ns::body); }

@@ -1,12 +1,11 @@
 // Steps SelectedEffectNumber ($1B3D) up by one: $76 becomes 0 ($77 values). A
 // = the stored value. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:AD9F-$ADAE the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:AD9F  AD 3D 1B     LDA $1B3D
 //   $BC:ADA2  1A           INC A
@@ -17,20 +16,23 @@
 //   $BC:ADAE  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCAD9F_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3D)));  // LDA $1B3D
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x1A)); kit_inc_a16(cpu);  // INC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0x0077);  // CMP #$0077
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_store;  // BNE $ADAB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0000);  // LDA #$0000
-L_store:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x1B3D), cpu->a);  // STA $1B3D
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCAD9F_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCAD9F_M0X0", 0xBCAD9F);
+
+    KIT_BLOCK(0xBCAD9F, kit_cycles(kW16, kW16, {0xAD, 0x1A, 0xC9, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3D))); // $BC:AD9F  LDA $1B3D
+    kit_inc_a16<kNoFlags>(cpu);                                    // $BC:ADA2  INC A
+    kit_cmp16(cpu, 0x0077);                                        // $BC:ADA3  CMP #$0077
+    if (kit_branch(cpu, 0xBCAD9F, !cpu->flag_z)) goto block_ADAB;  // $BC:ADA6  BNE $ADAB
+
+    KIT_BLOCK(0xBCADA8, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x0000);                                        // $BC:ADA8  LDA #$0000
+
+block_ADAB:
+    KIT_BLOCK(0xBCADAB, kit_cycles(kW16, kW16, {0x8D, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x1B3D), cpu->a);                   // $BC:ADAB  STA $1B3D
+    KIT_RTS(0xBCADAE);                                             // $BC:ADAE  RTS
 }
-
-} // namespace CODE_BCAD9F_ns
-
-int CODE_BCAD9F_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAD9F_M0X0", 0xBCAD9F, CODE_BCAD9F_ns::body); }

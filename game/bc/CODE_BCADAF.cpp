@@ -1,12 +1,11 @@
 // Steps SelectedSongNumber ($1B3F) up by one: $1A becomes 0 ($1B values). A =
 // the stored value. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:ADAF-$ADBE the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:ADAF  AD 3F 1B     LDA $1B3F
 //   $BC:ADB2  1A           INC A
@@ -17,20 +16,23 @@
 //   $BC:ADBE  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCADAF_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3F)));  // LDA $1B3F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x1A)); kit_inc_a16(cpu);  // INC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0x001B);  // CMP #$001B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_store;  // BNE $ADBB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0000);  // LDA #$0000
-L_store:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x1B3F), cpu->a);  // STA $1B3F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCADAF_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCADAF_M0X0", 0xBCADAF);
+
+    KIT_BLOCK(0xBCADAF, kit_cycles(kW16, kW16, {0xAD, 0x1A, 0xC9, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3F))); // $BC:ADAF  LDA $1B3F
+    kit_inc_a16<kNoFlags>(cpu);                                    // $BC:ADB2  INC A
+    kit_cmp16(cpu, 0x001B);                                        // $BC:ADB3  CMP #$001B
+    if (kit_branch(cpu, 0xBCADAF, !cpu->flag_z)) goto block_ADBB;  // $BC:ADB6  BNE $ADBB
+
+    KIT_BLOCK(0xBCADB8, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x0000);                                        // $BC:ADB8  LDA #$0000
+
+block_ADBB:
+    KIT_BLOCK(0xBCADBB, kit_cycles(kW16, kW16, {0x8D, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x1B3F), cpu->a);                   // $BC:ADBB  STA $1B3F
+    KIT_RTS(0xBCADBE);                                             // $BC:ADBE  RTS
 }
-
-} // namespace CODE_BCADAF_ns
-
-int CODE_BCADAF_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCADAF_M0X0", 0xBCADAF, CODE_BCADAF_ns::body); }

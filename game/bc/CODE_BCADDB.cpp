@@ -7,12 +7,13 @@
 // A start that is not one of the even offsets 0 to $32 would never come back
 // to itself: the walk ends after 26 steps whatever it started from.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// Kept by hand: it bounds the console loop on purpose (the listing says the loop, this body bounds it).
 //
-// precision: effect
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:ADDB-$ADF9 the forms of the steps: the shortest that spell them (shortest)
+//
+// precision: reconstructed
 //
 //   $BC:ADDB  AE 45 1E     LDX $1E45
 //   $BC:ADDE  E8           INX
@@ -30,31 +31,39 @@
 //   $BC:ADF9  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCADDB_ns {
+int CODE_BCADDB_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCADDB_M0X0", 0xBCADDB);
+    int steps = 0; // mended: an invalid start ends after the 26 offsets of the walk
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    int steps = 0;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAE)); kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));  // LDX $1E45
-L_walk:;
-    if (++steps > 26) KIT_RTS(e); // no start offset of the walk: stop after 26 offsets
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE0)); kit_cpx16(cpu, 0x0034);  // CPX #$0034
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_test;  // BMI $ADE8
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA2)); kit_ldx16(cpu, 0x0000);  // LDX #$0000
-L_test:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0D45)));  // LDA $0D45,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0x0003);  // CMP #$0003
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_pick;  // BEQ $ADF6
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xEC)); kit_cpx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));  // CPX $1E45
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_walk;  // BNE $ADDE
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_pick:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8E)); kit_wr16(cpu, kit_abs(cpu, 0x1E45), cpu->x);  // STX $1E45
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+    KIT_BLOCK(0xBCADDB, kit_cycles(kW16, kW16, {0xAE}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));                 // $BC:ADDB  LDX $1E45
+
+block_ADDE:
+    if (++steps > 26) KIT_RTS(0xBCADDE);
+    KIT_BLOCK(0xBCADDE, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x30}));
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:ADDE  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:ADDF  INX
+    kit_cpx16(cpu, 0x0034);                                              // $BC:ADE0  CPX #$0034
+    if (kit_branch(cpu, 0xBCADDE, cpu->flag_n)) goto block_ADE8;         // $BC:ADE3  BMI $ADE8
+
+    KIT_BLOCK(0xBCADE5, kit_cycles(kW16, kW16, {0xA2}));
+    kit_ldx16(cpu, 0x0000);                                              // $BC:ADE5  LDX #$0000
+
+block_ADE8:
+    KIT_BLOCK(0xBCADE8, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCADE8, 0x0D45))); // $BC:ADE8  LDA $0D45,X
+    kit_cmp16(cpu, 0x0003);                                              // $BC:ADEB  CMP #$0003
+    if (kit_branch(cpu, 0xBCADE8, cpu->flag_z)) goto block_ADF6;         // $BC:ADEE  BEQ $ADF6
+
+    KIT_BLOCK(0xBCADF0, kit_cycles(kW16, kW16, {0xEC, 0xD0}));
+    kit_cpx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));                 // $BC:ADF0  CPX $1E45
+    if (kit_branch(cpu, 0xBCADF0, !cpu->flag_z)) goto block_ADDE;        // $BC:ADF3  BNE $ADDE
+
+    KIT_BLOCK(0xBCADF5, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCADF5);                                                   // $BC:ADF5  RTS
+
+block_ADF6:
+    KIT_BLOCK(0xBCADF6, kit_cycles(kW16, kW16, {0x8E, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x1E45), cpu->x);                         // $BC:ADF6  STX $1E45
+    KIT_RTS(0xBCADF9);                                                   // $BC:ADF9  RTS
 }
-
-} // namespace CODE_BCADDB_ns
-
-int CODE_BCADDB_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCADDB_M0X0", 0xBCADDB, CODE_BCADDB_ns::body); }

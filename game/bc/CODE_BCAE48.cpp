@@ -3,13 +3,11 @@
 // CODE_BDF688 stores the new value into its placement record. X = the slot; A
 // = the new value, or the type word when nothing moved. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 215 bytes before the next label ($BC:AF39), which stay unlisted.
+// The bytes are reconstructed from the routine's steps; they end 215 bytes
+// before the next label ($BC:AF39), which stay unlisted.
+// free bytes: $BC:AE48-$AE61 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:AE48  AE 45 1E     LDX $1E45
 //   $BC:AE4B  BD 45 0D     LDA $0D45,X
@@ -23,23 +21,26 @@
 //   $BC:AE61  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCAE48_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAE)); kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));  // LDX $1E45
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0D45)));  // LDA $0D45,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0x0003);  // CMP #$0003
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_done;  // BNE $AE61
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0BC1)));  // LDA $0BC1,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0001);  // SBC #$0001
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);  // STA $0BC1,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::CODE_BDF688);  // JSL $BD:F688
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCAE48_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCAE48_M0X0", 0xBCAE48);
+
+    KIT_BLOCK(0xBCAE48, kit_cycles(kW16, kW16, {0xAE, 0xBD, 0xC9, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));       // $BC:AE48  LDX $1E45
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCAE48, 0x0D45))); // $BC:AE4B  LDA $0D45,X
+    kit_cmp16(cpu, 0x0003);                                              // $BC:AE4E  CMP #$0003
+    if (kit_branch(cpu, 0xBCAE48, !cpu->flag_z)) goto block_AE61;        // $BC:AE51  BNE $AE61
+
+    KIT_BLOCK(0xBCAE53, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xE9, 0x9D, 0x22}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCAE53, 0x0BC1))); // $BC:AE53  LDA $0BC1,X
+    kit_sec(cpu);                                                        // $BC:AE56  SEC
+    kit_sbc16(cpu, 0x0001);                                              // $BC:AE57  SBC #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BC:AE5A  STA $0BC1,X
+    KIT_JSL(lbl::CODE_BDF688, 0xBCAE5D);                                 // $BC:AE5D  JSL $BD:F688
+
+block_AE61:
+    KIT_BLOCK(0xBCAE61, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCAE61);                                                   // $BC:AE61  RTS
 }
-
-} // namespace CODE_BCAE48_ns
-
-int CODE_BCAE48_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAE48_M0X0", 0xBCAE48, CODE_BCAE48_ns::body); }

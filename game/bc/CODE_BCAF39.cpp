@@ -2,12 +2,11 @@
 // set stores 0 and leaves the direction word alone; otherwise the difference
 // is stored and $1A5B = $FFFF. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:AF39-$AF4F the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:AF39  AD 95 08     LDA $0895
 //   $BC:AF3C  38           SEC
@@ -21,23 +20,26 @@
 //   $BC:AF4F  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCAF39_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));  // LDA $0895
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E3F)));  // SBC $1E3F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_store;  // BPL $AF46
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9C)); kit_wr16(cpu, kit_abs(cpu, 0x0895), 0);  // STZ $0895
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_store:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x0895), cpu->a);  // STA $0895
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0xFFFF);  // LDA #$FFFF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x1A5B), cpu->a);  // STA $1A5B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCAF39_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCAF39_M0X0", 0xBCAF39);
+
+    KIT_BLOCK(0xBCAF39, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xED, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // $BC:AF39  LDA $0895
+    kit_sec(cpu);                                                  // $BC:AF3C  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E3F)));           // $BC:AF3D  SBC $1E3F
+    if (kit_branch(cpu, 0xBCAF39, !cpu->flag_n)) goto block_AF46;  // $BC:AF40  BPL $AF46
+
+    KIT_BLOCK(0xBCAF42, kit_cycles(kW16, kW16, {0x9C, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x0895), 0);                        // $BC:AF42  STZ $0895
+    KIT_RTS(0xBCAF45);                                             // $BC:AF45  RTS
+
+block_AF46:
+    KIT_BLOCK(0xBCAF46, kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x0895), cpu->a);                   // $BC:AF46  STA $0895
+    kit_lda16(cpu, 0xFFFF);                                        // $BC:AF49  LDA #$FFFF
+    kit_wr16(cpu, kit_abs(cpu, 0x1A5B), cpu->a);                   // $BC:AF4C  STA $1A5B
+    KIT_RTS(0xBCAF4F);                                             // $BC:AF4F  RTS
 }
-
-} // namespace CODE_BCAF39_ns
-
-int CODE_BCAF39_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAF39_M0X0", 0xBCAF39, CODE_BCAF39_ns::body); }

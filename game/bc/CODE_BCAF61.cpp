@@ -2,12 +2,11 @@
 // or more (unsigned) stores 0 and leaves the direction word alone; otherwise
 // the difference is stored and $0A75 = $FFFF. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:AF61-$AF7A the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:AF61  AD 8B 08     LDA $088B
 //   $BC:AF64  38           SEC
@@ -22,24 +21,27 @@
 //   $BC:AF7A  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCAF61_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // LDA $088B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E3F)));  // SBC $1E3F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0xFFE0);  // CMP #$FFE0
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x90)); if (kit_branch(cpu, e, !cpu->flag_c)) goto L_store;  // BCC $AF71
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9C)); kit_wr16(cpu, kit_abs(cpu, 0x088B), 0);  // STZ $088B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_store:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);  // STA $088B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0xFFFF);  // LDA #$FFFF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x0A75), cpu->a);  // STA $0A75
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCAF61_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCAF61_M0X0", 0xBCAF61);
+
+    KIT_BLOCK(0xBCAF61, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xED, 0xC9, 0x90}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $BC:AF61  LDA $088B
+    kit_sec(cpu);                                                  // $BC:AF64  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E3F)));   // $BC:AF65  SBC $1E3F
+    kit_cmp16(cpu, 0xFFE0);                                        // $BC:AF68  CMP #$FFE0
+    if (kit_branch(cpu, 0xBCAF61, !cpu->flag_c)) goto block_AF71;  // $BC:AF6B  BCC $AF71
+
+    KIT_BLOCK(0xBCAF6D, kit_cycles(kW16, kW16, {0x9C, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x088B), 0);                        // $BC:AF6D  STZ $088B
+    KIT_RTS(0xBCAF70);                                             // $BC:AF70  RTS
+
+block_AF71:
+    KIT_BLOCK(0xBCAF71, kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);                   // $BC:AF71  STA $088B
+    kit_lda16(cpu, 0xFFFF);                                        // $BC:AF74  LDA #$FFFF
+    kit_wr16(cpu, kit_abs(cpu, 0x0A75), cpu->a);                   // $BC:AF77  STA $0A75
+    KIT_RTS(0xBCAF7A);                                             // $BC:AF7A  RTS
 }
-
-} // namespace CODE_BCAF61_ns
-
-int CODE_BCAF61_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAF61_M0X0", 0xBCAF61, CODE_BCAF61_ns::body); }

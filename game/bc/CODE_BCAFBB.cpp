@@ -4,13 +4,10 @@
 // wrapping at 16 bits. A list in the cartridge ROM keeps its value (the bus
 // drops the write). RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 1 byte before the next label ($BC:AFEA), which stays unlisted.
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BC:AFBB-$AFE8 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:AFBB  AD 00 05     LDA $0500
 //   $BC:AFBE  29 00 08     AND #$0800
@@ -33,33 +30,46 @@
 //   $BC:AFE8  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCAFBB_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0800);  // AND #$0800
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_increase;  // BEQ $AFD3
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB041);  // JSR $B041
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0004)));  // LDA $0004,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $AFE8
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0001);  // SBC #$0001
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0004), cpu->a);  // STA $0004,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_increase:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0400);  // AND #$0400
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $AFE8
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB041);  // JSR $B041
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0004)));  // LDA $0004,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x69)); kit_adc16(cpu, 0x0001);  // ADC #$0001
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0004), cpu->a);  // STA $0004,X
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCAFBB_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCAFBB_M0X0", 0xBCAFBB);
+
+    KIT_BLOCK(0xBCAFBB, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));       // $BC:AFBB  LDA $0500
+    kit_and16(cpu, 0x0800);                                              // $BC:AFBE  AND #$0800
+    if (kit_branch(cpu, 0xBCAFBB, cpu->flag_z)) goto block_AFD3;         // $BC:AFC1  BEQ $AFD3
+
+    KIT_BLOCK(0xBCAFC3, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB041, 0xBCAFC3);                                 // $BC:AFC3  JSR $B041
+
+    KIT_BLOCK(0xBCAFC6, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCAFC6, 0x0004)));  // $BC:AFC6  LDA $0004,X
+    if (kit_branch(cpu, 0xBCAFC6, cpu->flag_z)) goto block_AFE8;         // $BC:AFC9  BEQ $AFE8
+
+    KIT_BLOCK(0xBCAFCB, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x9D, 0x60}));
+    kit_sec(cpu);                                                        // $BC:AFCB  SEC
+    kit_sbc16(cpu, 0x0001);                                              // $BC:AFCC  SBC #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0004), cpu->a);                       // $BC:AFCF  STA $0004,X
+    KIT_RTS(0xBCAFD2);                                                   // $BC:AFD2  RTS
+
+block_AFD3:
+    KIT_BLOCK(0xBCAFD3, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));       // $BC:AFD3  LDA $0500
+    kit_and16(cpu, 0x0400);                                              // $BC:AFD6  AND #$0400
+    if (kit_branch(cpu, 0xBCAFD3, cpu->flag_z)) goto block_AFE8;         // $BC:AFD9  BEQ $AFE8
+
+    KIT_BLOCK(0xBCAFDB, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB041, 0xBCAFDB);                                 // $BC:AFDB  JSR $B041
+
+    KIT_BLOCK(0xBCAFDE, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x69, 0x9D}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCAFDE, 0x0004))); // $BC:AFDE  LDA $0004,X
+    kit_clc(cpu);                                                        // $BC:AFE1  CLC
+    kit_adc16(cpu, 0x0001);                                              // $BC:AFE2  ADC #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0004), cpu->a);                       // $BC:AFE5  STA $0004,X
+
+block_AFE8:
+    KIT_BLOCK(0xBCAFE8, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCAFE8);                                                   // $BC:AFE8  RTS
 }
-
-} // namespace CODE_BCAFBB_ns
-
-int CODE_BCAFBB_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAFBB_M0X0", 0xBCAFBB, CODE_BCAFBB_ns::body); }

@@ -4,13 +4,10 @@
 // wrapping at 16 bits. A list in the cartridge ROM keeps its value (the bus
 // drops the write). RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 1 byte before the next label ($BC:B019), which stays unlisted.
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BC:AFEA-$B017 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:AFEA  AD 00 05     LDA $0500
 //   $BC:AFED  29 00 08     AND #$0800
@@ -33,33 +30,46 @@
 //   $BC:B017  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCAFEA_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0800);  // AND #$0800
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_increase;  // BEQ $B002
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB041);  // JSR $B041
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0002)));  // LDA $0002,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $B017
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0001);  // SBC #$0001
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0002), cpu->a);  // STA $0002,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_increase:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0400);  // AND #$0400
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $B017
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB041);  // JSR $B041
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0002)));  // LDA $0002,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x69)); kit_adc16(cpu, 0x0001);  // ADC #$0001
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0002), cpu->a);  // STA $0002,X
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCAFEA_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCAFEA_M0X0", 0xBCAFEA);
+
+    KIT_BLOCK(0xBCAFEA, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));       // $BC:AFEA  LDA $0500
+    kit_and16(cpu, 0x0800);                                              // $BC:AFED  AND #$0800
+    if (kit_branch(cpu, 0xBCAFEA, cpu->flag_z)) goto block_B002;         // $BC:AFF0  BEQ $B002
+
+    KIT_BLOCK(0xBCAFF2, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB041, 0xBCAFF2);                                 // $BC:AFF2  JSR $B041
+
+    KIT_BLOCK(0xBCAFF5, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCAFF5, 0x0002)));  // $BC:AFF5  LDA $0002,X
+    if (kit_branch(cpu, 0xBCAFF5, cpu->flag_z)) goto block_B017;         // $BC:AFF8  BEQ $B017
+
+    KIT_BLOCK(0xBCAFFA, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x9D, 0x60}));
+    kit_sec(cpu);                                                        // $BC:AFFA  SEC
+    kit_sbc16(cpu, 0x0001);                                              // $BC:AFFB  SBC #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0002), cpu->a);                       // $BC:AFFE  STA $0002,X
+    KIT_RTS(0xBCB001);                                                   // $BC:B001  RTS
+
+block_B002:
+    KIT_BLOCK(0xBCB002, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));       // $BC:B002  LDA $0500
+    kit_and16(cpu, 0x0400);                                              // $BC:B005  AND #$0400
+    if (kit_branch(cpu, 0xBCB002, cpu->flag_z)) goto block_B017;         // $BC:B008  BEQ $B017
+
+    KIT_BLOCK(0xBCB00A, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB041, 0xBCB00A);                                 // $BC:B00A  JSR $B041
+
+    KIT_BLOCK(0xBCB00D, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x69, 0x9D}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB00D, 0x0002))); // $BC:B00D  LDA $0002,X
+    kit_clc(cpu);                                                        // $BC:B010  CLC
+    kit_adc16(cpu, 0x0001);                                              // $BC:B011  ADC #$0001
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0002), cpu->a);                       // $BC:B014  STA $0002,X
+
+block_B017:
+    KIT_BLOCK(0xBCB017, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCB017);                                                   // $BC:B017  RTS
 }
-
-} // namespace CODE_BCAFEA_ns
-
-int CODE_BCAFEA_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCAFEA_M0X0", 0xBCAFEA, CODE_BCAFEA_ns::body); }

@@ -1,12 +1,11 @@
 // Span editor: on a new press of L ($0504 bit 5) CameraSpanIndex steps back by
 // one unless it is 0; then it falls into CODE_BCB029, which returns.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:B019-$B028 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B019  AD 04 05     LDA $0504
 //   $BC:B01C  29 20 00     AND #$0020
@@ -16,20 +15,22 @@
 //   $BC:B026  CE F9 1A     DEC $1AF9
 #include "recomp_labels.h"
 
-namespace CODE_BCB019_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));  // LDA $0504
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0020);  // AND #$0020
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_out;  // BEQ $B029
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF9)));  // LDA $1AF9
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_out;  // BEQ $B029
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xCE)); kit_dec16(cpu, kit_abs(cpu, 0x1AF9));  // DEC $1AF9
-L_out:;
-    KIT_JMP(lbl::CODE_BCB029, e);  // falls into CODE_BCB029
+int CODE_BCB019_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB019_M0X0", 0xBCB019);
+
+    KIT_BLOCK(0xBCB019, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));       // $BC:B019  LDA $0504
+    kit_and16(cpu, 0x0020);                                              // $BC:B01C  AND #$0020
+    if (kit_branch(cpu, 0xBCB019, cpu->flag_z)) KIT_JMP(lbl::CODE_BCB029, 0xBCB01F); // $BC:B01F  BEQ $B029
+
+    KIT_BLOCK(0xBCB021, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF9)));                 // $BC:B021  LDA $1AF9
+    if (kit_branch(cpu, 0xBCB021, cpu->flag_z)) KIT_JMP(lbl::CODE_BCB029, 0xBCB024); // $BC:B024  BEQ $B029
+
+    KIT_BLOCK(0xBCB026, kit_cycles(kW16, kW16, {0xCE}));
+    kit_dec16(cpu, kit_abs(cpu, 0x1AF9));                                // $BC:B026  DEC $1AF9
+    KIT_JMP(lbl::CODE_BCB029, 0xBCB026);                                 // falls into $BC:B029
 }
-
-} // namespace CODE_BCB019_ns
-
-int CODE_BCB019_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB019_M0X0", 0xBCB019, CODE_BCB019_ns::body); }

@@ -3,12 +3,11 @@
 // bank) is the end record $FFFF; then it falls into CODE_BCB040, which
 // returns.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:B02A-$B03F the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B02A  AD 04 05     LDA $0504
 //   $BC:B02D  29 10 00     AND #$0010
@@ -20,22 +19,26 @@
 //   $BC:B03D  EE F9 1A     INC $1AF9
 #include "recomp_labels.h"
 
-namespace CODE_BCB02A_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));  // LDA $0504
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0010);  // AND #$0010
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_out;  // BEQ $B040
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB041);  // JSR $B041
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0008)));  // LDA $0008,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0xFFFF);  // CMP #$FFFF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_out;  // BEQ $B040
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xEE)); kit_inc16(cpu, kit_abs(cpu, 0x1AF9));  // INC $1AF9
-L_out:;
-    KIT_JMP(lbl::CODE_BCB040, e);  // falls into CODE_BCB040
+int CODE_BCB02A_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB02A_M0X0", 0xBCB02A);
+
+    KIT_BLOCK(0xBCB02A, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));       // $BC:B02A  LDA $0504
+    kit_and16(cpu, 0x0010);                                              // $BC:B02D  AND #$0010
+    if (kit_branch(cpu, 0xBCB02A, cpu->flag_z)) KIT_JMP(lbl::CODE_BCB040, 0xBCB030); // $BC:B030  BEQ $B040
+
+    KIT_BLOCK(0xBCB032, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB041, 0xBCB032);                                 // $BC:B032  JSR $B041
+
+    KIT_BLOCK(0xBCB035, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB035, 0x0008))); // $BC:B035  LDA $0008,X
+    kit_cmp16(cpu, 0xFFFF);                                              // $BC:B038  CMP #$FFFF
+    if (kit_branch(cpu, 0xBCB035, cpu->flag_z)) KIT_JMP(lbl::CODE_BCB040, 0xBCB03B); // $BC:B03B  BEQ $B040
+
+    KIT_BLOCK(0xBCB03D, kit_cycles(kW16, kW16, {0xEE}));
+    kit_inc16(cpu, kit_abs(cpu, 0x1AF9));                                // $BC:B03D  INC $1AF9
+    KIT_JMP(lbl::CODE_BCB040, 0xBCB03D);                                 // falls into $BC:B040
 }
-
-} // namespace CODE_BCB02A_ns
-
-int CODE_BCB02A_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB02A_M0X0", 0xBCB02A, CODE_BCB02A_ns::body); }

@@ -1,23 +1,21 @@
 // Empty routine: a lone RTS, called by the positioning mode and reached at the
 // end of the span editor's step.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:B040 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B040  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB040_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCB040_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB040_M0X0", 0xBCB040);
+
+    KIT_BLOCK(0xBCB040, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCB040); // $BC:B040  RTS
 }
-
-} // namespace CODE_BCB040_ns
-
-int CODE_BCB040_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB040_M0X0", 0xBCB040, CODE_BCB040_ns::body); }

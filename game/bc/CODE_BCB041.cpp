@@ -5,12 +5,11 @@
 // table read is long indexed). Y is kept; N, Z, C and V are those of the
 // addition. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:B041-$B051 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B041  A5 3E        LDA $3E
 //   $BC:B043  0A           ASL A
@@ -25,23 +24,22 @@
 //   $BC:B051  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB041_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x3E)));  // LDA $3E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x0A)); kit_asl_a16(cpu);  // ASL A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAA)); kit_tax16(cpu);  // TAX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF9)));  // LDA $1AF9
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x0A)); kit_asl_a16(cpu);  // ASL A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x0A)); kit_asl_a16(cpu);  // ASL A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x0A)); kit_asl_a16(cpu);  // ASL A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x7F)); kit_adc16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC8000)));  // ADC $BC:8000,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAA)); kit_tax16(cpu);  // TAX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCB041_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB041_M0X0", 0xBCB041);
+
+    KIT_BLOCK(0xBCB041, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0xAA, 0xAD, 0x0A, 0x0A, 0x0A, 0x18, 0x7F, 0xAA, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB041, 0x3E))); // $BC:B041  LDA $3E
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BC:B043  ASL A
+    kit_tax16<kNoFlags>(cpu);                                            // $BC:B044  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF9)));       // $BC:B045  LDA $1AF9
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BC:B048  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BC:B049  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BC:B04A  ASL A
+    kit_clc(cpu);                                                        // $BC:B04B  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC8000))); // $BC:B04C  ADC $BC:8000,X
+    kit_tax16(cpu);                                                      // $BC:B050  TAX
+    KIT_RTS(0xBCB051);                                                   // $BC:B051  RTS
 }
-
-} // namespace CODE_BCB041_ns
-
-int CODE_BCB041_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB041_M0X0", 0xBCB041, CODE_BCB041_ns::body); }

@@ -8,13 +8,10 @@
 // counts at $BC:B0B1 + 4 x bit (ROM data) copied to $1B1D and $1B1F. A = the
 // result. RTL.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 1 byte before the follow shift table at $BC:B0B1 (ROM data, unlisted).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BC:B069-$B0AF the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B069  85 76        STA $76
 //   $BC:B06B  AD 79 05     LDA $0579
@@ -50,48 +47,67 @@
 //   $BC:B0AF  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BCB069_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x76), cpu->a);  // STA $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));  // LDA $0579
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0010);  // AND #$0010
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_simple;  // BNE $B0A4
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4B)); kit_phk(cpu);  // PHK
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAB)); kit_plb(cpu);  // PLB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB041);  // JSR $B041
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB0B9);  // JSR $B0B9
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0002)));  // LDA $0002,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC5)); kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x76)));  // CMP $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_upper;  // BMI $B084
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x76), cpu->a);  // STA $76
-L_upper:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0004)));  // LDA $0004,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC5)); kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x76)));  // CMP $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_follow;  // BPL $B08D
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x76), cpu->a);  // STA $76
-L_follow:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0006)));  // LDA $0006,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0001);  // AND #$0001
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x0A)); kit_asl_a16(cpu);  // ASL A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x0A)); kit_asl_a16(cpu);  // ASL A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAA)); kit_tax16(cpu);  // TAX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0xB0B1)));  // LDA $B0B1,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x1B1D), cpu->a);  // STA $1B1D
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0xB0B3)));  // LDA $B0B3,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x1B1F), cpu->a);  // STA $1B1F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x80)); kit_branch(cpu, e, true); goto L_done;  // BRA $B0AD
-L_simple:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x011F);  // LDA #$011F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC5)); kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x76)));  // CMP $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_done;  // BPL $B0AD
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x76), cpu->a);  // STA $76
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x76)));  // LDA $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
+int CODE_BCB069_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB069_M0X0", 0xBCB069);
+
+    KIT_BLOCK(0xBCB069, kit_cycles(kW16, kW16, {0x85, 0xAD, 0x29, 0xD0}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB069, 0x76), cpu->a);                // $BC:B069  STA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $BC:B06B  LDA $0579
+    kit_and16(cpu, 0x0010);                                              // $BC:B06E  AND #$0010
+    if (kit_branch(cpu, 0xBCB069, !cpu->flag_z)) goto block_B0A4;        // $BC:B071  BNE $B0A4
+
+    KIT_BLOCK(0xBCB073, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0x20}));
+    kit_phk(cpu);                                                        // $BC:B073  PHK
+    kit_plb(cpu);                                                        // $BC:B074  PLB
+    KIT_JSR(lbl::CODE_BCB041, 0xBCB075);                                 // $BC:B075  JSR $B041
+
+    KIT_BLOCK(0xBCB078, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB0B9, 0xBCB078);                                 // $BC:B078  JSR $B0B9
+
+    KIT_BLOCK(0xBCB07B, kit_cycles(kW16, kW16, {0xBD, 0xC5, 0x30}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB07B, 0x0002))); // $BC:B07B  LDA $0002,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB07B, 0x76)));        // $BC:B07E  CMP $76
+    if (kit_branch(cpu, 0xBCB07B, cpu->flag_n)) goto block_B084;         // $BC:B080  BMI $B084
+
+    KIT_BLOCK(0xBCB082, kit_cycles(kW16, kW16, {0x85}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB082, 0x76), cpu->a);                // $BC:B082  STA $76
+
+block_B084:
+    KIT_BLOCK(0xBCB084, kit_cycles(kW16, kW16, {0xBD, 0xC5, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB084, 0x0004))); // $BC:B084  LDA $0004,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB084, 0x76)));        // $BC:B087  CMP $76
+    if (kit_branch(cpu, 0xBCB084, !cpu->flag_n)) goto block_B08D;        // $BC:B089  BPL $B08D
+
+    KIT_BLOCK(0xBCB08B, kit_cycles(kW16, kW16, {0x85}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB08B, 0x76), cpu->a);                // $BC:B08B  STA $76
+
+block_B08D:
+    KIT_BLOCK(0xBCB08D, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x0A, 0x0A, 0xAA, 0xBD, 0x8D, 0xBD, 0x8D, 0x80}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB08D, 0x0006))); // $BC:B08D  LDA $0006,X
+    kit_and16<kNoFlags>(cpu, 0x0001);                                    // $BC:B090  AND #$0001
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BC:B093  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $BC:B094  ASL A
+    kit_tax16<kNoFlags>(cpu);                                            // $BC:B095  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB08D, 0xB0B1))); // $BC:B096  LDA $B0B1,X
+    kit_wr16(cpu, kit_abs(cpu, 0x1B1D), cpu->a);                         // $BC:B099  STA $1B1D
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB08D, 0xB0B3)));  // $BC:B09C  LDA $B0B3,X
+    kit_wr16(cpu, kit_abs(cpu, 0x1B1F), cpu->a);                         // $BC:B09F  STA $1B1F
+    goto block_B0AD;                                                     // $BC:B0A2  BRA $B0AD
+
+block_B0A4:
+    KIT_BLOCK(0xBCB0A4, kit_cycles(kW16, kW16, {0xA9, 0xC5, 0x10}));
+    kit_lda16<kNoFlags>(cpu, 0x011F);                                    // $BC:B0A4  LDA #$011F
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB0A4, 0x76)));        // $BC:B0A7  CMP $76
+    if (kit_branch(cpu, 0xBCB0A4, !cpu->flag_n)) goto block_B0AD;        // $BC:B0A9  BPL $B0AD
+
+    KIT_BLOCK(0xBCB0AB, kit_cycles(kW16, kW16, {0x85}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB0AB, 0x76), cpu->a);                // $BC:B0AB  STA $76
+
+block_B0AD:
+    KIT_BLOCK(0xBCB0AD, kit_cycles(kW16, kW16, {0xA5, 0x6B}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB0AD, 0x76)));        // $BC:B0AD  LDA $76
+    KIT_RTL(0xBCB0AF);                                                   // $BC:B0AF  RTL
 }
-
-} // namespace CODE_BCB069_ns
-
-int CODE_BCB069_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB069_M0X0", 0xBCB069, CODE_BCB069_ns::body); }

@@ -6,12 +6,11 @@
 // and undoes a step that takes the index below 0. Each pass ticks the frame
 // watchdog. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:B0B9-$B101 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B0B9  A4 82        LDY $82
 //   $BC:B0BB  B9 19 0B     LDA $0B19,Y
@@ -52,53 +51,66 @@
 //   $BC:B101  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB0B9_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA4)); kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));  // LDY $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0B19)));  // LDA $0B19,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xDD)); kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0000)));  // CMP $0000,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_backward;  // BMI $B0E4
-L_forward:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8A)); kit_txa16(cpu);  // TXA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x69)); kit_adc16(cpu, 0x0008);  // ADC #$0008
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAA)); kit_tax16(cpu);  // TAX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xEE)); kit_inc16(cpu, kit_abs(cpu, 0x1AF9));  // INC $1AF9
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0000)));  // LDA $0000,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x1A)); kit_inc_a16(cpu);  // INC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_last;  // BEQ $B0DA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0B19)));  // LDA $0B19,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xDD)); kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0000)));  // CMP $0000,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_forward;  // BPL $B0C3
-L_last:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8A)); kit_txa16(cpu);  // TXA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0008);  // SBC #$0008
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAA)); kit_tax16(cpu);  // TAX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xCE)); kit_dec16(cpu, kit_abs(cpu, 0x1AF9));  // DEC $1AF9
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_backward:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8A)); kit_txa16(cpu);  // TXA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0008);  // SBC #$0008
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAA)); kit_tax16(cpu);  // TAX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xCE)); kit_dec16(cpu, kit_abs(cpu, 0x1AF9));  // DEC $1AF9
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_first;  // BMI $B0F8
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0B19)));  // LDA $0B19,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xDD)); kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0000)));  // CMP $0000,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_backward;  // BMI $B0E4
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_first:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xEE)); kit_inc16(cpu, kit_abs(cpu, 0x1AF9));  // INC $1AF9
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8A)); kit_txa16(cpu);  // TXA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x69)); kit_adc16(cpu, 0x0008);  // ADC #$0008
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAA)); kit_tax16(cpu);  // TAX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCB0B9_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB0B9_M0X0", 0xBCB0B9);
+
+    KIT_BLOCK(0xBCB0B9, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xDD, 0x30}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB0B9, 0x82))); // $BC:B0B9  LDY $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB0B9, 0x0B19))); // $BC:B0BB  LDA $0B19,Y
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB0B9, 0x0000)));  // $BC:B0BE  CMP $0000,X
+    if (kit_branch(cpu, 0xBCB0B9, cpu->flag_n)) goto block_B0E4;         // $BC:B0C1  BMI $B0E4
+
+block_B0C3:
+    KIT_BLOCK(0xBCB0C3, kit_cycles(kW16, kW16, {0x8A, 0x18, 0x69, 0xAA, 0xEE, 0xBD, 0x1A, 0xF0}));
+    kit_txa16<kNoFlags>(cpu);                                            // $BC:B0C3  TXA
+    kit_clc(cpu);                                                        // $BC:B0C4  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $BC:B0C5  ADC #$0008
+    kit_tax16<kNoFlags>(cpu);                                            // $BC:B0C8  TAX
+    kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x1AF9));                      // $BC:B0C9  INC $1AF9
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB0C3, 0x0000))); // $BC:B0CC  LDA $0000,X
+    kit_inc_a16(cpu);                                                    // $BC:B0CF  INC A
+    if (kit_branch(cpu, 0xBCB0C3, cpu->flag_z)) goto block_B0DA;         // $BC:B0D0  BEQ $B0DA
+
+    KIT_BLOCK(0xBCB0D2, kit_cycles(kW16, kW16, {0xB9, 0xDD, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB0D2, 0x0B19))); // $BC:B0D2  LDA $0B19,Y
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB0D2, 0x0000)));  // $BC:B0D5  CMP $0000,X
+    if (kit_branch(cpu, 0xBCB0D2, !cpu->flag_n)) goto block_B0C3;        // $BC:B0D8  BPL $B0C3
+
+block_B0DA:
+    KIT_BLOCK(0xBCB0DA, kit_cycles(kW16, kW16, {0x8A, 0x38, 0xE9, 0xAA, 0xCE, 0x60}));
+    kit_txa16<kNoFlags>(cpu);                                            // $BC:B0DA  TXA
+    kit_sec(cpu);                                                        // $BC:B0DB  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $BC:B0DC  SBC #$0008
+    kit_tax16<kNoFlags>(cpu);                                            // $BC:B0DF  TAX
+    kit_dec16(cpu, kit_abs(cpu, 0x1AF9));                                // $BC:B0E0  DEC $1AF9
+    KIT_RTS(0xBCB0E3);                                                   // $BC:B0E3  RTS
+
+block_B0E4:
+    KIT_BLOCK(0xBCB0E4, kit_cycles(kW16, kW16, {0x8A, 0x38, 0xE9, 0xAA, 0xCE, 0x30}));
+    kit_txa16<kNoFlags>(cpu);                                            // $BC:B0E4  TXA
+    kit_sec(cpu);                                                        // $BC:B0E5  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $BC:B0E6  SBC #$0008
+    kit_tax16<kNoFlags>(cpu);                                            // $BC:B0E9  TAX
+    kit_dec16(cpu, kit_abs(cpu, 0x1AF9));                                // $BC:B0EA  DEC $1AF9
+    if (kit_branch(cpu, 0xBCB0E4, cpu->flag_n)) goto block_B0F8;         // $BC:B0ED  BMI $B0F8
+
+    KIT_BLOCK(0xBCB0EF, kit_cycles(kW16, kW16, {0xB9, 0xDD, 0x30}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB0EF, 0x0B19))); // $BC:B0EF  LDA $0B19,Y
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB0EF, 0x0000)));  // $BC:B0F2  CMP $0000,X
+    if (kit_branch(cpu, 0xBCB0EF, cpu->flag_n)) goto block_B0E4;         // $BC:B0F5  BMI $B0E4
+
+    KIT_BLOCK(0xBCB0F7, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCB0F7);                                                   // $BC:B0F7  RTS
+
+block_B0F8:
+    KIT_BLOCK(0xBCB0F8, kit_cycles(kW16, kW16, {0xEE, 0x8A, 0x18, 0x69, 0xAA, 0x60}));
+    kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x1AF9));                      // $BC:B0F8  INC $1AF9
+    kit_txa16<kNoFlags>(cpu);                                            // $BC:B0FB  TXA
+    kit_clc(cpu);                                                        // $BC:B0FC  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $BC:B0FD  ADC #$0008
+    kit_tax16(cpu);                                                      // $BC:B100  TAX
+    KIT_RTS(0xBCB101);                                                   // $BC:B101  RTS
 }
-
-} // namespace CODE_BCB0B9_ns
-
-int CODE_BCB0B9_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB0B9_M0X0", 0xBCB0B9, CODE_BCB0B9_ns::body); }

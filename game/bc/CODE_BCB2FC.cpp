@@ -3,13 +3,11 @@
 // EntranceNumber at $04D8 (four digit sprites each); OamWritePointer = Y, 48
 // further on. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 3 bytes before the next label ($BC:B321), which stay unlisted.
+// The bytes are reconstructed from the routine's steps; they end 3 bytes
+// before the next label ($BC:B321), which stay unlisted.
+// free bytes: $BC:B2FC-$B31D the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B2FC  A4 8E        LDY $8E
 //   $BC:B2FE  A2 04 04     LDX #$0404
@@ -25,24 +23,29 @@
 //   $BC:B31D  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB2FC_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA4)); kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x8E)));  // LDY $8E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA2)); kit_ldx16(cpu, 0x0404);  // LDX #$0404
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // LDA $088B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::Camera_Update_Far);  // JSL $B8:9E78
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA2)); kit_ldx16(cpu, 0x1C04);  // LDX #$1C04
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));  // LDA $0895
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::Camera_Update_Far);  // JSL $B8:9E78
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA2)); kit_ldx16(cpu, 0x04D8);  // LDX #$04D8
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x3E)));  // LDA $3E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::Camera_Update_Far);  // JSL $B8:9E78
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x84)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x8E), cpu->y);  // STY $8E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCB2FC_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB2FC_M0X0", 0xBCB2FC);
+
+    KIT_BLOCK(0xBCB2FC, kit_cycles(kW16, kW16, {0xA4, 0xA2, 0xAD, 0x22}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB2FC, 0x8E))); // $BC:B2FC  LDY $8E
+    kit_ldx16<kNoFlags>(cpu, 0x0404);                                    // $BC:B2FE  LDX #$0404
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BC:B301  LDA $088B
+    KIT_JSL(lbl::Camera_Update_Far, 0xBCB304);                           // $BC:B304  JSL $B8:9E78
+
+    KIT_BLOCK(0xBCB308, kit_cycles(kW16, kW16, {0xA2, 0xAD, 0x22}));
+    kit_ldx16<kNoFlags>(cpu, 0x1C04);                                    // $BC:B308  LDX #$1C04
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                 // $BC:B30B  LDA $0895
+    KIT_JSL(lbl::Camera_Update_Far, 0xBCB30E);                           // $BC:B30E  JSL $B8:9E78
+
+    KIT_BLOCK(0xBCB312, kit_cycles(kW16, kW16, {0xA2, 0xA5, 0x22}));
+    kit_ldx16<kNoFlags>(cpu, 0x04D8);                                    // $BC:B312  LDX #$04D8
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB312, 0x3E)));        // $BC:B315  LDA $3E
+    KIT_JSL(lbl::Camera_Update_Far, 0xBCB317);                           // $BC:B317  JSL $B8:9E78
+
+    KIT_BLOCK(0xBCB31B, kit_cycles(kW16, kW16, {0x84, 0x60}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB31B, 0x8E), cpu->y);                // $BC:B31B  STY $8E
+    KIT_RTS(0xBCB31D);                                                   // $BC:B31D  RTS
 }
-
-} // namespace CODE_BCB2FC_ns
-
-int CODE_BCB2FC_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB2FC_M0X0", 0xBCB2FC, CODE_BCB2FC_ns::body); }

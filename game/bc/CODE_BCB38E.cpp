@@ -2,25 +2,25 @@
 // with X = the packed screen position of the marked sprite and Y =
 // OamWritePointer, and stores the returned Y.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:B38E-$B391 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B38E  20 92 B3     JSR $B392
 //   $BC:B391  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BCB38E_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB392);  // JSR $B392
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
+int CODE_BCB38E_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB38E_M0X0", 0xBCB38E);
+
+    KIT_BLOCK(0xBCB38E, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB392, 0xBCB38E); // $BC:B38E  JSR $B392
+
+    KIT_BLOCK(0xBCB391, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBCB391);                   // $BC:B391  RTL
 }
-
-} // namespace CODE_BCB38E_ns
-
-int CODE_BCB38E_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB38E_M0X0", 0xBCB38E, CODE_BCB38E_ns::body); }

@@ -10,17 +10,10 @@
 // test reads $0500 again; the handlers get A = the button bit and X as the
 // previous handler left it.
 //
-// Described by its steps and its handler call sites, without block addresses:
-// it yields only at its entry, holds the yield barrier while it runs, calls the
-// handlers from their sites and the rest by the kit's rule (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; the handler calls sit at the addresses the description
-// gives ($BC:B4FA, $BC:B507, $BC:B512, $BC:B51F, $BC:B52C, $BC:B539, $BC:B544,
-// $BC:B551, $BC:B594: their return addresses are pushed as the console's), and
-// the bytes around them are fitted to those addresses. The stretch
-// $BC:B556-$BC:B575 is not fixed by the description and stays unlisted: the
-// reconstruction branches over it to the L and R tests.
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BC:B4A6-$B5A2 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B4A6  A9 01 00     LDA #$0001
 //   $BC:B4A9  8D 3F 1E     STA $1E3F
@@ -108,110 +101,189 @@
 //   $BC:B5A2  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BCB4A6_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0001);  // LDA #$0001
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x1E3F), cpu->a);  // STA $1E3F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x7E), cpu->a);  // STA $7E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));  // LDA $0504
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x80), cpu->a);  // STA $80
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));  // LDA $0504
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x1000);  // AND #$1000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_stay;  // BEQ $B4D7
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9C)); kit_wr16(cpu, kit_abs(cpu, 0x1A6D), 0);  // STZ $1A6D
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9C)); kit_wr16(cpu, kit_abs(cpu, 0x1A6B), 0);  // STZ $1A6B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::CODE_BFBF2E);  // JSL $BF:BF2E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB0)); if (kit_branch(cpu, e, cpu->flag_c)) goto L_restart;  // BCS $B4CF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::CODE_8081C1);  // JSL $80:81C1
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
-L_restart:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x81E9);  // LDA #$81E9
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::CODE_8081C5);  // JSL $80:81C5
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
-L_stay:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA2)); kit_ldx16(cpu, 0x0002);  // LDX #$0002
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x86)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x82), cpu->x);  // STX $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x4000);  // AND #$4000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_plain;  // BEQ $B4EA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0008);  // LDA #$0008
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8D)); kit_wr16(cpu, kit_abs(cpu, 0x1E3F), cpu->a);  // STA $1E3F
-L_plain:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x8040);  // AND #$8040
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_hitbox;  // BNE $B524
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0800);  // AND #$0800
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_down;  // BEQ $B4FF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_JSR(lbl::CODE_BCB634, 0xBCB4FA);  // JSR $B634
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x80)); kit_branch(cpu, e, true); goto L_horizontal;  // BRA $B50A
-L_down:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0400);  // AND #$0400
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_horizontal;  // BEQ $B50A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_JSR(lbl::CODE_BCB641, 0xBCB507);  // JSR $B641
-L_horizontal:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0200);  // AND #$0200
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_right;  // BEQ $B517
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_JSR(lbl::CODE_BCB654, 0xBCB512);  // JSR $B654
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x80)); kit_branch(cpu, e, true); goto L_frames;  // BRA $B576
-L_right:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0100);  // AND #$0100
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_frames;  // BEQ $B576
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_JSR(lbl::CODE_BCB667, 0xBCB51F);  // JSR $B667
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x80)); kit_branch(cpu, e, true); goto L_frames;  // BRA $B576
-L_hitbox:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0800);  // AND #$0800
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_hdown;  // BEQ $B531
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_JSR(lbl::CODE_BCB5B8, 0xBCB52C);  // JSR $B5B8
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x80)); kit_branch(cpu, e, true); goto L_hhorizontal;  // BRA $B53C
-L_hdown:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0400);  // AND #$0400
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_hhorizontal;  // BEQ $B53C
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_JSR(lbl::CODE_BCB5D7, 0xBCB539);  // JSR $B5D7
-L_hhorizontal:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0200);  // AND #$0200
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_hright;  // BEQ $B549
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_JSR(lbl::CODE_BCB5F6, 0xBCB544);  // JSR $B5F6
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x80)); kit_branch(cpu, e, true); goto L_frames;  // BRA $B576
-L_hright:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0100);  // AND #$0100
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_frames;  // BEQ $B576
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_JSR(lbl::CODE_BCB615, 0xBCB551);  // JSR $B615
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x80)); kit_branch(cpu, e, true); goto L_frames;  // BRA $B576
-L_frames:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0020);  // AND #$0020
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_up;  // BEQ $B581
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB674);  // JSR $B674
-L_up:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0010);  // AND #$0010
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_select;  // BEQ $B58C
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB6A9);  // JSR $B6A9
-L_select:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x2000);  // AND #$2000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_start;  // BEQ $B597
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_JSR(lbl::CODE_BCB5A3, 0xBCB594);  // JSR $B5A3
-L_start:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x1000);  // AND #$1000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $B5A2
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB040);  // JSR $B040
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
+int CODE_BCB4A6_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB4A6_M0X0", 0xBCB4A6);
+
+    KIT_BLOCK(0xBCB4A6, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xAD, 0x85, 0xAD, 0x85, 0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, 0x0001);                              // $BC:B4A6  LDA #$0001
+    kit_wr16(cpu, kit_abs(cpu, 0x1E3F), cpu->a);                   // $BC:B4A9  STA $1E3F
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B4AC  LDA $0500
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB4A6, 0x7E), cpu->a);          // $BC:B4AF  STA $7E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504))); // $BC:B4B1  LDA $0504
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB4A6, 0x80), cpu->a);          // $BC:B4B4  STA $80
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504))); // $BC:B4B6  LDA $0504
+    kit_and16(cpu, 0x1000);                                        // $BC:B4B9  AND #$1000
+    if (kit_branch(cpu, 0xBCB4A6, cpu->flag_z)) goto block_B4D7;   // $BC:B4BC  BEQ $B4D7
+
+    KIT_BLOCK(0xBCB4BE, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x22}));
+    kit_wr16(cpu, kit_abs(cpu, 0x1A6D), 0);                        // $BC:B4BE  STZ $1A6D
+    kit_wr16(cpu, kit_abs(cpu, 0x1A6B), 0);                        // $BC:B4C1  STZ $1A6B
+    KIT_JSL(lbl::CODE_BFBF2E, 0xBCB4C4);                           // $BC:B4C4  JSL $BF:BF2E
+
+    KIT_BLOCK(0xBCB4C8, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xBCB4C8, cpu->flag_c)) goto block_B4CF;   // $BC:B4C8  BCS $B4CF
+
+    KIT_BLOCK(0xBCB4CA, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_8081C1, 0xBCB4CA);                           // $BC:B4CA  JSL $80:81C1
+
+    KIT_BLOCK(0xBCB4CE, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBCB4CE);                                             // $BC:B4CE  RTL
+
+block_B4CF:
+    KIT_BLOCK(0xBCB4CF, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x81E9);                                        // $BC:B4CF  LDA #$81E9
+    KIT_JSL(lbl::CODE_8081C5, 0xBCB4D2);                           // $BC:B4D2  JSL $80:81C5
+
+    KIT_BLOCK(0xBCB4D6, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBCB4D6);                                             // $BC:B4D6  RTL
+
+block_B4D7:
+    KIT_BLOCK(0xBCB4D7, kit_cycles(kW16, kW16, {0xA2, 0x86, 0xAD, 0x29, 0xF0}));
+    kit_ldx16<kNoFlags>(cpu, 0x0002);                              // $BC:B4D7  LDX #$0002
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB4D7, 0x82), cpu->x);          // $BC:B4DA  STX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B4DC  LDA $0500
+    kit_and16(cpu, 0x4000);                                        // $BC:B4DF  AND #$4000
+    if (kit_branch(cpu, 0xBCB4D7, cpu->flag_z)) goto block_B4EA;   // $BC:B4E2  BEQ $B4EA
+
+    KIT_BLOCK(0xBCB4E4, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
+    kit_lda16(cpu, 0x0008);                                        // $BC:B4E4  LDA #$0008
+    kit_wr16(cpu, kit_abs(cpu, 0x1E3F), cpu->a);                   // $BC:B4E7  STA $1E3F
+
+block_B4EA:
+    KIT_BLOCK(0xBCB4EA, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B4EA  LDA $0500
+    kit_and16(cpu, 0x8040);                                        // $BC:B4ED  AND #$8040
+    if (kit_branch(cpu, 0xBCB4EA, !cpu->flag_z)) goto block_B524;  // $BC:B4F0  BNE $B524
+
+    KIT_BLOCK(0xBCB4F2, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B4F2  LDA $0500
+    kit_and16(cpu, 0x0800);                                        // $BC:B4F5  AND #$0800
+    if (kit_branch(cpu, 0xBCB4F2, cpu->flag_z)) goto block_B4FF;   // $BC:B4F8  BEQ $B4FF
+
+    KIT_BLOCK(0xBCB4FA, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB634, 0xBCB4FA);                           // $BC:B4FA  JSR $B634
+
+    KIT_BLOCK(0xBCB4FD, kit_cycles(kW16, kW16, {0x80}));
+    goto block_B50A;                                               // $BC:B4FD  BRA $B50A
+
+block_B4FF:
+    KIT_BLOCK(0xBCB4FF, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B4FF  LDA $0500
+    kit_and16(cpu, 0x0400);                                        // $BC:B502  AND #$0400
+    if (kit_branch(cpu, 0xBCB4FF, cpu->flag_z)) goto block_B50A;   // $BC:B505  BEQ $B50A
+
+    KIT_BLOCK(0xBCB507, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB641, 0xBCB507);                           // $BC:B507  JSR $B641
+
+block_B50A:
+    KIT_BLOCK(0xBCB50A, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B50A  LDA $0500
+    kit_and16(cpu, 0x0200);                                        // $BC:B50D  AND #$0200
+    if (kit_branch(cpu, 0xBCB50A, cpu->flag_z)) goto block_B517;   // $BC:B510  BEQ $B517
+
+    KIT_BLOCK(0xBCB512, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB654, 0xBCB512);                           // $BC:B512  JSR $B654
+
+    KIT_BLOCK(0xBCB515, kit_cycles(kW16, kW16, {0x80}));
+    goto block_B576;                                               // $BC:B515  BRA $B576
+
+block_B517:
+    KIT_BLOCK(0xBCB517, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B517  LDA $0500
+    kit_and16(cpu, 0x0100);                                        // $BC:B51A  AND #$0100
+    if (kit_branch(cpu, 0xBCB517, cpu->flag_z)) goto block_B576;   // $BC:B51D  BEQ $B576
+
+    KIT_BLOCK(0xBCB51F, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB667, 0xBCB51F);                           // $BC:B51F  JSR $B667
+
+    KIT_BLOCK(0xBCB522, kit_cycles(kW16, kW16, {0x80}));
+    goto block_B576;                                               // $BC:B522  BRA $B576
+
+block_B524:
+    KIT_BLOCK(0xBCB524, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B524  LDA $0500
+    kit_and16(cpu, 0x0800);                                        // $BC:B527  AND #$0800
+    if (kit_branch(cpu, 0xBCB524, cpu->flag_z)) goto block_B531;   // $BC:B52A  BEQ $B531
+
+    KIT_BLOCK(0xBCB52C, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB5B8, 0xBCB52C);                           // $BC:B52C  JSR $B5B8
+
+    KIT_BLOCK(0xBCB52F, kit_cycles(kW16, kW16, {0x80}));
+    goto block_B53C;                                               // $BC:B52F  BRA $B53C
+
+block_B531:
+    KIT_BLOCK(0xBCB531, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B531  LDA $0500
+    kit_and16(cpu, 0x0400);                                        // $BC:B534  AND #$0400
+    if (kit_branch(cpu, 0xBCB531, cpu->flag_z)) goto block_B53C;   // $BC:B537  BEQ $B53C
+
+    KIT_BLOCK(0xBCB539, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB5D7, 0xBCB539);                           // $BC:B539  JSR $B5D7
+
+block_B53C:
+    KIT_BLOCK(0xBCB53C, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B53C  LDA $0500
+    kit_and16(cpu, 0x0200);                                        // $BC:B53F  AND #$0200
+    if (kit_branch(cpu, 0xBCB53C, cpu->flag_z)) goto block_B549;   // $BC:B542  BEQ $B549
+
+    KIT_BLOCK(0xBCB544, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB5F6, 0xBCB544);                           // $BC:B544  JSR $B5F6
+
+    KIT_BLOCK(0xBCB547, kit_cycles(kW16, kW16, {0x80}));
+    goto block_B576;                                               // $BC:B547  BRA $B576
+
+block_B549:
+    KIT_BLOCK(0xBCB549, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B549  LDA $0500
+    kit_and16(cpu, 0x0100);                                        // $BC:B54C  AND #$0100
+    if (kit_branch(cpu, 0xBCB549, cpu->flag_z)) goto block_B576;   // $BC:B54F  BEQ $B576
+
+    KIT_BLOCK(0xBCB551, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB615, 0xBCB551);                           // $BC:B551  JSR $B615
+
+    KIT_BLOCK(0xBCB554, kit_cycles(kW16, kW16, {0x80}));
+    goto block_B576;                                               // $BC:B554  BRA $B576
+
+block_B576:
+    KIT_BLOCK(0xBCB576, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B576  LDA $0500
+    kit_and16(cpu, 0x0020);                                        // $BC:B579  AND #$0020
+    if (kit_branch(cpu, 0xBCB576, cpu->flag_z)) goto block_B581;   // $BC:B57C  BEQ $B581
+
+    KIT_BLOCK(0xBCB57E, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB674, 0xBCB57E);                           // $BC:B57E  JSR $B674
+
+block_B581:
+    KIT_BLOCK(0xBCB581, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B581  LDA $0500
+    kit_and16(cpu, 0x0010);                                        // $BC:B584  AND #$0010
+    if (kit_branch(cpu, 0xBCB581, cpu->flag_z)) goto block_B58C;   // $BC:B587  BEQ $B58C
+
+    KIT_BLOCK(0xBCB589, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB6A9, 0xBCB589);                           // $BC:B589  JSR $B6A9
+
+block_B58C:
+    KIT_BLOCK(0xBCB58C, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B58C  LDA $0500
+    kit_and16(cpu, 0x2000);                                        // $BC:B58F  AND #$2000
+    if (kit_branch(cpu, 0xBCB58C, cpu->flag_z)) goto block_B597;   // $BC:B592  BEQ $B597
+
+    KIT_BLOCK(0xBCB594, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB5A3, 0xBCB594);                           // $BC:B594  JSR $B5A3
+
+block_B597:
+    KIT_BLOCK(0xBCB597, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B597  LDA $0500
+    kit_and16(cpu, 0x1000);                                        // $BC:B59A  AND #$1000
+    if (kit_branch(cpu, 0xBCB597, cpu->flag_z)) goto block_B5A2;   // $BC:B59D  BEQ $B5A2
+
+    KIT_BLOCK(0xBCB59F, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BCB040, 0xBCB59F);                           // $BC:B59F  JSR $B040
+
+block_B5A2:
+    KIT_BLOCK(0xBCB5A2, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBCB5A2);                                             // $BC:B5A2  RTL
 }
-
-} // namespace CODE_BCB4A6_ns
-
-int CODE_BCB4A6_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB4A6_M0X0", 0xBCB4A6, CODE_BCB4A6_ns::body); }

@@ -5,13 +5,11 @@
 // value. A record in the cartridge ROM keeps its value (the bus drops the
 // write). RTS with the caller's data bank.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 3 bytes before the next label ($BC:B5F6), which stay unlisted.
+// The bytes are reconstructed from the routine's steps; they end 3 bytes
+// before the next label ($BC:B5F6), which stay unlisted.
+// free bytes: $BC:B5D7-$B5F2 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B5D7  8B           PHB
 //   $BC:B5D8  22 EF A6 BB  JSL $BB:A6EF
@@ -29,27 +27,32 @@
 //   $BC:B5F2  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB5D7_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8B)); kit_phb(cpu);  // PHB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::CODE_BBA6EF);  // JSL $BB:A6EF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_held;  // BMI $B5EA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0002)));  // LDA $0002,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x1A)); kit_inc_a16(cpu);  // INC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);  // STA $0002,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAB)); kit_plb(cpu);  // PLB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_held:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0006)));  // LDA $0006,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x1A)); kit_inc_a16(cpu);  // INC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0006), cpu->a);  // STA $0006,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAB)); kit_plb(cpu);  // PLB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCB5D7_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB5D7_M0X0", 0xBCB5D7);
+
+    KIT_BLOCK(0xBCB5D7, kit_cycles(kW16, kW16, {0x8B, 0x22}));
+    kit_phb(cpu);                                                        // $BC:B5D7  PHB
+    KIT_JSL(lbl::CODE_BBA6EF, 0xBCB5D8);                                 // $BC:B5D8  JSL $BB:A6EF
+
+    KIT_BLOCK(0xBCB5DC, kit_cycles(kW16, kW16, {0xAD, 0x30}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));                 // $BC:B5DC  LDA $0500
+    if (kit_branch(cpu, 0xBCB5DC, cpu->flag_n)) goto block_B5EA;         // $BC:B5DF  BMI $B5EA
+
+    KIT_BLOCK(0xBCB5E1, kit_cycles(kW16, kW16, {0xB9, 0x1A, 0x99, 0xAB, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB5E1, 0x0002))); // $BC:B5E1  LDA $0002,Y
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BC:B5E4  INC A
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                       // $BC:B5E5  STA $0002,Y
+    kit_plb(cpu);                                                        // $BC:B5E8  PLB
+    KIT_RTS(0xBCB5E9);                                                   // $BC:B5E9  RTS
+
+block_B5EA:
+    KIT_BLOCK(0xBCB5EA, kit_cycles(kW16, kW16, {0xB9, 0x1A, 0x99, 0xAB, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB5EA, 0x0006))); // $BC:B5EA  LDA $0006,Y
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BC:B5ED  INC A
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0006), cpu->a);                       // $BC:B5EE  STA $0006,Y
+    kit_plb(cpu);                                                        // $BC:B5F1  PLB
+    KIT_RTS(0xBCB5F2);                                                   // $BC:B5F2  RTS
 }
-
-} // namespace CODE_BCB5D7_ns
-
-int CODE_BCB5D7_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB5D7_M0X0", 0xBCB5D7, CODE_BCB5D7_ns::body); }

@@ -5,13 +5,11 @@
 // value. A record in the cartridge ROM keeps its value (the bus drops the
 // write). RTS with the caller's data bank.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 3 bytes before the next label ($BC:B615), which stay unlisted.
+// The bytes are reconstructed from the routine's steps; they end 3 bytes
+// before the next label ($BC:B615), which stay unlisted.
+// free bytes: $BC:B5F6-$B611 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B5F6  8B           PHB
 //   $BC:B5F7  22 EF A6 BB  JSL $BB:A6EF
@@ -29,27 +27,32 @@
 //   $BC:B611  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB5F6_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8B)); kit_phb(cpu);  // PHB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::CODE_BBA6EF);  // JSL $BB:A6EF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_held;  // BMI $B609
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0000)));  // LDA $0000,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x3A)); kit_dec_a16(cpu);  // DEC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);  // STA $0000,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAB)); kit_plb(cpu);  // PLB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_held:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0004)));  // LDA $0004,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x3A)); kit_dec_a16(cpu);  // DEC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0004), cpu->a);  // STA $0004,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAB)); kit_plb(cpu);  // PLB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCB5F6_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB5F6_M0X0", 0xBCB5F6);
+
+    KIT_BLOCK(0xBCB5F6, kit_cycles(kW16, kW16, {0x8B, 0x22}));
+    kit_phb(cpu);                                                        // $BC:B5F6  PHB
+    KIT_JSL(lbl::CODE_BBA6EF, 0xBCB5F7);                                 // $BC:B5F7  JSL $BB:A6EF
+
+    KIT_BLOCK(0xBCB5FB, kit_cycles(kW16, kW16, {0xAD, 0x30}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));                 // $BC:B5FB  LDA $0500
+    if (kit_branch(cpu, 0xBCB5FB, cpu->flag_n)) goto block_B609;         // $BC:B5FE  BMI $B609
+
+    KIT_BLOCK(0xBCB600, kit_cycles(kW16, kW16, {0xB9, 0x3A, 0x99, 0xAB, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB600, 0x0000))); // $BC:B600  LDA $0000,Y
+    kit_dec_a16<kNoFlags>(cpu);                                          // $BC:B603  DEC A
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $BC:B604  STA $0000,Y
+    kit_plb(cpu);                                                        // $BC:B607  PLB
+    KIT_RTS(0xBCB608);                                                   // $BC:B608  RTS
+
+block_B609:
+    KIT_BLOCK(0xBCB609, kit_cycles(kW16, kW16, {0xB9, 0x3A, 0x99, 0xAB, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB609, 0x0004))); // $BC:B609  LDA $0004,Y
+    kit_dec_a16<kNoFlags>(cpu);                                          // $BC:B60C  DEC A
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0004), cpu->a);                       // $BC:B60D  STA $0004,Y
+    kit_plb(cpu);                                                        // $BC:B610  PLB
+    KIT_RTS(0xBCB611);                                                   // $BC:B611  RTS
 }
-
-} // namespace CODE_BCB5F6_ns
-
-int CODE_BCB5F6_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB5F6_M0X0", 0xBCB5F6, CODE_BCB5F6_ns::body); }

@@ -5,13 +5,11 @@
 // value. A record in the cartridge ROM keeps its value (the bus drops the
 // write). RTS with the caller's data bank.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 3 bytes before the next label ($BC:B634), which stay unlisted.
+// The bytes are reconstructed from the routine's steps; they end 3 bytes
+// before the next label ($BC:B634), which stay unlisted.
+// free bytes: $BC:B615-$B630 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B615  8B           PHB
 //   $BC:B616  22 EF A6 BB  JSL $BB:A6EF
@@ -29,27 +27,32 @@
 //   $BC:B630  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB615_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8B)); kit_phb(cpu);  // PHB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::CODE_BBA6EF);  // JSL $BB:A6EF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_held;  // BMI $B628
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0000)));  // LDA $0000,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x1A)); kit_inc_a16(cpu);  // INC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);  // STA $0000,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAB)); kit_plb(cpu);  // PLB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_held:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0004)));  // LDA $0004,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x1A)); kit_inc_a16(cpu);  // INC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0004), cpu->a);  // STA $0004,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAB)); kit_plb(cpu);  // PLB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCB615_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB615_M0X0", 0xBCB615);
+
+    KIT_BLOCK(0xBCB615, kit_cycles(kW16, kW16, {0x8B, 0x22}));
+    kit_phb(cpu);                                                        // $BC:B615  PHB
+    KIT_JSL(lbl::CODE_BBA6EF, 0xBCB616);                                 // $BC:B616  JSL $BB:A6EF
+
+    KIT_BLOCK(0xBCB61A, kit_cycles(kW16, kW16, {0xAD, 0x30}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));                 // $BC:B61A  LDA $0500
+    if (kit_branch(cpu, 0xBCB61A, cpu->flag_n)) goto block_B628;         // $BC:B61D  BMI $B628
+
+    KIT_BLOCK(0xBCB61F, kit_cycles(kW16, kW16, {0xB9, 0x1A, 0x99, 0xAB, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB61F, 0x0000))); // $BC:B61F  LDA $0000,Y
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BC:B622  INC A
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $BC:B623  STA $0000,Y
+    kit_plb(cpu);                                                        // $BC:B626  PLB
+    KIT_RTS(0xBCB627);                                                   // $BC:B627  RTS
+
+block_B628:
+    KIT_BLOCK(0xBCB628, kit_cycles(kW16, kW16, {0xB9, 0x1A, 0x99, 0xAB, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB628, 0x0004))); // $BC:B628  LDA $0004,Y
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BC:B62B  INC A
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0004), cpu->a);                       // $BC:B62C  STA $0004,Y
+    kit_plb(cpu);                                                        // $BC:B62F  PLB
+    KIT_RTS(0xBCB630);                                                   // $BC:B630  RTS
 }
-
-} // namespace CODE_BCB615_ns
-
-int CODE_BCB615_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB615_M0X0", 0xBCB615, CODE_BCB615_ns::body); }

@@ -2,12 +2,11 @@
 // CurrentSpriteSlot minus the step word $1E3F; a difference with bit 15 set
 // stores 0. X = the slot, A = the difference. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:B641-$B653 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B641  A6 82        LDX $82
 //   $BC:B643  BD C1 0B     LDA $0BC1,X
@@ -20,22 +19,25 @@
 //   $BC:B653  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB641_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));  // LDX $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0BC1)));  // LDA $0BC1,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E3F)));  // SBC $1E3F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_store;  // BPL $B650
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9E)); kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), 0);  // STZ $0BC1,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-L_store:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);  // STA $0BC1,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCB641_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB641_M0X0", 0xBCB641);
+
+    KIT_BLOCK(0xBCB641, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x38, 0xED, 0x10}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB641, 0x82))); // $BC:B641  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB641, 0x0BC1))); // $BC:B643  LDA $0BC1,X
+    kit_sec(cpu);                                                        // $BC:B646  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E3F)));                 // $BC:B647  SBC $1E3F
+    if (kit_branch(cpu, 0xBCB641, !cpu->flag_n)) goto block_B650;        // $BC:B64A  BPL $B650
+
+    KIT_BLOCK(0xBCB64C, kit_cycles(kW16, kW16, {0x9E, 0x60}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), 0);                            // $BC:B64C  STZ $0BC1,X
+    KIT_RTS(0xBCB64F);                                                   // $BC:B64F  RTS
+
+block_B650:
+    KIT_BLOCK(0xBCB650, kit_cycles(kW16, kW16, {0x9D, 0x60}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BC:B650  STA $0BC1,X
+    KIT_RTS(0xBCB653);                                                   // $BC:B653  RTS
 }
-
-} // namespace CODE_BCB641_ns
-
-int CODE_BCB641_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB641_M0X0", 0xBCB641, CODE_BCB641_ns::body); }

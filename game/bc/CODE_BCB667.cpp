@@ -2,12 +2,11 @@
 // CurrentSpriteSlot plus the step word $1E3F (16 bits, no bound); X = the
 // slot, A = the sum. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:B667-$B673 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B667  A6 82        LDX $82
 //   $BC:B669  BD 19 0B     LDA $0B19,X
@@ -17,18 +16,17 @@
 //   $BC:B673  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB667_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));  // LDX $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0B19)));  // LDA $0B19,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6D)); kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E3F)));  // ADC $1E3F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);  // STA $0B19,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCB667_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB667_M0X0", 0xBCB667);
+
+    KIT_BLOCK(0xBCB667, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x18, 0x6D, 0x9D, 0x60}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB667, 0x82))); // $BC:B667  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB667, 0x0B19))); // $BC:B669  LDA $0B19,X
+    kit_clc(cpu);                                                        // $BC:B66C  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E3F)));                 // $BC:B66D  ADC $1E3F
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $BC:B670  STA $0B19,X
+    KIT_RTS(0xBCB673);                                                   // $BC:B673  RTS
 }
-
-} // namespace CODE_BCB667_ns
-
-int CODE_BCB667_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB667_M0X0", 0xBCB667, CODE_BCB667_ns::body); }

@@ -4,13 +4,11 @@
 // of R ($0504 AND $0010), a sum whose difference from $2AF4 has bit 15 clear
 // storing $2AF0. Otherwise A holds the last pad test (0) and X is kept. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 6 bytes before the next label ($BC:B6E4), which stay unlisted.
+// The bytes are reconstructed from the routine's steps; they end 6 bytes
+// before the next label ($BC:B6E4), which stay unlisted.
+// free bytes: $BC:B6A9-$B6DD the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B6A9  A9 04 00     LDA #$0004
 //   $BC:B6AC  85 76        STA $76
@@ -36,38 +34,51 @@
 //   $BC:B6DD  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB6A9_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0004);  // LDA #$0004
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x76), cpu->a);  // STA $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));  // LDA $0500
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x89)); kit_bit_imm16(cpu, 0x0080);  // BIT #$0080
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_noa;  // BEQ $B6BD
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0010);  // LDA #$0010
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x76), cpu->a);  // STA $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x80)); kit_branch(cpu, e, true); goto L_step;  // BRA $B6CA
-L_noa:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x4000);  // AND #$4000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_step;  // BNE $B6CA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));  // LDA $0504
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0010);  // AND #$0010
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xF0)); if (kit_branch(cpu, e, cpu->flag_z)) goto L_done;  // BEQ $B6DD
-L_step:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));  // LDX $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0D11)));  // LDA $0D11,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x65)); kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x76)));  // ADC $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0x2AF4);  // CMP #$2AF4
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_store;  // BMI $B6DA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x2AF0);  // LDA #$2AF0
-L_store:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);  // STA $0D11,X
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCB6A9_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB6A9_M0X0", 0xBCB6A9);
+
+    KIT_BLOCK(0xBCB6A9, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xAD, 0x89, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $BC:B6A9  LDA #$0004
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB6A9, 0x76), cpu->a);                // $BC:B6AC  STA $76
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));         // $BC:B6AE  LDA $0500
+    kit_bit_imm16(cpu, 0x0080);                                          // $BC:B6B1  BIT #$0080
+    if (kit_branch(cpu, 0xBCB6A9, cpu->flag_z)) goto block_B6BD;         // $BC:B6B4  BEQ $B6BD
+
+    KIT_BLOCK(0xBCB6B6, kit_cycles(kW16, kW16, {0xA9, 0x85, 0x80}));
+    kit_lda16(cpu, 0x0010);                                              // $BC:B6B6  LDA #$0010
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB6B6, 0x76), cpu->a);                // $BC:B6B9  STA $76
+    goto block_B6CA;                                                     // $BC:B6BB  BRA $B6CA
+
+block_B6BD:
+    KIT_BLOCK(0xBCB6BD, kit_cycles(kW16, kW16, {0x29, 0xD0}));
+    kit_and16(cpu, 0x4000);                                              // $BC:B6BD  AND #$4000
+    if (kit_branch(cpu, 0xBCB6BD, !cpu->flag_z)) goto block_B6CA;        // $BC:B6C0  BNE $B6CA
+
+    KIT_BLOCK(0xBCB6C2, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));       // $BC:B6C2  LDA $0504
+    kit_and16(cpu, 0x0010);                                              // $BC:B6C5  AND #$0010
+    if (kit_branch(cpu, 0xBCB6C2, cpu->flag_z)) goto block_B6DD;         // $BC:B6C8  BEQ $B6DD
+
+block_B6CA:
+    KIT_BLOCK(0xBCB6CA, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x18, 0x65, 0xC9, 0x30}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB6CA, 0x82))); // $BC:B6CA  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB6CA, 0x0D11))); // $BC:B6CC  LDA $0D11,X
+    kit_clc(cpu);                                                        // $BC:B6CF  CLC
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB6CA, 0x76))); // $BC:B6D0  ADC $76
+    kit_cmp16(cpu, 0x2AF4);                                              // $BC:B6D2  CMP #$2AF4
+    if (kit_branch(cpu, 0xBCB6CA, cpu->flag_n)) goto block_B6DA;         // $BC:B6D5  BMI $B6DA
+
+    KIT_BLOCK(0xBCB6D7, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x2AF0);                                              // $BC:B6D7  LDA #$2AF0
+
+block_B6DA:
+    KIT_BLOCK(0xBCB6DA, kit_cycles(kW16, kW16, {0x9D}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                       // $BC:B6DA  STA $0D11,X
+
+block_B6DD:
+    KIT_BLOCK(0xBCB6DD, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCB6DD);                                                   // $BC:B6DD  RTS
 }
-
-} // namespace CODE_BCB6A9_ns
-
-int CODE_BCB6A9_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB6A9_M0X0", 0xBCB6A9, CODE_BCB6A9_ns::body); }

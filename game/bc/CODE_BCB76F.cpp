@@ -2,12 +2,11 @@
 // (tile $62, the attribute byte in A's high byte), the word at Y = the
 // position pair at dp X; X + 2, Y + 4. A = the pair. RTS.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:B76F-$B780 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BC:B76F  09 62 00     ORA #$0062
 //   $BC:B772  99 02 00     STA $0002,Y
@@ -22,23 +21,22 @@
 //   $BC:B780  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB76F_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x09)); kit_ora16(cpu, 0x0062);  // ORA #$0062
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);  // STA $0002,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_x_c(cpu, e, 0x00)));  // LDA $00,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);  // STA $0000,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC8)); kit_iny16(cpu);  // INY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC8)); kit_iny16(cpu);  // INY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC8)); kit_iny16(cpu);  // INY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC8)); kit_iny16(cpu);  // INY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+int CODE_BCB76F_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB76F_M0X0", 0xBCB76F);
+
+    KIT_BLOCK(0xBCB76F, kit_cycles(kW16, kW16, {0x09, 0x99, 0xB5, 0x99, 0xE8, 0xE8, 0xC8, 0xC8, 0xC8, 0xC8, 0x60}));
+    kit_ora16<kNoFlags>(cpu, 0x0062);                                    // $BC:B76F  ORA #$0062
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                       // $BC:B772  STA $0002,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_x_c(cpu, 0xBCB76F, 0x00))); // $BC:B775  LDA $00,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $BC:B777  STA $0000,Y
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B77A  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B77B  INX
+    kit_iny16<kNoFlags>(cpu);                                            // $BC:B77C  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $BC:B77D  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $BC:B77E  INY
+    kit_iny16(cpu);                                                      // $BC:B77F  INY
+    KIT_RTS(0xBCB780);                                                   // $BC:B780  RTS
 }
-
-} // namespace CODE_BCB76F_ns
-
-int CODE_BCB76F_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB76F_M0X0", 0xBCB76F, CODE_BCB76F_ns::body); }

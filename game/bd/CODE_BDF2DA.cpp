@@ -2,10 +2,10 @@
 // selects loses a holder and is freed (id 0) when the count reaches 0 or goes
 // negative. Returns X = A = the entry offset.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F2DA-$F2EA the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F2DA  EB           XBA
 //   $BD:F2DB  29 0E 00     AND #$000E
@@ -18,34 +18,28 @@
 //   $BD:F2EA  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BDF2DA_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xEB, 0x29, 0xAA, 0xDE, 0xF0}));
-    kit_xba(cpu);  // XBA
-    kit_and16(cpu, 0x000E);  // AND #$000E
-    kit_tax16(cpu);  // TAX
-    kit_dec16(cpu, kit_abs_x(cpu, 0x1AE3));  // DEC $1AE3,X
-    if (cpu->flag_z) {  // BEQ $F2E6
-        kit_charge_branch(cpu, kf_.entry_addr);
-        goto l_F2E6;
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x10}));
-    if (!cpu->flag_n) {  // BPL $F2E9
-        kit_charge_branch(cpu, kf_.entry_addr);
-        goto l_F2E9;
-    }
-l_F2E6:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x9E}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1AD3), 0);  // STZ $1AD3,X
-l_F2E9:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x8A, 0x60}));
-    kit_txa16(cpu);  // TXA
-    KIT_RTS(kf_.entry_addr);  // RTS
-}
-
-} // namespace CODE_BDF2DA_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF2DA_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BDF2DA_M0X0", 0xBDF2DA, CODE_BDF2DA_ns::body);
+    KIT_PROLOGUE("CODE_BDF2DA_M0X0", 0xBDF2DA);
+
+    KIT_BLOCK(0xBDF2DA, kit_cycles(kW16, kW16, {0xEB, 0x29, 0xAA, 0xDE, 0xF0}));
+    kit_xba<kNoFlags>(cpu);                                       // $BD:F2DA  XBA
+    kit_and16<kNoFlags>(cpu, 0x000E);                             // $BD:F2DB  AND #$000E
+    kit_tax16<kNoFlags>(cpu);                                     // $BD:F2DE  TAX
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1AE3));                       // $BD:F2DF  DEC $1AE3,X
+    if (kit_branch(cpu, 0xBDF2DA, cpu->flag_z)) goto block_F2E6;  // $BD:F2E2  BEQ $F2E6
+
+    KIT_BLOCK(0xBDF2E4, kit_cycles(kW16, kW16, {0x10}));
+    if (kit_branch(cpu, 0xBDF2E4, !cpu->flag_n)) goto block_F2E9; // $BD:F2E4  BPL $F2E9
+
+block_F2E6:
+    KIT_BLOCK(0xBDF2E6, kit_cycles(kW16, kW16, {0x9E}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1AD3), 0);                     // $BD:F2E6  STZ $1AD3,X
+
+block_F2E9:
+    KIT_BLOCK(0xBDF2E9, kit_cycles(kW16, kW16, {0x8A, 0x60}));
+    kit_txa16(cpu);                                               // $BD:F2E9  TXA
+    KIT_RTS(0xBDF2EA);                                            // $BD:F2EA  RTS
 }

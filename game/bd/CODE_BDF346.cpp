@@ -2,10 +2,10 @@
 // to 8: the block word gets the slot offset and bits 0-8 of the slot's
 // attribute word the block's base tile. Carry set when none is free.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F346-$F36D the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F346  A0 1C 00     LDY #$001C
 //   $BD:F349  B9 6F 1A     LDA $1A6F,Y
@@ -31,52 +31,43 @@
 //   $BD:F36D  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BDF346_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0x001C);  // LDY #$001C
-l_F349:
-    KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x1A6F, cpu->y);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, 0x1A6F)));  // LDA $1A6F,Y
-    if (cpu->flag_z) {  // BEQ $F357
-        kit_charge_branch(cpu, kf_.entry_addr);
-        goto l_F357;
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x88, 0x88, 0xC0, 0xB0}));
-    kit_dey16(cpu);  // DEY
-    kit_dey16(cpu);  // DEY
-    kit_cpy16(cpu, 0x0008);  // CPY #$0008
-    if (cpu->flag_c) {  // BCS $F349
-        kit_charge_branch(cpu, kf_.entry_addr);
-        goto l_F349;
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu);  // SEC
-    KIT_RTS(kf_.entry_addr);  // RTS
-l_F357:
-    kit_charge(cpu, kf_.entry_addr,
-        kit_cycles(kW16, kW16, {0x8A, 0x99, 0x98, 0x0A, 0x0A, 0x0A, 0x0A, 0x5D, 0x29, 0x5D, 0x9D, 0x18, 0x60}));
-    kit_txa16(cpu);  // TXA
-    kit_wr16(cpu, kit_abs_y(cpu, 0x1A6F), cpu->a);  // STA $1A6F,Y
-    kit_tya16(cpu);  // TYA
-    kit_asl_a16(cpu);  // ASL A
-    kit_asl_a16(cpu);  // ASL A
-    kit_asl_a16(cpu);  // ASL A
-    kit_asl_a16(cpu);  // ASL A
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
-    kit_and16(cpu, 0x01FF);  // AND #$01FF
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // EOR $0C69,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);  // STA $0C69,X
-    kit_clc(cpu);  // CLC
-    KIT_RTS(kf_.entry_addr);  // RTS
-}
-
-} // namespace CODE_BDF346_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF346_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BDF346_M0X0", 0xBDF346, CODE_BDF346_ns::body);
+    KIT_PROLOGUE("CODE_BDF346_M0X0", 0xBDF346);
+
+    KIT_BLOCK(0xBDF346, kit_cycles(kW16, kW16, {0xA0}));
+    kit_ldy16(cpu, 0x001C);                                              // $BD:F346  LDY #$001C
+
+block_F349:
+    KIT_BLOCK(0xBDF349, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF349, 0x1A6F)));  // $BD:F349  LDA $1A6F,Y
+    if (kit_branch(cpu, 0xBDF349, cpu->flag_z)) goto block_F357;         // $BD:F34C  BEQ $F357
+
+    KIT_BLOCK(0xBDF34E, kit_cycles(kW16, kW16, {0x88, 0x88, 0xC0, 0xB0}));
+    kit_dey16<kNoFlags>(cpu);                                            // $BD:F34E  DEY
+    kit_dey16<kNoFlags>(cpu);                                            // $BD:F34F  DEY
+    kit_cpy16(cpu, 0x0008);                                              // $BD:F350  CPY #$0008
+    if (kit_branch(cpu, 0xBDF34E, cpu->flag_c)) goto block_F349;         // $BD:F353  BCS $F349
+
+    KIT_BLOCK(0xBDF355, kit_cycles(kW16, kW16, {0x38, 0x60}));
+    kit_sec(cpu);                                                        // $BD:F355  SEC
+    KIT_RTS(0xBDF356);                                                   // $BD:F356  RTS
+
+block_F357:
+    KIT_BLOCK(0xBDF357, kit_cycles(kW16, kW16, {0x8A, 0x99, 0x98, 0x0A, 0x0A, 0x0A, 0x0A, 0x5D, 0x29, 0x5D, 0x9D, 0x18, 0x60}));
+    kit_txa16<kNoFlags>(cpu);                                            // $BD:F357  TXA
+    kit_wr16(cpu, kit_abs_y(cpu, 0x1A6F), cpu->a);                       // $BD:F358  STA $1A6F,Y
+    kit_tya16<kNoFlags>(cpu);                                            // $BD:F35B  TYA
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F35C  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F35D  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F35E  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F35F  ASL A
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF357, 0x0C69))); // $BD:F360  EOR $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x01FF);                                    // $BD:F363  AND #$01FF
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF357, 0x0C69)));  // $BD:F366  EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BD:F369  STA $0C69,X
+    kit_clc(cpu);                                                        // $BD:F36C  CLC
+    KIT_RTS(0xBDF36D);                                                   // $BD:F36D  RTS
 }

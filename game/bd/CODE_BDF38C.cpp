@@ -1,10 +1,10 @@
 // Frees the sprite VRAM block that bits 5-8 of slot X's attribute word name
 // (no owner check). Returns A = 0, Y = the block offset.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F38C-$F39D the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F38C  BD 69 0C     LDA $0C69,X
 //   $BD:F38F  29 E0 01     AND #$01E0
@@ -18,26 +18,21 @@
 //   $BD:F39D  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BDF38C_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr,
-        kit_cycles(kW16, kW16, {0xBD, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0xA8, 0xA9, 0x99, 0x60}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
-    kit_and16(cpu, 0x01E0);  // AND #$01E0
-    kit_lsr_a16(cpu);  // LSR A
-    kit_lsr_a16(cpu);  // LSR A
-    kit_lsr_a16(cpu);  // LSR A
-    kit_lsr_a16(cpu);  // LSR A
-    kit_tay16(cpu);  // TAY
-    kit_lda16(cpu, 0x0000);  // LDA #$0000
-    kit_wr16(cpu, kit_abs_y(cpu, 0x1A6F), cpu->a);  // STA $1A6F,Y
-    KIT_RTS(kf_.entry_addr);  // RTS
-}
-
-} // namespace CODE_BDF38C_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF38C_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BDF38C_M0X0", 0xBDF38C, CODE_BDF38C_ns::body);
+    KIT_PROLOGUE("CODE_BDF38C_M0X0", 0xBDF38C);
+
+    KIT_BLOCK(0xBDF38C, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0xA8, 0xA9, 0x99, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF38C, 0x0C69))); // $BD:F38C  LDA $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x01E0);                                    // $BD:F38F  AND #$01E0
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BD:F392  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BD:F393  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BD:F394  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BD:F395  LSR A
+    kit_tay16<kNoFlags>(cpu);                                            // $BD:F396  TAY
+    kit_lda16(cpu, 0x0000);                                              // $BD:F397  LDA #$0000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x1A6F), cpu->a);                       // $BD:F39A  STA $1A6F,Y
+    KIT_RTS(0xBDF39D);                                                   // $BD:F39D  RTS
 }

@@ -1,26 +1,24 @@
 // Long entry of the free-slot search among offsets 30 to 50: JSR to
 // CODE_BDF3C3, then RTL.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F3BF-$F3C2 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F3BF  20 C3 F3     JSR $F3C3
 //   $BD:F3C2  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BDF3BF_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BDF3C3);  // JSR $F3C3
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(kf_.entry_addr);  // RTL
-}
-
-} // namespace CODE_BDF3BF_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF3BF_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BDF3BF_M0X0", 0xBDF3BF, CODE_BDF3BF_ns::body);
+    KIT_PROLOGUE("CODE_BDF3BF_M0X0", 0xBDF3BF);
+
+    KIT_BLOCK(0xBDF3BF, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BDF3C3, 0xBDF3BF); // $BD:F3BF  JSR $F3C3
+
+    KIT_BLOCK(0xBDF3C2, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBDF3C2);                   // $BD:F3C2  RTL
 }

@@ -2,10 +2,10 @@
 // to 28, its pose word cleared, then the run through CODE_BDF2EB with Y kept.
 // Carry clear on success.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F3E0-$F3EF the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F3E0  85 4C        STA $4C
 //   $BD:F3E2  20 A2 F3     JSR $F3A2
@@ -17,31 +17,28 @@
 //   $BD:F3EF  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BDF3E0_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0x20}));
-    kit_charge_dp(cpu, kf_.entry_addr);
-    kit_wr16(cpu, kit_dp(cpu, 0x4C), cpu->a);  // STA $4C
-    KIT_EFFECT_JSR(lbl::CODE_BDF3A2);  // JSR $F3A2
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xB0}));
-    if (cpu->flag_c) {  // BCS $F3EF
-        kit_charge_branch(cpu, kf_.entry_addr);
-        goto l_F3EF;
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x9E, 0x5A, 0x20}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), 0);  // STZ $0AE5,X
-    kit_phy16(cpu);  // PHY
-    KIT_EFFECT_JSR(lbl::CODE_BDF2EB);  // JSR $F2EB
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x7A}));
-    kit_ply16(cpu);  // PLY
-l_F3EF:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(kf_.entry_addr);  // RTL
-}
-
-} // namespace CODE_BDF3E0_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF3E0_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BDF3E0_M0X0", 0xBDF3E0, CODE_BDF3E0_ns::body);
+    KIT_PROLOGUE("CODE_BDF3E0_M0X0", 0xBDF3E0);
+
+    KIT_BLOCK(0xBDF3E0, kit_cycles(kW16, kW16, {0x85, 0x20}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBDF3E0, 0x4C), cpu->a);        // $BD:F3E0  STA $4C
+    KIT_JSR(lbl::CODE_BDF3A2, 0xBDF3E2);                         // $BD:F3E2  JSR $F3A2
+
+    KIT_BLOCK(0xBDF3E5, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xBDF3E5, cpu->flag_c)) goto block_F3EF; // $BD:F3E5  BCS $F3EF
+
+    KIT_BLOCK(0xBDF3E7, kit_cycles(kW16, kW16, {0x9E, 0x5A, 0x20}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), 0);                    // $BD:F3E7  STZ $0AE5,X
+    kit_phy16(cpu);                                              // $BD:F3EA  PHY
+    KIT_JSR(lbl::CODE_BDF2EB, 0xBDF3EB);                         // $BD:F3EB  JSR $F2EB
+
+    KIT_BLOCK(0xBDF3EE, kit_cycles(kW16, kW16, {0x7A}));
+    kit_ply16(cpu);                                              // $BD:F3EE  PLY
+
+block_F3EF:
+    KIT_BLOCK(0xBDF3EF, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBDF3EF);                                           // $BD:F3EF  RTL
 }

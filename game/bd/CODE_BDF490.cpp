@@ -1,22 +1,19 @@
 // The RTL that ends Sprite_Despawn and CODE_BDF488.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F490 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F490  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BDF490_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(kf_.entry_addr);  // RTL
-}
-
-} // namespace CODE_BDF490_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF490_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BDF490_M0X0", 0xBDF490, CODE_BDF490_ns::body);
+    KIT_PROLOGUE("CODE_BDF490_M0X0", 0xBDF490);
+
+    KIT_BLOCK(0xBDF490, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBDF490); // $BD:F490  RTL
 }

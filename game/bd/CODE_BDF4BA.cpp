@@ -5,10 +5,10 @@
 // placement handling CODE_BDF502 runs; when it keeps the sprite, the counter
 // restarts from 0. X is the slot offset as the window test leaves it.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F4BA-$F4DE the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F4BA  AD 35 05     LDA $0535
 //   $BD:F4BD  C9 02 00     CMP #$0002
@@ -27,53 +27,44 @@
 //   $BD:F4DE  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BDF4BA_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));  // LDA $0535
-    kit_cmp16(cpu, 0x0002);  // CMP #$0002
-    if (cpu->flag_z) {  // BEQ $F4FD
-        kit_charge_branch(cpu, kf_.entry_addr);
-        KIT_JMP(lbl::CODE_BDF4FD, kf_.entry_addr);
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BDF7D4);  // JSR $F7D4
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x90}));
-    if (!cpu->flag_c) {  // BCC $F4D8
-        kit_charge_branch(cpu, kf_.entry_addr);
-        goto l_F4D8;
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xDE, 0x10}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));  // DEC $14F9,X
-    if (!cpu->flag_n) {  // BPL $F4D7
-        kit_charge_branch(cpu, kf_.entry_addr);
-        goto l_F4D7;
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_BDF502);  // JSL $BD:F502
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xB0}));
-    if (cpu->flag_c) {  // BCS $F4D7
-        kit_charge_branch(cpu, kf_.entry_addr);
-        goto l_F4D7;
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0x9E}));
-    kit_charge_dp(cpu, kf_.entry_addr);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
-    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), 0);  // STZ $14F9,X
-l_F4D7:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(kf_.entry_addr);  // RTL
-l_F4D8:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0x6B}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x14C5, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x14C5)));  // LDA $14C5,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);  // STA $14F9,X
-    KIT_RTL(kf_.entry_addr);  // RTL
-}
-
-} // namespace CODE_BDF4BA_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF4BA_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BDF4BA_M0X0", 0xBDF4BA, CODE_BDF4BA_ns::body);
+    KIT_PROLOGUE("CODE_BDF4BA_M0X0", 0xBDF4BA);
+
+    KIT_BLOCK(0xBDF4BA, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));       // $BD:F4BA  LDA $0535
+    kit_cmp16(cpu, 0x0002);                                              // $BD:F4BD  CMP #$0002
+    if (kit_branch(cpu, 0xBDF4BA, cpu->flag_z)) KIT_JMP(lbl::CODE_BDF4FD, 0xBDF4C0); // $BD:F4C0  BEQ $F4FD
+
+    KIT_BLOCK(0xBDF4C2, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BDF7D4, 0xBDF4C2);                                 // $BD:F4C2  JSR $F7D4
+
+    KIT_BLOCK(0xBDF4C5, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xBDF4C5, !cpu->flag_c)) goto block_F4D8;        // $BD:F4C5  BCC $F4D8
+
+    KIT_BLOCK(0xBDF4C7, kit_cycles(kW16, kW16, {0xDE, 0x10}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                              // $BD:F4C7  DEC $14F9,X
+    if (kit_branch(cpu, 0xBDF4C7, !cpu->flag_n)) goto block_F4D7;        // $BD:F4CA  BPL $F4D7
+
+    KIT_BLOCK(0xBDF4CC, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDF502, 0xBDF4CC);                                 // $BD:F4CC  JSL $BD:F502
+
+    KIT_BLOCK(0xBDF4D0, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xBDF4D0, cpu->flag_c)) goto block_F4D7;         // $BD:F4D0  BCS $F4D7
+
+    KIT_BLOCK(0xBDF4D2, kit_cycles(kW16, kW16, {0xA6, 0x9E}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF4D2, 0x82)));        // $BD:F4D2  LDX $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), 0);                            // $BD:F4D4  STZ $14F9,X
+
+block_F4D7:
+    KIT_BLOCK(0xBDF4D7, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBDF4D7);                                                   // $BD:F4D7  RTL
+
+block_F4D8:
+    KIT_BLOCK(0xBDF4D8, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0x6B}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF4D8, 0x14C5)));  // $BD:F4D8  LDA $14C5,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $BD:F4DB  STA $14F9,X
+    KIT_RTL(0xBDF4DE);                                                   // $BD:F4DE  RTL
 }

@@ -1,23 +1,20 @@
 // Release of the current sprite with its placement flag byte: jumps to
 // CODE_BDF6A9.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F4FD-$F4FF the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F4FD  4C A9 F6     JMP $F6A9
 #include "recomp_labels.h"
 
-namespace CODE_BDF4FD_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_BDF6A9, kf_.entry_addr);  // JMP $F6A9
-}
-
-} // namespace CODE_BDF4FD_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF4FD_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BDF4FD_M0X0", 0xBDF4FD, CODE_BDF4FD_ns::body);
+    KIT_PROLOGUE("CODE_BDF4FD_M0X0", 0xBDF4FD);
+
+    KIT_BLOCK(0xBDF4FD, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BDF6A9, 0xBDF4FD); // $BD:F4FD  JMP $F6A9
 }

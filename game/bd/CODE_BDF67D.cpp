@@ -1,10 +1,10 @@
 // Writes A to the x word of the current sprite's placement entry (bank $BD;
 // the bus drops the store into cartridge ROM).
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F67D-$F687 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F67D  8B           PHB
 //   $BD:F67E  4B           PHK
@@ -15,22 +15,20 @@
 //   $BD:F687  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BDF67D_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0x20}));
-    kit_phb(cpu);  // PHB
-    kit_phk(cpu);  // PHK
-    kit_plb(cpu);  // PLB
-    KIT_EFFECT_JSR(lbl::CODE_BDF693);  // JSR $F693
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x99, 0xAB, 0x6B}));
-    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);  // STA $0002,Y
-    kit_plb(cpu);  // PLB
-    KIT_RTL(kf_.entry_addr);  // RTL
-}
-
-} // namespace CODE_BDF67D_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF67D_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BDF67D_M0X0", 0xBDF67D, CODE_BDF67D_ns::body);
+    KIT_PROLOGUE("CODE_BDF67D_M0X0", 0xBDF67D);
+
+    KIT_BLOCK(0xBDF67D, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0x20}));
+    kit_phb(cpu);                                  // $BD:F67D  PHB
+    kit_phk(cpu);                                  // $BD:F67E  PHK
+    kit_plb(cpu);                                  // $BD:F67F  PLB
+    KIT_JSR(lbl::CODE_BDF693, 0xBDF680);           // $BD:F680  JSR $F693
+
+    KIT_BLOCK(0xBDF683, kit_cycles(kW16, kW16, {0x99, 0xAB, 0x6B}));
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a); // $BD:F683  STA $0002,Y
+    kit_plb(cpu);                                  // $BD:F686  PLB
+    KIT_RTL(0xBDF687);                             // $BD:F687  RTL
 }

@@ -1,10 +1,10 @@
 // Writes A to the y word of the current sprite's placement entry (bank $BD;
 // the bus drops the store into cartridge ROM).
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F688-$F692 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F688  8B           PHB
 //   $BD:F689  4B           PHK
@@ -15,22 +15,20 @@
 //   $BD:F692  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BDF688_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0x20}));
-    kit_phb(cpu);  // PHB
-    kit_phk(cpu);  // PHK
-    kit_plb(cpu);  // PLB
-    KIT_EFFECT_JSR(lbl::CODE_BDF693);  // JSR $F693
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x99, 0xAB, 0x6B}));
-    kit_wr16(cpu, kit_abs_y(cpu, 0x0004), cpu->a);  // STA $0004,Y
-    kit_plb(cpu);  // PLB
-    KIT_RTL(kf_.entry_addr);  // RTL
-}
-
-} // namespace CODE_BDF688_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BDF688_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BDF688_M0X0", 0xBDF688, CODE_BDF688_ns::body);
+    KIT_PROLOGUE("CODE_BDF688_M0X0", 0xBDF688);
+
+    KIT_BLOCK(0xBDF688, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0x20}));
+    kit_phb(cpu);                                  // $BD:F688  PHB
+    kit_phk(cpu);                                  // $BD:F689  PHK
+    kit_plb(cpu);                                  // $BD:F68A  PLB
+    KIT_JSR(lbl::CODE_BDF693, 0xBDF68B);           // $BD:F68B  JSR $F693
+
+    KIT_BLOCK(0xBDF68E, kit_cycles(kW16, kW16, {0x99, 0xAB, 0x6B}));
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0004), cpu->a); // $BD:F68E  STA $0004,Y
+    kit_plb(cpu);                                  // $BD:F691  PLB
+    KIT_RTL(0xBDF692);                             // $BD:F692  RTL
 }

@@ -3,10 +3,10 @@
 // freed (CODE_BDF483) and the type and placement index words cleared
 // (CODE_BDF488).
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F476-$F482 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F476  A6 82        LDX $82
 //   $BD:F478  BD 45 0D     LDA $0D45,X
@@ -15,27 +15,19 @@
 //   $BD:F480  20 DA F2     JSR $F2DA
 #include "recomp_labels.h"
 
-namespace Sprite_Despawn_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
-    kit_charge_dp(cpu, kf_.entry_addr);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));  // LDX $82
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0D45, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0D45)));  // LDA $0D45,X
-    if (cpu->flag_z) {  // BEQ $F490
-        kit_charge_branch(cpu, kf_.entry_addr);
-        KIT_JMP(lbl::CODE_BDF490, kf_.entry_addr);
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBD, 0x20}));
-    kit_charge_page_cross(cpu, kf_.entry_addr, 0x0C69, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0C69)));  // LDA $0C69,X
-    KIT_EFFECT_JSR(lbl::CODE_BDF2DA);  // JSR $F2DA
-    KIT_JMP(lbl::CODE_BDF483, kf_.entry_addr);  // continues at $F483
-}
-
-} // namespace Sprite_Despawn_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int Sprite_Despawn_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "Sprite_Despawn_M0X0", 0xBDF476, Sprite_Despawn_ns::body);
+    KIT_PROLOGUE("Sprite_Despawn_M0X0", 0xBDF476);
+
+    KIT_BLOCK(0xBDF476, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF476, 0x82))); // $BD:F476  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF476, 0x0D45)));  // $BD:F478  LDA $0D45,X
+    if (kit_branch(cpu, 0xBDF476, cpu->flag_z)) KIT_JMP(lbl::CODE_BDF490, 0xBDF47B); // $BD:F47B  BEQ $F490
+
+    KIT_BLOCK(0xBDF47D, kit_cycles(kW16, kW16, {0xBD, 0x20}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF47D, 0x0C69)));  // $BD:F47D  LDA $0C69,X
+    KIT_JSR(lbl::CODE_BDF2DA, 0xBDF480);                                 // $BD:F480  JSR $F2DA
+    KIT_JMP(lbl::CODE_BDF483, 0xBDF480);                                 // falls into $BD:F483
 }

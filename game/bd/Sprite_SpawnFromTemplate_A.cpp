@@ -2,10 +2,10 @@
 // the slot's pose word and gives it the first free sprite VRAM block. Carry
 // clear on success, set when no slot or no block is free.
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F3F3-$F400 the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BD:F3F3  20 A2 F3     JSR $F3A2
 //   $BD:F3F6  B0 08        BCS $F400
@@ -16,29 +16,27 @@
 //   $BD:F400  6B           RTL
 #include "recomp_labels.h"
 
-namespace Sprite_SpawnFromTemplate_A_ns {
-
-KIT_EFFECT_BODY(body) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BDF3A2);  // JSR $F3A2
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xB0}));
-    if (cpu->flag_c) {  // BCS $F400
-        kit_charge_branch(cpu, kf_.entry_addr);
-        goto l_F400;
-    }
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x9E, 0x5A, 0x20}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), 0);  // STZ $0AE5,X
-    kit_phy16(cpu);  // PHY
-    KIT_EFFECT_JSR(lbl::CODE_BDF346);  // JSR $F346
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x7A}));
-    kit_ply16(cpu);  // PLY
-l_F400:
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(kf_.entry_addr);  // RTL
-}
-
-} // namespace Sprite_SpawnFromTemplate_A_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int Sprite_SpawnFromTemplate_A_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "Sprite_SpawnFromTemplate_A_M0X0", 0xBDF3F3, Sprite_SpawnFromTemplate_A_ns::body);
+    KIT_PROLOGUE("Sprite_SpawnFromTemplate_A_M0X0", 0xBDF3F3);
+
+    KIT_BLOCK(0xBDF3F3, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BDF3A2, 0xBDF3F3);                         // $BD:F3F3  JSR $F3A2
+
+    KIT_BLOCK(0xBDF3F6, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xBDF3F6, cpu->flag_c)) goto block_F400; // $BD:F3F6  BCS $F400
+
+    KIT_BLOCK(0xBDF3F8, kit_cycles(kW16, kW16, {0x9E, 0x5A, 0x20}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), 0);                    // $BD:F3F8  STZ $0AE5,X
+    kit_phy16(cpu);                                              // $BD:F3FB  PHY
+    KIT_JSR(lbl::CODE_BDF346, 0xBDF3FC);                         // $BD:F3FC  JSR $F346
+
+    KIT_BLOCK(0xBDF3FF, kit_cycles(kW16, kW16, {0x7A}));
+    kit_ply16(cpu);                                              // $BD:F3FF  PLY
+
+block_F400:
+    KIT_BLOCK(0xBDF400, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBDF400);                                           // $BD:F400  RTL
 }

@@ -183,13 +183,10 @@ TEST_F(CreditsCaptionTest, DrawStopsAtTheEndOfTheOamBuffer) {
     EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
-TEST_F(CreditsCaptionTest, YieldsOnlyAtTheLabelWithTheBarrierHeld) {
+TEST_F(CreditsCaptionTest, ResumesFromEveryYield) {
     rom(kLine, {0x41, 0xC2});
     wram_word(wram::CaptionLine, 0xE200);
     wram_word(wram::CaptionLevel, 31);
-    const auto points = yield_points(lbl::CODE_81D373, update());
-    ASSERT_EQ(points.size(), 1u); // its written callees do not yield under the barrier
-    EXPECT_EQ(points[0].block, 0x81D373u);
     expect_every_yield_resumes(lbl::CODE_81D373, update());
 }
 

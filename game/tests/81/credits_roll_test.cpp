@@ -178,12 +178,9 @@ TEST_F(CreditsRollTest, EntriesStopAtTheEndOfTheOamBuffer) {
     EXPECT_EQ(word(o, wram::OamWritePointer), 0x0400);
 }
 
-TEST_F(CreditsRollTest, YieldsOnlyAtTheLabel) {
+TEST_F(CreditsRollTest, ResumesFromEveryYield) {
     rom(kText, {0x41, 0xC2, 0x00, 0xC3, 0x00, 0x00});
     running(0x50FD);
-    const auto points = yield_points(lbl::CODE_81EEA1, call());
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0x81EEA1u);
     expect_every_yield_resumes(lbl::CODE_81EEA1, call());
 }
 

@@ -254,28 +254,26 @@ TEST_F(CreditsScriptTest, StartOnTheSpawnedSlot) {
     EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
-TEST_F(CreditsScriptTest, YieldOnlyAtTheLabel) {
+TEST_F(CreditsScriptTest, ResumesFromEveryYield) {
     script(kScript, {0x85, 0x12, 0x01, 0x06, 0x00});
     for (const KitLabel* l : {&lbl::CODE_81D8CB, &lbl::CODE_81D8BA}) {
         SCOPED_TRACE(l->name);
         wram_word(wram::SpawnedSpriteSlot, kSlot);
-        const auto points = yield_points(*l, start(0xE000));
-        ASSERT_EQ(points.size(), 1u); // the barrier holds past the entry, callees included
-        EXPECT_EQ(points[0].block, l->addr);
         expect_every_yield_resumes(*l, start(0xE000));
     }
 }
 
-// A script that shows no frame never ends its step: the native depth stays
-// bounded (past the kit's cap the step continues in the interpreter), and
-// the interpreter's step cap ends the nested run, which the bridge unwinds
-// to the step's caller: no crash, the script left where it was.
+// A script that shows no frame never ends its step: the stepper and the
+// goto command jump to each other without a native call, the loop yields at
+// the frame deadline, and the interpreter's step cap ends the resumed run
+// inside the loop (the caller's long return address still on the stack):
+// no crash, no native frame left, the script left where it was.
 TEST_F(CreditsScriptTest, SelfGotoEndsWithoutACrash) {
     script(kScript, {0x82, 0x00, 0xE0});
     Outcome o = run_translated(lbl::CODE_81D8CB, start(0xE000));
     EXPECT_EQ(slot(o, wram::AnimScriptPointer), 0xE000);
     EXPECT_EQ(slot(o, wram::SpriteFrame), 0);
-    EXPECT_EQ(o.cpu.s, 0x01FF);
+    EXPECT_EQ(o.cpu.s, 0x01FC);
     EXPECT_EQ(recomp_stack_depth(), 0);
 }
 

@@ -4,8 +4,7 @@
 // none: the fixers fill them with the known targets, stubbed so that one
 // run covers the jump and not the whole machine behind it, and keep the
 // indices in range. The state routines and the removal end by RTL or by a
-// long jump whose RTL returns for them: they are entered by JSL. Some of the
-// effect-form routines, whose listings are complete, are swept as well.
+// long jump whose RTL returns for them: they are entered by JSL.
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
@@ -84,7 +83,6 @@ const RuleFile kRules{
     {.label = "CODE_81D6EC", .why = "runs on into state 4, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
     {.label = "CODE_81D6FB", .why = "runs on into state 6, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
     {.label = "CODE_81D70A", .why = "runs on into state 7, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
-    {.label = "CODE_81D719", .why = "runs on into state 8, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
     {.label = "CODE_81D728",
      .why = "jumps through the sub-state table (filled) by the sub-state word 0 to 4 of the slot in Y",
      .jsl = true, .fix = state_15},
@@ -97,10 +95,6 @@ const RuleFile kRules{
      .fix = state_dispatch},
     {.label = "CODE_81D657", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
      .fix = state_dispatch},
-    {.label = "CODE_81D665", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
-     .fix = state_dispatch},
-    {.label = "CODE_81D680", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
-     .fix = state_dispatch},
     {.label = "CODE_81D6C7", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
      .fix = state_dispatch},
     {.label = "CODE_81D73A", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
@@ -109,11 +103,6 @@ const RuleFile kRules{
      .fix = state_dispatch},
     {.label = "CODE_81D7BA", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
      .fix = state_dispatch},
-    {.label = "CODE_81D323", .why = "effect form with a complete listing; ends by RTL", .jsl = true,
-     .effect = true},
-    {.label = "CODE_81D39B", .why = "effect form with a complete listing", .effect = true},
-    {.label = "CODE_81EE8A", .why = "effect form with a complete listing; ends by RTL", .jsl = true,
-     .effect = true},
 };
 
 } // namespace

@@ -69,13 +69,10 @@ TEST_F(LevelMapPointersTest, CopiesTheLayoutsEntries) {
     }
 }
 
-TEST_F(LevelMapPointersTest, YieldsOnlyAtItsEntry) {
+TEST_F(LevelMapPointersTest, ResumesFromEveryYield) {
     Entry e;
     e.jsl = true;
     e.a = 5;
-    std::vector<routine_test::YieldPoint> points = yield_points(lbl::Level_SetTilemapPointers, e);
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0x818C66u);
     expect_every_yield_resumes(lbl::Level_SetTilemapPointers, e);
 }
 

@@ -37,14 +37,29 @@ Rule sequence(const char* label) {
                 .fix = set_up_services};
 }
 
+// A handler whose layout's map pointers (Level_SetTilemapPointers reads them
+// from the cartridge's tables, which the sweep's image has not) would send
+// its builders anywhere: the pointer set-up is a stub as well.
+Rule handler_without_layout(const char* label) {
+    Rule r = handler(label);
+    r.why = "a graphics set-up handler (as above) whose layout's tables are cartridge data: "
+            "Level_SetTilemapPointers is a stub too";
+    r.fix = [](RoutineSweep& t, Entry& e) {
+        set_up_services(t, e);
+        t.fix_stub(lbl::Level_SetTilemapPointers, StubReturn::kRtl);
+    };
+    return r;
+}
+
 const RuleFile kRules{
+    handler_without_layout("CODE_B98A8B"),
     sequence("CODE_B9859E"), sequence("CODE_B98854"), sequence("CODE_B98CA9"),
     handler("CODE_B98590"),  handler("CODE_B98597"),  handler("CODE_B98711"), handler("CODE_B9877B"),
     handler("CODE_B9878F"),  handler("CODE_B987A3"),  handler("CODE_B987B7"), handler("CODE_B9883A"),
     handler("CODE_B989F7"),  handler("CODE_B98A07"),  handler("CODE_B98A17"), handler("CODE_B98A27"),
     handler("CODE_B98C60"),  handler("CODE_B98C6D"),  handler("CODE_B98DCA"), handler("CODE_B98DDB"),
     handler("CODE_B98725"),  handler("CODE_B9890F"),  handler("CODE_B98943"), handler("CODE_B9898D"),
-    handler("CODE_B98A8B"),  handler("CODE_B98B7C"),  handler("CODE_B98BC8"), handler("CODE_B98C1D"),
+    handler("CODE_B98B7C"),  handler("CODE_B98BC8"), handler("CODE_B98C1D"),
     handler("CODE_B98C71"),  handler("CODE_B98CEF"),  handler("CODE_B98D66"), handler("CODE_B98E22"),
     handler("CODE_B98E68"),  handler("CODE_B98EEC"),  handler("CODE_B98FBB"),
 };

@@ -48,15 +48,14 @@ protected:
         expect_same_state(i, t, l.name);
         return t;
     }
-    // The routines hold the barrier while they run, so the only stop is the
-    // label's entry; continued by the interpreter, it ends as the whole run.
+    // Every stop of the translated run (each block head), continued by the
+    // interpreter, ends as the uninterrupted run does (dead stack aside).
     void expect_yields_resume(const KitLabel& l, const Entry& e) {
         Outcome full = run_translated(l, e);
         scrub_dead_stack(full);
         std::vector<YieldPoint> points = yield_points(l, e);
         EXPECT_FALSE(points.empty());
         for (const YieldPoint& p : points) {
-            EXPECT_EQ(p.block, l.addr) << "a stop inside the routine";
             Outcome o = run_with_yield(l, e, p);
             scrub_dead_stack(o);
             expect_same_state(full, o, l.name);

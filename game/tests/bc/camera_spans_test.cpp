@@ -198,11 +198,9 @@ TEST_F(CameraSpanTest, SimpleCapWhileTheFlagIsSet) {
     }
 }
 
-TEST_F(CameraSpanTest, YieldsOnlyAtTheLabelAndHoldsTheBarrier) {
+TEST_F(CameraSpanTest, ResumesFromEveryYield) {
     wram_word(SpriteXPos + kSlot, 0x0900);
-    const auto points = yield_points(lbl::CODE_BCB069, limits_entry(0x0080));
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0xBCB069u);
+    expect_every_yield_resumes(lbl::CODE_BCB069, limits_entry(0x0080));
 }
 
 // Level entry, then frames with the tracked sprite crossing three spans

@@ -149,15 +149,13 @@ TEST_F(SpanMarkerTest, FullBufferWritesNothingPastIt) {
     for (uint16_t a = 0x0400; a < 0x0420; a += 2) EXPECT_EQ(word(full, a), 0xEEEE) << std::hex << a;
 }
 
-TEST_F(MarkerSpriteTest, YieldsOnlyAtTheLabelAndHoldsTheBarrier) {
+TEST_F(MarkerSpriteTest, ResumesFromEveryYield) {
     Entry e;
     e.jsl = true;
     e.dead_stack = true;
     e.x = 0x4080;
     e.y = 0x0300;
-    const auto points = yield_points(lbl::CODE_BCB38E, e);
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0xBCB38Eu);
+    expect_every_yield_resumes(lbl::CODE_BCB38E, e);
 }
 
 } // namespace

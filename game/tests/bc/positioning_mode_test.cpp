@@ -254,11 +254,9 @@ TEST_F(PositioningDispatchTest, StartLeavesIntoTheGameFlow) {
     }
 }
 
-TEST_F(PositioningDispatchTest, YieldsOnlyAtTheLabel) {
+TEST_F(PositioningDispatchTest, ResumesFromEveryYield) {
     pads(kUp | kL, 0);
-    const auto points = yield_points(lbl::CODE_BCB4A6, mode_entry());
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0xBCB4A6u);
+    expect_every_yield_resumes(lbl::CODE_BCB4A6, mode_entry());
 }
 
 // A few frames of the mode with the real handlers: move, step the frame,

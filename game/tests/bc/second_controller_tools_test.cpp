@@ -135,15 +135,13 @@ TEST_F(SecondControllerTest, DispatcherOrder) {
     EXPECT_EQ(call_names(held), Names{});
 }
 
-TEST_F(SecondControllerTest, YieldsOnlyAtTheLabelAndHoldsTheBarrier) {
+TEST_F(SecondControllerTest, ResumesFromEveryYield) {
     types({0x0006});
     wram_word(JoypadState + 6, kL);
     wram_word(JoypadState + 2, kLeft);
     Entry e = near();
     e.jsl = true;
-    const auto points = yield_points(lbl::CODE_BCAC92, e);
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0xBCAC92u);
+    expect_every_yield_resumes(lbl::CODE_BCAC92, e);
 }
 
 // ---- Sound-effect and song selection --------------------------------------------------

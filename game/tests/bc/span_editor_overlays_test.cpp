@@ -287,14 +287,12 @@ TEST_F(ReadoutTest, CameraAndEntranceReadout) {
     EXPECT_EQ(word(o, 0x0230), 0xEEEE);
 }
 
-TEST_F(ReadoutTest, YieldsOnlyAtTheLabel) {
+TEST_F(ReadoutTest, ResumesFromEveryYield) {
     wram_word(OamWritePointer, 0x0200);
     Entry e;
     e.db = 0xBC;
     e.dead_stack = true;
-    const auto points = yield_points(lbl::CODE_BCB2FC, e);
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0xBCB2FCu);
+    expect_every_yield_resumes(lbl::CODE_BCB2FC, e);
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+// Sweep rules of bank $BD: the sprite slot services that end in another
+// label's return.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+const RuleFile kRules{
+    {.label = "Sprite_Despawn",
+     .why = "runs on into CODE_BDF483 and CODE_BDF488, which return through the shared RTL: called by JSL",
+     .jsl = true},
+    {.label = "CODE_BDF483",
+     .why = "runs on into CODE_BDF488, which returns through the shared RTL: called by JSL",
+     .jsl = true},
+    {.label = "CODE_BDF488",
+     .why = "returns through the shared RTL of CODE_BDF490: called by JSL",
+     .jsl = true},
+    {.label = "CODE_BDF4FD",
+     .why = "jumps to CODE_BDF6A9, which returns by RTL and reads the current sprite's world (support_world): called by JSL",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+};
+
+} // namespace
+} // namespace routine_sweep

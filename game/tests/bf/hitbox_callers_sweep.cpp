@@ -1,0 +1,18 @@
+// Sweep rules of bank $BF: routines that test the current sprite's box against the
+// active hero with the hitbox routines of bank $BB, which run for real.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+const char kWhy[] =
+    "the current sprite's world (support_world): the hitbox routines of bank $BB run for real, and their "
+    "overlap walk starts at the active hero's slot, which a seeded selector puts outside the slots";
+
+const RuleFile kRules{
+    {.label = "CODE_BFC703", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+    {.label = "CODE_BFCC24", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+};
+
+} // namespace
+} // namespace routine_sweep
