@@ -82,8 +82,15 @@ struct SettingsWindowState {
     uint32_t nav_previous;
     std::vector<SettingsControl> list;
     int focus_id;
+    // A mouse click or list choice seen while drawing. The drawing runs
+    // inside the present (under present_lock), and a click may run a command
+    // that shows frames of its own, so it is acted on after the frame is
+    // presented (settings_window_run_pending), never inside the draw.
+    int pending_click;
+    int pending_combo;
+    int pending_value;
 };
-SettingsWindowState s_win = {0, {}, nullptr, 0, 0, 0, 0, {}, 0};
+SettingsWindowState s_win = {0, {}, nullptr, 0, 0, 0, 0, {}, 0, 0, 0, 0};
 
 SettingsControl& add_control(int id, int kind, const char* text, int x, int y, int w, int h) {
     SettingsControl c;
@@ -259,6 +266,9 @@ int settings_window_end() {
     s_win.open = 0;
     s_win.list.clear();
     s_win.focus_id = 0;
+    s_win.pending_click = 0;
+    s_win.pending_combo = 0;
+    s_win.pending_value = 0;
     return s_win.result;
 }
 
@@ -473,9 +483,31 @@ void settings_window_reset_for_test() {
     s_win.nav_previous = 0;
     s_win.list.clear();
     s_win.focus_id = 0;
+    s_win.pending_click = 0;
+    s_win.pending_combo = 0;
+    s_win.pending_value = 0;
 }
 
 int settings_window_is_open() { return s_win.open; }
+
+int settings_window_has_pending() { return s_win.pending_click != 0 || s_win.pending_combo != 0; }
+
+void settings_window_run_pending() {
+    const int clicked = s_win.pending_click;
+    const int combo = s_win.pending_combo;
+    const int value = s_win.pending_value;
+    s_win.pending_click = 0;
+    s_win.pending_combo = 0;
+    s_win.pending_value = 0;
+    if (clicked) {
+        settings_window_focus_set(clicked);
+        settings_window_click(clicked);
+    }
+    if (combo) {
+        settings_window_focus_set(combo);
+        settings_window_select(combo, value);
+    }
+}
 
 namespace {
 
@@ -503,6 +535,9 @@ int settings_window_run(void* parent, HostSettings* settings, ControlsConfig* co
     LoopState loop = {0};
     while (s_win.open) {
         ui_host_modal_step(on_event, &loop);
+        // The frame is presented: a click drawn in it runs now, outside the
+        // present, so its command may show frames and open boxes.
+        settings_window_run_pending();
         if (!s_win.open) break;
         SDL_Window* window = ui_host_window();
         const int foreground = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS);
@@ -567,7 +602,9 @@ void settings_window_draw() {
     ImGui::SetNextWindowPos(ImVec2(x, y));
     ImGui::SetNextWindowSize(ImVec2(w, h));
     ImGui::SetNextWindowContentSize(ImVec2(kWindowWidth * s, page_height * s));
-    ImGui::SetNextWindowFocus();
+    // The window keeps the focus over the game picture, but not while one of
+    // its lists (a popup) is open: taking the focus then closes the list.
+    if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
@@ -582,7 +619,8 @@ void settings_window_draw() {
     ImDrawList* draw = ImGui::GetWindowDrawList();
     const ImU32 focus_colour = IM_COL32(235, 235, 240, 255);
     const ImVec4 pressed = ImGui::GetStyle().Colors[ImGuiCol_ButtonActive];
-    // Clicks change the list; act on them after drawing the whole page.
+    // Clicks change the list and may run commands: they are kept and acted
+    // on after the frame is presented.
     int clicked = 0;
     int chosen_combo = 0, chosen_value = 0;
     for (const SettingsControl& c : s_win.list) {
@@ -643,12 +681,9 @@ void settings_window_draw() {
         ImGui::PopID();
     }
     ImGui::End();
-    if (clicked) {
-        settings_window_focus_set(clicked);
-        settings_window_click(clicked);
-    }
+    if (clicked) s_win.pending_click = clicked;
     if (chosen_combo) {
-        settings_window_focus_set(chosen_combo);
-        settings_window_select(chosen_combo, chosen_value);
+        s_win.pending_combo = chosen_combo;
+        s_win.pending_value = chosen_value;
     }
 }

@@ -6,6 +6,11 @@ struct ControlsConfig;
 
 int settings_window_run(void* parent, HostSettings* settings, ControlsConfig* controls, int page);
 int settings_window_is_open();
+// A click or list choice made with the mouse is seen while the window is
+// drawn, inside the present; the modal loop acts on it after the frame is
+// presented. Tells whether one is waiting, and acts on it.
+int settings_window_has_pending();
+void settings_window_run_pending();
 
 // ---- The window's model, driven by the drawing, the keyboard and the
 // controller alike (and by tests without a display). ----
