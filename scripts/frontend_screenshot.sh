@@ -3,14 +3,20 @@
 # screenshot of the whole screen and saves it as PNG.
 #   scripts/frontend_screenshot.sh [cartridge] [output.png] [seconds]
 # Defaults: the front end's test cartridge of the build in ./build, the file
-# build/frontend/screenshot.png, 3 seconds. The test cartridge is admitted by
-# its own digest (QVR1_ALLOW_ROM_SHA256); other images go through the
-# normal check.
+# build/frontend/screenshot.png, 3 seconds. The default test cartridge is
+# admitted by its own digest (QVR1_ALLOW_ROM_SHA256); other images go through
+# the normal check (or the QVR1_ALLOW_ROM_SHA256 of the caller's environment).
 set -euo pipefail
+case "${1:-}" in
+  -h|--help)
+    sed -n '2,/^set -euo/p' "$0" | sed -e '/^set -euo/d' -e 's/^# \{0,1\}//'
+    exit 0 ;;
+esac
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QVR1_BUILD_DIR:-$root/build}"
-cart="${1:-$build/frontend/tone_cart.sfc}"
+default_cart="$build/frontend/tone_cart.sfc"
+cart="${1:-$default_cart}"
 out="${2:-$build/frontend/screenshot.png}"
 wait_seconds="${3:-3}"
 exe="$build/frontend/qvr1recomp"
@@ -40,9 +46,12 @@ for _ in $(seq 1 50); do
 done
 export DISPLAY=":$display_number"
 
-QVR1_USER_DIR="$user_dir" \
-QVR1_ALLOW_ROM_SHA256="$(sha256sum "$cart" | cut -d' ' -f1)" \
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+# Only the default test cartridge is admitted by its own digest.
+if [ "$(realpath "$cart")" = "$(realpath "$default_cart" 2>/dev/null || true)" ]; then
+  QVR1_ALLOW_ROM_SHA256="$(sha256sum "$cart" | cut -d' ' -f1)"
+  export QVR1_ALLOW_ROM_SHA256
+fi
+QVR1_USER_DIR="$user_dir" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   "$exe" "$cart" >"$user_dir/program.log" 2>&1 &
 app_pid=$!
 

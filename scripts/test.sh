@@ -39,6 +39,25 @@ unset DISPLAY
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# ctest's output with its list of tests skipped on purpose (the sweep cases
+# a routine's form leaves out, the OpenGL tests under the sanitizers) folded
+# into one line that counts them; every other line, its closing lines among
+# them, as ctest prints it.
+run_ctest() {
+  ctest --test-dir "$1" --output-on-failure --parallel "$jobs" 2>&1 | awk '
+    /^The following tests did not run:/ { listing = 1; skipped = 0; held = ""; next }
+    listing && /\(Skipped\)$/ { skipped++; next }
+    listing && /^[ \t]/ { held = held $0 "\n"; next }
+    listing {
+      print skipped " tests skipped on purpose (each says why: ctest --test-dir '"$1"' -R NAME -V)"
+      if (held != "") printf "The following tests did not run:\n%s", held
+      listing = 0
+    }
+    { print }
+    END { if (listing) print skipped " tests skipped on purpose" }'
+  return "${PIPESTATUS[0]}"
+}
+
 status=0
 # A test run leaves no file in the working tree or the build tree beyond
 # what the build made (pictures go to artefacts/ folders).
@@ -46,11 +65,11 @@ before=$(mktemp)
 trap 'rm -f "$before"' EXIT
 echo "== tests =="
 scripts/leftovers.sh snapshot "$before" . build
-ctest --test-dir build --output-on-failure --parallel "$jobs" || status=1
+run_ctest build || status=1
 scripts/leftovers.sh check "$before" . build || status=1
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 scripts/leftovers.sh snapshot "$before" . build-asan
-ctest --test-dir build-asan --output-on-failure --parallel "$jobs" || status=1
+run_ctest build-asan || status=1
 scripts/leftovers.sh check "$before" . build-asan || status=1
 fuzz_seconds=${QVR1_FUZZ_SECONDS:-30}
 if [ "$fuzz_seconds" -gt 0 ]; then

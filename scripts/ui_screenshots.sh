@@ -30,7 +30,11 @@ done
 mkdir -p "$out"
 user_dir="$(mktemp -d)"
 display_number=97
-while [ -e "/tmp/.X11-unix/X${display_number}" ]; do display_number=$((display_number + 1)); done
+# A display is taken while its socket or its lock file exists (a lock left
+# by a server that died keeps a new server off that display).
+while [ -e "/tmp/.X11-unix/X${display_number}" ] || [ -e "/tmp/.X${display_number}-lock" ]; do
+  display_number=$((display_number + 1))
+done
 
 Xvfb ":${display_number}" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
@@ -44,6 +48,12 @@ cleanup() {
 trap cleanup EXIT
 export DISPLAY=":${display_number}"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+# The server must be ours and running: another one on the display, or none,
+# would make every check below meaningless.
+if ! kill -0 "$xvfb_pid" 2>/dev/null || ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+  echo "FAIL the virtual X server on :${display_number} did not start" >&2
+  exit 2
+fi
 
 if [ -z "${QVR1_ALLOW_ROM_SHA256:-}" ] && [ "$(basename "$cart")" = tone_cart.sfc ]; then
   QVR1_ALLOW_ROM_SHA256="$(sha256sum "$cart" | cut -d' ' -f1)"

@@ -72,8 +72,7 @@ constexpr long kStartupRouteFrameLimit = 30000;
 // Start-up failure: another running copy holds the user folder.
 constexpr int kExitUserDirInUse = 5;
 constexpr const char* kOtherImageNotice =
-    "This image is not the supported one: it runs as the game would (its code and its picture composition), so "
-    "a cartridge that is not a modified copy of the game shows a black picture. qvr1_runner boots any image.";
+    "Not the supported image: it runs with the game's host (qvr1_runner boots any image)";
 
 // The advisory lock on the user folder: one running copy per folder, so two
 // copies never write one folder's saves and settings in turn. The
@@ -138,19 +137,6 @@ void user_dir_unlock() {
     g_user_dir_lock = -1;
 }
 
-// What the program admits, for the box that refuses an image.
-std::string rom_expected_text() {
-    char digest[65];
-    const uint8_t* supported = rom_supported_digest();
-    for (int i = 0; i < 32; ++i) std::snprintf(digest + 2 * i, 3, "%02x", supported[i]);
-    char text[640];
-    std::snprintf(text, sizeof text,
-                  "QVR1Recomp runs the game's own cartridge image: %zu bytes (%zu with a %zu-byte copier header) "
-                  "with SHA-256 %s. A modified image of that size is admitted for one run with "
-                  "QVR1_ALLOW_ROM_SHA256=<its SHA-256> in the environment.",
-                  kRomSupportedLength, kRomSupportedLength + kRomCopierHeaderBytes, kRomCopierHeaderBytes, digest);
-    return text;
-}
 
 // Refused saves of the settings file show on the status line.
 void settings_notice_status(const char* text) { host_status("%s", text); }
@@ -470,15 +456,22 @@ int host_main(int argc, char** argv) {
     g_host.rom_image = rom_load_verified(rom_path, &rom_size, error, 192);
     if (!g_host.rom_image) {
         char text[4096 + 1024];
-        std::snprintf(text, sizeof text, "%s\n\n%s\n\n%s", error, rom_path, rom_expected_text().c_str());
+        // An option the program does not know is taken for an image's path;
+        // the box then also says where the options are listed.
+        const char* options_hint =
+            rom_path[0] == '-' ? "\n\nThe program's one argument is a cartridge image: README.md and "
+                                 "scripts/run.sh --help list what else it takes."
+                               : "";
+        std::snprintf(text, sizeof text, "%s\n\n%s\n\n%s%s", error, rom_path, rom_expected_text().c_str(),
+                      options_hint);
         host_error_box_code("Unsupported QVR1 ROM", text, 2);
         SDL_Quit();
         return 2;
     }
     g_host.rom_size = rom_size;
-    // An image admitted by its own digest runs as the game does: the game's
-    // code and the game's picture composition. Another cartridge's picture
-    // stays black here; the headless runner boots any image.
+    // An image admitted by its own digest runs as the game does: its code
+    // on the game's host and picture composition; the headless runner boots
+    // any image with a host of its own.
     bool other_image = false;
     {
         uint8_t digest[32];

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -413,11 +414,28 @@ static void pacing_note_submit(int at_submit) {
     p.previous_submit = p.submit_time;
 }
 
+// Set while this thread presents under present_lock. A present asked for
+// from inside a present (a UI command acted on while its frame draws) would
+// wait on the lock this thread holds, for good: it is refused instead, with
+// one log line, and counted.
+static thread_local int t_presenting = 0;
+static std::atomic<int> s_nested_refused{0};
+
 static void present_locked(const void* pixels, int width, int height, int display_width,
                            const HostSettings* settings, int sync_interval) {
+    if (t_presenting) {
+        if (s_nested_refused.fetch_add(1) == 0) {
+            std::fprintf(stderr, "[present] a present asked for while this thread presents was refused\n");
+        }
+        return;
+    }
     std::lock_guard<std::mutex> lock(present_lock);
+    t_presenting = 1;
     if (s_hooks.present) s_hooks.present(pixels, width, height, display_width, settings, sync_interval);
+    t_presenting = 0;
 }
+
+int present_nested_refusals() { return s_nested_refused.load(); }
 
 static int backend_active() { return s_hooks.backend_active ? s_hooks.backend_active() : 0; }
 
@@ -452,6 +470,7 @@ void present_submit(const void* pixels, const void* mid_pixels, int width, int h
 }
 
 void pacing_reset_for_test() {
+    s_nested_refused.store(0);
     if (g_pacing.log) pacing_log_close(g_pacing.log);
     std::memset(&g_pacing, 0, sizeof g_pacing);
     s_hooks = kPresenterHooks;

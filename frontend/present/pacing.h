@@ -18,6 +18,9 @@ void pacing_resync();
 void present_submit(const void* pixels, const void* mid_pixels, int width, int height,
                     int display_width, const HostSettings* settings, int paced,
                     unsigned long frame_number, const FrameTimingRecord* timing);
+// Presents refused because the calling thread was already presenting
+// (each would have waited on present_lock for good).
+int present_nested_refusals();
 double pacing_refresh_hz();   // 60 before pacing_init
 const char* pacing_mode_name(int mode);
 const char* pacing_mode_name_current();

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/host_session.h"
 #include "rom_identity.h"
@@ -26,6 +27,20 @@ bool rom_path_verifies(const char* path, char (&error)[kRomMessageBytes]) {
 
 } // namespace
 
+// What the program admits, for the box that refuses an image.
+std::string rom_expected_text() {
+    char digest[65];
+    const uint8_t* supported = rom_supported_digest();
+    for (int i = 0; i < 32; ++i) std::snprintf(digest + 2 * i, 3, "%02x", supported[i]);
+    char text[640];
+    std::snprintf(text, sizeof text,
+                  "QVR1Recomp runs the game's own cartridge image: %zu bytes (%zu with a %zu-byte copier header) "
+                  "with SHA-256 %s. A modified image of that size is admitted for one run with "
+                  "QVR1_ALLOW_ROM_SHA256=<its SHA-256> in the environment.",
+                  kRomSupportedLength, kRomSupportedLength + kRomCopierHeaderBytes, kRomCopierHeaderBytes, digest);
+    return text;
+}
+
 char* rom_path_choose_dialog() {
     // Label/pattern pairs, each text ending in a NUL, the list in a second one.
     static const char kFilter[] = "SNES ROM\0*.sfc;*.smc\0All files\0*.*\0";
@@ -38,7 +53,9 @@ char* rom_path_choose_dialog() {
             return path;
         }
         std::free(path);
-        host_error_box("Unsupported ROM", error);
+        // The check's message, then what the program admits.
+        const std::string text = std::string(error) + "\n\n" + rom_expected_text();
+        host_error_box("Unsupported ROM", text.c_str());
     }
 }
 

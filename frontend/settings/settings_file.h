@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "input/controls_config.h"
 #include "settings/host_settings.h"
@@ -51,4 +52,7 @@ using FileDialogFn = char* (*)(const char* title, const char* filter);
 void settings_set_file_dialog(FileDialogFn fn);
 char* open_file_dialog(const char* title, const char* filter);
 char* rom_path_choose_dialog();
+// What the program admits (size, digest, the switch for another image), as
+// the paragraph a box that refuses an image ends with.
+std::string rom_expected_text();
 char* rom_path_remembered();

@@ -65,7 +65,7 @@ elseif(CASE STREQUAL "no_battery_ram")
   set(ENV{QVR1_ALLOW_ROM_SHA256} "${no_ram_sha256}")
   set(args "${CART_NO_RAM}")
   # It is not the game either: the log says what that means for the picture.
-  set(expect_text "no battery RAM: no in-game saves are kept.*This image is not the supported one.*\\[smoke\\] complete host_frame=60")
+  set(expect_text "no battery RAM: no in-game saves are kept.*Not the supported image.*\\[smoke\\] complete host_frame=60")
   run_program(code text ${args})
   if(NOT code EQUAL 0 OR NOT text MATCHES "${expect_text}" OR EXISTS "${dir}/user/saves/save.srm")
     message(FATAL_ERROR "${CASE}: exit code ${code} (expected 0 and no save file)\n${text}")

@@ -239,3 +239,36 @@ TEST_F(PacingRuntime, LoopWaitsBeforeTheFrameInVsyncMode) {
 }
 
 }  // namespace
+
+// A present asked for while the same thread presents (a command acted on
+// inside the UI's draw that shows a frame) would wait on present_lock for
+// good; it is refused at once and counted, and the outer present completes.
+namespace {
+
+int g_nested_depth = 0;
+
+void present_that_presents_again(const void* pixels, int width, int height, int display_width,
+                                 const HostSettings* settings, int sync_interval) {
+    fake_present(pixels, width, height, display_width, settings, sync_interval);
+    if (g_nested_depth++ == 0) {
+        const uint32_t inner = 0xABCDEF;
+        present_submit(&inner, nullptr, 1, 1, 1, nullptr, 0, 2, nullptr);
+    }
+}
+
+TEST_F(PacingRuntime, APresentFromInsideAPresentIsRefusedNotAwaited) {
+    g_nested_depth = 0;
+    PacingPresentHooks hooks = *pacing_present_hooks();
+    hooks.present = present_that_presents_again;
+    pacing_set_present_hooks(&hooks);
+    const uint32_t outer = 0x123456;
+    present_submit(&outer, nullptr, 1, 1, 1, nullptr, 0, 1, nullptr);
+    EXPECT_EQ(backend.presents.load(), 1);
+    EXPECT_EQ(present_nested_refusals(), 1);
+    // The lock is free again: the next present goes through.
+    present_submit(&outer, nullptr, 1, 1, 1, nullptr, 0, 3, nullptr);
+    EXPECT_EQ(backend.presents.load(), 2);
+    EXPECT_EQ(present_nested_refusals(), 1);
+}
+
+}  // namespace

@@ -485,6 +485,8 @@ TEST_F(SettingsRomPathTest, ChoosingRetriesRejectedFilesUntilOneVerifies) {
     EXPECT_EQ(g_script.filter, std::string("SNES ROM\0*.sfc;*.smc\0All files\0*.*\0", 35));
     EXPECT_NE(err.find("Unsupported ROM: unsupported ROM (size=15 sha256="), std::string::npos);
     EXPECT_NE(err.find("Unsupported ROM: unable to open ROM"), std::string::npos);
+    // Each refusal ends with what the program admits.
+    EXPECT_NE(err.find("QVR1Recomp runs the game's own cartridge image: 4194304 bytes"), std::string::npos);
     EXPECT_EQ(take(ini_read_path("QVR1")), good);
 
     // Remembered and still valid: no dialog.

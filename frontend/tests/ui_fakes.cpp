@@ -15,9 +15,13 @@
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
+#include "ui/ui_host.h"
+#include "ui_test_support.h"
 
-// Frame loop, input and presenter: nothing to do here.
-void host_menu_command(int) {}
+// Frame loop, input and presenter: nothing to do here but keep the commands,
+// each with whether it came while the UI was drawn (inside the present).
+std::vector<UiFakeCommand> g_ui_fake_commands;
+void host_menu_command(int command) { g_ui_fake_commands.push_back({command, ui_host_drawing()}); }
 void host_show_frame() {}
 void settings_apply(HostSettings*) {}
 void assist_set_enabled(int) {}

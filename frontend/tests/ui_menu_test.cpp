@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -203,16 +204,29 @@ TEST(UiMenuBarHeight, ReserveMatchesTheDrawnBar) {
         settings_defaults(&settings);
         ControlsConfig controls;
         controls_defaults(&controls);
-        settings_window_begin(&settings, &controls, 0);
-        for (int frame = 0; frame < 2; ++frame) ui_host_draw_overlay(w, h);
-        ImGuiWindow* page = ImGui::FindWindowByName("QVR1Recomp - Settings");
-        ASSERT_NE(page, nullptr);
-        EXPECT_GE(page->Pos.x, 0.0f);
-        EXPECT_GE(page->Pos.y, static_cast<float>(reserve));
-        EXPECT_LE(page->Pos.x + page->Size.x, static_cast<float>(size[0]));
-        EXPECT_LE(page->Pos.y + page->Size.y, static_cast<float>(size[1]));
-        if (size[0] < 600) {
-            EXPECT_GT(page->ScrollMax.x, 0.0f);
+        // Every page fits the window's width: no horizontal scrolling, no
+        // control past the right edge. The Game page is short enough to fit
+        // without a vertical scroll bar from the 3x window on.
+        for (int p = 0; p < kSettingsPageCount; ++p) {
+            SCOPED_TRACE(testing::Message() << "page " << p);
+            settings_window_end();
+            settings_window_begin(&settings, &controls, p);
+            for (int frame = 0; frame < 2; ++frame) ui_host_draw_overlay(w, h);
+            ImGuiWindow* page = ImGui::FindWindowByName("QVR1Recomp - Settings");
+            ASSERT_NE(page, nullptr);
+            EXPECT_GE(page->Pos.x, 0.0f);
+            EXPECT_GE(page->Pos.y, static_cast<float>(reserve));
+            EXPECT_LE(page->Pos.x + page->Size.x, static_cast<float>(size[0]));
+            EXPECT_LE(page->Pos.y + page->Size.y, static_cast<float>(size[1]));
+            EXPECT_EQ(page->ScrollMax.x, 0.0f);
+            if (p == 0 && size[1] >= 697) {
+                EXPECT_EQ(page->ScrollMax.y, 0.0f);
+            }
+            EXPECT_LE(page->ContentSize.x, page->Size.x + 0.5f);
+            const int width_units = static_cast<int>(page->Size.x / ui_host_scale());
+            std::vector<SettingsPlaced> placed;
+            settings_window_layout(width_units, nullptr, &placed);
+            for (const SettingsPlaced& at : placed) EXPECT_LE(at.x + at.w, width_units);
         }
         settings_window_end();
         menu_bar_show(0);

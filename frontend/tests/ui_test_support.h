@@ -4,6 +4,15 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <vector>
+
+// The commands the UI sent to the frame loop's stand-in, in order, each with
+// whether it came while the UI was drawn.
+struct UiFakeCommand {
+    int command;
+    int while_drawing;
+};
+extern std::vector<UiFakeCommand> g_ui_fake_commands;
 
 inline bool ui_test_sdl_video() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cfloat>
 #include <cstdio>
@@ -82,8 +83,15 @@ struct SettingsWindowState {
     uint32_t nav_previous;
     std::vector<SettingsControl> list;
     int focus_id;
+    // A mouse click or list choice seen while drawing. The drawing runs
+    // inside the present (under present_lock), and a click may run a command
+    // that shows frames of its own, so it is acted on after the frame is
+    // presented (settings_window_run_pending), never inside the draw.
+    int pending_click;
+    int pending_combo;
+    int pending_value;
 };
-SettingsWindowState s_win = {0, {}, nullptr, 0, 0, 0, 0, {}, 0};
+SettingsWindowState s_win = {0, {}, nullptr, 0, 0, 0, 0, {}, 0, 0, 0, 0};
 
 SettingsControl& add_control(int id, int kind, const char* text, int x, int y, int w, int h) {
     SettingsControl c;
@@ -259,6 +267,9 @@ int settings_window_end() {
     s_win.open = 0;
     s_win.list.clear();
     s_win.focus_id = 0;
+    s_win.pending_click = 0;
+    s_win.pending_combo = 0;
+    s_win.pending_value = 0;
     return s_win.result;
 }
 
@@ -473,9 +484,31 @@ void settings_window_reset_for_test() {
     s_win.nav_previous = 0;
     s_win.list.clear();
     s_win.focus_id = 0;
+    s_win.pending_click = 0;
+    s_win.pending_combo = 0;
+    s_win.pending_value = 0;
 }
 
 int settings_window_is_open() { return s_win.open; }
+
+int settings_window_has_pending() { return s_win.pending_click != 0 || s_win.pending_combo != 0; }
+
+void settings_window_run_pending() {
+    const int clicked = s_win.pending_click;
+    const int combo = s_win.pending_combo;
+    const int value = s_win.pending_value;
+    s_win.pending_click = 0;
+    s_win.pending_combo = 0;
+    s_win.pending_value = 0;
+    if (clicked) {
+        settings_window_focus_set(clicked);
+        settings_window_click(clicked);
+    }
+    if (combo) {
+        settings_window_focus_set(combo);
+        settings_window_select(combo, value);
+    }
+}
 
 namespace {
 
@@ -503,6 +536,9 @@ int settings_window_run(void* parent, HostSettings* settings, ControlsConfig* co
     LoopState loop = {0};
     while (s_win.open) {
         ui_host_modal_step(on_event, &loop);
+        // The frame is presented: a click drawn in it runs now, outside the
+        // present, so its command may show frames and open boxes.
+        settings_window_run_pending();
         if (!s_win.open) break;
         SDL_Window* window = ui_host_window();
         const int foreground = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS);
@@ -537,6 +573,111 @@ int settings_window_page_height(int width_units) {
     return kWindowHeight + kTabRowPitch * added_tab_rows(width_units);
 }
 
+namespace {
+
+bool is_tab(const SettingsControl& c) { return c.id >= 1000 && c.id < 1000 + kSettingsPageCount; }
+bool is_bottom(const SettingsControl& c) { return c.id == 1100 || c.id == 1101; }
+
+}  // namespace
+
+int settings_window_layout(int width_units, SettingsMeasureFn measure, std::vector<SettingsPlaced>* out) {
+    const std::vector<SettingsControl>& list = s_win.list;
+    out->assign(list.size(), SettingsPlaced{0, 0, 0, 0});
+    if (width_units >= kWindowWidth) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            SettingsPlaced& p = (*out)[i];
+            settings_window_place(list[i], width_units, &p.x, &p.y);
+            p.w = list[i].w;
+            p.h = list[i].h;
+        }
+        return settings_window_page_height(width_units);
+    }
+    // A narrower window: the controls flow in their order, row by row of the
+    // wide page; a control that does not fit beside the one before it goes
+    // below it, and none is wider than the window.
+    constexpr int kMargin = 12, kGapX = 10, kGapY = 8, kRowGap = 12;
+    const int right = std::max(kMargin + 40, width_units - kMargin);
+    const int avail = right - kMargin;
+    auto text_size = [&](const char* text, int wrap, int* w, int* h) {
+        if (measure) {
+            measure(text, wrap, w, h);
+        } else {
+            *w = 8 * static_cast<int>(std::strlen(text));
+            *h = 20;
+        }
+    };
+    // The tab buttons, each as wide as its name needs (at least the wide
+    // page's width), wrapping to the window.
+    int x = kMargin, y = kTabTop;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const SettingsControl& c = list[i];
+        if (!is_tab(c)) continue;
+        int tw = 0, th = 0;
+        text_size(c.text.c_str(), 0, &tw, &th);
+        const int w = std::min(avail, std::max(c.w, tw + 16));
+        if (x > kMargin && x + w > right) {
+            x = kMargin;
+            y += kTabRowPitch;
+        }
+        (*out)[i] = SettingsPlaced{x, y, w, c.h};
+        x += w + 2;
+    }
+    y += kTabRowPitch + 8;
+    // The page's own rows: controls whose wide-page tops lie within 20 units
+    // of the row's first one, each kept at its offset below the row's top.
+    auto flow = [&](bool bottom) {
+        std::vector<std::vector<size_t>> rows;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const SettingsControl& c = list[i];
+            if (is_tab(c) || is_bottom(c) != bottom) continue;
+            if (rows.empty() || std::abs(c.y - list[rows.back().front()].y) > 20) rows.emplace_back();
+            rows.back().push_back(i);
+        }
+        for (const std::vector<size_t>& row : rows) {
+            int row_top = list[row.front()].y;
+            for (size_t i : row) row_top = std::min(row_top, list[i].y);
+            int cx = kMargin, line_h = 0;
+            for (size_t i : row) {
+                const SettingsControl& c = list[i];
+                int w = std::min(c.w, avail);
+                int h = c.h;
+                if (c.kind == kSettingsLabel || c.kind == kSettingsStatus) {
+                    const char* text = c.kind == kSettingsStatus ? g_host.status_text : c.text.c_str();
+                    int tw = 0, th = 0;
+                    text_size(text, w, &tw, &th);
+                    h = c.kind == kSettingsStatus ? std::max(th, 20) : std::max(std::min(c.h, th + 4), th);
+                }
+                const int dy = c.y - row_top;
+                if (cx > kMargin && cx + w > right) {
+                    y += line_h + kGapY;
+                    cx = kMargin;
+                    line_h = 0;
+                }
+                (*out)[i] = SettingsPlaced{cx, y + dy, w, h};
+                cx += w + kGapX;
+                line_h = std::max(line_h, dy + h);
+            }
+            y += line_h + kRowGap;
+        }
+    };
+    flow(false);
+    y += 8;
+    flow(true);
+    return y + kMargin;
+}
+
+namespace {
+
+// A text's size in layout units at the UI's scale, wrapped to wrap_units.
+void measure_text(const char* text, int wrap_units, int* w, int* h) {
+    const float s = ui_host_scale();
+    const ImVec2 size = ImGui::CalcTextSize(text, nullptr, false, wrap_units > 0 ? wrap_units * s : -1.0f);
+    *w = static_cast<int>(std::ceil(size.x / s));
+    *h = static_cast<int>(std::ceil(size.y / s));
+}
+
+}  // namespace
+
 void settings_window_draw() {
     static int scrolled_focus = 0;   // the focus last brought into view
     if (!s_win.open) {
@@ -551,11 +692,17 @@ void settings_window_draw() {
     const float top = static_cast<float>(
         menu_bar_window_units(static_cast<int>(io.DisplaySize.x), static_cast<int>(io.DisplaySize.y)));
     const float w = std::min(kWindowWidth * s, io.DisplaySize.x);
-    // The tab buttons wrap to the window's width (less a scroll bar's).
-    const int width_units =
-        static_cast<int>((w - ImGui::GetStyle().ScrollbarSize) / s);
-    const int page_height = settings_window_page_height(width_units);
-    const float h = std::min(page_height * s + title, std::max(io.DisplaySize.y - top, title * 2.0f));
+    const float room = std::max(io.DisplaySize.y - top, title * 2.0f);
+    // The page flows to the window's width; where it is then taller than
+    // the room below the bar, it flows again beside a vertical scroll bar.
+    static std::vector<SettingsPlaced> placed;
+    int width_units = static_cast<int>(w / s);
+    int page_height = settings_window_layout(width_units, measure_text, &placed);
+    if (page_height * s + title > room) {
+        width_units = static_cast<int>((w - ImGui::GetStyle().ScrollbarSize) / s);
+        page_height = settings_window_layout(width_units, measure_text, &placed);
+    }
+    const float h = std::min(page_height * s + title, room);
     float x = 30.0f * s;
     float y = std::max(65.0f * s, top);
     // Fit inside the game window: left or up first, then never before its
@@ -566,8 +713,11 @@ void settings_window_draw() {
     y = std::max(top, y);
     ImGui::SetNextWindowPos(ImVec2(x, y));
     ImGui::SetNextWindowSize(ImVec2(w, h));
-    ImGui::SetNextWindowContentSize(ImVec2(kWindowWidth * s, page_height * s));
-    ImGui::SetNextWindowFocus();
+    ImGui::SetNextWindowContentSize(ImVec2(std::min(static_cast<float>(kWindowWidth), static_cast<float>(width_units)) * s,
+                                           page_height * s));
+    // The window keeps the focus over the game picture, but not while one of
+    // its lists (a popup) is open: taking the focus then closes the list.
+    if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
@@ -582,18 +732,18 @@ void settings_window_draw() {
     ImDrawList* draw = ImGui::GetWindowDrawList();
     const ImU32 focus_colour = IM_COL32(235, 235, 240, 255);
     const ImVec4 pressed = ImGui::GetStyle().Colors[ImGuiCol_ButtonActive];
-    // Clicks change the list; act on them after drawing the whole page.
+    // Clicks change the list and may run commands: they are kept and acted
+    // on after the frame is presented.
     int clicked = 0;
     int chosen_combo = 0, chosen_value = 0;
     for (const SettingsControl& c : s_win.list) {
-        int cx = 0, cy = 0;
-        settings_window_place(c, width_units, &cx, &cy);
-        ImGui::SetCursorPos(ImVec2(origin.x + cx * s, origin.y + cy * s));
+        const SettingsPlaced& at = placed[static_cast<size_t>(&c - s_win.list.data())];
+        ImGui::SetCursorPos(ImVec2(origin.x + at.x * s, origin.y + at.y * s));
         ImGui::PushID(c.id ? c.id : static_cast<int>(&c - s_win.list.data()) + 100000);
         switch (c.kind) {
         case kSettingsLabel:
         case kSettingsStatus: {
-            const float wrap = ImGui::GetCursorPosX() + c.w * s;
+            const float wrap = ImGui::GetCursorPosX() + at.w * s;
             ImGui::PushTextWrapPos(wrap);
             ImGui::TextUnformatted(c.kind == kSettingsStatus ? g_host.status_text : c.text.c_str());
             ImGui::PopTextWrapPos();
@@ -602,12 +752,12 @@ void settings_window_draw() {
         case kSettingsButton: {
             const bool current_tab = c.id == 1000 + s_win.page;
             if (current_tab) ImGui::PushStyleColor(ImGuiCol_Button, pressed);
-            if (ImGui::Button(c.text.c_str(), ImVec2(c.w * s, c.h * s))) clicked = c.id;
+            if (ImGui::Button(c.text.c_str(), ImVec2(at.w * s, at.h * s))) clicked = c.id;
             if (current_tab) ImGui::PopStyleColor();
             break;
         }
         case kSettingsCombo: {
-            ImGui::SetNextItemWidth(c.w * s);
+            ImGui::SetNextItemWidth(at.w * s);
             const char* preview = c.selected >= 0 ? c.choices[c.selected].text.c_str() : "";
             ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0), ImVec2(FLT_MAX, c.list_height * s));
             if (ImGui::BeginCombo("##combo", preview)) {
@@ -643,12 +793,9 @@ void settings_window_draw() {
         ImGui::PopID();
     }
     ImGui::End();
-    if (clicked) {
-        settings_window_focus_set(clicked);
-        settings_window_click(clicked);
-    }
+    if (clicked) s_win.pending_click = clicked;
     if (chosen_combo) {
-        settings_window_focus_set(chosen_combo);
-        settings_window_select(chosen_combo, chosen_value);
+        s_win.pending_combo = chosen_combo;
+        s_win.pending_value = chosen_value;
     }
 }

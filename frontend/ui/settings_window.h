@@ -6,6 +6,11 @@ struct ControlsConfig;
 
 int settings_window_run(void* parent, HostSettings* settings, ControlsConfig* controls, int page);
 int settings_window_is_open();
+// A click or list choice made with the mouse is seen while the window is
+// drawn, inside the present; the modal loop acts on it after the frame is
+// presented. Tells whether one is waiting, and acts on it.
+int settings_window_has_pending();
+void settings_window_run_pending();
 
 // ---- The window's model, driven by the drawing, the keyboard and the
 // controller alike (and by tests without a display). ----
@@ -71,3 +76,16 @@ void settings_window_reset_for_test();
 void settings_window_place(const SettingsControl& c, int width_units, int* x, int* y);
 // The page's drawn height in such a window.
 int settings_window_page_height(int width_units);
+
+// Where each control of the page is drawn (x, y, width, height in 96-DPI
+// units), in the order of settings_window_controls(), in a window
+// width_units wide: the wide page as settings_window_place gives it, or in a
+// narrower window the controls flowing row by row so that none reaches past
+// the window's right edge (texts wrap; a tab is as wide as its name).
+// measure gives a text's size in units, wrapped to wrap_units (0: one line);
+// null measures 8 units a character. Returns the page's height.
+struct SettingsPlaced {
+    int x, y, w, h;
+};
+using SettingsMeasureFn = void (*)(const char* text, int wrap_units, int* w, int* h);
+int settings_window_layout(int width_units, SettingsMeasureFn measure, std::vector<SettingsPlaced>* out);

@@ -30,6 +30,12 @@ struct UiHostState {
     SDL_GLContext dialog_gl;
     float scale;
     float font_size;             // pixels of the loaded font at scale 1
+    int drawing;                 // inside draw_frame (and so inside a present)
+    // A pointer that stands in for the system's mouse (tests on a video
+    // driver without one): position in window pixels and the left button.
+    int pointer_set;
+    float pointer_x, pointer_y;
+    int pointer_down;
 };
 UiHostState s_host;
 
@@ -90,12 +96,18 @@ void context_destroy(ImGuiContext* context, int gl_ready) {
 void build_frame() {
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
+    if (s_host.pointer_set) {
+        io.MousePos = ImVec2(s_host.pointer_x, s_host.pointer_y);
+        io.MouseDown[0] = s_host.pointer_down != 0;
+    }
     s_host.scale = ui_host_scale_for(io.DisplaySize.x, io.DisplaySize.y);
     io.FontGlobalScale = s_host.scale;
     ImGui::NewFrame();
+    s_host.drawing = 1;
     menu_bar_draw();
     settings_window_draw();
     pickers_draw();
+    s_host.drawing = 0;
     ImGui::Render();
 }
 
@@ -209,6 +221,15 @@ void ui_host_shutdown() {
 }
 
 SDL_Window* ui_host_window() { return s_host.window; }
+int ui_host_drawing() { return s_host.drawing; }
+
+void ui_host_set_pointer(int set, float x, float y, int left_down) {
+    s_host.pointer_set = set;
+    s_host.pointer_x = x;
+    s_host.pointer_y = y;
+    s_host.pointer_down = left_down;
+}
+
 int ui_host_active() { return s_host.context != nullptr || s_host.dialog_window != nullptr; }
 
 float ui_host_scale() { return s_host.scale > 0.0f ? s_host.scale : 1.0f; }

@@ -12,6 +12,13 @@ void ui_host_init(SDL_Window* window);
 void ui_host_shutdown();
 SDL_Window* ui_host_window();
 int ui_host_active();   // an ImGui context exists
+// 1 while the UI's layers are drawn: inside the present, under present_lock,
+// where no command may run (it could show a frame of its own).
+int ui_host_drawing();
+// A pointer in place of the system's mouse for the next frames (set = 0
+// gives the mouse back): window pixels and the left button. For drivers
+// that have no mouse of their own (the tests' offscreen driver).
+void ui_host_set_pointer(int set, float x, float y, int left_down);
 
 // 1 when a modal dialog can be shown and answered: a real video driver (not
 // "offscreen", "dummy" or none) and either the game window with a current GL

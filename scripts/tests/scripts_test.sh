@@ -13,11 +13,11 @@ mkdir -p "$work/bin"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-for script in run.sh test.sh setup.sh fuzz.sh ui_screenshots.sh leftovers.sh; do
-  out=$("$src/scripts/$script" --help 2>&1)
+for script in run.sh test.sh setup.sh fuzz.sh ui_screenshots.sh leftovers.sh build.sh frontend_screenshot.sh; do
+  out=$(timeout 20 "$src/scripts/$script" --help 2>&1)
   code=$?
   [ "$code" = 0 ] || fail "$script --help exited $code"
-  grep -q "usage: scripts/$script\|scripts/$script CARTRIDGE" <<<"$out" || fail "$script --help printed no usage: $out"
+  grep -q "usage: scripts/$script\|scripts/$script CARTRIDGE\|scripts/$script \[" <<<"$out" || fail "$script --help printed no usage: $out"
 done
 
 # Stand-ins: dpkg-query reports every package installed except those listed

@@ -10,6 +10,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -203,6 +205,11 @@ int main(int argc, char** argv) {
     }
     std::string dir = argv[1];
     const char* check = argc >= 4 && std::strcmp(argv[2], "--check") == 0 ? argv[3] : nullptr;
+    struct stat dir_stat;
+    if (::stat(dir.c_str(), &dir_stat) != 0 || !S_ISDIR(dir_stat.st_mode)) {
+        std::fprintf(stderr, "%s: the output folder %s does not exist (make it first)\n", argv[0], dir.c_str());
+        return 2;
+    }
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());

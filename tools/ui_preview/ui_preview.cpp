@@ -126,9 +126,18 @@ int main(int argc, char** argv) {
             return 1;
         }
         const char* value = argv[++i];
-        if (!std::strcmp(arg, "--menu")) menu = std::atoi(value);
-        else if (!std::strcmp(arg, "--submenu")) submenu = value;
-        else if (!std::strcmp(arg, "--page")) page = std::atoi(value);
+        if (!std::strcmp(arg, "--menu") || !std::strcmp(arg, "--page")) {
+            // A whole number in the range the usage gives, nothing else.
+            const int last = !std::strcmp(arg, "--menu") ? 3 : 7;
+            char* end = nullptr;
+            const long n = std::strtol(value, &end, 10);
+            if (end == value || *end || n < 0 || n > last) {
+                std::fprintf(stderr, "%s wants a number from 0 to %d, not %s\n", arg, last, value);
+                usage(stderr, argv[0]);
+                return 1;
+            }
+            (!std::strcmp(arg, "--menu") ? menu : page) = static_cast<int>(n);
+        } else if (!std::strcmp(arg, "--submenu")) submenu = value;
         else if (!std::strcmp(arg, "--focus")) focus = std::atoi(value);
         else if (std::sscanf(value, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
             std::fprintf(stderr, "--size wants WIDTHxHEIGHT, not %s\n", value);
