@@ -1,6 +1,7 @@
 // Fuzzes the SRAM file reader: a file of exactly 2048 bytes loads whole,
 // anything else is refused with the SRAM untouched and a message; a loaded
 // file saved back after a change holds exactly the new content.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,16 +20,33 @@ bool put_file(const char* path, const uint8_t* data, size_t size) {
 }
 } // namespace
 
+namespace {
+// The reader works on "saves/save.srm" in the working directory: each input
+// runs in a folder of its own and the caller's folder comes back after it,
+// so that inputs named by relative paths (a replay of a finding) still open.
+char g_dir[256];
+int g_caller_dir = -1;
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The reader works on "saves/save.srm" in the working directory.
     const char* tmp = std::getenv("TMPDIR");
-    char dir[256];
-    std::snprintf(dir, sizeof dir, "%s/qvr1_fuzz_sram_XXXXXX", tmp && *tmp ? tmp : "/tmp");
-    if (!::mkdtemp(dir) || ::chdir(dir) != 0) std::abort();
+    std::snprintf(g_dir, sizeof g_dir, "%s/qvr1_fuzz_sram_XXXXXX", tmp && *tmp ? tmp : "/tmp");
+    if (!::mkdtemp(g_dir)) std::abort();
+    g_caller_dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (g_caller_dir < 0) std::abort();
     return 0;
 }
 
+static int run_one(const uint8_t* data, size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (::chdir(g_dir) != 0) std::abort();
+    const int result = run_one(data, size);
+    if (::fchdir(g_caller_dir) != 0) std::abort();
+    return result;
+}
+
+static int run_one(const uint8_t* data, size_t size) {
     static uint8_t sram[kSramFileBytes];
     static SramTracker tracker;
     std::memset(sram, 0x5A, sizeof sram);

@@ -13,8 +13,9 @@ case "${1:-}" in
     cat <<'USAGE'
 usage: scripts/run.sh [CARTRIDGE]
 Installs what is needed (scripts/setup.sh), builds the program and runs it
-with the cartridge image (without one, the program opens the image last
-used, or a file picker).
+with the cartridge image. Without one, the program opens the image last
+chosen in its file picker, or the picker; an image given here runs for that
+start only and is not remembered for a bare start.
   QVR1_BUILD_DIR   the build folder (default: build/ of the repository)
   QVR1_BUILD_JOBS  parallel build jobs (default: one per processor)
   QVR1_SKIP_SETUP  1 skips the package check
