@@ -16,6 +16,18 @@
 // The instructions below are reconstructed from the routine's blocks, work
 // and cycle counts.
 //
+// free bytes: $81:875E BIT #$4000 for the bit test: A is read again (mnemonic)
+// free bytes: $81:87BA BIT #$4000 for the bit test: A is read again (mnemonic)
+// free bytes: $81:8727 $D3 direct page, not absolute $00D3 (shortest)
+// free bytes: $81:8729 $81:8735 $81:8737 $81:877F $81:8781 $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:8743 $81:8768 $81:87C4 $4E direct page, not absolute $004E (shortest)
+// free bytes: $81:8752 $81:8797 $81:87EC $50 direct page, not absolute $0050 (shortest)
+// free bytes: $81:876E $81:87A0 $81:87CD $81:87F5 $00 direct page, not absolute $0000 (shortest)
+// free bytes: $81:8773 $81:87A8 $81:87D5 $81:87FD $02 direct page, not absolute $0002 (shortest)
+// free bytes: $81:8778 $81:87B0 $81:87DD $81:8805 $04 direct page, not absolute $0004 (shortest)
+// free bytes: $81:877D $06 direct page, not absolute $0006 (shortest)
+// free bytes: $81:8719 $81:87B8 $81:87E5 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:8705  AD 8B 08     LDA $088B  // cycles 15

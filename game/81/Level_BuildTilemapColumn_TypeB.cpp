@@ -12,6 +12,19 @@
 // The instructions below are reconstructed from the routine's blocks, work
 // and cycle counts.
 //
+// free bytes: $81:8E57 BIT #$4000 for the bit test: A is read again (mnemonic)
+// free bytes: $81:8EB8 BIT #$4000 for the bit test: A is read again (mnemonic)
+// free bytes: $81:8E20 $D3 direct page, not absolute $00D3 (shortest)
+// free bytes: $81:8E22 $81:8E2D $81:8E2F $81:8E78 $81:8E7E $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:8E3A $81:8E61 $81:8EC2 $4E direct page, not absolute $004E (shortest)
+// free bytes: $81:8E48 $81:8E94 $81:8EEA $50 direct page, not absolute $0050 (shortest)
+// free bytes: $81:8E4E $D5 direct page, not absolute $00D5 (shortest)
+// free bytes: $81:8E67 $81:8E9D $81:8ECB $81:8EF3 $00 direct page, not absolute $0000 (shortest)
+// free bytes: $81:8E6C $81:8EA5 $81:8ED3 $81:8EFB $02 direct page, not absolute $0002 (shortest)
+// free bytes: $81:8E71 $81:8EAD $81:8EDB $81:8F03 $04 direct page, not absolute $0004 (shortest)
+// free bytes: $81:8E76 $06 direct page, not absolute $0006 (shortest)
+// free bytes: $81:8E0E $81:8EB5 $81:8EE3 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:8DFA  AD 8B 08     LDA $088B  // cycles 15
