@@ -196,7 +196,9 @@ block_871B:
 
 block_8722:
     kit_host_hook(cpu, host_call::stream_column_select);
+    kit_host_resume_mark(0x818722);
     KIT_BLOCK(0x818722, kit_cycles(kW16, kW16, {0xA8, 0x29, 0x18, 0x65, 0x85, 0xAD, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0x65, 0x85, 0x98, 0x4A, 0x4A, 0x29, 0x18, 0x6D, 0x85, 0x98, 0x29, 0x49, 0x4A, 0x4A, 0x18, 0x6D, 0x85, 0xD4, 0xAB, 0xA2}));
+    kit_host_resume_mark(0);
     kit_tay16<kNoFlags>(cpu);                                            // $81:8722  TAY
     kit_and16<kNoFlags>(cpu, 0xFFE0);                                    // $81:8723  AND #$FFE0
     kit_clc(cpu);                                                        // $81:8726  CLC

@@ -200,7 +200,9 @@ block_8E10:
 
 block_8E17:
     kit_host_hook(cpu, host_call::stream_column_select);
+    kit_host_resume_mark(0x818E17);
     KIT_BLOCK(0x818E17, kit_cycles(kW16, kW16, {0xA8, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0x85, 0xAD, 0x29, 0x0A, 0x0A, 0x18, 0x65, 0x85, 0x98, 0x29, 0x4A, 0x4A, 0x6D, 0x85, 0x98, 0x29, 0x49, 0x4A, 0x4A, 0x6D, 0x85, 0x4B, 0xA2}));
+    kit_host_resume_mark(0);
     kit_tay16<kNoFlags>(cpu);                                            // $81:8E17  TAY
     kit_and16<kNoFlags>(cpu, 0xFFE0);                                    // $81:8E18  AND #$FFE0
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8E1B  LSR A

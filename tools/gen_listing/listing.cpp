@@ -1140,6 +1140,19 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                 chunks.push_back(c);
             }
         }
+    // The host calls the generated routines' listing lines name.
+    for (const FileInfo& f : infos) {
+        if (!f.marker_line) continue;
+        for (const Run& run : f.runs)
+            for (const Instr& in : run.instrs) {
+                for (const Note& n : in.notes)
+                    if ((n.word == "host" || n.word == "host_value") && n.args.size() == 1) {
+                        r.host_sites.push_back({in.addr24, in.bytes, n.word == "host" ? 'h' : 'v', n.args[0], f.label});
+                    }
+            }
+    }
+    std::sort(r.host_sites.begin(), r.host_sites.end(),
+              [](const HostSite& a, const HostSite& b) { return a.addr24 < b.addr24; });
     std::stable_sort(chunks.begin(), chunks.end(), [](const Chunk& a, const Chunk& b) { return a.label < b.label; });
     std::set<std::string> label_set;
     for (const Chunk& c : chunks) label_set.insert(c.label);
@@ -1170,6 +1183,14 @@ std::string image_source(const Result& r) {
     }
     if (r.chunks.empty()) s += "    {0, 0, nullptr, \"\"},\n";
     s += "};\n\nconst uint32_t g_listing_chunk_count = " + std::to_string(r.chunks.size()) + ";\n";
+    s += "\nconst ListingHostSite g_listing_host_sites[] = {\n";
+    for (const HostSite& h : r.host_sites) {
+        s += "    {0x" + hex(h.addr24, 6) + ", " + std::to_string(h.bytes.size()) + ", {";
+        for (size_t k = 0; k < 4; ++k) s += (k ? ", " : "") + std::string("0x") + hex(k < h.bytes.size() ? h.bytes[k] : 0, 2);
+        s += std::string("}, '") + h.kind + "', \"" + h.call + "\", \"" + h.label + "\"},\n";
+    }
+    if (r.host_sites.empty()) s += "    {0, 0, {0, 0, 0, 0}, 'h', \"\", \"\"},\n";
+    s += "};\n\nconst uint32_t g_listing_host_site_count = " + std::to_string(r.host_sites.size()) + ";\n";
     return s;
 }
 

@@ -236,8 +236,20 @@ struct Chunk {
     std::string label;
 };
 
+// A host call that a listing line names ("host NAME" or "host_value NAME"):
+// the site's instruction as the listing gives it, for the host's pre-opcode
+// hooks of interpreted code (game/listing_image.h).
+struct HostSite {
+    uint32_t addr24;
+    std::vector<uint8_t> bytes;
+    char kind;         // 'h' a hook before the instruction, 'v' a value for its immediate
+    std::string call;  // host_call::NAME
+    std::string label; // the routine that makes it
+};
+
 struct Result {
     std::vector<Chunk> chunks;       // the listing image, grouped by label
+    std::vector<HostSite> host_sites; // in address order
     int routines = 0;                // labels with a listing (their own or a copy)
     int instructions = 0;            // instructions of the files' own listings
     int blocks_checked = 0;          // translated blocks compared with their listing

@@ -553,8 +553,12 @@ struct Gen {
                 if (wk.gotos.count(i)) o.add(block_name(in.addr24) + ":");
                 // A host call on a block's first line comes before the block's
                 // yield test, so that the interpreter resumes with its effect.
-                host_hook(o, in);
+                // The site stays marked over the yield test: an interpreter
+                // that resumes there after a yield does not make the call again.
+                bool hooked = host_hook(o, in);
+                if (hooked) o.add("    kit_host_resume_mark(" + hx(in.addr24, 6) + ");");
                 o.add("    KIT_BLOCK(" + hx(in.addr24, 6) + ", " + cyc + ");");
+                if (hooked) o.add("    kit_host_resume_mark(0);");
                 if (stats) ++stats->blocks;
             }
             if (stats) ++stats->instructions;

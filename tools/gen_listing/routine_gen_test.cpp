@@ -126,7 +126,9 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          "//   $80:A100  D0 01        BNE $A103\n//   $80:A102  1A           INC A\n"
          "//   $80:A103  3A           DEC A  // host column_select\n//   $80:A104  1A           INC A  // host other\n"
          "//   $80:A105  60           RTS\n",
-         {"block_A103:\n    kit_host_hook(cpu, host_call::column_select);\n    KIT_BLOCK(0x80A103,",
+         {"block_A103:\n    kit_host_hook(cpu, host_call::column_select);\n    kit_host_resume_mark(0x80A103);\n"
+          "    KIT_BLOCK(0x80A103,",
+          "    kit_host_resume_mark(0);\n    kit_dec_a16(cpu);",
           "kit_dec_a16(cpu);", "kit_host_hook(cpu, host_call::other);\n    kit_inc_a16(cpu);"}},
         {"a host value stands in for an immediate, in either width; flags before it are all computed",
          "game/80/CODE_80A100.cpp",
