@@ -233,6 +233,14 @@ TEST(GenListing, TheFreeByteConventions) {
     for (const Bad& b : bad) EXPECT_NE(errors_with(b.line).find(b.error), std::string::npos) << b.line << errors_with(b.line);
     // A bank form from an instruction-level file is taken.
     EXPECT_EQ(errors_with("// free bytes: $BF:9000-$9010 all of it (bank form: CODE_80C239)\n"), "");
+    // An inverted branch over a JMP whose target the branch reaches.
+    const std::string inverted = "// Inverted.\n//\n// free bytes: $BF:9100 dp (shortest)\n//\n// precision: reconstructed\n//\n"
+                                 "//   $BF:9100  A5 10        LDA $10\n//   $BF:9102  D0 03        BNE $9107\n"
+                                 "//   $BF:9104  4C 80 91     JMP $9180\n//   $BF:9107  60           RTS\n";
+    EXPECT_NE(all_errors(check({{"game/bf/CODE_BF9100.cpp", inverted}}))
+                  .find("CODE_BF9100.cpp:9: \"BNE $9107\" over \"JMP $9180\": one conditional branch reaches the target"),
+              std::string::npos)
+        << all_errors(check({{"game/bf/CODE_BF9100.cpp", inverted}}));
     // A data line inside the listing: its bytes go into the image, the block check skips them.
     std::string data = replaced(kRoutine, "//   $80:C245  6B           RTL\n",
                                 "//   $80:C245  6B           RTL\n//   $80:C246  01 02 03  .db\n");

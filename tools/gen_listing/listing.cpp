@@ -895,6 +895,17 @@ void check_free_bytes(const FileInfo& f, const std::vector<FileInfo>& all, Resul
             if (g.at.count(canonical(t)) && d >= -128 && d <= 127)
                 ctx.error(f.path, in.line, "\"" + in.text + "\": a BRA reaches this target inside the routine" + hint);
         }
+        // An inverted branch over a JMP or BRL whose target the branch itself reaches.
+        if (((m == "JMP" && md == ABS) || m == "BRL") && k > 0) {
+            const Instr& b = *g.order[k - 1];
+            Mode bm = kOps[b.bytes[0]].mode;
+            uint32_t t = branch_target(in);
+            int d = static_cast<int>(t & 0xFFFF) - static_cast<int>((b.addr24 + 2) & 0xFFFF);
+            if (bm == REL8 && std::string(kOps[b.bytes[0]].mn) != "BRA" && advance(b.addr24, 2) == in.addr24 &&
+                branch_target(b) == advance(in.addr24, in.bytes.size()) && d >= -128 && d <= 127)
+                ctx.error(f.path, in.line, "\"" + b.text + "\" over \"" + in.text +
+                                               "\": one conditional branch reaches the target" + hint);
+        }
         if (m == "BIT" && md == IMM_M && dead_after(g, k, reads_a, writes_a) && dead_after(g, k, reads_n, writes_n))
             ctx.error(f.path, in.line, "\"" + in.text + "\": a bit test after which A is loaded again before it is read "
                                            "is AND by the mnemonic rule (BIT where the description names BIT)" + hint);
