@@ -213,7 +213,7 @@ TEST(GenListing, TheFreeByteConventions) {
     EXPECT_NE(e.find("CODE_BF9000.cpp:10: \"JMP $900E\": a BRA reaches"), std::string::npos) << e;
     // Named, they pass: a single address names its instruction, a range every instruction in it.
     EXPECT_EQ(errors_with("// free bytes: $BF:9000 LDA $0082 absolute: the addresses fix its length (stated)\n"
-                          "// free bytes: $BF:9003-$9009 BIT, then JMP: the addresses fix them (stated)\n"
+                          "// free bytes: $BF:9003-$BF:9009 BIT, then JMP: the addresses fix them (stated)\n"
                           "// free bytes: $BF:900B $BF:900E dp $88 and $84 direct page (shortest)\n"),
               "");
     // The format: tags, addresses, "none" alone, a bank form from an instruction-level file.
@@ -226,6 +226,7 @@ TEST(GenListing, TheFreeByteConventions) {
         {"// free bytes: LDA $82 (shortest)\n", "no address"},
         {"// free bytes: $BF:9000\n", "the choice in words and a tag at the end are missing"},
         {"// free bytes: $BF:9003-$9001 x (stated)\n", "ends before it starts"},
+        {"// free bytes: $BF:9003-$BE:9005 x (stated)\n", "is not an address $BB:AAAA or a range"},
         {"// free bytes: none\n// free bytes: $BF:9000 x (stated)\n", "\"free bytes: none\" stands alone"},
         {"// free bytes: $BF:A000 x (stated)\n", "the free bytes at $BF:A000 are not in the file's listing"},
         {"// free bytes: $BF:9000 x (bank form: CODE_BF9000)\n", "the bank form CODE_BF9000 is not an instruction-level"},

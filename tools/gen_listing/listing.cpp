@@ -262,9 +262,12 @@ bool parse_free_bytes(const std::string& rest, FreeBytes& fb, std::string& why) 
         std::string first = tok.substr(0, 8), last = tok.size() > 8 ? tok.substr(8) : "";
         uint32_t a = 0, b = 0;
         bool t1 = false, t2 = false;
+        // The range's end is $AAAA in the same bank (or written $BB:AAAA with that bank).
         if (!parse_dollar_address(first, a, t1) || t1 ||
-            (!last.empty() && (last[0] != '-' || !parse_dollar_address(last.substr(1), b, t2) || !t2)))
+            (!last.empty() && (last[0] != '-' || !parse_dollar_address(last.substr(1), b, t2) ||
+                               (!t2 && (b >> 16) != (a >> 16)))))
             return why = "\"" + tok + "\" is not an address $BB:AAAA or a range $BB:AAAA-$AAAA" + form, false;
+        b &= 0xFFFF;
         for (char c : tok)
             if (std::islower(static_cast<unsigned char>(c))) return why = "addresses are upper-case hex" + std::string(form), false;
         b = last.empty() ? a : (a & 0xFF0000) | b;
