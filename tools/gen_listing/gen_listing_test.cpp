@@ -232,6 +232,8 @@ TEST(GenListing, TheFreeByteConventions) {
         {"// free bytes: $BF:9000 x (bank form: CODE_BF9000)\n", "the bank form CODE_BF9000 is not an instruction-level"},
     };
     for (const Bad& b : bad) EXPECT_NE(errors_with(b.line).find(b.error), std::string::npos) << b.line << errors_with(b.line);
+    // A long line goes on over the comment lines below it, up to its tag.
+    EXPECT_EQ(errors_with("// free bytes: $BF:9000-$9010 all of it, in words that\n//   go on over a second line (stated)\n"), "");
     // A bank form from an instruction-level file is taken.
     EXPECT_EQ(errors_with("// free bytes: $BF:9000-$9010 all of it (bank form: CODE_80C239)\n"), "");
     // An inverted branch over a JMP whose target the branch reaches.

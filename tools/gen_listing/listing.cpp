@@ -361,8 +361,17 @@ void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileI
         }
         if (starts_with(body, "free bytes:")) {
             FreeBytes fb;
-            std::string why;
-            if (!parse_free_bytes(trim(body.substr(11)), fb, why))
+            std::string why, text = trim(body.substr(11));
+            // A long line may go on over the comment lines below it, up to its tag.
+            for (size_t k = n + 1; k < lines.size() && k < n + 4 && !text.empty() && text != "none" && text.back() != ')'; ++k) {
+                std::string next = trim(lines[k]);
+                if (!starts_with(next, "//")) break;
+                next = trim(next.substr(2));
+                if (next.empty() || next[0] == '$' || starts_with(next, "free bytes:") || starts_with(next, "precision:"))
+                    break;
+                text += " " + next;
+            }
+            if (!parse_free_bytes(text, fb, why))
                 ctx.error(f.path, line, "free-bytes line does not parse: " + why);
             fb.line = line;
             f.free_bytes.push_back(fb);
