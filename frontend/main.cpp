@@ -9,8 +9,9 @@
 
 int main(int argc, char** argv) {
     runtime_set_dispatch_table(g_recomp_game_table, g_recomp_game_table_count);
-    static const ListingGame game{g_listing_chunks, g_listing_chunk_count, g_recomp_game_table, g_recomp_game_labels,
-                                  g_recomp_game_table_count};
+    static const ListingGame game{g_listing_chunks,       g_listing_chunk_count,      g_recomp_game_table,
+                                  g_recomp_game_labels,   g_recomp_game_table_count,  g_listing_host_sites,
+                                  g_listing_host_site_count};
     listing_check_set_game(&game);
     return host_main(argc, argv);
 }

@@ -8,7 +8,9 @@
 //
 // The host puts its functions behind these objects at start-up
 // (host/game/game_hooks.cpp); without one each call gives its stock answer,
-// the console code's own. Only the routines that make a call include this
+// the console code's own. The calls a listing line names also run for
+// interpreted code where they act at one instruction (the column select,
+// the window values): host/game/interp_host_calls.h. Only the routines that make a call include this
 // header (it is not in the routines' precompiled header), so a new call
 // rebuilds those routines and the host, not the whole game.
 #pragma once
@@ -60,15 +62,17 @@ inline constinit KitHostValue stream_column_count{0x809ED6};
 // Horizontal window tests of sprites: a left margin or offset from camera x
 // (SBC #$0020, ADC #$0120), and a window width (ADC #$0140); the host widens
 // them. Sites: CODE_BDF502 $BD:F591, $BD:F5AA, $BD:F5EA; CODE_BDF6FF
-// $BD:F705; CODE_BDF751 $BD:F757; CODE_BDF78C $BD:F792; the placement
-// commands CODE_BDF8D5 $BD:F8D9, CODE_BDF9A2 $BD:F9A6, CODE_BDF9E8 $BD:F9EC,
-// CODE_BDFA31 $BD:FA35, CODE_BDFADB $BD:FADF, CODE_BDFB0D $BD:FB11,
-// CODE_BDFCCC $BD:FCD0, CODE_BDFD00 $BD:FD04.
+// $BD:F705; CODE_BDF751 $BD:F757; CODE_BDF78C $BD:F792; CODE_BDF88A
+// $BD:F88E; the placement commands CODE_BDF8D5 $BD:F8D9, CODE_BDF9A2
+// $BD:F9A6, CODE_BDF9E8 $BD:F9EC, CODE_BDFA31 $BD:FA35, CODE_BDFADB $BD:FADF,
+// CODE_BDFB0D $BD:FB11, CODE_BDFCCC $BD:FCD0, CODE_BDFD00 $BD:FD04;
+// CODE_BDFE7F $BD:FE95; CODE_BDFEE6 $BD:FF2E; CODE_BDFF9B $BD:FFB2.
 inline constinit KitHostValue screen_x_adjust{0xBDF591};
 // Sites: CODE_BDF502 $BD:F5F3; CODE_BDF6FF $BD:F710; CODE_BDF78C $BD:F79D;
-// CODE_BDF8D5 $BD:F8E5, CODE_BDF9A2 $BD:F9B7, CODE_BDF9E8 $BD:F9F5,
-// CODE_BDFA31 $BD:FA3E, CODE_BDFADB $BD:FAE8, CODE_BDFB0D $BD:FB1E,
-// CODE_BDFCCC $BD:FCD9, CODE_BDFD00 $BD:FD0D.
+// CODE_BDF88A $BD:F89C; CODE_BDF8D5 $BD:F8E5, CODE_BDF9A2 $BD:F9B7,
+// CODE_BDF9E8 $BD:F9F5, CODE_BDFA31 $BD:FA3E, CODE_BDFADB $BD:FAE8,
+// CODE_BDFB0D $BD:FB1E, CODE_BDFCCC $BD:FCD9, CODE_BDFD00 $BD:FD0D;
+// CODE_BDFEE6 $BD:FF3C; CODE_BDFF9B $BD:FFBF.
 inline constinit KitHostValue screen_x_adjust_right{0xBDF5F3};
 
 // Visibility tests of the drawing pass: the left bound (ADC #$0030, #$0058)

@@ -21,6 +21,22 @@ struct ListingChunk {
 extern const ListingChunk g_listing_chunks[];
 extern const uint32_t g_listing_chunk_count;
 
+// The host calls that listing lines name (the annotations "host NAME" and
+// "host_value NAME" of the generated routines), in address order: the site's
+// instruction as listed, so that the host registers a pre-opcode hook there
+// for interpreted code only where the cartridge holds that very instruction.
+struct ListingHostSite {
+    uint32_t addr24;
+    uint8_t len;
+    uint8_t bytes[4];
+    char kind;          // 'h' a hook before the instruction, 'v' a value for its immediate operand
+    const char* call;   // the name in game/host_calls.h
+    const char* label;  // the routine that makes it
+};
+
+extern const ListingHostSite g_listing_host_sites[];
+extern const uint32_t g_listing_host_site_count;
+
 // A label's chunks, in the order of its opening comment (adjacent in the table).
 struct ListingSpan {
     const ListingChunk* first = nullptr;

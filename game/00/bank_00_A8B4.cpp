@@ -1,6 +1,8 @@
 // All of VRAM cleared from bank $00 at start-up: the steps of CODE_80A8B4 at
 // bank-$00 addresses, 8 master clocks per cycle.
 //
+// free bytes: none
+//
 // precision: reconstructed
 // listing: same bytes as CODE_80A8B4 at bank $00
 #include "recomp_labels.h"

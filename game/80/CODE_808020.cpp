@@ -6,6 +6,13 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
+// free bytes: $80:8023 $24 direct page, not absolute $0024 (shortest)
+// free bytes: $80:8025 $20 direct page, not absolute $0020 (shortest)
+// free bytes: $80:8027 $26 direct page, not absolute $0026 (shortest)
+// free bytes: $80:802C $22 direct page, not absolute $0022 (shortest)
+// free bytes: $80:8037 $34 direct page, not absolute $0034 (shortest)
+// free bytes: $80:8039 $36 direct page, not absolute $0036 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:8020  20 B4 A8     JSR $A8B4

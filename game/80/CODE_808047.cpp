@@ -6,6 +6,11 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
+// free bytes: $80:8049 $44 direct page, not absolute $0044 (shortest)
+// free bytes: $80:805C $3E direct page, not absolute $003E (shortest)
+// free bytes: $80:8065 $38 direct page, not absolute $0038 (shortest)
+// free bytes: $80:806A $3A direct page, not absolute $003A (shortest)
+//
 // precision: reconstructed
 //
 //   $80:8047  4B           PHK

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
+// free bytes: $80:80F5 $1C direct page, not absolute $001C (shortest)
+//
 // precision: reconstructed
 //
 //   $80:80F2  A9 AB 80     LDA #$80AB

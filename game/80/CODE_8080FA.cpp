@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
+// free bytes: $80:810E BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:80FA  A9 00 01     LDA #$0100

@@ -4,6 +4,9 @@
 // continues in the idle loop with an 8-bit accumulator. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: $80:8110 $1C direct page, not absolute $001C (shortest)
+// free bytes: $80:8129 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:8110  85 1C        STA $1C  // cycles 15

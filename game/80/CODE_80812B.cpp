@@ -1,6 +1,8 @@
 // Game-over branch of the game-flow transition: entrance 0, then the screen
 // set-up that follows. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $80:812B $3E direct page, not absolute $003E (shortest)
+//
 // precision: reconstructed
 //
 //   $80:812B  64 3E        STZ $3E

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's step: between this label and the
 // step fetch at $80:81D4 lie three bytes, which only INC $050C fills.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:81D1  EE 0C 05     INC $050C

@@ -9,6 +9,8 @@
 // step table at $80:81E3 leave fifteen bytes, which the named instructions
 // fill exactly in their absolute and direct-page forms.
 //
+// free bytes: $80:81DD $00 direct page, not absolute $0000 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:81D4  AD 0C 05     LDA $050C

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the routine's address and
 // the four steps fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:81F5  E2 20        SEP #$20

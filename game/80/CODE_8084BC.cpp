@@ -10,6 +10,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix
 // every instruction length.
 //
+// free bytes: $80:84C5 $80:84E4 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:84BC  20 8C 83     JSR $838C

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block starts fix every
 // instruction length.
 //
+// free bytes: $80:873D BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:8733  A9 09 00     LDA #$0009

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block starts fix every
 // instruction length.
 //
+// free bytes: $80:8749 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:873F  A9 0B 00     LDA #$000B

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block starts fix every
 // instruction length.
 //
+// free bytes: $80:8755 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:874B  A9 0A 00     LDA #$000A

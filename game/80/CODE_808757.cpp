@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block starts fix every
 // instruction length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:8757  A9 0C 00     LDA #$000C

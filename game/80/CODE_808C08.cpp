@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix
 // the instruction lengths.
 //
+// free bytes: $80:8C15 $2A direct page, not absolute $002A (shortest)
+//
 // precision: reconstructed
 //
 //   $80:8C08  AD 08 05     LDA $0508

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:8CDC  AD 03 1B     LDA $1B03

@@ -13,6 +13,10 @@
 // The handler's last instruction is the RTS at $80:8F1F; the flash
 // colours follow it.
 //
+// free bytes: $80:8ED1 BIT #$0008 for the bit test: A is read again (mnemonic)
+// free bytes: $80:8E4F $2A direct page, not absolute $002A (shortest)
+// free bytes: $80:8EA8 $80:8EB6 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $80:8E38  AD 03 1B     LDA $1B03

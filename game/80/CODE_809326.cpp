@@ -11,6 +11,10 @@
 // between the JSR's return and the JSL: the four are NOPs before the JSL,
 // so that the upload path costs eight cycles more than its steps alone.
 //
+// free bytes: $80:9340 BIT #$0003 for the bit test: A is read again (mnemonic)
+// free bytes: $80:933E $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:934C $80:9350 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $80:9326  AD 03 1B     LDA $1B03

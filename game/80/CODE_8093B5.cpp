@@ -3,9 +3,13 @@
 // colours at the address $7F:0000 copied to CGRAM by DMA channel 0; BG3
 // scrolled by two FadeState bytes, BG1 with the camera (vertically within
 // one byte), BG2 at half of it. The bytes are reconstructed from the
-// routine's steps: the constant bytes (CGADD, the zero high bytes of the
-// copied pairs) are loaded and stored, which makes the routine end at
-// the address $80:9445.
+// routine's steps in the forms of the bank's other VBlank handlers; the
+// free bytes that the end at $80:9445 leaves are named below.
+//
+// free bytes: $80:93F9 $80:9402 $80:9423 STZ for the zero high bytes, as the bank's handlers store a zero byte (bank form: CODE_809137)
+// free bytes: $80:9405 SEP #$20 before the INIDISP copy, as the standard VBlank work has it (bank form: CODE_80905C)
+// free bytes: $80:940D-$9410 REP #$20 and at once SEP #$20 after the INIDISP store (bank form: CODE_80905C)
+// free bytes: $80:93E9 LDA #$00 and STA for the CGADD write, as the bank's palette uploads set the colour index (bank form: CODE_80B490)
 //
 // precision: reconstructed
 //
@@ -32,22 +36,22 @@
 //   $80:93F0  8D 0B 42     STA $420B
 //   $80:93F3  AD F9 1D     LDA $1DF9
 //   $80:93F6  8D 11 21     STA $2111
-//   $80:93F9  A9 00        LDA #$00
-//   $80:93FB  8D 11 21     STA $2111
-//   $80:93FE  AD FB 1D     LDA $1DFB
-//   $80:9401  8D 12 21     STA $2112
-//   $80:9404  A9 00        LDA #$00
-//   $80:9406  8D 12 21     STA $2112
-//   $80:9409  AD 1A 05     LDA $051A
-//   $80:940C  8D 00 21     STA $2100
-//   $80:940F  AD 8B 08     LDA $088B
-//   $80:9412  8D 0D 21     STA $210D
-//   $80:9415  AD 8C 08     LDA $088C
-//   $80:9418  8D 0D 21     STA $210D
-//   $80:941B  AD 95 08     LDA $0895
-//   $80:941E  8D 0E 21     STA $210E
-//   $80:9421  A9 00        LDA #$00
-//   $80:9423  8D 0E 21     STA $210E
+//   $80:93F9  9C 11 21     STZ $2111
+//   $80:93FC  AD FB 1D     LDA $1DFB
+//   $80:93FF  8D 12 21     STA $2112
+//   $80:9402  9C 12 21     STZ $2112
+//   $80:9405  E2 20        SEP #$20
+//   $80:9407  AD 1A 05     LDA $051A
+//   $80:940A  8D 00 21     STA $2100
+//   $80:940D  C2 20        REP #$20
+//   $80:940F  E2 20        SEP #$20
+//   $80:9411  AD 8B 08     LDA $088B
+//   $80:9414  8D 0D 21     STA $210D
+//   $80:9417  AD 8C 08     LDA $088C
+//   $80:941A  8D 0D 21     STA $210D
+//   $80:941D  AD 95 08     LDA $0895
+//   $80:9420  8D 0E 21     STA $210E
+//   $80:9423  9C 0E 21     STZ $210E
 //   $80:9426  C2 20        REP #$20
 //   $80:9428  AD 8B 08     LDA $088B
 //   $80:942B  4A           LSR A
@@ -85,7 +89,7 @@ int CODE_8093B5_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x8093C7, kit_cycles(kW16, kW16, {0x20}));
     KIT_JSR(lbl::CODE_80A2CD, 0x8093C7);                           // $80:93C7  JSR $A2CD
 
-    KIT_BLOCK(0x8093CA, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x9C, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    KIT_BLOCK(0x8093CA, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x9C, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xAD, 0x8D, 0x9C, 0xAD, 0x8D, 0x9C, 0xE2, 0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xAD, 0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5))); // $80:93CA  LDA $1DF5
     kit_wr16(cpu, kit_abs(cpu, 0x4352), cpu->a);                   // $80:93CD  STA $4352
     kit_wr16(cpu, kit_abs(cpu, 0x4302), 0);                        // $80:93D0  STZ $4302
@@ -103,22 +107,22 @@ int CODE_8093B5_M0X0(RecompCpu* cpu) {
     kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);                    // $80:93F0  STA $420B
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DF9)));   // $80:93F3  LDA $1DF9
     kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                    // $80:93F6  STA $2111
-    kit_lda8<kNoFlags>(cpu, 0x00);                                 // $80:93F9  LDA #$00
-    kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                    // $80:93FB  STA $2111
-    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DFB)));   // $80:93FE  LDA $1DFB
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                    // $80:9401  STA $2112
-    kit_lda8<kNoFlags>(cpu, 0x00);                                 // $80:9404  LDA #$00
-    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                    // $80:9406  STA $2112
-    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));   // $80:9409  LDA $051A
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                    // $80:940C  STA $2100
-    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));   // $80:940F  LDA $088B
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:9412  STA $210D
-    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));   // $80:9415  LDA $088C
-    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:9418  STA $210D
-    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));   // $80:941B  LDA $0895
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:941E  STA $210E
-    kit_lda8(cpu, 0x00);                                           // $80:9421  LDA #$00
-    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:9423  STA $210E
+    kit_wr8(cpu, kit_abs(cpu, 0x2111), 0);                         // $80:93F9  STZ $2111
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1DFB)));             // $80:93FC  LDA $1DFB
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                    // $80:93FF  STA $2112
+    kit_wr8(cpu, kit_abs(cpu, 0x2112), 0);                         // $80:9402  STZ $2112
+    kit_sep(cpu, 0x20);                                            // $80:9405  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x051A)));             // $80:9407  LDA $051A
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                    // $80:940A  STA $2100
+    kit_rep(cpu, 0x20);                                            // $80:940D  REP #$20
+    kit_sep(cpu, 0x20);                                            // $80:940F  SEP #$20
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088B)));   // $80:9411  LDA $088B
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:9414  STA $210D
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x088C)));   // $80:9417  LDA $088C
+    kit_wr8(cpu, kit_abs(cpu, 0x210D), cpu->a);                    // $80:941A  STA $210D
+    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x0895)));             // $80:941D  LDA $0895
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), cpu->a);                    // $80:9420  STA $210E
+    kit_wr8(cpu, kit_abs(cpu, 0x210E), 0);                         // $80:9423  STZ $210E
     kit_rep(cpu, 0x20);                                            // $80:9426  REP #$20
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:9428  LDA $088B
     kit_lsr_a16(cpu);                                              // $80:942B  LSR A

@@ -2,7 +2,14 @@
 // camera x and an eighth of (camera y - $0180), BG3 at a quarter of camera
 // x and at 0 vertically, each within one byte.
 //
-// precision: instruction
+// The instructions are the description's, all but the REP #$20 and SEP #$20
+// at $80:9560, which its steps do not give: the RTS it states at $80:95B5
+// leaves those four bytes, and the bank's other VBlank handlers put that
+// pair right after the INIDISP store.
+//
+// free bytes: $80:9560-$9563 REP #$20 and at once SEP #$20 after the INIDISP store (bank form: CODE_80905C)
+//
+// precision: reconstructed
 //
 //   $80:9543  AD 03 1B     LDA $1B03
 //   $80:9546  8D 0B 42     STA $420B

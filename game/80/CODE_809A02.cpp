@@ -6,6 +6,10 @@
 // of the per-line table in bank $7F from the camera x; palette effects end
 // the frame. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $80:9A55 $DD direct page, not absolute $00DD (shortest)
+// free bytes: $80:9A74 $80:9A82 $6C direct page, not absolute $006C (shortest)
+// free bytes: $80:9A80 $80:9A93 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $80:9A02  20 57 A2     JSR $A257

@@ -5,6 +5,8 @@
 // cleared. Ends the frame routine that jumped here. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: $80:9ADE $80:9AF6 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $80:9ACD  AD F1 1D     LDA $1DF1

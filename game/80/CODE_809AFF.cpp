@@ -6,6 +6,10 @@
 // frame routine's call frame: its RTS ends the frame. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: $80:9AFF $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:9B29 $80:9B6E $3E direct page, not absolute $003E (shortest)
+// free bytes: $80:9B6C $40 direct page, not absolute $0040 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:9AFF  C6 28        DEC $28

@@ -1,6 +1,8 @@
 // Clears the five words of LevelReturnSave ($0559-$0562). The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:9B8C  9C 59 05     STZ $0559

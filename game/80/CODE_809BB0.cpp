@@ -6,6 +6,8 @@
 // The instructions below are reconstructed from the routine's blocks, steps
 // and base cycle counts.
 //
+// free bytes: $80:9BB0 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:9BB0  A5 28        LDA $28  // cycles 9

@@ -7,6 +7,8 @@
 // The instructions below are reconstructed from the routine's blocks, steps
 // and base cycle counts.
 //
+// free bytes: $80:9C05 $80:9C32 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:9BEC  20 B0 9B     JSR $9BB0  // cycles 6

@@ -6,6 +6,9 @@
 // The instructions below are reconstructed from the routine's blocks, steps
 // and base cycle counts.
 //
+// free bytes: $80:9CBA $32 direct page, not absolute $0032 (shortest)
+// free bytes: $80:9C9D $80:9CB8 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:9C8F  AD 23 1B     LDA $1B23  // cycles 12

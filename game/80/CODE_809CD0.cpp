@@ -13,6 +13,18 @@
 // instructions whose results nothing uses (AND #$FFFF before a load; three
 // NOP and an XBA before the return).
 //
+// free bytes: $80:9D35 JMP $9D69, not BRA: the stated addresses fix its length (stated)
+// free bytes: $80:9CD3 $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:9CD8 $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:9CF1 $80:9CF8 $80:9CFE $80:9D0E $80:9D2B $80:9D69 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $80:9D6F $80:9D7F $80:9D8A $80:9D8F $80:9DA1 $80:9DA3 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $80:9DAE $80:9DBB $80:9DBF $80:9DC5 $80:9DC7 $80:9DD6 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $80:9DE0 $80:9DE4 $80:9DEF $76 direct page, not absolute $0076 (shortest)
+// free bytes: $80:9D33 $80:9D71 $80:9D76 $80:9D84 $80:9D94 $80:9D9B $78 direct page, not absolute $0078 (shortest)
+// free bytes: $80:9DA8 $80:9DB3 $80:9DCC $80:9DCE $80:9DDB $80:9DF7 $78 direct page, not absolute $0078 (shortest)
+// free bytes: $80:9DE6 $77 direct page, not absolute $0077 (shortest)
+// free bytes: $80:9DD0 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:9CD0  AD 5D 1A     LDA $1A5D  // cycles 114

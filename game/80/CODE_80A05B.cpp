@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes the call's length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:A05B  20 9A 9F     JSR $9F9A

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps (push Y and X, the long call,
 // PHK/PLB, pull X and Y, return).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:A144  5A           PHY

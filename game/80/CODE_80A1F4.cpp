@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the loop address $80:A1F7
 // and the RTS at $80:A202 fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:A1F4  A2 00 00     LDX #$0000

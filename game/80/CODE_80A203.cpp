@@ -14,6 +14,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix
 // the instruction lengths.
 //
+// free bytes: $80:A203 $8E direct page, not absolute $008E (shortest)
+// free bytes: $80:A20D $00 direct page, not absolute $0000 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A203  A6 8E        LDX $8E

@@ -9,6 +9,10 @@
 // Bytes reconstructed from the routine's steps; its block addresses (the
 // call's return address $80:A286 included) fix the instruction lengths.
 //
+// free bytes: $80:A287 $42 direct page, not absolute $0042 (shortest)
+// free bytes: $80:A28E $44 direct page, not absolute $0044 (shortest)
+// free bytes: $80:A29E $80:A2B8 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A257  E2 20        SEP #$20

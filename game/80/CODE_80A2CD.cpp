@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix
 // the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:A2CD  9C 43 1E     STZ $1E43

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: $80:A343 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A332  AD 29 05     LDA $0529

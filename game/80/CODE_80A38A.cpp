@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: $80:A3A9 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A38A  EE 29 05     INC $0529

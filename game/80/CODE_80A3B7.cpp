@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:A3B7  A9 3C 00     LDA #$003C

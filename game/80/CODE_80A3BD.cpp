@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: $80:A3D2 $80:A49A $8E direct page, not absolute $008E (shortest)
+// free bytes: $80:A3DA $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A3BD  CE 2F 05     DEC $052F

@@ -7,6 +7,12 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: $80:A49D $32 direct page, not absolute $0032 (shortest)
+// free bytes: $80:A4AA $80:A4C3 $8E direct page, not absolute $008E (shortest)
+// free bytes: $80:A4F2 $80:A4FF $82 direct page, not absolute $0082 (shortest)
+// free bytes: $80:A4FB $80:A4FD $00 direct page, not absolute $0000 (shortest)
+// free bytes: $80:A501 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A49D  A5 32        LDA $32

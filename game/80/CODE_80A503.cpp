@@ -7,6 +7,11 @@
 // next routine's address fix the instruction lengths.
 // The high-bit table follows the routine at $80:A543.
 //
+// free bytes: $80:A503 $80:A516 $8E direct page, not absolute $008E (shortest)
+// free bytes: $80:A519 $80:A53B $82 direct page, not absolute $0082 (shortest)
+// free bytes: $80:A537 $80:A539 $00 direct page, not absolute $0000 (shortest)
+// free bytes: $80:A541 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A503  A4 8E        LDY $8E

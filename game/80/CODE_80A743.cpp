@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: $80:A761 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A743  AD 05 1B     LDA $1B05

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: $80:A7B5 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A7A8  EB           XBA

@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: $80:A7C8 $50 direct page, not absolute $0050 (shortest)
+// free bytes: $80:A7CD $52 direct page, not absolute $0052 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A7BE  AE 29 1B     LDX $1B29

@@ -12,6 +12,17 @@
 //
 // Kept by hand: its host values and combines sit between the instructions' reads and writes, which the listing cannot say.
 //
+// free bytes: $80:A7F9 $80:A87B $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:A803 $50 direct page, not absolute $0050 (shortest)
+// free bytes: $80:A805 $80:A823 $80:A82E $80:A842 $80:A84D $80:A873 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $80:A89F $80:A8A5 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $80:A80E $4A direct page, not absolute $004A (shortest)
+// free bytes: $80:A818 $52 direct page, not absolute $0052 (shortest)
+// free bytes: $80:A821 $80:A826 $80:A82B $80:A840 $80:A845 $80:A84A $78 direct page, not absolute $0078 (shortest)
+// free bytes: $80:A85F $80:A865 $80:A881 $80:A898 $80:A8AA $8E direct page, not absolute $008E (shortest)
+// free bytes: $80:A86B $80:A86D $80:A871 $56 direct page, not absolute $0056 (shortest)
+// free bytes: $80:A833 $80:A875 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A7ED  A9 60 00     LDA #$0060

@@ -2,6 +2,8 @@
 // address $80:A8B2 to VMDATAL/VMDATAH from word 0.
 // The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:A8B4  9C 16 21     STZ $2116  // cycles 55

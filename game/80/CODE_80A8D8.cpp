@@ -4,6 +4,8 @@
 // S = $01FF and jumps to the game start. Entered by a jump; never returns.
 // The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:A8D8  20 AD A8     JSR $A8AD

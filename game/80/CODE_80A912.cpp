@@ -2,6 +2,8 @@
 // the address $80:A911 to WMDATA from $7F:0000.
 // The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:A912  C2 20        REP #$20  // cycles 65

@@ -2,6 +2,8 @@
 // bytes) to OAMDATA, without starting it: a VBlank handler starts it through
 // DmaEnableShadow. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:A93F  A9 00 02     LDA #$0200

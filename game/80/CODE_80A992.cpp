@@ -8,6 +8,8 @@
 // Bytes assembled from the routine's steps; its extent ($80:A992-$80:A9DE)
 // leaves X = 0 as LDA #$0000, TAX.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:A992  F4 B9 80     PEA $80B9

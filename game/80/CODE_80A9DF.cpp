@@ -15,6 +15,9 @@
 // fixes the forms left open (no mask on the two high-byte loads, LDX #$0000,
 // one CLC before the two additions of the sum).
 //
+// free bytes: $80:A9EA $80:A9FE $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:A9F5 $80:AA00 $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A9DF  F4 B9 80     PEA $80B9

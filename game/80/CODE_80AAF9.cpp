@@ -6,6 +6,8 @@
 // Bytes assembled from the routine's steps; its extent ($80:AAF9-$80:AB39)
 // leaves X = 0 as LDA #$0000, TAX.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:AAF9  F4 B9 80     PEA $80B9

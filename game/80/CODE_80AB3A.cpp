@@ -12,6 +12,9 @@
 // Bytes assembled from the routine's steps; its extent ($80:AB3A-$80:AB91)
 // fixes the forms left open (one CLC before the two additions of the sum).
 //
+// free bytes: $80:AB4D $80:AB63 $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:AB59 $80:AB65 $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $80:AB3A  F4 B9 80     PEA $80B9

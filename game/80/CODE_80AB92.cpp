@@ -7,6 +7,8 @@
 // Bytes assembled from the routine's steps; its extent ($80:AB92-$80:ABCE)
 // leaves X = 0 as LDX #$0000.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:AB92  F4 B9 80     PEA $80B9

@@ -3,6 +3,8 @@
 // data bank is pulled back to $80 and the routine jumps to the fade core
 // CODE_80AC54, whose RTL returns to the fade state machine.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:ABCF  F4 B9 80     PEA $80B9

@@ -7,6 +7,8 @@
 // Bytes assembled from the routine's steps; its extent ($80:ABDA-$80:AC0A)
 // fixes the forms left open.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:ABDA  A0 00 00     LDY #$0000

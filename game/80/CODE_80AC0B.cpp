@@ -10,6 +10,8 @@
 // Bytes assembled from the routine's steps; its extent ($80:AC0B-$80:AC53)
 // fixes the forms left open.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:AC0B  F4 B9 80     PEA $80B9

@@ -13,6 +13,8 @@
 // REP #$20 at $80:AFB7) fixes the forms left open (the counter compared
 // with CMP against A, which holds the period).
 //
+// free bytes: $80:AF9B BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:AF77  E2 20        SEP #$20

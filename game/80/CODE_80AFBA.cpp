@@ -7,6 +7,8 @@
 // Bytes assembled from the routine's steps; the extent ($80:AFBA-$80:AFCE)
 // fixes them but for the bit test, written AND #$0004 as described.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:AFBA  20 CF AF     JSR $AFCF

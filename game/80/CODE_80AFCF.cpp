@@ -7,6 +7,8 @@
 // Bytes assembled like CODE_80AF77's; the extent ($80:AFCF-$80:B010) is the
 // same length.
 //
+// free bytes: $80:AFF3 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:AFCF  E2 20        SEP #$20

@@ -17,6 +17,9 @@
 //
 // Kept by hand: the near case's inner blocks charge without a yield test.
 //
+// free bytes: $80:B1CC $DD direct page, not absolute $00DD (shortest)
+// free bytes: $80:B1E5 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:B1BA  A2 00 00     LDX #$0000

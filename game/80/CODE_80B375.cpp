@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses
 // ($80:B380, $80:B383) and the RTS at $80:B38A fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:B375  A2 FE 00     LDX #$00FE

@@ -11,6 +11,9 @@
 // the RTS at $80:B3B5 and the TM/TS store ending at $80:B3D6 fix the
 // instruction lengths.
 //
+// free bytes: $80:B3A0 $DD direct page, not absolute $00DD (shortest)
+// free bytes: $80:B3B9 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:B38B  A2 E9 00     LDX #$00E9

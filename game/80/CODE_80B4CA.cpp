@@ -18,6 +18,26 @@
 // the RTS at $80:B748 fix the instruction lengths (the loops of the
 // propagation go back by JMP, their distance being beyond a branch's).
 //
+// free bytes: $80:B54E BIT #$0040 for the bit test: A is read again (mnemonic)
+// free bytes: $80:B568 AND #$0080 for the bit test: A is loaded again before it is read (mnemonic)
+// free bytes: $80:B57E BIT #$0040 for the bit test: A is read again (mnemonic)
+// free bytes: $80:B597 AND #$0080 for the bit test: A is loaded again before it is read (mnemonic)
+// free bytes: $80:B501 $80:B547 $80:B564 $80:B578 $80:B594 $80:B5A6 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:B5C2 $80:B5CF $80:B5EC $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:B520 $80:B52A $80:B5D8 $80:B61B $80:B62D $80:B63F $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:B651 $80:B663 $80:B675 $80:B687 $80:B699 $80:B6B9 $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:B6CB $80:B6DD $80:B6EF $80:B701 $80:B713 $80:B725 $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:B737 $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:B522 $80:B527 $80:B52C $80:B5F8 $80:B612 $80:B624 $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:B636 $80:B648 $80:B65A $80:B66C $80:B67E $80:B690 $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:B6B0 $80:B6C2 $80:B6D4 $80:B6E6 $80:B6F8 $80:B70A $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:B71C $80:B72E $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:B562 $80:B56D $80:B572 $80:B574 $80:B592 $80:B59C $6C direct page, not absolute $006C (shortest)
+// free bytes: $80:B5A1 $80:B5B0 $80:B5E3 $80:B5F2 $80:B5FA $6C direct page, not absolute $006C (shortest)
+// free bytes: $80:B576 $80:B5B3 $6E direct page, not absolute $006E (shortest)
+// free bytes: $80:B5B5 $80:B5B9 $80:B5C5 $80:B5E6 $50 direct page, not absolute $0050 (shortest)
+// free bytes: $80:B4E1 $80:B515 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:B4CA  AD F7 1D     LDA $1DF7
@@ -90,7 +110,7 @@
 //   $80:B564  A5 28        LDA $28
 //   $80:B566  0A           ASL A
 //   $80:B567  0A           ASL A
-//   $80:B568  89 80 00     BIT #$0080
+//   $80:B568  29 80 00     AND #$0080
 //   $80:B56B  F0 07        BEQ $B574
 //   $80:B56D  A5 6C        LDA $6C
 //   $80:B56F  49 FF 00     EOR #$00FF
@@ -111,7 +131,7 @@
 //   $80:B592  85 6C        STA $6C
 //   $80:B594  A5 28        LDA $28
 //   $80:B596  0A           ASL A
-//   $80:B597  89 80 00     BIT #$0080
+//   $80:B597  29 80 00     AND #$0080
 //   $80:B59A  F0 07        BEQ $B5A3
 //   $80:B59C  A5 6C        LDA $6C
 //   $80:B59E  49 FF 00     EOR #$00FF
@@ -415,7 +435,7 @@ block_B547:
     kit_eor16(cpu, 0x007F);                                              // $80:B553  EOR #$007F
 
 block_B556:
-    KIT_BLOCK(0x80B556, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x18, 0x69, 0x85, 0xA5, 0x0A, 0x0A, 0x89, 0xF0}));
+    KIT_BLOCK(0x80B556, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x18, 0x69, 0x85, 0xA5, 0x0A, 0x0A, 0x29, 0xF0}));
     kit_tax16<kNoFlags>(cpu);                                            // $80:B556  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x808BA8)));  // $80:B557  LDA $80:8BA8,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:B55B  AND #$00FF
@@ -424,8 +444,8 @@ block_B556:
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B556, 0x6C), cpu->a);                // $80:B562  STA $6C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B556, 0x28))); // $80:B564  LDA $28
     kit_asl_a16<kNoFlags>(cpu);                                          // $80:B566  ASL A
-    kit_asl_a16<kFlagN | kFlagC>(cpu);                                   // $80:B567  ASL A
-    kit_bit_imm16(cpu, 0x0080);                                          // $80:B568  BIT #$0080
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:B567  ASL A
+    kit_and16(cpu, 0x0080);                                              // $80:B568  AND #$0080
     if (kit_branch(cpu, 0x80B556, cpu->flag_z)) goto block_B574;         // $80:B56B  BEQ $B574
 
     KIT_BLOCK(0x80B56D, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x85}));
@@ -447,7 +467,7 @@ block_B574:
     kit_eor16(cpu, 0x007F);                                              // $80:B583  EOR #$007F
 
 block_B586:
-    KIT_BLOCK(0x80B586, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x18, 0x69, 0x85, 0xA5, 0x0A, 0x89, 0xF0}));
+    KIT_BLOCK(0x80B586, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x18, 0x69, 0x85, 0xA5, 0x0A, 0x29, 0xF0}));
     kit_tax16<kNoFlags>(cpu);                                            // $80:B586  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x808BA8)));  // $80:B587  LDA $80:8BA8,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:B58B  AND #$00FF
@@ -455,8 +475,8 @@ block_B586:
     kit_adc16<kFlagV>(cpu, 0x0080);                                      // $80:B58F  ADC #$0080
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B586, 0x6C), cpu->a);                // $80:B592  STA $6C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B586, 0x28))); // $80:B594  LDA $28
-    kit_asl_a16<kFlagN | kFlagC>(cpu);                                   // $80:B596  ASL A
-    kit_bit_imm16(cpu, 0x0080);                                          // $80:B597  BIT #$0080
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:B596  ASL A
+    kit_and16(cpu, 0x0080);                                              // $80:B597  AND #$0080
     if (kit_branch(cpu, 0x80B586, cpu->flag_z)) goto block_B5A3;         // $80:B59A  BEQ $B5A3
 
     KIT_BLOCK(0x80B59C, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x85}));

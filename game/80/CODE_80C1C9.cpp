@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
+// free bytes: $80:C1C9 $1C direct page, not absolute $001C (shortest)
+//
 // precision: reconstructed
 //
 //   $80:C1C9  85 1C        STA $1C  // cycles 11

@@ -6,6 +6,11 @@
 // Bytes reconstructed from the routine's steps; the known block, call and
 // routine addresses fix the instruction lengths.
 //
+// free bytes: $80:C21B $80:C227 $39 direct page, not absolute $0039 (shortest)
+// free bytes: $80:C21F $80:C221 $80:C223 $80:C22C $80:C231 $3A direct page, not absolute $003A (shortest)
+// free bytes: $80:C225 $80:C22A $3B direct page, not absolute $003B (shortest)
+// free bytes: $80:C22F $80:C234 $38 direct page, not absolute $0038 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:C219  E2 20        SEP #$20

@@ -9,6 +9,9 @@
 //
 // Kept by hand: its host hooks sit around the JSL (the restore also after a non-local return and before a yield), which the listing cannot say.
 //
+// free bytes: $80:C976 $8E direct page, not absolute $008E (shortest)
+// free bytes: $80:C97B $6E direct page, not absolute $006E (shortest)
+//
 // precision: reconstructed
 //
 //   $80:C96F  22 44 83 B8  JSL $B8:8344

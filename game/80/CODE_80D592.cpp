@@ -12,6 +12,8 @@
 // after the jump, fix the instruction lengths (the word Y is stored by TYA
 // and an indexed STA, since STY has no absolute indexed form).
 //
+// free bytes: $80:D5B9 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:D592  A9 01 00     LDA #$0001

@@ -9,6 +9,8 @@
 // sites fix every instruction length (each register pair is stored from a
 // load of its own).
 //
+// free bytes: $80:DEF1 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:DE7B  20 55 C9     JSR $C955

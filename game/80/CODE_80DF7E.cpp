@@ -11,6 +11,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // sites fix every instruction length.
 //
+// free bytes: $80:E070 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:DF7E  20 55 C9     JSR $C955

@@ -15,6 +15,12 @@
 // every instruction length. The two direction tests keep the new-press word
 // in A and test it with BIT, as the block at $80:E114 requires.
 //
+// free bytes: $80:E104 BIT #$2400 for the bit test: A is read again (mnemonic)
+// free bytes: $80:E10F AND #$0800 for the bit test: A is loaded again before it is read (mnemonic)
+// free bytes: $80:E0BC $80:E109 $80:E10D $80:E114 $80:E116 $80:E11D $42 direct page, not absolute $0042 (shortest)
+// free bytes: $80:E0DB $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:E14D $3E direct page, not absolute $003E (shortest)
+//
 // precision: reconstructed
 //
 //   $80:E094  A2 FF 01     LDX #$01FF
@@ -63,7 +69,7 @@
 //   $80:E109  C6 42        DEC $42
 //   $80:E10B  10 02        BPL $E10F
 //   $80:E10D  84 42        STY $42
-//   $80:E10F  89 00 08     BIT #$0800
+//   $80:E10F  29 00 08     AND #$0800
 //   $80:E112  F0 0B        BEQ $E11F
 //   $80:E114  E6 42        INC $42
 //   $80:E116  A5 42        LDA $42
@@ -169,8 +175,8 @@ block_E0F6:
     kit_wr16(cpu, kit_dp_c(cpu, 0x80E10D, 0x42), cpu->y);                // $80:E10D  STY $42
 
 block_E10F:
-    KIT_BLOCK(0x80E10F, kit_cycles(kW16, kW16, {0x89, 0xF0}));
-    kit_bit_imm16(cpu, 0x0800);                                          // $80:E10F  BIT #$0800
+    KIT_BLOCK(0x80E10F, kit_cycles(kW16, kW16, {0x29, 0xF0}));
+    kit_and16(cpu, 0x0800);                                              // $80:E10F  AND #$0800
     if (kit_branch(cpu, 0x80E10F, cpu->flag_z)) goto block_E11F;         // $80:E112  BEQ $E11F
 
     KIT_BLOCK(0x80E114, kit_cycles(kW16, kW16, {0xE6, 0xA5, 0xC9, 0xD0}));

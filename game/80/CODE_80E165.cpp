@@ -6,6 +6,8 @@
 // ($80:E165, $80:E168) fix the call's length, the rest follows from the
 // steps' operands.
 //
+// free bytes: $80:E168 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:E165  20 55 C9     JSR $C955

@@ -12,6 +12,10 @@
 // jump to the map set-up is taken here as a long jump (JML), so that
 // nothing after the display-off call depends on the data bank.
 //
+// free bytes: $80:E1F8 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:E20F $80:E220 $3E direct page, not absolute $003E (shortest)
+// free bytes: $80:E21E $40 direct page, not absolute $0040 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:E1F8  64 28        STZ $28

@@ -25,6 +25,20 @@
 // the two long ones to $E8FC by JMP), and CODE_80E90D directly after it
 // fixes the end.
 //
+// free bytes: $80:E6D0 BIT #$0008 for the bit test: A is read again (mnemonic)
+// free bytes: $80:E808 BIT #$0040 for the bit test: A is read again (mnemonic)
+// free bytes: $80:E80D AND #$0010 for the bit test: A is loaded again before it is read (mnemonic)
+// free bytes: $80:E6C8 $80:E749 $80:E751 $80:E766 $80:E774 $80:E784 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:E78D $80:E812 $80:E81B $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:E6D9 $80:E6DD $80:E6E1 $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:E6DF $80:E6E5 $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:E79E $80:E84E $80:E870 $80:E896 $80:E8B2 $80:E8BA $3E direct page, not absolute $003E (shortest)
+// free bytes: $80:E8C4 $80:E8CE $80:E8D8 $80:E8E2 $80:E8EC $3E direct page, not absolute $003E (shortest)
+// free bytes: $80:E7AD $80:E7B8 $80:E7C3 $80:E7CE $80:E853 $80:E8BC $40 direct page, not absolute $0040 (shortest)
+// free bytes: $80:E8C6 $80:E8D0 $80:E8DA $80:E8E4 $80:E8EE $40 direct page, not absolute $0040 (shortest)
+// free bytes: $80:E78B $80:E79C $80:E7D2 $80:E7D7 $80:E7DC $80:E7E1 BRA, not JMP (shortest)
+// free bytes: $80:E819 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:E6B1  A2 FF 01     LDX #$01FF  // cycles 26
@@ -166,7 +180,7 @@
 //   $80:E805  AD 7D 05     LDA $057D  // cycles 10
 //   $80:E808  89 40 00     BIT #$0040
 //   $80:E80B  F0 15        BEQ $E822
-//   $80:E80D  89 10 00     BIT #$0010  // cycles 5
+//   $80:E80D  29 10 00     AND #$0010  // cycles 5
 //   $80:E810  F0 09        BEQ $E81B
 //   $80:E812  A5 28        LDA $28  // cycles 9
 //   $80:E814  C9 50 01     CMP #$0150
@@ -497,8 +511,8 @@ block_E7FD:
     kit_bit_imm16(cpu, 0x0040);                                          // $80:E808  BIT #$0040
     if (kit_branch(cpu, 0x80E805, cpu->flag_z)) goto block_E822;         // $80:E80B  BEQ $E822
 
-    KIT_BLOCK(0x80E80D, kit_cycles(kW16, kW16, {0x89, 0xF0}));
-    kit_bit_imm16(cpu, 0x0010);                                          // $80:E80D  BIT #$0010
+    KIT_BLOCK(0x80E80D, kit_cycles(kW16, kW16, {0x29, 0xF0}));
+    kit_and16(cpu, 0x0010);                                              // $80:E80D  AND #$0010
     if (kit_branch(cpu, 0x80E80D, cpu->flag_z)) goto block_E81B;         // $80:E810  BEQ $E81B
 
     KIT_BLOCK(0x80E812, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));

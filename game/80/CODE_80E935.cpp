@@ -13,6 +13,12 @@
 // tests of the drawing loop are AND #$00FF and CMP #$0080); only the entry
 // address is fixed by the description.
 //
+// free bytes: $80:E935 $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:E93A $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:E942 $80:E960 $80:E966 $80:E972 $80:E99E $50 direct page, not absolute $0050 (shortest)
+// free bytes: $80:E944 $80:E96A $80:E96C $52 direct page, not absolute $0052 (shortest)
+// free bytes: $80:E94D $80:E9A4 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:E935  86 4C        STX $4C

@@ -19,6 +19,15 @@
 // and of EventFlags by LDA #$0000 and a store, those of BG3's offsets by STZ)
 // and CODE_80EDCD directly after it fixes the end.
 //
+// free bytes: $80:EBA3 $80:EBB1 $42 direct page, not absolute $0042 (shortest)
+// free bytes: $80:EBAB $80:EBDB $80:EC09 $44 direct page, not absolute $0044 (shortest)
+// free bytes: $80:EC8F $80:ECB9 $80:ECE2 $80:ED1D $80:ED3E $80:ED5D $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:EC94 $80:ECBE $80:ECE7 $80:ED22 $80:ED43 $80:ED62 $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:ED09 $80:ED0B $02 direct page, not absolute $0002 (shortest)
+// free bytes: $80:ED14 $80:ED2B $50 direct page, not absolute $0050 (shortest)
+// free bytes: $80:EDC5 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:EBC9 $80:EBF0 $80:EC03 $80:EC25 $80:ECA7 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:EAA6  20 55 C9     JSR $C955  // cycles 6

@@ -11,6 +11,9 @@
 // at $80:EE39 and the RTS at $80:EE3D fix every instruction length. The order of
 // the three register loads before the call is not fixed by them.
 //
+// free bytes: $80:EE25 $42 direct page, not absolute $0042 (shortest)
+// free bytes: $80:EE2C $44 direct page, not absolute $0044 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:EDCD  A9 00 01     LDA #$0100

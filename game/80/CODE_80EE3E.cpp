@@ -13,6 +13,8 @@
 // which no form of the five stores before it reaches together with the later
 // addresses.
 //
+// free bytes: $80:EE3E $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $80:EE3E  64 4A        STZ $4A

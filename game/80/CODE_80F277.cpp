@@ -11,6 +11,8 @@
 // call in the order the steps name them); the routine ending directly
 // before $80:F2EB fixes their total length.
 //
+// free bytes: $80:F2E3 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:F277  20 55 C9     JSR $C955

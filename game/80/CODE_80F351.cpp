@@ -13,6 +13,8 @@
 // the order the steps name them); the frame routine that follows directly
 // at $80:F3D6 fixes their total length, not the split between the steps.
 //
+// free bytes: $80:F3CE $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $80:F351  E2 20        SEP #$20

@@ -18,6 +18,13 @@
 // total length, not the split: the two zero stores to BG3HOFS by one LDA
 // #$0000 and the SaveSignatureIndex load by LDA and TAX are our choice.
 //
+// free bytes: $80:F543 BIT #$0100 for the bit test: A is read again (mnemonic)
+// free bytes: $80:F426 $80:F52D $80:F5D9 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:F552 $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:F560 $80:F576 $80:F57E $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:F562 $80:F580 $38 direct page, not absolute $0038 (shortest)
+// free bytes: $80:F568 $80:F578 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:F423  20 55 C9     JSR $C955

@@ -9,6 +9,15 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: $80:FD44 BIT #$0020 for the bit test: A is read again (mnemonic)
+// free bytes: $80:FCD4 $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:FCD9 $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:FCE5 $80:FCEB $80:FD12 $80:FD18 $80:FD1D $80:FD23 $6C direct page, not absolute $006C (shortest)
+// free bytes: $80:FD4D $80:FD53 $80:FD55 $80:FD5B $80:FD6F $80:FD75 $6C direct page, not absolute $006C (shortest)
+// free bytes: $80:FD8C $80:FD92 $6C direct page, not absolute $006C (shortest)
+// free bytes: $80:FD49 $44 direct page, not absolute $0044 (shortest)
+// free bytes: $80:FD02 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:FCBD  8D 89 0E     STA $0E89

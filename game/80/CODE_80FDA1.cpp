@@ -9,6 +9,13 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: $80:FDAE $80:FDCA $6E direct page, not absolute $006E (shortest)
+// free bytes: $80:FDC8 $80:FDF8 $80:FE1C $80:FE1E $6C direct page, not absolute $006C (shortest)
+// free bytes: $80:FDCE $80:FDD7 $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:FDD1 $80:FDD9 $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:FDD4 $80:FDDB $50 direct page, not absolute $0050 (shortest)
+// free bytes: $80:FE1A BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:FDA1  AF 94 20 7F  LDA $7F:2094

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:FE3C  8D 04 42     STA $4204  // cycles 25

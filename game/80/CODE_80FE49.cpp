@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: $80:FE49 $80:FE61 $80:FE7C $80:FE7E $6C direct page, not absolute $006C (shortest)
+// free bytes: $80:FE51 $80:FE6C $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $80:FE49  A5 6C        LDA $6C  // cycles 99

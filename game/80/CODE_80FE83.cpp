@@ -8,6 +8,9 @@
 // Bytes reconstructed from the routine's steps; the block and call addresses
 // fix the instruction lengths.
 //
+// free bytes: $80:FE95 $80:FEB9 $80:FEBB $6C direct page, not absolute $006C (shortest)
+// free bytes: $80:FEB7 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:FE83  A2 0A 00     LDX #$000A

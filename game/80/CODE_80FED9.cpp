@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the return address fixes the
 // instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:FED9  8D 04 42     STA $4204

@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; the return address fixes the
 // instruction lengths.
 //
+// free bytes: $80:FEE6 $80:FEFE $80:FF19 $80:FF1B $6C direct page, not absolute $006C (shortest)
+// free bytes: $80:FEEE $80:FF09 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $80:FEE6  A5 6C        LDA $6C

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the return address fixes the
 // instruction lengths.
 //
+// free bytes: $80:FF28 $80:FF2A $6C direct page, not absolute $006C (shortest)
+//
 // precision: reconstructed
 //
 //   $80:FF1F  8D 18 21     STA $2118

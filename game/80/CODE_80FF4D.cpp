@@ -8,6 +8,9 @@
 // Bytes reconstructed from the routine's steps; the return address fixes the
 // instruction lengths.
 //
+// free bytes: $80:FF4D $80:FF65 $80:FF80 $80:FF82 $6C direct page, not absolute $006C (shortest)
+// free bytes: $80:FF55 $80:FF70 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $80:FF4D  A5 6C        LDA $6C

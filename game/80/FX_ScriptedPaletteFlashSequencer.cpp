@@ -33,6 +33,13 @@
 // FrameCounter AND 7 before the phase 2 and 3 tests ($80:B196); the order
 // of the three loads before the MVN.
 //
+// free bytes: $80:B01A AND #$0004 for the bit test: A is loaded again before it is read (mnemonic)
+// free bytes: $80:B021 BIT #$0001 for the bit test: A is read again (mnemonic)
+// free bytes: $80:B013 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $80:B01F $80:B050 $80:B05C $80:B0D9 $80:B196 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:B0A1 $80:B0B0 $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:B094 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:B011  4B           PHK
@@ -40,7 +47,7 @@
 //   $80:B013  A5 32        LDA $32
 //   $80:B015  D0 7C        BNE $B093
 //   $80:B017  AD F1 1D     LDA $1DF1
-//   $80:B01A  89 04 00     BIT #$0004
+//   $80:B01A  29 04 00     AND #$0004
 //   $80:B01D  F0 75        BEQ $B094
 //   $80:B01F  A5 28        LDA $28
 //   $80:B021  89 01 00     BIT #$0001
@@ -226,9 +233,9 @@ int FX_ScriptedPaletteFlashSequencer_M0X0(RecompCpu* cpu) {
     kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B011, 0x32)));        // $80:B013  LDA $32
     if (kit_branch(cpu, 0x80B011, !cpu->flag_z)) goto block_B093;        // $80:B015  BNE $B093
 
-    KIT_BLOCK(0x80B017, kit_cycles(kW16, kW16, {0xAD, 0x89, 0xF0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));         // $80:B017  LDA $1DF1
-    kit_bit_imm16(cpu, 0x0004);                                          // $80:B01A  BIT #$0004
+    KIT_BLOCK(0x80B017, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));       // $80:B017  LDA $1DF1
+    kit_and16(cpu, 0x0004);                                              // $80:B01A  AND #$0004
     if (kit_branch(cpu, 0x80B017, cpu->flag_z)) goto block_B094;         // $80:B01D  BEQ $B094
 
     KIT_BLOCK(0x80B01F, kit_cycles(kW16, kW16, {0xA5, 0x89, 0xF0}));

@@ -14,6 +14,14 @@
 // transfer block is preceded by REP #$20, and the wave's scroll write reads
 // dp $4C by its absolute address.
 //
+// free bytes: $80:89E9 JMP $8A5F, not BRA: the stated addresses fix its length (stated)
+// free bytes: $80:8B67 BIT #$0040 for the bit test: A is read again (mnemonic)
+// free bytes: $80:8B7B AND #$0080 for the bit test: A is loaded again before it is read (mnemonic)
+// free bytes: $80:8B89 LDA $004C absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $80:89A0 $80:89F2 $80:89F9 $80:8A67 $80:8B34 $80:8B3B $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:8B62 $80:8B79 $80:8B8D $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:89A9 $80:89AD $80:8B77 $80:8B80 $80:8B85 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $80:89A0  A5 28        LDA $28
@@ -198,7 +206,7 @@
 //   $80:8B76  4A           LSR A
 //   $80:8B77  85 4C        STA $4C
 //   $80:8B79  A5 28        LDA $28
-//   $80:8B7B  89 80 00     BIT #$0080
+//   $80:8B7B  29 80 00     AND #$0080
 //   $80:8B7E  F0 07        BEQ $8B87
 //   $80:8B80  A5 4C        LDA $4C
 //   $80:8B82  49 FF FF     EOR #$FFFF
@@ -450,14 +458,14 @@ block_8B1F:
     kit_eor16(cpu, 0x007F);                                              // $80:8B6C  EOR #$007F
 
 block_8B6F:
-    KIT_BLOCK(0x808B6F, kit_cycles(kW16, kW16, {0xAA, 0xBD, 0x29, 0x4A, 0x85, 0xA5, 0x89, 0xF0}));
+    KIT_BLOCK(0x808B6F, kit_cycles(kW16, kW16, {0xAA, 0xBD, 0x29, 0x4A, 0x85, 0xA5, 0x29, 0xF0}));
     kit_tax16<kNoFlags>(cpu);                                            // $80:8B6F  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x808B6F, 0x8BA8))); // $80:8B70  LDA $8BA8,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:8B73  AND #$00FF
     kit_lsr_a16<kFlagC>(cpu);                                            // $80:8B76  LSR A
     kit_wr16(cpu, kit_dp_c(cpu, 0x808B6F, 0x4C), cpu->a);                // $80:8B77  STA $4C
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808B6F, 0x28))); // $80:8B79  LDA $28
-    kit_bit_imm16(cpu, 0x0080);                                          // $80:8B7B  BIT #$0080
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808B6F, 0x28))); // $80:8B79  LDA $28
+    kit_and16(cpu, 0x0080);                                              // $80:8B7B  AND #$0080
     if (kit_branch(cpu, 0x808B6F, cpu->flag_z)) goto block_8B87;         // $80:8B7E  BEQ $8B87
 
     KIT_BLOCK(0x808B80, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x85}));

@@ -17,6 +17,15 @@
 // 16-bit one from $80:B2FC and $80:B35A, and runs once for each width;
 // both copies join at $80:B35F.
 //
+// free bytes: $80:B331 BIT #$01 as the steps name it (mnemonic)
+// free bytes: $80:B286 $DD direct page, not absolute $00DD (shortest)
+// free bytes: $80:B2A6 $80:B363 $DF direct page, not absolute $00DF (shortest)
+// free bytes: $80:B2BA $80:B2BE $80:B2E1 $80:B2E3 $80:B2E8 $80:B2EA $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:B2EE $4C direct page, not absolute $004C (shortest)
+// free bytes: $80:B2C0 $80:B2C9 $80:B2CF $80:B2D1 $80:B2FE $80:B312 $4E direct page, not absolute $004E (shortest)
+// free bytes: $80:B2C2 $80:B2DA $80:B300 $80:B32F $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:B2FC $80:B30A BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:B206  A0 60 00     LDY #$0060

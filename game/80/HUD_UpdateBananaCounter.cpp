@@ -11,6 +11,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // next routine's address fix the instruction lengths.
 //
+// free bytes: $80:A379 $80:A388 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A345  20 43 A7     JSR $A743

@@ -12,6 +12,16 @@
 //
 // Kept by hand: its host hooks sit around the JSL (the restore also after a non-local return and before a yield), which the listing cannot say.
 //
+// free bytes: $80:A1E3 BRL $A1AB, not BRA: the stated addresses fix its length (stated)
+// free bytes: $80:A157 $80:A1DB $80:A1E1 $8E direct page, not absolute $008E (shortest)
+// free bytes: $80:A15C $6E direct page, not absolute $006E (shortest)
+// free bytes: $80:A18E $32 direct page, not absolute $0032 (shortest)
+// free bytes: $80:A19D $80:A1A4 $3C direct page, not absolute $003C (shortest)
+// free bytes: $80:A1CA $80:A1D8 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $80:A1CC $4A direct page, not absolute $004A (shortest)
+// free bytes: $80:A1D6 $77 direct page, not absolute $0077 (shortest)
+// free bytes: $80:A19F BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $80:A150  22 44 83 B8  JSL $B8:8344

@@ -3,6 +3,8 @@
 // gives twice its value. A keeps the selector (doubled where Y takes it).
 // The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:9BA0  A0 02 00     LDY #$0002

@@ -2,6 +2,8 @@
 // the same result in Y and A, returned by RTL. The bytes are reconstructed
 // from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:9B9C  20 A0 9B     JSR $9BA0

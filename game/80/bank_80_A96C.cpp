@@ -5,6 +5,8 @@
 // exist; they are identical, since the first instruction sets both widths.
 // The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $80:A96C  C2 30        REP #$30  // cycles 31

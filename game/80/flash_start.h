@@ -11,7 +11,10 @@
 //
 // Described by its effect: the extents ($80:AF2F-$80:AF52 and
 // $80:AF53-$80:AF76) are met by more than one form of the named steps, so
-// the bytes are not known. They yield only at their entries.
+// the bytes are not known. They yield only at their entries. Every named
+// step is charged with the cycles of its instruction (STZ dp, JSL, STZ abs;
+// per pass JSR, INC dp, LDA dp, CMP #, BNE and its taken cycle; STZ dp,
+// LDA #, two STA abs, RTL).
 //
 // precision: effect
 #pragma once
@@ -21,16 +24,20 @@
 namespace flash_start {
 
 #define FLASH_START_BODY(mode)                                                                              \
+    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x64, 0x22})); /* STZ $28; JSL */               \
     kit_wr16(cpu, kit_dp(cpu, 0x28), 0);                                                                    \
     KIT_EFFECT_JSL(lbl::CODE_B6B0E8);                                                                       \
+    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x9C})); /* STZ $1DFD */                        \
     kit_wr16(cpu, kit_abs(cpu, 0x1DFD), 0);                                                                 \
-    do {                                                                                                    \
+    for (;;) {                                                                                              \
         KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0x20, 0xE6, 0xA5, 0xC9, 0xD0}));                  \
         KIT_EFFECT_JSR(lbl::FX_ScriptedPaletteFlashSequencer);                                              \
         kit_inc16(cpu, kit_dp(cpu, 0x28));                                                                  \
         kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x28)));                                                   \
         kit_cmp16(cpu, 0x0100);                                                                             \
-    } while (!cpu->flag_z);                                                                                 \
+        if (!kit_branch(cpu, kf_.entry_addr, !cpu->flag_z)) break; /* BNE back: the taken cycle */         \
+    }                                                                                                       \
+    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x64, 0xA9, 0x8D, 0x8D, 0x6B}));                \
     kit_wr16(cpu, kit_dp(cpu, 0x28), 0);                                                                    \
     kit_lda16(cpu, (mode));                                                                                 \
     kit_wr16(cpu, kit_abs(cpu, 0x1DF1), cpu->a);                                                            \

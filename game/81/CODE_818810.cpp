@@ -8,6 +8,8 @@
 // The instructions below are reconstructed from the routine's blocks, work
 // and cycle counts.
 //
+// free bytes: $81:8824 $81:883A $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $81:8810  AD 95 08     LDA $0895  // cycles 33

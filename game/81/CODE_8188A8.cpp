@@ -87,7 +87,9 @@ block_88C7:
 
 block_88CE:
     kit_host_hook(cpu, host_call::stream_column_select);
+    kit_host_resume_mark(0x8188CE);
     KIT_BLOCK(0x8188CE, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x4A, 0x29, 0x89, 0x18, 0xF0}));
+    kit_host_resume_mark(0);
     kit_lsr_a16<kNoFlags>(cpu);                                    // $81:88CE  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                    // $81:88CF  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                    // $81:88D0  LSR A

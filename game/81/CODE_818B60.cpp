@@ -5,6 +5,8 @@
 // The instructions below are reconstructed from the routine's steps and
 // call sites.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:8B60  9C A1 08     STZ $08A1

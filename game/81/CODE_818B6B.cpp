@@ -7,6 +7,8 @@
 // The instructions below are reconstructed from the routine's steps and
 // call sites.
 //
+// free bytes: $81:8B71 $81:8B77 $81:8B81 $81:8B87 $D3 direct page, not absolute $00D3 (shortest)
+//
 // precision: reconstructed
 //
 //   $81:8B6B  A9 C0 00     LDA #$00C0

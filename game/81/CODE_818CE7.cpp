@@ -5,6 +5,8 @@
 // The instructions below are reconstructed from the routine's steps and
 // call sites.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:8CE7  22 EF 8C 81  JSL $81:8CEF

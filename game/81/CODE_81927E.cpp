@@ -13,6 +13,11 @@
 // branch to $81:929E; the bytes behind each branch ($81:9295-$9297 and
 // $81:929D) are not known and are left out of the listing.
 //
+// free bytes: $81:9280 BIT #$0001 as the steps name it (mnemonic)
+// free bytes: $81:927E $28 direct page, not absolute $0028 (shortest)
+// free bytes: $81:929E $81:92E2 $81:931D $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:9293 $81:929B BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:927E  A5 28        LDA $28

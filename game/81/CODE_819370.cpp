@@ -3,6 +3,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and counts
 // fix every instruction length and cycle.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:9370  20 74 93     JSR $9374               // cycles 6

@@ -18,6 +18,15 @@
 // fix every instruction length and cycle. Not fixed by them: the order of the
 // six frame-definition reads and of the three negations.
 //
+// free bytes: $81:9377 $DD direct page, not absolute $00DD (shortest)
+// free bytes: $81:9397 $81:93B7 $81:93BD $81:9401 $81:9408 $81:941F $52 direct page, not absolute $0052 (shortest)
+// free bytes: $81:939C $81:93BF $81:93C5 $81:9442 $81:9449 $81:9462 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $81:93A4 $81:93CF $81:93EA $81:93ED $81:93EF $81:9440 $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:93AC $81:93C7 $81:93CD $81:93F2 $81:93FF $81:9446 $4E direct page, not absolute $004E (shortest)
+// free bytes: $81:944D $81:945F $81:9466 $4E direct page, not absolute $004E (shortest)
+// free bytes: $81:93FD $81:9405 $81:940C $81:941C $81:9423 $50 direct page, not absolute $0050 (shortest)
+// free bytes: $81:941A $81:9432 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:9374  A2 02 00     LDX #$0002              // cycles 9

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and counts
 // fix every instruction length and cycle.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:98B9  A2 00 00     LDX #$0000              // cycles 9

@@ -8,6 +8,9 @@
 // before LDX #$0000 in the first block, which only its length and count call
 // for.
 //
+// free bytes: $81:98E5 $81:98E9 $81:98F5 $81:98FA $81:9909 $81:990E $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:98EC $81:9900 $81:991B $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $81:98D8  A9 00 00     LDA #$0000              // cycles 6

@@ -8,6 +8,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and counts
 // fix every instruction length and cycle.
 //
+// free bytes: $81:993C $81:9941 $81:9951 $81:9956 $81:9988 $81:9993 $4E direct page, not absolute $004E (shortest)
+// free bytes: $81:9947 $81:995B $81:9962 $81:9977 $81:9981 $81:9995 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $81:992F  A2 00 00     LDX #$0000              // cycles 3

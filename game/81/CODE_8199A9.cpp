@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and counts
 // fix every instruction length and cycle.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:99A9  BF CC 81 BC  LDA $BC:81CC,X          // cycles 21

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and counts
 // fix every instruction length and cycle.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:99B9  A9 18 63     LDA #$6318              // cycles 117

@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and counts
 // fix every instruction length and cycle.
 //
+// free bytes: $81:9A13 $81:9A1D $81:9A24 $81:9A39 $81:9A4D $81:9A5E $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:9A43 $81:9A47 $81:9A54 $81:9A58 $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $81:9A07  A2 00 00     LDX #$0000              // cycles 3

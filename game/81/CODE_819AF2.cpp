@@ -10,6 +10,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and counts
 // fix every instruction length and cycle.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:9AF2  E2 20        SEP #$20                // cycles 87

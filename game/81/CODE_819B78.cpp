@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and counts
 // fix every instruction length and cycle.
 //
+// free bytes: $81:9B78 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $81:9B84 $81:9B9F $3E direct page, not absolute $003E (shortest)
+//
 // precision: reconstructed
 //
 //   $81:9B78  A5 32        LDA $32                 // cycles 9

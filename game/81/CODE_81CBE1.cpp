@@ -10,6 +10,8 @@
 // fix every instruction length and cycle. Not fixed by them: the second LDA
 // #$0000 of the block at $81:CC12, which only its length and count call for.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:CBE1  E2 20        SEP #$20                // cycles 35

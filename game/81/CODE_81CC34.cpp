@@ -6,6 +6,15 @@
 // Bytes reconstructed from the routine's steps; its block addresses and counts
 // fix every instruction length and cycle.
 //
+// free bytes: $81:CC39 $ED direct page, not absolute $00ED (shortest)
+// free bytes: $81:CC3E $EE direct page, not absolute $00EE (shortest)
+// free bytes: $81:CC43 $E9 direct page, not absolute $00E9 (shortest)
+// free bytes: $81:CC48 $EA direct page, not absolute $00EA (shortest)
+// free bytes: $81:CC4D $E7 direct page, not absolute $00E7 (shortest)
+// free bytes: $81:CC52 $E8 direct page, not absolute $00E8 (shortest)
+// free bytes: $81:CC57 $E5 direct page, not absolute $00E5 (shortest)
+// free bytes: $81:CC5C $E6 direct page, not absolute $00E6 (shortest)
+//
 // precision: reconstructed
 //
 //   $81:CC34  E2 30        SEP #$30                // cycles 9

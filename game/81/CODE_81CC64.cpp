@@ -11,6 +11,20 @@
 // variants: the listing states those the two share ($CC87, $CC95); the
 // generator derives the others at each variant's widths.
 //
+// free bytes: $81:CC64 $81:CC71 $E3 direct page, not absolute $00E3 (shortest)
+// free bytes: $81:CC66 $81:CC73 $E4 direct page, not absolute $00E4 (shortest)
+// free bytes: $81:CC68 $81:CC75 $81:CC82 $81:CC9B $EB direct page, not absolute $00EB (shortest)
+// free bytes: $81:CC6D $ED direct page, not absolute $00ED (shortest)
+// free bytes: $81:CC6F $EE direct page, not absolute $00EE (shortest)
+// free bytes: $81:CC7A $E9 direct page, not absolute $00E9 (shortest)
+// free bytes: $81:CC7C $EA direct page, not absolute $00EA (shortest)
+// free bytes: $81:CC7E $81:CC97 $E1 direct page, not absolute $00E1 (shortest)
+// free bytes: $81:CC80 $81:CC99 $E2 direct page, not absolute $00E2 (shortest)
+// free bytes: $81:CC8A $81:CC91 $E7 direct page, not absolute $00E7 (shortest)
+// free bytes: $81:CC8F $81:CC95 $E8 direct page, not absolute $00E8 (shortest)
+// free bytes: $81:CCA0 $E5 direct page, not absolute $00E5 (shortest)
+// free bytes: $81:CCA2 $E6 direct page, not absolute $00E6 (shortest)
+//
 // precision: reconstructed
 //
 //   $81:CC64  A4 E3        LDY $E3

@@ -9,6 +9,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and counts
 // fix every instruction length and cycle.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:CCA5  8C 1B 21     STY $211B               // cycles 16

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and counts
 // fix every instruction length and cycle.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:CCC2  8C 1B 21     STY $211B

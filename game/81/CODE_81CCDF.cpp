@@ -9,6 +9,8 @@
 // Bytes reconstructed from the routine's steps; its block address and counts
 // fix the instruction lengths and cycles.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:CCDF  18           CLC

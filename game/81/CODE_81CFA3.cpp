@@ -11,6 +11,9 @@
 // Bytes assembled from the routine's steps; the extent to CODE_81CFDF fixes
 // the forms left open (the OR into dp $4C as TSB, the store as STA $0000,Y).
 //
+// free bytes: $81:CFB4 $81:CFBD $81:CFC6 $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:CFD8 $CF direct page, not absolute $00CF (shortest)
+//
 // precision: reconstructed
 //
 //   $81:CFA3  F4 7F 80     PEA $807F

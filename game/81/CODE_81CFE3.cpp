@@ -13,6 +13,9 @@
 // the forms left open: Y + 5 as five INY, X = -1 as LDX #$FFFF, the OR into
 // dp $4C as TSB.
 //
+// free bytes: $81:CFE3 $CF direct page, not absolute $00CF (shortest)
+// free bytes: $81:CFEF $81:CFF8 $81:D001 $81:D020 $81:D029 $81:D032 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $81:CFE3  A6 CF        LDX $CF

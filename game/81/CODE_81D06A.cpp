@@ -12,6 +12,9 @@
 // fixes them but for the order of the two blue paths, taken from the fade
 // core's (negative difference first).
 //
+// free bytes: $81:D086 $81:D094 $81:D096 $81:D09E $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:D0B4 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D06A  22 0D B1 B6  JSL $B6:B10D

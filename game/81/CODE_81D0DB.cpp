@@ -7,6 +7,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $81:D0E6 $81:D0EA $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D0DB  BD 69 0C     LDA $0C69,X

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the entry's steps; the five-byte spacing of the
 // entries fixes the short branch.
 //
+// free bytes: $81:D305 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D302  A2 00 00     LDX #$0000

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the entry's steps; the five-byte spacing of the
 // entries fixes the short branch.
 //
+// free bytes: $81:D30F BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D30C  A2 04 00     LDX #$0004

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the entry's steps; the five-byte spacing of the
 // entries fixes the short branch.
 //
+// free bytes: $81:D314 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D311  A2 06 00     LDX #$0006

@@ -8,6 +8,8 @@
 //
 // Bytes reconstructed from the dispatcher's steps (five bytes up to the table).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:D316  4B           PHK

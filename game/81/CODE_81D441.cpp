@@ -8,6 +8,8 @@
 // Bytes reconstructed from the dispatcher's steps; the jump at $81:D44C
 // fixes their lengths.
 //
+// free bytes: $81:D445 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D441  A9 00 00     LDA #$0000

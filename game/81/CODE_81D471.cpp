@@ -10,6 +10,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call site fix the instruction lengths.
 //
+// free bytes: $81:D49F $8C direct page, not absolute $008C (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D471  BB           TYX

@@ -18,6 +18,13 @@
 // INY from +2 to +14). The caption block's bytes are not fixed by them:
 // its 23 bytes hold two loads of 0 and a TAY of ours.
 //
+// free bytes: $81:D4D4 $81:D5A0 $BE direct page, not absolute $00BE (shortest)
+// free bytes: $81:D50F $81:D55D $86 direct page, not absolute $0086 (shortest)
+// free bytes: $81:D557 $8C direct page, not absolute $008C (shortest)
+// free bytes: $81:D587 $C0 direct page, not absolute $00C0 (shortest)
+// free bytes: $81:D59E $82 direct page, not absolute $0082 (shortest)
+// free bytes: $81:D500 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D4CE  BB           TYX

@@ -9,6 +9,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and exits fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:D5AD  BB           TYX

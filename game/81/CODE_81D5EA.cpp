@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and exits fix the instruction lengths.
 //
+// free bytes: $81:D5F3 $40 direct page, not absolute $0040 (shortest)
+// free bytes: $81:D5F5 $3E direct page, not absolute $003E (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D5EA  AF B5 36 7F  LDA $7F:36B5

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and exits fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:D605  20 80 D6     JSR $D680

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and exits fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:D657  20 80 D6     JSR $D680

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and exits fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:D6C7  20 80 D6     JSR $D680

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and exits fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:D719  A9 80 01     LDA #$0180

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the jump at $81:D72D fixes
 // their lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $81:D728  B9 61 15     LDA $1561,Y

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and exits fix the instruction lengths.
 //
+// free bytes: $81:D74D $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D73A  98           TYA

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and exits fix the instruction lengths.
 //
+// free bytes: $81:D7A2 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D796  BB           TYX

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and exits fix the instruction lengths.
 //
+// free bytes: $81:D832 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D81C  98           TYA

@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and exits fix the instruction lengths.
 //
+// free bytes: $81:D856 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $81:D860 BCC $D863 over JMP $D894, not one branch: the stated addresses fix the length (stated)
+//
 // precision: reconstructed
 //
 //   $81:D84A  BB           TYX

@@ -9,6 +9,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and exits fix the instruction lengths.
 //
+// free bytes: $81:D894 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $81:D894  A4 82        LDY $82

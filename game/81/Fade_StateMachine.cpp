@@ -22,6 +22,11 @@
 // tests at $81:8F1B and $81:9004, the order of the TRB and the $1DFD store
 // at $81:8FD6, and ASL A, CLC, ADC #$002A for the BG3SC value at $81:904C.
 //
+// free bytes: $81:9044 BIT #$0200 for the bit test: A is read again (mnemonic)
+// free bytes: $81:8F0E $32 direct page, not absolute $0032 (shortest)
+// free bytes: $81:8F1B $81:8FBB $28 direct page, not absolute $0028 (shortest)
+// free bytes: $81:8FE6 $81:902A BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:8F0E  A5 32        LDA $32  // cycles 9

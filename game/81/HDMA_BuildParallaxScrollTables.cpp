@@ -25,6 +25,16 @@
 // entries before even ones, the wave words by d = 0, 1, 2), and the order of
 // the two index steps inside a line-table round.
 //
+// free bytes: $81:948D $81:9529 $81:9570 $81:95B7 $81:9642 $81:96C4 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $81:951A $81:9636 $3E direct page, not absolute $003E (shortest)
+// free bytes: $81:962C $81:9630 $81:96B7 $81:96BB $81:9750 $81:9754 $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:9756 $81:9762 $81:9769 $81:9770 $81:9777 $81:977E $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:9785 $81:978C $81:9793 $81:979A $81:97A1 $81:97A8 $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:97AF $81:97B6 $81:97BD $81:97C4 $81:97CB $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:974A $81:975B $6C direct page, not absolute $006C (shortest)
+// free bytes: $81:95F4 $81:960A $81:961B $81:9627 $81:967F $81:9695 BRA, not JMP (shortest)
+// free bytes: $81:96A6 $81:96B2 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:9489  F4 7F 81     PEA $817F               // cycles 18

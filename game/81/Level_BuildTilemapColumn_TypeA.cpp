@@ -16,6 +16,18 @@
 // The instructions below are reconstructed from the routine's blocks, work
 // and cycle counts.
 //
+// free bytes: $81:875E BIT #$4000 for the bit test: A is read again (mnemonic)
+// free bytes: $81:87BA BIT #$4000 for the bit test: A is read again (mnemonic)
+// free bytes: $81:8727 $D3 direct page, not absolute $00D3 (shortest)
+// free bytes: $81:8729 $81:8735 $81:8737 $81:877F $81:8781 $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:8743 $81:8768 $81:87C4 $4E direct page, not absolute $004E (shortest)
+// free bytes: $81:8752 $81:8797 $81:87EC $50 direct page, not absolute $0050 (shortest)
+// free bytes: $81:876E $81:87A0 $81:87CD $81:87F5 $00 direct page, not absolute $0000 (shortest)
+// free bytes: $81:8773 $81:87A8 $81:87D5 $81:87FD $02 direct page, not absolute $0002 (shortest)
+// free bytes: $81:8778 $81:87B0 $81:87DD $81:8805 $04 direct page, not absolute $0004 (shortest)
+// free bytes: $81:877D $06 direct page, not absolute $0006 (shortest)
+// free bytes: $81:8719 $81:87B8 $81:87E5 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:8705  AD 8B 08     LDA $088B  // cycles 15
@@ -184,7 +196,9 @@ block_871B:
 
 block_8722:
     kit_host_hook(cpu, host_call::stream_column_select);
+    kit_host_resume_mark(0x818722);
     KIT_BLOCK(0x818722, kit_cycles(kW16, kW16, {0xA8, 0x29, 0x18, 0x65, 0x85, 0xAD, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0x65, 0x85, 0x98, 0x4A, 0x4A, 0x29, 0x18, 0x6D, 0x85, 0x98, 0x29, 0x49, 0x4A, 0x4A, 0x18, 0x6D, 0x85, 0xD4, 0xAB, 0xA2}));
+    kit_host_resume_mark(0);
     kit_tay16<kNoFlags>(cpu);                                            // $81:8722  TAY
     kit_and16<kNoFlags>(cpu, 0xFFE0);                                    // $81:8723  AND #$FFE0
     kit_clc(cpu);                                                        // $81:8726  CLC

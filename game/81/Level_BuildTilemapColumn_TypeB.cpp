@@ -12,6 +12,19 @@
 // The instructions below are reconstructed from the routine's blocks, work
 // and cycle counts.
 //
+// free bytes: $81:8E57 BIT #$4000 for the bit test: A is read again (mnemonic)
+// free bytes: $81:8EB8 BIT #$4000 for the bit test: A is read again (mnemonic)
+// free bytes: $81:8E20 $D3 direct page, not absolute $00D3 (shortest)
+// free bytes: $81:8E22 $81:8E2D $81:8E2F $81:8E78 $81:8E7E $4C direct page, not absolute $004C (shortest)
+// free bytes: $81:8E3A $81:8E61 $81:8EC2 $4E direct page, not absolute $004E (shortest)
+// free bytes: $81:8E48 $81:8E94 $81:8EEA $50 direct page, not absolute $0050 (shortest)
+// free bytes: $81:8E4E $D5 direct page, not absolute $00D5 (shortest)
+// free bytes: $81:8E67 $81:8E9D $81:8ECB $81:8EF3 $00 direct page, not absolute $0000 (shortest)
+// free bytes: $81:8E6C $81:8EA5 $81:8ED3 $81:8EFB $02 direct page, not absolute $0002 (shortest)
+// free bytes: $81:8E71 $81:8EAD $81:8EDB $81:8F03 $04 direct page, not absolute $0004 (shortest)
+// free bytes: $81:8E76 $06 direct page, not absolute $0006 (shortest)
+// free bytes: $81:8E0E $81:8EB5 $81:8EE3 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $81:8DFA  AD 8B 08     LDA $088B  // cycles 15
@@ -187,7 +200,9 @@ block_8E10:
 
 block_8E17:
     kit_host_hook(cpu, host_call::stream_column_select);
+    kit_host_resume_mark(0x818E17);
     KIT_BLOCK(0x818E17, kit_cycles(kW16, kW16, {0xA8, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0x85, 0xAD, 0x29, 0x0A, 0x0A, 0x18, 0x65, 0x85, 0x98, 0x29, 0x4A, 0x4A, 0x6D, 0x85, 0x98, 0x29, 0x49, 0x4A, 0x4A, 0x6D, 0x85, 0x4B, 0xA2}));
+    kit_host_resume_mark(0);
     kit_tay16<kNoFlags>(cpu);                                            // $81:8E17  TAY
     kit_and16<kNoFlags>(cpu, 0xFFE0);                                    // $81:8E18  AND #$FFE0
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8E1B  LSR A

@@ -92,7 +92,9 @@ block_8861:
 
 block_8868:
     kit_host_hook(cpu, host_call::stream_column_select);
+    kit_host_resume_mark(0x818868);
     KIT_BLOCK(0x818868, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x4A, 0x29, 0x89, 0x18, 0xF0}));
+    kit_host_resume_mark(0);
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8868  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8869  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:886A  LSR A

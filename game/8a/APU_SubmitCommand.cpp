@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and the
 // next label at $8A:B1C6 fix the instruction lengths.
 //
+// free bytes: $8A:B1B2 $8A:B1B9 $8A:B1BF $00 direct page, not absolute $0000 (shortest)
+//
 // precision: reconstructed
 //
 //   $8A:B1AA  08           PHP

@@ -10,6 +10,8 @@
 // the low byte with 8-bit index registers), so port 2 keeps the address. The
 // routine ends at $8A:B12B; the two bytes before CODE_8AB12E are not its.
 //
+// free bytes: $8A:B128 $00 direct page, not absolute $0000 (shortest)
+//
 // precision: reconstructed
 //
 //   $8A:B0E8  08           PHP

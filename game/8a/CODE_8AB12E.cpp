@@ -6,6 +6,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $8A:B136 $8A:B14C $4C direct page, not absolute $004C (shortest)
+// free bytes: $8A:B13A $8A:B150 $4E direct page, not absolute $004E (shortest)
+// free bytes: $8A:B13F $4F direct page, not absolute $004F (shortest)
+//
 // precision: reconstructed
 //
 //   $8A:B12E  08           PHP

@@ -10,6 +10,12 @@
 // ScratchPointer as absolute addresses (the data bank is a system bank,
 // where $004C is direct page $4C).
 //
+// free bytes: $8A:B1CB STA $004C absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $8A:B1D0 ADC $004C absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $8A:B1D8 STA $004C absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $8A:B1E2 STA $004E absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $8A:B1F2 $8A:B1F9 $8A:B1FF $00 direct page, not absolute $0000 (shortest)
+//
 // precision: reconstructed
 //
 //   $8A:B1C6  C2 20        REP #$20

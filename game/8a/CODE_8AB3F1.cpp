@@ -5,6 +5,15 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $8A:B3F6 $12 direct page, not absolute $0012 (shortest)
+// free bytes: $8A:B3FB $14 direct page, not absolute $0014 (shortest)
+// free bytes: $8A:B402 $04 direct page, not absolute $0004 (shortest)
+// free bytes: $8A:B404 $16 direct page, not absolute $0016 (shortest)
+// free bytes: $8A:B406 $06 direct page, not absolute $0006 (shortest)
+// free bytes: $8A:B408 $18 direct page, not absolute $0018 (shortest)
+// free bytes: $8A:B40A $10 direct page, not absolute $0010 (shortest)
+// free bytes: $8A:B40C $1A direct page, not absolute $001A (shortest)
+//
 // precision: reconstructed
 //
 //   $8A:B3F1  C2 30        REP #$30

@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $8A:B417 $12 direct page, not absolute $0012 (shortest)
+// free bytes: $8A:B41C $14 direct page, not absolute $0014 (shortest)
+//
 // precision: reconstructed
 //
 //   $8A:B40F  C2 30        REP #$30

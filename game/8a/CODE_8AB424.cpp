@@ -5,6 +5,11 @@
 // Bytes reconstructed from the routine's steps; the routine ends where the
 // next entry begins.
 //
+// free bytes: $8A:B42C $04 direct page, not absolute $0004 (shortest)
+// free bytes: $8A:B431 $06 direct page, not absolute $0006 (shortest)
+// free bytes: $8A:B433 $10 direct page, not absolute $0010 (shortest)
+// free bytes: $8A:B435 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $8A:B424  C2 30        REP #$30

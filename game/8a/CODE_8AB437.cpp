@@ -5,6 +5,14 @@
 // Bytes reconstructed from the routine's steps; the routine ends where the
 // transfer begins.
 //
+// free bytes: $8A:B43C $16 direct page, not absolute $0016 (shortest)
+// free bytes: $8A:B43E $04 direct page, not absolute $0004 (shortest)
+// free bytes: $8A:B440 $18 direct page, not absolute $0018 (shortest)
+// free bytes: $8A:B442 $06 direct page, not absolute $0006 (shortest)
+// free bytes: $8A:B444 $1A direct page, not absolute $001A (shortest)
+// free bytes: $8A:B446 $10 direct page, not absolute $0010 (shortest)
+// free bytes: $8A:B448 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $8A:B437  C2 30        REP #$30

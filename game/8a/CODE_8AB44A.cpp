@@ -10,6 +10,20 @@
 // Bytes reconstructed from the routine's steps; the block addresses and the
 // three call sites fix the instruction lengths.
 //
+// free bytes: $8A:B4C7 JMP $B44A, not BRA: the stated addresses fix its length (stated)
+// free bytes: $8A:B455 $8A:B45D $10 direct page, not absolute $0010 (shortest)
+// free bytes: $8A:B46A $8A:B49D $8A:B4CD $4C direct page, not absolute $004C (shortest)
+// free bytes: $8A:B473 $8A:B4A2 $8A:B4D2 $4E direct page, not absolute $004E (shortest)
+// free bytes: $8A:B47A $8A:B496 $0C direct page, not absolute $000C (shortest)
+// free bytes: $8A:B481 $8A:B4C0 $0E direct page, not absolute $000E (shortest)
+// free bytes: $8A:B483 $8A:B4A7 $8A:B4D7 $4F direct page, not absolute $004F (shortest)
+// free bytes: $8A:B487 $8A:B491 $8A:B4BD $8A:B4C2 $06 direct page, not absolute $0006 (shortest)
+// free bytes: $8A:B48A $07 direct page, not absolute $0007 (shortest)
+// free bytes: $8A:B493 $08 direct page, not absolute $0008 (shortest)
+// free bytes: $8A:B498 $0A direct page, not absolute $000A (shortest)
+// free bytes: $8A:B4AB $8A:B4B5 $8A:B4BB $04 direct page, not absolute $0004 (shortest)
+// free bytes: $8A:B4AE $05 direct page, not absolute $0005 (shortest)
+//
 // precision: reconstructed
 //
 //   $8A:B44A  B7 12        LDA [$12],Y

@@ -8,6 +8,9 @@
 // Bytes reconstructed from the routine's steps; the routine ends where the
 // block sender begins.
 //
+// free bytes: $8A:B4F0 $4F direct page, not absolute $004F (shortest)
+// free bytes: $8A:B4F5 $50 direct page, not absolute $0050 (shortest)
+//
 // precision: reconstructed
 //
 //   $8A:B4E6  08           PHP

@@ -9,6 +9,11 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $8A:B505 $8A:B509 $4C direct page, not absolute $004C (shortest)
+// free bytes: $8A:B50D $4D direct page, not absolute $004D (shortest)
+// free bytes: $8A:B515 $8A:B521 $8A:B527 $00 direct page, not absolute $0000 (shortest)
+// free bytes: $8A:B52E $4F direct page, not absolute $004F (shortest)
+//
 // precision: reconstructed
 //
 //   $8A:B4FF  08           PHP

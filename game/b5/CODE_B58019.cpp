@@ -3,6 +3,8 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B5:8019  4C B0 80     JMP $80B0

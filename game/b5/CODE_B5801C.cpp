@@ -5,6 +5,9 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
+// free bytes: $B5:8022 $86 direct page, not absolute $0086 (shortest)
+// free bytes: $B5:802D BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:801C  22 BF F3 BD  JSL $BD:F3BF

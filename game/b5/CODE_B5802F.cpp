@@ -5,6 +5,8 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
+// free bytes: $B5:8035 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:802F  22 04 F4 BD  JSL $BD:F404

@@ -4,6 +4,9 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
+// free bytes: $B5:803D $86 direct page, not absolute $0086 (shortest)
+// free bytes: $B5:803F BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:8037  22 9F F4 BD  JSL $BD:F49F

@@ -5,6 +5,8 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
+// free bytes: $B5:804A BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:8041  A9 03 00     LDA #$0003

@@ -5,6 +5,8 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B5:804C  22 F3 F3 BD  JSL $BD:F3F3

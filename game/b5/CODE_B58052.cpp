@@ -4,6 +4,8 @@
 // Bytes assembled from the entry's steps; the spawn entries fill the
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
+// free bytes: $B5:8052 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:8052  A6 86        LDX $86

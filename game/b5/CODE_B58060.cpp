@@ -5,6 +5,8 @@
 // Bytes assembled from the routine's steps; the interpreter's instructions
 // fill $B5:8060-$B5:807F, label to label.
 //
+// free bytes: $B5:8062 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:8060  4B           PHK

@@ -4,6 +4,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B5:8068 $00 direct page, not absolute $0000 (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:8064  5B           TCD

@@ -2,6 +2,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B5:806C  C8           INY

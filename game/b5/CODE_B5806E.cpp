@@ -8,6 +8,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B5:806E  B9 00 00     LDA $0000,Y

@@ -4,6 +4,8 @@
 // Bytes assembled from the routine's steps; they fill $B5:80B0-$B5:80B5,
 // directly after the init-script command table.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B5:80B0  A9 00 00     LDA #$0000

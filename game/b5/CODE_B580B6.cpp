@@ -4,6 +4,8 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B5:80B6  18           CLC  // cycles 13

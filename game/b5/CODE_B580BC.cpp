@@ -5,6 +5,9 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
+// free bytes: $B5:80C9 $86 direct page, not absolute $0086 (shortest)
+// free bytes: $B5:80CD BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:80BC  A9 00 00     LDA #$0000

@@ -3,6 +3,8 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
+// free bytes: $B5:80CF BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:80CF  80 E5        BRA $80B6  // cycles 3

@@ -5,6 +5,9 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
+// free bytes: $B5:80DA $B5:80E1 $86 direct page, not absolute $0086 (shortest)
+// free bytes: $B5:80E3 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:80D1  A9 00 00     LDA #$0000  // cycles 28

@@ -3,6 +3,8 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
+// free bytes: $B5:8125 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:8121  A9 00 00     LDA #$0000  // cycles 29

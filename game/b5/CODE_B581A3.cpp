@@ -5,6 +5,10 @@
 //
 // Bytes assembled from the command's steps and its block cycles.
 //
+// free bytes: $B5:81A7 $B5:81AF $B5:81C2 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B5:81AA $B5:81B3 $B5:81BF $84 direct page, not absolute $0084 (shortest)
+// free bytes: $B5:81AD $B5:81C4 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:81A3  A9 00 00     LDA #$0000

@@ -4,6 +4,9 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
+// free bytes: $B5:81E7 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B5:81F3 $B5:8207 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:81E3  A9 00 00     LDA #$0000

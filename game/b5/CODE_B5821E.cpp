@@ -5,6 +5,9 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
+// free bytes: $B5:8225 $B5:823C $B5:8251 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B5:8234 $B5:824B $B5:8253 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:821E  A9 00 00     LDA #$0000

@@ -4,6 +4,10 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
+// free bytes: $B5:829B LDX $0086 absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $B5:828A $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B5:829E $00 direct page, not absolute $0000 (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:8283  A9 00 00     LDA #$0000

@@ -5,6 +5,10 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
+// free bytes: $B5:82C6 $B5:82E2 $B5:8303 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B5:82DA $B5:82FD $B5:8305 $86 direct page, not absolute $0086 (shortest)
+// free bytes: $B5:82F6 $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:82BF  A9 00 00     LDA #$0000

@@ -3,6 +3,8 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
+// free bytes: $B5:8324 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:831C  A9 00 00     LDA #$0000

@@ -7,6 +7,8 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
+// free bytes: $B5:8359 $B5:8385 $B5:839D $B5:83B2 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:833B  A9 00 00     LDA #$0000

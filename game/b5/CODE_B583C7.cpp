@@ -4,6 +4,8 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
+// free bytes: $B5:83D3 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:83C7  A9 00 00     LDA #$0000

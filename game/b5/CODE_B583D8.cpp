@@ -4,6 +4,9 @@
 //
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
+// free bytes: $B5:83DD $28 direct page, not absolute $0028 (shortest)
+// free bytes: $B5:83E7 $B5:83F4 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B5:83D8  A9 00 00     LDA #$0000

@@ -16,6 +16,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: $B6:8613 $B6:86A3 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:862F $B6:864F $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:865F BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:8613  A6 82        LDX $82

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:875F  A9 64 00     LDA #$0064

@@ -11,6 +11,8 @@
 // address of ROM data: the call runs whatever the dispatch table or the
 // interpreter has there.
 //
+// free bytes: $B6:879F $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:879F  A6 82        LDX $82

@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and returns fix the instruction lengths.
 //
+// free bytes: $B6:87F6 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:87F8 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:87ED  A0 87 8C     LDY #$8C87

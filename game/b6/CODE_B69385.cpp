@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses $9388 and
 // $938C fix the three instructions.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:9385  20 90 93     JSR $9390

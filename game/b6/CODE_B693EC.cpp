@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call sites fix the
 // instruction lengths. The table follows the jump.
 //
+// free bytes: $B6:93EC $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:93EC  A6 82        LDX $82

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call sites fix the
 // instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:9403  A9 00 00     LDA #$0000

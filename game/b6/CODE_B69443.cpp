@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call sites fix the
 // instruction lengths.
 //
+// free bytes: $B6:9449 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:9465 BMI $9468 over JMP $9403, not one branch: the stated addresses fix the length (stated)
+//
 // precision: reconstructed
 //
 //   $B6:9443  22 C9 C6 BF  JSL $BF:C6C9

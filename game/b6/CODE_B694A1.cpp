@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call sites fix the
 // instruction lengths.
 //
+// free bytes: $B6:94A1 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:94A1  A6 82        LDX $82

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call sites fix the
 // instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:94C0  22 C9 C6 BF  JSL $BF:C6C9

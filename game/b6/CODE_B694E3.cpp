@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call sites fix the
 // instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:94E3  A9 64 00     LDA #$0064

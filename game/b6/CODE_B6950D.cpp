@@ -6,6 +6,8 @@
 // their length and their reaching $B6:952D: they are reconstructed as the mirror of the right-hand
 // test (the negated distance compared with 1), whose branch goes to $B6:952D either way.
 //
+// free bytes: $B6:950D $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:950D  A6 82        LDX $82

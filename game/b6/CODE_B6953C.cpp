@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call sites fix the
 // instruction lengths. The table follows the jump.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:953C  B9 00 00     LDA $0000,Y

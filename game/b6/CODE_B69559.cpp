@@ -3,6 +3,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call sites fix the
 // instruction lengths.
 //
+// free bytes: $B6:955D BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:9559  B9 00 00     LDA $0000,Y

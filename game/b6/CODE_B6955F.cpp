@@ -4,6 +4,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call sites fix the
 // instruction lengths.
 //
+// free bytes: $B6:955F $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:9572 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:955F  A6 82        LDX $82

@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call sites fix the
 // instruction lengths.
 //
+// free bytes: $B6:9574 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:9590 $B6:95A8 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:9574  A6 82        LDX $82

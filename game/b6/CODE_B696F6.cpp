@@ -15,6 +15,11 @@
 // one-byte form that fits $9719-$971D), and the refused path returns to the
 // shared timer reload by JMP $978F, the three bytes left before $97A6.
 //
+// free bytes: $B6:97A3 JMP $978F, not BRA: the stated addresses fix its length (stated)
+// free bytes: $B6:96FE $B6:970E $B6:9742 $B6:975C $B6:978F $B6:9798 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:975E $B6:977B $86 direct page, not absolute $0086 (shortest)
+// free bytes: $B6:9771 $B6:9780 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:96F6  20 D2 96     JSR $96D2

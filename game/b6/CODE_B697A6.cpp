@@ -12,6 +12,8 @@
 // one byte more that places the call at $97CD), and Y + 6 is six INY (TYA,
 // CLC, ADC #6, TAY has the same length).
 //
+// free bytes: $B6:97AE $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:97A6  20 D2 96     JSR $96D2

@@ -8,6 +8,8 @@
 // is known (RTS at $97F9; the three bytes after it are not listed), and the
 // two bytes $9808-$9809 after the negation's return.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:97EE  B9 91 14     LDA $1491,Y

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // sites fix the instruction lengths.
 //
+// free bytes: $B6:9F3B $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:9F36  AD 29 19     LDA $1929

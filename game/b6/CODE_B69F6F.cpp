@@ -8,6 +8,8 @@
 // instruction lengths (STY has no absolute-indexed form, so each rider word
 // is stored by TYA and STA, the first with a BRA over the second).
 //
+// free bytes: $B6:9F7B BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:9F6F  B9 45 0D     LDA $0D45,Y

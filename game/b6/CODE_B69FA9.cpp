@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its one block and the
 // address of its RTS fix the instruction lengths.
 //
+// free bytes: $B6:9FA9 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:9FA9  A6 82        LDX $82

@@ -10,6 +10,8 @@
 // $B6:A000; the generator starts one after the BEQ at $B6:9FFE, the only
 // encoding of the ten bytes to $B6:A008.
 //
+// free bytes: $B6:9FF4 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:9FF4  A6 82        LDX $82

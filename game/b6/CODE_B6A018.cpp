@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its one block and the
 // address of its RTS fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:A018  B9 29 10     LDA $1029,Y

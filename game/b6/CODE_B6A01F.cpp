@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // site fix the instruction lengths.
 //
+// free bytes: $B6:A01F $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A01F  A6 82        LDX $82

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // sites fix the instruction lengths.
 //
+// free bytes: $B6:A047 $B6:A056 $B6:A060 $B6:A070 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A03B  BD D1 10     LDA $10D1,X

@@ -5,6 +5,8 @@
 // addresses of its two RTS fix the instruction lengths (BIT #$0080 keeps C
 // and N as the steps ask).
 //
+// free bytes: $B6:A0BE BIT #$0080 as the steps name it (mnemonic)
+//
 // precision: reconstructed
 //
 //   $B6:A0BE  89 80 00     BIT #$0080

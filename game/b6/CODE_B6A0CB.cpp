@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // site fix the instruction lengths.
 //
+// free bytes: $B6:A0D9 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A0CB  4B           PHK

@@ -8,6 +8,10 @@
 // instruction lengths: each base has its own load and JSR CODE_B6A126,
 // the two of the later types with a BRA to the frame store.
 //
+// free bytes: $B6:A0F2 $B6:A0F6 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:A0FA $B6:A120 $4E direct page, not absolute $004E (shortest)
+// free bytes: $B6:A0F4 $B6:A10F $B6:A117 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A0E4  F0 3F        BEQ $A125

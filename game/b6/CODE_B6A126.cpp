@@ -11,6 +11,9 @@
 // addresses of its three RTS fix the instruction lengths (k comes from SBC
 // #$0EB4 as the branch's zero, else LDA #2).
 //
+// free bytes: $B6:A140 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:A153 $B6:A15C $B6:A175 $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A126  DA           PHX

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // sites fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:A1AD  20 D3 A6     JSR $A6D3

@@ -10,6 +10,9 @@
 // test by AND #$8000, the sixteen bytes to $B6:A1D9), and the jump's table
 // lies right behind it at $B6:A1EF.
 //
+// free bytes: $B6:A1C9 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:A1D9 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A1C9  A6 82        LDX $82

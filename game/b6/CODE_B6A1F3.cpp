@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // sites fix the instruction lengths.
 //
+// free bytes: $B6:A1F7 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A1F3  22 05 BB BF  JSL $BF:BB05

@@ -7,6 +7,8 @@
 // site fix the instruction lengths (the clamp as CMP #6 with BCC and BEQ
 // over the load of 6).
 //
+// free bytes: $B6:A209 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A209  A6 82        LDX $82

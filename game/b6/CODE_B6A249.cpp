@@ -17,6 +17,9 @@
 // CODE_B6A2C7, and the two steps share one JSR and JMP; the cartridge check
 // settles these bytes.
 //
+// free bytes: $B6:A24B $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:A25E $B6:A280 $B6:A28F $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A249  4B           PHK

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and the
 // entries of the labels it reaches fix the instruction lengths.
 //
+// free bytes: $B6:A2C5 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A2B8  BD D1 10     LDA $10D1,X

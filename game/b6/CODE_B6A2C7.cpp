@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its one block and the entry
 // of CODE_B6A2D5 after it fix the instruction lengths.
 //
+// free bytes: $B6:A2D3 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A2C7  9D D5 11     STA $11D5,X

@@ -3,6 +3,8 @@
 // Bytes reconstructed from the routine's step; the entry of CODE_B6A2D8 fixes
 // its length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:A2D5  DE D1 10     DEC $10D1,X

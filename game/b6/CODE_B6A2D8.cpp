@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:A2E5 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A2D8  BD 31 16     LDA $1631,X

@@ -1,5 +1,7 @@
 // Minecart: the common exit of the tilt routines, a lone RTS.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:A2ED  60           RTS

@@ -12,6 +12,9 @@
 // site fix the instruction lengths (the direction test by LDY $0E89,X,
 // keeping the phase in A; a CLC before each addition of the frame).
 //
+// free bytes: $B6:A370 $B6:A378 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:A33A BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A2FC  4B           PHK

@@ -19,6 +19,11 @@
 // they end at $B6:A4D7, before the slope tables: the cartridge check
 // settles these bytes.
 //
+// free bytes: $B6:A420 BIT #$0080 for the bit test: A is read again (mnemonic)
+// free bytes: $B6:A391 $B6:A47F $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:A3BA $B6:A3CC $B6:A3DE $B6:A4AB $B6:A4AF $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:A3B5 $B6:A3D8 $B6:A3EA $B6:A455 $B6:A473 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A38F  4B           PHK

@@ -11,6 +11,9 @@
 // sites fix the instruction lengths (the pose-offset test by LDY, keeping
 // A).
 //
+// free bytes: $B6:A523 $B6:A556 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:A53F BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A523  A6 82        LDX $82

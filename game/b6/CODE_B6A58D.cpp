@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // sites fix the instruction lengths.
 //
+// free bytes: $B6:A592 $86 direct page, not absolute $0086 (shortest)
+// free bytes: $B6:A594 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A58D  48           PHA

@@ -9,6 +9,10 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // sites fix the instruction lengths.
 //
+// free bytes: $B6:A5A5 $B6:A5AD $B6:A5B5 $B6:A5BC $B6:A5CB $B6:A5D6 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:A5E9 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:A5DF $B6:A5F9 $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A59E  BD 89 0E     LDA $0E89,X

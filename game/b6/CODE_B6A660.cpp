@@ -9,6 +9,10 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // sites fix the instruction lengths.
 //
+// free bytes: $B6:A669 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:A66B $86 direct page, not absolute $0086 (shortest)
+// free bytes: $B6:A67A $B6:A682 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A660  A0 23 C6     LDY #$C623

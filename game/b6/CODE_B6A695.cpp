@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // sites fix the instruction lengths.
 //
+// free bytes: $B6:A6A3 $88 direct page, not absolute $0088 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:A695  22 D5 A4 BB  JSL $BB:A4D5

@@ -9,6 +9,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix the instruction lengths and forms.
 //
+// free bytes: $B6:B096 $B6:B0A1 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:B092  AD 1F 1E     LDA $1E1F  // cycles 26

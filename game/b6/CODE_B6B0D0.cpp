@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them (the entry jumps to the loop's X -= 2 at $B6:B0E3).
 //
+// free bytes: $B6:B0D6 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:B0D0  A2 10 00     LDX #$0010  // cycles 11

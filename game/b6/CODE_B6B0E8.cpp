@@ -9,6 +9,9 @@
 // fixed by the description: they are written as LDA #$0000, STA $4C and
 // LDX #$0000.
 //
+// free bytes: $B6:B0EB $B6:B0F6 $B6:B102 $B6:B109 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:B10B BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:B0E8  A9 00 00     LDA #$0000  // cycles 10

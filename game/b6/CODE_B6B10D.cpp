@@ -9,6 +9,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses, the
 // JSR at $B6:B129 and the block cycle counts fix them.
 //
+// free bytes: $B6:B10D $B6:B123 $B6:B134 $B6:B13B $76 direct page, not absolute $0076 (shortest)
+// free bytes: $B6:B117 $B6:B13D $B6:B142 $8C direct page, not absolute $008C (shortest)
+// free bytes: $B6:B146 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:B10D  64 76        STZ $76  // cycles 27

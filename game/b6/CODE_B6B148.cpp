@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the extent ($B6:B148 to the
 // RTS at $B6:B323) and the block's 698 cycles fix them.
 //
+// free bytes: $B6:B148 $B6:B31B $B6:B321 $8C direct page, not absolute $008C (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:B148  A6 8C        LDX $8C  // cycles 698

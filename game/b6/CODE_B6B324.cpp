@@ -13,6 +13,14 @@
 // incremented through A (no indexed-by-Y increment exists), the SEC of the
 // subtraction and the one of the rotation both written.
 //
+// free bytes: $B6:B324 $B6:B35B $B6:B369 $B6:B370 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $B6:B329 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:B32E $4E direct page, not absolute $004E (shortest)
+// free bytes: $B6:B333 $50 direct page, not absolute $0050 (shortest)
+// free bytes: $B6:B338 $52 direct page, not absolute $0052 (shortest)
+// free bytes: $B6:B342 $B6:B372 $B6:B377 $8C direct page, not absolute $008C (shortest)
+// free bytes: $B6:B347 $B6:B37B BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:B324  64 76        STZ $76  // cycles 58

@@ -5,6 +5,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BA39 $B6:BA49 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BA3E $B6:BA54 $DD direct page, not absolute $00DD (shortest)
+// free bytes: $B6:BA43 $DF direct page, not absolute $00DF (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BA36  20 57 BA     JSR $BA57

@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; the block's length and the
 // table's address fix the instruction lengths.
 //
+// free bytes: $B6:BA59 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BA5B $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BA57  4B           PHK

@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BADB $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BAE2 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BAD5  22 C9 C6 BF  JSL $BF:C6C9

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BAFB BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BAF1  22 C9 C6 BF  JSL $BF:C6C9

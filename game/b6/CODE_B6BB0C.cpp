@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths (the pointer loaded into Y through A).
 //
+// free bytes: $B6:BB0E $B6:BB3E $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BB30 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BB0C  4B           PHK

@@ -12,6 +12,10 @@
 // instruction lengths (the scan's advance by six INX at the loop head, the
 // AND test a BIT abs,X).
 //
+// free bytes: $B6:BB49 $3E direct page, not absolute $003E (shortest)
+// free bytes: $B6:BB7F $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BB78 $B6:BB84 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BB49  A5 3E        LDA $3E

@@ -8,6 +8,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BBFB $B6:BC01 $B6:BC0B $B6:BC14 $B6:BC16 $B6:BC36 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:BC38 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:BC03 $B6:BC1B $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BBF5  B9 19 0B     LDA $0B19,Y

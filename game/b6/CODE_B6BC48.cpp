@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block and the table's
 // address fix the instruction lengths.
 //
+// free bytes: $B6:BC48 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BC48  A4 82        LDY $82

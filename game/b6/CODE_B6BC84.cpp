@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BC84 $B6:BC8F $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BC86 $B6:BC9F $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BC84  A6 82        LDX $82

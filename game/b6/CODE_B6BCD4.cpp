@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BCD4 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BCD4  A6 82        LDX $82

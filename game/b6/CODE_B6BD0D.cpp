@@ -2,6 +2,8 @@
 //
 // Bytes reconstructed from the routine's step.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:BD0D  6B           RTL

@@ -4,6 +4,9 @@
 // Bytes reconstructed from the routine's steps; the block's length fixes the
 // instruction lengths.
 //
+// free bytes: $B6:BD38 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BD40 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BD38  A6 82        LDX $82

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:BD60  22 EE C6 BF  JSL $BF:C6EE

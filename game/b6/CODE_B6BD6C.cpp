@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block's length fixes the
 // instruction lengths.
 //
+// free bytes: $B6:BD6E $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BD6C  4B           PHK

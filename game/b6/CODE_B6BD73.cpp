@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; the block and the table's
 // address fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:BD73  B9 00 00     LDA $0000,Y

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block's length fixes the
 // instruction lengths.
 //
+// free bytes: $B6:BD8D $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BD8D  A6 82        LDX $82

@@ -4,6 +4,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BD94 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BDA2 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BD94  A6 82        LDX $82

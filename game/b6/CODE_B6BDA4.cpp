@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; the block's length fixes the
 // instruction lengths.
 //
+// free bytes: $B6:BDA4 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BDB6 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BDA4  A6 82        LDX $82

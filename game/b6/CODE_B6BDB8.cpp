@@ -6,6 +6,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BDC5 $86 direct page, not absolute $0086 (shortest)
+// free bytes: $B6:BDDE $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BDE0 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BDB8  5A           PHY

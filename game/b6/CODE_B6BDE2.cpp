@@ -3,6 +3,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BDE2 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BDF0 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BDE2  A6 82        LDX $82

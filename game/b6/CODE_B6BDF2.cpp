@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block's length fixes the
 // instruction lengths (the jump back out of a branch's reach).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:BDF2  B9 00 00     LDA $0000,Y

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block's length fixes the
 // instruction lengths.
 //
+// free bytes: $B6:BDF9 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BDF9  A6 82        LDX $82

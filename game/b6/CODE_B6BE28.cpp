@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the block and the jump's
 // address fix the instruction lengths.
 //
+// free bytes: $B6:BE28 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BE28  A4 82        LDY $82

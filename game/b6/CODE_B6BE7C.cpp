@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BE97 $B6:BEBC BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BE7C  AD 21 1E     LDA $1E21

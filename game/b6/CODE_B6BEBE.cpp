@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BEC6 BNE $BEC9 over JMP $BE4D, not one branch: the stated addresses fix the length (stated)
+//
 // precision: reconstructed
 //
 //   $B6:BEBE  AD 79 05     LDA $0579

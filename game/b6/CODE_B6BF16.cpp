@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:BF16 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:BF1D BMI $BF20 over JMP $BEEF, not one branch: the stated addresses fix the length (stated)
+//
 // precision: reconstructed
 //
 //   $B6:BF16  A6 82        LDX $82

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block and the jump's
 // address fix the instruction lengths.
 //
+// free bytes: $B6:BFC2 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BFC2  A4 82        LDY $82

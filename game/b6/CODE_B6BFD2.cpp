@@ -9,6 +9,8 @@
 // its length only: the slot reloads and the long-addressed timer store that
 // fill it are not fixed by the description.
 //
+// free bytes: $B6:BFDF $B6:BFF0 $B6:BFF9 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:BFD2  22 D5 A4 BB  JSL $BB:A4D5

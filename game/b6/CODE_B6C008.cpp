@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses and call
 // sites fix the instruction lengths.
 //
+// free bytes: $B6:C008 $B6:C021 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:C012 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:C008  A6 82        LDX $82

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and the
 // call site fix the instruction lengths.
 //
+// free bytes: $B6:C033 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:C02A  AD 79 05     LDA $0579

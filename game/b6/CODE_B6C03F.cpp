@@ -8,6 +8,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses and the
 // four call sites fix the instruction lengths.
 //
+// free bytes: $B6:C03F $3E direct page, not absolute $003E (shortest)
+// free bytes: $B6:C05A $B6:C080 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:C03F  A5 3E        LDA $3E

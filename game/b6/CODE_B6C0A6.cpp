@@ -7,6 +7,11 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B6:C0AA $B6:C0D2 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:C0D0 $B6:C0D6 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:C0D4 $86 direct page, not absolute $0086 (shortest)
+// free bytes: $B6:C0E2 $4D direct page, not absolute $004D (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:C0A6  22 3B F4 BD  JSL $BD:F43B

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:DC82  BB           TYX

@@ -9,6 +9,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: $B6:DE1A $B6:DE33 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:DE35 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:DE12  48           PHA

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:DEB2  A9 2D 00     LDA #$002D

@@ -16,6 +16,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: $B6:DF05 $B6:DF1E $B6:DF84 $B6:DF94 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:DF5B $B6:DF6D $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:DF05  A6 82        LDX $82

@@ -11,6 +11,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: $B6:DFCA $B6:DFE8 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:DFE3 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:DFAB  BB           TYX

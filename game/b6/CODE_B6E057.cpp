@@ -13,6 +13,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: $B6:E067 $B6:E0E8 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:E0BB $B6:E0C1 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:E057  BE ED 0D     LDX $0DED,Y

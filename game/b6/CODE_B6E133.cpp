@@ -6,6 +6,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: $B6:E133 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:E13A $B6:E142 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $B6:E13C $B6:E144 $78 direct page, not absolute $0078 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:E133  A6 82        LDX $82

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:E151  A9 00 00     LDA #$0000

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:E154  22 CD B1 BF  JSL $BF:B1CD

@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: $B6:E181 $B6:E196 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:E18A $B6:E19D $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:E15F  20 90 93     JSR $9390

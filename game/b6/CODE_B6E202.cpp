@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: $B6:E202 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:E225 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:E202  A6 82        LDX $82

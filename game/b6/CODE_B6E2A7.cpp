@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:E2A7  BD BD 0E     LDA $0EBD,X

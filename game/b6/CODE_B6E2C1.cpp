@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its one block, the jump
 // site $B6:E2C6 and the table's address fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:E2C1  B9 2D 15     LDA $152D,Y

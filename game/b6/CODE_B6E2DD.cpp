@@ -8,6 +8,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses, the
 // call site $B6:E2E7 and the return at $B6:E2F5 fix the instruction lengths.
 //
+// free bytes: $B6:E2E0 $34 direct page, not absolute $0034 (shortest)
+// free bytes: $B6:E2E5 $36 direct page, not absolute $0036 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:E2DD  A9 BB 05     LDA #$05BB

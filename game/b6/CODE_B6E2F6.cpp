@@ -14,6 +14,8 @@
 // call site $B6:E307, the return at $B6:E381 and the table at $B6:E382 fix
 // the instruction lengths.
 //
+// free bytes: $B6:E30F $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:E2F6  4B           PHK

@@ -10,6 +10,8 @@
 // sites fix the instruction lengths (the block at $B6:E410 is the one
 // that starts after every call).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:E40D  20 9D E4     JSR $E49D

@@ -9,6 +9,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, the
 // call and jump sites and the table's address fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:E6B6  BE ED 0D     LDX $0DED,Y

@@ -12,6 +12,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and call
 // sites fix the instruction lengths.
 //
+// free bytes: $B6:E6DC $B6:E744 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:E6DC  A6 82        LDX $82

@@ -8,6 +8,9 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// free bytes: $B6:F591 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:F593 $DD direct page, not absolute $00DD (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F591  A5 82        LDA $82

@@ -4,6 +4,8 @@
 // Bytes reconstructed from its step: a single RTL, fixed by the next label
 // at $B6:F5B2.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:F5B1  6B           RTL

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// free bytes: $B6:F5B2 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F5B2  A6 82        LDX $82

@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// free bytes: $B6:F5CB $B6:F5D6 $B6:F5DA $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:F5DD $B6:F5E1 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F5C2  BD 89 0E     LDA $0E89,X

@@ -9,6 +9,10 @@
 // Not fixed by them: the negations are EOR #$FFFF, INC A (as the animation
 // rate's are), and the row limit is applied as y + (r - $E0).
 //
+// free bytes: $B6:F604 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $B6:F60D $B6:F612 $B6:F627 $B6:F629 $78 direct page, not absolute $0078 (shortest)
+// free bytes: $B6:F60F $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F5EF  22 9C 9B 80  JSL $80:9B9C

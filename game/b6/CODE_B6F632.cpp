@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// free bytes: $B6:F632 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:F634 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F632  A6 82        LDX $82

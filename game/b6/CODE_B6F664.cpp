@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// free bytes: $B6:F664 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:F666 $78 direct page, not absolute $0078 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F664  A6 82        LDX $82

@@ -17,6 +17,9 @@
 // and the interpreter runs the cartridge's own code on from $B6:F6EF on this
 // frame (the break's rest: despawn, spawns, sound).
 //
+// free bytes: $B6:F6DD $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:F6E2 $2E direct page, not absolute $002E (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F6C3  22 D5 A4 BB  JSL $BB:A4D5

@@ -11,6 +11,11 @@
 // Not fixed by them: the order of the three limit tests (6, 18, 48) and the
 // shared RTL at $B6:F735 that the odd frame and the no-shake case reach.
 //
+// free bytes: $B6:F717 $B6:F74A $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:F71E $28 direct page, not absolute $0028 (shortest)
+// free bytes: $B6:F74F $2E direct page, not absolute $002E (shortest)
+// free bytes: $B6:F739 $B6:F73E BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F717  A6 82        LDX $82

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// free bytes: $B6:F79B $32 direct page, not absolute $0032 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F795  88           DEY

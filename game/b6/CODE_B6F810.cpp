@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:F810  88           DEY

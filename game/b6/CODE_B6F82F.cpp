@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the jump's site $B6:F836
 // and the table at $B6:F839 fix the instruction lengths.
 //
+// free bytes: $B6:F82F $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F82F  A4 82        LDY $82

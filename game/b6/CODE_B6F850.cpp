@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call sites fix the instruction lengths.
 //
+// free bytes: $B6:F85F $B6:F87C $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:F861 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F850  0E 84 06     ASL $0684

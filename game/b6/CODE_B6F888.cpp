@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call sites fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:F888  AD 84 06     LDA $0684

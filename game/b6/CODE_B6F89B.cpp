@@ -11,6 +11,8 @@
 // sites and its two RTL fix the instruction lengths (the preset is computed
 // without a branch, from the carry of the comparison with 999).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:F89B  A9 3C 00     LDA #$003C

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call site fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:F90C  A9 3C 00     LDA #$003C

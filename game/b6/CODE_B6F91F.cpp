@@ -6,6 +6,8 @@
 // site and RTS at $B6:F93D fix the instruction lengths (the reload ORs the
 // stored low byte back in through $1491 itself).
 //
+// free bytes: $B6:F91F $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F91F  A6 82        LDX $82

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and its three RTS fix the instruction lengths.
 //
+// free bytes: $B6:F94F $C4 direct page, not absolute $00C4 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F93E  BD 75 13     LDA $1375,X

@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // its two RTS at $B6:F9BA and $B6:F9E8 fix the instruction lengths.
 //
+// free bytes: $B6:F99D $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:F9A7 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:F99D  A6 82        LDX $82

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its span $B6:FA16-$B6:FA23
 // fixes the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:FA16  8D 04 42     STA $4204

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and returns fix the instruction lengths.
 //
+// free bytes: $B6:FA24 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:FA24  A4 82        LDY $82

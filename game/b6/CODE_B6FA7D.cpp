@@ -8,6 +8,10 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and returns fix the instruction lengths.
 //
+// free bytes: $B6:FAA8 STZ $00C5 absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $B6:FAAB STZ $00C9 absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $B6:FAA6 $C4 direct page, not absolute $00C4 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:FA7D  BB           TYX

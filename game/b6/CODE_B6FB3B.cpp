@@ -5,6 +5,10 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and returns fix the instruction lengths.
 //
+// free bytes: $B6:FB3B $28 direct page, not absolute $0028 (shortest)
+// free bytes: $B6:FB4B $86 direct page, not absolute $0086 (shortest)
+// free bytes: $B6:FB4D $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:FB3B  A5 28        LDA $28

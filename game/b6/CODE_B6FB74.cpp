@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: $B6:FB7A $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:FB83 $B6:FB96 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:FB74  DA           PHX

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and returns fix the instruction lengths.
 //
+// free bytes: $B6:FBB8 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:FBB8  A6 82        LDX $82

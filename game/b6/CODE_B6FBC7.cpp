@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and returns fix the instruction lengths.
 //
+// free bytes: $B6:FBD5 $B6:FBDA $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:FBC7  22 9C 9B 80  JSL $80:9B9C

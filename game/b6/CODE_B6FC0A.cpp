@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and returns fix the instruction lengths.
 //
+// free bytes: $B6:FC1D $B6:FC2A $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:FC0A  9C 29 19     STZ $1929

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its single block and its
 // end before $B6:FC84 fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B6:FC74  AD 8B 08     LDA $088B

@@ -13,6 +13,26 @@
 // 15 colour units and the RTS at $B6:BA35 fix every instruction length, the
 // block cycle counts fix the forms.
 //
+// free bytes: $B6:B37D $B6:BA2D $B6:BA33 $8C direct page, not absolute $008C (shortest)
+// free bytes: $B6:B389 $B6:B394 $B6:B3AB $B6:B3B5 $B6:B3CD $B6:B3D7 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B3FB $B6:B406 $B6:B41D $B6:B427 $B6:B43F $B6:B449 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B46D $B6:B478 $B6:B48F $B6:B499 $B6:B4B1 $B6:B4BB $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B4DF $B6:B4EA $B6:B501 $B6:B50B $B6:B523 $B6:B52D $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B551 $B6:B55C $B6:B573 $B6:B57D $B6:B595 $B6:B59F $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B5C3 $B6:B5CE $B6:B5E5 $B6:B5EF $B6:B607 $B6:B611 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B635 $B6:B640 $B6:B657 $B6:B661 $B6:B679 $B6:B683 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B6A7 $B6:B6B2 $B6:B6C9 $B6:B6D3 $B6:B6EB $B6:B6F5 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B719 $B6:B724 $B6:B73B $B6:B745 $B6:B75D $B6:B767 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B78B $B6:B796 $B6:B7AD $B6:B7B7 $B6:B7CF $B6:B7D9 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B7FD $B6:B808 $B6:B81F $B6:B829 $B6:B841 $B6:B84B $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B86F $B6:B87A $B6:B891 $B6:B89B $B6:B8B3 $B6:B8BD $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B8E1 $B6:B8EC $B6:B903 $B6:B90D $B6:B925 $B6:B92F $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B953 $B6:B95E $B6:B975 $B6:B97F $B6:B997 $B6:B9A1 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B9C5 $B6:B9D0 $B6:B9E7 $B6:B9F1 $B6:BA09 $B6:BA13 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B6:B3E3 $B6:B455 $B6:B4C7 $B6:B539 $B6:B5AB $B6:B61D BRA, not JMP (shortest)
+// free bytes: $B6:B68F $B6:B701 $B6:B773 $B6:B7E5 $B6:B857 $B6:B8C9 BRA, not JMP (shortest)
+// free bytes: $B6:B93B $B6:B9AD $B6:BA1F BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:B37D  A4 8C        LDY $8C  // cycles 168

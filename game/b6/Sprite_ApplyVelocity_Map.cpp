@@ -9,6 +9,15 @@
 // $93AC, $93BF, $93C4, $93D8) fix every instruction length, and the steps are
 // those of the bank-$BF routine, instruction for instruction.
 //
+// free bytes: $B6:9390 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:9397 $B6:93C4 $21 direct page, not absolute $0021 (shortest)
+// free bytes: $B6:939D $B6:93CA $20 direct page, not absolute $0020 (shortest)
+// free bytes: $B6:93A5 $B6:93D2 $22 direct page, not absolute $0022 (shortest)
+// free bytes: $B6:93AC $B6:93D8 $25 direct page, not absolute $0025 (shortest)
+// free bytes: $B6:93B2 $B6:93DE $24 direct page, not absolute $0024 (shortest)
+// free bytes: $B6:93BA $B6:93E6 $26 direct page, not absolute $0026 (shortest)
+// free bytes: $B6:93AA BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B6:9390  A6 82        LDX $82

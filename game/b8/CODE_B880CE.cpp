@@ -3,6 +3,8 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:80CE  20 D2 80     JSR $80D2

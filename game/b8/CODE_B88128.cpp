@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:8128  9B           TXY

@@ -4,6 +4,17 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:8145 $E1 direct page, not absolute $00E1 (shortest)
+// free bytes: $B8:8147 $E3 direct page, not absolute $00E3 (shortest)
+// free bytes: $B8:8149 $E5 direct page, not absolute $00E5 (shortest)
+// free bytes: $B8:814B $E7 direct page, not absolute $00E7 (shortest)
+// free bytes: $B8:814D $E9 direct page, not absolute $00E9 (shortest)
+// free bytes: $B8:814F $EB direct page, not absolute $00EB (shortest)
+// free bytes: $B8:8151 $ED direct page, not absolute $00ED (shortest)
+// free bytes: $B8:8153 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:8155 $4E direct page, not absolute $004E (shortest)
+// free bytes: $B8:8157 $50 direct page, not absolute $0050 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:8133  9C F5 1D     STZ $1DF5

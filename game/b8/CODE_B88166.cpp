@@ -5,6 +5,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:8176 $B8:818C $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:8166  F0 16        BEQ $817E

@@ -8,6 +8,8 @@
 // block cycle counts (the zero writes after CGWSEL are LDA #$00 then STA, which
 // leaves A's low byte 0 as the routine returns it).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:819F  E2 30        SEP #$30  // cycles 5

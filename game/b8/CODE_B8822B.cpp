@@ -5,6 +5,9 @@
 //
 // Bytes reconstructed from the routine's steps and return addresses.
 //
+// free bytes: $B8:822B $B8:8233 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B8:8230 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:822B  A5 82        LDA $82

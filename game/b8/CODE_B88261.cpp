@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:8261  20 68 82     JSR $8268

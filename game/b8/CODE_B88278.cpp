@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the routine's steps; the cycle counts fix them.
 //
+// free bytes: $B8:827E $00 direct page, not absolute $0000 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:8278  A2 00 20     LDX #$2000

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:91AF  8B           PHB

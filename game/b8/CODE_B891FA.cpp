@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $B8:923C BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:91FA  8B           PHB  // cycles 6

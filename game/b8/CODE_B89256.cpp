@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:9256  AF FC FB 7E  LDA $7E:FBFC

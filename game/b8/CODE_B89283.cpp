@@ -8,6 +8,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $B8:9283 $42 direct page, not absolute $0042 (shortest)
+// free bytes: $B8:928E $B8:9293 $44 direct page, not absolute $0044 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9283  A5 42        LDA $42

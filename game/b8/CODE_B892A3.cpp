@@ -4,6 +4,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:92A3  A0 EC 00     LDY #$00EC

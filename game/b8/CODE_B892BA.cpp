@@ -5,6 +5,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:92C5 $3E direct page, not absolute $003E (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:92BA  20 33 93     JSR $9333

@@ -4,6 +4,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:9306 $3E direct page, not absolute $003E (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:92FE  20 33 93     JSR $9333

@@ -3,6 +3,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:9333 $44 direct page, not absolute $0044 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9333  A5 44        LDA $44

@@ -5,6 +5,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:9425 $44 direct page, not absolute $0044 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:93F4  8D F9 14     STA $14F9

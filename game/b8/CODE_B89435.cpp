@@ -4,6 +4,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:9435 $B8:9438 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9435  85 4C        STA $4C

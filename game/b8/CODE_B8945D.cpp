@@ -3,6 +3,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:9461 $44 direct page, not absolute $0044 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:945D  0A           ASL A

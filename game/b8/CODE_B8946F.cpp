@@ -3,6 +3,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:946F  0A           ASL A

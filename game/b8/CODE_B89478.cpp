@@ -4,6 +4,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:9478  8D C5 14     STA $14C5

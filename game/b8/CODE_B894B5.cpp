@@ -4,6 +4,9 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:94BD $42 direct page, not absolute $0042 (shortest)
+// free bytes: $B8:94CC $B8:94DF $44 direct page, not absolute $0044 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:94B5  0A           ASL A

@@ -2,6 +2,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:94E6  8B           PHB

@@ -5,6 +5,12 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:9504 $42 direct page, not absolute $0042 (shortest)
+// free bytes: $B8:950A $46 direct page, not absolute $0046 (shortest)
+// free bytes: $B8:9510 $48 direct page, not absolute $0048 (shortest)
+// free bytes: $B8:9519 $3E direct page, not absolute $003E (shortest)
+// free bytes: $B8:951B $40 direct page, not absolute $0040 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:94EC  48           PHA

@@ -3,6 +3,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:963A $42 direct page, not absolute $0042 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9633  AD 81 05     LDA $0581

@@ -3,6 +3,8 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:969C  A0 08 00     LDY #$0008

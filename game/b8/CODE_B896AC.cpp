@@ -4,6 +4,11 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:96AC $7A direct page, not absolute $007A (shortest)
+// free bytes: $B8:96AE $7C direct page, not absolute $007C (shortest)
+// free bytes: $B8:96B0 $B8:96B9 $B8:96BB $76 direct page, not absolute $0076 (shortest)
+// free bytes: $B8:96B2 $B8:96CA $B8:96CC $78 direct page, not absolute $0078 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:96AC  84 7A        STY $7A

@@ -3,6 +3,9 @@
 //
 // Bytes assembled from the routine's steps.
 //
+// free bytes: $B8:96EB $76 direct page, not absolute $0076 (shortest)
+// free bytes: $B8:96F4 $78 direct page, not absolute $0078 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:96D6  20 35 94     JSR $9435

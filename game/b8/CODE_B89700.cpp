@@ -9,6 +9,11 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: $B8:970A $B8:972F $B8:9736 $F7 direct page, not absolute $00F7 (shortest)
+// free bytes: $B8:970C $B8:9784 $FA direct page, not absolute $00FA (shortest)
+// free bytes: $B8:9757 $B8:9764 $F9 direct page, not absolute $00F9 (shortest)
+// free bytes: $B8:9741 $B8:9752 $B8:9779 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9700  C2 30        REP #$30  // cycles 27

@@ -6,6 +6,12 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: $B8:979B $A6 direct page, not absolute $00A6 (shortest)
+// free bytes: $B8:979D $B8:97A1 $AE direct page, not absolute $00AE (shortest)
+// free bytes: $B8:97A3 $B8:97AE $B8:97B5 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $B8:97A5 $AA direct page, not absolute $00AA (shortest)
+// free bytes: $B8:97A7 $B8:97AB $B2 direct page, not absolute $00B2 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:979B  A5 A6        LDA $A6  // cycles 10

@@ -4,6 +4,12 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: $B8:97BA $AC direct page, not absolute $00AC (shortest)
+// free bytes: $B8:97BC $B8:97C0 $B4 direct page, not absolute $00B4 (shortest)
+// free bytes: $B8:97C2 $B8:97CD $B8:97D4 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $B8:97C4 $A8 direct page, not absolute $00A8 (shortest)
+// free bytes: $B8:97C6 $B8:97CA $B0 direct page, not absolute $00B0 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:97BA  A5 AC        LDA $AC  // cycles 10

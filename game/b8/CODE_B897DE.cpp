@@ -7,6 +7,8 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: $B8:97E8 $B8:9824 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:97DE  8B           PHB

@@ -5,6 +5,10 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts (two NOPs complete the block at $B8:992C).
 //
+// free bytes: $B8:9905 $B8:9914 $B8:9916 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:991E $B8:9940 $B8:9945 $4E direct page, not absolute $004E (shortest)
+// free bytes: $B8:9930 $B8:993A $B8:9943 $50 direct page, not absolute $0050 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9905  64 4C        STZ $4C

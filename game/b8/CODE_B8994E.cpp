@@ -4,6 +4,8 @@
 // Bytes assembled from the routine's steps; they fit its block address and
 // cycle count (six NOPs after each division start give the divider its time).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:994E  A2 00 00     LDX #$0000  // cycles 124

@@ -5,6 +5,8 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: $B8:999B $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:999B  A6 86        LDX $86  // cycles 14

@@ -5,6 +5,8 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:99DA  A2 FE 00     LDX #$00FE

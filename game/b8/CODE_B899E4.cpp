@@ -5,6 +5,8 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B8:99E4  8B           PHB  // cycles 16

@@ -7,6 +7,8 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: $B8:9A60 $B8:9B3C $8E direct page, not absolute $008E (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9A60  A4 8E        LDY $8E  // cycles 11

@@ -6,6 +6,12 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: $B8:9CA7 BIT #$0080 as the steps name it (mnemonic)
+// free bytes: $B8:9C6E $B8:9C71 $B8:9C91 $B8:9C9C $B8:9CA2 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:9C82 $B8:9C9A $8E direct page, not absolute $008E (shortest)
+// free bytes: $B8:9C8E $4E direct page, not absolute $004E (shortest)
+// free bytes: $B8:9C73 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9C63  4B           PHK  // cycles 17

@@ -4,6 +4,10 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: $B8:9CBD BIT #$0080 as the steps name it (mnemonic)
+// free bytes: $B8:9CAD $B8:9CB2 $B8:9CB8 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:9CAF BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9CAD  64 4C        STZ $4C  // cycles 7

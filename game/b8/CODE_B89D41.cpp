@@ -5,6 +5,9 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: $B8:9D45 $B8:9D58 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $B8:9D4B $B8:9D53 $B8:9D63 $78 direct page, not absolute $0078 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9D41  22 AD BA BC  JSL $BC:BAAD  // cycles 8

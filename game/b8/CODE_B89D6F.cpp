@@ -6,6 +6,11 @@
 // Bytes assembled from the routine's steps; they fit its block addresses and
 // block cycle counts.
 //
+// free bytes: $B8:9D78 $B8:9DBF $8E direct page, not absolute $008E (shortest)
+// free bytes: $B8:9D7F $B8:9D90 $3E direct page, not absolute $003E (shortest)
+// free bytes: $B8:9D96 $B8:9DAC $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:9D9C $B8:9DA4 $B8:9DA9 $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9D6F  AD 3B 1E     LDA $1E3B  // cycles 7

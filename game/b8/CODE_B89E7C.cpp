@@ -5,6 +5,8 @@
 // Bytes assembled from the routine's steps; they fit its block address and
 // cycle count.
 //
+// free bytes: $B8:9E7C $B8:9E97 $B8:9EAB $B8:9EBD $B8:9ED0 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9E7C  85 76        STA $76  // cycles 178

@@ -6,6 +6,17 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
+// free bytes: $B8:9F47 BIT #$0080 as the steps name it (mnemonic)
+// free bytes: $B8:9F11 $B8:9F24 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:9F16 $4E direct page, not absolute $004E (shortest)
+// free bytes: $B8:9F18 $B8:9F78 $3E direct page, not absolute $003E (shortest)
+// free bytes: $B8:9F3E $B8:9F56 $B8:9F5E $B8:9F6F $B8:9FB0 $50 direct page, not absolute $0050 (shortest)
+// free bytes: $B8:9F43 $B8:9FD9 $B8:9FFA $B8:A01B $8E direct page, not absolute $008E (shortest)
+// free bytes: $B8:9F54 $B8:9F6D $B8:9FAE $02 direct page, not absolute $0002 (shortest)
+// free bytes: $B8:9F58 $B8:9F71 $B8:9FB6 $B8:9FC6 $B8:9FD1 $00 direct page, not absolute $0000 (shortest)
+// free bytes: $B8:9FBC $42 direct page, not absolute $0042 (shortest)
+// free bytes: $B8:9F30 $B8:9F64 $B8:9F96 $B8:9F9B $B8:9FA0 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:9F08  8B           PHB

@@ -4,6 +4,9 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// free bytes: $B8:A023 $B8:A042 $8E direct page, not absolute $008E (shortest)
+// free bytes: $B8:A025 $02 direct page, not absolute $0002 (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:A023  86 8E        STX $8E

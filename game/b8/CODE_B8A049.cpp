@@ -4,6 +4,10 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
+// free bytes: $B8:A049 $8E direct page, not absolute $008E (shortest)
+// free bytes: $B8:A04B $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:A050 $B8:A05F $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:A049  A6 8E        LDX $8E

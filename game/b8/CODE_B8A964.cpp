@@ -7,6 +7,10 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and return instructions fix the instruction lengths.
 //
+// free bytes: $B8:A982 $5A direct page, not absolute $005A (shortest)
+// free bytes: $B8:A984 $5E direct page, not absolute $005E (shortest)
+// free bytes: $B8:A978 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:A964  B1 58        LDA ($58),Y

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and return instructions fix the instruction lengths.
 //
+// free bytes: $B8:A98C $B8:A98E $5A direct page, not absolute $005A (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:A98B  5A           PHY

@@ -10,6 +10,11 @@
 // sites and return instructions fix the instruction lengths. The overlap's subtraction takes the
 // carry that the refused branch leaves set.
 //
+// free bytes: $B8:A9B7 $B8:A9C1 $B8:A9C5 $4E direct page, not absolute $004E (shortest)
+// free bytes: $B8:A9BD $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:A9C3 $B8:A9CE $50 direct page, not absolute $0050 (shortest)
+// free bytes: $B8:A9D0 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:A9AA  C8           INY

@@ -9,6 +9,11 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and return instructions fix the instruction lengths.
 //
+// free bytes: $B8:A9DA $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:A9DC $B8:A9F5 $52 direct page, not absolute $0052 (shortest)
+// free bytes: $B8:A9E1 $4E direct page, not absolute $004E (shortest)
+// free bytes: $B8:A9F7 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:A9D2  AD 5E 1A     LDA $1A5E

@@ -9,6 +9,11 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and return instructions fix the instruction lengths.
 //
+// free bytes: $B8:AA0E $B8:AA18 $B8:AA1C $4E direct page, not absolute $004E (shortest)
+// free bytes: $B8:AA14 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:AA1A $B8:AA25 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B8:AA27 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:A9FD  98           TYA

@@ -9,6 +9,11 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and return instructions fix the instruction lengths.
 //
+// free bytes: $B8:AA34 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:AA36 $B8:AA4F $56 direct page, not absolute $0056 (shortest)
+// free bytes: $B8:AA3B $4E direct page, not absolute $004E (shortest)
+// free bytes: $B8:AA51 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:AA29  C8           INY

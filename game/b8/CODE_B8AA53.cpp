@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and return instructions fix the instruction lengths.
 //
+// free bytes: $B8:AA59 $B8:AA66 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:AA53  AD 8B 08     LDA $088B

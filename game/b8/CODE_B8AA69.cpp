@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and return instructions fix the instruction lengths.
 //
+// free bytes: $B8:AA73 $B8:AA7F $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:AA69  5A           PHY

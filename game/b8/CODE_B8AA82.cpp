@@ -10,6 +10,13 @@
 // sites and return instructions fix the instruction lengths. The quotient is read with a long address ($00:4214):
 // that length fits the block addresses of both paths.
 //
+// free bytes: $B8:AA82 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:AA8B $B8:AA96 $B8:AAA6 $B8:AAB1 $B8:AAB8 $B8:AAC0 $50 direct page, not absolute $0050 (shortest)
+// free bytes: $B8:AAC6 $50 direct page, not absolute $0050 (shortest)
+// free bytes: $B8:AA98 $B8:AAD6 $B8:AAE1 $B8:AAE8 $B8:AAF0 $B8:AAF6 $52 direct page, not absolute $0052 (shortest)
+// free bytes: $B8:AA9A $5E direct page, not absolute $005E (shortest)
+// free bytes: $B8:AABA $B8:AAEA BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:AA82  C5 4C        CMP $4C

@@ -10,6 +10,13 @@
 // sites and return instructions fix the instruction lengths. The quotient is read with a long address ($00:4214):
 // that length fits the block addresses of both paths.
 //
+// free bytes: $B8:AAFB $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:AB04 $B8:AB0F $B8:AB1F $B8:AB2A $B8:AB31 $B8:AB39 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B8:AB3F $54 direct page, not absolute $0054 (shortest)
+// free bytes: $B8:AB11 $B8:AB4F $B8:AB5A $B8:AB61 $B8:AB69 $B8:AB6F $56 direct page, not absolute $0056 (shortest)
+// free bytes: $B8:AB13 $5E direct page, not absolute $005E (shortest)
+// free bytes: $B8:AB33 $B8:AB63 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:AAF9  F0 04        BEQ $AAFF

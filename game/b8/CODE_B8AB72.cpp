@@ -9,6 +9,9 @@
 // (here before the product is read) is reconstructed: the routine's length
 // fixes that there is one, not where.
 //
+// free bytes: $B8:AB75 $4C direct page, not absolute $004C (shortest)
+// free bytes: $B8:AB7B $B8:AB7D $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $B8:AB72  E2 20        SEP #$20

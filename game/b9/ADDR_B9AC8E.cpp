@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:AC8E  E2 20        SEP #$20

@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the routine's steps and jump site.
 //
+// free bytes: $B9:8009 $3E direct page, not absolute $003E (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8000  E2 20        SEP #$20

@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps and jump site.
 //
+// free bytes: $B9:8010 $3E direct page, not absolute $003E (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8010  A5 3E        LDA $3E

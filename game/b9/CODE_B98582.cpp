@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8582  A9 10 00     LDA #$0010

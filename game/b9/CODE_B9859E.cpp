@@ -10,6 +10,9 @@
 // registers are STZ stores (a load and store would not fit before $B9:85AB
 // and $B9:85CA); the order X, Y, A of the palette arguments is ours.
 //
+// free bytes: $B9:859E $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:85A3 $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:859E  64 32        STZ $32

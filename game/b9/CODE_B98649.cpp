@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8649  A9 00 01     LDA #$0100

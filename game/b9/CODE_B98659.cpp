@@ -13,6 +13,8 @@
 // afresh) follow the display handlers of the same area; they end at $B9:86F7,
 // and the four bytes before $B9:86FC are not known and not listed.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8659  A2 00 00     LDX #$0000

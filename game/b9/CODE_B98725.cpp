@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths; the order A, X, Y of the palette arguments is ours.
 //
+// free bytes: $B9:8728 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:872D $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8725  A9 01 00     LDA #$0001

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B9:8766 $B9:8778 $3E direct page, not absolute $003E (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8766  A5 3E        LDA $3E

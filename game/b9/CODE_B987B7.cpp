@@ -12,6 +12,8 @@
 // from $B9:87DE to $B9:8807 and the last block up to the next handler at $B9:883A
 // exactly.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:87B7  20 54 88     JSR $8854

@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B9:8857 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:885C $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8854  A9 01 00     LDA #$0001

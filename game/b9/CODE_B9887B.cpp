@@ -11,6 +11,8 @@
 // (LDA #$0000, TAX), the loop compares through A (TXA, CMP #$02A0), and the
 // small table's first two zero words are stored from a loaded zero.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:887B  E2 20        SEP #$20

@@ -7,6 +7,10 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths; the order A, X, Y of the palette arguments is ours.
 //
+// free bytes: $B9:8990 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:8995 $4A direct page, not absolute $004A (shortest)
+// free bytes: $B9:89D4 $DD direct page, not absolute $00DD (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:898D  A9 02 00     LDA #$0002

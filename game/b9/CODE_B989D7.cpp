@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:89D7  22 E1 CB 81  JSL $81:CBE1

@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:89E6  A9 01 0E     LDA #$0E01

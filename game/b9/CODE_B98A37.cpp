@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B9:8A3A $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:8A3F $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8A37  A9 03 00     LDA #$0003

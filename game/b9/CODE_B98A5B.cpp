@@ -6,6 +6,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8A5B  22 DD 97 81  JSL $81:97DD

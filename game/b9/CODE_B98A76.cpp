@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8A76  22 DD 97 81  JSL $81:97DD

@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8A84  A9 03 00     LDA #$0003

@@ -8,6 +8,9 @@
 // instruction lengths: the zero word stores are STZ stores, the form that
 // fills the block from $B9:8AB4 to $B9:8AD3 exactly.
 //
+// free bytes: $B9:8A8E $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:8A93 $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8A8B  A9 04 00     LDA #$0004

@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8AD4  20 F4 8A     JSR $8AF4

@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8AE2  20 F4 8A     JSR $8AF4

@@ -9,6 +9,11 @@
 // instruction lengths. The order of the byte mask and the byte exchange that
 // form w x 256 (AND #$00FF, then XBA) is our choice.
 //
+// free bytes: $B9:8B1E BIT #$0040 for the bit test: A is read again (mnemonic)
+// free bytes: $B9:8B44 AND #$0080 for the bit test: A is loaded again before it is read (mnemonic)
+// free bytes: $B9:8B18 $B9:8B51 $B9:8B69 $4E direct page, not absolute $004E (shortest)
+// free bytes: $B9:8B30 $B9:8B36 $B9:8B41 $B9:8B49 $B9:8B4F $B9:8B5A $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8AF4  9C F3 1D     STZ $1DF3
@@ -50,7 +55,7 @@
 //   $B9:8B3E  29 FF 00     AND #$00FF
 //   $B9:8B41  85 4C        STA $4C
 //   $B9:8B43  98           TYA
-//   $B9:8B44  89 80 00     BIT #$0080
+//   $B9:8B44  29 80 00     AND #$0080
 //   $B9:8B47  F0 08        BEQ $8B51
 //   $B9:8B49  A5 4C        LDA $4C
 //   $B9:8B4B  49 FF FF     EOR #$FFFF
@@ -108,7 +113,7 @@ block_8B18:
     kit_eor16(cpu, 0x007F);                                              // $B9:8B23  EOR #$007F
 
 block_8B26:
-    KIT_BLOCK(0xB98B26, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0xEB, 0x4A, 0x85, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0xEB, 0x29, 0x85, 0x98, 0x89, 0xF0}));
+    KIT_BLOCK(0xB98B26, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0xEB, 0x4A, 0x85, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0xEB, 0x29, 0x85, 0x98, 0x29, 0xF0}));
     kit_tax16<kNoFlags>(cpu);                                            // $B9:8B26  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x808BA8)));  // $B9:8B27  LDA $80:8BA8,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B9:8B2B  AND #$00FF
@@ -128,8 +133,8 @@ block_8B26:
     kit_xba<kNoFlags>(cpu);                                              // $B9:8B3D  XBA
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B9:8B3E  AND #$00FF
     kit_wr16(cpu, kit_dp_c(cpu, 0xB98B26, 0x4C), cpu->a);                // $B9:8B41  STA $4C
-    kit_tya16<kFlagN>(cpu);                                              // $B9:8B43  TYA
-    kit_bit_imm16(cpu, 0x0080);                                          // $B9:8B44  BIT #$0080
+    kit_tya16<kNoFlags>(cpu);                                            // $B9:8B43  TYA
+    kit_and16(cpu, 0x0080);                                              // $B9:8B44  AND #$0080
     if (kit_branch(cpu, 0xB98B26, cpu->flag_z)) goto block_8B51;         // $B9:8B47  BEQ $8B51
 
     KIT_BLOCK(0xB98B49, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x1A, 0x85}));

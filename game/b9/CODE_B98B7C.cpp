@@ -6,6 +6,10 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths; the order A, X, Y of the palette arguments is ours.
 //
+// free bytes: $B9:8B7F $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:8B84 $4A direct page, not absolute $004A (shortest)
+// free bytes: $B9:8BB3 $DD direct page, not absolute $00DD (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8B7C  A9 05 00     LDA #$0005

@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8C0B  A9 01 0E     LDA #$0E01

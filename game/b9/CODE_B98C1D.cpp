@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B9:8C20 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:8C25 $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8C1D  A9 05 00     LDA #$0005

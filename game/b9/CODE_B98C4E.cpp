@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8C4E  A9 01 00     LDA #$0001

@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B9:8C74 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:8C79 $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8C71  A9 07 00     LDA #$0007

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B9:8D5C $DD direct page, not absolute $00DD (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8D2A  E2 20        SEP #$20

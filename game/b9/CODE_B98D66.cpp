@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B9:8D69 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:8D6E $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8D66  A9 09 00     LDA #$0009

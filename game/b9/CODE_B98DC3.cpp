@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8DC3  A9 0B 00     LDA #$000B

@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B9:8DEF $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:8DF4 $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8DEC  A9 0A 00     LDA #$000A

@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B9:8E25 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:8E2A $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8E22  A9 0B 00     LDA #$000B

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B9:8EA8 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8E9C  E2 20        SEP #$20

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8EAA  E2 20        SEP #$20

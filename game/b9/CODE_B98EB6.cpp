@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8EB6  E2 20        SEP #$20

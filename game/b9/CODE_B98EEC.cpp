@@ -8,6 +8,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses fix the
 // instruction lengths.
 //
+// free bytes: $B9:8EEF $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B9:8EF4 $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:8EEC  A9 0D 00     LDA #$000D

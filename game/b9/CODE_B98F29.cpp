@@ -11,6 +11,8 @@
 // instruction lengths. The second table's first entry is stored indexed by the
 // X = 0 that the steps set (STA $7F:0400,X), a form of our choice.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8F29  A2 00 00     LDX #$0000

@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the handler's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8FB4  A9 18 00     LDA #$0018

@@ -6,6 +6,8 @@
 // instruction lengths: the routine's span up to $B9:900B fixes the six
 // three-byte stores.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:8FF8  9C 12 21     STZ $2112

@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the routine's steps and call site.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:9023  20 27 90     JSR $9027

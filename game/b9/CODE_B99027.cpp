@@ -5,6 +5,8 @@
 // the steps leave between the store and the call at $B9:9031 are taken as
 // REP #$30 (16-bit A and X for the call, no change on this path).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:9027  CD 21 05     CMP $0521

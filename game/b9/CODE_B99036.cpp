@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:9036  48           PHA

@@ -2,6 +2,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:9061  E2 20        SEP #$20

@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:906B  AD 15 1E     LDA $1E15

@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:9076  20 24 A9     JSR $A924

@@ -2,6 +2,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:9083  A9 14 00     LDA #$0014

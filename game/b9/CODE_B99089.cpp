@@ -2,6 +2,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:9089  A9 04 00     LDA #$0004

@@ -2,6 +2,8 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:908F  AD 0A 05     LDA $050A

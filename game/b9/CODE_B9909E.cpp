@@ -4,6 +4,9 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
+// free bytes: $B9:909E $3E direct page, not absolute $003E (shortest)
+// free bytes: $B9:90B5 $B9:90BA $B9:90BF $B9:90C4 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:909E  A5 3E        LDA $3E

@@ -5,6 +5,8 @@
 // the steps leave before the call at $B9:90F9 are taken as REP #$10 (X stays
 // 16-bit, as the steps say).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:90E7  9C 23 05     STZ $0523

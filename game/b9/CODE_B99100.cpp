@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:9100  9C 89 08     STZ $0889

@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:91A2  AD 37 1E     LDA $1E37

@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:91BC  9C 89 08     STZ $0889

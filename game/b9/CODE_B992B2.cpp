@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:92B2  9C 75 0A     STZ $0A75

@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:93BA  9C 75 0A     STZ $0A75

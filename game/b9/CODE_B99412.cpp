@@ -6,6 +6,8 @@
 // bytes the steps leave before the loop at $B9:941E are taken as a read of
 // camera x (LDA $088B), which the load of the start value overwrites.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:9412  9C 95 08     STZ $0895

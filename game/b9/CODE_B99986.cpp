@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the routine's steps and call sites.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:9986  A9 01 00     LDA #$0001

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps (the source byte at $B9:99D7
 // fixes the instruction at $B9:99D6).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:99CA  8D 16 21     STA $2116

@@ -5,6 +5,11 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
+// free bytes: $B9:A4F1 $B9:A4F9 $BC direct page, not absolute $00BC (shortest)
+// free bytes: $B9:A4F3 $B9:A4F7 $BD direct page, not absolute $00BD (shortest)
+// free bytes: $B9:A4FE $B9:A505 $00 direct page, not absolute $0000 (shortest)
+// free bytes: $B9:A508 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:A4DC  4B           PHK

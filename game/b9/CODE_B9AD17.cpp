@@ -4,6 +4,9 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// free bytes: $B9:AD17 $3E direct page, not absolute $003E (shortest)
+// free bytes: $B9:AD2B $B9:AD3A $B9:AD41 $B9:AD50 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:AD17  A5 3E        LDA $3E

@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:99AD  20 B1 99     JSR $99B1

@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the routine's steps and block addresses.
 //
+// free bytes: $B9:A965 $B9:A992 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $B9:A924  4B           PHK

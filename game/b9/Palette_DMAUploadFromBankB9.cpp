@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $B9:99F1  8D 02 43     STA $4302

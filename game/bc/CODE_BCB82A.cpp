@@ -3,6 +3,8 @@
 // new write index, which then becomes $22. The bytes are reconstructed from
 // the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:B82A  AD 13 18     LDA $1813

@@ -2,6 +2,8 @@
 // filled entries (the fill CODE_BCB895). The bytes are reconstructed from
 // the routine's steps.
 //
+// free bytes: $BC:B870 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:B864  22 9C 9B 80  JSL $80:9B9C

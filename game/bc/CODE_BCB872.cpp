@@ -3,6 +3,8 @@
 // entries from the active hero's state (41: 0, 39: 90, any other: 3), then
 // the fill CODE_BCB895. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BC:B88B $BC:B890 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:B872  22 9C 9B 80  JSL $80:9B9C

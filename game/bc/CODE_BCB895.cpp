@@ -6,6 +6,14 @@
 // write index $20. dp $4C-$56 and $76 hold the loop's state. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: $BC:B895 $BC:B8FF $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BC:B89E $BC:B8C5 $4C direct page, not absolute $004C (shortest)
+// free bytes: $BC:B8A4 $BC:B8C2 $BC:B8C7 $54 direct page, not absolute $0054 (shortest)
+// free bytes: $BC:B8AD $BC:B8E2 $4E direct page, not absolute $004E (shortest)
+// free bytes: $BC:B8B3 $BC:B8DF $BC:B8E4 $56 direct page, not absolute $0056 (shortest)
+// free bytes: $BC:B8B8 $BC:B8DA $50 direct page, not absolute $0050 (shortest)
+// free bytes: $BC:B8BD $BC:B8F7 $52 direct page, not absolute $0052 (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:B895  85 76        STA $76  // cycles 75

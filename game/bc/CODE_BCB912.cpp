@@ -5,6 +5,9 @@
 // rotation). Entrance 97 writes into the byte of entrance 64. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: $BC:B915 $BC:B93C $3E direct page, not absolute $003E (shortest)
+// free bytes: $BC:B932 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:B912  AA           TAX

@@ -3,6 +3,9 @@
 // byte store with an 8-bit accumulator). The bytes are reconstructed from the
 // routine's steps.
 //
+// free bytes: $BC:B952 $3E direct page, not absolute $003E (shortest)
+// free bytes: $BC:B958 $2E direct page, not absolute $002E (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:B952  A5 3E        LDA $3E  // cycles 10

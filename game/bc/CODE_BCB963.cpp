@@ -5,6 +5,9 @@
 // records of level n are applied. The bytes are reconstructed from the
 // routine's steps.
 //
+// free bytes: $BC:B963 $BC:B987 $BC:B98E $BC:B993 $3E direct page, not absolute $003E (shortest)
+// free bytes: $BC:B989 $40 direct page, not absolute $0040 (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:B963  A5 3E        LDA $3E

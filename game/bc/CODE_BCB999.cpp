@@ -1,6 +1,8 @@
 // Far entry of the completing-hero record CODE_BCB99D. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:B999  20 9D B9     JSR $B99D

@@ -3,6 +3,9 @@
 // offset (1 or 2); the byte after it is written back unchanged. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: $BC:B9A1 $3E direct page, not absolute $003E (shortest)
+// free bytes: $BC:B9B7 $BC:B9BB $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:B99D  22 9C 9B 80  JSL $80:9B9C

@@ -2,6 +2,8 @@
 // from node, X = the entrance of the to node). The bytes are reconstructed
 // from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:B9C2  20 C6 B9     JSR $B9C6

@@ -4,6 +4,9 @@
 // tested) and the pair is recorded in NewMapLinks. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: $BC:B9CA $78 direct page, not absolute $0078 (shortest)
+// free bytes: $BC:B9D0 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:B9C6  8A           TXA

@@ -1,6 +1,9 @@
 // Exchanges the from node (dp $76) and the to node (dp $78). The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: $BC:B9E4 $BC:B9EA $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BC:B9E6 $BC:B9E8 $78 direct page, not absolute $0078 (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:B9E4  A5 76        LDA $76  // cycles 22

@@ -3,6 +3,9 @@
 // slot, set when it is listed already or all four slots hold other nodes.
 // The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BC:B9ED $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BC:B9FE $BC:BA08 $78 direct page, not absolute $0078 (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:B9ED  A5 76        LDA $76  // cycles 13

@@ -2,6 +2,9 @@
 // of NewMapLinks (a pair is free while its from byte is 0); nothing when all
 // four are taken. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BC:BA27 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BC:BA31 $78 direct page, not absolute $0078 (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:BA14  A2 00 00     LDX #$0000

@@ -3,6 +3,9 @@
 // whose byte 0 equals it links the node of byte 1's entrance with the node
 // of byte 2's entrance. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BC:BA41 $3E direct page, not absolute $003E (shortest)
+// free bytes: $BC:BA3F BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:BA3C  A2 00 00     LDX #$0000  // cycles 6

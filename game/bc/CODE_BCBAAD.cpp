@@ -1,6 +1,8 @@
 // Far entry of the progress-index lookup CODE_BCBAB1. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:BAAD  20 B1 BA     JSR $BAB1

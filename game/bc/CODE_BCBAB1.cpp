@@ -2,6 +2,8 @@
 // of ProgressIndexTable ($BC:BABA, read as a word, high byte dropped). The
 // bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:BAB1  AA           TAX  // cycles 17

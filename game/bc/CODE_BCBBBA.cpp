@@ -2,6 +2,9 @@
 // PlacementUsedCopy) with the entrance number in SavedPlacementEntrance.
 // The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BC:BBBA $3E direct page, not absolute $003E (shortest)
+// free bytes: $BC:BBC2 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:BBBA  A5 3E        LDA $3E  // cycles 15

@@ -6,6 +6,8 @@
 // with, and the copy is left 0 (copy byte 0 $80 after an entry with the
 // carry set). The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BC:BBD2 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:BBCF  A2 10 00     LDX #$0010  // cycles 6

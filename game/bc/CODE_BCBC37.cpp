@@ -4,6 +4,9 @@
 // next byte back unchanged). An index with bit 15 set writes nothing. The
 // bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BC:BC37 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BC:BC49 $BC:BC55 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:BC37  A4 82        LDY $82  // cycles 11

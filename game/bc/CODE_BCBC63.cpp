@@ -2,6 +2,10 @@
 // ScannerLeft < x <= ScannerRight (unsigned), set when outside. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: $BC:BC63 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BC:BC65 $EF direct page, not absolute $00EF (shortest)
+// free bytes: $BC:BC6C $F1 direct page, not absolute $00F1 (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:BC63  A6 82        LDX $82  // cycles 15

@@ -3,6 +3,10 @@
 // carry clear when the current sprite's x lies in L < x <= R. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: $BC:BC77 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BC:BC79 $EF direct page, not absolute $00EF (shortest)
+// free bytes: $BC:BC89 $F1 direct page, not absolute $00F1 (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:BC77  A6 82        LDX $82  // cycles 15

@@ -3,6 +3,8 @@
 // PlacementFlags byte left as it is. The bytes are reconstructed from the
 // routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:BC98  20 77 BC     JSR $BC77

@@ -4,6 +4,8 @@
 // placement handling through CODE_BCBCB1. The bytes are reconstructed from
 // the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:BCA2  AD 35 05     LDA $0535

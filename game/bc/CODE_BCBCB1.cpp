@@ -2,6 +2,8 @@
 // window (CODE_BDF502), with X = the slot offset. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:BCB1  5C 02 F5 BD  JML $BD:F502

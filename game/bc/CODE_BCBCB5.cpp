@@ -1,6 +1,8 @@
 // Jump entry: the despawn that releases the sprite's placement entry
 // (CODE_BDF6A9). The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:BCB5  5C A9 F6 BD  JML $BD:F6A9

@@ -1,6 +1,8 @@
 // Far off-screen check on the widened scanner window: as CODE_BCBCA2, with
 // CODE_BCBC77 deciding. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:BCB9  AD 35 05     LDA $0535

@@ -1,6 +1,8 @@
 // Far entry of the sine lookup CODE_BCBCD8. The bytes are reconstructed from
 // the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:BCD0  20 D8 BC     JSR $BCD8  // cycles 6

@@ -1,6 +1,8 @@
 // Far entry of the cosine lookup CODE_BCBCE2 (the table word a quarter turn
 // after the angle). The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:BCD4  20 E2 BC     JSR $BCE2

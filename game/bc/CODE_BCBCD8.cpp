@@ -2,6 +2,8 @@
 // the low byte of A; X = twice the angle byte, N and Z from the word, carry
 // clear. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:BCD8  29 FF 00     AND #$00FF  // cycles 19

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its address, its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:BCE2  18           CLC

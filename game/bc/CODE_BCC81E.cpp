@@ -12,6 +12,8 @@
 // Bytes reconstructed from the routine's steps; its address, its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:C81E  A9 00 00     LDA #$0000

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its address, its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:C874  D9 45 0D     CMP $0D45,Y

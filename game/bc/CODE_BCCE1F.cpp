@@ -9,6 +9,8 @@
 // Bytes reconstructed from the routine's steps; its address, its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:CE1F  A9 1C 00     LDA #$001C

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its address, its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// free bytes: $BC:DA2C $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:DA2C  A5 28        LDA $28

@@ -13,6 +13,8 @@
 //
 // The STZ forms of the timer clears are not fixed by them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:E0EC  BD C1 0B     LDA $0BC1,X

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its address, its block and
 // call addresses and the next routine's address fix their lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:E73B  A9 E0 FF     LDA #$FFE0

@@ -13,6 +13,8 @@
 // Which stores reuse the accumulator ($0C for slots 2, 10 and 12) is not
 // fixed by them; the order of the stores is.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:EC64  BD C1 0B     LDA $0BC1,X

@@ -12,6 +12,8 @@
 // Which stores reuse the accumulator (the type 4, the script $002E, the
 // display word $0102) is not fixed by them; the order of the stores is.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:EDF1  A9 04 00     LDA #$0004

@@ -12,6 +12,8 @@
 // The clear of $0F8D,X is LDA #$0000, STA (the JSL's address leaves room
 // for no STZ there).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BC:EE3B  BD F1 0E     LDA $0EF1,X

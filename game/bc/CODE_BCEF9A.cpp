@@ -19,6 +19,12 @@
 // frame step, the place of the two INY before it, and the mode tests' order
 // (0, 2, then 1 with the entered flag, the same in both forms).
 //
+// free bytes: $BC:EFD3 JMP $F04E, not BRA: the stated addresses fix its length (stated)
+// free bytes: $BC:EF9E $BC:EFF4 $BC:F021 $BC:F069 $6C direct page, not absolute $006C (shortest)
+// free bytes: $BC:EFB2 $BC:EFCA $7A direct page, not absolute $007A (shortest)
+// free bytes: $BC:F029 $BC:F071 $7C direct page, not absolute $007C (shortest)
+// free bytes: $BC:EFC4 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:EF9A  F4 BC 80     PEA $80BC

@@ -12,6 +12,14 @@
 // Not fixed by those addresses: the open test steps X with INX between its
 // four compares, and n and m are taken as 16-bit words masked with $00FF.
 //
+// free bytes: $BC:F130 $BC:F132 $BC:F134 $BC:F136 $6C direct page, not absolute $006C (shortest)
+// free bytes: $BC:F138 $02 direct page, not absolute $0002 (shortest)
+// free bytes: $BC:F13F $4C direct page, not absolute $004C (shortest)
+// free bytes: $BC:F144 $4E direct page, not absolute $004E (shortest)
+// free bytes: $BC:F185 $5A direct page, not absolute $005A (shortest)
+// free bytes: $BC:F18E $56 direct page, not absolute $0056 (shortest)
+// free bytes: $BC:F17B BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BC:F12C  F4 BC 80     PEA $80BC

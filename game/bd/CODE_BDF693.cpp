@@ -3,6 +3,9 @@
 // EntranceNumber, also left in dp $76) + 8 x PlacementIndex; A is kept. The
 // bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BD:F694 $3E direct page, not absolute $003E (shortest)
+// free bytes: $BD:F69B $BD:F6A4 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F693  48           PHA  // cycles 51

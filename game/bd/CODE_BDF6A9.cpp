@@ -5,6 +5,10 @@
 // $76 keeps the entrance's list address. The bytes are reconstructed from the
 // routine's steps.
 //
+// free bytes: $BD:F6A9 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BD:F6AE $3E direct page, not absolute $003E (shortest)
+// free bytes: $BD:F6B5 $BD:F6BE $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F6A9  A6 82        LDX $82

@@ -2,6 +2,10 @@
 // through CODE_BDF488 (type word and PlacementIndex cleared, palette slot and
 // VRAM block kept). The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BD:F6D4 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BD:F6D9 $3E direct page, not absolute $003E (shortest)
+// free bytes: $BD:F6E0 $BD:F6E9 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F6D4  A6 82        LDX $82

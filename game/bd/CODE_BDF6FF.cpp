@@ -5,6 +5,11 @@
 // word alone (inside for y $0000-$01FF); camera y + 288 - d negative is
 // outside. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BD:F6FF $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BD:F718 $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:F724 $BD:F729 $BD:F731 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BD:F74D BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F6FF  A6 82        LDX $82

@@ -4,6 +4,11 @@
 // camera y - d negative and camera y + 384 - d not negative. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: $BD:F751 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BD:F761 $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:F76B $BD:F770 $BD:F778 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BD:F788 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F751  A6 82        LDX $82

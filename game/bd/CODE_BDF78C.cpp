@@ -6,6 +6,11 @@
 // negative. The host's two values are the immediate operands of the SBC and
 // the ADC. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BD:F78C $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BD:F7A5 $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:F7AF $BD:F7B4 $BD:F7BC $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BD:F7CC BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F78C  A6 82        LDX $82  // cycles 16

@@ -1,6 +1,8 @@
 // Far entry of the camera activation-window test CODE_BDF78C. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F7D0  20 8C F7     JSR $F78C

@@ -4,6 +4,11 @@
 // in dp $76) with camera y - d negative and camera y + 288 - d not negative.
 // The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BD:F7D4 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BD:F7ED $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:F7F7 $BD:F7FC $BD:F804 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BD:F814 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F7D4  A6 82        LDX $82

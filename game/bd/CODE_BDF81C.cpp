@@ -3,6 +3,9 @@
 // is a wrapped bound: x from 0 to L passes). The bytes are reconstructed from
 // the routine's steps.
 //
+// free bytes: $BD:F81C $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BD:F841 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F81C  A6 82        LDX $82

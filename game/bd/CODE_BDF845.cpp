@@ -1,6 +1,8 @@
 // Far entry of the horizontal fixed-margin window test CODE_BDF81C. The bytes
 // are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F845  20 1C F8     JSR $F81C

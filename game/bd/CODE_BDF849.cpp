@@ -4,6 +4,8 @@
 // returns to the same caller. The bytes are reconstructed from the routine's
 // steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F849  20 5B F8     JSR $F85B

@@ -3,6 +3,8 @@
 // by RTL, outside the slot is released through Sprite_Despawn, which returns
 // to the same caller. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F852  20 5B F8     JSR $F85B

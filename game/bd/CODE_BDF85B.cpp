@@ -4,6 +4,10 @@
 // camera y - d is not negative. The bytes are reconstructed from the
 // routine's steps.
 //
+// free bytes: $BD:F85B $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BD:F85D $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:F867 $BD:F875 $BD:F880 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F85B  A6 82        LDX $82  // cycles 31

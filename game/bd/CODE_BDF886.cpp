@@ -2,6 +2,8 @@
 // RTL. The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to the window computation exactly.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F886  20 8A F8     JSR $F88A

@@ -8,6 +8,9 @@
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to the tick exactly.
 //
+// free bytes: $BD:F899 $EF direct page, not absolute $00EF (shortest)
+// free bytes: $BD:F89F $F1 direct page, not absolute $00F1 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F88A  AD 8B 08     LDA $088B

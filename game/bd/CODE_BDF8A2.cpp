@@ -9,6 +9,8 @@
 // dispatcher's table of the 17 placement commands (CODE_BDFE70), which fits
 // them exactly.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F8A2  AD 13 1E     LDA $1E13

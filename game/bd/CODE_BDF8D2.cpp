@@ -1,6 +1,8 @@
 // Placement command 0 (reached for the word $8000): carry clear, the walk
 // ends. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F8D2  18           CLC

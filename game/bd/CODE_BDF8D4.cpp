@@ -2,6 +2,8 @@
 // (bit 15 of the command word: set goes on, clear ends the walk). The byte
 // is reconstructed from the routine's step.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F8D4  60           RTS

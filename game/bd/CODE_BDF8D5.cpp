@@ -9,6 +9,9 @@
 // beyond a branch's reach, so each has one JMP that its tests share, which
 // with the steps fills the stretch up to command 13 exactly.
 //
+// free bytes: $BD:F8ED $A4 direct page, not absolute $00A4 (shortest)
+// free bytes: $BD:F8FD BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F8D5  AD 8B 08     LDA $088B

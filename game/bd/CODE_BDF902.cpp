@@ -6,6 +6,8 @@
 // reconstructed from the routine's steps; they fill the stretch up to
 // CODE_BDF915 exactly.
 //
+// free bytes: $BD:F902 $A4 direct page, not absolute $00A4 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F902  A6 A4        LDX $A4

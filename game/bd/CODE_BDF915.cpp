@@ -10,6 +10,9 @@
 // at CODE_BDFA6F from its marking on, with its own SEC; RTS); they fill the
 // stretch up to command 13's exit exactly.
 //
+// free bytes: $BD:F915 $A4 direct page, not absolute $00A4 (shortest)
+// free bytes: $BD:F919 $BD:F921 $BD:F95C $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F915  A6 A4        LDX $A4

@@ -1,6 +1,8 @@
 // Continuation of command 13's failed spawn: on to the carry-set exit, the
 // next entry. The bytes are reconstructed from the routine's step.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F96F  4C D7 FA     JMP $FAD7

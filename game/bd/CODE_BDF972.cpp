@@ -6,6 +6,8 @@
 // outside tests share one JMP, which with the steps fills the stretch up to
 // command 11 exactly.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F972  AD 8B 08     LDA $088B

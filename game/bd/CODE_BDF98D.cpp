@@ -6,6 +6,8 @@
 // with the script address - 2 formed by two decrements they fill the
 // stretch up to command 15 exactly.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F98D  B9 06 00     LDA $0006,Y

@@ -11,6 +11,9 @@
 // lies beyond a branch's reach, so the two vertical tests share one JMP,
 // which with the steps fills the stretch up to CODE_BDF9E5 exactly.
 //
+// free bytes: $BD:F9BF $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:F9CE $BD:F9D3 $BD:F9DE $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:F9A2  AD 8B 08     LDA $088B

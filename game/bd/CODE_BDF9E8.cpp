@@ -8,6 +8,8 @@
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to command 4 exactly.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:F9E8  AD 8B 08     LDA $088B

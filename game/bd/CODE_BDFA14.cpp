@@ -4,6 +4,8 @@
 // the walk ends through CODE_BDFA2B. The bytes are reconstructed from the
 // routine's steps; they fill the stretch up to CODE_BDFA2B exactly.
 //
+// free bytes: $BD:FA29 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FA14  AD 8B 08     LDA $088B

@@ -2,6 +2,8 @@
 // and 6): on to the carry-clear exit, which ends the walk. The bytes are
 // reconstructed from the routine's step (a single 3-byte JMP).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FA2B  4C D9 FA     JMP $FAD9

@@ -2,6 +2,8 @@
 // tests: on to the carry-set exit, the next entry. The bytes are
 // reconstructed from the routine's step (a single 3-byte JMP).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FA2E  4C D7 FA     JMP $FAD7

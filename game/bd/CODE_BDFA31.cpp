@@ -10,6 +10,9 @@
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to command 1 exactly.
 //
+// free bytes: $BD:FA46 $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:FA50 $BD:FA55 $BD:FA5D $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FA31  AD 8B 08     LDA $088B

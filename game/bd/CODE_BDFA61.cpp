@@ -5,6 +5,9 @@
 // also continue here. The bytes are reconstructed from the routine's steps;
 // they fill the stretch up to the spawn routine exactly.
 //
+// free bytes: $BD:FA61 $EF direct page, not absolute $00EF (shortest)
+// free bytes: $BD:FA68 $F1 direct page, not absolute $00F1 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FA61  A5 EF        LDA $EF

@@ -10,6 +10,9 @@
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to the shared exits exactly.
 //
+// free bytes: $BD:FA6F $BD:FA7F $A4 direct page, not absolute $00A4 (shortest)
+// free bytes: $BD:FA83 $BD:FA8B $BD:FAC6 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FA6F  A6 A4        LDX $A4

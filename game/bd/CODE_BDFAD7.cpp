@@ -1,6 +1,8 @@
 // Shared exit of the placement commands: carry set, the dispatcher goes on
 // with the next entry. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FAD7  38           SEC

@@ -1,6 +1,8 @@
 // Shared exit of the placement commands: carry clear, the dispatcher ends
 // the pass. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FAD9  18           CLC

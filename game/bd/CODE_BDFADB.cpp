@@ -11,6 +11,10 @@
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to command 2 exactly.
 //
+// free bytes: $BD:FAF0 $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:FAFA $BD:FAFF $BD:FB07 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BD:FB0B BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FADB  AD 8B 08     LDA $088B

@@ -8,6 +8,8 @@
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to the spawn routine exactly.
 //
+// free bytes: $BD:FB16 $EF direct page, not absolute $00EF (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FB0D  AD 8B 08     LDA $088B

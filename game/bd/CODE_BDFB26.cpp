@@ -8,6 +8,9 @@
 // The bytes are reconstructed from the routine's steps; the two bytes
 // at $BD:FB70-$BD:FB71, before command 5's exits, are not fixed by them.
 //
+// free bytes: $BD:FB26 $BD:FB35 $A4 direct page, not absolute $00A4 (shortest)
+// free bytes: $BD:FB39 $BD:FB41 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FB26  A6 A4        LDX $A4

@@ -1,6 +1,8 @@
 // Exit of placement command 5: carry set, the dispatcher goes on with the
 // next entry. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FB72  38           SEC

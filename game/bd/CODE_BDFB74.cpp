@@ -1,6 +1,8 @@
 // Exit of placement command 5: carry clear, the dispatcher ends the pass.
 // The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FB74  18           CLC

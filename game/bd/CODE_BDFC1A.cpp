@@ -9,6 +9,10 @@
 // lies beyond a branch's reach from the search, so its failure jumps); they
 // fill the stretch up to the member spawn exactly.
 //
+// free bytes: $BD:FC22 $A4 direct page, not absolute $00A4 (shortest)
+// free bytes: $BD:FC26 $BD:FC2E $86 direct page, not absolute $0086 (shortest)
+// free bytes: $BD:FC57 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FC1A  20 C3 F3     JSR $F3C3

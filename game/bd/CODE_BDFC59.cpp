@@ -11,6 +11,9 @@
 // The bytes are reconstructed from the routine's steps; they fill the
 // stretch up to the common return exactly.
 //
+// free bytes: $BD:FC59 $BD:FC77 $BD:FC7F $BD:FCBA $86 direct page, not absolute $0086 (shortest)
+// free bytes: $BD:FC5B $BD:FC73 $A4 direct page, not absolute $00A4 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FC59  64 86        STZ $86

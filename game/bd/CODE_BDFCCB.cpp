@@ -1,6 +1,8 @@
 // Common return of the group member spawn (CODE_BDFC59 and its fixed-type
 // branch CODE_BDFC1A). The byte is reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FCCB  60           RTS

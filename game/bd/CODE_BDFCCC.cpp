@@ -11,6 +11,8 @@
 // 16-bit LDA #$0001 before the SEP, as command 8 does, which fills the
 // stretch up to the next label exactly.
 //
+// free bytes: $BD:FCE1 $A4 direct page, not absolute $00A4 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FCCC  AD 8B 08     LDA $088B

@@ -12,6 +12,8 @@
 // stretch up to the next label exactly, the return of the call sharing the
 // SEC; RTS tail of an entry already marked.
 //
+// free bytes: $BD:FD15 $A4 direct page, not absolute $00A4 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FD00  AD 8B 08     LDA $088B

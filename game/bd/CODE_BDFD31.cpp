@@ -3,6 +3,8 @@
 // routine's steps; its address range fixes their length, and operands stand in
 // the order the steps give.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FD31  A9 1F 00     LDA #$001F

@@ -5,6 +5,8 @@
 // address range fixes their length, and operands stand in the order the steps
 // give.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FD50  A9 02 00     LDA #$0002

@@ -4,6 +4,8 @@
 // steps; its address range fixes their length, and operands stand in the order
 // the steps give.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FD63  A9 FD FF     LDA #$FFFD

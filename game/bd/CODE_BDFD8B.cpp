@@ -3,6 +3,8 @@
 // reconstructed from the routine's steps; its address range fixes their
 // length, and operands stand in the order the steps give.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FD8B  A9 03 00     LDA #$0003

@@ -6,6 +6,8 @@
 // reconstructed from the routine's steps; its address range fixes their
 // length, and operands stand in the order the steps give.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FD99  A9 05 00     LDA #$0005

@@ -3,6 +3,8 @@
 // reconstructed from the routine's steps; its address range fixes their
 // length, and operands stand in the order the steps give.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FDB3  A9 FB FF     LDA #$FFFB

@@ -17,6 +17,11 @@
 // The count is at most 255 (a table of fewer than 256 boundaries), so the
 // boundary's offset is taken from the count as it stands.
 //
+// free bytes: $BD:FDCB $3E direct page, not absolute $003E (shortest)
+// free bytes: $BD:FDE1 $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:FDE7 $BD:FDEC $BD:FE00 $BD:FE04 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BD:FE2B $A0 direct page, not absolute $00A0 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FDBD  4B           PHK

@@ -2,6 +2,8 @@
 // dispatch goes on with the next entry; nothing else changes. The bytes are
 // reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BD:FE37  38           SEC

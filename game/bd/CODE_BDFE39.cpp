@@ -11,6 +11,10 @@
 // the section stepping at $BD:FE40 and fill the stretch up to the
 // dispatcher's continuation exactly.
 //
+// free bytes: $BD:FE46 $BD:FE4D $BD:FE60 $A0 direct page, not absolute $00A0 (shortest)
+// free bytes: $BD:FE4F $BD:FE62 $A4 direct page, not absolute $00A4 (shortest)
+// free bytes: $BD:FE51 $BD:FE56 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FE39  4B           PHK

@@ -4,6 +4,8 @@
 // keeps the console stack's depth). The bytes are reconstructed from the
 // routine's steps; they fill the stretch up to the dispatcher exactly.
 //
+// free bytes: $BD:FE6E $A4 direct page, not absolute $00A4 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FE68  98           TYA

@@ -18,6 +18,8 @@
 // at $BD:FE78 and fill the stretch up to the cursor advance exactly. The
 // table's place, the 34 bytes after the tick, is not fixed by them.
 //
+// free bytes: $BD:FE6E $A4 direct page, not absolute $00A4 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FE70  B9 00 00     LDA $0000,Y

@@ -12,6 +12,11 @@
 // The bytes are reconstructed from the routine's steps; the byte
 // at $BD:FEE5, before the section stepping, is not fixed by them.
 //
+// free bytes: $BD:FE7F $3E direct page, not absolute $003E (shortest)
+// free bytes: $BD:FE86 $BD:FE8E $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BD:FE88 $BD:FEAB $BD:FEB8 $BD:FECE $BD:FED5 $A0 direct page, not absolute $00A0 (shortest)
+// free bytes: $BD:FE9D $BD:FEA4 $BD:FEBA $BD:FEDD $78 direct page, not absolute $0078 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FE7F  A5 3E        LDA $3E

@@ -17,6 +17,13 @@
 // The bytes are reconstructed from the routine's steps; they fit the two
 // JSRs and fill the stretch up to the boundary test exactly.
 //
+// free bytes: $BD:FEEB $3E direct page, not absolute $003E (shortest)
+// free bytes: $BD:FF1C $BD:FF91 $BD:FF95 $A2 direct page, not absolute $00A2 (shortest)
+// free bytes: $BD:FF41 $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:FF47 $BD:FF51 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BD:FF93 $A0 direct page, not absolute $00A0 (shortest)
+// free bytes: $BD:FF6D BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FEE6  AD 05 1E     LDA $1E05

@@ -11,6 +11,9 @@
 // byte at the end of the stretch, before the vertical band test, is not
 // fixed by them.
 //
+// free bytes: $BD:FFC4 $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:FFCA $BD:FFD4 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FF9B  29 FF 00     AND #$00FF

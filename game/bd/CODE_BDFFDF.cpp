@@ -6,6 +6,9 @@
 // The bytes are reconstructed from the routine's steps; the eight bytes
 // after them, to the end of the bank, are not fixed by them.
 //
+// free bytes: $BD:FFDF $4A direct page, not absolute $004A (shortest)
+// free bytes: $BD:FFE4 $BD:FFEE $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BD:FFDF  A5 4A        LDA $4A

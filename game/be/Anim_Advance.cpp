@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the known block and routine
 // addresses fix the instruction lengths.
 //
+// free bytes: $BE:80E1 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:80E1  A6 82        LDX $82

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the known block and routine
 // addresses fix the instruction lengths.
 //
+// free bytes: $BE:80B1 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:80AF  4B           PHK

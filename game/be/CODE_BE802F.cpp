@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // and cycle counts fix the instructions.
 //
+// free bytes: $BE:8030 $BE:8036 $BE:8041 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BE:8033 $BE:803E $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:802F  AA           TAX

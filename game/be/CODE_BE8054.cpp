@@ -6,6 +6,10 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // and cycle counts fix the instructions.
 //
+// free bytes: $BE:8054 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BE:805C $BE:8065 $BE:807C $7A direct page, not absolute $007A (shortest)
+// free bytes: $BE:8076 $BE:807A $BE:8083 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:8054  A4 84        LDY $84

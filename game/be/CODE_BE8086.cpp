@@ -4,6 +4,9 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
+// free bytes: $BE:8086 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BE:8090 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:8086  A6 82        LDX $82  // cycles 19

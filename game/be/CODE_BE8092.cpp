@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
+// free bytes: $BE:8092 $BE:80A2 $7A direct page, not absolute $007A (shortest)
+// free bytes: $BE:8094 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:8092  85 7A        STA $7A  // cycles 31

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses fix the instruction lengths.
 //
+// free bytes: $BE:80D2 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:80D2  A6 82        LDX $82

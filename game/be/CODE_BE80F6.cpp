@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; the known block and routine
 // addresses fix the instruction lengths.
 //
+// free bytes: $BE:810C BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:80F6  88           DEY

@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// free bytes: $BE:811E BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:811B  9E 05 11     STZ $1105,X

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the known routine addresses
 // fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:8120  C8           INY

@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // fix the instruction lengths.
 //
+// free bytes: $BE:8134 $7C direct page, not absolute $007C (shortest)
+// free bytes: $BE:8139 $7A direct page, not absolute $007A (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:812E  BD 0D 13     LDA $130D,X

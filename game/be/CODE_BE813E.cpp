@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; the known block and jump
 // addresses fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:813E  29 00 FF     AND #$FF00

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the known routine addresses
 // fix the instruction lengths.
 //
+// free bytes: $BE:814C $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:814C  A6 82        LDX $82

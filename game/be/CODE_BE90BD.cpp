@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:90BD  A9 17 00     LDA #$0017  // cycles 20

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// free bytes: $BE:9135 $BE:9149 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9130  BD 71 12     LDA $1271,X  // cycles 7

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// free bytes: $BE:91B8 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:91B3  BD 71 12     LDA $1271,X  // cycles 7

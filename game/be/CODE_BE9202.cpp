@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// free bytes: $BE:9206 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9202  22 96 9C BE  JSL $BE:9C96

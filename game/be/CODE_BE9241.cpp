@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9241  CA           DEX  // cycles 24

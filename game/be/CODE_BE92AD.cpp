@@ -3,6 +3,8 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:92AD  A9 13 00     LDA #$0013  // cycles 15

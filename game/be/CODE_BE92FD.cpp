@@ -9,6 +9,13 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // and cycle counts fix the instructions.
 //
+// free bytes: $BE:933B JMP $939F, not BRA: the stated addresses fix its length (stated)
+// free bytes: $BE:92FD $32 direct page, not absolute $0032 (shortest)
+// free bytes: $BE:930C $BE:9348 $3E direct page, not absolute $003E (shortest)
+// free bytes: $BE:9370 $BE:9383 $4C direct page, not absolute $004C (shortest)
+// free bytes: $BE:9372 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BE:9341 $BE:9346 $BE:9388 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:92FD  A5 32        LDA $32  // cycles 9

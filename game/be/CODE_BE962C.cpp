@@ -12,6 +12,10 @@
 // Bytes reconstructed from the routine's steps; their block, call, jump and
 // return addresses fix every instruction length.
 //
+// free bytes: $BE:9631 $BE:965D $32 direct page, not absolute $0032 (shortest)
+// free bytes: $BE:9653 $BE:966B $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BE:967F $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:962C  BD 71 12     LDA $1271,X

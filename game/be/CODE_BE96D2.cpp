@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its call site (the JSR
 // at $BE:96E9) and its RTL at $BE:96F2 fix the instruction lengths.
 //
+// free bytes: $BE:96DB $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:96D2  A9 07 00     LDA #$0007

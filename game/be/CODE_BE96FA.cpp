@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its RTL at $BE:96FD fixes
 // them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:96FA  20 FE 96     JSR $96FE

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its branch at $BE:9701 and
 // RTSs at $BE:9706 and $BE:9711 fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:96FE  8D 0B 1B     STA $1B0B

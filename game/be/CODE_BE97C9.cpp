@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the jump's form (JMP
 // absolute in the bank, rather than a long jump) is not fixed by them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:97C9  A9 12 00     LDA #$0012

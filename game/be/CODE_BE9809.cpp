@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; not fixed by them: the
 // branch layout (here BNE to an RTL behind the jump) and the jump's form.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9809  BD 71 12     LDA $1271,X

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the return address
 // ($BE:9935 pushed) and the RTL at $BE:9936 fix them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9932  22 31 81 80  JSL $80:8131

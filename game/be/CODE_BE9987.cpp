@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the return address
 // ($BE:998D pushed) and the RTL at $BE:998E fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9987  A9 0B 00     LDA #$000B

@@ -9,6 +9,8 @@
 // ($BE:9A75, $BE:9A7F, $BE:9A84) and RTLs ($BE:9A78, $BE:9A80, $BE:9A85)
 // fit these instructions exactly.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9A6D  BD 71 12     LDA $1271,X

@@ -2,6 +2,8 @@
 //
 // Bytes reconstructed from the routine's steps; nothing else fixes them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9BF2  A9 00 01     LDA #$0100

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($BE:9CA0)
 // fixes their length. One block: both exits are tail jumps.
 //
+// free bytes: $BE:9C96 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9C96  A4 84        LDY $84

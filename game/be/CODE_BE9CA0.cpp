@@ -7,6 +7,9 @@
 // at $BE:9CAD, the JSL at $BE:9CB3) and its RTL at $BE:9CB7 fix the
 // instruction lengths.
 //
+// free bytes: $BE:9CA0 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BE:9CAB $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9CA0  A4 84        LDY $84

@@ -6,6 +6,8 @@
 // at $BE:9CBA, the JSL at $BE:9CC0) and its RTL at $BE:9CC4 fix the
 // instruction lengths.
 //
+// free bytes: $BE:9CB8 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9CB8  A6 82        LDX $82

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its blocks and RTLs fix
 // the instruction lengths.
 //
+// free bytes: $BE:9CF3 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9CEA  AD 15 1E     LDA $1E15

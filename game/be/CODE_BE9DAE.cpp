@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its RTL at $BE:9DB4 fixes
 // the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9DAE  A9 01 00     LDA #$0001

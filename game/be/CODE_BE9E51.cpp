@@ -7,6 +7,8 @@
 // (RTL at $BE:9E59, JSL at $BE:9E5A, RTL at $BE:9E5E) fix the instruction
 // lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9E51  A9 03 00     LDA #$0003

@@ -8,6 +8,8 @@
 // bytes apart from $BE:9E9D to $BE:9EC5, and its two returns (at $BE:9ECB
 // and at $BE:9ED0) fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9E95  AD 1F 19     LDA $191F

@@ -10,6 +10,8 @@
 // lengths, and A = 0 after the stores fixes the load of 0 before the
 // second store.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9F2D  BD 71 12     LDA $1271,X

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its block, call and return
 // addresses fix the instruction lengths.
 //
+// free bytes: $BE:9FBE $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9FBE  A4 84        LDY $84

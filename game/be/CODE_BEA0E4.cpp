@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its call site and RTL fix
 // the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A0E4  A9 00 04     LDA #$0400

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block, call and return
 // addresses fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A514  BD 71 12     LDA $1271,X

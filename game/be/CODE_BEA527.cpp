@@ -10,6 +10,9 @@
 // Bytes reconstructed from the routine's steps; its block, call and return
 // addresses fix the instruction lengths.
 //
+// free bytes: $BE:A534 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BE:A58F BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:A527  AD 1D 19     LDA $191D

@@ -11,6 +11,8 @@
 // at $BE:A5BD, $BE:A5C5 and $BE:A5DB), its branch at $BE:A595 and its RTLs
 // (at $BE:A5C1, $BE:A5C9 and $BE:A5DF) fit these instructions exactly.
 //
+// free bytes: $BE:A5B0 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:A592  BD 71 12     LDA $1271,X

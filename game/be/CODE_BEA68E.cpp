@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the RTL at $BE:A6A8 fixes
 // their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A68E  A9 00 07     LDA #$0700

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the two RTLs (at $BE:A723
 // and $BE:A736) fix the instruction lengths (the state store is an STZ).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A715  A9 00 01     LDA #$0100

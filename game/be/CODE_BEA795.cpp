@@ -8,6 +8,8 @@
 // ($BE:A798 pushed) and the RTSs at $BE:A7B3 and $BE:A7C0 fix the
 // instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A795  22 CE 80 B8  JSL $B8:80CE

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($BE:A8C7)
 // fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A8C0  A9 03 00     LDA #$0003

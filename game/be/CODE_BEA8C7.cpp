@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the return address
 // ($BE:A8CD pushed) and the RTL at $BE:A8CE fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A8C7  A9 01 00     LDA #$0001

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the four labels lying back
 // to back from $BE:A8C0 on fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A8CF  BD 69 0C     LDA $0C69,X

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the return address
 // ($BE:A9E3 pushed) and the RTL at $BE:A9E4 fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A9DD  A0 D1 85     LDY #$85D1

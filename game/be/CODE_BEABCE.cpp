@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the RTL at $BE:ABD8 fixes
 // the instruction lengths.
 //
+// free bytes: $BE:ABCE $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:ABCE  A4 84        LDY $84

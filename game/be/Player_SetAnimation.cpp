@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the known block and routine
 // addresses fix the instruction lengths.
 //
+// free bytes: $BE:80A4 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:80A4  A4 84        LDY $84

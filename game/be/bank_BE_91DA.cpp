@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:91DA  BD 71 12     LDA $1271,X

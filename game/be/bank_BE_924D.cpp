@@ -3,6 +3,8 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:924D  9E 89 0E     STZ $0E89,X  // cycles 12

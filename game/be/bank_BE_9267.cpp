@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// free bytes: $BE:9267 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BE:9269 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9267  A4 84        LDY $84  // cycles 20

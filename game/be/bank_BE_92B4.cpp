@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// free bytes: $BE:92C1 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BE:92C3 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:92B4  BD A5 12     LDA $12A5,X  // cycles 10

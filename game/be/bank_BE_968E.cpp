@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the mount test at $BE:969D
 // and the jumps at $BE:96A6 and $BE:96AA fix the instruction lengths.
 //
+// free bytes: $BE:968E $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BE:9690 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:968E  A6 82        LDX $82

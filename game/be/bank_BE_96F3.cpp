@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its RTL at $BE:96F9 fixes
 // them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:96F3  A9 00 FA     LDA #$FA00

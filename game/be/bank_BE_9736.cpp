@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its RTL at $BE:973D, the
 // block at $BE:973E and the jump at $BE:9749 fix the instruction lengths.
 //
+// free bytes: $BE:9736 $BA direct page, not absolute $00BA (shortest)
+// free bytes: $BE:973E $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9736  A5 BA        LDA $BA

@@ -8,6 +8,8 @@
 // ($BE:9844 pushed) and the RTL at $BE:984E fix the instruction lengths,
 // the JSL at $BE:9841 putting the early RTL before the song number's load.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9835  AD 15 1E     LDA $1E15

@@ -2,6 +2,8 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($BE:993E) fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9937  A9 0B 00     LDA #$000B

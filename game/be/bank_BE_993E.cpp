@@ -2,6 +2,8 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($BE:9945) fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:993E  A9 00 02     LDA #$0200

@@ -2,6 +2,8 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($BE:994C) fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9945  A9 00 05     LDA #$0500

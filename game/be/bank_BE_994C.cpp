@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($BE:9956)
 // fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:994C  9E 25 0F     STZ $0F25,X

@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9956  9C 29 19     STZ $1929

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its blocks and RTLs fix
 // the instruction lengths.
 //
+// free bytes: $BE:9D08 $3E direct page, not absolute $003E (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9D08  A5 3E        LDA $3E

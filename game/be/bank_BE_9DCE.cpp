@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the long jump's address
 // fixes the instruction lengths. One block.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:9DCE  A9 00 04     LDA #$0400

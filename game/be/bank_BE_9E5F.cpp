@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its RTL at $BE:9E6A fixes
 // the instruction lengths.
 //
+// free bytes: $BE:9E5F $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9E5F  A4 84        LDY $84

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block, call and return
 // addresses fix the instruction lengths.
 //
+// free bytes: $BE:9E70 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9E6B  BD 71 12     LDA $1271,X

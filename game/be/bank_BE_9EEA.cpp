@@ -15,6 +15,8 @@
 // return of the HeroFlags test takes (here the one at $BE:9F24). The
 // listing gives the entry's run first, then the run before it.
 //
+// free bytes: $BE:9EFD $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9EEA  BD 71 12     LDA $1271,X

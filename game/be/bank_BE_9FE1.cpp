@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block, call and return
 // addresses fix the instruction lengths.
 //
+// free bytes: $BE:9FE6 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:9FE1  BD 71 12     LDA $1271,X

@@ -16,6 +16,11 @@
 // addresses fix the instruction lengths. The listing gives the entry's run
 // first, then the run before it.
 //
+// free bytes: $BE:A04F $4C direct page, not absolute $004C (shortest)
+// free bytes: $BE:A051 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $BE:9FF8 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BE:A028 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:A02E  BD 71 12     LDA $1271,X

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its call and jump sites
 // fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A0EB  A9 00 00     LDA #$0000

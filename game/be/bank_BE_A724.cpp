@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the RTL at $BE:A736 fixes
 // their length.
 //
+// free bytes: $BE:A729 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:A724  BD 71 12     LDA $1271,X

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; the two long jumps (at
 // the addresses $BE:A74A and $BE:A751) fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A737  BD A5 12     LDA $12A5,X

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the two RTLs (at the
 // addresses $BE:A76F and $BE:A777) fix the instruction lengths.
 //
+// free bytes: $BE:A76B $F3 direct page, not absolute $00F3 (shortest)
+//
 // precision: reconstructed
 //
 //   $BE:A765  BD 09 12     LDA $1209,X

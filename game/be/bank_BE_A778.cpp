@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the RTL at $BE:A787 fixes
 // their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A778  BD 71 12     LDA $1271,X

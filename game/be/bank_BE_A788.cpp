@@ -8,6 +8,8 @@
 // ($BE:A78A pushed) and the routine's end at $BE:A794 fix the instruction
 // lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A788  20 95 A7     JSR $A795

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the family's addresses
 // (five routines back to back at $BE:A7C1-$BE:A814) fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A7C1  A9 5A 08     LDA #$085A

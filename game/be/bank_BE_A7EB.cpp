@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the return address the
 // call pushes ($A7F7) and the family's addresses fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A7EB  A9 00 07     LDA #$0700

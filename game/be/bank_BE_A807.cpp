@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the return address the
 // call pushes ($A813) and the family's addresses fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A807  A9 00 08     LDA #$0800

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the four labels lying back
 // to back from $BE:A8C0 on fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BE:A8D9  BD 69 0C     LDA $0C69,X

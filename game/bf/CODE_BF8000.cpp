@@ -11,6 +11,8 @@
 //
 // Kept by hand: a host value raises a barrier hold around the JSL and a host hook follows its return, which the listing cannot say.
 //
+// free bytes: $BF:802D $BF:8033 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8000  AD FB 1A     LDA $1AFB

@@ -5,6 +5,8 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:803C  AD 35 05     LDA $0535

@@ -8,6 +8,9 @@
 //
 // Kept by hand: a host value raises a barrier hold around the JSL and a host hook follows its return, which the listing cannot say.
 //
+// free bytes: $BF:8067 $BF:806D $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8076 $BF:8085 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:804B  29 18 00     AND #$0018

@@ -4,6 +4,8 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:8087  0A           ASL A

@@ -6,6 +6,8 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:808A  7C 77 81     JMP ($8177,X)

@@ -4,6 +4,8 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:808D  EE 29 19     INC $1929

@@ -7,6 +7,8 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
+// free bytes: $BF:80AF $BF:80B5 $BF:80D5 $BF:80E4 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8091  29 08 00     AND #$0008

@@ -8,6 +8,13 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
+// free bytes: $BF:80F5 $BF:810D $BF:8111 $BF:8125 $4C direct page, not absolute $004C (shortest)
+// free bytes: $BF:80F7 $BF:8115 $BF:8120 $4E direct page, not absolute $004E (shortest)
+// free bytes: $BF:8101 $BF:8113 $BF:8117 $50 direct page, not absolute $0050 (shortest)
+// free bytes: $BF:812C $BF:8135 $BF:8142 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:812F $BF:813F $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:8132 $BF:813C $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:80F0  4B           PHK

@@ -10,6 +10,9 @@
 // call site and the RTLs at $BF:8462 and $BF:849D fix the instruction
 // lengths.
 //
+// free bytes: $BF:846E $BF:8494 $4C direct page, not absolute $004C (shortest)
+// free bytes: $BF:8474 $BF:8498 $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:845A  AD 79 05     LDA $0579

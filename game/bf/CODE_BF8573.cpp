@@ -2,6 +2,8 @@
 // then the motion step of CODE_BF8576 (fall-through), whose RTL returns to
 // the caller.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps (its call site $8573 and

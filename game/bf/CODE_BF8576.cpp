@@ -2,6 +2,8 @@
 // target, the collision flags are aged, then the x and y positions move by
 // the speeds; RTL. Nothing stops the hero at the ground.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites and return

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the next label fixes the
 // length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:8584  20 38 AF     JSR $AF38

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the next label fixes the
 // length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:8587  22 59 B1 BF  JSL $BF:B159

@@ -17,6 +17,13 @@
 // end in one shared store. The bytes from $BF:863A to the next label are
 // not known and not listed.
 //
+// free bytes: $BF:8591 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $BF:85A9 $BF:8605 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8616 $BF:861A $50 direct page, not absolute $0050 (shortest)
+// free bytes: $BF:861C $BF:8626 $BF:862E $4E direct page, not absolute $004E (shortest)
+// free bytes: $BF:8634 $4C direct page, not absolute $004C (shortest)
+// free bytes: $BF:85A1 $BF:862C BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:858B  20 DE 86     JSR $86DE

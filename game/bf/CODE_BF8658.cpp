@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the next label fixes the
 // length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:8658  20 69 AF     JSR $AF69

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the next label fixes the
 // length.
 //
+// free bytes: $BF:865B $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:865B  A6 82        LDX $82

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the RTL at $BF:867D fixes
 // the length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:8670  20 0D 87     JSR $870D

@@ -9,6 +9,10 @@
 // the order of the paths are not fixed by them, and these forms end at
 // $BF:86D8, leaving five bytes before $BF:86DE unknown and not listed.
 //
+// free bytes: $BF:867E $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8680 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:86BC $BF:86C7 $BF:86CB $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:867E  A6 82        LDX $82

@@ -9,6 +9,8 @@
 // the shared stores are not fixed by them, and these forms end at
 // $BF:8708, leaving four bytes before $BF:870D unknown and not listed.
 //
+// free bytes: $BF:86DE $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:86DE  A6 82        LDX $82

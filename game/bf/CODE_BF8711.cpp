@@ -13,6 +13,16 @@
 // bank $00 like the four long stores, which is what makes the length fit;
 // the description fixes neither addressing mode.
 //
+// free bytes: $BF:8711 $A6 direct page, not absolute $00A6 (shortest)
+// free bytes: $BF:8722 $AA direct page, not absolute $00AA (shortest)
+// free bytes: $BF:8728 $BF:8733 $4A direct page, not absolute $004A (shortest)
+// free bytes: $BF:872B $A8 direct page, not absolute $00A8 (shortest)
+// free bytes: $BF:872D $BF:873B $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:8736 $AC direct page, not absolute $00AC (shortest)
+// free bytes: $BF:8738 $78 direct page, not absolute $0078 (shortest)
+// free bytes: $BF:8741 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8743 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8711  A5 A6        LDA $A6

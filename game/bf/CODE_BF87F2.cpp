@@ -11,6 +11,8 @@
 // fixes the length, which leaves the hit-event test one short branch over
 // an RTL and the mount test a branch to the last RTL.
 //
+// free bytes: $BF:8801 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:87F2  20 F7 A0     JSR $A0F7

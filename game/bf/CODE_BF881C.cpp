@@ -11,6 +11,8 @@
 // the shared returns are not fixed by them, and these forms end at
 // $BF:8888, leaving five bytes before $BF:888E unknown and not listed.
 //
+// free bytes: $BF:8846 $BF:886D $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:881C  AD FD 1A     LDA $1AFD

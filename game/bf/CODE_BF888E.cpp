@@ -16,6 +16,11 @@
 // fixes the length, which these forms fill exactly (the clears of the
 // Y-indexed words go through A, STZ having no Y-indexed form).
 //
+// free bytes: $BF:888E $BF:88DB $BF:88E0 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:88AD $BF:88F1 $88 direct page, not absolute $0088 (shortest)
+// free bytes: $BF:88B4 $BF:88C5 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:8917 $BF:8931 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:888E  A6 82        LDX $82

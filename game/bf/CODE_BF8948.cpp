@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:8984)
 // fixes the length, which these forms fill exactly.
 //
+// free bytes: $BF:8948 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:894A $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8948  A6 82        LDX $82

@@ -17,6 +17,12 @@
 // forms after the follow step are not fixed: these end at $BF:8A44, leaving
 // 24 bytes before the next label ($BF:8A5D) unknown and not listed.
 //
+// free bytes: $BF:89F5 JMP $89AF, not BRA: the stated addresses fix its length (stated)
+// free bytes: $BF:89FB JMP $89AF, not BRA: the stated addresses fix its length (stated)
+// free bytes: $BF:89B8 $BF:89D1 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:89CF $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8A09 $BF:8A16 $BF:8A3F BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8984  B9 71 12     LDA $1271,Y

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the next label fixes the
 // length, which these forms fill exactly.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:8A5D  B9 19 0B     LDA $0B19,Y

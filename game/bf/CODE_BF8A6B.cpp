@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the next label fixes the
 // length, which these forms fill exactly.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:8A6B  B9 C1 0B     LDA $0BC1,Y

@@ -8,6 +8,8 @@
 // fixes the length, which these forms fill exactly (each test a load of
 // the constant and a CMP of DP $4C).
 //
+// free bytes: $BF:8A7C $BF:8A81 $BF:8A88 $BF:8A8F $BF:8A96 $BF:8A9D $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8A79  AD 21 19     LDA $1921

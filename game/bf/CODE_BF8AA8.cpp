@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the two RTLs ($BF:8AB7,
 // $BF:8AC7) and the next label fix the branch forms and the length.
 //
+// free bytes: $BF:8AA8 $BF:8ABF $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8AA8  A6 82        LDX $82

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; the two RTLs ($BF:8AE6,
 // $BF:8AED) fix the order: the moving frame first, the set-up frame last.
 //
+// free bytes: $BF:8AC8 $BF:8ADB $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8AC8  A6 82        LDX $82

@@ -9,6 +9,8 @@
 // fixes the length, which these forms fill exactly (each side with its own
 // multiplication).
 //
+// free bytes: $BF:8B17 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8AEE  A2 02 00     LDX #$0002

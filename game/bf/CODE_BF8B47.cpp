@@ -10,6 +10,11 @@
 // the length, which leaves the running hero's state 0 a load and a store
 // (not fixed by it).
 //
+// free bytes: $BF:8B4D $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8B5B $BF:8B6D $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:8B5D $BF:8B72 $78 direct page, not absolute $0078 (shortest)
+// free bytes: $BF:8B7B $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8B47  9C E5 16     STZ $16E5

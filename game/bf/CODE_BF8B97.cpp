@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:8BB8)
 // fixes the length, which these forms fill exactly (the pushes through A).
 //
+// free bytes: $BF:8B9D $BF:8BA3 $BF:8BB5 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8BA0 $BF:8BA8 $BF:8BB2 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8B97  9E 89 0E     STZ $0E89,X

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:8BCC)
 // fixes the length, which these forms fill exactly.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:8BB8  8A           TXA

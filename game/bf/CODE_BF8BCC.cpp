@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the RTL at $BF:8BE3 fixes
 // the length, which leaves the negative test a branch to that RTL.
 //
+// free bytes: $BF:8BCC $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8BCC  A6 82        LDX $82

@@ -6,6 +6,9 @@
 // label's address ($BF:8BFD) are given; these forms end at $BF:8BF8,
 // leaving four bytes before it unknown and not listed.
 //
+// free bytes: $BF:8BE4 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8BEB $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8BE4  A6 82        LDX $82

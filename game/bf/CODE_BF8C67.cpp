@@ -8,6 +8,9 @@
 // the path of the rightward side, whose size and speed are then 0 (the
 // steps' own test for 0 is not a separate branch here).
 //
+// free bytes: $BF:8C6E $4C direct page, not absolute $004C (shortest)
+// free bytes: $BF:8C76 $BF:8C84 $4E direct page, not absolute $004E (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8C67  B9 B9 16     LDA $16B9,Y

@@ -8,6 +8,8 @@
 // fixes the length, which leaves the early return one short branch over
 // an RTS.
 //
+// free bytes: $BF:8C8E $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8C8E  A6 82        LDX $82

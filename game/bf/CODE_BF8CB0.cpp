@@ -7,6 +7,10 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:8CEF)
 // fixes the length, which these forms fill exactly.
 //
+// free bytes: $BF:8CC2 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $BF:8CC9 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:8CE3 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8CB0  AD 17 19     LDA $1917

@@ -12,6 +12,10 @@
 // not fixed by it. The listing ends at $BF:8D3E; the two bytes before the
 // next label ($BF:8D41) are not known and not listed.
 //
+// free bytes: $BF:8CFB $BF:8D14 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:8D12 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8D1D $BF:8D26 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8CEF  B9 71 12     LDA $1271,Y

@@ -8,6 +8,8 @@
 // fixes their length, which leaves the carry test one short branch over
 // the RTL.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:8D41  20 F7 A0     JSR $A0F7

@@ -11,6 +11,8 @@
 // fixes the length, which these forms fill exactly (the counter test is a
 // SEC and SBC #8, a CMP would leave a byte over).
 //
+// free bytes: $BF:8D72 $BF:8D91 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8D5F  A9 02 00     LDA #$0002

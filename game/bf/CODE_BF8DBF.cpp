@@ -7,6 +7,8 @@
 // fixes the length, which these forms fill exactly (the size test is a
 // CMP #4).
 //
+// free bytes: $BF:8DBF $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8DBF  A6 82        LDX $82

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:8DEA)
 // fixes the length.
 //
+// free bytes: $BF:8DD8 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8DD8  A6 82        LDX $82

@@ -21,6 +21,15 @@
 // on to the arrival test at $8E1E and the partner never holds the hand-over
 // back.
 //
+// free bytes: $BF:8DF3 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $BF:8DFD $BF:8E1E $BF:8E42 $BF:8E4E $BF:8E80 $BF:8EBF $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8EDC $BF:8EF4 $BF:8F04 $BF:8F26 $BF:8F65 $BF:8F7F $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8E29 $BF:8E34 $4C direct page, not absolute $004C (shortest)
+// free bytes: $BF:8E56 $BF:8EB3 $BF:8F59 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:8E8B $BF:8E97 $BF:8F31 $BF:8F3D $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:8E8D $BF:8E9C $BF:8F33 $BF:8F42 $78 direct page, not absolute $0078 (shortest)
+// free bytes: $BF:8ED4 $BF:8F77 $42 direct page, not absolute $0042 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its block addresses, call

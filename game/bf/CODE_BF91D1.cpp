@@ -4,6 +4,9 @@
 // right (X velocity and X target velocity $0200), the walking animation,
 // state $1D, and the release of the sprite linked to the hero.
 //
+// free bytes: $BF:91D7 $BF:920B $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:91D9 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites, return

@@ -5,6 +5,8 @@
 // physics step, without the camera release and without releasing a linked
 // sprite.
 //
+// free bytes: $BF:9217 $BF:9233 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its block addresses, call

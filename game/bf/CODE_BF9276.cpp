@@ -1,6 +1,8 @@
 // An empty routine: the exit walk calls it at the moment it starts the fade.
 // Returns at once with every register and flag unchanged.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Its one byte is the RTS the routine's description gives.

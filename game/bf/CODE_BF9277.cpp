@@ -3,6 +3,8 @@
 // walk's $0200), the animation tick that keeps the state, then
 // CODE_BF9288, which leaves the level once the brightness is 0.
 //
+// free bytes: $BF:9277 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its return points fix every

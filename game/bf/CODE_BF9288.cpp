@@ -2,6 +2,8 @@
 // the word at $051A (the brightness of InidispShadow) are 0 it calls
 // Level_HandleExit; otherwise it returns with A = the brightness.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its returns at $9290

@@ -4,6 +4,8 @@
 // display priority 2; the linked sprite released; collision class 0. It
 // writes no SpritePassFlags, so the camera keeps following the hero.
 //
+// free bytes: $BF:9296 $BF:92B1 $BF:92BF $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its block addresses and call

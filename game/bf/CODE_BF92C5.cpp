@@ -3,6 +3,8 @@
 // in the hero's mount slot word $0512, the mount's walking animation $26 +
 // type - 9 through CODE_BE8092.
 //
+// free bytes: $BF:92C5 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its block addresses and

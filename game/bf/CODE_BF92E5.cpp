@@ -5,6 +5,8 @@
 // its priority (as the console does) and A returns holding that word.
 // Returns X = CurrentSpriteSlot and Y = the active hero's record index.
 //
+// free bytes: $BF:9306 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its block addresses, the

@@ -2,6 +2,8 @@
 // word $0C69 become 2 ($3A40 becomes $2A40), every other bit stays. A
 // returns the new word.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the range $9309-$9315 fixes

@@ -3,6 +3,8 @@
 // animation tick runs that keeps the state word (CODE_BE80D2), and the
 // collision class is kept at 0 so that no overlap search finds the hero.
 //
+// free bytes: $BF:9316 $BF:9323 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its return points and the

@@ -11,6 +11,16 @@
 // overflows the intermediate positions while the end stays exact (as on the
 // console).
 //
+// free bytes: $BF:93E9 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:93FC $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:9465 $21 direct page, not absolute $0021 (shortest)
+// free bytes: $BF:946B $20 direct page, not absolute $0020 (shortest)
+// free bytes: $BF:9473 $22 direct page, not absolute $0022 (shortest)
+// free bytes: $BF:947A $25 direct page, not absolute $0025 (shortest)
+// free bytes: $BF:9480 $24 direct page, not absolute $0024 (shortest)
+// free bytes: $BF:9488 $26 direct page, not absolute $0026 (shortest)
+// free bytes: $BF:9478 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its block addresses and the

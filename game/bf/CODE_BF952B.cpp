@@ -1,6 +1,8 @@
 // End of a vertical-rope ride: the hero's state word becomes 0 and hero
 // animation 8 starts. Returns X = CurrentSpriteSlot.
 //
+// free bytes: $BF:952B $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the return point $9537 fixes

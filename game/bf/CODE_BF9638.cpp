@@ -14,6 +14,12 @@
 //   else CODE_BFA712) and CODE_BF876C.
 // The state word is never written here.
 //
+// free bytes: $BF:9638 $BF:9689 $BF:96AA $32 direct page, not absolute $0032 (shortest)
+// free bytes: $BF:965F $BF:9671 $BF:9693 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:967B $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:96BE $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:9644 $BF:9669 $BF:9687 $BF:969F $BF:96B5 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its 30 block starts, its

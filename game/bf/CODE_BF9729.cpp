@@ -7,6 +7,9 @@
 // at the brightness byte and its fade control). Entered by the hero state
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
+// free bytes: $BF:9737 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:974A $4A direct page, not absolute $004A (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($9729,

@@ -4,6 +4,8 @@
 // the handling of the event word $1E2B. Entered by the hero state
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($9763,

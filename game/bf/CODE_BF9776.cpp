@@ -5,6 +5,9 @@
 // update. Entered by the hero state dispatcher's tail jump; its RTL returns
 // into the sprite pass.
 //
+// free bytes: $BF:9781 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:978C $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($9776,

@@ -9,6 +9,9 @@
 // speed gains $FF90, and a negative sum below $FD00 (unsigned) is limited to
 // $FD00. Leaves X = CurrentSpriteSlot; makes no calls.
 //
+// free bytes: $BF:9799 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:97BC BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its 13 block starts and the

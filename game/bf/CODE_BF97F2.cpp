@@ -7,6 +7,9 @@
 // the event word $1E2B. Entered by the hero state dispatcher's tail jump;
 // its RTL returns into the sprite pass.
 //
+// free bytes: $BF:9800 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:980B $BF:982C $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($97F2,

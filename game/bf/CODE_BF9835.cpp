@@ -7,6 +7,8 @@
 // $40) and the grab check. Entered by the hero state dispatcher's tail jump;
 // its RTL returns into the sprite pass.
 //
+// free bytes: $BF:9840 $BF:984E $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites and resume

@@ -4,6 +4,9 @@
 // than the heroes' (offsets below 6) and the hero's own mount starts the
 // hand-over to state $4C.
 //
+// free bytes: $BF:989A $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:989C $88 direct page, not absolute $0088 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($988D,

@@ -4,6 +4,9 @@
 // it to face that direction (bit 15 of the target into bit 14 of the
 // attribute word, every other bit kept).
 //
+// free bytes: $BF:98AC $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:98BD $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call site ($98B9),

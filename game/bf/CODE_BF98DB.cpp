@@ -5,6 +5,8 @@
 // CODE_BF98F7. Entered by the hero state dispatcher's tail jump; its RTL
 // returns into the sprite pass.
 //
+// free bytes: $BF:98E2 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($98DB,

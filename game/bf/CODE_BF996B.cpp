@@ -3,6 +3,8 @@
 // the hero state dispatcher's tail jump; its RTL returns into the sprite
 // pass.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($996B,

@@ -6,6 +6,8 @@
 // the follow path is rebuilt. Entered by the hero state dispatcher's tail
 // jump with Y = CurrentSpriteSlot; its RTL returns into the sprite pass.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($99A3,

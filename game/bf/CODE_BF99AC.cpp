@@ -11,6 +11,8 @@
 // is rebuilt. Entered by the hero state dispatcher's tail jump with Y =
 // CurrentSpriteSlot; its RTL returns into the sprite pass.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($9A22,

@@ -6,6 +6,8 @@
 // after both calls. Entered by the hero state dispatcher's tail jump with
 // Y = CurrentSpriteSlot; its RTL returns into the sprite pass.
 //
+// free bytes: $BF:9A74 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($9A6C,

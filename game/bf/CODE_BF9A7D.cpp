@@ -4,6 +4,8 @@
 // follow flag word $1917. Entered by the hero state dispatcher's tail jump
 // with Y = CurrentSpriteSlot; its RTL returns into the sprite pass.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($9A86,

@@ -8,6 +8,11 @@
 // SpritePassFlags is cleared, bit 3 of the current hero's $1699 flag word is
 // cleared, both heroes start animation $60 and the follow path is rebuilt.
 //
+// free bytes: $BF:9A9A $BF:9AA9 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:9ABD $BF:9ACF $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:9ABF $BF:9AD4 $78 direct page, not absolute $0078 (shortest)
+// free bytes: $BF:9AE0 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its block starts and call

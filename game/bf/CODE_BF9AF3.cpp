@@ -2,6 +2,8 @@
 // (slot 2) by a call, then for the second (slot 4) by falling into it, so
 // that its RTS returns to this routine's caller.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call site $9AF6 and the

@@ -4,6 +4,9 @@
 // non-zero count from Player_SetAnimation leaves the two words pushed and
 // pointed at the hero (the unwind restores S).
 //
+// free bytes: $BF:9AFF $BF:9B05 $BF:9B17 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:9B02 $BF:9B0A $BF:9B14 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the call site $9B0F, the

@@ -2,6 +2,8 @@
 // 2: $16B9/$16BD) and clears both its speeds. X is kept, A ends as the
 // saved y.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the next label at $9B31

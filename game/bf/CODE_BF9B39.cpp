@@ -7,6 +7,8 @@
 // dispatcher's tail jump; the RTL (its own or its continuation's) returns
 // into the sprite pass.
 //
+// free bytes: $BF:9B57 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($9B42,

@@ -3,6 +3,8 @@
 // recording) and continues in the motion step with weak gravity
 // (CODE_BF8658), whose RTL returns into the sprite pass.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its tail jump at $9B6F

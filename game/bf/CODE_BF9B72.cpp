@@ -5,6 +5,8 @@
 // frame calls the game-flow transition instead. Entered by the hero state
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
+// free bytes: $BF:9B72 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($9B81,

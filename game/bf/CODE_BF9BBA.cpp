@@ -3,6 +3,8 @@
 // which starts it unless it already plays; a hero with a mount starts
 // animation $26 + mount type - 9 through CODE_BE8092, always.
 //
+// free bytes: $BF:9BBA $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its tail jump at $9BC4,

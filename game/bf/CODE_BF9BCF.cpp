@@ -5,6 +5,8 @@
 // ($820F at the brightness byte and its fade control). Entered by the
 // hero state dispatcher's tail jump; its RTL returns into the sprite pass.
 //
+// free bytes: $BF:9BCF $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($9BE0,

@@ -3,6 +3,8 @@
 // the screen brightness has reached 0. Entered by the hero state
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
+// free bytes: $BF:9C04 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($9C09,

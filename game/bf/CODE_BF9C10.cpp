@@ -4,6 +4,8 @@
 // the hero state dispatcher's tail jump; its RTL returns into the sprite
 // pass.
 //
+// free bytes: $BF:9C10 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call site ($9C24) and

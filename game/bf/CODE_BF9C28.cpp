@@ -5,6 +5,8 @@
 // with other sprites and the grab check. Entered by the hero state
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
+// free bytes: $BF:9C33 $BF:9C3E $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites ($9C28,

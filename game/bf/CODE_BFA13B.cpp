@@ -10,6 +10,9 @@
 // $A14D, $A15A, $A15C, $A163, $A16D, $A174), the call sites ($A156, $A15F,
 // $A170) and CODE_BFA17E at $A17E fix every length.
 //
+// free bytes: $BF:A13B $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:A163 $BF:A174 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A13B  A4 84        LDY $84

@@ -23,6 +23,10 @@
 // in its long form; which instructions the cartridge has there is not fixed
 // by the steps.
 //
+// free bytes: $BF:A204 JMP $A191, not BRA: the stated addresses fix its length (stated)
+// free bytes: $BF:A187 $BF:A202 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A191 $BF:A22B $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A17E  20 A0 A2     JSR $A2A0

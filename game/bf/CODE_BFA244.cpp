@@ -9,6 +9,10 @@
 // $A25C to the release at $A260 are not given by the steps and are left
 // unlisted.
 //
+// free bytes: $BF:A244 $BF:A24C $BF:A259 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A247 $BF:A250 $BF:A256 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:A24A $88 direct page, not absolute $0088 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A244  A5 82        LDA $82

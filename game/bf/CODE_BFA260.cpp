@@ -12,6 +12,9 @@
 // every instruction length. The bit-14 test is a 16-bit BIT (bit 14 in V),
 // the one form that fits the block at $A269.
 //
+// free bytes: $BF:A260 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:A28E $32 direct page, not absolute $0032 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A260  A4 84        LDY $84

@@ -18,6 +18,9 @@
 // forms of three of the stores (same WRAM words, through bank $7E); which
 // instructions the cartridge has there is not fixed by the steps.
 //
+// free bytes: $BF:A2A0 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:A2CE $BF:A2FB $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A2A0  A4 84        LDY $84

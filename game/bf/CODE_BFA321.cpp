@@ -14,6 +14,9 @@
 // the steps (the next label is at $A38F); the bytes from $A376 to it are
 // left unlisted.
 //
+// free bytes: $BF:A321 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A326 $BF:A35B $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A321  A4 82        LDY $82

@@ -7,6 +7,8 @@
 // $A3A1, $A3A6, $A3AC), the call site $A3A9 and CODE_BFA3AE at $A3AE fix
 // every length.
 //
+// free bytes: $BF:A38F $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A38F  A6 82        LDX $82

@@ -17,6 +17,9 @@
 // return at $A40D and the block at $A40F, is reached by no step and left
 // unlisted.
 //
+// free bytes: $BF:A3B4 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A3BE $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A3AE  20 A0 A2     JSR $A2A0

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's step; the next routine at $A44A
 // fixes the length.
 //
+// free bytes: $BF:A441 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A441  A6 82        LDX $82

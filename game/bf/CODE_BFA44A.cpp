@@ -12,6 +12,11 @@
 // $A459, $A461, $A467, $A46C, $A472, $A477, $A47C, $A47F, $A486, $A48B,
 // $A493, $A499) and the next routine at $A49A fix every instruction length.
 //
+// free bytes: $BF:A44A $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A44C $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:A47F $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:A45F $BF:A489 $BF:A491 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A44A  A6 82        LDX $82

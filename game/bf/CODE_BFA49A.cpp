@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's step; the next routine at $A4B7
 // fixes the length.
 //
+// free bytes: $BF:A49A $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A49C $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A49A  A6 82        LDX $82

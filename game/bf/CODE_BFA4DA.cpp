@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:A4DA  20 1B A5     JSR $A51B  // cycles 6

@@ -9,6 +9,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:A4E3 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A512 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A4E3  A6 82        LDX $82  // cycles 22

@@ -9,6 +9,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:A51B $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A542 $9C direct page, not absolute $009C (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A51B  A6 82        LDX $82  // cycles 17

@@ -9,6 +9,8 @@
 // are also entry 7 of the slope offset table at $A5FE, and the block
 // addresses and cycle counts fix the rest.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:A60C  3C 08 12     BIT $1208,X  // cycles 7

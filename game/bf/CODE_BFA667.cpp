@@ -10,6 +10,8 @@
 // points here at the clear-carry exit. The eighteen bytes $A683-$A694 are
 // not described and not listed.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:A667  BD 09 12     LDA $1209,X  // cycles 10

@@ -12,6 +12,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:A69F $BF:A6E4 $BF:A6FD $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A6A1 $4A direct page, not absolute $004A (shortest)
+// free bytes: $BF:A6D1 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A697  AD 15 1E     LDA $1E15  // cycles 10

@@ -16,6 +16,14 @@
 // $A71F passes over, are not described and not listed. The branch closing
 // $A74D is taken whenever it is reached (the value compared is 1).
 //
+// free bytes: $BF:A71F JMP $A72C, not BRA: the stated addresses fix its length (stated)
+// free bytes: $BF:A715 $BF:A84B $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:A732 $BF:A73E $BF:A761 $BF:A79C $BF:A7E8 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A779 $BF:A792 $BF:A7EA $BF:A834 $88 direct page, not absolute $0088 (shortest)
+// free bytes: $BF:A785 $B0 direct page, not absolute $00B0 (shortest)
+// free bytes: $BF:A788 $AC direct page, not absolute $00AC (shortest)
+// free bytes: $BF:A76E $BF:A814 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A712  9C 71 12     STZ $1271  // cycles 19

@@ -8,6 +8,8 @@
 // cycle counts fix them (the mirror bit is read with BIT, the zero for the
 // link word comes from LDA #0).
 //
+// free bytes: $BF:A86A $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A86A  A4 84        LDY $84  // cycles 11

@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the routine's one step.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:A8B4  60           RTS  // cycles 6

@@ -14,6 +14,13 @@
 // cycle counts fix them. The three cycles that close $A8FB are a jump to
 // $A903; the byte at $A902 is not described and not listed.
 //
+// free bytes: $BF:A8FF JMP $A903, not BRA: the stated addresses fix its length (stated)
+// free bytes: $BF:A8B5 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A8C8 $BF:A90D $BF:A937 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:A8D0 $BF:A913 $BF:A939 $BF:A957 $78 direct page, not absolute $0078 (shortest)
+// free bytes: $BF:A959 $BF:A982 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:A926 $BF:A931 $BF:A94C BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A8B5  A6 82        LDX $82  // cycles 11

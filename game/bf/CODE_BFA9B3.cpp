@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:A9B3 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A9B3  A4 84        LDY $84  // cycles 11

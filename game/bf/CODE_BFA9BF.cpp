@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:A9BF $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A9C1 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A9BF  A6 82        LDX $82  // cycles 26

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:A9DE  F0 36        BEQ $AA16  // cycles 2

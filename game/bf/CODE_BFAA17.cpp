@@ -9,6 +9,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:AA17 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:AA19 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:AA54 $BF:AA58 $BF:AA70 $BF:AA74 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AA17  A6 82        LDX $82  // cycles 23

@@ -8,6 +8,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:AA82 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $BF:AA97 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AA82  A5 32        LDA $32  // cycles 9

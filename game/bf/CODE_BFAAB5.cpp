@@ -7,6 +7,8 @@
 // cycle counts fix them. The three bytes $AAE2-$AAE4 before CODE_BFAAE5 are
 // not described and not listed.
 //
+// free bytes: $BF:AAB5 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AAB5  A4 84        LDY $84  // cycles 14

@@ -3,6 +3,8 @@
 //
 // Bytes reconstructed from the routine's one step.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:AAE5  4C 49 AB     JMP $AB49  // cycles 3

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:AAF2 $BF:AAF6 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AAE8  BD 89 0E     LDA $0E89,X  // cycles 7

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:AB0F $BF:AB13 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AB04  BD 89 0E     LDA $0E89,X  // cycles 7

@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:AB31 $BF:AB38 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:AB34 $BF:AB3B $78 direct page, not absolute $0078 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AB25  BD 89 0E     LDA $0E89,X  // cycles 7

@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:AB94 $BF:AB98 $BF:AB9D $BF:ABA1 $4C direct page, not absolute $004C (shortest)
+// free bytes: $BF:AB9A BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AB82  AC 01 1B     LDY $1B01  // cycles 19

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:ABB9 $BF:ABBD $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:ABAF  BD 89 0E     LDA $0E89,X  // cycles 7

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:ABEE $BF:ABF2 $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:ABE3  BD 89 0E     LDA $0E89,X  // cycles 7

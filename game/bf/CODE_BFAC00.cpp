@@ -9,6 +9,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// free bytes: $BF:AC00 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:AC2B $BF:AC31 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:AC3A $3E direct page, not absolute $003E (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AC00  A6 82        LDX $82  // cycles 13

@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $BF:AC45 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:AC79 $BF:AC7F $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AC45  A6 82        LDX $82

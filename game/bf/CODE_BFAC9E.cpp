@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $BF:AC9E $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AC9E  A6 82        LDX $82

@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $BF:ACB3 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:ACBC $9E direct page, not absolute $009E (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:ACB3  A6 82        LDX $82

@@ -5,6 +5,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $BF:AF38 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:AF3A $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:AF47 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AF38  A6 82        LDX $82

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block address fixes the
 // instructions.
 //
+// free bytes: $BF:AF4C BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AF49  A9 90 FF     LDA #$FF90

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:AF56  18           CLC  // cycles 9

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:AF97  20 9B AF     JSR $AF9B

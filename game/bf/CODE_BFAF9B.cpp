@@ -7,6 +7,11 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $BF:AF9B $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:AFA0 $2C direct page, not absolute $002C (shortest)
+// free bytes: $BF:AFB3 $BF:AFC0 $6C direct page, not absolute $006C (shortest)
+// free bytes: $BF:AFAC BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AF9B  A6 82        LDX $82  // cycles 20

@@ -7,6 +7,11 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $BF:AFC9 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:AFCE $2C direct page, not absolute $002C (shortest)
+// free bytes: $BF:AFE1 $BF:AFEE $6C direct page, not absolute $006C (shortest)
+// free bytes: $BF:AFDA BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:AFC9  A6 82        LDX $82

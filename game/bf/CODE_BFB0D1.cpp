@@ -4,6 +4,13 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $BF:B0D6 $21 direct page, not absolute $0021 (shortest)
+// free bytes: $BF:B0DC $20 direct page, not absolute $0020 (shortest)
+// free bytes: $BF:B0E4 $22 direct page, not absolute $0022 (shortest)
+// free bytes: $BF:B0EA $25 direct page, not absolute $0025 (shortest)
+// free bytes: $BF:B0F0 $24 direct page, not absolute $0024 (shortest)
+// free bytes: $BF:B0F8 $26 direct page, not absolute $0026 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B0D1  BD 89 0E     LDA $0E89,X

@@ -4,6 +4,13 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $BF:B103 $21 direct page, not absolute $0021 (shortest)
+// free bytes: $BF:B109 $20 direct page, not absolute $0020 (shortest)
+// free bytes: $BF:B111 $22 direct page, not absolute $0022 (shortest)
+// free bytes: $BF:B117 $25 direct page, not absolute $0025 (shortest)
+// free bytes: $BF:B11D $24 direct page, not absolute $0024 (shortest)
+// free bytes: $BF:B125 $26 direct page, not absolute $0026 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B0FE  BD F1 0E     LDA $0EF1,X

@@ -5,6 +5,8 @@
 // snaps the speed to the target, else the step is added toward the target.
 // The bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:B191  0A           ASL A  // cycles 25

@@ -1,6 +1,8 @@
 // Far entry of the y speed approach CODE_BFB1E5. The bytes are reconstructed from
 // the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:B1CD  20 E5 B1     JSR $B1E5

@@ -3,6 +3,8 @@
 // target, then on into CODE_BFB1EC. The bytes are reconstructed from the
 // routine's steps.
 //
+// free bytes: $BF:B1E7 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B1E5  0A           ASL A  // cycles 13

@@ -4,6 +4,8 @@
 // the y speed to the target, else the step is added toward the target. The
 // bytes are reconstructed from the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:B1EC  38           SEC  // cycles 9

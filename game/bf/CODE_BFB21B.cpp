@@ -1,6 +1,8 @@
 // Far entry of the x speed approach CODE_BFB21F. The bytes are reconstructed from
 // the routine's steps.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:B21B  20 1F B2     JSR $B21F

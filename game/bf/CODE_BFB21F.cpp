@@ -5,6 +5,8 @@
 // else the step is added toward the target. The bytes are reconstructed from
 // the routine's steps.
 //
+// free bytes: $BF:B221 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B21F  0A           ASL A  // cycles 22

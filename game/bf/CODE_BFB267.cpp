@@ -2,6 +2,8 @@
 // sixty-fourths of the magnitude m in A with each part truncated; m >> 5 is
 // left in dp $4C. The bytes are reconstructed from the routine's steps.
 //
+// free bytes: $BF:B26C $BF:B270 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B267  4A           LSR A  // cycles 28

@@ -9,6 +9,10 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:B5E4 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:B5F2 $F3 direct page, not absolute $00F3 (shortest)
+// free bytes: $BF:B61D $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B5E4  A6 82        LDX $82

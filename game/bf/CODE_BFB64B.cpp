@@ -12,6 +12,10 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:B64B $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:B64D $BF:B694 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:B66D $F3 direct page, not absolute $00F3 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B64B  A6 82        LDX $82

@@ -6,6 +6,9 @@
 // addresses fix the instruction lengths. The jump to CODE_BFB75A is two bytes ($BF:B6F9
 // to $B6FA, before CODE_BFB6FB), taken as a BRA.
 //
+// free bytes: $BF:B6F1 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:B6F9 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B6F1  A6 82        LDX $82

@@ -12,6 +12,10 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:B75A $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:B75C $BF:B7A3 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:B77C $F3 direct page, not absolute $00F3 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B75A  A6 82        LDX $82

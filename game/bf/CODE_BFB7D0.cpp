@@ -3,6 +3,8 @@
 //
 // Byte reconstructed from the routine's one step.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:B7D0  60           RTS

@@ -10,6 +10,10 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:B801 $BF:B81B $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:B803 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:B813 $F3 direct page, not absolute $00F3 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B801  85 76        STA $76

@@ -11,6 +11,12 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:B841 $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:B849 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:B866 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:B86B $BF:B888 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:B8A2 $32 direct page, not absolute $0032 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B838  AD 15 1E     LDA $1E15

@@ -5,6 +5,11 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:B8E5 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:B8E7 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:B8E9 $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:B8F1 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B8E5  A6 82        LDX $82

@@ -18,6 +18,15 @@
 // block ($BF:BA08) is one byte longer than its steps' plain form; its hero
 // index load is taken as the absolute LDY $0084.
 //
+// free bytes: $BF:BA10 LDY $0084 absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $BF:B8F7 $BF:B9A2 $BF:B9C6 $BF:B9DB $BF:BA08 $BF:BA21 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:B8F9 $BF:B94F $BF:B983 $BF:B9EC $BF:BA00 $BF:BA29 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:B8FB $BF:B9B2 $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:B90B $BF:B919 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:B94B $F3 direct page, not absolute $00F3 (shortest)
+// free bytes: $BF:B98E $BA direct page, not absolute $00BA (shortest)
+// free bytes: $BF:B9D7 BPL $B9DA over JMP $BA3A, not one branch: the stated addresses fix the length (stated)
+//
 // precision: reconstructed
 //
 //   $BF:B8F7  A6 82        LDX $82

@@ -9,6 +9,11 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:BA6F $BF:BA7E $BF:BAD3 $7E direct page, not absolute $007E (shortest)
+// free bytes: $BF:BA76 $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:BA88 $BF:BAC4 $BF:BAE0 $BF:BAEC $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:BA90 $BF:BAB9 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BA6F  A5 7E        LDA $7E

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:BAF8 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BAF8  A6 82        LDX $82

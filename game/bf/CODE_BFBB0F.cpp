@@ -16,6 +16,12 @@
 // loads of dp $84 and dp $82 before the bookkeeping are taken as the
 // absolute STA $0084, LDX $0082 and LDY $0084.
 //
+// free bytes: $BF:BB1E STA $0084 absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $BF:BB21 LDX $0082 absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $BF:BB24 LDY $0084 absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $BF:BB17 $BF:BB59 $BF:BB6E $BF:BB85 $BF:BB8A $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:BB4E $BF:BB8F $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BB0F  BD 75 13     LDA $1375,X

@@ -6,6 +6,10 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:BBAF $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:BBB7 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:BBCE $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BBAF  A5 80        LDA $80

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:BBDC $7E direct page, not absolute $007E (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BBDC  A5 7E        LDA $7E

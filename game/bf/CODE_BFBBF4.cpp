@@ -7,6 +7,9 @@
 // return at $BF:BC04. The byte at $BF:BC05, before CODE_BFBC06, is not
 // part of the routine and is not listed.
 //
+// free bytes: $BF:BC01 JMP $BC04, not BRA: the stated addresses fix its length (stated)
+// free bytes: $BF:BBF9 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BBF4  AD 33 05     LDA $0533

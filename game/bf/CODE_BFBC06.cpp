@@ -6,6 +6,10 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:BC06 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:BC1B $BF:BC29 $BF:BC3E $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:BC22 $7E direct page, not absolute $007E (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BC06  A4 84        LDY $84

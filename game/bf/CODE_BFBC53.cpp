@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:BC53 $BF:BC5B $BF:BC5D $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:BC5F $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BC53  A5 80        LDA $80

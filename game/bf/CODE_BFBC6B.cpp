@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and block
 // cycle counts fix them.
 //
+// free bytes: $BF:BC6B $BF:BC82 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BC6B  A4 84        LDY $84  // cycles 11

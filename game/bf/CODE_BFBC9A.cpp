@@ -7,6 +7,11 @@
 // Bytes reconstructed from the routine's steps; its block addresses and block
 // cycle counts fix them.
 //
+// free bytes: $BF:BC9A $7E direct page, not absolute $007E (shortest)
+// free bytes: $BF:BCA1 $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:BCAD $BF:BCCB $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:BCC3 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BC9A  A5 7E        LDA $7E  // cycles 9

@@ -10,6 +10,14 @@
 // Bytes reconstructed from the routine's steps; its block addresses and block
 // cycle counts fix them.
 //
+// free bytes: $BF:BD1A JMP $BD1E, not BRA: the stated addresses fix its length (stated)
+// free bytes: $BF:BCD7 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:BCD9 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:BCE0 $BF:BD06 $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:BCE7 $BF:BD0D $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:BD1E $BA direct page, not absolute $00BA (shortest)
+// free bytes: $BF:BD2C $F3 direct page, not absolute $00F3 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BCD7  A6 82        LDX $82  // cycles 14

@@ -4,6 +4,9 @@
 // Bytes reconstructed from the routine's steps; its block addresses and block
 // cycle counts fix them.
 //
+// free bytes: $BF:BD3A $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:BD41 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BD3A  A5 80        LDA $80  // cycles 9

@@ -9,6 +9,12 @@
 // Bytes reconstructed from the routine's steps; its block addresses and block
 // cycle counts fix them.
 //
+// free bytes: $BF:BD5E $7E direct page, not absolute $007E (shortest)
+// free bytes: $BF:BD6B $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:BD93 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:BD9D $BF:BDA3 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:BD88 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BD4F  A9 01 00     LDA #$0001  // cycles 32

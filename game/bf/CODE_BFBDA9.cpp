@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; the blocks
 // at $BF:BDB7, $BF:BDBB and $BF:BDD4 and the call sites fix their lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:BDA9  A9 12 00     LDA #$0012

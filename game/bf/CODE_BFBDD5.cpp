@@ -5,6 +5,11 @@
 // Bytes reconstructed from the routine's steps; the returns
 // at $BF:BDE0 and $BF:BDE6 and the block at $BF:BDE1 fix their lengths.
 //
+// free bytes: $BF:BDD5 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:BDD7 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:BDD9 $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:BDE1 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BDD5  A6 82        LDX $82

@@ -7,6 +7,10 @@
 // Bytes reconstructed from the routine's steps; the block addresses
 // at $BF:BE02 and $BF:BE05, the call site and the return fix their lengths.
 //
+// free bytes: $BF:BDE7 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:BDE9 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:BDF1 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BDE7  A6 82        LDX $82

@@ -7,6 +7,9 @@
 // at $BF:BE15, $BF:BE23, $BF:BE2B and $BF:BE30, the call site and the
 // returns fix their lengths.
 //
+// free bytes: $BF:BE0D $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:BE15 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BE0D  A5 80        LDA $80

@@ -1,5 +1,7 @@
 // The Y action of a hero that already holds a sprite: returns at once.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:BE38  60           RTS

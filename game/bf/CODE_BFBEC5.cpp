@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the return at $BF:BED0
 // fixes their length.
 //
+// free bytes: $BF:BEC5 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BEC5  A4 84        LDY $84

@@ -5,6 +5,11 @@
 // Bytes reconstructed from the routine's steps; the returns
 // at $BF:BEE1 and $BF:BEE7 and the block at $BF:BEE2 fix their lengths.
 //
+// free bytes: $BF:BED1 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:BED3 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:BED5 $BF:BEE2 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:BEDA $80 direct page, not absolute $0080 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BED1  A4 84        LDY $84

@@ -1,5 +1,7 @@
 // The L-button action of the hero input step: returns at once.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:BEE8  60           RTS

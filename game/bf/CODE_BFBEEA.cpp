@@ -1,5 +1,7 @@
 // The R-button action of the hero input step: returns at once.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:BEEA  60           RTS

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:BF5B)
 // fixes their length.
 //
+// free bytes: $BF:BF54 $80 direct page, not absolute $0080 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BF54  A5 80        LDA $80

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:BF60)
 // fixes their length.
 //
+// free bytes: $BF:BF5B $80 direct page, not absolute $0080 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:BF5B  A5 80        LDA $80

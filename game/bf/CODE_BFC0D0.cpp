@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:C0FB)
 // fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:C0D0  A2 02 00     LDX #$0002

@@ -3,6 +3,8 @@
 // Bytes reconstructed from the routine's steps; the call's continuation
 // address ($BF:C101) fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:C0FB  A9 3E 00     LDA #$003E

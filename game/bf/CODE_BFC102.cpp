@@ -14,6 +14,10 @@
 // every call fixes the instruction lengths. The two clears of $11A1 (nine
 // bytes) could equally be LDA #0 and two stores; the cycles are the same.
 //
+// free bytes: $BF:C102 $7E direct page, not absolute $007E (shortest)
+// free bytes: $BF:C104 $80 direct page, not absolute $0080 (shortest)
+// free bytes: $BF:C115 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C102  64 7E        STZ $7E

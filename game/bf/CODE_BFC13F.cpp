@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:C16E)
 // fixes their length, which leaves INC A as the negation's +1.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:C13F  A9 20 00     LDA #$0020

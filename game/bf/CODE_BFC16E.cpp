@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the blocks
 // at $BF:C176, $BF:C17B, $BF:C17C and $BF:C183 fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:C16E  AD 6F 05     LDA $056F

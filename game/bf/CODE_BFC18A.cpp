@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the jump at $BF:C18F fixes
 // their lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:C18A  AD 0F 18     LDA $180F

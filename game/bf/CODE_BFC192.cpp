@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:C1A1)
 // fixes their length.
 //
+// free bytes: $BF:C192 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C192  A6 82        LDX $82

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:C1B9)
 // fixes their length.
 //
+// free bytes: $BF:C1B3 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C1B3  A6 82        LDX $82

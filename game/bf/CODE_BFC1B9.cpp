@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the first action table
 // at $BF:C1C5 fixes their length.
 //
+// free bytes: $BF:C1B9 $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C1B9  A6 84        LDX $84

@@ -9,6 +9,9 @@
 // Bytes reconstructed from the routine's steps; the block and call-site
 // addresses fix them.
 //
+// free bytes: $BF:C345 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:C34A $84 direct page, not absolute $0084 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C341  22 9C 9B 80  JSL $80:9B9C

@@ -13,6 +13,12 @@
 // indices are written in their absolute forms and the x test subtracts;
 // the order and length are fixed, those forms are not.
 //
+// free bytes: $BF:C386 LDY $0084 absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $BF:C38F LDX $0082 absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $BF:C3D2 $BF:C3E8 $4C direct page, not absolute $004C (shortest)
+// free bytes: $BF:C3D4 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:C3F3 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C377  AD 79 05     LDA $0579

@@ -19,6 +19,11 @@
 // early return is a branch to the RTS. The first part is the placement's
 // own code ($BF:C501-$BF:C54A) at this address.
 //
+// free bytes: $BF:C434 $BF:C45C $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:C44E $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:C46E $BF:C484 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:C472 $BF:C4AC $BF:C4BD $BF:C4E4 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C42D  AD 11 18     LDA $1811

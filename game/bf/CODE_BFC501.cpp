@@ -9,6 +9,11 @@
 // Bytes reconstructed from the routine's steps; the block and call-site
 // addresses fix them.
 //
+// free bytes: $BF:C508 $BF:C530 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:C522 $84 direct page, not absolute $0084 (shortest)
+// free bytes: $BF:C542 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:C546 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C501  AD 11 18     LDA $1811

@@ -10,6 +10,8 @@
 // a lone branch to the store at $BF:C639) and the RTS at $BF:C63D fix the
 // instruction lengths: the index compares go through A (TXA, TYA).
 //
+// free bytes: $BF:C629 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C5F7  AC 25 19     LDY $1925

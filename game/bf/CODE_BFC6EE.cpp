@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block and call-site
 // addresses fix them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:C6EE  20 F2 C6     JSR $C6F2

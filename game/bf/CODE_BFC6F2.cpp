@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the block and call-site
 // addresses fix them.
 //
+// free bytes: $BF:C701 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C6F2  22 D5 A4 BB  JSL $BB:A4D5

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block and call-site
 // addresses fix them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:C707  22 C8 A4 BB  JSL $BB:A4C8

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block and call-site
 // addresses fix them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:C70F  22 D5 A4 BB  JSL $BB:A4D5

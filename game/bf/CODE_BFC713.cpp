@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; the block and call-site
 // addresses fix them.
 //
+// free bytes: $BF:C71E $BF:C738 $88 direct page, not absolute $0088 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C713  A9 01 00     LDA #$0001

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block and call-site
 // addresses fix them.
 //
+// free bytes: $BF:C745 $88 direct page, not absolute $0088 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C745  A4 88        LDY $88

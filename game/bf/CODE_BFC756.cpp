@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block and call-site
 // addresses fix them.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:C756  20 45 C7     JSR $C745

@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the block and call-site
 // addresses fix them.
 //
+// free bytes: $BF:C75B $A8 direct page, not absolute $00A8 (shortest)
+// free bytes: $BF:C75D $B4 direct page, not absolute $00B4 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C75A  38           SEC

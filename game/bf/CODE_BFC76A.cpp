@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the block and call-site
 // addresses fix them.
 //
+// free bytes: $BF:C778 $88 direct page, not absolute $0088 (shortest)
+// free bytes: $BF:C784 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C76A  22 D5 A4 BB  JSL $BB:A4D5

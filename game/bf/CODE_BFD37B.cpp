@@ -3,6 +3,8 @@
 // sets state 1, starts the opening animation $0112 and queues sound effect
 // $11. Returns carry clear on both paths (X = the box's slot).
 //
+// free bytes: $BF:D37B $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks ($D382,

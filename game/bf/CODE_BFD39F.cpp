@@ -3,6 +3,8 @@
 // carrying of the active hero and the off-screen check; RTL to the sprite
 // pass. No carry is tested.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call sites fix every

@@ -1,5 +1,7 @@
 // Animating state of the box: one frame of its animation; RTL.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps.

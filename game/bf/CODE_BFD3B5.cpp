@@ -1,6 +1,8 @@
 // Animating state of the box that also removes it once it leaves the
 // narrow window (its placement entry marked used); RTL.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps.

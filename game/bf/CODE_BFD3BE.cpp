@@ -4,6 +4,8 @@
 // Otherwise: flag ageing, movement with terrain collision, off-screen
 // check, RTL.
 //
+// free bytes: $BF:D3D6 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks, call sites

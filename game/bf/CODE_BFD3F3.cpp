@@ -5,6 +5,9 @@
 // x, and right of it) differ only in their addresses; both keep A = box x
 // across the call on the stack.
 //
+// free bytes: $BF:D3F7 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:D41E $BF:D428 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its twelve blocks, call

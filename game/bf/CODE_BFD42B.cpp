@@ -4,6 +4,8 @@
 // its collision flags; carry set. Carry clear only for a downward hero 8 or
 // more pixels below the top; carry set otherwise.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks and returns

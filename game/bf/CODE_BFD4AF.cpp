@@ -3,6 +3,9 @@
 // of $F0 or more becomes $F0, and the row is stored back as pixel.fraction.
 // State 5, then the flight home in CODE_BFD551 in the same frame.
 //
+// free bytes: $BF:D4AF $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:D4C2 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks and the jump at

@@ -2,6 +2,8 @@
 // the letter flags set: state 6 and the blink counter $0040. Otherwise,
 // once the letter show timer is 0: state 3. RTL.
 //
+// free bytes: $BF:D4D7 BIT #$0010 as the steps name it (mnemonic)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks and returns

@@ -1,6 +1,8 @@
 // Letter display state: park 16 pixels above the top edge (row $F000) in
 // the home column (the home word's low byte as the pixel), state 4; RTL.
 //
+// free bytes: $BF:D4F5 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its return at $D50D fixes

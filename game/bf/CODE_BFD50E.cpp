@@ -2,6 +2,8 @@
 // once the row is negative and below $F200 (unsigned) the slot is freed
 // through CODE_BDF491. RTL.
 //
+// free bytes: $BF:D50E $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks, call site

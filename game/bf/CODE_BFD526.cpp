@@ -3,6 +3,8 @@
 // the whole home word (the column byte lands in the fraction) and the
 // state 1. RTL.
 //
+// free bytes: $BF:D526 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks and returns

@@ -4,6 +4,8 @@
 // byte $90 stored at $057F (the 8-bit section, $D56D-$D575, lies inside
 // one block, so no yield stops in 8-bit mode) and a life added. RTL.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks, call sites

@@ -5,6 +5,8 @@
 // lives display's countdown $145D to 120, at the offset $1E25 holds
 // whatever it is. RTL.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks and returns

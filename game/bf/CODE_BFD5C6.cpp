@@ -1,6 +1,8 @@
 // Letter display state: the start delay (Y = the slot). When the counter
 // goes negative: the next state and the letter's sound. RTL.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks, call site

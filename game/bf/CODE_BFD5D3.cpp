@@ -3,6 +3,8 @@
 // display's countdown cleared, sound effect $2F), and every display frees
 // its slot through CODE_BDF491 (which reloads X from dp $82). RTL.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks, call sites

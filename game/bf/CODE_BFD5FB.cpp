@@ -3,6 +3,8 @@
 // by CODE_BFD62B's easing step. Y counts the axes still off target: DEY
 // leaves Y = $FFFF and N set only when both were already on it.
 //
+// free bytes: $BF:D5FE $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks, call sites

@@ -3,6 +3,8 @@
 // Otherwise one eighth (rounded toward minus infinity: SEC; ROR for a
 // borrow), at least $0080 in size.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its ten blocks and

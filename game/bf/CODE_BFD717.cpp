@@ -2,6 +2,8 @@
 // $4F of the slot in X (tiles $28, $2A, $2C, $2E give $4F-$52; below $28
 // the subtraction wraps) through the class-$07 request. X and Y kept.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its call site ($D725) and

@@ -2,6 +2,8 @@
 // the collection in CODE_BFD754 in the same frame, otherwise the wide
 // off-screen check and RTL.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks, call sites

@@ -1,6 +1,8 @@
 // Banana bunch collection: the placement entry marked used, 10 bananas to
 // hand out, then the release start (fall-through into CODE_BFD760).
 //
+// free bytes: $BF:D758 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks ($D754, $D758)

@@ -3,6 +3,8 @@
 // display frame 0 (hidden); then the release state CODE_BFD774 runs its
 // first frame (fall-through). The count is whatever $1375 holds.
 //
+// free bytes: $BF:D760 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the next label at $D774

@@ -6,6 +6,10 @@
 // 6 frames later; accepted, sound effect $22 and the count $1375 drops by
 // 1; at 0 the bunch is removed (fall-through into CODE_BFD7C4).
 //
+// free bytes: $BF:D774 $BF:D78E $BF:D7BD $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:D77B $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:D78C $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its thirteen blocks, call

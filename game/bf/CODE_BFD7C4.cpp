@@ -1,6 +1,8 @@
 // Removal of a banana bunch: long jump to Sprite_Despawn, whose RTL ends
 // the sprite pass's long call.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's one step (a 4-byte JML).

@@ -1,5 +1,7 @@
 // Shared return of the banana bunch's release: RTL.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's one step.

@@ -2,6 +2,8 @@
 // tick; its N not tested), then the waiting frame of CODE_BFD7CD
 // (fall-through).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the next label at $D7CD

@@ -3,6 +3,9 @@
 // while the group's collection counter (the slot in $14F9) is negative;
 // else RTL.
 //
+// free bytes: $BF:D7DC $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:D7E6 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks, call sites

@@ -2,6 +2,8 @@
 // its $14F9), the count rises by 1 and the group's collection counter
 // drops by 1; then the release start CODE_BFD760 (BRL) in this frame.
 //
+// free bytes: $BF:D7E9 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the BRL at $D7FA fixes

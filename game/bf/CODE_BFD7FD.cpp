@@ -1,6 +1,8 @@
 // Single timed bunch, first frame: the lifetime start, then the waiting
 // frame of CODE_BFD801 (fall-through).
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the next label at $D801

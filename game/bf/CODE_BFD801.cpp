@@ -1,6 +1,8 @@
 // Single timed bunch state: waiting. Animation, lifetime tick (over:
 // removed), touch test (touched: CODE_BFD811); else RTL. No group test.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks, call sites

@@ -1,6 +1,8 @@
 // Single timed bunch collection: the release start CODE_BFD760 (BRL) with
 // the count the bunch already holds.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's one step (a BRL).

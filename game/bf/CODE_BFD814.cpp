@@ -2,6 +2,8 @@
 // hero with mask $0041 (the fixed record, so a bunch in a hidden blink
 // phase can be touched). RTS with carry set when touched.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks, call sites

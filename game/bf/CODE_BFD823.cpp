@@ -2,6 +2,8 @@
 // state + 1, then the first tick (fall-through into CODE_BFD834, whose RTL
 // returns to the caller).
 //
+// free bytes: $BF:D823 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the next label at $D834

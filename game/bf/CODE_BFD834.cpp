@@ -4,6 +4,9 @@
 // it, shown phase puts the saved frame back where the frame is 0. The LSR
 // before the final RTL leaves N clear.
 //
+// free bytes: $BF:D834 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:D853 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its nine blocks and the

@@ -11,6 +11,9 @@
 // call sites fix the instruction lengths (the order of CLC and the loads of
 // steps 1 and 4 is not fixed by them).
 //
+// free bytes: $BF:D885 $4A direct page, not absolute $004A (shortest)
+// free bytes: $BF:D8A1 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:D862  18           CLC

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the RTL at $BF:D8D9 fixes
 // the length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:D8CD  20 2B B1     JSR $B12B

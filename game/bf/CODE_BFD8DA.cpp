@@ -3,6 +3,8 @@
 // Bytes reconstructed from the routine's steps: a JSR at $BF:D8DA and the
 // RTL at $BF:D8DD.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:D8DA  20 DE D8     JSR $D8DE

@@ -15,6 +15,13 @@
 // Bytes assembled from the routine's steps; its block addresses fix every
 // length (dp $76 cleared by STZ, the one two-byte form that fits).
 //
+// free bytes: $BF:DCD9 $BF:DD18 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:DCE8 $BF:DD38 $BF:DD54 $BF:DD5E $88 direct page, not absolute $0088 (shortest)
+// free bytes: $BF:DCFA $A8 direct page, not absolute $00A8 (shortest)
+// free bytes: $BF:DCFD $B4 direct page, not absolute $00B4 (shortest)
+// free bytes: $BF:DD63 $BF:DD75 $BF:DD7B $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:DD65 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:DCCB  20 08 DC     JSR $DC08

@@ -6,6 +6,8 @@
 // Bytes assembled from the routine's steps; its block addresses fix every
 // length.
 //
+// free bytes: $BF:DD9E $88 direct page, not absolute $0088 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:DD94  22 E1 80 BE  JSL $BE:80E1

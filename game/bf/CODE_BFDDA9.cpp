@@ -5,6 +5,8 @@
 // Bytes assembled from the routine's steps; its block addresses fix every
 // length (the branch over the RTL is a BEQ to the state's clear).
 //
+// free bytes: $BF:DDAD $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:DDA9  22 E1 80 BE  JSL $BE:80E1

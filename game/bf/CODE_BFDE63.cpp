@@ -5,6 +5,8 @@
 // next label at $BF:DE6F; only the jump at its head is known, the nine bytes
 // after it are never reached and are not listed.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:DE63  4C 35 DF     JMP $DF35

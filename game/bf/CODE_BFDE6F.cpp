@@ -12,6 +12,12 @@
 // instruction lengths (the push test's subtraction a compare, the push sum
 // kept on the stack).
 //
+// free bytes: $BF:DE6F $BF:DE98 $BF:DEEA $88 direct page, not absolute $0088 (shortest)
+// free bytes: $BF:DE76 $BF:DE9A $BF:DEEF $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:DEE0 $A8 direct page, not absolute $00A8 (shortest)
+// free bytes: $BF:DEE3 $B4 direct page, not absolute $00B4 (shortest)
+// free bytes: $BF:DE8B $BF:DEAE BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:DE6F  A6 88        LDX $88

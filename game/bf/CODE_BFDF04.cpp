@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths (the no-contact jump a JML).
 //
+// free bytes: $BF:DF0D $88 direct page, not absolute $0088 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:DF04  20 08 DC     JSR $DC08

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
+// free bytes: $BF:DF1A $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:DF1A  A6 82        LDX $82

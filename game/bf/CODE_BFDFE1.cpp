@@ -11,6 +11,14 @@
 // instruction lengths (the centre test as in CODE_BFDDEE; the restore of the
 // hero's y reloads its slot).
 //
+// free bytes: $BF:DFE5 $BF:DFFB $BF:E026 $BF:E03B $88 direct page, not absolute $0088 (shortest)
+// free bytes: $BF:DFEA $BF:E03D $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:DFEC $BF:E002 $A8 direct page, not absolute $00A8 (shortest)
+// free bytes: $BF:DFEF $BF:DFF3 $AC direct page, not absolute $00AC (shortest)
+// free bytes: $BF:E005 $B4 direct page, not absolute $00B4 (shortest)
+// free bytes: $BF:E013 $BF:E016 $BF:E024 $BF:E042 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:E021 $BF:E037 $78 direct page, not absolute $0078 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:DFE1  22 DA 97 B8  JSL $B8:97DA

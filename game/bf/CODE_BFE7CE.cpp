@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:E7D6)
 // fixes the length, which these forms fill exactly.
 //
+// free bytes: $BF:E7CE $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:E7D4 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:E7CE  A4 82        LDY $82

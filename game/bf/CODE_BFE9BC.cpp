@@ -8,6 +8,10 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:E9ED AND #$1000 for the bit test: A is loaded again before it is read (mnemonic)
+// free bytes: $BF:E9CA $BF:E9F2 $BF:E9FB $88 direct page, not absolute $0088 (shortest)
+// free bytes: $BF:E9E3 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:E9BC  22 D5 A4 BB  JSL $BB:A4D5
@@ -29,7 +33,7 @@
 //   $BF:E9E5  BD 5D 14     LDA $145D,X
 //   $BF:E9E8  29 00 30     AND #$3000
 //   $BF:E9EB  F0 0C        BEQ $E9F9
-//   $BF:E9ED  89 00 10     BIT #$1000
+//   $BF:E9ED  29 00 10     AND #$1000
 //   $BF:E9F0  D0 09        BNE $E9FB
 //   $BF:E9F2  A5 88        LDA $88
 //   $BF:E9F4  C9 04 00     CMP #$0004
@@ -87,8 +91,8 @@ block_E9CA:
     kit_and16(cpu, 0x3000);                                              // $BF:E9E8  AND #$3000
     if (kit_branch(cpu, 0xBFE9E3, cpu->flag_z)) goto block_E9F9;         // $BF:E9EB  BEQ $E9F9
 
-    KIT_BLOCK(0xBFE9ED, kit_cycles(kW16, kW16, {0x89, 0xD0}));
-    kit_bit_imm16(cpu, 0x1000);                                          // $BF:E9ED  BIT #$1000
+    KIT_BLOCK(0xBFE9ED, kit_cycles(kW16, kW16, {0x29, 0xD0}));
+    kit_and16(cpu, 0x1000);                                              // $BF:E9ED  AND #$1000
     if (kit_branch(cpu, 0xBFE9ED, !cpu->flag_z)) goto block_E9FB;        // $BF:E9F0  BNE $E9FB
 
     KIT_BLOCK(0xBFE9F2, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));

@@ -7,6 +7,10 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:EAAC $BF:EABB $BF:EACD $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:EAB9 $BF:EAC1 $BF:EAC5 $4C direct page, not absolute $004C (shortest)
+// free bytes: $BF:EAC3 $BF:EACF $7A direct page, not absolute $007A (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:EAAC  A6 82        LDX $82

@@ -9,6 +9,9 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:EAEC $BF:EB00 $88 direct page, not absolute $0088 (shortest)
+// free bytes: $BF:EB02 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:EAD9  20 4D EB     JSR $EB4D

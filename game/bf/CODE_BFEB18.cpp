@@ -5,6 +5,10 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:EB18 $BF:EB1D $BF:EB27 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:EB1B $88 direct page, not absolute $0088 (shortest)
+// free bytes: $BF:EB24 $4C direct page, not absolute $004C (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:EB18  A6 82        LDX $82

@@ -3,6 +3,8 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:EB4D $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:EB4D  A6 82        LDX $82

@@ -11,6 +11,12 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:EB58 $BF:EB7B $BF:EBCF $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:EB5A $88 direct page, not absolute $0088 (shortest)
+// free bytes: $BF:EB6B $A8 direct page, not absolute $00A8 (shortest)
+// free bytes: $BF:EB6E $B4 direct page, not absolute $00B4 (shortest)
+// free bytes: $BF:EBA3 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:EB58  A6 82        LDX $82

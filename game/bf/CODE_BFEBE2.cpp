@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:EBFB $BF:EC11 $7A direct page, not absolute $007A (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:EBE2  20 4D EB     JSR $EB4D

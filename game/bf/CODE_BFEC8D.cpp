@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:EC8D  B9 19 0B     LDA $0B19,Y

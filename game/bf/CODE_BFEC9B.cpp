@@ -6,6 +6,10 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:ECAC $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:ECB4 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:ECB7 $BF:ECBD $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:EC9B  20 E4 ED     JSR $EDE4

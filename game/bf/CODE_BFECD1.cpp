@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:ECD1 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:ECF3 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:ECD1  A6 82        LDX $82

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:ED03  22 9C 9B 80  JSL $80:9B9C

@@ -11,6 +11,14 @@
 // has seven bytes and leaves no result; its instructions (an addition of the
 // odd-frame step whose sum is not stored) are not fixed by anything else.
 //
+// free bytes: $BF:ED33 $BF:EDA3 $78 direct page, not absolute $0078 (shortest)
+// free bytes: $BF:ED42 $BF:ED64 $BF:ED6E $52 direct page, not absolute $0052 (shortest)
+// free bytes: $BF:ED44 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:ED59 $BF:ED5F $BF:ED61 $BF:ED7C $BF:ED8B $4C direct page, not absolute $004C (shortest)
+// free bytes: $BF:ED84 $BF:ED93 $BF:EDC5 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:EDB4 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:ED3D $BF:ED89 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:ED33  84 78        STY $78

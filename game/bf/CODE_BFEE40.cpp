@@ -7,6 +7,8 @@
 // order, which also makes $BF:EE4B (after the branch) and $BF:EE4F (after
 // the call) block starts; the order is not fixed by anything else.
 //
+// free bytes: $BF:EE44 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:EE40  22 A2 BC BC  JSL $BC:BCA2

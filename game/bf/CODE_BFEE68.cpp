@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:EE7B $BF:EE82 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:EE7F BEQ $EE82 over JMP $EE40, not one branch: the stated addresses fix the length (stated)
+//
 // precision: reconstructed
 //
 //   $BF:EE68  20 CD EE     JSR $EECD

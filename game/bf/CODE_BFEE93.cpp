@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:EE93  A9 01 00     LDA #$0001

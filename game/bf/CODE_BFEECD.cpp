@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:EED9 $BF:EEDF $BF:EEE1 $BF:EEE6 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:EF0A BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:EECD  B9 25 0F     LDA $0F25,Y

@@ -7,6 +7,9 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths.
 //
+// free bytes: $BF:EF10 $BF:EF30 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:EF1B $BF:EF2E $BF:EF4C $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:EF0C  22 9C 9B 80  JSL $80:9B9C

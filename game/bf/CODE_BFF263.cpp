@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; the jump's address and the
 // table behind it fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:F263  B9 61 15     LDA $1561,Y

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:F26F  B9 19 0B     LDA $0B19,Y

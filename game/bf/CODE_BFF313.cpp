@@ -9,6 +9,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call sites fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:F313  B9 F1 0E     LDA $0EF1,Y

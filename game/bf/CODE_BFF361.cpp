@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call sites fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:F361  B9 25 0F     LDA $0F25,Y

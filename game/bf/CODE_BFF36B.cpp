@@ -10,6 +10,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call sites fix their length.
 //
+// free bytes: $BF:F397 $BF:F3B0 BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:F36B  B9 E9 13     LDA $13E9,Y

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call sites fix their length.
 //
+// free bytes: $BF:F3EB BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:F3B2  B9 F1 0E     LDA $0EF1,Y

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call sites fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:F43A  B9 61 15     LDA $1561,Y

@@ -9,6 +9,8 @@
 // $BF:F462): taken here as long addressing of the three accesses of the x
 // speeds after TYX, which the description does not fix.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:F446  B9 75 13     LDA $1375,Y

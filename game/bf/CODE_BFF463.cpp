@@ -13,6 +13,8 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call sites fix their length.
 //
+// free bytes: $BF:F463 $BF:F47F $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:F463  A6 82        LDX $82

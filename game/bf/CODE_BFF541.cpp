@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the addresses of its jump,
 // its table and the next label fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:F541  4C 77 F5     JMP $F577

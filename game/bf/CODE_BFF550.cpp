@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the addresses of its jump,
 // its table and the next label fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:F550  B9 C1 0B     LDA $0BC1,Y

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the addresses of its jump,
 // its table and the next label fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:F570  20 CF F5     JSR $F5CF

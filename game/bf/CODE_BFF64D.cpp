@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the addresses of its jump,
 // its table and the next label fix their length.
 //
+// free bytes: $BF:F64D $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:F64D  A6 82        LDX $82

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; the addresses of its jump,
 // its table and the next label fix their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:F67A  B9 61 15     LDA $1561,Y

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:FA29  20 2D FA     JSR $FA2D

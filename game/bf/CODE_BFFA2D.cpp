@@ -6,6 +6,11 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
+// free bytes: $BF:FA2F $BF:FA3B $39 direct page, not absolute $0039 (shortest)
+// free bytes: $BF:FA33 $BF:FA35 $BF:FA37 $BF:FA40 $BF:FA45 $3A direct page, not absolute $003A (shortest)
+// free bytes: $BF:FA39 $BF:FA3E $3B direct page, not absolute $003B (shortest)
+// free bytes: $BF:FA43 $BF:FA48 $38 direct page, not absolute $0038 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:FA2D  E2 20        SEP #$20

@@ -6,6 +6,12 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
+// free bytes: $BF:FA51 $BF:FA5F $BF:FA65 $34 direct page, not absolute $0034 (shortest)
+// free bytes: $BF:FA53 $BF:FA61 $4E direct page, not absolute $004E (shortest)
+// free bytes: $BF:FA56 $BF:FA63 $36 direct page, not absolute $0036 (shortest)
+// free bytes: $BF:FA59 $BF:FA5D $4C direct page, not absolute $004C (shortest)
+// free bytes: $BF:FA5B $35 direct page, not absolute $0035 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:FA51  A5 34        LDA $34

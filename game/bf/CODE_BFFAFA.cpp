@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
+// free bytes: $BF:FAFA $F5 direct page, not absolute $00F5 (shortest)
+// free bytes: $BF:FAFC $32 direct page, not absolute $0032 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:FAFA  85 F5        STA $F5

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the block after the call
 // starts at $BF:FB24 and the next label at $BF:FB27.
 //
+// free bytes: $BF:FB1D $F5 direct page, not absolute $00F5 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:FB19  08           PHP

@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
+// free bytes: $BF:FB2B $F5 direct page, not absolute $00F5 (shortest)
+// free bytes: $BF:FB2D $32 direct page, not absolute $0032 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:FB2B  85 F5        STA $F5

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
+// free bytes: $BF:FB3E $F5 direct page, not absolute $00F5 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:FB3E  85 F5        STA $F5

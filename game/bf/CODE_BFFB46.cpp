@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
+// free bytes: $BF:FB72 $9C direct page, not absolute $009C (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:FB46  20 2B B1     JSR $B12B

@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps. They end at $BF:FD1C; the
 // seven bytes up to the next label are not reached from here.
 //
+// free bytes: $BF:FD09 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:FD11 $BF:FD1A $FC direct page, not absolute $00FC (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:FD09  A5 28        LDA $28

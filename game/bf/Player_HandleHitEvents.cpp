@@ -13,6 +13,8 @@
 // call sites ($A118, $A12F, $A133) and CODE_BFA13B at $A13B fix every
 // length.
 //
+// free bytes: $BF:A0F7 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A0F7  A6 82        LDX $82

@@ -8,6 +8,9 @@
 // call sites and the RTLs at $BF:C656, $BF:C666 and $BF:C66B fix the
 // instruction lengths.
 //
+// free bytes: $BF:C646 $BF:C64A $BF:C65E $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:C657 $28 direct page, not absolute $0028 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C63E  AD 35 05     LDA $0535

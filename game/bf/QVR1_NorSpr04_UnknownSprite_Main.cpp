@@ -7,6 +7,8 @@
 // call sites and the RTLs at $BF:C6C3 and $BF:C6C8 fix the instruction
 // lengths.
 //
+// free bytes: $BF:C6AE $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:C6AE  A6 82        LDX $82

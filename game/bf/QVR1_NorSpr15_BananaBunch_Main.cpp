@@ -4,6 +4,8 @@
 // pass's JSL frame on. The listed labels are the nine state routines; any
 // other word runs in the interpreter at that address.
 //
+// free bytes: $BF:D72A $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the jump's site ($D731)

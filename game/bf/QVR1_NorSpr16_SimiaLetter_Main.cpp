@@ -10,6 +10,10 @@
 // does), the display's sound, the placement entry marked used and the slot
 // freed. An unknown letter only writes the timer.
 //
+// free bytes: $BF:D65E $BF:D67F $BF:D6B1 $BF:D6E0 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:D69E $28 direct page, not absolute $0028 (shortest)
+// free bytes: $BF:D6AF $BF:D709 $86 direct page, not absolute $0086 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its 29 blocks, call sites

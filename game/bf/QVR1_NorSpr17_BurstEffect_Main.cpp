@@ -2,6 +2,8 @@
 // animation tick, which takes over the sprite pass's JSL frame; everything
 // the burst does comes from its animation script.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's one step (a 4-byte JML).

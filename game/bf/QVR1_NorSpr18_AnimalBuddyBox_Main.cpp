@@ -5,6 +5,8 @@
 // the four state routines the table names; any other word (a state above 3
 // reads the bytes behind the table) runs in the interpreter at that address.
 //
+// free bytes: $BF:D368 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the jump's site ($D370)

@@ -7,6 +7,8 @@
 // Bytes assembled from the routine's steps; the jump's address and the table's
 // fix every length.
 //
+// free bytes: $BF:DCBA $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:DCBA  A6 82        LDX $82

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $BF:FD00 $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:FCFC  22 E1 80 BE  JSL $BE:80E1

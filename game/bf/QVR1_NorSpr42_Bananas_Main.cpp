@@ -4,6 +4,8 @@
 // ($F000 or more) it adds one banana through CODE_BFD8DE and clears its type
 // word, nothing else. A banana on the corner with both speeds 0 stays there.
 //
+// free bytes: $BF:D466 $BF:D48D $82 direct page, not absolute $0082 (shortest)
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; its blocks, call site

@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the entry and the RTL's
 // address fix them.
 //
+// free bytes: $BF:8443 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:8445 $DD direct page, not absolute $00DD (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:8443  A6 82        LDX $82

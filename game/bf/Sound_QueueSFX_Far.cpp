@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes their length.
 //
+// free bytes: none
+//
 // precision: reconstructed
 //
 //   $BF:FB09  20 0D FB     JSR $FB0D

@@ -5,6 +5,15 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $BF:B075 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:B07C $BF:B0A9 $21 direct page, not absolute $0021 (shortest)
+// free bytes: $BF:B082 $BF:B0AF $20 direct page, not absolute $0020 (shortest)
+// free bytes: $BF:B08A $BF:B0B7 $22 direct page, not absolute $0022 (shortest)
+// free bytes: $BF:B091 $BF:B0BD $25 direct page, not absolute $0025 (shortest)
+// free bytes: $BF:B097 $BF:B0C3 $24 direct page, not absolute $0024 (shortest)
+// free bytes: $BF:B09F $BF:B0CB $26 direct page, not absolute $0026 (shortest)
+// free bytes: $BF:B08F BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:B075  A6 82        LDX $82

@@ -8,6 +8,9 @@
 // Bytes reconstructed from the routine's steps; its 26 bytes, the RTS at
 // $A8B3 and the block's 50 cycles fix the choice of instructions.
 //
+// free bytes: $BF:A89A $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:A8A4 $BF:A8AE $76 direct page, not absolute $0076 (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:A89A  A6 82        LDX $82  // cycles 50

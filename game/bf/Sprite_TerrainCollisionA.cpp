@@ -13,6 +13,14 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// free bytes: $BF:ACE2 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $BF:ACEB $BF:AD6E $9E direct page, not absolute $009E (shortest)
+// free bytes: $BF:AD17 $BF:AD52 $BF:AD92 $BF:ADB7 $9C direct page, not absolute $009C (shortest)
+// free bytes: $BF:AD24 $BF:ADE4 $2C direct page, not absolute $002C (shortest)
+// free bytes: $BF:ADE0 $9B direct page, not absolute $009B (shortest)
+// free bytes: $BF:AD04 $BF:AD32 $BF:AD3B $BF:AD4B $BF:ADD1 $BF:ADD6 BRA, not JMP (shortest)
+// free bytes: $BF:ADEC BRA, not JMP (shortest)
+//
 // precision: reconstructed
 //
 //   $BF:ACDA  20 B3 AC     JSR $ACB3

@@ -3,6 +3,7 @@
 #include "snes/cart.h"
 #include "dispatch.h"
 #include "game_table.h"
+#include "interp_host_calls.h"
 #include "kit_runtime.h"
 #include "listing_image.h"
 #include "runtime.h"
@@ -102,6 +103,8 @@ void listing_check_set_game(const ListingGame* game) { g_listing_check.game = ga
 size_t listing_check_at_load(CartState* cart) {
     ListingCheckState& g = g_listing_check;
     if (!g.game) return 0;
+    interp_host_calls_reset();
+    interp_host_calls_at_load(cart, g.game->host_sites, g.game->host_site_count);
     const std::vector<ListingMismatch> off = listing_check_compare(*g.game, cart);
     if (off.empty()) return 0;
     for (const ListingMismatch& m : off) {
@@ -124,6 +127,7 @@ void listing_check_reset() {
         runtime_set_dispatch_table(g.game->table, g.game->label_count);
         if (g_dispatch.table == g.table.data()) recomp_table_install(g.game->table, g.game->label_count);
     }
+    interp_host_calls_reset();
     g.game = nullptr;
     g.table.clear();
     g.table.shrink_to_fit();

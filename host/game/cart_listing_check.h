@@ -17,6 +17,7 @@
 struct CartState;
 struct GameLabelInfo;
 struct ListingChunk;
+struct ListingHostSite;
 struct RecompTableEntry;
 
 // The translated game as the check sees it: the listing image, and the
@@ -27,6 +28,11 @@ struct ListingGame {
     const RecompTableEntry* table;
     const GameLabelInfo* labels;
     uint32_t label_count;
+    // The host calls the listings name (interp_host_calls.h): registered at
+    // load as pre-opcode hooks of interpreted code where the cartridge holds
+    // the listed instruction.
+    const ListingHostSite* host_sites = nullptr;
+    uint32_t host_site_count = 0;
 };
 
 // A written routine whose listed bytes differ from the cartridge: the first
@@ -59,9 +65,13 @@ void listing_check_set_game(const ListingGame* game);
 // holds it: compares the registered game with the cartridge, writes one line
 // per routine switched off and the summary to stderr, switches those labels
 // off in the kit and replaces the runtime's dispatch table by a copy whose
-// rows of them are cleared. Returns how many routines run interpreted.
+// rows of them are cleared; then registers the host calls' pre-opcode hooks
+// for interpreted code at the sites whose instruction the cartridge holds
+// (one line per site that does not). Returns how many routines run
+// interpreted.
 size_t listing_check_at_load(CartState* cart);
 
 // Switches every label on again, puts the game's own table back where the
-// copy was installed and forgets the registered game. For tests and tools.
+// copy was installed, removes the host calls' hooks of interpreted code and
+// forgets the registered game. For tests and tools.
 void listing_check_reset();

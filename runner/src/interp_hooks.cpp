@@ -86,6 +86,21 @@ void interp_add_pre_opcode_hook(uint32_t pc24, InterpPreOpcodeHook callback) {
     }
 }
 
+void interp_remove_pre_opcode_hook(uint32_t pc24) {
+    InterpHookTable& t = g_interp_hooks;
+    const uint32_t key = pc24 & 0x7FFFFF;
+    int n = 0;
+    for (int i = 0; i < t.count; ++i) {
+        if (t.keys[i] == key) continue;
+        t.keys[n] = t.keys[i];
+        t.callbacks[n] = t.callbacks[i];
+        ++n;
+    }
+    t.count = n;
+    std::memset(t.low_byte_used, 0, sizeof t.low_byte_used);
+    for (int i = 0; i < t.count; ++i) t.low_byte_used[t.keys[i] & 0xFF] = 1;
+}
+
 uint32_t interp_redirect_pc(uint32_t pc24) {
     g_interp_hooks.redirect_pc = pc24 & 0xFFFFFF;
     g_interp_hooks.redirect = 1;

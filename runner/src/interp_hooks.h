@@ -31,6 +31,8 @@ extern InterpHookTable g_interp_hooks;
 // Registers (or replaces) the hook of the address; a null callback removes
 // every hook.
 void interp_add_pre_opcode_hook(uint32_t pc24, InterpPreOpcodeHook callback);
+// Removes the hook of the address (if any); the others stay.
+void interp_remove_pre_opcode_hook(uint32_t pc24);
 // For use inside a hook: the interpreter continues at the address.
 uint32_t interp_redirect_pc(uint32_t pc24);
 

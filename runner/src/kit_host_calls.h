@@ -59,6 +59,34 @@ static inline __attribute__((always_inline)) uint16_t kit_host_combine(RecompCpu
     return stock;
 }
 
+// A hook before a block's yield test (a host call on a block's first line)
+// runs before the block may yield, so that an interpreter resuming at the
+// block sees its effect. The generated block marks its site while its yield
+// test runs (kit_host_resume_mark(site), then 0 once past it): after a yield
+// the mark stays, and the host's pre-opcode hook of the interpreter at that
+// site takes it (kit_host_resume_take) instead of making the call twice.
+struct KitHostResume {
+    uint32_t site; // canonical console address (bank $80-$BF for the system banks), 0 none
+};
+inline KitHostResume g_kit_host_resume = {0};
+
+static inline __attribute__((always_inline)) void kit_host_resume_mark(uint32_t site) {
+    g_kit_host_resume.site = site;
+}
+// One address for both system-bank mirrors of the cartridge ($00:C56E and
+// $80:C56E).
+inline uint32_t kit_host_canonical(uint32_t a24) {
+    a24 &= 0xFFFFFF;
+    return !(a24 & 0x400000) && (a24 & 0xFFFF) >= 0x8000 ? a24 | 0x800000 : a24;
+}
+// True (and the mark cleared) when a translated block yielded at the site
+// right after making its call there.
+inline bool kit_host_resume_take(uint32_t site24) {
+    if (!g_kit_host_resume.site || kit_host_canonical(site24) != kit_host_canonical(g_kit_host_resume.site)) return false;
+    g_kit_host_resume.site = 0;
+    return true;
+}
+
 // The host's side (never called by routines): sets the function behind a
 // call (null: none), and reads it back so that a test can put it back.
 inline void kit_host_hook_set(KitHostHook& call, KitHostHookFn fn) { call.fn = fn; }

@@ -59,6 +59,7 @@ void kit_reset() {
     g_kit.call_last = 0;
     g_kit.call_valid = 0;
     g_kit.call_site = 0;
+    g_kit_host_resume.site = 0;
     kit_stub_arm(nullptr, 0);
 }
 

@@ -115,5 +115,12 @@ int main(int argc, char** argv) {
     std::printf("qvr1_gen_listing: %d routines with listings (%d instructions), %d blocks checked, %d generated bodies "
                 "(%d dead flag computations left out)\n",
                 r.routines, r.instructions, r.blocks_checked, r.generated, r.dead_flags);
+    auto tag = [&](const char* t) {
+        auto it = r.free_tags.find(t);
+        return it == r.free_tags.end() ? 0 : it->second;
+    };
+    std::printf("qvr1_gen_listing: free bytes of %d reconstructed routines: %d none; choices named: %d stated, %d bank "
+                "form, %d mnemonic, %d shortest\n",
+                r.reconstructed, r.free_none, tag("stated"), tag("bank form"), tag("mnemonic"), tag("shortest"));
     return 0;
 }

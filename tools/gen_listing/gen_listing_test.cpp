@@ -179,6 +179,90 @@ TEST(GenListing, RefusesTwoListingsWithDifferentBytesForOneAddress) {
     EXPECT_EQ(all_errors(check({{"game/80/CODE_80C239.cpp", kRoutine}, {"game/00/x.cpp", same}})), "");
 }
 
+// A reconstructed routine that breaks each mechanical convention once: an
+// absolute operand below $0100, a JMP a BRA would do, a BIT #imm whose A and
+// N nobody reads again.
+const std::string kReconstructed = R"(// A reconstructed test.
+//
+// FREE
+//
+// precision: reconstructed
+//
+//   $BF:9000  AD 82 00     LDA $0082
+//   $BF:9003  89 00 10     BIT #$1000
+//   $BF:9006  D0 03        BNE $900B
+//   $BF:9008  4C 0E 90     JMP $900E
+//   $BF:900B  A5 88        LDA $88
+//   $BF:900D  60           RTS
+//   $BF:900E  A5 84        LDA $84
+//   $BF:9010  60           RTS
+)";
+
+TEST(GenListing, TheFreeByteConventions) {
+    auto errors_with = [](const std::string& lines) {
+        return all_errors(check({{"game/bf/CODE_BF9000.cpp", replaced(kReconstructed, "// FREE\n", lines)},
+                                 {"game/80/CODE_80C239.cpp", kRoutine}}));
+    };
+    // No free-bytes line at all.
+    EXPECT_NE(errors_with("").find("game/bf/CODE_BF9000.cpp:4: a reconstructed file names its free bytes"),
+              std::string::npos);
+    // Each choice that breaks a convention is named with its line.
+    std::string e = errors_with("// free bytes: $BF:900B $BF:900E dp $88 and $84 direct page (shortest)\n");
+    EXPECT_NE(e.find("CODE_BF9000.cpp:7: \"LDA $0082\": an absolute operand below $0100"), std::string::npos) << e;
+    EXPECT_NE(e.find("CODE_BF9000.cpp:8: \"BIT #$1000\": a bit test"), std::string::npos) << e;
+    EXPECT_NE(e.find("CODE_BF9000.cpp:10: \"JMP $900E\": a BRA reaches"), std::string::npos) << e;
+    // Named, they pass: a single address names its instruction, a range every instruction in it.
+    EXPECT_EQ(errors_with("// free bytes: $BF:9000 LDA $0082 absolute: the addresses fix its length (stated)\n"
+                          "// free bytes: $BF:9003-$BF:9009 BIT, then JMP: the addresses fix them (stated)\n"
+                          "// free bytes: $BF:900B $BF:900E dp $88 and $84 direct page (shortest)\n"),
+              "");
+    // The format: tags, addresses, "none" alone, a bank form from an instruction-level file.
+    struct Bad {
+        const char* line;
+        const char* error;
+    };
+    const Bad bad[] = {
+        {"// free bytes: $BF:9000 a guess (hunch)\n", "unknown tag \"(hunch)\""},
+        {"// free bytes: LDA $82 (shortest)\n", "no address"},
+        {"// free bytes: $BF:9000\n", "the choice in words and a tag at the end are missing"},
+        {"// free bytes: $BF:9003-$9001 x (stated)\n", "ends before it starts"},
+        {"// free bytes: $BF:9003-$BE:9005 x (stated)\n", "is not an address $BB:AAAA or a range"},
+        {"// free bytes: none\n// free bytes: $BF:9000 x (stated)\n", "\"free bytes: none\" stands alone"},
+        {"// free bytes: $BF:A000 x (stated)\n", "the free bytes at $BF:A000 are not in the file's listing"},
+        {"// free bytes: $BF:9000 x (bank form: CODE_BF9000)\n", "the bank form CODE_BF9000 is not an instruction-level"},
+    };
+    for (const Bad& b : bad) EXPECT_NE(errors_with(b.line).find(b.error), std::string::npos) << b.line << errors_with(b.line);
+    // A long line goes on over the comment lines below it, up to its tag.
+    EXPECT_EQ(errors_with("// free bytes: $BF:9000-$9010 all of it, in words that\n//   go on over a second line (stated)\n"), "");
+    // A bank form from an instruction-level file is taken.
+    EXPECT_EQ(errors_with("// free bytes: $BF:9000-$9010 all of it (bank form: CODE_80C239)\n"), "");
+    // An inverted branch over a JMP whose target the branch reaches.
+    const std::string inverted = "// Inverted.\n//\n// free bytes: $BF:9100 dp (shortest)\n//\n// precision: reconstructed\n//\n"
+                                 "//   $BF:9100  A5 10        LDA $10\n//   $BF:9102  D0 03        BNE $9107\n"
+                                 "//   $BF:9104  4C 80 91     JMP $9180\n//   $BF:9107  60           RTS\n";
+    EXPECT_NE(all_errors(check({{"game/bf/CODE_BF9100.cpp", inverted}}))
+                  .find("CODE_BF9100.cpp:9: \"BNE $9107\" over \"JMP $9180\": one conditional branch reaches the target"),
+              std::string::npos)
+        << all_errors(check({{"game/bf/CODE_BF9100.cpp", inverted}}));
+    // A data line inside the listing: its bytes go into the image, the block check skips them.
+    std::string data = replaced(kRoutine, "//   $80:C245  6B           RTL\n",
+                                "//   $80:C245  6B           RTL\n//   $80:C246  01 02 03  .db\n");
+    Result d = check({{"game/80/CODE_80C239.cpp", data}});
+    EXPECT_EQ(all_errors(d), "");
+    ASSERT_EQ(d.chunks.size(), 1u);
+    EXPECT_EQ(d.chunks[0].bytes.size(), 16u);
+    EXPECT_EQ(d.chunks[0].bytes.back(), 0x03);
+    EXPECT_NE(all_errors(check({{"game/80/CODE_80C239.cpp",
+                                 replaced(kRoutine, "//   $80:C245  6B           RTL\n",
+                                          "//   $80:C245  6B           RTL\n//   $80:C246  01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11  .db\n")}}))
+                  .find("a data line has at most sixteen bytes"),
+              std::string::npos);
+    // BIT stays free of the rule where A or N is read after it.
+    std::string live = replaced(replaced(kReconstructed, "//   $BF:900B  A5 88        LDA $88", "//   $BF:900B  85 88        STA $88"),
+                                "// FREE\n", "// free bytes: $BF:9000 $BF:9008 $BF:900B $BF:900E x (stated)\n");
+    EXPECT_EQ(all_errors(check({{"game/bf/CODE_BF9000.cpp", live}})), "");
+}
+
 TEST(GenListing, DisassemblesEveryOperandForm) {
     struct Case {
         uint32_t at;

@@ -229,9 +229,14 @@ bool parse_listing_line(const std::string& content, bool& is_listing, Instr& in,
         }
         break;
     }
-    if (in.bytes.size() > 4) return why = "an instruction has at most four bytes", false;
     if (content.compare(p, 2, "  ") != 0) return why = "at least two spaces must separate the bytes from the text", false;
     text = trim(content.substr(p));
+    if (text == ".db") {
+        if (in.bytes.size() > 16) return why = "a data line has at most sixteen bytes", false;
+        in.data = true;
+        return true;
+    }
+    if (in.bytes.size() > 4) return why = "an instruction has at most four bytes", false;
     // Annotations follow the text after "//".
     size_t note = text.find("//");
     if (note != std::string::npos) {
@@ -240,6 +245,50 @@ bool parse_listing_line(const std::string& content, bool& is_listing, Instr& in,
         if (!parse_notes(notes, in.notes, in.line, why)) return false;
     }
     if (text.empty()) return why = "the instruction text is missing", false;
+    return true;
+}
+
+// "none", or addresses ($BB:AAAA or $BB:AAAA-$AAAA), the choice in words and
+// the tag at the end.
+bool parse_free_bytes(const std::string& rest, FreeBytes& fb, std::string& why) {
+    const char* const form = " (the line reads \"free bytes: none\" or \"free bytes: $BB:AAAA[-$AAAA] ... what was chosen "
+                             "(stated|bank form: LABEL|mnemonic|shortest)\")";
+    if (rest == "none") return fb.none = true, true;
+    size_t p = 0;
+    // The addresses: the leading words shaped $BB:AAAA (the words are text after them).
+    while (p + 4 < rest.size() && rest[p] == '$' && rest[p + 3] == ':') {
+        size_t e = rest.find(' ', p);
+        std::string tok = rest.substr(p, e == std::string::npos ? std::string::npos : e - p);
+        std::string first = tok.substr(0, 8), last = tok.size() > 8 ? tok.substr(8) : "";
+        uint32_t a = 0, b = 0;
+        bool t1 = false, t2 = false;
+        // The range's end is $AAAA in the same bank (or written $BB:AAAA with that bank).
+        if (!parse_dollar_address(first, a, t1) || t1 ||
+            (!last.empty() && (last[0] != '-' || !parse_dollar_address(last.substr(1), b, t2) ||
+                               (!t2 && (b >> 16) != (a >> 16)))))
+            return why = "\"" + tok + "\" is not an address $BB:AAAA or a range $BB:AAAA-$AAAA" + form, false;
+        b &= 0xFFFF;
+        for (char c : tok)
+            if (std::islower(static_cast<unsigned char>(c))) return why = "addresses are upper-case hex" + std::string(form), false;
+        b = last.empty() ? a : (a & 0xFF0000) | b;
+        if (b < a) return why = "the range " + tok + " ends before it starts", false;
+        fb.ranges.push_back({a, b});
+        p = e == std::string::npos ? rest.size() : e + 1;
+        while (p < rest.size() && rest[p] == ' ') ++p;
+    }
+    if (fb.ranges.empty()) return why = "no address" + std::string(form), false;
+    size_t open = rest.rfind('(');
+    if (open == std::string::npos || rest.back() != ')' || open <= p)
+        return why = "the choice in words and a tag at the end are missing" + std::string(form), false;
+    std::string tag = rest.substr(open + 1, rest.size() - open - 2);
+    if (tag == "stated" || tag == "mnemonic" || tag == "shortest") {
+        fb.tag = tag;
+    } else if (starts_with(tag, "bank form: ") && is_identifier(tag.substr(11))) {
+        fb.tag = "bank form";
+        fb.label = tag.substr(11);
+    } else {
+        return why = "unknown tag \"(" + tag + ")\"" + form, false;
+    }
     return true;
 }
 
@@ -275,7 +324,9 @@ void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileI
         }
         if (is_listing) {
             uint8_t op = in.bytes[0];
-            if (!length_fits(op, in.bytes.size())) {
+            if (in.data) {
+                // data bytes: nothing to disassemble
+            } else if (!length_fits(op, in.bytes.size())) {
                 ctx.error(f.path, line, "listing bytes do not parse: " + std::to_string(in.bytes.size()) +
                                             " byte(s) for opcode " + hex(op, 2) + " (" + kOps[op].mn + ")");
             } else {
@@ -308,8 +359,25 @@ void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileI
                       "line inside a listing is not an instruction (end the listing with an empty comment line)");
             run_open = false;
         }
-        if (starts_with(body, "precision:")) {
+        if (starts_with(body, "free bytes:")) {
+            FreeBytes fb;
+            std::string why, text = trim(body.substr(11));
+            // A long line may go on over the comment lines below it, up to its tag.
+            for (size_t k = n + 1; k < lines.size() && k < n + 4 && !text.empty() && text != "none" && text.back() != ')'; ++k) {
+                std::string next = trim(lines[k]);
+                if (!starts_with(next, "//")) break;
+                next = trim(next.substr(2));
+                if (next.empty() || next[0] == '$' || starts_with(next, "free bytes:") || starts_with(next, "precision:"))
+                    break;
+                text += " " + next;
+            }
+            if (!parse_free_bytes(text, fb, why))
+                ctx.error(f.path, line, "free-bytes line does not parse: " + why);
+            fb.line = line;
+            f.free_bytes.push_back(fb);
+        } else if (starts_with(body, "precision:")) {
             ++precision_lines;
+            f.precision_line = line;
             std::string v = trim(body.substr(10));
             if (v == "instruction") f.precision = Precision::kInstruction;
             else if (v == "reconstructed") f.precision = Precision::kReconstructed;
@@ -673,6 +741,189 @@ std::string disassemble(uint32_t addr24, const std::vector<uint8_t>& b) {
     return "";
 }
 
+// ---- The free-byte conventions ----------------------------------------------------
+
+namespace {
+
+struct FlowGraph {
+    std::vector<const Instr*> order;
+    std::map<uint32_t, size_t> at; // canonical address -> index
+};
+
+uint32_t branch_target(const Instr& in) {
+    const auto& b = in.bytes;
+    uint32_t bank = in.addr24 & 0xFF0000;
+    switch (kOps[b[0]].mode) {
+    case REL8: return bank | ((in.addr24 + 2 + static_cast<uint32_t>(static_cast<int8_t>(b[1]))) & 0xFFFF);
+    case REL16: return bank | ((in.addr24 + 3 + static_cast<uint32_t>(static_cast<int16_t>(b[1] | b[2] << 8))) & 0xFFFF);
+    case ABS: return bank | static_cast<uint32_t>(b[1] | b[2] << 8);
+    default: return 0;
+    }
+}
+
+// The listed successors of instruction k; false where the flow leaves the
+// listing (a call, a return, an indirect jump, a branch or fall-through to
+// an address the file does not list), where anything may read what is live.
+bool successors(const FlowGraph& g, size_t k, std::vector<size_t>& out) {
+    const Instr& in = *g.order[k];
+    const std::string mn = kOps[in.bytes[0]].mn;
+    Mode md = kOps[in.bytes[0]].mode;
+    uint32_t nx = canonical(advance(in.addr24, in.bytes.size()));
+    auto listed = [&](uint32_t a) {
+        auto it = g.at.find(canonical(a));
+        if (it == g.at.end()) return false;
+        out.push_back(it->second);
+        return true;
+    };
+    if (mn == "RTS" || mn == "RTL" || mn == "RTI" || mn == "JSR" || mn == "JSL" || mn == "JML" || mn == "BRK" ||
+        mn == "COP" || mn == "WAI" || mn == "STP" || md == ABSI || md == ABSIX || md == ABSIL)
+        return false;
+    bool cond = md == REL8 && mn != "BRA";
+    if (md == REL8 || md == REL16 || mn == "JMP") {
+        if (!listed(branch_target(in))) return false;
+        return !cond || listed(nx);
+    }
+    return listed(nx);
+}
+
+// Whether on every path after instruction k the thing is written before it
+// is read (reads wins within one instruction).
+template <class Reads, class Writes>
+bool dead_after(const FlowGraph& g, size_t k, Reads reads, Writes writes) {
+    std::vector<size_t> todo;
+    if (!successors(g, k, todo)) return false;
+    std::set<size_t> seen;
+    while (!todo.empty()) {
+        size_t j = todo.back();
+        todo.pop_back();
+        if (!seen.insert(j).second) continue;
+        uint8_t op = g.order[j]->bytes[0];
+        if (reads(op)) return false;
+        if (writes(op)) continue;
+        if (!successors(g, j, todo)) return false;
+    }
+    return true;
+}
+
+bool reads_a(uint8_t op) {
+    static const std::set<std::string> kReads = {"STA", "PHA", "TAX", "TAY", "TCD", "TCS", "XBA", "ORA", "AND", "EOR",
+                                                 "ADC", "SBC", "CMP", "BIT", "TSB", "TRB", "MVN", "MVP"};
+    return kReads.count(kOps[op].mn) || kOps[op].mode == ACC;
+}
+bool writes_a(uint8_t op) {
+    static const std::set<std::string> kWrites = {"LDA", "PLA", "TXA", "TYA", "TDC", "TSC"};
+    return kWrites.count(kOps[op].mn) != 0;
+}
+bool reads_n(uint8_t op) {
+    std::string mn = kOps[op].mn;
+    return mn == "BPL" || mn == "BMI" || mn == "PHP";
+}
+bool writes_n(uint8_t op) {
+    static const std::set<std::string> kSets = {
+        "LDA", "LDX", "LDY", "ORA", "AND", "EOR", "ADC", "SBC", "CMP", "CPX", "CPY", "INX", "INY", "DEX",
+        "DEY", "TAX", "TAY", "TXA", "TYA", "TXY", "TYX", "TSX", "TSC", "TDC", "TCD", "XBA", "PLA", "PLX",
+        "PLY", "PLB", "PLD", "ASL", "LSR", "ROL", "ROR", "INC", "DEC", "PLP", "REP", "SEP"};
+    return kSets.count(kOps[op].mn) || (std::string(kOps[op].mn) == "BIT" && kOps[op].mode != IMM_M);
+}
+
+// An opcode of the same mnemonic in the given mode.
+bool has_mode(const char* mn, Mode m) {
+    for (const Op& o : kOps)
+        if (o.mode == m && std::string(o.mn) == mn) return true;
+    return false;
+}
+
+} // namespace
+
+void check_free_bytes(const FileInfo& f, const std::vector<FileInfo>& all, Result& r) {
+    Ctx ctx{&r.errors};
+    for (const FreeBytes& fb : f.free_bytes) {
+        if (fb.tag.empty() && !fb.none) continue; // reported by the parser
+        if (fb.none && f.free_bytes.size() > 1)
+            ctx.error(f.path, fb.line, "\"free bytes: none\" stands alone: the file names other free bytes");
+        if (fb.tag == "bank form") {
+            const FileInfo* src = nullptr;
+            for (const FileInfo& o : all)
+                if (o.label == fb.label) src = &o;
+            if (!src || src->precision != Precision::kInstruction)
+                ctx.error(f.path, fb.line, "the bank form " + fb.label +
+                                               " is not an instruction-level routine file (a bank form is taken "
+                                               "from the description's own instructions, not from reconstructions)");
+        }
+    }
+    if (f.precision != Precision::kReconstructed) return;
+    ++r.reconstructed;
+    for (const FreeBytes& fb : f.free_bytes) {
+        if (fb.none) ++r.free_none;
+        else if (!fb.tag.empty()) ++r.free_tags[fb.tag];
+    }
+    if (f.free_bytes.empty()) {
+        ctx.error(f.path, f.precision_line ? f.precision_line : 1,
+                  "a reconstructed file names its free bytes: \"// free bytes: none\" or one line per choice, "
+                  "\"// free bytes: $BB:AAAA ... (stated|bank form: LABEL|mnemonic|shortest)\" "
+                  "(runner/src/recomp_kit.md, \"Free bytes\")");
+        return;
+    }
+    FlowGraph g;
+    for (const Run& run : f.runs)
+        for (const Instr& in : run.instrs) {
+            if (in.data) continue;
+            g.at.emplace(canonical(in.addr24), g.order.size());
+            g.order.push_back(&in);
+        }
+    // Every named address lies in the listing.
+    for (const FreeBytes& fb : f.free_bytes)
+        for (auto [a, b] : fb.ranges) {
+            bool in_listing = false;
+            for (const Instr* in : g.order) {
+                uint32_t s = canonical(in->addr24), e = s + static_cast<uint32_t>(in->bytes.size()) - 1;
+                in_listing = in_listing || (canonical(a) >= s && canonical(a) <= e);
+            }
+            if (!in_listing) ctx.error(f.path, fb.line, "the free bytes at " + addr_text(a) + " are not in the file's listing");
+            (void)b;
+        }
+    auto named = [&](const Instr& in) {
+        uint32_t a = canonical(in.addr24);
+        for (const FreeBytes& fb : f.free_bytes)
+            for (auto [s, e] : fb.ranges)
+                if (a >= canonical(s) && a <= canonical(e)) return true;
+        return false;
+    };
+    const char* const hint = ": name it with a free-bytes line (its address and the convention that chose it) or "
+                             "change the bytes (runner/src/recomp_kit.md, \"Free bytes\")";
+    for (size_t k = 0; k < g.order.size(); ++k) {
+        const Instr& in = *g.order[k];
+        uint8_t op = in.bytes[0];
+        const char* mn = kOps[op].mn;
+        Mode md = kOps[op].mode;
+        std::string m = mn;
+        if (named(in)) continue;
+        if (md == ABS && m != "JMP" && m != "JSR" && m != "PEA" && in.bytes[2] == 0 && has_mode(mn, DP))
+            ctx.error(f.path, in.line, "\"" + in.text + "\": an absolute operand below $0100 where the direct-page form " +
+                                           mn + " $" + hex(in.bytes[1], 2) + " exists" + hint);
+        if ((m == "JMP" && md == ABS) || m == "BRL") {
+            uint32_t t = branch_target(in);
+            int d = static_cast<int>(t & 0xFFFF) - static_cast<int>((in.addr24 + 2) & 0xFFFF);
+            if (g.at.count(canonical(t)) && d >= -128 && d <= 127)
+                ctx.error(f.path, in.line, "\"" + in.text + "\": a BRA reaches this target inside the routine" + hint);
+        }
+        // An inverted branch over a JMP or BRL whose target the branch itself reaches.
+        if (((m == "JMP" && md == ABS) || m == "BRL") && k > 0) {
+            const Instr& b = *g.order[k - 1];
+            Mode bm = kOps[b.bytes[0]].mode;
+            uint32_t t = branch_target(in);
+            int d = static_cast<int>(t & 0xFFFF) - static_cast<int>((b.addr24 + 2) & 0xFFFF);
+            if (bm == REL8 && std::string(kOps[b.bytes[0]].mn) != "BRA" && advance(b.addr24, 2) == in.addr24 &&
+                branch_target(b) == advance(in.addr24, in.bytes.size()) && d >= -128 && d <= 127)
+                ctx.error(f.path, in.line, "\"" + b.text + "\" over \"" + in.text +
+                                               "\": one conditional branch reaches the target" + hint);
+        }
+        if (m == "BIT" && md == IMM_M && dead_after(g, k, reads_a, writes_a) && dead_after(g, k, reads_n, writes_n))
+            ctx.error(f.path, in.line, "\"" + in.text + "\": a bit test after which A is loaded again before it is read "
+                                           "is AND by the mnemonic rule (BIT where the description names BIT)" + hint);
+    }
+}
+
 // ---- The check -----------------------------------------------------------------------
 
 bool variant_definition(const std::string& line, std::string& label, std::string& variant) {
@@ -747,6 +998,7 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
         blocks[i] = find_blocks(files[i].text);
         for (const Run& run : infos[i].runs) r.instructions += static_cast<int>(run.instrs.size());
     }
+    for (const FileInfo& f : infos) check_free_bytes(f, infos, r);
     for (size_t i = 0; i < files.size(); ++i) {
         const FileInfo& f = infos[i];
         bool annotated = false;
@@ -803,7 +1055,7 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
         for (size_t ri = 0; ri < f.runs.size(); ++ri)
             for (size_t k = 0; k < f.runs[ri].instrs.size(); ++k) {
                 const Instr& in = f.runs[ri].instrs[k];
-                starts.emplace(canonical(in.addr24), InstrRef{&f, static_cast<int>(ri), k});
+                if (!in.data) starts.emplace(canonical(in.addr24), InstrRef{&f, static_cast<int>(ri), k});
                 for (size_t j = 0; j < in.bytes.size(); ++j) {
                     uint32_t a = canonical(advance(in.addr24, j));
                     std::string where = f.path + ":" + std::to_string(in.line);
@@ -849,7 +1101,7 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                 const Run& run = it->second.file->runs[it->second.run];
                 std::vector<uint8_t> expected;
                 for (size_t k = it->second.index; k < run.instrs.size(); ++k) {
-                    if (canonical(run.instrs[k].addr24) >= limit) break;
+                    if (canonical(run.instrs[k].addr24) >= limit || run.instrs[k].data) break;
                     expected.push_back(run.instrs[k].bytes[0]);
                 }
                 std::vector<uint8_t> e = expected, g = pb.ops;
@@ -911,6 +1163,19 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                 chunks.push_back(c);
             }
         }
+    // The host calls the generated routines' listing lines name.
+    for (const FileInfo& f : infos) {
+        if (!f.marker_line) continue;
+        for (const Run& run : f.runs)
+            for (const Instr& in : run.instrs) {
+                for (const Note& n : in.notes)
+                    if ((n.word == "host" || n.word == "host_value") && n.args.size() == 1) {
+                        r.host_sites.push_back({in.addr24, in.bytes, n.word == "host" ? 'h' : 'v', n.args[0], f.label});
+                    }
+            }
+    }
+    std::sort(r.host_sites.begin(), r.host_sites.end(),
+              [](const HostSite& a, const HostSite& b) { return a.addr24 < b.addr24; });
     std::stable_sort(chunks.begin(), chunks.end(), [](const Chunk& a, const Chunk& b) { return a.label < b.label; });
     std::set<std::string> label_set;
     for (const Chunk& c : chunks) label_set.insert(c.label);
@@ -941,6 +1206,14 @@ std::string image_source(const Result& r) {
     }
     if (r.chunks.empty()) s += "    {0, 0, nullptr, \"\"},\n";
     s += "};\n\nconst uint32_t g_listing_chunk_count = " + std::to_string(r.chunks.size()) + ";\n";
+    s += "\nconst ListingHostSite g_listing_host_sites[] = {\n";
+    for (const HostSite& h : r.host_sites) {
+        s += "    {0x" + hex(h.addr24, 6) + ", " + std::to_string(h.bytes.size()) + ", {";
+        for (size_t k = 0; k < 4; ++k) s += (k ? ", " : "") + std::string("0x") + hex(k < h.bytes.size() ? h.bytes[k] : 0, 2);
+        s += std::string("}, '") + h.kind + "', \"" + h.call + "\", \"" + h.label + "\"},\n";
+    }
+    if (r.host_sites.empty()) s += "    {0, 0, {0, 0, 0, 0}, 'h', \"\", \"\"},\n";
+    s += "};\n\nconst uint32_t g_listing_host_site_count = " + std::to_string(r.host_sites.size()) + ";\n";
     return s;
 }
 

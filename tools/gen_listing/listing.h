@@ -43,6 +43,15 @@
 //
 // The byte count must fit the opcode (an immediate of LDA, CMP, ... takes one
 // or two bytes by the widths, of LDX, CPY, ... by the index width).
+//
+// A data line lists bytes that lie inside the routine but are not code (a
+// table between two stretches of code): one to sixteen bytes and the text
+// ".db" (no annotation):
+//
+//   //   $80:C5BD  6C 8C DC 8C 43 8D  .db
+//
+// Its bytes go into the image like any other; the block check and the
+// generator skip them, and a flow that reaches a data line is an error.
 // Consecutive listing lines form a run: each address must follow the previous
 // instruction. A run ends at an empty comment line ("//") or at the end of
 // the opening comment; any other line directly after a listing line is an
@@ -113,6 +122,7 @@ struct Instr {
     int line = 0;
     std::string text;              // the instruction text
     std::vector<Note> notes;
+    bool data = false;             // a ".db" line: data bytes inside the routine, not an instruction
 };
 
 struct Run {
@@ -133,9 +143,30 @@ struct BlockValues {
     int line;
 };
 
+// A "free bytes" line of the opening comment (runner/src/recomp_kit.md,
+// "Free bytes"): which bytes the description leaves free and the convention
+// that chose them.
+//
+//   // free bytes: none
+//   // free bytes: $BF:B3BD-$B3BE LDX $82 direct page (shortest)
+//   // free bytes: $80:940D $80:9423 what was chosen (bank form: CODE_80905C)
+//
+// One or more addresses ($BB:AAAA, a range $BB:AAAA-$AAAA; a single address
+// stands for the instruction listed there), the choice in words, and the
+// tag: (stated), (bank form: LABEL), (mnemonic) or (shortest).
+struct FreeBytes {
+    int line = 0;
+    bool none = false;
+    std::vector<std::pair<uint32_t, uint32_t>> ranges; // first, last (a single address: first == last)
+    std::string tag;   // stated, bank form, mnemonic, shortest
+    std::string label; // the bank form's label
+};
+
 struct FileInfo {
     std::string path, label;
     Precision precision = Precision::kNone;
+    int precision_line = 0;
+    std::vector<FreeBytes> free_bytes;
     std::vector<Run> runs;
     std::vector<Entry> entries;
     std::map<std::string, BlockValues> block_values;
@@ -205,8 +236,20 @@ struct Chunk {
     std::string label;
 };
 
+// A host call that a listing line names ("host NAME" or "host_value NAME"):
+// the site's instruction as the listing gives it, for the host's pre-opcode
+// hooks of interpreted code (game/listing_image.h).
+struct HostSite {
+    uint32_t addr24;
+    std::vector<uint8_t> bytes;
+    char kind;         // 'h' a hook before the instruction, 'v' a value for its immediate
+    std::string call;  // host_call::NAME
+    std::string label; // the routine that makes it
+};
+
 struct Result {
     std::vector<Chunk> chunks;       // the listing image, grouped by label
+    std::vector<HostSite> host_sites; // in address order
     int routines = 0;                // labels with a listing (their own or a copy)
     int instructions = 0;            // instructions of the files' own listings
     int blocks_checked = 0;          // translated blocks compared with their listing
@@ -218,7 +261,21 @@ struct Result {
     int dead_flags = 0; // flag computations the generated bodies leave out
     std::vector<size_t> stale;
     std::vector<std::pair<std::string, std::string>> rewritten; // path, new text
+    // The free-byte conventions (check_free_bytes): reconstructed files, and
+    // their free-bytes lines by tag.
+    int reconstructed = 0, free_none = 0;
+    std::map<std::string, int> free_tags; // stated, bank form, mnemonic, shortest
 };
+
+// The free-byte conventions of a reconstructed file (runner/src/recomp_kit.md,
+// "Free bytes"): it names its free bytes; an absolute operand below $0100
+// whose instruction has a direct-page form, a JMP or BRL to a listed
+// instruction that a BRA reaches, and a BIT #imm after which A is loaded
+// again before it is read (and N set before it is read), where the
+// convention takes AND, each need a free-bytes line that names their
+// address. A bank form names an instruction-level file. Faults go to errors
+// as "path:line: message".
+void check_free_bytes(const FileInfo& f, const std::vector<FileInfo>& all, Result& r);
 
 // Reads the listings of the files and checks every translated block.
 void check_files(const std::vector<SourceFile>& files, Result& r);

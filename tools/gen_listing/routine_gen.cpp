@@ -210,6 +210,7 @@ struct Gen {
     std::vector<std::string>& errors;
     std::vector<const Instr*> order;           // listed instructions in file order
     std::map<uint32_t, size_t> at;             // address -> index in order
+    std::map<uint32_t, const Instr*> data;     // the data lines (".db"), by address
     std::set<std::pair<std::string, int>> used_notes; // (word, line)
     bool failed = false;
     std::string flags_ = {}; // the template argument of the instruction being emitted
@@ -254,6 +255,10 @@ struct Gen {
 
     // "lbl::NAME" of the label at the address, or "" (with an error).
     std::string lbl(const Instr& in, uint32_t a24, const char* what) {
+        if (data.count(a24)) {
+            error(in.line, std::string(what) + " " + addr_text(a24) + " is a data line (\".db\"), not code");
+            return "lbl::UNKNOWN";
+        }
         const LabelRow* r = label_at(a24);
         if (!r) {
             error(in.line, std::string(what) + " " + addr_text(a24) + " is neither in the listing nor a label");
@@ -548,8 +553,12 @@ struct Gen {
                 if (wk.gotos.count(i)) o.add(block_name(in.addr24) + ":");
                 // A host call on a block's first line comes before the block's
                 // yield test, so that the interpreter resumes with its effect.
-                host_hook(o, in);
+                // The site stays marked over the yield test: an interpreter
+                // that resumes there after a yield does not make the call again.
+                bool hooked = host_hook(o, in);
+                if (hooked) o.add("    kit_host_resume_mark(" + hx(in.addr24, 6) + ");");
                 o.add("    KIT_BLOCK(" + hx(in.addr24, 6) + ", " + cyc + ");");
+                if (hooked) o.add("    kit_host_resume_mark(0);");
                 if (stats) ++stats->blocks;
             }
             if (stats) ++stats->instructions;
@@ -574,11 +583,13 @@ struct Gen {
         return text;
     }
 
-    void host_hook(Out& o, const Instr& in) {
+    bool host_hook(Out& o, const Instr& in) {
         if (const Note* h = note(in, "host")) {
             if (h->args.size() != 1) error(h->line, "the host annotation reads \"host NAME\"");
             else o.add("    kit_host_hook(cpu, host_call::" + h->args[0] + ");");
+            return h->args.size() == 1;
         }
+        return false;
     }
 
     // The dead-flag pass: for each instruction whose helper takes a flag mask,
@@ -628,6 +639,10 @@ struct Gen {
         auto jump_to = [&](uint32_t t, bool long_jump) -> std::string {
             auto k = at.find(t);
             if (k != at.end() && (!long_jump || (t >> 16) == (in.addr24 >> 16))) return "goto " + block_name(t) + ";";
+            // A target in a gap of a partial listing (neither listed nor a
+            // label): "interpret" hands it to the interpreter.
+            if (k == at.end() && !data.count(t) && !label_at(t) && note(in, "interpret"))
+                return "KIT_JMP_OTHER(" + hx(t, 6) + ", " + site + ");";
             return std::string(long_jump ? "KIT_JML(" : "KIT_JMP(") + lbl(in, t, "the jump target") + ", " + site + ");";
         };
         std::vector<std::string> tg = targets(in);
@@ -722,7 +737,9 @@ struct Gen {
         // Falling out of the listing: into the next label.
         if (at.count(nx) && at.at(nx) != i + 1) o.add("    goto " + block_name(nx) + ";");
         if (at.count(nx)) return;
-        if (note(in, "interpret"))
+        if (data.count(nx))
+            error(in.line, "the code after it runs into the data line at " + addr_text(nx) + " (\".db\")");
+        else if (note(in, "interpret"))
             o.add("    KIT_JMP_OTHER(" + hx(nx, 6) + ", " + hx(nx, 6) + ");",
                   "// the interpreter runs on from " + addr_text(nx));
         else if (label_at(nx))
@@ -739,9 +756,13 @@ struct Gen {
 
 std::string generate_body(const FileInfo& f, const std::vector<LabelRow>& labels, std::vector<std::string>& errors,
                           int* dead_flags) {
-    Gen g{f, labels, errors, {}, {}, {}};
+    Gen g{f, labels, errors, {}, {}, {}, {}};
     for (const Run& r : f.runs)
         for (const Instr& in : r.instrs) {
+            if (in.data) {
+                g.data.emplace(in.addr24, &in);
+                continue;
+            }
             g.at.emplace(in.addr24, g.order.size());
             g.order.push_back(&in);
         }

@@ -126,7 +126,9 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          "//   $80:A100  D0 01        BNE $A103\n//   $80:A102  1A           INC A\n"
          "//   $80:A103  3A           DEC A  // host column_select\n//   $80:A104  1A           INC A  // host other\n"
          "//   $80:A105  60           RTS\n",
-         {"block_A103:\n    kit_host_hook(cpu, host_call::column_select);\n    KIT_BLOCK(0x80A103,",
+         {"block_A103:\n    kit_host_hook(cpu, host_call::column_select);\n    kit_host_resume_mark(0x80A103);\n"
+          "    KIT_BLOCK(0x80A103,",
+          "    kit_host_resume_mark(0);\n    kit_dec_a16(cpu);",
           "kit_dec_a16(cpu);", "kit_host_hook(cpu, host_call::other);\n    kit_inc_a16(cpu);"}},
         {"a host value stands in for an immediate, in either width; flags before it are all computed",
          "game/80/CODE_80A100.cpp",
@@ -135,6 +137,17 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          "//                          // host_value count\n//   $80:A108  60           RTS\n",
          {"kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_left, 0x0020));",
           "kit_lda8(cpu, static_cast<uint8_t>(kit_host_value(cpu, host_call::count, 0x10)));"}},
+        {"a partial listing: a branch into the gap after the listed blocks goes to the interpreter",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  A5 10        LDA $10\n//   $80:A102  F0 04        BEQ $A108  // interpret\n"
+         "//   $80:A104  60           RTS\n//\n//   $80:A10C  60           RTS\n",
+         {"if (kit_branch(cpu, 0x80A100, cpu->flag_z)) KIT_JMP_OTHER(0x80A108, 0x80A102);", "KIT_RTS(0x80A104);"}},
+        {"a data table inside the routine is listed and skipped; table targets over several lines",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  7C 04 A1     JMP ($A104,X)  // targets CODE_80C5C0\n"
+         "//                          // targets CODE_80C5D0\n"
+         "//   $80:A103  60           RTS\n//   $80:A104  C0 C5 D0 C5  .db\n//   $80:A108  60           RTS\n",
+         {"KIT_JMP_TABLE(0x80A100, 0xA104, lbl::CODE_80C5C0, lbl::CODE_80C5D0);"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,6 +215,11 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
          "game/80/CODE_80A100.cpp:5: the annotation \"host_value\" is not needed"},
         {"an immediate of the wrong width", "//   $80:A100  A9 01        LDA #$01\n//   $80:A102  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the immediate has 1 byte(s) but the width is 16 bits here"},
+        {"code that runs into a data line", "//   $80:A100  1A           INC A\n//   $80:A101  00 01  .db\n",
+         "game/80/CODE_80A100.cpp:5: the code after it runs into the data line at $80:A101"},
+        {"a branch into a data line", "//   $80:A100  F0 01        BEQ $A103\n//   $80:A102  60           RTS\n"
+         "//   $80:A103  00  .db\n",
+         "game/80/CODE_80A100.cpp:5: the jump target $80:A103 is a data line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -78,7 +78,7 @@ RoutineListing read_listing(const std::string& label, int depth = 0) {
     for (const listing::Entry& e : f.entries) {
         if (e.run >= 0) {
             for (const listing::Instr& ins : f.runs[static_cast<size_t>(e.run)].instrs)
-                r.instructions.push_back({ins.addr24, ins.bytes});
+                if (!ins.data) r.instructions.push_back({ins.addr24, ins.bytes}); // data lines are not code
             continue;
         }
         for (Instruction ins : read_listing(e.alias, depth + 1).instructions) {

@@ -364,6 +364,11 @@ void RoutineTest::host_hook(KitHostHook& call, KitHostHookFn fn) {
     kit_host_hook_set(call, fn);
 }
 
+void RoutineTest::keep_pre_opcode_hooks() {
+    kept_hooks_.clear();
+    for (int i = 0; i < g_interp_hooks.count; ++i) kept_hooks_.push_back({g_interp_hooks.keys[i], g_interp_hooks.callbacks[i]});
+}
+
 void RoutineTest::host_value(KitHostValue& call, KitHostValueFn fn) {
     saved_host_values_.emplace_back(&call, kit_host_value_get(call));
     kit_host_value_set(call, fn);
@@ -399,6 +404,7 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool 
     install_run_table(routine, entry, translated);
     bus_configure(console, console->cart, console->cart->rom, console->cart->rom_size);
     for (const StubEntry& e : g_stubs.stubs) interp_add_pre_opcode_hook(e.addr, stub_hook); // either mirror
+    for (auto [addr, hook] : kept_hooks_) interp_add_pre_opcode_hook(addr, hook);
     g_stubs.calls.clear();
     std::fill(std::begin(g_apu.written), std::end(g_apu.written), 0);
     std::fill(std::begin(g_apu.reads), std::end(g_apu.reads), 0);

@@ -262,6 +262,10 @@ protected:
     void host_hook(KitHostHook& call, KitHostHookFn fn);
     // Likewise for a value call (null: the value passed comes back).
     void host_value(KitHostValue& call, KitHostValueFn fn);
+    // The interpreter's pre-opcode hooks registered now (the host's hooks
+    // of interpreted code, put there by a load-time check) are registered
+    // again for every later run: each run starts from a reset bridge.
+    void keep_pre_opcode_hooks();
 
     // ---- Runs -------------------------------------------------------------------
     Outcome run_translated(const KitLabel& routine, const Entry& entry, uint64_t deadline = 0);
@@ -328,6 +332,7 @@ private:
     std::vector<RecompTableEntry> run_table_; // the table of the run (stubbed labels left out)
     std::vector<std::pair<KitHostHook*, KitHostHookFn>> saved_host_hooks_; // as before host_hook
     std::vector<std::pair<KitHostValue*, KitHostValueFn>> saved_host_values_; // as before host_value
+    std::vector<std::pair<uint32_t, int64_t (*)(RecompCpu*, uint32_t)>> kept_hooks_; // keep_pre_opcode_hooks
 };
 
 } // namespace routine_test

@@ -726,6 +726,12 @@ TEST_F(BridgeTest, HooksAreReplacedClearedAndCapped) {
     EXPECT_EQ(g_interp_hooks.count, 1);
     EXPECT_EQ(interp_hook_find(0x809EC4), hook_b);
     EXPECT_EQ(interp_hook_find(0x009EC4), hook_b);
+    // One hook removed by its address (either mirror), the others kept.
+    interp_add_pre_opcode_hook(0x809ED6, hook_a);
+    interp_remove_pre_opcode_hook(0x009EC4);
+    EXPECT_EQ(interp_hook_find(0x809EC4), nullptr);
+    EXPECT_EQ(interp_hook_find(0x809ED6), hook_a);
+    EXPECT_EQ(g_interp_hooks.count, 1);
     interp_add_pre_opcode_hook(0x809EC4, nullptr);
     EXPECT_EQ(g_interp_hooks.count, 0);
     testing::internal::CaptureStderr();

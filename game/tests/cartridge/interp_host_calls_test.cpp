@@ -1,0 +1,134 @@
+// The host calls of interpreted code (host/game/interp_host_calls.h): a
+// routine whose bytes differ from the cartridge elsewhere than at its host
+// call sites runs interpreted with the same widescreen result as its
+// translation on the unchanged image; a site whose bytes differ gets no hook;
+// the column select runs once across a yield and the interpreter's resume.
+#include "cart_listing_check.h"
+#include "host_calls.h"
+#include "interp_host_calls.h"
+#include "routine_harness.h"
+
+#include "listing_image.h"
+#include "snes/console.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+
+#include <string>
+
+namespace {
+
+using routine_test::Entry;
+using routine_test::Outcome;
+namespace ss = wram::sprite_slots;
+
+const ListingGame kGame{g_listing_chunks,     g_listing_chunk_count,     g_recomp_game_table,
+                        g_recomp_game_labels, g_recomp_game_table_count, g_listing_host_sites,
+                        g_listing_host_site_count};
+
+constexpr uint16_t kSlot = 6;
+
+class InterpHostCallsTest : public routine_test::RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        wram_word(wram::CurrentSpriteSlot, kSlot);
+        wram_word(ss::YReference, 512);
+        wram_word(ss::CameraY, 256);
+        // The host's widened window: margin 75, width 406 (camera x 256: x 182 to 587 inside).
+        host_value(host_call::screen_x_adjust, [](RecompCpu*, uint16_t) -> uint16_t { return 75; });
+        host_value(host_call::screen_x_adjust_right, [](RecompCpu*, uint16_t) -> uint16_t { return 406; });
+    }
+    void TearDown() override {
+        listing_check_reset();
+        RoutineTest::TearDown();
+    }
+    void at(uint16_t camera_x, uint16_t x, uint16_t y) {
+        wram_word(ss::CameraX, camera_x);
+        wram_word(ss::PosX + kSlot, x);
+        wram_word(ss::PosY + kSlot, y);
+    }
+    // The load-time checks on the fixture cartridge as it now stands.
+    std::string load() {
+        listing_check_set_game(&kGame);
+        testing::internal::CaptureStderr();
+        listing_check_at_load(console->cart);
+        keep_pre_opcode_hooks(); // each run resets the bridge: its hooks go in again
+        return testing::internal::GetCapturedStderr();
+    }
+};
+
+// CODE_BDF6FF's window test with x = 182: outside the console's window (its
+// left edge is camera x - 32), inside the widened one. This cartridge
+// differs from the listing at $BD:F744, on a path the run does not take.
+TEST_F(InterpHostCallsTest, ARoutineWhoseBytesDifferAwayFromItsSitesKeepsTheWidenedWindowInterpreted) {
+    at(256, 182, 100);
+    Entry e;
+    const Outcome translated = run_translated(lbl::CODE_BDF6FF, e);
+    EXPECT_FALSE(translated.cpu.flag_c); // inside
+    EXPECT_TRUE(run_interpreted(lbl::CODE_BDF6FF, e).cpu.flag_c) << "interpreted without the hooks: the console's window";
+
+    rom(0xBDF744, {0x01});
+    const std::string log = load();
+    EXPECT_NE(log.find("listing check: CODE_BDF6FF ($BD:F6FF): $BD:F744 is $01 in this cartridge"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("host call"), std::string::npos) << log; // both sites hold the listed instruction
+
+    expect_same_state(translated, run_interpreted(lbl::CODE_BDF6FF, e), "interpreted with the hooks");
+    // Reached through its (switched-off) variant, the interpreter runs it with the same result.
+    expect_same_state(translated, run_direct(CODE_BDF6FF_M0X0, lbl::CODE_BDF6FF, e), "through the variant", false);
+}
+
+// A site whose bytes differ gets no hook (the other site of the routine
+// keeps its own): the left margin is the cartridge's own.
+TEST_F(InterpHostCallsTest, ASiteWhoseBytesDifferGetsNoHook) {
+    rom(0xBDF706, {0x21}); // SBC #$0021
+    const std::string log = load();
+    EXPECT_NE(log.find("host call screen_x_adjust at $BD:F705 (CODE_BDF6FF): $BD:F706 is $21 in this cartridge, "
+                       "$20 in the listing: no hook for interpreted code"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("$BD:F710"), std::string::npos) << log;
+    at(256, 182, 100);
+    EXPECT_TRUE(run_interpreted(lbl::CODE_BDF6FF, Entry{}).cpu.flag_c); // the console's margin: outside
+    at(256, 224, 100); // x 224 to 256 - 33 + 406 = 629 inside
+    EXPECT_FALSE(run_interpreted(lbl::CODE_BDF6FF, Entry{}).cpu.flag_c);
+    at(256, 629, 100);
+    EXPECT_FALSE(run_interpreted(lbl::CODE_BDF6FF, Entry{}).cpu.flag_c); // the widened width still applies
+    at(256, 630, 100);
+    EXPECT_TRUE(run_interpreted(lbl::CODE_BDF6FF, Entry{}).cpu.flag_c);
+}
+
+// The column upload: the host's column select before the LSR at $81:8868
+// moves the column; made once whether the translation runs through, yields
+// at that block and the interpreter resumes there, or the interpreter runs
+// it all.
+int g_selects = 0;
+TEST_F(InterpHostCallsTest, TheColumnSelectRunsOnceAcrossAYieldAndResume) {
+    host_hook(host_call::stream_column_select, [](RecompCpu* cpu) {
+        ++g_selects;
+        cpu->a = static_cast<uint16_t>(cpu->a + 0x40);
+    });
+    wram_word(wram::sprite_slots::CameraX, 0x0123);
+    wram_word(0x08A3, 0);
+    wram_word(0x0A75, 0);
+    EXPECT_EQ(load(), "");
+    Entry e;
+    e.jsl = true;
+    g_selects = 0;
+    const Outcome through = run_translated(lbl::Level_DMATilemapColumnToVRAM, e);
+    EXPECT_EQ(g_selects, 1);
+    bool stopped_there = false;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::Level_DMATilemapColumnToVRAM, e)) {
+        if ((p.block & 0xFFFFFF) != 0x818868) continue;
+        stopped_there = true;
+        g_selects = 0;
+        expect_same_state(through, run_with_yield(lbl::Level_DMATilemapColumnToVRAM, e, p), "yield at $81:8868");
+        EXPECT_EQ(g_selects, 1);
+    }
+    EXPECT_TRUE(stopped_there);
+    g_selects = 0;
+    expect_same_state(through, run_interpreted(lbl::Level_DMATilemapColumnToVRAM, e), "interpreted");
+    EXPECT_EQ(g_selects, 1);
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "interp_host_calls.h"
+
+#include "host_calls.h"
+#include "interp_hooks.h"
+#include "kit_cycles.h"
+#include "listing_image.h"
+#include "recomp_kit.h"
+#include "snes/cart.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The calls that work interpreted, by the name the listing gives.
+struct InterpCall {
+    const char* name;
+    KitHostHook* hook;
+    KitHostValue* value;
+};
+const InterpCall kInterpCalls[] = {
+    {"stream_column_select", &host_call::stream_column_select, nullptr},
+    {"screen_x_adjust", nullptr, &host_call::screen_x_adjust},
+    {"screen_x_adjust_right", nullptr, &host_call::screen_x_adjust_right},
+    {"x_to_wide", nullptr, &host_call::x_to_wide},
+    {"x_right_edge", nullptr, &host_call::x_right_edge},
+};
+
+const InterpCall* call_named(const char* name) {
+    for (const InterpCall& c : kInterpCalls)
+        if (std::strcmp(c.name, name) == 0) return &c;
+    return nullptr;
+}
+
+struct Registered {
+    uint32_t key; // canonical address
+    const ListingHostSite* site;
+    const InterpCall* call;
+};
+
+struct InterpHostCallState {
+    std::vector<Registered> sites; // in address order, two calls of one site adjacent
+    std::vector<uint32_t> hooked;  // the addresses this module hooked
+};
+InterpHostCallState g_interp_host_calls;
+
+uint32_t canonical(uint32_t a24) { return kit_host_canonical(a24); }
+
+std::string address_text(uint32_t addr24) {
+    char b[16];
+    std::snprintf(b, sizeof b, "$%02X:%04X", static_cast<unsigned>(addr24 >> 16) & 0xFF,
+                  static_cast<unsigned>(addr24) & 0xFFFF);
+    return b;
+}
+
+// The value call of an immediate operand: the host's value in its place, the
+// instruction carried out with it (its flags as it sets them, its cycles
+// charged) and the step sent past it. False when the instruction is left to
+// the interpreter (the host keeps the value, or the widths give the
+// instruction another length than the listed one).
+bool value_call(RecompCpu* cpu, uint32_t pc24, const ListingHostSite& s, const KitHostValue& v) {
+    if (!v.fn || s.len < 2) return false;
+    const uint8_t op = s.bytes[0];
+    const bool index = op == 0xA2 || op == 0xA0 || op == 0xE0 || op == 0xC0;
+    const bool wide = !(index ? cpu->flag_x : cpu->flag_m);
+    if ((s.len == 3) != wide) return false;
+    const uint16_t imm = static_cast<uint16_t>(s.bytes[1] | (s.len == 3 ? s.bytes[2] << 8 : 0));
+    uint16_t w = v.fn(cpu, imm);
+    if (!wide) w &= 0xFF;
+    if (w == imm) return false;
+    switch (op) {
+    case 0x69: wide ? kit_adc16(cpu, w) : kit_adc8(cpu, w); break;
+    case 0xE9: wide ? kit_sbc16(cpu, w) : kit_sbc8(cpu, w); break;
+    case 0xC9: wide ? kit_cmp16(cpu, w) : kit_cmp8(cpu, w); break;
+    case 0xA9: wide ? kit_lda16(cpu, w) : kit_lda8(cpu, w); break;
+    case 0x29: wide ? kit_and16(cpu, w) : kit_and8(cpu, w); break;
+    case 0x09: wide ? kit_ora16(cpu, w) : kit_ora8(cpu, w); break;
+    case 0x49: wide ? kit_eor16(cpu, w) : kit_eor8(cpu, w); break;
+    case 0x89: wide ? kit_bit_imm16(cpu, w) : kit_bit_imm8(cpu, w); break;
+    case 0xA2: wide ? kit_ldx16(cpu, w) : kit_ldx8(cpu, w); break;
+    case 0xA0: wide ? kit_ldy16(cpu, w) : kit_ldy8(cpu, w); break;
+    case 0xE0: wide ? kit_cpx16(cpu, w) : kit_cpx8(cpu, w); break;
+    case 0xC0: wide ? kit_cpy16(cpu, w) : kit_cpy8(cpu, w); break;
+    default: return false; // no immediate operand: the call has no interpreted form here
+    }
+    kit_charge(cpu, pc24, static_cast<uint32_t>(kit_op_cycles(cpu->flag_m, cpu->flag_x, op)));
+    interp_redirect_pc((pc24 & 0xFF0000) | ((pc24 + s.len) & 0xFFFF));
+    return true;
+}
+
+} // namespace
+
+bool interp_host_call_interpretable(const char* call) { return call_named(call) != nullptr; }
+
+int64_t interp_host_site_preop(RecompCpu* cpu, uint32_t pc24) {
+    const uint32_t key = canonical(pc24);
+    for (const Registered& r : g_interp_host_calls.sites) {
+        if (r.key != key) continue;
+        if (r.call->hook) {
+            // A translated block that made the call and then yielded here
+            // has done it: the interpreter resuming at the block does not
+            // make it again.
+            if (kit_host_resume_take(pc24)) continue;
+            kit_host_hook(cpu, *r.call->hook);
+        } else if (value_call(cpu, pc24, *r.site, *r.call->value)) {
+            break; // the step goes on after the instruction
+        }
+    }
+    return 0;
+}
+
+std::vector<InterpHostSite> interp_host_calls_at_load(CartState* cart, const ListingHostSite* sites, uint32_t count) {
+    InterpHostCallState& g = g_interp_host_calls;
+    std::vector<InterpHostSite> out;
+    for (uint32_t i = 0; sites && cart && i < count; ++i) {
+        const ListingHostSite& s = sites[i];
+        const InterpCall* call = call_named(s.call);
+        if (!call || s.len == 0) continue;
+        InterpHostSite r{&s, true, 0, 0};
+        for (uint32_t k = 0; k < s.len && r.registered; ++k) {
+            const uint32_t a = (s.addr24 & 0xFF0000) | ((s.addr24 + k) & 0xFFFF);
+            const uint8_t* p = cart_rom_pointer(cart, static_cast<uint8_t>(a >> 16), static_cast<uint16_t>(a));
+            if (p && *p == s.bytes[k]) continue;
+            r.registered = false;
+            r.cart = static_cast<int16_t>(p ? *p : -1);
+            r.differs_at = a;
+        }
+        if (r.registered) {
+            const uint32_t key = canonical(s.addr24);
+            InterpPreOpcodeHook have = interp_hook_find(s.addr24);
+            if (have && have != interp_host_site_preop) {
+                r.registered = false; // another hook of the host serves this site
+            } else {
+                g.sites.push_back({key, &s, call});
+                if (!have) {
+                    interp_add_pre_opcode_hook(s.addr24, interp_host_site_preop);
+                    g.hooked.push_back(s.addr24);
+                }
+            }
+        }
+        if (!r.registered && r.differs_at) std::fprintf(stderr, "%s\n", interp_host_site_text(r).c_str());
+        out.push_back(r);
+    }
+    std::fflush(stderr);
+    return out;
+}
+
+std::string interp_host_site_text(const InterpHostSite& s) {
+    std::string t = std::string("host call ") + s.site->call + " at " + address_text(s.site->addr24) + " (" +
+                    s.site->label + "): ";
+    if (s.registered) return t + "a pre-opcode hook for interpreted code";
+    if (!s.differs_at) return t + "served by another hook";
+    char b[96];
+    if (s.cart < 0)
+        std::snprintf(b, sizeof b, "%s shows no ROM byte in this cartridge", address_text(s.differs_at).c_str());
+    else
+        std::snprintf(b, sizeof b, "%s is $%02X in this cartridge, $%02X in the listing", address_text(s.differs_at).c_str(),
+                      static_cast<unsigned>(s.cart), s.site->bytes[s.differs_at - s.site->addr24]);
+    return t + b + ": no hook for interpreted code";
+}
+
+void interp_host_calls_reset() {
+    InterpHostCallState& g = g_interp_host_calls;
+    for (uint32_t a : g.hooked) interp_remove_pre_opcode_hook(a);
+    g.sites.clear();
+    g.hooked.clear();
+}
