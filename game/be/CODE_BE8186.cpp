@@ -12,6 +12,7 @@
 //
 // free bytes: $BE:8186-$8187 LDX $82 direct page (shortest)
 // free bytes: $BE:8191-$8193 INY x3 for Y = the command's address + 3 (shortest)
+// free bytes: $BE:818F-$8190 STA $7A direct page (shortest)
 //
 // precision: reconstructed
 //

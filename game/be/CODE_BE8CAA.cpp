@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:8CB3-$8CB4 BPL on the load's sign for "bit 15 clear: nothing" (shortest)
+// free bytes: $BE:8CAE-$8CAF LDX $82 direct page (shortest)
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:8D43-$8D44 BMI on the load's sign for "bit 15 set: return" (shortest)
+// free bytes: $BE:8D54-$8D55 LDY $84 direct page (shortest)
+// free bytes: $BE:8D66-$8D67 LDY $84 direct page (shortest)
 //
 // precision: reconstructed
 //

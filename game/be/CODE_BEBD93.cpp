@@ -15,6 +15,8 @@
 // free bytes: $BE:BDB1-$BDC7 the type tests, in the stated order, with BNE over JSR / BRA (shortest)
 // free bytes: $BE:BDD6-$BDD7 BPL to the last RTL for "bit 15 clear: long return" (shortest)
 // free bytes: $BE:BDE0-$BDE2 slack before CODE_BEBDE3, left out of the listing (shortest)
+// free bytes: $BE:BDA6-$BDA7 STA $76 direct page (shortest)
+// free bytes: $BE:BDC8-$BDC9 LDX $82 direct page (shortest)
 //
 // precision: reconstructed
 //

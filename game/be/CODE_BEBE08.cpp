@@ -6,6 +6,8 @@
 // fixes the length.
 //
 // free bytes: $BE:BE11-$BE13 AND #$0003 for "FrameCounter AND 3" (mnemonic)
+// free bytes: $BE:BE08-$BE09 LDA $76 direct page, which the fixed length takes (stated)
+// free bytes: $BE:BE0F-$BE10 LDA $28 direct page, which the fixed length takes (stated)
 //
 // precision: reconstructed
 //

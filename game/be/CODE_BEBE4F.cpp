@@ -7,6 +7,7 @@
 //
 // free bytes: $BE:BE59-$BE5A BNE to the other state for "any other type" (shortest)
 // free bytes: $BE:BE5E-$BE5F BRA to the shared store (shortest)
+// free bytes: $BE:BE4F-$BE50 LDY $84 direct page (shortest)
 //
 // precision: reconstructed
 //

@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps. The next label's address
 // fixes the length.
 //
-// free bytes: none
+// free bytes: $BE:CEA7-$CEA8 LDX $82 direct page, which the fixed length takes (stated)
 //
 // precision: reconstructed
 //

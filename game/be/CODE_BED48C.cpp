@@ -10,6 +10,8 @@
 // free bytes: $BE:D49E-$D49F BCS to the last RTL for "carry set: return" (shortest)
 // free bytes: $BE:D4A0-$D4A1 LDY $86 direct page (shortest)
 // free bytes: $BE:D4AD-$D4B2 LDA $82 / CMP $86 / BMI for "the difference is negative" (shortest)
+// free bytes: $BE:D4A2-$D4A3 LDA $82 direct page (shortest)
+// free bytes: $BE:D4A7-$D4A8 LDX $82 direct page (shortest)
 //
 // precision: reconstructed
 //

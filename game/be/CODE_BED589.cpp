@@ -13,6 +13,7 @@
 // free bytes: $BE:D5AF-$D5BA BMI / CMP #$00F0 / BPL / CMP #$0010 / BMI for the band tests of bit 15 (shortest)
 // free bytes: $BE:D5C7-$D5CC LDA $0C69,X / AND #$4000 for "bit 14 clear", A reloaded after (mnemonic)
 // free bytes: $BE:D5D5-$D5D6 BRA over the set case (shortest)
+// free bytes: $BE:D592-$D593 LDX $82 direct page (shortest)
 //
 // precision: reconstructed
 //

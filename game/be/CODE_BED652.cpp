@@ -10,6 +10,10 @@
 // free bytes: $BE:D66A-$D66B BMI to the negative case (shortest)
 // free bytes: $BE:D66C-$D670 CMP #$0038 / BMI for "d - $0038 not negative" (shortest)
 // free bytes: $BE:D673-$D674 BRA to the shared store (shortest)
+// free bytes: $BE:D656-$D657 LDX $82 direct page (shortest)
+// free bytes: $BE:D661-$D662 STA $76 direct page (shortest)
+// free bytes: $BE:D671-$D672 LDA $76 direct page (shortest)
+// free bytes: $BE:D67E-$D67F LDA $76 direct page (shortest)
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:E341-$E342 BCS to the last RTL for "carry set: return" (shortest)
+// free bytes: $BE:E346-$E347 STA $FC direct page (shortest)
 //
 // precision: reconstructed
 //

@@ -7,7 +7,8 @@
 // fixes the length, which they fill exactly with the fade path last and its
 // RTL shared with the state-$55 exit.
 //
-// free bytes: none
+// free bytes: $BE:8B39-$8B3A LDA $32 direct page, which the fixed length takes (stated)
+// free bytes: $BE:8B4D-$8B4E LDX $82 direct page, which the fixed length takes (stated)
 //
 // precision: reconstructed
 //

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps. The next label's address
 // fixes the length, which they fill exactly.
 //
-// free bytes: none
+// free bytes: $BE:8E98-$8E99 LDY $84 direct page, which the fixed length takes (stated)
 //
 // precision: reconstructed
 //

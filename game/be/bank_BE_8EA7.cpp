@@ -7,7 +7,8 @@
 // fixes the length: 65 bytes, which the tests of bit 14 with BIT and the
 // negations with INC A fill exactly.
 //
-// free bytes: none
+// free bytes: $BE:8EAA-$8EAB LDY $84 direct page, which the fixed length takes (stated)
+// free bytes: $BE:8EDF-$8EE0 LDX $84 direct page, which the fixed length takes (stated)
 //
 // precision: reconstructed
 //

@@ -4,7 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: none
+// free bytes: $BE:8EEB-$8EEC LDY $84 direct page (shortest)
+// free bytes: $BE:8EF9-$8EFA LDX $84 direct page (shortest)
 //
 // precision: reconstructed
 //

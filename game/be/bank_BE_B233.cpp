@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps. The next label's address
 // fixes the length, and with it the direct-page load of HeroIndex.
 //
-// free bytes: none
+// free bytes: $BE:B233-$B234 LDX $84 direct page, which the fixed length takes (stated)
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // a compare.
 //
 // free bytes: $BE:BC04-$BC06 CMP #$0010 for "subtract $0010, bit 15 of the difference", the subtraction itself out of the space up to bank_BE_BC10 (stated)
+// free bytes: $BE:BBFF-$BC00 LDY $84 direct page, which the fixed length takes (stated)
 //
 // precision: reconstructed
 //

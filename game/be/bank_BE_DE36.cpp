@@ -9,7 +9,8 @@
 // fixes the length: 48 bytes, which the early return over an RTL of its own
 // fills.
 //
-// free bytes: $BE:DE4B-$DE4C LDY $86 direct page (shortest)
+// free bytes: $BE:DE4B-$DE4C LDY $86 direct page, which the fixed length takes (stated)
+// free bytes: $BE:DE49-$DE4A LDX $82 direct page, which the fixed length takes (stated)
 //
 // precision: reconstructed
 //

@@ -7,7 +7,9 @@
 // fixes the length: 34 bytes, which the rotation as four ASL $4E / ROL A
 // pairs fills exactly.
 //
-// free bytes: none
+// free bytes: $BE:E011-$E012 STA $4C direct page, which the fixed length takes (stated)
+// free bytes: $BE:E01C-$E01D LDA $4C direct page, which the fixed length takes (stated)
+// free bytes: $BE:E01E-$E01F STA $4E direct page, which the fixed length takes (stated)
 //
 // precision: reconstructed
 //

@@ -9,7 +9,9 @@
 // instructions; the next label's address, which they fill exactly, fixes the
 // branch forms.
 //
-// free bytes: none
+// free bytes: $BE:E68F-$E690 LDX $82 direct page (shortest)
+// free bytes: $BE:E698-$E699 STA $4C direct page (shortest)
+// free bytes: $BE:E6A1-$E6A2 LDA $4C direct page (shortest)
 //
 // precision: reconstructed
 //

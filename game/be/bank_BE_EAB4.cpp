@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps. The stated range fixes the
 // length, which they fill exactly.
 //
-// free bytes: none
+// free bytes: $BE:EABB-$EABC LDX $82 direct page (shortest)
 //
 // precision: reconstructed
 //

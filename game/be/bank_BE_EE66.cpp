@@ -7,7 +7,8 @@
 // Bytes reconstructed from the routine's steps. The stated range fixes the
 // length, which they fill exactly.
 //
-// free bytes: none
+// free bytes: $BE:EE71-$EE72 LDA $86 direct page (shortest)
+// free bytes: $BE:EE73-$EE74 LDX $82 direct page (shortest)
 //
 // precision: reconstructed
 //

@@ -8,7 +8,8 @@
 // range $BE:EEB8-$EEDD fixes the length, which they fill exactly; the second run
 // is the early RTL at $BE:EEB7.
 //
-// free bytes: none
+// free bytes: $BE:EEC7-$EEC8 STY $82 direct page, which the fixed length takes (stated)
+// free bytes: $BE:EECE-$EECF STX $82 direct page, which the fixed length takes (stated)
 //
 // precision: reconstructed
 //

@@ -33,7 +33,6 @@ protected:
         e.x = kSlot;
         e.db = 0xBE;
         e.s = 0x01FF;
-        e.dead_stack = true;
         return run_translated(l, e);
     }
 };
@@ -92,7 +91,6 @@ TEST_F(BossLeapCallbackTest, AimedLeapsByTheHerosDistance) {
     wram_word(wram::SpriteXPos + kHero, kBossX + 100);
     slot_word(TypeParam1491, 0x0003);
     Entry e = script_call();
-    e.dead_stack = true;
     expect_every_yield_resumes(lbl::bank_BE_E667, e);
 }
 

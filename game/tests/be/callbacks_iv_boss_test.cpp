@@ -42,7 +42,6 @@ protected:
         e.jsl = true;
         e.db = 0xBE;
         e.x = kSlot;
-        e.dead_stack = true;
         return run_translated(l, e);
     }
     void partner(uint16_t base, uint16_t value) { wram_word(base + kPartner, value); }
@@ -128,7 +127,6 @@ TEST_F(BossCallbackTest, FixedYSpeedAndTheFacingFlip) {
     // The callee's blocks do not stop the run under the barrier.
     expect_every_yield_resumes(lbl::bank_BE_EE58, [] {
         Entry e = script_call();
-        e.dead_stack = true;
         return e;
     }());
 

@@ -43,7 +43,6 @@ protected:
         e.jsl = true;
         e.db = 0xBE;
         e.x = kSlot;
-        e.dead_stack = true;
         return run_translated(l, e);
     }
     // The carried sprite's words that no callback here writes.

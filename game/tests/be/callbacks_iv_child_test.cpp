@@ -84,7 +84,6 @@ protected:
         e.jsl = true;
         e.db = 0xBE;
         e.x = kSlot;
-        e.dead_stack = true;
         return run_translated(l, e);
     }
     void child(uint16_t base, uint16_t value, uint16_t s = kChild) { wram_word(base + s, value); }

@@ -39,7 +39,6 @@ protected:
     }
     Outcome call(const KitLabel& l, uint16_t x = kSlot) {
         Entry e = script_call(x);
-        e.dead_stack = true;
         return run_translated(l, e);
     }
     // The animation the hero runs after the call (kNone: not restarted, the
@@ -228,7 +227,6 @@ TEST_F(HeroSongCallbackTest, SongStartThenTheNmiBackOn) {
     // One stop only, at the entry: no yield between the $01 and the $81.
     expect_every_yield_resumes(lbl::CODE_BE8917, [] {
         Entry e = script_call();
-        e.dead_stack = true;
         return e;
     }());
 }
@@ -301,7 +299,6 @@ TEST_F(HeroCallbackTest, HoldUntilAHitEvent) {
             // Reached by the address animation data gives, in any data bank
             // that mirrors low WRAM.
             Entry e = script_call();
-            e.dead_stack = true;
             e.db = 0x80;
             Outcome o = run_translated(lbl::CODE_BE8C82, e);
             EXPECT_EQ(slot(o, wram::SpriteXSpeed), 0);
@@ -334,7 +331,6 @@ TEST_F(HeroCallbackTest, TheCallCommandGoesOnOrEndsTheScript) {
         e.db = 0xBE;
         e.y = kCommand;
         e.x = 2;
-        e.dead_stack = true;
         Outcome o = run_translated(lbl::CODE_BE815F, e);
         EXPECT_EQ(slot(o, wram::SpriteState), c.state);
         EXPECT_EQ(slot(o, wram::SpriteFrame), c.frame);
@@ -351,7 +347,6 @@ TEST_F(HeroCallbackTest, TheCallCommandGoesOnOrEndsTheScript) {
     e.db = 0xBE;
     e.y = kCommand;
     e.x = 2;
-    e.dead_stack = true;
     std::vector<uint32_t> stops;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_BE815F, e)) stops.push_back(p.block);
     EXPECT_NE(std::find(stops.begin(), stops.end(), lbl::bank_BE_8E91.addr), stops.end());

@@ -36,7 +36,6 @@ protected:
     }
     static Entry entry() {
         Entry e = script_call();
-        e.dead_stack = true;
         return e;
     }
 };

@@ -24,7 +24,6 @@ protected:
         e.x = kSlot;
         e.db = 0xBE;
         e.s = 0x01FF;
-        e.dead_stack = true;
         return run_translated(l, e);
     }
 };
@@ -105,7 +104,6 @@ TEST_F(FlipLivesCallbackTest, ReptileFlagAndLivesDisplay) {
         slot_word(wram::AnimTimer, 0);
         slot_word(wram::AnimRate, 0x0100);
         Entry e = far_call();
-        e.dead_stack = true;
         Outcome o = run_translated(lbl::Anim_Advance, e);
         const bool set = flags & 0x0200;
         EXPECT_EQ(started(o), set ? 0x0188 : 0xFFFF);

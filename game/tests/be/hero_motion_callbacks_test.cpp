@@ -51,7 +51,6 @@ TEST_F(HeroMotionCallbackTest, SpeedsByFacing) {
         SCOPED_TRACE(testing::Message() << c.l->name << std::hex << " attr " << c.attr);
         slot_word(wram::SpriteAttributes, c.attr);
         Entry e = script_call();
-        e.dead_stack = true;
         Outcome o = run_translated(*c.l, e);
         EXPECT_EQ(slot(o, wram::SpriteXSpeed), c.x);
         EXPECT_EQ(slot(o, wram::SpriteXTargetSpeed), c.target);

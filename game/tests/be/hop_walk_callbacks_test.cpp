@@ -85,7 +85,6 @@ TEST_F(HopWalkCallbackTest, HopCountsDownThenHopsInsideTheBand) {
     next.x = kSlot;
     next.db = 0x80;
     next.s = 0x01FF;
-    next.dead_stack = true;
     Outcome again = run_translated(lbl::CODE_BED589, next);
     EXPECT_EQ(slot(again, wram::SpriteAttributes), 0x0000);
     EXPECT_EQ(slot(again, TypeParam14C5), 0xFFFE);
@@ -95,7 +94,6 @@ TEST_F(HopWalkCallbackTest, HopCountsDownThenHopsInsideTheBand) {
     inside.x = kSlot;
     inside.db = 0x80;
     inside.s = 0x01FF;
-    inside.dead_stack = true;
     Outcome hop = run_translated(lbl::CODE_BED589, inside);
     EXPECT_EQ(started(hop), 0x0138);
     EXPECT_EQ(slot(hop, TypeParam14C5), 0x00C0);
@@ -183,7 +181,6 @@ TEST_F(HopWalkCallbackTest, LandingWalkFacingAndInViewSound) {
     next.x = kSlot;
     next.db = 0xBE;
     next.s = 0x01FF;
-    next.dead_stack = true;
     EXPECT_EQ(started(run_translated(lbl::CODE_BEDB1E, next)), 0x014F);
 
     Outcome vulture = call(lbl::CODE_BEDBD4);

@@ -32,7 +32,6 @@ protected:
         slot_word(wram::SpriteAttributes, attr);
         wram_word(wram::FrameCounter, frame);
         Entry e = script_call();
-        e.dead_stack = true;
         return run_translated(lbl::CODE_BEBD93, e);
     }
     static std::vector<uint16_t> spawns(const Outcome& o) {

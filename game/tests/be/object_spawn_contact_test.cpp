@@ -38,7 +38,6 @@ protected:
     Outcome call(const KitLabel& l) {
         rom_word(0xBF8179 + 4 * 0x20, static_cast<uint16_t>(0xC0 | low_));
         Entry e = script_call();
-        e.dead_stack = true;
         return run_translated(l, e);
     }
     uint16_t low_ = 0x31;
@@ -121,7 +120,6 @@ protected:
     }
     Outcome call() {
         Entry e = script_call();
-        e.dead_stack = true;
         return run_translated(lbl::bank_BE_D1D2, e);
     }
     bool touching_ = true;
@@ -189,7 +187,6 @@ TEST_F(HeroBounceContactTest, NoContactStateFourAndTheTypeLeftAlone) {
     }
     expect_yields_only_at_entry(lbl::bank_BE_D1D2, [] {
         Entry e = script_call();
-        e.dead_stack = true;
         return e;
     }());
 }

@@ -83,7 +83,6 @@ TEST_F(ScriptCommandHandlerTest, SoundCommandsPassOnlyTheByteAfterTheCommand) {
         SCOPED_TRACE(c.entry->name);
         rom(0xBE0000 | kScriptA, {c.command, 0xFF, 0x12, 0x66, 0x00, 0x80}); // $12: the next entry
         Entry e = far_call(12);
-        e.dead_stack = true;
         Outcome o = run_differential(lbl::Anim_Start, e);
         ASSERT_EQ(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].target, c.entry->addr);

@@ -30,7 +30,6 @@ protected:
     static Entry jumped() {
         Entry e = script_call();
         e.y = kNext;
-        e.dead_stack = true;
         return e;
     }
     static bool continued(const Outcome& o) {
@@ -117,7 +116,6 @@ TEST_F(ScriptWaitTest, MarkWaitThroughTheLongCallStepsOn) {
         slot_word(wram::AnimRoutineBank, 0x00BE);
         slot_word(wram::AnimRoutineAddress, 0xA200);  // counts its runs in $1F00
         Entry e = far_call();
-        e.dead_stack = true;
         Outcome o = run_translated(lbl::Anim_Advance, e);
         const bool marked = link & 0x8000;
         EXPECT_EQ(slot(o, wram::SpriteFrame), 0x0055);
@@ -171,7 +169,6 @@ TEST_F(ScriptWaitTest, HeldTickByTickUntilTheSpriteLands) {
         slot_word(wram::SpriteCollisionFlags, 0);
         wram_word(anim_test::kCounter, 0);
         Entry e = far_call();
-        e.dead_stack = true;
         Outcome tick = run_translated(lbl::Anim_Advance, e);
         std::vector<Outcome> ticks;
         ticks.reserve(4);
@@ -189,7 +186,6 @@ TEST_F(ScriptWaitTest, HeldTickByTickUntilTheSpriteLands) {
             next.db = 0x80;
             next.x = kSlot;
             next.s = 0x01FF;
-            next.dead_stack = true;
             ticks.push_back(run_translated(lbl::Anim_Advance, next));
         }
         const Outcome& landed = ticks.back();

@@ -38,7 +38,6 @@ protected:
     }
     Outcome call(const KitLabel& l) {
         Entry e = script_call();
-        e.dead_stack = true;
         return run_translated(l, e);
     }
     bool outside_ = false;

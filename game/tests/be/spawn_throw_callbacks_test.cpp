@@ -57,7 +57,6 @@ protected:
         e.x = x;
         e.db = 0xBE;
         e.s = 0x01FF;
-        e.dead_stack = true;
         return run_translated(l, e);
     }
     std::map<uint16_t, std::pair<uint16_t, uint16_t>> list_;

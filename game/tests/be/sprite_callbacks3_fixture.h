@@ -81,7 +81,6 @@ protected:
 
     Outcome call(const KitLabel& l, uint16_t x = kSlot) {
         Entry e = script_call(x);
-        e.dead_stack = true;
         return run_translated(l, e);
     }
     // Entered as a per-frame routine: X = the slot, no return frame of its
@@ -89,7 +88,6 @@ protected:
     Outcome per_frame(const KitLabel& l) {
         Entry e = script_call();
         e.db = 0x80;
-        e.dead_stack = true;
         return run_translated(l, e);
     }
     // The animation the run started on the current sprite, or $FFFF.

@@ -41,7 +41,6 @@ protected:
     }
     Outcome call(const KitLabel& l) {
         Entry e = script_call();
-        e.dead_stack = true;
         return run_translated(l, e);
     }
 };
@@ -140,7 +139,6 @@ TEST_F(SpriteAnimStartCallbackTest, StartsItsAnimationOnTheCurrentSprite) {
         slot_word(wram::AnimRate, 0x0040);
         slot_word(wram::AnimTimer, 0x0080);
         Entry e = script_call(c.l == &lbl::CODE_BECEA7 ? 0x0E : kSlot);
-        e.dead_stack = true;
         Outcome o = run_translated(*c.l, e);
         EXPECT_EQ(slot(o, wram::AnimNumber), c.anim);
         EXPECT_EQ(slot(o, wram::AnimRate), 0x0100);

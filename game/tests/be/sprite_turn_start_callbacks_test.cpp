@@ -138,7 +138,6 @@ TEST_F(TurnStartCallbackTest, TogglesReverseTheFacingAndStart) {
         again.x = kSlot;
         again.db = 0xBE;
         again.s = 0x01FF;
-        again.dead_stack = true;
         Outcome twice = run_translated(*c.l, again);
         EXPECT_EQ(slot(twice, wram::SpriteAttributes), 0x9234);
     }
@@ -171,13 +170,11 @@ TEST_F(TurnStartCallbackTest, FacingChecksOfTheAnimationData) {
         wram_word(wram::CurrentSpriteSlot, h.current);
         wram_word(wram::AnimNumber + kHero, 0xFFFF);
         Entry e = script_call(h.entry_x);
-        e.dead_stack = true;
         Outcome o = run_translated(lbl::CODE_BEE5C0, e);
         EXPECT_EQ(word(o, wram::AnimNumber + h.current), h.starts ? 0x0193 : 0xFFFF);
     }
     wram_word(wram::CurrentSpriteSlot, kSlot);
     Entry e = script_call();
-    e.dead_stack = true;
     expect_every_yield_resumes(lbl::CODE_BEE5C0, e);
 }
 
