@@ -8,6 +8,14 @@ namespace {
 void sounds(RoutineSweep& t, Entry&) { sound_answers(t); }
 
 const RuleFile kRules{
+    {.label = "CODE_B6C12D", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6C233", .why = "a sprite main reached by the type stub's long jump: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6C27E", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6C2D4", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
+    {.label = "CODE_B6C4CF", .why = "a sprite main reached by the type stub's long jump: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6C62D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6C661", .why = "its spawns run sprite init scripts, which are cartridge data the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6CA6F", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
     {.label = "CODE_B6836E", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B68384", .why = "its spawn runs a sprite init script, which is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
     {.label = "CODE_B683D2", .why = "its sound request waits on the sound CPU in every seeded state: its own tests answer it", .how = How::kNotSwept},
