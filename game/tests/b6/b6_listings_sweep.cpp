@@ -8,6 +8,16 @@ namespace {
 void sounds(RoutineSweep& t, Entry&) { sound_answers(t); }
 
 const RuleFile kRules{
+    {.label = "CODE_B6F39B", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6F49D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6F4D3", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6F4E0", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6F4F2", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6F4B0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6F51A", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6F489", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
+    {.label = "CODE_B6F39F", .why = "its spawns run sprite init scripts, which are cartridge data the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6F46B", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
     {.label = "CODE_B6C12D", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
     {.label = "CODE_B6C233", .why = "a sprite main reached by the type stub's long jump: it returns by RTL", .jsl = true},
     {.label = "CODE_B6C27E", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
