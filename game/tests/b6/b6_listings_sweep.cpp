@@ -8,6 +8,16 @@ namespace {
 void sounds(RoutineSweep& t, Entry&) { sound_answers(t); }
 
 const RuleFile kRules{
+    {.label = "CODE_B69B4F", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B69B65", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B69B89", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B69C3C", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B69D29", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B69CB0", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B69DBB", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B69D72", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B69EC1", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B69C02", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
     {.label = "CODE_B6F39B", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F49D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F4D3", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
