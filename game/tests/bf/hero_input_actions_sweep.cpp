@@ -189,7 +189,11 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr63_LightSwitchBarrel_Main", .why = kJmlTable, .jsl = true, .fix = light_switch_barrel_main},
     {.label = "QVR1_NorSpr62_ShellspitPearl_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr61_Shellspit_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr3F_FishInQVHousePicture_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr3F_FishInQVHousePicture_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL: the fish's behaviour it jumps to runs "
+            "a shared state routine from a cartridge table, so it answers as a stub",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6A929, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr5F_UnknownSprite_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr60_UnknownSprite_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr5E_RevealedItem_Main",
