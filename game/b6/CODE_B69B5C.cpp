@@ -1,28 +1,29 @@
-// Barrel-throwing ape, animation and contact step: one animation tick (its
-// script may run the ape's throw callbacks), then the contact test against
-// the active hero, whose carry is not read; long return to the sprite pass.
+// Barrel-throwing ape, animation and contact step: one animation tick (its script may run the
+// ape's throw callbacks), then the contact test against the active hero, whose carry is not read;
+// long return to the sprite pass.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its calls push the kit's rule return address, and the
-// cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; the next label ($B6:9B65) fixes their length.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $B6:9B5C  22 E1 80 BE  JSL $BE:80E1
+//   $B6:9B60  22 03 C7 BF  JSL $BF:C703
+//   $B6:9B64  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_B69B5C_ns {
-
-KIT_EFFECT_BODY(ape_step) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::Anim_Advance);  // JSL Anim_Advance
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_BFC703);   // JSL CODE_BFC703
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(at);                        // RTL
-}
-
-} // namespace CODE_B69B5C_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B69B5C_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B69B5C_M0X0", 0xB69B5C, CODE_B69B5C_ns::ape_step);
+    KIT_PROLOGUE("CODE_B69B5C_M0X0", 0xB69B5C);
+
+    KIT_BLOCK(0xB69B5C, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xB69B5C); // $B6:9B5C  JSL $BE:80E1
+
+    KIT_BLOCK(0xB69B60, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFC703, 0xB69B60);  // $B6:9B60  JSL $BF:C703
+
+    KIT_BLOCK(0xB69B64, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB69B64);                    // $B6:9B64  RTL
 }

@@ -1,29 +1,28 @@
-// Barrel-throwing ape, state 2 (throwing): the hit test (a hit goes to the
-// hit reaction CODE_B69B91), else the animation and contact step
-// (CODE_B69B5C); the countdown is not touched.
+// Barrel-throwing ape, state 2 (throwing): the hit test (a hit goes to the hit reaction
+// CODE_B69B91), else the animation and contact step (CODE_B69B5C); the countdown is not touched.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its call pushes the kit's rule return address, and the
-// cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; the next label ($B6:9B91) fixes their length.
+// free bytes: $B6:9B8F-$9B90 BRA $9B5C over JMP (shortest)
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $B6:9B89  22 C9 C6 BF  JSL $BF:C6C9
+//   $B6:9B8D  B0 02        BCS $9B91
+//   $B6:9B8F  80 CB        BRA $9B5C
 #include "recomp_labels.h"
 
-namespace CODE_B69B89_ns {
-
-KIT_EFFECT_BODY(ape_throwing) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_BFC6C9);                  // JSL CODE_BFC6C9
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB0}));
-    kit_charge_branch(cpu, at);                        // the branch taken
-    if (cpu->flag_c) KIT_JMP(lbl::CODE_B69B91, at);    // BCS CODE_B69B91
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x80}));
-    KIT_JMP(lbl::CODE_B69B5C, at);                     // BRA CODE_B69B5C
-}
-
-} // namespace CODE_B69B89_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B69B89_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B69B89_M0X0", 0xB69B89, CODE_B69B89_ns::ape_throwing);
+    KIT_PROLOGUE("CODE_B69B89_M0X0", 0xB69B89);
+
+    KIT_BLOCK(0xB69B89, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFC6C9, 0xB69B89);                                 // $B6:9B89  JSL $BF:C6C9
+
+    KIT_BLOCK(0xB69B8D, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xB69B8D, cpu->flag_c)) KIT_JMP(lbl::CODE_B69B91, 0xB69B8D); // $B6:9B8D  BCS $9B91
+
+    KIT_BLOCK(0xB69B8F, kit_cycles(kW16, kW16, {0x80}));
+    KIT_JMP(lbl::CODE_B69B5C, 0xB69B8F);                                 // $B6:9B8F  BRA $9B5C
 }

@@ -1,35 +1,45 @@
-// Minecart, state 7 with a companion: every run resets the cart into state
-// 7 (CODE_B69FA9), runs the ground, track and frame steps and spawns the
-// companion sprite (CODE_B6A660, its carry ignored: a failed spawn leaves
-// the link at 0). Far return.
+// Minecart, state 7 with a companion: every run resets the cart into state 7 (CODE_B69FA9), runs
+// the ground, track and frame steps and spawns the companion sprite (CODE_B6A660, its carry
+// ignored: a failed spawn leaves the link at 0). Far return.
 //
-// Described by its steps without block addresses (its call sites are
-// given): it yields only at its entry and its cycles are those of the
-// instructions the steps name.
+// Bytes reconstructed from the routine's steps; the next label ($B6:9D3F) fixes their length.
+// free bytes: $B6:9D29-$9D2A LDX $82 direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $B6:9D29  A6 82        LDX $82
+//   $B6:9D2B  A9 07 00     LDA #$0007
+//   $B6:9D2E  20 A9 9F     JSR $9FA9
+//   $B6:9D31  22 46 FB BF  JSL $BF:FB46
+//   $B6:9D35  20 49 A2     JSR $A249
+//   $B6:9D38  20 FC A2     JSR $A2FC
+//   $B6:9D3B  20 60 A6     JSR $A660
+//   $B6:9D3E  6B           RTL
 #include "recomp_labels.h"
-#include "wram/shared.h"
 
-namespace CODE_B69D29_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(reset_seven) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x20, 0x22, 0x20, 0x20, 0x20, 0x6B}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot)));   // LDX $82
-    kit_lda16(cpu, 0x0007);                                                // LDA #7
-    KIT_JSR(lbl::CODE_B69FA9, 0xB69D2E);
-    KIT_JSL(lbl::CODE_BFFB46, 0xB69D31);
-    KIT_JSR(lbl::CODE_B6A249, 0xB69D35);
-    KIT_JSR(lbl::CODE_B6A2FC, 0xB69D38);
-    KIT_JSR(lbl::CODE_B6A660, 0xB69D3B);
-    KIT_RTL(0xB69D3E);
-}
-
-} // namespace CODE_B69D29_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B69D29_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B69D29_M0X0", 0xB69D29, CODE_B69D29_ns::reset_seven);
+    KIT_PROLOGUE("CODE_B69D29_M0X0", 0xB69D29);
+
+    KIT_BLOCK(0xB69D29, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x20}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69D29, 0x82))); // $B6:9D29  LDX $82
+    kit_lda16(cpu, 0x0007);                                              // $B6:9D2B  LDA #$0007
+    KIT_JSR(lbl::CODE_B69FA9, 0xB69D2E);                                 // $B6:9D2E  JSR $9FA9
+
+    KIT_BLOCK(0xB69D31, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFFB46, 0xB69D31);                                 // $B6:9D31  JSL $BF:FB46
+
+    KIT_BLOCK(0xB69D35, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6A249, 0xB69D35);                                 // $B6:9D35  JSR $A249
+
+    KIT_BLOCK(0xB69D38, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6A2FC, 0xB69D38);                                 // $B6:9D38  JSR $A2FC
+
+    KIT_BLOCK(0xB69D3B, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6A660, 0xB69D3B);                                 // $B6:9D3B  JSR $A660
+
+    KIT_BLOCK(0xB69D3E, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB69D3E);                                                   // $B6:9D3E  RTL
 }

@@ -1,88 +1,92 @@
-// Lives display, show: when LivesDisplaySlot is 0, makes room for a sprite
-// (CODE_BF8148), spawns the display with the initialisation script
-// at $B5:E62B (CODE_B5804C), keeps SpawnedSpriteSlot in LivesDisplaySlot (the
-// spawn's carry is not tested: a failed spawn leaves the stale slot there,
-// as the console does), gives the display the palette field of the first
-// hero's attribute word, or palette 1 while sprite palette slot 1 holds an
-// id from $849A to $8511, sets LivesShown = LivesCounter and clears the
-// display's count, loss mark and link. Any other LivesDisplaySlot (a
+// Lives display, show: when LivesDisplaySlot is 0, makes room for a sprite (CODE_BF8148), spawns
+// the display with the initialisation script at $B5:E62B (CODE_B5804C), keeps SpawnedSpriteSlot in
+// LivesDisplaySlot (the spawn's carry is not tested: a failed spawn leaves the stale slot there,
+// as the console does), gives the display the palette field of the first hero's attribute word, or
+// palette 1 while sprite palette slot 1 holds an id from $849A to $8511, sets LivesShown =
+// LivesCounter and clears the display's count, loss mark and link. Any other LivesDisplaySlot (a
 // negative one included) is returned at once. Returns X = LivesDisplaySlot.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its calls push the kit's rule return address, and the
-// cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; they end 2 bytes before the next label ($B6:A84B),
+// which stay unlisted.
+// free bytes: $B6:A815-$A816 LDX $86 direct page (shortest)
+// free bytes: $B6:A830-$A832 AND #$0E00 for the step's bit test (mnemonic)
+// free bytes: $B6:A82D-$A835 EOR $0C69,X, AND #$0E00, EOR $0C69,X for the palette field merge: the AND, ORA form through a scratch word would run past the next label (shortest)
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $B6:A804  AE 25 1E     LDX $1E25
+//   $B6:A807  F0 01        BEQ $A80A
+//   $B6:A809  6B           RTL
+//   $B6:A80A  22 48 81 BF  JSL $BF:8148
+//   $B6:A80E  A0 2B E6     LDY #$E62B
+//   $B6:A811  22 4C 80 B5  JSL $B5:804C
+//   $B6:A815  A6 86        LDX $86
+//   $B6:A817  8E 25 1E     STX $1E25
+//   $B6:A81A  AD 6B 0C     LDA $0C6B
+//   $B6:A81D  AC D5 1A     LDY $1AD5
+//   $B6:A820  C0 9A 84     CPY #$849A
+//   $B6:A823  90 08        BCC $A82D
+//   $B6:A825  C0 12 85     CPY #$8512
+//   $B6:A828  B0 03        BCS $A82D
+//   $B6:A82A  A9 00 02     LDA #$0200
+//   $B6:A82D  5D 69 0C     EOR $0C69,X
+//   $B6:A830  29 00 0E     AND #$0E00
+//   $B6:A833  5D 69 0C     EOR $0C69,X
+//   $B6:A836  9D 69 0C     STA $0C69,X
+//   $B6:A839  AD 75 05     LDA $0575
+//   $B6:A83C  8D 77 05     STA $0577
+//   $B6:A83F  9E 75 13     STZ $1375,X
+//   $B6:A842  9E E9 13     STZ $13E9,X
+//   $B6:A845  9E F9 14     STZ $14F9,X
+//   $B6:A848  6B           RTL
 #include "recomp_labels.h"
-#include "wram/effects_records.h"
-#include "wram/shared.h"
-#include "wram/sprite_slots.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
-#include "wram/vblank_hud.h"
 
-namespace CODE_B6A804_ns {
-
-using namespace wram;
-using sprite_slots::PaletteIds;
-using sprite_states::TypeParam1375;
-using sprite_states::TypeParam13E9;
-using sprite_states::TypeParam14F9;
-
-constexpr uint16_t kHeroAttributes = SpriteAttributes + 2; // slot offset 2, the first hero
-constexpr uint16_t kPaletteSlot1Id = PaletteIds + 2;
-
-KIT_EFFECT_BODY(lives_show) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAE, 0xD0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, LivesDisplaySlot)));        // LDX LivesDisplaySlot
-    if (!cpu->flag_z) {                                                   // BNE done
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-        KIT_RTL(at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_BF8148);                                     // JSL CODE_BF8148
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA0, 0x22}));
-    kit_ldy16(cpu, 0xE62B);                                               // LDY #$E62B
-    KIT_EFFECT_JSL(lbl::CODE_B5804C);                                     // JSL CODE_B5804C
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0x8E, 0xAD, 0xAC, 0xC0, 0x90}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, SpawnedSpriteSlot)));  // LDX $86
-    kit_wr16(cpu, kit_abs(cpu, LivesDisplaySlot), cpu->x);                // STX LivesDisplaySlot
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, kHeroAttributes)));         // LDA $0C6B
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, kPaletteSlot1Id)));         // LDY $1AD5
-    kit_cpy16(cpu, 0x849A);                                               // CPY #$849A
-    if (cpu->flag_c) {                                                    // BCC keep
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xC0, 0xB0}));
-        kit_cpy16(cpu, 0x8512);                                           // CPY #$8512
-        if (!cpu->flag_c) {                                               // BCS keep
-            kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9}));
-            kit_lda16(cpu, 0x0200);                                       // LDA #$0200 (palette 1)
-        } else {
-            kit_charge_branch(cpu, at);
-        }
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    // The palette field of the chosen source, every other bit of its own.
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x29, 0x85, 0xBD, 0x29, 0x05, 0x9D}));
-    kit_and16(cpu, 0x0E00);                                               // AND #$0E00
-    const uint16_t field = cpu->a;
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteAttributes))); // LDA $0C69,X
-    kit_and16(cpu, 0xF1FF);                                               // AND #$F1FF
-    kit_ora16(cpu, field);                                                // ORA (the field)
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteAttributes), cpu->a);              // STA $0C69,X
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x9E, 0x9E, 0x9E, 0x6B}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, LivesCounter)));            // LDA LivesCounter
-    kit_wr16(cpu, kit_abs(cpu, LivesShown), cpu->a);                      // STA LivesShown
-    kit_wr16(cpu, kit_abs_x(cpu, TypeParam1375), 0);                      // STZ $1375,X
-    kit_wr16(cpu, kit_abs_x(cpu, TypeParam13E9), 0);                      // STZ $13E9,X
-    kit_wr16(cpu, kit_abs_x(cpu, TypeParam14F9), 0);                      // STZ $14F9,X
-    KIT_RTL(at);                                                          // RTL
-}
-
-} // namespace CODE_B6A804_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6A804_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B6A804_M0X0", 0xB6A804, CODE_B6A804_ns::lives_show);
+    KIT_PROLOGUE("CODE_B6A804_M0X0", 0xB6A804);
+
+    KIT_BLOCK(0xB6A804, kit_cycles(kW16, kW16, {0xAE, 0xF0}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E25)));                 // $B6:A804  LDX $1E25
+    if (kit_branch(cpu, 0xB6A804, cpu->flag_z)) goto block_A80A;         // $B6:A807  BEQ $A80A
+
+    KIT_BLOCK(0xB6A809, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6A809);                                                   // $B6:A809  RTL
+
+block_A80A:
+    KIT_BLOCK(0xB6A80A, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BF8148, 0xB6A80A);                                 // $B6:A80A  JSL $BF:8148
+
+    KIT_BLOCK(0xB6A80E, kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_ldy16(cpu, 0xE62B);                                              // $B6:A80E  LDY #$E62B
+    KIT_JSL(lbl::CODE_B5804C, 0xB6A811);                                 // $B6:A811  JSL $B5:804C
+
+    KIT_BLOCK(0xB6A815, kit_cycles(kW16, kW16, {0xA6, 0x8E, 0xAD, 0xAC, 0xC0, 0x90}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A815, 0x86))); // $B6:A815  LDX $86
+    kit_wr16(cpu, kit_abs(cpu, 0x1E25), cpu->x);                         // $B6:A817  STX $1E25
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C6B)));       // $B6:A81A  LDA $0C6B
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AD5)));       // $B6:A81D  LDY $1AD5
+    kit_cpy16(cpu, 0x849A);                                              // $B6:A820  CPY #$849A
+    if (kit_branch(cpu, 0xB6A815, !cpu->flag_c)) goto block_A82D;        // $B6:A823  BCC $A82D
+
+    KIT_BLOCK(0xB6A825, kit_cycles(kW16, kW16, {0xC0, 0xB0}));
+    kit_cpy16(cpu, 0x8512);                                              // $B6:A825  CPY #$8512
+    if (kit_branch(cpu, 0xB6A825, cpu->flag_c)) goto block_A82D;         // $B6:A828  BCS $A82D
+
+    KIT_BLOCK(0xB6A82A, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x0200);                                              // $B6:A82A  LDA #$0200
+
+block_A82D:
+    KIT_BLOCK(0xB6A82D, kit_cycles(kW16, kW16, {0x5D, 0x29, 0x5D, 0x9D, 0xAD, 0x8D, 0x9E, 0x9E, 0x9E, 0x6B}));
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A82D, 0x0C69))); // $B6:A82D  EOR $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x0E00);                                    // $B6:A830  AND #$0E00
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A82D, 0x0C69))); // $B6:A833  EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B6:A836  STA $0C69,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0575)));                 // $B6:A839  LDA $0575
+    kit_wr16(cpu, kit_abs(cpu, 0x0577), cpu->a);                         // $B6:A83C  STA $0577
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), 0);                            // $B6:A83F  STZ $1375,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), 0);                            // $B6:A842  STZ $13E9,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), 0);                            // $B6:A845  STZ $14F9,X
+    KIT_RTL(0xB6A848);                                                   // $B6:A848  RTL
 }

@@ -1,35 +1,30 @@
-// Lives counter, add a life: makes sure the lives display exists
-// (CODE_B6A804, X = its slot), then LivesCounter + 1 and the display's
-// count still to show $1375,X + 1. Neither is limited. A display created
-// here starts from the old count, so it shows the count rising by one.
-// Returns X = LivesDisplaySlot.
+// Lives counter, add a life: makes sure the lives display exists (CODE_B6A804, X = its slot), then
+// LivesCounter + 1 and the display's count still to show $1375,X + 1. Neither is limited. A
+// display created here starts from the old count, so it shows the count rising by one. Returns X =
+// LivesDisplaySlot.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its call pushes the kit's rule return address, and the
-// cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; the next label ($B6:A856) fixes their length.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $B6:A84B  22 04 A8 B6  JSL $B6:A804
+//   $B6:A84F  EE 75 05     INC $0575
+//   $B6:A852  FE 75 13     INC $1375,X
+//   $B6:A855  6B           RTL
 #include "recomp_labels.h"
-#include "wram/effects_records.h"
-#include "wram/sprite_states.h"
 
-namespace CODE_B6A84B_ns {
-
-using namespace wram;
-using sprite_states::TypeParam1375;
-
-KIT_EFFECT_BODY(lives_add) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_B6A804);                                     // JSL CODE_B6A804
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xEE, 0xFE, 0x6B}));
-    kit_inc16(cpu, kit_abs(cpu, LivesCounter));                           // INC LivesCounter
-    kit_inc16(cpu, kit_abs_x(cpu, TypeParam1375));                        // INC $1375,X
-    KIT_RTL(at);                                                          // RTL
-}
-
-} // namespace CODE_B6A84B_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6A84B_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B6A84B_M0X0", 0xB6A84B, CODE_B6A84B_ns::lives_add);
+    KIT_PROLOGUE("CODE_B6A84B_M0X0", 0xB6A84B);
+
+    KIT_BLOCK(0xB6A84B, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B6A804, 0xB6A84B);            // $B6:A84B  JSL $B6:A804
+
+    KIT_BLOCK(0xB6A84F, kit_cycles(kW16, kW16, {0xEE, 0xFE, 0x6B}));
+    kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x0575)); // $B6:A84F  INC $0575
+    kit_inc16(cpu, kit_abs_x(cpu, 0x1375));         // $B6:A852  INC $1375,X
+    KIT_RTL(0xB6A855);                              // $B6:A855  RTL
 }

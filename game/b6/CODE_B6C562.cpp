@@ -1,35 +1,39 @@
-// The breakable wall's exit state: while the brightness nibble of the word
-// at $051A is not 0, RTL; once it is 0, the hand-over CODE_B6C573 and
-// Level_HandleExit; RTL. The state does not change, so a further run at
-// brightness 0 hands over and leaves again.
+// The breakable wall's exit state: while the brightness nibble of the word at $051A is not 0, RTL;
+// once it is 0, the hand-over CODE_B6C573 and Level_HandleExit; RTL. The state does not change, so
+// a further run at brightness 0 hands over and leaves again.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry; its calls push the return addresses of the kit's one rule.
+// Bytes reconstructed from the routine's steps; they end 1 byte before the next label ($B6:C573),
+// which stays unlisted.
+// free bytes: $B6:C565-$C567 AND #$000F for the step's bit test (mnemonic)
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $B6:C562  AD 1A 05     LDA $051A
+//   $B6:C565  29 0F 00     AND #$000F
+//   $B6:C568  D0 07        BNE $C571
+//   $B6:C56A  20 73 C5     JSR $C573
+//   $B6:C56D  22 83 83 B8  JSL $B8:8383
+//   $B6:C571  6B           RTL
 #include "recomp_labels.h"
-#include "wram/shared.h"
 
-namespace CODE_B6C562_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(exit) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, InidispShadow)));               // LDA $051A
-    kit_and16(cpu, 0x000F);                                                   // AND #$000F
-    if (!kit_branch(cpu, at, !cpu->flag_z)) {                                 // BNE: still fading
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20, 0x22}));
-        KIT_EFFECT_JSR(lbl::CODE_B6C573);
-        KIT_EFFECT_JSL(lbl::Level_HandleExit);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(at);
-}
-
-} // namespace CODE_B6C562_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6C562_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B6C562_M0X0", 0xB6C562, CODE_B6C562_ns::exit);
+    KIT_PROLOGUE("CODE_B6C562_M0X0", 0xB6C562);
+
+    KIT_BLOCK(0xB6C562, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x051A))); // $B6:C562  LDA $051A
+    kit_and16(cpu, 0x000F);                                        // $B6:C565  AND #$000F
+    if (kit_branch(cpu, 0xB6C562, !cpu->flag_z)) goto block_C571;  // $B6:C568  BNE $C571
+
+    KIT_BLOCK(0xB6C56A, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6C573, 0xB6C56A);                           // $B6:C56A  JSR $C573
+
+    KIT_BLOCK(0xB6C56D, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_HandleExit, 0xB6C56D);                      // $B6:C56D  JSL $B8:8383
+
+block_C571:
+    KIT_BLOCK(0xB6C571, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6C571);                                             // $B6:C571  RTL
 }

@@ -1,25 +1,24 @@
-// Millstone Toothrat, frame end without a window check (the path state):
-// contact and position (CODE_B6F4BF), RTL.
+// Millstone Toothrat, frame end without a window check (the path state): contact and position
+// (CODE_B6F4BF), RTL.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its calls push the kit's rule return address, and the
-// cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; the next label ($B6:F4B0) fixes their length.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $B6:F4AC  20 BF F4     JSR $F4BF
+//   $B6:F4AF  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_B6F4AC_ns {
-
-KIT_EFFECT_BODY(millstone_frame_end_plain) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_B6F4BF);                                     // JSR CODE_B6F4BF
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(at);                                                          // RTL
-}
-
-} // namespace CODE_B6F4AC_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6F4AC_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B6F4AC_M0X0", 0xB6F4AC, CODE_B6F4AC_ns::millstone_frame_end_plain);
+    KIT_PROLOGUE("CODE_B6F4AC_M0X0", 0xB6F4AC);
+
+    KIT_BLOCK(0xB6F4AC, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6F4BF, 0xB6F4AC); // $B6:F4AC  JSR $F4BF
+
+    KIT_BLOCK(0xB6F4AF, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6F4AF);                   // $B6:F4AF  RTL
 }

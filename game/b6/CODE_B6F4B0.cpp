@@ -1,30 +1,29 @@
-// Millstone Toothrat, frame end with the plain window check: contact and
-// position (CODE_B6F4BF), the window check CODE_BCBC98 (which frees the
-// slot outside the widened activation window), then a branch to the
-// freed-slot test CODE_B6F4A4.
+// Millstone Toothrat, frame end with the plain window check: contact and position (CODE_B6F4BF),
+// the window check CODE_BCBC98 (which frees the slot outside the widened activation window), then
+// a branch to the freed-slot test CODE_B6F4A4.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its calls push the kit's rule return address, and the
-// cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; the next label ($B6:F4B9) fixes their length.
+// free bytes: $B6:F4B7-$F4B8 BRA $F4A4 over JMP (shortest)
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $B6:F4B0  20 BF F4     JSR $F4BF
+//   $B6:F4B3  22 98 BC BC  JSL $BC:BC98
+//   $B6:F4B7  80 EB        BRA $F4A4
 #include "recomp_labels.h"
 
-namespace CODE_B6F4B0_ns {
-
-KIT_EFFECT_BODY(millstone_frame_end_window) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_B6F4BF);                                     // JSR CODE_B6F4BF
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_BCBC98);                                     // JSL CODE_BCBC98
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x80}));
-    kit_charge_branch(cpu, at);
-    KIT_JMP(lbl::CODE_B6F4A4, at);                                        // BRA CODE_B6F4A4
-}
-
-} // namespace CODE_B6F4B0_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6F4B0_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B6F4B0_M0X0", 0xB6F4B0, CODE_B6F4B0_ns::millstone_frame_end_window);
+    KIT_PROLOGUE("CODE_B6F4B0_M0X0", 0xB6F4B0);
+
+    KIT_BLOCK(0xB6F4B0, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6F4BF, 0xB6F4B0); // $B6:F4B0  JSR $F4BF
+
+    KIT_BLOCK(0xB6F4B3, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BCBC98, 0xB6F4B3); // $B6:F4B3  JSL $BC:BC98
+
+    KIT_BLOCK(0xB6F4B7, kit_cycles(kW16, kW16, {0x80}));
+    KIT_JMP(lbl::CODE_B6F4A4, 0xB6F4B7); // $B6:F4B7  BRA $F4A4
 }

@@ -440,8 +440,9 @@ TEST_F(SeaCreatureTest, FishPictureMovesAnimatesAndIsReleased) {
     EXPECT_EQ(o.calls[0].a, 0x0009);
     EXPECT_EQ(o.cpu.s, 0x01FF);
     const auto points = yield_points(lbl::CODE_B6A929, e);
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     EXPECT_EQ(points[0].block, 0xB6A929u);
+    expect_every_yield_resumes(lbl::CODE_B6A929, e);
 }
 
 } // namespace

@@ -165,14 +165,15 @@ TEST_F(BarrelApeTest, StateOutsideTheTableRunsInTheInterpreter) {
     EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
-TEST_F(BarrelApeTest, YieldsOnlyAtTheLabel) {
+TEST_F(BarrelApeTest, ResumesFromEveryBlock) {
     advance_stub();
     for (uint16_t s : {0, 1, 2}) {
         SCOPED_TRACE(s);
         ape(s, 0, kBarrel, s == 2 ? 0x20 : 0);
         const auto points = yield_points(lbl::CODE_B69B3E, main_entry());
-        ASSERT_EQ(points.size(), 1u); // the state routines run under its barrier
+        ASSERT_GT(points.size(), 1u); // the state routines stop at their blocks too
         EXPECT_EQ(points[0].block, 0xB69B3Eu);
+        expect_every_yield_resumes(lbl::CODE_B69B3E, main_entry());
     }
 }
 
@@ -220,7 +221,8 @@ TEST_F(ThrowListTest, EntriesAndMarkers) {
         EXPECT_EQ(o.cpu.a, c.next);
     }
     const auto points = yield_points(lbl::CODE_B69BDB, step_entry(kList + 8));
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
+    expect_every_yield_resumes(lbl::CODE_B69BDB, step_entry(kList + 8));
 }
 
 // An ape over frames: it waits out its countdown and throws; the throw

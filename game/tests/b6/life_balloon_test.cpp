@@ -245,21 +245,26 @@ TEST_F(LifeBalloonTest, ArrivalWaitsForTheDisplay) {
 }
 
 TEST_F(LifeBalloonTest, StateOutsideTheTableAndYields) {
-    rom_word(0xB6A70E, 0xE980); // state 10 reads the word after the table
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
-    balloon(10, 1);
-    Outcome o = run_translated(lbl::CODE_B6A6F0, main_entry());
-    EXPECT_EQ(o.cpu.a, 0x1234);
-    EXPECT_EQ(o.cpu.s, 0x01FF);
     touching_ = true;
     wram_word(LivesDisplaySlot, kDisplay);
     for (uint16_t s = 0; s < 10; ++s) {
         SCOPED_TRACE(s);
         balloon(s, 1);
         const auto points = yield_points(lbl::CODE_B6A6F0, main_entry());
-        ASSERT_EQ(points.size(), 1u); // the states run under its barrier
+        ASSERT_GT(points.size(), 1u); // the states stop at their blocks too
         EXPECT_EQ(points[0].block, 0xB6A6F0u);
+        expect_every_yield_resumes(lbl::CODE_B6A6F0, main_entry());
     }
+    // State 10 reads the word after the table, the first bytes of CODE_B6A70E: placed over them
+    // only now, after the walks that run that routine's listed bytes.
+    touching_ = false;
+    wram_word(LivesDisplaySlot, 0);
+    rom_word(0xB6A70E, 0xE980);
+    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    balloon(10, 1);
+    Outcome o = run_translated(lbl::CODE_B6A6F0, main_entry());
+    EXPECT_EQ(o.cpu.a, 0x1234);
+    EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
 // A floating balloon touched by the hero: its lives count at once, it flies

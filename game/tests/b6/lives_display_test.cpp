@@ -52,8 +52,9 @@ TEST_F(LivesCounterTest, ShowCreatesTheDisplayWithClearedControlWords) {
     EXPECT_EQ(o.cpu.y, 0x8400);  // the id of sprite palette slot 1
     EXPECT_EQ(o.cpu.s, 0x01FF);
     const auto points = yield_points(lbl::CODE_B6A804, far_entry());
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     EXPECT_EQ(points[0].block, 0xB6A804u);
+    expect_every_yield_resumes(lbl::CODE_B6A804, far_entry());
 }
 
 TEST_F(LivesCounterTest, PaletteChoice) {
@@ -126,7 +127,8 @@ TEST_F(LivesCounterTest, AddsAndTakes) {
     EXPECT_EQ(word(run_translated(lbl::CODE_B6A84B, far_entry()), LivesCounter), 0x8000);
     for (const auto& l : {lbl::CODE_B6A84B, lbl::CODE_B6A856}) {
         SCOPED_TRACE(l.name);
-        ASSERT_EQ(yield_points(l, far_entry()).size(), 1u);
+        ASSERT_GT(yield_points(l, far_entry()).size(), 1u); // every block is a stop
+        expect_every_yield_resumes(l, far_entry());
     }
 }
 
@@ -161,7 +163,8 @@ TEST_F(LivesCounterTest, LossAnimationPutsTheCallersSlotBack) {
     EXPECT_EQ(word(o, CurrentSpriteSlot), 0x0004);
     EXPECT_EQ(o.cpu.db, 0xBE);
     EXPECT_EQ(o.cpu.s, 0x01FF);
-    ASSERT_EQ(yield_points(lbl::CODE_B6A868, e).size(), 1u);
+    ASSERT_GT(yield_points(lbl::CODE_B6A868, e).size(), 1u); // every block is a stop
+    expect_every_yield_resumes(lbl::CODE_B6A868, e);
 }
 
 // ---- The display sprite --------------------------------------------------------
@@ -323,14 +326,6 @@ TEST_F(LivesDisplayTest, ALifeAddedOrTakenDuringTheSlideOutBringsItBack) {
 }
 
 TEST_F(LivesDisplayTest, StateOutsideTheTableAndYields) {
-    // State 3 reads the word at $A890, as this image holds it; a stand-in
-    // there returns.
-    rom_word(0xB6A890, 0xE980);
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
-    display(3, 0x0AC0, 0);
-    Outcome o = run_translated(lbl::CODE_B6A880, main_entry());
-    EXPECT_EQ(o.cpu.a, 0x1234);
-    EXPECT_EQ(o.cpu.s, 0x01FF);
     const struct {
         uint16_t state, pos, timer, count;
     } cases[] = {{0, 0x0760, 0, 0}, {1, 0x0AC0, 0, 1}, {2, 0x0880, 0, 0}, {2, 0x0900, 0, 1}};
@@ -338,9 +333,18 @@ TEST_F(LivesDisplayTest, StateOutsideTheTableAndYields) {
         SCOPED_TRACE(c.state);
         display(c.state, c.pos, c.timer, c.count);
         const auto points = yield_points(lbl::CODE_B6A880, main_entry());
-        ASSERT_EQ(points.size(), 1u); // the states run under its barrier
+        ASSERT_GT(points.size(), 1u); // the states stop at their blocks too
         EXPECT_EQ(points[0].block, 0xB6A880u);
+        expect_every_yield_resumes(lbl::CODE_B6A880, main_entry());
     }
+    // State 3 reads the word at $A890, the first bytes of CODE_B6A890: a stand-in placed there
+    // only now, after the walks that run that routine's listed bytes, returns.
+    rom_word(0xB6A890, 0xE980);
+    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    display(3, 0x0AC0, 0);
+    Outcome o = run_translated(lbl::CODE_B6A880, main_entry());
+    EXPECT_EQ(o.cpu.a, 0x1234);
+    EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
 } // namespace

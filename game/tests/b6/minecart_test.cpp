@@ -354,16 +354,18 @@ TEST_F(RollingSoundTest, NoRiderNoOtherCartAndAFreedSlot) {
     EXPECT_EQ(call_names(call()), Names{});
 }
 
-TEST_F(CartTest, YieldsOnlyAtTheEntryAndCallsFromTheirSites) {
+TEST_F(CartTest, ResumesFromEveryBlockAndCallsFromTheirSites) {
     state(3);
     const auto points = yield_points(lbl::CODE_B69C02, main_entry());
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     EXPECT_EQ(points[0].block, 0xB69C02u);
+    expect_every_yield_resumes(lbl::CODE_B69C02, main_entry());
     // The riding state with its translated rolling-sound step.
     wram_word(RiddenCart, kCart);
     const auto riding = yield_points(lbl::CODE_B69CB0, state_entry(3));
-    ASSERT_EQ(riding.size(), 1u);
+    ASSERT_GT(riding.size(), 1u);
     EXPECT_EQ(riding[0].block, 0xB69CB0u);
+    expect_every_yield_resumes(lbl::CODE_B69CB0, state_entry(3));
     std::vector<uint32_t> rets;
     stub(lbl::CODE_B6A1C9, StubReturn::kRts, [&rets, this](RecompCpu* cpu) { rets.push_back(pushed_return(cpu, false)); });
     stub(lbl::CODE_BDF4BA, StubReturn::kRtl, [&rets, this](RecompCpu* cpu) {

@@ -44,9 +44,9 @@ protected:
         const uint16_t states[10] = {0xD2BC, 0xD2E4, 0xD37F, 0xD3A9, 0xD3CA,
                                      0xD409, 0xD421, 0xD428, 0xD437, 0xD43F};
         for (int i = 0; i < 10; ++i) rom_word(0xB6D2A4 + 2 * i, states[i]);
-        // Records: frame $0100 + n, no palette, y offset -16 (0-15 and 127; the list table
+        // Records: frame $0100 + n, no palette, y offset -16 (0-15 and 42; the list table
         // follows record 47).
-        for (uint32_t n : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 127u}) {
+        for (uint32_t n : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 42u}) {
             rom_word(kTable + 6 * n, static_cast<uint16_t>(0x0100 + n));
             rom_word(kTable + 6 * n + 4, 0xFFF0);
         }
@@ -453,7 +453,7 @@ TEST_F(MinigameBarrelTest, FrameSetterByTheItemCode) {
         uint16_t code, frame, y, offset;
     };
     const Case cases[] = {
-        {0x0000, 0x0100, 0x0070, 0},    {0x000F, 0x010F, 0x0070, 90}, {0x007F, 0x017F, 0x0070, 762},
+        {0x0000, 0x0100, 0x0070, 0},    {0x000F, 0x010F, 0x0070, 90}, {0x002A, 0x012A, 0x0070, 252},
         {0x0080, 0x1960, 0x0088, 6},    {0xFFFF, 0x18DF, 0x0088, 6},
     };
     for (const Case& c : cases) {

@@ -172,14 +172,14 @@ TEST_F(ExitDoorTest, ExitBegunTakesTheHeroOverAgainUntilTheStateWraps) {
     }
 }
 
-TEST_F(ExitDoorTest, YieldsOnlyAtTheEntryWithATranslatedCallee) {
-    expect_yields_only_at_entry(lbl::CODE_B6C425, main_entry(0x6A)); // take-over
+TEST_F(ExitDoorTest, ResumesFromEveryBlockWithATranslatedCallee) {
+    expect_every_yield_resumes(lbl::CODE_B6C425, main_entry(0x6A)); // take-over
     hero_word(SpriteXPos, 0x07FF);
     window(true);
-    expect_yields_only_at_entry(lbl::CODE_B6C425, main_entry(0x6A)); // window
+    expect_every_yield_resumes(lbl::CODE_B6C425, main_entry(0x6A)); // window
     slot_word(SpriteState, 1);
     hero_word(SpriteState, 0x1D);
-    expect_yields_only_at_entry(lbl::CODE_B6C425, main_entry(0x6A)); // exit
+    expect_every_yield_resumes(lbl::CODE_B6C425, main_entry(0x6A)); // exit
 }
 
 // ---------------------------------------------------------------------------
@@ -245,14 +245,14 @@ TEST_F(UnderwaterDoorTest, ExitBegun) {
     }
 }
 
-TEST_F(UnderwaterDoorTest, YieldsOnlyAtTheEntryWithATranslatedCallee) {
-    expect_yields_only_at_entry(lbl::CODE_B6C3C1, main_entry(0x6B));
+TEST_F(UnderwaterDoorTest, ResumesFromEveryBlockWithATranslatedCallee) {
+    expect_every_yield_resumes(lbl::CODE_B6C3C1, main_entry(0x6B));
     hero_word(SpriteXPos, 0x07FF);
     window(true);
-    expect_yields_only_at_entry(lbl::CODE_B6C3C1, main_entry(0x6B));
+    expect_every_yield_resumes(lbl::CODE_B6C3C1, main_entry(0x6B));
     slot_word(SpriteState, 1);
     hero_word(SpriteState, 0x3D);
-    expect_yields_only_at_entry(lbl::CODE_B6C3C1, main_entry(0x6B));
+    expect_every_yield_resumes(lbl::CODE_B6C3C1, main_entry(0x6B));
 }
 
 } // namespace

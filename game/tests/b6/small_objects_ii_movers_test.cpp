@@ -135,11 +135,11 @@ TEST_F(ButterflyTest, ArrivalWindowFromMinusFourToPlusThree) {
     }
 }
 
-TEST_F(ButterflyTest, YieldsOnlyAtTheEntry) {
-    expect_yields_only_at_entry(lbl::CODE_B6C12D, main_entry(0x43));
+TEST_F(ButterflyTest, ResumesFromEveryBlock) {
+    expect_every_yield_resumes(lbl::CODE_B6C12D, main_entry(0x43));
     slot_word(TypeParam1375, 0x0400);
     slot_word(TypeParam13E9, 0x0180);
-    expect_yields_only_at_entry(lbl::CODE_B6C12D, main_entry(0x43)); // the arrival path
+    expect_every_yield_resumes(lbl::CODE_B6C12D, main_entry(0x43)); // the arrival path
 }
 
 // ---------------------------------------------------------------------------
@@ -180,9 +180,9 @@ TEST_F(DebrisTest, GravityWithTerminalSpeed) {
     }
 }
 
-TEST_F(DebrisTest, YieldsOnlyAtTheEntry) {
+TEST_F(DebrisTest, ResumesFromEveryBlock) {
     slot_word(SpriteYSpeed, 0xF83F);
-    expect_yields_only_at_entry(lbl::CODE_B6C212, main_entry(0x2E));
+    expect_every_yield_resumes(lbl::CODE_B6C212, main_entry(0x2E));
 }
 
 // ---------------------------------------------------------------------------
@@ -277,13 +277,13 @@ TEST_F(BoulderbackTest, LightsOnFramesForceTheSpeedsFirst) {
     EXPECT_EQ(o.cpu.s, 0x01FF); // the despawn does not stop the routine
 }
 
-TEST_F(BoulderbackTest, YieldsOnlyAtTheEntry) {
+TEST_F(BoulderbackTest, ResumesFromEveryBlock) {
     for (uint16_t flags : {0x0000, 0x0200}) {
         SCOPED_TRACE(flags);
         wram_word(GameStateFlags, flags);
         for (uint16_t state : {0, 1}) {
             slot_word(SpriteState, state);
-            expect_yields_only_at_entry(lbl::CODE_B6C233, main_entry(0x68));
+            expect_every_yield_resumes(lbl::CODE_B6C233, main_entry(0x68));
         }
     }
 }

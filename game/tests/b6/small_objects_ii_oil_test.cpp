@@ -73,11 +73,11 @@ TEST_F(OilDrumTest, KnockedStateAndTheTable) {
     EXPECT_TRUE(ran_unknown_target(frame(1)));
 }
 
-TEST_F(OilDrumTest, YieldsOnlyAtTheEntry) {
+TEST_F(OilDrumTest, ResumesFromEveryBlock) {
     for (uint16_t state : {0, 1}) {
         SCOPED_TRACE(state);
         slot_word(SpriteState, state);
-        expect_yields_only_at_entry(lbl::CODE_B6C299, main_entry(0x25));
+        expect_every_yield_resumes(lbl::CODE_B6C299, main_entry(0x25));
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(OilFireTest, PhaseTimer) {
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
     slot_word(TypeParam145D, 1);
-    expect_yields_only_at_entry(lbl::CODE_B6C395, e);
+    expect_every_yield_resumes(lbl::CODE_B6C395, e);
 }
 
 TEST_F(OilFireTest, KnockCheckComesBeforeTheContact) {
@@ -276,13 +276,13 @@ TEST_F(OilFireTest, TheLinkedSlotIsFreedWithTheFire) {
     }
 }
 
-TEST_F(OilFireTest, YieldsOnlyAtTheEntry) {
-    expect_yields_only_at_entry(lbl::CODE_B6C2D4, main_entry(0x28)); // creation
+TEST_F(OilFireTest, ResumesFromEveryBlock) {
+    expect_every_yield_resumes(lbl::CODE_B6C2D4, main_entry(0x28)); // creation
     burning();
     slot_word(TypeParam145D, 1);
-    expect_yields_only_at_entry(lbl::CODE_B6C2D4, main_entry(0x28)); // burning
+    expect_every_yield_resumes(lbl::CODE_B6C2D4, main_entry(0x28)); // burning
     wram_word(SpriteEvent + kPartner, 0x0020);
-    expect_yields_only_at_entry(lbl::CODE_B6C2D4, main_entry(0x28)); // the knock
+    expect_every_yield_resumes(lbl::CODE_B6C2D4, main_entry(0x28)); // the knock
 }
 
 TEST_F(OilFireTest, FromRetriesToTheKnockedDrum) {

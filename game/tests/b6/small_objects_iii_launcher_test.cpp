@@ -133,7 +133,7 @@ TEST_F(LaunchSetUpTest, AMountedHeroKeepsItsAnimationAndThePartnerIsLaunchedToo)
     EXPECT_EQ(word(both, HeroIndex), 2);        // the partner's index
     EXPECT_EQ(word(both, CurrentSpriteSlot), kLauncher);
     EXPECT_EQ(both.cpu.x, 4);
-    ASSERT_EQ(yield_points(lbl::CODE_B6F3F3, far_entry()).size(), 1u);
+    expect_every_yield_resumes(lbl::CODE_B6F3F3, far_entry());
 }
 
 TEST_F(LaunchSetUpTest, TheBarrelCannonsCallCopiesTheHeroOntoItself) {
@@ -163,7 +163,7 @@ TEST_F(LaunchSetUpTest, TheHeroAnimationRoutineRestoresTheCurrentSlot) {
     EXPECT_EQ(word(o, CurrentSpriteSlot), kLauncher);
     EXPECT_EQ(o.cpu.x, 4);
     EXPECT_EQ(o.cpu.s, 0x01FF);
-    ASSERT_EQ(yield_points(lbl::CODE_B6F46B, e).size(), 1u);
+    expect_every_yield_resumes(lbl::CODE_B6F46B, e);
 }
 
 // ---- The launcher ----------------------------------------------------------------
@@ -288,8 +288,9 @@ TEST_F(LauncherTest, StateOutsideTheTableAndYields) {
         SCOPED_TRACE(s);
         launcher(s, 9);
         const auto points = yield_points(lbl::CODE_B6F340, main_entry());
-        ASSERT_EQ(points.size(), 1u); // the states and the translated set-up run under its barrier
+        ASSERT_GT(points.size(), 1u); // the states and the set-up stop at their blocks too
         EXPECT_EQ(points[0].block, 0xB6F340u);
+        expect_every_yield_resumes(lbl::CODE_B6F340, main_entry());
     }
 }
 

@@ -325,21 +325,24 @@ TEST_F(MillstoneTest, StartFreesTheOtherMillstones) {
 }
 
 TEST_F(MillstoneTest, StateOutsideTheTableAndYields) {
-    rom_word(0xB6F49D, 0xE980); // state 5 reads the word after the table
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
-    wram_word(SpriteState + kSlot, 5);
-    Outcome o = run_translated(lbl::CODE_B6F489, main_entry(0x71));
-    EXPECT_EQ(o.cpu.a, 0x1234);
-    EXPECT_EQ(o.cpu.s, 0x01FF);
     wram_word(TypeParam1375 + kSlot, 0xE800);
     wram_word(SpriteType + 0x0006, 0x0071);
     for (uint16_t s : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(s);
         wram_word(SpriteState + kSlot, s);
         const auto points = yield_points(lbl::CODE_B6F489, main_entry(0x71));
-        ASSERT_EQ(points.size(), 1u); // the frame ends and the window checks run under its barrier
+        ASSERT_GT(points.size(), 1u); // the frame ends and the window checks stop at their blocks too
         EXPECT_EQ(points[0].block, 0xB6F489u);
+        expect_every_yield_resumes(lbl::CODE_B6F489, main_entry(0x71));
     }
+    // State 5 reads the word after the table, the first bytes of CODE_B6F49D: placed over them
+    // only now, after the walks that run that routine's listed bytes.
+    rom_word(0xB6F49D, 0xE980);
+    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    wram_word(SpriteState + kSlot, 5);
+    Outcome o = run_translated(lbl::CODE_B6F489, main_entry(0x71));
+    EXPECT_EQ(o.cpu.a, 0x1234);
+    EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
 // A millstone that waits, fires its trigger, follows a path of three legs to

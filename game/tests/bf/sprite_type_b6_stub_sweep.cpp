@@ -57,7 +57,11 @@ const RuleFile kRules{
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B686CD, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr50_TossmonkSimia_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr51_Minecart_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr51_Minecart_Main",
+     .why = "a sprite main reached from the sprite pass's JSL: the minecart's state dispatcher it jumps to "
+            "takes a seeded state word as its table index, so it answers as a stub",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B69C02, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr53_Finbiter_Main", .why = kSeaWhy, .jsl = true, .fix = sea_creature_body},
     {.label = "QVR1_NorSpr54_FinbiterJr_Main", .why = kSeaWhy, .jsl = true, .fix = sea_creature_body},
     {.label = "QVR1_NorSpr55_Nipfish_Main", .why = kSeaWhy, .jsl = true, .fix = sea_creature_body},
