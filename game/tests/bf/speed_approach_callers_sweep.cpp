@@ -22,15 +22,17 @@ void motion_step(RoutineSweep& t, Entry& e) {
     place_rate_table(t);
 }
 
-// A hero state: the far entries answer as stubs.
+// A hero state: the far entries and terrain collision B answer as stubs.
 void approach_stubbed(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::CODE_BFB159, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFB18C, StubReturn::kRtl);
+    t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
 }
 
 constexpr const char* kState =
-    "a hero state that reaches the X-speed approach's far entries through the physics step; they answer as "
-    "stubs (their rate table and the hero's records are not in seeded WRAM)";
+    "a hero state that reaches the X-speed approach's far entries and terrain collision B through the physics "
+    "step; they answer as stubs (their rate table, the hero's records and the level's collision data are not "
+    "in seeded WRAM)";
 
 const RuleFile kRules{
     {.label = "CODE_BF865B",
@@ -44,6 +46,14 @@ const RuleFile kRules{
      .why = "the hidden hero's state runs the hero motion step: the physics world with the rate table placed",
      .jsl = true,
      .fix = motion_step},
+    {.label = "CODE_BF903B", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF905B", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9192", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9E00", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9FE9",
+     .why = "ticks the hero's animation: the slot and its script as the animation engine has them (anim_world)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
     {.label = "CODE_BF874A", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF8D41", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF9006", .why = kState, .fix = approach_stubbed},
