@@ -58,6 +58,7 @@ const RuleFile kRules{
      .why = "the nut's state table ($BF:DA2B) filled, the state 0 to 2; the states' services as stubs",
      .jsl = true,
      .fix = main_table<0xBFDA2B, 0xDA4D, 0xDA8A, 0xDAC5>},
+    {.label = "QVR1_NorSpr0F_SmokePuff_Main", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFDA31", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFDAC5", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFEFD3", .why = kState, .jsl = true, .fix = state_services},
