@@ -5,25 +5,30 @@
 // animation rate, animation, blink and timers), whose RTL returns to the
 // hero state routine.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and its cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:8667  20 DE 86     JSR $86DE
+//   $BF:866A  20 9A A8     JSR $A89A
+//   $BF:866D  20 DA AC     JSR $ACDA
 #include "recomp_labels.h"
 
-namespace CODE_BF8667_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(motion_step) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BF86DE);                                         // JSR $86DE
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::Sprite_CycleCollisionFlags);                          // JSR $A89A
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::Sprite_TerrainCollisionA);                            // JSR $ACDA
-    KIT_JMP(lbl::CODE_BF8670, at);                                            // runs on into $8670
+int CODE_BF8667_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BF8667_M0X0", 0xBF8667);
+
+    KIT_BLOCK(0xBF8667, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BF86DE, 0xBF8667);                // $BF:8667  JSR $86DE
+
+    KIT_BLOCK(0xBF866A, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::Sprite_CycleCollisionFlags, 0xBF866A); // $BF:866A  JSR $A89A
+
+    KIT_BLOCK(0xBF866D, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::Sprite_TerrainCollisionA, 0xBF866D);   // $BF:866D  JSR $ACDA
+    KIT_JMP(lbl::CODE_BF8670, 0xBF866D);                // falls into $BF:8670
 }
-
-} // namespace CODE_BF8667_ns
-
-int CODE_BF8667_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BF8667_M0X0", 0xBF8667, CODE_BF8667_ns::motion_step); }

@@ -4,22 +4,22 @@
 // $B6, then the code runs on, without a call, into CODE_BF8711, which keeps
 // the level-relative copy in $00C5-$00CB and returns by RTS to the caller.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry; its call pushes the return address of the kit's one rule.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:870D  22 D5 A4 BB  JSL $BB:A4D5
 #include "recomp_labels.h"
 
-namespace CODE_BF870D_ns {
-
-KIT_EFFECT_BODY(hero_hitbox) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::Sprite_ComputeHitbox);
-    KIT_JMP(lbl::CODE_BF8711, kf_.entry_addr); // runs on at $BF:8711
-}
-
-} // namespace CODE_BF870D_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BF870D_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BF870D_M0X0", 0xBF870D, CODE_BF870D_ns::hero_hitbox);
+    KIT_PROLOGUE("CODE_BF870D_M0X0", 0xBF870D);
+
+    KIT_BLOCK(0xBF870D, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Sprite_ComputeHitbox, 0xBF870D); // $BF:870D  JSL $BB:A4D5
+    KIT_JMP(lbl::CODE_BF8711, 0xBF870D);          // falls into $BF:8711
 }

@@ -4,31 +4,34 @@
 // collision), which takes over this state's frame and ends it with RTL.
 // Entered by the hero state dispatcher's tail jump.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its call pushes the kit's rule return address, and the
-// cycles are those of the instructions the steps name (a BCC over an RTL).
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:9E00  20 8F A3     JSR $A38F
+//   $BF:9E03  90 01        BCC $9E06
+//   $BF:9E05  6B           RTL
+//   $BF:9E06  4C 58 86     JMP $8658
 #include "recomp_labels.h"
 
-namespace CODE_BF9E00_ns {
-
-KIT_EFFECT_BODY(slow_sink) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BFA38F);                    // JSR $A38F
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x90}));
-    if (cpu->flag_c) {                                   // BCC not taken: handled
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-        KIT_RTL(at);                                     // RTL
-    }
-    kit_charge_branch(cpu, at);
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_BF8658, at);                       // JMP $8658
-}
-
-} // namespace CODE_BF9E00_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BF9E00_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BF9E00_M0X0", 0xBF9E00, CODE_BF9E00_ns::slow_sink);
+    KIT_PROLOGUE("CODE_BF9E00_M0X0", 0xBF9E00);
+
+    KIT_BLOCK(0xBF9E00, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFA38F, 0xBF9E00);                          // $BF:9E00  JSR $A38F
+
+    KIT_BLOCK(0xBF9E03, kit_cycles(kW16, kW16, {0x90}));
+    if (kit_branch(cpu, 0xBF9E03, !cpu->flag_c)) goto block_9E06; // $BF:9E03  BCC $9E06
+
+    KIT_BLOCK(0xBF9E05, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBF9E05);                                            // $BF:9E05  RTL
+
+block_9E06:
+    KIT_BLOCK(0xBF9E06, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BF8658, 0xBF9E06);                          // $BF:9E06  JMP $8658
 }

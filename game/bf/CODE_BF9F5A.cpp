@@ -4,27 +4,29 @@
 // which can change the state. Entered by the hero state dispatcher's tail
 // jump; its RTL returns into the sprite pass.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its calls push the kit's rule return addresses, and the
-// cycles are those of the instructions the steps name (two JSRs, RTL).
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:9F5A  20 4A A4     JSR $A44A
+//   $BF:9F5D  20 6C 87     JSR $876C
+//   $BF:9F60  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BF9F5A_ns {
-
-KIT_EFFECT_BODY(timers_only) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BFA44A); // JSR $A44A
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BF876C); // JSR $876C
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(at);                      // RTL
-}
-
-} // namespace CODE_BF9F5A_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BF9F5A_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BF9F5A_M0X0", 0xBF9F5A, CODE_BF9F5A_ns::timers_only);
+    KIT_PROLOGUE("CODE_BF9F5A_M0X0", 0xBF9F5A);
+
+    KIT_BLOCK(0xBF9F5A, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFA44A, 0xBF9F5A); // $BF:9F5A  JSR $A44A
+
+    KIT_BLOCK(0xBF9F5D, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BF876C, 0xBF9F5D); // $BF:9F5D  JSR $876C
+
+    KIT_BLOCK(0xBF9F60, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBF9F60);                   // $BF:9F60  RTL
 }

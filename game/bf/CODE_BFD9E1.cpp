@@ -4,32 +4,37 @@
 // the contact effect; the carry is not looked at) and ends in the wide
 // off-screen check CODE_BDF4EE, whose RTL ends the wheel's run.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, and its calls push the kit's rule return addresses.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:D9E1  A6 82        LDX $82
+//   $BF:D9E3  BD 2D 15     LDA $152D,X
+//   $BF:D9E6  20 79 F1     JSR $F179
+//   $BF:D9E9  22 E1 80 BE  JSL $BE:80E1
+//   $BF:D9ED  20 F2 C6     JSR $C6F2
+//   $BF:D9F0  5C EE F4 BD  JML $BD:F4EE
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BFD9E1_ns {
-
-KIT_EFFECT_BODY(wheel_state0) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x20}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot)));    // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, wram::SpriteSubStateWord))); // LDA $152D,X
-    KIT_EFFECT_JSR(lbl::Player_CallStateRoutine);                                 // JSR $F179
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::Anim_Advance);                                            // JSL $BE:80E1
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BFC6F2);                                             // JSR $C6F2
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x5C}));
-    KIT_JML(lbl::CODE_BDF4EE, at);                                                // JML $BD:F4EE
-}
-
-} // namespace CODE_BFD9E1_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFD9E1_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFD9E1_M0X0", 0xBFD9E1, CODE_BFD9E1_ns::wheel_state0);
+    KIT_PROLOGUE("CODE_BFD9E1_M0X0", 0xBFD9E1);
+
+    KIT_BLOCK(0xBFD9E1, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x20}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD9E1, 0x82))); // $BF:D9E1  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD9E1, 0x152D)));  // $BF:D9E3  LDA $152D,X
+    KIT_JSR(lbl::Player_CallStateRoutine, 0xBFD9E6);                     // $BF:D9E6  JSR $F179
+
+    KIT_BLOCK(0xBFD9E9, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xBFD9E9);                                // $BF:D9E9  JSL $BE:80E1
+
+    KIT_BLOCK(0xBFD9ED, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFC6F2, 0xBFD9ED);                                 // $BF:D9ED  JSR $C6F2
+
+    KIT_BLOCK(0xBFD9F0, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::CODE_BDF4EE, 0xBFD9F0);                                 // $BF:D9F0  JML $BD:F4EE
 }

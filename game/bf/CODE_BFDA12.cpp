@@ -3,27 +3,31 @@
 // despawns it as soon as it leaves the window. No contact test: in this
 // state it cannot strike the hero.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, and its calls push the kit's rule return addresses.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:DA12  A9 64 00     LDA #$0064
+//   $BF:DA15  20 79 F1     JSR $F179
+//   $BF:DA18  22 E1 80 BE  JSL $BE:80E1
+//   $BF:DA1C  5C 21 F4 BD  JML $BD:F421
 #include "recomp_labels.h"
 
-namespace CODE_BFDA12_ns {
-
-KIT_EFFECT_BODY(wheel_state1) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x20}));
-    kit_lda16(cpu, 0x0064);                          // LDA #$0064
-    KIT_EFFECT_JSR(lbl::Player_CallStateRoutine);    // JSR $F179
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::Anim_Advance);               // JSL $BE:80E1
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x5C}));
-    KIT_JML(lbl::CODE_BDF421, at);                   // JML $BD:F421
-}
-
-} // namespace CODE_BFDA12_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFDA12_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFDA12_M0X0", 0xBFDA12, CODE_BFDA12_ns::wheel_state1);
+    KIT_PROLOGUE("CODE_BFDA12_M0X0", 0xBFDA12);
+
+    KIT_BLOCK(0xBFDA12, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    kit_lda16(cpu, 0x0064);                          // $BF:DA12  LDA #$0064
+    KIT_JSR(lbl::Player_CallStateRoutine, 0xBFDA15); // $BF:DA15  JSR $F179
+
+    KIT_BLOCK(0xBFDA18, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xBFDA18);            // $BF:DA18  JSL $BE:80E1
+
+    KIT_BLOCK(0xBFDA1C, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::CODE_BDF421, 0xBFDA1C);             // $BF:DA1C  JML $BD:F421
 }

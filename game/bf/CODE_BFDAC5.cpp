@@ -2,28 +2,33 @@
 // otherwise it moves by its speeds (no gravity, no terrain) and ends in the
 // shared tail CODE_BFDA31 (contact, animation, off-screen check).
 //
-// Described by its steps without call-site addresses: it yields only at its
-// entry, and its calls push the kit's rule return addresses.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:DAC5  20 B7 DA     JSR $DAB7
+//   $BF:DAC8  B0 BB        BCS $DA85
+//   $BF:DACA  20 75 B0     JSR $B075
+//   $BF:DACD  4C 31 DA     JMP $DA31
 #include "recomp_labels.h"
 
-namespace CODE_BFDAC5_ns {
-
-KIT_EFFECT_BODY(straight) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BFDAB7);                   // JSR $DAB7
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB0}));
-    if (kit_branch(cpu, at, cpu->flag_c)) KIT_JMP(lbl::CODE_BFDA85, at); // BCS $DA85
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::Sprite_ApplyVelocity);          // JSR $B075
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_BFDA31, at);                      // JMP $DA31
-}
-
-} // namespace CODE_BFDAC5_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFDAC5_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFDAC5_M0X0", 0xBFDAC5, CODE_BFDAC5_ns::straight);
+    KIT_PROLOGUE("CODE_BFDAC5_M0X0", 0xBFDAC5);
+
+    KIT_BLOCK(0xBFDAC5, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFDAB7, 0xBFDAC5);                                 // $BF:DAC5  JSR $DAB7
+
+    KIT_BLOCK(0xBFDAC8, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xBFDAC8, cpu->flag_c)) KIT_JMP(lbl::CODE_BFDA85, 0xBFDAC8); // $BF:DAC8  BCS $DA85
+
+    KIT_BLOCK(0xBFDACA, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::Sprite_ApplyVelocity, 0xBFDACA);                        // $BF:DACA  JSR $B075
+
+    KIT_BLOCK(0xBFDACD, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BFDA31, 0xBFDACD);                                 // $BF:DACD  JMP $DA31
 }

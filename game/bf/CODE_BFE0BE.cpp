@@ -3,25 +3,31 @@
 // despawn check CODE_BDF421, whose RTL ends the sprite's frame. No hit
 // test and no contact test; the state word does not change.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry; its calls push the return addresses of the kit's one rule.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:E0BE  A9 64 00     LDA #$0064
+//   $BF:E0C1  20 79 F1     JSR $F179
+//   $BF:E0C4  22 E1 80 BE  JSL $BE:80E1
+//   $BF:E0C8  5C 21 F4 BD  JML $BD:F421
 #include "recomp_labels.h"
 
-namespace CODE_BFE0BE_ns {
-
-KIT_EFFECT_BODY(defeated) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x20, 0x22, 0x5C}));
-    kit_lda16(cpu, 100); // LDA #$0064
-    KIT_EFFECT_JSR(lbl::Player_CallStateRoutine);
-    KIT_EFFECT_JSL(lbl::Anim_Advance);
-    KIT_JML(lbl::CODE_BDF421, at);
-}
-
-} // namespace CODE_BFE0BE_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFE0BE_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFE0BE_M0X0", 0xBFE0BE, CODE_BFE0BE_ns::defeated);
+    KIT_PROLOGUE("CODE_BFE0BE_M0X0", 0xBFE0BE);
+
+    KIT_BLOCK(0xBFE0BE, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    kit_lda16(cpu, 0x0064);                          // $BF:E0BE  LDA #$0064
+    KIT_JSR(lbl::Player_CallStateRoutine, 0xBFE0C1); // $BF:E0C1  JSR $F179
+
+    KIT_BLOCK(0xBFE0C4, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xBFE0C4);            // $BF:E0C4  JSL $BE:80E1
+
+    KIT_BLOCK(0xBFE0C8, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::CODE_BDF421, 0xBFE0C8);             // $BF:E0C8  JML $BD:F421
 }

@@ -3,25 +3,31 @@
 // despawn check CODE_BDF421, whose RTL ends the sprite's frame. No hit
 // test and no contact test; the state word does not change.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry; its calls push the return addresses of the kit's one rule.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:E111  A9 64 00     LDA #$0064
+//   $BF:E114  20 79 F1     JSR $F179
+//   $BF:E117  22 E1 80 BE  JSL $BE:80E1
+//   $BF:E11B  5C 21 F4 BD  JML $BD:F421
 #include "recomp_labels.h"
 
-namespace CODE_BFE111_ns {
-
-KIT_EFFECT_BODY(defeated) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x20, 0x22, 0x5C}));
-    kit_lda16(cpu, 100); // LDA #$0064
-    KIT_EFFECT_JSR(lbl::Player_CallStateRoutine);
-    KIT_EFFECT_JSL(lbl::Anim_Advance);
-    KIT_JML(lbl::CODE_BDF421, at);
-}
-
-} // namespace CODE_BFE111_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFE111_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFE111_M0X0", 0xBFE111, CODE_BFE111_ns::defeated);
+    KIT_PROLOGUE("CODE_BFE111_M0X0", 0xBFE111);
+
+    KIT_BLOCK(0xBFE111, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    kit_lda16(cpu, 0x0064);                          // $BF:E111  LDA #$0064
+    KIT_JSR(lbl::Player_CallStateRoutine, 0xBFE114); // $BF:E114  JSR $F179
+
+    KIT_BLOCK(0xBFE117, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xBFE117);            // $BF:E117  JSL $BE:80E1
+
+    KIT_BLOCK(0xBFE11B, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::CODE_BDF421, 0xBFE11B);             // $BF:E11B  JML $BD:F421
 }

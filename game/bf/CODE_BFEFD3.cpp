@@ -5,29 +5,42 @@
 // active hero (CODE_BFC70F, carry unused) and the narrow off-screen check
 // CODE_BDF4DF, running on into CODE_BFEFE6.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry; its calls push the return addresses of the kit's one rule.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:EFD3  20 BA F0     JSR $F0BA
+//   $BF:EFD6  22 E1 80 BE  JSL $BE:80E1
+//   $BF:EFDA  20 3C F0     JSR $F03C
+//   $BF:EFDD  B0 07        BCS $EFE6
+//   $BF:EFDF  20 0F C7     JSR $C70F
+//   $BF:EFE2  22 DF F4 BD  JSL $BD:F4DF
 #include "recomp_labels.h"
 
-namespace CODE_BFEFD3_ns {
-
-KIT_EFFECT_BODY(walking) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20, 0x22, 0x20, 0xB0}));
-    KIT_EFFECT_JSR(lbl::CODE_BFF0BA);
-    KIT_EFFECT_JSL(lbl::Anim_Advance);
-    KIT_EFFECT_JSR(lbl::CODE_BFF03C);
-    if (kit_branch(cpu, at, cpu->flag_c)) KIT_JMP(lbl::CODE_BFEFE6, at); // BCS to the shared RTL
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20, 0x22}));
-    KIT_EFFECT_JSR(lbl::CODE_BFC70F);
-    KIT_EFFECT_JSL(lbl::CODE_BDF4DF);
-    KIT_JMP(lbl::CODE_BFEFE6, at); // runs on into the shared RTL
-}
-
-} // namespace CODE_BFEFD3_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFEFD3_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFEFD3_M0X0", 0xBFEFD3, CODE_BFEFD3_ns::walking);
+    KIT_PROLOGUE("CODE_BFEFD3_M0X0", 0xBFEFD3);
+
+    KIT_BLOCK(0xBFEFD3, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFF0BA, 0xBFEFD3);                                 // $BF:EFD3  JSR $F0BA
+
+    KIT_BLOCK(0xBFEFD6, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xBFEFD6);                                // $BF:EFD6  JSL $BE:80E1
+
+    KIT_BLOCK(0xBFEFDA, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFF03C, 0xBFEFDA);                                 // $BF:EFDA  JSR $F03C
+
+    KIT_BLOCK(0xBFEFDD, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xBFEFDD, cpu->flag_c)) KIT_JMP(lbl::CODE_BFEFE6, 0xBFEFDD); // $BF:EFDD  BCS $EFE6
+
+    KIT_BLOCK(0xBFEFDF, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFC70F, 0xBFEFDF);                                 // $BF:EFDF  JSR $C70F
+
+    KIT_BLOCK(0xBFEFE2, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDF4DF, 0xBFEFE2);                                 // $BF:EFE2  JSL $BD:F4DF
+    KIT_JMP(lbl::CODE_BFEFE6, 0xBFEFE2);                                 // falls into $BF:EFE6
 }

@@ -2,21 +2,21 @@
 // walking enemy with knock-back (their hit branches and the walking state's
 // end reach it).
 //
-// Described by its steps without block addresses: it yields only at its
-// entry.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:EFE6  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BFEFE6_ns {
-
-KIT_EFFECT_BODY(shared_return) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(kf_.entry_addr);
-}
-
-} // namespace CODE_BFEFE6_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFEFE6_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFEFE6_M0X0", 0xBFEFE6, CODE_BFEFE6_ns::shared_return);
+    KIT_PROLOGUE("CODE_BFEFE6_M0X0", 0xBFEFE6);
+
+    KIT_BLOCK(0xBFEFE6, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBFEFE6); // $BF:EFE6  RTL
 }

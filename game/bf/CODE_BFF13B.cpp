@@ -5,40 +5,46 @@
 // widescreen margin widens this test, so a grunt in a widened left margin
 // keeps waiting.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:F13B  A6 82        LDX $82
+//   $BF:F13D  BD 19 0B     LDA $0B19,X
+//   $BF:F140  38           SEC
+//   $BF:F141  ED 8B 08     SBC $088B
+//   $BF:F144  30 09        BMI $F14F
+//   $BF:F146  38           SEC
+//   $BF:F147  FD C5 14     SBC $14C5,X
+//   $BF:F14A  10 03        BPL $F14F
+//   $BF:F14C  9E 29 10     STZ $1029,X
+//   $BF:F14F  6B           RTL
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_slots.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BFF13B_ns {
-
-using namespace wram;
-using namespace wram::sprite_states;
-
-KIT_EFFECT_BODY(waiting) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x38, 0xED, 0x30, 0x38, 0xFD, 0x10, 0x6B}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot)));         // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteXPos)));            // LDA $0B19,X
-    kit_sec(cpu);                                                                // SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, sprite_slots::CameraX)));          // SBC $088B
-    if (kit_branch(cpu, at, cpu->flag_n)) KIT_RTL(at);                           // BMI: left of the view
-    kit_sec(cpu);                                                                // SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, TypeParam14C5)));         // SBC $14C5,X
-    if (!kit_branch(cpu, at, !cpu->flag_n)) {                                    // BPL: still waiting
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9E}));
-        kit_wr16(cpu, kit_abs_x(cpu, SpriteState), 0);                           // STZ $1029,X
-    }
-    KIT_RTL(at);
-}
-
-} // namespace CODE_BFF13B_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFF13B_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFF13B_M0X0", 0xBFF13B, CODE_BFF13B_ns::waiting);
+    KIT_PROLOGUE("CODE_BFF13B_M0X0", 0xBFF13B);
+
+    KIT_BLOCK(0xBFF13B, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x38, 0xED, 0x30}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF13B, 0x82))); // $BF:F13B  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF13B, 0x0B19))); // $BF:F13D  LDA $0B19,X
+    kit_sec(cpu);                                                        // $BF:F140  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BF:F141  SBC $088B
+    if (kit_branch(cpu, 0xBFF13B, cpu->flag_n)) goto block_F14F;         // $BF:F144  BMI $F14F
+
+    KIT_BLOCK(0xBFF146, kit_cycles(kW16, kW16, {0x38, 0xFD, 0x10}));
+    kit_sec(cpu);                                                        // $BF:F146  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF146, 0x14C5)));  // $BF:F147  SBC $14C5,X
+    if (kit_branch(cpu, 0xBFF146, !cpu->flag_n)) goto block_F14F;        // $BF:F14A  BPL $F14F
+
+    KIT_BLOCK(0xBFF14C, kit_cycles(kW16, kW16, {0x9E}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0);                            // $BF:F14C  STZ $1029,X
+
+block_F14F:
+    KIT_BLOCK(0xBFF14F, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBFF14F);                                                   // $BF:F14F  RTL
 }

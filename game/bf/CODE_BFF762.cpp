@@ -6,46 +6,62 @@
 // kept; its high byte is the result, negated again for a negative factor.
 // X and Y are kept.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and the cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; its calls, its table jump,
+// its extent up to the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:F762  10 18        BPL $F77C
+//   $BF:F764  49 FF FF     EOR #$FFFF
+//   $BF:F767  1A           INC A
+//   $BF:F768  05 76        ORA $76
+//   $BF:F76A  8D 02 42     STA $4202
+//   $BF:F76D  AD 16 42     LDA $4216
+//   $BF:F770  AD 16 42     LDA $4216
+//   $BF:F773  EB           XBA
+//   $BF:F774  29 FF 00     AND #$00FF
+//   $BF:F777  49 FF FF     EOR #$FFFF
+//   $BF:F77A  1A           INC A
+//   $BF:F77B  60           RTS
+//   $BF:F77C  05 76        ORA $76
+//   $BF:F77E  8D 02 42     STA $4202
+//   $BF:F781  AD 16 42     LDA $4216
+//   $BF:F784  AD 16 42     LDA $4216
+//   $BF:F787  EB           XBA
+//   $BF:F788  29 FF 00     AND #$00FF
+//   $BF:F78B  60           RTS
 #include "recomp_labels.h"
-#include "wram/sprite_states.h"
 
-namespace CODE_BFF762_ns {
-
-using namespace wram::sprite_states;
-
-KIT_EFFECT_BODY(scale_by_radius) {
-    const uint32_t at = kf_.entry_addr;
-    const bool negative = cpu->flag_n;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x10}));
-    if (negative) {                                                        // BPL
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x49, 0x1A}));
-        kit_eor16(cpu, 0xFFFF);                                            // EOR #$FFFF
-        kit_inc_a16(cpu);                                                  // INC A
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x05, 0x8D, 0xAD, 0xAD, 0xEB, 0x29, 0x60}));
-    kit_ora16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, StateScratch)));        // ORA $76
-    kit_wr16(cpu, kit_abs(cpu, 0x4202), cpu->a);                           // STA $4202
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));                   // LDA $4216
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));                   // LDA $4216
-    kit_xba(cpu);                                                          // XBA
-    kit_and16(cpu, 0x00FF);                                                // AND #$00FF
-    if (negative) {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x49, 0x1A}));
-        kit_eor16(cpu, 0xFFFF);                                            // EOR #$FFFF
-        kit_inc_a16(cpu);                                                  // INC A
-        KIT_RTS(0xBFF77B);                                                 // RTS
-    }
-    KIT_RTS(0xBFF78B);                                                     // RTS
-}
-
-} // namespace CODE_BFF762_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFF762_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFF762_M0X0", 0xBFF762, CODE_BFF762_ns::scale_by_radius);
+    KIT_PROLOGUE("CODE_BFF762_M0X0", 0xBFF762);
+
+    KIT_BLOCK(0xBFF762, kit_cycles(kW16, kW16, {0x10}));
+    if (kit_branch(cpu, 0xBFF762, !cpu->flag_n)) goto block_F77C;        // $BF:F762  BPL $F77C
+
+    KIT_BLOCK(0xBFF764, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x05, 0x8D, 0xAD, 0xAD, 0xEB, 0x29, 0x49, 0x1A, 0x60}));
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:F764  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:F767  INC A
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF764, 0x76))); // $BF:F768  ORA $76
+    kit_wr16(cpu, kit_abs(cpu, 0x4202), cpu->a);                         // $BF:F76A  STA $4202
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));       // $BF:F76D  LDA $4216
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));       // $BF:F770  LDA $4216
+    kit_xba<kNoFlags>(cpu);                                              // $BF:F773  XBA
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BF:F774  AND #$00FF
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:F777  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $BF:F77A  INC A
+    KIT_RTS(0xBFF77B);                                                   // $BF:F77B  RTS
+
+block_F77C:
+    KIT_BLOCK(0xBFF77C, kit_cycles(kW16, kW16, {0x05, 0x8D, 0xAD, 0xAD, 0xEB, 0x29, 0x60}));
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF77C, 0x76))); // $BF:F77C  ORA $76
+    kit_wr16(cpu, kit_abs(cpu, 0x4202), cpu->a);                         // $BF:F77E  STA $4202
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));       // $BF:F781  LDA $4216
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));       // $BF:F784  LDA $4216
+    kit_xba<kNoFlags>(cpu);                                              // $BF:F787  XBA
+    kit_and16(cpu, 0x00FF);                                              // $BF:F788  AND #$00FF
+    KIT_RTS(0xBFF78B);                                                   // $BF:F78B  RTS
 }

@@ -4,29 +4,28 @@
 // on. Any other table word runs in the interpreter, as the console would
 // run it.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and the cycles are those of the instructions the steps name (LDA
-// abs,Y, ASL A, TAX, JMP (abs,X) at $BF:F791, the table following at $F794).
+// Bytes reconstructed from the routine's steps; its calls, its table jump,
+// its extent up to the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:F78C  B9 61 15     LDA $1561,Y
+//   $BF:F78F  0A           ASL A
+//   $BF:F790  AA           TAX
+//   $BF:F791  7C 94 F7     JMP ($F794,X)
+//                          // targets CODE_BFF798 CODE_BFF7A9
 #include "recomp_labels.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BFF78C_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(base_hop) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0x0A, 0xAA, 0x7C}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteSubState)));  // LDA $1561,Y
-    kit_asl_a16(cpu);                                                      // ASL A
-    kit_tax16(cpu);                                                        // TAX
-    KIT_JMP_TABLE(0xBFF791, 0xF794, lbl::CODE_BFF798, lbl::CODE_BFF7A9);   // JMP ($F794,X)
-}
-
-} // namespace CODE_BFF78C_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFF78C_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFF78C_M0X0", 0xBFF78C, CODE_BFF78C_ns::base_hop);
+    KIT_PROLOGUE("CODE_BFF78C_M0X0", 0xBFF78C);
+
+    KIT_BLOCK(0xBFF78C, kit_cycles(kW16, kW16, {0xB9, 0x0A, 0xAA, 0x7C}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF78C, 0x1561))); // $BF:F78C  LDA $1561,Y
+    kit_asl_a16<kFlagC>(cpu);                                            // $BF:F78F  ASL A
+    kit_tax16(cpu);                                                      // $BF:F790  TAX
+    KIT_JMP_TABLE(0xBFF791, 0xF794, lbl::CODE_BFF798, lbl::CODE_BFF7A9); // $BF:F791  JMP ($F794,X)
 }

@@ -4,33 +4,33 @@
 // routine at index 0 of the table. The speeds are not touched. Leaves X = Y
 // = slot offset, A = the y position.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and the cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; its calls, its table jump,
+// its extent up to the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:F851  BB           TYX
+//   $BF:F852  9E 25 0F     STZ $0F25,X
+//   $BF:F855  BD C1 0B     LDA $0BC1,X
+//   $BF:F858  9D 75 13     STA $1375,X
+//   $BF:F85B  9E 61 15     STZ $1561,X
+//   $BF:F85E  9E 5D 14     STZ $145D,X
+//   $BF:F861  60           RTS
 #include "recomp_labels.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BFF851_ns {
-
-using namespace wram;
-using namespace wram::sprite_states;
-
-KIT_EFFECT_BODY(set_up_leg) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBB, 0x9E, 0xBD, 0x9D, 0x9E, 0x9E, 0x60}));
-    kit_tyx16(cpu);                                                        // TYX
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteXTargetSpeed), 0);                  // STZ $0F25,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteYPos)));      // LDA $0BC1,X
-    kit_wr16(cpu, kit_abs_x(cpu, TypeParam1375), cpu->a);                  // STA $1375,X (leg start)
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteSubState), 0);                      // STZ $1561,X
-    kit_wr16(cpu, kit_abs_x(cpu, TypeParam145D), 0);                       // STZ $145D,X (table position)
-    KIT_RTS(0xBFF861);                                                     // RTS
-}
-
-} // namespace CODE_BFF851_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFF851_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFF851_M0X0", 0xBFF851, CODE_BFF851_ns::set_up_leg);
+    KIT_PROLOGUE("CODE_BFF851_M0X0", 0xBFF851);
+
+    KIT_BLOCK(0xBFF851, kit_cycles(kW16, kW16, {0xBB, 0x9E, 0xBD, 0x9D, 0x9E, 0x9E, 0x60}));
+    kit_tyx16<kNoFlags>(cpu);                                           // $BF:F851  TYX
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), 0);                           // $BF:F852  STZ $0F25,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF851, 0x0BC1))); // $BF:F855  LDA $0BC1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                      // $BF:F858  STA $1375,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1561), 0);                           // $BF:F85B  STZ $1561,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x145D), 0);                           // $BF:F85E  STZ $145D,X
+    KIT_RTS(0xBFF861);                                                  // $BF:F861  RTS
 }

@@ -4,34 +4,33 @@
 // routine at index 0 of the table. The speeds are not touched. Leaves X = Y
 // = slot offset, A = the x position.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and the cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; its calls, its table jump,
+// its extent up to the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:F86C  BB           TYX
+//   $BF:F86D  9E 8D 0F     STZ $0F8D,X
+//   $BF:F870  BD 19 0B     LDA $0B19,X
+//   $BF:F873  9D 75 13     STA $1375,X
+//   $BF:F876  9E 61 15     STZ $1561,X
+//   $BF:F879  9E 5D 14     STZ $145D,X
+//   $BF:F87C  60           RTS
 #include "recomp_labels.h"
-#include "wram/sprite_states.h"
-#include "wram/sprite_support.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BFF86C_ns {
-
-using namespace wram;
-using namespace wram::sprite_states;
-
-KIT_EFFECT_BODY(set_up_leg) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBB, 0x9E, 0xBD, 0x9D, 0x9E, 0x9E, 0x60}));
-    kit_tyx16(cpu);                                                        // TYX
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteYTargetSpeed), 0);                  // STZ $0F8D,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteXPos)));      // LDA $0B19,X
-    kit_wr16(cpu, kit_abs_x(cpu, TypeParam1375), cpu->a);                  // STA $1375,X (leg start)
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteSubState), 0);                      // STZ $1561,X
-    kit_wr16(cpu, kit_abs_x(cpu, TypeParam145D), 0);                       // STZ $145D,X (table position)
-    KIT_RTS(0xBFF87C);                                                     // RTS
-}
-
-} // namespace CODE_BFF86C_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFF86C_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFF86C_M0X0", 0xBFF86C, CODE_BFF86C_ns::set_up_leg);
+    KIT_PROLOGUE("CODE_BFF86C_M0X0", 0xBFF86C);
+
+    KIT_BLOCK(0xBFF86C, kit_cycles(kW16, kW16, {0xBB, 0x9E, 0xBD, 0x9D, 0x9E, 0x9E, 0x60}));
+    kit_tyx16<kNoFlags>(cpu);                                           // $BF:F86C  TYX
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F8D), 0);                           // $BF:F86D  STZ $0F8D,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF86C, 0x0B19))); // $BF:F870  LDA $0B19,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                      // $BF:F873  STA $1375,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1561), 0);                           // $BF:F876  STZ $1561,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x145D), 0);                           // $BF:F879  STZ $145D,X
+    KIT_RTS(0xBFF87C);                                                  // $BF:F87C  RTS
 }

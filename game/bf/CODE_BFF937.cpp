@@ -5,28 +5,28 @@
 // the code bytes that follow it; a word that names neither routine runs in
 // the interpreter (call site $BF:F93C).
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and the cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; its calls, its table jump,
+// its extent up to the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:F937  B9 61 15     LDA $1561,Y
+//   $BF:F93A  0A           ASL A
+//   $BF:F93B  AA           TAX
+//   $BF:F93C  7C 3F F9     JMP ($F93F,X)
+//                          // targets CODE_BFF943 CODE_BFF95D
 #include "recomp_labels.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BFF937_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(vertical_approach) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0x0A, 0xAA, 0x7C}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteSubState)));  // LDA $1561,Y
-    kit_asl_a16(cpu);                                                      // ASL A
-    kit_tax16(cpu);                                                        // TAX
-    KIT_JMP_TABLE(0xBFF93C, 0xF93F, lbl::CODE_BFF943, lbl::CODE_BFF95D);   // JMP ($F93F,X)
-}
-
-} // namespace CODE_BFF937_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFF937_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFF937_M0X0", 0xBFF937, CODE_BFF937_ns::vertical_approach);
+    KIT_PROLOGUE("CODE_BFF937_M0X0", 0xBFF937);
+
+    KIT_BLOCK(0xBFF937, kit_cycles(kW16, kW16, {0xB9, 0x0A, 0xAA, 0x7C}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF937, 0x1561))); // $BF:F937  LDA $1561,Y
+    kit_asl_a16<kFlagC>(cpu);                                            // $BF:F93A  ASL A
+    kit_tax16(cpu);                                                      // $BF:F93B  TAX
+    KIT_JMP_TABLE(0xBFF93C, 0xF93F, lbl::CODE_BFF943, lbl::CODE_BFF95D); // $BF:F93C  JMP ($F93F,X)
 }

@@ -2,28 +2,29 @@
 // home height (CODE_BFF577), then the horizontal move by the x speed alone
 // (CODE_BFAF9B); no gravity, no terrain.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry, its calls push the return addresses of their documented sites
-// ($BF:F95D, $F960), and the cycles are those of the instructions the steps
-// name.
+// Bytes reconstructed from the routine's steps; its calls, its table jump,
+// its extent up to the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:F95D  20 77 F5     JSR $F577
+//   $BF:F960  20 9B AF     JSR $AF9B
+//   $BF:F963  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BFF95D_ns {
-
-KIT_EFFECT_BODY(approach_frame) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFF577, 0xBFF95D);                                   // JSR $F577
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFAF9B, 0xBFF960);                                   // JSR $AF9B
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xBFF963);                                                     // RTS
-}
-
-} // namespace CODE_BFF95D_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFF95D_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFF95D_M0X0", 0xBFF95D, CODE_BFF95D_ns::approach_frame);
+    KIT_PROLOGUE("CODE_BFF95D_M0X0", 0xBFF95D);
+
+    KIT_BLOCK(0xBFF95D, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFF577, 0xBFF95D); // $BF:F95D  JSR $F577
+
+    KIT_BLOCK(0xBFF960, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFAF9B, 0xBFF960); // $BF:F960  JSR $AF9B
+
+    KIT_BLOCK(0xBFF963, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBFF963);                   // $BF:F963  RTS
 }

@@ -1,21 +1,21 @@
 // Free motion by the speeds alone: a jump to Sprite_ApplyVelocity, whose RTS
 // returns to the dispatcher's caller.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry; one JMP at $BF:F964.
+// Bytes reconstructed from the routine's steps; its calls, its table jump,
+// its extent up to the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:F964  4C 75 B0     JMP $B075
 #include "recomp_labels.h"
 
-namespace CODE_BFF964_ns {
-
-KIT_EFFECT_BODY(apply_speeds) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::Sprite_ApplyVelocity, 0xBFF964);                          // JMP $B075
-}
-
-} // namespace CODE_BFF964_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFF964_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFF964_M0X0", 0xBFF964, CODE_BFF964_ns::apply_speeds);
+    KIT_PROLOGUE("CODE_BFF964_M0X0", 0xBFF964);
+
+    KIT_BLOCK(0xBFF964, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::Sprite_ApplyVelocity, 0xBFF964); // $BF:F964  JMP $B075
 }

@@ -3,22 +3,25 @@
 // Anim_Advance, whose RTL ends the sprite's frame. No gravity, no
 // off-screen test: ending a puff is left to its animation script.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry; its call pushes the return address of the kit's one rule.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:EF63  20 75 B0     JSR $B075
+//   $BF:EF66  5C E1 80 BE  JML $BE:80E1
 #include "recomp_labels.h"
 
-namespace QVR1_NorSpr0F_SmokePuff_Main_ns {
-
-KIT_EFFECT_BODY(puff) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x20, 0x5C}));
-    KIT_EFFECT_JSR(lbl::Sprite_ApplyVelocity);
-    KIT_JML(lbl::Anim_Advance, kf_.entry_addr);
-}
-
-} // namespace QVR1_NorSpr0F_SmokePuff_Main_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int QVR1_NorSpr0F_SmokePuff_Main_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "QVR1_NorSpr0F_SmokePuff_Main_M0X0", 0xBFEF63, QVR1_NorSpr0F_SmokePuff_Main_ns::puff);
+    KIT_PROLOGUE("QVR1_NorSpr0F_SmokePuff_Main_M0X0", 0xBFEF63);
+
+    KIT_BLOCK(0xBFEF63, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::Sprite_ApplyVelocity, 0xBFEF63); // $BF:EF63  JSR $B075
+
+    KIT_BLOCK(0xBFEF66, kit_cycles(kW16, kW16, {0x5C}));
+    KIT_JML(lbl::Anim_Advance, 0xBFEF66);         // $BF:EF66  JML $BE:80E1
 }

@@ -2,23 +2,25 @@
 // CODE_BDF4DF (its carry unused), then RTL; the sprite neither moves nor
 // animates by itself.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry; its call pushes the return address of the kit's one rule.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:E228  22 DF F4 BD  JSL $BD:F4DF
+//   $BF:E22C  6B           RTL
 #include "recomp_labels.h"
 
-namespace QVR1_NorSpr2D_UnknownSprite_Main_ns {
-
-KIT_EFFECT_BODY(main_2d) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x22, 0x6B}));
-    KIT_EFFECT_JSL(lbl::CODE_BDF4DF);
-    KIT_RTL(kf_.entry_addr);
-}
-
-} // namespace QVR1_NorSpr2D_UnknownSprite_Main_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int QVR1_NorSpr2D_UnknownSprite_Main_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "QVR1_NorSpr2D_UnknownSprite_Main_M0X0", 0xBFE228,
-                          QVR1_NorSpr2D_UnknownSprite_Main_ns::main_2d);
+    KIT_PROLOGUE("QVR1_NorSpr2D_UnknownSprite_Main_M0X0", 0xBFE228);
+
+    KIT_BLOCK(0xBFE228, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDF4DF, 0xBFE228); // $BF:E228  JSL $BD:F4DF
+
+    KIT_BLOCK(0xBFE22C, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBFE22C);                   // $BF:E22C  RTL
 }

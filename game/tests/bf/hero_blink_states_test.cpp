@@ -204,7 +204,7 @@ TEST_F(HeroBlinkStatesTest, YieldOnlyAtTheirEntries) {
     expect_yields_only_at_entry(lbl::CODE_BF9FBE, state_entry());
     window(true);
     expect_yields_only_at_entry(lbl::CODE_BF9FBE, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9FE9, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9FE9, state_entry());
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(HeroExitWaitStatesTest, YieldOnlyAtTheirEntries) {
     expect_yields_only_at_entry(lbl::CODE_BF9F51, state_entry());
     wram_word(wram::InidispShadow, 0x0080);
     expect_yields_only_at_entry(lbl::CODE_BF9F51, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9F5A, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9F5A, state_entry());
     expect_yields_only_at_entry(lbl::CODE_BF9F61, state_entry());
     events(true);
     expect_yields_only_at_entry(lbl::CODE_BF9F61, state_entry());

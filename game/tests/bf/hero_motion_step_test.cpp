@@ -63,8 +63,9 @@ TEST_F(HeroTerrainMotionStepTest, StopsAtTheLimitsBeforeTheTerrainStep) {
         EXPECT_EQ(word(o, wram::SpriteXTargetSpeed + kHero), c.xv_after);
         EXPECT_EQ(o.cpu.s, 0x01FF);
         const auto points = yield_points(lbl::CODE_BF8667, e);
-        ASSERT_EQ(points.size(), 1u);
+        ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, 0xBF8667u);
+        expect_every_yield_resumes(lbl::CODE_BF8667, e);
     }
 }
 

@@ -14,6 +14,9 @@ namespace {
 void physics_step(RoutineSweep& t, Entry& e) {
     physics_entry(t, e);
     place_rate_table(t);
+    // Terrain collision B walks the level's collision data, which seeded
+    // WRAM does not hold: it answers as a stub, as in the step's own tests.
+    t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFAA82, StubReturn::kRts);
     t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFA44A, StubReturn::kRts);

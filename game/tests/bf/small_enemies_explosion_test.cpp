@@ -310,8 +310,8 @@ TEST_F(ExplosionTest, YieldsOnlyAtTheEntry) {
     expect_yields_only_at_entry(lbl::QVR1_NorSpr35_ExplosionSpawner_Main, main_entry(0x35));
     slot_word(TypeParam145D, 0);
     expect_yields_only_at_entry(lbl::QVR1_NorSpr35_ExplosionSpawner_Main, main_entry(0x35));
-    expect_yields_only_at_entry(lbl::QVR1_NorSpr2D_UnknownSprite_Main, main_entry(0x2D));
-    expect_yields_only_at_entry(lbl::QVR1_NorSpr33_UnknownSprite_Main, main_entry(0x33));
+    expect_every_yield_resumes(lbl::QVR1_NorSpr2D_UnknownSprite_Main, main_entry(0x2D));
+    expect_every_yield_resumes(lbl::QVR1_NorSpr33_UnknownSprite_Main, main_entry(0x33));
 }
 
 } // namespace

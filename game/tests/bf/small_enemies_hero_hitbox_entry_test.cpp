@@ -82,7 +82,7 @@ TEST_F(HeroHitboxEntryTest, BoxAndItsLevelCopyPlainAndFlipped) {
 }
 
 TEST_F(HeroHitboxEntryTest, YieldsOnlyAtTheEntry) {
-    expect_yields_only_at_entry(lbl::CODE_BF870D, motion_step());
+    expect_every_yield_resumes(lbl::CODE_BF870D, motion_step());
 }
 
 } // namespace

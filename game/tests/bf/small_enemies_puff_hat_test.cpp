@@ -151,7 +151,7 @@ TEST_F(PuffHatTest, GroundStateIsNeverFreedByItself) {
 
 TEST_F(PuffHatTest, YieldsOnlyAtTheEntry) {
     slot_word(SpriteYSpeed, 0x0200);
-    expect_yields_only_at_entry(lbl::QVR1_NorSpr0F_SmokePuff_Main, main_entry(0x0F));
+    expect_every_yield_resumes(lbl::QVR1_NorSpr0F_SmokePuff_Main, main_entry(0x0F));
     for (uint16_t state : {0, 1, 2}) {
         SCOPED_TRACE(state);
         slot_word(SpriteState, state);

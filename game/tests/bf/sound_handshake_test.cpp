@@ -1,11 +1,9 @@
 // The sound-effect requests against a sound CPU double at the ports: two
 // requests in one frame both go out, the second only after the first was
-// echoed; and a sound CPU that never echoes, under the effect-form type
-// sound, where the barrier keeps the wait from yielding at the frame
-// deadline, the frame watchdog's abort ends the frame and the message is
-// never sent. The interface runs from its listed bytes (APU_SubmitCommand:
+// echoed; and a sound CPU that never echoes, under the type sound: the
+// wait yields at the frame deadline and the message is not sent in that
+// frame. The interface runs from its listed bytes (APU_SubmitCommand:
 // PHP, SEP #$20, REP #$10, the wait on port 0 at $8A:B1AF, the message).
-#include "effect_form_bytes.h"
 #include "routine_harness.h"
 #include "scheduler.h"
 #include "wram/shared.h"
@@ -23,7 +21,7 @@ class SoundHandshakeTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        for (const effect_form::EffectFormBytes* b : effect_form::kAll) rom(b->addr24, b->bytes);
+        rom_listings({lbl::CODE_BFFA85, lbl::Sprite_TerrainCollisionB});
         rom_listing(lbl::APU_SubmitCommand);
         wram_byte(wram::SoundPortToggle, 0x29);
         wram_word(wram::CurrentSpriteSlot, 0x0A);
@@ -91,17 +89,17 @@ TEST_F(SoundHandshakeTest, TwoRequestsInOneFrameBothGoOutInTurn) {
     EXPECT_EQ(o.wram[wram::SoundPortToggle], 0x29);
 }
 
-TEST_F(SoundHandshakeTest, UnderTheTypeSoundOnlyTheFrameAbortEndsTheWait) {
+TEST_F(SoundHandshakeTest, UnderTheTypeSoundTheWaitYieldsAtTheDeadline) {
     int reads = 0;
     apu_answer([&reads](int port, const uint8_t*, int) -> uint8_t {
-        if (port == 0 && ++reads == 1000) lle_abort_frame();
+        if (port == 0) ++reads;
         return 0x00;
     });
     Entry e = far();
-    e.dead_stack = true;
     Outcome o = run_translated(lbl::CODE_BFFA85, e, 20000);
-    EXPECT_GE(reads, 1000); // the deadline passed long before: no yield in the wait
-    EXPECT_GT(o.clocks, 20000u);
+    EXPECT_EQ(o.stop_pc, 0x8AB1AFu); // the run stops in the wait on port 0
+    EXPECT_GT(reads, 0);
+    EXPECT_LT(reads, 1000);
     EXPECT_FALSE(sent(o));
     EXPECT_EQ(o.wram[wram::SoundPortToggle], 0x29);
 }

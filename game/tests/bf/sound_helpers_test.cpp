@@ -2,7 +2,6 @@
 // sound of a hit sprite, the two-effect request, the deferred request) and
 // the main routines of sprite types $66 and $40. The sound CPU interface,
 // the extra life, the animation step and the despawn are stubs.
-#include "effect_form_bytes.h"
 #include "listing_check.h"
 #include "routine_harness.h"
 #include "wram/effects_records.h"
@@ -27,7 +26,7 @@ class SoundHelperTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        for (const effect_form::EffectFormBytes* b : effect_form::kAll) rom(b->addr24, b->bytes);
+        rom_listings({lbl::CODE_BFFA85, lbl::Sprite_TerrainCollisionB});
         stub(lbl::APU_SubmitCommand, StubReturn::kRtl);
         // One more life: the counter goes up and X names the lives display.
         stub(lbl::CODE_B6A84B, StubReturn::kRtl, [](RecompCpu* cpu) {
@@ -111,7 +110,6 @@ TEST_F(SoundHelperTest, TypeSoundOfAHitSprite) {
         wram_word(wram::SpriteType + kSlot, c.type);
         wram_word(wram::SceneMode, c.mode);
         Entry e = far();
-        e.dead_stack = true;
         Outcome o = run_differential(lbl::CODE_BFFA85, e);
         EXPECT_EQ(o.cpu.y, kSlot);
         EXPECT_EQ(o.cpu.x, 0x1234);
@@ -124,15 +122,15 @@ TEST_F(SoundHelperTest, TypeSoundOfAHitSprite) {
     }
 }
 
-TEST_F(SoundHelperTest, TypeSoundYieldsOnlyAtItsEntry) {
+TEST_F(SoundHelperTest, TypeSoundYieldsInEveryBlock) {
     wram_word(wram::SpriteType + kSlot, 0x05);
     Entry e = far();
-    e.dead_stack = true;
     std::vector<uint32_t> s = stops(lbl::CODE_BFFA85, e);
     ASSERT_FALSE(s.empty());
     EXPECT_EQ(s.front(), 0xBFFA85u);
-    // No block of the request entries it calls is a stop.
-    for (uint32_t a : s) EXPECT_FALSE(a >= 0xBFFAF6 && a < 0xBFFB46) << std::hex << a;
+    // The request entry it calls is walked too.
+    EXPECT_TRUE(std::any_of(s.begin(), s.end(), [](uint32_t a) { return a >= 0xBFFB0D && a < 0xBFFB16; }));
+    EXPECT_EQ(s.back(), 0xBFFADCu); // its RTL
     expect_every_yield_resumes(lbl::CODE_BFFA85, e);
 }
 

@@ -9,10 +9,21 @@
 namespace routine_sweep {
 namespace {
 
+// The hero motion step's services after the approach: terrain collision A
+// (the level's collision data), the animation tick (its scripts) and the
+// hero's post-step and timers (its records), none of which seeded WRAM holds.
+void motion_tail_stubs(RoutineSweep& t) {
+    t.fix_stub(lbl::Sprite_TerrainCollisionA, StubReturn::kRts);
+    t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BF867E, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFA44A, StubReturn::kRts);
+}
+
 // A direct caller: the sprite code's world with the rate table.
 void approach_caller(RoutineSweep& t, Entry& e) {
     support_world(t, e);
     place_rate_table(t);
+    motion_tail_stubs(t);
     t.fix_wram_word(0x84, static_cast<uint16_t>(2 * (t.rng_() % 2)));
 }
 
@@ -22,19 +33,24 @@ void motion_step(RoutineSweep& t, Entry& e) {
     place_rate_table(t);
 }
 
-// A hero state: the far entries answer as stubs.
+// A hero state: the far entries and terrain collision B answer as stubs.
 void approach_stubbed(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::CODE_BFB159, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFB18C, StubReturn::kRtl);
+    t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
+    motion_tail_stubs(t);
 }
 
 constexpr const char* kState =
-    "a hero state that reaches the X-speed approach's far entries through the physics step; they answer as "
-    "stubs (their rate table and the hero's records are not in seeded WRAM)";
+    "a hero state that reaches the X-speed approach's far entries and terrain collisions A and B through the "
+    "physics step; they answer as stubs (their rate table, the hero's records and the level's collision data are not "
+    "in seeded WRAM)";
 
 const RuleFile kRules{
     {.label = "CODE_BF865B",
-     .why = "stores rate index 2 and calls CODE_BFB18C: the sprite code's world with the rate table placed",
+     .why = "stores rate index 2 and calls CODE_BFB18C: the sprite code's world with the rate table placed, "
+            "the motion step's later services as stubs (motion_tail_stubs); by JSL, as its RTL ends the frame",
+     .jsl = true,
      .fix = approach_caller},
     {.label = "CODE_BF8576",
      .why = "the hero motion step runs the X-speed approach: the physics world with the rate table placed",
@@ -44,6 +60,20 @@ const RuleFile kRules{
      .why = "the hidden hero's state runs the hero motion step: the physics world with the rate table placed",
      .jsl = true,
      .fix = motion_step},
+    {.label = "CODE_BF903B", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF905B", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9192", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9E00", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9FE9",
+     .why = "ticks the hero's animation: the slot and its script as the animation engine has them (anim_world)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+    {.label = "CODE_BF8658", .why = kState, .jsl = true, .fix = approach_stubbed},
+    {.label = "CODE_BF8667",
+     .why = "the hero's terrain motion step: the sprite code's world, its later services as stubs "
+            "(motion_tail_stubs)",
+     .jsl = true,
+     .fix = approach_caller},
     {.label = "CODE_BF874A", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF8D41", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF9006", .why = kState, .fix = approach_stubbed},
@@ -51,7 +81,7 @@ const RuleFile kRules{
     {.label = "CODE_BF9329", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF91A6", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF9763", .why = kState, .fix = approach_stubbed},
-    {.label = "CODE_BF9B66", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9B66", .why = kState, .jsl = true, .fix = approach_stubbed},
     {.label = "CODE_BF9C28", .why = kState, .fix = approach_stubbed},
 };
 

@@ -92,11 +92,11 @@ TEST_F(SpriteBaseHopStateTest, GravityThenMoveFromTheirSites) {
     EXPECT_EQ(o.calls[0].x, kSlot); // TYX of the landing
 }
 
-TEST_F(SpriteBaseHopStateTest, YieldOnlyAtTheirEntries) {
-    expect_yields_only_at_entry(lbl::CODE_BFF78C, state_entry());
+TEST_F(SpriteBaseHopStateTest, ResumeFromEveryYield) {
+    expect_every_yield_resumes(lbl::CODE_BFF78C, state_entry());
     slot_word(SpriteSubState, 1);
     slot_word(TypeParam14F9, 0x0080);
-    expect_yields_only_at_entry(lbl::CODE_BFF78C, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF78C, state_entry());
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(SpriteCircleStepTest, ScalingBranchesOnTheEntryFlagNotOnA) {
     EXPECT_EQ(o.io, (std::vector<IoWrite>{{0x4202, 0x40}, {0x4203, 0x80}}));
 }
 
-TEST_F(SpriteCircleStepTest, CallsPushTheirSitesAndYieldOnlyAtTheEntry) {
+TEST_F(SpriteCircleStepTest, CallsPushTheirSitesAndResumesFromEveryYield) {
     callee(lbl::CODE_BCBCD0, StubReturn::kRtl, [](RecompCpu* cpu) { kit_lda16(cpu, 0x0010); });
     callee(lbl::CODE_BCBCD4, StubReturn::kRtl, [](RecompCpu* cpu) { kit_lda16(cpu, 0x0010); });
     place(0x2000, 0x8000);
@@ -138,7 +138,7 @@ TEST_F(SpriteCircleStepTest, CallsPushTheirSitesAndYieldOnlyAtTheEntry) {
     EXPECT_EQ(pushed_bank(0), 0xBF);
     EXPECT_EQ(pushed(1), 0xF74B);
     EXPECT_EQ(o.calls[0].db, 0xBF);
-    expect_yields_only_at_entry(lbl::CODE_BFF719, step_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF719, step_entry());
 }
 
 } // namespace

@@ -80,14 +80,14 @@ TEST_F(SpriteFreeMotionStateTest, BareMoveChangesOnlyThePositions) {
     EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
-TEST_F(SpriteFreeMotionStateTest, FlyOnCallSiteAndYieldsOnlyAtTheEntries) {
+TEST_F(SpriteFreeMotionStateTest, FlyOnCallSiteAndResumeFromEveryYield) {
     callee(lbl::Sprite_ApplyVelocity, StubReturn::kRts);
     Outcome o = run(lbl::CODE_BFF900, state_entry());
     ASSERT_EQ(call_names(o), Names{"Sprite_ApplyVelocity"});
     EXPECT_EQ(pushed(0), 0xF915);
-    expect_yields_only_at_entry(lbl::CODE_BFF900, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BFF919, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BFF964, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF900, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF919, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF964, state_entry());
 }
 
 } // namespace

@@ -151,14 +151,14 @@ TEST_F(SpriteGroundPatrolStateTest, PatrolHopsOnlyOnContactAndTheSignal) {
     }
 }
 
-TEST_F(SpriteGroundPatrolStateTest, YieldOnlyAtTheirEntries) {
+TEST_F(SpriteGroundPatrolStateTest, ResumeFromEveryYield) {
     slot_word(TypeParam1491, 1);
-    expect_yields_only_at_entry(lbl::CODE_BFF967, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF967, state_entry());
     slot_word(TypeParam1491, 0);
-    expect_yields_only_at_entry(lbl::CODE_BFF967, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BFF9A8, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF967, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF9A8, state_entry());
     slot_word(SpriteSubState, 1);
-    expect_yields_only_at_entry(lbl::CODE_BFF9A8, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF9A8, state_entry());
 }
 
 } // namespace

@@ -228,11 +228,11 @@ TEST_F(SpriteLegMoverStateTest, LegShakeAndFallOverFrames) {
     }
 }
 
-TEST_F(SpriteLegMoverStateTest, YieldOnlyAtTheEntry) {
+TEST_F(SpriteLegMoverStateTest, ResumesFromEveryYield) {
     for (uint16_t sub : {kLegRun, kShake, kFall, kHorizontal}) {
         SCOPED_TRACE(sub);
         slot_word(SpriteSubState, sub);
-        expect_yields_only_at_entry(lbl::CODE_BFF7D8, state_entry());
+        expect_every_yield_resumes(lbl::CODE_BFF7D8, state_entry());
     }
 }
 

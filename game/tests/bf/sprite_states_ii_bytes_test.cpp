@@ -1,10 +1,8 @@
-// The assembled steps kept for the callers of the second half of the sprite
-// state routines (sprite_states_ii_bytes.h): each state entered as the
-// dispatcher enters it, on each sub-state path, gives the same state when
-// the interpreter runs the bytes as when the translation runs (the dead
-// stack left out), so a caller's yield walk that resumes at a state's entry
-// continues as the translation would have.
-#include "sprite_states_ii_bytes.h"
+// The listed second half of the sprite state routines: each state entered
+// as the dispatcher enters it, on each sub-state path, gives the same state
+// when the interpreter runs the listed bytes as when the generated body runs,
+// and resumes from each of its yields, so a caller's yield walk that resumes
+// inside a state continues as the translation would have.
 #include "sprite_states_ii_fixture.h"
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"
@@ -22,7 +20,7 @@ class SpriteStatesIiBytesTest : public SpriteStatesIiTest {
 protected:
     void SetUp() override {
         SpriteStatesIiTest::SetUp();
-        for (const StateBytes& b : kAll) rom(b.addr24, b.bytes);
+        rom_listings({lbl::CODE_BFF6A6, lbl::CODE_BFF6AD, lbl::CODE_BFF6B9, lbl::CODE_BFF6D0, lbl::CODE_BFF719, lbl::CODE_BFF762, lbl::CODE_BFF78C, lbl::CODE_BFF798, lbl::CODE_BFF7A9, lbl::CODE_BFF7D8, lbl::CODE_BFF814, lbl::CODE_BFF846, lbl::CODE_BFF847, lbl::CODE_BFF851, lbl::CODE_BFF862, lbl::CODE_BFF86C, lbl::CODE_BFF87D, lbl::CODE_BFF88E, lbl::CODE_BFF8A3, lbl::CODE_BFF8C5, lbl::CODE_BFF8F9, lbl::CODE_BFF900, lbl::CODE_BFF919, lbl::CODE_BFF937, lbl::CODE_BFF943, lbl::CODE_BFF95D, lbl::CODE_BFF964, lbl::CODE_BFF967, lbl::CODE_BFF9A8, lbl::CODE_BFF9B4, lbl::CODE_BFF9C5});
         table(0xBFF6B5, {0xF6B9, 0xF6D0});
         table(0xBFF794, {0xF798, 0xF7A9});
         table(0xBFF7E0, {0xF87D, 0xF88E, 0xF8C5, 0xF8F9, 0xF846, 0xF847, 0xF851, 0xF862, 0xF86C});
@@ -68,15 +66,15 @@ TEST_F(SpriteStatesIiBytesTest, InterpretedStepsMatchTheTranslation) {
         SCOPED_TRACE(testing::Message() << c.label.name << " sub-state " << c.sub);
         slot_word(SpriteSubState, c.sub);
         Entry e = state_entry();
-        e.dead_stack = true;
         run_differential(c.label, e);
+        expect_every_yield_resumes(c.label, e);
     }
     for (uint16_t sub = 0; sub < 9; ++sub) {
         SCOPED_TRACE(testing::Message() << "leg mover sub-state " << sub);
         slot_word(SpriteSubState, sub);
         Entry e = state_entry();
-        e.dead_stack = true;
         run_differential(lbl::CODE_BFF7D8, e);
+        expect_every_yield_resumes(lbl::CODE_BFF7D8, e);
     }
 }
 

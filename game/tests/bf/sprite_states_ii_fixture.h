@@ -1,10 +1,10 @@
 // Fixture of the second half of the shared sprite state routines (bank $BF,
-// written by their effect): a sprite in an enemy slot, entered as the
+// generated from their listings): a sprite in an enemy slot, entered as the
 // state-routine dispatcher enters a state (a tail jump with Y = the slot
 // offset and A = X = 2 x state), the sign-extension pads that the move by
 // the speeds reads, the ROM tables the routines jump through or read
 // (cartridge data: each test places its own), and the recording stubs and
-// the yield-policy walk of the effect-form fixture.
+// the yield walks of the hero state fixture.
 #pragma once
 
 #include "hero_effect_state_fixture.h"

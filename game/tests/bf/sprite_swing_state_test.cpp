@@ -118,16 +118,16 @@ TEST_F(SpriteSwingStateTest, TwoAxisPatrolRunsBothStepsInOrder) {
     EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
-TEST_F(SpriteSwingStateTest, YieldOnlyAtTheirEntries) {
-    expect_yields_only_at_entry(lbl::CODE_BFF6AD, state_entry());
+TEST_F(SpriteSwingStateTest, ResumeFromEveryYield) {
+    expect_every_yield_resumes(lbl::CODE_BFF6AD, state_entry());
     slot_word(SpriteSubState, 1);
     slot_word(TypeParam13E9, 0x2001);
     slot_word(TypeParam14C5, 0x1020);
     slot_word(SpriteXTargetSpeed, 0x0100);
-    expect_yields_only_at_entry(lbl::CODE_BFF6AD, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF6AD, state_entry());
     callee(lbl::CODE_BFF5CF, StubReturn::kRts);
     callee(lbl::CODE_BFF577, StubReturn::kRts);
-    expect_yields_only_at_entry(lbl::CODE_BFF6A6, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF6A6, state_entry());
 }
 
 } // namespace

@@ -53,10 +53,10 @@ TEST_F(SpriteVerticalApproachStateTest, LaterRunsPatrolThenMove) {
     EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
-TEST_F(SpriteVerticalApproachStateTest, YieldOnlyAtTheEntry) {
-    expect_yields_only_at_entry(lbl::CODE_BFF937, state_entry());
+TEST_F(SpriteVerticalApproachStateTest, ResumesFromEveryYield) {
+    expect_every_yield_resumes(lbl::CODE_BFF937, state_entry());
     slot_word(SpriteSubState, 1);
-    expect_yields_only_at_entry(lbl::CODE_BFF937, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BFF937, state_entry());
 }
 
 } // namespace

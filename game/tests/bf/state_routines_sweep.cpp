@@ -25,7 +25,7 @@ constexpr std::array<uint16_t, 13> kStateTargets = {0xF262, 0xF65D, 0xF65E, 0xF6
 // Anim_Start, whose animation world the sweep does not build, and for the
 // unwritten callees of the routines reached through the tables (the sweep
 // plans the callees of a listing, not those of its table targets).
-void state_world(RoutineSweep& t, Entry& e) {
+void state_world_base(RoutineSweep& t, Entry& e) {
     e.d = 0;
     const uint16_t slot = static_cast<uint16_t>(2 * (1 + t.rng_() % 25));
     e.y = slot;
@@ -41,8 +41,17 @@ void state_world(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::Sprite_CycleCollisionFlags, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFF719, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFF6A6, StubReturn::kRts);
-    // The states of the table written by their effect have no bytes in the
-    // sweep's image for the interpreted run: they answer as stubs.
+    // The leg mover's step table ($BF:F7F2, three words of the cartridge).
+    t.fix_rom_word(0xBFF7F2, 0x0003);
+    t.fix_rom_word(0xBFF7F4, 0xFFFE);
+    t.fix_rom_word(0xBFF7F6, 0x8000);
+}
+
+void state_world(RoutineSweep& t, Entry& e) {
+    state_world_base(t, e);
+    // The states of the table that jump through sub-state tables of their
+    // own (cartridge data, not filled for the dispatcher's run) answer as
+    // stubs; their own rules fill their tables.
     for (const KitLabel* l : {&lbl::CODE_BFF6AD, &lbl::CODE_BFF78C, &lbl::CODE_BFF7D8, &lbl::CODE_BFF900,
                               &lbl::CODE_BFF919, &lbl::CODE_BFF937, &lbl::CODE_BFF964, &lbl::CODE_BFF967,
                               &lbl::CODE_BFF9A8})
@@ -68,7 +77,53 @@ void sub_state(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1561 + e.y, static_cast<uint16_t>(t.rng_() % sizeof...(Targets)));
 }
 
+// A state's sub-state routine: the state world without the state stubs,
+// binary mode.
+void sub_state_routine(RoutineSweep& t, Entry& e) {
+    state_world_base(t, e);
+    e.x = e.y;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    // The swing's rate index (low nibble of $1491) names one of the nine
+    // entries of the rate table.
+    t.fix_wram_word(0x1491 + e.y, static_cast<uint16_t>((t.rng_() & 0xFFF0) | (t.rng_() % 9)));
+}
+
+// A state that jumps through its own sub-state table: the state world
+// without the state stubs, its table filled and the sub-state in range.
+template <uint32_t Table, uint16_t... Targets>
+void own_sub_state(RoutineSweep& t, Entry& e) {
+    constexpr uint16_t kTargets[] = {Targets...};
+    sub_state_routine(t, e);
+    for (uint32_t i = 0; i < sizeof...(Targets); ++i) t.fix_rom_word(Table + 2 * i, kTargets[i]);
+    t.fix_wram_word(0x1561 + e.y, static_cast<uint16_t>(t.rng_() % sizeof...(Targets)));
+}
+
+constexpr const char* kSubStateRoutine =
+    "a sub-state routine of the state routines: D = 0, binary mode, Y = X = a main slot in CurrentSpriteSlot, "
+    "the rate table and the leg mover's step table placed, the swing's rate index 0-8, the callees without "
+    "listed bytes or world as stubs";
+
 const RuleFile kRules{
+    {.label = "CODE_BFF6AD",
+     .why = "the swing state's sub-state table ($BF:F6B5) filled, the sub-state 0 or 1, in the state world",
+     .fix = own_sub_state<0xBFF6B5, 0xF6B9, 0xF6D0>},
+    {.label = "CODE_BFF78C",
+     .why = "the base-hop state's sub-state table ($BF:F794) filled, the sub-state 0 or 1, in the state world",
+     .fix = own_sub_state<0xBFF794, 0xF798, 0xF7A9>},
+    {.label = "CODE_BFF7D8",
+     .why = "the leg mover's sub-state table ($BF:F7E0) filled, the sub-state 0 to 8, in the state world",
+     .fix = own_sub_state<0xBFF7E0, 0xF87D, 0xF88E, 0xF8C5, 0xF8F9, 0xF846, 0xF847, 0xF851, 0xF862, 0xF86C>},
+    {.label = "CODE_BFF937",
+     .why = "the vertical approach's sub-state table ($BF:F93F) filled, the sub-state 0 or 1, in the state world",
+     .fix = own_sub_state<0xBFF93F, 0xF943, 0xF95D>},
+    {.label = "CODE_BFF9A8",
+     .why = "the ground patrol's sub-state table ($BF:F9B0) filled, the sub-state 0 or 1, in the state world",
+     .fix = own_sub_state<0xBFF9B0, 0xF9B4, 0xF9C5>},
+    {.label = "CODE_BFF6B9", .why = kSubStateRoutine, .fix = sub_state_routine},
+    {.label = "CODE_BFF6D0", .why = kSubStateRoutine, .fix = sub_state_routine},
+    {.label = "CODE_BFF919", .why = kSubStateRoutine, .fix = sub_state_routine},
+    {.label = "CODE_BFF967", .why = kSubStateRoutine, .fix = sub_state_routine},
+    {.label = "CODE_BFF9C5", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "Player_CallStateRoutine",
      .why = "jumps through the state table of the cartridge (filled here with the empty and idle states and the "
             "unwritten targets) by the state number in A: D = 0, a main slot, a state 0 to $70",

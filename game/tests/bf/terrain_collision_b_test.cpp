@@ -2,7 +2,6 @@
 // wall, walk into a passable surface) and the vertical step (land, in the
 // air, ceiling, rise through) in both modes, the entries' gravity, ageing
 // and probe ahead, and the effect form's single stop at its entry.
-#include "effect_form_bytes.h"
 #include "sprite_physics_fixture.h"
 #include "wram/effects_records.h"
 #include "wram/shared.h"
@@ -70,7 +69,7 @@ class CollisionBTest : public PhysicsTest {
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();
-        for (const effect_form::EffectFormBytes* b : effect_form::kAll) rom(b->addr24, b->bytes);
+        rom_listings({lbl::CODE_BFFA85, lbl::Sprite_TerrainCollisionB});
         stub(lbl::Sprite_CycleCollisionFlags, StubReturn::kRts, [](RecompCpu* cpu) {
             kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));
         });
@@ -93,7 +92,6 @@ protected:
         Entry e;
         e.jsl = jsl;
         e.y = 0x3333;
-        e.dead_stack = true;
         return e;
     }
 };
@@ -128,12 +126,14 @@ TEST_F(CollisionBTest, CasesByDifferenceModeAndSurfaceBits) {
     }
 }
 
-TEST_F(CollisionBTest, YieldsOnlyAtItsEntry) {
+TEST_F(CollisionBTest, YieldsInEveryBlockAndResumes) {
     for (int k : {2, 5, 11, 14}) {
         const CollisionCase& c = kCases[k];
         SCOPED_TRACE(c.name);
         set_sprite(c);
-        EXPECT_EQ(stops(lbl::Sprite_TerrainCollisionB, effect_entry()), std::vector<uint32_t>{0xBFFB7F});
+        const std::vector<uint32_t> s = stops(lbl::Sprite_TerrainCollisionB, effect_entry());
+        ASSERT_GT(s.size(), 2u);
+        EXPECT_EQ(s.front(), 0xBFFB7Fu);
         expect_every_yield_resumes(lbl::Sprite_TerrainCollisionB, effect_entry());
     }
 }

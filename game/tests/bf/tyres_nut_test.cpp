@@ -191,22 +191,22 @@ TEST_F(NutTest, StraightFlightKeepsItsSpeedsAndTestsContact) {
     EXPECT_EQ(slot(o, SpriteState), 2);
 }
 
-TEST_F(NutTest, EachRoutineYieldsOnlyAtItsEntry) {
+TEST_F(NutTest, EachRoutineResumesFromEveryYield) {
     contact_ = true;
     for (uint16_t state : {0, 1, 2}) {
         SCOPED_TRACE(state);
         slot_word(SpriteState, state);
-        expect_yields_only_at_entry(lbl::QVR1_NorSpr10_BaldwingNut_Main, entry());
+        expect_every_yield_resumes(lbl::QVR1_NorSpr10_BaldwingNut_Main, entry());
     }
     landing_ = true;
     slot_word(SpriteState, 0);
-    expect_yields_only_at_entry(lbl::QVR1_NorSpr10_BaldwingNut_Main, entry());
+    expect_every_yield_resumes(lbl::QVR1_NorSpr10_BaldwingNut_Main, entry());
     Entry far = by_jsr();
     far.jsl = true;
     for (const KitLabel* l : {&lbl::CODE_BFDA4D, &lbl::CODE_BFDA8A, &lbl::CODE_BFDAC5, &lbl::CODE_BFDA31,
                               &lbl::CODE_BFDA85})
-        expect_yields_only_at_entry(*l, far);
-    for (const KitLabel* l : {&lbl::CODE_BFDA6F, &lbl::CODE_BFDAB7}) expect_yields_only_at_entry(*l, by_jsr());
+        expect_every_yield_resumes(*l, far);
+    for (const KitLabel* l : {&lbl::CODE_BFDA6F, &lbl::CODE_BFDAB7}) expect_every_yield_resumes(*l, by_jsr());
 }
 
 } // namespace

@@ -94,12 +94,12 @@ TEST_F(SpikewheelTest, AStateWordPastTheTableRunsInTheInterpreter) {
 TEST_F(SpikewheelTest, EachRoutineYieldsOnlyAtItsEntry) {
     for (uint16_t state : {0, 1}) {
         slot_word(SpriteState, state);
-        expect_yields_only_at_entry(lbl::QVR1_NorSpr20_Spikewheel_Main, from_sprite_pass(0x20));
+        expect_every_yield_resumes(lbl::QVR1_NorSpr20_Spikewheel_Main, from_sprite_pass(0x20));
     }
     Entry far = by_jsr();
     far.jsl = true;
-    expect_yields_only_at_entry(lbl::CODE_BFD9E1, far);
-    expect_yields_only_at_entry(lbl::CODE_BFDA12, far);
+    expect_every_yield_resumes(lbl::CODE_BFD9E1, far);
+    expect_every_yield_resumes(lbl::CODE_BFDA12, far);
 }
 
 } // namespace
