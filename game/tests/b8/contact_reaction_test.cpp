@@ -167,7 +167,7 @@ TEST_F(ContactReactionTest, TypeTestPicksElevenTypes) {
     wram_word(wram::hitbox::OtherSpriteSlot, kEnemy);
     for (uint16_t t : listed) {
         wram_word(wram::SpriteType + kEnemy, t);
-        Outcome o = run_differential(lbl::CODE_B8808E, Entry{.y = 0x3333, .dead_stack = true});
+        Outcome o = run_differential(lbl::CODE_B8808E, Entry{.y = 0x3333});
         EXPECT_EQ(o.cpu.flag_c, 0) << t;
         EXPECT_EQ(o.cpu.x, kEnemy);
         EXPECT_EQ(o.cpu.a, t);
@@ -175,7 +175,7 @@ TEST_F(ContactReactionTest, TypeTestPicksElevenTypes) {
     }
     for (uint16_t t : others) {
         wram_word(wram::SpriteType + kEnemy, t);
-        Outcome o = run_differential(lbl::CODE_B8808E, Entry{.dead_stack = true});
+        Outcome o = run_differential(lbl::CODE_B8808E, Entry{});
         EXPECT_NE(o.cpu.flag_c, 0) << t;
     }
 }
