@@ -1,7 +1,6 @@
 // Type test of the contact reaction: carry clear when the type word of the
 // sprite in OtherSpriteSlot is one of eleven enemy types, carry set
-// otherwise; returns X = OtherSpriteSlot and A = the type word. Described by
-// its effect: it yields only at its entry.
+// otherwise; returns X = OtherSpriteSlot and A = the type word.
 //
 // Bytes reconstructed from the routine's steps (a chain of compare-and-branch
 // instructions, as stated); they fill the stated range $B8:808E-$80CD
