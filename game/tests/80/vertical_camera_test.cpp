@@ -166,7 +166,9 @@ TEST_F(VerticalTargetTest, LimitedTargetIsSignExtended) {
     Entry e;
     e.y = 2;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_809F9A, e)) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0x809F9A});
+    ASSERT_GT(stops.size(), 1u);
+    EXPECT_EQ(stops.front(), 0x809F9Au);
+    expect_every_yield_resumes(lbl::CODE_809F9A, e);
 }
 
 // The vertical approach, run for real: 32-bit camera values as (address,
