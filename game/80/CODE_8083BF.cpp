@@ -17,114 +17,156 @@
 //  11. continues into the sequence advance CODE_8081D1, whose RTS returns
 //      to the game-flow step.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its calls push the kit's rule return addresses, and the
-// cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; the continuation into
+// CODE_8081D1, which lies before the routine, is a JMP. They end four bytes
+// before CODE_808447.
+// free bytes: $80:83D7 AND #$0400 for "bit 10 of LevelFlags is clear" (mnemonic)
+// free bytes: $80:8428 the entrance already in A from the compare with 52 passed to CODE_BCBAAD (shortest)
+// free bytes: $80:8440 JMP $81D1 for the continuation (shortest)
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $80:83BF  AD 79 05     LDA $0579
+//   $80:83C2  29 BF FF     AND #$FFBF
+//   $80:83C5  8D 79 05     STA $0579
+//   $80:83C8  A9 2C 00     LDA #$002C
+//   $80:83CB  85 3C        STA $3C
+//   $80:83CD  A5 32        LDA $32
+//   $80:83CF  C9 03 00     CMP #$0003
+//   $80:83D2  D0 0D        BNE $83E1
+//   $80:83D4  AD 15 1E     LDA $1E15
+//   $80:83D7  29 00 04     AND #$0400
+//   $80:83DA  D0 05        BNE $83E1
+//   $80:83DC  A9 1C 00     LDA #$001C
+//   $80:83DF  85 3C        STA $3C
+//   $80:83E1  20 47 84     JSR $8447
+//   $80:83E4  A9 90 FF     LDA #$FF90
+//   $80:83E7  8D F9 16     STA $16F9
+//   $80:83EA  8D FB 16     STA $16FB
+//   $80:83ED  A2 05 00     LDX #$0005
+//   $80:83F0  A5 32        LDA $32
+//   $80:83F2  C9 08 00     CMP #$0008
+//   $80:83F5  F0 08        BEQ $83FF
+//   $80:83F7  C9 0A 00     CMP #$000A
+//   $80:83FA  F0 03        BEQ $83FF
+//   $80:83FC  A2 06 00     LDX #$0006
+//   $80:83FF  86 F3        STX $F3
+//   $80:8401  A9 00 03     LDA #$0300
+//   $80:8404  8D 1A 05     STA $051A
+//   $80:8407  A9 00 02     LDA #$0200
+//   $80:840A  85 8E        STA $8E
+//   $80:840C  20 03 A2     JSR $A203
+//   $80:840F  20 1E 9E     JSR $9E1E
+//   $80:8412  22 BD FD BD  JSL $BD:FDBD
+//   $80:8416  A5 3E        LDA $3E
+//   $80:8418  C9 5E 00     CMP #$005E
+//   $80:841B  F0 04        BEQ $8421
+//   $80:841D  22 04 A8 B6  JSL $B6:A804
+//   $80:8421  A5 3E        LDA $3E
+//   $80:8423  C9 34 00     CMP #$0034
+//   $80:8426  F0 18        BEQ $8440
+//   $80:8428  22 AD BA BC  JSL $BC:BAAD
+//   $80:842C  85 4C        STA $4C
+//   $80:842E  AD 37 05     LDA $0537
+//   $80:8431  22 AD BA BC  JSL $BC:BAAD
+//   $80:8435  C5 4C        CMP $4C
+//   $80:8437  D0 07        BNE $8440
+//   $80:8439  9C 37 05     STZ $0537
+//   $80:843C  22 CF BB BC  JSL $BC:BBCF
+//   $80:8440  4C D1 81     JMP $81D1
 #include "recomp_labels.h"
-#include "wram/animation.h"
-#include "wram/effects_records.h"
-#include "wram/level_flow.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_support.h"
 
-namespace CODE_8083BF_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(level_start_end) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x8D, 0xA9, 0x85, 0xA5, 0xC9, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, GameStateFlags)));          // LDA $0579
-    kit_and16(cpu, 0xFFBF);                                               // AND #$FFBF
-    kit_wr16(cpu, kit_abs(cpu, GameStateFlags), cpu->a);                  // STA $0579
-    kit_lda16(cpu, 0x002C);                                               // LDA #$002C
-    kit_wr16(cpu, kit_dp_c(cpu, at, DrawListLimit), cpu->a);              // STA $3C
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, SceneMode)));          // LDA $32
-    kit_cmp16(cpu, 0x0003);                                               // CMP #$0003
-    if (cpu->flag_z) {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, LevelFlags)));          // LDA $1E15
-        kit_and16(cpu, 0x0400);                                           // AND #$0400
-        if (cpu->flag_z) {
-            kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x85}));
-            kit_lda16(cpu, 0x001C);                                       // LDA #$001C
-            kit_wr16(cpu, kit_dp_c(cpu, at, DrawListLimit), cpu->a);      // STA $3C
-        } else {
-            kit_charge_branch(cpu, at);
-        }
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_808447);                                     // JSR $8447
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x8D, 0xA2, 0xA5, 0xC9, 0xF0, 0xC9, 0xF0}));
-    kit_lda16(cpu, 0xFF90);                                               // LDA #$FF90
-    kit_wr16(cpu, kit_abs(cpu, HeroGravity), cpu->a);                     // STA $16F9
-    kit_wr16(cpu, kit_abs(cpu, HeroGravity + 2), cpu->a);                 // STA $16FB
-    kit_ldx16(cpu, 0x0005);                                               // LDX #$0005
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, SceneMode)));          // LDA $32
-    kit_cmp16(cpu, 0x0008);                                               // CMP #$0008
-    bool steep = cpu->flag_z;
-    if (!steep) {
-        kit_cmp16(cpu, 0x000A);                                           // CMP #$000A
-        steep = cpu->flag_z;
-    }
-    if (steep) {
-        kit_charge_branch(cpu, at);
-    } else {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA2}));
-        kit_ldx16(cpu, 0x0006);                                           // LDX #$0006
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x86, 0xA9, 0x8D, 0xA9, 0x85, 0x20}));
-    kit_wr16(cpu, kit_dp_c(cpu, at, SlopeClassLimit), cpu->x);            // STX $F3
-    kit_lda16(cpu, 0x0300);                                               // LDA #$0300
-    kit_wr16(cpu, kit_abs(cpu, InidispShadow), cpu->a);                   // STA $051A
-    kit_lda16(cpu, 0x0200);                                               // LDA #$0200
-    kit_wr16(cpu, kit_dp_c(cpu, at, OamWritePointer), cpu->a);            // STA $8E
-    KIT_EFFECT_JSR(lbl::CODE_80A203);                                     // JSR $A203
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_809E1E);                                     // JSR $9E1E
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22, 0xA5, 0xC9, 0xF0}));
-    KIT_EFFECT_JSL(lbl::CODE_BDFDBD);                                     // JSL $BD:FDBD
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, EntranceNumber)));     // LDA $3E
-    kit_cmp16(cpu, 0x005E);                                               // CMP #$005E
-    if (cpu->flag_z) {
-        kit_charge_branch(cpu, at);
-    } else {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-        KIT_EFFECT_JSL(lbl::CODE_B6A804);                                 // JSL $B6:A804
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, EntranceNumber)));     // LDA $3E
-    kit_cmp16(cpu, 0x0034);                                               // CMP #$0034
-    if (cpu->flag_z) {
-        kit_charge_branch(cpu, at);
-    } else {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA5, 0x22}));
-        kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, EntranceNumber))); // LDA $3E
-        KIT_EFFECT_JSL(lbl::CODE_BCBAAD);                                 // JSL $BC:BAAD
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x85, 0xAD, 0x22}));
-        kit_wr16(cpu, kit_dp_c(cpu, at, ScratchPointer), cpu->a);         // STA $4C
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, SavedPlacementEntrance))); // LDA $0537
-        KIT_EFFECT_JSL(lbl::CODE_BCBAAD);                                 // JSL $BC:BAAD
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xC5, 0xD0}));
-        kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, ScratchPointer))); // CMP $4C
-        if (!cpu->flag_z) {
-            kit_charge_branch(cpu, at);
-        } else {
-            kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9C, 0x22}));
-            kit_wr16(cpu, kit_abs(cpu, SavedPlacementEntrance), 0);       // STZ $0537
-            KIT_EFFECT_JSL(lbl::CODE_BCBBCF);                             // JSL $BC:BBCF
-        }
-    }
-    KIT_JMP(lbl::CODE_8081D1, at);                                        // runs on into CODE_8081D1
-}
-
-} // namespace CODE_8083BF_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8083BF_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_8083BF_M0X0", 0x8083BF, CODE_8083BF_ns::level_start_end);
+    KIT_PROLOGUE("CODE_8083BF_M0X0", 0x8083BF);
+
+    KIT_BLOCK(0x8083BF, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x8D, 0xA9, 0x85, 0xA5, 0xC9, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $80:83BF  LDA $0579
+    kit_and16<kNoFlags>(cpu, 0xFFBF);                                    // $80:83C2  AND #$FFBF
+    kit_wr16(cpu, kit_abs(cpu, 0x0579), cpu->a);                         // $80:83C5  STA $0579
+    kit_lda16<kNoFlags>(cpu, 0x002C);                                    // $80:83C8  LDA #$002C
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8083BF, 0x3C), cpu->a);                // $80:83CB  STA $3C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8083BF, 0x32))); // $80:83CD  LDA $32
+    kit_cmp16(cpu, 0x0003);                                              // $80:83CF  CMP #$0003
+    if (kit_branch(cpu, 0x8083BF, !cpu->flag_z)) goto block_83E1;        // $80:83D2  BNE $83E1
+
+    KIT_BLOCK(0x8083D4, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:83D4  LDA $1E15
+    kit_and16(cpu, 0x0400);                                              // $80:83D7  AND #$0400
+    if (kit_branch(cpu, 0x8083D4, !cpu->flag_z)) goto block_83E1;        // $80:83DA  BNE $83E1
+
+    KIT_BLOCK(0x8083DC, kit_cycles(kW16, kW16, {0xA9, 0x85}));
+    kit_lda16(cpu, 0x001C);                                              // $80:83DC  LDA #$001C
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8083DC, 0x3C), cpu->a);                // $80:83DF  STA $3C
+
+block_83E1:
+    KIT_BLOCK(0x8083E1, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_808447, 0x8083E1);                                 // $80:83E1  JSR $8447
+
+    KIT_BLOCK(0x8083E4, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x8D, 0xA2, 0xA5, 0xC9, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, 0xFF90);                                    // $80:83E4  LDA #$FF90
+    kit_wr16(cpu, kit_abs(cpu, 0x16F9), cpu->a);                         // $80:83E7  STA $16F9
+    kit_wr16(cpu, kit_abs(cpu, 0x16FB), cpu->a);                         // $80:83EA  STA $16FB
+    kit_ldx16<kNoFlags>(cpu, 0x0005);                                    // $80:83ED  LDX #$0005
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8083E4, 0x32))); // $80:83F0  LDA $32
+    kit_cmp16(cpu, 0x0008);                                              // $80:83F2  CMP #$0008
+    if (kit_branch(cpu, 0x8083E4, cpu->flag_z)) goto block_83FF;         // $80:83F5  BEQ $83FF
+
+    KIT_BLOCK(0x8083F7, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
+    kit_cmp16(cpu, 0x000A);                                              // $80:83F7  CMP #$000A
+    if (kit_branch(cpu, 0x8083F7, cpu->flag_z)) goto block_83FF;         // $80:83FA  BEQ $83FF
+
+    KIT_BLOCK(0x8083FC, kit_cycles(kW16, kW16, {0xA2}));
+    kit_ldx16(cpu, 0x0006);                                              // $80:83FC  LDX #$0006
+
+block_83FF:
+    KIT_BLOCK(0x8083FF, kit_cycles(kW16, kW16, {0x86, 0xA9, 0x8D, 0xA9, 0x85, 0x20}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8083FF, 0xF3), cpu->x);                // $80:83FF  STX $F3
+    kit_lda16<kNoFlags>(cpu, 0x0300);                                    // $80:8401  LDA #$0300
+    kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a);                         // $80:8404  STA $051A
+    kit_lda16(cpu, 0x0200);                                              // $80:8407  LDA #$0200
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8083FF, 0x8E), cpu->a);                // $80:840A  STA $8E
+    KIT_JSR(lbl::CODE_80A203, 0x80840C);                                 // $80:840C  JSR $A203
+
+    KIT_BLOCK(0x80840F, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_809E1E, 0x80840F);                                 // $80:840F  JSR $9E1E
+
+    KIT_BLOCK(0x808412, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDFDBD, 0x808412);                                 // $80:8412  JSL $BD:FDBD
+
+    KIT_BLOCK(0x808416, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808416, 0x3E))); // $80:8416  LDA $3E
+    kit_cmp16(cpu, 0x005E);                                              // $80:8418  CMP #$005E
+    if (kit_branch(cpu, 0x808416, cpu->flag_z)) goto block_8421;         // $80:841B  BEQ $8421
+
+    KIT_BLOCK(0x80841D, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B6A804, 0x80841D);                                 // $80:841D  JSL $B6:A804
+
+block_8421:
+    KIT_BLOCK(0x808421, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808421, 0x3E))); // $80:8421  LDA $3E
+    kit_cmp16(cpu, 0x0034);                                              // $80:8423  CMP #$0034
+    if (kit_branch(cpu, 0x808421, cpu->flag_z)) goto block_8440;         // $80:8426  BEQ $8440
+
+    KIT_BLOCK(0x808428, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BCBAAD, 0x808428);                                 // $80:8428  JSL $BC:BAAD
+
+    KIT_BLOCK(0x80842C, kit_cycles(kW16, kW16, {0x85, 0xAD, 0x22}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80842C, 0x4C), cpu->a);                // $80:842C  STA $4C
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0537)));                 // $80:842E  LDA $0537
+    KIT_JSL(lbl::CODE_BCBAAD, 0x808431);                                 // $80:8431  JSL $BC:BAAD
+
+    KIT_BLOCK(0x808435, kit_cycles(kW16, kW16, {0xC5, 0xD0}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808435, 0x4C)));        // $80:8435  CMP $4C
+    if (kit_branch(cpu, 0x808435, !cpu->flag_z)) goto block_8440;        // $80:8437  BNE $8440
+
+    KIT_BLOCK(0x808439, kit_cycles(kW16, kW16, {0x9C, 0x22}));
+    kit_wr16(cpu, kit_abs(cpu, 0x0537), 0);                              // $80:8439  STZ $0537
+    KIT_JSL(lbl::CODE_BCBBCF, 0x80843C);                                 // $80:843C  JSL $BC:BBCF
+
+block_8440:
+    KIT_BLOCK(0x808440, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_8081D1, 0x808440);                                 // $80:8440  JMP $81D1
 }

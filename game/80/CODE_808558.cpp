@@ -2,25 +2,25 @@
 // CODE_B8822B (display word $D8; hidden with state $0C while the partner
 // takes no part, else state $36 and animation $60), then RTS.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its call pushes the kit's rule return address, and the
-// cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; they fill the space up to
+// CODE_80855D exactly.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $80:8558  22 2B 82 B8  JSL $B8:822B
+//   $80:855C  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_808558_ns {
-
-KIT_EFFECT_BODY(in_place_partner) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_B8822B);                 // JSL $B8:822B
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(at);                                      // RTS
-}
-
-} // namespace CODE_808558_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_808558_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_808558_M0X0", 0x808558, CODE_808558_ns::in_place_partner);
+    KIT_PROLOGUE("CODE_808558_M0X0", 0x808558);
+
+    KIT_BLOCK(0x808558, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B8822B, 0x808558); // $80:8558  JSL $B8:822B
+
+    KIT_BLOCK(0x80855C, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x80855C);                   // $80:855C  RTS
 }

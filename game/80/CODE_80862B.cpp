@@ -8,72 +8,95 @@
 // hero's position, display words $DC (hero) and $E4 (mount), and the
 // riding animation 30 + the mount's type - 9 (CODE_BE8092).
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its calls push the kit's rule return addresses, and the
-// cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; they fill the space up to
+// CODE_808686 exactly.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $80:862B  5A           PHY
+//   $80:862C  DA           PHX
+//   $80:862D  20 86 86     JSR $8686
+//   $80:8630  22 4C 80 B5  JSL $B5:804C
+//   $80:8634  FA           PLX
+//   $80:8635  7A           PLY
+//   $80:8636  A5 86        LDA $86
+//   $80:8638  99 12 05     STA $0512,Y
+//   $80:863B  A6 86        LDX $86
+//   $80:863D  A4 82        LDY $82
+//   $80:863F  A5 82        LDA $82
+//   $80:8641  9D 75 13     STA $1375,X
+//   $80:8644  B9 69 0C     LDA $0C69,Y
+//   $80:8647  85 76        STA $76
+//   $80:8649  BD 69 0C     LDA $0C69,X
+//   $80:864C  59 69 0C     EOR $0C69,Y
+//   $80:864F  29 00 0E     AND #$0E00
+//   $80:8652  59 69 0C     EOR $0C69,Y
+//   $80:8655  99 69 0C     STA $0C69,Y
+//   $80:8658  B9 19 0B     LDA $0B19,Y
+//   $80:865B  9D 19 0B     STA $0B19,X
+//   $80:865E  B9 C1 0B     LDA $0BC1,Y
+//   $80:8661  9D C1 0B     STA $0BC1,X
+//   $80:8664  A5 76        LDA $76
+//   $80:8666  5D 69 0C     EOR $0C69,X
+//   $80:8669  29 00 0E     AND #$0E00
+//   $80:866C  5D 69 0C     EOR $0C69,X
+//   $80:866F  9D 69 0C     STA $0C69,X
+//   $80:8672  A9 DC 00     LDA #$00DC
+//   $80:8675  99 8D 0B     STA $0B8D,Y
+//   $80:8678  A9 E4 00     LDA #$00E4
+//   $80:867B  9D 8D 0B     STA $0B8D,X
+//   $80:867E  A9 1E 00     LDA #$001E
+//   $80:8681  22 92 80 BE  JSL $BE:8092
+//   $80:8685  60           RTS
 #include "recomp_labels.h"
-#include "wram/hero.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_80862B_ns {
-
-using namespace wram;
-
-constexpr uint16_t kDisplayWord = 0x0B8D;
-constexpr uint16_t kMountLink = 0x1375; // slot word: the slot of the hero riding this mount
-
-KIT_EFFECT_BODY(mount_create) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x5A, 0xDA, 0x20}));
-    kit_phy16(cpu);                                                        // PHY
-    kit_phx16(cpu);                                                        // PHX
-    KIT_EFFECT_JSR(lbl::CODE_808686);                                      // JSR $8686
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_B5804C);                                      // JSL $B5:804C
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xFA, 0x7A, 0xA5, 0x99, 0xA6, 0xA4, 0xA5, 0x9D}));
-    kit_plx16(cpu);                                                        // PLX
-    kit_ply16(cpu);                                                        // PLY
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, SpawnedSpriteSlot)));   // LDA $86
-    kit_wr16(cpu, kit_abs_y(cpu, HeroInputWords), cpu->a);                 // STA $0512,Y
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, SpawnedSpriteSlot)));   // LDX $86
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot)));   // LDY $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot)));   // LDA $82
-    kit_wr16(cpu, kit_abs_x(cpu, kMountLink), cpu->a);                     // STA $1375,X
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0x85, 0x5D, 0x29, 0x59, 0x99}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteAttributes))); // LDA $0C69,Y
-    kit_wr16(cpu, kit_dp_c(cpu, at, ScratchPosition), cpu->a);             // STA $76
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteAttributes))); // EOR $0C69,X
-    kit_and16(cpu, 0x0E00);                                                // AND #$0E00
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteAttributes))); // EOR $0C69,Y
-    kit_wr16(cpu, kit_abs_y(cpu, SpriteAttributes), cpu->a);               // STA $0C69,Y
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0x9D, 0xB9, 0x9D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteXPos)));      // LDA $0B19,Y
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteXPos), cpu->a);                     // STA $0B19,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteYPos)));      // LDA $0BC1,Y
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteYPos), cpu->a);                     // STA $0BC1,X
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA5, 0x5D, 0x29, 0x5D, 0x9D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, ScratchPosition)));     // LDA $76
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteAttributes))); // EOR $0C69,X
-    kit_and16(cpu, 0x0E00);                                                // AND #$0E00
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteAttributes))); // EOR $0C69,X
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteAttributes), cpu->a);               // STA $0C69,X
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x99, 0xA9, 0x9D, 0xA9, 0x22}));
-    kit_lda16(cpu, 0x00DC);                                                // LDA #$00DC
-    kit_wr16(cpu, kit_abs_y(cpu, kDisplayWord), cpu->a);                   // STA $0B8D,Y
-    kit_lda16(cpu, 0x00E4);                                                // LDA #$00E4
-    kit_wr16(cpu, kit_abs_x(cpu, kDisplayWord), cpu->a);                   // STA $0B8D,X
-    kit_lda16(cpu, 0x001E);                                                // LDA #$001E
-    KIT_EFFECT_JSL(lbl::CODE_BE8092);                                      // JSL $BE:8092
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(at);                                                           // RTS
-}
-
-} // namespace CODE_80862B_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80862B_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_80862B_M0X0", 0x80862B, CODE_80862B_ns::mount_create);
+    KIT_PROLOGUE("CODE_80862B_M0X0", 0x80862B);
+
+    KIT_BLOCK(0x80862B, kit_cycles(kW16, kW16, {0x5A, 0xDA, 0x20}));
+    kit_phy16(cpu);                                                      // $80:862B  PHY
+    kit_phx16(cpu);                                                      // $80:862C  PHX
+    KIT_JSR(lbl::CODE_808686, 0x80862D);                                 // $80:862D  JSR $8686
+
+    KIT_BLOCK(0x808630, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B5804C, 0x808630);                                 // $80:8630  JSL $B5:804C
+
+    KIT_BLOCK(0x808634, kit_cycles(kW16, kW16, {0xFA, 0x7A, 0xA5, 0x99, 0xA6, 0xA4, 0xA5, 0x9D, 0xB9, 0x85, 0xBD, 0x59, 0x29, 0x59, 0x99, 0xB9, 0x9D, 0xB9, 0x9D, 0xA5, 0x5D, 0x29, 0x5D, 0x9D, 0xA9, 0x99, 0xA9, 0x9D, 0xA9, 0x22}));
+    kit_plx16<kNoFlags>(cpu);                                            // $80:8634  PLX
+    kit_ply16<kNoFlags>(cpu);                                            // $80:8635  PLY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808634, 0x86))); // $80:8636  LDA $86
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0512), cpu->a);                       // $80:8638  STA $0512,Y
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808634, 0x86))); // $80:863B  LDX $86
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808634, 0x82))); // $80:863D  LDY $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808634, 0x82))); // $80:863F  LDA $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $80:8641  STA $1375,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x808634, 0x0C69))); // $80:8644  LDA $0C69,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808634, 0x76), cpu->a);                // $80:8647  STA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x808634, 0x0C69))); // $80:8649  LDA $0C69,X
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x808634, 0x0C69))); // $80:864C  EOR $0C69,Y
+    kit_and16<kNoFlags>(cpu, 0x0E00);                                    // $80:864F  AND #$0E00
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x808634, 0x0C69))); // $80:8652  EOR $0C69,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $80:8655  STA $0C69,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x808634, 0x0B19))); // $80:8658  LDA $0B19,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $80:865B  STA $0B19,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x808634, 0x0BC1))); // $80:865E  LDA $0BC1,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $80:8661  STA $0BC1,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808634, 0x76))); // $80:8664  LDA $76
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x808634, 0x0C69))); // $80:8666  EOR $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x0E00);                                    // $80:8669  AND #$0E00
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x808634, 0x0C69))); // $80:866C  EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $80:866F  STA $0C69,X
+    kit_lda16<kNoFlags>(cpu, 0x00DC);                                    // $80:8672  LDA #$00DC
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0B8D), cpu->a);                       // $80:8675  STA $0B8D,Y
+    kit_lda16<kNoFlags>(cpu, 0x00E4);                                    // $80:8678  LDA #$00E4
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B8D), cpu->a);                       // $80:867B  STA $0B8D,X
+    kit_lda16(cpu, 0x001E);                                              // $80:867E  LDA #$001E
+    KIT_JSL(lbl::CODE_BE8092, 0x808681);                                 // $80:8681  JSL $BE:8092
+
+    KIT_BLOCK(0x808685, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0x808685);                                                   // $80:8685  RTS
 }

@@ -6,75 +6,99 @@
 // mount word is not 0; DP $82 XOR 6 and DP $84 for the partner, its set-up
 // for entry kind 0 (CODE_80855D), then its frame and pose 0 and state $0C.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its calls push the kit's rule return addresses, and the
-// cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; they end with the RTS, two
+// bytes before CODE_808725.
+// free bytes: $80:86F4-$86F5 DEC A, DEC A for "X - 2" (shortest)
+// free bytes: $80:870A-$870B DEC A, DEC A for "A - 2" (shortest)
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $80:86CF  A9 08 00     LDA #$0008
+//   $80:86D2  8D 29 19     STA $1929
+//   $80:86D5  A9 00 00     LDA #$0000
+//   $80:86D8  20 B7 85     JSR $85B7
+//   $80:86DB  A9 47 00     LDA #$0047
+//   $80:86DE  9D 29 10     STA $1029,X
+//   $80:86E1  9E 89 0E     STZ $0E89,X
+//   $80:86E4  9E 25 0F     STZ $0F25,X
+//   $80:86E7  A9 00 0C     LDA #$0C00
+//   $80:86EA  9D F1 0E     STA $0EF1,X
+//   $80:86ED  9E 11 0D     STZ $0D11,X
+//   $80:86F0  9E E5 0A     STZ $0AE5,X
+//   $80:86F3  8A           TXA
+//   $80:86F4  3A           DEC A
+//   $80:86F5  3A           DEC A
+//   $80:86F6  A8           TAY
+//   $80:86F7  B9 12 05     LDA $0512,Y
+//   $80:86FA  F0 07        BEQ $8703
+//   $80:86FC  AA           TAX
+//   $80:86FD  9E 11 0D     STZ $0D11,X
+//   $80:8700  9E E5 0A     STZ $0AE5,X
+//   $80:8703  A5 82        LDA $82
+//   $80:8705  49 06 00     EOR #$0006
+//   $80:8708  85 82        STA $82
+//   $80:870A  3A           DEC A
+//   $80:870B  3A           DEC A
+//   $80:870C  85 84        STA $84
+//   $80:870E  A9 00 00     LDA #$0000
+//   $80:8711  20 5D 85     JSR $855D
+//   $80:8714  A6 82        LDX $82
+//   $80:8716  9E 11 0D     STZ $0D11,X
+//   $80:8719  9E E5 0A     STZ $0AE5,X
+//   $80:871C  A9 0C 00     LDA #$000C
+//   $80:871F  9D 29 10     STA $1029,X
+//   $80:8722  60           RTS
 #include "recomp_labels.h"
-#include "wram/hero.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_8086CF_ns {
-
-using namespace wram;
-
-constexpr uint16_t kTargetXSpeed = 0x0F25;
-constexpr uint16_t kFrame = 0x0D11;
-constexpr uint16_t kPose = 0x0AE5;
-
-KIT_EFFECT_BODY(launched_entry) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x20}));
-    kit_lda16(cpu, 0x0008);                                               // LDA #$0008
-    kit_wr16(cpu, kit_abs(cpu, SpritePassFlags), cpu->a);                 // STA $1929
-    kit_lda16(cpu, 0x0000);                                               // LDA #$0000
-    KIT_EFFECT_JSR(lbl::CODE_8085B7);                                     // JSR $85B7
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x9E, 0x9E, 0xA9, 0x9D, 0x9E, 0x9E, 0x8A, 0x38,
-                                                0xE9, 0xA8, 0xB9, 0xF0}));
-    kit_lda16(cpu, 0x0047);                                               // LDA #$0047
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteState), cpu->a);                   // STA $1029,X
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteXSpeed), 0);                       // STZ $0E89,X
-    kit_wr16(cpu, kit_abs_x(cpu, kTargetXSpeed), 0);                      // STZ $0F25,X
-    kit_lda16(cpu, 0x0C00);                                               // LDA #$0C00
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteYSpeed), cpu->a);                  // STA $0EF1,X
-    kit_wr16(cpu, kit_abs_x(cpu, kFrame), 0);                             // STZ $0D11,X
-    kit_wr16(cpu, kit_abs_x(cpu, kPose), 0);                              // STZ $0AE5,X
-    kit_txa16(cpu);                                                       // TXA
-    kit_sec(cpu);                                                         // SEC
-    kit_sbc16(cpu, 0x0002);                                               // SBC #$0002
-    kit_tay16(cpu);                                                       // TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, HeroInputWords))); // LDA $0512,Y
-    if (!cpu->flag_z) {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAA, 0x9E, 0x9E}));
-        kit_tax16(cpu);                                                   // TAX
-        kit_wr16(cpu, kit_abs_x(cpu, kFrame), 0);                         // STZ $0D11,X
-        kit_wr16(cpu, kit_abs_x(cpu, kPose), 0);                          // STZ $0AE5,X
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x85, 0x38, 0xE9, 0x85, 0xA9, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot)));  // LDA $82
-    kit_eor16(cpu, 0x0006);                                               // EOR #$0006
-    kit_wr16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot), cpu->a);          // STA $82
-    kit_sec(cpu);                                                         // SEC
-    kit_sbc16(cpu, 0x0002);                                               // SBC #$0002
-    kit_wr16(cpu, kit_dp_c(cpu, at, HeroIndex), cpu->a);                  // STA $84
-    kit_lda16(cpu, 0x0000);                                               // LDA #$0000
-    KIT_EFFECT_JSR(lbl::CODE_80855D);                                     // JSR $855D
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x9E, 0xA9, 0x9D, 0x60}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot)));  // LDX $82
-    kit_wr16(cpu, kit_abs_x(cpu, kFrame), 0);                             // STZ $0D11,X
-    kit_wr16(cpu, kit_abs_x(cpu, kPose), 0);                              // STZ $0AE5,X
-    kit_lda16(cpu, 0x000C);                                               // LDA #$000C
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteState), cpu->a);                   // STA $1029,X
-    KIT_RTS(at);                                                          // RTS
-}
-
-} // namespace CODE_8086CF_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_8086CF_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_8086CF_M0X0", 0x8086CF, CODE_8086CF_ns::launched_entry);
+    KIT_PROLOGUE("CODE_8086CF_M0X0", 0x8086CF);
+
+    KIT_BLOCK(0x8086CF, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x20}));
+    kit_lda16<kNoFlags>(cpu, 0x0008);                                    // $80:86CF  LDA #$0008
+    kit_wr16(cpu, kit_abs(cpu, 0x1929), cpu->a);                         // $80:86D2  STA $1929
+    kit_lda16(cpu, 0x0000);                                              // $80:86D5  LDA #$0000
+    KIT_JSR(lbl::CODE_8085B7, 0x8086D8);                                 // $80:86D8  JSR $85B7
+
+    KIT_BLOCK(0x8086DB, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x9E, 0x9E, 0xA9, 0x9D, 0x9E, 0x9E, 0x8A, 0x3A, 0x3A, 0xA8, 0xB9, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, 0x0047);                                    // $80:86DB  LDA #$0047
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $80:86DE  STA $1029,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);                            // $80:86E1  STZ $0E89,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), 0);                            // $80:86E4  STZ $0F25,X
+    kit_lda16<kNoFlags>(cpu, 0x0C00);                                    // $80:86E7  LDA #$0C00
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $80:86EA  STA $0EF1,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), 0);                            // $80:86ED  STZ $0D11,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), 0);                            // $80:86F0  STZ $0AE5,X
+    kit_txa16<kNoFlags>(cpu);                                            // $80:86F3  TXA
+    kit_dec_a16<kNoFlags>(cpu);                                          // $80:86F4  DEC A
+    kit_dec_a16<kNoFlags>(cpu);                                          // $80:86F5  DEC A
+    kit_tay16<kNoFlags>(cpu);                                            // $80:86F6  TAY
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8086DB, 0x0512)));  // $80:86F7  LDA $0512,Y
+    if (kit_branch(cpu, 0x8086DB, cpu->flag_z)) goto block_8703;         // $80:86FA  BEQ $8703
+
+    KIT_BLOCK(0x8086FC, kit_cycles(kW16, kW16, {0xAA, 0x9E, 0x9E}));
+    kit_tax16(cpu);                                                      // $80:86FC  TAX
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), 0);                            // $80:86FD  STZ $0D11,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), 0);                            // $80:8700  STZ $0AE5,X
+
+block_8703:
+    KIT_BLOCK(0x808703, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x85, 0x3A, 0x3A, 0x85, 0xA9, 0x20}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808703, 0x82))); // $80:8703  LDA $82
+    kit_eor16<kNoFlags>(cpu, 0x0006);                                    // $80:8705  EOR #$0006
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808703, 0x82), cpu->a);                // $80:8708  STA $82
+    kit_dec_a16<kNoFlags>(cpu);                                          // $80:870A  DEC A
+    kit_dec_a16<kNoFlags>(cpu);                                          // $80:870B  DEC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0x808703, 0x84), cpu->a);                // $80:870C  STA $84
+    kit_lda16(cpu, 0x0000);                                              // $80:870E  LDA #$0000
+    KIT_JSR(lbl::CODE_80855D, 0x808711);                                 // $80:8711  JSR $855D
+
+    KIT_BLOCK(0x808714, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x9E, 0xA9, 0x9D, 0x60}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808714, 0x82))); // $80:8714  LDX $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), 0);                            // $80:8716  STZ $0D11,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), 0);                            // $80:8719  STZ $0AE5,X
+    kit_lda16(cpu, 0x000C);                                              // $80:871C  LDA #$000C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $80:871F  STA $1029,X
+    KIT_RTS(0x808722);                                                   // $80:8722  RTS
 }

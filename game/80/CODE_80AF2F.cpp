@@ -1,14 +1,63 @@
 // Flash start of the level display set-up CODE_B985F0 (after the colour-table
-// loader CODE_80ADA2): the shared body of flash_start.h with the mode value $0002.
+// loader CODE_80ADA2), run once when a flash level entrance starts:
+// FrameCounter (dp $28) = 0; CODE_B6B0E8 takes a reference on every occupied
+// sprite palette slot and flags them in $1E1F; $1DFD = 0 (the flash fade is to
+// run to its end); FX_ScriptedPaletteFlashSequencer is called 256 times while
+// FrameCounter counts 0 to 255 (incremented in memory, loaded and compared
+// with $0100 after each call), which carries out 32 full eight-frame cycles of
+// the flash fade; then FrameCounter = 0 again and the mode value $0002 (flash
+// fade) goes to $1DF1 and then $1DF3. The data bank is the sequencer's, $80.
+// Each pass of the loop is a block of its own, so a run of the 256 calls
+// yields at the frame deadline and resumes in the next frame.
 //
-// precision: effect
+// Bytes reconstructed from the routine's steps; they end with the RTL, three
+// bytes before the stated end $80:AF52 of the routine's range.
+// free bytes: $80:AF2F-$AF4E STZ for every word stored as 0, direct page for FrameCounter (shortest)
+//
+// precision: reconstructed
+//
+//   $80:AF2F  64 28        STZ $28
+//   $80:AF31  22 E8 B0 B6  JSL $B6:B0E8
+//   $80:AF35  9C FD 1D     STZ $1DFD
+//   $80:AF38  20 11 B0     JSR $B011
+//   $80:AF3B  E6 28        INC $28
+//   $80:AF3D  A5 28        LDA $28
+//   $80:AF3F  C9 00 01     CMP #$0100
+//   $80:AF42  D0 F4        BNE $AF38
+//   $80:AF44  64 28        STZ $28
+//   $80:AF46  A9 02 00     LDA #$0002
+//   $80:AF49  8D F1 1D     STA $1DF1
+//   $80:AF4C  8D F3 1D     STA $1DF3
+//   $80:AF4F  6B           RTL
 #include "recomp_labels.h"
-#include "flash_start.h"
 
-namespace CODE_80AF2F_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(start) { FLASH_START_BODY(0x0002); }
+int CODE_80AF2F_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80AF2F_M0X0", 0x80AF2F);
 
-} // namespace CODE_80AF2F_ns
+    KIT_BLOCK(0x80AF2F, kit_cycles(kW16, kW16, {0x64, 0x22}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80AF2F, 0x28), 0);                     // $80:AF2F  STZ $28
+    KIT_JSL(lbl::CODE_B6B0E8, 0x80AF31);                                 // $80:AF31  JSL $B6:B0E8
 
-int CODE_80AF2F_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_80AF2F_M0X0", 0x80AF2F, CODE_80AF2F_ns::start); }
+    KIT_BLOCK(0x80AF35, kit_cycles(kW16, kW16, {0x9C}));
+    kit_wr16(cpu, kit_abs(cpu, 0x1DFD), 0);                              // $80:AF35  STZ $1DFD
+
+block_AF38:
+    KIT_BLOCK(0x80AF38, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::FX_ScriptedPaletteFlashSequencer, 0x80AF38);            // $80:AF38  JSR $B011
+
+    KIT_BLOCK(0x80AF3B, kit_cycles(kW16, kW16, {0xE6, 0xA5, 0xC9, 0xD0}));
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80AF3B, 0x28));             // $80:AF3B  INC $28
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80AF3B, 0x28))); // $80:AF3D  LDA $28
+    kit_cmp16(cpu, 0x0100);                                              // $80:AF3F  CMP #$0100
+    if (kit_branch(cpu, 0x80AF3B, !cpu->flag_z)) goto block_AF38;        // $80:AF42  BNE $AF38
+
+    KIT_BLOCK(0x80AF44, kit_cycles(kW16, kW16, {0x64, 0xA9, 0x8D, 0x8D, 0x6B}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80AF44, 0x28), 0);                     // $80:AF44  STZ $28
+    kit_lda16(cpu, 0x0002);                                              // $80:AF46  LDA #$0002
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF1), cpu->a);                         // $80:AF49  STA $1DF1
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF3), cpu->a);                         // $80:AF4C  STA $1DF3
+    KIT_RTL(0x80AF4F);                                                   // $80:AF4F  RTL
+}

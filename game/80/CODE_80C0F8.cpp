@@ -2,8 +2,7 @@
 // has a signature bit (0-2) set has its port read sixteen times and its held
 // and new words cleared; otherwise one port read, and its words are cleared
 // unless bit 0 of that read is 1. Pad 1 (JOYSER0, $0500/$0504) first, then
-// pad 2 (JOYSER1, $0502/$0506). Described by its effect: it yields only at
-// its entry.
+// pad 2 (JOYSER1, $0502/$0506).
 //
 // Bytes reconstructed from the routine's steps; the branch layout is this
 // listing's own. They end with the RTS, 12 bytes before CODE_80C157.

@@ -1,29 +1,60 @@
-// Tracking camera, vertical target: $1AF3 = the hero's downward y
-// (YReference DP $4A - $0BC1,X with X = DP $82), then pixel word $1A50 = that
-// minus 120 with the first subtraction's borrow (minus 121 when it
-// borrowed), top byte $1A52 its sign extension; the fraction byte $1A4F is
-// not written. Returns with X = DP $82. Described by its effect: it yields
-// only at its entry.
+// Tracking camera, vertical target: $1AF3 = the hero's downward y (YReference
+// DP $4A - $0BC1,X with X = DP $82), then pixel word $1A50 = that minus 120
+// with the first subtraction's borrow (minus 121 when it borrowed), top byte
+// $1A52 its sign extension; the fraction byte $1A4F is not written. Returns
+// with X = DP $82.
 //
-// precision: effect
+// Bytes reconstructed from the routine's steps; they end with the RTS, two
+// bytes before CODE_80C47B.
+// free bytes: $80:C469-$C477 the sign extension XBA, AND #$00FF or XBA, ORA #$FF00 into one store (shortest)
+//
+// precision: reconstructed
+//
+//   $80:C458  A6 82        LDX $82
+//   $80:C45A  38           SEC
+//   $80:C45B  A5 4A        LDA $4A
+//   $80:C45D  FD C1 0B     SBC $0BC1,X
+//   $80:C460  8D F3 1A     STA $1AF3
+//   $80:C463  E9 78 00     SBC #$0078
+//   $80:C466  8D 50 1A     STA $1A50
+//   $80:C469  30 06        BMI $C471
+//   $80:C46B  EB           XBA
+//   $80:C46C  29 FF 00     AND #$00FF
+//   $80:C46F  80 04        BRA $C475
+//   $80:C471  EB           XBA
+//   $80:C472  09 00 FF     ORA #$FF00
+//   $80:C475  8D 51 1A     STA $1A51
+//   $80:C478  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_80C458_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(target) {
-    kit_charge(cpu, kf_.entry_addr, 36);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x82)));
-    kit_sec(cpu);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, 0x4A)));
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0BC1)));
-    kit_wr16(cpu, kit_abs(cpu, 0x1AF3), cpu->a);
-    kit_sbc16(cpu, 0x0078);
-    uint16_t a = cpu->a;
-    kit_wr16(cpu, kit_abs(cpu, 0x1A50), a);
-    kit_wr16(cpu, kit_abs(cpu, 0x1A51), static_cast<uint16_t>((a >> 8) | ((a & 0x8000) ? 0xFF00 : 0)));
-    KIT_RTS(kf_.entry_addr);
+int CODE_80C458_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_80C458_M0X0", 0x80C458);
+
+    KIT_BLOCK(0x80C458, kit_cycles(kW16, kW16, {0xA6, 0x38, 0xA5, 0xFD, 0x8D, 0xE9, 0x8D, 0x30}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C458, 0x82))); // $80:C458  LDX $82
+    kit_sec(cpu);                                                        // $80:C45A  SEC
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C458, 0x4A))); // $80:C45B  LDA $4A
+    kit_sbc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C458, 0x0BC1))); // $80:C45D  SBC $0BC1,X
+    kit_wr16(cpu, kit_abs(cpu, 0x1AF3), cpu->a);                         // $80:C460  STA $1AF3
+    kit_sbc16(cpu, 0x0078);                                              // $80:C463  SBC #$0078
+    kit_wr16(cpu, kit_abs(cpu, 0x1A50), cpu->a);                         // $80:C466  STA $1A50
+    if (kit_branch(cpu, 0x80C458, cpu->flag_n)) goto block_C471;         // $80:C469  BMI $C471
+
+    KIT_BLOCK(0x80C46B, kit_cycles(kW16, kW16, {0xEB, 0x29, 0x80}));
+    kit_xba<kNoFlags>(cpu);                                              // $80:C46B  XBA
+    kit_and16(cpu, 0x00FF);                                              // $80:C46C  AND #$00FF
+    goto block_C475;                                                     // $80:C46F  BRA $C475
+
+block_C471:
+    KIT_BLOCK(0x80C471, kit_cycles(kW16, kW16, {0xEB, 0x09}));
+    kit_xba<kNoFlags>(cpu);                                              // $80:C471  XBA
+    kit_ora16(cpu, 0xFF00);                                              // $80:C472  ORA #$FF00
+
+block_C475:
+    KIT_BLOCK(0x80C475, kit_cycles(kW16, kW16, {0x8D, 0x60}));
+    kit_wr16(cpu, kit_abs(cpu, 0x1A51), cpu->a);                         // $80:C475  STA $1A51
+    KIT_RTS(0x80C478);                                                   // $80:C478  RTS
 }
-
-} // namespace CODE_80C458_ns
-
-int CODE_80C458_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_80C458_M0X0", 0x80C458, CODE_80C458_ns::target); }

@@ -1,7 +1,5 @@
 // OAM upload preparation: loads DMA channel 0 with the transfer of the OAM
-// shadow ($00:0200, 544 bytes) to OAMDATA without starting it. Described by
-// its effect (the order of its register writes), so it yields only at its
-// entry and its return is taken to sit there.
+// shadow ($00:0200, 544 bytes) to OAMDATA without starting it.
 //
 // Bytes reconstructed from the routine's steps (the register writes in the
 // order of its table); they end with the RTS, and the five bytes after it,

@@ -7,83 +7,102 @@
 // third icon ($0F25, $0F59), from 2 the second ($0E89, $0EBD), then the
 // first ($0B19, $0B8D). The data bank is kept.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its calls push the kit's rule return addresses, and the
-// cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; they end with the RTL, two
+// bytes before CODE_B8B580.
+// free bytes: $B8:B552-$B558 CMP #$0002, BCC to the first icon, BEQ to the second (shortest)
+// free bytes: $B8:B563-$B572 the token slot reloaded from $1E27 before each further icon (shortest)
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $B8:B529  AC 2D 1E     LDY $1E2D
+//   $B8:B52C  F0 1A        BEQ $B548
+//   $B8:B52E  BE 19 0B     LDX $0B19,Y
+//   $B8:B531  B9 5D 14     LDA $145D,Y
+//   $B8:B534  22 72 A7 BB  JSL $BB:A772
+//   $B8:B538  AE 2D 1E     LDX $1E2D
+//   $B8:B53B  BC C5 14     LDY $14C5,X
+//   $B8:B53E  BE 19 0B     LDX $0B19,Y
+//   $B8:B541  B9 5D 14     LDA $145D,Y
+//   $B8:B544  22 72 A7 BB  JSL $BB:A772
+//   $B8:B548  AC 27 1E     LDY $1E27
+//   $B8:B54B  F0 30        BEQ $B57D
+//   $B8:B54D  B9 F9 14     LDA $14F9,Y
+//   $B8:B550  F0 2B        BEQ $B57D
+//   $B8:B552  C9 02 00     CMP #$0002
+//   $B8:B555  90 19        BCC $B570
+//   $B8:B557  F0 0A        BEQ $B563
+//   $B8:B559  BE 25 0F     LDX $0F25,Y
+//   $B8:B55C  B9 59 0F     LDA $0F59,Y
+//   $B8:B55F  22 72 A7 BB  JSL $BB:A772
+//   $B8:B563  AC 27 1E     LDY $1E27
+//   $B8:B566  BE 89 0E     LDX $0E89,Y
+//   $B8:B569  B9 BD 0E     LDA $0EBD,Y
+//   $B8:B56C  22 72 A7 BB  JSL $BB:A772
+//   $B8:B570  AC 27 1E     LDY $1E27
+//   $B8:B573  BE 19 0B     LDX $0B19,Y
+//   $B8:B576  B9 8D 0B     LDA $0B8D,Y
+//   $B8:B579  22 72 A7 BB  JSL $BB:A772
+//   $B8:B57D  6B           RTL
 #include "recomp_labels.h"
-#include "wram/camera_zones.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_B8B529_ns {
-
-using namespace wram;
-
-constexpr uint16_t kIconScreenY = 0x0B8D;     // token slot: the first icon's vertical word
-constexpr uint16_t kTimerScreenY = 0x145D;    // timer and companion: vertical word
-constexpr uint16_t kTimerCompanion = 0x14C5;  // timer slot: the companion's slot
-constexpr uint16_t kTokenCount = 0x14F9;      // token slot: icons to draw
-constexpr uint16_t kIcon2X = 0x0E89, kIcon2Y = 0x0EBD, kIcon3X = 0x0F25, kIcon3Y = 0x0F59;
-
-// X = xw + Y, A = yw + Y, then the frame drawer.
-#define DRAW_AT(xw, yw)                                                                  \
-    do {                                                                                 \
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBE, 0xB9, 0x22}));                 \
-        kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, (xw))));                      \
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, (yw))));                      \
-        KIT_EFFECT_JSL(lbl::CODE_BBA772);                                                \
-    } while (0)
-
-KIT_EFFECT_BODY(screen_displays) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAC, 0xF0}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, TimerDisplaySlot)));           // LDY $1E2D
-    if (!cpu->flag_z) {
-        DRAW_AT(SpriteXPos, kTimerScreenY);                                  // the timer
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAE, 0xBC}));
-        kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, TimerDisplaySlot)));       // LDX $1E2D
-        kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, kTimerCompanion))); // LDY $14C5,X
-        DRAW_AT(SpriteXPos, kTimerScreenY);                                  // its companion
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAC, 0xF0}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, BuddyTokenDisplaySlot)));      // LDY $1E27
-    if (cpu->flag_z) {
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-        KIT_RTL(at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, kTokenCount)));      // LDA $14F9,Y
-    if (cpu->flag_z) {
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-        KIT_RTL(at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xC9, 0x90, 0xF0}));
-    kit_cmp16(cpu, 0x0002);                                                  // CMP #$0002
-    const bool below2 = !cpu->flag_c, equal2 = cpu->flag_z;
-    if (!below2 && !equal2) DRAW_AT(kIcon3X, kIcon3Y);                       // the third icon
-    if (!below2) {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAC}));
-        kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, BuddyTokenDisplaySlot)));
-        DRAW_AT(kIcon2X, kIcon2Y);                                           // the second
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xAC}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, BuddyTokenDisplaySlot)));
-    DRAW_AT(SpriteXPos, kIconScreenY);                                       // the first
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(at);                                                             // RTL
-}
-
-#undef DRAW_AT
-
-} // namespace CODE_B8B529_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B8B529_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_B8B529_M0X0", 0xB8B529, CODE_B8B529_ns::screen_displays);
+    KIT_PROLOGUE("CODE_B8B529_M0X0", 0xB8B529);
+
+    KIT_BLOCK(0xB8B529, kit_cycles(kW16, kW16, {0xAC, 0xF0}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E2D)));                 // $B8:B529  LDY $1E2D
+    if (kit_branch(cpu, 0xB8B529, cpu->flag_z)) goto block_B548;         // $B8:B52C  BEQ $B548
+
+    KIT_BLOCK(0xB8B52E, kit_cycles(kW16, kW16, {0xBE, 0xB9, 0x22}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8B52E, 0x0B19))); // $B8:B52E  LDX $0B19,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8B52E, 0x145D)));  // $B8:B531  LDA $145D,Y
+    KIT_JSL(lbl::CODE_BBA772, 0xB8B534);                                 // $B8:B534  JSL $BB:A772
+
+    KIT_BLOCK(0xB8B538, kit_cycles(kW16, kW16, {0xAE, 0xBC, 0xBE, 0xB9, 0x22}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E2D)));       // $B8:B538  LDX $1E2D
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB8B538, 0x14C5))); // $B8:B53B  LDY $14C5,X
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8B538, 0x0B19))); // $B8:B53E  LDX $0B19,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8B538, 0x145D)));  // $B8:B541  LDA $145D,Y
+    KIT_JSL(lbl::CODE_BBA772, 0xB8B544);                                 // $B8:B544  JSL $BB:A772
+
+block_B548:
+    KIT_BLOCK(0xB8B548, kit_cycles(kW16, kW16, {0xAC, 0xF0}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E27)));                 // $B8:B548  LDY $1E27
+    if (kit_branch(cpu, 0xB8B548, cpu->flag_z)) goto block_B57D;         // $B8:B54B  BEQ $B57D
+
+    KIT_BLOCK(0xB8B54D, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8B54D, 0x14F9)));  // $B8:B54D  LDA $14F9,Y
+    if (kit_branch(cpu, 0xB8B54D, cpu->flag_z)) goto block_B57D;         // $B8:B550  BEQ $B57D
+
+    KIT_BLOCK(0xB8B552, kit_cycles(kW16, kW16, {0xC9, 0x90}));
+    kit_cmp16(cpu, 0x0002);                                              // $B8:B552  CMP #$0002
+    if (kit_branch(cpu, 0xB8B552, !cpu->flag_c)) goto block_B570;        // $B8:B555  BCC $B570
+
+    KIT_BLOCK(0xB8B557, kit_cycles(kW16, kW16, {0xF0}));
+    if (kit_branch(cpu, 0xB8B557, cpu->flag_z)) goto block_B563;         // $B8:B557  BEQ $B563
+
+    KIT_BLOCK(0xB8B559, kit_cycles(kW16, kW16, {0xBE, 0xB9, 0x22}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8B559, 0x0F25))); // $B8:B559  LDX $0F25,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8B559, 0x0F59)));  // $B8:B55C  LDA $0F59,Y
+    KIT_JSL(lbl::CODE_BBA772, 0xB8B55F);                                 // $B8:B55F  JSL $BB:A772
+
+block_B563:
+    KIT_BLOCK(0xB8B563, kit_cycles(kW16, kW16, {0xAC, 0xBE, 0xB9, 0x22}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E27)));       // $B8:B563  LDY $1E27
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8B563, 0x0E89))); // $B8:B566  LDX $0E89,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8B563, 0x0EBD)));  // $B8:B569  LDA $0EBD,Y
+    KIT_JSL(lbl::CODE_BBA772, 0xB8B56C);                                 // $B8:B56C  JSL $BB:A772
+
+block_B570:
+    KIT_BLOCK(0xB8B570, kit_cycles(kW16, kW16, {0xAC, 0xBE, 0xB9, 0x22}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E27)));       // $B8:B570  LDY $1E27
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8B570, 0x0B19))); // $B8:B573  LDX $0B19,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8B570, 0x0B8D)));  // $B8:B576  LDA $0B8D,Y
+    KIT_JSL(lbl::CODE_BBA772, 0xB8B579);                                 // $B8:B579  JSL $BB:A772
+
+block_B57D:
+    KIT_BLOCK(0xB8B57D, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB8B57D);                                                   // $B8:B57D  RTL
 }

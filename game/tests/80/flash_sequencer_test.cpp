@@ -330,7 +330,6 @@ TEST_F(FlashLoaderTest, FlashLevelStartRunsTheWholeFade) {
 
     Entry start = routine_test::continuing(o);
     start.jsl = true;
-    start.dead_stack = true;
     Outcome s = run_translated(lbl::CODE_80AF2F, start);
     EXPECT_EQ(word(s, wram::FrameCounter), 0);
     EXPECT_EQ(word(s, wram::FadeState), 0x0002);
@@ -410,7 +409,6 @@ TEST_F(FlashSequencerTest, FlashStartsRunTheSequencerForEveryFrameOfThePeriod) {
         Entry e;
         e.jsl = true;
         e.db = 0x7E;
-        e.dead_stack = true;
         Outcome o = run_translated(c.start, e);
         ASSERT_EQ(seen.size(), 256u);
         for (uint16_t f = 0; f < 256; ++f) EXPECT_EQ(seen[f], f);
@@ -421,6 +419,25 @@ TEST_F(FlashSequencerTest, FlashStartsRunTheSequencerForEveryFrameOfThePeriod) {
         EXPECT_EQ(call_names(o).front(), "CODE_B6B0E8");
         EXPECT_EQ(call_names(o).size(), 257u);
     }
+}
+
+// Each pass of the flash start's loop is a block of its own: the walk stops
+// at the call and after it in every one of the 256 passes (the effect body
+// held the barrier over all of them), and every stop resumes in the
+// interpreter to the uninterrupted run's state.
+TEST_F(FlashSequencerTest, FlashStartYieldsAtEveryPassOfItsLoop) {
+    stub(lbl::FX_ScriptedPaletteFlashSequencer, StubReturn::kRts);
+    Entry e;
+    e.jsl = true;
+    e.db = 0x7E;
+    int calls = 0, returns = 0;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80AF2F, e)) {
+        calls += p.block == 0x80AF38;
+        returns += p.block == 0x80AF3B;
+    }
+    EXPECT_EQ(calls, 256);
+    EXPECT_EQ(returns, 256);
+    expect_every_yield_resumes(lbl::CODE_80AF2F, e);
 }
 
 } // namespace

@@ -22,6 +22,8 @@ void load_chain(RoutineSweep& t, Entry&) {
     for (const KitLabel* l : {&lbl::CODE_B98766, &lbl::CODE_B98017, &lbl::CODE_B98000, &lbl::CODE_B98010,
                               &lbl::CODE_BDF1F0, &lbl::CODE_B8B580})
         t.fix_stub(*l, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_8083BF, StubReturn::kRts); // the end of the level start: its own sweep covers it
+    t.fix_stub(lbl::CODE_8086B1, StubReturn::kRts); // the hero entry jumps through the cartridge's table
     t.fix_wram_word(0x050A, 0x81E5);
     t.fix_wram_word(0x050C, 0);
 }

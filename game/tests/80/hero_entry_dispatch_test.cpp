@@ -80,7 +80,7 @@ TEST_F(HeroEntryDispatchTest, UnknownTargetRunsInTheInterpreterAndReturns) {
     EXPECT_EQ(word(o, 0x1E00), 0x1234);
     EXPECT_EQ(o.cpu.s, 0x01FF);
     EXPECT_EQ(o.stop_pc, 0x80FF04u); // back in the caller, past its wait
-    expect_yields_only_at_entry(lbl::CODE_8086B1, near_entry());
+    expect_every_yield_resumes(lbl::CODE_8086B1, near_entry());
 }
 
 TEST_F(HeroEntryDispatchTest, LaunchedEntry) {

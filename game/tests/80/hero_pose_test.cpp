@@ -127,9 +127,9 @@ TEST_F(HeroPoseTest, NoFreeSlotWritesTheScratchSlotOnly) {
     }
 }
 
-TEST_F(HeroPoseTest, YieldsOnlyAtTheEntries) {
+TEST_F(HeroPoseTest, EveryBlockResumes) {
     wram_word(CurrentSpriteSlot, 2);
-    expect_yields_only_at_entry(lbl::CODE_8085B7, [] {
+    expect_every_yield_resumes(lbl::CODE_8085B7, [] {
         Entry e = near_entry();
         e.a = 1;
         return e;
@@ -137,7 +137,7 @@ TEST_F(HeroPoseTest, YieldsOnlyAtTheEntries) {
     wram_word(CurrentSpriteSlot, 4);
     wram_word(HeroInputWords + 2, 1);
     wram_word(HeroInputWords + 4, 12);
-    expect_yields_only_at_entry(lbl::CODE_8085B7, near_entry()); // on into CODE_80862B: no stop there
+    expect_every_yield_resumes(lbl::CODE_8085B7, near_entry()); // on through CODE_80862B
 }
 
 } // namespace

@@ -14,6 +14,11 @@ void set_up_stubs(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::CODE_BDF1F0, StubReturn::kRtl);
     // The hero set-up runs the heroes' init scripts from the cartridge.
     t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
+    // The end of the level start sets up the view, the objects and the lives
+    // display of a whole level (its own sweep covers it).
+    t.fix_stub(lbl::CODE_8083BF, StubReturn::kRts);
+    // The hero entry jumps through the cartridge's hero entry table.
+    t.fix_stub(lbl::CODE_8086B1, StubReturn::kRts);
 }
 
 const RuleFile kRules{

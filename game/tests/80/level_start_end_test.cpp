@@ -107,11 +107,11 @@ TEST_F(LevelStartEndTest, CallOrderAndThePlacementHandOver) {
     }
 }
 
-TEST_F(LevelStartEndTest, YieldsOnlyAtItsEntry) {
+TEST_F(LevelStartEndTest, EveryBlockResumes) {
     wram_word(EntranceNumber, 0x23);
     wram_word(SavedPlacementEntrance, 0x25);
     Entry e = near_entry(); // the walk enters by JSR; a tail entry is the caller's frame
-    expect_yields_only_at_entry(lbl::CODE_8083BF, e);
+    expect_every_yield_resumes(lbl::CODE_8083BF, e);
 }
 
 } // namespace

@@ -108,11 +108,11 @@ TEST_F(PartnerPoseTest, InPlaceSetUps) {
     EXPECT_EQ(seen_names(), Names{"CODE_B8822B"});
 }
 
-TEST_F(PartnerPoseTest, YieldOnlyAtTheirEntries) {
+TEST_F(PartnerPoseTest, EveryBlockResumes) {
     wram_word(CurrentSpriteSlot, 4);
     wram_word(GameStateFlags, 1);
     for (const KitLabel* r : {&lbl::CODE_808521, &lbl::CODE_80852C, &lbl::CODE_808558, &lbl::CODE_80855D})
-        expect_yields_only_at_entry(*r, near_entry());
+        expect_every_yield_resumes(*r, near_entry());
 }
 
 } // namespace

@@ -95,15 +95,16 @@ TEST_F(TrackingCameraTest, HorizontalAxisLimitsOnlyTheScrollWords) {
     }
 }
 
-TEST_F(TrackingCameraTest, PositionUpdateYieldsOnlyAtItsEntry) {
-    // A deadline that passes inside (the approach steps included) stops
-    // nothing until the routine returns.
+TEST_F(TrackingCameraTest, PositionUpdateResumesFromEveryBlock) {
+    // The approach steps included.
     Entry e;
     for (const KitLabel* l : {&lbl::CODE_80C27D, &lbl::CODE_80C29C}) {
         SCOPED_TRACE(l->name);
         std::vector<uint32_t> stops;
         for (const routine_test::YieldPoint& p : yield_points(*l, e)) stops.push_back(p.block);
-        EXPECT_EQ(stops, std::vector<uint32_t>{l->addr});
+        ASSERT_GT(stops.size(), 2u);
+        EXPECT_EQ(stops.front(), l->addr);
+        expect_every_yield_resumes(*l, e);
     }
 }
 
@@ -129,10 +130,14 @@ TEST_F(TrackingApproachTest, SpeedLimitsFollowTheHerosSpeed) {
     const uint16_t negative[][2] = {{0xFFFF, 0xFF00}, {0xFFE0, 0xFF00}, {0xFFDF, 0xFE80}, {0xFF60, 0xFE80},
                                     {0xFEDF, 0xFD80}, {0xFD60, 0xFC80}, {0xFD5F, 0xFC00}, {0x8000, 0xFC00},
                                     {0x0000, 0xFF00}, {0x7FFF, 0xFF00}};
+    // Both steps load s (or negate it) right before the call: N and Z enter
+    // as that load leaves them, and the limits branch on them.
+    const auto loaded = [](uint16_t s) -> uint8_t { return (s & 0x8000) ? 0x80 : s == 0 ? 0x02 : 0x00; };
     for (const auto& c : positive) {
         SCOPED_TRACE(c[0]);
         Entry e;
         e.a = c[0];
+        e.flags = loaded(c[0]);
         e.x = 0x1234;
         e.y = 0x5678;
         Outcome o = run_translated(lbl::CODE_80C420, e);
@@ -144,6 +149,7 @@ TEST_F(TrackingApproachTest, SpeedLimitsFollowTheHerosSpeed) {
         SCOPED_TRACE(c[0]);
         Entry e;
         e.a = c[0];
+        e.flags = loaded(c[0]);
         e.x = 0x1234;
         Outcome o = run_translated(lbl::CODE_80C405, e);
         EXPECT_EQ(o.cpu.a, c[1]);
@@ -196,7 +202,7 @@ TEST_F(TrackingApproachTest, StepsChangeTheVelocityTowardTheTarget) {
     }
 }
 
-TEST_F(TrackingApproachTest, StepsYieldOnlyAtTheirEntry) {
+TEST_F(TrackingApproachTest, StepsResumeFromEveryBlock) {
     fixed(0x1A5D, 1100, 0, 0);
     fixed(0x1A4F, 1100, 0, 0);
     hero(0x0300, 0x0100);
@@ -205,7 +211,9 @@ TEST_F(TrackingApproachTest, StepsYieldOnlyAtTheirEntry) {
         SCOPED_TRACE(l->name);
         std::vector<uint32_t> stops;
         for (const routine_test::YieldPoint& p : yield_points(*l, e)) stops.push_back(p.block);
-        EXPECT_EQ(stops, std::vector<uint32_t>{l->addr});
+        ASSERT_GT(stops.size(), 1u);
+        EXPECT_EQ(stops.front(), l->addr);
+        expect_every_yield_resumes(*l, e);
     }
 }
 
@@ -359,12 +367,9 @@ TEST_F(TrackingTargetTest, CameraFollowsAMovedHeroWithinItsSpeedLimits) {
     EXPECT_LT(scroll_y, 0x0088 - 20);
 }
 
-TEST_F(TrackingTargetTest, EntryYieldsOnlyAtItsEntry) {
+TEST_F(TrackingTargetTest, EntryResumesFromEveryBlock) {
     wram_word(0x0B19 + 2, 0x0300);
-    Entry e;
-    std::vector<uint32_t> stops;
-    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80C263, e)) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0x80C263});
+    expect_every_yield_resumes(lbl::CODE_80C263, Entry{});
 }
 
 TEST_F(TrackingTargetTest, LookAheadTargetsFollowTheFacingAndTheGround) {
@@ -435,10 +440,7 @@ TEST_F(TrackingTargetTest, LookAheadEntryRunsTheSmoothedVerticalApproach) {
         EXPECT_EQ(o.wram[0x1A52], 0xFF);
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
-    Entry e;
-    std::vector<uint32_t> stops;
-    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80C47B, e)) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0x80C47B});
+    expect_every_yield_resumes(lbl::CODE_80C47B, Entry{});
 }
 
 uint16_t widened_backstep(RecompCpu*, uint16_t v) { return v == 264 ? 376 : v; }

@@ -166,7 +166,9 @@ TEST_F(VerticalTargetTest, LimitedTargetIsSignExtended) {
     Entry e;
     e.y = 2;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_809F9A, e)) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0x809F9A});
+    ASSERT_GT(stops.size(), 1u);
+    EXPECT_EQ(stops.front(), 0x809F9Au);
+    expect_every_yield_resumes(lbl::CODE_809F9A, e);
 }
 
 // The vertical approach, run for real: 32-bit camera values as (address,
@@ -359,14 +361,15 @@ TEST_F(VerticalApproachTest, MoveIsLimitedByItsLowWordAndTakesTheOffset) {
     }
 }
 
-TEST_F(VerticalApproachTest, StepYieldsOnlyAtItsEntry) {
+TEST_F(VerticalApproachTest, EveryBlockResumes) {
     put32(0x1A4F, 0x00007880);
     for (const KitLabel* l : {&lbl::CODE_80A05E, &lbl::CODE_80A004, &lbl::CODE_80A026, &lbl::CODE_80A0A6,
                               &lbl::CODE_80A0F3, &lbl::CODE_80A118, &lbl::CODE_80A12A}) {
         SCOPED_TRACE(l->name);
-        std::vector<uint32_t> stops;
-        for (const routine_test::YieldPoint& p : yield_points(*l, Entry{})) stops.push_back(p.block);
-        EXPECT_EQ(stops, std::vector<uint32_t>{l->addr});
+        const auto points = yield_points(*l, Entry{});
+        ASSERT_FALSE(points.empty());
+        EXPECT_EQ(points.front().block, l->addr);
+        expect_every_yield_resumes(*l, Entry{});
     }
 }
 

@@ -281,15 +281,17 @@ TEST_F(BubblesTest, SixtyFourFrames) {
     for (uint16_t x = 0; x < 0x10; x += 2) EXPECT_EQ(word(o, kTile + x), 0) << x;
 }
 
-TEST_F(BubblesTest, YieldOnlyAtTheirEntries) {
+TEST_F(BubblesTest, YieldPolicies) {
     bubble(0, (kCamX + 10) * 4, (kCamY + 50) * 4, 0x80F0, 8);
     wram_word(FrameCounter, 4);
-    Entry e = far_entry();
-    expect_yields_only_at_entry(lbl::CODE_B8852C, e);
     Entry b = far_entry();
     b.y = 0xDE04;
     b.db = 0xB8;
     expect_yields_only_at_entry(lbl::CODE_B88600, b);
+    // The element update has no listed bytes for the interpreter to resume
+    // in: a stub here, the frame step's own blocks walked.
+    callee(lbl::CODE_B88545, StubReturn::kRts);
+    expect_every_yield_resumes(lbl::CODE_B8852C, far_entry());
 }
 
 } // namespace

@@ -72,7 +72,6 @@ protected:
         Entry e;
         e.jsl = true;
         e.a = mask;
-        e.dead_stack = true;
         return e;
     }
     static bool struck(const Outcome& o) { return word(o, wram::SpriteEvent + kEnemy) == 1; }
@@ -167,7 +166,7 @@ TEST_F(ContactReactionTest, TypeTestPicksElevenTypes) {
     wram_word(wram::hitbox::OtherSpriteSlot, kEnemy);
     for (uint16_t t : listed) {
         wram_word(wram::SpriteType + kEnemy, t);
-        Outcome o = run_differential(lbl::CODE_B8808E, Entry{.y = 0x3333, .dead_stack = true});
+        Outcome o = run_differential(lbl::CODE_B8808E, Entry{.y = 0x3333});
         EXPECT_EQ(o.cpu.flag_c, 0) << t;
         EXPECT_EQ(o.cpu.x, kEnemy);
         EXPECT_EQ(o.cpu.a, t);
@@ -175,18 +174,19 @@ TEST_F(ContactReactionTest, TypeTestPicksElevenTypes) {
     }
     for (uint16_t t : others) {
         wram_word(wram::SpriteType + kEnemy, t);
-        Outcome o = run_differential(lbl::CODE_B8808E, Entry{.dead_stack = true});
+        Outcome o = run_differential(lbl::CODE_B8808E, Entry{});
         EXPECT_NE(o.cpu.flag_c, 0) << t;
     }
 }
 
-TEST_F(ContactReactionTest, YieldsOnlyAtItsEntry) {
+TEST_F(ContactReactionTest, EveryBlockResumes) {
     for (uint16_t type : {0x05, 0x04}) {
         SCOPED_TRACE(type);
         wram_word(wram::SpriteType + kEnemy, type);
         std::vector<uint32_t> stops;
         for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_B88001, attack())) stops.push_back(p.block);
-        EXPECT_EQ(stops, std::vector<uint32_t>{0xB88001});
+        ASSERT_GT(stops.size(), 3u);
+        EXPECT_EQ(stops.front(), 0xB88001u);
         expect_every_yield_resumes(lbl::CODE_B88001, attack());
     }
     found_ = 0;

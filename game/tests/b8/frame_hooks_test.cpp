@@ -277,7 +277,7 @@ TEST_F(FrameHooksTest, HeroStartPosition) {
     EXPECT_EQ(o.cpu.y, 4);
 }
 
-TEST_F(FrameHooksTest, YieldOnlyAtTheirEntries) {
+TEST_F(FrameHooksTest, YieldPolicies) {
     callee(lbl::CODE_B6A84B, StubReturn::kRtl);
     callee(lbl::CODE_B8B7CF, StubReturn::kRtl);
     callee(lbl::CODE_B8B89F, StubReturn::kRtl);
@@ -287,10 +287,11 @@ TEST_F(FrameHooksTest, YieldOnlyAtTheirEntries) {
     wram_word(TimerDisplaySlot, 0x10);
     wram_word(BuddyTokenDisplaySlot, 0x20);
     wram_word(0x14F9 + 0x20, 3);
-    for (const KitLabel* r : {&lbl::CODE_B8B503, &lbl::CODE_B88344, &lbl::CODE_B88288, &lbl::CODE_B8B529,
-                              &lbl::CODE_B882D9, &lbl::CODE_B882F2}) {
+    expect_yields_only_at_entry(lbl::CODE_B88344, far_entry());
+    for (const KitLabel* r : {&lbl::CODE_B8B503, &lbl::CODE_B88288, &lbl::CODE_B8B529, &lbl::CODE_B882D9,
+                              &lbl::CODE_B882F2}) {
         SCOPED_TRACE(r->name);
-        expect_yields_only_at_entry(*r, far_entry());
+        expect_every_yield_resumes(*r, far_entry());
     }
 }
 

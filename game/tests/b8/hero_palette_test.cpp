@@ -37,7 +37,6 @@ protected:
     static Entry far() {
         Entry e;
         e.jsl = true;
-        e.dead_stack = true;
         return e;
     }
 };
@@ -116,12 +115,14 @@ TEST_F(HeroPaletteTest, CarrierSlot) {
     }
 }
 
-TEST_F(HeroPaletteTest, SetUpYieldsOnlyAtItsEntry) {
+TEST_F(HeroPaletteTest, SetUpResumesFromEveryBlock) {
     wram_word(wram::ActiveHeroSelector, 1);
     wram_word(wram::HeroInputWords, 0x0A);
     std::vector<uint32_t> stops;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_B880CE, far())) stops.push_back(p.block);
-    EXPECT_EQ(stops, (std::vector<uint32_t>{0xB880CE, 0xB880D2, 0xB880D1}));
+    ASSERT_GT(stops.size(), 3u);
+    EXPECT_EQ(stops.front(), 0xB880CEu);
+    EXPECT_EQ(stops.back(), 0xB880D1u); // the caller's RTL after the set-up
     expect_every_yield_resumes(lbl::CODE_B880CE, far());
     Entry near = far();
     near.jsl = false;

@@ -283,7 +283,7 @@ TEST_F(LevelExitTest, YieldOnlyAtTheirEntries) {
     wram_word(LevelFlags, 0);
     wram_word(EntranceNumber, 0x71);
     expect_yields_only_at_entry(lbl::Level_HandleExit, far_entry());
-    expect_yields_only_at_entry(lbl::CODE_B8851A, near_entry());
+    expect_every_yield_resumes(lbl::CODE_B8851A, near_entry());
 }
 
 } // namespace
