@@ -381,7 +381,9 @@ TEST_F(HandlerOneTest, ClassBitsAndTheTopOfTheMap) {
     }
 }
 
-TEST_F(HandlerOneTest, YieldsOnlyAtTheQueryEntry) {
+// The query's entry, the jump into the handler, then every block of the
+// handler and its lookup: each one resumes.
+TEST_F(HandlerOneTest, ResumesFromEveryYield) {
     wram_word(0x0BC1 + 0x10, 0x0060);
     Entry e;
     e.jsl = true;
@@ -389,7 +391,11 @@ TEST_F(HandlerOneTest, YieldsOnlyAtTheQueryEntry) {
     e.x = 0x0010;
     std::vector<uint32_t> stops;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_818003, e)) stops.push_back(p.block);
-    EXPECT_EQ(stops, (std::vector<uint32_t>{0x818003, 0x81800D}));
+    ASSERT_GE(stops.size(), 3u);
+    EXPECT_EQ(stops[0], 0x818003u);
+    EXPECT_EQ(stops[1], 0x81800Du);
+    EXPECT_NE(std::find(stops.begin(), stops.end(), 0x8180FFu), stops.end());
+    expect_every_yield_resumes(lbl::CODE_818003, e);
 }
 
 // Handler 3 on a synthetic row-ordered map at $7F:0000 (64 cells a row,
