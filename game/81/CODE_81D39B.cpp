@@ -1,9 +1,9 @@
 // Caption measure: with an 8-bit accumulator, n = the cells of the line at
 // DP $7A (bank DB) up to its first byte with bit 7 set; then, 16-bit, DP
 // $4C = $0080 - 4n (formed as 4n negated plus $0080 plus the carry of the
-// second shift), the x that centres the line. Every pass of the search is a
-// pass at the label's address: a line without an end byte ends in the frame
-// watchdog's abort.
+// second shift), the x that centres the line. Every pass of the search starts
+// a block: a line without an end byte yields at each frame and ends in the
+// frame watchdog's abort.
 //
 // The bytes are reconstructed from the routine's steps; they fill its range
 // up to the next label.

@@ -5,8 +5,8 @@
 // above the frame is shown ($0D11 = its frame word, the script pointer =
 // the next entry) and the step ends in the per-frame call `CODE_81D931`;
 // otherwise the entry is skipped (nothing written) and the next one read.
-// Each skip is a pass at the label's address, so a frame abort ends a
-// script that never shows a frame.
+// Each skip starts a block, so a script that never shows a frame yields at
+// each frame and a frame abort ends it.
 //
 // The bytes are reconstructed from the routine's steps.
 // free bytes: $81:D8F9-$D930 the forms of the steps: the shortest that spell them (shortest)

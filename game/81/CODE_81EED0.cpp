@@ -8,19 +8,19 @@
 // $7F), one OAM entry per character (y = row - 8, tile word $7F:36BB +
 // the code), none for a space; lines 24 rows apart, a $00 after a line a
 // blank line, two $00 the end, nothing from row $E8 down. Every pass of a
-// line search is a pass at the label's address, so a line without an end
-// byte ends in the frame watchdog's abort.
+// line search starts a block, so a line without an end byte yields at each
+// frame and ends in the frame watchdog's abort.
 //
 // The console's code does not test the end of the OAM buffer: here no entry
 // is made at or past $0400 and the pointer stays there; the lines' layout
 // goes on as before.
 //
-// Described by its steps, without block addresses: it yields only at its
-// entry and holds the yield barrier while it runs (effect form). The bytes
-// below are reconstructed from the steps for the interpreter's runs; the
-// label and the text at $81:EFDE, right after the code, fix their length.
+// Kept by hand: it bounds the console's OAM writes on purpose (the listing says the writes, this body skips those past the buffer).
 //
-// precision: effect
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $81:EED0-$EFDD the forms of the steps: the shortest that spell them (shortest)
+//
+// precision: reconstructed
 //
 //   $81:EED0  8B           PHB
 //   $81:EED1  4B           PHK
@@ -152,204 +152,213 @@
 //   $81:EFDC  AB           PLB
 //   $81:EFDD  6B           RTL
 #include "recomp_labels.h"
-#include "sequencer_formats.h"
-#include "wram/credits.h"
-#include "wram/shared.h"
 
-namespace CODE_81EED0_ns {
+int CODE_81EED0_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_81EED0_M0X0", 0x81EED0);
+    bool room = true;
 
-constexpr uint16_t kOamEnd = 0x0400;
-constexpr uint8_t kText = 0x4C; // DP $4C-$4E: the long pointer to the text
-constexpr uint8_t kPen = 0x50;
+    KIT_BLOCK(0x81EED0, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0xA9, 0x85, 0xAF, 0x85, 0xCF, 0xD0}));
+    kit_phb(cpu);                                                        // $81:EED0  PHB
+    kit_phk(cpu);                                                        // $81:EED1  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $81:EED2  PLB
+    kit_lda16<kNoFlags>(cpu, 0x0081);                                    // $81:EED3  LDA #$0081
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EED0, 0x4E), cpu->a);                // $81:EED6  STA $4E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376B)));    // $81:EED8  LDA $7F:376B
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EED0, 0x4C), cpu->a);                // $81:EEDC  STA $4C
+    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376F)));              // $81:EEDE  CMP $7F:376F
+    if (kit_branch(cpu, 0x81EED0, !cpu->flag_z)) goto block_EEED;        // $81:EEE2  BNE $EEED
 
-// Y = the index from DP $4C of the first byte with bit 7 set (8-bit reads);
-// each pass is a block at the label's address, which a frame abort ends.
-#define ROLL_FIND_LINE_END()                                                                                \
-    do {                                                                                                    \
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW8, kW16, {0xE2, 0xA0}));                               \
-        kit_sep(cpu, 0x20);                                                                                 \
-        kit_ldy16(cpu, 0x0000);                                                                             \
-        for (;;) {                                                                                          \
-            KIT_BLOCK(kf_.entry_addr, kit_cycles(kW8, kW16, {0xB7, 0x30}));                                 \
-            kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y(cpu, kText)));                                     \
-            if (cpu->flag_n) break;                                                                         \
-            kit_charge(cpu, kf_.entry_addr, kit_cycles(kW8, kW16, {0xC8, 0x80}) + 1);                       \
-            kit_iny16(cpu);                                                                                 \
-        }                                                                                                   \
-        kit_charge(cpu, kf_.entry_addr, 1 + kit_cycles(kW8, kW16, {0xC2}));                                 \
-        kit_rep(cpu, 0x20);                                                                                 \
-    } while (0)
+    KIT_BLOCK(0x81EEE4, kit_cycles(kW16, kW16, {0xA9, 0x8F, 0xAB, 0x6B}));
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $81:EEE4  LDA #$0000
+    kit_wr16(cpu, kit_long(cpu, 0x7F36B5), cpu->a);                      // $81:EEE7  STA $7F:36B5
+    kit_plb(cpu);                                                        // $81:EEEB  PLB
+    KIT_RTL(0x81EEEC);                                                   // $81:EEEC  RTL
 
-static void add_position(RecompCpu* cpu, uint16_t rows) {
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, wram::TextRollPosition)));
-    kit_clc(cpu);
-    kit_adc16(cpu, rows);
-    kit_wr16(cpu, kit_long(cpu, wram::TextRollPosition), cpu->a);
+block_EEED:
+    KIT_BLOCK(0x81EEED, kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x90}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EEED, 0x28))); // $81:EEED  LDA $28
+    kit_lsr_a16(cpu);                                                    // $81:EEEF  LSR A
+    if (kit_branch(cpu, 0x81EEED, !cpu->flag_c)) goto block_EF44;        // $81:EEF0  BCC $EF44
+
+    KIT_BLOCK(0x81EEF2, kit_cycles(kW16, kW16, {0xAF, 0x38, 0xE9, 0x8F, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376D)));    // $81:EEF2  LDA $7F:376D
+    kit_sec(cpu);                                                        // $81:EEF6  SEC
+    kit_sbc16(cpu, 0x0100);                                              // $81:EEF7  SBC #$0100
+    kit_wr16(cpu, kit_long(cpu, 0x7F376D), cpu->a);                      // $81:EEFA  STA $7F:376D
+    if (kit_branch(cpu, 0x81EEF2, cpu->flag_c)) goto block_EF44;         // $81:EEFE  BCS $EF44
+
+    KIT_BLOCK(0x81EF00, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA0}));
+    kit_sep(cpu, 0x20);                                                  // $81:EF00  SEP #$20
+    kit_ldy16(cpu, 0x0000);                                              // $81:EF02  LDY #$0000
+
+block_EF05:
+    KIT_BLOCK(0x81EF05, kit_cycles(kW8, kW16, {0xB7, 0x30}));
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x81EF05, 0x4C))); // $81:EF05  LDA [$4C],Y
+    if (kit_branch(cpu, 0x81EF05, cpu->flag_n)) goto block_EF0C;         // $81:EF07  BMI $EF0C
+
+    KIT_BLOCK(0x81EF09, kit_cycles(kW8, kW16, {0xC8, 0x80}));
+    kit_iny16(cpu);                                                      // $81:EF09  INY
+    goto block_EF05;                                                     // $81:EF0A  BRA $EF05
+
+block_EF0C:
+    KIT_BLOCK(0x81EF0C, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x98, 0x38, 0x65, 0x85, 0xE2}) + kit_cycles(kW8, kW16, {0xA7, 0xC2}) + kit_cycles(kW16, kW16, {0xD0}));
+    kit_rep(cpu, 0x20);                                                  // $81:EF0C  REP #$20
+    kit_tya16<kNoFlags>(cpu);                                            // $81:EF0E  TYA
+    kit_sec(cpu);                                                        // $81:EF0F  SEC
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF0C, 0x4C)));        // $81:EF10  ADC $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EF0C, 0x4C), cpu->a);                // $81:EF12  STA $4C
+    kit_sep(cpu, 0x20);                                                  // $81:EF14  SEP #$20
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_c(cpu, 0x81EF0C, 0x4C))); // $81:EF16  LDA [$4C]
+    kit_rep(cpu, 0x20);                                                  // $81:EF18  REP #$20
+    if (kit_branch(cpu, 0x81EF0C, !cpu->flag_z)) goto block_EF2A;        // $81:EF1A  BNE $EF2A
+
+    KIT_BLOCK(0x81EF1C, kit_cycles(kW16, kW16, {0xE6, 0xAF, 0x18, 0x69, 0x8F}));
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x81EF1C, 0x4C));             // $81:EF1C  INC $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376D)));    // $81:EF1E  LDA $7F:376D
+    kit_clc(cpu);                                                        // $81:EF22  CLC
+    kit_adc16(cpu, 0x1800);                                              // $81:EF23  ADC #$1800
+    kit_wr16(cpu, kit_long(cpu, 0x7F376D), cpu->a);                      // $81:EF26  STA $7F:376D
+
+block_EF2A:
+    KIT_BLOCK(0x81EF2A, kit_cycles(kW16, kW16, {0xAF, 0x18, 0x69, 0x8F, 0xA5, 0x8F, 0xCF, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376D)));    // $81:EF2A  LDA $7F:376D
+    kit_clc(cpu);                                                        // $81:EF2E  CLC
+    kit_adc16<kFlagV>(cpu, 0x1800);                                      // $81:EF2F  ADC #$1800
+    kit_wr16(cpu, kit_long(cpu, 0x7F376D), cpu->a);                      // $81:EF32  STA $7F:376D
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF2A, 0x4C))); // $81:EF36  LDA $4C
+    kit_wr16(cpu, kit_long(cpu, 0x7F376B), cpu->a);                      // $81:EF38  STA $7F:376B
+    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376F)));              // $81:EF3C  CMP $7F:376F
+    if (kit_branch(cpu, 0x81EF2A, !cpu->flag_z)) goto block_EF44;        // $81:EF40  BNE $EF44
+
+    KIT_BLOCK(0x81EF42, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
+    kit_plb(cpu);                                                        // $81:EF42  PLB
+    KIT_RTL(0x81EF43);                                                   // $81:EF43  RTL
+
+block_EF44:
+    KIT_BLOCK(0x81EF44, kit_cycles(kW16, kW16, {0xAF, 0x85}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376D)));              // $81:EF44  LDA $7F:376D
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EF44, 0x50), cpu->a);                // $81:EF48  STA $50
+
+block_EF4A:
+    KIT_BLOCK(0x81EF4A, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA0}));
+    kit_sep(cpu, 0x20);                                                  // $81:EF4A  SEP #$20
+    kit_ldy16(cpu, 0x0000);                                              // $81:EF4C  LDY #$0000
+
+block_EF4F:
+    KIT_BLOCK(0x81EF4F, kit_cycles(kW8, kW16, {0xB7, 0x30}));
+    kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long_y_c(cpu, 0x81EF4F, 0x4C))); // $81:EF4F  LDA [$4C],Y
+    if (kit_branch(cpu, 0x81EF4F, cpu->flag_n)) goto block_EF56;         // $81:EF51  BMI $EF56
+
+    KIT_BLOCK(0x81EF53, kit_cycles(kW8, kW16, {0xC8, 0x80}));
+    kit_iny16(cpu);                                                      // $81:EF53  INY
+    goto block_EF4F;                                                     // $81:EF54  BRA $EF4F
+
+block_EF56:
+    KIT_BLOCK(0x81EF56, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0x98, 0x0A, 0x0A, 0x49, 0x18, 0x65, 0x85, 0xA0, 0xA6}));
+    kit_rep(cpu, 0x20);                                                  // $81:EF56  REP #$20
+    kit_tya16<kNoFlags>(cpu);                                            // $81:EF58  TYA
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:EF59  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:EF5A  ASL A
+    kit_eor16<kNoFlags>(cpu, 0x007F);                                    // $81:EF5B  EOR #$007F
+    kit_clc(cpu);                                                        // $81:EF5E  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF56, 0x50))); // $81:EF5F  ADC $50
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EF56, 0x50), cpu->a);                // $81:EF61  STA $50
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $81:EF63  LDY #$0000
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF56, 0x8E)));        // $81:EF66  LDX $8E
+
+block_EF68:
+    KIT_BLOCK(0x81EF68, kit_cycles(kW16, kW16, {0xB7, 0x29, 0xC9, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x81EF68, 0x4C))); // $81:EF68  LDA [$4C],Y
+    kit_and16<kNoFlags>(cpu, 0x007F);                                    // $81:EF6A  AND #$007F
+    kit_cmp16(cpu, 0x0020);                                              // $81:EF6D  CMP #$0020
+    if (kit_branch(cpu, 0x81EF68, cpu->flag_z)) goto block_EF8D;         // $81:EF70  BEQ $EF8D
+
+    KIT_BLOCK(0x81EF72, kit_cycles(kW16, kW16, {0x18, 0x6F, 0x95, 0xA5, 0x38, 0xE9, 0x95, 0x18, 0x69, 0x85, 0xE8, 0xE8, 0xE8, 0xE8, 0x80}));
+    kit_clc(cpu);                                                        // $81:EF72  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36BB)));    // $81:EF73  ADC $7F:36BB
+    room = cpu->x <= 0x03FC; // mended: no entry at or past the end of the OAM buffer
+    {
+        const uint32_t ea = kit_dp_x_c(cpu, 0x81EF72, 0x02);
+        if (room) kit_wr16(cpu, ea, cpu->a);                             // $81:EF77  STA $02,X
+    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF72, 0x50))); // $81:EF79  LDA $50
+    kit_sec(cpu);                                                        // $81:EF7B  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0800);                                    // $81:EF7C  SBC #$0800
+    {
+        const uint32_t ea = kit_dp_x_c(cpu, 0x81EF72, 0x00);
+        if (room) kit_wr16(cpu, ea, cpu->a);                             // $81:EF7F  STA $00,X
+    }
+    kit_clc(cpu);                                                        // $81:EF81  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0808);                             // $81:EF82  ADC #$0808
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EF72, 0x50), cpu->a);                // $81:EF85  STA $50
+    if (room) { // mended: the pointer stays at the end of the buffer
+        kit_inx16<kNoFlags>(cpu);                                        // $81:EF87  INX
+        kit_inx16<kNoFlags>(cpu);                                        // $81:EF88  INX
+        kit_inx16<kNoFlags>(cpu);                                        // $81:EF89  INX
+        kit_inx16(cpu);                                                  // $81:EF8A  INX
+    }
+    goto block_EF95;                                                     // $81:EF8B  BRA $EF95
+
+block_EF8D:
+    KIT_BLOCK(0x81EF8D, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF8D, 0x50))); // $81:EF8D  LDA $50
+    kit_clc(cpu);                                                        // $81:EF8F  CLC
+    kit_adc16(cpu, 0x0008);                                              // $81:EF90  ADC #$0008
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EF8D, 0x50), cpu->a);                // $81:EF93  STA $50
+
+block_EF95:
+    KIT_BLOCK(0x81EF95, kit_cycles(kW16, kW16, {0xB7, 0xC8, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x81EF95, 0x4C))); // $81:EF95  LDA [$4C],Y
+    kit_iny16<kNoFlags>(cpu);                                            // $81:EF97  INY
+    kit_and16(cpu, 0x0080);                                              // $81:EF98  AND #$0080
+    if (kit_branch(cpu, 0x81EF95, cpu->flag_z)) goto block_EF68;         // $81:EF9B  BEQ $EF68
+
+    KIT_BLOCK(0x81EF9D, kit_cycles(kW16, kW16, {0x86, 0xA5, 0x29, 0x18, 0x69, 0xC9, 0xB0}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EF9D, 0x8E), cpu->x);                // $81:EF9D  STX $8E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF9D, 0x50))); // $81:EF9F  LDA $50
+    kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $81:EFA1  AND #$FF00
+    kit_clc(cpu);                                                        // $81:EFA4  CLC
+    kit_adc16<kFlagV>(cpu, 0x17FD);                                      // $81:EFA5  ADC #$17FD
+    kit_cmp16(cpu, 0xE800);                                              // $81:EFA8  CMP #$E800
+    if (kit_branch(cpu, 0x81EF9D, cpu->flag_c)) goto block_EFDC;         // $81:EFAB  BCS $EFDC
+
+    KIT_BLOCK(0x81EFAD, kit_cycles(kW16, kW16, {0x85, 0xB7, 0x29, 0xF0}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EFAD, 0x50), cpu->a);                // $81:EFAD  STA $50
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x81EFAD, 0x4C))); // $81:EFAF  LDA [$4C],Y
+    kit_and16(cpu, 0x00FF);                                              // $81:EFB1  AND #$00FF
+    if (kit_branch(cpu, 0x81EFAD, cpu->flag_z)) goto block_EFBE;         // $81:EFB4  BEQ $EFBE
+
+    KIT_BLOCK(0x81EFB6, kit_cycles(kW16, kW16, {0x98, 0x18, 0x65, 0x85, 0x80}));
+    kit_tya16<kNoFlags>(cpu);                                            // $81:EFB6  TYA
+    kit_clc(cpu);                                                        // $81:EFB7  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EFB6, 0x4C)));        // $81:EFB8  ADC $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EFB6, 0x4C), cpu->a);                // $81:EFBA  STA $4C
+    goto block_EF4A;                                                     // $81:EFBC  BRA $EF4A
+
+block_EFBE:
+    KIT_BLOCK(0x81EFBE, kit_cycles(kW16, kW16, {0xC8, 0xB7, 0x29, 0xF0}));
+    kit_iny16<kNoFlags>(cpu);                                            // $81:EFBE  INY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x81EFBE, 0x4C))); // $81:EFBF  LDA [$4C],Y
+    kit_and16(cpu, 0x00FF);                                              // $81:EFC1  AND #$00FF
+    if (kit_branch(cpu, 0x81EFBE, cpu->flag_z)) goto block_EFDC;         // $81:EFC4  BEQ $EFDC
+
+    KIT_BLOCK(0x81EFC6, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0xC9, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EFC6, 0x50))); // $81:EFC6  LDA $50
+    kit_clc(cpu);                                                        // $81:EFC8  CLC
+    kit_adc16<kFlagV>(cpu, 0x1800);                                      // $81:EFC9  ADC #$1800
+    kit_cmp16(cpu, 0xE800);                                              // $81:EFCC  CMP #$E800
+    if (kit_branch(cpu, 0x81EFC6, cpu->flag_c)) goto block_EFDC;         // $81:EFCF  BCS $EFDC
+
+    KIT_BLOCK(0x81EFD1, kit_cycles(kW16, kW16, {0x85, 0x98, 0x18, 0x65, 0x85, 0x4C}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EFD1, 0x50), cpu->a);                // $81:EFD1  STA $50
+    kit_tya16<kNoFlags>(cpu);                                            // $81:EFD3  TYA
+    kit_clc(cpu);                                                        // $81:EFD4  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EFD1, 0x4C)));        // $81:EFD5  ADC $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EFD1, 0x4C), cpu->a);                // $81:EFD7  STA $4C
+    goto block_EF4A;                                                     // $81:EFD9  JMP $EF4A
+
+block_EFDC:
+    KIT_BLOCK(0x81EFDC, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
+    kit_plb(cpu);                                                        // $81:EFDC  PLB
+    KIT_RTL(0x81EFDD);                                                   // $81:EFDD  RTL
 }
-
-static int leave(RecompCpu* cpu, KitFrame& kf_) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
-    kit_plb(cpu);
-    KIT_RTL(kf_.entry_addr);
-}
-
-KIT_EFFECT_BODY(roll_frame) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0xA9, 0x85, 0xAF, 0x85, 0xCF, 0xD0}));
-    kit_phb(cpu);
-    kit_phk(cpu);
-    kit_plb(cpu);
-    kit_lda16(cpu, 0x0081);
-    kit_wr16(cpu, kit_dp(cpu, kText + 2), cpu->a);
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, wram::TextRollLine)));
-    kit_wr16(cpu, kit_dp(cpu, kText), cpu->a);
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, wram::TextRollEnd)));
-    if (cpu->flag_z) {
-        // The top line has reached the end: the roll is over.
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA9, 0x8F}));
-        kit_lda16(cpu, 0x0000);
-        kit_wr16(cpu, kit_long(cpu, wram::CaptionLine), cpu->a);
-        return leave(cpu, kf_);
-    }
-
-    // Odd frames raise the text by one row.
-    kit_charge(cpu, kf_.entry_addr, 1 + kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x90}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::FrameCounter)));
-    kit_lsr_a16(cpu);
-    bool draw = !cpu->flag_c;
-    if (!draw) {
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAF, 0x38, 0xE9, 0x8F, 0xB0}));
-        kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, wram::TextRollPosition)));
-        kit_sec(cpu);
-        kit_sbc16(cpu, 0x0100);
-        kit_wr16(cpu, kit_long(cpu, wram::TextRollPosition), cpu->a);
-        draw = cpu->flag_c;
-    }
-    if (!draw) {
-        // The top line has left the screen: drop it (and a blank line after it).
-        ROLL_FIND_LINE_END();
-        kit_charge(cpu, kf_.entry_addr,
-                   kit_cycles(kW16, kW16, {0x98, 0x38, 0x65, 0x85, 0xE2}) + kit_cycles(kW8, kW16, {0xA7, 0xC2}) +
-                       kit_cycles(kW16, kW16, {0xD0}));
-        kit_tya16(cpu);
-        kit_sec(cpu);
-        kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, kText)));
-        kit_wr16(cpu, kit_dp(cpu, kText), cpu->a);
-        kit_sep(cpu, 0x20);
-        kit_lda8(cpu, kit_rd8(cpu, kit_dp_ind_long(cpu, kText)));
-        kit_rep(cpu, 0x20);
-        if (cpu->flag_z) {
-            kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xE6, 0xAF, 0x18, 0x69, 0x8F}));
-            kit_inc16(cpu, kit_dp(cpu, kText));
-            add_position(cpu, sequencer_formats::kRollLineRows);
-        } else {
-            kit_extra_cycle(cpu, kf_.entry_addr);
-        }
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAF, 0x18, 0x69, 0x8F, 0xA5, 0x8F, 0xCF, 0xD0}));
-        add_position(cpu, sequencer_formats::kRollLineRows);
-        kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, kText)));
-        kit_wr16(cpu, kit_long(cpu, wram::TextRollLine), cpu->a);
-        kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, wram::TextRollEnd)));
-        if (cpu->flag_z) return leave(cpu, kf_);
-        kit_extra_cycle(cpu, kf_.entry_addr);
-    }
-
-    // Draw the visible lines.
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xAF, 0x85}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long(cpu, wram::TextRollPosition)));
-    kit_wr16(cpu, kit_dp(cpu, kPen), cpu->a);
-    for (;;) {
-        ROLL_FIND_LINE_END();
-        // Centring: pen += (last index x 4) EOR $7F.
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x98, 0x0A, 0x0A, 0x49, 0x18, 0x65, 0x85, 0xA0, 0xA6}));
-        kit_tya16(cpu);
-        kit_asl_a16(cpu);
-        kit_asl_a16(cpu);
-        kit_eor16(cpu, 0x007F);
-        kit_clc(cpu);
-        kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, kPen)));
-        kit_wr16(cpu, kit_dp(cpu, kPen), cpu->a);
-        kit_ldy16(cpu, 0x0000);
-        kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::OamWritePointer)));
-        for (;;) {
-            KIT_BLOCK(kf_.entry_addr, kit_cycles(kW16, kW16, {0xB7, 0x29, 0xC9, 0xF0}));
-            kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, kText)));
-            kit_and16(cpu, 0x007F);
-            kit_cmp16(cpu, 0x0020);
-            if (!cpu->flag_z) {
-                kit_charge(cpu, kf_.entry_addr,
-                           kit_cycles(kW16, kW16, {0x18, 0x6F, 0x95, 0xA5, 0x38, 0xE9, 0x95, 0x18, 0x69, 0x85, 0xE8,
-                                                   0xE8, 0xE8, 0xE8, 0x80}) + 1);
-                kit_clc(cpu);
-                kit_adc16(cpu, kit_rd16(cpu, kit_long(cpu, wram::CaptionAttribute)));
-                // No entry at or past the end of the buffer (the console's
-                // code writes on); the pen moves on all the same.
-                const bool room = cpu->x <= kOamEnd - 4;
-                if (room) kit_wr16(cpu, kit_dp_x(cpu, 0x02), cpu->a);
-                kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, kPen)));
-                kit_sec(cpu);
-                kit_sbc16(cpu, 0x0800);
-                if (room) kit_wr16(cpu, kit_dp_x(cpu, 0x00), cpu->a);
-                kit_clc(cpu);
-                kit_adc16(cpu, 0x0808);
-                kit_wr16(cpu, kit_dp(cpu, kPen), cpu->a);
-                if (room)
-                    for (int i = 0; i < 4; ++i) kit_inx16(cpu);
-            } else {
-                kit_charge(cpu, kf_.entry_addr, 1 + kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85}));
-                kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, kPen)));
-                kit_clc(cpu);
-                kit_adc16(cpu, 0x0008);
-                kit_wr16(cpu, kit_dp(cpu, kPen), cpu->a);
-            }
-            kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xB7, 0xC8, 0x29, 0xF0}));
-            kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, kText)));
-            kit_iny16(cpu);
-            kit_and16(cpu, sequencer_formats::kLineEndBit);
-            if (!cpu->flag_z) break;
-            kit_extra_cycle(cpu, kf_.entry_addr);
-        }
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x86, 0xA5, 0x29, 0x18, 0x69, 0xC9, 0xB0}));
-        kit_wr16(cpu, kit_dp(cpu, wram::OamWritePointer), cpu->x);
-        // The next line's base row, and whether it is still on screen.
-        kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, kPen)));
-        kit_and16(cpu, 0xFF00);
-        kit_clc(cpu);
-        kit_adc16(cpu, 0x17FD);
-        kit_cmp16(cpu, sequencer_formats::kRollBottomRow);
-        if (cpu->flag_c) break;
-        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0xB7, 0x29, 0xF0}));
-        kit_wr16(cpu, kit_dp(cpu, kPen), cpu->a);
-        kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, kText)));
-        kit_and16(cpu, 0x00FF);
-        if (cpu->flag_z) {
-            // A $00 after the line: a blank line, or with a second $00 the end.
-            kit_charge(cpu, kf_.entry_addr, 1 + kit_cycles(kW16, kW16, {0xC8, 0xB7, 0x29, 0xF0}));
-            kit_iny16(cpu);
-            kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y(cpu, kText)));
-            kit_and16(cpu, 0x00FF);
-            if (cpu->flag_z) break;
-            kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0xC9, 0xB0}));
-            kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, kPen)));
-            kit_clc(cpu);
-            kit_adc16(cpu, sequencer_formats::kRollLineRows);
-            kit_cmp16(cpu, sequencer_formats::kRollBottomRow);
-            if (cpu->flag_c) break;
-            kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x85, 0x98, 0x18, 0x65, 0x85, 0x4C}));
-            kit_wr16(cpu, kit_dp(cpu, kPen), cpu->a);
-        } else {
-            kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x98, 0x18, 0x65, 0x85, 0x80}) + 1);
-        }
-        kit_tya16(cpu);
-        kit_clc(cpu);
-        kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, kText)));
-        kit_wr16(cpu, kit_dp(cpu, kText), cpu->a);
-    }
-    kit_extra_cycle(cpu, kf_.entry_addr);
-    return leave(cpu, kf_);
-}
-
-#undef ROLL_FIND_LINE_END
-
-} // namespace CODE_81EED0_ns
-
-int CODE_81EED0_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_81EED0_M0X0", 0x81EED0, CODE_81EED0_ns::roll_frame); }

@@ -8,17 +8,16 @@
 // graphics in SpriteGfxDmaQueue when they differ from the loaded frame
 // and the queue has room. The pass ends in CODE_BBAA37; a full OAM shadow at
 // a position's start writes $07 to $2100 and returns at once. Every exit
-// leaves the data bank $80. Each position starts a block at the entry, so
-// the frame watchdog can end the pass.
+// leaves the data bank $80.
 //
 // The horizontal window's addend and bound ($0030/$0160, wide $0058/$01B0)
 // go through the host's screen-x hooks, which the widescreen view widens
 // (stock: unchanged).
 //
-// The bytes below are reconstructed from the routine's steps (the body,
-// written by its effect, has no blocks to check against them).
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BB:A849-$AA2C the forms of the steps: the shortest that spell them (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $BB:A849  9C AB 08     STZ $08AB
 //   $BB:A84C  A5 8E        LDA $8E
@@ -83,8 +82,8 @@
 //   $BB:A8CF  ED 8B 08     SBC $088B
 //   $BB:A8D2  85 90        STA $90
 //   $BB:A8D4  18           CLC
-//   $BB:A8D5  69 30 00     ADC #$0030
-//   $BB:A8D8  C9 60 01     CMP #$0160
+//   $BB:A8D5  69 30 00     ADC #$0030  // host_value x_to_wide
+//   $BB:A8D8  C9 60 01     CMP #$0160  // host_value x_right_edge
 //   $BB:A8DB  B0 02        BCS $A8DF
 //   $BB:A8DD  80 41        BRA $A920
 //   $BB:A8DF  EE AB 08     INC $08AB
@@ -111,8 +110,8 @@
 //   $BB:A912  ED 8B 08     SBC $088B
 //   $BB:A915  85 90        STA $90
 //   $BB:A917  18           CLC
-//   $BB:A918  69 58 00     ADC #$0058
-//   $BB:A91B  C9 B0 01     CMP #$01B0
+//   $BB:A918  69 58 00     ADC #$0058  // host_value x_to_wide
+//   $BB:A91B  C9 B0 01     CMP #$01B0  // host_value x_right_edge
 //   $BB:A91E  B0 BF        BCS $A8DF
 //   $BB:A920  B9 69 0C     LDA $0C69,Y
 //   $BB:A923  85 4C        STA $4C
@@ -248,296 +247,332 @@
 //   $BB:AA2A  4C DF A8     JMP $A8DF
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram/sprite_slots.h"
-#include "wram/sprite_tables.h"
-#include "wram/tilemap_stream.h"
-#include "hitbox_steps.h"
 
-namespace CODE_BBA849_ns {
-
-inline constexpr uint16_t kPosition = 0x08AB;    // byte offset of the current draw-order position
-inline constexpr uint16_t kDrawOrder = 0x0AB1;   // DrawOrderTable: slot offsets, 26 words
-inline constexpr uint16_t kDepth = 0x0A7D;
-inline constexpr uint16_t kBaseDepth = 0x0B8D;
-inline constexpr uint16_t kDrawnFrame = 0x0CDD;
-inline constexpr uint16_t kCameraYAdd = 0x0887;
-inline constexpr uint16_t kQueue = wram::SpriteGfxDmaQueue + 2;  // first entry, $170F
-inline constexpr uint32_t kFrameDefinitions = 0xBBCC9C;
-
-KIT_EFFECT_BODY(body) {
-    using namespace hitbox_steps;
-    const uint32_t b = kf_.entry_addr;
-    auto c = [cpu, b](int n) { kit_charge(cpu, b, n); };
-    // The origin adjustment of the drawers: $90 -= sub; $92 += $10, or
-    // incremented in memory for a vertical flip.
-    auto origin = [&](uint16_t sub, bool vflip) {
-        c(kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85}));
-        kit_lda16(cpu, rd_dp(cpu, kf_, 0x90));       // LDA $90
-        kit_sec(cpu);                                // SEC
-        kit_sbc16(cpu, sub);                         // SBC #sub
-        kit_wr16(cpu, dp(cpu, kf_, 0x90), cpu->a);   // STA $90
-        if (vflip) {
-            c(kit_cycles(kW16, kW16, {0xE6}));
-            kit_inc16(cpu, dp(cpu, kf_, 0x92));      // INC $92
-            return;
-        }
-        c(kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85}));
-        kit_lda16(cpu, rd_dp(cpu, kf_, 0x92));       // LDA $92
-        kit_clc(cpu);                                // CLC
-        kit_adc16(cpu, 0x0010);                      // ADC #$0010
-        kit_wr16(cpu, dp(cpu, kf_, 0x92), cpu->a);   // STA $92
-    };
-    auto shifts = [cpu](int n) {
-        for (int i = 0; i < n; ++i) kit_asl_a16(cpu);
-    };
-
-    c(kit_cycles(kW16, kW16, {0x9C}));
-    kit_wr16(cpu, kit_abs(cpu, kPosition), 0);  // STZ $08AB
-    for (;;) {
-        bool wide = false;
-        // One pass per draw-order position.
-        KIT_BLOCK(b, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
-        kit_lda16(cpu, rd_dp(cpu, kf_, 0x8E));  // LDA $8E
-        kit_cmp16(cpu, 0x0400);                 // CMP #$0400
-        if (cpu->flag_z) {                      // BNE (not taken): the OAM shadow is full
-            c(kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D}) +
-              kit_cycles(kW16, kW16, {0xC2, 0xF4, 0xAB, 0xAB, 0x6B}));
-            kit_sep(cpu, 0x20);                                 // SEP #$20
-            kit_lda8(cpu, 0x07);                                // LDA #$07
-            kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a & 0xFF);  // STA $2100
-            kit_rep(cpu, 0x20);                                 // REP #$20
-            kit_pea(cpu, 0x8080);                               // PEA $8080
-            kit_plb(cpu);                                       // PLB
-            kit_plb(cpu);                                       // PLB
-            KIT_RTL(b);
-        }
-        kit_charge_branch(cpu, b);
-        c(kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xAE, 0xBD, 0xA8, 0xB9, 0xF0}));
-        kit_phk(cpu);                                                   // PHK
-        kit_plb(cpu);                                                   // PLB
-        kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, kPosition)));         // LDX $08AB
-        kit_lda16(cpu, rd_abs_x(cpu, kf_, kDrawOrder));                 // LDA $0AB1,X
-        kit_tay16(cpu);                                                 // TAY
-        kit_lda16(cpu, rd_abs_y(cpu, kf_, wram::SpriteType));           // LDA $0D45,Y
-        if (cpu->flag_z) {                                              // BEQ: a free slot
-            kit_charge_branch(cpu, b);
-            goto next;
-        }
-        c(kit_cycles(kW16, kW16, {0xBE, 0xAD, 0xC5, 0x90}));
-        kit_ldx16(cpu, rd_abs_y(cpu, kf_, wram::SpriteFrame));                     // LDX $0D11,Y
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SpriteGfxDmaQueue)));  // LDA $170D
-        kit_cmp16(cpu, rd_dp(cpu, kf_, 0x3C));                                     // CMP $3C
-        if (!cpu->flag_c) {                                                        // BCC: room in the queue
-            kit_charge_branch(cpu, b);
-        } else {
-            c(kit_cycles(kW16, kW16, {0xE0, 0x90}));
-            kit_cpx16(cpu, 0x008D);  // CPX #$008D
-            if (!cpu->flag_c) {      // BCC: a frame below $008D
-                kit_charge_branch(cpu, b);
-            } else {
-                c(kit_cycles(kW16, kW16, {0xBE}));
-                kit_ldx16(cpu, rd_abs_y(cpu, kf_, wram::sprite_slots::Pose));  // LDX $0AE5,Y
-            }
-        }
-        c(kit_cycles(kW16, kW16, {0x8A, 0x99, 0xF0}));
-        kit_txa16(cpu);                                         // TXA
-        kit_wr16(cpu, kit_abs_y(cpu, kDrawnFrame), cpu->a);     // STA $0CDD,Y
-        if (cpu->flag_z) {                                      // BEQ: no frame
-            kit_charge_branch(cpu, b);
-            goto next;
-        }
-        c(kit_cycles(kW16, kW16, {0xBF, 0x85, 0x1A, 0x85, 0xBF, 0x85, 0x85, 0xEB, 0x29, 0x18, 0x79, 0x99, 0xB9, 0x38,
-                                  0xE9, 0xC9, 0x90}));
-        kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, kFrameDefinitions)));      // LDA $BB:CC9C,X
-        kit_wr16(cpu, dp(cpu, kf_, 0x5A), cpu->a);                              // STA $5A
-        kit_inc_a16(cpu);                                                       // INC A
-        kit_wr16(cpu, dp(cpu, kf_, 0x5E), cpu->a);                              // STA $5E
-        kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, kFrameDefinitions + 2)));  // LDA $BB:CC9E,X
-        kit_wr16(cpu, dp(cpu, kf_, 0x5C), cpu->a);                              // STA $5C
-        kit_wr16(cpu, dp(cpu, kf_, 0x60), cpu->a);                              // STA $60
-        kit_xba(cpu);                                                           // XBA
-        kit_and16(cpu, 0x00FF);                                                 // AND #$00FF
-        kit_clc(cpu);                                                           // CLC
-        kit_adc16(cpu, rd_abs_y(cpu, kf_, kBaseDepth));                         // ADC $0B8D,Y
-        kit_wr16(cpu, kit_abs_y(cpu, kDepth), cpu->a);                          // STA $0A7D,Y
-        kit_lda16(cpu, rd_abs_y(cpu, kf_, wram::SpriteFrame));                  // LDA $0D11,Y
-        kit_sec(cpu);                                                           // SEC
-        kit_sbc16(cpu, 0x2670);                                                 // SBC #$2670
-        kit_cmp16(cpu, 0x005C);                                                 // CMP #$005C
-        wide = !cpu->flag_c;                                                    // BCC: the wide window
-        if (wide) kit_charge_branch(cpu, b);
-        // Vertical window.
-        c(kit_cycles(kW16, kW16, {0xA5, 0x38, 0xF9, 0x38, 0xE9, 0x38, 0xED, 0x18, 0x6D, 0x85, 0x69, 0xC9, 0xB0}));
-        kit_lda16(cpu, rd_dp(cpu, kf_, wram::sprite_slots::YReference));       // LDA $4A
-        kit_sec(cpu);                                                           // SEC
-        kit_sbc16(cpu, rd_abs_y(cpu, kf_, wram::SpriteYPos));                   // SBC $0BC1,Y
-        kit_sec(cpu);                                                           // SEC
-        kit_sbc16(cpu, 0x0080);                                                 // SBC #$0080
-        kit_sec(cpu);                                                           // SEC
-        kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::sprite_slots::CameraY)));  // SBC $0895
-        kit_clc(cpu);                                                           // CLC
-        kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, kCameraYAdd)));               // ADC $0887
-        kit_wr16(cpu, dp(cpu, kf_, 0x92), cpu->a);                              // STA $92
-        kit_adc16(cpu, 0x0090);                                                 // ADC #$0090
-        kit_cmp16(cpu, wide ? 0x0150 : 0x0130);                                 // CMP #bound
-        if (cpu->flag_c) {                                                      // BCS: outside
-            kit_charge_branch(cpu, b);
-            goto next;
-        }
-        // Horizontal window; the carry is clear from the compare.
-        c(kit_cycles(kW16, kW16, {0xB9, 0xED, 0x85, 0x18, 0x69, 0xC9, 0xB0}));
-        kit_lda16(cpu, rd_abs_y(cpu, kf_, wram::SpriteXPos));                   // LDA $0B19,Y
-        kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::sprite_slots::CameraX)));  // SBC $088B
-        kit_wr16(cpu, dp(cpu, kf_, 0x90), cpu->a);                              // STA $90
-        kit_clc(cpu);                                                           // CLC
-        kit_adc16(cpu, kit_host_value(cpu, host_call::x_to_wide, wide ? 0x0058 : 0x0030));  // ADC #addend
-        kit_cmp16(cpu, kit_host_value(cpu, host_call::x_right_edge, wide ? 0x01B0 : 0x0160));  // CMP #bound
-        if (cpu->flag_c) {                                                      // BCS: outside
-            kit_charge_branch(cpu, b);
-            goto next;
-        }
-        if (!wide) c(kit_cycles(kW16, kW16, {0x80}));  // BRA to the drawing
-        c(kit_cycles(kW16, kW16, {0xB9, 0x85, 0x85, 0x30}));
-        kit_lda16(cpu, rd_abs_y(cpu, kf_, wram::SpriteAttributes));  // LDA $0C69,Y
-        kit_wr16(cpu, dp(cpu, kf_, 0x4C), cpu->a);                   // STA $4C
-        kit_wr16(cpu, dp(cpu, kf_, 0x4E), cpu->a);                   // STA $4E
-        if (cpu->flag_n) {                                           // BMI: vertical flip
-            kit_charge_branch(cpu, b);
-            c(kit_cycles(kW16, kW16, {0x89, 0xD0}));
-            kit_bit_imm16(cpu, 0x4000);                              // BIT #$4000
-            if (!cpu->flag_z) {                                      // BNE: both flips
-                kit_charge_branch(cpu, b);
-                origin(0x008F, true);
-                c(kit_cycles(kW16, kW16, {0x20}));
-                KIT_EFFECT_JSR(lbl::CODE_BBAFAD);                    // JSR $AFAD
-            } else {
-                origin(0x0080, true);
-                c(kit_cycles(kW16, kW16, {0x20}));
-                KIT_EFFECT_JSR(lbl::CODE_BBAE17);                    // JSR $AE17
-                c(kit_cycles(kW16, kW16, {0x80}));                   // BRA to the transfer step
-            }
-        } else {
-            c(kit_cycles(kW16, kW16, {0x89, 0xD0}));
-            kit_bit_imm16(cpu, 0x4000);                              // BIT #$4000
-            const bool hflip = !cpu->flag_z;                         // BNE: horizontal flip
-            if (hflip) kit_charge_branch(cpu, b);
-            origin(hflip ? 0x008F : 0x0080, false);
-            c(kit_cycles(kW16, kW16, {0xE0, 0xB0, 0x20, 0x80}));
-            kit_cpx16(cpu, 0x008C);                                  // CPX #$008C
-            if (!cpu->flag_c) {                                      // BCS (not taken): 5-byte header
-                if (hflip) {
-                    KIT_EFFECT_JSR(lbl::CODE_BBAC63);                // JSR $AC63
-                } else {
-                    KIT_EFFECT_JSR(lbl::CODE_BBAAC4);                // JSR $AAC4
-                }
-                goto next;                                           // BRA to the next position
-            }
-            kit_charge_branch(cpu, b);
-            if (hflip) {
-                KIT_EFFECT_JSR(lbl::CODE_BBAC7E);                    // JSR $AC7E
-            } else {
-                KIT_EFFECT_JSR(lbl::CODE_BBAADF);                    // JSR $AADF
-            }
-        }
-        // Transfer step.
-        c(kit_cycles(kW16, kW16, {0xAD, 0xC5, 0xB0}));
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SpriteGfxDmaQueue)));  // LDA $170D
-        kit_cmp16(cpu, rd_dp(cpu, kf_, 0x3C));                                     // CMP $3C
-        if (cpu->flag_c) {                                                         // BCS: the queue is full
-            kit_charge_branch(cpu, b);
-            goto next;
-        }
-        c(kit_cycles(kW16, kW16, {0xAE, 0xBD, 0xAA, 0xBD, 0xDD, 0xF0}));
-        kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, kPosition)));          // LDX $08AB
-        kit_lda16(cpu, rd_abs_x(cpu, kf_, kDrawOrder));                  // LDA $0AB1,X
-        kit_tax16(cpu);                                                  // TAX
-        kit_lda16(cpu, rd_abs_x(cpu, kf_, wram::SpriteFrame));           // LDA $0D11,X
-        kit_cmp16(cpu, rd_abs_x(cpu, kf_, wram::sprite_slots::Pose));    // CMP $0AE5,X
-        if (cpu->flag_z) {                                               // BEQ: graphics already loaded
-            kit_charge_branch(cpu, b);
-            goto next;
-        }
-        c(kit_cycles(kW16, kW16, {0x9D, 0xAE, 0x98, 0x18, 0x65, 0xA8, 0x9D, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A,
-                                  0x9D, 0x85, 0x98, 0x18, 0x65, 0xA8, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0xA5,
-                                  0x09, 0x9D, 0x8A, 0x18, 0x69, 0xAA, 0x9E, 0xA5, 0x29, 0xF0}));
-        kit_wr16(cpu, kit_abs_x(cpu, wram::sprite_slots::Pose), cpu->a);           // STA $0AE5,X
-        kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SpriteGfxDmaQueue)));  // LDX $170D
-        kit_tya16(cpu);                                                            // TYA
-        kit_clc(cpu);                                                              // CLC
-        kit_adc16(cpu, rd_dp(cpu, kf_, 0x5A));                                     // ADC $5A
-        kit_tay16(cpu);                                                            // TAY
-        kit_wr16(cpu, kit_abs_x(cpu, kQueue + 4), cpu->a);                         // STA $1713,X
-        kit_lda16(cpu, rd_dp(cpu, kf_, 0x55));                                     // LDA $55
-        kit_and16(cpu, 0x00FF);                                                    // AND #$00FF
-        shifts(5);                                                                 // ASL A x5
-        kit_wr16(cpu, kit_abs_x(cpu, kQueue + 0), cpu->a);                         // STA $170F,X
-        kit_wr16(cpu, dp(cpu, kf_, 0x6C), cpu->a);                                 // STA $6C
-        kit_tya16(cpu);                                                            // TYA
-        kit_clc(cpu);                                                              // CLC
-        kit_adc16(cpu, rd_dp(cpu, kf_, 0x6C));                                     // ADC $6C
-        kit_tay16(cpu);                                                            // TAY
-        kit_lda16(cpu, rd_dp(cpu, kf_, 0x4C));                                     // LDA $4C
-        kit_and16(cpu, 0x01FF);                                                    // AND #$01FF
-        shifts(4);                                                                 // ASL A x4
-        kit_wr16(cpu, kit_abs_x(cpu, kQueue + 2), cpu->a);                         // STA $1711,X
-        kit_lda16(cpu, rd_dp(cpu, kf_, 0x5C));                                     // LDA $5C
-        kit_ora16(cpu, 0xFF00);                                                    // ORA #$FF00
-        kit_wr16(cpu, kit_abs_x(cpu, kQueue + 6), cpu->a);                         // STA $1715,X
-        kit_txa16(cpu);                                                            // TXA
-        kit_clc(cpu);                                                              // CLC
-        kit_adc16(cpu, 0x0008);                                                    // ADC #$0008
-        kit_tax16(cpu);                                                            // TAX
-        kit_wr16(cpu, kit_abs_x(cpu, kQueue + 6), 0);                              // STZ $1715,X
-        kit_lda16(cpu, rd_dp(cpu, kf_, 0x57));                                     // LDA $57
-        kit_and16(cpu, 0x000F);                                                    // AND #$000F
-        if (cpu->flag_z) {                                                         // BEQ: one chunk
-            kit_charge_branch(cpu, b);
-        } else {
-            c(kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x85, 0xA5,
-                                      0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x18, 0x65, 0x9D, 0x98, 0x9D, 0xA5, 0x09, 0x9D, 0x8A,
-                                      0x18, 0x69, 0xAA}));
-            shifts(5);                                                 // ASL A x5
-            kit_wr16(cpu, kit_abs_x(cpu, kQueue + 0), cpu->a);         // STA $170F,X
-            kit_lda16(cpu, rd_dp(cpu, kf_, 0x56));                     // LDA $56
-            kit_and16(cpu, 0x00FF);                                    // AND #$00FF
-            shifts(4);                                                 // ASL A x4
-            kit_wr16(cpu, dp(cpu, kf_, 0x6C), cpu->a);                 // STA $6C
-            kit_lda16(cpu, rd_dp(cpu, kf_, 0x4C));                     // LDA $4C
-            kit_and16(cpu, 0x01FF);                                    // AND #$01FF
-            shifts(4);                                                 // ASL A x4
-            kit_clc(cpu);                                              // CLC
-            kit_adc16(cpu, rd_dp(cpu, kf_, 0x6C));                     // ADC $6C
-            kit_wr16(cpu, kit_abs_x(cpu, kQueue + 2), cpu->a);         // STA $1711,X
-            kit_tya16(cpu);                                            // TYA
-            kit_wr16(cpu, kit_abs_x(cpu, kQueue + 4), cpu->a);         // STA $1713,X
-            kit_lda16(cpu, rd_dp(cpu, kf_, 0x5C));                     // LDA $5C
-            kit_ora16(cpu, 0xFF00);                                    // ORA #$FF00
-            kit_wr16(cpu, kit_abs_x(cpu, kQueue + 6), cpu->a);         // STA $1715,X
-            kit_txa16(cpu);                                            // TXA
-            kit_clc(cpu);                                              // CLC
-            kit_adc16(cpu, 0x0008);                                    // ADC #$0008
-            kit_tax16(cpu);                                            // TAX
-        }
-        c(kit_cycles(kW16, kW16, {0x8E, 0x9E, 0x4C}));
-        kit_wr16(cpu, kit_abs(cpu, wram::SpriteGfxDmaQueue), cpu->x);  // STX $170D
-        kit_wr16(cpu, kit_abs_x(cpu, kQueue + 6), 0);                      // STZ $1715,X
-    next:
-        c(kit_cycles(kW16, kW16, {0xEE, 0xEE, 0xAD, 0xC9, 0xF0}));
-        kit_inc16(cpu, kit_abs(cpu, kPosition));                  // INC $08AB
-        kit_inc16(cpu, kit_abs(cpu, kPosition));                  // INC $08AB
-        kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, kPosition)));   // LDA $08AB
-        kit_cmp16(cpu, 0x0034);                                   // CMP #$0034
-        if (cpu->flag_z) {                                        // BEQ: the last position done
-            kit_charge_branch(cpu, b);
-            c(kit_cycles(kW16, kW16, {0x4C}));
-            KIT_JMP(lbl::CODE_BBAA37, b);                         // JMP $AA37
-        }
-        c(kit_cycles(kW16, kW16, {0x4C}));                        // JMP to the loop head
-    }
-}
-
-} // namespace CODE_BBA849_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BBA849_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BBA849_M0X0", 0xBBA849, CODE_BBA849_ns::body);
+    KIT_PROLOGUE("CODE_BBA849_M0X0", 0xBBA849);
+
+    KIT_BLOCK(0xBBA849, kit_cycles(kW16, kW16, {0x9C}));
+    kit_wr16(cpu, kit_abs(cpu, 0x08AB), 0);                              // $BB:A849  STZ $08AB
+
+block_A84C:
+    KIT_BLOCK(0xBBA84C, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA84C, 0x8E))); // $BB:A84C  LDA $8E
+    kit_cmp16(cpu, 0x0400);                                              // $BB:A84E  CMP #$0400
+    if (kit_branch(cpu, 0xBBA84C, !cpu->flag_z)) goto block_A862;        // $BB:A851  BNE $A862
+
+    KIT_BLOCK(0xBBA853, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xF4, 0xAB, 0xAB, 0x6B}));
+    kit_sep(cpu, 0x20);                                                  // $BB:A853  SEP #$20
+    kit_lda8(cpu, 0x07);                                                 // $BB:A855  LDA #$07
+    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                          // $BB:A857  STA $2100
+    kit_rep(cpu, 0x20);                                                  // $BB:A85A  REP #$20
+    kit_pea(cpu, 0x8080);                                                // $BB:A85C  PEA $8080
+    kit_plb<kNoFlags>(cpu);                                              // $BB:A85F  PLB
+    kit_plb(cpu);                                                        // $BB:A860  PLB
+    KIT_RTL(0xBBA861);                                                   // $BB:A861  RTL
+
+block_A862:
+    KIT_BLOCK(0xBBA862, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xAE, 0xBD, 0xA8, 0xB9, 0xF0}));
+    kit_phk(cpu);                                                        // $BB:A862  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $BB:A863  PLB
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08AB)));       // $BB:A864  LDX $08AB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA862, 0x0AB1))); // $BB:A867  LDA $0AB1,X
+    kit_tay16<kNoFlags>(cpu);                                            // $BB:A86A  TAY
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA862, 0x0D45)));  // $BB:A86B  LDA $0D45,Y
+    if (kit_branch(cpu, 0xBBA862, cpu->flag_z)) goto block_A8DF;         // $BB:A86E  BEQ $A8DF
+
+    KIT_BLOCK(0xBBA870, kit_cycles(kW16, kW16, {0xBE, 0xAD, 0xC5, 0x90}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA870, 0x0D11))); // $BB:A870  LDX $0D11,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x170D)));       // $BB:A873  LDA $170D
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA870, 0x3C)));        // $BB:A876  CMP $3C
+    if (kit_branch(cpu, 0xBBA870, !cpu->flag_c)) goto block_A882;        // $BB:A878  BCC $A882
+
+    KIT_BLOCK(0xBBA87A, kit_cycles(kW16, kW16, {0xE0, 0x90}));
+    kit_cpx16(cpu, 0x008D);                                              // $BB:A87A  CPX #$008D
+    if (kit_branch(cpu, 0xBBA87A, !cpu->flag_c)) goto block_A882;        // $BB:A87D  BCC $A882
+
+    KIT_BLOCK(0xBBA87F, kit_cycles(kW16, kW16, {0xBE}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA87F, 0x0AE5)));  // $BB:A87F  LDX $0AE5,Y
+
+block_A882:
+    KIT_BLOCK(0xBBA882, kit_cycles(kW16, kW16, {0x8A, 0x99, 0xF0}));
+    kit_txa16(cpu);                                                      // $BB:A882  TXA
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0CDD), cpu->a);                       // $BB:A883  STA $0CDD,Y
+    if (kit_branch(cpu, 0xBBA882, cpu->flag_z)) goto block_A8DF;         // $BB:A886  BEQ $A8DF
+
+    KIT_BLOCK(0xBBA888, kit_cycles(kW16, kW16, {0xBF, 0x85, 0x1A, 0x85, 0xBF, 0x85, 0x85, 0xEB, 0x29, 0x18, 0x79, 0x99, 0xB9, 0x38, 0xE9, 0xC9, 0x90}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBBCC9C)));  // $BB:A888  LDA $BB:CC9C,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA888, 0x5A), cpu->a);                // $BB:A88C  STA $5A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BB:A88E  INC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA888, 0x5E), cpu->a);                // $BB:A88F  STA $5E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBBCC9E)));  // $BB:A891  LDA $BB:CC9E,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA888, 0x5C), cpu->a);                // $BB:A895  STA $5C
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA888, 0x60), cpu->a);                // $BB:A897  STA $60
+    kit_xba<kNoFlags>(cpu);                                              // $BB:A899  XBA
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:A89A  AND #$00FF
+    kit_clc(cpu);                                                        // $BB:A89D  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA888, 0x0B8D))); // $BB:A89E  ADC $0B8D,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0A7D), cpu->a);                       // $BB:A8A1  STA $0A7D,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA888, 0x0D11))); // $BB:A8A4  LDA $0D11,Y
+    kit_sec(cpu);                                                        // $BB:A8A7  SEC
+    kit_sbc16<kFlagV>(cpu, 0x2670);                                      // $BB:A8A8  SBC #$2670
+    kit_cmp16(cpu, 0x005C);                                              // $BB:A8AB  CMP #$005C
+    if (kit_branch(cpu, 0xBBA888, !cpu->flag_c)) goto block_A8F3;        // $BB:A8AE  BCC $A8F3
+
+    KIT_BLOCK(0xBBA8B0, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xF9, 0x38, 0xE9, 0x38, 0xED, 0x18, 0x6D, 0x85, 0x69, 0xC9, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA8B0, 0x4A))); // $BB:A8B0  LDA $4A
+    kit_sec(cpu);                                                        // $BB:A8B2  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA8B0, 0x0BC1))); // $BB:A8B3  SBC $0BC1,Y
+    kit_sec(cpu);                                                        // $BB:A8B6  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0080);                                    // $BB:A8B7  SBC #$0080
+    kit_sec(cpu);                                                        // $BB:A8BA  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BB:A8BB  SBC $0895
+    kit_clc(cpu);                                                        // $BB:A8BE  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0887)));         // $BB:A8BF  ADC $0887
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA8B0, 0x92), cpu->a);                // $BB:A8C2  STA $92
+    kit_adc16<kFlagV>(cpu, 0x0090);                                      // $BB:A8C4  ADC #$0090
+    kit_cmp16(cpu, 0x0130);                                              // $BB:A8C7  CMP #$0130
+    if (kit_branch(cpu, 0xBBA8B0, cpu->flag_c)) goto block_A8DF;         // $BB:A8CA  BCS $A8DF
+
+    KIT_BLOCK(0xBBA8CC, kit_cycles(kW16, kW16, {0xB9, 0xED, 0x85, 0x18, 0x69, 0xC9, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA8CC, 0x0B19))); // $BB:A8CC  LDA $0B19,Y
+    kit_sbc16<kFlagN | kFlagV | kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $BB:A8CF  SBC $088B
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA8CC, 0x90), cpu->a);                // $BB:A8D2  STA $90
+    kit_clc(cpu);                                                        // $BB:A8D4  CLC
+    kit_adc16(cpu, kit_host_value(cpu, host_call::x_to_wide, 0x0030));   // $BB:A8D5  ADC #$0030
+    kit_cmp16(cpu, kit_host_value(cpu, host_call::x_right_edge, 0x0160)); // $BB:A8D8  CMP #$0160
+    if (kit_branch(cpu, 0xBBA8CC, cpu->flag_c)) goto block_A8DF;         // $BB:A8DB  BCS $A8DF
+
+    KIT_BLOCK(0xBBA8DD, kit_cycles(kW16, kW16, {0x80}));
+    goto block_A920;                                                     // $BB:A8DD  BRA $A920
+
+block_A8DF:
+    KIT_BLOCK(0xBBA8DF, kit_cycles(kW16, kW16, {0xEE, 0xEE, 0xAD, 0xC9, 0xF0}));
+    kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x08AB));                      // $BB:A8DF  INC $08AB
+    kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x08AB));                      // $BB:A8E2  INC $08AB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08AB)));       // $BB:A8E5  LDA $08AB
+    kit_cmp16(cpu, 0x0034);                                              // $BB:A8E8  CMP #$0034
+    if (kit_branch(cpu, 0xBBA8DF, cpu->flag_z)) goto block_A8F0;         // $BB:A8EB  BEQ $A8F0
+
+    KIT_BLOCK(0xBBA8ED, kit_cycles(kW16, kW16, {0x4C}));
+    goto block_A84C;                                                     // $BB:A8ED  JMP $A84C
+
+block_A8F0:
+    KIT_BLOCK(0xBBA8F0, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_BBAA37, 0xBBA8F0);                                 // $BB:A8F0  JMP $AA37
+
+block_A8F3:
+    KIT_BLOCK(0xBBA8F3, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xF9, 0x38, 0xE9, 0x38, 0xED, 0x18, 0x6D, 0x85, 0x69, 0xC9, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA8F3, 0x4A))); // $BB:A8F3  LDA $4A
+    kit_sec(cpu);                                                        // $BB:A8F5  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA8F3, 0x0BC1))); // $BB:A8F6  SBC $0BC1,Y
+    kit_sec(cpu);                                                        // $BB:A8F9  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0080);                                    // $BB:A8FA  SBC #$0080
+    kit_sec(cpu);                                                        // $BB:A8FD  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BB:A8FE  SBC $0895
+    kit_clc(cpu);                                                        // $BB:A901  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0887)));         // $BB:A902  ADC $0887
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA8F3, 0x92), cpu->a);                // $BB:A905  STA $92
+    kit_adc16<kFlagV>(cpu, 0x0090);                                      // $BB:A907  ADC #$0090
+    kit_cmp16(cpu, 0x0150);                                              // $BB:A90A  CMP #$0150
+    if (kit_branch(cpu, 0xBBA8F3, cpu->flag_c)) goto block_A8DF;         // $BB:A90D  BCS $A8DF
+
+    KIT_BLOCK(0xBBA90F, kit_cycles(kW16, kW16, {0xB9, 0xED, 0x85, 0x18, 0x69, 0xC9, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA90F, 0x0B19))); // $BB:A90F  LDA $0B19,Y
+    kit_sbc16<kFlagN | kFlagV | kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $BB:A912  SBC $088B
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA90F, 0x90), cpu->a);                // $BB:A915  STA $90
+    kit_clc(cpu);                                                        // $BB:A917  CLC
+    kit_adc16(cpu, kit_host_value(cpu, host_call::x_to_wide, 0x0058));   // $BB:A918  ADC #$0058
+    kit_cmp16(cpu, kit_host_value(cpu, host_call::x_right_edge, 0x01B0)); // $BB:A91B  CMP #$01B0
+    if (kit_branch(cpu, 0xBBA90F, cpu->flag_c)) goto block_A8DF;         // $BB:A91E  BCS $A8DF
+
+block_A920:
+    KIT_BLOCK(0xBBA920, kit_cycles(kW16, kW16, {0xB9, 0x85, 0x85, 0x30}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA920, 0x0C69)));  // $BB:A920  LDA $0C69,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA920, 0x4C), cpu->a);                // $BB:A923  STA $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA920, 0x4E), cpu->a);                // $BB:A925  STA $4E
+    if (kit_branch(cpu, 0xBBA920, cpu->flag_n)) goto block_A96D;         // $BB:A927  BMI $A96D
+
+    KIT_BLOCK(0xBBA929, kit_cycles(kW16, kW16, {0x89, 0xD0}));
+    kit_bit_imm16(cpu, 0x4000);                                          // $BB:A929  BIT #$4000
+    if (kit_branch(cpu, 0xBBA929, !cpu->flag_z)) goto block_A94D;        // $BB:A92C  BNE $A94D
+
+    KIT_BLOCK(0xBBA92E, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0xA5, 0x18, 0x69, 0x85, 0xE0, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA92E, 0x90))); // $BB:A92E  LDA $90
+    kit_sec(cpu);                                                        // $BB:A930  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0080);                                    // $BB:A931  SBC #$0080
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA92E, 0x90), cpu->a);                // $BB:A934  STA $90
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA92E, 0x92))); // $BB:A936  LDA $92
+    kit_clc(cpu);                                                        // $BB:A938  CLC
+    kit_adc16<kFlagV>(cpu, 0x0010);                                      // $BB:A939  ADC #$0010
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA92E, 0x92), cpu->a);                // $BB:A93C  STA $92
+    kit_cpx16(cpu, 0x008C);                                              // $BB:A93E  CPX #$008C
+    if (kit_branch(cpu, 0xBBA92E, cpu->flag_c)) goto block_A948;         // $BB:A941  BCS $A948
+
+    KIT_BLOCK(0xBBA943, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BBAAC4, 0xBBA943);                                 // $BB:A943  JSR $AAC4
+
+    KIT_BLOCK(0xBBA946, kit_cycles(kW16, kW16, {0x80}));
+    goto block_A8DF;                                                     // $BB:A946  BRA $A8DF
+
+block_A948:
+    KIT_BLOCK(0xBBA948, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BBAADF, 0xBBA948);                                 // $BB:A948  JSR $AADF
+
+    KIT_BLOCK(0xBBA94B, kit_cycles(kW16, kW16, {0x80}));
+    goto block_A98E;                                                     // $BB:A94B  BRA $A98E
+
+block_A94D:
+    KIT_BLOCK(0xBBA94D, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0xA5, 0x18, 0x69, 0x85, 0xE0, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA94D, 0x90))); // $BB:A94D  LDA $90
+    kit_sec(cpu);                                                        // $BB:A94F  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x008F);                                    // $BB:A950  SBC #$008F
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA94D, 0x90), cpu->a);                // $BB:A953  STA $90
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA94D, 0x92))); // $BB:A955  LDA $92
+    kit_clc(cpu);                                                        // $BB:A957  CLC
+    kit_adc16<kFlagV>(cpu, 0x0010);                                      // $BB:A958  ADC #$0010
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA94D, 0x92), cpu->a);                // $BB:A95B  STA $92
+    kit_cpx16(cpu, 0x008C);                                              // $BB:A95D  CPX #$008C
+    if (kit_branch(cpu, 0xBBA94D, cpu->flag_c)) goto block_A968;         // $BB:A960  BCS $A968
+
+    KIT_BLOCK(0xBBA962, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BBAC63, 0xBBA962);                                 // $BB:A962  JSR $AC63
+
+    KIT_BLOCK(0xBBA965, kit_cycles(kW16, kW16, {0x4C}));
+    goto block_A8DF;                                                     // $BB:A965  JMP $A8DF
+
+block_A968:
+    KIT_BLOCK(0xBBA968, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BBAC7E, 0xBBA968);                                 // $BB:A968  JSR $AC7E
+
+    KIT_BLOCK(0xBBA96B, kit_cycles(kW16, kW16, {0x80}));
+    goto block_A98E;                                                     // $BB:A96B  BRA $A98E
+
+block_A96D:
+    KIT_BLOCK(0xBBA96D, kit_cycles(kW16, kW16, {0x89, 0xD0}));
+    kit_bit_imm16(cpu, 0x4000);                                          // $BB:A96D  BIT #$4000
+    if (kit_branch(cpu, 0xBBA96D, !cpu->flag_z)) goto block_A981;        // $BB:A970  BNE $A981
+
+    KIT_BLOCK(0xBBA972, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0xE6, 0x20}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA972, 0x90))); // $BB:A972  LDA $90
+    kit_sec(cpu);                                                        // $BB:A974  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0080);                             // $BB:A975  SBC #$0080
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA972, 0x90), cpu->a);                // $BB:A978  STA $90
+    kit_inc16(cpu, kit_dp_c(cpu, 0xBBA972, 0x92));                       // $BB:A97A  INC $92
+    KIT_JSR(lbl::CODE_BBAE17, 0xBBA97C);                                 // $BB:A97C  JSR $AE17
+
+    KIT_BLOCK(0xBBA97F, kit_cycles(kW16, kW16, {0x80}));
+    goto block_A98E;                                                     // $BB:A97F  BRA $A98E
+
+block_A981:
+    KIT_BLOCK(0xBBA981, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0xE6, 0x20}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA981, 0x90))); // $BB:A981  LDA $90
+    kit_sec(cpu);                                                        // $BB:A983  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x008F);                             // $BB:A984  SBC #$008F
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA981, 0x90), cpu->a);                // $BB:A987  STA $90
+    kit_inc16(cpu, kit_dp_c(cpu, 0xBBA981, 0x92));                       // $BB:A989  INC $92
+    KIT_JSR(lbl::CODE_BBAFAD, 0xBBA98B);                                 // $BB:A98B  JSR $AFAD
+
+block_A98E:
+    KIT_BLOCK(0xBBA98E, kit_cycles(kW16, kW16, {0xAD, 0xC5, 0x90}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x170D)));       // $BB:A98E  LDA $170D
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA98E, 0x3C)));        // $BB:A991  CMP $3C
+    if (kit_branch(cpu, 0xBBA98E, !cpu->flag_c)) goto block_A998;        // $BB:A993  BCC $A998
+
+    KIT_BLOCK(0xBBA995, kit_cycles(kW16, kW16, {0x4C}));
+    goto block_A8DF;                                                     // $BB:A995  JMP $A8DF
+
+block_A998:
+    KIT_BLOCK(0xBBA998, kit_cycles(kW16, kW16, {0xAE, 0xBD, 0xAA, 0xBD, 0xDD, 0xD0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08AB)));       // $BB:A998  LDX $08AB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA998, 0x0AB1))); // $BB:A99B  LDA $0AB1,X
+    kit_tax16<kNoFlags>(cpu);                                            // $BB:A99E  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA998, 0x0D11))); // $BB:A99F  LDA $0D11,X
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA998, 0x0AE5)));  // $BB:A9A2  CMP $0AE5,X
+    if (kit_branch(cpu, 0xBBA998, !cpu->flag_z)) goto block_A9AA;        // $BB:A9A5  BNE $A9AA
+
+    KIT_BLOCK(0xBBA9A7, kit_cycles(kW16, kW16, {0x4C}));
+    goto block_A8DF;                                                     // $BB:A9A7  JMP $A8DF
+
+block_A9AA:
+    KIT_BLOCK(0xBBA9AA, kit_cycles(kW16, kW16, {0x9D, 0xAE, 0x98, 0x18, 0x65, 0xA8, 0x9D, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0x85, 0x98, 0x18, 0x65, 0xA8, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0xA5, 0x09, 0x9D, 0x8A, 0x18, 0x69, 0xAA, 0x9E, 0xA5, 0x29, 0xF0}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), cpu->a);                       // $BB:A9AA  STA $0AE5,X
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x170D)));       // $BB:A9AD  LDX $170D
+    kit_tya16<kNoFlags>(cpu);                                            // $BB:A9B0  TYA
+    kit_clc(cpu);                                                        // $BB:A9B1  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA9AA, 0x5A))); // $BB:A9B2  ADC $5A
+    kit_tay16<kNoFlags>(cpu);                                            // $BB:A9B4  TAY
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1713), cpu->a);                       // $BB:A9B5  STA $1713,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA9AA, 0x55))); // $BB:A9B8  LDA $55
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:A9BA  AND #$00FF
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9BD  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9BE  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9BF  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9C0  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9C1  ASL A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x170F), cpu->a);                       // $BB:A9C2  STA $170F,X
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA9AA, 0x6C), cpu->a);                // $BB:A9C5  STA $6C
+    kit_tya16<kNoFlags>(cpu);                                            // $BB:A9C7  TYA
+    kit_clc(cpu);                                                        // $BB:A9C8  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA9AA, 0x6C))); // $BB:A9C9  ADC $6C
+    kit_tay16<kNoFlags>(cpu);                                            // $BB:A9CB  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA9AA, 0x4C))); // $BB:A9CC  LDA $4C
+    kit_and16<kNoFlags>(cpu, 0x01FF);                                    // $BB:A9CE  AND #$01FF
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9D1  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9D2  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9D3  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9D4  ASL A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1711), cpu->a);                       // $BB:A9D5  STA $1711,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA9AA, 0x5C))); // $BB:A9D8  LDA $5C
+    kit_ora16<kNoFlags>(cpu, 0xFF00);                                    // $BB:A9DA  ORA #$FF00
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1715), cpu->a);                       // $BB:A9DD  STA $1715,X
+    kit_txa16<kNoFlags>(cpu);                                            // $BB:A9E0  TXA
+    kit_clc(cpu);                                                        // $BB:A9E1  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $BB:A9E2  ADC #$0008
+    kit_tax16<kNoFlags>(cpu);                                            // $BB:A9E5  TAX
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1715), 0);                            // $BB:A9E6  STZ $1715,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA9AA, 0x57))); // $BB:A9E9  LDA $57
+    kit_and16(cpu, 0x000F);                                              // $BB:A9EB  AND #$000F
+    if (kit_branch(cpu, 0xBBA9AA, cpu->flag_z)) goto block_AA24;         // $BB:A9EE  BEQ $AA24
+
+    KIT_BLOCK(0xBBA9F0, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x85, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x18, 0x65, 0x9D, 0x98, 0x9D, 0xA5, 0x09, 0x9D, 0x8A, 0x18, 0x69, 0xAA}));
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9F0  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9F1  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9F2  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9F3  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9F4  ASL A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x170F), cpu->a);                       // $BB:A9F5  STA $170F,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA9F0, 0x56))); // $BB:A9F8  LDA $56
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:A9FA  AND #$00FF
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9FD  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9FE  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A9FF  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:AA00  ASL A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA9F0, 0x6C), cpu->a);                // $BB:AA01  STA $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA9F0, 0x4C))); // $BB:AA03  LDA $4C
+    kit_and16<kNoFlags>(cpu, 0x01FF);                                    // $BB:AA05  AND #$01FF
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:AA08  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:AA09  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:AA0A  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BB:AA0B  ASL A
+    kit_clc(cpu);                                                        // $BB:AA0C  CLC
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA9F0, 0x6C))); // $BB:AA0D  ADC $6C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1711), cpu->a);                       // $BB:AA0F  STA $1711,X
+    kit_tya16<kNoFlags>(cpu);                                            // $BB:AA12  TYA
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1713), cpu->a);                       // $BB:AA13  STA $1713,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA9F0, 0x5C))); // $BB:AA16  LDA $5C
+    kit_ora16<kNoFlags>(cpu, 0xFF00);                                    // $BB:AA18  ORA #$FF00
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1715), cpu->a);                       // $BB:AA1B  STA $1715,X
+    kit_txa16<kNoFlags>(cpu);                                            // $BB:AA1E  TXA
+    kit_clc(cpu);                                                        // $BB:AA1F  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $BB:AA20  ADC #$0008
+    kit_tax16(cpu);                                                      // $BB:AA23  TAX
+
+block_AA24:
+    KIT_BLOCK(0xBBAA24, kit_cycles(kW16, kW16, {0x8E, 0x9E, 0x4C}));
+    kit_wr16(cpu, kit_abs(cpu, 0x170D), cpu->x);                         // $BB:AA24  STX $170D
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1715), 0);                            // $BB:AA27  STZ $1715,X
+    goto block_A8DF;                                                     // $BB:AA2A  JMP $A8DF
 }

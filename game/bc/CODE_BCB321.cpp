@@ -10,13 +10,13 @@
 // the routine returns. The console's code has no such test (the listed bytes
 // are its steps); the body adds it.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 3 bytes before the next label ($BC:B38E), which stay unlisted.
+// Kept by hand: it bounds the console's OAM writes on purpose (the listing says the writes, this body stops at a full buffer).
 //
-// precision: effect
+// The bytes are reconstructed from the routine's steps; they end 3 bytes
+// before the next label ($BC:B38E), which stay unlisted.
+// free bytes: $BC:B321-$B38A the forms of the steps: the shortest that spell them (shortest)
+//
+// precision: reconstructed
 //
 //   $BC:B321  A4 8E        LDY $8E
 //   $BC:B323  BD 00 00     LDA $0000,X
@@ -66,64 +66,78 @@
 //   $BC:B38A  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB321_ns {
+int CODE_BCB321_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB321_M0X0", 0xBCB321);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA4)); kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x8E)));  // LDY $8E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0000)));  // LDA $0000,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // SBC $088B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_lower;  // BMI $B355
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0x0100);  // CMP #$0100
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_lower;  // BPL $B355
-    if (cpu->y >= 0x0400) goto L_full;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);  // STA $0000,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0002)));  // LDA $0002,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));  // SBC $0895
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0xFFF9);  // CMP #$FFF9
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_lower;  // BMI $B355
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0x00E8);  // CMP #$00E8
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_lower;  // BPL $B355
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0001), cpu->a);  // STA $0001,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x31FF);  // LDA #$31FF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);  // STA $0002,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x98)); kit_tya16(cpu);  // TYA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x69)); kit_adc16(cpu, 0x0004);  // ADC #$0004
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x8E), cpu->a);  // STA $8E
-L_lower:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA4)); kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x8E)));  // LDY $8E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0000)));  // LDA $0000,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // SBC $088B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_done;  // BMI $B38A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0x0100);  // CMP #$0100
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_done;  // BPL $B38A
-    if (cpu->y >= 0x0400) goto L_full;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);  // STA $0000,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0004)));  // LDA $0004,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));  // SBC $0895
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_done;  // BMI $B38A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC9)); kit_cmp16(cpu, 0x00EF);  // CMP #$00EF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x10)); if (kit_branch(cpu, e, !cpu->flag_n)) goto L_done;  // BPL $B38A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0007);  // SBC #$0007
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0001), cpu->a);  // STA $0001,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0xB1FF);  // LDA #$B1FF
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);  // STA $0002,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x98)); kit_tya16(cpu);  // TYA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x69)); kit_adc16(cpu, 0x0004);  // ADC #$0004
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x8E), cpu->a);  // STA $8E
-L_done:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-    L_full:  // the buffer is full: nothing more is written
-        KIT_RTS(e);
+    KIT_BLOCK(0xBCB321, kit_cycles(kW16, kW16, {0xA4, 0xBD, 0x38, 0xED, 0x30}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB321, 0x8E))); // $BC:B321  LDY $8E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB321, 0x0000))); // $BC:B323  LDA $0000,X
+    kit_sec(cpu);                                                        // $BC:B326  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BC:B327  SBC $088B
+    if (kit_branch(cpu, 0xBCB321, cpu->flag_n)) goto block_B355;         // $BC:B32A  BMI $B355
+
+    KIT_BLOCK(0xBCB32C, kit_cycles(kW16, kW16, {0xC9, 0x10}));
+    kit_cmp16(cpu, 0x0100);                                              // $BC:B32C  CMP #$0100
+    if (kit_branch(cpu, 0xBCB32C, !cpu->flag_n)) goto block_B355;        // $BC:B32F  BPL $B355
+
+    KIT_BLOCK(0xBCB331, kit_cycles(kW16, kW16, {0x99, 0xBD, 0x38, 0xED, 0xC9, 0x30}));
+    if (cpu->y >= 0x0400) KIT_RTS(0xBCB38A); // mended: the buffer is full, nothing more is written
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $BC:B331  STA $0000,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB331, 0x0002))); // $BC:B334  LDA $0002,X
+    kit_sec(cpu);                                                        // $BC:B337  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));         // $BC:B338  SBC $0895
+    kit_cmp16(cpu, 0xFFF9);                                              // $BC:B33B  CMP #$FFF9
+    if (kit_branch(cpu, 0xBCB331, cpu->flag_n)) goto block_B355;         // $BC:B33E  BMI $B355
+
+    KIT_BLOCK(0xBCB340, kit_cycles(kW16, kW16, {0xC9, 0x10}));
+    kit_cmp16(cpu, 0x00E8);                                              // $BC:B340  CMP #$00E8
+    if (kit_branch(cpu, 0xBCB340, !cpu->flag_n)) goto block_B355;        // $BC:B343  BPL $B355
+
+    KIT_BLOCK(0xBCB345, kit_cycles(kW16, kW16, {0x99, 0xA9, 0x99, 0x98, 0x18, 0x69, 0x85}));
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0001), cpu->a);                       // $BC:B345  STA $0001,Y
+    kit_lda16<kNoFlags>(cpu, 0x31FF);                                    // $BC:B348  LDA #$31FF
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                       // $BC:B34B  STA $0002,Y
+    kit_tya16<kNoFlags>(cpu);                                            // $BC:B34E  TYA
+    kit_clc(cpu);                                                        // $BC:B34F  CLC
+    kit_adc16(cpu, 0x0004);                                              // $BC:B350  ADC #$0004
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB345, 0x8E), cpu->a);                // $BC:B353  STA $8E
+
+block_B355:
+    KIT_BLOCK(0xBCB355, kit_cycles(kW16, kW16, {0xA4, 0xBD, 0x38, 0xED, 0x30}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB355, 0x8E))); // $BC:B355  LDY $8E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB355, 0x0000))); // $BC:B357  LDA $0000,X
+    kit_sec(cpu);                                                        // $BC:B35A  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BC:B35B  SBC $088B
+    if (kit_branch(cpu, 0xBCB355, cpu->flag_n)) goto block_B38A;         // $BC:B35E  BMI $B38A
+
+    KIT_BLOCK(0xBCB360, kit_cycles(kW16, kW16, {0xC9, 0x10}));
+    kit_cmp16(cpu, 0x0100);                                              // $BC:B360  CMP #$0100
+    if (kit_branch(cpu, 0xBCB360, !cpu->flag_n)) goto block_B38A;        // $BC:B363  BPL $B38A
+
+    KIT_BLOCK(0xBCB365, kit_cycles(kW16, kW16, {0x99, 0xBD, 0x38, 0xED, 0x30}));
+    if (cpu->y >= 0x0400) KIT_RTS(0xBCB38A); // mended: the buffer is full, nothing more is written
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $BC:B365  STA $0000,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB365, 0x0004))); // $BC:B368  LDA $0004,X
+    kit_sec(cpu);                                                        // $BC:B36B  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                 // $BC:B36C  SBC $0895
+    if (kit_branch(cpu, 0xBCB365, cpu->flag_n)) goto block_B38A;         // $BC:B36F  BMI $B38A
+
+    KIT_BLOCK(0xBCB371, kit_cycles(kW16, kW16, {0xC9, 0x10}));
+    kit_cmp16(cpu, 0x00EF);                                              // $BC:B371  CMP #$00EF
+    if (kit_branch(cpu, 0xBCB371, !cpu->flag_n)) goto block_B38A;        // $BC:B374  BPL $B38A
+
+    KIT_BLOCK(0xBCB376, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x99, 0xA9, 0x99, 0x98, 0x18, 0x69, 0x85}));
+    kit_sec(cpu);                                                        // $BC:B376  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0007);                                    // $BC:B377  SBC #$0007
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0001), cpu->a);                       // $BC:B37A  STA $0001,Y
+    kit_lda16<kNoFlags>(cpu, 0xB1FF);                                    // $BC:B37D  LDA #$B1FF
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                       // $BC:B380  STA $0002,Y
+    kit_tya16<kNoFlags>(cpu);                                            // $BC:B383  TYA
+    kit_clc(cpu);                                                        // $BC:B384  CLC
+    kit_adc16(cpu, 0x0004);                                              // $BC:B385  ADC #$0004
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB376, 0x8E), cpu->a);                // $BC:B388  STA $8E
+
+block_B38A:
+    KIT_BLOCK(0xBCB38A, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBCB38A);                                                   // $BC:B38A  RTS
 }
-
-} // namespace CODE_BCB321_ns
-
-int CODE_BCB321_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB321_M0X0", 0xBCB321, CODE_BCB321_ns::body); }

@@ -9,13 +9,13 @@
 // console's code has no such test (the listed bytes are its steps); the body
 // adds it.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 200 bytes before the next label ($BC:B4A6), which stay unlisted.
+// Kept by hand: it bounds the console's OAM writes on purpose (the listing says the writes, this body stops at a full buffer).
 //
-// precision: effect
+// The bytes are reconstructed from the routine's steps; they end 200 bytes
+// before the next label ($BC:B4A6), which stay unlisted.
+// free bytes: $BC:B392-$B3DD the forms of the steps: the shortest that spell them (shortest)
+//
+// precision: reconstructed
 //
 //   $BC:B392  A5 28        LDA $28
 //   $BC:B394  29 04 00     AND #$0004
@@ -55,55 +55,60 @@
 //   $BC:B3DD  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB392_ns {
+int CODE_BCB392_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB392_M0X0", 0xBCB392);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x28)));  // LDA $28
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x29)); kit_and16(cpu, 0x0004);  // AND #$0004
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xEB)); kit_xba(cpu);  // XBA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x49)); kit_eor16(cpu, 0x3062);  // EOR #$3062
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x76), cpu->a);  // STA $76
-    if (cpu->y >= 0x0400) goto L_full;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8A)); kit_txa16(cpu);  // TXA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);  // STA $0000,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x76)));  // LDA $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);  // STA $0002,Y
-    if (cpu->y + 4u >= 0x0400) { kit_ldy16(cpu, static_cast<uint16_t>(cpu->y + 4)); goto L_full; }
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8A)); kit_txa16(cpu);  // TXA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0007);  // SBC #$0007
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0004), cpu->a);  // STA $0004,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x76)));  // LDA $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x09)); kit_ora16(cpu, 0x4000);  // ORA #$4000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0006), cpu->a);  // STA $0006,Y
-    if (cpu->y + 8u >= 0x0400) { kit_ldy16(cpu, static_cast<uint16_t>(cpu->y + 8)); goto L_full; }
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8A)); kit_txa16(cpu);  // TXA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0700);  // SBC #$0700
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0008), cpu->a);  // STA $0008,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x76)));  // LDA $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x09)); kit_ora16(cpu, 0x8000);  // ORA #$8000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x000A), cpu->a);  // STA $000A,Y
-    if (cpu->y + 12u >= 0x0400) { kit_ldy16(cpu, static_cast<uint16_t>(cpu->y + 12)); goto L_full; }
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8A)); kit_txa16(cpu);  // TXA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0707);  // SBC #$0707
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x000C), cpu->a);  // STA $000C,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x76)));  // LDA $76
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x09)); kit_ora16(cpu, 0xC000);  // ORA #$C000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x000E), cpu->a);  // STA $000E,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x98)); kit_tya16(cpu);  // TYA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x18)); kit_clc(cpu);  // CLC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x69)); kit_adc16(cpu, 0x0010);  // ADC #$0010
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA8)); kit_tay16(cpu);  // TAY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
-    L_full:  // the buffer is full: Y ends the entries written
+    KIT_BLOCK(0xBCB392, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xEB, 0x4A, 0x49, 0x85, 0x8A, 0x99, 0xA5, 0x99, 0x8A, 0x38, 0xE9, 0x99, 0xA5, 0x09, 0x99, 0x8A, 0x38, 0xE9, 0x99, 0xA5, 0x09, 0x99, 0x8A, 0x38, 0xE9, 0x99, 0xA5, 0x09, 0x99, 0x98, 0x18, 0x69, 0xA8, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB392, 0x28))); // $BC:B392  LDA $28
+    kit_and16<kNoFlags>(cpu, 0x0004);                                    // $BC:B394  AND #$0004
+    kit_xba<kNoFlags>(cpu);                                              // $BC:B397  XBA
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BC:B398  LSR A
+    kit_eor16<kNoFlags>(cpu, 0x3062);                                    // $BC:B399  EOR #$3062
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB392, 0x76), cpu->a);                // $BC:B39C  STA $76
+    if (cpu->y >= 0x0400) { kit_tya16(cpu); KIT_RTS(0xBCB3DD); } // mended: the buffer is full
+    kit_txa16<kNoFlags>(cpu);                                            // $BC:B39E  TXA
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $BC:B39F  STA $0000,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB392, 0x76))); // $BC:B3A2  LDA $76
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                       // $BC:B3A4  STA $0002,Y
+    if (cpu->y + 4u >= 0x0400) { // mended: the buffer is full, Y ends the entries written
+        kit_ldy16(cpu, static_cast<uint16_t>(cpu->y + 4));
         kit_tya16(cpu);
-        KIT_RTS(e);
+        KIT_RTS(0xBCB3DD);
+    }
+    kit_txa16<kNoFlags>(cpu);                                            // $BC:B3A7  TXA
+    kit_sec(cpu);                                                        // $BC:B3A8  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0007);                                    // $BC:B3A9  SBC #$0007
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0004), cpu->a);                       // $BC:B3AC  STA $0004,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB392, 0x76))); // $BC:B3AF  LDA $76
+    kit_ora16<kNoFlags>(cpu, 0x4000);                                    // $BC:B3B1  ORA #$4000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0006), cpu->a);                       // $BC:B3B4  STA $0006,Y
+    if (cpu->y + 8u >= 0x0400) { // mended: the buffer is full, Y ends the entries written
+        kit_ldy16(cpu, static_cast<uint16_t>(cpu->y + 8));
+        kit_tya16(cpu);
+        KIT_RTS(0xBCB3DD);
+    }
+    kit_txa16<kNoFlags>(cpu);                                            // $BC:B3B7  TXA
+    kit_sec(cpu);                                                        // $BC:B3B8  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0700);                                    // $BC:B3B9  SBC #$0700
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0008), cpu->a);                       // $BC:B3BC  STA $0008,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB392, 0x76))); // $BC:B3BF  LDA $76
+    kit_ora16<kNoFlags>(cpu, 0x8000);                                    // $BC:B3C1  ORA #$8000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x000A), cpu->a);                       // $BC:B3C4  STA $000A,Y
+    if (cpu->y + 12u >= 0x0400) { // mended: the buffer is full, Y ends the entries written
+        kit_ldy16(cpu, static_cast<uint16_t>(cpu->y + 12));
+        kit_tya16(cpu);
+        KIT_RTS(0xBCB3DD);
+    }
+    kit_txa16<kNoFlags>(cpu);                                            // $BC:B3C7  TXA
+    kit_sec(cpu);                                                        // $BC:B3C8  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0707);                                    // $BC:B3C9  SBC #$0707
+    kit_wr16(cpu, kit_abs_y(cpu, 0x000C), cpu->a);                       // $BC:B3CC  STA $000C,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB392, 0x76))); // $BC:B3CF  LDA $76
+    kit_ora16<kNoFlags>(cpu, 0xC000);                                    // $BC:B3D1  ORA #$C000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x000E), cpu->a);                       // $BC:B3D4  STA $000E,Y
+    kit_tya16<kNoFlags>(cpu);                                            // $BC:B3D7  TYA
+    kit_clc(cpu);                                                        // $BC:B3D8  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0010);                             // $BC:B3D9  ADC #$0010
+    kit_tay16(cpu);                                                      // $BC:B3DC  TAY
+    KIT_RTS(0xBCB3DD);                                                   // $BC:B3DD  RTS
 }
-
-} // namespace CODE_BCB392_ns
-
-int CODE_BCB392_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB392_M0X0", 0xBCB392, CODE_BCB392_ns::body); }

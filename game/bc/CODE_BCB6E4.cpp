@@ -11,12 +11,13 @@
 // written. The console's code has no such test (the listed bytes are its
 // steps); the body adds it.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they fill the routine's range up to the next label.
+// Kept by hand: it bounds the console's OAM writes on purpose (the listing says the writes, this body stops at a full buffer).
 //
-// precision: effect
+// The bytes are reconstructed from the routine's steps; they fill its range
+// up to the next label.
+// free bytes: $BC:B6E4-$B76E the forms of the steps: the shortest that spell them (shortest)
+//
+// precision: reconstructed
 //
 //   $BC:B6E4  86 82        STX $82
 //   $BC:B6E6  22 D5 A4 BB  JSL $BB:A4D5
@@ -83,80 +84,86 @@
 //   $BC:B76E  60           RTS
 #include "recomp_labels.h"
 
-namespace CODE_BCB6E4_ns {
+int CODE_BCB6E4_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB6E4_M0X0", 0xBCB6E4);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x86)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x82), cpu->x);  // STX $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::Sprite_ComputeHitbox);  // JSL $BB:A4D5
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0xA6)));  // LDA $A6
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // SBC $088B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x4C), cpu->a);  // STA $4C
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA5)); kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0xAA)));  // LDA $AA
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));  // SBC $088B
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0007);  // SBC #$0007
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x50), cpu->a);  // STA $50
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0100);  // LDA #$0100
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE5)); kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0xA8)));  // SBC $A8
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));  // SBC $0895
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x4E), cpu->a);  // STA $4E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0100);  // LDA #$0100
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE5)); kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0xAC)));  // SBC $AC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xED)); kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));  // SBC $0895
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x38)); kit_sec(cpu);  // SEC
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE9)); kit_sbc16(cpu, 0x0007);  // SBC #$0007
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x85)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x52), cpu->a);  // STA $52
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA2)); kit_ldx16(cpu, 0x0054);  // LDX #$0054
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA0)); kit_ldy16(cpu, 0x004C);  // LDY #$004C
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0000)));  // LDA $0000,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x95)); kit_wr16(cpu, kit_dp_x_c(cpu, e, 0x00), cpu->a);  // STA $00,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0002)));  // LDA $0002,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x95)); kit_wr16(cpu, kit_dp_x_c(cpu, e, 0x00), cpu->a);  // STA $00,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0004)));  // LDA $0004,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x95)); kit_wr16(cpu, kit_dp_x_c(cpu, e, 0x00), cpu->a);  // STA $00,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0002)));  // LDA $0002,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x95)); kit_wr16(cpu, kit_dp_x_c(cpu, e, 0x00), cpu->a);  // STA $00,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0000)));  // LDA $0000,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x95)); kit_wr16(cpu, kit_dp_x_c(cpu, e, 0x00), cpu->a);  // STA $00,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0006)));  // LDA $0006,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x95)); kit_wr16(cpu, kit_dp_x_c(cpu, e, 0x00), cpu->a);  // STA $00,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0004)));  // LDA $0004,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x95)); kit_wr16(cpu, kit_dp_x_c(cpu, e, 0x00), cpu->a);  // STA $00,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0006)));  // LDA $0006,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x95)); kit_wr16(cpu, kit_dp_x_c(cpu, e, 0x00), cpu->a);  // STA $00,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA4)); kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x8E)));  // LDY $8E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA2)); kit_ldx16(cpu, 0x0054);  // LDX #$0054
-    if (cpu->y >= 0x0400) goto L_store;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x3000);  // LDA #$3000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB76F);  // JSR $B76F
-    if (cpu->y >= 0x0400) goto L_store;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x7000);  // LDA #$7000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB76F);  // JSR $B76F
-    if (cpu->y >= 0x0400) goto L_store;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0xB000);  // LDA #$B000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB76F);  // JSR $B76F
-    if (cpu->y >= 0x0400) goto L_store;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0xF000);  // LDA #$F000
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_BCB76F);  // JSR $B76F
-L_store:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x84)); kit_wr16(cpu, kit_dp_c(cpu, e, 0x8E), cpu->y);  // STY $8E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x60)); KIT_RTS(e);  // RTS
+    KIT_BLOCK(0xBCB6E4, kit_cycles(kW16, kW16, {0x86, 0x22}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB6E4, 0x82), cpu->x);                // $BC:B6E4  STX $82
+    KIT_JSL(lbl::Sprite_ComputeHitbox, 0xBCB6E6);                        // $BC:B6E6  JSL $BB:A4D5
+
+    KIT_BLOCK(0xBCB6EA, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xED, 0x85, 0xA5, 0x38, 0xED, 0x38, 0xE9, 0x85, 0xA9, 0x38, 0xE5, 0x38, 0xED, 0x85, 0xA9, 0x38, 0xE5, 0x38, 0xED, 0x38, 0xE9, 0x85, 0xA2, 0xA0, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xA4, 0xA2, 0xA9, 0x20}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0xA6))); // $BC:B6EA  LDA $A6
+    kit_sec(cpu);                                                        // $BC:B6EC  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BC:B6ED  SBC $088B
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0x4C), cpu->a);                // $BC:B6F0  STA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0xAA))); // $BC:B6F2  LDA $AA
+    kit_sec(cpu);                                                        // $BC:B6F4  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BC:B6F5  SBC $088B
+    kit_sec(cpu);                                                        // $BC:B6F8  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0007);                                    // $BC:B6F9  SBC #$0007
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0x50), cpu->a);                // $BC:B6FC  STA $50
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $BC:B6FE  LDA #$0100
+    kit_sec(cpu);                                                        // $BC:B701  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0xA8))); // $BC:B702  SBC $A8
+    kit_sec(cpu);                                                        // $BC:B704  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BC:B705  SBC $0895
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0x4E), cpu->a);                // $BC:B708  STA $4E
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $BC:B70A  LDA #$0100
+    kit_sec(cpu);                                                        // $BC:B70D  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0xAC))); // $BC:B70E  SBC $AC
+    kit_sec(cpu);                                                        // $BC:B710  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BC:B711  SBC $0895
+    kit_sec(cpu);                                                        // $BC:B714  SEC
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0007);                             // $BC:B715  SBC #$0007
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0x52), cpu->a);                // $BC:B718  STA $52
+    kit_ldx16<kNoFlags>(cpu, 0x0054);                                    // $BC:B71A  LDX #$0054
+    kit_ldy16<kNoFlags>(cpu, 0x004C);                                    // $BC:B71D  LDY #$004C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB6EA, 0x0000))); // $BC:B720  LDA $0000,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0xBCB6EA, 0x00), cpu->a);              // $BC:B723  STA $00,X
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B725  INX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB6EA, 0x0002))); // $BC:B726  LDA $0002,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0xBCB6EA, 0x00), cpu->a);              // $BC:B729  STA $00,X
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B72B  INX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB6EA, 0x0004))); // $BC:B72C  LDA $0004,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0xBCB6EA, 0x00), cpu->a);              // $BC:B72F  STA $00,X
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B731  INX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB6EA, 0x0002))); // $BC:B732  LDA $0002,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0xBCB6EA, 0x00), cpu->a);              // $BC:B735  STA $00,X
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B737  INX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB6EA, 0x0000))); // $BC:B738  LDA $0000,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0xBCB6EA, 0x00), cpu->a);              // $BC:B73B  STA $00,X
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B73D  INX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB6EA, 0x0006))); // $BC:B73E  LDA $0006,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0xBCB6EA, 0x00), cpu->a);              // $BC:B741  STA $00,X
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B743  INX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB6EA, 0x0004))); // $BC:B744  LDA $0004,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0xBCB6EA, 0x00), cpu->a);              // $BC:B747  STA $00,X
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B749  INX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB6EA, 0x0006))); // $BC:B74A  LDA $0006,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0xBCB6EA, 0x00), cpu->a);              // $BC:B74D  STA $00,X
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0x8E))); // $BC:B74F  LDY $8E
+    kit_ldx16<kNoFlags>(cpu, 0x0054);                                    // $BC:B751  LDX #$0054
+    if (cpu->y >= 0x0400) goto block_B76C; // mended: the buffer is full
+    kit_lda16(cpu, 0x3000);                                              // $BC:B754  LDA #$3000
+    KIT_JSR(lbl::CODE_BCB76F, 0xBCB757);                                 // $BC:B757  JSR $B76F
+
+    KIT_BLOCK(0xBCB75A, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    if (cpu->y >= 0x0400) goto block_B76C; // mended: the buffer is full
+    kit_lda16(cpu, 0x7000);                                              // $BC:B75A  LDA #$7000
+    KIT_JSR(lbl::CODE_BCB76F, 0xBCB75D);                                 // $BC:B75D  JSR $B76F
+
+    KIT_BLOCK(0xBCB760, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    if (cpu->y >= 0x0400) goto block_B76C; // mended: the buffer is full
+    kit_lda16(cpu, 0xB000);                                              // $BC:B760  LDA #$B000
+    KIT_JSR(lbl::CODE_BCB76F, 0xBCB763);                                 // $BC:B763  JSR $B76F
+
+    KIT_BLOCK(0xBCB766, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    if (cpu->y >= 0x0400) goto block_B76C; // mended: the buffer is full
+    kit_lda16(cpu, 0xF000);                                              // $BC:B766  LDA #$F000
+    KIT_JSR(lbl::CODE_BCB76F, 0xBCB769);                                 // $BC:B769  JSR $B76F
+
+block_B76C:
+    KIT_BLOCK(0xBCB76C, kit_cycles(kW16, kW16, {0x84, 0x60}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBCB76C, 0x8E), cpu->y);                // $BC:B76C  STY $8E
+    KIT_RTS(0xBCB76E);                                                   // $BC:B76E  RTS
 }
-
-} // namespace CODE_BCB6E4_ns
-
-int CODE_BCB6E4_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB6E4_M0X0", 0xBCB6E4, CODE_BCB6E4_ns::body); }

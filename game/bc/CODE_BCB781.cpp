@@ -9,13 +9,12 @@
 // registers included. The listed bytes are the console's steps; the body adds
 // the test.
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; they end where WramClearList begins ($BC:B7A0, ROM data,
-// unlisted).
+// Kept by hand: it bounds the console loop on purpose (the listing says the loop, this body skips a count of 0).
 //
-// precision: effect
+// The bytes are reconstructed from the routine's steps.
+// free bytes: $BC:B781-$B79F the forms of the steps: the shortest that spell them (shortest)
+//
+// precision: reconstructed
 //
 //   $BC:B781  A0 A0 B7     LDY #$B7A0
 //   $BC:B784  8B           PHB
@@ -40,38 +39,44 @@
 //   $BC:B79F  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BCB781_ns {
+int CODE_BCB781_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BCB781_M0X0", 0xBCB781);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA0)); kit_ldy16(cpu, 0xB7A0);  // LDY #$B7A0
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x8B)); kit_phb(cpu);  // PHB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4B)); kit_phk(cpu);  // PHK
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAB)); kit_plb(cpu);  // PLB
-L_entry:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0000)));  // LDA $0000,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x30)); if (kit_branch(cpu, e, cpu->flag_n)) goto L_end;  // BMI $B79E
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAA)); kit_tax16(cpu);  // TAX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xB9)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, e, 0x0002)));  // LDA $0002,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    if (cpu->flag_z) goto L_next; // a word count of 0: nothing to clear
-L_clear:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x74)); kit_wr16(cpu, kit_dp_x_c(cpu, e, 0x00), 0);  // STZ $00,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xE8)); kit_inx16(cpu);  // INX
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x3A)); kit_dec_a16(cpu);  // DEC A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xD0)); if (kit_branch(cpu, e, !cpu->flag_z)) goto L_clear;  // BNE $B791
-L_next:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC8)); kit_iny16(cpu);  // INY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC8)); kit_iny16(cpu);  // INY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC8)); kit_iny16(cpu);  // INY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xC8)); kit_iny16(cpu);  // INY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x80)); kit_branch(cpu, e, true); goto L_entry;  // BRA $B787
-L_end:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xAB)); kit_plb(cpu);  // PLB
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
+    KIT_BLOCK(0xBCB781, kit_cycles(kW16, kW16, {0xA0, 0x8B, 0x4B, 0xAB}));
+    kit_ldy16<kNoFlags>(cpu, 0xB7A0);                                    // $BC:B781  LDY #$B7A0
+    kit_phb(cpu);                                                        // $BC:B784  PHB
+    kit_phk(cpu);                                                        // $BC:B785  PHK
+    kit_plb(cpu);                                                        // $BC:B786  PLB
+
+block_B787:
+    KIT_BLOCK(0xBCB787, kit_cycles(kW16, kW16, {0xB9, 0x30}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB787, 0x0000)));  // $BC:B787  LDA $0000,Y
+    if (kit_branch(cpu, 0xBCB787, cpu->flag_n)) goto block_B79E;         // $BC:B78A  BMI $B79E
+
+    KIT_BLOCK(0xBCB78C, kit_cycles(kW16, kW16, {0xAA, 0xB9, 0x4A}));
+    kit_tax16<kNoFlags>(cpu);                                            // $BC:B78C  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB78C, 0x0002))); // $BC:B78D  LDA $0002,Y
+    kit_lsr_a16(cpu);                                                    // $BC:B790  LSR A
+    if (cpu->flag_z) goto block_B798; // mended: a word count of 0 clears nothing
+
+block_B791:
+    KIT_BLOCK(0xBCB791, kit_cycles(kW16, kW16, {0x74, 0xE8, 0xE8, 0x3A, 0xD0}));
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0xBCB791, 0x00), 0);                   // $BC:B791  STZ $00,X
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B793  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BC:B794  INX
+    kit_dec_a16(cpu);                                                    // $BC:B795  DEC A
+    if (kit_branch(cpu, 0xBCB791, !cpu->flag_z)) goto block_B791;        // $BC:B796  BNE $B791
+
+block_B798:
+    KIT_BLOCK(0xBCB798, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xC8, 0xC8, 0x80}));
+    kit_iny16<kNoFlags>(cpu);                                            // $BC:B798  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $BC:B799  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $BC:B79A  INY
+    kit_iny16(cpu);                                                      // $BC:B79B  INY
+    goto block_B787;                                                     // $BC:B79C  BRA $B787
+
+block_B79E:
+    KIT_BLOCK(0xBCB79E, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
+    kit_plb(cpu);                                                        // $BC:B79E  PLB
+    KIT_RTL(0xBCB79F);                                                   // $BC:B79F  RTL
 }
-
-} // namespace CODE_BCB781_ns
-
-int CODE_BCB781_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BCB781_M0X0", 0xBCB781, CODE_BCB781_ns::body); }

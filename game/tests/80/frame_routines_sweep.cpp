@@ -133,6 +133,9 @@ void level_frame(RoutineSweep& t, Entry& e) {
     // own sweeps and tests).
     t.fix_stub(lbl::CODE_BDF8A2, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BDF886, StubReturn::kRtl);
+    // So does the sprite drawing pass, as while it was written by its effect:
+    // it would draw from a seeded draw-order table (its own sweep and tests).
+    t.fix_stub(lbl::CODE_BBA849, StubReturn::kRtl);
 }
 
 const RuleFile kRules{

@@ -3,6 +3,7 @@
 // DP $9A to the shape routines.
 #include "routine_harness.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -263,14 +264,18 @@ TEST_F(CellLookupTest, MeasuresTheCellsSurfaceThroughTheMirrorsAndTheShapeTable)
     }
 }
 
-TEST_F(CellLookupTest, YieldsOnlyAtItsEntry) {
+// Every block resumes, the one after the dispatch's call site ($81:8158)
+// among them.
+TEST_F(CellLookupTest, ResumesFromEveryYield) {
     wram_word(0x7E2004, 0x0003);
     wram_word(0x98, 20);
     Entry e;
     e.y = 4;
     std::vector<uint32_t> stops;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_8180FF, e)) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0x8180FF});
+    EXPECT_EQ(stops.front(), 0x8180FFu);
+    EXPECT_NE(std::find(stops.begin(), stops.end(), 0x81815Bu), stops.end());
+    expect_every_yield_resumes(lbl::CODE_8180FF, e);
 }
 
 // Handler 1 on a synthetic map of 16-cell columns at $7E:2000: tile 1
@@ -376,7 +381,9 @@ TEST_F(HandlerOneTest, ClassBitsAndTheTopOfTheMap) {
     }
 }
 
-TEST_F(HandlerOneTest, YieldsOnlyAtTheQueryEntry) {
+// The query's entry, the jump into the handler, then every block of the
+// handler and its lookup: each one resumes.
+TEST_F(HandlerOneTest, ResumesFromEveryYield) {
     wram_word(0x0BC1 + 0x10, 0x0060);
     Entry e;
     e.jsl = true;
@@ -384,7 +391,11 @@ TEST_F(HandlerOneTest, YieldsOnlyAtTheQueryEntry) {
     e.x = 0x0010;
     std::vector<uint32_t> stops;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_818003, e)) stops.push_back(p.block);
-    EXPECT_EQ(stops, (std::vector<uint32_t>{0x818003, 0x81800D}));
+    ASSERT_GE(stops.size(), 3u);
+    EXPECT_EQ(stops[0], 0x818003u);
+    EXPECT_EQ(stops[1], 0x81800Du);
+    EXPECT_NE(std::find(stops.begin(), stops.end(), 0x8180FFu), stops.end());
+    expect_every_yield_resumes(lbl::CODE_818003, e);
 }
 
 // Handler 3 on a synthetic row-ordered map at $7F:0000 (64 cells a row,
@@ -551,11 +562,15 @@ TEST_F(HandlerTwoTest, LookupInvertsShapesWithBit5AndClearsTheCodeWithoutAShape)
         EXPECT_EQ(o.cpu.y, c.index);
         EXPECT_EQ(word(o, 0x9C), c.code);
     }
+    // Every block resumes, the upright path's return from the dispatch
+    // ($81:82EB, after its call at $81:82E8) among them.
     std::vector<uint32_t> stops;
     Entry e;
     e.y = 0x0202;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_81828A, e)) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0x81828A});
+    EXPECT_EQ(stops.front(), 0x81828Au);
+    EXPECT_NE(std::find(stops.begin(), stops.end(), 0x8182EBu), stops.end());
+    expect_every_yield_resumes(lbl::CODE_81828A, e);
 }
 
 } // namespace

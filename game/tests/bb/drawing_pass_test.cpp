@@ -222,16 +222,10 @@ TEST_F(DrawingPassOutOfRoomTest, DrawerWithoutRoomEndsThePass) {
     sprite_at(6, 0x0010);
     wram_word(wram::SpriteGfxDmaQueue, 0x0010);
     wram_word(wram::OamWritePointer, 0x03FC);
-    // A holds the return address the drawer pulled: the pass, written by its
-    // effect, pushes its entry + 2 at its calls rather than the call site's.
-    Outcome i = run_interpreted(lbl::CODE_BBA849, entry());
-    Outcome o = run_translated(lbl::CODE_BBA849, entry());
-    scrub_dead_stack(i);
-    scrub_dead_stack(o);
-    EXPECT_EQ(i.cpu.a, 0xA964);
-    EXPECT_EQ(o.cpu.a, 0xA84B);
-    i.cpu.a = o.cpu.a;
-    expect_same_state(i, o, "CODE_BBA849");
+    // A holds the return address the drawer pulled: that of the pass's call
+    // at $BB:A962 (JSR $AC63).
+    Outcome o = run_differential(lbl::CODE_BBA849, entry());
+    EXPECT_EQ(o.cpu.a, 0xA964);
     EXPECT_TRUE(o.calls.empty());  // slot 6 is not drawn
     EXPECT_EQ(word(o, kPosition), 0x0004);
     EXPECT_EQ(word(o, wram::SpriteGfxDmaQueue), 0);

@@ -89,11 +89,9 @@ TEST_F(WramClearListTest, EntryOfNoWordClearsNothing) {
     }
 }
 
-TEST_F(WramClearListTest, YieldsOnlyAtTheLabel) {
+TEST_F(WramClearListTest, ResumesFromEveryYield) {
     list({{0x1000, 0x40}, {0x1100, 4}});
-    const auto points = yield_points(lbl::CODE_BCB781, entry());
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0xBCB781u);
+    expect_every_yield_resumes(lbl::CODE_BCB781, entry());
 }
 
 } // namespace

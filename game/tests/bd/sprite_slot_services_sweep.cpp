@@ -15,6 +15,11 @@ const RuleFile kRules{
     {.label = "CODE_BDF488",
      .why = "returns through the shared RTL of CODE_BDF490: called by JSL",
      .jsl = true},
+    {.label = "CODE_BDF500",
+     .why = "runs on into the off-screen handling CODE_BDF502 with the current sprite's slot (support_world), "
+            "whose returns are by RTL: called by JSL",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "CODE_BDF4FD",
      .why = "jumps to CODE_BDF6A9, which returns by RTL and reads the current sprite's world (support_world): called by JSL",
      .jsl = true,

@@ -18,7 +18,11 @@ void sea_creature_body(RoutineSweep& t, Entry&) {
 }
 
 const RuleFile kRules{
-    {.label = "QVR1_NorSpr5A_CeilingLight_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr5A_CeilingLight_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; the "
+            "current sprite's world (support_world), as the off-screen handling of bank $BD runs for real",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "QVR1_NorSpr52_MinecartSparks_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr34_LifeBalloon_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr45_AnimalBuddyToken_Main", .why = kWhy, .jsl = true},

@@ -1,9 +1,13 @@
-// Sweep rules of bank $B6: routines that test the current sprite's box against the
-// active hero with the hitbox routines of bank $BB, which run for real.
+// Sweep rules of bank $B6: routines that reach the sprite services of banks $BB and $BD
+// (the hitbox tests, the off-screen placement handling), which run for real.
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
+
+const char kOffscreenWhy[] =
+    "the current sprite's world (support_world): the off-screen placement handling of bank $BD runs for real on "
+    "the slot's placement entry";
 
 const char kWhy[] =
     "the current sprite's world (support_world): the hitbox routines of bank $BB run for real, and their "
@@ -12,6 +16,7 @@ const char kWhy[] =
 const RuleFile kRules{
     {.label = "CODE_B6C008", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "CODE_B6FA36", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+    {.label = "CODE_B6BAA8", .why = kOffscreenWhy, .jsl = true, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
 };
 
 } // namespace
