@@ -115,8 +115,6 @@ void d3d_overlay_render_last() {
     render(g_overlay.last);
 }
 
-void d3d_overlay_forget() { free_copy(); }
-
 void d3d_overlay_shutdown() {
     free_copy();
     if (g_overlay.context) {

@@ -13,7 +13,5 @@ int d3d_overlay_ready();
 void d3d_overlay_render(ImDrawData* data);
 // Draws the copy of the last UI (display thread), if there is one.
 void d3d_overlay_render_last();
-// Drops the copy.
-void d3d_overlay_forget();
 // Releases the renderer (before its device or its UI context goes).
 void d3d_overlay_shutdown();

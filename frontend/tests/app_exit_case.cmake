@@ -247,8 +247,10 @@ elseif(CASE STREQUAL "graphics_test_xvfb" OR CASE STREQUAL "framegen_xvfb")
   endif()
   execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${EXE}" ${case_args}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
-  if(NOT "${out}${err}" MATCHES "presenter=d3d11|WINDOWS_D3D11_PASS|Direct3D 11 layer on Vulkan")
-    message(STATUS "SKIPPED: the Direct3D back end is not available here\n${out}${err}")
+  # Skipped only where this machine has no Vulkan loader or device; any other
+  # Direct3D failure fails the case.
+  if("${out}${err}" MATCHES "Direct3D (presenter not selected: |unavailable \\()(libvulkan[^ ]* unavailable|D3D11CreateDevice failed)")
+    message(STATUS "SKIPPED: no Vulkan loader or device here\n${out}${err}")
     return()
   endif()
   if(NOT code EQUAL 0)
