@@ -243,6 +243,9 @@ elseif(CASE STREQUAL "graphics_test_xvfb" OR CASE STREQUAL "framegen_xvfb")
     set(ENV{QVR1_FRAMEGEN} force)
     set(ENV{QVR1_SMOKE_TEST_FRAMES} 240)
     set(ENV{QVR1_PACING_LOG} "${dir}/pacing.jsonl")
+    # The smallest window, so that the software device presents a frame well
+    # within the half frame an in-between frame has for its slot.
+    file(WRITE "${dir}/user/windows.ini" "[GraphicsV1]\nwindow_scale=1\n")
     set(case_args "${CART}")
   endif()
   execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${EXE}" ${case_args}
