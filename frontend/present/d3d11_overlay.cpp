@@ -10,6 +10,7 @@
 
 #include "present/d3d11/d3d11_layer.h"
 #include "present/d3d11/vk_functions.h"
+#include "present/framegen.h"
 #include "present/presenter.h"
 
 namespace {
@@ -107,15 +108,14 @@ void d3d_overlay_render(ImDrawData* data) {
     if (!g_overlay.context || !data) return;
     render(data);
     free_copy();
-    g_overlay.last = copy_of(data);
+    // The copy costs allocations every frame: only in-between frames need it.
+    if (display_thread_running()) g_overlay.last = copy_of(data);
 }
 
 void d3d_overlay_render_last() {
     if (!g_overlay.context || !g_overlay.last) return;
     render(g_overlay.last);
 }
-
-void d3d_overlay_forget() { free_copy(); }
 
 void d3d_overlay_shutdown() {
     free_copy();

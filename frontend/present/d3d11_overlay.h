@@ -8,12 +8,11 @@ struct ImDrawData;
 // Starts the renderer in the current UI context on first use (the font
 // atlas goes up then). 0 while Direct3D is inactive or it cannot start.
 int d3d_overlay_ready();
-// Draws the UI into the back buffer (main thread, inside present_frame) and
-// keeps a copy of it for in-between frames.
+// Draws the UI into the back buffer (main thread, inside present_frame) and,
+// while in-between frames are presented (the display thread runs), keeps a
+// copy of it for them.
 void d3d_overlay_render(ImDrawData* data);
 // Draws the copy of the last UI (display thread), if there is one.
 void d3d_overlay_render_last();
-// Drops the copy.
-void d3d_overlay_forget();
 // Releases the renderer (before its device or its UI context goes).
 void d3d_overlay_shutdown();

@@ -198,8 +198,6 @@ int d3d11_presenter_create(SDL_Window* window) {
     // 11.
     g_presenter.d3d11_active = 1;
     g_presenter.error[0] = '\0';
-    std::fprintf(stderr, "[windows-graphics] Direct3D 11 layer on Vulkan (%s); all 7 shader passes ready\n",
-                 d3d_device_name(b.device));
     return 1;
 }
 

@@ -227,6 +227,52 @@ elseif(CASE STREQUAL "second_copy")
   endif()
   message(STATUS "${CASE}: second copy exit code 5")
   return()
+elseif(CASE STREQUAL "graphics_test_xvfb" OR CASE STREQUAL "framegen_xvfb")
+  # Under an X server of its own (xvfb-run) with Mesa's software Vulkan
+  # device: both halves of the self-test pass; with frame generation forced
+  # the pacing log records in-between frames presented by the display thread.
+  find_program(xvfb_run xvfb-run)
+  if(NOT xvfb_run)
+    message(STATUS "SKIPPED: xvfb-run not installed")
+    return()
+  endif()
+  unset(ENV{SDL_VIDEODRIVER})
+  if(CASE STREQUAL "graphics_test_xvfb")
+    set(case_args "--graphics-test")
+  else()
+    set(ENV{QVR1_FRAMEGEN} force)
+    set(ENV{QVR1_SMOKE_TEST_FRAMES} 240)
+    set(ENV{QVR1_PACING_LOG} "${dir}/pacing.jsonl")
+    # The smallest window, so that the software device presents a frame well
+    # within the half frame an in-between frame has for its slot.
+    file(WRITE "${dir}/user/windows.ini" "[GraphicsV1]\nwindow_scale=1\n")
+    set(case_args "${CART}")
+  endif()
+  execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${EXE}" ${case_args}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
+  # Skipped only where this machine has no Vulkan loader or device; any other
+  # Direct3D failure fails the case.
+  if("${out}${err}" MATCHES "Direct3D (presenter not selected: |unavailable \\()(libvulkan[^ ]* unavailable|D3D11CreateDevice failed)")
+    message(STATUS "SKIPPED: no Vulkan loader or device here\n${out}${err}")
+    return()
+  endif()
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${CASE}: exit code ${code}\n${out}${err}")
+  endif()
+  if(CASE STREQUAL "graphics_test_xvfb")
+    foreach(line "WINDOWS_GRAPHICS_PASS: 12 modes" "WINDOWS_D3D11_PASS: flip-model swap chain; 12 modes")
+      if(NOT out MATCHES "${line}")
+        message(FATAL_ERROR "${CASE}: no '${line}' line\n${out}${err}")
+      endif()
+    endforeach()
+  else()
+    file(READ "${dir}/pacing.jsonl" log)
+    if(NOT log MATCHES "\"presenter\":\"d3d11\"" OR NOT log MATCHES "\"mid_presented\":1,")
+      message(FATAL_ERROR "${CASE}: the pacing log shows no in-between frame presented\n${out}${err}")
+    endif()
+  endif()
+  message(STATUS "${CASE}: exit code ${code}")
+  return()
 elseif(CASE STREQUAL "listing_check")
   # The test cartridge holds none of the game's code: every translated
   # routine with a listing runs interpreted, and the log says so.

@@ -175,6 +175,29 @@ TEST_F(D3dPacing, MaximumFrameLatencyIsTheQueueTheWaitLets) {
     }
 }
 
+TEST_F(D3dPacing, ADeviceLostWithAJobWaitingEndsOnOpenGlWithoutPairs) {
+    START(120.0);
+    framegen_set_enabled(1);
+    pacing_init();
+    ASSERT_EQ(g_pacing.mode, kPacingWaitable);
+    submit(1, true);  // an in-between job now waits for its slot
+    d3d11_presenter_simulate_device_loss();
+    testing::internal::CaptureStderr();
+    submit(2, true);  // the present finds the loss; the job is cancelled first
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[windows-present] Direct3D lost (Present (device lost) failed (0x887a0005)); OpenGL on "),
+              std::string::npos)
+        << err;
+    EXPECT_STREQ(presenter_name(), "opengl");
+    EXPECT_EQ(framegen_pairs_available(), 0);
+    EXPECT_NE(g_pacing.mode, kPacingWaitable);
+    // Frames go on through OpenGL, without in-between frames.
+    submit(3, true);
+    submit(4, true);
+    EXPECT_EQ(g_pacing.mid_presented, 0);
+    EXPECT_STREQ(presenter_name(), "opengl");
+}
+
 TEST_F(D3dPacing, ForcedGenerationPresentsInBetweenFramesInTimerModeAndLogsThem) {
     const std::string log = testing::TempDir() + "d3dpacing_forced.jsonl";
     env_set("QVR1_PACING_LOG", log.c_str());

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
+#include "env.h"
 #include "present/d3d11/d3d11_layer.h"
+#include "present/gl_presenter.h"
+#include "present/presenter.h"
 #include "present/d3d11/vk_functions.h"
 
 namespace {
@@ -354,6 +359,34 @@ TEST(D3dLayerLoading, AMissingLoaderIsNamed) {
     EXPECT_TRUE(d3d_failed(d3d11_create_device(kD3dDriverWarp, 0, kD3dSdkVersion, &dev, &ctx)));
     EXPECT_EQ(dev, nullptr);
     vk_loader_set_name_for_test(nullptr);
+}
+
+// Selection on a system without the loader: the Direct3D attempt names the
+// missing library and OpenGL takes over.
+TEST(D3dLayerLoading, SelectionWithoutTheLoaderUsesOpenGl) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    gl_request_core_context();
+    SDL_Window* w = SDL_CreateWindow("loader test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(w, nullptr);
+    presenter_reset_for_test();
+    env_set("QVR1_PRESENTER", nullptr);
+    vk_loader_set_name_for_test("libvulkan-missing-for-test.so.1");
+    char error[256] = "";
+    testing::internal::CaptureStderr();
+    const bool selected = presenter_select(w, error, sizeof error);
+    const std::string err = testing::internal::GetCapturedStderr();
+    vk_loader_set_name_for_test(nullptr);
+    EXPECT_NE(err.find("[windows-present] Direct3D unavailable (libvulkan-missing-for-test.so.1 unavailable); "
+                       "using OpenGL"),
+              std::string::npos)
+        << err;
+    if (selected) {
+        EXPECT_STREQ(presenter_name(), "opengl");
+    }
+    presenter_shutdown();
+    SDL_DestroyWindow(w);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

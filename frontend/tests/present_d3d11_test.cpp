@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <string>
@@ -20,6 +22,8 @@
 #include "present/presenter.h"
 #include "settings/settings_model.h"
 #include "support/xvfb_session.h"
+
+extern int g_fake_display_thread_running;  // present_fakes.cpp
 
 namespace {
 
@@ -199,6 +203,62 @@ TEST_F(PresentD3d, ALostDeviceSwitchesToOpenGlOnTheSameWindow) {
     ASSERT_TRUE(gl_read_pixels(256, 224, 3, rgb.data()));
 }
 
+// The two back ends carry their own texts of the passes; both must compute
+// the same picture. Flat modes and the reconstruction without edges agree
+// to the rounding of the 8-bit target. The edge modes meet ties on the test
+// picture's one-step gradients (two equal edge weights), which the two
+// compilers' rounding breaks either way, so a few pixels may differ; the
+// CRT modes differ where fragment rows enter the picture (the dither and the
+// slot mask count rows from the bottom in OpenGL, from the top in Direct3D),
+// so they are compared on average.
+TEST_F(PresentD3d, BothBackEndsDrawTheSamePictureInEveryMode) {
+    REQUIRE_D3D(512, 448);
+    SDL_Window* gl_window = window(512, 448);
+    ASSERT_NE(gl_window, nullptr);
+    if (!gl_presenter_create(gl_window)) GTEST_SKIP() << "no OpenGL context beside Direct3D";
+    std::vector<uint32_t> pic = picture();
+    const int W = 512, H = 448;
+    std::vector<uint32_t> d3d(size_t(W) * H);
+    std::vector<uint8_t> gl(size_t(W) * H * 4);
+    for (int k = 0; k < kGraphicsTestModes; ++k) {
+        SCOPED_TRACE(k);
+        HostSettings s;
+        settings_defaults(&s);
+        graphics_test_mode_apply(&s, k);
+        ASSERT_EQ(d3d11_presenter_render(pic.data(), 256, 224, 256, &s), 1);
+        d3d_read_backbuffer(d3d.data(), W, H);
+        ASSERT_TRUE(gl_presenter_render(pic.data(), 256, 224, 256, &s));
+        ASSERT_TRUE(gl_read_pixels(W, H, 4, gl.data()));
+        int worst = 0, off = 0;
+        double sum = 0;
+        for (int y = 0; y < H; ++y) {
+            const uint8_t* row = &gl[size_t(H - 1 - y) * W * 4];  // OpenGL reads bottom-up
+            for (int x = 0; x < W; ++x) {
+                const uint32_t p = d3d[size_t(y) * W + x];
+                const int d[3] = {std::abs(int((p >> 16) & 255) - row[x * 4]),
+                                  std::abs(int((p >> 8) & 255) - row[x * 4 + 1]),
+                                  std::abs(int(p & 255) - row[x * 4 + 2])};
+                for (int c : d) {
+                    worst = std::max(worst, c);
+                    sum += c;
+                }
+                off += std::max(d[0], std::max(d[1], d[2])) > 2;
+            }
+        }
+        const double mean = sum / (double(W) * H * 3);
+        const bool edges = k == 2 || (k >= 6 && k <= 8);
+        if (k >= 9) {
+            EXPECT_LT(mean, 3.0) << "worst " << worst;
+        } else if (edges) {
+            EXPECT_LT(off, W * H / 50) << "mean " << mean;
+            EXPECT_LT(mean, 0.5);
+        } else {
+            EXPECT_LE(worst, 2) << "mean " << mean;
+        }
+    }
+    gl_presenter_destroy();
+}
+
 // A UI of one opaque red rectangle over the top-left quarter.
 void red_ui(void*, int w, int h) {
     if (!d3d_overlay_ready()) return;
@@ -219,6 +279,7 @@ TEST_F(PresentD3d, UiDrawsThroughTheVulkanRendererAndInBetweenFramesReuseIt) {
     int aw = 0, ah = 0;
     ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &aw, &ah);
     presenter_set_vulkan_overlay(red_ui, nullptr);
+    g_fake_display_thread_running = 1;  // in-between frames are being presented
     std::vector<uint32_t> pic = picture();
     HostSettings s;
     settings_defaults(&s);
@@ -240,6 +301,7 @@ TEST_F(PresentD3d, UiDrawsThroughTheVulkanRendererAndInBetweenFramesReuseIt) {
     d3d_read_backbuffer(back.data(), 256, 224);
     EXPECT_EQ(back[size_t(10) * 256 + 10] & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(back[size_t(200) * 256 + 200] & 0xFFFFFF, 0x00FF00u);
+    g_fake_display_thread_running = 0;
     presenter_set_vulkan_overlay(nullptr, nullptr);
     ImGui::DestroyContext(ui);
 }

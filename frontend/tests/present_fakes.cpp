@@ -4,6 +4,10 @@
 #include "present/pacing.h"
 
 void display_thread_stop() {}
+// The presenter keeps the UI for in-between frames only while the display
+// thread runs; tests say when it does.
+int g_fake_display_thread_running = 0;
+int display_thread_running() { return g_fake_display_thread_running; }
 void display_thread_cancel() {}
 void pacing_shutdown() {}
 void pacing_resync() {}

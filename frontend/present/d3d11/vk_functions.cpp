@@ -1,8 +1,6 @@
 // Run-time loading of the Vulkan loader and its entry points.
 #include "present/d3d11/vk_functions.h"
 
-#include <SDL.h>
-#include <SDL_vulkan.h>
 #include <dlfcn.h>
 
 #include <cstring>
@@ -34,13 +32,10 @@ const char* vk_loader_name() { return g_loader.test_name ? g_loader.test_name : 
 bool vk_load_loader(const char** missing) {
     if (missing) *missing = vk_loader_name();
     if (g_loader.loaded) return true;
+    // Opened by the layer itself and kept for the program's life: the copy
+    // SDL loads is unloaded with SDL's video, which would leave every entry
+    // point below dangling (and SDL's offscreen and dummy drivers load none).
     PFN_vkGetInstanceProcAddr gipa = nullptr;
-    if (!g_loader.test_name) {
-        // SDL's loader where its video driver has one, so that SDL's own
-        // Vulkan calls and ours share it.
-        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_Vulkan_LoadLibrary(nullptr) == 0)
-            gipa = reinterpret_cast<PFN_vkGetInstanceProcAddr>(SDL_Vulkan_GetVkGetInstanceProcAddr());
-    }
     if (!gipa) {
         if (!g_loader.library) g_loader.library = dlopen(vk_loader_name(), RTLD_NOW | RTLD_LOCAL);
         if (g_loader.library)

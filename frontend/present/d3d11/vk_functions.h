@@ -1,6 +1,5 @@
 // The Vulkan entry points the Direct3D layer and the UI toolkit's Vulkan
-// renderer call, loaded at run time from the Vulkan loader (through SDL, or
-// opened directly where SDL's video driver offers no Vulkan), so that the
+// renderer call, loaded at run time from the Vulkan loader, so that the
 // program starts on a system without a loader and falls back to OpenGL.
 #pragma once
 
@@ -122,8 +121,8 @@ struct VkFunctionTable {
 // Filled by vk_load_loader (global functions) and vk_load_instance.
 extern VkFunctionTable vkt;
 
-// Loads the Vulkan loader once (SDL's, else the system library opened
-// directly) and its global functions. False when it is missing (`missing`
+// Loads the Vulkan loader once (kept for the program's life) and its global
+// functions. False when it is missing (`missing`
 // then names the library file) or lacks its entry points (`missing` null).
 bool vk_load_loader(const char** missing);
 // Looks the instance and device functions up on a created instance. False
