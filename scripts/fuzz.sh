@@ -64,6 +64,7 @@ max_len_of() {
     fuzz_music_import) echo 65536 ;;
     fuzz_bundle_text) echo 16384 ;;
     fuzz_bps_patch|fuzz_ips_patch) echo 65536 ;;
+    fuzz_mod_key_file) echo 20480 ;;   # the key file's 16 KiB cap and a little beyond
     fuzz_input_playback|fuzz_input_script) echo 16384 ;;
     fuzz_wram_dump_ranges) echo 4096 ;;
     fuzz_ws_state_load) echo 65536 ;;  # header, two layer records, about 7,000 tiles
