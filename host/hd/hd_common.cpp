@@ -163,28 +163,23 @@ std::string hd_path(const std::string& folder, const std::string& name) {
 
 bool hd_read_file(const std::string& path, size_t max_bytes, std::vector<uint8_t>& out) {
     out.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
+    // Only a regular file, refused at once otherwise: a named pipe or a
+    // device under a pack file's name cannot stall the frame loop.
+    uint64_t size = 0;
+    FileOpenStatus status;
+    FILE* f = fopen_regular_file(path.c_str(), max_bytes, &size, &status);
     if (!f) return false;
-    bool ok = true;
-    uint8_t chunk[65536];
-    for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof chunk, f);
-        if (got > 0) {
-            if (got > max_bytes - out.size()) {
-                ok = false;
-                break;
-            }
-            out.insert(out.end(), chunk, chunk + got);
-        }
-        if (got < sizeof chunk) {
-            if (std::ferror(f)) ok = false;
-            break;
-        }
-    }
+    out.resize(static_cast<size_t>(size));
+    // Exactly the size seen when opening: the file must end there.
+    uint8_t extra;
+    const bool ok = std::fread(out.data(), 1, out.size(), f) == out.size() && std::fread(&extra, 1, 1, f) == 0 &&
+                    !std::ferror(f);
     std::fclose(f);
     if (!ok) out.clear();
     return ok;
 }
+
+bool hd_file_present(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
 bool hd_write_text(const std::string& path, const std::string& text) {
     return replace_export(path, nullptr, 0, text.data(), text.size());

@@ -67,8 +67,12 @@ bool hd_write_pam(const std::string& path, const uint32_t* pixels, int32_t width
 std::string hd_path(const std::string& folder, const std::string& name);
 
 // Reads a whole file of at most max_bytes bytes into out. False when the file
-// cannot be opened, a read fails or the file holds more than max_bytes.
+// cannot be opened, is not a regular file (refused without waiting), a read
+// fails or the file holds more than max_bytes.
 bool hd_read_file(const std::string& path, size_t max_bytes, std::vector<uint8_t>& out);
+// Whether something readable has the name; opens nothing, so a named pipe
+// there cannot block.
+bool hd_file_present(const std::string& path);
 
 // Writes a small text file (one sidecar line) the same way; false when any
 // step fails.
