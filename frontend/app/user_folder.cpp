@@ -1,8 +1,10 @@
 #include "app/user_folder.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "file_sync.h"
@@ -51,4 +53,20 @@ int user_folder_remove_temp_files(const char* dir, int64_t before_ns) {
            remove_stale_temp_files(saves.c_str(), kSavesFolderFiles, kSaves, before_ns) +
            remove_beside_link_targets(dir, kUserFolderFiles, kUser, before_ns) +
            remove_beside_link_targets(saves, kSavesFolderFiles, kSaves, before_ns);
+}
+
+bool user_folder_enter(const char* dir, std::string* notice) {
+    if (notice) notice->clear();
+    if (!dir || !dir[0]) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (::chdir(dir) == 0) return true;
+    if (notice) {
+        char cwd[4096];
+        const std::string here = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
+        *notice = std::string("The user folder ") + dir +
+                  " cannot be used. Saves, states and settings are read from and written to " + here +
+                  " for this run, so the saves kept in the user folder do not show; they are not lost.";
+    }
+    return false;
 }

@@ -99,3 +99,30 @@ TEST(AppUserFolder, TemporaryFilesBesideALinksTargetGo) {
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
+
+// A user folder that cannot be entered leaves the run in the working
+// directory, with a notice naming both folders; one that can is made and
+// entered.
+TEST(AppUserFolder, EnteringMakesTheFolderOrSaysWhereTheRunStays) {
+    char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    const std::string here = cwd;
+    make_file(dir + "/a-file", std::time(nullptr));
+
+    std::string notice = "stale";
+    EXPECT_FALSE(user_folder_enter((dir + "/a-file").c_str(), &notice));
+    char now[4096];
+    EXPECT_EQ(std::string(::getcwd(now, sizeof now)), here);
+    EXPECT_NE(notice.find("The user folder " + dir + "/a-file cannot be used"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(here), std::string::npos) << notice;
+
+    EXPECT_TRUE(user_folder_enter((dir + "/new/user").c_str(), &notice));
+    EXPECT_TRUE(notice.empty());
+    EXPECT_EQ(std::string(::getcwd(now, sizeof now)), dir + "/new/user");
+    ASSERT_EQ(::chdir(here.c_str()), 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
