@@ -232,6 +232,29 @@ void BM_HdSceneBeginLayerChange(benchmark::State& state) {
 }
 BENCHMARK(BM_HdSceneBeginLayerChange)->Unit(benchmark::kMillisecond);
 
+// The same change with the scene exports on: every atlas it rebuilds is
+// written, image and sidecar, into a temporary folder removed afterwards.
+void BM_HdSceneBeginLayerChangeExporting(benchmark::State& state) {
+    char dir[] = "/tmp/qvr1_hd_export_bench_XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    env_set("QVR1_HD_SCENE_EXPORT", dir);
+    {
+        SceneBench b;
+        for (auto _ : state) {
+            b.ppu->mem.cgram[1] ^= 0x0421;
+            benchmark::DoNotOptimize(hd_scene_begin_frame(b.ppu, b.wram.data(), 0));
+        }
+    }
+    env_set("QVR1_HD_SCENE_EXPORT", nullptr);
+    env_cache_reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_HdSceneBeginLayerChangeExporting)->Unit(benchmark::kMillisecond);
+
 void BM_HdSceneFrame342Serial(benchmark::State& state) {
     SceneBench b;
     for (auto _ : state)

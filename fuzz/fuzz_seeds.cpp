@@ -383,6 +383,12 @@ int main(int argc, char** argv) {
     }
     runtime_shutdown();
 
+    // Edition key files: the switch, the switch with a ROM line, line ends.
+    const std::string keys = root + "/fuzz_mod_key_file";
+    ok = write_text(keys, "on.cfg", "Wren=1\n") && ok;
+    ok = write_text(keys, "off_rom.cfg", "Wren=0\nWrenRom=/games/rom.sfc\n") && ok;
+    ok = write_text(keys, "crlf.cfg", "WrenRom=x\r\nWren=4294967295\r\n") && ok;
+
     // Cartridge images: LoROM, the same behind a copier header, a HiROM.
     const std::string roms = root + "/fuzz_rom_load";
     const std::vector<uint8_t> lorom = synthetic_cart_image();

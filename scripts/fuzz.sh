@@ -64,6 +64,7 @@ max_len_of() {
     fuzz_music_import) echo 65536 ;;
     fuzz_bundle_text) echo 16384 ;;
     fuzz_bps_patch|fuzz_ips_patch) echo 65536 ;;
+    fuzz_mod_key_file) echo 20480 ;;   # the key file's 16 KiB cap and a little beyond
     fuzz_input_playback|fuzz_input_script) echo 16384 ;;
     fuzz_wram_dump_ranges) echo 4096 ;;
     fuzz_ws_state_load) echo 65536 ;;  # header, two layer records, about 7,000 tiles
@@ -141,6 +142,7 @@ run_target() {
   if [ ! -x "$exe" ]; then
     echo "fuzz: no target $t" >"$root/logs/$t.log"
     mkdir -p "$root/corpus/$t"
+    echo 1 >"$codes/$t"
     report "$t" 1
     return 1
   fi
@@ -150,21 +152,30 @@ run_target() {
   (cd "$tmp/$t" && TMPDIR="$tmp/$t" "$exe" "$root/corpus/$t" -max_total_time="$seconds" -max_len="$(max_len_of "$t")" \
      -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 -print_final_stats=1 \
      -artifact_prefix="$root/findings/$t-") >"$root/logs/$t.log" 2>&1 || code=$?
+  echo "$code" >"$codes/$t"
   report "$t" "$code"
   return "$code"
 }
 
 echo "fuzz: ${#targets[@]} targets, ${seconds} s each, at most ${jobs} at once; a line per target as it ends"
 printf "%-24s %10s %12s %8s %10s  %s\n" target execs/s execs corpus max-input result
-pids=()
+# Each target's verdict is its own exit-code file: waiting on a process id
+# is no verdict, since on a long run the ids of the finished targets can be
+# reused by the loop's own short-lived processes.
+codes=$tmp/codes
+mkdir -p "$codes"
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
   run_target "$t" &
-  pids+=($!)
 done
+wait || true
 
 status=0
-for pid in "${pids[@]}"; do
-  wait "$pid" || status=1
+for t in "${targets[@]}"; do
+  code=$(cat "$codes/$t" 2>/dev/null || echo missing)
+  if [ "$code" != 0 ]; then
+    [ "$code" = missing ] && echo "fuzz: $t left no verdict" >&2
+    status=1
+  fi
 done
 exit $status

@@ -93,8 +93,11 @@ void modified_edition_command() {
                             sizeof g_host.status_text))
             end_for_other_edition();
     } else if (mod_enabled_in_registry()) {
-        mod_set_registry(false);
-        host_status("Wren Wildwood Run will stay off from now on");
+        // Only a switch that reached the key file stays off.
+        if (mod_set_registry(false))
+            host_status("Wren Wildwood Run will stay off from now on");
+        else
+            host_status("Wren Wildwood Run stays on: the switch could not be saved");
     } else if (wren_mod_toggle(true, kSiblingExe, host_self_exe_name(), host_final_sram_save, g_host.status_text,
                                sizeof g_host.status_text)) {
         end_for_other_edition();

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "app/frame_timing.h"
 #include "input_playback.h"
@@ -52,7 +53,9 @@ int host_display_available();
 
 // Start-up helpers.
 int rom_choose_path(int argc, char** argv, char out[4096]);
-void user_dir_enter();
+// Enters the user folder; the text for the player when it could not be
+// entered (the run then stays in the working directory), else empty.
+std::string user_dir_enter();
 char* music_pack_startup_path();
 int window_create();
 void pacing_start();

@@ -232,14 +232,17 @@ int rom_choose_path(int argc, char** argv, char out[4096]) {
     return 1;
 }
 
-void user_dir_enter() {
+// Enters the user folder; when it cannot be entered the run stays in the
+// working directory, and the returned text (empty otherwise) tells the
+// player so in a box at start.
+std::string user_dir_enter() {
     const std::string dir = user_dir_path();
-    if (dir.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (chdir(dir.c_str()) != 0)
+    if (dir.empty()) return {};
+    std::string notice;
+    if (!user_folder_enter(dir.c_str(), &notice))
         std::fprintf(stderr, "warning: could not use app data directory: %s\n", dir.c_str());
     tier2_apply_run_defaults();
+    return notice;
 }
 
 char* music_pack_startup_path() {
@@ -495,7 +498,7 @@ int host_main(int argc, char** argv) {
 
     // 11-14: user directory, settings, aspect and level edge. One running
     // copy per user folder: a second one names the folder and ends.
-    user_dir_enter();
+    const std::string user_dir_notice = user_dir_enter();
     if (!user_dir_lock()) {
         char cwd[PATH_MAX];
         const std::string dir = ::getcwd(cwd, sizeof cwd) ? cwd : user_dir_path();
@@ -503,6 +506,7 @@ int host_main(int argc, char** argv) {
                                  " is in use by another running copy of QVR1Recomp. Close it and start again.";
         return fail_before_window("QVR1Recomp", text.c_str(), kExitUserDirInUse);
     }
+    if (!user_dir_notice.empty()) host_error_box("QVR1Recomp", user_dir_notice.c_str());
     settings_set_notice(settings_notice_status);
     // Folders of music-pack imports that were killed half way.
     if (const int stale = music_pack_remove_stale_imports(".", static_cast<int64_t>(started.tv_sec) * 1000000000 +

@@ -3,11 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Removes the temporary files of the user folder's writers (the settings
 // file, the edition switch's key file, the quick-save slots and the in-game
 // save) found in dir and in its "saves" folder, last changed before
-// before_ns (nanoseconds since the epoch). Run at start-up once the folder's
+// before_ns (nanoseconds since the epoch), and, for a file that is a
+// symbolic link, beside the link's target, where its writer put them. Run
+// at start-up once the folder's
 // lock is held, so no running writer owns them. Returns how many were
 // removed.
 int user_folder_remove_temp_files(const char* dir, int64_t before_ns);
+
+// Makes the user folder (when missing) and enters it. False when it cannot
+// be entered: the run then stays in the working directory, and *notice
+// (optional) holds the text that tells the player so.
+bool user_folder_enter(const char* dir, std::string* notice);

@@ -239,9 +239,15 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
                 n3 > 0 && n3 < (int)sizeof temp_path;
     // The track names inside must fit as well: "/track-NN.pcm" is 13 bytes.
     if (fits && n3 + 13 >= kMsu1PathMax) fits = false;
-    if (fits) mkdir(packs, 0755);  // may exist already
+    // The folder may exist already; one made here goes again when the
+    // import is refused (rmdir removes it only while it is empty).
+    const bool made_packs = fits && mkdir(packs, 0755) == 0;
+    auto drop_made_packs = [&] {
+        if (made_packs) rmdir(packs);
+    };
     if (fits && !music_pack_free_space_ok(packs, total)) {
         zip_discard(za);
+        drop_made_packs();
         char text[160];
         snprintf(text, sizeof text, "%s (the tracks need %llu MiB)", kNoSpace,
                  (unsigned long long)((total + (1ull << 20) - 1) >> 20));
@@ -250,6 +256,7 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
     }
     if (!fits || mkdir(temp_path, 0755) != 0) {
         zip_discard(za);
+        drop_made_packs();
         set_message(message, capacity, kNoFolder);
         return nullptr;
     }
@@ -269,6 +276,7 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
     zip_discard(za);
     if (!ok) {
         remove_partial(temp_path, member_of);
+        drop_made_packs();
         set_message(message, capacity, kExtractFailed);
         return nullptr;
     }

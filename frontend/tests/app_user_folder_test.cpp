@@ -76,3 +76,53 @@ TEST(AppUserFolder, StartUpRemovesTheWritersTemporaryFilesOnly) {
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
+
+// A settings file that is a symbolic link is written beside its target: the
+// writer's temporary files there go too, and nothing else beside it.
+TEST(AppUserFolder, TemporaryFilesBesideALinksTargetGo) {
+    char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    ASSERT_EQ(::mkdir((dir + "/user").c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir((dir + "/elsewhere").c_str(), 0777), 0);
+    const time_t now = std::time(nullptr);
+    make_file(dir + "/elsewhere/real.ini", now - 3600);
+    make_file(dir + "/elsewhere/real.ini.Ab12Cd", now - 3600);
+    make_file(dir + "/elsewhere/real.ini.N3wOne", now + 3600);
+    make_file(dir + "/elsewhere/windows.ini.Ab12Cd", now - 3600);  // not the target's
+    ASSERT_EQ(::symlink("../elsewhere/real.ini", (dir + "/user/windows.ini").c_str()), 0);
+    EXPECT_EQ(user_folder_remove_temp_files((dir + "/user").c_str(), static_cast<int64_t>(now) * 1000000000), 1);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/elsewhere")) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"real.ini", "real.ini.N3wOne", "windows.ini.Ab12Cd"}));
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+// A user folder that cannot be entered leaves the run in the working
+// directory, with a notice naming both folders; one that can is made and
+// entered.
+TEST(AppUserFolder, EnteringMakesTheFolderOrSaysWhereTheRunStays) {
+    char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    const std::string here = cwd;
+    make_file(dir + "/a-file", std::time(nullptr));
+
+    std::string notice = "stale";
+    EXPECT_FALSE(user_folder_enter((dir + "/a-file").c_str(), &notice));
+    char now[4096];
+    EXPECT_EQ(std::string(::getcwd(now, sizeof now)), here);
+    EXPECT_NE(notice.find("The user folder " + dir + "/a-file cannot be used"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(here), std::string::npos) << notice;
+
+    EXPECT_TRUE(user_folder_enter((dir + "/new/user").c_str(), &notice));
+    EXPECT_TRUE(notice.empty());
+    EXPECT_EQ(std::string(::getcwd(now, sizeof now)), dir + "/new/user");
+    ASSERT_EQ(::chdir(here.c_str()), 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}

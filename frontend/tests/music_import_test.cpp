@@ -226,7 +226,12 @@ TEST(MusicImport, FailedExtractionLeavesNothingBehind) {
         declare_sizes(im.archive(), c.declared);
         EXPECT_EQ(im.run(), "");
         EXPECT_STREQ(im.message, kExtractFailed);
-        EXPECT_TRUE(im.packs().empty());
+        // The packs folder this import made goes with it.
+        EXPECT_FALSE(fs::exists(im.user() + "/music-packs"));
+        // One that was there before stays, with what it held.
+        fs::create_directories(im.user() + "/music-packs/earlier");
+        EXPECT_EQ(im.run(), "");
+        EXPECT_EQ(im.packs(), std::vector<std::string>{"earlier"});
     }
 }
 

@@ -1,12 +1,16 @@
 #include "flight_recorder.h"
 
+#include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -87,6 +91,57 @@ void flight_recorder_set_build(const char* text) {
 
 bool flight_recorder_enabled() { return g_rec.enabled; }
 
+namespace {
+
+// A bundle is written into "<bundle>.partial" and renamed once its manifest
+// is there, so a bundle folder is always whole.
+constexpr const char* kPartialSuffix = ".partial";
+
+void remove_tree(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+// The process id a bundle folder name ends with ("...-p<pid>"), or 0.
+long bundle_pid(const std::string& name) {
+    const size_t p = name.rfind("-p");
+    if (p == std::string::npos || p + 2 >= name.size()) return 0;
+    long pid = 0;
+    for (size_t i = p + 2; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || pid > 100000000) return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+
+// Removes the partial bundles that exports cut short by a crash, a kill or
+// a full disk left in the root: every "capture-*.partial" folder whose
+// process is no longer running.
+void remove_stale_partial_bundles(const char* root) {
+    DIR* d = ::opendir(root);
+    if (!d) return;
+    std::vector<std::string> stale;
+    const size_t suffix = std::strlen(kPartialSuffix);
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.rfind("capture-", 0) != 0 || name.size() <= suffix ||
+            name.compare(name.size() - suffix, suffix, kPartialSuffix) != 0)
+            continue;
+        const long pid = bundle_pid(name.substr(0, name.size() - suffix));
+        if (pid > 0 && pid != static_cast<long>(::getpid()) &&
+            (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+            continue;  // a running process's export
+        stale.push_back(std::string(root) + kSeparator + name);
+    }
+    ::closedir(d);
+    for (const std::string& path : stale) {
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) remove_tree(path);
+    }
+}
+
+} // namespace
+
 int flight_recorder_init(char* error, size_t capacity) {
     if (g_rec.initialised) return g_rec.enabled ? 1 : 0;
     g_rec.initialised = true;
@@ -101,6 +156,7 @@ int flight_recorder_init(char* error, size_t capacity) {
         std::snprintf(g_rec.root, sizeof g_rec.root, "%s", root);
     }
     mkdir(g_rec.root, 0777);
+    remove_stale_partial_bundles(g_rec.root);
     if (!flight_recorder_capture_anchor(0, error, capacity)) return -1;
     g_rec.enabled = true;
     return 1;
@@ -167,15 +223,24 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     if (!g_rec.enabled) return fail(error, capacity, "flight recorder is disabled (set QVR1_FLIGHT_RECORDER=1)");
     const FlightAnchor* anchor = flight_recorder_find_anchor(f);
     if (!anchor) return fail(error, capacity, "no covered snapshot anchor is available");
-    char folder[1024];
-    if (!flight_recorder_bundle_path(f, folder, sizeof folder) || mkdir(folder, 0777) != 0)
+    char bundle[1024];
+    struct stat existing{};
+    if (!flight_recorder_bundle_path(f, bundle, sizeof bundle) || ::lstat(bundle, &existing) == 0)
         return fail(error, capacity, "unable to create repro bundle directory");
+    const std::string partial = std::string(bundle) + kPartialSuffix;
+    if (mkdir(partial.c_str(), 0777) != 0) return fail(error, capacity, "unable to create repro bundle directory");
+    const char* const folder = partial.c_str();
+    // Every failure from here removes the partial folder.
+    auto abandon = [&](const char* message) {
+        remove_tree(partial);
+        return fail(error, capacity, message);
+    };
 
     std::string inputs;
     inputs.reserve(static_cast<size_t>(f - anchor->frame) * 8 + 1);
     for (int32_t k = anchor->frame + 1; k <= f; ++k) {
         const InputRingEntry& e = g_rec.ring[k % kFlightRingFrames];
-        if (e.frame != k) return fail(error, capacity, "rolling input history has a gap");
+        if (e.frame != k) return abandon("rolling input history has a gap");
         char line[16];
         std::snprintf(line, sizeof line, "%06X\n", e.mask & 0xFFFFFFu);
         inputs += line;
@@ -184,7 +249,7 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     uint8_t* current = size ? static_cast<uint8_t*>(std::malloc(size)) : nullptr;
     if (!current || take_snapshot(current, size) != size) {
         std::free(current);
-        return fail(error, capacity, "unable to capture final native snapshot");
+        return abandon("unable to capture final native snapshot");
     }
 
     const uint8_t* wram = diag_wram();
@@ -242,7 +307,7 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
                                    reinterpret_cast<const uint8_t*>(regs_text.data()), regs_text.size());
     if (!written) {
         std::free(current);
-        return fail(error, capacity, "unable to write one or more bundle files");
+        return abandon("unable to write one or more bundle files");
     }
 
     char rom_hex[65];
@@ -266,11 +331,12 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
         static_cast<unsigned>(wram[0x30] | (wram[0x31] << 8)), static_cast<unsigned>(wram[0x3E] | (wram[0x3F] << 8)),
         ppu && ppu->range_over ? "true" : "false", ppu && ppu->time_over ? "true" : "false", rom_hex,
         files.c_str());
-    if (n < 0 || static_cast<size_t>(n) > kManifestMax) return fail(error, capacity, "flight recorder manifest overflow");
+    if (n < 0 || static_cast<size_t>(n) > kManifestMax) return abandon("flight recorder manifest overflow");
     if (!write_whole_file(file_in(folder, "manifest.json").c_str(), reinterpret_cast<const uint8_t*>(manifest),
                           static_cast<size_t>(n)))
-        return fail(error, capacity, "unable to write one or more bundle files");
-    if (path_out && path_capacity) std::snprintf(path_out, path_capacity, "%s", folder);
+        return abandon("unable to write one or more bundle files");
+    if (std::rename(folder, bundle) != 0) return abandon("unable to write one or more bundle files");
+    if (path_out && path_capacity) std::snprintf(path_out, path_capacity, "%s", bundle);
     return true;
 }
 

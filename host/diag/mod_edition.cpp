@@ -34,26 +34,57 @@ void message_text(char* message, size_t capacity, const char* text) {
     if (message && capacity) std::snprintf(message, capacity, "%s", text);
 }
 
-// The key file's lines, name=value; unreadable gives none.
-std::vector<std::string> read_key_lines() {
+} // namespace
+
+std::vector<std::string> mod_key_lines_parse(const char* text, size_t length) {
     std::vector<std::string> lines;
-    if (g_mod.key_file.empty()) return lines;
-    FILE* f = std::fopen(g_mod.key_file.c_str(), "rb");
-    if (!f) return lines;
-    char buffer[8192];
-    while (std::fgets(buffer, sizeof buffer, f)) {
-        buffer[std::strcspn(buffer, "\r\n")] = '\0';
-        if (buffer[0]) lines.push_back(buffer);
+    size_t start = 0;
+    while (start < length) {
+        size_t end = start;
+        while (end < length && text[end] != '\n') ++end;
+        size_t cut = start;
+        // A line ends at its first carriage return or zero byte.
+        while (cut < end && text[cut] != '\r' && text[cut] != '\0') ++cut;
+        if (cut > start) lines.emplace_back(text + start, cut - start);
+        start = end + 1;
     }
-    std::fclose(f);
     return lines;
 }
 
+namespace {
+
+// The key file's lines, name=value. A missing file has none; so has one
+// that is not a regular file of at most kModKeyFileMaxBytes (a named pipe
+// or a device there cannot stall the start), which *refused reports.
+std::vector<std::string> read_key_lines(bool* refused = nullptr) {
+    if (refused) *refused = false;
+    if (g_mod.key_file.empty()) return {};
+    uint64_t size = 0;
+    FileOpenStatus status;
+    FILE* f = fopen_regular_file(g_mod.key_file.c_str(), kModKeyFileMaxBytes, &size, &status);
+    if (!f) {
+        if (refused) *refused = status != FileOpenStatus::kMissing;
+        return {};
+    }
+    std::string text(static_cast<size_t>(size), '\0');
+    const bool ok = std::fread(text.data(), 1, text.size(), f) == text.size() && !std::ferror(f);
+    std::fclose(f);
+    if (!ok) {
+        if (refused) *refused = true;
+        return {};
+    }
+    return mod_key_lines_parse(text.data(), text.size());
+}
+
 // Replaces (or with no value removes) one name; the file is written to a
-// temporary name and renamed over the old one. Failures are silent.
-void write_key(const char* name, const std::string* value) {
-    if (g_mod.key_file.empty()) return;
-    std::vector<std::string> lines = read_key_lines();
+// temporary name and renamed over the old one. Nothing is shown; the
+// result says whether the file now holds the change. A key file that is
+// there but could not be read is left alone.
+bool write_key(const char* name, const std::string* value) {
+    if (g_mod.key_file.empty()) return false;
+    bool refused = false;
+    std::vector<std::string> lines = read_key_lines(&refused);
+    if (refused) return false;
     std::string prefix = std::string(name) + "=";
     std::vector<std::string> kept;
     for (const std::string& line : lines)
@@ -61,7 +92,9 @@ void write_key(const char* name, const std::string* value) {
     if (value) kept.push_back(prefix + *value);
     std::string text;
     for (const std::string& line : kept) text += line + "\n";
-    replace_file_bytes(g_mod.key_file.c_str(), text.data(), text.size(), nullptr);
+    // A file the reader would refuse is not written.
+    if (text.size() > kModKeyFileMaxBytes) return false;
+    return replace_file_bytes(g_mod.key_file.c_str(), text.data(), text.size(), nullptr);
 }
 
 std::string self_path() {
@@ -95,27 +128,24 @@ uint32_t mod_registry_get_dword(const char* name, uint32_t fallback) {
     return fallback;
 }
 
-void mod_registry_set_dword(const char* name, uint32_t value) {
+bool mod_registry_set_dword(const char* name, uint32_t value) {
     std::string text = std::to_string(value);
-    write_key(name, &text);
+    return write_key(name, &text);
 }
 
-void mod_registry_set_text(const char* name, const char* text) {
-    if (!text) {
-        write_key(name, nullptr);
-        return;
-    }
+bool mod_registry_set_text(const char* name, const char* text) {
+    if (!text) return write_key(name, nullptr);
     // One line per value: a line break would start another name.
     std::string value(text, std::strlen(text) > 4096 ? 4096 : std::strlen(text));
-    if (value.find_first_of("\r\n") != std::string::npos) return;
-    write_key(name, &value);
+    if (value.find_first_of("\r\n") != std::string::npos) return false;
+    return write_key(name, &value);
 }
 
 bool mod_enabled_in_registry() { return mod_registry_get_dword("Wren", 0) != 0; }
 
-void mod_set_registry(bool on) {
-    mod_registry_set_dword("Wren", on ? 1 : 0);
-    mod_registry_set_text("WrenRom", nullptr);
+bool mod_set_registry(bool on) {
+    const bool written = mod_registry_set_dword("Wren", on ? 1 : 0);
+    return mod_registry_set_text("WrenRom", nullptr) && written;
 }
 
 bool mod_is_mod_build() { return false; }

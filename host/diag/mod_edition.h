@@ -22,14 +22,25 @@
 constexpr size_t kModImageBytes = 0x600000;
 constexpr size_t kModArgLineBytes = 8192;
 
+#include <string>
+#include <vector>
+
+// The key file holds two short values; a larger file, or anything but a
+// regular file, reads as no values and is never rewritten.
+constexpr size_t kModKeyFileMaxBytes = 16384;
+
 void mod_registry_set_file(const char* path);
 uint32_t mod_registry_get_dword(const char* name, uint32_t fallback);
-void mod_registry_set_dword(const char* name, uint32_t value);
+// Writes show nothing; they return whether the key file now holds the change.
+bool mod_registry_set_dword(const char* name, uint32_t value);
 // With a text: stores it; without one: deletes the value.
-void mod_registry_set_text(const char* name, const char* text);
+bool mod_registry_set_text(const char* name, const char* text);
+// The non-empty lines of a key file's bytes, each cut at its first
+// carriage return or zero byte.
+std::vector<std::string> mod_key_lines_parse(const char* text, size_t length);
 
 bool mod_enabled_in_registry();
-void mod_set_registry(bool on);
+bool mod_set_registry(bool on);
 bool mod_is_mod_build();
 void mod_remember_rom_path(const char* path);
 const char* mod_remembered_rom_path();

@@ -1,5 +1,7 @@
 #include "session_logs.h"
 
+#include "file_sync.h"
+
 #include <sys/stat.h>
 
 #include <cstring>
@@ -454,11 +456,10 @@ bool session_checkpoint_write(const char* name, int32_t frame) {
         g_logs.checkpoints = std::fopen((g_logs.session_dir + "/checkpoints.jsonl").c_str(), "ab");
         if (!g_logs.checkpoints) return false;
     }
+    // A temporary file renamed over the old one: a kill leaves the old
+    // checkpoint or the new one, never a torn one.
     std::string path = g_logs.session_dir + "/" + name + ".wram.bin";
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return false;
-    bool written = std::fwrite(w, 1, kWramBytes, out) == kWramBytes;
-    if (std::fclose(out) != 0 || !written) return false;
+    if (!replace_file_bytes(path.c_str(), w, kWramBytes, nullptr)) return false;
     const PpuState* p = ppu();
     uint8_t vram[65536] = {};
     if (p)

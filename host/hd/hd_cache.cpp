@@ -162,8 +162,9 @@ HdCacheEntry* hd_cache_acquire(const uint32_t* native, int32_t width, int32_t he
 
     const HdSettings* s = hd_settings();
     if (s->has_scene_export) {
-        hd_write_pam(hd_path(s->scene_export, std::string(key) + ".pam"), copy, width, height);
-        hd_write_text(hd_path(s->scene_export, std::string(key) + ".json"), export_json(e, kind));
+        // The sidecar describes an image that was written.
+        if (hd_write_pam(hd_path(s->scene_export, std::string(key) + ".pam"), copy, width, height))
+            hd_write_text(hd_path(s->scene_export, std::string(key) + ".json"), export_json(e, kind));
     }
 
     if (s->preload) {
@@ -185,7 +186,7 @@ HdCacheEntry* hd_cache_acquire(const uint32_t* native, int32_t width, int32_t he
     }
 
     if (e.hd_pixels || !s->has_missing_export) return &e;
-    hd_write_pam(hd_path(s->missing_export, std::string(key) + ".pam"), copy, width, height);
+    if (!hd_write_pam(hd_path(s->missing_export, std::string(key) + ".pam"), copy, width, height)) return &e;
     if (key_length == 9216 && std::strcmp(kind, "background") == 0) {
         std::vector<uint32_t> context(48 * 48);
         const uint8_t* b = static_cast<const uint8_t*>(key_data);

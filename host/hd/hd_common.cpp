@@ -1,14 +1,81 @@
 #include "hd_common.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
 #include "digest.h"
 #include "env.h"
+#include "file_sync.h"
 
 namespace {
 
 HdSettings g_settings;
+
+// The export folders swept of stale temporary files so far, and when the
+// first sweep ran (a temporary file changed since may be a writer's now).
+struct HdExportState {
+    std::vector<std::string> swept;
+    int64_t first_sweep_ns = 0;
+};
+HdExportState g_exports;
+
+int64_t now_ns() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+bool ends_with(const std::string& s, const char* tail) {
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// Removes, once per folder, the temporary files of exports that a kill cut
+// short: "<name>.pam.XXXXXX" and "<name>.json.XXXXXX" regular files last
+// changed before the first sweep.
+void sweep_export_folder(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    for (const std::string& done : g_exports.swept)
+        if (done == dir) return;
+    g_exports.swept.push_back(dir);
+    if (g_exports.first_sweep_ns == 0) g_exports.first_sweep_ns = now_ns();
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.size() <= 7) continue;
+        const std::string target = name.substr(0, name.size() - 7);
+        if (!(ends_with(target, ".pam") || ends_with(target, ".json")) || !is_temp_file_of(name.c_str(), target.c_str()))
+            continue;
+        const std::string file = dir + "/" + name;
+        struct stat st{};
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const int64_t changed = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        if (changed < g_exports.first_sweep_ns) ::unlink(file.c_str());
+    }
+    ::closedir(d);
+}
+
+// Writes an export through a temporary file beside it that replaces the old
+// one in one step, so a kill leaves the old file or the new one. Diagnostic
+// files that repeat every scene frame: nothing is synced to the disk.
+bool replace_export(const std::string& path, const void* head, size_t head_bytes, const void* body, size_t body_bytes) {
+    sweep_export_folder(path);
+    char temp[4200];
+    const int fd = temp_file_beside(path.c_str(), temp, sizeof temp);
+    if (fd < 0) return false;
+    bool ok = fd_write_all(fd, head, head_bytes) && fd_write_all(fd, body, body_bytes);
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = std::rename(temp, path.c_str()) == 0;
+    if (!ok) ::unlink(temp);
+    return ok;
+}
 
 void read_path(const char* name, std::string& value, bool& present) {
     const char* v = env_value(name);
@@ -47,7 +114,10 @@ void hd_sprites_settings_init() {
     read_path("QVR1_HD_TRACE", s.sprite_trace, s.has_sprite_trace);
 }
 
-void hd_settings_forget() { g_settings = HdSettings{}; }
+void hd_settings_forget() {
+    g_settings = HdSettings{};
+    g_exports = HdExportState{};
+}
 
 void hd_sha256(const void* data, size_t length, uint8_t out[32]) { sha256(data, length, out); }
 
@@ -66,9 +136,10 @@ bool hd_key_valid(const char* text) {
 }
 
 bool hd_write_pam(const std::string& path, const uint32_t* pixels, int32_t width, int32_t height) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    std::fprintf(f, "P7\nWIDTH %d\nHEIGHT %d\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n", width, height);
+    char head[128];
+    const int head_bytes = std::snprintf(head, sizeof head,
+                                         "P7\nWIDTH %d\nHEIGHT %d\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n",
+                                         width, height);
     const size_t count = (width > 0 && height > 0) ? (size_t)width * (size_t)height : 0;
     std::vector<uint8_t> bytes(count * 4);
     for (size_t i = 0; i < count; ++i) {
@@ -78,9 +149,7 @@ bool hd_write_pam(const std::string& path, const uint32_t* pixels, int32_t width
         bytes[i * 4 + 2] = (uint8_t)p;
         bytes[i * 4 + 3] = (uint8_t)(p >> 24);
     }
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    return true;
+    return replace_export(path, head, static_cast<size_t>(head_bytes), bytes.data(), bytes.size());
 }
 
 std::string hd_path(const std::string& folder, const std::string& name) {
@@ -94,33 +163,24 @@ std::string hd_path(const std::string& folder, const std::string& name) {
 
 bool hd_read_file(const std::string& path, size_t max_bytes, std::vector<uint8_t>& out) {
     out.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
+    // Only a regular file, refused at once otherwise: a named pipe or a
+    // device under a pack file's name cannot stall the frame loop.
+    uint64_t size = 0;
+    FileOpenStatus status;
+    FILE* f = fopen_regular_file(path.c_str(), max_bytes, &size, &status);
     if (!f) return false;
-    bool ok = true;
-    uint8_t chunk[65536];
-    for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof chunk, f);
-        if (got > 0) {
-            if (got > max_bytes - out.size()) {
-                ok = false;
-                break;
-            }
-            out.insert(out.end(), chunk, chunk + got);
-        }
-        if (got < sizeof chunk) {
-            if (std::ferror(f)) ok = false;
-            break;
-        }
-    }
+    out.resize(static_cast<size_t>(size));
+    // Exactly the size seen when opening: the file must end there.
+    uint8_t extra;
+    const bool ok = std::fread(out.data(), 1, out.size(), f) == out.size() && std::fread(&extra, 1, 1, f) == 0 &&
+                    !std::ferror(f);
     std::fclose(f);
     if (!ok) out.clear();
     return ok;
 }
 
+bool hd_file_present(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
+
 bool hd_write_text(const std::string& path, const std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    return true;
+    return replace_export(path, nullptr, 0, text.data(), text.size());
 }

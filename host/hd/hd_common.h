@@ -57,18 +57,25 @@ inline uint32_t hd_color_from_bgr555(uint16_t c) {
     return 0xFF000000u | (((r << 3) | (r >> 2)) << 16) | (((g << 3) | (g >> 2)) << 8) | ((b << 3) | (b >> 2));
 }
 
-// Writes a P7 RGB_ALPHA image; false (nothing written) when the file cannot
-// be opened.
+// Writes a P7 RGB_ALPHA image through a temporary file renamed over the old
+// one; false when any step fails (the old file then stays as it was). The
+// first export into a folder removes the temporary files that kills left
+// there.
 bool hd_write_pam(const std::string& path, const uint32_t* pixels, int32_t width, int32_t height);
 
 // "folder/name" as a growable string (never cut short).
 std::string hd_path(const std::string& folder, const std::string& name);
 
 // Reads a whole file of at most max_bytes bytes into out. False when the file
-// cannot be opened, a read fails or the file holds more than max_bytes.
+// cannot be opened, is not a regular file (refused without waiting), a read
+// fails or the file holds more than max_bytes.
 bool hd_read_file(const std::string& path, size_t max_bytes, std::vector<uint8_t>& out);
+// Whether something readable has the name; opens nothing, so a named pipe
+// there cannot block.
+bool hd_file_present(const std::string& path);
 
-// Writes a small text file (one sidecar line); false when it cannot be opened.
+// Writes a small text file (one sidecar line) the same way; false when any
+// step fails.
 bool hd_write_text(const std::string& path, const std::string& text);
 
 // Little-endian reads from a buffer whose bounds the caller checked.

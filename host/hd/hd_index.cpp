@@ -211,9 +211,7 @@ bool hd_silhouettes_load() {
     if (hd_pack()->material_count == 0) return false;
     if (!load_list("object-silhouettes.txt", kHdAliasSilhouettes)) return false;
     const std::string path = hd_path(hd_settings()->scene_pack, "object-bases.bin");
-    FILE* probe = std::fopen(path.c_str(), "rb");
-    if (!probe) return true; // the bases are optional
-    std::fclose(probe);
+    if (!hd_file_present(path)) return true; // the bases are optional
     std::vector<uint8_t> bytes;
     if (!hd_read_file(path, hd_bases_max_bytes(), bytes)) {
         drop_bases_and_silhouettes();

@@ -88,7 +88,7 @@ void hd_object_canonical(HdCacheEntry* entry, const uint32_t* canonical) {
     const HdSettings* s = hd_settings();
     if (!s->has_missing_export) return;
     const std::string stem = hd_path(s->missing_export, std::string("object-canonical-") + key);
-    hd_write_pam(stem + ".pam", canonical, entry->native_width, entry->native_height);
+    if (!hd_write_pam(stem + ".pam", canonical, entry->native_width, entry->native_height)) return;
     char line[192];
     std::snprintf(line, sizeof line, "{\"key\":\"%s\",\"kind\":\"object-canonical\",\"width\":%d,\"height\":%d}\n", key,
                   (int)entry->native_width, (int)entry->native_height);

@@ -1,5 +1,7 @@
 #include "hd_pack.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,8 @@
 namespace {
 
 HdPack g_pack;
+// The preload's resident budget when a test set one (0: the default).
+uint64_t g_budget_override = 0;
 
 bool is_hex_key(const uint8_t* p) { return hd_key_valid(reinterpret_cast<const char*>(p)); }
 
@@ -22,6 +26,18 @@ uint32_t* read_texture_file(void*, const char* key, int32_t* w, int32_t* h) {
 } // namespace
 
 HdPack* hd_pack() { return &g_pack; }
+
+uint64_t hd_preload_budget() {
+    if (g_budget_override) return g_budget_override;
+    static const uint64_t half_of_memory = [] {
+        const long pages = ::sysconf(_SC_PHYS_PAGES), page = ::sysconf(_SC_PAGESIZE);
+        if (pages <= 0 || page <= 0) return uint64_t{1} << 31;
+        return static_cast<uint64_t>(pages) * static_cast<uint64_t>(page) / 2;
+    }();
+    return half_of_memory;
+}
+
+void hd_preload_set_budget(uint64_t bytes) { g_budget_override = bytes; }
 
 uint32_t* hd_texture_parse(const uint8_t* data, size_t size, int32_t expect_w, int32_t expect_h, int32_t* out_w,
                            int32_t* out_h) {
@@ -101,6 +117,12 @@ bool hd_preload_parse(const uint8_t* data, size_t size, HdTextureLoader loader, 
         m.native_width = w;
         m.native_height = h;
         g_pack.resident_bytes += (uint64_t)w * (uint64_t)h * 64;
+        if (g_pack.resident_bytes >= hd_preload_budget()) {
+            std::fprintf(stderr, "[hd-scene] preload reached its memory budget of %llu bytes (half of physical memory)\n",
+                         (unsigned long long)hd_preload_budget());
+            ok = false;
+            break;
+        }
     }
     if (ok && pos != size) ok = false; // anything after the last line
     if (!ok) hd_pack_free();
@@ -114,9 +136,7 @@ bool hd_preload_load() {
     std::vector<uint8_t> bytes;
     // The longest valid list: a 127-character header and 65536 key lines.
     const size_t max_bytes = 127 + (size_t)kHdMaxListCount * 65;
-    FILE* probe = std::fopen(hd_path(s->scene_pack, "preload.txt").c_str(), "rb");
-    if (!probe) return false;
-    std::fclose(probe);
+    if (!hd_file_present(hd_path(s->scene_pack, "preload.txt"))) return false;
     if (!hd_read_file(hd_path(s->scene_pack, "preload.txt"), max_bytes, bytes)) {
         hd_pack_free();
         return false;

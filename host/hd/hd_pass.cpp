@@ -95,6 +95,7 @@ void hd_pass_reset() {
     pack->material_file_reads = 0;
     pack->center_alias_hits = 0;
     pack->object_silhouette_hits = 0;
+    hd_preload_set_budget(0);
     *hd_world_frame() = HdWorldFrame{};
     std::memset(hd_world_main()->palette, 0, sizeof hd_world_main()->palette);
     std::memset(hd_world_cave()->palette, 0, sizeof hd_world_cave()->palette);

@@ -102,9 +102,7 @@ bool hd_world_load(const char* file_name, HdWorld* world) {
     std::vector<uint8_t> bytes;
     const size_t max_bytes =
         kHdWorldHeaderBytes + 3 * (size_t)kHdWorldMaxColumns * kHdWorldMaxRows * kHdWorldCellBytes;
-    FILE* probe = std::fopen(path.c_str(), "rb");
-    if (!probe) return false; // a missing file changes nothing
-    std::fclose(probe);
+    if (!hd_file_present(path)) return false; // a missing file changes nothing
     if (!hd_read_file(path, max_bytes, bytes)) {
         hd_world_free(world);
         return false;

@@ -96,5 +96,27 @@ if "$src/scripts/leftovers.sh" check "$work/list.txt" "$work/tree" 2>"$work/left
 fi
 grep -qF "$work/tree/a/left behind.json" "$work/left2.txt" || fail "leftover not named: $(cat "$work/left2.txt")"
 
+# The fuzz script's verdict comes from each target's own exit code: with a
+# stand-in for cmake and targets that only print their statistics, a clean
+# run exits 0 and a run where one target fails exits 1 naming it.
+fz=$work/fuzztree
+mkdir -p "$fz/scripts" "$fz/build-fuzz/fuzz" "$work/fzbin"
+cp "$src/scripts/fuzz.sh" "$fz/scripts/"
+printf 'CMAKE_HOME_DIRECTORY:INTERNAL=%s\n' "$(cd "$fz" && pwd)" >"$fz/build-fuzz/CMakeCache.txt"
+touch "$fz/build-fuzz/build.ninja"
+printf '#!/bin/sh\nexit 0\n' >"$work/fzbin/cmake"
+printf '#!/bin/sh\nexit 0\n' >"$fz/build-fuzz/fuzz/qvr1_fuzz_seeds"
+for t in fuzz_a fuzz_b; do
+  printf '#!/bin/sh\necho "stat::number_of_executed_units: 10"\necho "stat::average_exec_per_sec: 5"\nexit ${%s_CODE:-0}\n' \
+    "$(echo "$t" | tr a-z A-Z)" >"$fz/build-fuzz/fuzz/$t"
+done
+chmod +x "$work/fzbin/cmake" "$fz"/build-fuzz/fuzz/*
+PATH="$work/fzbin:$PATH" "$fz/scripts/fuzz.sh" 1 >"$work/fuzz1.txt" 2>&1 || fail "fuzz.sh failed a clean run: $(cat "$work/fuzz1.txt")"
+[ "$(grep -c ' ok$' "$work/fuzz1.txt")" = 2 ] || fail "fuzz.sh rows: $(cat "$work/fuzz1.txt")"
+if FUZZ_B_CODE=1 PATH="$work/fzbin:$PATH" "$fz/scripts/fuzz.sh" 1 >"$work/fuzz2.txt" 2>&1; then
+  fail "fuzz.sh passed a run with a finding: $(cat "$work/fuzz2.txt")"
+fi
+grep -q '^fuzz_b .*FINDING' "$work/fuzz2.txt" || fail "fuzz.sh named no finding: $(cat "$work/fuzz2.txt")"
+
 [ "$failures" = 0 ] && echo "scripts: all checks passed" && rm -rf "$work"
 exit $((failures > 0))

@@ -78,7 +78,8 @@ std::vector<uint8_t> synthetic_snapshot(uint32_t version) {
     range(out, kWramAt, kPadsAt);
     if (version >= 7) range(out, kPadsAt, kConsoleEnd);
     if (version >= 5) range(out, kConsoleEnd, kConsoleEnd + kHostBlock);
-    if (version >= 8) range(out, kConsoleEnd + kHostBlock, v9.size());
+    // The older layouts were written without the digest trailer.
+    if (version >= 8) range(out, kConsoleEnd + kHostBlock, v9.size() - kSnapshotTrailerBytes);
     put_u32(out, 4, version);
     return out;
 }

@@ -1,9 +1,11 @@
 #include "flight_recorder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -114,6 +116,43 @@ TEST_F(FlightRecorderTest, AnchorChoiceAndReanchor) {
     std::string message;
     EXPECT_TRUE(export_at(5152, &message).empty());
     EXPECT_EQ(message, "rolling input history has a gap");
+}
+
+size_t entries_in(const std::string& dir) {
+    size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) n += e.exists() ? 1 : 0;
+    return n;
+}
+
+// Bundles are written into a ".partial" folder renamed once whole: a failed
+// export leaves nothing, and the start removes the partial folders that
+// exports of processes no longer running left behind.
+TEST_F(FlightRecorderTest, PartialBundlesNeverStay) {
+    std::filesystem::create_directories(root);
+    const std::string dead = root + "/capture-f00000007-20260101-000000-p99999999.partial";
+    const std::string live = root + "/capture-f00000007-20260101-000000-p" + std::to_string(getppid()) + ".partial";
+    const std::string other = root + "/notes.partial";
+    for (const std::string& d : {dead, live, other}) {
+        std::filesystem::create_directories(d);
+        diag_write_file(d + "/anchor.snapshot", "x");
+    }
+    char error[256] = "";
+    ASSERT_EQ(flight_recorder_init(error, sizeof error), 1) << error;
+    EXPECT_FALSE(std::filesystem::exists(dead));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    EXPECT_TRUE(std::filesystem::exists(other));
+
+    play(1, 20);
+    const std::string folder = export_at(20);
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder + "/manifest.json"));
+    EXPECT_FALSE(std::filesystem::exists(folder + ".partial"));
+    const size_t entries = entries_in(root);
+    flight_recorder_note_input(22, 1);  // a gap: the export fails
+    std::string message;
+    EXPECT_TRUE(export_at(22, &message).empty());
+    EXPECT_EQ(message, "rolling input history has a gap");
+    EXPECT_EQ(entries_in(root), entries);
 }
 
 TEST_F(FlightRecorderTest, SwitchAndSetupErrors) {

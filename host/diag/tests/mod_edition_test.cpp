@@ -72,6 +72,49 @@ TEST_F(ModEditionTest, SwitchPrecedence) {
     EXPECT_EQ(sibling_output(), "/games/rom.sfc\nQVR1_WREN=1\n");
 }
 
+// The key file is read only as a small regular file: a named pipe, a
+// device, a folder or a file over the cap reads as the defaults at once and
+// is never rewritten; a switch that reaches the file says so.
+TEST_F(ModEditionTest, KeyFileIsASmallRegularFileOrTheDefaults) {
+    EXPECT_TRUE(mod_set_registry(true));
+    EXPECT_TRUE(mod_enabled_in_registry());
+    EXPECT_EQ(diag_read_file(keys), "Wren=1\n");
+
+    const std::string big(kModKeyFileMaxBytes + 1, 'x');
+    ASSERT_EQ(0, mkfifo((dir + "/pipe.cfg").c_str(), 0644));
+    ASSERT_EQ(0, mkdir((dir + "/folder.cfg").c_str(), 0755));
+    diag_write_file(dir + "/big.cfg", "Wren=1\n" + big);
+    for (const std::string& path : {dir + "/pipe.cfg", std::string("/dev/zero"), dir + "/folder.cfg", dir + "/big.cfg"}) {
+        SCOPED_TRACE(path);
+        mod_registry_set_file(path.c_str());
+        EXPECT_FALSE(mod_enabled_in_registry());
+        EXPECT_EQ(mod_registry_get_dword("Wren", 7), 7u);
+        EXPECT_FALSE(mod_set_registry(false));
+    }
+    struct stat st{};
+    ASSERT_EQ(0, lstat((dir + "/pipe.cfg").c_str(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(diag_read_file(dir + "/big.cfg").size(), big.size() + 7);
+
+    // A file at the cap still reads; a folder that cannot take the new file fails the write.
+    diag_write_file(dir + "/full.cfg", "Wren=1\n" + std::string(kModKeyFileMaxBytes - 7, '#'));
+    mod_registry_set_file((dir + "/full.cfg").c_str());
+    EXPECT_TRUE(mod_enabled_in_registry());
+    // A write that would take it over the cap is not made.
+    EXPECT_FALSE(mod_registry_set_text("WrenRom", "/games/rom.sfc"));
+    EXPECT_EQ(diag_read_file(dir + "/full.cfg").size(), kModKeyFileMaxBytes);
+    mod_registry_set_file((dir + "/no/such/folder/mods.cfg").c_str());
+    EXPECT_FALSE(mod_set_registry(false));
+}
+
+TEST(ModKeyLines, LinesEndAtTheirFirstBreakOrZeroByte) {
+    const std::string text("Wren=1\r\n\nWrenRom=a\0b\nlast", 25);
+    const std::vector<std::string> want = {"Wren=1", "WrenRom=a", "last"};
+    EXPECT_EQ(mod_key_lines_parse(text.data(), text.size()), want);
+    EXPECT_TRUE(mod_key_lines_parse("", 0).empty());
+    EXPECT_TRUE(mod_key_lines_parse("\r\n\0\n", 4).empty());
+}
+
 TEST_F(ModEditionTest, ArgumentsKeepTheirOrderAndBlanks) {
     env_set("QVR1_WREN", "1");
     std::vector<const char*> argv = {"prog", "my rom.sfc", "--flag", "two words"};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -160,6 +162,7 @@ TEST_F(SessionLogsTest, HashOamInputRecordAndCheckpoint) {
         session_logs_frame(f);
     }
     EXPECT_TRUE(session_checkpoint_write("level_1", 4));
+    EXPECT_TRUE(session_checkpoint_write("level_1", 4));  // replaced whole
     EXPECT_FALSE(session_checkpoint_write("../escape", 4));
     session_logs_close();
 
@@ -187,8 +190,12 @@ TEST_F(SessionLogsTest, HashOamInputRecordAndCheckpoint) {
     playback_free(&table);
 
     EXPECT_EQ(diag_read_file(dir + "/session/level_1.wram.bin").size(), 0x20000u);
+    // Only the checkpoint and its index: no temporary file stays.
+    size_t entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/session")) entries += e.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 2u);
     auto index = parse_lines(diag_read_file(dir + "/session/checkpoints.jsonl"));
-    ASSERT_EQ(index.size(), 1u);
+    ASSERT_EQ(index.size(), 2u);
     char wram_hex[65];
     sha256_hex_of(wram.data(), wram.size(), wram_hex);
     EXPECT_EQ(index[0]["wram"], wram_hex);

@@ -1,6 +1,7 @@
 // Texture files, the preload list, the material table and the fixed plates,
 // on packs written to temporary folders.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include <filesystem>
 
 #include "hd_common.h"
+#include "hd_index.h"
 #include "hd_pack.h"
+#include "hd_world.h"
 #include "hd_test_pack.h"
 
 using namespace hdtest;
@@ -175,6 +178,57 @@ TEST_F(HdPackTest, LongPackPathLoadsItsOwnFiles) {
     write_pack(deep, sorted_keys(2), 4, 4);
     EXPECT_TRUE(hd_preload_load());
     EXPECT_EQ(2u, hd_pack()->material_count);
+}
+
+// A named pipe under any pack file's name is refused at once, as a broken
+// file is, and never blocks the frame loop (a block would hang this test).
+TEST_F(HdPackTest, NamedPipesInThePackAreRefusedAtOnce) {
+    const auto keys = sorted_keys(2);
+    const std::string silhouettes = index_text("QVHOs001", {{key_n(7), keys[0]}});
+    const struct {
+        const char* name;  // the pipe; "texture" is the second key's texture
+        bool (*load)();
+    } cases[] = {
+        {"preload.txt", [] { return hd_preload_load(); }},
+        {"texture", [] { return hd_preload_load(); }},
+        {"background-centers.txt", [] { return hd_centers_load(); }},
+        {"object-silhouettes.txt", [] { return hd_silhouettes_load(); }},
+        {"object-bases.bin", [] { return hd_silhouettes_load(); }},
+        {"connected-world.bin", [] { return hd_world_load_main(); }},
+        {"fixed-hoard-wide.bgra", [] { return hd_plate_read("fixed-hoard-wide.bgra") != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.path);
+        std::filesystem::create_directory(dir.path);
+        reset_pass({{"QVR1_HD_SCENE_PACK", dir.path.c_str()}});
+        write_pack(dir.path, keys, 4, 4);
+        if (std::string(c.name) == "object-bases.bin") write_file(dir.path + "/object-silhouettes.txt", silhouettes);
+        const bool in_preload = std::string(c.name) == "preload.txt" || std::string(c.name) == "texture";
+        if (!in_preload) {
+            ASSERT_TRUE(hd_preload_load());
+        }
+        const std::string file = dir.path + "/" + (in_preload && c.name[0] == 't' ? keys[1] + ".qvhd" : c.name);
+        std::filesystem::remove(file);
+        ASSERT_EQ(0, mkfifo(file.c_str(), 0644));
+        EXPECT_FALSE(c.load());
+    }
+}
+
+// The preload ends, as any failure does, when its textures reach the
+// resident budget, and says so.
+TEST_F(HdPackTest, PreloadStopsAtItsResidentBudget) {
+    write_pack(dir.path, sorted_keys(3), 8, 4);
+    EXPECT_GT(hd_preload_budget(), 3u * 8 * 4 * 64);
+    hd_preload_set_budget(3u * 8 * 4 * 64 + 1);
+    EXPECT_TRUE(hd_preload_load());
+    hd_preload_set_budget(2u * 8 * 4 * 64);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(hd_preload_load());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("memory budget of 4096 bytes"), std::string::npos) << err;
+    EXPECT_EQ(0u, hd_pack()->material_count);
+    EXPECT_EQ(nullptr, hd_pack()->materials);
 }
 
 TEST_F(HdPackTest, NoPackFolderNoLoad) {

@@ -1,6 +1,7 @@
 // The HD textures switch, the output frame's repetition path and the small
 // shared helpers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <vector>
@@ -101,6 +102,32 @@ TEST_F(HdSwitchTest, PamHeaderAndPixelOrder) {
                              std::string("\x01\x02\x03\x7F", 4);
     EXPECT_EQ(Bytes(want.begin(), want.end()), read_file(dir.path + "/x.pam"));
     EXPECT_FALSE(hd_write_pam(dir.path + "/no/such/folder/x.pam", px, 1, 1));
+}
+
+// Exports replace their file in one step and say when they failed: a name
+// that a folder holds keeps the folder and leaves no temporary file; the
+// first export into a folder removes the temporary files of exports that
+// kills cut short, and nothing else.
+TEST_F(HdSwitchTest, ExportsReplaceWholeAndSweepTheirFolderOnce) {
+    TempDir dir;
+    const uint32_t px[1] = {0xFF000000};
+    const std::string stale_pam = dir.path + "/k.pam.Ab12Cd", stale_json = dir.path + "/k.json.xyzXYZ";
+    const std::string other = dir.path + "/notes.txt.Ab12Cd", short_suffix = dir.path + "/k.pam.Ab12";
+    for (const std::string& p : {stale_pam, stale_json, other, short_suffix}) write_file(p, std::string("old"));
+    ASSERT_EQ(0, mkdir((dir.path + "/taken.pam").c_str(), 0755));
+    EXPECT_FALSE(hd_write_pam(dir.path + "/taken.pam", px, 1, 1));
+    EXPECT_FALSE(file_exists(stale_pam));
+    EXPECT_FALSE(file_exists(stale_json));
+    EXPECT_TRUE(file_exists(other));
+    EXPECT_TRUE(file_exists(short_suffix));
+    EXPECT_EQ(3u, file_count(dir.path));  // the two kept files and the folder: no temporary file
+    ASSERT_TRUE(hd_write_text(dir.path + "/k.json", "{}\n"));
+    ASSERT_TRUE(hd_write_text(dir.path + "/k.json", "{\"a\":1}\n"));
+    EXPECT_EQ(read_file(dir.path + "/k.json"), Bytes({'{', '"', 'a', '"', ':', '1', '}', '\n'}));
+    // A temporary file made after the sweep is another writer's: kept.
+    write_file(stale_pam, std::string("new"));
+    ASSERT_TRUE(hd_write_pam(dir.path + "/k.pam", px, 1, 1));
+    EXPECT_TRUE(file_exists(stale_pam));
 }
 
 TEST_F(HdSwitchTest, KeysAreLowercaseHexDigests) {

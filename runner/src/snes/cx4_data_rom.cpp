@@ -5,6 +5,7 @@
 
 #include "cx4.h"
 #include "cx4_internal.h"
+#include "file_sync.h"
 #include "env.h"
 
 // The chip's data ROM of mathematical constants, computed from closed forms,
@@ -43,7 +44,11 @@ void cx4_synthesize_data_rom(Cx4State* cx4) {
 
 int cx4_cross_check_data_rom(Cx4State* cx4, const char* path) {
     if (!cx4 || !path) return 0;
-    FILE* f = std::fopen(path, "rb");
+    // Only a regular file, opened without waiting (a named pipe or a device
+    // under the name is refused at once), and only its first 3072 bytes.
+    uint64_t size = 0;
+    FileOpenStatus status;
+    FILE* f = fopen_regular_file(path, UINT64_MAX, &size, &status);
     if (!f) return 0;
     uint8_t bytes[3 * kCx4DataRomEntries];
     const size_t got = std::fread(bytes, 1, sizeof bytes, f);

@@ -2,6 +2,8 @@
 // the timing trace, the diagnostic queries and the snapshot section.
 #include "dsp1.h"
 
+#include "file_sync.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,16 +57,19 @@ bool decode_firmware(Dsp1State* d, const uint8_t* img) {
 }
 
 bool try_firmware(Dsp1State* d, const char* path) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
+    // Only a regular file, opened without waiting (a named pipe under a
+    // firmware name cannot stall the start) and never read past its size.
+    uint64_t size = 0;
+    FileOpenStatus status;
+    FILE* f = fopen_regular_file(path, UINT64_MAX, &size, &status);
+    if (!f) return false;  // missing or unreadable: skipped without a message
     static uint8_t img[kDsp1FirmwareSize];
-    size_t got = std::fread(img, 1, sizeof img, f);
-    uint8_t extra;
-    bool more = got == sizeof img && std::fread(&extra, 1, 1, f) == 1;
+    const size_t got = size == sizeof img ? std::fread(img, 1, sizeof img, f) : 0;
     std::fclose(f);
-    if (got != sizeof img || more) {
-        std::fprintf(stderr, "[dsp1] %s is %u bytes, expected 8192 - ignoring\n", path,
-                     (unsigned)(got + (more ? 1 : 0)));
+    if (size != sizeof img || got != sizeof img) {
+        // A longer file is reported as the bytes read plus the one probed.
+        const uint64_t shown = size > sizeof img ? sizeof img + 1 : (size == sizeof img ? got : size);
+        std::fprintf(stderr, "[dsp1] %s is %u bytes, expected 8192 - ignoring\n", path, (unsigned)shown);
         return false;
     }
     bool reversed = decode_firmware(d, img);

@@ -3,6 +3,7 @@
 // cross-check, and the instruction interpreter, on records built over small
 // ROM images of our own.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -423,6 +424,21 @@ TEST(Cx4DataRom, CrossCheckFilesAndMessages) {
     EXPECT_EQ(err.rfind(expect, 0), 0u) << err;
     EXPECT_EQ(cx4_data_rom_entry(chip.cx4, 10), synth ^ 1);
     EXPECT_EQ(cx4_data_rom_ready(chip.cx4), 1u);
+}
+
+// A named pipe or a device under the name is skipped at once, as a file
+// that cannot be opened is: the data ROM stays the synthesized one.
+TEST(Cx4DataRom, PipesAndDevicesAreRefusedAtOnce) {
+    InTempDir tmp;
+    Chip chip;
+    ASSERT_EQ(0, mkfifo("pipe.rom", 0644));
+    const uint32_t synth = cx4_data_rom_entry(chip.cx4, 300);
+    for (const char* path : {"pipe.rom", "/dev/zero"}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(cx4_cross_check_data_rom(chip.cx4, path), 0) << path;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << path;
+        EXPECT_EQ(cx4_data_rom_entry(chip.cx4, 300), synth) << path;
+    }
 }
 
 TEST(Cx4DataRom, LoadFirmwareCandidates) {

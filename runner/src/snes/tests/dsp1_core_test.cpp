@@ -1,4 +1,6 @@
 // DSP-1 record, ports, clock, firmware search and decoding, snapshot section.
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "dsp1_test_support.h"
@@ -184,6 +186,19 @@ TEST_F(Dsp1Dir, WrongSizesAreReportedAndIgnored) {
     EXPECT_TRUE(dsp1_is_firmware_free(d));
     // The firmware-free engine is idle and ready in 8-bit mode.
     EXPECT_EQ(dsp1_read(d, 1), 0x84);
+    dsp1_free(d);
+}
+
+// A named pipe under a firmware name is skipped at once, without a message,
+// as an unreadable file is; the search goes on to the next name.
+TEST_F(Dsp1Dir, PipesAreSkippedAtOnce) {
+    ASSERT_EQ(0, mkfifo("dsp1b.rom", 0644));
+    write_file("dsp1.rom", image({0x97C000}, {0x1234}));
+    Dsp1State* d = dsp1_create();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dsp1_load_firmware(d, nullptr), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[dsp1] loaded dsp1.rom (ares firmware byte order)\n");
+    EXPECT_EQ(d->drom[0], 0x1234);
     dsp1_free(d);
 }
 
