@@ -90,8 +90,8 @@ enum D3dAddress { kD3dAddressClamp = 3 };
 enum D3dFill { kD3dFillSolid = 3 };
 enum D3dCull { kD3dCullNone = 1 };
 
-// Compiler flags (the optimisation level only steers nothing here; glslang
-// has one).
+// Compiler flags: the optimisation level is accepted; glslang's SPIR-V
+// generator has only one.
 constexpr unsigned kD3dCompileOptimizationLevel3 = 1u << 15;
 
 struct D3dDevice;

@@ -11,9 +11,8 @@ const char kVulkanLoaderName[] = "libvulkan.so.1";
 namespace {
 
 struct VkLoaderState {
-    int tried;
     int loaded;
-    void* library;            // opened directly (null when SDL holds it)
+    void* library;            // the opened loader, never closed
     const char* test_name;    // a library name tests ask for instead
 };
 VkLoaderState g_loader;
@@ -23,7 +22,6 @@ VkLoaderState g_loader;
 void vk_loader_set_name_for_test(const char* name) {
     g_loader.test_name = name;
     g_loader.library = nullptr;  // a library opened before stays loaded; the next load opens by name again
-    g_loader.tried = 0;
     g_loader.loaded = 0;
 }
 
@@ -35,13 +33,10 @@ bool vk_load_loader(const char** missing) {
     // Opened by the layer itself and kept for the program's life: the copy
     // SDL loads is unloaded with SDL's video, which would leave every entry
     // point below dangling (and SDL's offscreen and dummy drivers load none).
+    if (!g_loader.library) g_loader.library = dlopen(vk_loader_name(), RTLD_NOW | RTLD_LOCAL);
     PFN_vkGetInstanceProcAddr gipa = nullptr;
-    if (!gipa) {
-        if (!g_loader.library) g_loader.library = dlopen(vk_loader_name(), RTLD_NOW | RTLD_LOCAL);
-        if (g_loader.library)
-            gipa = reinterpret_cast<PFN_vkGetInstanceProcAddr>(dlsym(g_loader.library, "vkGetInstanceProcAddr"));
-    }
-    g_loader.tried = 1;
+    if (g_loader.library)
+        gipa = reinterpret_cast<PFN_vkGetInstanceProcAddr>(dlsym(g_loader.library, "vkGetInstanceProcAddr"));
     // A library without its entry points is there but unusable: no name.
     if (!gipa) {
         if (g_loader.library && missing) *missing = nullptr;
