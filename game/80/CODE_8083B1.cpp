@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; its last RTS sits right
 // before CODE_8083BF, as stated, which takes the early return as BEQ over an
 // RTS.
-// free bytes: $80:83B3-$83B5 BEQ over an RTS for the early return (stated: the extent fixes the length)
+// free bytes: $80:83B3-$83B5 BEQ over an RTS for the early return; the extent fixes the length (stated)
 //
 // precision: reconstructed
 //

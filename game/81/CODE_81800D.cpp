@@ -15,13 +15,13 @@
 // test, so every sign test of r here comes after a TAX.
 // free bytes: $81:8019-$8020 BPL over LDA #$0000 into the upper clamp's compare, which 0 passes (shortest)
 // free bytes: $81:8042-$8046 LDX $9C, STX $9E for DP $9E = DP $9C, then TAX to test r (shortest)
-// free bytes: $81:8066, $81:807C, $81:80A4 TAX to test r after a lookup (shortest)
+// free bytes: $81:8066 $81:807C $81:80A4 TAX to test r after a lookup (shortest)
 // free bytes: $81:807F-$8087 the failure exit placed inside the downward search, in reach of its three branches (shortest)
 // free bytes: $81:80C5-$80C9 LDA #$003F, TRB $9C for "clear bits 0-5 of DP $9C" (mnemonic)
 // free bytes: $81:80CA LDA $8409,X through the data bank $81 (shortest)
 // free bytes: $81:80DA-$80DC ORA $9C, STA $9C for "OR w into DP $9C" (mnemonic)
 // free bytes: $81:80ED-$80F1 LDA #$0020, TSB $9C for "OR $0020 into DP $9C": ORA, STA there too would pass the next label (stated)
-// free bytes: $81:80BC, $81:80F2 PHA, PLA for "save A", "restore A" (mnemonic)
+// free bytes: $81:80BC $81:80F2 PHA, PLA for "save A", "restore A" (mnemonic)
 //
 // precision: reconstructed
 //

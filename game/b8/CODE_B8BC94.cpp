@@ -10,7 +10,7 @@
 // Bytes reconstructed from the routine's steps; they fill the routine's
 // range, and the three calls sit at the addresses the description gives
 // ($B8:BCB9, $B8:BCCC, $B8:BCD3).
-// free bytes: $B8:BC94-$BC97 CLC before AND #$00FF (stated: the call sites fix the order)
+// free bytes: $B8:BC94-$BC97 CLC before AND #$00FF; the call sites fix the order (stated)
 // free bytes: $B8:BCA0 TYX for the slot index (shortest)
 //
 // precision: reconstructed

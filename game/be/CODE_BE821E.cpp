@@ -10,8 +10,8 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:821E-$821F LDX $82 direct page (shortest)
-// free bytes: $BE:8266-$8269 four bytes before CODE_BE826A that the steps do not reach, left out of the listing (shortest)
-// free bytes: $BE:8241-$824C the form of CODE_BE81E2 with the two word copies after the mount's frame (bank form: CODE_BE81E2)
+// Not listed: $BE:8266-$8269 four bytes before CODE_BE826A that the steps do not reach, left out of the listing.
+// free bytes: $BE:8241-$824C the form of CODE_BE81E2 with the two word copies after the mount's frame (stated)
 // free bytes: $BE:8235-$8236 LDX $84 direct page (shortest)
 // free bytes: $BE:8250-$8251 LDX $82 direct page (shortest)
 //

@@ -9,8 +9,8 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:826A-$826B LDX $82 direct page (shortest)
-// free bytes: $BE:82A9-$82AA two bytes before CODE_BE82AB that the steps do not reach, left out of the listing (shortest)
-// free bytes: $BE:8287-$8292 the form of CODE_BE81E2 with the two word copies in place of the mount's frame (bank form: CODE_BE81E2)
+// Not listed: $BE:82A9-$82AA two bytes before CODE_BE82AB that the steps do not reach, left out of the listing.
+// free bytes: $BE:8287-$8292 the form of CODE_BE81E2 with the two word copies in place of the mount's frame (stated)
 // free bytes: $BE:8281-$8282 LDX $84 direct page (shortest)
 // free bytes: $BE:8293-$8294 LDX $82 direct page (shortest)
 //

@@ -9,7 +9,7 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:82C8-$82C9 LDX $82 direct page (shortest)
-// free bytes: $BE:82C8-$8303 the bytes of CODE_BE81E2 with $16F5 in place of $0512, filling the space up to CODE_BE8304 (bank form: CODE_BE81E2)
+// free bytes: $BE:82C8-$8303 the bytes of CODE_BE81E2 with $16F5 in place of $0512, filling the space up to CODE_BE8304 (stated)
 // free bytes: $BE:82DF-$82E0 LDX $84 direct page (shortest)
 // free bytes: $BE:82EE-$82EF LDX $82 direct page (shortest)
 //

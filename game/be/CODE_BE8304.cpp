@@ -8,8 +8,8 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:8304-$8305 LDX $82 direct page (shortest)
-// free bytes: $BE:834C-$834F four bytes before CODE_BE8350 that the steps do not reach, left out of the listing (shortest)
-// free bytes: $BE:8304-$834B the form of CODE_BE821E with $16F5 in place of $0512 (bank form: CODE_BE81E2)
+// Not listed: $BE:834C-$834F four bytes before CODE_BE8350 that the steps do not reach, left out of the listing.
+// free bytes: $BE:8304-$834B the form of CODE_BE821E with $16F5 in place of $0512 as CODE_BE81E2 does (stated)
 // free bytes: $BE:831B-$831C LDX $84 direct page (shortest)
 // free bytes: $BE:8336-$8337 LDX $82 direct page (shortest)
 //

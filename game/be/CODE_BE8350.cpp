@@ -8,8 +8,8 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:8350-$8351 LDX $82 direct page (shortest)
-// free bytes: $BE:838F-$8390 two bytes before CODE_BE8391 that the steps do not reach, left out of the listing (shortest)
-// free bytes: $BE:8350-$838E the form of CODE_BE826A with $16F5 in place of $0512 (bank form: CODE_BE81E2)
+// Not listed: $BE:838F-$8390 two bytes before CODE_BE8391 that the steps do not reach, left out of the listing.
+// free bytes: $BE:8350-$838E the form of CODE_BE826A with $16F5 in place of $0512 as CODE_BE81E2 does (stated)
 // free bytes: $BE:8367-$8368 LDX $84 direct page (shortest)
 // free bytes: $BE:8379-$837A LDX $82 direct page (shortest)
 //

@@ -6,7 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:8391-$83AD the bytes of CODE_BE82AB with $16F5 in place of $0512, filling the space up to CODE_BE83AE (bank form: CODE_BE82AB)
+// free bytes: $BE:8391-$83AD the bytes of CODE_BE82AB with $16F5 in place of $0512, filling the space up to CODE_BE83AE (stated)
 // free bytes: $BE:83A3-$83A4 LDX $82 direct page (shortest)
 //
 // precision: reconstructed

@@ -8,7 +8,7 @@
 // fill the space up to CODE_BE8414 as they fill Anim_Start's up to
 // CODE_BE80D2.
 //
-// free bytes: $BE:83F1-$8413 the instructions of Anim_Start with JMP $842E for its JMP $80F6 (bank form: Anim_Start)
+// free bytes: $BE:83F1-$8413 the instructions of Anim_Start with JMP $842E for its JMP $80F6 (stated)
 //
 // precision: reconstructed
 //

@@ -8,7 +8,7 @@
 // CODE_BE842E exactly.
 //
 // free bytes: $BE:8416-$841A LDA $1139,X / BMI for "rate negative" (shortest)
-// free bytes: $BE:841B-$8429 the timer step of Anim_Advance (bank form: Anim_Advance)
+// free bytes: $BE:841B-$8429 the timer step of Anim_Advance (stated)
 // free bytes: $BE:8414-$8415 LDX $82 direct page (shortest)
 //
 // precision: reconstructed

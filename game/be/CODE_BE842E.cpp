@@ -9,7 +9,7 @@
 // (CODE_BE80F6, CODE_BE8120) with the jump in place of the command dispatch
 // fill the space up to CODE_BE845A exactly.
 //
-// free bytes: $BE:842E-$8459 the instructions of CODE_BE80F6 and CODE_BE8120, the jump path between the skip and the shown frame (bank form: CODE_BE80F6)
+// free bytes: $BE:842E-$8459 the instructions of CODE_BE80F6 and CODE_BE8120, the jump path between the skip and the shown frame (stated)
 //
 // precision: reconstructed
 //

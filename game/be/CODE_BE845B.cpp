@@ -8,9 +8,9 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:8465-$8468 BEQ / BPL for "non-zero and not negative: return" (bank form: Anim_Advance)
-// free bytes: $BE:846E-$8495 the step of CODE_BE842E with DEY x2 for the backward skip and DEY x4 for P - 3 (bank form: CODE_BE80F6)
-// free bytes: $BE:849B-$84D6 slack before CODE_BE84D7, left out of the listing (shortest)
+// free bytes: $BE:8465-$8468 BEQ / BPL for "non-zero and not negative: return" as Anim_Advance does (stated)
+// free bytes: $BE:846E-$8495 the step of CODE_BE842E with DEY x2 for the backward skip and DEY x4 for P - 3 as CODE_BE80F6 does (stated)
+// Not listed: $BE:849B-$84D6 slack before CODE_BE84D7, left out of the listing.
 //
 // precision: reconstructed
 //

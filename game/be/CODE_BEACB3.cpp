@@ -9,7 +9,7 @@
 // free bytes: $BE:ACB6-$ACB7 BMI on the load's sign for "bit 15 set: return" (shortest)
 // free bytes: $BE:ACBB-$ACBC BEQ to the last RTL for "0: return" (shortest)
 // free bytes: $BE:ACBD-$ACBE BPL over the negation for "magnitude" (shortest)
-// free bytes: $BE:ACC2 INC A for the negation's "add 1" (bank form: bank_BE_AECF)
+// free bytes: $BE:ACC2 INC A for the negation's "add 1" as bank_BE_AECF does (stated)
 // free bytes: $BE:ACC6-$ACC7 BMI on the compare's sign for "negative as a signed value" (stated)
 // free bytes: $BE:ACD4-$ACD5 BRA to the shared long call (shortest)
 //

@@ -10,7 +10,7 @@
 // free bytes: $BE:AC80-$AC81 BEQ over the facing test for "target speed 0" (shortest)
 // free bytes: $BE:AC89-$AC8A BPL over the switch to $58 for "bit 15 clear" (shortest)
 // free bytes: $BE:AC96-$AC97 BPL over the negation for "magnitude" (shortest)
-// free bytes: $BE:AC9B INC A for the "add 1" of the negation (bank form: bank_BE_AECF)
+// free bytes: $BE:AC9B INC A for the "add 1" of the negation as bank_BE_AECF does (stated)
 //
 // precision: reconstructed
 //

@@ -7,8 +7,8 @@
 //
 // free bytes: $BE:AEA8-$AEA9 BMI on the load's sign for "bit 15 set: return" (shortest)
 // free bytes: $BE:AEBD-$AEBE XBA / LSR A to bring bit 7 to bit 14, the longer shifts out of the space up to bank_BE_AECF (shortest)
-// free bytes: $BE:AEBF-$AECA EOR / AND #$4000 / EOR / STA for the one-bit merge (bank form: CODE_BECD72)
-// free bytes: $BE:AECC-$AECE slack before bank_BE_AECF, left out of the listing (shortest)
+// free bytes: $BE:AEBF-$AECA EOR / AND #$4000 / EOR / STA for the one-bit merge as CODE_BECD72 does (stated)
+// Not listed: $BE:AECC-$AECE slack before bank_BE_AECF, left out of the listing.
 //
 // precision: reconstructed
 //

@@ -7,7 +7,7 @@
 //
 // free bytes: $BE:BC16-$BC17 LDX $82 direct page (shortest)
 // free bytes: $BE:BC1B-$BC1F BIT $0C69,X / BVC for "test bit 14" with A still needed (mnemonic)
-// free bytes: $BE:BC23 INC A for the "add 1" of the negation (bank form: bank_BE_AECF)
+// free bytes: $BE:BC23 INC A for the "add 1" of the negation as bank_BE_AECF does (stated)
 //
 // precision: reconstructed
 //

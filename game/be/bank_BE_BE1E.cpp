@@ -7,7 +7,7 @@
 //
 // free bytes: $BE:BE21-$BE22 BMI on the load's sign for "bit 15 set: return" (shortest)
 // free bytes: $BE:BE26-$BE27 BPL over the negation for "magnitude" (shortest)
-// free bytes: $BE:BE2B INC A for the "add 1" of the negation (bank form: bank_BE_AECF)
+// free bytes: $BE:BE2B INC A for the "add 1" of the negation as bank_BE_AECF does (stated)
 //
 // precision: reconstructed
 //

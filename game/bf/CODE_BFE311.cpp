@@ -6,7 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// free bytes: $BF:E31F-$E335 the two speed cases each with its own JSR, AND, CLC, ADC; the right-half case first, ending in a BRA to the store (stated by the extent)
+// free bytes: $BF:E31F-$E335 the two speed cases each with its own JSR, AND, CLC, ADC; the right-half case first, ending in a BRA to the store; by the extent (stated)
 //
 // precision: reconstructed
 //
