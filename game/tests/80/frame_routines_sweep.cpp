@@ -133,6 +133,10 @@ void level_frame(RoutineSweep& t, Entry& e) {
     // own sweeps and tests).
     t.fix_stub(lbl::CODE_BDF8A2, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BDF886, StubReturn::kRtl);
+    // The element step answers as a stub too: its pending extra life spawns
+    // the lives display and its pass walks the element array of a level
+    // (it has its own sweep and tests).
+    t.fix_stub(lbl::CODE_B8B503, StubReturn::kRtl);
 }
 
 const RuleFile kRules{
