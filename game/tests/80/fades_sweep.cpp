@@ -18,6 +18,7 @@ const RuleFile kRules{
     {.label = "CODE_80AB92", .why = kLongCall, .jsl = true},
     {.label = "CODE_80ABCF", .why = kLongCall, .jsl = true},
     {.label = "CODE_80AC0B", .why = kLongCall, .jsl = true},
+    {.label = "CODE_80AC8B", .why = kLongCall, .jsl = true},
 };
 
 } // namespace
