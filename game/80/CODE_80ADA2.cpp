@@ -7,6 +7,11 @@
 // entries 311-371: red R * 2 (not masked), green G, blue (B / 2) AND $7C00.
 // Targets of entries 240-310 from the 71 colours at $B9:95CA.
 //
+// gap: $80:AEEA-$AEF7 covered by no described step: the routine runs on into
+// CODE_80AEF8 at the stated $80:AEF8, but the steps' instructions take 328
+// bytes from $80:ADA2 in the forms its darker twin CODE_80AC8B lists, which
+// leaves 14 bytes that the steps do not name
+//
 // precision: effect
 #include "recomp_labels.h"
 #include "colour_table_loader.h"

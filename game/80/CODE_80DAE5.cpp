@@ -15,6 +15,11 @@
 // INIDISP store and the return to 16-bit A, in thirteen bytes) are not
 // fixed by the steps: both are written from their effect, with the cycles
 // of the named instructions alone.
+// gap: $80:DB01-$DB0A covered by no described step: the block at $80:DAF6
+// ends there and the stated block $80:DB0B begins, which only an instruction
+// that ends a block (a branch or a call, which no step names) can bring about
+// gap: $80:DB12-$DB17 covered by no described step, between the REP #$20 of
+// the block $80:DB0B and the stated call block $80:DB18
 //
 // precision: effect
 //

@@ -13,6 +13,9 @@
 // Described block by block, but no bytes fit every block address of the
 // body it holds: written as an effect from the steps, each block charging
 // its stated base cycles and taken-branch extras (D is 0 on every road in).
+// gap: $80:E2B9-$E2BB covered by no block: the call at $80:E2B5 (JSL
+// CODE_B88261, in the block at $80:E2B3) returns to $80:E2B9, where a block
+// must begin, but the next stated block begins at $80:E2BC
 //
 // precision: effect
 #include "map_screen_body.h"

@@ -16,9 +16,10 @@
 // arms the flash fade of all 372 entries. Entries 112-239 are not written;
 // dp $4C keeps $05A0.
 //
-// Described by its effect: the extents of the two loaders ($80:AC8B-$80:ADA1
-// and $80:ADA2-$80:AEF7) are not met by the instructions their steps name,
-// so their bytes are not known. They yield only at their entries.
+// Written from the effect for CODE_80ADA2, whose steps leave 14 bytes before
+// its run-on into the fade core that no step names (its file says which);
+// CODE_80AC8B, which jumps to the core, is a listing of its own and no longer
+// uses this body. It yields only at its entry.
 //
 // precision: effect
 #pragma once

@@ -202,7 +202,7 @@ protected:
 TEST_F(LevelEntryFadeTest, RomPaletteHalvesAndHalfPlusFive) {
     Entry e = long_call();
     e.db = 0xB9;
-    Outcome o = run_translated(lbl::CODE_80AA42, e); // described by its effect
+    Outcome o = run_differential(lbl::CODE_80AA42, e);
     const uint16_t white[3] = {0x1F00, 0x03E0, 0x7C00};
     for (int ch = 0; ch < 3; ++ch) {
         EXPECT_EQ(value(o, 0, ch), white[ch]);
@@ -221,6 +221,7 @@ TEST_F(LevelEntryFadeTest, RomPaletteHalvesAndHalfPlusFive) {
     EXPECT_EQ(o.cpu.db, 0x80);
     EXPECT_EQ(o.cpu.s, 0x01FF);
     EXPECT_EQ(word(o, wram::FadeCurrentPosition), 32);
+    expect_yields_resume_at(lbl::CODE_80AA42, e, spread(o, 24));
 
     // The entrance of CODE_B98AE2: flat grey 16 over it, entry 16 at 28.
     Entry next = routine_test::continuing(o);

@@ -12,11 +12,13 @@ constexpr const char* kLongCall =
 const RuleFile kRules{
     {.label = "CODE_80A992", .why = kLongCall, .jsl = true},
     {.label = "CODE_80A9DF", .why = kLongCall, .jsl = true},
+    {.label = "CODE_80AA42", .why = kLongCall, .jsl = true},
     {.label = "CODE_80AAF9", .why = kLongCall, .jsl = true},
     {.label = "CODE_80AB3A", .why = kLongCall, .jsl = true},
     {.label = "CODE_80AB92", .why = kLongCall, .jsl = true},
     {.label = "CODE_80ABCF", .why = kLongCall, .jsl = true},
     {.label = "CODE_80AC0B", .why = kLongCall, .jsl = true},
+    {.label = "CODE_80AC8B", .why = kLongCall, .jsl = true},
 };
 
 } // namespace

@@ -315,6 +315,15 @@ TEST_F(FlashLoaderTest, TargetRulesOfBothLoaders) {
     EXPECT_EQ(value(d, 112, 1), 0xBBBB);
     EXPECT_EQ(word(d, 0x4C), 0x05A0);
     EXPECT_EQ(d.cpu.db, 0x80);
+    // The darker loader is a listing: the interpreter on its bytes agrees,
+    // and forced yields resume.
+    Entry e;
+    e.jsl = true;
+    e.db = 0x7E;
+    run_differential(lbl::CODE_80AC8B, e);
+    std::vector<uint64_t> deadlines;
+    for (uint64_t i = 1; i <= 12; ++i) deadlines.push_back(d.cpu.master_clock * i / 13);
+    expect_yields_resume_at(lbl::CODE_80AC8B, e, deadlines);
 }
 
 // A flash level's start (the display set-up CODE_B985F0): the loader, the

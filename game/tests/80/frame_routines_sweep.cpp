@@ -136,6 +136,10 @@ void level_frame(RoutineSweep& t, Entry& e) {
     // So does the sprite drawing pass, as while it was written by its effect:
     // it would draw from a seeded draw-order table (its own sweep and tests).
     t.fix_stub(lbl::CODE_BBA849, StubReturn::kRtl);
+    // The element step answers as a stub too: its pending extra life spawns
+    // the lives display and its pass walks the element array of a level
+    // (it has its own sweep and tests).
+    t.fix_stub(lbl::CODE_B8B503, StubReturn::kRtl);
 }
 
 const RuleFile kRules{

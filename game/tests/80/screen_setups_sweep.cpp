@@ -14,11 +14,23 @@ void band_countdowns(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(e.d + 0x78), static_cast<uint16_t>(t.rng_() % 0x181));
 }
 
+// The mount entries' hero set-ups start animations and spawn sprites, which
+// need the animation engine's and the sprite spawn's worlds.
+void mount_entry_set_ups(RoutineSweep& t, Entry&) {
+    for (const KitLabel* l : {&lbl::CODE_8085B7, &lbl::CODE_80855D, &lbl::CODE_8088F8, &lbl::CODE_80852C,
+                              &lbl::CODE_808558})
+        t.fix_stub(*l, StubReturn::kRts);
+}
+
 const RuleFile kRules{
     {.label = "CODE_8084BC",
      .why = "the heroes' init scripts live in the cartridge ($B5:856D, $B5:859F), which the sweep leaves zero: "
             "the init-script runner answers as a stub",
-     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl); }},
+     .fix =
+         [](RoutineSweep& t, Entry&) {
+             t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
+             t.fix_stub(lbl::CODE_8086B1, StubReturn::kRts); // jumps through the cartridge's hero entry table
+         }},
     {.label = "CODE_80812B",
      .why = "it jumps into the game-over set-up, whose song request waits on the sound CPU: it answers as a stub",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
@@ -26,13 +38,11 @@ const RuleFile kRules{
      .why = "the song request waits on the sound CPU: it answers as a stub",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
     {.label = "CODE_80873F",
-     .why = "it leaves the hero index pushed for CODE_808761, an effect-form routine without bytes whose stub "
-            "returns through that word; the hero-entry tests run it with a stand-in that pulls it",
-     .how = How::kNotSwept},
+     .why = "the hero set-ups need the animation engine and the sprite spawn: stubs",
+     .fix = mount_entry_set_ups},
     {.label = "CODE_808757",
-     .why = "it leaves the hero index pushed for CODE_808761, an effect-form routine without bytes whose stub "
-            "returns through that word; the hero-entry tests run it with a stand-in that pulls it",
-     .how = How::kNotSwept},
+     .why = "the hero set-ups need the animation engine and the sprite spawn: stubs",
+     .fix = mount_entry_set_ups},
     {.label = "CODE_80E90D",
      .why = "the routine is its wait: under the scheduler it stops at once, so the body is run directly",
      .how = How::kDirect},

@@ -560,7 +560,8 @@ TEST_F(TrackingResetTest, StartsAtRestOnTheTargetsWithTheFirstScreenStreamed) {
     }
     std::vector<uint32_t> stops;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80C501, Entry{})) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0x80C501});
+    ASSERT_GT(stops.size(), 33u); // a block per column pass at least
+    EXPECT_EQ(stops.front(), 0x80C501u);
 }
 
 } // namespace

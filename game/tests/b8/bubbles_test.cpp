@@ -287,7 +287,7 @@ TEST_F(BubblesTest, YieldPolicies) {
     Entry b = far_entry();
     b.y = 0xDE04;
     b.db = 0xB8;
-    expect_yields_only_at_entry(lbl::CODE_B88600, b);
+    expect_every_yield_resumes(lbl::CODE_B88600, b);
     // The element update has no listed bytes for the interpreter to resume
     // in: a stub here, the frame step's own blocks walked.
     callee(lbl::CODE_B88545, StubReturn::kRts);

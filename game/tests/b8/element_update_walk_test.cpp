@@ -218,7 +218,6 @@ protected:
         Entry e;
         e.jsl = true;
         e.db = 0x80;
-        e.dead_stack = true;
         return run_translated(lbl::CODE_B8B89F, e);
     }
     int entries_ = 0;
@@ -273,14 +272,15 @@ TEST_F(ElementOutputTest, FullOnEntryDoesNothing) {
     EXPECT_EQ(word(o, 0x8E), 0x0400);
 }
 
-TEST_F(ElementOutputTest, YieldsOnlyAtTheLabelAndHoldsTheBarrier) {
+TEST_F(ElementOutputTest, EveryBlockResumes) {
     Entry e;
     e.jsl = true;
-    e.dead_stack = true;
-    wram_word(0x8E, 0x0200);
+    wram_word(0x8E, 0x0208);
+    entries_ = 3;
     const auto points = yield_points(lbl::CODE_B8B89F, e);
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 4u);
     EXPECT_EQ(points[0].block, 0xB8B89Fu);
+    expect_every_yield_resumes(lbl::CODE_B8B89F, e);
 }
 
 } // namespace

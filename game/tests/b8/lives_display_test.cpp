@@ -116,13 +116,13 @@ TEST_F(LivesDisplayTest, Digits) {
     }
 }
 
-TEST_F(LivesDisplayTest, YieldOnlyAtTheirEntries) {
+TEST_F(LivesDisplayTest, EveryBlockResumes) {
     wram_word(kLivesShown, 42);
-    expect_yields_only_at_entry(lbl::CODE_B88708, far_entry());
+    expect_every_yield_resumes(lbl::CODE_B88708, far_entry());
     Entry e = near_entry();
     e.a = 3;
     e.x = 0x00DC;
-    expect_yields_only_at_entry(lbl::CODE_B88789, e);
+    expect_every_yield_resumes(lbl::CODE_B88789, e);
 }
 
 } // namespace
