@@ -14,7 +14,7 @@
 // of handler 3 (CODE_81831B), whose steps the description gives in the same
 // words; the lookup returns the flags of its own limit test, so each test of
 // its answer sets them again.
-// free bytes: $81:8168 LDA $4C for x, as handlers 1 and 3 begin (bank form: CODE_81831B)
+// free bytes: $81:8168 LDA $4C for x: with it the first lookup lands on its stated site (stated)
 // free bytes: $81:819A-$81A2 PHA, LDA $9C, STA $9E, AND #$0020 for the copy and the kind test, r1 kept on the stack (stated)
 // free bytes: $81:81AC-$81AE JMP to the cell above, out of a branch's reach (stated)
 // free bytes: $81:81AF-$81B2 TAY, ORA $96 for the upright point cell's surface, CLC, ADC on the inverted one's (stated)

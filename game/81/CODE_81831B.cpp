@@ -15,7 +15,7 @@
 // up to the per-shape table at $81:8409, and the four lookups land on their
 // stated call sites, which fix the forms below. The lookup returns the flags
 // of its own limit test, so each test of its answer sets them again.
-// free bytes: $81:831B LDA $4C for x, as handler 1 begins (bank form: CODE_81800D)
+// free bytes: $81:831B LDA $4C for x: with it the first lookup lands on its stated site (stated)
 // free bytes: $81:834D-$8351 PHA, LDA $9C, STA $9E, PLA for the copy into DP $9E, PLA testing r (stated)
 // free bytes: $81:8352-$8359 BNE to the surface path and JMP to the cell above, out of a branch's reach (stated)
 // free bytes: $81:8378, $81:8393 CMP #$0000 to test the answers of the cells below (stated)
