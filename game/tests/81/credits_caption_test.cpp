@@ -2,7 +2,7 @@
 // its reserved blocks, the fade step's clamps and colours, the caption
 // layouts (measure and draw: centring, spaces, the last byte, x wrapping),
 // the hand-over of line $F071 to the text roll, the OAM buffer's end, and
-// the effect form's yield policy.
+// the resumes from every yield.
 #include "credits_fixture.h"
 #include "listing_check.h"
 #include "wram/credits.h"
@@ -31,7 +31,6 @@ protected:
         e.jsl = true;
         e.db = 0x81;
         e.x = 4;
-        e.dead_stack = true;
         return e;
     }
     // The caption entries from $0200 on: x, y, tile, attribute.

@@ -2,7 +2,7 @@
 // odd frames, the drop of the top line (with a blank line after it), the
 // layout (centring, one character at column $7C, 32 characters at column
 // 0, spaces, blank lines, the $00 $00 end, the bottom limit), the OAM
-// buffer's end, and the effect form's yield policy.
+// buffer's end, and the resumes from every yield.
 #include "credits_fixture.h"
 #include "listing_check.h"
 #include "wram/credits.h"

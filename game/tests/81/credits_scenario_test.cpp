@@ -86,7 +86,6 @@ protected:
         e.jsl = true;
         e.d = 0;
         e.db = 0x80;
-        e.dead_stack = true;
         return e;
     }
     // One frame of the credits screen: every occupied slot's main routine,

@@ -42,14 +42,12 @@ protected:
         e.db = 0x7E;
         e.a = address;
         e.y = 0x7777;
-        e.dead_stack = true;
         return e;
     }
     static Entry tick_after(const Outcome& o) {
         Entry e = routine_test::continuing(o);
         e.jsl = true;
         e.db = 0x7E;
-        e.dead_stack = true;
         return e;
     }
 };

@@ -33,7 +33,6 @@ protected:
         e.db = 0x81;
         e.x = kSlot;
         e.y = 0xE123;
-        e.dead_stack = true;
         return e;
     }
 };

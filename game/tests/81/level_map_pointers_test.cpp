@@ -28,8 +28,6 @@ protected:
     Outcome differential(const Entry& e) {
         Outcome i = run_interpreted(lbl::Level_SetTilemapPointers, e);
             Outcome t = run_translated(lbl::Level_SetTilemapPointers, e);
-        scrub_dead_stack(i);
-        scrub_dead_stack(t);
         expect_same_state(i, t, "Level_SetTilemapPointers");
         return t;
     }

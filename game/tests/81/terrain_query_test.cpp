@@ -454,20 +454,24 @@ TEST_F(HandlerThreeTest, FindsTheSurfaceInTheRowOrderedMap) {
 }
 
 TEST_F(HandlerThreeTest, LooksUpEachCellFromItsOwnCallSite) {
-    // The return address the last lookup pushed stays below the caller's
-    // long return: the point's cell, the second cell below, the cell above.
+    // The last lookup of each case returns to the instruction after its own
+    // call (a block starts there): the point's cell ($81:834A), the second
+    // cell below ($81:8390), the cell above ($81:83EC). Every stop resumes.
     struct Case {
-        uint16_t x, y, ret;
-    } cases[] = {{0x0022, 0x0064, 0x834C}, {0x00A2, 0x0070, 0x8392}, {0x0062, 0x0010, 0x83EE}};
+        uint16_t x, y;
+        uint32_t after;
+    } cases[] = {{0x0022, 0x0064, 0x81834D}, {0x00A2, 0x0070, 0x818393}, {0x0062, 0x0010, 0x8183EF}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ret);
+        SCOPED_TRACE(c.after);
         wram_word(0x0BC1 + 0x10, c.y);
         Entry e;
         e.jsl = true;
         e.a = c.x;
         e.x = 0x0010;
-        Outcome o = run_translated(lbl::CODE_818003, e);
-        EXPECT_EQ(o.wram[0x01FB] | o.wram[0x01FC] << 8, c.ret);
+        std::vector<uint32_t> stops;
+        for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_818003, e)) stops.push_back(p.block);
+        EXPECT_NE(std::find(stops.begin(), stops.end(), c.after), stops.end());
+        expect_every_yield_resumes(lbl::CODE_818003, e);
     }
 }
 

@@ -115,7 +115,6 @@ protected:
         Entry e;
         e.jsl = true;
         e.db = 0x7E;
-        e.dead_stack = true;
         return run_translated(lbl::CODE_81CDED, e); // described by its effect
     }
     void levels(std::vector<uint8_t> bytes) { rom(0x81CEA5, bytes); }

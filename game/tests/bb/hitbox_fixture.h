@@ -2,9 +2,7 @@
 // searches, hitbox record and frame-definition queries, the drawing pass's
 // exit and frame-drawer entries). Their console bytes
 // are placed from the listing image, so a test of any other routine that
-// calls them runs the real routines on both sides. They are written by their
-// effect: their calls push the kit's return addresses, so the dead stack
-// below S is not compared.
+// calls them runs the real routines on both sides.
 #pragma once
 
 #include "listing_check.h"
@@ -37,27 +35,20 @@ protected:
         for (const char* label : kSpriteDrawLabels) rom_listing(label);
     }
 
-    static void scrub_dead_stack(Outcome& o) {
-        std::fill(o.wram.begin() + 0x0100, o.wram.begin() + o.cpu.s + 1, 0);
-    }
     Outcome differential(const KitLabel& l, const Entry& e) {
         Outcome i = run_interpreted(l, e);
         Outcome t = run_translated(l, e);
-        scrub_dead_stack(i);
-        scrub_dead_stack(t);
         expect_same_state(i, t, l.name);
         return t;
     }
     // Every stop of the translated run (each block head), continued by the
-    // interpreter, ends as the uninterrupted run does (dead stack aside).
+    // interpreter, ends as the uninterrupted run does.
     void expect_yields_resume(const KitLabel& l, const Entry& e) {
         Outcome full = run_translated(l, e);
-        scrub_dead_stack(full);
         std::vector<YieldPoint> points = yield_points(l, e);
         EXPECT_FALSE(points.empty());
         for (const YieldPoint& p : points) {
             Outcome o = run_with_yield(l, e, p);
-            scrub_dead_stack(o);
             expect_same_state(full, o, l.name);
         }
     }

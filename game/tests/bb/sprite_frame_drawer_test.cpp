@@ -311,6 +311,9 @@ namespace {
 
 class DrawerYieldTest : public DrawerTest {};
 
+// The drawers, written by their effect, stop only at their entry; the
+// generated long-header entry of the horizontally flipped one stops at its
+// block and then at the drawer it runs on into.
 TEST_F(DrawerYieldTest, DrawersYieldOnlyAtTheirEntry) {
     frame({2, 1, 0x10, 1, 0x20, {{0x80, 0x80}, {0x70, 0x80}, {0x80, 0x90}, {0x88, 0x70}}, true});
     place(100, 100, 0x0002, false, false);
@@ -319,8 +322,13 @@ TEST_F(DrawerYieldTest, DrawersYieldOnlyAtTheirEntry) {
         std::vector<routine_test::YieldPoint> p = yield_points(*l, entry(8));
         ASSERT_FALSE(p.empty());
         EXPECT_EQ(p.front().block, l->addr);
-        for (const routine_test::YieldPoint& y : p) EXPECT_EQ(y.block, l->addr);
+        const uint32_t drawer = l == &lbl::CODE_BBAC7E ? lbl::CODE_BBAC9D.addr : l->addr;
+        for (const routine_test::YieldPoint& y : p) EXPECT_TRUE(y.block == l->addr || y.block == drawer) << y.block;
     }
+    // The fixture has no bytes for the drawers, so an interpreter resuming the
+    // entry meets a stand-in there.
+    stub(lbl::CODE_BBAC9D, routine_test::StubReturn::kRts);
+    expect_every_yield_resumes(lbl::CODE_BBAC7E, entry(8));
 }
 
 } // namespace

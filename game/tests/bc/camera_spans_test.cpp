@@ -58,7 +58,6 @@ protected:
     Entry limits_entry(uint16_t target) {
         Entry e;
         e.jsl = true;
-        e.dead_stack = true;
         e.a = target;
         e.x = 0x1111;
         e.y = 0x2222;

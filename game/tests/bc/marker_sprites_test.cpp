@@ -42,7 +42,6 @@ TEST_F(MarkerSpriteTest, CursorQuarters) {
         wram_word(FrameCounter, c.frame_counter);
         Entry e;
         e.jsl = true;
-        e.dead_stack = true;
         e.x = c.p;
         e.y = 0x0300;
         Outcome o = run_differential(lbl::CODE_BCB38E, e);
@@ -152,7 +151,6 @@ TEST_F(SpanMarkerTest, FullBufferWritesNothingPastIt) {
 TEST_F(MarkerSpriteTest, ResumesFromEveryYield) {
     Entry e;
     e.jsl = true;
-    e.dead_stack = true;
     e.x = 0x4080;
     e.y = 0x0300;
     expect_every_yield_resumes(lbl::CODE_BCB38E, e);

@@ -49,7 +49,6 @@ protected:
         e.y = 0x6666;
         e.a = 0x0800;
         e.db = 0x80;
-        e.dead_stack = true;
         return e;
     }
     Entry mode_entry() {

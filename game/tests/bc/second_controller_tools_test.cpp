@@ -38,7 +38,6 @@ protected:
         Entry e;
         e.y = 0x1234;
         e.db = 0x7E;
-        e.dead_stack = true;
         return e;
     }
 };
@@ -158,7 +157,6 @@ protected:
     static Entry near() {
         Entry e;
         e.db = 0x80;
-        e.dead_stack = true;
         return e;
     }
 };

@@ -53,7 +53,6 @@ protected:
         Entry e;
         e.db = 0xBC;
         e.y = 0x7777;
-        e.dead_stack = true;
         return e;
     }
     void pads(uint16_t held, uint16_t pressed) {
@@ -153,7 +152,6 @@ protected:
         Entry e;
         e.x = 0x0006;
         e.db = 0x7E;
-        e.dead_stack = true;
         return run_differential(lbl::CODE_BCB6E4, e);
     }
     uint16_t box_[4] = {0x0450, 0x00A0, 0x0470, 0x0060}; // left, upper, right, lower (level coordinates)
@@ -271,7 +269,6 @@ TEST_F(ReadoutTest, CameraAndEntranceReadout) {
     wram_word(EntranceNumber, 0x0016);
     Entry e;
     e.db = 0xBC;
-    e.dead_stack = true;
     Outcome o = run_differential(lbl::CODE_BCB2FC, e);
     const uint16_t positions[3] = {0x0404, 0x1C04, 0x04D8};
     const uint16_t digits[3][4] = {{1, 2, 3, 4}, {0, 0, 0xA, 0}, {0, 0, 1, 6}};
@@ -291,7 +288,6 @@ TEST_F(ReadoutTest, ResumesFromEveryYield) {
     wram_word(OamWritePointer, 0x0200);
     Entry e;
     e.db = 0xBC;
-    e.dead_stack = true;
     expect_every_yield_resumes(lbl::CODE_BCB2FC, e);
 }
 

@@ -89,7 +89,6 @@ protected:
         Entry e;
         e.db = 0xBD;
         e.y = kEntryAddr;
-        e.dead_stack = true;
         return e;
     }
     Entry member_entry(int m) {

@@ -2,8 +2,7 @@
 // palette entries, VRAM blocks, despawns, off-screen checks and placement
 // handling). Their console bytes are placed from the listing image, so every
 // test runs the real services on both sides; a test stubs only what it means
-// to replace. The services are written by their effect: their calls push the
-// kit's return addresses, so the dead stack below S is not compared.
+// to replace.
 #pragma once
 
 #include "listing_check.h"
@@ -35,28 +34,21 @@ protected:
         for (const char* label : kSpriteSlotLabels) rom_listing(label);
     }
 
-    static void scrub_dead_stack(Outcome& o) {
-        std::fill(o.wram.begin() + 0x0100, o.wram.begin() + o.cpu.s + 1, 0);
-    }
     // The translated run against the assembled bytes interpreted.
     Outcome differential(const KitLabel& l, const Entry& e) {
         Outcome i = run_interpreted(l, e);
         Outcome t = run_translated(l, e);
-        scrub_dead_stack(i);
-        scrub_dead_stack(t);
         expect_same_state(i, t, l.name);
         return t;
     }
     // Every stop of the translated run (each block head), continued by the
-    // interpreter, ends as the uninterrupted run does (dead stack aside).
+    // interpreter, ends as the uninterrupted run does.
     void expect_yields_resume(const KitLabel& l, const Entry& e) {
         Outcome full = run_translated(l, e);
-        scrub_dead_stack(full);
         std::vector<YieldPoint> points = yield_points(l, e);
         EXPECT_FALSE(points.empty());
         for (const YieldPoint& p : points) {
             Outcome o = run_with_yield(l, e, p);
-            scrub_dead_stack(o);
             expect_same_state(full, o, l.name);
         }
     }

@@ -1,5 +1,6 @@
 // Sweep rules of bank $BF: routines that reach the sprite services of banks $BB and $BD
-// (the hitbox tests, the off-screen placement handling), which run for real.
+// (the hitbox tests, the off-screen placement handling), which run for real,
+// and the terrain query of bank $81, whose handlers answer as stubs.
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
@@ -9,6 +10,10 @@ const char kOffscreenWhy[] =
     "the current sprite's world (support_world): the off-screen placement handling of bank $BD runs for real on "
     "the slot's placement entry";
 
+const char kTerrainWhy[] =
+    "queries the terrain: the level set-up's handler in $1B0F, the handlers stubbed (terrain_handler), as a "
+    "seeded pointer sends the query's jump anywhere and the handlers' map reads off the level's map";
+
 const char kWhy[] =
     "the current sprite's world (support_world): the hitbox routines of bank $BB run for real, and their "
     "overlap walk starts at the active hero's slot, which a seeded selector puts outside the slots";
@@ -17,6 +22,17 @@ const RuleFile kRules{
     {.label = "CODE_BFC703", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "CODE_BFCC24", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "CODE_BFEA35", .why = kOffscreenWhy, .jsl = true, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+    {.label = "CODE_BF905B",
+     .why = "a hero state's movement: a sprite-physics entry (physics_entry); the speed approach and the physics "
+            "step answer as stubs, as the states that end in the step meet it, and so do the terrain handlers "
+            "(terrain_handler)",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         physics_entry(t, e);
+         terrain_handler(t, e);
+         t.fix_stub(lbl::CODE_BFB191, StubReturn::kRtl);
+         t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
+     }},
+    {.label = "CODE_BFEB18", .why = kTerrainWhy, .fix = [](RoutineSweep& t, Entry& e) { terrain_handler(t, e); }},
 };
 
 } // namespace
