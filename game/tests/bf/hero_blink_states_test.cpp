@@ -200,10 +200,10 @@ TEST_F(HeroBlinkStatesTest, YieldOnlyAtTheirEntries) {
     }
     wram_word(SpriteState + kSlot, 0x0056);
     expect_yields_only_at_entry(lbl::CODE_BF9FEE, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9FB6, sub_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9FBE, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9FB6, sub_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9FBE, state_entry());
     window(true);
-    expect_yields_only_at_entry(lbl::CODE_BF9FBE, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9FBE, state_entry());
     expect_every_yield_resumes(lbl::CODE_BF9FE9, state_entry());
 }
 

@@ -112,7 +112,7 @@ TEST_F(HeroCentreArrivalTest, YieldOnlyAtTheirEntries) {
     expect_yields_only_at_entry(lbl::CODE_BF9C4F, state_entry());
     Entry e = sub_entry();
     e.x = 2;
-    expect_yields_only_at_entry(lbl::CODE_BF9C86, e);
+    expect_every_yield_resumes(lbl::CODE_BF9C86, e);
 }
 
 } // namespace

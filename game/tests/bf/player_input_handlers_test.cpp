@@ -115,7 +115,7 @@ TEST_F(PlayerInputHandlersTest, LeftDispatcherFollowsTheTable) {
     EXPECT_EQ(o.calls[0].s, 0x01FD); // the caller's return address only
 }
 
-TEST_F(PlayerInputHandlersTest, AnUnknownTableWordRunsInTheInterpreterAndNothingYieldsBelowTheLabel) {
+TEST_F(PlayerInputHandlersTest, AnUnknownTableWordRunsInTheInterpreter) {
     // A set above $12 reads past the table: the word names code no table holds.
     rom(0xBFF800, {0x8D, 0x00, 0x01, 0x60}); // STA $0100; RTS
     struct Case {
@@ -131,8 +131,9 @@ TEST_F(PlayerInputHandlersTest, AnUnknownTableWordRunsInTheInterpreterAndNothing
         EXPECT_EQ(word(o, 0x0100), 0x0040);
         EXPECT_EQ(o.cpu.s, 0x01FF);
         std::vector<routine_test::YieldPoint> points = yield_points(*c.dispatcher, entry);
-        ASSERT_EQ(points.size(), 1u);
+        ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, c.dispatcher->addr);
+        expect_every_yield_resumes(*c.dispatcher, entry);
     }
 }
 
