@@ -39,6 +39,8 @@ void hero_state_services(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BF865B, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFA575, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFA4DA, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BF8667, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFA38F, StubReturn::kRts);
 }
 
 // The hero-switch step: X the slot of a hero (2 or 4).
@@ -62,6 +64,8 @@ const RuleFile kRules{
      .why = "the Left table ($BF:C1C5) filled with its listed handlers, the input set 0 to $12 (the move-left "
             "step and the probe as stubs)",
      .fix = input_table<0xBFC1C5, 0xB5B6, 0xB5D1, 0xB5DA, 0xB634, 0xB640, 0xBA39, 0xC192>},
+    {.label = "CODE_BF9E2B", .why = kState, .jsl = true, .fix = hero_state_services},
+    {.label = "CODE_BF9E47", .why = kState, .jsl = true, .fix = hero_state_services},
     {.label = "CODE_BF9CB5", .why = kState, .jsl = true, .fix = hero_state_services},
     {.label = "CODE_BF9E09", .why = kState, .jsl = true, .fix = hero_state_services},
     {.label = "CODE_BF9DE6", .why = kState, .jsl = true, .fix = hero_state_services},
