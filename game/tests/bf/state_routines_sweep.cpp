@@ -119,6 +119,8 @@ const RuleFile kRules{
     {.label = "CODE_BFF9A8",
      .why = "the ground patrol's sub-state table ($BF:F9B0) filled, the sub-state 0 or 1, in the state world",
      .fix = own_sub_state<0xBFF9B0, 0xF9B4, 0xF9C5>},
+    {.label = "CODE_BFF2C5", .why = kSubStateRoutine, .fix = sub_state_routine},
+    {.label = "CODE_BFF3ED", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "CODE_BFF6B9", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "CODE_BFF6D0", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "CODE_BFF919", .why = kSubStateRoutine, .fix = sub_state_routine},

@@ -171,10 +171,19 @@ TEST_F(WalkingStatesTest, HopSpeedMeetsThisFramesGravity) {
     EXPECT_EQ(slot(o, wram::SpriteYSpeed), 0x0590);
 }
 
-TEST_F(WalkingStatesTest, EffectFormsStopOnlyAtTheirLabels) {
+TEST_F(WalkingStatesTest, YieldsStopAtTheirBlocks) {
     stub_motion_callees();
     slot_word(wram::SpriteSubState, 1);
-    for (const KitLabel* label : {&lbl::CODE_BFF280, &lbl::CODE_BFF2C5, &lbl::CODE_BFF3ED}) expect_label_only(*label);
+    // The effect-form patrol state stops only at its label.
+    expect_label_only(lbl::CODE_BFF280);
+    // The walking states stop in every block and resume from each.
+    for (const KitLabel* label : {&lbl::CODE_BFF2C5, &lbl::CODE_BFF3ED}) {
+        SCOPED_TRACE(label->name);
+        Entry e;
+        e.y = kSlot;
+        ASSERT_GT(yield_points(*label, e).size(), 1u);
+        expect_every_yield_resumes(*label, e);
+    }
 }
 
 } // namespace
