@@ -256,17 +256,13 @@ TEST_F(PlayerInputHandlersTest, EveryHandlerResumesFromEachOfItsBlocks) {
     stub(lbl::CODE_BFA9B3, StubReturn::kRts);
     for (const KitLabel* l : {&lbl::CODE_BFB3A0, &lbl::CODE_BFB3BB, &lbl::CODE_BFB3C4, &lbl::CODE_BFB3E5,
                               &lbl::CODE_BFB413, &lbl::CODE_BFB42E, &lbl::CODE_BFB437, &lbl::CODE_BFB5B6,
-                              &lbl::CODE_BFB5D1, &lbl::CODE_BFB5DA}) {
+                              &lbl::CODE_BFB5D1, &lbl::CODE_BFB5DA, &lbl::CODE_BFB456}) {
         SCOPED_TRACE(l->name);
         std::vector<routine_test::YieldPoint> points = yield_points(*l, entry);
         ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, l->addr);
         expect_every_yield_resumes(*l, entry);
     }
-    // The effect-form handler stops only at its label.
-    std::vector<routine_test::YieldPoint> points = yield_points(lbl::CODE_BFB456, entry);
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, lbl::CODE_BFB456.addr);
 }
 
 } // namespace

@@ -20,8 +20,7 @@ constexpr std::array<uint16_t, 13> kStateTargets = {0xF262, 0xF65D, 0xF65E, 0xF6
 // The world of the state routines: D = 0, Y = a main slot (also in
 // CurrentSpriteSlot), the speed approach's rate table (the slot's rate
 // index 0-8; the shift chain it names is in the listing image), and stubs for
-// the patrol's every-frame routine (described by its effect), terrain
-// collision B (the level's collision data), the circle step, for
+// terrain collision B (the level's collision data), the circle step, for
 // Anim_Start, whose animation world the sweep does not build, and for the
 // unwritten callees of the routines reached through the tables (the sweep
 // plans the callees of a listing, not those of its table targets).
@@ -33,7 +32,6 @@ void state_world_core(RoutineSweep& t, Entry& e) {
     const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
     for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
     t.fix_wram_word(0x11D5 + slot, static_cast<uint16_t>(t.rng_() % 9));
-    t.fix_stub(lbl::CODE_BFF280, StubReturn::kRts);
     t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
     t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
     t.fix_stub(lbl::Sprite_CycleCollisionFlags, StubReturn::kRts);
@@ -44,10 +42,11 @@ void state_world_core(RoutineSweep& t, Entry& e) {
     t.fix_rom_word(0xBFF7F6, 0x8000);
 }
 
-// The state world with the bounded patrol steps and the swing's pair of
-// them as stubs.
+// The state world with the patrol's every-frame routine, the bounded patrol
+// steps and the swing's pair of them as stubs.
 void state_world_base(RoutineSweep& t, Entry& e) {
     state_world_core(t, e);
+    t.fix_stub(lbl::CODE_BFF280, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFF577, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFF5CF, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFF6A6, StubReturn::kRts);
@@ -121,6 +120,7 @@ constexpr const char* kPatrol =
     "CurrentSpriteSlot, the rate table placed, the callees without listed bytes or world as stubs";
 
 const RuleFile kRules{
+    {.label = "CODE_BFF280", .why = kPatrol, .fix = patrol_world},
     {.label = "CODE_BFF577", .why = kPatrol, .fix = patrol_world},
     {.label = "CODE_BFF5CF", .why = kPatrol, .fix = patrol_world},
     {.label = "CODE_BFF95D", .why = kPatrol, .fix = patrol_world},
