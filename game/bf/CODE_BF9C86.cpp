@@ -3,44 +3,51 @@
 // HeroIndex) for Player_SetAnimation, then dp $84 and X are pulled back and
 // dp $82 = X. Returns by RTS with X unchanged.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its call pushes the kit's rule return address, and the
-// cycles are those of the instructions the steps name (PHX, PEI, TXA with
-// two DEC A, PLA, PLX).
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:9C86  9D 29 10     STA $1029,X
+//   $BF:9C89  DA           PHX
+//   $BF:9C8A  D4 84        PEI ($84)
+//   $BF:9C8C  86 82        STX $82
+//   $BF:9C8E  8A           TXA
+//   $BF:9C8F  3A           DEC A
+//   $BF:9C90  3A           DEC A
+//   $BF:9C91  85 84        STA $84
+//   $BF:9C93  A9 61 00     LDA #$0061
+//   $BF:9C96  22 A4 80 BE  JSL $BE:80A4
+//   $BF:9C9A  68           PLA
+//   $BF:9C9B  85 84        STA $84
+//   $BF:9C9D  FA           PLX
+//   $BF:9C9E  86 82        STX $82
+//   $BF:9CA0  60           RTS
 #include "recomp_labels.h"
-#include "wram/hero.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BF9C86_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(set_state_and_pose) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9D, 0xDA, 0xD4, 0x86, 0x8A, 0x3A, 0x3A, 0x85, 0xA9, 0x22}));
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteState), cpu->a);                    // STA $1029,X
-    kit_phx16(cpu);                                                        // PHX
-    kit_pei_c(cpu, at, HeroIndex);                                         // PEI ($84)
-    kit_wr16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot), cpu->x);           // STX $82
-    kit_txa16(cpu);                                                        // TXA
-    kit_dec_a16(cpu);                                                      // DEC A
-    kit_dec_a16(cpu);                                                      // DEC A
-    kit_wr16(cpu, kit_dp_c(cpu, at, HeroIndex), cpu->a);                   // STA $84
-    kit_lda16(cpu, 0x0061);                                                // LDA #$0061
-    KIT_EFFECT_JSL(lbl::Player_SetAnimation);                              // JSL $BE:80A4
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x68, 0x85, 0xFA, 0x86, 0x60}));
-    kit_pla16(cpu);                                                        // PLA
-    kit_wr16(cpu, kit_dp_c(cpu, at, HeroIndex), cpu->a);                   // STA $84
-    kit_plx16(cpu);                                                        // PLX
-    kit_wr16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot), cpu->x);           // STX $82
-    KIT_RTS(at);                                                           // RTS
-}
-
-} // namespace CODE_BF9C86_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BF9C86_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BF9C86_M0X0", 0xBF9C86, CODE_BF9C86_ns::set_state_and_pose);
+    KIT_PROLOGUE("CODE_BF9C86_M0X0", 0xBF9C86);
+
+    KIT_BLOCK(0xBF9C86, kit_cycles(kW16, kW16, {0x9D, 0xDA, 0xD4, 0x86, 0x8A, 0x3A, 0x3A, 0x85, 0xA9, 0x22}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);        // $BF:9C86  STA $1029,X
+    kit_phx16(cpu);                                       // $BF:9C89  PHX
+    kit_pei_c(cpu, 0xBF9C86, 0x84);                       // $BF:9C8A  PEI ($84)
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF9C86, 0x82), cpu->x); // $BF:9C8C  STX $82
+    kit_txa16<kNoFlags>(cpu);                             // $BF:9C8E  TXA
+    kit_dec_a16<kNoFlags>(cpu);                           // $BF:9C8F  DEC A
+    kit_dec_a16<kNoFlags>(cpu);                           // $BF:9C90  DEC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF9C86, 0x84), cpu->a); // $BF:9C91  STA $84
+    kit_lda16(cpu, 0x0061);                               // $BF:9C93  LDA #$0061
+    KIT_JSL(lbl::Player_SetAnimation, 0xBF9C96);          // $BF:9C96  JSL $BE:80A4
+
+    KIT_BLOCK(0xBF9C9A, kit_cycles(kW16, kW16, {0x68, 0x85, 0xFA, 0x86, 0x60}));
+    kit_pla16<kNoFlags>(cpu);                             // $BF:9C9A  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF9C9A, 0x84), cpu->a); // $BF:9C9B  STA $84
+    kit_plx16(cpu);                                       // $BF:9C9D  PLX
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF9C9A, 0x82), cpu->x); // $BF:9C9E  STX $82
+    KIT_RTS(0xBF9CA0);                                    // $BF:9CA0  RTS
 }

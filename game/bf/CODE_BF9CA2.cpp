@@ -2,24 +2,25 @@
 // takes the slot from CurrentSpriteSlot) and nothing else. Entered by the
 // hero state dispatcher's tail jump; its RTL returns into the sprite pass.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, and its call pushes the kit's rule return address.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:9CA2  22 E1 80 BE  JSL $BE:80E1
+//   $BF:9CA6  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BF9CA2_ns {
-
-KIT_EFFECT_BODY(animate) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::Anim_Advance);  // JSL $BE:80E1
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(at);                        // RTL
-}
-
-} // namespace CODE_BF9CA2_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BF9CA2_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BF9CA2_M0X0", 0xBF9CA2, CODE_BF9CA2_ns::animate);
+    KIT_PROLOGUE("CODE_BF9CA2_M0X0", 0xBF9CA2);
+
+    KIT_BLOCK(0xBF9CA2, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xBF9CA2); // $BF:9CA2  JSL $BE:80E1
+
+    KIT_BLOCK(0xBF9CA6, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBF9CA6);                    // $BF:9CA6  RTL
 }

@@ -4,29 +4,31 @@
 // frame, and advances the hero's animation. Entered by the hero state
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its call pushes the kit's rule return address, and the
-// cycles are those of the instructions the steps name (LDA/ORA/STA abs,Y).
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:9CA7  B9 71 12     LDA $1271,Y
+//   $BF:9CAA  09 00 80     ORA #$8000
+//   $BF:9CAD  99 71 12     STA $1271,Y
+//   $BF:9CB0  22 E1 80 BE  JSL $BE:80E1
+//   $BF:9CB4  6B           RTL
 #include "recomp_labels.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BF9CA7_ns {
-
-KIT_EFFECT_BODY(marked_animate) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0x09, 0x99, 0x22}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, wram::SpriteControl)));  // LDA $1271,Y
-    kit_ora16(cpu, 0x8000);                                                     // ORA #$8000
-    kit_wr16(cpu, kit_abs_y(cpu, wram::SpriteControl), cpu->a);                 // STA $1271,Y
-    KIT_EFFECT_JSL(lbl::Anim_Advance);                                          // JSL $BE:80E1
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(at);                                                                // RTL
-}
-
-} // namespace CODE_BF9CA7_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BF9CA7_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BF9CA7_M0X0", 0xBF9CA7, CODE_BF9CA7_ns::marked_animate);
+    KIT_PROLOGUE("CODE_BF9CA7_M0X0", 0xBF9CA7);
+
+    KIT_BLOCK(0xBF9CA7, kit_cycles(kW16, kW16, {0xB9, 0x09, 0x99, 0x22}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF9CA7, 0x1271))); // $BF:9CA7  LDA $1271,Y
+    kit_ora16(cpu, 0x8000);                                              // $BF:9CAA  ORA #$8000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x1271), cpu->a);                       // $BF:9CAD  STA $1271,Y
+    KIT_JSL(lbl::Anim_Advance, 0xBF9CB0);                                // $BF:9CB0  JSL $BE:80E1
+
+    KIT_BLOCK(0xBF9CB4, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBF9CB4);                                                   // $BF:9CB4  RTL
 }

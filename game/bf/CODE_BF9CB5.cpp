@@ -3,26 +3,29 @@
 // brightness bits of InidispShadow are 0. Entered by the hero state
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, and its calls push the kit's rule return addresses.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:9CB5  22 D2 80 BE  JSL $BE:80D2
+//   $BF:9CB9  20 88 92     JSR $9288
+//   $BF:9CBC  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BF9CB5_ns {
-
-KIT_EFFECT_BODY(fade_exit) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::CODE_BE80D2);   // JSL $BE:80D2
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BF9288);   // JSR $9288
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(at);                        // RTL
-}
-
-} // namespace CODE_BF9CB5_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BF9CB5_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BF9CB5_M0X0", 0xBF9CB5, CODE_BF9CB5_ns::fade_exit);
+    KIT_PROLOGUE("CODE_BF9CB5_M0X0", 0xBF9CB5);
+
+    KIT_BLOCK(0xBF9CB5, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BE80D2, 0xBF9CB5); // $BF:9CB5  JSL $BE:80D2
+
+    KIT_BLOCK(0xBF9CB9, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BF9288, 0xBF9CB9); // $BF:9CB9  JSR $9288
+
+    KIT_BLOCK(0xBF9CBC, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBF9CBC);                   // $BF:9CBC  RTL
 }

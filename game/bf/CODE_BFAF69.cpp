@@ -2,7 +2,7 @@
 // non-zero (exit through CODE_BFAF68); otherwise adds $FFF4 to the Y speed of
 // the sprite in CurrentSpriteSlot and floors a fall at $FEC0, or at $FE00
 // while the hero's pad holds Down (bit 10 of HeroHeldButtons); the floor is
-// left in DP $4C (sprite_gravity.h).
+// left in DP $4C.
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.

@@ -1,5 +1,5 @@
 // The ordinary gravity step of the sprite in CurrentSpriteSlot: adds $FF90 to
-// its Y speed and floors a fall at $F800 (sprite_gravity.h).
+// its Y speed and floors a fall at $F800.
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.

@@ -1,5 +1,5 @@
 // The lighter gravity step of the sprite in CurrentSpriteSlot: adds $FFD0 to
-// its Y speed and floors a fall at $F800 (sprite_gravity.h).
+// its Y speed and floors a fall at $F800.
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.

@@ -6,37 +6,42 @@
 // table holds; any other word (a set above $12 reads past the table, inside
 // bank $BF) runs in the interpreter.
 //
-// The description gives the routine by its effect and the jump's site
-// ($BF:B410); the other instructions and their cycles are reconstructed.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:B3FE  AD 35 05     LDA $0535
+//   $BF:B401  F0 08        BEQ $B40B
+//   $BF:B403  A6 82        LDX $82
+//   $BF:B405  A9 00 FE     LDA #$FE00
+//   $BF:B408  9D F1 0E     STA $0EF1,X
+//   $BF:B40B  AD 0F 18     LDA $180F
+//   $BF:B40E  0A           ASL A
+//   $BF:B40F  AA           TAX
+//   $BF:B410  7C 37 C2     JMP ($C237,X)  // targets CODE_BFB413 CODE_BFB42E CODE_BFB437 CODE_BFB456 CODE_BFBA39
 #include "recomp_labels.h"
-#include "wram/hero.h"
-#include "wram/shared.h"
-#include "wram/sprite_physics.h"
 
-namespace CODE_BFB3FE_ns {
-
-KIT_EFFECT_BODY(down) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::SpritePassCountdown)));  // LDA $0535
-    if (!kit_branch(cpu, e, cpu->flag_z)) {                                  // BEQ
-        kit_charge(cpu, e, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D}));
-        kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, wram::CurrentSpriteSlot))); // LDX $82
-        kit_lda16(cpu, 0xFE00);                                              // LDA #$FE00
-        kit_wr16(cpu, kit_abs_x(cpu, wram::SpriteYSpeed), cpu->a);           // STA $0EF1,X
-    }
-    kit_charge(cpu, e, kit_cycles(kW16, kW16, {0xAD, 0x0A, 0xAA, 0x7C}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::HeroInputSet)));         // LDA $180F
-    kit_asl_a16(cpu);                                                        // ASL A
-    kit_tax16(cpu);                                                          // TAX
-    KIT_JMP_TABLE(0xBFB410, 0xC237, lbl::CODE_BFB413, lbl::CODE_BFB42E, lbl::CODE_BFB437, lbl::CODE_BFB456,
-                  lbl::CODE_BFBA39);                                         // JMP ($C237,X)
-}
-
-} // namespace CODE_BFB3FE_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFB3FE_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFB3FE_M0X0", 0xBFB3FE, CODE_BFB3FE_ns::down);
+    KIT_PROLOGUE("CODE_BFB3FE_M0X0", 0xBFB3FE);
+
+    KIT_BLOCK(0xBFB3FE, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));                 // $BF:B3FE  LDA $0535
+    if (kit_branch(cpu, 0xBFB3FE, cpu->flag_z)) goto block_B40B;         // $BF:B401  BEQ $B40B
+
+    KIT_BLOCK(0xBFB403, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB403, 0x82))); // $BF:B403  LDX $82
+    kit_lda16(cpu, 0xFE00);                                              // $BF:B405  LDA #$FE00
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:B408  STA $0EF1,X
+
+block_B40B:
+    KIT_BLOCK(0xBFB40B, kit_cycles(kW16, kW16, {0xAD, 0x0A, 0xAA, 0x7C}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x180F)));       // $BF:B40B  LDA $180F
+    kit_asl_a16<kFlagC>(cpu);                                            // $BF:B40E  ASL A
+    kit_tax16(cpu);                                                      // $BF:B40F  TAX
+    KIT_JMP_TABLE(0xBFB410, 0xC237, lbl::CODE_BFB413, lbl::CODE_BFB42E, lbl::CODE_BFB437, lbl::CODE_BFB456, lbl::CODE_BFBA39); // $BF:B410  JMP ($C237,X)
 }

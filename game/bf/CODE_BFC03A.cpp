@@ -8,6 +8,9 @@
 // call than "X = 2" needs, so the body has no resume point but its label.
 // The fall-through is taken from $BF:C04C (the LDX #$0004 that ends the span).
 //
+// gap: $BF:C03A-$C045 covered by no block (the entry block runs to the JSR at
+// $C049, and its one step, X = 2, fills only $C046-$C048)
+//
 // precision: effect
 #include "recomp_labels.h"
 

@@ -5,45 +5,61 @@
 // pulled back, so CurrentSpriteSlot and HeroIndex hold their entry values
 // again and S is where it was.
 //
-// Described by its effect: the description gives the call site and the
-// span ($BF:C04F-$BF:C074) but no block addresses; the body yields only at
-// its label. Its cycle charges follow the plain instruction sequence
-// LDA #$FFFF, STA $1375,X, three STZ abs,X, LDA/PHA twice, STX, TXA, two
-// DEC A, STA, JSR, PLA/STA twice, RTS.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:C04F  A9 FF FF     LDA #$FFFF
+//   $BF:C052  9D 75 13     STA $1375,X
+//   $BF:C055  9E 89 0E     STZ $0E89,X
+//   $BF:C058  9E 25 0F     STZ $0F25,X
+//   $BF:C05B  9E F1 0E     STZ $0EF1,X
+//   $BF:C05E  A5 82        LDA $82
+//   $BF:C060  48           PHA
+//   $BF:C061  A5 84        LDA $84
+//   $BF:C063  48           PHA
+//   $BF:C064  86 82        STX $82
+//   $BF:C066  8A           TXA
+//   $BF:C067  3A           DEC A
+//   $BF:C068  3A           DEC A
+//   $BF:C069  85 84        STA $84
+//   $BF:C06B  20 75 C0     JSR $C075
+//   $BF:C06E  68           PLA
+//   $BF:C06F  85 84        STA $84
+//   $BF:C071  68           PLA
+//   $BF:C072  85 82        STA $82
+//   $BF:C074  60           RTS
 #include "recomp_labels.h"
-#include "wram/hero.h"
-#include "wram/shared.h"
 
-namespace CODE_BFC04F_ns {
-
-KIT_EFFECT_BODY(stop_and_animate) {
-    kit_charge(cpu, kf_.entry_addr,
-               kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x9E, 0x9E, 0x9E, 0xA5, 0x48, 0xA5, 0x48, 0x86, 0x8A, 0x3A, 0x3A, 0x85, 0x20}));
-    kit_lda16(cpu, 0xFFFF);
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), 0);
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), 0);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));
-    kit_pha16(cpu);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::HeroIndex)));
-    kit_pha16(cpu);
-    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->x);
-    kit_lda16(cpu, static_cast<uint16_t>(cpu->x - 2));
-    kit_wr16(cpu, kit_dp(cpu, wram::HeroIndex), cpu->a);
-    KIT_JSR(lbl::CODE_BFC075, 0xBFC06B);
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x68, 0x85, 0x68, 0x85, 0x60}));
-    kit_pla16(cpu);
-    kit_wr16(cpu, kit_dp(cpu, wram::HeroIndex), cpu->a);
-    kit_pla16(cpu);
-    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->a);
-    KIT_RTS(kf_.entry_addr);
-}
-
-} // namespace CODE_BFC04F_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFC04F_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFC04F_M0X0", 0xBFC04F, CODE_BFC04F_ns::stop_and_animate);
+    KIT_PROLOGUE("CODE_BFC04F_M0X0", 0xBFC04F);
+
+    KIT_BLOCK(0xBFC04F, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x9E, 0x9E, 0x9E, 0xA5, 0x48, 0xA5, 0x48, 0x86, 0x8A, 0x3A, 0x3A, 0x85, 0x20}));
+    kit_lda16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:C04F  LDA #$FFFF
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $BF:C052  STA $1375,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);                            // $BF:C055  STZ $0E89,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), 0);                            // $BF:C058  STZ $0F25,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), 0);                            // $BF:C05B  STZ $0EF1,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC04F, 0x82))); // $BF:C05E  LDA $82
+    kit_pha16(cpu);                                                      // $BF:C060  PHA
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC04F, 0x84))); // $BF:C061  LDA $84
+    kit_pha16(cpu);                                                      // $BF:C063  PHA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFC04F, 0x82), cpu->x);                // $BF:C064  STX $82
+    kit_txa16<kNoFlags>(cpu);                                            // $BF:C066  TXA
+    kit_dec_a16<kNoFlags>(cpu);                                          // $BF:C067  DEC A
+    kit_dec_a16(cpu);                                                    // $BF:C068  DEC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFC04F, 0x84), cpu->a);                // $BF:C069  STA $84
+    KIT_JSR(lbl::CODE_BFC075, 0xBFC06B);                                 // $BF:C06B  JSR $C075
+
+    KIT_BLOCK(0xBFC06E, kit_cycles(kW16, kW16, {0x68, 0x85, 0x68, 0x85, 0x60}));
+    kit_pla16<kNoFlags>(cpu);                                            // $BF:C06E  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFC06E, 0x84), cpu->a);                // $BF:C06F  STA $84
+    kit_pla16(cpu);                                                      // $BF:C071  PLA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFC06E, 0x82), cpu->a);                // $BF:C072  STA $82
+    KIT_RTS(0xBFC074);                                                   // $BF:C074  RTS
 }

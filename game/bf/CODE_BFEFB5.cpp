@@ -2,24 +2,31 @@
 // Sprite_TerrainCollisionB (it adds no gravity), one animation tick, RTL.
 // It never frees the slot itself.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry; its calls push the return addresses of the kit's one rule.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:EFB5  BB           TYX
+//   $BF:EFB6  20 7F FB     JSR $FB7F
+//   $BF:EFB9  22 E1 80 BE  JSL $BE:80E1
+//   $BF:EFBD  6B           RTL
 #include "recomp_labels.h"
 
-namespace CODE_BFEFB5_ns {
-
-KIT_EFFECT_BODY(ground) {
-    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0xBB, 0x20, 0x22, 0x6B}));
-    kit_tyx16(cpu); // TYX
-    KIT_EFFECT_JSR(lbl::Sprite_TerrainCollisionB);
-    KIT_EFFECT_JSL(lbl::Anim_Advance);
-    KIT_RTL(kf_.entry_addr);
-}
-
-} // namespace CODE_BFEFB5_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFEFB5_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFEFB5_M0X0", 0xBFEFB5, CODE_BFEFB5_ns::ground);
+    KIT_PROLOGUE("CODE_BFEFB5_M0X0", 0xBFEFB5);
+
+    KIT_BLOCK(0xBFEFB5, kit_cycles(kW16, kW16, {0xBB, 0x20}));
+    kit_tyx16(cpu);                                   // $BF:EFB5  TYX
+    KIT_JSR(lbl::Sprite_TerrainCollisionB, 0xBFEFB6); // $BF:EFB6  JSR $FB7F
+
+    KIT_BLOCK(0xBFEFB9, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xBFEFB9);             // $BF:EFB9  JSL $BE:80E1
+
+    KIT_BLOCK(0xBFEFBD, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBFEFBD);                                // $BF:EFBD  RTL
 }

@@ -4,23 +4,31 @@
 // (CODE_BFE111) routine, which takes over the sprite pass's long-call frame. Any
 // other table word runs in the interpreter, as the console would run it.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry; the cycles are those of LDX $82, TXY, LDA $1029,X, ASL A, TAX and
-// JMP ($E0D7,X), which lies at $BF:E0D4 right before its table.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:E0CC  A6 82        LDX $82
+//   $BF:E0CE  9B           TXY
+//   $BF:E0CF  BD 29 10     LDA $1029,X
+//   $BF:E0D2  0A           ASL A
+//   $BF:E0D3  AA           TAX
+//   $BF:E0D4  7C D7 E0     JMP ($E0D7,X)  // targets CODE_BFE0DB CODE_BFE111
 #include "recomp_labels.h"
-#include "small_enemy_steps.h"
 
-namespace QVR1_NorSpr19_Stingfly_Main_ns {
-
-KIT_EFFECT_BODY(dispatch) {
-    small_enemy::state_index(cpu, kf_.entry_addr);
-    KIT_JMP_TABLE(0xBFE0D4, 0xE0D7, lbl::CODE_BFE0DB, lbl::CODE_BFE111); // JMP ($E0D7,X)
-}
-
-} // namespace QVR1_NorSpr19_Stingfly_Main_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int QVR1_NorSpr19_Stingfly_Main_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "QVR1_NorSpr19_Stingfly_Main_M0X0", 0xBFE0CC, QVR1_NorSpr19_Stingfly_Main_ns::dispatch);
+    KIT_PROLOGUE("QVR1_NorSpr19_Stingfly_Main_M0X0", 0xBFE0CC);
+
+    KIT_BLOCK(0xBFE0CC, kit_cycles(kW16, kW16, {0xA6, 0x9B, 0xBD, 0x0A, 0xAA, 0x7C}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE0CC, 0x82))); // $BF:E0CC  LDX $82
+    kit_txy16<kNoFlags>(cpu);                                            // $BF:E0CE  TXY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE0CC, 0x1029))); // $BF:E0CF  LDA $1029,X
+    kit_asl_a16<kFlagC>(cpu);                                            // $BF:E0D2  ASL A
+    kit_tax16(cpu);                                                      // $BF:E0D3  TAX
+    KIT_JMP_TABLE(0xBFE0D4, 0xE0D7, lbl::CODE_BFE0DB, lbl::CODE_BFE111); // $BF:E0D4  JMP ($E0D7,X)
 }

@@ -4,23 +4,31 @@
 // (CODE_BFE0BE) routine, which takes over the sprite pass's long-call frame. Any
 // other table word runs in the interpreter, as the console would run it.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry; the cycles are those of LDX $82, TXY, LDA $1029,X, ASL A, TAX and
-// JMP ($E065,X), which lies at $BF:E062 right before its table.
+// Bytes reconstructed from the routine's steps; its calls, its extent up to
+// the next label and its stated addresses fix the lengths.
+// free bytes: none
 //
-// precision: effect
+// precision: reconstructed
+//
+//   $BF:E05A  A6 82        LDX $82
+//   $BF:E05C  9B           TXY
+//   $BF:E05D  BD 29 10     LDA $1029,X
+//   $BF:E060  0A           ASL A
+//   $BF:E061  AA           TAX
+//   $BF:E062  7C 65 E0     JMP ($E065,X)  // targets CODE_BFE069 CODE_BFE0BE
 #include "recomp_labels.h"
-#include "small_enemy_steps.h"
 
-namespace QVR1_NorSpr1A_Snapjaw_Main_ns {
-
-KIT_EFFECT_BODY(dispatch) {
-    small_enemy::state_index(cpu, kf_.entry_addr);
-    KIT_JMP_TABLE(0xBFE062, 0xE065, lbl::CODE_BFE069, lbl::CODE_BFE0BE); // JMP ($E065,X)
-}
-
-} // namespace QVR1_NorSpr1A_Snapjaw_Main_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int QVR1_NorSpr1A_Snapjaw_Main_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "QVR1_NorSpr1A_Snapjaw_Main_M0X0", 0xBFE05A, QVR1_NorSpr1A_Snapjaw_Main_ns::dispatch);
+    KIT_PROLOGUE("QVR1_NorSpr1A_Snapjaw_Main_M0X0", 0xBFE05A);
+
+    KIT_BLOCK(0xBFE05A, kit_cycles(kW16, kW16, {0xA6, 0x9B, 0xBD, 0x0A, 0xAA, 0x7C}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE05A, 0x82))); // $BF:E05A  LDX $82
+    kit_txy16<kNoFlags>(cpu);                                            // $BF:E05C  TXY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE05A, 0x1029))); // $BF:E05D  LDA $1029,X
+    kit_asl_a16<kFlagC>(cpu);                                            // $BF:E060  ASL A
+    kit_tax16(cpu);                                                      // $BF:E061  TAX
+    KIT_JMP_TABLE(0xBFE062, 0xE065, lbl::CODE_BFE069, lbl::CODE_BFE0BE); // $BF:E062  JMP ($E065,X)
 }

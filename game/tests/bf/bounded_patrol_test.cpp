@@ -123,11 +123,14 @@ TEST_F(BoundedPatrolTest, OffsetMovesTheGoalNotTheTest) {
     EXPECT_EQ(slot(o, wram::SpriteXSpeed), 0xFFE8);       // eased toward $FD00 by 1/32
 }
 
-TEST_F(BoundedPatrolTest, StepsStopOnlyAtTheirLabels) {
+TEST_F(BoundedPatrolTest, StepsResumeFromEveryYield) {
     for (const Axis* axis : {&kVertical, &kHorizontal}) {
+        SCOPED_TRACE(axis->step->name);
         std::vector<uint32_t> blocks;
         for (const auto& p : yield_points(*axis->step, step_entry())) blocks.push_back(p.block);
-        EXPECT_EQ(blocks, std::vector<uint32_t>{axis->step->addr}) << axis->step->name;
+        ASSERT_GT(blocks.size(), 1u);
+        EXPECT_EQ(blocks.front(), axis->step->addr);
+        expect_every_yield_resumes(*axis->step, step_entry());
     }
 }
 

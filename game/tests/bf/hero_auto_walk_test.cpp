@@ -146,7 +146,7 @@ TEST_F(HeroAutoWalkTest, YieldOnlyAtTheirEntries) {
     Entry e = sub_entry();
     e.x = 2;
     wram_word(SpriteState + 4, 0x0005);
-    expect_yields_only_at_entry(lbl::CODE_BF9D30, e);
+    expect_every_yield_resumes(lbl::CODE_BF9D30, e);
 }
 
 } // namespace

@@ -196,14 +196,14 @@ TEST_F(HeroBlinkStatesTest, AnimationOnlyStateAdvancesTheAnimation) {
 TEST_F(HeroBlinkStatesTest, YieldOnlyAtTheirEntries) {
     for (uint16_t counter : {0x0005, 0x000F, 0x001F}) {
         wram_word(kCounter + kSlot, counter);
-        expect_yields_only_at_entry(lbl::CODE_BF9F78, state_entry());
+        expect_every_yield_resumes(lbl::CODE_BF9F78, state_entry());
     }
     wram_word(SpriteState + kSlot, 0x0056);
-    expect_yields_only_at_entry(lbl::CODE_BF9FEE, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9FB6, sub_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9FBE, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9FEE, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9FB6, sub_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9FBE, state_entry());
     window(true);
-    expect_yields_only_at_entry(lbl::CODE_BF9FBE, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9FBE, state_entry());
     expect_every_yield_resumes(lbl::CODE_BF9FE9, state_entry());
 }
 

@@ -106,13 +106,13 @@ TEST_F(HeroCentreArrivalTest, StateStepKeepsXAndRestoresHeroIndex) {
 
 TEST_F(HeroCentreArrivalTest, YieldOnlyAtTheirEntries) {
     wram_word(SpriteXPos + 2, 0x0100);
-    expect_yields_only_at_entry(lbl::CODE_BF9C4F, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9C4F, state_entry());
     wram_word(SpriteXPos + 2, 0x0180);
     wram_word(GameStateFlags, 1);
-    expect_yields_only_at_entry(lbl::CODE_BF9C4F, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9C4F, state_entry());
     Entry e = sub_entry();
     e.x = 2;
-    expect_yields_only_at_entry(lbl::CODE_BF9C86, e);
+    expect_every_yield_resumes(lbl::CODE_BF9C86, e);
 }
 
 } // namespace

@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         HeroEffectStateTest::SetUp();
         rom_listing(lbl::CODE_BE80D2);
-        exit_check_stand_in();
         wram_word(CurrentSpriteSlot, kSlot);
         wram_word(0x84, kSlot - 2);
         wram_word(SpriteState + kSlot, 0x0045);
@@ -118,15 +117,15 @@ TEST_F(HeroCountdownStatesTest, LostLifeShowsTheLivesOnRun32AndHandsOverOnRun97)
 }
 
 TEST_F(HeroCountdownStatesTest, YieldOnlyAtTheirEntries) {
-    expect_yields_only_at_entry(lbl::CODE_BF9CA2, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9CA2, state_entry());
     Entry marked = state_entry();
     marked.y = kSlot;
-    expect_yields_only_at_entry(lbl::CODE_BF9CA7, marked);
+    expect_every_yield_resumes(lbl::CODE_BF9CA7, marked);
     wram_word(InidispShadow, 0x0080); // the exit check runs in the interpreter, the tick translated
-    expect_yields_only_at_entry(lbl::CODE_BF9CB5, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9CB5, state_entry());
     for (uint16_t count : {0x0000, 0x0041, 0x0050}) {
         wram_word(SpriteCountdown + kSlot, count);
-        expect_yields_only_at_entry(lbl::CODE_BF9CBD, state_entry());
+        expect_every_yield_resumes(lbl::CODE_BF9CBD, state_entry());
     }
 }
 

@@ -61,13 +61,6 @@ protected:
         return static_cast<uint16_t>(cpu->wram[off] | cpu->wram[off + 1] << 8);
     }
 
-    // A stand-in for the exit check CODE_BF9288, run by the interpreter: LDA
-    // $051A; AND #$000F; BNE to the RTS; JSL Level_HandleExit; RTS. The
-    // test stubs Level_HandleExit.
-    void exit_check_stand_in() {
-        rom(0xBF9288, {0xAD, 0x1A, 0x05, 0x29, 0x0F, 0x00, 0xD0, 0x04, 0x22, 0x83, 0x83, 0xB8, 0x60});
-    }
-
     // A translated run with the record of the stubs' calls made afresh.
     Outcome run(const KitLabel& routine, const Entry& entry) {
         seen_.clear();

@@ -25,7 +25,6 @@ protected:
         wram_word(wram::SpriteXSpeed + kSlot, 0x0180);
         wram_word(wram::SpriteYSpeed + kSlot, 0xFC00);
         wram_word(wram::SpriteState + kSlot, 0x0031);
-        exit_check_stand_in();
         callee(lbl::Level_HandleExit, StubReturn::kRtl);
         callee(lbl::CODE_BFA44A, StubReturn::kRts);
         callee(lbl::CODE_BF876C, StubReturn::kRts);
@@ -93,13 +92,13 @@ TEST_F(HeroExitWaitStatesTest, InputSet7StateStopsAfterAHandledEventElseRunsItsS
 }
 
 TEST_F(HeroExitWaitStatesTest, YieldOnlyAtTheirEntries) {
-    expect_yields_only_at_entry(lbl::CODE_BF9F51, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9F51, state_entry());
     wram_word(wram::InidispShadow, 0x0080);
-    expect_yields_only_at_entry(lbl::CODE_BF9F51, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9F51, state_entry());
     expect_every_yield_resumes(lbl::CODE_BF9F5A, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9F61, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9F61, state_entry());
     events(true);
-    expect_yields_only_at_entry(lbl::CODE_BF9F61, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9F61, state_entry());
 }
 
 } // namespace

@@ -149,13 +149,13 @@ TEST_F(HeroFlightFallStatesTest, FallWithALoweredSpeedLimit) {
 }
 
 TEST_F(HeroFlightFallStatesTest, YieldOnlyAtTheirEntries) {
-    expect_yields_only_at_entry(lbl::CODE_BF9DB1, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9DB1, state_entry());
     wram_word(SpriteWorkWord + kSlot, 0);
     expect_yields_only_at_entry(lbl::CODE_BF9DB8, state_entry());
     wram_word(InidispShadow, 0x0080);
-    expect_yields_only_at_entry(lbl::CODE_BF9DE6, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9DE6, state_entry());
     expect_every_yield_resumes(lbl::CODE_BF9E00, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9E09, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9E09, state_entry());
     events(true);
     expect_yields_only_at_entry(lbl::CODE_BF9DB8, state_entry());
     expect_every_yield_resumes(lbl::CODE_BF9E00, state_entry());

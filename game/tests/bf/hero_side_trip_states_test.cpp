@@ -221,13 +221,13 @@ TEST_F(HeroSideTripStatesTest, LeaveThenReturnOverSeveralFrames) {
     EXPECT_EQ(f4.cpu.s, 0x01FF);
 }
 
-TEST_F(HeroSideTripStatesTest, YieldOnlyAtTheirEntries) {
+TEST_F(HeroSideTripStatesTest, ResumeFromEveryYield) {
     stub_services();
-    expect_yields_only_at_entry(lbl::CODE_BF9EAC, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9F22, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9EF8, sub_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9EAC, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9F22, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9EF8, sub_entry());
     wram_word(InidispShadow, 0x000F);
-    expect_yields_only_at_entry(lbl::CODE_BF9EAC, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9EAC, state_entry());
 }
 
 } // namespace

@@ -136,14 +136,14 @@ TEST_F(HeroStrikeStatesTest, StrikesNothingWhenTheFirstSpriteFoundIsExcluded) {
     }
 }
 
-TEST_F(HeroStrikeStatesTest, YieldOnlyAtTheirEntries) {
-    expect_yields_only_at_entry(lbl::CODE_BF9E2B, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9E47, state_entry());
-    expect_yields_only_at_entry(lbl::CODE_BF9E66, sub_entry());
+TEST_F(HeroStrikeStatesTest, ResumeFromEveryYield) {
+    expect_every_yield_resumes(lbl::CODE_BF9E2B, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9E47, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9E66, sub_entry());
     touch(kMount);
-    expect_yields_only_at_entry(lbl::CODE_BF9E66, sub_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9E66, sub_entry());
     events(true);
-    expect_yields_only_at_entry(lbl::CODE_BF9E47, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9E47, state_entry());
 }
 
 } // namespace

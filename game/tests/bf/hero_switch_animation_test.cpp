@@ -110,16 +110,23 @@ TEST_F(HeroSwitchAnimationTest, PerHeroStepKeepsTheOtherHero) {
     EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
-TEST_F(HeroSwitchAnimationTest, YieldsOnlyAtTheLabel) {
+TEST_F(HeroSwitchAnimationTest, YieldsStopAtTheBlocks) {
     wram_word(wram::ActiveHeroSelector, 2);
     wram_word(wram::CurrentSpriteSlot, 2);
     Entry e;
     e.x = 4;
-    for (const KitLabel* l : {&lbl::CODE_BFC03A, &lbl::CODE_BFC04F, &lbl::CODE_BFC075}) {
+    // The chain's first link (its span has bytes no step fills) stops only
+    // at its label.
+    std::vector<uint32_t> stops;
+    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_BFC03A, e)) stops.push_back(p.block);
+    EXPECT_EQ(stops, std::vector<uint32_t>{lbl::CODE_BFC03A.addr});
+    // The per-hero step and the animation choice stop in every block.
+    for (const KitLabel* l : {&lbl::CODE_BFC04F, &lbl::CODE_BFC075}) {
         SCOPED_TRACE(l->name);
-        std::vector<uint32_t> stops;
-        for (const routine_test::YieldPoint& p : yield_points(*l, e)) stops.push_back(p.block);
-        EXPECT_EQ(stops, std::vector<uint32_t>{l->addr});
+        const std::vector<routine_test::YieldPoint> points = yield_points(*l, e);
+        ASSERT_GT(points.size(), 1u);
+        EXPECT_EQ(points[0].block, l->addr);
+        expect_every_yield_resumes(*l, e);
     }
 }
 

@@ -145,14 +145,18 @@ TEST_F(KegShareHitTest, YieldsResumeInEveryBlock) {
     EXPECT_EQ(helper, (std::vector<uint32_t>{0xBFD357, 0xBFD364}));
     expect_every_yield_resumes(lbl::CODE_BFD357, Entry{});
 
-    // The long entry stops at its JSR, at the hit test's entry and at its
-    // RTL (the hit test's bytes are not listed, so a resume is not run).
+    // The long entry stops at its JSR, in the hit test's blocks and at its
+    // RTL.
     Entry jsl;
     jsl.jsl = true;
     jsl.a = 0x000D;
     std::vector<uint32_t> long_entry;
     for (const auto& p : yield_points(lbl::CODE_BFD2A7, jsl)) long_entry.push_back(p.block);
-    EXPECT_EQ(long_entry, (std::vector<uint32_t>{0xBFD2A7, 0xBFD2B3, 0xBFD2AA}));
+    ASSERT_GE(long_entry.size(), 3u);
+    EXPECT_EQ(long_entry.front(), 0xBFD2A7u);
+    EXPECT_EQ(long_entry[1], 0xBFD2B3u);
+    EXPECT_EQ(long_entry.back(), 0xBFD2AAu);
+    expect_every_yield_resumes(lbl::CODE_BFD2A7, jsl);
 
     rom_word(0xBFCE9E + 2 * 4, 0xD0DD); // the table word of state 4
     wram_word(wram::SpriteState + kKeg, 4);

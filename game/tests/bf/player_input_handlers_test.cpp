@@ -115,7 +115,7 @@ TEST_F(PlayerInputHandlersTest, LeftDispatcherFollowsTheTable) {
     EXPECT_EQ(o.calls[0].s, 0x01FD); // the caller's return address only
 }
 
-TEST_F(PlayerInputHandlersTest, AnUnknownTableWordRunsInTheInterpreterAndNothingYieldsBelowTheLabel) {
+TEST_F(PlayerInputHandlersTest, AnUnknownTableWordRunsInTheInterpreter) {
     // A set above $12 reads past the table: the word names code no table holds.
     rom(0xBFF800, {0x8D, 0x00, 0x01, 0x60}); // STA $0100; RTS
     struct Case {
@@ -131,8 +131,9 @@ TEST_F(PlayerInputHandlersTest, AnUnknownTableWordRunsInTheInterpreterAndNothing
         EXPECT_EQ(word(o, 0x0100), 0x0040);
         EXPECT_EQ(o.cpu.s, 0x01FF);
         std::vector<routine_test::YieldPoint> points = yield_points(*c.dispatcher, entry);
-        ASSERT_EQ(points.size(), 1u);
+        ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, c.dispatcher->addr);
+        expect_every_yield_resumes(*c.dispatcher, entry);
     }
 }
 
@@ -255,17 +256,13 @@ TEST_F(PlayerInputHandlersTest, EveryHandlerResumesFromEachOfItsBlocks) {
     stub(lbl::CODE_BFA9B3, StubReturn::kRts);
     for (const KitLabel* l : {&lbl::CODE_BFB3A0, &lbl::CODE_BFB3BB, &lbl::CODE_BFB3C4, &lbl::CODE_BFB3E5,
                               &lbl::CODE_BFB413, &lbl::CODE_BFB42E, &lbl::CODE_BFB437, &lbl::CODE_BFB5B6,
-                              &lbl::CODE_BFB5D1, &lbl::CODE_BFB5DA}) {
+                              &lbl::CODE_BFB5D1, &lbl::CODE_BFB5DA, &lbl::CODE_BFB456}) {
         SCOPED_TRACE(l->name);
         std::vector<routine_test::YieldPoint> points = yield_points(*l, entry);
         ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, l->addr);
         expect_every_yield_resumes(*l, entry);
     }
-    // The effect-form handler stops only at its label.
-    std::vector<routine_test::YieldPoint> points = yield_points(lbl::CODE_BFB456, entry);
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, lbl::CODE_BFB456.addr);
 }
 
 } // namespace

@@ -187,13 +187,13 @@ TEST_F(CrocWaspTest, DefeatedStateFallsAndLeavesByTheWindowCheck) {
     }
 }
 
-TEST_F(CrocWaspTest, YieldsOnlyAtTheEntry) {
+TEST_F(CrocWaspTest, ResumesFromEveryYield) {
     contact_search(true, 100, 99);
     for (const Kind* k : {&kCroc, &kWasp}) {
         for (uint16_t state : {0, 1}) {
             SCOPED_TRACE(std::string(k->name) + " state " + std::to_string(state));
             slot_word(SpriteState, state);
-            expect_yields_only_at_entry(*k->main, main_entry(k->type));
+            expect_every_yield_resumes(*k->main, main_entry(k->type));
         }
     }
 }

@@ -210,7 +210,7 @@ TEST_F(GruntTest, YieldsOnlyAtTheEntry) {
         SCOPED_TRACE(state);
         slot_word(SpriteState, state);
         slot_word(TypeParam14F9, 0x8000);
-        expect_yields_only_at_entry(lbl::QVR1_NorSpr05_Grunter_Main, main_entry(0x05));
+        expect_every_yield_resumes(lbl::QVR1_NorSpr05_Grunter_Main, main_entry(0x05));
     }
 }
 

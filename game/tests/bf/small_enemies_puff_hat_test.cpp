@@ -155,7 +155,7 @@ TEST_F(PuffHatTest, YieldsOnlyAtTheEntry) {
     for (uint16_t state : {0, 1, 2}) {
         SCOPED_TRACE(state);
         slot_word(SpriteState, state);
-        expect_yields_only_at_entry(lbl::QVR1_NorSpr07_PipsHat_Main, main_entry(0x07));
+        expect_every_yield_resumes(lbl::QVR1_NorSpr07_PipsHat_Main, main_entry(0x07));
     }
 }
 

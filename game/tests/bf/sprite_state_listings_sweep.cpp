@@ -25,7 +25,7 @@ void state_services(RoutineSweep& t, Entry& e) {
     // The contact and hit tests against the heroes (the box tests of bank $BB
     // are described by their effect; the hit reactions reach them).
     for (const KitLabel* l : {&lbl::CODE_BFC6F2, &lbl::CODE_BFC70F, &lbl::CODE_BFC745, &lbl::CODE_BFC6CD,
-                              &lbl::CODE_BFF03C})
+                              &lbl::CODE_BFC76A, &lbl::CODE_BFF03C})
         t.fix_stub(*l, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BBA4C8, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BBA574, StubReturn::kRtl);
@@ -58,6 +58,25 @@ const RuleFile kRules{
      .why = "the nut's state table ($BF:DA2B) filled, the state 0 to 2; the states' services as stubs",
      .jsl = true,
      .fix = main_table<0xBFDA2B, 0xDA4D, 0xDA8A, 0xDAC5>},
+    {.label = "QVR1_NorSpr19_Stingfly_Main",
+     .why = "the wasp's state table ($BF:E0D7) filled, the state 0 or 1; the states' services as stubs",
+     .jsl = true,
+     .fix = main_table<0xBFE0D7, 0xE0DB, 0xE111>},
+    {.label = "QVR1_NorSpr1A_Snapjaw_Main",
+     .why = "the croc's state table ($BF:E065) filled, the state 0 or 1; the states' services as stubs",
+     .jsl = true,
+     .fix = main_table<0xBFE065, 0xE069, 0xE0BE>},
+    {.label = "QVR1_NorSpr07_PipsHat_Main",
+     .why = "the hat's state table ($BF:EF75) filled, the state 0 to 2; the states' services as stubs",
+     .jsl = true,
+     .fix = main_table<0xBFEF75, 0xEF7B, 0xEF87, 0xEFB5>},
+    {.label = "QVR1_NorSpr2F_Rollshell_Main",
+     .why = "the walking enemy's state table ($BF:EFC9) filled, the state 0 to 4; the states' services as stubs",
+     .jsl = true,
+     .fix = main_table<0xBFEFC9, 0xEFD3, 0xEFE7, 0xEFF6, 0xF005, 0xF01F>},
+    {.label = "CODE_BFE0DB", .why = kState, .jsl = true, .fix = state_services},
+    {.label = "CODE_BFEF7B", .why = kState, .jsl = true, .fix = state_services},
+    {.label = "CODE_BFEF87", .why = kState, .jsl = true, .fix = state_services},
     {.label = "QVR1_NorSpr0F_SmokePuff_Main", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFDA31", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFDAC5", .why = kState, .jsl = true, .fix = state_services},

@@ -19,13 +19,12 @@ constexpr std::array<uint16_t, 13> kStateTargets = {0xF262, 0xF65D, 0xF65E, 0xF6
 
 // The world of the state routines: D = 0, Y = a main slot (also in
 // CurrentSpriteSlot), the speed approach's rate table (the slot's rate
-// index 0-8; the shift chain it names is in the listing image), and stubs for the callees described by their
-// effect, which have no bytes for the interpreted run (the bounded patrol
-// steps, the patrol's every-frame routine, terrain collision B), for
+// index 0-8; the shift chain it names is in the listing image), and stubs for
+// terrain collision B (the level's collision data), the circle step, for
 // Anim_Start, whose animation world the sweep does not build, and for the
 // unwritten callees of the routines reached through the tables (the sweep
 // plans the callees of a listing, not those of its table targets).
-void state_world_base(RoutineSweep& t, Entry& e) {
+void state_world_core(RoutineSweep& t, Entry& e) {
     e.d = 0;
     const uint16_t slot = static_cast<uint16_t>(2 * (1 + t.rng_() % 25));
     e.y = slot;
@@ -33,18 +32,24 @@ void state_world_base(RoutineSweep& t, Entry& e) {
     const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
     for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
     t.fix_wram_word(0x11D5 + slot, static_cast<uint16_t>(t.rng_() % 9));
-    t.fix_stub(lbl::CODE_BFF280, StubReturn::kRts);
-    t.fix_stub(lbl::CODE_BFF577, StubReturn::kRts);
-    t.fix_stub(lbl::CODE_BFF5CF, StubReturn::kRts);
     t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
     t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
     t.fix_stub(lbl::Sprite_CycleCollisionFlags, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFF719, StubReturn::kRts);
-    t.fix_stub(lbl::CODE_BFF6A6, StubReturn::kRts);
     // The leg mover's step table ($BF:F7F2, three words of the cartridge).
     t.fix_rom_word(0xBFF7F2, 0x0003);
     t.fix_rom_word(0xBFF7F4, 0xFFFE);
     t.fix_rom_word(0xBFF7F6, 0x8000);
+}
+
+// The state world with the patrol's every-frame routine, the bounded patrol
+// steps and the swing's pair of them as stubs.
+void state_world_base(RoutineSweep& t, Entry& e) {
+    state_world_core(t, e);
+    t.fix_stub(lbl::CODE_BFF280, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFF577, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFF5CF, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFF6A6, StubReturn::kRts);
 }
 
 void state_world(RoutineSweep& t, Entry& e) {
@@ -103,7 +108,23 @@ constexpr const char* kSubStateRoutine =
     "the rate table and the leg mover's step table placed, the swing's rate index 0-8, the callees without "
     "listed bytes or world as stubs";
 
+// The bounded patrol steps and the states that run them for real.
+void patrol_world(RoutineSweep& t, Entry& e) {
+    state_world_core(t, e);
+    e.x = e.y;
+    e.flags &= static_cast<uint8_t>(~0x08);
+}
+
+constexpr const char* kPatrol =
+    "a bounded patrol step or a state that runs it: D = 0, binary mode, Y = X = a main slot in "
+    "CurrentSpriteSlot, the rate table placed, the callees without listed bytes or world as stubs";
+
 const RuleFile kRules{
+    {.label = "CODE_BFF280", .why = kPatrol, .fix = patrol_world},
+    {.label = "CODE_BFF577", .why = kPatrol, .fix = patrol_world},
+    {.label = "CODE_BFF5CF", .why = kPatrol, .fix = patrol_world},
+    {.label = "CODE_BFF95D", .why = kPatrol, .fix = patrol_world},
+    {.label = "CODE_BFF6A6", .why = kPatrol, .fix = patrol_world},
     {.label = "CODE_BFF6AD",
      .why = "the swing state's sub-state table ($BF:F6B5) filled, the sub-state 0 or 1, in the state world",
      .fix = own_sub_state<0xBFF6B5, 0xF6B9, 0xF6D0>},
@@ -119,6 +140,8 @@ const RuleFile kRules{
     {.label = "CODE_BFF9A8",
      .why = "the ground patrol's sub-state table ($BF:F9B0) filled, the sub-state 0 or 1, in the state world",
      .fix = own_sub_state<0xBFF9B0, 0xF9B4, 0xF9C5>},
+    {.label = "CODE_BFF2C5", .why = kSubStateRoutine, .fix = sub_state_routine},
+    {.label = "CODE_BFF3ED", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "CODE_BFF6B9", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "CODE_BFF6D0", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "CODE_BFF919", .why = kSubStateRoutine, .fix = sub_state_routine},

@@ -17,16 +17,6 @@ protected:
         StateRoutineTest::SetUp();
         rom_listings({lbl::CODE_BFF263, lbl::CODE_BFF26F});
     }
-    // The yield points of a routine run by a plain JSR: an effect-form
-    // routine stops only at its label.
-    void expect_label_only(const KitLabel& label) {
-        Entry e;
-        e.y = kSlot;
-        e.dead_stack = true;
-        std::vector<uint32_t> blocks;
-        for (const auto& p : yield_points(label, e)) blocks.push_back(p.block);
-        EXPECT_EQ(blocks, std::vector<uint32_t>{label.addr}) << label.name;
-    }
     static const std::vector<std::string> kTail;
 };
 
@@ -171,10 +161,17 @@ TEST_F(WalkingStatesTest, HopSpeedMeetsThisFramesGravity) {
     EXPECT_EQ(slot(o, wram::SpriteYSpeed), 0x0590);
 }
 
-TEST_F(WalkingStatesTest, EffectFormsStopOnlyAtTheirLabels) {
+TEST_F(WalkingStatesTest, YieldsStopAtTheirBlocks) {
     stub_motion_callees();
     slot_word(wram::SpriteSubState, 1);
-    for (const KitLabel* label : {&lbl::CODE_BFF280, &lbl::CODE_BFF2C5, &lbl::CODE_BFF3ED}) expect_label_only(*label);
+    // The patrol and walking states stop in every block and resume from each.
+    for (const KitLabel* label : {&lbl::CODE_BFF280, &lbl::CODE_BFF2C5, &lbl::CODE_BFF3ED}) {
+        SCOPED_TRACE(label->name);
+        Entry e;
+        e.y = kSlot;
+        ASSERT_GT(yield_points(*label, e).size(), 1u);
+        expect_every_yield_resumes(*label, e);
+    }
 }
 
 } // namespace
