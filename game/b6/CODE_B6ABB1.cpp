@@ -11,6 +11,10 @@
 // Described by its steps without block addresses: it yields only at its
 // entry and its cycles are those of the instructions the steps name.
 //
+// gap: $B6:ABB1-$AC0E: the stated returns at $B6:AC02, $B6:AC06 and $B6:AC0E leave 4 to 17
+// bytes (by the widths of the three byte stores) between the multiplier's operand store and the
+// dividend store that no described step fills, so the routine's blocks cannot be listed.
+//
 // precision: effect
 #include "recomp_labels.h"
 #include "wram/line_platform.h"

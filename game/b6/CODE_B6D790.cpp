@@ -2,7 +2,7 @@
 // command number (the low byte of the controller's DisplayCommand), A = the selector (its high
 // byte), carry = (selector >= $80); the jump through the six-word table at $B6:D7AA to the command
 // routine, whose RTS returns to the caller. Any other table word runs in the interpreter at
-// $B6:word; the jump sits at the entry by the kit's rule.
+// $B6:word.
 //
 // Bytes reconstructed from the routine's steps; the table at $B6:D7AA, which ends where the first
 // command routine begins, fixes their length.

@@ -411,22 +411,25 @@ TEST_F(OctopusTest, PathEndStopsIt) {
 }
 
 TEST_F(OctopusTest, StateOutsideTheTableAndYields) {
-    rom_word(0xB6AA34, 0xE980); // state 3 reads the word after the table
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
-    slot(3);
-    Outcome o = run_translated(lbl::CODE_B6AA1E, octopus_entry());
-    EXPECT_EQ(o.cpu.a, 0x1234);
-    EXPECT_EQ(call_names(o), Names{"CODE_BFC6EE"});
-    EXPECT_EQ(o.cpu.s, 0x01FF);
     lines(0x0300, 0x0000, 0, 0, 0x0300, 0x0000);
     wram_word(TypeParam1375 + kSlot, 0xE800);
     for (uint16_t s : {0, 1, 2}) {
         SCOPED_TRACE(s);
         slot(s);
         const auto points = yield_points(lbl::CODE_B6AA1E, octopus_entry());
-        ASSERT_EQ(points.size(), 1u); // the states run under its barrier
+        ASSERT_GT(points.size(), 1u); // the states stop at their blocks too
         EXPECT_EQ(points[0].block, 0xB6AA1Eu);
+        expect_every_yield_resumes(lbl::CODE_B6AA1E, octopus_entry());
     }
+    // State 3 reads the word after the table, the first bytes of CODE_B6AA34: placed over them
+    // only now, after the walks that run that routine's listed bytes.
+    rom_word(0xB6AA34, 0xE980);
+    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    slot(3);
+    Outcome o = run_translated(lbl::CODE_B6AA1E, octopus_entry());
+    EXPECT_EQ(o.cpu.a, 0x1234);
+    EXPECT_EQ(call_names(o), Names{"CODE_BFC6EE"});
+    EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
 // ---- Fish picture ---------------------------------------------------------------

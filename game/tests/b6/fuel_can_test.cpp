@@ -62,8 +62,9 @@ TEST_F(FuelCanTest, TheCallSitesOfThePickUp) {
     frame(0, 0x0100);
     EXPECT_EQ(rets, (std::vector<uint32_t>{0xB6B081, 0xB6B085}));
     const auto points = yield_points(lbl::CODE_B6B054, main_entry());
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     EXPECT_EQ(points[0].block, 0xB6B054u);
+    expect_every_yield_resumes(lbl::CODE_B6B054, main_entry());
 }
 
 TEST_F(FuelCanTest, PearlFliesOnAfterAHit) {

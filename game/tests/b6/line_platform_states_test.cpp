@@ -364,13 +364,17 @@ TEST_F(PlatformStatesTest, CameraDistanceAndSpeedBoundaries) {
 
 // ---- Effect form ----------------------------------------------------------
 
-TEST_F(TravelTest, YieldsOnlyAtTheMainEntryEvenThroughTranslatedStates) {
+TEST_F(TravelTest, ResumesFromEveryBlockThroughTranslatedStates) {
     const auto points = yield_points(lbl::CODE_B6AC0F, main_entry());
-    ASSERT_EQ(points.size(), 1u);
+    // The dispatcher's block, then the travelling state's entry (that state keeps its effect
+    // body, so the interpreter cannot resume inside it: the walk stops are checked, not resumed).
+    ASSERT_GT(points.size(), 1u);
     EXPECT_EQ(points[0].block, 0xB6AC0Fu);
+    EXPECT_EQ(points[1].block, 0xB6ACBCu);
     const auto helper = yield_points(lbl::CODE_B6AE72, near_entry());
-    ASSERT_EQ(helper.size(), 1u);
+    ASSERT_FALSE(helper.empty());
     EXPECT_EQ(helper[0].block, 0xB6AE72u);
+    expect_every_yield_resumes(lbl::CODE_B6AE72, near_entry());
 }
 
 TEST_F(TravelTest, CalleesSeeTheReturnAddressesOfTheirSites) {

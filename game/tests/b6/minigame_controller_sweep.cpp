@@ -1,12 +1,11 @@
 // Sweep rules of bank $B6: the minigame controller's routines whose scratch words need a direct
-// page in page 0. Left to their
-// own tests: the four table dispatchers (their tables are cartridge data), the item spawner
-// (its list, read through the data bank, can lie in the WRAM mirror under the stack), the
-// routines whose spawn entry runs a seeded init script for real (the replacement spawn, the
-// selection wait, the removal with its object), the failure step (its sound request waits on
-// the sound CPU for every seed), the routines that write nothing for a failed spawn, the
-// success outcome with its guarded zero links and the hop step with its bounded redraw (a
-// stubbed random step would repeat its draw forever).
+// page in page 0. Left to their own tests: the four table dispatchers (their tables are
+// cartridge data), the item spawner (its list, read through the data bank, can lie in the WRAM
+// mirror under the stack), the routines whose spawn entry runs a seeded init script for real
+// (the replacement spawn, the selection wait, the removal with its object), the failure step
+// (its sound request waits on the sound CPU for every seed), the routines that write nothing
+// for a failed spawn, the success outcome with its guarded zero links and the hop step with its
+// bounded redraw (a stubbed random step would repeat its draw forever).
 #include "sweep_fixers.h"
 
 namespace routine_sweep {

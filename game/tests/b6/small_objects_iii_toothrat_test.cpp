@@ -144,14 +144,15 @@ TEST_F(ToothratTest, DefeatedIgnoresHitsAndUnknownStatesGoToTheInterpreter) {
     EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
-TEST_F(ToothratTest, YieldsOnlyAtTheLabel) {
+TEST_F(ToothratTest, ResumesFromEveryBlock) {
     for (uint16_t event : {0, 1}) {
         SCOPED_TRACE(event);
         wram_word(SpriteState + kSlot, 0);
         wram_word(SpriteEvent + kSlot, event);
         const auto points = yield_points(lbl::CODE_B68738, main_entry(0x4D));
-        ASSERT_EQ(points.size(), 1u); // the translated defeat test runs under its barrier
+        ASSERT_GT(points.size(), 1u); // the states and the defeat test stop at their blocks too
         EXPECT_EQ(points[0].block, 0xB68738u);
+        expect_every_yield_resumes(lbl::CODE_B68738, main_entry(0x4D));
     }
 }
 

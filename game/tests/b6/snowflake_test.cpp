@@ -152,11 +152,12 @@ TEST_F(SnowSpawnerTest, CountTwoGivesTwoFlakesThenEnds) {
     EXPECT_EQ(call_names(c), (Names{"CODE_BDF488"}));
 }
 
-TEST_F(SnowSpawnerTest, YieldsOnlyAtTheLabel) {
+TEST_F(SnowSpawnerTest, ResumesFromEveryBlock) {
     wram_word(TypeParam1375 + kSpawner, 3);
     const auto points = yield_points(lbl::CODE_B6998A, entry(kSpawner, 0x36));
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_GT(points.size(), 1u); // every block is a stop
     EXPECT_EQ(points[0].block, 0xB6998Au);
+    expect_every_yield_resumes(lbl::CODE_B6998A, entry(kSpawner, 0x36));
 }
 
 // ---- Snowflake ----------------------------------------------------------------
@@ -273,14 +274,13 @@ TEST_F(SnowflakeTest, WrapFromTheBottom) {
     }
 }
 
-TEST_F(SnowflakeTest, YieldsOnlyAtTheLabel) {
+TEST_F(SnowflakeTest, ResumesFromEveryBlock) {
     wram_word(FadeRequestedLevel, 0x0005);
     place(0x0480, 0xFFFF);
-    for (const KitLabel* l : {&lbl::CODE_B69A04}) {
-        const auto points = yield_points(*l, entry(kFlake, 0x3E));
-        ASSERT_EQ(points.size(), 1u);
-        EXPECT_EQ(points[0].block, 0xB69A04u);
-    }
+    const auto points = yield_points(lbl::CODE_B69A04, entry(kFlake, 0x3E));
+    ASSERT_GT(points.size(), 1u); // every block is a stop
+    EXPECT_EQ(points[0].block, 0xB69A04u);
+    expect_every_yield_resumes(lbl::CODE_B69A04, entry(kFlake, 0x3E));
 }
 
 } // namespace

@@ -10,8 +10,16 @@ constexpr const char* kWhy = "a sprite main routine reached from the sprite pass
 
 const RuleFile kRules{
     {.label = "QVR1_NorSpr44_UnknownSprite_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr57_Eightarm_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr58_LineGuidePlatform_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr57_Eightarm_Main",
+     .why = "a sprite main reached from the sprite pass's JSL: the octopus's state dispatcher it jumps to "
+            "takes a seeded state word as its table index, so it answers as a stub",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6AA1E, StubReturn::kRtl); }},
+    {.label = "QVR1_NorSpr58_LineGuidePlatform_Main",
+     .why = "a sprite main reached from the sprite pass's JSL: the platform's state dispatcher it jumps to "
+            "takes a seeded state word as its table index, so it answers as a stub",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6AC0F, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr59_UnknownSprite_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr71_MillstoneToothrat_Main",
      .why = "a sprite main reached from the sprite pass's JSL: the millstone's state dispatcher it jumps to "
