@@ -15,7 +15,7 @@
 // gap: $BE:D1D2-$D28D covered by no block (53 bytes of its 188 unaccounted for)
 //
 // precision: effect
-#include "anim_motion_callback.h"
+#include "recomp_labels.h"
 #include "wram/effects_records.h"
 #include "wram/hero.h"
 #include "wram/hitbox.h"
@@ -28,12 +28,18 @@ namespace bank_BE_D1D2_ns {
 
 using namespace wram;
 
+// RTL.
+inline int done(RecompCpu* cpu, KitFrame& kf_) {
+    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(kf_.entry_addr);
+}
+
 KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteType)));            // LDA $0D45,X
     kit_cmp16(cpu, 0x001C);                                                       // CMP #$001C
-    if (cpu->flag_z) return anim_switch::done(cpu, kf_);                          // the type it leaves alone
+    if (cpu->flag_z) return done(cpu, kf_);                          // the type it leaves alone
     kit_charge_branch(cpu, at);
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD, 0x48, 0x18, 0x69, 0x9D, 0x22}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteYPos)));             // LDA $0BC1,X
@@ -62,11 +68,11 @@ KIT_EFFECT_BODY(body) {
         kit_cmp16(cpu, 0x0004);                                                   // CMP #$0004
         if (cpu->flag_z) {
             kit_charge_branch(cpu, at);
-            return anim_switch::done(cpu, kf_);
+            return done(cpu, kf_);
         }
         kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9E}));
         kit_wr16(cpu, kit_abs_x(cpu, SpriteState), 0);                            // STZ $1029,X
-        return anim_switch::done(cpu, kf_);
+        return done(cpu, kf_);
     }
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x85, 0xCA, 0xCA, 0xBD, 0x29, 0x9D}));
     kit_lda16(cpu, 0x0080);                                                       // LDA #$0080
@@ -111,10 +117,12 @@ KIT_EFFECT_BODY(body) {
     kit_cmp16(cpu, 0x0004);                                                       // CMP #$0004
     if (cpu->flag_z) {
         kit_charge_branch(cpu, at);
-        return anim_switch::done(cpu, kf_);
+        return done(cpu, kf_);
     }
-    anim_motion::store(cpu, at, SpriteState, 0x0002);
-    return anim_switch::done(cpu, kf_);
+    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x9D}));
+    kit_lda16(cpu, 0x0002);                                                       // LDA #$0002
+    kit_wr16(cpu, kit_abs_x(cpu, SpriteState), cpu->a);                           // STA $1029,X
+    return done(cpu, kf_);
 }
 
 } // namespace bank_BE_D1D2_ns

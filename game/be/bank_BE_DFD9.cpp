@@ -11,7 +11,8 @@
 // gap: $BE:DFDC-$E00D covered by no block (6 of its 50 bytes unaccounted for)
 //
 // precision: effect
-#include "anim_family_callback.h"
+#include "recomp_labels.h"
+#include "wram/shared.h"
 #include "wram/sprite_physics.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
@@ -21,30 +22,68 @@ namespace bank_BE_DFD9_ns {
 using namespace wram;
 using namespace wram::sprite_states;
 
+// RTL.
+inline int done(RecompCpu* cpu, KitFrame& kf_) {
+    kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(kf_.entry_addr);
+}
+
+// LDA base,X with the page-crossing charge of the indexed read.
+inline void load(RecompCpu* cpu, uint32_t at, uint16_t base) {
+    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xBD}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, base)));
+}
+
+// EOR #$FFFF; INC A: the two's complement of A.
+inline void negate(RecompCpu* cpu, uint32_t at) {
+    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x49, 0x1A}));
+    kit_eor16(cpu, 0xFFFF);
+    kit_inc_a16(cpu);
+}
+
+// STA base,X with the A of the step before.
+inline void store_a(RecompCpu* cpu, uint32_t at, uint16_t base) {
+    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9D}));
+    kit_wr16(cpu, kit_abs_x(cpu, base), cpu->a);
+}
+
+// JSL L (the charge of the call instruction, then the call; a non-local
+// result leaves the routine).
+#define BANK_BE_DFD9_JSL(L)                                              \
+    do {                                                                 \
+        kit_charge(cpu, kf_.entry_addr, kit_cycles(kW16, kW16, {0x22})); \
+        KIT_EFFECT_JSL(L);                                               \
+    } while (0)
+
 KIT_EFFECT_BODY(body) {
     const uint32_t at = kf_.entry_addr;
-    anim_motion::clear(cpu, at, SpriteState);
-    anim_family::load(cpu, at, TypeParam1375);
-    if (anim_family::faces_left(cpu, at)) anim_family::negate(cpu, at);    // BIT $0C69,X; BVC
+    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x9E}));
+    kit_wr16(cpu, kit_abs_x(cpu, SpriteState), 0);                           // STZ $1029,X
+    load(cpu, at, TypeParam1375);
+    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x3C, 0x50}));
+    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteAttributes)));  // BIT $0C69,X; BVC
+    if (cpu->flag_v) negate(cpu, at);
     else kit_charge_branch(cpu, at);
-    anim_motion::store_a(cpu, at, SpriteXSpeed);
-    anim_family::load(cpu, at, TypeParam1375);
+    store_a(cpu, at, SpriteXSpeed);
+    load(cpu, at, TypeParam1375);
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x3C, 0x10}));
     kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteAttributes)));  // BIT $0C69,X; BPL
-    if (cpu->flag_n) anim_family::negate(cpu, at);
+    if (cpu->flag_n) negate(cpu, at);
     else kit_charge_branch(cpu, at);
-    anim_motion::store_a(cpu, at, SpriteYSpeed);
-    ANIM_FAMILY_JSL(lbl::CODE_BDF7D0);
+    store_a(cpu, at, SpriteYSpeed);
+    BANK_BE_DFD9_JSL(lbl::CODE_BDF7D0);
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB0}));
     if (cpu->flag_c) {                                                       // BCS: outside
         kit_charge_branch(cpu, at);
-        return anim_switch::done(cpu, kf_);
+        return done(cpu, kf_);
     }
     kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9}));
     kit_lda16(cpu, 0x0057);                                                  // LDA #$0057
-    ANIM_FAMILY_JSL(lbl::Sound_QueueSFX_Far);
-    return anim_switch::done(cpu, kf_);
+    BANK_BE_DFD9_JSL(lbl::Sound_QueueSFX_Far);
+    return done(cpu, kf_);
 }
+
+#undef BANK_BE_DFD9_JSL
 
 } // namespace bank_BE_DFD9_ns
 
