@@ -37,5 +37,6 @@ function(qvr1_area_tests target dir)
     QVR1_TEST_DATA_DIR="${dir}/tests/data"
     QVR1_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QVR1_TEST_MODE=1" TIMEOUT ${ARG_TIMEOUT})
+    PROPERTIES ENVIRONMENT "QVR1_TEST_MODE=1" TIMEOUT ${ARG_TIMEOUT}
+               ENVIRONMENT_MODIFICATION "KESTRUN_TIER2_DIR=set:${CMAKE_BINARY_DIR}/tier2")
 endfunction()

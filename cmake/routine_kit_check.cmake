@@ -69,6 +69,8 @@ execute_process(COMMAND "${CXX}" -std=c++20 -fsyntax-only ${include_flags} "${pr
 if(NOT rc EQUAL 0)
   string(APPEND failures "the headers a routine file may include do not compile together:\n${errors}\n")
 endif()
+# The probe has served: a check leaves no file behind.
+file(REMOVE "${probe}")
 
 # ---- 2. The routine files ----------------------------------------------------------
 file(GLOB routine_files "${ROUTINES}/[0-9a-f][0-9a-f]/*.cpp" "${ROUTINES}/[0-9a-f][0-9a-f]/*.h")

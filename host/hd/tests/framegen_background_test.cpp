@@ -303,7 +303,7 @@ TEST_F(FramegenBackgroundTest, WorkerOutputEqualsInlineOutputBitForBit) {
 }
 
 TEST_F(FramegenBackgroundTest, MotionLogLine) {
-    const std::string path = std::string(QVR1_BINARY_DIR) + "/framegen_bg_motion_test.jsonl";
+    const std::string path = std::string(::testing::TempDir()) + "framegen_bg_motion_test.jsonl";
     env_set("QVR1_BG_MOTION_LOG", path.c_str());
     framegen_bg_reset_switches();
     SceneHistory sh;
@@ -324,6 +324,8 @@ TEST_F(FramegenBackgroundTest, MotionLogLine) {
     EXPECT_EQ(line.rfind(expected, 0), 0u) << line;
     EXPECT_EQ(line.back(), '}');
     EXPECT_FALSE(std::getline(in, line));
+    in.close();
+    std::remove(path.c_str());
 }
 
 TEST_F(FramegenBackgroundTest, WorkerStartsAndStopsRepeatedly) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::string kLogPath = std::string(QVR1_BINARY_DIR) + "/framegen_pose_log_test.jsonl";
+const std::string kLogPath = std::string(::testing::TempDir()) + "framegen_pose_log_test.jsonl";
 constexpr int kWidth = 256;
 constexpr int kPixels = kWidth * kFramegenRows;
 
@@ -99,6 +99,7 @@ TEST(FramegenPoseLogDeathTest, CaptureAndBlendLines) {
         },
         ::testing::ExitedWithCode(0), "");
     const std::vector<std::string> lines = read_lines(kLogPath);
+    std::remove(kLogPath.c_str());
     ASSERT_GE(lines.size(), 3u);
     // The captured sprite: centre (48, 38), drawn over mask columns and rows
     // 40..55; the first actor of the process has source 1.
