@@ -219,8 +219,10 @@ TEST(UiMenuBarHeight, ReserveMatchesTheDrawnBar) {
             EXPECT_LE(page->Pos.x + page->Size.x, static_cast<float>(size[0]));
             EXPECT_LE(page->Pos.y + page->Size.y, static_cast<float>(size[1]));
             EXPECT_EQ(page->ScrollMax.x, 0.0f);
-            if (p == 0 && size[1] >= 697) {
+            // The pages without a long list fit the 3x window whole.
+            if (p != 4 && p != 5 && p != 7 && size[1] >= 697) {
                 EXPECT_EQ(page->ScrollMax.y, 0.0f);
+                EXPECT_FALSE(page->ScrollbarY);
             }
             EXPECT_LE(page->ContentSize.x, page->Size.x + 0.5f);
             const int width_units = static_cast<int>(page->Size.x / ui_host_scale());

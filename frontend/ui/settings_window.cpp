@@ -686,7 +686,10 @@ void settings_window_draw() {
     }
     const float s = ui_host_scale();
     const ImGuiIO& io = ImGui::GetIO();
-    const float title = ImGui::GetFontSize() + ImGui::GetStyle().FramePadding.y * 2.0f;
+    // The title bar and the window's borders: what the page's own height
+    // leaves for them, so that a page that fits shows no scroll bar.
+    const float title = ImGui::GetFontSize() + ImGui::GetStyle().FramePadding.y * 2.0f +
+                        ImGui::GetStyle().WindowBorderSize * 2.0f + 2.0f;
     // The page's own size, below the menu bar; in a window too small for it
     // the page is cut to the window and scrolls.
     const float top = static_cast<float>(
