@@ -18,11 +18,11 @@
 // free bytes: $81:8019-$8020 BPL over LDA #$0000 into the upper clamp's compare, which 0 passes (shortest)
 // free bytes: $81:8042-$8046 PHA, LDA $9C, STA $9E, PLA for the copy into DP $9E, PLA testing r (stated)
 // free bytes: $81:804D BEQ to the cell above, at the end of its reach (shortest)
-// free bytes: $81:8067, $81:807F CMP #$0000 to test the answers of the cells below (stated)
+// free bytes: $81:8067 $81:807F CMP #$0000 to test the answers of the cells below (stated)
 // free bytes: $81:80E5 TAX to test the answer of the cell above (stated)
 // free bytes: $81:808C-$8091 AND #$003F, TAX, TRB $9C: s itself clears its bits (stated)
-// free bytes: $81:80A2, $81:80B3-$80B7 TSB $9C for the two test-and-sets (stated)
-// free bytes: $81:8087, $81:80B8 PHA, PLA for the push and pull of A (stated)
+// free bytes: $81:80A2 $81:80B3-$80B7 TSB $9C for the two test-and-sets (stated)
+// free bytes: $81:8087 $81:80B8 PHA, PLA for the push and pull of A (stated)
 //
 // precision: reconstructed
 //

@@ -2,7 +2,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:8DF2-$8DF5 JML $BE:80A4 for the jump to Player_SetAnimation, as in CODE_BEBA14, whose steps state the long jump (bank form: CODE_BEBA14)
+// free bytes: $BE:8DF2-$8DF5 JML $BE:80A4 for the jump to Player_SetAnimation, as in CODE_BEBA14, whose steps state the long jump (stated)
 //
 // precision: reconstructed
 //

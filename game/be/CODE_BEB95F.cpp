@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:B962-$B966 BIT $0C69,X / BVC for "test bit 14" with A still needed (mnemonic)
-// free bytes: $BE:B96A INC A for the "add 1" of the negation, as in bank_BE_AECF, whose extent forces it (bank form: bank_BE_AECF)
+// free bytes: $BE:B96A INC A for the "add 1" of the negation, as in bank_BE_AECF, whose extent forces it (stated)
 //
 // precision: reconstructed
 //

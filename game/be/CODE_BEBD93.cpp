@@ -10,11 +10,11 @@
 // free bytes: $BE:BD96-$BD97 BEQ to the last RTL for "0: long return" (shortest)
 // free bytes: $BE:BD9D-$BD9F LDA $0F25,X again for the sign, the compare having set N (shortest)
 // free bytes: $BE:BDA0-$BDA1 BPL over the negation for "magnitude" (shortest)
-// free bytes: $BE:BDA5 INC A for the "add 1" of the negation (bank form: bank_BE_AECF)
-// free bytes: $BE:BDA8-$BDB0 LDY $84 / LDA $0512,Y / TAY / LDA $0D45,Y for the mount's type, as in CODE_BEBE4F, whose steps name them (bank form: CODE_BEBE4F)
+// free bytes: $BE:BDA5 INC A for the "add 1" of the negation as bank_BE_AECF does (stated)
+// free bytes: $BE:BDA8-$BDB0 LDY $84 / LDA $0512,Y / TAY / LDA $0D45,Y for the mount's type, as in CODE_BEBE4F, whose steps name them (stated)
 // free bytes: $BE:BDB1-$BDC7 the type tests, in the stated order, with BNE over JSR / BRA (shortest)
 // free bytes: $BE:BDD6-$BDD7 BPL to the last RTL for "bit 15 clear: long return" (shortest)
-// free bytes: $BE:BDE0-$BDE2 slack before CODE_BEBDE3, left out of the listing (shortest)
+// Not listed: $BE:BDE0-$BDE2 slack before CODE_BEBDE3, left out of the listing.
 // free bytes: $BE:BDA6-$BDA7 STA $76 direct page (shortest)
 // free bytes: $BE:BDC8-$BDC9 LDX $82 direct page (shortest)
 //

@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:CC47-$CC48 BCC to the last RTL for "carry clear: return" (shortest)
-// free bytes: $BE:CC4C-$CC4F JML $BE:80AF for the jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:CC4C-$CC4F JML $BE:80AF for the jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed
 //

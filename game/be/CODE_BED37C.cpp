@@ -8,7 +8,7 @@
 //
 // free bytes: $BE:D37F-$D380 BEQ to the last RTL for "0: return" (shortest)
 // free bytes: $BE:D388-$D389 BEQ to the last RTL for "0: return" (shortest)
-// free bytes: $BE:D38D-$D390 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:D38D-$D390 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed
 //

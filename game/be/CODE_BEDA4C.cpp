@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:DA50-$DA51 BCC to the last RTL for "carry clear: return" (shortest)
-// free bytes: $BE:DA55-$DA58 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:DA55-$DA58 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed
 //

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:DAF0-$DAF3 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:DAF0-$DAF3 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed
 //

@@ -8,7 +8,7 @@
 //
 // free bytes: $BE:DB21-$DB22 BEQ to the last RTL for "0: return" (shortest)
 // free bytes: $BE:DB2A-$DB2B BEQ to the last RTL for "0: return" (shortest)
-// free bytes: $BE:DB2F-$DB32 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:DB2F-$DB32 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed
 //

@@ -8,7 +8,7 @@
 //
 // free bytes: $BE:DC6E-$DC6F BEQ to the last RTL for "0: return" (shortest)
 // free bytes: $BE:DC77-$DC78 BEQ to the last RTL for "0: return" (shortest)
-// free bytes: $BE:DC7C-$DC7F JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:DC7C-$DC7F JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed
 //

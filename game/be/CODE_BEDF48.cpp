@@ -8,7 +8,7 @@
 //
 // free bytes: $BE:DF4B-$DF4C BEQ to the last RTL for "0: return" (shortest)
 // free bytes: $BE:DF54-$DF55 BEQ to the last RTL for "0: return" (shortest)
-// free bytes: $BE:DF59-$DF5C JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:DF59-$DF5C JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed
 //

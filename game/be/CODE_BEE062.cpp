@@ -8,7 +8,7 @@
 //
 // free bytes: $BE:E065-$E066 BEQ to the last RTL for "0: return" (shortest)
 // free bytes: $BE:E06E-$E06F BEQ to the last RTL for "0: return" (shortest)
-// free bytes: $BE:E073-$E076 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:E073-$E076 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed
 //

@@ -8,7 +8,7 @@
 //
 // free bytes: $BE:E0E4-$E0E5 BEQ to the last RTL for "0: return" (shortest)
 // free bytes: $BE:E0ED-$E0EE BEQ to the last RTL for "0: return" (shortest)
-// free bytes: $BE:E0F2-$E0F5 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:E0F2-$E0F5 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed
 //

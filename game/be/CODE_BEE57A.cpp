@@ -8,7 +8,7 @@
 //
 // free bytes: $BE:E57D-$E57E BEQ to the last RTL for "0: return" (shortest)
 // free bytes: $BE:E586-$E587 BEQ to the last RTL for "0: return" (shortest)
-// free bytes: $BE:E58B-$E58E JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:E58B-$E58E JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed
 //

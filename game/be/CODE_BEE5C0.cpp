@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: $BE:E5CF-$E5D0 BEQ to the last RTL for "0: return" (shortest)
-// free bytes: $BE:E5D4-$E5D7 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:E5D4-$E5D7 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 // free bytes: $BE:E5C4-$E5C5 LDX $82 direct page (shortest)
 //
 // precision: reconstructed

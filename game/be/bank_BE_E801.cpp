@@ -10,7 +10,7 @@
 //
 // free bytes: $BE:E804-$E805 BPL over the negation for "negated when bit 15 is set" (shortest)
 // free bytes: $BE:E82C-$E82D BVC over the negation for "bit 14 set", the test by BIT as the steps name it (stated)
-// free bytes: $BE:E84B-$E84E JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (bank form: CODE_BED1BC)
+// free bytes: $BE:E84B-$E84E JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed
 //
