@@ -27,16 +27,14 @@ protected:
         for (uint16_t w : kWords) wram_word(w + slot, 0xFFFF);
     }
     // Every stop of the translated run, continued in the interpreter, ends
-    // as the uninterrupted run (the slot services push the kit's return
-    // addresses, so the dead stack is not compared); returns the stops.
+    // as the uninterrupted run, the whole stack included (the slot services
+    // push their real return addresses); returns the stops.
     std::vector<uint32_t> expect_stops_resume(const KitLabel& l, const Entry& e) {
         Outcome full = run_translated(l, e);
-        scrub_dead_stack(full);
         std::vector<uint32_t> stops;
         for (const YieldPoint& p : yield_points(l, e)) {
             stops.push_back(p.block);
             Outcome o = run_with_yield(l, e, p);
-            scrub_dead_stack(o);
             expect_same_state(full, o, l.name);
         }
         return stops;
