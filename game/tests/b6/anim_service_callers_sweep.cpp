@@ -22,7 +22,6 @@ constexpr const char* kWhy =
     "(engine_stubs; a seeded script runs through the engine's commands and callbacks within no cap)";
 
 const RuleFile kRules{
-    {.label = "CODE_B6BAA8", .why = kWhy, .fix = engine_stubs},
     {.label = "CODE_B6BE06", .why = kWhy, .fix = engine_stubs},
 };
 

@@ -16,7 +16,17 @@ const char kWhy[] =
 const RuleFile kRules{
     {.label = "CODE_B6C008", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "CODE_B6FA36", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
-    {.label = "CODE_B6BAA8", .why = kOffscreenWhy, .jsl = true, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+    {.label = "CODE_B6BAA8",
+     .why = "the current sprite's world (support_world): the off-screen placement handling of bank $BD runs for "
+            "real on the slot's placement entry; it also starts a seeded sprite's animation, so the animation "
+            "engine's entries answer as stubs (a seeded script runs through the engine's commands within no cap)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) {
+         support_world(t, e);
+         for (const KitLabel* l : {&lbl::Anim_Start, &lbl::Anim_Advance, &lbl::Player_SetAnimation,
+                                   &lbl::CODE_BE8092, &lbl::CODE_BE8054})
+             t.fix_stub(*l, StubReturn::kRtl);
+     }},
 };
 
 } // namespace

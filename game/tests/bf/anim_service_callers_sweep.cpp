@@ -22,7 +22,6 @@ constexpr const char* kWhy =
     "(engine_stubs; a seeded script runs through the engine's commands and callbacks within no cap)";
 
 const RuleFile kRules{
-    {.label = "CODE_BF9172", .why = kWhy, .fix = engine_stubs},
     {.label = "CODE_BFA13B", .why = kWhy, .fix = engine_stubs},
     {.label = "CODE_BF8670", .why = kWhy, .fix = engine_stubs},
 };

@@ -61,7 +61,6 @@ const RuleFile kRules{
      .jsl = true,
      .fix = motion_step},
     {.label = "CODE_BF903B", .why = kState, .fix = approach_stubbed},
-    {.label = "CODE_BF905B", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF9192", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF9E00", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF9FE9",
@@ -77,7 +76,16 @@ const RuleFile kRules{
     {.label = "CODE_BF874A", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF8D41", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF9006", .why = kState, .fix = approach_stubbed},
-    {.label = "CODE_BF9172", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF9172",
+     .why = "a hero state that reaches the X-speed approach's far entries and terrain collisions A and B through "
+            "the physics step, and starts the hero's animation: they and the animation engine's entries answer as "
+            "stubs (their rate table, the hero's records, the level's collision data and a script are not in seeded "
+            "WRAM)",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         approach_stubbed(t, e);
+         for (const KitLabel* l : {&lbl::Anim_Start, &lbl::Player_SetAnimation, &lbl::CODE_BE8092, &lbl::CODE_BE8054})
+             t.fix_stub(*l, StubReturn::kRtl);
+     }},
     {.label = "CODE_BF9329", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF91A6", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF9763", .why = kState, .fix = approach_stubbed},

@@ -31,6 +31,15 @@ const RuleFile kRules{
          terrain_handler(t, e);
          t.fix_stub(lbl::CODE_BFB191, StubReturn::kRtl);
          t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
+         // The X-speed approach's far entries, terrain collisions A and B and
+         // the motion step's later services, as the hero states meet them.
+         t.fix_stub(lbl::CODE_BFB159, StubReturn::kRtl);
+         t.fix_stub(lbl::CODE_BFB18C, StubReturn::kRtl);
+         t.fix_stub(lbl::Sprite_TerrainCollisionA, StubReturn::kRts);
+         t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
+         t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
+         t.fix_stub(lbl::CODE_BF867E, StubReturn::kRts);
+         t.fix_stub(lbl::CODE_BFA44A, StubReturn::kRts);
      }},
     {.label = "CODE_BFEB18", .why = kTerrainWhy, .fix = [](RoutineSweep& t, Entry& e) { terrain_handler(t, e); }},
 };
