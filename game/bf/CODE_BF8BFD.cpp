@@ -18,6 +18,9 @@
 // instructions (three LSR A for the distance test, LDA $1927 and CMP $1813
 // with BEQ for the trail test).
 //
+// gap: the steps fill 57 bytes from $BF:8BFD, and the final RTL is stated at
+// $BF:8C50: 27 bytes before it are covered by no step
+//
 // precision: effect
 #include "recomp_labels.h"
 #include "wram/shared.h"

@@ -12,6 +12,10 @@
 // cycles are those of the instructions the steps name (LSR A, PHA/PLA, the
 // bit copy EOR/AND #$4000/EOR, CMP #$FC00 with BCS, SEC/SBC with BPL/BMI).
 //
+// gap: the steps need 87 bytes at their shortest (both arrival tests with
+// their own position reads), one more than $BF:9CDA-$9D2F holds: an overlap
+// no bytes fill
+//
 // precision: effect
 #include "recomp_labels.h"
 #include "wram/effects_records.h"

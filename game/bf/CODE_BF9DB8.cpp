@@ -12,6 +12,9 @@
 // cycles are those of the instructions the steps name (SEC/SBC #2 and AND
 // #$3F for the index, DEC abs,X with BPL for the countdown).
 //
+// gap: the steps need 47 bytes at their shortest, one more than
+// $BF:9DB8-$9DE5 holds: an overlap no bytes fill
+//
 // precision: effect
 #include "recomp_labels.h"
 #include "wram/shared.h"

@@ -11,6 +11,9 @@
 // Described by its steps without block addresses: it yields only at its
 // entry; its calls push the return addresses of the kit's one rule.
 //
+// gap: the steps need 128 bytes (the knock-back path with its own slot
+// reload), two more than $BF:F03C-$F0B9 holds: an overlap no bytes fill
+//
 // precision: effect
 #include "recomp_labels.h"
 #include "small_enemy_steps.h"
