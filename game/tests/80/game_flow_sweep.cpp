@@ -45,7 +45,10 @@ const RuleFile kRules{
      .why = "the fetch reads the step table: the table address and index lie in it",
      .fix = sequence_words},
     {.label = "CODE_8082FE",
-     .why = "the per-entrance set-ups and palette reservations read cartridge tables: they answer as stubs",
+     .why = "the per-entrance set-ups and palette reservations read cartridge tables: they answer as stubs "
+            "(load_chain); left out of the sweep for now, as no seeded state ends once the routines of other banks "
+            "that became listings in the same change run for real (its own tests run it)",
+     .how = How::kNotSwept,
      .fix = load_chain},
 };
 
