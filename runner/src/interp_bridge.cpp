@@ -836,14 +836,11 @@ int step_loop(Run& r) {
         }
         if (Sched) {
             const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
-            uint64_t state[3];
-            bridge_spin_state(c, state);
             bool stop;
             if (Lean)
-                stop = bridge_spin_check_rising_words(&g_spin, state[0], state[1], state[2], writes, vreads, a,
-                                                      static_cast<int>(j));
+                stop = bridge_spin_check_rising(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
             else
-                stop = bridge_spin_check(&g_spin, state, writes, vreads, a, static_cast<int>(j));
+                stop = bridge_spin_check(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
             if (stop) {
                 L.j = j;
                 L.n = n;

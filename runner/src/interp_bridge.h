@@ -158,67 +158,23 @@ bool bridge_spin_search_store(BridgeSpinDetector* d, const void* state_bytes, ui
 // after-a-decrease state (last_sum below UINT64_MAX). It leaves last_sum
 // alone: before the next bridge_spin_check the caller stores a sum at least
 // that of its last check and at most the counters' sum then (the counters'
-// sum when it stops using this check, as they only grow until then). The
-// state comes as its three words (bridge_spin_state), kept in registers.
-static inline __attribute__((always_inline)) bool bridge_spin_check_rising_words(BridgeSpinDetector* d,
-                                                                                 uint64_t state0, uint64_t state1,
-                                                                                 uint64_t state2, uint64_t writes,
-                                                                                 uint64_t vreads, uint32_t addr,
-                                                                                 int j) {
+// sum when it stops using this check, as they only grow until then).
+static inline __attribute__((always_inline)) bool bridge_spin_check_rising(BridgeSpinDetector* d,
+                                                                           const void* state_bytes, uint64_t writes,
+                                                                           uint64_t vreads, uint32_t addr, int j) {
     const uint64_t sum = writes + vreads + 1;
     uint64_t* bucket = &d->bucket_sum[addr & 0xFF];
     const uint64_t seen = *bucket;
     *bucket = sum;
-    if (__builtin_expect(seen == sum, 0)) {
-        const uint64_t state[3] = {state0, state1, state2};
-        return bridge_spin_search_store(d, state, writes, vreads, j);
-    }
+    if (__builtin_expect(seen == sum, 0)) return bridge_spin_search_store(d, state_bytes, writes, vreads, j);
     BridgeSpinRecord& r = d->rec[static_cast<uint32_t>(j) & 63];
-    r.state[0] = state0;
-    r.state[1] = state1;
-    r.state[2] = state2;
+    std::memcpy(r.state, state_bytes, sizeof r.state);
     r.writes = writes;
     r.vreads = vreads;
     // j, and a repeat count of 0 beside it, in one store.
     const uint64_t j_repeat = static_cast<uint32_t>(j);
     std::memcpy(&r.j, &j_repeat, sizeof j_repeat);
     return false;
-}
-
-// The rising check on the state as 24 bytes.
-static inline __attribute__((always_inline)) bool bridge_spin_check_rising(BridgeSpinDetector* d,
-                                                                           const void* state_bytes, uint64_t writes,
-                                                                           uint64_t vreads, uint32_t addr, int j) {
-    uint64_t state[3];
-    std::memcpy(state, state_bytes, sizeof state);
-    return bridge_spin_check_rising_words(d, state[0], state[1], state[2], writes, vreads, addr, j);
-}
-
-// The 24 state bytes of a check (the interpreter's bytes a .. flag_e and
-// irq_line, little-endian in three words) read in the widths the step's
-// handlers store them: a wide load over the narrower stores of the step just
-// run would wait for them to reach the cache. The registers are 16-bit
-// loads; the flags that most instructions set (C, Z, V, N) byte loads; the
-// rest, written by the few instructions that change modes, interrupts or
-// banks, in two and four bytes. Each loaded value passes an empty asm so
-// that the compiler does not merge the loads back into wide ones.
-template <typename T>
-static inline __attribute__((always_inline)) uint64_t bridge_spin_narrow(const T* field) {
-    T v;
-    std::memcpy(&v, field, sizeof v);
-    asm("" : "+r"(v));
-    return v;
-}
-
-static inline __attribute__((always_inline)) void bridge_spin_state(const Interp65816& c, uint64_t out[3]) {
-    const uint64_t pbdb = bridge_spin_narrow(reinterpret_cast<const uint16_t*>(&c.pb));
-    const uint64_t idxm = bridge_spin_narrow(reinterpret_cast<const uint32_t*>(&c.flag_i));
-    const uint64_t e_irq = bridge_spin_narrow(reinterpret_cast<const uint16_t*>(&c.flag_e));
-    out[0] = bridge_spin_narrow(&c.a) | bridge_spin_narrow(&c.x) << 16 | bridge_spin_narrow(&c.y) << 32 |
-             bridge_spin_narrow(&c.s) << 48;
-    out[1] = bridge_spin_narrow(&c.pc) | bridge_spin_narrow(&c.d) << 16 | pbdb << 32 |
-             bridge_spin_narrow(&c.flag_c) << 48 | bridge_spin_narrow(&c.flag_z) << 56;
-    out[2] = bridge_spin_narrow(&c.flag_v) | bridge_spin_narrow(&c.flag_n) << 8 | idxm << 16 | e_irq << 48;
 }
 
 // Back to the start-up state: counters, histograms, options, hooks and the

@@ -169,20 +169,3 @@ TEST(BridgeSpin, RisingChecksAroundCallOutsGiveThePlainRulesVerdicts) {
     EXPECT_GT(stops, 0);
     EXPECT_GT(handed_over, 0);
 }
-
-// The state the bridge checks, read field by field, is the interpreter's 24
-// bytes from a to irq_line as they lie in memory.
-TEST(BridgeSpin, StateWordsAreTheInterpretersBytes) {
-    std::mt19937 rng(99);
-    for (int round = 0; round < 200; ++round) {
-        Interp65816 c;
-        unsigned char* bytes = reinterpret_cast<unsigned char*>(&c);
-        for (size_t i = 0; i < sizeof c; ++i) bytes[i] = static_cast<unsigned char>(rng());
-        uint64_t want[3], got[3];
-        std::memcpy(want, &c.a, sizeof want);
-        bridge_spin_state(c, got);
-        ASSERT_EQ(got[0], want[0]) << round;
-        ASSERT_EQ(got[1], want[1]) << round;
-        ASSERT_EQ(got[2], want[2]) << round;
-    }
-}
