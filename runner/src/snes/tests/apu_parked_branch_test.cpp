@@ -25,6 +25,7 @@ struct Case {
     bool echo_over;    // echo buffer at the program's page, writes on
     bool timer_wait;   // a timer-wait loop instead of the branch to itself
     bool boot = false; // the boot program uploads the program (port writes of an upload)
+    int reentries = 0; // uploads before it of a program that maps the boot program and enters it again
 };
 
 struct Outcome {
@@ -101,6 +102,12 @@ Outcome run(const Case& c, uint32_t seed, bool batched) {
     w(0x4C, 0x01);
     uint32_t s = seed;
     uint64_t t = 0;
+    struct PortWrite {
+        uint8_t port, value;
+        uint64_t t;
+    };
+    std::vector<PortWrite> writes;
+    size_t queued = 0;
     auto gap = [&](uint32_t most) {
         s = s * 1664525u + 1013904223u;
         return 1 + (s >> 12) % most;
@@ -110,20 +117,27 @@ Outcome run(const Case& c, uint32_t seed, bool batched) {
         // long after the ready signature, each byte some hundreds to
         // thousands of cycles after the last, the kick two ahead of the
         // index, then the start at the destination.
-        auto put = [&](uint8_t port, uint8_t value) { EXPECT_TRUE(apu_port_enqueue(a, port, value, t)); };
-        t = 3000 + gap(40000);
-        put(2, (uint8_t)c.pc);
-        put(3, (uint8_t)(c.pc >> 8));
-        put(1, 1);
-        put(0, 0xCC);
-        for (size_t i = 0; i < code.size(); i++) {
-            t += 60 + gap(i == 0 ? 30000 : 2500);
-            put(1, code[i]);
-            put(0, (uint8_t)i);
-        }
-        t += 60 + gap(3000);
-        put(1, 0);
-        put(0, (uint8_t)(code.size() + 1));
+        // Held back and queued a little ahead of the run (the queue is short).
+        auto put = [&](uint8_t port, uint8_t value) { writes.push_back({port, value, t}); };
+        auto upload = [&](const std::vector<uint8_t>& bytes) {
+            t += 3000 + gap(40000);
+            put(2, (uint8_t)c.pc);
+            put(3, (uint8_t)(c.pc >> 8));
+            put(1, 1);
+            put(0, 0xCC);
+            for (size_t i = 0; i < bytes.size(); i++) {
+                t += 60 + gap(i == 0 ? 30000 : 2500);
+                put(1, bytes[i]);
+                put(0, (uint8_t)i);
+            }
+            t += 60 + gap(3000);
+            put(1, 0);
+            put(0, (uint8_t)(bytes.size() + 1));
+        };
+        // MOV $F1,#$80 (boot program mapped, timers off), JMP $FFC0.
+        const std::vector<uint8_t> reenter = {0x8F, 0x80, 0xF1, 0x5F, 0xC0, 0xFF};
+        for (int k = 0; k < c.reentries; k++) upload(reenter);
+        upload(code);
     } else {
         for (int i = 0; i < 200; i++) {
             t += gap(400);
@@ -134,6 +148,8 @@ Outcome run(const Case& c, uint32_t seed, bool batched) {
     std::vector<int16_t> chunk(2 * 8192);
     const uint64_t until = t + 2 * kApuCyclesPerFrame;
     for (uint64_t guest = 500; guest <= until; guest += 500 + guest % 11) {
+        for (; queued < writes.size() && writes[queued].t < guest + 2000; queued++)
+            EXPECT_TRUE(apu_port_enqueue(a, writes[queued].port, writes[queued].value, writes[queued].t));
         if (batched) {
             EXPECT_TRUE(apu_run_to_guest_time(a, guest, 0x100000));
         } else {
@@ -179,6 +195,7 @@ TEST(ApuParkedBranch, BatchedRunMatchesSingleCycleSteps) {
         {"timer wait overwritten by the echo", 0x8000, true, true},
         {"boot program's port waits, then the uploaded loop", 0x0400, false, false, true},
         {"boot program's port waits, then the uploaded timer wait", 0x0400, false, true, true},
+        {"boot program entered again after 400 uploads", 0x0400, false, false, true, 400},
     };
     for (const Case& c : cases) {
         for (uint32_t seed : {1u, 77u, 4242u, 9001u, 31337u}) {
