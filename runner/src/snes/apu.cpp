@@ -329,6 +329,35 @@ inline uint64_t spc_run_timer_wait(ApuState* apu, SpcState* regs, uint64_t next_
     return next_insn;
 }
 
+// The boot program's two waits on in-port 0: CMP $F4,#$CC / BNE at $FFD1
+// (the start signal) and CMP Y,$F4 / BNE at $FFE7 (a block's first index),
+// with the direct page in page 0.
+inline bool spc_in_boot_port_wait(const ApuState* apu, const SpcState* regs) {
+    return apu->boot_mapped && !regs->p && (regs->pc == 0xFFD1 || regs->pc == 0xFFE7);
+}
+
+// Runs one pass of the wait as the interpreter runs it. While the port does
+// not hold the value waited for, every later pass reads the same value (the
+// in-ports change only at a delivery, and none falls before stop, or at a
+// write of $F1, which the loop does not make) and leaves the same registers
+// and flags: those passes whose
+// both instructions start before stop are counted, with their port reads,
+// and not run. Returns the next instruction's start.
+inline uint64_t spc_run_boot_port_wait(ApuState* apu, SpcState* regs, uint64_t next_insn, uint64_t stop) {
+    const uint16_t head = regs->pc;
+    apu->total_cycles = next_insn;
+    const uint64_t compare = spc_execute(regs);
+    next_insn += compare;
+    if (next_insn >= stop) return next_insn;
+    apu->total_cycles = next_insn;
+    next_insn += spc_execute(regs);
+    if (regs->pc != head || next_insn + compare >= stop) return next_insn;
+    const uint64_t pass = next_insn - apu->total_cycles + compare;
+    const uint64_t passes = (stop - 1 - compare - next_insn) / pass + 1;
+    audio_stats_note_apu_port_rereads(0, passes);
+    return next_insn + passes * pass;
+}
+
 void apu_run_cycles(ApuState* apu, uint64_t n) {
     constexpr uint64_t kNever = UINT64_MAX;
     SpcState regs = *apu->spc;
@@ -365,6 +394,20 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
         // start cycle of each MOV, as the interpreter takes it.
         if (next_insn + kSpcTimerWaitReadCycles < stop && spc_in_timer_wait(apu, &regs)) [[unlikely]]
             next_insn = spc_run_timer_wait(apu, &regs, next_insn, stop);
+        // The boot program waiting for the main CPU on in-port 0: its passes
+        // touch nothing the S-DSP reads or writes (they run from the boot
+        // program and read an in-port), so they are counted up to the next
+        // delivery, and the samples that fall among them follow.
+        if (next_insn < stop && spc_in_boot_port_wait(apu, &regs)) [[unlikely]] {
+            const uint64_t far = due < end ? due : end;
+            next_insn = spc_run_boot_port_wait(apu, &regs, next_insn, far);
+            const uint64_t last = next_insn < far ? next_insn : far;
+            while (sample < last) {
+                dsp_step(apu->dsp);
+                sample += 32;
+            }
+            continue;
+        }
         while (next_insn < stop) {
             apu->total_cycles = next_insn;
             next_insn += spc_execute(&regs);

@@ -381,6 +381,11 @@ void audio_stats_note_apu_port_read(uint8_t port, uint8_t value) {
     }
 }
 
+void audio_stats_note_apu_port_rereads(uint8_t port, uint64_t count) {
+    g_stats.b.apu_port_reads += count;
+    g_stats.in_pending[port & 3] = 0;
+}
+
 void audio_stats_note_apu_port_write(uint8_t port, uint8_t value) {
     port &= 3;
     g_stats.b.apu_port_writes++;

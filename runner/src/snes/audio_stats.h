@@ -203,6 +203,9 @@ void audio_stats_reset_occupancy(uint32_t occupancy);
 void audio_stats_note_port_write(uint8_t port, uint8_t value);
 void audio_stats_note_port_latch(uint8_t port, uint8_t value);
 void audio_stats_note_apu_port_read(uint8_t port, uint8_t value);
+// count more reads of the port right after one noted, of the same value
+// (a wait loop the APU runs without its interpreter).
+void audio_stats_note_apu_port_rereads(uint8_t port, uint64_t count);
 void audio_stats_note_apu_port_write(uint8_t port, uint8_t value);
 void audio_stats_note_cpu_port_read(uint8_t port, uint8_t value);
 

@@ -5,7 +5,8 @@
 // the edges of plain RAM, below it (the direct page, where it must be run),
 // timers written at random before it parks, port writes queued at random
 // cycles, and an echo buffer that overwrites the parked loop so that the CPU
-// leaves it into whatever the S-DSP wrote.
+// leaves it into whatever the S-DSP wrote. The boot program's waits on
+// in-port 0 between the writes of an upload are also counted, not run.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -23,6 +24,8 @@ struct Case {
     uint16_t pc;       // where the program starts
     bool echo_over;    // echo buffer at the program's page, writes on
     bool timer_wait;   // a timer-wait loop instead of the branch to itself
+    bool boot = false; // the boot program uploads the program (port writes of an upload)
+    int reentries = 0; // uploads before it of a program that maps the boot program and enters it again
 };
 
 struct Outcome {
@@ -33,6 +36,7 @@ struct Outcome {
     uint8_t timers[3][5];
     uint64_t total_cycles;
     uint8_t cycles_left;
+    uint64_t port_reads; // the sound CPU's port reads in the audio statistics
 };
 
 // Timer set-up written with MOV dp,#imm (8F imm dp), then a port echo and a
@@ -67,10 +71,12 @@ Outcome run(const Case& c, uint32_t seed, bool batched) {
     audio_stats_reset_for_tests();
     ApuState* a = apu_create();
     apu_reset(a);
-    a->boot_mapped = 0;
     const std::vector<uint8_t> code = program(seed, c.timer_wait);
-    for (size_t i = 0; i < code.size(); i++) a->ram[(uint16_t)(c.pc + i)] = code[i];
-    a->spc->pc = c.pc;
+    if (!c.boot) {
+        a->boot_mapped = 0;
+        for (size_t i = 0; i < code.size(); i++) a->ram[(uint16_t)(c.pc + i)] = code[i];
+        a->spc->pc = c.pc;
+    }
     a->cycles_left = (uint8_t)(seed % 5);
     // One voice sounding, so the output and the echo are not silent.
     for (int i = 0; i < 36; i++) a->ram[0x1000 + i] = (uint8_t)(i * 37 + 11);
@@ -96,14 +102,54 @@ Outcome run(const Case& c, uint32_t seed, bool batched) {
     w(0x4C, 0x01);
     uint32_t s = seed;
     uint64_t t = 0;
-    for (int i = 0; i < 200; i++) {
+    struct PortWrite {
+        uint8_t port, value;
+        uint64_t t;
+    };
+    std::vector<PortWrite> writes;
+    size_t queued = 0;
+    auto gap = [&](uint32_t most) {
         s = s * 1664525u + 1013904223u;
-        t += 1 + (s >> 20) % 400;
-        EXPECT_TRUE(apu_port_enqueue(a, (uint8_t)(s >> 8), (uint8_t)(s >> 16), t));
+        return 1 + (s >> 12) % most;
+    };
+    if (c.boot) {
+        // An upload at the boot program's pace or slower: the start signal
+        // long after the ready signature, each byte some hundreds to
+        // thousands of cycles after the last, the kick two ahead of the
+        // index, then the start at the destination.
+        // Held back and queued a little ahead of the run (the queue is short).
+        auto put = [&](uint8_t port, uint8_t value) { writes.push_back({port, value, t}); };
+        auto upload = [&](const std::vector<uint8_t>& bytes) {
+            t += 3000 + gap(40000);
+            put(2, (uint8_t)c.pc);
+            put(3, (uint8_t)(c.pc >> 8));
+            put(1, 1);
+            put(0, 0xCC);
+            for (size_t i = 0; i < bytes.size(); i++) {
+                t += 60 + gap(i == 0 ? 30000 : 2500);
+                put(1, bytes[i]);
+                put(0, (uint8_t)i);
+            }
+            t += 60 + gap(3000);
+            put(1, 0);
+            put(0, (uint8_t)(bytes.size() + 1));
+        };
+        // MOV $F1,#$80 (boot program mapped, timers off), JMP $FFC0.
+        const std::vector<uint8_t> reenter = {0x8F, 0x80, 0xF1, 0x5F, 0xC0, 0xFF};
+        for (int k = 0; k < c.reentries; k++) upload(reenter);
+        upload(code);
+    } else {
+        for (int i = 0; i < 200; i++) {
+            t += gap(400);
+            EXPECT_TRUE(apu_port_enqueue(a, (uint8_t)(s >> 8), (uint8_t)(s >> 16), t));
+        }
     }
     Outcome r;
     std::vector<int16_t> chunk(2 * 8192);
-    for (uint64_t guest = 500; guest <= 2 * kApuCyclesPerFrame; guest += 500 + guest % 11) {
+    const uint64_t until = t + 2 * kApuCyclesPerFrame;
+    for (uint64_t guest = 500; guest <= until; guest += 500 + guest % 11) {
+        for (; queued < writes.size() && writes[queued].t < guest + 2000; queued++)
+            EXPECT_TRUE(apu_port_enqueue(a, writes[queued].port, writes[queued].value, writes[queued].t));
         if (batched) {
             EXPECT_TRUE(apu_run_to_guest_time(a, guest, 0x100000));
         } else {
@@ -131,6 +177,9 @@ Outcome run(const Case& c, uint32_t seed, bool batched) {
     }
     r.total_cycles = a->total_cycles;
     r.cycles_left = a->cycles_left;
+    AudioStatsBlock stats;
+    audio_stats_snapshot(&stats);
+    r.port_reads = stats.apu_port_reads;
     apu_free(a);
     return r;
 }
@@ -144,6 +193,9 @@ TEST(ApuParkedBranch, BatchedRunMatchesSingleCycleSteps) {
         {"timer wait", 0x0400, false, true},
         {"timer wait at the top of plain RAM", (uint16_t)(0xFFBA - 20), false, true},
         {"timer wait overwritten by the echo", 0x8000, true, true},
+        {"boot program's port waits, then the uploaded loop", 0x0400, false, false, true},
+        {"boot program's port waits, then the uploaded timer wait", 0x0400, false, true, true},
+        {"boot program entered again after 400 uploads", 0x0400, false, false, true, 400},
     };
     for (const Case& c : cases) {
         for (uint32_t seed : {1u, 77u, 4242u, 9001u, 31337u}) {
@@ -160,6 +212,13 @@ TEST(ApuParkedBranch, BatchedRunMatchesSingleCycleSteps) {
             EXPECT_EQ(0, std::memcmp(stepped.timers, batched.timers, sizeof stepped.timers));
             EXPECT_EQ(stepped.total_cycles, batched.total_cycles);
             EXPECT_EQ(stepped.cycles_left, batched.cycles_left);
+            EXPECT_EQ(stepped.port_reads, batched.port_reads);
+            if (c.boot) {
+                EXPECT_EQ(0, std::memcmp(&stepped.ram[c.pc], program(seed, c.timer_wait).data(),
+                                         program(seed, c.timer_wait).size()))
+                    << "the upload did not arrive";
+                EXPECT_GT(stepped.port_reads, 1000u) << "no long port wait";
+            }
             ASSERT_EQ(stepped.events.size(), batched.events.size());
             for (size_t i = 0; i < stepped.events.size(); i++)
                 ASSERT_EQ(0, std::memcmp(&stepped.events[i], &batched.events[i], sizeof(AudioStatsEvent)))
