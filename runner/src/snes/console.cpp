@@ -372,17 +372,17 @@ void console_advance_clock(ConsoleState* c, uint64_t target) {
     // The interpreter's per-instruction advance, as console_advance_beam's
     // own short path takes it: inside the line, no auto-joypad read to watch,
     // the IRQ fired when its position lies on the way.
-    const uint32_t h = c->hpos;
-    if (left != 0 && h < kClocksPerLine && c->vpos < kLinesPerFrame && left < kClocksPerLine - h &&
-        c->auto_joypad_busy == 0 && !(c->auto_joypad_enable && c->vpos == kVblankLine && h == 0)) {
+    const uint32_t h = c->hpos, v = c->vpos;
+    if (left != 0 && h < kClocksPerLine && v < kLinesPerFrame && left < kClocksPerLine - h &&
+        c->auto_joypad_busy == 0 && !(c->auto_joypad_enable && v == kVblankLine && h == 0)) {
         if (c->h_irq_enable || c->v_irq_enable) {
             const uint32_t irq_at = c->h_irq_enable ? (uint32_t)c->htime * kClocksPerDot : 0;
-            if ((!c->v_irq_enable || c->vpos == c->vtime) && irq_at < kClocksPerLine && h <= irq_at &&
+            if ((!c->v_irq_enable || v == c->vtime) && irq_at < kClocksPerLine && h <= irq_at &&
                 irq_at < h + left)
                 c->irq_flag = 1;
         }
         c->hpos = (uint16_t)(h + left);
-        c->in_vblank = c->vpos >= kVblankLine;
+        c->in_vblank = v >= kVblankLine;
         c->clock_anchor = target;
         return;
     }
@@ -399,11 +399,10 @@ namespace {
 // which the timer IRQ fires: an advance fires it once it goes past that
 // position. UINT64_MAX when no IRQ is enabled or its position does not exist
 // (HTIME x 4 beyond the line, VTIME beyond the frame).
-uint64_t irq_distance(const ConsoleState* c) {
+uint64_t irq_distance(const ConsoleState* c, uint32_t h, uint32_t v) {
     if (!c->h_irq_enable && !c->v_irq_enable) return UINT64_MAX;
     const uint32_t target = c->h_irq_enable ? static_cast<uint32_t>(c->htime) * kClocksPerDot : 0;
     if (target >= kClocksPerLine || (c->v_irq_enable && c->vtime >= kLinesPerFrame)) return UINT64_MAX;
-    const uint32_t h = c->hpos, v = c->vpos;
     // Whole lines from the line after the beam's to the IRQ's line.
     uint32_t lines;
     if (!c->v_irq_enable) {
@@ -420,8 +419,11 @@ uint64_t irq_distance(const ConsoleState* c) {
 } // namespace
 
 uint64_t console_beam_horizon(const ConsoleState* c) {
-    if (c->hpos >= kClocksPerLine || c->vpos >= kLinesPerFrame || c->auto_joypad_busy != 0 ||
-        (c->auto_joypad_enable && c->vpos == kVblankLine && c->hpos == 0))
+    // The beam's place is read as the two words the advance has just stored
+    // (one wider read of both would have to wait for those stores).
+    const uint32_t h = c->hpos, v = c->vpos;
+    if (h >= kClocksPerLine || v >= kLinesPerFrame || c->auto_joypad_busy != 0 ||
+        (c->auto_joypad_enable && v == kVblankLine && h == 0))
         return c->clock_anchor;
     // Short of the IRQ's position and of the start of the auto-joypad read an
     // advance only moves the beam, whatever its length: the same place and
@@ -429,11 +431,10 @@ uint64_t console_beam_horizon(const ConsoleState* c) {
     // position, when an IRQ is enabled (an advance up to it does not fire it;
     // one past it does), and the first dot of the vblank line, when the
     // auto-joypad read is enabled.
-    const uint64_t irq = irq_distance(c);
-    uint64_t ahead = irq;
+    uint64_t ahead = irq_distance(c, h, v);
     if (c->auto_joypad_enable) {
-        const uint32_t lines = (kVblankLine + kLinesPerFrame - c->vpos - 1) % kLinesPerFrame;
-        const uint64_t joypad = (kClocksPerLine - c->hpos) + static_cast<uint64_t>(lines) * kClocksPerLine;
+        const uint32_t lines = (kVblankLine + kLinesPerFrame - v - 1) % kLinesPerFrame;
+        const uint64_t joypad = (kClocksPerLine - h) + static_cast<uint64_t>(lines) * kClocksPerLine;
         if (joypad < ahead) ahead = joypad;
     }
     return ahead == UINT64_MAX ? UINT64_MAX : c->clock_anchor + ahead;
