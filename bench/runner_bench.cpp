@@ -1,6 +1,7 @@
 // Frames per second of the headless runner's work on the busy cartridge
 // (tools/tests/data/busy_cart.s): the CPU runs interpreted code all frame,
-// the APU plays a note, the PPU draws mode 1 with the HDMA replay. The split:
+// the APU plays a note, the PPU draws mode 1 with the HDMA replay; and on
+// the line-interrupt cartridge (BM_RunnerLineIrqFrame). The split:
 // the APU's share is one frame of APU cycles run alone, the PPU's one frame
 // rendered alone; the CPU's share is the rest of a whole frame, and its time
 // per interpreter step is BM_RunnerCpuSteps.
@@ -54,6 +55,8 @@ bool boot_cart(const char* name) {
     // The manifest and journal go where the runner sends them (the null
     // device unless a capture is asked for): a run leaves no file behind.
     tier2_apply_run_defaults();
+    // A cartridge booted after another starts at its own reset vector.
+    generic_hooks_reset();
     runtime_set_game_hooks(generic_hooks_get());
     ConsoleState* con = recomp_runtime_init(image, static_cast<uint32_t>(size));
     std::free(image);
@@ -78,6 +81,26 @@ void BM_RunnerFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RunnerFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the line-interrupt cartridge (tools/tests/data/
+// line_irq_cart.s): the H timer IRQ on every line, whose handler sets up and
+// runs a 4-byte CGRAM DMA, the CPU waiting in WAI in between, NMI every
+// frame, drawn: the IRQ entry, the DMA and the beam's clock path per line.
+void BM_RunnerLineIrqFrame(benchmark::State& state) {
+    if (!boot_cart("line_irq_cart.sfc")) {
+        state.SkipWithError("line-interrupt cartridge missing");
+        return;
+    }
+    const uint64_t before = interp_step_count();
+    for (auto _ : state) {
+        runtime_run_frame(0);
+        runtime_render_frame(g_pixels.data(), 256 * 4, kPpuOutWholeLine);
+    }
+    state.counters["steps/frame"] =
+        static_cast<double>(interp_step_count() - before) / static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RunnerLineIrqFrame)->Unit(benchmark::kMicrosecond);
 
 // The CPU's frame alone (the frame's run with the APU it feeds, no picture):
 // the interpreter's steps per frame and the frame's time per step, which is

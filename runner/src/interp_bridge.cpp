@@ -1014,7 +1014,14 @@ inline int run_normal(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t*
 
 } // namespace
 
-void bridge_spin_reset(BridgeSpinDetector* d) { std::memset(d, 0, sizeof *d); }
+void bridge_spin_reset(BridgeSpinDetector* d) {
+    // An empty ring is all a new run needs, and it costs 64 stores where the
+    // whole record would cost 6 KiB at every scheduler run (a run per line
+    // when a line interrupt stops each one). A bucket left from an earlier
+    // run can only send a check to the search, which finds no record there.
+    for (BridgeSpinRecord& r : d->rec) r.j = 0;
+    d->last_sum = 0;
+}
 
 int32_t bridge_spin_search(const BridgeSpinDetector* d, uint64_t state0, uint64_t state1, uint64_t state2,
                            uint64_t writes, uint64_t vreads, int j) {

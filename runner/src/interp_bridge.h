@@ -103,7 +103,8 @@ struct BridgeSpinDetector {
     uint64_t last_sum;        // sum + 1 of the previous check; UINT64_MAX after a decrease
 };
 
-// Empties the ring (before each scheduler run).
+// Empties the ring (before each scheduler run); the buckets keep their sums,
+// which can only send a check to the search.
 void bridge_spin_reset(BridgeSpinDetector* d);
 
 // The search over the whole ring: the current record's repeat count (0 when

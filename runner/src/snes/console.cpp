@@ -291,14 +291,7 @@ void console_write_status(ConsoleState* c, uint16_t addr, uint8_t value) {
             dma_trace_hook(ch, d.direction, d.a1_bank, d.a1_address, d.b_address, d.byte_count);
         }
         dma_start(c->dma, value, kDmaGeneral);
-        // Step until nothing is pending. The wait steps between bytes only
-        // count the wait counter down by 2 each, so they are taken in one go.
-        while (c->dma->pending) {
-            if (c->dma->wait_counter)
-                c->dma->wait_counter = 0;
-            else
-                dma_step(c->dma);
-        }
+        dma_run_general(c->dma);
         break;
     }
     case 0x420C:
@@ -325,16 +318,20 @@ void console_advance_beam(ConsoleState* c, uint32_t clocks, bool detect_irq) {
     uint32_t h = c->hpos < kClocksPerLine ? c->hpos : kClocksPerLine - 1;
     uint32_t v = c->vpos < kLinesPerFrame ? c->vpos : kLinesPerFrame - 1;
     bool irq_enabled = detect_irq && (c->h_irq_enable || c->v_irq_enable);
+    uint32_t target = c->h_irq_enable ? (uint32_t)c->htime * kClocksPerDot : 0;
     // The common case of the interpreter's per-instruction advance: the beam
-    // stays inside its line with nothing to watch on the way.
-    if (clocks < kClocksPerLine - h && !irq_enabled && c->auto_joypad_busy == 0 &&
+    // stays inside its line with no auto-joypad read on the way; the IRQ's
+    // position is watched as the loop below watches it in one step.
+    if (clocks < kClocksPerLine - h && c->auto_joypad_busy == 0 &&
         !(c->auto_joypad_enable && v == kVblankLine && h == 0)) {
+        if (irq_enabled && (!c->v_irq_enable || v == c->vtime) && target < kClocksPerLine && h <= target &&
+            target < h + clocks)
+            c->irq_flag = 1;
         c->hpos = (uint16_t)(h + clocks);
         c->vpos = (uint16_t)v;
         c->in_vblank = v >= kVblankLine;
         return;
     }
-    uint32_t target = c->h_irq_enable ? (uint32_t)c->htime * kClocksPerDot : 0;
     uint32_t left = clocks;
 
     // Whole frames bring the beam back to where it started; all but the last
@@ -382,13 +379,19 @@ void console_advance_clock(ConsoleState* c, uint64_t target) {
     }
     uint64_t left = target - c->clock_anchor;
     // The interpreter's per-instruction advance, as console_advance_beam's
-    // own short path takes it: inside the line, no IRQ or auto-joypad read
-    // to watch.
-    if (left != 0 && c->hpos < kClocksPerLine && c->vpos < kLinesPerFrame && left < kClocksPerLine - c->hpos &&
-        !c->h_irq_enable && !c->v_irq_enable && c->auto_joypad_busy == 0 &&
-        !(c->auto_joypad_enable && c->vpos == kVblankLine && c->hpos == 0)) {
-        c->hpos = (uint16_t)(c->hpos + left);
-        c->in_vblank = c->vpos >= kVblankLine;
+    // own short path takes it: inside the line, no auto-joypad read to watch,
+    // the IRQ fired when its position lies on the way.
+    const uint32_t h = c->hpos, v = c->vpos;
+    if (left != 0 && h < kClocksPerLine && v < kLinesPerFrame && left < kClocksPerLine - h &&
+        c->auto_joypad_busy == 0 && !(c->auto_joypad_enable && v == kVblankLine && h == 0)) {
+        if (c->h_irq_enable || c->v_irq_enable) {
+            const uint32_t irq_at = c->h_irq_enable ? (uint32_t)c->htime * kClocksPerDot : 0;
+            if ((!c->v_irq_enable || v == c->vtime) && irq_at < kClocksPerLine && h <= irq_at &&
+                irq_at < h + left)
+                c->irq_flag = 1;
+        }
+        c->hpos = (uint16_t)(h + left);
+        c->in_vblank = v >= kVblankLine;
         c->clock_anchor = target;
         return;
     }
@@ -399,17 +402,51 @@ void console_advance_clock(ConsoleState* c, uint64_t target) {
     }
 }
 
+namespace {
+
+// Master clocks from the beam's place (inside the frame) to the position at
+// which the timer IRQ fires: an advance fires it once it goes past that
+// position. UINT64_MAX when no IRQ is enabled or its position does not exist
+// (HTIME x 4 beyond the line, VTIME beyond the frame).
+uint64_t irq_distance(const ConsoleState* c, uint32_t h, uint32_t v) {
+    if (!c->h_irq_enable && !c->v_irq_enable) return UINT64_MAX;
+    const uint32_t target = c->h_irq_enable ? static_cast<uint32_t>(c->htime) * kClocksPerDot : 0;
+    if (target >= kClocksPerLine || (c->v_irq_enable && c->vtime >= kLinesPerFrame)) return UINT64_MAX;
+    // Whole lines from the line after the beam's to the IRQ's line.
+    uint32_t lines;
+    if (!c->v_irq_enable) {
+        if (h <= target) return target - h;
+        lines = 0;
+    } else if (v == c->vtime && h <= target) {
+        return target - h;
+    } else {
+        lines = (c->vtime + kLinesPerFrame - v - 1) % kLinesPerFrame;
+    }
+    return (kClocksPerLine - h) + static_cast<uint64_t>(lines) * kClocksPerLine + target;
+}
+
+} // namespace
+
 uint64_t console_beam_horizon(const ConsoleState* c) {
-    if (c->hpos >= kClocksPerLine || c->vpos >= kLinesPerFrame || c->h_irq_enable || c->v_irq_enable ||
-        c->auto_joypad_busy != 0 || (c->auto_joypad_enable && c->vpos == kVblankLine && c->hpos == 0))
+    // The beam's place is read as the two words the advance has just stored
+    // (one wider read of both would have to wait for those stores).
+    const uint32_t h = c->hpos, v = c->vpos;
+    if (h >= kClocksPerLine || v >= kLinesPerFrame || c->auto_joypad_busy != 0 ||
+        (c->auto_joypad_enable && v == kVblankLine && h == 0))
         return c->clock_anchor;
-    // With no IRQ and no auto-joypad read to watch, an advance only moves the
-    // beam, whatever its length: the same place and flags in one advance as
-    // in many. The next thing to watch is the start of the auto-joypad read
-    // at the first dot of the vblank line, when the read is enabled.
-    if (!c->auto_joypad_enable) return UINT64_MAX;
-    const uint32_t lines = (kVblankLine + kLinesPerFrame - c->vpos - 1) % kLinesPerFrame;
-    return c->clock_anchor + (kClocksPerLine - c->hpos) + static_cast<uint64_t>(lines) * kClocksPerLine;
+    // Short of the IRQ's position and of the start of the auto-joypad read an
+    // advance only moves the beam, whatever its length: the same place and
+    // flags in one advance as in many. The next things to watch are the IRQ's
+    // position, when an IRQ is enabled (an advance up to it does not fire it;
+    // one past it does), and the first dot of the vblank line, when the
+    // auto-joypad read is enabled.
+    uint64_t ahead = irq_distance(c, h, v);
+    if (c->auto_joypad_enable) {
+        const uint32_t lines = (kVblankLine + kLinesPerFrame - v - 1) % kLinesPerFrame;
+        const uint64_t joypad = (kClocksPerLine - h) + static_cast<uint64_t>(lines) * kClocksPerLine;
+        if (joypad < ahead) ahead = joypad;
+    }
+    return ahead == UINT64_MAX ? UINT64_MAX : c->clock_anchor + ahead;
 }
 
 // ---------------------------------------------------------------------------

@@ -119,19 +119,11 @@ static inline bool lorom_source_unmapped(const CartState* cart, uint8_t bank, ui
     return true;
 }
 
-void dma_step(DmaState* dma) {
-    if (dma->wait_counter > 0) {
-        dma->wait_counter = dma->wait_counter > 2 ? dma->wait_counter - 2 : 0;
-        return;
-    }
-    int n = 0;
-    while (n < 8 && !dma->channels[n].dma_enable) n++;
-    if (n == 8) {
-        dma->pending = 0;
-        return;
-    }
-    DmaChannel& c = dma->channels[n];
-
+// One byte of channel c: the off-rails notice of an unmapped LoROM source,
+// the transfer at the pattern's B-bus register, the A address and the count
+// moved on; at the count's end the channel stops. Returns the clocks the
+// byte adds to the wait counter.
+static inline uint32_t dma_channel_byte(DmaState* dma, DmaChannel& c) {
     if (!c.direction && dma->console && dma->console->cart) {
         const CartState* cart = dma->console->cart;
         if ((cart->map_type == kMapLorom || cart->map_type == kMapDsp1Lorom) &&
@@ -146,14 +138,44 @@ void dma_step(DmaState* dma) {
     dma_transfer_byte(dma, c.a1_address, c.a1_bank, b, c.direction);
     c.pattern_index &= 3;
 
-    dma->wait_counter += 6;
+    uint32_t wait = 6;
     if (!c.fixed) c.a1_address = (uint16_t)(c.decrement ? c.a1_address - 1 : c.a1_address + 1);
     c.byte_count = (uint16_t)(c.byte_count - 1);
     if (c.byte_count == 0) {
         c.pattern_index = 0;
         c.dma_enable = 0;
-        dma->wait_counter += 8;
+        wait += 8;
     }
+    return wait;
+}
+
+void dma_step(DmaState* dma) {
+    if (dma->wait_counter > 0) {
+        dma->wait_counter = dma->wait_counter > 2 ? dma->wait_counter - 2 : 0;
+        return;
+    }
+    int n = 0;
+    while (n < 8 && !dma->channels[n].dma_enable) n++;
+    if (n == 8) {
+        dma->pending = 0;
+        return;
+    }
+    dma->wait_counter += dma_channel_byte(dma, dma->channels[n]);
+}
+
+void dma_run_general(DmaState* dma) {
+    if (!dma->pending) return;
+    // A byte moves nothing of the unit's own state but its channel's: its
+    // A-bus side cannot reach the DMA registers or the enables, its B-bus
+    // side is a $21xx register. So the lowest enabled channel that the
+    // stepping takes next is the one that moved the last byte until its
+    // count ends, and the wait steps between bytes only count the wait
+    // counter down to 0.
+    for (DmaChannel& c : dma->channels) {
+        while (c.dma_enable) dma_channel_byte(dma, c);
+    }
+    dma->wait_counter = 0;
+    dma->pending = 0;
 }
 
 void dma_transfer_byte(DmaState* dma, uint16_t a_address, uint8_t a_bank, uint8_t b_address,

@@ -79,6 +79,11 @@ inline bool dma_step_if_pending(DmaState* dma) {
         dma_step(dma);
     return true;
 }
+// Runs a started general DMA to its end with the effects of calling
+// dma_step_if_pending until it returns false: every selected channel in
+// channel order, byte by byte; the wait counter is 0 and nothing is pending
+// afterwards.
+void dma_run_general(DmaState* dma);
 void dma_transfer_byte(DmaState* dma, uint16_t a_address, uint8_t a_bank, uint8_t b_address,
                        uint8_t direction);
 // Saves or loads the 216-byte section; loaded values are brought into range.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "console.h"
 #include "console_test_support.h"
 #include "dma.h"
@@ -164,6 +167,55 @@ TEST_F(DmaTest, GeneralDmaSkipsChannelsThatHdmaUses) {
     write(0x420B, 0x02);
     EXPECT_TRUE(g_links.ppu_writes.empty());
     EXPECT_EQ(console->dma->wait_counter, 0u);
+// A $420B write runs the transfer in one go; stepping it with
+// dma_step_if_pending from the same state gives the same bytes in the same
+// order, the same channel records and the same unit state.
+TEST_F(DmaTest, WholeTransferMatchesSteppingIt) {
+    struct Setup {
+        int ch;
+        uint8_t control, b_address;
+        uint32_t a24;
+        uint16_t count;
+    };
+    struct Case {
+        uint8_t mask;
+        std::vector<Setup> channels;
+    };
+    const Case cases[] = {
+        {0x02, {{1, 0x00, 0x22, 0x7E0100, 4}}},                                   // CGRAM, one register
+        {0x01, {{0, 0x01, 0x18, 0x7E0200, 7}}},                                   // VRAM pair, odd count
+        {0x29, {{0, 0x04, 0x10, 0x7E0300, 9}, {3, 0x18, 0x80, 0x7E1000, 5}, {5, 0x03, 0x12, 0x7F0010, 6}}},
+        {0x44, {{2, 0x80, 0x80, 0x7F2000, 6}, {6, 0x89, 0x80, 0x7E4000, 3}}},     // B to A, fixed
+        {0x80, {{7, 0x00, 0x18, 0x00420B, 2}}},                                   // a blocked source
+        {0x11, {{0, 0x00, 0x80, 0x7E0500, 3}, {4, 0x80, 0x18, 0x7E0600, 2}}},     // a channel left out
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        std::vector<RegisterWrite> writes[2];
+        std::vector<uint8_t> memory[2];
+        DmaState unit[2];
+        for (int way = 0; way < 2; ++way) {
+            console_reset(console, 1);
+            for (uint32_t k = 0; k < kWramSize; ++k) wram[k] = static_cast<uint8_t>(k * 29 + (k >> 9));
+            for (const Setup& set : cases[i].channels) program(set.ch, set.control, set.b_address, set.a24, set.count);
+            g_links.ppu_writes.clear();
+            if (way == 0) {
+                write(0x420B, cases[i].mask);
+            } else {
+                dma_start(console->dma, cases[i].mask, kDmaGeneral);
+                while (dma_step_if_pending(console->dma)) {
+                }
+            }
+            writes[way] = g_links.ppu_writes;
+            memory[way] = wram;
+            unit[way] = *console->dma;
+        }
+        EXPECT_EQ(writes[0], writes[1]) << "case " << i;
+        EXPECT_TRUE(memory[0] == memory[1]) << "case " << i;
+        EXPECT_EQ(0, std::memcmp(unit[0].channels, unit[1].channels, sizeof unit[0].channels)) << "case " << i;
+        EXPECT_EQ(unit[0].wait_counter, unit[1].wait_counter) << "case " << i;
+        EXPECT_EQ(unit[0].pending, unit[1].pending) << "case " << i;
+        EXPECT_EQ(unit[0].pending, 0) << "case " << i;
+    }
 }
 
 TEST_F(DmaTest, ABusCannotReachRegistersOrReenterTheUnit) {
