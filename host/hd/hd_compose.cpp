@@ -119,8 +119,14 @@ bool hd_object_is_hidden(const HdSceneObject* o, int hd) {
            o->x < f->frame_width / 2;
 }
 
-uint32_t hd_scene_compose_pixel(int32_t x, int32_t y, int32_t sx, int32_t sy, int hd, uint32_t* hits,
-                                uint32_t* misses) {
+namespace {
+
+// hd_scene_compose_pixel over a list of the objects to look at, in the order
+// they are composed (the last of the object list first); null takes every
+// object. Objects left out of the list must be those that do not cover the
+// pixel, so that the result is the same.
+inline uint32_t compose(int32_t x, int32_t y, int32_t sx, int32_t sy, int hd, uint32_t* hits, uint32_t* misses,
+                        const uint8_t* order, int32_t order_count) {
     const HdSceneFrame* f = hd_scene();
     const int32_t fw = f->frame_width;
     const bool treehouse = f->fixed_plate_kind == 2;
@@ -165,8 +171,9 @@ uint32_t hd_scene_compose_pixel(int32_t x, int32_t y, int32_t sx, int32_t sy, in
     uint32_t G = 0, g_native = 0, V = 0, v_native = 0;
     int32_t g_depth = 0, g_layer = 4, v_layer = 6;
     const HdObjectList* list = hd_objects();
-    for (int32_t i = (int32_t)list->count - 1; i >= 0; --i) {
-        const HdSceneObject& o = list->objects[i];
+    const int32_t n_objects = order ? order_count : (int32_t)list->count;
+    for (int32_t k = 0; k < n_objects; ++k) {
+        const HdSceneObject& o = list->objects[order ? order[k] : (int32_t)list->count - 1 - k];
         const int32_t dx = x - o.x, dy = y - o.y;
         if (dx < 0 || dy < 0 || dx >= o.width || dy >= o.height || hd_object_is_hidden(&o, hd)) continue;
         uint32_t T = hd_material_texel(o.entry, dx, dy, sx, sy, hd);
@@ -211,14 +218,37 @@ uint32_t hd_scene_compose_pixel(int32_t x, int32_t y, int32_t sx, int32_t sy, in
     return hd_apply_brightness(B);
 }
 
+} // namespace
+
+uint32_t hd_scene_compose_pixel(int32_t x, int32_t y, int32_t sx, int32_t sy, int hd, uint32_t* hits,
+                                uint32_t* misses) {
+    return compose(x, y, sx, sy, hd, hits, misses, nullptr, 0);
+}
+
 void hd_scene_render_band_into(uint32_t* out, int32_t band, HdBandStats* stats) {
     const HdSceneFrame* f = hd_scene();
     const int32_t fw = f->frame_width, out_w = 4 * fw;
     HdBandStats st = {0, 0, 0, fw, 0, kHdSceneLines, 0};
+    const HdObjectList* list = hd_objects();
+    const int32_t count = (int32_t)list->count;
+    // The objects each line and each pixel can see, in composition order:
+    // all 17 compositions of a pixel look at the same few objects instead of
+    // the whole list.
+    uint8_t on_line[128], on_pixel[128];
     for (int32_t y = band * kHdSceneBandLines; y < (band + 1) * kHdSceneBandLines; ++y) {
+        int32_t n_line = 0;
+        for (int32_t i = count - 1; i >= 0; --i) {
+            const HdSceneObject& o = list->objects[i];
+            if (y >= o.y && y - o.y < o.height && o.width > 0) on_line[n_line++] = (uint8_t)i;
+        }
         for (int32_t x = 0; x < fw; ++x) {
+            int32_t n_pixel = 0;
+            for (int32_t k = 0; k < n_line; ++k) {
+                const HdSceneObject& o = list->objects[on_line[k]];
+                if (x >= o.x && x - o.x < o.width) on_pixel[n_pixel++] = on_line[k];
+            }
             const uint32_t native = f->native[(size_t)y * fw + x];
-            const uint32_t r = hd_scene_compose_pixel(x, y, 0, 0, 0, nullptr, nullptr);
+            const uint32_t r = compose(x, y, 0, 0, 0, nullptr, nullptr, on_pixel, n_pixel);
             const bool match = ((r ^ native) & 0xFFFFFFu) == 0;
             if (!match) {
                 ++st.mismatches;
@@ -230,7 +260,7 @@ void hd_scene_render_band_into(uint32_t* out, int32_t band, HdBandStats* stats) 
             for (int32_t sy = 0; sy < 4; ++sy)
                 for (int32_t sx = 0; sx < 4; ++sx)
                     out[(size_t)(4 * y + sy) * out_w + 4 * x + sx] =
-                        match ? hd_scene_compose_pixel(x, y, sx, sy, 1, &st.hits, &st.misses) : native;
+                        match ? compose(x, y, sx, sy, 1, &st.hits, &st.misses, on_pixel, n_pixel) : native;
         }
     }
     if (stats) *stats = st;

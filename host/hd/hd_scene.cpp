@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "hd_band_pool.h"
 #include "hd_cache.h"
 #include "hd_common.h"
 #include "hd_compose.h"
@@ -77,6 +78,7 @@ void hd_scene_reset() {
         g_scene->current_world = -1;
     }
     g_bands_rendered = 0;
+    hd_band_pool_stop();
     hd_layers_reset();
     hd_objects()->count = 0;
     hd_diag_reset();
@@ -281,6 +283,27 @@ void hd_scene_render_band(int32_t band) {
     g_bands_rendered++;
 }
 
+namespace {
+
+// One band on a pool thread: the bands read only the scene state, which
+// nothing changes while they run, and write their own rows and statistics.
+void render_band_job(void*, int32_t band) { hd_scene_render_band_into(g_hd_frame, band, &g_band_stats[band]); }
+
+} // namespace
+
+void hd_scene_render_bands(bool pooled) {
+    if (!g_scene || !g_hd_frame) return;
+    if (!pooled) {
+        for (int32_t band = 0; band < kHdSceneBands; ++band) hd_scene_render_band(band);
+        return;
+    }
+    // The layer images are made on first use: make them here, before any
+    // band reads them from another thread.
+    for (int32_t l = 0; l < 3; ++l) hd_layer(l);
+    hd_band_pool_run(render_band_job, nullptr, kHdSceneBands);
+    g_bands_rendered += kHdSceneBands;
+}
+
 const HdBandStats* hd_scene_band_stats() { return g_band_stats; }
 
 const uint32_t* hd_scene_output_frame(const uint32_t* frame, int32_t width, int32_t height) {
@@ -296,7 +319,7 @@ const uint32_t* hd_scene_output_frame(const uint32_t* frame, int32_t width, int3
     }
     if (f->rendered_frame == f->scene_frame_counter) return g_hd_frame;
     f->rendered_frame = f->scene_frame_counter;
-    for (int32_t band = 0; band < kHdSceneBands; ++band) hd_scene_render_band(band);
+    hd_scene_render_bands(true);
     hd_scene_write_trace(g_band_stats);
     return g_hd_frame;
 }
