@@ -225,43 +225,61 @@ uint32_t hd_scene_compose_pixel(int32_t x, int32_t y, int32_t sx, int32_t sy, in
     return compose(x, y, sx, sy, hd, hits, misses, nullptr, 0);
 }
 
-void hd_scene_render_band_into(uint32_t* out, int32_t band, HdBandStats* stats) {
+void hd_band_stats_reset(HdBandStats* stats) { *stats = {0, 0, 0, hd_scene()->frame_width, 0, kHdSceneLines, 0}; }
+
+void hd_band_stats_merge(HdBandStats* into, const HdBandStats& part) {
+    into->mismatches += part.mismatches;
+    into->hits += part.hits;
+    into->misses += part.misses;
+    if (part.min_x < into->min_x) into->min_x = part.min_x;
+    if (part.max_x > into->max_x) into->max_x = part.max_x;
+    if (part.min_y < into->min_y) into->min_y = part.min_y;
+    if (part.max_y > into->max_y) into->max_y = part.max_y;
+}
+
+void hd_scene_render_line_into(uint32_t* out, int32_t y, HdBandStats* stats) {
     const HdSceneFrame* f = hd_scene();
+    if (y < 0 || y >= kHdSceneLines) return;
     const int32_t fw = f->frame_width, out_w = 4 * fw;
-    HdBandStats st = {0, 0, 0, fw, 0, kHdSceneLines, 0};
+    HdBandStats& st = *stats;
     const HdObjectList* list = hd_objects();
     const int32_t count = (int32_t)list->count;
-    // The objects each line and each pixel can see, in composition order:
+    // The objects the line and each pixel can see, in composition order:
     // all 17 compositions of a pixel look at the same few objects instead of
     // the whole list.
     uint8_t on_line[128], on_pixel[128];
-    for (int32_t y = band * kHdSceneBandLines; y < (band + 1) * kHdSceneBandLines; ++y) {
-        int32_t n_line = 0;
-        for (int32_t i = count - 1; i >= 0; --i) {
-            const HdSceneObject& o = list->objects[i];
-            if (y >= o.y && y - o.y < o.height && o.width > 0) on_line[n_line++] = (uint8_t)i;
-        }
-        for (int32_t x = 0; x < fw; ++x) {
-            int32_t n_pixel = 0;
-            for (int32_t k = 0; k < n_line; ++k) {
-                const HdSceneObject& o = list->objects[on_line[k]];
-                if (x >= o.x && x - o.x < o.width) on_pixel[n_pixel++] = on_line[k];
-            }
-            const uint32_t native = f->native[(size_t)y * fw + x];
-            const uint32_t r = compose(x, y, 0, 0, 0, nullptr, nullptr, on_pixel, n_pixel);
-            const bool match = ((r ^ native) & 0xFFFFFFu) == 0;
-            if (!match) {
-                ++st.mismatches;
-                if (x < st.min_x) st.min_x = x;
-                if (x > st.max_x) st.max_x = x;
-                if (y < st.min_y) st.min_y = y;
-                if (y > st.max_y) st.max_y = y;
-            }
-            for (int32_t sy = 0; sy < 4; ++sy)
-                for (int32_t sx = 0; sx < 4; ++sx)
-                    out[(size_t)(4 * y + sy) * out_w + 4 * x + sx] =
-                        match ? compose(x, y, sx, sy, 1, &st.hits, &st.misses, on_pixel, n_pixel) : native;
-        }
+    int32_t n_line = 0;
+    for (int32_t i = count - 1; i >= 0; --i) {
+        const HdSceneObject& o = list->objects[i];
+        if (y >= o.y && y - o.y < o.height && o.width > 0) on_line[n_line++] = (uint8_t)i;
     }
+    for (int32_t x = 0; x < fw; ++x) {
+        int32_t n_pixel = 0;
+        for (int32_t k = 0; k < n_line; ++k) {
+            const HdSceneObject& o = list->objects[on_line[k]];
+            if (x >= o.x && x - o.x < o.width) on_pixel[n_pixel++] = on_line[k];
+        }
+        const uint32_t native = f->native[(size_t)y * fw + x];
+        const uint32_t r = compose(x, y, 0, 0, 0, nullptr, nullptr, on_pixel, n_pixel);
+        const bool match = ((r ^ native) & 0xFFFFFFu) == 0;
+        if (!match) {
+            ++st.mismatches;
+            if (x < st.min_x) st.min_x = x;
+            if (x > st.max_x) st.max_x = x;
+            if (y < st.min_y) st.min_y = y;
+            if (y > st.max_y) st.max_y = y;
+        }
+        for (int32_t sy = 0; sy < 4; ++sy)
+            for (int32_t sx = 0; sx < 4; ++sx)
+                out[(size_t)(4 * y + sy) * out_w + 4 * x + sx] =
+                    match ? compose(x, y, sx, sy, 1, &st.hits, &st.misses, on_pixel, n_pixel) : native;
+    }
+}
+
+void hd_scene_render_band_into(uint32_t* out, int32_t band, HdBandStats* stats) {
+    HdBandStats st;
+    hd_band_stats_reset(&st);
+    for (int32_t y = band * kHdSceneBandLines; y < (band + 1) * kHdSceneBandLines; ++y)
+        hd_scene_render_line_into(out, y, &st);
     if (stats) *stats = st;
 }

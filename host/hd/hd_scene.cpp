@@ -209,8 +209,7 @@ bool hd_scene_begin_frame(PpuState* ppu, const uint8_t* wram, int32_t view_offse
     wf->scene_world_y = f->scene_world_y;
 
     hd_scene_touch_materials();
-    if (!treehouse)
-        for (int32_t l = 0; l < 3; ++l) hd_layer_build(ppu, l);
+    if (!treehouse) hd_layers_build(ppu);
     hd_objects_extract(ppu);
     f->active = true;
     if (s->has_scene_export && f->scene_frame_counter == 0) hd_scene_export(ppu, wram);
@@ -285,9 +284,16 @@ void hd_scene_render_band(int32_t band) {
 
 namespace {
 
-// One band on a pool thread: the bands read only the scene state, which
-// nothing changes while they run, and write their own rows and statistics.
-void render_band_job(void*, int32_t band) { hd_scene_render_band_into(g_hd_frame, band, &g_band_stats[band]); }
+// The bands go to the pool a line at a time, so that a thread held up in
+// the middle of its work holds up one line rather than a band. The lines
+// read only the scene state, which nothing changes while they run, and write
+// their own rows and statistics; each band's are then merged in order.
+HdBandStats g_line_stats[kHdSceneLines];
+
+void render_line_job(void*, int32_t y) {
+    hd_band_stats_reset(&g_line_stats[y]);
+    hd_scene_render_line_into(g_hd_frame, y, &g_line_stats[y]);
+}
 
 } // namespace
 
@@ -300,7 +306,12 @@ void hd_scene_render_bands(bool pooled) {
     // The layer images are made on first use: make them here, before any
     // band reads them from another thread.
     for (int32_t l = 0; l < 3; ++l) hd_layer(l);
-    hd_band_pool_run(render_band_job, nullptr, kHdSceneBands);
+    hd_band_pool_run(render_line_job, nullptr, kHdSceneLines);
+    for (int32_t band = 0; band < kHdSceneBands; ++band) {
+        hd_band_stats_reset(&g_band_stats[band]);
+        for (int32_t y = band * kHdSceneBandLines; y < (band + 1) * kHdSceneBandLines; ++y)
+            hd_band_stats_merge(&g_band_stats[band], g_line_stats[y]);
+    }
     g_bands_rendered += kHdSceneBands;
 }
 
