@@ -97,20 +97,21 @@ struct Pool {
         quit = false;
     }
 
-    // Workers still joinable when the program ends would abort it.
-    ~Pool() {
-        std::lock_guard<std::mutex> guard(start_mutex);
-        stop();
-    }
 };
 
-Pool g_pool;
+// Made on first use and never destroyed: threads of other modules (frame
+// generation's worker) may still run jobs while static objects are being
+// destroyed at exit. Workers still waiting then end with the process.
+Pool& pool() {
+    static Pool* p = new Pool;
+    return *p;
+}
 
 } // namespace
 
 void hd_band_pool_run(HdBandJob job, void* context, int32_t count) {
     if (!job || count <= 0) return;
-    Pool& p = g_pool;
+    Pool& p = pool();
     {
         std::lock_guard<std::mutex> guard(p.start_mutex);
         if (!p.started) p.start();
@@ -145,9 +146,10 @@ void hd_band_pool_run(HdBandJob job, void* context, int32_t count) {
     slot->open = false;
 }
 
-int32_t hd_band_pool_workers() { return g_pool.workers.load(); }
+int32_t hd_band_pool_workers() { return pool().workers.load(); }
 
 void hd_band_pool_stop() {
-    std::lock_guard<std::mutex> guard(g_pool.start_mutex);
-    g_pool.stop();
+    Pool& p = pool();
+    std::lock_guard<std::mutex> guard(p.start_mutex);
+    if (p.started) p.stop();
 }
