@@ -8,7 +8,6 @@
 #include "framegen_history.h"
 #include "framegen_pose.h"
 #include "framegen_pose_blend.h"
-#include "hd_band_pool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,9 +34,11 @@ struct ActorPlan {
     float alpha;
 };
 
-// The capture check's colour cache: per-line colour of a code by window
-// side, valid where the stamp equals the line's stamp.
-struct CheckCache {
+struct Synthesis {
+    uint8_t owner[kFramegenPlane];
+    uint8_t depth[kFramegenPlane];
+    // Per-line colour of a code by window side, valid where the stamp
+    // equals the line's stamp.
     uint32_t colour[2][kCacheCodes];
     uint32_t stamp[2][kCacheCodes];
     uint32_t line_stamp;
@@ -47,24 +48,12 @@ struct CheckCache {
     uint16_t cached_cgram[256];
     uint16_t cached_fixed_colour;
     uint8_t cached_brightness, cached_cgadsub, cached_cgwsel;
-};
-
-// The capture check goes to the band pool in chunks of lines, each with its
-// own cache: what a cache holds follows from the line alone, so the chunks
-// count what one pass over the lines counts.
-constexpr int kCheckChunks = 8;
-constexpr int kCheckChunkRows = (kFramegenRows + kCheckChunks - 1) / kCheckChunks;
-
-struct Synthesis {
-    uint8_t owner[kFramegenPlane];
-    uint8_t depth[kFramegenPlane];
-    CheckCache check[kCheckChunks];
     ActorPlan plan[kFramegenActorSlots];
     uint32_t actors;
     uint32_t mismatch;
     int debug;  // QVR1_POSE_DEBUG: -1 unread
 };
-Synthesis g_syn = {{}, {}, {}, {}, 0, 0, -1};
+Synthesis g_syn = {{}, {}, {}, {}, 0, {}, 0, 0, 0, 0, {}, 0, 0, -1};
 
 bool pose_debug() {
     if (g_syn.debug < 0) g_syn.debug = env_flag("QVR1_POSE_DEBUG") ? 1 : 0;
@@ -79,19 +68,14 @@ void show_captured(const CaptureSet& set, int width, uint32_t* out) {
     std::memcpy(out, set.image, static_cast<size_t>(width) * kFramegenRows * 4);
 }
 
-// Counts the pixels of lines y0 .. y1 - 1 of the set that the colour model
-// does not reproduce from the captured codes; stops with *ineligible set at
-// a line that does not allow the sprite pass.
-int64_t check_rows(const PoseHistoryEntry& e, const CaptureSet& set, int y0, int y1, CheckCache& g_syn,
-                   bool* ineligible) {
+// Counts the pixels of the set that the colour model does not reproduce from
+// the captured codes. Returns -1 when a line does not allow the sprite pass.
+int64_t check_capture(const PoseHistoryEntry& e, const CaptureSet& set) {
     const int width = e.width, margin = e.margin;
     int64_t mismatches = 0;
-    for (int y = y0; y < y1; ++y) {
+    for (int y = 0; y < kFramegenRows; ++y) {
         const LineRecord& rec = set.lines[y];
-        if (!rec.sprite_eligible) {
-            *ineligible = true;
-            return mismatches;
-        }
+        if (!rec.sprite_eligible) return -1;
         const bool sub_math = sub_takes_part(rec);
         if (g_syn.line_stamp == 0 || rec.fixed_colour != g_syn.cached_fixed_colour ||
             rec.brightness != g_syn.cached_brightness || rec.cgadsub != g_syn.cached_cgadsub ||
@@ -126,7 +110,7 @@ int64_t check_rows(const PoseHistoryEntry& e, const CaptureSet& set, int y0, int
             }
             const uint32_t actual = set.image[row + x] & 0xFFFFFF;
             if (actual == expected) continue;
-            if (mismatches == 0 && y0 == 0 && y1 == kFramegenRows && pose_debug())
+            if (mismatches == 0 && pose_debug())
                 std::fprintf(stderr,
                              "pose mismatch seq=%d xy=%d,%d obj=%04x bg=%04x,%04x actual=%06x got=%06x cg=%04x "
                              "fixed=%04x select=%02x math=%02x main=%02x sub=%02x\n",
@@ -135,43 +119,6 @@ int64_t check_rows(const PoseHistoryEntry& e, const CaptureSet& set, int y0, int
                              rec.cgram[sprite & 0xFF], rec.fixed_colour, rec.cgwsel, rec.cgadsub, rec.tm, rec.ts);
             ++mismatches;
         }
-    }
-    return mismatches;
-}
-
-struct CheckJob {
-    const PoseHistoryEntry* e;
-    const CaptureSet* set;
-    int64_t mismatches[kCheckChunks];
-    bool ineligible[kCheckChunks];
-};
-CheckJob g_check;
-
-void check_chunk(void* context, int32_t chunk) {
-    CheckJob& job = *static_cast<CheckJob*>(context);
-    job.ineligible[chunk] = false;
-    const int y0 = chunk * kCheckChunkRows, y1 = std::min(kFramegenRows, y0 + kCheckChunkRows);
-    job.mismatches[chunk] = check_rows(*job.e, *job.set, y0, y1, g_syn.check[chunk], &job.ineligible[chunk]);
-}
-
-// Counts the pixels of the set that the colour model does not reproduce from
-// the captured codes. Returns -1 when a line does not allow the sprite pass.
-// With the pose debug lines on, one pass in line order, so that the line
-// printed is the frame's first mismatch.
-int64_t check_capture(const PoseHistoryEntry& e, const CaptureSet& set) {
-    if (pose_debug()) {
-        bool ineligible = false;
-        const int64_t n = check_rows(e, set, 0, kFramegenRows, g_syn.check[0], &ineligible);
-        return ineligible ? -1 : n;
-    }
-    CheckJob& job = g_check;
-    job.e = &e;
-    job.set = &set;
-    hd_band_pool_run(check_chunk, &job, kCheckChunks);
-    int64_t mismatches = 0;
-    for (int c = 0; c < kCheckChunks; ++c) {
-        if (job.ineligible[c]) return -1;
-        mismatches += job.mismatches[c];
     }
     return mismatches;
 }
