@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "hd_diag.h"
 #include "hd_layer.h"
 #include "hd_objects.h"
+#include "hd_pack.h"
 #include "hd_pass.h"
 #include "hd_scene.h"
 #include "hd_test_pack.h"
@@ -131,6 +133,97 @@ TEST_F(HdPooledSceneTest, PooledFrameStatisticsAndTraceEqualTheSerialBands) {
         }
     EXPECT_EQ(mismatches, sum.mismatches);
     EXPECT_EQ(misses, sum.misses);
+}
+
+// HD textures on some layer cells and on every object (some with an object
+// base, some half transparent), in the plain, the mirrored-margin, the hoard
+// and the treehouse plate settings: the pooled and the serial bands equal
+// the compositor pixel by pixel, and count the same hits and misses.
+TEST_F(HdPooledSceneTest, BandsWithHdTexturesMarginsAndPlatesEqualTheCompositor) {
+    std::vector<std::vector<uint32_t>> owned;
+    std::vector<HdCacheEntry*> given;
+    auto give_hd = [&](HdCacheEntry* e, uint32_t seed, bool base) {
+        if (!e || e->hd_pixels) return;
+        owned.emplace_back((size_t)16 * e->native_width * e->native_height);
+        for (size_t i = 0; i < owned.back().size(); ++i)
+            owned.back()[i] = (i % 7 == 0 ? 0x80000000u : 0xFF000000u) | (uint32_t)((i + seed) * 2654435761u >> 8);
+        e->hd_pixels = owned.back().data();
+        e->hd_shared = 1;
+        if (base) {
+            owned.emplace_back((size_t)e->native_width * e->native_height, 0xFF102030u);
+            e->object_base = owned.back().data();
+        }
+        given.push_back(e);
+    };
+    for (int32_t l = 0; l < 3; ++l)
+        for (int32_t c = 0; c < kHdLayerCells * kHdLayerCells; c += 3) give_hd(hd_layer(l)->primary[c], c, false);
+    for (uint32_t i = 0; i < hd_objects()->count; ++i) give_hd(hd_objects()->objects[i].entry, i, i % 2 == 0);
+    std::vector<uint32_t> plate((size_t)1368 * 896);
+    for (size_t i = 0; i < plate.size(); ++i) plate[i] = (i % 5 == 0 ? 0u : 0xFF000000u) | (uint32_t)(i * 40503u);
+    HdPack* pack = hd_pack();
+    pack->plate_hoard = plate.data();
+    pack->plate_treehouse = plate.data();
+    // The buffers are the test's: hand them back before the cache or the
+    // pack would free them, whatever way the test ends.
+    struct Restore {
+        std::function<void()> undo;
+        ~Restore() { undo(); }
+    } restore{[&] {
+        pack->plate_hoard = nullptr;
+        pack->plate_treehouse = nullptr;
+        for (HdCacheEntry* e : given) {
+            e->hd_pixels = nullptr;
+            e->object_base = nullptr;
+            e->hd_shared = 0;
+        }
+    }};
+
+    HdSceneFrame* f = hd_scene();
+    struct Case {
+        const char* name;
+        bool mirror;
+        uint8_t plate_kind;
+    };
+    for (const Case& c : {Case{"plain", false, 0}, Case{"mirrored margins", true, 0}, Case{"hoard plate", true, 1},
+                          Case{"treehouse plate", false, 2}}) {
+        f->mirror_margins = c.mirror;
+        f->fixed_plate_kind = c.plate_kind;
+        int32_t scale = 0;
+        hd_output_frame(frame.data(), 342, 224, &scale);  // the output buffer exists
+        const size_t n = (size_t)1368 * 896;
+        hd_scene_render_bands(true);
+        const uint32_t* hd = hd_scene_output_frame(frame.data(), 342, 224);
+        ASSERT_NE(nullptr, hd);
+        const std::vector<uint32_t> pooled(hd, hd + n);
+        uint32_t hits = 0, misses = 0;
+        for (int32_t b = 0; b < kHdSceneBands; ++b) hits += hd_scene_band_stats()[b].hits;
+        for (int32_t b = 0; b < kHdSceneBands; ++b) misses += hd_scene_band_stats()[b].misses;
+        hd_scene_render_bands(false);
+        EXPECT_EQ(0, std::memcmp(pooled.data(), hd, n * 4)) << c.name;
+
+        uint32_t want_hits = 0, want_misses = 0;
+        bool same = true;
+        for (int32_t y = 0; y < 224 && same; ++y)
+            for (int32_t x = 0; x < 342 && same; ++x) {
+                const uint32_t native = f->native[y * 342 + x];
+                const bool match =
+                    ((hd_scene_compose_pixel(x, y, 0, 0, 0, nullptr, nullptr) ^ native) & 0xFFFFFF) == 0;
+                for (int32_t sy = 0; sy < 4; ++sy)
+                    for (int32_t sx = 0; sx < 4; ++sx) {
+                        const uint32_t want =
+                            match ? hd_scene_compose_pixel(x, y, sx, sy, 1, &want_hits, &want_misses) : native;
+                        if (want != pooled[(size_t)(4 * y + sy) * 1368 + 4 * x + sx]) {
+                            ADD_FAILURE() << c.name << ": " << x << "," << y << " sub " << sx << "," << sy;
+                            same = false;
+                        }
+                    }
+            }
+        EXPECT_EQ(want_hits, hits) << c.name;
+        EXPECT_EQ(want_misses, misses) << c.name;
+        if (c.plate_kind == 0) {
+            EXPECT_GT(hits, 0u) << c.name;
+        }
+    }
 }
 
 TEST_F(HdPooledSceneTest, LayersDecodedOnThePoolEqualTheLayersOneAfterAnother) {
