@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -162,6 +163,7 @@ BENCHMARK(BM_HdRepeat342x224)->Unit(benchmark::kMillisecond);
 
 // ---- The HD scene: begin frame, SHA-256 and the 17-composition HD frame ----
 
+#include "hd_band_pool.h"
 #include "hd_scene.h"
 
 namespace {
@@ -261,3 +263,28 @@ void BM_HdSceneFrame342Serial(benchmark::State& state) {
         for (int32_t band = 0; band < kHdSceneBands; ++band) hd_scene_render_band(band);
 }
 BENCHMARK(BM_HdSceneFrame342Serial)->Unit(benchmark::kMillisecond);
+
+// The same 16 bands on the band pool, as the output frame renders them.
+void BM_HdSceneFrame342Pooled(benchmark::State& state) {
+    SceneBench b;
+    for (auto _ : state) hd_scene_render_bands(true);
+    state.counters["workers"] = hd_band_pool_workers();
+}
+BENCHMARK(BM_HdSceneFrame342Pooled)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole HD scene frame as the host takes it: the scene begin (nothing
+// changed) and the HD frame on the band pool, with p50 and p99 of the frames.
+void BM_HdSceneBeginAndFrame342(benchmark::State& state) {
+    SceneBench b;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        hd_scene_begin_frame(b.ppu, b.wram.data(), 0);
+        hd_scene_render_bands(true);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["p50_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+}
+BENCHMARK(BM_HdSceneBeginAndFrame342)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,6 +2,7 @@
 
 #include "env.h"
 #include "framegen_colour.h"
+#include "hd_band_pool.h"
 
 #include <algorithm>
 #include <chrono>
@@ -56,13 +57,24 @@ struct SpriteColours {
     uint32_t colour[2][4096];
 };
 
+// The lines of one re-composition go to the band pool in chunks; each chunk
+// has its own colour tables and sprite colours, which are caches whose
+// contents follow from the line alone, so that the chunks give what one pass
+// over the lines gives.
+constexpr int kChunks = 8;
+constexpr int kChunkRows = (kFramegenRows + kChunks - 1) / kChunks;
+
+struct ChunkScratch {
+    ColourTables tables;
+    SpriteColours sprites;
+};
+
 struct BgModule {
     bool switches_read;
     bool on;
     std::FILE* log;
     BgResampleStats stats;
-    ColourTables tables;
-    SpriteColours sprites;
+    ChunkScratch chunk[kChunks];
 };
 
 // What re-compositions wrote into one set of layered pixels since it was last
@@ -269,7 +281,7 @@ void composite(const Slot slots[3][2], const float backdrop[3], LayeredPixel& px
 // earlier re-composition may have written.
 int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half, const CaptureSet& s, int width,
                   int y, uint32_t* out, LayeredPixel* layered, int stale_lo, int stale_hi, int* span_lo,
-                  int* span_hi) {
+                  int* span_hi, ColourTables& tables, SpriteColours& sprite_colours) {
     *span_lo = *span_hi = 0;
     const LineRecord& rec = s.lines[y];
     int max_rank[3] = {0, 0, 0};
@@ -318,11 +330,9 @@ int resample_line(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int half
 
     // The highest line maximum of the layers after each layer.
     const int later_max[3] = {max_rank[1] > max_rank[2] ? max_rank[1] : max_rank[2], max_rank[2], -1};
-    ColourTables& tables = g_bg.tables;
     build_tables(tables, rec);
     const int margin = (width - 256) / 2;
     const int base = y * width;
-    SpriteColours& sprite_colours = g_bg.sprites;
     const uint32_t stamp = ++sprite_colours.line_stamp;
     if (stamp == 0) {
         // The stamp wrapped: forget every entry so none passes as current.
@@ -465,7 +475,7 @@ void framegen_bg_reset_switches() {
     g_bg.log = nullptr;
     g_bg.switches_read = false;
     g_bg.on = false;
-    g_bg.tables.valid = false;
+    for (ChunkScratch& c : g_bg.chunk) c.tables.valid = false;
 }
 
 int32_t scroll_diff10(int32_t a, int32_t b) {
@@ -504,6 +514,61 @@ float bg_layer_scroll_estimate(const PoseHistoryEntry* e, const PoseHistoryEntry
 
 namespace {
 
+// One re-composition handed to the band pool: the lines go in chunks, each
+// line writing only its own row of out, of the layered pixels and of the
+// written spans, and its own result.
+struct ResampleJob {
+    const PoseHistoryEntry* e;
+    const PoseHistoryEntry* p;
+    int half;
+    const CaptureSet* s;
+    int width;
+    uint32_t* out;
+    LayeredPixel* layered;
+    Written* w;
+    bool fresh, track;
+    int row_result[kFramegenRows];  // pixels re-composed, -1 for a failed line check
+};
+ResampleJob g_job;
+
+void resample_chunk(void* context, int32_t chunk) {
+    ResampleJob& job = *static_cast<ResampleJob*>(context);
+    ChunkScratch& scratch = g_bg.chunk[chunk];
+    const CaptureSet& s = *job.s;
+    const int width = job.width;
+    LayeredPixel* layered = job.layered;
+    Written& w = *job.w;
+    const bool fresh = job.fresh, track = job.track;
+    const int y1 = std::min(kFramegenRows, (chunk + 1) * kChunkRows);
+    for (int y = chunk * kChunkRows; y < y1; ++y) {
+        const int stale_lo = fresh ? w.lo[y] : 0, stale_hi = fresh ? w.hi[y] : 0;
+        int span_lo = 0, span_hi = 0;
+        job.row_result[y] = 0;
+        if (s.line_eligible[y])
+            job.row_result[y] = resample_line(job.e, job.p, job.half, s, width, y, job.out, layered, stale_lo,
+                                              stale_hi, &span_lo, &span_hi, scratch.tables, scratch.sprites);
+        const int base = y * width;
+        if (fresh) {
+            if (span_lo < span_hi) {
+                zero_pixels(layered, base + stale_lo, base + std::min(stale_hi, span_lo));
+                zero_pixels(layered, base + std::max(stale_lo, span_hi), base + stale_hi);
+            } else {
+                zero_pixels(layered, base + stale_lo, base + stale_hi);
+            }
+            w.lo[y] = static_cast<int16_t>(span_lo);
+            w.hi[y] = static_cast<int16_t>(span_hi);
+        } else if (track && span_lo < span_hi) {
+            if (w.lo[y] == w.hi[y]) {
+                w.lo[y] = static_cast<int16_t>(span_lo);
+                w.hi[y] = static_cast<int16_t>(span_hi);
+            } else {
+                w.lo[y] = static_cast<int16_t>(std::min<int>(w.lo[y], span_lo));
+                w.hi[y] = static_cast<int16_t>(std::max<int>(w.hi[y], span_hi));
+            }
+        }
+    }
+}
+
 // bg_layer_resample into a set of layered pixels. Fresh: the set ends up
 // holding this re-composition alone; what earlier ones wrote is zeroed line
 // by line, where this one does not write over it. Otherwise what this one
@@ -530,36 +595,14 @@ void resample_into(const PoseHistoryEntry* e, const PoseHistoryEntry* p, int32_t
     if (!fresh && w.width > 0 && w.width != width) w.width = -1;  // rows of another width: no longer known
     const bool track = w.width >= 0;
     if (track) w.width = width;
+    ResampleJob& job = g_job;
+    job = ResampleJob{e, p, half, &s, width, out, layered, &w, fresh, track, {}};
+    hd_band_pool_run(resample_chunk, &job, kChunks);
     for (int y = 0; y < kFramegenRows; ++y) {
-        const int stale_lo = fresh ? w.lo[y] : 0, stale_hi = fresh ? w.hi[y] : 0;
-        int span_lo = 0, span_hi = 0;
-        if (s.line_eligible[y]) {
-            const int n =
-                resample_line(e, p, half, s, width, y, out, layered, stale_lo, stale_hi, &span_lo, &span_hi);
-            if (n < 0)
-                ++st.failed_rows;
-            else
-                st.pixels += n;
-        }
-        const int base = y * width;
-        if (fresh) {
-            if (span_lo < span_hi) {
-                zero_pixels(layered, base + stale_lo, base + std::min(stale_hi, span_lo));
-                zero_pixels(layered, base + std::max(stale_lo, span_hi), base + stale_hi);
-            } else {
-                zero_pixels(layered, base + stale_lo, base + stale_hi);
-            }
-            w.lo[y] = static_cast<int16_t>(span_lo);
-            w.hi[y] = static_cast<int16_t>(span_hi);
-        } else if (track && span_lo < span_hi) {
-            if (w.lo[y] == w.hi[y]) {
-                w.lo[y] = static_cast<int16_t>(span_lo);
-                w.hi[y] = static_cast<int16_t>(span_hi);
-            } else {
-                w.lo[y] = static_cast<int16_t>(std::min<int>(w.lo[y], span_lo));
-                w.hi[y] = static_cast<int16_t>(std::max<int>(w.hi[y], span_hi));
-            }
-        }
+        if (job.row_result[y] < 0)
+            ++st.failed_rows;
+        else
+            st.pixels += job.row_result[y];
     }
     st.source = static_cast<float>(e->sequence) - (half == 1 ? 0.5f : 0.0f);
     if (g_bg.log) {

@@ -321,7 +321,7 @@ void half_prepare(HalfWork& w) {
 
     // Sprite pixels of no actor stay in front of every redrawn one.
     for (int i = 0; i < pixels; ++i)
-        if (g_syn.owner[i] == kNoOwner && (set.sprite_plane[i] & 0xFF)) g_syn.depth[i] = 0;
+        g_syn.depth[i] = g_syn.owner[i] == kNoOwner && (set.sprite_plane[i] & 0xFF) ? 0 : g_syn.depth[i];
 }
 
 // After the worker's wait: erase the active actors and redraw them as blends.

@@ -119,8 +119,14 @@ bool hd_object_is_hidden(const HdSceneObject* o, int hd) {
            o->x < f->frame_width / 2;
 }
 
-uint32_t hd_scene_compose_pixel(int32_t x, int32_t y, int32_t sx, int32_t sy, int hd, uint32_t* hits,
-                                uint32_t* misses) {
+namespace {
+
+// hd_scene_compose_pixel over a list of the objects to look at, in the order
+// they are composed (the last of the object list first); null takes every
+// object. Objects left out of the list must be those that do not cover the
+// pixel, so that the result is the same.
+inline uint32_t compose(int32_t x, int32_t y, int32_t sx, int32_t sy, int hd, uint32_t* hits, uint32_t* misses,
+                        const uint8_t* order, int32_t order_count) {
     const HdSceneFrame* f = hd_scene();
     const int32_t fw = f->frame_width;
     const bool treehouse = f->fixed_plate_kind == 2;
@@ -165,8 +171,9 @@ uint32_t hd_scene_compose_pixel(int32_t x, int32_t y, int32_t sx, int32_t sy, in
     uint32_t G = 0, g_native = 0, V = 0, v_native = 0;
     int32_t g_depth = 0, g_layer = 4, v_layer = 6;
     const HdObjectList* list = hd_objects();
-    for (int32_t i = (int32_t)list->count - 1; i >= 0; --i) {
-        const HdSceneObject& o = list->objects[i];
+    const int32_t n_objects = order ? order_count : (int32_t)list->count;
+    for (int32_t k = 0; k < n_objects; ++k) {
+        const HdSceneObject& o = list->objects[order ? order[k] : (int32_t)list->count - 1 - k];
         const int32_t dx = x - o.x, dy = y - o.y;
         if (dx < 0 || dy < 0 || dx >= o.width || dy >= o.height || hd_object_is_hidden(&o, hd)) continue;
         uint32_t T = hd_material_texel(o.entry, dx, dy, sx, sy, hd);
@@ -211,27 +218,229 @@ uint32_t hd_scene_compose_pixel(int32_t x, int32_t y, int32_t sx, int32_t sy, in
     return hd_apply_brightness(B);
 }
 
-void hd_scene_render_band_into(uint32_t* out, int32_t band, HdBandStats* stats) {
+// What the 16 HD compositions of one native pixel share: per layer the
+// position, cell entry, native colour and colours for the re-tint, per object
+// its offset, native texel and base; only the texel fetches, the plate, the
+// backdrop row and what follows from them differ by sub-pixel.
+struct PreparedLayer {
+    int32_t j;              // BG1-BG3: 0..2
+    const HdCacheEntry* e;  // the texel source when use_hd
+    int32_t cx, cy;         // position inside the 32 x 32 cell
+    uint32_t N, Nc, Q;
+    int32_t depth;
+    bool use_hd, primary;
+};
+
+struct PreparedObject {
+    const HdCacheEntry* entry;
+    int32_t dx, dy, depth;
+    uint32_t nat, base;
+    bool has_base, overlay, exempt;
+};
+
+struct PreparedPixel {
+    int32_t x, y;
+    bool flip;  // the sub-columns mirrored (the hoard scene's left margin)
+    PreparedLayer layer[3];
+    int32_t n_layers;
+    PreparedObject object[128];
+    int32_t n_objects;
+};
+
+// Fills p for the HD compositions of pixel (x, y) over the listed objects;
+// counts the pixel's hits and misses, which the plain path counts at
+// sub-pixel (0, 0).
+inline void prepare_pixel(PreparedPixel& p, int32_t x, int32_t y, const uint8_t* order, int32_t order_count,
+                          uint32_t* hits, uint32_t* misses) {
     const HdSceneFrame* f = hd_scene();
-    const int32_t fw = f->frame_width, out_w = 4 * fw;
-    HdBandStats st = {0, 0, 0, fw, 0, kHdSceneLines, 0};
-    for (int32_t y = band * kHdSceneBandLines; y < (band + 1) * kHdSceneBandLines; ++y) {
-        for (int32_t x = 0; x < fw; ++x) {
-            const uint32_t native = f->native[(size_t)y * fw + x];
-            const uint32_t r = hd_scene_compose_pixel(x, y, 0, 0, 0, nullptr, nullptr);
-            const bool match = ((r ^ native) & 0xFFFFFFu) == 0;
-            if (!match) {
-                ++st.mismatches;
-                if (x < st.min_x) st.min_x = x;
-                if (x > st.max_x) st.max_x = x;
-                if (y < st.min_y) st.min_y = y;
-                if (y > st.max_y) st.max_y = y;
-            }
-            for (int32_t sy = 0; sy < 4; ++sy)
-                for (int32_t sx = 0; sx < 4; ++sx)
-                    out[(size_t)(4 * y + sy) * out_w + 4 * x + sx] =
-                        match ? hd_scene_compose_pixel(x, y, sx, sy, 1, &st.hits, &st.misses) : native;
+    const int32_t fw = f->frame_width;
+    const bool treehouse = f->fixed_plate_kind == 2;
+    p.x = x;
+    p.y = y;
+    int32_t mx, msx;
+    hd_mirror_margin(x, 0, &mx, &msx);
+    p.flip = msx == 3;
+    const HdSceneLine& line = f->lines[y];
+    p.n_layers = 0;
+    if (!treehouse) {
+        for (int32_t j = 0; j < 3; ++j) {
+            if (!(line.tm >> j & 1)) continue;
+            const HdLayerImage* img = hd_layer(j);
+            if (!img || img->width <= 0 || img->height <= 0) continue;
+            const int32_t px = (mx + line.hofs[j] - (fw - 256) / 2) & (img->width - 1);
+            const int32_t py = (y + 1 + line.vofs[j]) & (img->height - 1);
+            PreparedLayer& l = p.layer[p.n_layers++];
+            l.j = j;
+            l.e = hd_layer_cell_entry(img, px, py);
+            l.use_hd = l.e && l.e->hd_pixels;
+            l.cx = px % 32;
+            l.cy = py % 32;
+            const size_t at = (size_t)py * img->width + px;
+            const int32_t cell = (py / 32) * kHdLayerCells + px / 32;
+            l.N = img->color[at];
+            l.primary = img->primary[cell] != nullptr;
+            if (l.N) ++*(l.use_hd ? hits : misses);
+            const uint8_t cg = (uint8_t)img->index[at];
+            l.Nc = l.use_hd && img->connected[cell] && f->canonical_palette ? f->canonical_palette[cg] : l.N;
+            l.Q = line.cgram[cg];
+            l.depth = (int32_t)(img->index[at] >> 12);
         }
     }
+    p.n_objects = 0;
+    const HdObjectList* list = hd_objects();
+    for (int32_t k = 0; k < order_count; ++k) {
+        const HdSceneObject& o = list->objects[order[k]];
+        const int32_t dx = x - o.x, dy = y - o.y;
+        if (dx < 0 || dy < 0 || dx >= o.width || dy >= o.height || hd_object_is_hidden(&o, 1)) continue;
+        PreparedObject& q = p.object[p.n_objects++];
+        q.entry = o.entry;
+        q.dx = dx;
+        q.dy = dy;
+        q.depth = o.depth;
+        q.nat = hd_material_texel(o.entry, dx, dy, 0, 0, 0);
+        q.has_base = q.nat && o.entry && o.entry->object_base;
+        q.base = q.has_base ? o.entry->object_base[(size_t)dy * o.entry->native_width + dx] : 0;
+        q.overlay = hd_object_is_overlay(&o, 1);
+        q.exempt = o.color_math_exempt != 0;
+        if (q.nat) ++*(o.entry && o.entry->hd_pixels ? hits : misses);
+    }
+}
+
+// hd_scene_compose_pixel (x, y, sx, sy, 1) from the prepared pixel, without
+// counting.
+inline uint32_t compose_prepared(const PreparedPixel& p, int32_t sx, int32_t sy) {
+    const HdSceneFrame* f = hd_scene();
+    const int32_t fw = f->frame_width, x = p.x, y = p.y;
+    const bool treehouse = f->fixed_plate_kind == 2;
+    const uint32_t P = hd_fixed_plate_texel(x, y, sx, sy);
+    const int32_t msx = p.flip ? 3 - sx : sx;
+    Sample samples[4];
+    int n_samples = 0;
+    for (int32_t i = 0; i < p.n_layers; ++i) {
+        const PreparedLayer& l = p.layer[i];
+        uint32_t C = 0;
+        if (l.use_hd)
+            C = hd_material_texel(l.e, l.cx, l.cy, msx, sy, 1);
+        else if (l.primary)
+            C = l.N;
+        uint32_t native = 0;
+        if (l.N) {
+            C = shift_colour(C, l.Q, l.Nc);
+            native = l.Q;
+        }
+        if (C >> 24) samples[n_samples++] = {C, native, l.depth, l.j};
+    }
+    uint32_t G = 0, g_native = 0, V = 0, v_native = 0;
+    int32_t g_depth = 0, g_layer = 4, v_layer = 6;
+    for (int32_t k = 0; k < p.n_objects; ++k) {
+        const PreparedObject& q = p.object[k];
+        uint32_t T = hd_material_texel(q.entry, q.dx, q.dy, sx, sy, 1);
+        if (q.has_base) T = shift_colour(T, q.nat, q.base);
+        if (T >> 24) {
+            if (q.overlay) {
+                V = hd_argb_over(T, V);
+                v_native = q.nat;
+                v_layer = q.exempt ? 6 : 4;
+            } else {
+                G = hd_argb_over(T, G);
+                g_native = q.nat;
+                g_depth = q.depth;
+                g_layer = treehouse || q.exempt ? 6 : 4;
+            }
+        }
+    }
+    const bool plate_present = (P >> 24) && f->fixed_plate_kind != 0;
+    if ((G >> 24) && !plate_present) samples[n_samples++] = {G, g_native, g_depth, g_layer};
+    for (int i = 1; i < n_samples; ++i) {
+        const Sample s = samples[i];
+        int j = i;
+        while (j > 0 && samples[j - 1].depth > s.depth) {
+            samples[j] = samples[j - 1];
+            --j;
+        }
+        samples[j] = s;
+    }
+    uint32_t B;
+    if (treehouse)
+        B = (P >> 24) ? P : f->native[(size_t)y * fw + x];
+    else
+        B = f->gradient[4 * y + sy];
+    for (int i = 0; i < n_samples; ++i)
+        B = hd_argb_over(hd_apply_color_math(samples[i].color, samples[i].native, samples[i].layer, y), B);
+    if (f->fixed_plate_kind == 1 && (P >> 24)) B = hd_argb_over(P, B);
+    if (plate_present && (G >> 24)) B = hd_argb_over(hd_apply_color_math(G, g_native, g_layer, y), B);
+    if (V >> 24) B = hd_argb_over(hd_apply_color_math(V, v_native, v_layer, y), B);
+    return hd_apply_brightness(B);
+}
+
+} // namespace
+
+uint32_t hd_scene_compose_pixel(int32_t x, int32_t y, int32_t sx, int32_t sy, int hd, uint32_t* hits,
+                                uint32_t* misses) {
+    return compose(x, y, sx, sy, hd, hits, misses, nullptr, 0);
+}
+
+void hd_band_stats_reset(HdBandStats* stats) { *stats = {0, 0, 0, hd_scene()->frame_width, 0, kHdSceneLines, 0}; }
+
+void hd_band_stats_merge(HdBandStats* into, const HdBandStats& part) {
+    into->mismatches += part.mismatches;
+    into->hits += part.hits;
+    into->misses += part.misses;
+    if (part.min_x < into->min_x) into->min_x = part.min_x;
+    if (part.max_x > into->max_x) into->max_x = part.max_x;
+    if (part.min_y < into->min_y) into->min_y = part.min_y;
+    if (part.max_y > into->max_y) into->max_y = part.max_y;
+}
+
+void hd_scene_render_line_into(uint32_t* out, int32_t y, HdBandStats* stats) {
+    const HdSceneFrame* f = hd_scene();
+    if (y < 0 || y >= kHdSceneLines) return;
+    const int32_t fw = f->frame_width, out_w = 4 * fw;
+    HdBandStats& st = *stats;
+    const HdObjectList* list = hd_objects();
+    const int32_t count = (int32_t)list->count;
+    // The objects the line and each pixel can see, in composition order:
+    // all 17 compositions of a pixel look at the same few objects instead of
+    // the whole list.
+    uint8_t on_line[128], on_pixel[128];
+    PreparedPixel prep;
+    int32_t n_line = 0;
+    for (int32_t i = count - 1; i >= 0; --i) {
+        const HdSceneObject& o = list->objects[i];
+        if (y >= o.y && y - o.y < o.height && o.width > 0) on_line[n_line++] = (uint8_t)i;
+    }
+    for (int32_t x = 0; x < fw; ++x) {
+        int32_t n_pixel = 0;
+        for (int32_t k = 0; k < n_line; ++k) {
+            const HdSceneObject& o = list->objects[on_line[k]];
+            if (x >= o.x && x - o.x < o.width) on_pixel[n_pixel++] = on_line[k];
+        }
+        const uint32_t native = f->native[(size_t)y * fw + x];
+        const uint32_t r = compose(x, y, 0, 0, 0, nullptr, nullptr, on_pixel, n_pixel);
+        const bool match = ((r ^ native) & 0xFFFFFFu) == 0;
+        if (!match) {
+            ++st.mismatches;
+            if (x < st.min_x) st.min_x = x;
+            if (x > st.max_x) st.max_x = x;
+            if (y < st.min_y) st.min_y = y;
+            if (y > st.max_y) st.max_y = y;
+        }
+        uint32_t* at = out + (size_t)(4 * y) * out_w + 4 * x;
+        if (!match) {
+            for (int32_t sy = 0; sy < 4; ++sy)
+                for (int32_t sx = 0; sx < 4; ++sx) at[(size_t)sy * out_w + sx] = native;
+            continue;
+        }
+        prepare_pixel(prep, x, y, on_pixel, n_pixel, &st.hits, &st.misses);
+        for (int32_t sy = 0; sy < 4; ++sy)
+            for (int32_t sx = 0; sx < 4; ++sx) at[(size_t)sy * out_w + sx] = compose_prepared(prep, sx, sy);
+    }
+}
+
+void hd_scene_render_band_into(uint32_t* out, int32_t band, HdBandStats* stats) {
+    HdBandStats st;
+    hd_band_stats_reset(&st);
+    for (int32_t y = band * kHdSceneBandLines; y < (band + 1) * kHdSceneBandLines; ++y)
+        hd_scene_render_line_into(out, y, &st);
     if (stats) *stats = st;
 }

@@ -22,6 +22,14 @@ uint32_t hd_scene_compose_pixel(int32_t x, int32_t y, int32_t sx, int32_t sy, in
 // Renders native lines 14 band .. 14 band + 13 into the HD frame `out`
 // (row length 4 x frame width) and fills the band's statistics.
 void hd_scene_render_band_into(uint32_t* out, int32_t band, HdBandStats* stats);
+// Renders native line y into the HD frame and adds what it found to stats:
+// a band's lines one after another give the band's statistics, and so do the
+// lines rendered apart, each from reset statistics, merged in any order.
+void hd_scene_render_line_into(uint32_t* out, int32_t y, HdBandStats* stats);
+// The statistics of a band before its first line.
+void hd_band_stats_reset(HdBandStats* stats);
+// Adds part's counts to into and widens into's box by part's.
+void hd_band_stats_merge(HdBandStats* into, const HdBandStats& part);
 
 uint32_t hd_argb_over(uint32_t a, uint32_t b);
 uint32_t hd_apply_color_math(uint32_t c, uint32_t n, int32_t layer, int32_t y);

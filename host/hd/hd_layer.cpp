@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "hd_band_pool.h"
 #include "hd_common.h"
 #include "hd_scene.h"
 #include "hd_world.h"
@@ -35,11 +36,17 @@ void hex_of(const uint8_t digest[32], char out[65]) {
     out[64] = 0;
 }
 
-void decode(const PpuState* ppu, int32_t layer, HdLayerImage* img) {
-    const HdSceneFrame* f = hd_scene();
+void decode_size(const PpuState* ppu, int32_t layer, HdLayerImage* img) {
     const uint8_t sc = ppu->bgsc[layer];
     img->width = (sc & 1) ? 512 : 256;
     img->height = (sc & 2) ? 512 : 256;
+}
+
+// Decodes tile rows ty0 .. ty1 - 1 of the layer (its size already set):
+// rows apart write apart, so they can be decoded at once.
+void decode_rows(const PpuState* ppu, int32_t layer, HdLayerImage* img, int32_t ty0, int32_t ty1) {
+    const HdSceneFrame* f = hd_scene();
+    const uint8_t sc = ppu->bgsc[layer];
     const int32_t w = img->width, h = img->height;
     const uint32_t map_base = (uint32_t)(sc & 0xFC) * 256u;
     const uint32_t char_base = ((uint32_t)(ppu->tile_bases >> (4 * layer)) & 0xFu) * 4096u;
@@ -57,7 +64,7 @@ void decode(const PpuState* ppu, int32_t layer, HdLayerImage* img) {
         world_y = ws_layer_world_y(layer);
         world_y_alt = ws_layer_world_y_alt(layer);
     }
-    for (int32_t ty = 0; ty < h / 8; ++ty) {
+    for (int32_t ty = ty0; ty < ty1; ++ty) {
         for (int32_t tx = 0; tx < w / 8; ++tx) {
             uint32_t addr = map_base + (uint32_t)(ty % 32) * 32u + (uint32_t)(tx % 32);
             if (ty >= 32) addr += w == 512 ? 2048 : 1024;
@@ -97,6 +104,11 @@ void decode(const PpuState* ppu, int32_t layer, HdLayerImage* img) {
             }
         }
     }
+}
+
+void decode(const PpuState* ppu, int32_t layer, HdLayerImage* img) {
+    decode_size(ppu, layer, img);
+    decode_rows(ppu, layer, img, 0, img->height / 8);
 }
 
 void rebuild(int32_t layer, HdLayerImage* img) {
@@ -173,12 +185,11 @@ void hd_layers_reset() {
 
 uint64_t hd_layer_rebuilds() { return g_rebuilds; }
 
-void hd_layer_build(const PpuState* ppu, int32_t layer) {
-    HdLayerImage* img = hd_layer(layer);
-    if (!ppu || !img) return;
-    decode(ppu, layer, img);
-    uint8_t hash[32];
-    hd_sha256(img->color, (size_t)img->width * img->height * 4, hash);
+namespace {
+
+// The rest of a layer build once the picture is decoded and digested:
+// the atlas is rebuilt when something it depends on changed.
+void finish_build(int32_t layer, HdLayerImage* img, const uint8_t hash[32]) {
     const HdSceneFrame* f = hd_scene();
     const bool matching = f && f->connected_active;
     int32_t cx = 0, cy = 0;
@@ -194,4 +205,66 @@ void hd_layer_build(const PpuState* ppu, int32_t layer) {
     img->world_cell_x = cx;
     img->world_cell_y = cy;
     rebuild(layer, img);
+}
+
+// Chunks of 8 tile rows (64 lines): a 512-line layer is 8 of them.
+constexpr int32_t kChunkTileRows = 8;
+constexpr int32_t kMaxChunks = 3 * (kHdLayerMax / 8 / kChunkTileRows);
+
+struct BuildJob {
+    const PpuState* ppu;
+    HdLayerImage* img[3];
+    uint8_t hash[3][32];
+    int8_t chunk_layer[kMaxChunks];
+    int16_t chunk_row[kMaxChunks];
+};
+BuildJob g_build;
+
+void decode_chunk_job(void* context, int32_t i) {
+    BuildJob& b = *static_cast<BuildJob*>(context);
+    const int32_t layer = b.chunk_layer[i], ty0 = b.chunk_row[i];
+    decode_rows(b.ppu, layer, b.img[layer], ty0, ty0 + kChunkTileRows);
+}
+
+void digest_job(void* context, int32_t layer) {
+    BuildJob& b = *static_cast<BuildJob*>(context);
+    const HdLayerImage* img = b.img[layer];
+    hd_sha256(img->color, (size_t)img->width * img->height * 4, b.hash[layer]);
+}
+
+} // namespace
+
+void hd_layer_build(const PpuState* ppu, int32_t layer) {
+    HdLayerImage* img = hd_layer(layer);
+    if (!ppu || !img) return;
+    decode(ppu, layer, img);
+    uint8_t hash[32];
+    hd_sha256(img->color, (size_t)img->width * img->height * 4, hash);
+    finish_build(layer, img, hash);
+}
+
+void hd_layers_build(const PpuState* ppu) {
+    if (!ppu) return;
+    BuildJob& b = g_build;
+    b.ppu = ppu;
+    int32_t chunks = 0;
+    for (int32_t l = 0; l < 3; ++l) {
+        b.img[l] = hd_layer(l);
+        if (!b.img[l]) {
+            // Without memory for every layer image, one layer after another.
+            for (int32_t k = 0; k < 3; ++k) hd_layer_build(ppu, k);
+            return;
+        }
+        decode_size(ppu, l, b.img[l]);
+        for (int32_t ty = 0; ty < b.img[l]->height / 8; ty += kChunkTileRows) {
+            b.chunk_layer[chunks] = (int8_t)l;
+            b.chunk_row[chunks] = (int16_t)ty;
+            ++chunks;
+        }
+    }
+    hd_band_pool_run(decode_chunk_job, &b, chunks);
+    hd_band_pool_run(digest_job, &b, 3);
+    // The atlases take cache entries, which changes the cache: in layer
+    // order on this thread, as the builds one after another do.
+    for (int32_t l = 0; l < 3; ++l) finish_build(l, b.img[l], b.hash[l]);
 }

@@ -35,3 +35,6 @@ struct PpuState;
 // Decodes the layer and rebuilds its atlas when the picture, the connected
 // state or (while matching) the world cell position changed.
 void hd_layer_build(const PpuState* ppu, int32_t layer);
+// hd_layer_build for layers 0, 1 and 2, with the same results; the decoding
+// and the digests run on the band pool.
+void hd_layers_build(const PpuState* ppu);

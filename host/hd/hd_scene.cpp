@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "hd_band_pool.h"
 #include "hd_cache.h"
 #include "hd_common.h"
 #include "hd_compose.h"
@@ -77,6 +78,7 @@ void hd_scene_reset() {
         g_scene->current_world = -1;
     }
     g_bands_rendered = 0;
+    hd_band_pool_stop();
     hd_layers_reset();
     hd_objects()->count = 0;
     hd_diag_reset();
@@ -207,8 +209,7 @@ bool hd_scene_begin_frame(PpuState* ppu, const uint8_t* wram, int32_t view_offse
     wf->scene_world_y = f->scene_world_y;
 
     hd_scene_touch_materials();
-    if (!treehouse)
-        for (int32_t l = 0; l < 3; ++l) hd_layer_build(ppu, l);
+    if (!treehouse) hd_layers_build(ppu);
     hd_objects_extract(ppu);
     f->active = true;
     if (s->has_scene_export && f->scene_frame_counter == 0) hd_scene_export(ppu, wram);
@@ -281,6 +282,39 @@ void hd_scene_render_band(int32_t band) {
     g_bands_rendered++;
 }
 
+namespace {
+
+// The bands go to the pool a line at a time, so that a thread held up in
+// the middle of its work holds up one line rather than a band. The lines
+// read only the scene state, which nothing changes while they run, and write
+// their own rows and statistics; each band's are then merged in order.
+HdBandStats g_line_stats[kHdSceneLines];
+
+void render_line_job(void*, int32_t y) {
+    hd_band_stats_reset(&g_line_stats[y]);
+    hd_scene_render_line_into(g_hd_frame, y, &g_line_stats[y]);
+}
+
+} // namespace
+
+void hd_scene_render_bands(bool pooled) {
+    if (!g_scene || !g_hd_frame) return;
+    if (!pooled) {
+        for (int32_t band = 0; band < kHdSceneBands; ++band) hd_scene_render_band(band);
+        return;
+    }
+    // The layer images are made on first use: make them here, before any
+    // band reads them from another thread.
+    for (int32_t l = 0; l < 3; ++l) hd_layer(l);
+    hd_band_pool_run(render_line_job, nullptr, kHdSceneLines);
+    for (int32_t band = 0; band < kHdSceneBands; ++band) {
+        hd_band_stats_reset(&g_band_stats[band]);
+        for (int32_t y = band * kHdSceneBandLines; y < (band + 1) * kHdSceneBandLines; ++y)
+            hd_band_stats_merge(&g_band_stats[band], g_line_stats[y]);
+    }
+    g_bands_rendered += kHdSceneBands;
+}
+
 const HdBandStats* hd_scene_band_stats() { return g_band_stats; }
 
 const uint32_t* hd_scene_output_frame(const uint32_t* frame, int32_t width, int32_t height) {
@@ -296,7 +330,7 @@ const uint32_t* hd_scene_output_frame(const uint32_t* frame, int32_t width, int3
     }
     if (f->rendered_frame == f->scene_frame_counter) return g_hd_frame;
     f->rendered_frame = f->scene_frame_counter;
-    for (int32_t band = 0; band < kHdSceneBands; ++band) hd_scene_render_band(band);
+    hd_scene_render_bands(true);
     hd_scene_write_trace(g_band_stats);
     return g_hd_frame;
 }

@@ -61,6 +61,10 @@ const uint32_t* hd_scene_output_frame(const uint32_t* frame, int32_t width, int3
 void hd_scene_touch_materials();
 // Renders output rows 56 b .. 56 b + 55 of the HD frame (band b of 16).
 void hd_scene_render_band(int32_t band);
+// Renders the 16 bands of the HD frame: pooled, on the band pool (what the
+// output frame does); otherwise bands 0 to 15 in turn on this thread. Both
+// make the same frame and statistics.
+void hd_scene_render_bands(bool pooled);
 struct HdBandStats;
 // The statistics of the 16 bands of the last rendered HD frame.
 const HdBandStats* hd_scene_band_stats();
