@@ -90,6 +90,12 @@ bool hd_preload_parse(const uint8_t* data, size_t size, HdTextureLoader loader, 
     if (!hd_list_header_parse(data, size, 128, "QVHPv001", &count, &pos)) return false;
     HdMaterial* materials = static_cast<HdMaterial*>(std::calloc(count, sizeof(HdMaterial)));
     if (!materials) return false;
+    // A new list replaces the one loaded before, whose textures go with it.
+    for (uint32_t i = 0; i < g_pack.material_count; ++i) {
+        std::free(g_pack.materials[i].hd_pixels);
+        std::free(g_pack.materials[i].object_base);
+    }
+    std::free(g_pack.materials);
     g_pack.materials = materials;
     g_pack.material_count = count;
     g_pack.resident_bytes = 0;
