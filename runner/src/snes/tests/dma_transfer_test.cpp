@@ -167,6 +167,8 @@ TEST_F(DmaTest, GeneralDmaSkipsChannelsThatHdmaUses) {
     write(0x420B, 0x02);
     EXPECT_TRUE(g_links.ppu_writes.empty());
     EXPECT_EQ(console->dma->wait_counter, 0u);
+}
+
 // A $420B write runs the transfer in one go; stepping it with
 // dma_step_if_pending from the same state gives the same bytes in the same
 // order, the same channel records and the same unit state.
