@@ -216,4 +216,14 @@ void BM_Routine_CODE_BDF2EB(benchmark::State& s) { routine<lbl::CODE_BDF2EB, fal
 BENCHMARK(BM_Routine_CODE_BDF266);
 BENCHMARK(BM_Routine_CODE_BDF2EB);
 
+// ---- Bank $B8: the save record builder and the save file writer ------------
+// The live game's record: a 278-byte clear, the progress count, the fields,
+// a 256-byte copy and the check values.
+void BM_Routine_CODE_B89359(benchmark::State& s) { routine<lbl::CODE_B89359, false>(s, 0, 0, 0); }
+// Save file 0 outside mode 2: the record built and copied into save RAM.
+void BM_Routine_CODE_B89542(benchmark::State& s) { routine<lbl::CODE_B89542, false>(s, 0, 0, 0); }
+BENCHMARK(BM_Routine_CODE_B89359);
+BENCHMARK(BM_Routine_CODE_B89542);
+// ---- end of bank $B8 save records --------------------------------------------
+
 } // namespace

@@ -288,9 +288,25 @@ TEST_F(BubblesTest, YieldPolicies) {
     b.y = 0xDE04;
     b.db = 0xB8;
     expect_every_yield_resumes(lbl::CODE_B88600, b);
-    // The element update has no listed bytes for the interpreter to resume
-    // in: a stub here, the frame step's own blocks walked.
-    callee(lbl::CODE_B88545, StubReturn::kRts);
+    // The element update through each of its paths: push, idle start, sway
+    // count, next sway step and the end marker's restart, and a freed bubble.
+    const struct {
+        uint16_t qx, qy, drift;
+    } elements[] = {{(kCamX + 10) * 4, (kCamY + 50) * 4, 0x80F0},
+                    {(kCamX + 10) * 4, (kCamY + 48) * 4, 0x0000},
+                    {(kCamX + 10) * 4, (kCamY + 50) * 4, 0x0302},
+                    {(kCamX + 10) * 4, (kCamY + 50) * 4, 0x0100},
+                    {(kCamX + 10) * 4, (kCamY + 50) * 4, 0x0300},
+                    {(kCamX - 40) * 4, (kCamY + 50) * 4, 0x0000}};
+    for (const auto& c : elements) {
+        bubble(0, c.qx, c.qy, c.drift, 0);
+        Entry e = near_entry();
+        e.jsl = false;
+        e.db = 0xB8;
+        e.x = 0;
+        expect_every_yield_resumes(lbl::CODE_B88545, e);
+    }
+    bubble(0, (kCamX + 10) * 4, (kCamY + 50) * 4, 0x80F0, 8);
     expect_every_yield_resumes(lbl::CODE_B8852C, far_entry());
 }
 

@@ -33,7 +33,7 @@ protected:
         wram_word(0xC9, width);
         wram_word(0xC7, top);
         wram_word(0xCB, height);
-        return run_translated(lbl::CODE_B8BB2E, near(0));
+        return run_differential(lbl::CODE_B8BB2E, near(0));
     }
     std::vector<uint16_t> columns(const Outcome& o, uint16_t cols = 4) {
         std::vector<uint16_t> v;
@@ -93,7 +93,7 @@ TEST_F(ElementUpdateTest, OneStepPerItemLastColumnFirst) {
     wram_word(0xC7, 0x0080);
     wram_word(0xCB, 8); // dy 0: the bottom mask at (0 - 1 + 8) >> 3 ... entry 0
     rom_word(0xB8BD1A, 0x0408);
-    Outcome o = run_translated(lbl::CODE_B8BB2E, near(0));
+    Outcome o = run_differential(lbl::CODE_B8BB2E, near(0));
     EXPECT_EQ(call_names(o), (Names{"CODE_B8BC1E", "CODE_B8BC1E", "CODE_B8BC43"}));
     EXPECT_EQ(o.calls[0].y, 2); // the last column first
     EXPECT_EQ(o.calls[0].x, 0x08);
@@ -103,6 +103,22 @@ TEST_F(ElementUpdateTest, OneStepPerItemLastColumnFirst) {
     EXPECT_EQ(word(o, kWords + 2), 0);
     EXPECT_NE(o.calls[0].p & 0x10, 0); // 8-bit index registers in the steps
     EXPECT_EQ(o.cpu.flag_x, 0);
+    expect_every_yield_resumes(lbl::CODE_B8BB2E, near(0));
+}
+
+// Every block through forced yields: the first column from the left (box
+// left of the element) and from inside it, the rows from the bottom mask
+// alone and from both masks.
+TEST_F(ElementUpdateTest, YieldWalks) {
+    const struct {
+        uint16_t left, width, top, height;
+    } cases[] = {{0x00F8, 0x0020, 0x0078, 16}, {0x0110, 0x0008, 0x0090, 8}, {0x0000, 0, 0x0080, 8},
+                 {0x0100, 8, 0x0080 + 0x88, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        run(c.left, c.width, c.top, c.height);
+        expect_every_yield_resumes(lbl::CODE_B8BB2E, near(0));
+    }
 }
 
 TEST_F(ElementUpdateTest, RecordWithoutColumnsTouchesNothing) {

@@ -140,9 +140,9 @@ protected:
 
 TEST_F(SaveFilesTest, FixtureHoldsTheListedBytes) {
     routine_test::expect_rom_holds_listings(
-        {"CODE_B892A3", "CODE_B892BA", "CODE_B892E9", "CODE_B892FE", "CODE_B89333", "CODE_B893F4", "CODE_B89435",
+        {"CODE_B892A3", "CODE_B892BA", "CODE_B892E9", "CODE_B892FE", "CODE_B89333", "CODE_B89359", "CODE_B893F4", "CODE_B89435",
          "CODE_B8945D", "CODE_B8946F", "CODE_B89470", "CODE_B89478", "CODE_B894B5", "CODE_B894E6", "CODE_B894EC",
-         "CODE_B8953C", "CODE_B895FC", "CODE_B89606", "CODE_B89633", "CODE_B89651", "CODE_B89658", "CODE_B8969C",
+         "CODE_B8953C", "CODE_B89542", "CODE_B895FC", "CODE_B89606", "CODE_B89633", "CODE_B89651", "CODE_B89658", "CODE_B8969C",
          "CODE_B896AC", "CODE_B896D6", "CODE_B88166"},
         [this](uint32_t a) { return rom_byte(a); });
 }
@@ -240,8 +240,7 @@ TEST_F(SaveFilesTest, BuilderMasksHighBytesAndSealsTheRecord) {
     wram_byte(kEntranceFlags + 2, 0x7F); // 7 marks
     Entry e = near_entry(0);
     e.db = 0xB8;
-    e.dead_stack = true;
-    Outcome o = run_translated(lbl::CODE_B89359, e);
+    Outcome o = run_differential(lbl::CODE_B89359, e);
     Record r = buffer_of(o, kStaging);
     EXPECT_EQ(word_of(r, 4), 0x4D4F);
     EXPECT_EQ(word_of(r, 6), 0x5353);
@@ -265,6 +264,7 @@ TEST_F(SaveFilesTest, BuilderMasksHighBytesAndSealsTheRecord) {
     // The same state gives the same record.
     Outcome again = run_translated(lbl::CODE_B89359, e);
     EXPECT_EQ(buffer_of(again, kStaging), r);
+    expect_every_yield_resumes(lbl::CODE_B89359, e);
 }
 
 // The record store copies the staging buffer into a record (the builder
@@ -308,8 +308,7 @@ TEST_F(SaveFilesTest, WriterCases) {
         live_game(c.mode, c.player, c.file, 0x3A, 2);
         Entry e = long_entry(c.file);
         e.db = 0x80;
-        e.dead_stack = true;
-        Outcome o = run_translated(lbl::CODE_B8953C, e);
+        Outcome o = run_differential(lbl::CODE_B8953C, e);
         EXPECT_EQ(o.cpu.db, 0x80);
         for (int n = 0; n < 6; ++n) {
             SCOPED_TRACE(n);
@@ -331,6 +330,7 @@ TEST_F(SaveFilesTest, WriterCases) {
         if (c.mode == 2 && c.partner_valid) { // the staging buffer still holds the live record
             EXPECT_EQ(buffer_of(o, kStaging), record_of(o, c.live_record));
         }
+        expect_every_yield_resumes(lbl::CODE_B8953C, e);
     }
 }
 
