@@ -316,7 +316,7 @@ using namespace barrel_test;
 TEST_F(BarrelFiringTest, EffectRoutinesYieldOnlyAtTheirEntry) {
     barrel(kBits, 0x08A4);
     barrel(kProgressBit, 1);
-    for (const KitLabel* r : {&lbl::CODE_BFE541, &lbl::CODE_BFE82F}) {
+    for (const KitLabel* r : {&lbl::CODE_BFE541}) {
         SCOPED_TRACE(r->name);
         Entry e = by_jsr();
         e.jsl = r == &lbl::CODE_BFE541;
@@ -332,7 +332,7 @@ TEST_F(BarrelFiringTest, EffectRoutinesYieldOnlyAtTheirEntry) {
 TEST_F(BarrelFiringTest, ListedRoutinesResumeFromEveryYield) {
     barrel(kBits, 0x08A4);
     barrel(kProgressBit, 1);
-    for (const KitLabel* r : {&lbl::CODE_BFE634, &lbl::CODE_BFE887, &lbl::CODE_BFE8CB}) {
+    for (const KitLabel* r : {&lbl::CODE_BFE634, &lbl::CODE_BFE82F, &lbl::CODE_BFE887, &lbl::CODE_BFE8CB}) {
         SCOPED_TRACE(r->name);
         Entry e = by_jsr();
         e.y = kHero;

@@ -332,7 +332,7 @@ TEST_F(BarrelStatesTest, EffectRoutinesYieldOnlyAtTheirEntry) {
     };
     const Case cases[] = {
         {&lbl::CODE_BFE365, true}, {&lbl::CODE_BFE3DA, true}, {&lbl::CODE_BFE48E, true},
-        {&lbl::CODE_BFE4D1, true}, {&lbl::CODE_BFE770, false}, {&lbl::CODE_BFE8F1, false},
+        {&lbl::CODE_BFE4D1, true}, {&lbl::CODE_BFE8F1, false},
     };
     wram_word(0x90, kHero);
     barrel(kBits, 0x0041);
@@ -367,7 +367,7 @@ TEST_F(BarrelStatesTest, ListedRoutinesResumeFromEveryYield) {
         {&lbl::CODE_BFE695, true, 0}, {&lbl::CODE_BFE6B0, true, 0}, {&lbl::CODE_BFE6C5, true, 0},
         {&lbl::CODE_BFE6C5, true, 1}, {&lbl::CODE_BFE6C5, true, 3}, {&lbl::CODE_BFE6DE, true, 0},
         {&lbl::CODE_BFE712, true, 0}, {&lbl::CODE_BFE712, true, 2}, {&lbl::CODE_BFE44C, false, 0},
-        {&lbl::CODE_BFE73A, false, 0}, {&lbl::CODE_BFE75B, false, 0}, {&lbl::CODE_BFE7D6, false, 0},
+        {&lbl::CODE_BFE73A, false, 0}, {&lbl::CODE_BFE75B, false, 0}, {&lbl::CODE_BFE770, false, 0}, {&lbl::CODE_BFE7D6, false, 0},
         {&lbl::CODE_BFE7DB, false, 0}, {&lbl::CODE_BFE818, false, 0},
     };
     wram_word(0x90, kHero);
@@ -378,7 +378,6 @@ TEST_F(BarrelStatesTest, ListedRoutinesResumeFromEveryYield) {
     stub(lbl::CODE_BFB21F, StubReturn::kRts);
     stub(lbl::CODE_BFE365, StubReturn::kRtl);
     stub(lbl::CODE_BFE8F1, StubReturn::kRts);
-    stub(lbl::CODE_BFE770, StubReturn::kRts);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine->name);
         barrel(kTimer, c.timer);
