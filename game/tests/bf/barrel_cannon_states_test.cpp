@@ -331,8 +331,7 @@ TEST_F(BarrelStatesTest, EffectRoutinesYieldOnlyAtTheirEntry) {
         bool jsl;
     };
     const Case cases[] = {
-        {&lbl::CODE_BFE365, true}, {&lbl::CODE_BFE3DA, true}, {&lbl::CODE_BFE48E, true},
-        {&lbl::CODE_BFE4D1, true}, {&lbl::CODE_BFE8F1, false},
+        {&lbl::CODE_BFE365, true}, {&lbl::CODE_BFE3DA, true}, {&lbl::CODE_BFE8F1, false},
     };
     wram_word(0x90, kHero);
     barrel(kBits, 0x0041);
@@ -362,13 +361,15 @@ TEST_F(BarrelStatesTest, ListedRoutinesResumeFromEveryYield) {
         uint16_t timer;
     };
     const Case cases[] = {
-        {&lbl::QVR1_NorSpr38_BarrelCannon_Main, true, 0}, {&lbl::CODE_BFE667, true, 0},
-        {&lbl::CODE_BFE667, true, 2}, {&lbl::CODE_BFE67C, true, 0}, {&lbl::CODE_BFE694, true, 0},
-        {&lbl::CODE_BFE695, true, 0}, {&lbl::CODE_BFE6B0, true, 0}, {&lbl::CODE_BFE6C5, true, 0},
-        {&lbl::CODE_BFE6C5, true, 1}, {&lbl::CODE_BFE6C5, true, 3}, {&lbl::CODE_BFE6DE, true, 0},
-        {&lbl::CODE_BFE712, true, 0}, {&lbl::CODE_BFE712, true, 2}, {&lbl::CODE_BFE44C, false, 0},
-        {&lbl::CODE_BFE73A, false, 0}, {&lbl::CODE_BFE75B, false, 0}, {&lbl::CODE_BFE770, false, 0}, {&lbl::CODE_BFE7D6, false, 0},
-        {&lbl::CODE_BFE7DB, false, 0}, {&lbl::CODE_BFE818, false, 0},
+        {&lbl::QVR1_NorSpr38_BarrelCannon_Main, true, 0},
+        {&lbl::CODE_BFE48E, true, 0}, {&lbl::CODE_BFE48E, true, 2}, {&lbl::CODE_BFE4D1, true, 0},
+        {&lbl::CODE_BFE667, true, 0}, {&lbl::CODE_BFE667, true, 2}, {&lbl::CODE_BFE67C, true, 0},
+        {&lbl::CODE_BFE694, true, 0}, {&lbl::CODE_BFE695, true, 0}, {&lbl::CODE_BFE6B0, true, 0},
+        {&lbl::CODE_BFE6C5, true, 0}, {&lbl::CODE_BFE6C5, true, 1}, {&lbl::CODE_BFE6C5, true, 3},
+        {&lbl::CODE_BFE6DE, true, 0}, {&lbl::CODE_BFE712, true, 0}, {&lbl::CODE_BFE712, true, 2},
+        {&lbl::CODE_BFE44C, false, 0}, {&lbl::CODE_BFE73A, false, 0}, {&lbl::CODE_BFE75B, false, 0},
+        {&lbl::CODE_BFE770, false, 0}, {&lbl::CODE_BFE7D6, false, 0}, {&lbl::CODE_BFE7DB, false, 0},
+        {&lbl::CODE_BFE818, false, 0},
     };
     wram_word(0x90, kHero);
     barrel(kBits, 0x0243);
