@@ -331,7 +331,7 @@ TEST_F(BarrelStatesTest, EffectRoutinesYieldOnlyAtTheirEntry) {
         bool jsl;
     };
     const Case cases[] = {
-        {&lbl::CODE_BFE365, true}, {&lbl::CODE_BFE3DA, true}, {&lbl::CODE_BFE8F1, false},
+        {&lbl::CODE_BFE3DA, true}, {&lbl::CODE_BFE8F1, false},
     };
     wram_word(0x90, kHero);
     barrel(kBits, 0x0041);
@@ -361,7 +361,7 @@ TEST_F(BarrelStatesTest, ListedRoutinesResumeFromEveryYield) {
         uint16_t timer;
     };
     const Case cases[] = {
-        {&lbl::QVR1_NorSpr38_BarrelCannon_Main, true, 0},
+        {&lbl::QVR1_NorSpr38_BarrelCannon_Main, true, 0}, {&lbl::CODE_BFE365, true, 0},
         {&lbl::CODE_BFE48E, true, 0}, {&lbl::CODE_BFE48E, true, 2}, {&lbl::CODE_BFE4D1, true, 0},
         {&lbl::CODE_BFE667, true, 0}, {&lbl::CODE_BFE667, true, 2}, {&lbl::CODE_BFE67C, true, 0},
         {&lbl::CODE_BFE694, true, 0}, {&lbl::CODE_BFE695, true, 0}, {&lbl::CODE_BFE6B0, true, 0},
@@ -377,7 +377,6 @@ TEST_F(BarrelStatesTest, ListedRoutinesResumeFromEveryYield) {
     barrel(kDirs, 0x4010);
     stub(lbl::Sprite_ApplyVelocity, StubReturn::kRts);
     stub(lbl::CODE_BFB21F, StubReturn::kRts);
-    stub(lbl::CODE_BFE365, StubReturn::kRtl);
     stub(lbl::CODE_BFE8F1, StubReturn::kRts);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine->name);
