@@ -331,7 +331,7 @@ TEST_F(BarrelStatesTest, EffectRoutinesYieldOnlyAtTheirEntry) {
         bool jsl;
     };
     const Case cases[] = {
-        {&lbl::CODE_BFE3DA, true}, {&lbl::CODE_BFE8F1, false},
+        {&lbl::CODE_BFE8F1, false},
     };
     wram_word(0x90, kHero);
     barrel(kBits, 0x0041);
@@ -362,6 +362,7 @@ TEST_F(BarrelStatesTest, ListedRoutinesResumeFromEveryYield) {
     };
     const Case cases[] = {
         {&lbl::QVR1_NorSpr38_BarrelCannon_Main, true, 0}, {&lbl::CODE_BFE365, true, 0},
+        {&lbl::CODE_BFE3DA, true, 0},
         {&lbl::CODE_BFE48E, true, 0}, {&lbl::CODE_BFE48E, true, 2}, {&lbl::CODE_BFE4D1, true, 0},
         {&lbl::CODE_BFE667, true, 0}, {&lbl::CODE_BFE667, true, 2}, {&lbl::CODE_BFE67C, true, 0},
         {&lbl::CODE_BFE694, true, 0}, {&lbl::CODE_BFE695, true, 0}, {&lbl::CODE_BFE6B0, true, 0},
