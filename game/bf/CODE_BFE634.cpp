@@ -5,48 +5,74 @@
 // with the carry set and writes nothing. After a spawn X = the new slot,
 // A = its new y velocity.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and its cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; its call and the next
+// label's address fix the lengths.
+// free bytes: $BF:E63C-$E63E BCC over an RTS of its own for the failed spawn (shortest)
 //
-// precision: effect
-#include "barrel_cannon.h"
+// precision: reconstructed
+//
+//   $BF:E634  5A           PHY
+//   $BF:E635  A0 D1 89     LDY #$89D1
+//   $BF:E638  22 2F 80 B5  JSL $B5:802F
+//   $BF:E63C  7A           PLY
+//   $BF:E63D  90 01        BCC $E640
+//   $BF:E63F  60           RTS
+//   $BF:E640  A6 86        LDX $86
+//   $BF:E642  B9 89 0E     LDA $0E89,Y
+//   $BF:E645  C9 00 80     CMP #$8000
+//   $BF:E648  6A           ROR A
+//   $BF:E649  C9 00 80     CMP #$8000
+//   $BF:E64C  6A           ROR A
+//   $BF:E64D  C9 00 80     CMP #$8000
+//   $BF:E650  6A           ROR A
+//   $BF:E651  9D 89 0E     STA $0E89,X
+//   $BF:E654  B9 F1 0E     LDA $0EF1,Y
+//   $BF:E657  C9 00 80     CMP #$8000
+//   $BF:E65A  6A           ROR A
+//   $BF:E65B  C9 00 80     CMP #$8000
+//   $BF:E65E  6A           ROR A
+//   $BF:E65F  C9 00 80     CMP #$8000
+//   $BF:E662  6A           ROR A
+//   $BF:E663  9D F1 0E     STA $0EF1,X
+//   $BF:E666  60           RTS
+#include "recomp_labels.h"
 
-namespace CODE_BFE634_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace barrel_cannon;
+int CODE_BFE634_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFE634_M0X0", 0xBFE634);
 
-// LDA w,Y; three CMP #$8000 / ROR A: A / 8 rounded toward minus infinity.
-void eighth(RecompCpu* cpu, uint16_t w) {
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y(cpu, w)));
-    for (int i = 0; i < 3; ++i) {
-        kit_cmp16(cpu, 0x8000);
-        kit_ror_a16(cpu);
-    }
+    KIT_BLOCK(0xBFE634, kit_cycles(kW16, kW16, {0x5A, 0xA0, 0x22}));
+    kit_phy16(cpu);                                                      // $BF:E634  PHY
+    kit_ldy16(cpu, 0x89D1);                                              // $BF:E635  LDY #$89D1
+    KIT_JSL(lbl::CODE_B5802F, 0xBFE638);                                 // $BF:E638  JSL $B5:802F
+
+    KIT_BLOCK(0xBFE63C, kit_cycles(kW16, kW16, {0x7A, 0x90}));
+    kit_ply16(cpu);                                                      // $BF:E63C  PLY
+    if (kit_branch(cpu, 0xBFE63C, !cpu->flag_c)) goto block_E640;        // $BF:E63D  BCC $E640
+
+    KIT_BLOCK(0xBFE63F, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBFE63F);                                                   // $BF:E63F  RTS
+
+block_E640:
+    KIT_BLOCK(0xBFE640, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x9D, 0xB9, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x9D, 0x60}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE640, 0x86))); // $BF:E640  LDX $86
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE640, 0x0E89))); // $BF:E642  LDA $0E89,Y
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BF:E645  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BF:E648  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BF:E649  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BF:E64C  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BF:E64D  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BF:E650  ROR A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $BF:E651  STA $0E89,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE640, 0x0EF1))); // $BF:E654  LDA $0EF1,Y
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BF:E657  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BF:E65A  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BF:E65B  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $BF:E65E  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BF:E65F  CMP #$8000
+    kit_ror_a16(cpu);                                                    // $BF:E662  ROR A
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:E663  STA $0EF1,X
+    KIT_RTS(0xBFE666);                                                   // $BF:E666  RTS
 }
-
-KIT_EFFECT_BODY(effect_object) {
-    const uint32_t at = kf_.entry_addr;
-    charge<0x5A, 0xA0, 0x22>(cpu, kf_);
-    kit_phy16(cpu);                                                           // PHY
-    kit_ldy16(cpu, 0x89D1);                                                   // LDY #$89D1
-    KIT_EFFECT_JSL(lbl::CODE_B5802F);                                         // JSL $B5:802F
-    charge<0x7A, 0x90>(cpu, kf_);
-    kit_ply16(cpu);                                                           // PLY
-    if (cpu->flag_c) {
-        charge<0x60>(cpu, kf_);
-        KIT_RTS(at);                                                          // RTS
-    }
-    kit_charge_branch(cpu, at);
-    charge<0xA6, 0xB9, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x9D, 0xB9, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x9D, 0x60>(
-        cpu, kf_);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::SpawnedSpriteSlot))); // LDX $86
-    eighth(cpu, kXSpeed);
-    kit_wr16(cpu, kit_abs_x(cpu, kXSpeed), cpu->a);                           // STA $0E89,X
-    eighth(cpu, kYSpeed);
-    kit_wr16(cpu, kit_abs_x(cpu, kYSpeed), cpu->a);                           // STA $0EF1,X
-    KIT_RTS(at);                                                              // RTS
-}
-
-} // namespace CODE_BFE634_ns
-
-int CODE_BFE634_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BFE634_M0X0", 0xBFE634, CODE_BFE634_ns::effect_object); }

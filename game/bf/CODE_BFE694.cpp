@@ -1,19 +1,21 @@
 // Barrel cannon idle state: a single RTL; the barrel stays as it is until
 // other code changes its state word.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and its cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps: its one RTL fills the byte
+// up to the next label.
+// free bytes: none
 //
-// precision: effect
-#include "barrel_cannon.h"
+// precision: reconstructed
+//
+//   $BF:E694  6B           RTL
+#include "recomp_labels.h"
 
-namespace CODE_BFE694_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-KIT_EFFECT_BODY(idle) {
-    barrel_cannon::charge<0x6B>(cpu, kf_);
-    KIT_RTL(kf_.entry_addr);                                                  // RTL
+int CODE_BFE694_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFE694_M0X0", 0xBFE694);
+
+    KIT_BLOCK(0xBFE694, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBFE694); // $BF:E694  RTL
 }
-
-} // namespace CODE_BFE694_ns
-
-int CODE_BFE694_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BFE694_M0X0", 0xBFE694, CODE_BFE694_ns::idle); }

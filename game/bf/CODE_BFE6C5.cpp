@@ -1,49 +1,57 @@
 // Barrel cannon timed state: on a fire request or a newly pressed fire
-// button (CODE_BFE818) it branches into the fire trigger CODE_BFE6B0; a
-// frame timer $14F9 above 0 goes down by one and fires through the trigger
-// when it reaches 0 (a timer of 0 never fires by itself); otherwise the
-// travel step, the display frame and the carried hero. RTL.
+// button (CODE_BFE818) it branches into the fire trigger CODE_BFE6B0; else a
+// frame timer $14F9 of 0 is left alone, and any other is decremented and
+// fires on reaching 0; then the travel step, the display frame and the
+// carried hero. RTL.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and its cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; its calls and the next
+// label's address fix the lengths.
+// free bytes: $BF:E6CA LDA $14F9,X for the zero test of the timer (shortest)
 //
-// precision: effect
-#include "barrel_cannon.h"
+// precision: reconstructed
+//
+//   $BF:E6C5  20 18 E8     JSR $E818
+//   $BF:E6C8  D0 E6        BNE $E6B0
+//   $BF:E6CA  BD F9 14     LDA $14F9,X
+//   $BF:E6CD  F0 05        BEQ $E6D4
+//   $BF:E6CF  DE F9 14     DEC $14F9,X
+//   $BF:E6D2  F0 DC        BEQ $E6B0
+//   $BF:E6D4  20 F1 E8     JSR $E8F1
+//   $BF:E6D7  20 70 E7     JSR $E770
+//   $BF:E6DA  20 5B E7     JSR $E75B
+//   $BF:E6DD  6B           RTL
+#include "recomp_labels.h"
 
-namespace CODE_BFE6C5_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace barrel_cannon;
+int CODE_BFE6C5_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFE6C5_M0X0", 0xBFE6C5);
 
-KIT_EFFECT_BODY(timed) {
-    const uint32_t at = kf_.entry_addr;
-    charge<0x20, 0xD0>(cpu, kf_);
-    KIT_EFFECT_JSR(lbl::CODE_BFE818);                                         // JSR $E818
-    if (!cpu->flag_z) {
-        kit_charge_branch(cpu, at);
-        KIT_JMP(lbl::CODE_BFE6B0, at);                                        // BNE $E6B0
-    }
-    charge<0xBD, 0xF0>(cpu, kf_);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, kTimer)));                    // LDA $14F9,X
-    if (!cpu->flag_z) {
-        charge<0xDE, 0xF0>(cpu, kf_);
-        kit_dec16(cpu, kit_abs_x(cpu, kTimer));                               // DEC $14F9,X
-        if (cpu->flag_z) {
-            kit_charge_branch(cpu, at);
-            KIT_JMP(lbl::CODE_BFE6B0, at);                                    // BEQ $E6B0
-        }
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    charge<0x20>(cpu, kf_);
-    KIT_EFFECT_JSR(lbl::CODE_BFE8F1);                                         // JSR $E8F1
-    charge<0x20>(cpu, kf_);
-    KIT_EFFECT_JSR(lbl::CODE_BFE770);                                         // JSR $E770
-    charge<0x20>(cpu, kf_);
-    KIT_EFFECT_JSR(lbl::CODE_BFE75B);                                         // JSR $E75B
-    charge<0x6B>(cpu, kf_);
-    KIT_RTL(at);                                                              // RTL
+    KIT_BLOCK(0xBFE6C5, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFE818, 0xBFE6C5);                                 // $BF:E6C5  JSR $E818
+
+    KIT_BLOCK(0xBFE6C8, kit_cycles(kW16, kW16, {0xD0}));
+    if (kit_branch(cpu, 0xBFE6C8, !cpu->flag_z)) KIT_JMP(lbl::CODE_BFE6B0, 0xBFE6C8); // $BF:E6C8  BNE $E6B0
+
+    KIT_BLOCK(0xBFE6CA, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE6CA, 0x14F9)));  // $BF:E6CA  LDA $14F9,X
+    if (kit_branch(cpu, 0xBFE6CA, cpu->flag_z)) goto block_E6D4;         // $BF:E6CD  BEQ $E6D4
+
+    KIT_BLOCK(0xBFE6CF, kit_cycles(kW16, kW16, {0xDE, 0xF0}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                              // $BF:E6CF  DEC $14F9,X
+    if (kit_branch(cpu, 0xBFE6CF, cpu->flag_z)) KIT_JMP(lbl::CODE_BFE6B0, 0xBFE6D2); // $BF:E6D2  BEQ $E6B0
+
+block_E6D4:
+    KIT_BLOCK(0xBFE6D4, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFE8F1, 0xBFE6D4);                                 // $BF:E6D4  JSR $E8F1
+
+    KIT_BLOCK(0xBFE6D7, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFE770, 0xBFE6D7);                                 // $BF:E6D7  JSR $E770
+
+    KIT_BLOCK(0xBFE6DA, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFE75B, 0xBFE6DA);                                 // $BF:E6DA  JSR $E75B
+
+    KIT_BLOCK(0xBFE6DD, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBFE6DD);                                                   // $BF:E6DD  RTL
 }
-
-} // namespace CODE_BFE6C5_ns
-
-int CODE_BFE6C5_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BFE6C5_M0X0", 0xBFE6C5, CODE_BFE6C5_ns::timed); }

@@ -3,34 +3,42 @@
 // velocities untouched). X = the barrel's slot; Y = the carried slot when
 // there is one.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and its cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; the next label's address
+// fixes the lengths: the empty slot branches to the routine's one RTS.
+// free bytes: $BF:E760 BEQ to the routine's one RTS at $E76F (shortest)
 //
-// precision: effect
-#include "barrel_cannon.h"
+// precision: reconstructed
+//
+//   $BF:E75B  A6 82        LDX $82
+//   $BF:E75D  BD 2D 15     LDA $152D,X
+//   $BF:E760  F0 0D        BEQ $E76F
+//   $BF:E762  A8           TAY
+//   $BF:E763  BD 19 0B     LDA $0B19,X
+//   $BF:E766  99 19 0B     STA $0B19,Y
+//   $BF:E769  BD C1 0B     LDA $0BC1,X
+//   $BF:E76C  99 C1 0B     STA $0BC1,Y
+//   $BF:E76F  60           RTS
+#include "recomp_labels.h"
 
-namespace CODE_BFE75B_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace barrel_cannon;
+int CODE_BFE75B_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_BFE75B_M0X0", 0xBFE75B);
 
-KIT_EFFECT_BODY(carry_along) {
-    const uint32_t at = kf_.entry_addr;
-    charge<0xA6, 0xBD, 0xF0>(cpu, kf_);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, kCarried)));                  // LDA $152D,X
-    if (cpu->flag_z) {
-        charge<0x60>(cpu, kf_);
-        KIT_RTS(at);                                                          // RTS
-    }
-    charge<0xA8, 0xBD, 0x99, 0xBD, 0x99, 0x60>(cpu, kf_);
-    kit_tay16(cpu);                                                           // TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, kXPos)));                     // LDA $0B19,X
-    kit_wr16(cpu, kit_abs_y(cpu, kXPos), cpu->a);                             // STA $0B19,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, kYPos)));                     // LDA $0BC1,X
-    kit_wr16(cpu, kit_abs_y(cpu, kYPos), cpu->a);                             // STA $0BC1,Y
-    KIT_RTS(at);                                                              // RTS
+    KIT_BLOCK(0xBFE75B, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE75B, 0x82))); // $BF:E75B  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE75B, 0x152D)));  // $BF:E75D  LDA $152D,X
+    if (kit_branch(cpu, 0xBFE75B, cpu->flag_z)) goto block_E76F;         // $BF:E760  BEQ $E76F
+
+    KIT_BLOCK(0xBFE762, kit_cycles(kW16, kW16, {0xA8, 0xBD, 0x99, 0xBD, 0x99}));
+    kit_tay16<kNoFlags>(cpu);                                            // $BF:E762  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE762, 0x0B19))); // $BF:E763  LDA $0B19,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);                       // $BF:E766  STA $0B19,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE762, 0x0BC1)));  // $BF:E769  LDA $0BC1,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0BC1), cpu->a);                       // $BF:E76C  STA $0BC1,Y
+
+block_E76F:
+    KIT_BLOCK(0xBFE76F, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xBFE76F);                                                   // $BF:E76F  RTS
 }
-
-} // namespace CODE_BFE75B_ns
-
-int CODE_BFE75B_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_BFE75B_M0X0", 0xBFE75B, CODE_BFE75B_ns::carry_along); }

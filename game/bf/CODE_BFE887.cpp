@@ -1,59 +1,88 @@
-// Barrel cannon launch velocity: DB = $BF (left so); dp $76 = the low
-// byte of the launch speed $0FF5 x 256; Y = the carried hero ($152D);
-// dp $78 = 16 x the direction, the top four bits of ($1491 + $0AAA); the
-// sine (CODE_BCBCD0) scaled by CODE_BFE8CB becomes the hero's x velocity
-// $0E89,Y, whose sign goes to the facing bit 14 of $0C69,Y; the cosine
-// (CODE_BCBCD4) scaled the same way its y velocity $0EF1,Y.
+// Barrel cannon launch velocity: DB = $BF (PHK, PLB); dp $76 = the launch
+// speed (low byte of $0FF5) x 256; Y = the carried hero ($152D); the aim
+// angle $1491 + $0AAA, AND $F000, bytes exchanged, into dp $78 (16 x the
+// direction); the sine (CODE_BCBCD0) scaled (CODE_BFE8CB) is the hero's X
+// velocity, its sign the facing bit 14 of $0C69; the cosine (CODE_BCBCD4)
+// scaled is the hero's Y velocity.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry and its cycles are those of the instructions the steps name.
+// Bytes reconstructed from the routine's steps; its calls fix the lengths.
+// Not listed: $BF:E8CA, the byte left before CODE_BFE8CB by the steps'
+// shortest forms.
+// free bytes: $BF:E894 LDY $152D,X for the carried hero's slot (shortest)
 //
-// precision: effect
-#include "barrel_cannon.h"
+// precision: reconstructed
+//
+//   $BF:E887  4B           PHK
+//   $BF:E888  AB           PLB
+//   $BF:E889  A6 82        LDX $82
+//   $BF:E88B  BD F5 0F     LDA $0FF5,X
+//   $BF:E88E  EB           XBA
+//   $BF:E88F  29 00 FF     AND #$FF00
+//   $BF:E892  85 76        STA $76
+//   $BF:E894  BC 2D 15     LDY $152D,X
+//   $BF:E897  A6 82        LDX $82
+//   $BF:E899  BD 91 14     LDA $1491,X
+//   $BF:E89C  18           CLC
+//   $BF:E89D  69 AA 0A     ADC #$0AAA
+//   $BF:E8A0  29 00 F0     AND #$F000
+//   $BF:E8A3  EB           XBA
+//   $BF:E8A4  85 78        STA $78
+//   $BF:E8A6  22 D0 BC BC  JSL $BC:BCD0
+//   $BF:E8AA  20 CB E8     JSR $E8CB
+//   $BF:E8AD  99 89 0E     STA $0E89,Y
+//   $BF:E8B0  4A           LSR A
+//   $BF:E8B1  59 69 0C     EOR $0C69,Y
+//   $BF:E8B4  29 00 40     AND #$4000
+//   $BF:E8B7  59 69 0C     EOR $0C69,Y
+//   $BF:E8BA  99 69 0C     STA $0C69,Y
+//   $BF:E8BD  A5 78        LDA $78
+//   $BF:E8BF  22 D4 BC BC  JSL $BC:BCD4
+//   $BF:E8C3  20 CB E8     JSR $E8CB
+//   $BF:E8C6  99 F1 0E     STA $0EF1,Y
+//   $BF:E8C9  60           RTS
+#include "recomp_labels.h"
 
-namespace CODE_BFE887_ns {
-
-using namespace barrel_cannon;
-
-KIT_EFFECT_BODY(launch_velocity) {
-    const uint32_t at = kf_.entry_addr;
-    charge<0x4B, 0xAB, 0xA6, 0xBD, 0xEB, 0x29, 0x85, 0xBC, 0xA6, 0xBD, 0x18, 0x69, 0x29, 0xEB, 0x85, 0x22>(cpu, kf_);
-    kit_phk(cpu);                                                             // PHK
-    kit_plb(cpu);                                                             // PLB
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, kLaunchSpeed)));              // LDA $0FF5,X
-    kit_xba(cpu);                                                             // XBA
-    kit_and16(cpu, 0xFF00);                                                   // AND #$FF00
-    kit_wr16(cpu, kit_dp_c(cpu, at, wram::ScratchPosition), cpu->a);          // STA $76
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x(cpu, kCarried)));                  // LDY $152D,X
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, wram::CurrentSpriteSlot))); // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, kAim)));                      // LDA $1491,X
-    kit_clc(cpu);                                                             // CLC
-    kit_adc16(cpu, 0x0AAA);                                                   // ADC #$0AAA
-    kit_and16(cpu, 0xF000);                                                   // AND #$F000
-    kit_xba(cpu);                                                             // XBA
-    kit_wr16(cpu, kit_dp_c(cpu, at, static_cast<uint16_t>(wram::ScratchPosition + 2)), cpu->a); // STA $78
-    KIT_EFFECT_JSL(lbl::CODE_BCBCD0);                                         // JSL $BC:BCD0
-    charge<0x20>(cpu, kf_);
-    KIT_EFFECT_JSR(lbl::CODE_BFE8CB);                                         // JSR $E8CB
-    charge<0x99, 0x4A, 0x59, 0x29, 0x59, 0x99, 0xA5, 0x22>(cpu, kf_);
-    kit_wr16(cpu, kit_abs_y(cpu, kXSpeed), cpu->a);                           // STA $0E89,Y
-    kit_lsr_a16(cpu);                                                         // LSR A
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::SpriteAttributes)));    // EOR $0C69,Y
-    kit_and16(cpu, 0x4000);                                                   // AND #$4000
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_y(cpu, wram::SpriteAttributes)));    // EOR $0C69,Y
-    kit_wr16(cpu, kit_abs_y(cpu, wram::SpriteAttributes), cpu->a);            // STA $0C69,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, static_cast<uint16_t>(wram::ScratchPosition + 2)))); // LDA $78
-    KIT_EFFECT_JSL(lbl::CODE_BCBCD4);                                         // JSL $BC:BCD4
-    charge<0x20>(cpu, kf_);
-    KIT_EFFECT_JSR(lbl::CODE_BFE8CB);                                         // JSR $E8CB
-    charge<0x99, 0x60>(cpu, kf_);
-    kit_wr16(cpu, kit_abs_y(cpu, kYSpeed), cpu->a);                           // STA $0EF1,Y
-    KIT_RTS(at);                                                              // RTS
-}
-
-} // namespace CODE_BFE887_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BFE887_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BFE887_M0X0", 0xBFE887, CODE_BFE887_ns::launch_velocity);
+    KIT_PROLOGUE("CODE_BFE887_M0X0", 0xBFE887);
+
+    KIT_BLOCK(0xBFE887, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xA6, 0xBD, 0xEB, 0x29, 0x85, 0xBC, 0xA6, 0xBD, 0x18, 0x69, 0x29, 0xEB, 0x85, 0x22}));
+    kit_phk(cpu);                                                        // $BF:E887  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $BF:E888  PLB
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE887, 0x82))); // $BF:E889  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE887, 0x0FF5))); // $BF:E88B  LDA $0FF5,X
+    kit_xba<kNoFlags>(cpu);                                              // $BF:E88E  XBA
+    kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BF:E88F  AND #$FF00
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFE887, 0x76), cpu->a);                // $BF:E892  STA $76
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE887, 0x152D))); // $BF:E894  LDY $152D,X
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE887, 0x82))); // $BF:E897  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE887, 0x1491))); // $BF:E899  LDA $1491,X
+    kit_clc(cpu);                                                        // $BF:E89C  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0AAA);                             // $BF:E89D  ADC #$0AAA
+    kit_and16<kNoFlags>(cpu, 0xF000);                                    // $BF:E8A0  AND #$F000
+    kit_xba(cpu);                                                        // $BF:E8A3  XBA
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFE887, 0x78), cpu->a);                // $BF:E8A4  STA $78
+    KIT_JSL(lbl::CODE_BCBCD0, 0xBFE8A6);                                 // $BF:E8A6  JSL $BC:BCD0
+
+    KIT_BLOCK(0xBFE8AA, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFE8CB, 0xBFE8AA);                                 // $BF:E8AA  JSR $E8CB
+
+    KIT_BLOCK(0xBFE8AD, kit_cycles(kW16, kW16, {0x99, 0x4A, 0x59, 0x29, 0x59, 0x99, 0xA5, 0x22}));
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0E89), cpu->a);                       // $BF:E8AD  STA $0E89,Y
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:E8B0  LSR A
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE8AD, 0x0C69))); // $BF:E8B1  EOR $0C69,Y
+    kit_and16<kNoFlags>(cpu, 0x4000);                                    // $BF:E8B4  AND #$4000
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE8AD, 0x0C69))); // $BF:E8B7  EOR $0C69,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $BF:E8BA  STA $0C69,Y
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE8AD, 0x78)));        // $BF:E8BD  LDA $78
+    KIT_JSL(lbl::CODE_BCBCD4, 0xBFE8BF);                                 // $BF:E8BF  JSL $BC:BCD4
+
+    KIT_BLOCK(0xBFE8C3, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFE8CB, 0xBFE8C3);                                 // $BF:E8C3  JSR $E8CB
+
+    KIT_BLOCK(0xBFE8C6, kit_cycles(kW16, kW16, {0x99, 0x60}));
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $BF:E8C6  STA $0EF1,Y
+    KIT_RTS(0xBFE8C9);                                                   // $BF:E8C9  RTS
 }

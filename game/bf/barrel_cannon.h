@@ -1,6 +1,6 @@
 // The barrel cannon's slot words under the names its routines give them,
-// and the cycle charge of a step, shared by the barrel's state routines and
-// helpers (QVR1_NorSpr38_BarrelCannon_Main, CODE_BFE365 to CODE_BFE8F1).
+// and the cycle charge of a step, used by the barrel's movement step
+// CODE_BFE8F1, still kept in effect form.
 // Those routines are described by their steps without block addresses:
 // each yields only at its entry and charges the cycles of the instructions
 // its steps name.

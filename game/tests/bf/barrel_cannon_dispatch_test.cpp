@@ -1,7 +1,6 @@
 // The barrel cannon's main routine and start-up state, its per-frame
 // helpers (display frame, carried sprite, travel start) and its movement
-// step; every routine here is described by its steps and yields only at its
-// entry.
+// step.
 #include "barrel_cannon_fixture.h"
 
 #include <string>

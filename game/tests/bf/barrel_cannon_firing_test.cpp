@@ -313,9 +313,13 @@ namespace {
 
 using namespace barrel_test;
 
-TEST_F(BarrelFiringTest, StepRoutinesYieldOnlyAtTheirEntry) {
+// The firing state and its helpers yield at every block and resume there;
+// the movement step, still in effect form, has no bytes to resume in and
+// answers as a stub.
+TEST_F(BarrelFiringTest, ListedRoutinesResumeFromEveryYield) {
     barrel(kBits, 0x08A4);
     barrel(kProgressBit, 1);
+    stub(lbl::CODE_BFE8F1, StubReturn::kRts);
     for (const KitLabel* r : {&lbl::CODE_BFE541, &lbl::CODE_BFE634, &lbl::CODE_BFE82F, &lbl::CODE_BFE887,
                               &lbl::CODE_BFE8CB}) {
         SCOPED_TRACE(r->name);
@@ -323,9 +327,7 @@ TEST_F(BarrelFiringTest, StepRoutinesYieldOnlyAtTheirEntry) {
         e.jsl = r == &lbl::CODE_BFE541;
         e.y = kHero;
         e.dead_stack = true;
-        const auto points = yield_points(*r, e);
-        ASSERT_EQ(points.size(), 1u);
-        EXPECT_EQ(points[0].block, r->addr);
+        expect_every_yield_resumes(*r, e);
     }
 }
 

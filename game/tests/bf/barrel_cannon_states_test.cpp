@@ -323,21 +323,15 @@ namespace {
 
 using namespace barrel_test;
 
-// Described by their steps, the barrel's routines yield only at their own
-// entry; the routines they call run under their barrier.
-TEST_F(BarrelStatesTest, StepRoutinesYieldOnlyAtTheirEntry) {
+// The barrel's routines still in effect form yield only at their own entry;
+// the routines they call run under their barrier.
+TEST_F(BarrelStatesTest, EffectRoutinesYieldOnlyAtTheirEntry) {
     struct Case {
         const KitLabel* routine;
         bool jsl;
     };
     const Case cases[] = {
-        {&lbl::QVR1_NorSpr38_BarrelCannon_Main, true}, {&lbl::CODE_BFE365, true}, {&lbl::CODE_BFE3DA, true},
-        {&lbl::CODE_BFE48E, true}, {&lbl::CODE_BFE4D1, true}, {&lbl::CODE_BFE667, true},
-        {&lbl::CODE_BFE67C, true}, {&lbl::CODE_BFE694, true}, {&lbl::CODE_BFE695, true},
-        {&lbl::CODE_BFE6B0, true}, {&lbl::CODE_BFE6C5, true}, {&lbl::CODE_BFE6DE, true},
-        {&lbl::CODE_BFE712, true}, {&lbl::CODE_BFE44C, false}, {&lbl::CODE_BFE73A, false},
-        {&lbl::CODE_BFE75B, false}, {&lbl::CODE_BFE770, false}, {&lbl::CODE_BFE7D6, false},
-        {&lbl::CODE_BFE7DB, false}, {&lbl::CODE_BFE818, false}, {&lbl::CODE_BFE8F1, false},
+        {&lbl::CODE_BFE8F1, false},
     };
     wram_word(0x90, kHero);
     barrel(kBits, 0x0041);
@@ -354,6 +348,44 @@ TEST_F(BarrelStatesTest, StepRoutinesYieldOnlyAtTheirEntry) {
         const auto points = yield_points(*c.routine, e);
         ASSERT_EQ(points.size(), 1u);
         EXPECT_EQ(points[0].block, c.routine->addr);
+    }
+}
+
+// The listed routines yield at every block and resume there in the
+// interpreter with the same result as a whole run; the callees still in
+// effect form are stubbed, as they have no bytes to resume in.
+TEST_F(BarrelStatesTest, ListedRoutinesResumeFromEveryYield) {
+    struct Case {
+        const KitLabel* routine;
+        bool jsl;
+        uint16_t timer;
+    };
+    const Case cases[] = {
+        {&lbl::QVR1_NorSpr38_BarrelCannon_Main, true, 0}, {&lbl::CODE_BFE365, true, 0},
+        {&lbl::CODE_BFE3DA, true, 0},
+        {&lbl::CODE_BFE48E, true, 0}, {&lbl::CODE_BFE48E, true, 2}, {&lbl::CODE_BFE4D1, true, 0},
+        {&lbl::CODE_BFE667, true, 0}, {&lbl::CODE_BFE667, true, 2}, {&lbl::CODE_BFE67C, true, 0},
+        {&lbl::CODE_BFE694, true, 0}, {&lbl::CODE_BFE695, true, 0}, {&lbl::CODE_BFE6B0, true, 0},
+        {&lbl::CODE_BFE6C5, true, 0}, {&lbl::CODE_BFE6C5, true, 1}, {&lbl::CODE_BFE6C5, true, 3},
+        {&lbl::CODE_BFE6DE, true, 0}, {&lbl::CODE_BFE712, true, 0}, {&lbl::CODE_BFE712, true, 2},
+        {&lbl::CODE_BFE44C, false, 0}, {&lbl::CODE_BFE73A, false, 0}, {&lbl::CODE_BFE75B, false, 0},
+        {&lbl::CODE_BFE770, false, 0}, {&lbl::CODE_BFE7D6, false, 0}, {&lbl::CODE_BFE7DB, false, 0},
+        {&lbl::CODE_BFE818, false, 0},
+    };
+    wram_word(0x90, kHero);
+    barrel(kBits, 0x0243);
+    barrel(kTurnStep, 0x0100);
+    barrel(kDirs, 0x4010);
+    stub(lbl::Sprite_ApplyVelocity, StubReturn::kRts);
+    stub(lbl::CODE_BFB21F, StubReturn::kRts);
+    stub(lbl::CODE_BFE8F1, StubReturn::kRts);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine->name);
+        barrel(kTimer, c.timer);
+        Entry e = by_jsr();
+        e.jsl = c.jsl;
+        e.dead_stack = true;
+        expect_every_yield_resumes(*c.routine, e);
     }
 }
 
