@@ -84,6 +84,17 @@ bool hd_list_header_parse(const uint8_t* data, size_t size, size_t buffer, const
     return true;
 }
 
+// Frees the material list and every texture and object base it holds.
+static void free_materials() {
+    for (uint32_t i = 0; i < g_pack.material_count; ++i) {
+        std::free(g_pack.materials[i].hd_pixels);
+        std::free(g_pack.materials[i].object_base);
+    }
+    std::free(g_pack.materials);
+    g_pack.materials = nullptr;
+    g_pack.material_count = 0;
+}
+
 bool hd_preload_parse(const uint8_t* data, size_t size, HdTextureLoader loader, void* context) {
     uint32_t count = 0;
     size_t pos = 0;
@@ -91,11 +102,7 @@ bool hd_preload_parse(const uint8_t* data, size_t size, HdTextureLoader loader, 
     HdMaterial* materials = static_cast<HdMaterial*>(std::calloc(count, sizeof(HdMaterial)));
     if (!materials) return false;
     // A new list replaces the one loaded before, whose textures go with it.
-    for (uint32_t i = 0; i < g_pack.material_count; ++i) {
-        std::free(g_pack.materials[i].hd_pixels);
-        std::free(g_pack.materials[i].object_base);
-    }
-    std::free(g_pack.materials);
+    free_materials();
     g_pack.materials = materials;
     g_pack.material_count = count;
     g_pack.resident_bytes = 0;
@@ -196,13 +203,7 @@ void hd_plates_load() {
 
 void hd_pack_free() {
     hd_worlds_free();
-    for (uint32_t i = 0; i < g_pack.material_count; ++i) {
-        std::free(g_pack.materials[i].hd_pixels);
-        std::free(g_pack.materials[i].object_base);
-    }
-    std::free(g_pack.materials);
-    g_pack.materials = nullptr;
-    g_pack.material_count = 0;
+    free_materials();
     g_pack.resident_bytes = 0;
     std::free(g_pack.centers);
     g_pack.centers = nullptr;
