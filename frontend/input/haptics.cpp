@@ -66,7 +66,11 @@ int haptics_start() {
     if (s_worker.mutex) s_worker.cond = SDL_CreateCond();
     if (s_worker.cond)
         s_worker.thread = SDL_CreateThread(haptics_thread_main, "QVR1 haptics", nullptr);
-    if (s_worker.thread) return 1;
+    if (s_worker.thread) {
+        // Closing the rumbling controller waits until the worker lets go.
+        controller_set_release_hook(haptics_quiesce);
+        return 1;
+    }
     if (s_worker.cond) SDL_DestroyCond(s_worker.cond);
     if (s_worker.mutex) SDL_DestroyMutex(s_worker.mutex);
     s_worker = HapticsWorker{};
@@ -99,6 +103,7 @@ void haptics_stop() {
     SDL_CondBroadcast(s_worker.cond);
     SDL_UnlockMutex(s_worker.mutex);
     SDL_WaitThread(s_worker.thread, nullptr);
+    controller_set_release_hook(nullptr);
     SDL_DestroyCond(s_worker.cond);
     SDL_DestroyMutex(s_worker.mutex);
     s_worker = HapticsWorker{};

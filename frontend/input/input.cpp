@@ -4,7 +4,6 @@
 
 #include "app/host_session.h"
 #include "input/controls_config.h"
-#include "input/haptics.h"
 
 namespace {
 
@@ -20,6 +19,7 @@ constexpr int kSlotCount = 2;
 // The open controllers; slot 0 rumbles.
 struct ControllerSlots {
     SDL_GameController* slot[kSlotCount];
+    ControllerReleaseFn release;   // lets go of slot 0 before it closes
 };
 ControllerSlots s_slots;
 SettingsOpenFn s_settings_open = settings_window_open;
@@ -251,6 +251,8 @@ void controller_slot_set(int slot, SDL_GameController* controller) {
     if (slot >= 0 && slot < kSlotCount) s_slots.slot[slot] = controller;
 }
 
+void controller_set_release_hook(ControllerReleaseFn fn) { s_slots.release = fn; }
+
 void controllers_open_new() {
     const int count = SDL_NumJoysticks();
     for (int i = 0; i < count; ++i) {
@@ -273,7 +275,7 @@ void controller_close_removed(SDL_JoystickID instance_id) {
         SDL_GameController* controller = s_slots.slot[s];
         if (!controller || controller_instance(controller) != instance_id) continue;
         // The rumble worker may be driving slot 0: wait until it lets go.
-        if (s == 0) haptics_quiesce();
+        if (s == 0 && s_slots.release) s_slots.release();
         SDL_GameControllerRumble(controller, 0, 0, 0);
         SDL_GameControllerClose(controller);
         s_slots.slot[s] = nullptr;
@@ -284,7 +286,7 @@ void controllers_close_all() {
     for (int s = 0; s < kSlotCount; ++s) {
         SDL_GameController* controller = s_slots.slot[s];
         if (!controller) continue;
-        if (s == 0) haptics_quiesce();
+        if (s == 0 && s_slots.release) s_slots.release();
         SDL_GameControllerRumble(controller, 0, 0, 0);
         SDL_GameControllerClose(controller);
         s_slots.slot[s] = nullptr;

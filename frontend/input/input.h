@@ -17,6 +17,10 @@ void controllers_close_all();
 // Puts a controller (or null) into a slot without opening or closing anything;
 // the haptics self-test uses it to make its virtual controller the rumbling one.
 void controller_slot_set(int slot, SDL_GameController* controller);
+// Called before the controller of slot 0 is closed, so that whoever drives it
+// from another thread (the rumble worker) lets go first; null: nothing.
+using ControllerReleaseFn = void (*)();
+void controller_set_release_hook(ControllerReleaseFn fn);
 
 // --- Pad value -------------------------------------------------------------
 // Bits 0..11 player 1, 12..23 player 2. Within a player: 0 B, 1 Y, 2 Select,
