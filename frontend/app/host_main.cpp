@@ -55,6 +55,7 @@
 #include "ui/menu.h"
 #include "ui/pickers.h"
 #include "ui/platform_self_test.h"
+#include "ui/ui_app.h"
 #include "ws_geometry.h"
 
 // The graphics self-tests of the presenter area.
@@ -367,6 +368,19 @@ void host_final_sram_save() {
         sram_save(&g_host_services.sram, sram, size, true, error, sizeof error);
 }
 
+namespace {
+
+// The UI's way into the app: its commands in, the status line out.
+void ui_link_command(void*, int command) { host_menu_command(command); }
+void ui_link_apply_settings(void*, HostSettings* edited) { settings_apply(edited); }
+void ui_link_set_assist(void*, int flag) { assist_set_enabled(flag); }
+void ui_link_show_frame(void*) { host_show_frame(); }
+const char* ui_link_status_text(void*) { return g_host.status_text; }
+constexpr UiAppLink kUiLink = {nullptr, ui_link_command, ui_link_apply_settings, ui_link_set_assist,
+                               ui_link_show_frame, ui_link_status_text};
+
+}  // namespace
+
 int host_main(int argc, char** argv) {
     // When this run began: leftovers of earlier runs are older.
     timespec started{};
@@ -374,6 +388,7 @@ int host_main(int argc, char** argv) {
     // 1-2: SDL owns no entry point here; the modified edition may take over.
     SDL_SetMainReady();
     host_session_reset();
+    ui_app_set(&kUiLink);
     {
         const std::string dir = user_dir_path();
         if (!dir.empty()) mod_registry_set_file((dir + "/mod_registry.ini").c_str());

@@ -15,16 +15,25 @@
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
+#include "ui/ui_app.h"
 #include "ui/ui_host.h"
 #include "ui_test_support.h"
 
-// Frame loop, input and presenter: nothing to do here but keep the commands,
-// each with whether it came while the UI was drawn (inside the present).
+// The app: nothing to do here but keep the commands, each with whether it
+// came while the UI was drawn (inside the present). Installed before any
+// test runs; the status line is the session record's.
 std::vector<UiFakeCommand> g_ui_fake_commands;
-void host_menu_command(int command) { g_ui_fake_commands.push_back({command, ui_host_drawing()}); }
-void host_show_frame() {}
-void settings_apply(HostSettings*) {}
-void assist_set_enabled(int) {}
+namespace {
+void fake_command(void*, int command) { g_ui_fake_commands.push_back({command, ui_host_drawing()}); }
+const char* fake_status_text(void*) { return g_host.status_text; }
+[[maybe_unused]] const bool g_fake_app_installed = [] {
+    const UiAppLink link = {nullptr, fake_command, nullptr, nullptr, nullptr, fake_status_text};
+    ui_app_set(&link);
+    return true;
+}();
+}  // namespace
+
+// Input and presenter.
 uint32_t controller_buttons_now() { return 0; }
 void presenter_set_overlay(PresenterOverlayFn, void*) {}
 void presenter_set_vulkan_overlay(PresenterOverlayFn, void*) {}

@@ -13,11 +13,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/host_session.h"
 #include "present/presenter.h"
 #include "settings/settings_file.h"
 #include "ui/pickers.h"
-#include "ui/settings_window.h"
+#include "ui/ui_app.h"
 #include "ui/ui_draw.h"
 #include "ui/ui_host.h"
 
@@ -306,7 +305,7 @@ void menu_run_pending_command() {
     const int command = s_menu.pending;
     if (!command) return;
     s_menu.pending = 0;
-    host_menu_command(command);
+    ui_app_command(command);
 }
 
 int menu_handle_event(const SDL_Event* event) {
@@ -450,7 +449,7 @@ void menu_reset_for_test() {
     s_menu.bar_height = 0;
 }
 
-void menu_bar_draw() {
+void menu_bar_draw(int blocked) {
     if (s_menu.close_menus) {
         ImGuiContext* g = ImGui::GetCurrentContext();
         if (g && g->OpenPopupStack.Size > 0) ImGui::ClosePopupToLevel(0, true);
@@ -459,7 +458,6 @@ void menu_bar_draw() {
     s_menu.open_menu = -1;
     if (!s_menu.bar || !s_menu.attached || !s_menu.window) return;
     // The bar does not react while a modal window or dialog is up.
-    const bool blocked = settings_window_is_open() || pickers_active();
     if (blocked) ImGui::BeginDisabled();
     if (ImGui::BeginMainMenuBar()) {
         char label[kTextCapacity];

@@ -13,13 +13,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/host_session.h"
 #include "input/controls_config.h"
 #include "input/input.h"
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
 #include "ui/menu.h"
+#include "ui/ui_app.h"
 #include "ui/ui_draw.h"
 #include "ui/ui_host.h"
 
@@ -219,7 +219,7 @@ void selection_changed(SettingsControl& c, int index) {
         } else if (kGraphicsFieldTable[row].page == 2) {
             s_win.edited.crt.preset = 3;   // any other CRT change makes the preset "Custom"
         }
-        settings_apply(&s_win.edited);
+        ui_app_apply_settings(&s_win.edited);
         if (preset_row) settings_window_build_page();
         return;
     }
@@ -235,7 +235,7 @@ void selection_changed(SettingsControl& c, int index) {
     else if (id == 3002) controls->deadzone[p] = v;
     else if (id >= 3100 && id < 3112) controls->keys[p * 12 + (id - 3100)] = v;
     else if (id >= 3200 && id < 3212) controls->pads[p * 12 + (id - 3200)] = v;
-    else if (id == 3300) assist_set_enabled(v);
+    else if (id == 3300) ui_app_set_assist(v);
     else if (id >= 3310 && id < 3314) controls->assist_keys[id - 3310] = v;
     else if (id >= 3320 && id < 3324) controls->assist_pads[id - 3320] = v;
     else return;
@@ -359,13 +359,13 @@ void settings_window_click(int id) {
     } else if (id == 1100 || id == 1101) {
         close_window(id == 1100 ? 1 : 0);
     } else if (id == 1202) {
-        host_menu_command(kMenuQuit);
+        ui_app_command(kMenuQuit);
         close_window(s_win.result);
     } else if (id == 1200 || id == 1201) {
-        host_menu_command(id == 1200 ? kMenuQuickSave : kMenuQuickLoad);
+        ui_app_command(id == 1200 ? kMenuQuickSave : kMenuQuickLoad);
         settings_window_build_page();
     } else if (id == 3402 || id == 3403) {
-        host_menu_command(id == 3402 ? kMenuMusicPackChoose : kMenuMusicPackDisable);
+        ui_app_command(id == 3402 ? kMenuMusicPackChoose : kMenuMusicPackDisable);
     }
 }
 
@@ -642,7 +642,7 @@ int settings_window_layout(int width_units, SettingsMeasureFn measure, std::vect
                 int w = std::min(c.w, avail);
                 int h = c.h;
                 if (c.kind == kSettingsLabel || c.kind == kSettingsStatus) {
-                    const char* text = c.kind == kSettingsStatus ? g_host.status_text : c.text.c_str();
+                    const char* text = c.kind == kSettingsStatus ? ui_app_status_text() : c.text.c_str();
                     int tw = 0, th = 0;
                     text_size(text, w, &tw, &th);
                     h = c.kind == kSettingsStatus ? std::max(th, 20) : std::max(std::min(c.h, th + 4), th);
@@ -748,7 +748,7 @@ void settings_window_draw() {
         case kSettingsStatus: {
             const float wrap = ImGui::GetCursorPosX() + at.w * s;
             ImGui::PushTextWrapPos(wrap);
-            ImGui::TextUnformatted(c.kind == kSettingsStatus ? g_host.status_text : c.text.c_str());
+            ImGui::TextUnformatted(c.kind == kSettingsStatus ? ui_app_status_text() : c.text.c_str());
             ImGui::PopTextWrapPos();
             break;
         }

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#include "app/host_session.h"
+#include "ui/ui_app.h"
 #include "present/d3d11_overlay.h"
 #include "present/presenter.h"
 #include "ui/ui_draw.h"
@@ -104,7 +104,7 @@ void build_frame() {
     io.FontGlobalScale = s_host.scale;
     ImGui::NewFrame();
     s_host.drawing = 1;
-    menu_bar_draw();
+    menu_bar_draw(settings_window_is_open() || pickers_active());
     settings_window_draw();
     pickers_draw();
     s_host.drawing = 0;
@@ -351,6 +351,6 @@ void ui_host_modal_step(UiEventFn handler, void* user) {
         draw_frame();
         SDL_GL_SwapWindow(s_host.dialog_window);
     } else if (s_host.window) {
-        host_show_frame();
+        ui_app_show_frame();
     }
 }
