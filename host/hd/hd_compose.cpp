@@ -3,7 +3,7 @@
 #include "hd_layer.h"
 #include "hd_objects.h"
 #include "hd_pack.h"
-#include "hd_scene.h"
+#include "hd_scene_frame.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "hd_band_pool.h"
 #include "hd_common.h"
-#include "hd_scene.h"
+#include "hd_scene_frame.h"
 #include "hd_world.h"
 #include "ppu.h"
 #include "ws_layer_cache.h"

@@ -7,7 +7,7 @@
 
 #include "hd_common.h"
 #include "hd_pack.h"
-#include "hd_scene.h"
+#include "hd_scene_frame.h"
 #include "hd_world.h"
 #include "ppu.h"
 

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "hd_common.h"
-#include "hd_world.h"
 
 namespace {
 
 HdPack g_pack;
+// Who lets go of the materials before the pack frees them.
+struct HdPackHooks {
+    HdPackReleaseFn release;
+};
+HdPackHooks g_pack_hooks;
 // The preload's resident budget when a test set one (0: the default).
 uint64_t g_budget_override = 0;
 
@@ -201,8 +205,10 @@ void hd_plates_load() {
     g_pack.plate_treehouse = hd_plate_read("fixed-treehouse-wide.bgra");
 }
 
+void hd_pack_set_release_hook(HdPackReleaseFn fn) { g_pack_hooks.release = fn; }
+
 void hd_pack_free() {
-    hd_worlds_free();
+    if (g_pack_hooks.release) g_pack_hooks.release();
     free_materials();
     g_pack.resident_bytes = 0;
     std::free(g_pack.centers);

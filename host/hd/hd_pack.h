@@ -88,3 +88,8 @@ void hd_plates_load();
 
 // Frees the worlds, the materials, the indexes and both plates.
 void hd_pack_free();
+// Called first by hd_pack_free: what points into the pack's materials (the
+// connected worlds' cells) lets go of it. Installed by whoever builds such
+// pointers (hd_world_parse); null: nothing to release.
+using HdPackReleaseFn = void (*)();
+void hd_pack_set_release_hook(HdPackReleaseFn fn);

@@ -19,7 +19,6 @@
 
 namespace {
 
-HdSceneFrame* g_scene = nullptr;
 uint32_t* g_hd_frame = nullptr; // (frame width x 4) x 896, room for the widest frame
 uint64_t g_bands_rendered = 0;
 HdBandStats g_band_stats[kHdSceneBands];
@@ -27,11 +26,6 @@ HdBandStats g_band_stats[kHdSceneBands];
 uint16_t wram_word(const uint8_t* wram, uint32_t at) { return (uint16_t)(wram[at] | (wram[at + 1] << 8)); }
 
 uint8_t wobjsel(const PpuState* ppu) { return (uint8_t)(ppu->window_sel >> 16); }
-
-bool scene_signature(const uint8_t* wram) {
-    return wram[0x00D5] == 0xD9 && wram_word(wram, 0x00D3) == 0 && wram_word(wram, 0x1B11) == 0xA3C0 &&
-           wram_word(wram, 0x1B23) == 0 && wram_word(wram, 0x1B25) == 0x1400;
-}
 
 uint32_t channel(uint32_t c, int shift) { return (c >> shift) & 0xFFu; }
 
@@ -64,19 +58,8 @@ void run_preload() {
 
 } // namespace
 
-HdSceneFrame* hd_scene() {
-    if (!g_scene) {
-        g_scene = static_cast<HdSceneFrame*>(std::calloc(1, sizeof(HdSceneFrame)));
-        if (g_scene) g_scene->current_world = -1;
-    }
-    return g_scene;
-}
-
 void hd_scene_reset() {
-    if (g_scene) {
-        std::memset(g_scene, 0, sizeof *g_scene);
-        g_scene->current_world = -1;
-    }
+    hd_scene_frame_clear();
     g_bands_rendered = 0;
     hd_band_pool_stop();
     hd_layers_reset();
@@ -98,26 +81,6 @@ void hd_scene_touch_materials() {
 }
 
 uint64_t hd_scene_bands_rendered() { return g_bands_rendered; }
-
-bool hd_is_cave_scene(const uint8_t* wram) {
-    if (!wram) return false;
-    return wram_word(wram, 0x003E) == 6 && wram_word(wram, 0x0030) == 9 && wram_word(wram, 0x0032) == 1 &&
-           wram[0x00D5] == 0xDA && wram_word(wram, 0x00D3) == 0 && wram_word(wram, 0x1B11) == 0xBF00 &&
-           wram_word(wram, 0x1B23) == 0x6900 && wram_word(wram, 0x1B25) == 0x6C00;
-}
-
-bool hd_is_cave_or_hoard_scene(const uint8_t* wram) {
-    return wram && (hd_is_cave_scene(wram) || hd_is_fixed_scene_hoard(wram));
-}
-
-bool hd_connected_signature(const uint8_t* wram) { return wram && scene_signature(wram); }
-
-bool hd_scene_eligible(const uint8_t* wram) {
-    if (!wram) return false;
-    if (wram_word(wram, 0x003E) == 22) return true;
-    if (scene_signature(wram) && wram_word(wram, 0x0030) == 0 && wram_word(wram, 0x0032) == 0) return true;
-    return hd_is_cave_scene(wram) || hd_is_fixed_scene_hoard(wram) || hd_is_fixed_scene_treehouse(wram);
-}
 
 bool hd_color_window_blocks_math(const PpuState* ppu) {
     if (!ppu || ((ppu->cgwsel >> 4) & 3) != 1) return false;
@@ -192,7 +155,7 @@ bool hd_scene_begin_frame(PpuState* ppu, const uint8_t* wram, int32_t view_offse
     f->canonical_palette = current->palette;
     const HdWorldLayer& layer0 = current->layers[0];
     f->connected_active = !treehouse && s->connected_world && layer0.cells && layer0.columns * layer0.rows > 0 &&
-                          (cave || scene_signature(wram));
+                          (cave || hd_connected_signature(wram));
 
     const int32_t W = (ppu->bgsc[0] & 1) ? 512 : 256;
     const int32_t H = (ppu->bgsc[0] & 2) ? 512 : 256;
@@ -218,7 +181,7 @@ bool hd_scene_begin_frame(PpuState* ppu, const uint8_t* wram, int32_t view_offse
 }
 
 void hd_scene_capture_line(PpuState* ppu, int32_t line) {
-    HdSceneFrame* f = g_scene;
+    HdSceneFrame* f = hd_scene_if_allocated();
     if (!f || !f->active || !ppu || line < 1 || line > kHdSceneLines) return;
     if (f->fixed_plate_kind != 2 && ppu->cgadsub != 0 && (ppu->cgwsel & 0x30) != 0 &&
         !hd_color_window_blocks_math(ppu)) {
@@ -241,7 +204,7 @@ void hd_scene_capture_line(PpuState* ppu, int32_t line) {
 }
 
 void hd_scene_end_frame(PpuState* ppu) {
-    HdSceneFrame* f = g_scene;
+    HdSceneFrame* f = hd_scene_if_allocated();
     if (!f || !f->active || !ppu || !ppu->output || (int32_t)(ppu->output_pitch / 4) != f->frame_width) return;
     std::memcpy(f->native, ppu->output, (size_t)f->frame_width * kHdSceneLines * 4);
     f->captured = true;
@@ -277,7 +240,7 @@ void hd_scene_end_frame(PpuState* ppu) {
 }
 
 void hd_scene_render_band(int32_t band) {
-    if (!g_scene || !g_hd_frame || band < 0 || band >= kHdSceneBands) return;
+    if (!hd_scene_if_allocated() || !g_hd_frame || band < 0 || band >= kHdSceneBands) return;
     hd_scene_render_band_into(g_hd_frame, band, &g_band_stats[band]);
     g_bands_rendered++;
 }
@@ -298,7 +261,7 @@ void render_line_job(void*, int32_t y) {
 } // namespace
 
 void hd_scene_render_bands(bool pooled) {
-    if (!g_scene || !g_hd_frame) return;
+    if (!hd_scene_if_allocated() || !g_hd_frame) return;
     if (!pooled) {
         for (int32_t band = 0; band < kHdSceneBands; ++band) hd_scene_render_band(band);
         return;
@@ -318,7 +281,7 @@ void hd_scene_render_bands(bool pooled) {
 const HdBandStats* hd_scene_band_stats() { return g_band_stats; }
 
 const uint32_t* hd_scene_output_frame(const uint32_t* frame, int32_t width, int32_t height) {
-    HdSceneFrame* f = g_scene;
+    HdSceneFrame* f = hd_scene_if_allocated();
     if (!f || !frame || !hd_settings()->scene || !f->active || !f->captured || width != f->frame_width ||
         height != kHdSceneLines)
         return nullptr;

@@ -40,6 +40,9 @@ void hd_worlds_free() {
 
 bool hd_world_parse(const uint8_t* data, size_t size, HdWorld* world) {
     if (!world) return false;
+    // The cells take the pack's material pixels: freeing the pack frees
+    // the worlds first.
+    hd_pack_set_release_hook(hd_worlds_free);
     hd_world_free(world);
     if (!data || size < 32 || std::memcmp(data, "QVHWv002", 8) != 0) return false;
     const size_t palette_bytes = size - 32 < 1024 ? size - 32 : 1024;
