@@ -16,7 +16,6 @@
 
 FrameTimingRecord g_frame_timing;
 FrameClock g_frame_clock;
-PacingStallTest g_pacing_stall;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/frame_timing.h"
+#include "present/pacing.h"   // PacingStallTest
 
 struct FrameClock {
     double ticks_per_second;
@@ -23,14 +24,7 @@ struct FrameClock {
     double last_present;      // time of the previous paced present; 0 = none since the last re-anchor
 };
 
-struct PacingStallTest {
-    int frame;
-    int milliseconds;
-    int stalled;
-};
-
 extern FrameClock g_frame_clock;
-extern PacingStallTest g_pacing_stall;
 
 double host_clock_now();
 double host_clock_ticks();   // ticks per second

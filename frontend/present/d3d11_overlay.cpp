@@ -10,8 +10,7 @@
 
 #include "present/d3d11/d3d11_layer.h"
 #include "present/d3d11/vk_functions.h"
-#include "present/framegen.h"
-#include "present/presenter.h"
+#include "present/presenter_state.h"
 
 namespace {
 
@@ -23,6 +22,13 @@ struct D3dOverlayState {
     int failed;                   // initialisation failed on this device
 };
 D3dOverlayState g_overlay;
+
+// Set while in-between frames are presented: d3d_overlay_render keeps its
+// copy. Apart from the renderer's record, which every (re)start clears.
+struct D3dOverlaySwitches {
+    int keep_last;
+};
+D3dOverlaySwitches g_overlay_switches;
 
 void free_copy() {
     if (!g_overlay.last) return;
@@ -109,7 +115,7 @@ void d3d_overlay_render(ImDrawData* data) {
     render(data);
     free_copy();
     // The copy costs allocations every frame: only in-between frames need it.
-    if (display_thread_running()) g_overlay.last = copy_of(data);
+    if (g_overlay_switches.keep_last) g_overlay.last = copy_of(data);
 }
 
 void d3d_overlay_render_last() {
@@ -130,4 +136,9 @@ void d3d_overlay_shutdown() {
     void* device = d3d_layer_vulkan_device(g_overlay.device);
     if (g_overlay.pool && device) vkt.DestroyDescriptorPool(static_cast<VkDevice>(device), g_overlay.pool, nullptr);
     g_overlay = D3dOverlayState{};
+}
+
+void d3d_overlay_keep_last(int on) {
+    g_overlay_switches.keep_last = on != 0;
+    if (!g_overlay_switches.keep_last) free_copy();
 }

@@ -12,6 +12,10 @@ int d3d_overlay_ready();
 // while in-between frames are presented (the display thread runs), keeps a
 // copy of it for them.
 void d3d_overlay_render(ImDrawData* data);
+// Whether d3d_overlay_render keeps that copy: set while the display thread
+// presents in-between frames (through the presenter,
+// presenter_set_inbetween_frames). Switching it off drops the copy.
+void d3d_overlay_keep_last(int on);
 // Draws the copy of the last UI (display thread), if there is one.
 void d3d_overlay_render_last();
 // Releases the renderer (before its device or its UI context goes).

@@ -8,7 +8,7 @@
 #include "env.h"
 #include "present/d3d11/d3d11_layer.h"
 #include "present/d3d11_overlay.h"
-#include "present/presenter.h"
+#include "present/presenter_state.h"
 #include "settings/host_settings.h"
 
 namespace {

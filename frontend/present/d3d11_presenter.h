@@ -10,63 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "present/presenter_state.h"
 #include "present/shader_passes.h"
 
 struct HostSettings;
-struct D3dDevice;
-struct D3dContext;
-struct DxgiSwapChain;
-struct D3dWaitable;
-struct D3dTexture2D;
-struct D3dShaderResourceView;
-struct D3dRenderTargetView;
-struct D3dVertexShader;
-struct D3dPixelShader;
-struct D3dBuffer;
-struct D3dSamplerState;
-struct D3dRasterizerState;
 struct D3dBlob;
-
-struct D3dTarget {
-    D3dTexture2D* texture;
-    D3dShaderResourceView* srv;
-    D3dRenderTargetView* rtv;
-    int width;
-    int height;
-};
-
-// The Direct3D objects of the presenter's record.
-struct D3dBackEnd {
-    D3dDevice* device;
-    D3dContext* context;
-    DxgiSwapChain* swap_chain;
-    D3dWaitable* waitable;
-    unsigned max_frame_latency;    // 1 or 2; 0 until set
-    D3dRenderTargetView* back_buffer_view;
-    int back_buffer_width;
-    int back_buffer_height;
-    unsigned swap_chain_flags;
-    D3dVertexShader* vertex_shader;
-    D3dPixelShader* pixel_shaders[kShaderPassCount];
-    D3dBuffer* constants;
-    D3dSamplerState* point_sampler;
-    D3dSamplerState* linear_sampler;
-    D3dRasterizerState* rasterizer;
-    D3dTarget targets[kPassTextureCount];
-    int libraries_loaded;
-};
-
-// Statistics of the swap chain for the pacing log.
-struct PresentStatsSample {
-    uint32_t last_present_count;
-    uint32_t present_count;
-    uint32_t present_refresh_count;
-    uint32_t sync_refresh_count;
-    int64_t sync_qpc_time;
-    uint32_t disjoint;
-    uint32_t valid;
-};
-static_assert(sizeof(PresentStatsSample) == 32);
 
 using D3dCompileFn = long (*)(const char* source, size_t length, const char* source_name, const void* defines,
                               const void* include, const char* entry, const char* target, unsigned flags1,

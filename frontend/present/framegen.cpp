@@ -14,7 +14,7 @@
 #include "frame_compose.h"
 #include "framegen_capture.h"
 #include "framegen_classify.h"
-#include "present/pacing.h"
+#include "present/pacing_state.h"
 #include "present/presenter.h"
 #include "settings/host_settings.h"
 
@@ -175,6 +175,8 @@ int display_thread_start() {
     s_dt.pending = 0;
     s_dt.thread = std::thread(display_thread_main);
     s_dt.exists = s_dt.thread.joinable();
+    // The back end keeps the UI it draws for the in-between frames.
+    if (s_dt.exists) presenter_set_inbetween_frames(1);
     return s_dt.exists ? 1 : 0;
 }
 
@@ -204,7 +206,8 @@ void display_thread_submit(const uint32_t* mid, int width, int height, int displ
     job.frequency = g_pacing.frequency > 0 ? static_cast<double>(g_pacing.frequency) : 1.0;
     job.half_frame_ticks = g_pacing.half_frame_ticks;
     job.flush_count = g_pacing.divisor >= 2 ? g_pacing.divisor / 2 : 1;
-    job.sync_interval = pacing_sync_interval(1);
+    job.sync_interval =
+        g_pacing.mode == kPacingWaitable ? sync_interval_for(g_pacing.divisor, framegen_pairs_active()) : 0;
     std::memcpy(job.picture, mid, static_cast<size_t>(width) * height * 4);
     job.target = g_pacing.submit_time + g_pacing.half_frame_ticks;
     job.submit_time = g_pacing.submit_time;
@@ -253,6 +256,7 @@ void display_thread_stop() {
     if (s_dt.exists) {
         set_event(s_dt.quit);
         s_dt.thread.join();
+        presenter_set_inbetween_frames(0);
     }
     s_dt.exists = false;
     s_dt.work = false;

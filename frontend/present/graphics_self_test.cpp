@@ -10,6 +10,7 @@
 #include <strings.h>
 
 #include "env.h"
+#include "present/d3d11_presenter.h"
 #include "present/gl_presenter.h"
 #include "present/presenter.h"
 #include "settings/settings_model.h"

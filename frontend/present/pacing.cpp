@@ -1,10 +1,13 @@
 // Frame pacing: measures the display, chooses how to wait for each frame
 // (the timer, or the swap's vertical sync standing in for the compositor
 // flush), and runs every paced present: wait, present under present_lock,
-// pacing-log record, in-between hand-over.
+// pacing-log record, in-between hand-over. The record it keeps, the hooks it
+// presents through and its clock are present/pacing_state.h, shared with the
+// display thread below it.
 #include "present/pacing.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -12,11 +15,11 @@
 #include <cstring>
 #include <strings.h>
 
-#include "app/host_session.h"
+#include "app/frame_timing.h"
 #include "env.h"
-#include "interp_bridge.h"
 #include "framegen_capture.h"
-#include "present/d3d11_presenter.h"
+#include "framegen_classify.h"
+#include "interp_bridge.h"
 #include "present/framegen.h"
 #include "present/pacing_log.h"
 #include "present/presenter.h"
@@ -28,71 +31,14 @@ static inline void cpu_pause() { _mm_pause(); }
 static inline void cpu_pause() {}
 #endif
 
-PacingState g_pacing;
+PacingStallTest g_pacing_stall;
+
+// The presenter seam (present/pacing_state.h).
+static const PacingPresentHooks& hooks() { return *pacing_present_hooks(); }
+static int d3d_active() { return hooks().d3d_active ? hooks().d3d_active() : 0; }
 
 // ---------------------------------------------------------------------------
-// Presenter seam
-
-static void hook_present(const void* pixels, int width, int height, int display_width,
-                         const HostSettings* settings, int sync_interval) {
-    present_frame(pixels, width, height, display_width, settings, sync_interval);
-}
-
-static int hook_d3d_active() { return presenter_is_d3d11(); }
-
-static int hook_backend_active() {
-    const char* name = presenter_name();
-    return name && std::strcmp(name, "none") != 0;
-}
-
-static void hook_device_loss() { presenter_handle_device_loss(); }
-
-// The refresh rate SDL reports for the window's display; 0 when unknown.
-static double hook_display_hz() {
-    SDL_DisplayMode mode;
-    if (g_host.window) {
-        if (SDL_GetWindowDisplayMode(g_host.window, &mode) == 0 && mode.refresh_rate > 0)
-            return mode.refresh_rate;
-        const int index = SDL_GetWindowDisplayIndex(g_host.window);
-        if (index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0)
-            return mode.refresh_rate;
-    }
-    return 0.0;
-}
-
-// The swap waits for `interval` refreshes (0 switches the wait off). Needs the
-// presenter's OpenGL context on this thread.
-static int hook_enable_vsync(int interval) {
-    if (!SDL_GL_GetCurrentContext()) return 0;
-    return SDL_GL_SetSwapInterval(interval) == 0 ? 1 : 0;
-}
-
-static const PacingPresentHooks kPresenterHooks = {
-    hook_present, hook_d3d_active, hook_backend_active, hook_device_loss,
-    hook_display_hz, hook_enable_vsync, d3d_wait_frame_latency,
-    d3d_frame_statistics, presenter_error_text, d3d11_presenter_max_frame_latency,
-};
-static PacingPresentHooks s_hooks = kPresenterHooks;
-
-void pacing_set_present_hooks(const PacingPresentHooks* hooks) {
-    s_hooks = hooks ? *hooks : kPresenterHooks;
-}
-
-const PacingPresentHooks* pacing_present_hooks() { return &s_hooks; }
-
-static int d3d_active() { return s_hooks.d3d_active ? s_hooks.d3d_active() : 0; }
-
-// ---------------------------------------------------------------------------
-// Clock
-
-double qpc_now() { return static_cast<double>(SDL_GetPerformanceCounter()); }
-
-static double frequency() {
-    return g_pacing.frequency > 0 ? static_cast<double>(g_pacing.frequency)
-                                  : static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-double pacing_ticks_to_ms(double ticks) { return ticks * 1000.0 / frequency(); }
+// Waiting
 
 // Sleeps to 1 ms before the target, then spins the rest.
 static void pacing_sleep_until(double target) {
@@ -113,12 +59,6 @@ static void pacing_sleep_until(double target) {
 
 // ---------------------------------------------------------------------------
 // Decision
-
-int sync_interval_for(int divisor, int halve) {
-    if (divisor < 1) divisor = 1;
-    if (halve && divisor > 1 && divisor % 2 == 0) divisor /= 2;
-    return divisor;
-}
 
 int flush_count_for(int divisor, int halve) {
     if (divisor < 1) divisor = 1;
@@ -173,18 +113,6 @@ int pacing_sync_interval(int inbetween) {
 }
 
 // ---------------------------------------------------------------------------
-// Platform services without a counterpart here
-
-const char* thread_boost_priority(void** task) {
-    if (task) *task = nullptr;
-    return "above-normal";
-}
-
-void thread_revert_priority(void*) {}
-
-void process_disable_power_throttling() {}
-
-// ---------------------------------------------------------------------------
 
 const char* pacing_mode_name(int mode) {
     if (mode == kPacingWaitable) return "waitable";
@@ -212,7 +140,14 @@ static void take_interp_snapshots() {
         std::memset(g_pacing.interp_banks, 0, sizeof g_pacing.interp_banks);
 }
 
+// What the presenter calls back at its shutdown and after a device loss.
+static const PresenterClients kPacingClients = {
+    display_thread_stop, display_thread_cancel, pacing_shutdown,
+    pacing_note_device_loss, pacing_resync, pacing_mode_name_current,
+};
+
 void pacing_init() {
+    presenter_set_clients(&kPacingClients);
     std::memset(&g_pacing, 0, sizeof g_pacing);
     g_pacing.frequency = static_cast<int64_t>(SDL_GetPerformanceFrequency());
     g_pacing.clock_source = "hardware";
@@ -225,7 +160,7 @@ void pacing_init() {
     if (override_hz > 0) {
         g_pacing.clock_source = "override";
     } else {
-        const double rate = s_hooks.display_hz ? s_hooks.display_hz() : 0.0;
+        const double rate = hooks().display_hz ? hooks().display_hz() : 0.0;
         if (rate > 1.0) {
             g_pacing.display_hz = rate;
             g_pacing.clock_source = "display";
@@ -242,15 +177,15 @@ void pacing_init() {
     // the swap accepts a swap interval.
     const int d3d = d3d_active();
     int vsync_available = 0;
-    if (override_hz <= 0 && !d3d && s_hooks.enable_vsync) vsync_available = s_hooks.enable_vsync(1);
+    if (override_hz <= 0 && !d3d && hooks().enable_vsync) vsync_available = hooks().enable_vsync(1);
 
     PacingDecision d = pacing_decide(g_pacing.display_hz, override_hz, d3d, vsync_available,
                                      framegen_enabled(), framegen_forced());
-    if (d.mode == kPacingDwmFlush && d.divisor > 1 && !s_hooks.enable_vsync(d.divisor)) {
+    if (d.mode == kPacingDwmFlush && d.divisor > 1 && !hooks().enable_vsync(d.divisor)) {
         d.mode = kPacingTimer;  // the swap cannot wait a whole game frame
     }
     g_pacing.vsync = d.mode == kPacingDwmFlush;
-    if (vsync_available && !g_pacing.vsync) s_hooks.enable_vsync(0);
+    if (vsync_available && !g_pacing.vsync) hooks().enable_vsync(0);
 
     g_pacing.refresh_locked = d.refresh_locked;
     g_pacing.divisor = d.divisor;
@@ -299,7 +234,7 @@ void pacing_shutdown() {
         g_pacing.log = nullptr;
         g_pacing.log_file = nullptr;
     }
-    if (g_pacing.vsync && s_hooks.enable_vsync) s_hooks.enable_vsync(0);
+    if (g_pacing.vsync && hooks().enable_vsync) hooks().enable_vsync(0);
     g_pacing.vsync = 0;
     thread_revert_priority(g_pacing.task);
     g_pacing.task = nullptr;
@@ -310,7 +245,7 @@ void pacing_note_device_loss() {
     framegen_set_pairs_available(0);
     if (g_pacing.mode != kPacingWaitable) return;
     const int interval = g_pacing.divisor > 0 ? g_pacing.divisor : 1;
-    if (s_hooks.enable_vsync && s_hooks.enable_vsync(interval)) {
+    if (hooks().enable_vsync && hooks().enable_vsync(interval)) {
         g_pacing.mode = kPacingDwmFlush;
         g_pacing.vsync = 1;
     } else {
@@ -347,7 +282,7 @@ void pacing_wait(int submitted) {
     }
 
     if (mode == kPacingWaitable) {
-        const int signalled = s_hooks.wait_frame_latency ? s_hooks.wait_frame_latency(250) : 0;
+        const int signalled = hooks().wait_frame_latency ? hooks().wait_frame_latency(250) : 0;
         if (!signalled) {
             p.wait_timeout = 1;
             ++p.overruns;
@@ -431,13 +366,13 @@ static void present_locked(const void* pixels, int width, int height, int displa
     }
     std::lock_guard<std::mutex> lock(present_lock);
     t_presenting = 1;
-    if (s_hooks.present) s_hooks.present(pixels, width, height, display_width, settings, sync_interval);
+    if (hooks().present) hooks().present(pixels, width, height, display_width, settings, sync_interval);
     t_presenting = 0;
 }
 
 int present_nested_refusals() { return s_nested_refused.load(); }
 
-static int backend_active() { return s_hooks.backend_active ? s_hooks.backend_active() : 0; }
+static int backend_active() { return hooks().backend_active ? hooks().backend_active() : 0; }
 
 void present_submit(const void* pixels, const void* mid_pixels, int width, int height, int display_width,
                     const HostSettings* settings, int paced, unsigned long frame_number,
@@ -446,7 +381,7 @@ void present_submit(const void* pixels, const void* mid_pixels, int width, int h
         display_thread_cancel();
         present_locked(pixels, width, height, display_width, settings, pacing_sync_interval(0));
         g_pacing.presented_since_wait = 1;
-        if (!backend_active() && s_hooks.device_loss) s_hooks.device_loss();
+        if (!backend_active() && hooks().device_loss) hooks().device_loss();
         return;
     }
 
@@ -462,16 +397,133 @@ void present_submit(const void* pixels, const void* mid_pixels, int width, int h
     pacing_log_frame(static_cast<long>(frame_number), timing);
 
     if (!backend_active()) {
-        if (s_hooks.device_loss) s_hooks.device_loss();
+        if (hooks().device_loss) hooks().device_loss();
     } else if (with_mid) {
         display_thread_submit(static_cast<const uint32_t*>(mid_pixels), width, height, display_width, settings,
                               frame_number);
     }
 }
 
+// ---------------------------------------------------------------------------
+// Pacing log: header and records
+
+void pacing_log_write_header(PacingLogRing* ring) {
+    if (!ring) return;
+    const PacingState& p = g_pacing;
+    char clock[64], mode[64], presenter[64], error[1024], priority[64];
+    pacing_json_escape(p.clock_source ? p.clock_source : "", -1, clock, sizeof clock);
+    pacing_json_escape(pacing_mode_name(p.mode), -1, mode, sizeof mode);
+    const char* name = presenter_name();
+    pacing_json_escape(name ? name : "none", -1, presenter, sizeof presenter);
+    const PacingPresentHooks* hooks = pacing_present_hooks();
+    const char* error_text = hooks->error_text ? hooks->error_text() : "";
+    pacing_json_escape(error_text ? error_text : "", 120, error, sizeof error);
+    pacing_json_escape(p.thread_priority ? p.thread_priority : "", -1, priority, sizeof priority);
+    pacing_log_printf(
+        ring,
+        "{\"schema\":\"qvr1.pacing.v5\",\"host\":\"sdl\",\"refresh_hz\":%.9f,\"display_hz\":%.9f,"
+        "\"clock_source\":\"%s\",\"pacing\":\"%s\",\"presenter\":\"%s\",\"presenter_error\":\"%s\","
+        "\"thread_priority\":\"%s\",\"submit_lead_ms\":0.0000,\"present_divisor\":%d,\"framegen\":%d,"
+        "\"framegen_extra_refresh\":%d,\"framegen_half_period_ms\":%.4f,\"test_stall_frame\":%ld,"
+        "\"test_stall_ms\":%lu,\"log_mode\":\"async\",\"log_capacity\":%u,\"max_frame_latency\":%u,"
+        "\"pid\":%lu,\"main_tid\":%lu,\"qpc_frequency\":%lld}\n",
+        p.target_hz, p.display_hz, clock, mode, presenter, error, priority, p.divisor, framegen_enabled(),
+        framegen_pairs_active(), pacing_ticks_to_ms(p.half_frame_ticks), static_cast<long>(g_pacing_stall.frame),
+        static_cast<unsigned long>(g_pacing_stall.milliseconds > 0 ? g_pacing_stall.milliseconds : 0),
+        kPacingLogSlots, hooks->max_frame_latency ? hooks->max_frame_latency() : 0u,
+        static_cast<unsigned long>(getpid()), p.main_tid,
+        static_cast<long long>(p.frequency));
+}
+
+void pacing_log_frame(long frame_number, const FrameTimingRecord* timing) {
+    PacingState& p = g_pacing;
+    const double a = qpc_now();
+    p.present_interval_ms = p.previous_record_time > 0 ? pacing_ticks_to_ms(a - p.previous_record_time) : 0.0;
+    p.present_ms = p.submit_time > 0 ? pacing_ticks_to_ms(a - p.submit_time) : 0.0;
+    p.previous_record_time = a;
+
+    PresentStatsSample sample{};
+    const PacingPresentHooks* hooks = pacing_present_hooks();
+    if (p.log && hooks->frame_statistics && hooks->d3d_active && hooks->d3d_active()) hooks->frame_statistics(&sample);
+    p.stats_ms = pacing_ticks_to_ms(qpc_now() - a);
+
+    // Interpreter deltas against the snapshots.
+    const uint64_t steps_now = interp_step_count();
+    const uint32_t entries_now = interp_bounce_count();
+    const uint64_t steps = steps_now - p.interp_steps;
+    const uint32_t entries = entries_now - p.interp_entries;
+    unsigned top_bank = 0;
+    uint64_t top_steps = 0;
+    const uint64_t* banks = interp_bank_histogram();
+    for (unsigned bank = 0; bank < 256; ++bank) {
+        const uint64_t now_bank = banks ? banks[bank] : 0;
+        const uint64_t grew = now_bank - p.interp_banks[bank];
+        if (grew > top_steps) {
+            top_steps = grew;
+            top_bank = bank;
+        }
+        p.interp_banks[bank] = now_bank;
+    }
+    p.interp_steps = steps_now;
+    p.interp_entries = entries_now;
+
+    if (p.log) {
+        const FrameTimingRecord zero{};
+        const FrameTimingRecord& t = timing ? *timing : zero;
+        const FramegenStats* fs = framegen_statistics();
+        char reject[512];
+        pacing_json_escape(fs && fs->interp_reject ? fs->interp_reject : "", -1, reject, sizeof reject);
+        const FramegenStats zero_stats{};
+        const FramegenStats& g = fs ? *fs : zero_stats;
+        const double mid_to_real = p.mid_presented ? pacing_ticks_to_ms(p.submit_time - p.mid_present_start) : 0.0;
+        const int lag = sample.valid ? static_cast<int>(sample.last_present_count - sample.present_count) : 0;
+        pacing_log_printf(
+            p.log,
+            "{\"frame\":%ld,\"work_ms\":%.4f,\"wait_ms\":%.4f,\"late_ms\":%.4f,\"present_interval_ms\":%.4f,"
+            "\"submit_interval_ms\":%.4f,\"submit_error_ms\":%.4f,\"present_ms\":%.4f,\"setup_ms\":%.4f,"
+            "\"emulation_ms\":%.4f,\"render_ms\":%.4f,\"diagnostics_ms\":%.4f,\"audio_ms\":%.4f,"
+            "\"audio_queued_frames\":%d,\"audio_starvations\":%lu,\"audio_drops\":%lu,\"audio_ring_frames\":%lu,"
+            "\"audio_internal_underflows\":%llu,\"framegen\":%d,\"interp_ms\":%.4f,\"interp_valid\":%d,"
+            "\"interp_reject\":\"%s\",\"sprites_exact\":%u,\"sprites_actor\":%u,\"sprites_nearest\":%u,"
+            "\"sprites_unmatched\":%u,\"actors_tracked\":%u,\"poses_changed\":%u,\"sprites_tween\":%u,"
+            "\"tween_rects\":%u,\"tween_cells\":%u,\"tween_moved\":%u,\"tween_pixels\":%u,\"pose_actors\":%u,"
+            "\"pose_pixels\":%u,\"pose_mismatch\":%u,\"pose_source_frame\":%d,\"max_scroll_step\":%d,"
+            "\"mid_presented\":%d,\"mid_skips\":%lu,\"mid_submit_error_ms\":%.4f,\"mid_present_ms\":%.4f,"
+            "\"mid_after_frame\":%ld,\"real_to_mid_ms\":%.4f,\"mid_to_real_ms\":%.4f,\"wait_timeout\":%d,"
+            "\"present_count\":%u,\"stat_valid\":%d,\"stat_present_count\":%u,\"stat_present_refresh\":%u,"
+            "\"stat_sync_refresh\":%u,\"stat_sync_qpc_ms\":%.4f,\"stat_disjoint\":%d,\"stat_lag_presents\":%d,"
+            "\"pump_ms\":%.4f,\"stats_ms\":%.4f,\"gap_ms\":%.4f,\"wake_interval_ms\":%.4f,\"interp_steps\":%llu,"
+            "\"tier_hits\":%ld,\"interp_bank\":%u,\"interp_bank_steps\":%llu,\"overruns\":%lu,"
+            "\"submit_qpc_ms\":%.4f,\"present_end_qpc_ms\":%.4f,\"wait_start_qpc_ms\":%.4f,\"wake_qpc_ms\":%.4f,"
+            "\"loop_start_qpc_ms\":%.4f,\"previous_log_ms\":%.4f,\"log_dropped\":%u}\n",
+            frame_number, p.work_ms, p.wait_ms, p.late_ms, p.present_interval_ms, p.submit_interval_ms,
+            p.submit_error_ms, p.present_ms, t.setup, t.emulation, t.render, t.diagnostics, t.audio,
+            t.audio_queued_frames, static_cast<unsigned long>(t.audio_starvations),
+            static_cast<unsigned long>(t.audio_drops), static_cast<unsigned long>(t.audio_ring_frames),
+            static_cast<unsigned long long>(t.audio_internal_underflows), framegen_enabled(), t.interpreter,
+            framegen_interp_valid(), reject, g.sprites_exact, g.sprites_actor, g.sprites_nearest,
+            g.sprites_unmatched, g.actors_tracked, g.poses_changed, g.sprites_tween, g.tween_rects, g.tween_cells,
+            g.tween_moved, g.tween_pixels, g.pose_actors, g.pose_pixels, g.pose_mismatch,
+            static_cast<int>(g.pose_source_frame), static_cast<int>(g.max_scroll_step), p.mid_presented,
+            static_cast<unsigned long>(p.mid_skips), p.mid_submit_error_ms, p.mid_present_ms, p.mid_after_frame,
+            p.real_to_mid_ms, mid_to_real, p.wait_timeout, sample.last_present_count, sample.valid,
+            sample.present_count, sample.present_refresh_count, sample.sync_refresh_count,
+            pacing_ticks_to_ms(double(sample.sync_qpc_time)), sample.disjoint, lag, t.pump, p.stats_ms, p.gap_ms,
+            p.wake_interval_ms, static_cast<unsigned long long>(steps), static_cast<long>(entries), top_bank,
+            static_cast<unsigned long long>(top_steps), static_cast<unsigned long>(p.overruns),
+            pacing_ticks_to_ms(p.submit_time), pacing_ticks_to_ms(a), pacing_ticks_to_ms(p.wait_start),
+            pacing_ticks_to_ms(p.wake_time), pacing_ticks_to_ms(p.loop_start), p.previous_log_ms, p.log->dropped);
+        p.mid_present_ms = 0;
+        p.mid_submit_error_ms = 0;
+        p.mid_presented = 0;
+    }
+    p.previous_log_ms = pacing_ticks_to_ms(qpc_now() - a) - p.stats_ms;
+    p.last_record_end = a;
+}
+
 void pacing_reset_for_test() {
     s_nested_refused.store(0);
     if (g_pacing.log) pacing_log_close(g_pacing.log);
     std::memset(&g_pacing, 0, sizeof g_pacing);
-    s_hooks = kPresenterHooks;
+    pacing_set_present_hooks(nullptr);
 }

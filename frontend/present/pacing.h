@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "present/pacing_state.h"
+
 struct HostSettings;
 struct FrameTimingRecord;
-struct PacingLogRing;
-struct PresentStatsSample;
 
 void pacing_init();
 void pacing_shutdown();
@@ -25,11 +25,6 @@ double pacing_refresh_hz();   // 60 before pacing_init
 const char* pacing_mode_name(int mode);
 const char* pacing_mode_name_current();
 int pacing_divisor();
-double qpc_now();             // performance counter in ticks
-
-// Pacing modes. On this platform "dwmflush" is served by the swap's vertical
-// sync (swap interval = divisor), and "waitable" needs a Direct3D back end.
-enum PacingMode { kPacingTimer = 0, kPacingWaitable = 1, kPacingDwmFlush = 2 };
 
 // The frame rate of a display that refreshes at no multiple of about 60 Hz:
 // the console's own rate.
@@ -56,103 +51,27 @@ PacingDecision pacing_decide(double display_hz, double override_hz, int d3d_acti
 // Returns the rate, or 0 when the text is absent or not accepted.
 double pacing_parse_override_hz(const char* text);
 
-int sync_interval_for(int divisor, int halve);
 int flush_count_for(int divisor, int halve);
 int pacing_sync_interval(int inbetween);
-
-// Thread priority: no multimedia scheduler here, so the text is always the
-// neutral "above-normal" and the handle stays null.
-const char* thread_boost_priority(void** task);
-void thread_revert_priority(void* task);
-void process_disable_power_throttling();
 
 // Device loss of the Direct3D back end: clears the pairs, and waitable mode
 // becomes dwmflush when the vertical sync stand-in is available, else timer.
 void pacing_note_device_loss();
 
-// Milliseconds of counter ticks.
-double pacing_ticks_to_ms(double ticks);
+// Pacing log records (the ring is present/pacing_log.h): the header line,
+// written once by pacing_init after the ring exists, and the per-present
+// bookkeeping of the pacing record with, when a log is open, one record line.
+void pacing_log_write_header(PacingLogRing* ring);
+void pacing_log_frame(long frame_number, const FrameTimingRecord* timing);
 
-struct PacingState {
-    int64_t frequency;
-    int mode;
-    int refresh_locked;
-    int divisor;
-    int timer_fallback;
-    int timer_resolution_raised;  // never on this platform
-    int initialised;
-    int vsync;                    // the swap waits for vertical sync (dwmflush stand-in)
-    int presented_since_wait;     // a present happened since the last pacing_wait
-    double target_hz;
-    double display_hz;
-    double frame_ticks;
-    double half_frame_ticks;
-    double deadline;
-    // Times in ticks, 0 = none.
-    double frame_start;
-    double loop_start;
-    double wait_start;
-    double wake_time;
-    double previous_wake;
-    double submit_time;
-    double previous_submit;
-    double previous_record_time;
-    double last_record_end;
-    // Per-frame measurements, milliseconds.
-    double work_ms;
-    double wait_ms;
-    double late_ms;
-    double gap_ms;
-    double wake_interval_ms;
-    double submit_interval_ms;
-    double submit_error_ms;
-    double stats_ms;
-    double previous_log_ms;
-    double present_interval_ms;
-    double present_ms;
-    // In-between frame results.
-    int wait_timeout;
-    int mid_presented;
-    double mid_present_start;
-    double mid_submit_error_ms;
-    double mid_present_ms;
-    double real_to_mid_ms;
-    long mid_after_frame;
-    // Interpreter counter snapshots.
-    uint64_t interp_steps;
-    uint32_t interp_entries;
-    uint64_t interp_banks[256];
-    uint32_t overruns;
-    uint32_t mid_skips;
-    const char* clock_source;     // "hardware", "override", "dwm" or "display"
-    const char* thread_priority;  // "mmcss-games" or "above-normal"
-    void* task;
-    FILE* log_file;
-    PacingLogRing* log;
-    unsigned long main_tid;
+// The pacing stall test (QVR1_PACING_TEST_STALL_*): the frame it sleeps at
+// and for how long, reported in the log's header (app/frame_stats.h runs it).
+struct PacingStallTest {
+    int frame;
+    int milliseconds;
+    int stalled;
 };
-
-extern PacingState g_pacing;
-
-// Seam between pacing and the presenter. Defaults call the presenter; tests
-// install their own to stand in for a back end.
-struct PacingPresentHooks {
-    void (*present)(const void* pixels, int width, int height, int display_width,
-                    const HostSettings* settings, int sync_interval);
-    int (*d3d_active)();
-    int (*backend_active)();        // a back end (Direct3D or OpenGL) is active
-    void (*device_loss)();
-    double (*display_hz)();         // measured display rate, 0 when unknown
-    int (*enable_vsync)(int interval);  // 1 when the swap now waits that many refreshes
-    int (*wait_frame_latency)(int milliseconds);  // 1 signalled, 0 timed out; may be null
-    // The pacing log's view of the back end; each may be null.
-    void (*frame_statistics)(PresentStatsSample* sample);
-    const char* (*error_text)();
-    unsigned (*max_frame_latency)();
-};
-// Null restores the presenter's functions.
-void pacing_set_present_hooks(const PacingPresentHooks* hooks);
-const PacingPresentHooks* pacing_present_hooks();
+extern PacingStallTest g_pacing_stall;
 
 // Clears the pacing record and restores the presenter hooks (tests).
 void pacing_reset_for_test();

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 
-struct FrameTimingRecord;
-
 constexpr uint32_t kPacingLogSlots = 8192;
 constexpr uint32_t kPacingLogLineBytes = 4096;
 
@@ -45,12 +43,6 @@ void pacing_log_printf(PacingLogRing* ring, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 // Drains, joins, closes the file, writes the status file, frees the ring.
 void pacing_log_close(PacingLogRing* ring);
-
-// Per-present bookkeeping of the pacing record and, with a log, one record line.
-void pacing_log_frame(long frame_number, const FrameTimingRecord* timing);
-
-// The header line, written once by pacing_init after the ring exists.
-void pacing_log_write_header(PacingLogRing* ring);
 
 // Writes text as the inside of a JSON string (quotes, backslashes and control
 // characters escaped), at most max_chars source characters (< 0: no limit),

@@ -16,9 +16,7 @@
 #include "env.h"
 #include "present/d3d11_overlay.h"
 #include "present/d3d11_presenter.h"
-#include "present/framegen.h"
 #include "present/gl_presenter.h"
-#include "present/pacing.h"
 
 PresenterState g_presenter;
 std::mutex present_lock;
@@ -35,6 +33,10 @@ struct PresenterGlobals {
     SDL_threadID main_thread;  // the thread that selected the presenter (builds the UI)
 };
 PresenterGlobals g_present;
+
+// Kept apart from the globals above: the clients are installed once and
+// stay across the tests' resets.
+PresenterClients g_clients;
 
 void write_error(char* error, size_t capacity, const char* format, const char* a,
                  const char* b = nullptr) {
@@ -141,8 +143,8 @@ void present_frame(const void* pixels, int width, int height, int display_width,
 }
 
 void presenter_shutdown() {
-    display_thread_stop();
-    pacing_shutdown();
+    if (g_clients.display_thread_stop) g_clients.display_thread_stop();
+    if (g_clients.pacing_shutdown) g_clients.pacing_shutdown();
     d3d11_presenter_destroy();
     if (g_presenter.opengl_active) gl_presenter_destroy();
     g_presenter = PresenterState{};
@@ -167,19 +169,31 @@ const char* presenter_error_text() { return g_presenter.error; }
 // the run. While that fails, frames are dropped and the next submit comes
 // here again.
 void presenter_handle_device_loss() {
-    display_thread_cancel();
+    if (g_clients.display_thread_cancel) g_clients.display_thread_cancel();
     if (g_presenter.opengl_active || g_presenter.d3d11_active) return;
     char reason[sizeof g_presenter.error];
     std::snprintf(reason, sizeof reason, "%s", g_presenter.error);
     d3d11_presenter_destroy();
     g_presenter.opengl_active =
         g_presenter.window && gl_presenter_create(g_presenter.window) ? 1 : 0;
-    pacing_note_device_loss();
-    pacing_resync();
+    if (g_clients.pacing_note_device_loss) g_clients.pacing_note_device_loss();
+    if (g_clients.pacing_resync) g_clients.pacing_resync();
+    const char* mode = g_clients.pacing_mode_name ? g_clients.pacing_mode_name() : nullptr;
     std::fprintf(stderr, "[windows-present] Direct3D lost (%s); %s on %s pacing\n", reason,
-                 g_presenter.opengl_active ? "OpenGL" : "no presenter",
-                 pacing_mode_name_current());
+                 g_presenter.opengl_active ? "OpenGL" : "no presenter", mode ? mode : "timer");
 }
+
+void presenter_set_clients(const PresenterClients* clients) {
+    g_clients = clients ? *clients : PresenterClients{};
+}
+
+void presenter_set_inbetween_frames(int on) { d3d_overlay_keep_last(on); }
+
+int presenter_wait_frame_latency(int milliseconds) { return d3d_wait_frame_latency(milliseconds); }
+
+void presenter_frame_statistics(PresentStatsSample* sample) { d3d_frame_statistics(sample); }
+
+unsigned presenter_max_frame_latency() { return d3d11_presenter_max_frame_latency(); }
 
 void presenter_set_overlay(PresenterOverlayFn fn, void* user) {
     g_present.overlay = fn;

@@ -5,9 +5,7 @@
 
 #include <SDL.h>
 
-#include <mutex>
-
-#include "present/d3d11_presenter.h"
+#include "present/presenter_state.h"
 
 struct HostSettings;
 
@@ -20,9 +18,6 @@ const char* presenter_name();   // "d3d11", "opengl" or "none"
 int presenter_is_d3d11();       // 1 while Direct3D is active
 void presenter_set_minimized(int flag);
 void presenter_handle_device_loss();
-
-// Serialises every presentation (main thread and display thread).
-extern std::mutex present_lock;
 
 // Overlay drawn after the pass chain and before the swap (menus, settings
 // window); never drawn into self-test read-backs. The GL context is current
@@ -39,18 +34,32 @@ void presenter_set_vulkan_overlay(PresenterOverlayFn fn, void* user);
 using PresenterTopReserveFn = int (*)(int drawable_width, int drawable_height);
 void presenter_set_top_reserve(PresenterTopReserveFn fn);
 
-// The presenter's record, one for the program's life; cleared when a
-// presenter is selected and again at shutdown.
-struct PresenterState {
-    SDL_Window* window;
-    void* native_window;   // window-system handle SDL reports, null when it reports none
-    int native_subsystem;  // SDL_SYSWM_TYPE of that handle
-    int d3d11_active;
-    int opengl_active;
-    char error[200];       // last Direct3D failure text, empty after a successful creation
-    D3dBackEnd d3d;        // the Direct3D objects (present/d3d11_presenter.h)
+// What the presenter asks of the parts that present through it (the display
+// thread of in-between frames and the pacing, which installs the record at
+// pacing_init): presenter_shutdown stops the display thread and shuts the
+// pacing down; the device-loss handling cancels the display thread's job,
+// tells the pacing (pairs gone, waitable mode replaced), resynchronises it
+// and names its mode. Null, or a null entry: that step does nothing.
+struct PresenterClients {
+    void (*display_thread_stop)();
+    void (*display_thread_cancel)();
+    void (*pacing_shutdown)();
+    void (*pacing_note_device_loss)();
+    void (*pacing_resync)();
+    const char* (*pacing_mode_name)();   // the mode in force
 };
-extern PresenterState g_presenter;
+void presenter_set_clients(const PresenterClients* clients);
+
+// Set while in-between frames are presented from the display thread: the
+// Direct3D back end then keeps a copy of the UI it draws for them.
+void presenter_set_inbetween_frames(int on);
+
+// What the pacing reads of the Direct3D back end (zeros, 0 and "" while it
+// is inactive): the frame-latency wait, the swap chain's statistics and the
+// maximum frame latency set at creation.
+int presenter_wait_frame_latency(int milliseconds);   // 1 signalled, 0 timed out
+void presenter_frame_statistics(PresentStatsSample* sample);
+unsigned presenter_max_frame_latency();
 
 // The last Direct3D failure text (for the pacing log's header).
 const char* presenter_error_text();

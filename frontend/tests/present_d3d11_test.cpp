@@ -23,8 +23,6 @@
 #include "settings/settings_model.h"
 #include "support/xvfb_session.h"
 
-extern int g_fake_display_thread_running;  // present_fakes.cpp
-
 namespace {
 
 class PresentD3d : public testing::Test {
@@ -279,7 +277,7 @@ TEST_F(PresentD3d, UiDrawsThroughTheVulkanRendererAndInBetweenFramesReuseIt) {
     int aw = 0, ah = 0;
     ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &aw, &ah);
     presenter_set_vulkan_overlay(red_ui, nullptr);
-    g_fake_display_thread_running = 1;  // in-between frames are being presented
+    presenter_set_inbetween_frames(1);  // in-between frames are being presented
     std::vector<uint32_t> pic = picture();
     HostSettings s;
     settings_defaults(&s);
@@ -301,7 +299,7 @@ TEST_F(PresentD3d, UiDrawsThroughTheVulkanRendererAndInBetweenFramesReuseIt) {
     d3d_read_backbuffer(back.data(), 256, 224);
     EXPECT_EQ(back[size_t(10) * 256 + 10] & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(back[size_t(200) * 256 + 200] & 0xFFFFFF, 0x00FF00u);
-    g_fake_display_thread_running = 0;
+    presenter_set_inbetween_frames(0);
     presenter_set_vulkan_overlay(nullptr, nullptr);
     ImGui::DestroyContext(ui);
 }
