@@ -31,6 +31,22 @@ protected:
     std::vector<WorldCell> cells(size_t n, const std::string& key) { return std::vector<WorldCell>(n, {key, {}}); }
 };
 
+// The cells share the materials' pixels: freeing the pack frees the worlds
+// first, so no cell is left pointing at freed pixels.
+TEST_F(HdWorldTest, FreeingThePackFreesTheWorldsFirst) {
+    const uint32_t cols[3] = {1, 1, 1}, rows[3] = {1, 1, 1};
+    std::vector<uint32_t> palette(256, 0xFF010203);
+    write_file(dir.path + "/connected-world.bin", world_bytes(cols, rows, palette, cells(3, m32)));
+    ASSERT_TRUE(hd_world_load_main());
+    ASSERT_NE(nullptr, hd_world_main()->layers[0].cells);
+    hd_pack_free();
+    for (const HdWorldLayer& layer : hd_world_main()->layers) {
+        EXPECT_EQ(nullptr, layer.cells);
+        EXPECT_EQ(0u, layer.columns * layer.rows);
+    }
+    EXPECT_EQ(0u, hd_pack()->material_count);
+}
+
 TEST_F(HdWorldTest, LoadsAndRefusesWhole) {
     const uint32_t cols[3] = {2, 1, 1}, rows[3] = {1, 1, 1};
     std::vector<uint32_t> palette(256, 0xFF010203);
