@@ -18,9 +18,6 @@
 #include "present/d3d11_presenter.h"
 #include "present/gl_presenter.h"
 
-PresenterState g_presenter;
-std::mutex present_lock;
-
 namespace {
 
 struct PresenterGlobals {

@@ -1,7 +1,7 @@
 // The presenter's record and its lock: what the presenter (present/presenter.h)
 // and its back ends (present/d3d11_presenter.h, the overlay's renderer)
-// share. The back ends include this, never the presenter's interface, so
-// the presenter uses its back ends and not the reverse.
+// share. The back ends use this, never the presenter's interface, so the
+// presenter uses its back ends and not the reverse.
 #pragma once
 
 #include <SDL.h>
