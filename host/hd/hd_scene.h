@@ -1,7 +1,8 @@
 // The HD scene's frame flow: frame begin (settings, preload, guard, world
 // choice and position), the per-line capture of the registers each line was
 // drawn with, frame end (native snapshot and backdrop gradient) and the HD
-// output frame, with the scene recognition tests.
+// output frame. The frame record it fills and the scene recognition tests
+// are hd_scene_frame.h.
 #pragma once
 
 #include <cstdint>
