@@ -226,4 +226,50 @@ BENCHMARK(BM_Routine_CODE_B89359);
 BENCHMARK(BM_Routine_CODE_B89542);
 // ---- end of bank $B8 save records --------------------------------------------
 
+// ---- Bank $BB: the sprite-frame drawers -------------------------------------
+// One frame of 4 large and 2 + 2 small pieces, its definition in work RAM at
+// $7E:2000, drawn at OAM entry 0 on every call (the unflipped drawer entered
+// past its header stub, the drawer for both flips loading its header itself).
+constexpr uint16_t kFrameDef = 0x2000;
+
+void frame_def() {
+    const uint8_t def[] = {4, 2, 0x20, 2, 0x30, 0x11, 0x22, 0x03, 0x80, 0x80, 0x90, 0x80, 0x80, 0x90,
+                           0x90, 0x90, 0x70, 0x70, 0x78, 0x78, 0xA0, 0x60, 0x60, 0xA0};
+    std::memcpy(&g_bench_wram[kFrameDef], def, sizeof def);
+}
+
+template <const KitLabel& L>
+void frame_drawer(benchmark::State& state, bool own_header) {
+    bf_machine();
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    frame_def();
+    RecompCpu* cpu = bench_cpu();
+    cpu->db = 0xBB;
+    for (auto _ : state) {
+        for (uint16_t i = 0; i < 8; ++i) g_bench_wram[0x50 + i] = g_bench_wram[kFrameDef + i];
+        wram16(0x5A, kFrameDef);
+        wram16(0x5C, 0x007E);
+        wram16(0x5E, kFrameDef + 1);
+        wram16(0x60, 0x007E);
+        wram16(0x4C, 0x3004);
+        wram16(0x4E, 0x3004);
+        wram16(0x8E, 0x0200);
+        wram16(0x90, static_cast<uint16_t>(100 - 0x80));
+        wram16(0x92, static_cast<uint16_t>(100 - 0x80 + 0x10));
+        g_bench_wram[0x6F] = 0x04;
+        cpu->x = 0;
+        cpu->y = own_header ? 0 : 8;
+        cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        int r = kit_jsr<L>(cpu, 0xBBFF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+void BM_Routine_CODE_BBAAFE(benchmark::State& s) { frame_drawer<lbl::CODE_BBAAFE>(s, false); }
+void BM_Routine_CODE_BBAFAD(benchmark::State& s) { frame_drawer<lbl::CODE_BBAFAD>(s, true); }
+BENCHMARK(BM_Routine_CODE_BBAAFE);
+BENCHMARK(BM_Routine_CODE_BBAFAD);
+// ---- end of bank $BB drawers -------------------------------------------------
+
 } // namespace

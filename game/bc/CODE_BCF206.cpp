@@ -20,6 +20,10 @@
 // drawn). It yields only at its entry and holds the yield barrier while it
 // runs, so the loop's blocks are no resume points here.
 //
+// The mend alone keeps the effect form: a listing of the cartridge's bytes
+// has no place for the bound, and no host call at one of its instructions
+// could add it.
+//
 // precision: effect
 #include "recomp_labels.h"
 #include "wram/shared.h"

@@ -12,9 +12,14 @@
 // while the steps in their shortest forms come to 135 bytes; where in the
 // routine the other 53 bytes lie, and so the address of every stretch after
 // the first test, is not known.
-// gap: $BE:D1D2-$D28D covered by no block (53 bytes of its 188 unaccounted for)
+// gap: $BE:D1D8-$D28D covered by no block (53 bytes of its 188 unaccounted for)
+// The listing holds the one stretch whose place is known, the type test at
+// the entry (its bytes reconstructed in the bank's forms).
 //
 // precision: effect
+//
+//   $BE:D1D2  BD 45 0D     LDA $0D45,X
+//   $BE:D1D5  C9 1C 00     CMP #$001C
 #include "recomp_labels.h"
 #include "wram/effects_records.h"
 #include "wram/hero.h"

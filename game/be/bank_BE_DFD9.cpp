@@ -9,8 +9,12 @@
 // sound) come to 47; the six bytes left over could sit in several places,
 // so no stretch after the first store has a known address.
 // gap: $BE:DFDC-$E00D covered by no block (6 of its 50 bytes unaccounted for)
+// The listing holds the one stretch whose place is known, the store of the
+// state word at the entry.
 //
 // precision: effect
+//
+//   $BE:DFD9  9E 29 10     STZ $1029,X
 #include "recomp_labels.h"
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"

@@ -94,7 +94,7 @@ TEST_F(DrawerTest, UnflippedDrawerWritesEntriesHighBitsAndTiles) {
     frame({4, 2, 0x40, 1, 0x50, {{0x80, 0x80}, {0x80, 0x00}, {0x78, 0x80}, {0xE4, 0x90},
                                   {0x78, 0xA0}, {0xFF, 0xA0}, {0x80, 0xB0}}});
     place(0, 100, 0x300C, false, false);
-    Outcome o = run_translated(lbl::CODE_BBAAFE, entry());
+    Outcome o = run_differential(lbl::CODE_BBAAFE, entry());
     // Group 1: x 0, -8, 100 (offset $E4 at x 0); the dropped piece's tile
     // ($0E) is skipped: $0C, $20, $22.
     EXPECT_EQ(oam(o, 0)[0], 0x00);
@@ -133,7 +133,7 @@ TEST_F(DrawerTest, UnflippedDrawerWritesEntriesHighBitsAndTiles) {
 TEST_F(DrawerTest, SmallPiecesCopyBitEightOfX) {
     frame({0, 2, 0, 0, 0, {{0x78, 0x80}, {0x88, 0x80}}});
     place(0x200, 100, 0x0000, false, false);  // x = $1F8 and $208
-    Outcome o = run_translated(lbl::CODE_BBAAFE, entry());
+    Outcome o = run_differential(lbl::CODE_BBAAFE, entry());
     EXPECT_EQ(oam(o, 0)[0], 0xF8);
     EXPECT_EQ(high(o, 0), 1u);
     EXPECT_EQ(oam(o, 1)[0], 0x08);
@@ -152,7 +152,7 @@ TEST_F(DrawerTest, TileStepsAndTheCarryIntoTheNextYSum) {
         SCOPED_TRACE(c.tile);
         frame({2, 0, 0, 0, 0, {{0x80, 0x80}, {0x90, 0x80}}});
         place(50, 100, c.tile, false, false);
-        Outcome o = run_translated(lbl::CODE_BBAAFE, entry());
+        Outcome o = run_differential(lbl::CODE_BBAAFE, entry());
         EXPECT_EQ(oam(o, 0)[2] | oam(o, 0)[3] << 8, c.tile);
         EXPECT_EQ(oam(o, 1)[2] | oam(o, 1)[3] << 8, c.second);
         EXPECT_EQ(oam(o, 1)[1], c.second_y);
@@ -164,7 +164,7 @@ TEST_F(DrawerTest, HighTableMasksFollowTheEntries) {
     place(0, 100, 0, false, false);      // group 1 at x 0 (size only), group 2 at x -16
     wram_word(wram::OamWritePointer, 0x0218); // entry 6
     wram_byte(0x0401, 0x05);
-    Outcome o = run_translated(lbl::CODE_BBAAFE, entry());
+    Outcome o = run_differential(lbl::CODE_BBAAFE, entry());
     EXPECT_EQ(o.wram[0x0401], 0x05 | 0x20 | 0x80);
     EXPECT_EQ(o.wram[0x0402], 0x02 | 0x04);  // entry 8 size, entry 9 x bit 8
     EXPECT_EQ(word(o, wram::OamWritePointer), 0x0228);
@@ -176,7 +176,7 @@ TEST_F(DrawerTest, ShortFormStubOfTheHorizontalDrawerMirrorsX) {
     frame({2, 2, 0x10, 0, 0, {{0x80, 0x80}, {0x70, 0x80}, {0x80, 0x80}, {0x88, 0x80}}});
     place(100, 100, 0x0000, true, false);
     for (unsigned i = 0; i < 5; ++i) wram_byte(0x50 + i, 0); // the stub loads the header
-    Outcome o = run_translated(lbl::CODE_BBAC63, entry(0x7777));
+    Outcome o = run_differential(lbl::CODE_BBAC63, entry(0x7777));
     const uint8_t xs[] = {84, 100, 92, 84};
     for (unsigned k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
@@ -198,7 +198,7 @@ TEST_F(DrawerTest, VerticalDrawersMirrorY) {
     frame(f);
     for (unsigned i = 0; i < 8; ++i) wram_byte(0x50 + i, 0);
     place(100, 100, 0x0000, false, true);
-    Outcome o = run_translated(lbl::CODE_BBAE17, entry(0x7777));
+    Outcome o = run_differential(lbl::CODE_BBAE17, entry(0x7777));
     const uint8_t ys[] = {84, 100, 92, 84};
     for (unsigned k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
@@ -215,12 +215,47 @@ TEST_F(DrawerTest, VerticalDrawersMirrorY) {
     // group 2 piece at sx - 8, sy - 8.
     frame({1, 1, 0, 0, 0, {{0x80, 0x80}, {0x80, 0x80}}, true});
     place(100, 100, 0x0000, true, true);
-    o = run_translated(lbl::CODE_BBAFAD, entry());
+    o = run_differential(lbl::CODE_BBAFAD, entry());
     EXPECT_EQ(oam(o, 0)[0], 84);
     EXPECT_EQ(oam(o, 0)[1], 84);
     EXPECT_EQ(oam(o, 1)[0], 92);
     EXPECT_EQ(oam(o, 1)[1], 92);
     EXPECT_EQ(oam(o, 1)[3], 0xC0);
+}
+
+TEST_F(DrawerTest, MirroredSumsAtTheScreenEdges) {
+    // One large piece through a flipped drawer: the mirrored offset (255 -
+    // offset) plus the base gives the x byte and both high bits, or the y
+    // byte; a y sum of $F0 or more (also below zero) uses no entry.
+    struct Case {
+        const char* name;
+        bool hflip;
+        int sx, sy;
+        Piece piece;
+        bool drawn;
+        uint8_t byte; // byte 0 (horizontal) or byte 1 (vertical)
+        unsigned high;
+    };
+    const Case cases[] = {
+        {"x offset $FF at screen x 0: x = -143", true, 0, 100, {0xFF, 0x80}, true, 0x71, 3},
+        {"x offset $00 at screen x 160: x = 272", true, 160, 100, {0x00, 0x80}, true, 0x10, 3},
+        {"x offset $10 at screen x 160: x = 256", true, 160, 100, {0x10, 0x80}, true, 0x00, 3},
+        {"x offset $11 at screen x 160: x = 255", true, 160, 100, {0x11, 0x80}, true, 0xFF, 2},
+        {"y offset $59 at screen y 200: sum 239", false, 100, 200, {0x80, 0x59}, true, 0xDF, 2},
+        {"y offset $58 at screen y 200: sum 240", false, 100, 200, {0x80, 0x58}, false, 0, 0},
+        {"y offset $8A at screen y 10: sum 0", false, 100, 10, {0x80, 0x8A}, true, 0xF0, 2},
+        {"y offset $9A at screen y 10: sum -16", false, 100, 10, {0x80, 0x9A}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame({1, 0, 0, 0, 0, {c.piece}, true});
+        place(c.sx, c.sy, 0x0000, c.hflip, !c.hflip);
+        Outcome o = run_differential(c.hflip ? lbl::CODE_BBAC7E : lbl::CODE_BBAE17, entry(8));
+        EXPECT_EQ(word(o, wram::OamWritePointer), c.drawn ? 0x0204 : 0x0200);
+        if (!c.drawn) continue;
+        EXPECT_EQ(oam(o, 0)[c.hflip ? 0 : 1], c.byte);
+        EXPECT_EQ(high(o, 0), c.high);
+    }
 }
 
 TEST_F(DrawerTest, OneDefinitionThroughAllFourDrawers) {
@@ -239,7 +274,7 @@ TEST_F(DrawerTest, OneDefinitionThroughAllFourDrawers) {
     for (const Drawer& d : {Drawer{&lbl::CODE_BBAAFE, false, false}, Drawer{&lbl::CODE_BBAC7E, true, false},
                             Drawer{&lbl::CODE_BBAE17, false, true}, Drawer{&lbl::CODE_BBAFAD, true, true}}) {
         place(120, 110, 0x2104, d.h, d.v);
-        out.push_back(run_translated(*d.l, entry(8)));
+        out.push_back(run_differential(*d.l, entry(8)));
         EXPECT_EQ(word(out.back(), wram::OamWritePointer), 0x021C) << d.l->name;
         EXPECT_EQ(out.back().cpu.y, 8 + 2 * 7) << d.l->name;
     }
@@ -311,10 +346,10 @@ namespace {
 
 class DrawerYieldTest : public DrawerTest {};
 
-// The drawers, written by their effect, stop only at their entry; the
-// generated long-header entry of the horizontally flipped one stops at its
-// block and then at the drawer it runs on into.
-TEST_F(DrawerYieldTest, DrawersYieldOnlyAtTheirEntry) {
+// The drawers stop at every block head (the group loops' passes too) and at
+// the drawer a header stub runs on into; the interpreter resuming at any of
+// them ends as the uninterrupted run does.
+TEST_F(DrawerYieldTest, DrawersResumeAtEveryBlock) {
     frame({2, 1, 0x10, 1, 0x20, {{0x80, 0x80}, {0x70, 0x80}, {0x80, 0x90}, {0x88, 0x70}}, true});
     place(100, 100, 0x0002, false, false);
     for (const KitLabel* l : {&lbl::CODE_BBAAFE, &lbl::CODE_BBAC7E, &lbl::CODE_BBAE17, &lbl::CODE_BBAFAD}) {
@@ -322,13 +357,9 @@ TEST_F(DrawerYieldTest, DrawersYieldOnlyAtTheirEntry) {
         std::vector<routine_test::YieldPoint> p = yield_points(*l, entry(8));
         ASSERT_FALSE(p.empty());
         EXPECT_EQ(p.front().block, l->addr);
-        const uint32_t drawer = l == &lbl::CODE_BBAC7E ? lbl::CODE_BBAC9D.addr : l->addr;
-        for (const routine_test::YieldPoint& y : p) EXPECT_TRUE(y.block == l->addr || y.block == drawer) << y.block;
+        EXPECT_GT(p.size(), 10u);  // the loops' blocks, not the entry alone
+        expect_every_yield_resumes(*l, entry(8));
     }
-    // The fixture has no bytes for the drawers, so an interpreter resuming the
-    // entry meets a stand-in there.
-    stub(lbl::CODE_BBAC9D, routine_test::StubReturn::kRts);
-    expect_every_yield_resumes(lbl::CODE_BBAC7E, entry(8));
 }
 
 } // namespace

@@ -18,10 +18,23 @@
 namespace routine_sweep {
 namespace {
 
+// The main slots' frame words as the game's frames are: indexes into the
+// hitbox-record table at $BB:8000 (frame / 2) that stay within its entries;
+// ActiveHeroSelector 0-3, so that the contact tests' walk starts from a hero.
+// A seeded frame reads the table's word from anywhere in bank $BB, code
+// included, and the contact tests then read a "record" at that word, which
+// can lie in the I/O area, where the two runs' open bus differs.
+void frames_in_hitbox_table(RoutineSweep& t) {
+    for (uint16_t slot = 0; slot <= 0x32; slot = static_cast<uint16_t>(slot + 2))
+        t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), static_cast<uint16_t>(2 * (t.rng_() % 0x1000)));
+    t.fix_wram_word(0x056F, static_cast<uint16_t>(t.rng_() % 4)); // ActiveHeroSelector: the hero's slot 2 or 4
+}
+
 uint16_t keg_frame(RoutineSweep& t, Entry& e) {
     const uint16_t slot = anim_world(t, e);
     e.x = e.y = slot;
     t.fix_wram_word(0x1375 + slot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
+    frames_in_hitbox_table(t);
     t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
     t.fix_stub(lbl::Collision_GetSurfaceYAtPoint, StubReturn::kRtl);
     t.fix_stub(lbl::Sound_QueueSFX, StubReturn::kRts);
