@@ -338,9 +338,7 @@ TEST_F(BreakableWallTest, EntryHeightAndProgressRecord) {
 }
 
 TEST_F(BreakableWallTest, ResumesFromEveryBlockWithATranslatedCallee) {
-    // State 7 (CODE_B6C599) is left out: its bytes' branch into the entry start is not the
-    // translation's yet, so an interpreter resuming in it takes another path.
-    for (uint16_t state : {0, 2, 3, 4, 5}) {
+    for (uint16_t state : {0, 2, 3, 4, 5, 7}) {
         SCOPED_TRACE(state);
         slot_word(SpriteState, state);
         expect_every_yield_resumes(lbl::CODE_B6C4CF, main_entry(0x14));
