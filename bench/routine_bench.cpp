@@ -271,5 +271,34 @@ void BM_Routine_CODE_BBAFAD(benchmark::State& s) { frame_drawer<lbl::CODE_BBAFAD
 BENCHMARK(BM_Routine_CODE_BBAAFE);
 BENCHMARK(BM_Routine_CODE_BBAFAD);
 // ---- end of bank $BB drawers -------------------------------------------------
+// ---- Bank $B6: the path follower and the wall's opening state ---------------
+// WRAM words for one slot, set before the first call; the calls leave them.
+void bench_wram_word(uint32_t addr, uint16_t v) {
+    g_bench_wram[addr] = static_cast<uint8_t>(v);
+    g_bench_wram[addr + 1] = static_cast<uint8_t>(v >> 8);
+}
+// The path follower's arrival test on x, the point still ahead (no record read).
+void BM_Routine_CODE_B6AAB7(benchmark::State& s) {
+    bench_wram_word(0x1375 + 0x0C, 0x9000); // path pointer
+    bench_wram_word(0x13E9 + 0x0C, 0x0100); // speed word
+    bench_wram_word(0x145D + 0x0C, 0x0100); // target x
+    bench_wram_word(0x0B19 + 0x0C, 0x0080); // x
+    bench_wram_word(0x0E89 + 0x0C, 0x0100); // x velocity toward the point
+    routine<lbl::CODE_B6AAB7, true>(s, 0x0C, 0, 0);
+}
+// The wall's first opening state with a hero moving away from the passage: the
+// hero lookup, the direction test and the narrow window test (inside).
+void BM_Routine_CODE_B6C599(benchmark::State& s) {
+    bench_wram_word(0x82, 0x0C);            // CurrentSpriteSlot: the wall
+    bench_wram_word(0x145D + 0x0C, 0x0000); // passage leads right
+    bench_wram_word(0x0E89 + 0x02, 0xFF00); // the hero moves left
+    bench_wram_word(0x0B19 + 0x0C, 0x0064); // wall x, y inside the window
+    bench_wram_word(0x0BC1 + 0x0C, 0x0064);
+    bench_wram_word(0x4A, 0x00C8);          // YReference
+    routine<lbl::CODE_B6C599, true>(s, 0x0C, 0, 0);
+}
+BENCHMARK(BM_Routine_CODE_B6AAB7);
+BENCHMARK(BM_Routine_CODE_B6C599);
+// ---- end of bank $B6 path follower and wall ---------------------------------
 
 } // namespace

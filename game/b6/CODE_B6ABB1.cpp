@@ -11,11 +11,37 @@
 // Described by its steps without block addresses: it yields only at its
 // entry and its cycles are those of the instructions the steps name.
 //
-// gap: $B6:ABB1-$AC0E: the stated returns at $B6:AC02, $B6:AC06 and $B6:AC0E leave 4 to 17
-// bytes (by the widths of the three byte stores) between the multiplier's operand store and the
-// dividend store that no described step fills, so the routine's blocks cannot be listed.
+// gap: $B6:ABBE-$ABF7 covered by no block: the stated returns at $B6:AC02, $AC06 and $AC0E fix
+// the tail from the quotient read at $B6:ABF8 on (the Y test and the two shift paths, in the one
+// order that meets them), and the steps from the multiplier's operand store to the divisor store
+// take 37 to 49 of the 58 bytes before it (by the widths of the three byte stores); the other 9 to
+// 21 bytes are no described step (the waits the multiplier and the divider need would lie there,
+// but the steps do not give them), so the routine's blocks cannot be listed through it. The
+// stretches that fit are listed: the scale loop $B6:ABB1-$ABBD and the tail $B6:ABF8-$AC0E.
 //
 // precision: effect
+//
+//   $B6:ABB1  5A           PHY
+//   $B6:ABB2  A0 04 00     LDY #$0004
+//   $B6:ABB5  C9 00 01     CMP #$0100
+//   $B6:ABB8  90 04        BCC $ABBE
+//   $B6:ABBA  4A           LSR A
+//   $B6:ABBB  C8           INY
+//   $B6:ABBC  80 F7        BRA $ABB5
+//
+//   $B6:ABF8  AD 14 42     LDA $4214
+//   $B6:ABFB  C0 00 00     CPY #$0000
+//   $B6:ABFE  30 07        BMI $AC07
+//   $B6:AC00  D0 08        BNE $AC0A
+//   $B6:AC02  60           RTS
+//   $B6:AC03  A0 00 00     LDY #$0000
+//   $B6:AC06  60           RTS
+//   $B6:AC07  4A           LSR A
+//   $B6:AC08  80 F9        BRA $AC03
+//   $B6:AC0A  0A           ASL A
+//   $B6:AC0B  88           DEY
+//   $B6:AC0C  10 FC        BPL $AC0A
+//   $B6:AC0E  60           RTS
 #include "recomp_labels.h"
 #include "wram/line_platform.h"
 
@@ -67,23 +93,24 @@ KIT_EFFECT_BODY(speed_split) {
         kit_charge_branch(cpu, at);
     }
     kit_charge_branch(cpu, at);
-    kit_charge(cpu, at, kit_cycles(kW8, kW16, {0x8D}) + kit_cycles(kW16, kW16, {0xAD, 0xC0, 0xD0}));
+    kit_charge(cpu, at, kit_cycles(kW8, kW16, {0x8D}) + kit_cycles(kW16, kW16, {0xAD, 0xC0, 0x30}));
     kit_wr8(cpu, kit_abs(cpu, 0x4206), static_cast<uint8_t>(cpu->a));      // STA $4206 (byte)
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));                    // LDA $4214
     kit_cpy16(cpu, 0x0000);                                                 // CPY #0
-    if (cpu->flag_z) {
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x60}));
-        KIT_RTS(0xB6AC06);
-    }
-    kit_charge_branch(cpu, at);
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x30}));
     if (cpu->flag_n) {                                                      // BMI halve
         kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4A, 0xA0, 0x60}));
+        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4A, 0x80, 0xA0, 0x60}));
         kit_lsr_a16(cpu);                                                   // LSR A
+        kit_charge_branch(cpu, at);                                         // BRA
         kit_ldy16(cpu, 0x0000);                                             // LDY #0
-        KIT_RTS(0xB6AC0E);
+        KIT_RTS(0xB6AC06);
     }
+    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xD0}));
+    if (cpu->flag_z) {                                                      // BNE shift
+        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x60}));
+        KIT_RTS(0xB6AC02);
+    }
+    kit_charge_branch(cpu, at);
     do {                                                                    // Y + 1 shifts, Y <= 12
         kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x0A, 0x88, 0x10}));
         kit_asl_a16(cpu);                                                   // ASL A

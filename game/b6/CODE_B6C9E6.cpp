@@ -13,6 +13,9 @@
 // reconstructed from the steps for the interpreter's runs; they fill the space up to the next
 // label ($B6:CA35) exactly, which fixes their length but not the choice of instructions.
 //
+// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
+// which neither a listing of those bytes nor a host annotation can say.
+//
 // precision: effect
 //
 //   $B6:C9E6  BB           TYX

@@ -17,6 +17,9 @@
 // reconstructed from the steps for the interpreter's runs; their length is not fixed by the
 // description: they end 2 bytes before the next label ($B6:CC20), which stay unlisted.
 //
+// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
+// which neither a listing of those bytes nor a host annotation can say.
+//
 // precision: effect
 //
 //   $B6:CBAA  BB           TYX

@@ -13,6 +13,9 @@
 // reconstructed from the steps for the interpreter's runs; the next label ($B6:D31E) fixes their
 // length.
 //
+// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
+// which neither a listing of those bytes nor a host annotation can say.
+//
 // precision: effect
 //
 //   $B6:D300  4B           PHK

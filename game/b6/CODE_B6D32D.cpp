@@ -10,6 +10,9 @@
 // reconstructed from the steps for the interpreter's runs; the next label ($B6:D338) fixes their
 // length.
 //
+// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
+// which neither a listing of those bytes nor a host annotation can say.
+//
 // precision: effect
 //
 //   $B6:D32D  A6 82        LDX $82

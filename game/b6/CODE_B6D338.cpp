@@ -13,6 +13,9 @@
 // reconstructed from the steps for the interpreter's runs; they run up to the lone RTL
 // at $B6:D363, which fixes their length.
 //
+// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
+// which neither a listing of those bytes nor a host annotation can say.
+//
 // precision: effect
 //
 //   $B6:D338  FE 6D 11     INC $116D,X

@@ -17,6 +17,9 @@
 // from the steps for the interpreter's runs, with the unbounded scans of the
 // game; they end before $B6:E7D9 (the rest up to it stays unlisted).
 //
+// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
+// which neither a listing of those bytes nor a host annotation can say.
+//
 // precision: effect
 //
 //   $B6:E775  A6 82        LDX $82

@@ -16,6 +16,9 @@
 // interpreter's runs; their length is not fixed by the description: they end
 // 1 byte before the next label ($B6:DAC8), which stays unlisted.
 //
+// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
+// which neither a listing of those bytes nor a host annotation can say.
+//
 // precision: effect
 //
 //   $B6:DA8D  A0 83 F4     LDY #$F483

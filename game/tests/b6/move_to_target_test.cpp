@@ -197,21 +197,40 @@ TEST_F(MoveToTargetTest, ACyclicPathEndsInTheWatchdogAbort) {
     recomp_set_clock(nullptr);
     g_runtime_frame.frame_counter = 0;
     const uint16_t p = slot(o, PathPointer);
-    EXPECT_TRUE(p == path_addr(0) || p == path_addr(4)) << std::hex << p;
+    // The abort stops the frame at a block start inside the cycle: the pointer names one of its
+    // records, or the one after the jump record just read.
+    EXPECT_TRUE(p == path_addr(0) || p == path_addr(4) || p == path_addr(8)) << std::hex << p;
 }
 
-TEST_F(MoveToTargetTest, YieldsOnlyAtItsEntryAndCallsFromItsSites) {
-    sprite(1000, 1000, 0x8100);
-    wram_word(TargetX + kSlot, 1000);
-    path(0, {100, 30});
-    const auto points = yield_points(lbl::CODE_B6AAB7, far_entry());
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0xB6AAB7u);
-    // The split stubbed: it sees the return address of the JSR at $B6:ABA2.
+TEST_F(MoveToTargetTest, ResumesFromEveryBlockAndCallsFromItsSites) {
+    // The split answers as a stub (the fixture holds no bytes of it for the interpreter) and sees
+    // the return addresses of the JSRs at $B6:ABA2 and $B6:AB5A.
     uint32_t ret = 0;
-    stub(lbl::CODE_B6ABB1, StubReturn::kRts, [&ret, this](RecompCpu* cpu) { ret = pushed_return(cpu, false); });
-    run_translated(lbl::CODE_B6AAB7, far_entry());
+    stub(lbl::CODE_B6ABB1, StubReturn::kRts, [&ret, this](RecompCpu* cpu) {
+        ret = pushed_return(cpu, false);
+        cpu->a = 0x0040;
+    });
+    auto walk = [this](const char* name, uint16_t mode, std::initializer_list<uint16_t> records) {
+        SCOPED_TRACE(name);
+        sprite(1000, 1000, mode);
+        wram_word(TargetX + kSlot, 1000);
+        path(0, records);
+        run_differential(lbl::CODE_B6AAB7, far_entry());
+        expect_every_yield_resumes(lbl::CODE_B6AAB7, far_entry());
+    };
+    walk("offset point, x major", 0x8100, {100, 30});
     EXPECT_EQ(ret, 0xABA4u);
+    walk("offset point, y major", 0x8100, {30, 100});
+    EXPECT_EQ(ret, 0xAB5Cu);
+    walk("absolute point, y major", 0x0100, {1010, 1200});
+    walk("jump, mode and end records", 0x0100, {0xFFFE, 0x0200, 0xFFFD, path_addr(12), 0, 0, 0xFFFF, 0});
+    // The arrival test on y, the point still ahead: no record is read.
+    wram_word(TargetX + kSlot, 0);
+    wram_word(TargetY + kSlot, 1100);
+    wram_word(SpriteYSpeed + kSlot, 0x0100);
+    Outcome o = run_differential(lbl::CODE_B6AAB7, far_entry());
+    EXPECT_EQ(slot(o, PathPointer), path_addr(0));
+    expect_every_yield_resumes(lbl::CODE_B6AAB7, far_entry());
 }
 
 } // namespace

@@ -268,6 +268,7 @@ TEST_F(BreakableWallTest, OpeningStatesTestTheActiveHero) {
         {"state $28 in the air", 0x28, 0, 0x0000, true}, {"state $11", 0x11, 1, 0x0000, false},
         {"state 3", 0x03, 1, 0x0000, false},    {"moving away", 0x05, 1, 0xFF00, false},
     };
+    wram_word(ActiveHeroSelector, 1); // the first hero: the lookup's A is 2, kept in dp $76
     for (uint16_t wall_state : {7, 4}) {
         const bool first = wall_state == 7;
         for (const auto& c : cases) {
@@ -285,6 +286,7 @@ TEST_F(BreakableWallTest, OpeningStatesTestTheActiveHero) {
                 EXPECT_EQ(seen_[1].a, first ? 0x0003 : 0x0043); // $43 accepts class bit 6
             }
             EXPECT_EQ(slot(o, SpriteState), wall_state);
+            EXPECT_EQ(word(o, 0x0076), 0x0002);
         }
     }
     window(true);
@@ -338,9 +340,7 @@ TEST_F(BreakableWallTest, EntryHeightAndProgressRecord) {
 }
 
 TEST_F(BreakableWallTest, ResumesFromEveryBlockWithATranslatedCallee) {
-    // State 7 (CODE_B6C599) is left out: its bytes' branch into the entry start is not the
-    // translation's yet, so an interpreter resuming in it takes another path.
-    for (uint16_t state : {0, 2, 3, 4, 5}) {
+    for (uint16_t state : {0, 2, 3, 4, 5, 7}) {
         SCOPED_TRACE(state);
         slot_word(SpriteState, state);
         expect_every_yield_resumes(lbl::CODE_B6C4CF, main_entry(0x14));

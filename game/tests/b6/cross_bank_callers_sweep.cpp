@@ -1,0 +1,74 @@
+// Sweep rules of bank $B6: sprite routines whose runs reach routines of other banks that run
+// for real (the hit and overlap tests, the animation engine, the slot release and the window
+// tests). They run on the sprite pass's frame: D = 0, DB = $80, binary mode, a main slot in
+// X, Y and CurrentSpriteSlot with its animation script as the engine has it, and the active
+// hero one of the two heroes. With seeded slots, selectors or script pointers the callees read
+// and write the I/O area, where the two runs' open bus differs.
+#include "sweep_fixers.h"
+#include "recomp_labels.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+
+#include <cstdint>
+
+namespace routine_sweep {
+namespace {
+
+uint16_t pass_frame(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = anim_world(t, e);
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = e.y = slot;
+    t.fix_wram_word(wram::sprite_slots::PlacementIndex + slot,
+                    (t.rng_() % 4) ? static_cast<uint16_t>(t.rng_() % 256) : 0x8000);
+    t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(1 + t.rng_() % 2));
+    t.fix_wram_word(wram::SpritePassCountdown, static_cast<uint16_t>(t.rng_() % 4));
+    return slot;
+}
+
+void frame(RoutineSweep& t, Entry& e) { pass_frame(t, e); }
+
+// The ground step's terrain query goes through the handler the level set-up stores.
+void ground_frame(RoutineSweep& t, Entry& e) {
+    pass_frame(t, e);
+    terrain_handler(t, e);
+}
+
+// The item-order sub-controller's dispatch: its phase 0-3 and the jump table at $B6:CEA6
+// (cartridge data) naming the four phases.
+void item_order(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = pass_frame(t, e);
+    const uint16_t phases[] = {0xCEAE, 0xCF5B, 0xCF7B, 0xCFC1};
+    for (uint32_t i = 0; i < 4; ++i) t.fix_rom_word(0xB6CEA6 + 2 * i, phases[i]);
+    t.fix_wram_word(0x1561 + slot, static_cast<uint16_t>(t.rng_() % 4));
+}
+
+constexpr const char* kFrame =
+    "a sprite routine on the sprite pass's frame (D = 0, DB = $80, a main slot in X, Y and DP $82 with its "
+    "animation script as the engine has it, the active hero one of the two): its callees in other banks run "
+    "for real, and seeded slots, selectors or script pointers send them over the I/O area";
+constexpr const char* kLong =
+    "as kFrame; it ends in the long return of the state it runs into, so the sweep calls it by JSL";
+constexpr const char* kGround =
+    "as kLong; the ground step's terrain query reaches the terrain handler that the level set-up stores";
+constexpr const char* kTable =
+    "as kFrame; the sub-controller's phase is 0-3 and its jump table ($B6:CEA6, cartridge data) names the "
+    "four phase routines";
+
+const RuleFile kRules{
+    {.label = "CODE_B69B4F", .why = kLong, .jsl = true, .fix = frame},
+    {.label = "CODE_B69B89", .why = kLong, .jsl = true, .fix = frame},
+    {.label = "CODE_B6A727", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6AF8C", .why = kFrame, .fix = frame},
+    {.label = "CODE_B6B054", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6C212", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6CE9A", .why = kTable, .jsl = true, .fix = item_order},
+    {.label = "CODE_B6D4DB", .why = kGround, .jsl = true, .fix = ground_frame},
+    {.label = "CODE_B6D505", .why = kLong, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F521", .why = kLong, .jsl = true, .fix = frame},
+};
+
+} // namespace
+} // namespace routine_sweep
