@@ -6,8 +6,9 @@
 //
 // With --host-sites it then lists every host-call site the listings name
 // (the annotations "host NAME" and "host_value NAME"), as the load does: a
-// pre-opcode hook for interpreted code, where the bytes there differ, or
-// translated only (a call that does not work interpreted), and a count.
+// pre-opcode hook for interpreted code, where the bytes there differ, or no
+// site hook (a call that the host hooks by itself, as the back-step and
+// column count, or that works translated only), and a count.
 // The image is read and admitted as the program admits it (a copier header
 // dropped, the supported digest or the one QVR1_ALLOW_ROM_SHA256 names) and
 // mapped by the console's own cartridge loader.
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
             } else {
                 InterpHostSite t{&s, false, 0, 0};
                 std::string text = interp_host_site_text(t);
-                text = text.substr(0, text.rfind(": ") + 2) + "translated only";
+                text = text.substr(0, text.rfind(": ") + 2) + "no site hook (the host's own hook, or translated only)";
                 std::printf("%s (%s)\n", text.c_str(), form);
             }
         }
