@@ -22,8 +22,8 @@
 // The first three start the sequence at $81E5 through CODE_8081C5, whose RTL
 // returns to the caller; the last does not return. LevelFlagsTable
 // ($81:D102 + 2 x entrance) is read long-indexed: the doubling loses bit 15
-// and the index carries into bank $82. The hero's words are read at their
-// first hero's address with Y - 2 (DEY, DEY after the slot lookup).
+// and the index carries into bank $82. The active hero's words are read at
+// the first hero's address + Y - 2 (DEY, DEY after the slot lookup).
 //
 // Bytes reconstructed from the routine's steps; its stated block addresses
 // ($B8:83A2, $83CD, $8408, $8429, $845F, $84B4, $84D7) and call sites
