@@ -225,6 +225,50 @@ void BM_Routine_CODE_B89542(benchmark::State& s) { routine<lbl::CODE_B89542, fal
 BENCHMARK(BM_Routine_CODE_B89359);
 BENCHMARK(BM_Routine_CODE_B89542);
 // ---- end of bank $B8 save records --------------------------------------------
+// ---- Bank $B8: the element walk and the draw-order exchange pass -------------
+// The walk over a column of four records in view and one left of it, up to
+// the terminator (group mask 0: nothing drawn); the exchange pass over the
+// 26 entries of the draw-order list with falling keys (the first call
+// sorts them, the later ones only compare).
+void element_walk_array() {
+    auto w16 = [](uint32_t a, uint16_t v) {
+        g_bench_wram[a] = static_cast<uint8_t>(v);
+        g_bench_wram[a + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    const uint16_t xs[] = {0x0380, 0x0420, 0x0420, 0x0420, 0x0420, 0xFFFF};
+    const uint16_t ys[] = {0x0200, 0x0200, 0x0220, 0x0240, 0x0260, 0xFFFF};
+    for (uint32_t i = 0; i < 6; ++i) {
+        const uint32_t r = 0xC000 + 16 * i;
+        w16(r, xs[i]);
+        w16(r + 2, ys[i]);
+        w16(r + 6, 8);
+        w16(r + 8, 1);
+        w16(r + 14, static_cast<uint16_t>(16 * (i + 1)));
+    }
+    w16(0xBE, 0x0400);
+    w16(0xC0, 0x0200);
+    w16(0xC2, 0);
+    w16(0xC4, 0);
+}
+void draw_order_list() {
+    for (uint32_t i = 0; i < 26; ++i) {
+        g_bench_wram[0x0AB1 + 2 * i] = static_cast<uint8_t>(2 * i);
+        g_bench_wram[0x0AB2 + 2 * i] = 0;
+        g_bench_wram[0x0A7D + 2 * i] = static_cast<uint8_t>(i * 7);
+        g_bench_wram[0x0A7E + 2 * i] = 0;
+    }
+}
+void BM_Routine_CODE_B8B918(benchmark::State& s) {
+    element_walk_array();
+    routine<lbl::CODE_B8B918, false>(s, 0, 0, 0);
+}
+void BM_Routine_CODE_B88344(benchmark::State& s) {
+    draw_order_list();
+    routine<lbl::CODE_B88344, true>(s, 0, 0, 0);
+}
+BENCHMARK(BM_Routine_CODE_B8B918);
+BENCHMARK(BM_Routine_CODE_B88344);
+// ---- end of the element walk and the exchange pass ---------------------------
 
 // ---- Bank $BB: the sprite-frame drawers -------------------------------------
 // One frame of 4 large and 2 + 2 small pieces, its definition in work RAM at

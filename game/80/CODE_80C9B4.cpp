@@ -23,6 +23,13 @@
 // absolute store (8 cycles) beside the register set-up's own instructions
 // and the call (92 cycles).
 //
+// gap: $80:C9B7-$C9B9 covered by no described step: the first call returns
+// there and the stated block at $80:C9BA follows
+// gap: $80:CA39-$CA4A covered by no described step, between the call
+// at $80:CA35 and the stated block at $80:CA4B
+// gap: $80:CA8A-$CC85: the stores the steps name cannot fill the 508 bytes
+// up to the stated call at $80:CC86 in any plain encoding
+//
 // precision: effect
 //
 //   $80:C9B4  20 55 C9     JSR $C955

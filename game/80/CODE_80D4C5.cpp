@@ -25,6 +25,13 @@
 // STZ or LDX/STX). Those blocks charge the cycles of the plainest form of
 // their steps.
 //
+// gap: $80:D4CC-$D509: 62 bytes of register writes whose forms (which
+// word stores are STZ) the steps leave open, up to the stated call at $80:D50A
+// gap: $80:D523-$D53D: 27 bytes for the reversed map copy, more than the
+// described steps need, up to the stated block at $80:D53E
+// gap: $80:D564-$D591: the HDMA set-up, whose zero stores (STZ or LDX/STX)
+// the steps leave open, up to CODE_80D592
+//
 // precision: effect
 //
 //   $80:D4C5  20 55 C9     JSR $C955

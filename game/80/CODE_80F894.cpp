@@ -20,10 +20,10 @@
 // the call is skipped and the rest happens as in the game (erase mode
 // cleared, redraw requested).
 //
-// Described by its steps without a block list for its first half: written
-// as an effect from the steps. It yields only at its entry and at its wait
-// (KIT_WAI, resume $80:FBBD), holds the yield barrier while it runs and
-// calls by the kit's rule.
+// Kept by hand: the erase mend skips a call the console's bytes make, which
+// no listing of them can say, so the body stays. It yields only at its
+// entry and at its wait (KIT_WAI, resume $80:FBBD), holds the yield barrier
+// while it runs and calls by the kit's rule.
 //
 // precision: effect
 #include "recomp_labels.h"

@@ -22,6 +22,9 @@
 // $B8:9E02) hold instructions without effect besides the steps, whose bytes
 // are not known, and charge the documented cycles.
 //
+// gap: $B8:9DE7-$9E16 covered by no known bytes: the stated blocks at
+// $B8:9DE7, $9DEC, $9DFD and $9E02 hold instructions besides the steps
+//
 // precision: effect
 //
 //   $B8:9DC6  AD 3D 1E     LDA $1E3D

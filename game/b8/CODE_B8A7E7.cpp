@@ -12,8 +12,10 @@
 // last of them closing the last zone's links, so the zones are those
 // before it. When none contains the point, zone 0 is taken.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry; each zone tried is a pass with a block at the entry.
+// Kept by hand: the bound on the search is a mend that no listing of the
+// console's bytes can say (their search has no end), so the body stays.
+// It yields only at its entry; each zone tried is a pass with a block at
+// the entry.
 //
 // precision: effect
 #include "recomp_labels.h"

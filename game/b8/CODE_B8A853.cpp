@@ -13,8 +13,10 @@
 // there, which is also what keeps a link that does not move the cursor
 // from being run forever.
 //
-// Described by its steps without block addresses: it yields only at its
-// entry, and its one documented call site is the link call at $B8:A8A8.
+// Kept by hand: the link call's refusal of kinds 12-15 is a mend that no
+// listing of the console's bytes can say (their table call would take the
+// words after the table), so the body stays. It yields only at its entry,
+// and its one documented call site is the link call at $B8:A8A8.
 //
 // precision: effect
 #include "recomp_labels.h"

@@ -22,9 +22,10 @@
 // always meet records 16 bytes apart and end. Data within those limits is
 // built exactly as the console builds it.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its call pushes the kit's rule return address; the
-// loops' passes are blocks at the entry.
+// Kept by hand: the three limits of the build are mends that no listing of
+// the console's bytes can say, so the body stays. It yields only at its
+// entry, its call pushes the kit's rule return address; the loops' passes
+// are blocks at the entry.
 //
 // precision: effect
 #include "recomp_labels.h"

@@ -21,7 +21,9 @@
 // at once, so no entry or high-table byte is written past $041F; and a
 // record whose +4 is 0 (no column) draws nothing.
 //
-// Described by its steps, without block addresses or bytes: it yields
+// Kept by hand: the size-bit host value acts on a register, not on an
+// immediate operand, and the full-shadow return is a mend, neither of which
+// a listing can say. It yields
 // only at its entry, holds the yield barrier while it runs and makes no call
 // (effect form); the widened view's values come from host calls. The size-bit
 // host value is keyed by $B8:BA67 , the address the description gives for the

@@ -184,11 +184,12 @@ bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std:
             else n.args.push_back(tok);
             q = r == std::string::npos ? one.size() : r;
         }
-        static const char* const kWords[] = {"block", "cycles", "widths", "targets", "host", "host_value", "interpret"};
+        static const char* const kWords[] = {"block",     "cycles",     "widths",   "targets",
+                                             "host",      "host_value", "interpret", "yield_at_entry"};
         bool known = false;
         for (const char* w : kWords) known = known || n.word == w;
         if (!known)
-            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret)",
+            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry)",
                    false;
         out.push_back(n);
     }

@@ -506,6 +506,10 @@ struct Gen {
         Out o;
         o.add("int " + fn + "(RecompCpu* cpu) {");
         o.add("    KIT_PROLOGUE(\"" + fn + "\", " + hx(row.addr24, 6) + ");");
+        // A routine that under the scheduler always leaves its work to the
+        // interpreter (the screens' joypad read) stops at its entry.
+        if (auto e = at.find(row.addr24); e != at.end() && note(*order[e->second], "yield_at_entry"))
+            o.add("    KIT_YIELD_AT_ENTRY_IF_SCHEDULED();");
         uint32_t block = 0;
         bool first = false;
         for (size_t i = 0; i < order.size(); ++i) {

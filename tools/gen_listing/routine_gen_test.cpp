@@ -142,6 +142,9 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          "//   $80:A100  A5 10        LDA $10\n//   $80:A102  F0 04        BEQ $A108  // interpret\n"
          "//   $80:A104  60           RTS\n//\n//   $80:A10C  60           RTS\n",
          {"if (kit_branch(cpu, 0x80A100, cpu->flag_z)) KIT_JMP_OTHER(0x80A108, 0x80A102);", "KIT_RTS(0x80A104);"}},
+        {"a routine that leaves its work to the interpreter under the scheduler stops at its entry",
+         "game/80/CODE_80A100.cpp", "//   $80:A100  A5 10        LDA $10  // yield_at_entry\n//   $80:A102  60           RTS\n",
+         {"KIT_PROLOGUE(\"CODE_80A100_M0X0\", 0x80A100);\n    KIT_YIELD_AT_ENTRY_IF_SCHEDULED();\n"}},
         {"a data table inside the routine is listed and skipped; table targets over several lines",
          "game/80/CODE_80A100.cpp",
          "//   $80:A100  7C 04 A1     JMP ($A104,X)  // targets CODE_80C5C0\n"
@@ -210,6 +213,8 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
          "game/80/CODE_80A100.cpp:5: the block at $80:A100 takes 9 cycles (M0X0), not the documented 5"},
         {"a jump to an address that is no label",
          "//   $80:A100  4C 00 90     JMP $9000\n", "$80:9000 is neither in the listing nor a label"},
+        {"a yield at the entry on another line", "//   $80:A100  1A           INC A\n//   $80:A101  60           RTS  // yield_at_entry\n",
+         "game/80/CODE_80A100.cpp:6: the annotation \"yield_at_entry\" is not needed"},
         {"a host value on an instruction without an immediate",
          "//   $80:A100  AD 00 10     LDA $1000  // host_value count\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the annotation \"host_value\" is not needed"},

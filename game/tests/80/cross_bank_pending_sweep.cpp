@@ -1,22 +1,66 @@
-// Sweep rules of bank $80: routines left out of the sweep for now, whose
-// runs reach routines of other banks that became listings in the same
-// change. Each row says why; the sweep (game/tests/common/sweep_test.cpp)
-// prints it with the skipped test.
+// Sweep rules of bank $80: the level start's game-flow steps and the hero
+// entry, whose runs reach routines of other banks that read cartridge data
+// the sweep's image leaves zero. Each row says why; the sweep
+// (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep.h"
 
 namespace routine_sweep {
 namespace {
 
-constexpr const char* kStall =
-    "no seeded state ends: its run reaches routines of other banks that became listings in the same change and now run for real; the rule that gives them a world is not written yet (its own tests run it)";
-constexpr const char* kPart =
-    "its translated and interpreted runs part once its callees in other banks, listings from the same change, run for real; left out of the sweep until that is looked into (its own tests run it)";
+// The level-start WRAM clear walks its list in the cartridge ($BC:B7A0):
+// zero there is an entry of 0 words, which the console's code takes as
+// 65,536 (all of bank $00, the stack included) and the translation skips.
+// One to three entries of 2-64 words in $0700-$1FFF, then the end mark, as
+// the game's list has them.
+void clear_list(RoutineSweep& t) {
+    const unsigned n = 1 + t.rng_() % 3;
+    uint32_t at = 0xBCB7A0;
+    for (unsigned i = 0; i < n; ++i, at += 4) {
+        t.fix_rom_word(at, static_cast<uint16_t>(0x0700 + 2 * (t.rng_() % 0x600)));
+        t.fix_rom_word(at + 2, static_cast<uint16_t>(4 + 2 * (t.rng_() % 62)));
+    }
+    t.fix_rom_word(at, 0xFFFF);
+}
+
+// The per-entrance dispatchers jump through the cartridge's entrance tables,
+// the palette request loads palettes from wherever a seeded id points, the
+// hero set-up runs the heroes' init scripts from the cartridge and the
+// element array is built from the level's list: they answer as stubs, as
+// do the end of the level start (its own sweep covers it) and the hero
+// entry, which jumps through the cartridge's hero entry table.
+void load_chain(RoutineSweep& t, Entry& e) {
+    e.d = 0; // the WRAM clear list's entries are direct-page offsets
+    clear_list(t);
+    for (const KitLabel* l : {&lbl::CODE_B98766, &lbl::CODE_B98017, &lbl::CODE_B98000, &lbl::CODE_B98010,
+                              &lbl::CODE_BDF1F0, &lbl::CODE_B58052, &lbl::CODE_B8B580})
+        t.fix_stub(*l, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_8083BF, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_8086B1, StubReturn::kRts);
+}
 
 const RuleFile kRules{
-    {.label = "CODE_80827B", .why = kStall, .how = How::kNotSwept},
-    {.label = "CODE_8082CF", .why = kPart, .how = How::kNotSwept},
-    {.label = "CODE_808364", .why = kStall, .how = How::kNotSwept},
-    {.label = "CODE_8086CF", .why = kStall, .how = How::kNotSwept},
+    {.label = "CODE_80827B",
+     .why = "the load chain's callees read the cartridge's entrance tables, scripts and lists: stubs, and the WRAM "
+            "clear list as the game has it",
+     .fix = load_chain},
+    {.label = "CODE_8082CF",
+     .why = "the shorter load chain's callees read the cartridge's entrance tables, scripts and lists: stubs, and "
+            "the WRAM clear list as the game has it (a zero list clears all of bank $00 in the console's code)",
+     .fix = load_chain},
+    {.label = "CODE_808364",
+     .why = "the WRAM clear list (cartridge data) as the game has it: a zero list clears all of bank $00 in the "
+            "console's code",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         e.d = 0;
+         clear_list(t);
+     }},
+    {.label = "CODE_8086CF",
+     .why = "the heroes' set-ups start animations and spawn sprites, which need the animation engine's and the "
+            "sprite spawn's worlds: stubs",
+     .fix = [](RoutineSweep& t, Entry&) {
+         t.fix_stub(lbl::CODE_8085B7, StubReturn::kRts);
+         t.fix_stub(lbl::CODE_80855D, StubReturn::kRts);
+     }},
 };
 
 } // namespace

@@ -372,6 +372,28 @@ TEST_F(FlashLoaderTest, FlashLevelStartRunsTheWholeFade) {
     EXPECT_EQ(word(f, 0x1DE5), 0x3FFE); // red 31 * 2 shows as 30, green 31, blue 15
 }
 
+// Under the scheduler the flash start hands a frame back at every frame
+// deadline of its 256 sequencer steps (about 30 frames of console time),
+// where one uninterrupted step would keep the frame loop from presenting,
+// pumping audio and reading input for all of them; resumed in the
+// interpreter at each, the run ends in the uninterrupted run's state.
+TEST_F(FlashLoaderTest, FlashStartGivesAFrameBackAtEveryDeadline) {
+    wram_word(wram::sprite_slots::PaletteIds + 2 * 1, 0xC000);
+    wram_word(wram::sprite_slots::PaletteCounts + 2 * 1, 1);
+    wram_word(wram::FrameCounter, 0x1234);
+    Outcome o = load(lbl::CODE_80ADA2);
+    Entry start = routine_test::continuing(o);
+    start.jsl = true;
+    const Outcome whole = run_translated(lbl::CODE_80AF2F, start);
+    constexpr uint64_t kFrame = 1364 * 262; // master clocks of one frame
+    std::vector<uint64_t> deadlines;
+    for (uint64_t d = o.cpu.master_clock + kFrame; d < whole.cpu.master_clock; d += kFrame) deadlines.push_back(d);
+    EXPECT_GE(deadlines.size(), 28u);
+    EXPECT_LE(deadlines.size(), 32u);
+    const std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_80AF2F, start, deadlines);
+    EXPECT_EQ(stops.size(), deadlines.size()) << "every deadline stops the run";
+}
+
 TEST_F(FlashSequencerTest, PerFramePaletteWorkQueuesTheSpriteRows) {
     wram_word(wram::SceneMode, 1); // the sequencer step does nothing
     struct Case {

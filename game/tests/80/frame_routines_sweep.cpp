@@ -93,6 +93,17 @@ void marked_slot(RoutineSweep& t, Entry&) {
     t.fix_wram_word(wram::MarkedSpriteSlot, static_cast<uint16_t>(2 * (t.rng_() % 26)));
 }
 
+// The draw-order list ($0AB1, 26 words) holds the 26 slot offsets in some
+// order, as the slot allocator keeps it: the exchange pass that opens the
+// OAM pass reads each entry's key at $0A7D + the entry, which from a random
+// word would be any address of the data bank, I/O registers included.
+void draw_order_list(RoutineSweep& t) {
+    uint16_t order[26];
+    for (uint16_t i = 0; i < 26; ++i) order[i] = static_cast<uint16_t>(2 * i);
+    for (int i = 25; i > 0; --i) std::swap(order[i], order[t.rng_() % static_cast<unsigned>(i + 1)]);
+    for (uint16_t i = 0; i < 26; ++i) t.fix_wram_word(static_cast<uint32_t>(0x0AB1 + 2 * i), order[i]);
+}
+
 // A rope column: X a sprite slot offset (0, 2 ... $72), as the rope list
 // holds them, and the OAM write pointer on its grid.
 void rope_slot(RoutineSweep& t, Entry& e) {
@@ -210,7 +221,11 @@ const RuleFile kRules{
     {.label = "CODE_80A3B7", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A3BD", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A503", .why = "OamWritePointer on its grid with room for all 32 extra slots, as the frame pass leaves it (the routine trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 32); }},
-    {.label = "OAM_BeginFrameAndDrawHUD", .why = "MarkedSpriteSlot is a main slot offset, as the bank-$BC handlers step it (the marker reads the slot's position words)", .fix = marked_slot},
+    {.label = "OAM_BeginFrameAndDrawHUD", .why = "MarkedSpriteSlot is a main slot offset, as the bank-$BC handlers step it (the marker reads the slot's position words); the draw-order list holds the slot offsets",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         marked_slot(t, e);
+         draw_order_list(t);
+     }},
     {.label = "CODE_80905C", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_8090C3", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_8091F5", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},

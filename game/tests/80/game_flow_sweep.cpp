@@ -18,9 +18,16 @@ void sequence_words(RoutineSweep& t, Entry& e) {
     e.a = table; // the starts take the table address in A
 }
 
-void load_chain(RoutineSweep& t, Entry&) {
+void load_chain(RoutineSweep& t, Entry& e) {
+    // The level-start WRAM clear walks its list in the cartridge ($BC:B7A0):
+    // zero there clears all of bank $00 in the console's code. One entry of
+    // 2-64 words in $0700-$1FFF, then the end mark.
+    e.d = 0;
+    t.fix_rom_word(0xBCB7A0, static_cast<uint16_t>(0x0700 + 2 * (t.rng_() % 0x600)));
+    t.fix_rom_word(0xBCB7A2, static_cast<uint16_t>(4 + 2 * (t.rng_() % 62)));
+    t.fix_rom_word(0xBCB7A4, 0xFFFF);
     for (const KitLabel* l : {&lbl::CODE_B98766, &lbl::CODE_B98017, &lbl::CODE_B98000, &lbl::CODE_B98010,
-                              &lbl::CODE_BDF1F0, &lbl::CODE_B8B580})
+                              &lbl::CODE_BDF1F0, &lbl::CODE_B8B580, &lbl::CODE_B58052})
         t.fix_stub(*l, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_8083BF, StubReturn::kRts); // the end of the level start: its own sweep covers it
     t.fix_stub(lbl::CODE_8086B1, StubReturn::kRts); // the hero entry jumps through the cartridge's table
@@ -45,10 +52,8 @@ const RuleFile kRules{
      .why = "the fetch reads the step table: the table address and index lie in it",
      .fix = sequence_words},
     {.label = "CODE_8082FE",
-     .why = "the per-entrance set-ups and palette reservations read cartridge tables: they answer as stubs "
-            "(load_chain); left out of the sweep for now, as no seeded state ends once the routines of other banks "
-            "that became listings in the same change run for real (its own tests run it)",
-     .how = How::kNotSwept,
+     .why = "the per-entrance set-ups, palette reservations, hero scripts and element list read cartridge tables: "
+            "they answer as stubs, and the WRAM clear list is given (load_chain)",
      .fix = load_chain},
 };
 

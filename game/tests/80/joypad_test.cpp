@@ -1,6 +1,5 @@
 // Joypad reading of the stand-alone screens (CODE_80C157) and the presence
-// check (CODE_80C0F8). The reader is described by its effect; the interpreter
-// side runs the steps its file lists.
+// check (CODE_80C0F8), translated against the listed bytes interpreted.
 #include "routine_harness.h"
 #include "wram/shared.h"
 
@@ -34,14 +33,10 @@ protected:
         });
     }
     // The joypad read yields at its entry under the scheduler, so its
-    // translated body runs outside it (run_direct). The effect form's calls
-    // push a return address by the kit's rule, the assembled code its own:
-    // the dead stack below S is not compared.
+    // translated body runs outside it (run_direct).
     Outcome differential(const KitLabel& l, RecompVariant v, const Entry& e) {
         Outcome i = run_interpreted(l, e);
         Outcome t = v == CODE_80C157_M0X0 ? run_direct(v, l, e) : run_translated(l, e);
-        clear_dead_stack(i);
-        clear_dead_stack(t);
         expect_same_state(i, t, l.name, v != CODE_80C157_M0X0);
         return t;
     }

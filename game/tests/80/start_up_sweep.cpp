@@ -52,11 +52,8 @@ const RuleFile kRules{
             "to the routine's own address, so the body is run directly",
      .how = How::kDirect},
     {.label = "CODE_80C157",
-     .why = "effect form with a complete listing; yields at its entry under the scheduler, so the body is "
-            "run directly; its calls leave the kit's return address on the dead stack",
-     .how = How::kDirect,
-     .dead_stack = true,
-     .effect = true},
+     .why = "yields at its entry under the scheduler, so the body is run directly",
+     .how = How::kDirect},
 };
 
 } // namespace

@@ -189,6 +189,26 @@ TEST_F(ElementWalkTest, LeftOfTheViewAndTopZero) {
     }
 }
 
+// The walk's bytes interpreted give the translation's state, and every
+// block of a walk over its paths (left of the view down the column and to
+// the link, visible, a group not enabled, below the view, a column's end)
+// resumes in the interpreter; the window test above covers the records
+// above the view.
+TEST_F(ElementWalkTest, TranslatedAsInterpretedAndEveryYieldResumes) {
+    wram_word(wram::ElementWindowY, 0x0010); // T = 0
+    records({{0x0300, 0x0000, 1, 1, kWords, 0xFFFF, 0x20},
+             {0x0300, 0x0020, 1, 1, kWords, 0xFFFF, 0x20},
+             {0x0400, 0x0000, 1, 1, kWords, 0xFFFF, 0x40},
+             {0x0400, 0x0200, 1, 1, kWords, 0xFFFF, 0x40},
+             {0x0410, 0x0050, 1, 2, kWords, 0xFFFF, 0x60},
+             {0x0410, 0x0010, 1, 1, kWords, 0xFFFF, 0x60},
+             {0xFFFF, 0, 0, 0, 0, 0x50, 0}});
+    wram_word(wram::ElementCursor, 0x00);
+    Outcome o = run_differential(lbl::CODE_B8B918, near(0));
+    EXPECT_EQ(drawn(o), (std::vector<uint16_t>{0x20}));
+    expect_every_yield_resumes(lbl::CODE_B8B918, near(0));
+}
+
 TEST_F(ElementWalkTest, NothingWithGroupMaskZeroOrTheCursorPastTheEdge) {
     records({{0x0400, 0x0250, 1, 1, kWords, 0xFFFF, 0x10}, {0xFFFF, 0, 0, 0, 0, 0x00, 0}});
     wram_word(wram::ElementGroupMask, 0);

@@ -136,7 +136,7 @@ TEST_F(ExchangePassTest, Examples) {
         EXPECT_EQ(run_pass(keys, &o), want);
         EXPECT_EQ(word(o, DrawOrderKeyScratch), 2);
         EXPECT_EQ(o.cpu.y, 2); // B, examined last (at position 0 after the forward pass)
-        EXPECT_EQ(o.cpu.a, 2);
+        EXPECT_EQ(o.cpu.a, 4); // the entry the last exchange moved down, loaded to move it
     }
     {
         SCOPED_TRACE("non-increasing and equal keys stay");
@@ -287,8 +287,7 @@ TEST_F(FrameHooksTest, YieldPolicies) {
     wram_word(TimerDisplaySlot, 0x10);
     wram_word(BuddyTokenDisplaySlot, 0x20);
     wram_word(0x14F9 + 0x20, 3);
-    expect_yields_only_at_entry(lbl::CODE_B88344, far_entry());
-    for (const KitLabel* r : {&lbl::CODE_B8B503, &lbl::CODE_B88288, &lbl::CODE_B8B529, &lbl::CODE_B882D9,
+    for (const KitLabel* r : {&lbl::CODE_B88344, &lbl::CODE_B8B503, &lbl::CODE_B88288, &lbl::CODE_B8B529, &lbl::CODE_B882D9,
                               &lbl::CODE_B882F2}) {
         SCOPED_TRACE(r->name);
         expect_every_yield_resumes(*r, far_entry());

@@ -276,13 +276,18 @@ TEST_F(LevelExitTest, SideTripScenario) {
     EXPECT_EQ(word(out, AreaReturnEntrance), 0);
 }
 
-TEST_F(LevelExitTest, YieldOnlyAtTheirEntries) {
+// The exit's bytes interpreted give the translation's state, and every
+// block of the exit, on the negative return and on a level exit, and of the
+// completion record resumes in the interpreter.
+TEST_F(LevelExitTest, TranslatedAsInterpretedAndEveryYieldResumes) {
     wram_word(LevelFlags, 0x0020);
     wram_word(AreaReturnEntrance, 0xFFE8);
-    expect_yields_only_at_entry(lbl::Level_HandleExit, far_entry());
+    run_differential(lbl::Level_HandleExit, far_entry());
+    expect_every_yield_resumes(lbl::Level_HandleExit, far_entry());
     wram_word(LevelFlags, 0);
     wram_word(EntranceNumber, 0x71);
-    expect_yields_only_at_entry(lbl::Level_HandleExit, far_entry());
+    run_differential(lbl::Level_HandleExit, far_entry());
+    expect_every_yield_resumes(lbl::Level_HandleExit, far_entry());
     expect_every_yield_resumes(lbl::CODE_B8851A, near_entry());
 }
 

@@ -1,6 +1,6 @@
 // qvr1_check_listings on images written from the fixture cartridge (4 MiB
 // HiROM holding every listed byte), admitted through QVR1_ALLOW_ROM_SHA256:
-// its list and its exit status.
+// its list, its exit status and its list of host-call sites.
 #include "routine_harness.h"
 
 #include "digest.h"
@@ -27,7 +27,7 @@ struct ToolRun {
 };
 
 // Runs the tool on the file with the environment's pinned digest.
-ToolRun run_tool(const std::string& image, const std::string& allowed_digest) {
+ToolRun run_tool(const std::string& image, const std::string& allowed_digest, bool host_sites = false) {
     const std::string out_path = image + ".out";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -35,7 +35,9 @@ ToolRun run_tool(const std::string& image, const std::string& allowed_digest) {
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::string tool = QVR1_CHECK_LISTINGS;
     std::string env = "QVR1_ALLOW_ROM_SHA256=" + allowed_digest;
-    char* argv[] = {tool.data(), const_cast<char*>(image.c_str()), nullptr};
+    std::string flag = "--host-sites";
+    char* argv[] = {tool.data(), host_sites ? flag.data() : const_cast<char*>(image.c_str()),
+                    host_sites ? const_cast<char*>(image.c_str()) : nullptr, nullptr};
     char* envp[] = {env.data(), nullptr};
     ToolRun r;
     pid_t pid = 0;
@@ -93,6 +95,42 @@ TEST_F(CheckListingsToolTest, ListsTheRoutinesThatDifferAndFailsWhenAnyDoes) {
         ToolRun r = run_tool(path, c.digest);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.out, c.out);
+    }
+    std::remove(path.c_str());
+}
+
+// Every site of the listings is listed with its form; a site whose bytes
+// differ gets no hook, and the count says how many are hooked.
+TEST_F(CheckListingsToolTest, ListsTheHostCallSites) {
+    const std::string path = testing::TempDir() + "qvr1_check_listings_sites_" + std::to_string(getpid()) + ".sfc";
+    const std::string site = "host call stream_column_select at $81:88CE (CODE_8188A8): ";
+    auto line_of = [](const std::string& out, const std::string& start) {
+        const size_t p = out.find(start);
+        return p == std::string::npos ? std::string() : out.substr(p, out.find('\n', p) - p);
+    };
+    auto count_of = [](const std::string& out) {
+        const size_t p = out.rfind('\n', out.size() - 2);
+        return out.substr(p + 1);
+    };
+    for (bool differs : {false, true}) {
+        SCOPED_TRACE(differs);
+        if (differs) rom(0x8188CE, {0x0A}); // ASL A where the listing has LSR A
+        const std::vector<uint8_t> image(console->cart->rom, console->cart->rom + console->cart->rom_size);
+        {
+            std::ofstream f(path, std::ios::binary | std::ios::trunc);
+            f.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+        }
+        ToolRun r = run_tool(path, digest_of(image), true);
+        EXPECT_EQ(r.status, differs ? 1 : 0);
+        EXPECT_EQ(line_of(r.out, site),
+                  site + (differs ? "$81:88CE is $0A in this cartridge, $4A in the listing: no hook for interpreted code"
+                                  : "a pre-opcode hook for interpreted code") +
+                      " (hook)");
+        const std::string count = count_of(r.out);
+        EXPECT_NE(count.find(" host-call sites hooked for interpreted code"), std::string::npos) << count;
+        static std::string first;
+        if (!differs) first = count;
+        else EXPECT_NE(count, first) << "one site fewer";
     }
     std::remove(path.c_str());
 }

@@ -131,4 +131,41 @@ TEST_F(InterpHostCallsTest, TheColumnSelectRunsOnceAcrossAYieldAndResume) {
     EXPECT_EQ(g_selects, 1);
 }
 
+// The element walk CODE_B8B918: its window's right edge and the left test's
+// margin are host values at $B8:B91B and $B8:B945. With its bytes changed on
+// the path for records left of the view (not taken here), it runs
+// interpreted with the widened window all the same.
+TEST_F(InterpHostCallsTest, TheElementWalkKeepsItsWidenedWindowInterpreted) {
+    host_value(host_call::x_to_wide, [](RecompCpu*, uint16_t x) -> uint16_t { return static_cast<uint16_t>(x + 24); });
+    host_value(host_call::x_right_edge,
+               [](RecompCpu*, uint16_t x) -> uint16_t { return static_cast<uint16_t>(x + 64); });
+    stub(lbl::CODE_B8B9B5, routine_test::StubReturn::kRts);
+    stub(lbl::CODE_B8BB2E, routine_test::StubReturn::kRts);
+    // One column in view, one starting in the widened margin only, then the terminator.
+    const uint16_t records[][3] = {{0x0450, 0x0210, 0x0010}, {0x0510, 0x0210, 0x0020}, {0xFFFF, 0xFFFF, 0}};
+    for (uint32_t i = 0; i < 3; ++i) {
+        wram_word(0xC000 + 16 * i, records[i][0]);
+        wram_word(0xC002 + 16 * i, records[i][1]);
+        wram_word(0xC006 + 16 * i, 8);
+        wram_word(0xC008 + 16 * i, 1);
+        wram_word(0xC00E + 16 * i, records[i][2]);
+    }
+    wram_word(0xBE, 0x0400);
+    wram_word(0xC0, 0x0200);
+    wram_word(0xC2, 0);
+    wram_word(0xC4, 1);
+    Entry e;
+    e.db = 0xB8;
+    const Outcome translated = run_translated(lbl::CODE_B8B918, e);
+    ASSERT_EQ(translated.calls.size(), 4u); // both records drawn and collected
+    EXPECT_EQ(run_interpreted(lbl::CODE_B8B918, e).calls.size(), 2u) << "without the hooks: the console's window";
+
+    rom(0xB8B97E, {0x61}); // CMP $61 on the path left of the view
+    const std::string log = load();
+    EXPECT_NE(log.find("listing check: CODE_B8B918 ($B8:B918): $B8:B97E is $61 in this cartridge"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("host call"), std::string::npos) << log;
+    expect_same_state(translated, run_interpreted(lbl::CODE_B8B918, e), "interpreted with the hooks");
+}
+
 } // namespace
