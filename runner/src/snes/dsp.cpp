@@ -1213,14 +1213,14 @@ DSP_INLINE void noise_step(DspBlock& st) {
 // 0 with no key-on pending. Such a voice only moves its pitch counter (and
 // decodes the blocks it passes), whatever the key events and soft reset of
 // the sample; nothing in the sample's own step raises a level again.
+// A sounding voice ends the test at once (music keeps its low voices busy).
 DSP_INLINE bool voices_idle(const DspBlock& st) {
-    unsigned busy = 0;
 #pragma GCC unroll 8
     for (int v = 0; v < 8; v++) {
         const DspVoice& vo = st.voice[v];
-        busy |= (vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending;
+        if (((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) != 0) return false;
     }
-    return busy == 0;
+    return true;
 }
 
 // voices_sse2 for a sample of idle voices (voices_idle): the counters and
