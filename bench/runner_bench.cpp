@@ -12,6 +12,7 @@
 #include "runtime.h"
 #include "runtime_util.h"
 #include "savestate.h"
+#include "synthetic_image.h"
 #include "tier2_journal.h"
 #include "snes/apu.h"
 #include "snes/console.h"
@@ -34,9 +35,13 @@ std::vector<uint32_t> g_pixels(256 * 224);
 
 // Boots tools/carts/<name> after 60 frames (upload done, note playing,
 // screen on); a cartridge already booted is kept.
+// The cartridge booted last, and whether it booted.
+std::string g_booted;
+bool g_booted_ok = false;
+
 bool boot_cart(const char* name) {
-    static std::string booted;
-    static bool ok = false;
+    std::string& booted = g_booted;
+    bool& ok = g_booted_ok;
     if (booted == name) return ok;
     booted = name;
     ok = false;
@@ -67,6 +72,34 @@ bool boot_cart(const char* name) {
 }
 
 bool boot_busy_cart() { return boot_cart("busy_cart.sfc"); }
+
+// A cartridge made here whose CPU only waits: it turns the screen on and the
+// auto-joypad read on, then polls HVBJOY for the start of vertical blank
+// (LDA $4212 / BPL), counts the frame and polls for its end (BIT $4212 /
+// BMI), all frame long, with the sound CPU in its boot program's wait.
+bool boot_wait_cart() {
+    if (g_booted == "(waiting)") return g_booted_ok;
+    g_booted = "(waiting)";
+    g_booted_ok = false;
+    SyntheticImage spec;
+    spec.bytes.push_back({0x0000,
+                          {0x78, 0x18, 0xFB,             // SEI / CLC / XCE
+                           0xE2, 0x30,                   // SEP #$30
+                           0xA9, 0x0F, 0x8D, 0x00, 0x21, // LDA #$0F / STA $2100
+                           0xA9, 0x01, 0x8D, 0x00, 0x42, // LDA #$01 / STA $4200
+                           0xAD, 0x12, 0x42, 0x10, 0xFB, // 800F LDA $4212 / BPL
+                           0xE6, 0x10,                   // INC $10
+                           0x2C, 0x12, 0x42, 0x30, 0xFB, // 8016 BIT $4212 / BMI
+                           0x80, 0xF2}});                // BRA $800F
+    std::vector<uint8_t> image = synthetic_image(spec);
+    tier2_apply_run_defaults();
+    generic_hooks_reset();
+    runtime_set_game_hooks(generic_hooks_get());
+    if (!recomp_runtime_init(image.data(), static_cast<uint32_t>(image.size()))) return false;
+    for (int i = 0; i < 60; ++i) runtime_run_frame(0);
+    g_booted_ok = true;
+    return true;
+}
 
 void BM_RunnerFrame(benchmark::State& state) {
     if (!boot_busy_cart()) {
@@ -101,6 +134,28 @@ void BM_RunnerLineIrqFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RunnerLineIrqFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of the cartridge that only waits on HVBJOY, drawn, with the waits'
+// passes counted up to the next change of the byte read (as the runner runs
+// them) and with every pass interpreted.
+void BM_RunnerVblankWaitFrame(benchmark::State& state, bool counted) {
+    if (!boot_wait_cart()) {
+        state.SkipWithError("the waiting cartridge did not boot");
+        return;
+    }
+    interp_bridge_set_wait_skip_for_tests(counted);
+    const uint64_t before = interp_step_count();
+    for (auto _ : state) {
+        runtime_run_frame(0);
+        runtime_render_frame(g_pixels.data(), 256 * 4, kPpuOutWholeLine);
+    }
+    interp_bridge_set_wait_skip_for_tests(true);
+    state.counters["steps/frame"] =
+        static_cast<double>(interp_step_count() - before) / static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(BM_RunnerVblankWaitFrame, counted, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RunnerVblankWaitFrame, interpreted, false)->Unit(benchmark::kMicrosecond);
 
 // The CPU's frame alone (the frame's run with the APU it feeds, no picture):
 // the interpreter's steps per frame and the frame's time per step, which is

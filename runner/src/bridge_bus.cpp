@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 BridgeBusState g_bridge_bus;
+uint64_t (*g_bridge_hvbjoy_steady)() = nullptr;
 
 namespace {
 

@@ -76,6 +76,12 @@ struct BridgeBusState {
 
 extern BridgeBusState g_bridge_bus;
 
+// With the console's beam at its clock: the master clock before which a read
+// of HVBJOY ($4212) gives the byte it gives now (the next H-blank edge or
+// line start); the beam's own clock, or 0, when that cannot be told. Set by
+// the system bus when it is configured; null: never.
+extern uint64_t (*g_bridge_hvbjoy_steady)();
+
 // Address classes (system banks: $00-$3F and $80-$BF).
 static inline bool bridge_system_bank(uint32_t addr24) { return !(addr24 & 0x400000); }
 static inline bool bridge_is_apu_port(uint32_t addr24) {

@@ -257,6 +257,56 @@ inline int finish(Run& r, int result) {
 // The spin detector of scheduler runs (one: scheduler runs do not nest).
 BridgeSpinDetector g_spin;
 
+// Waits on HVBJOY in a scheduler run's lean loop: BIT $4212 or LDA $4212
+// with 8-bit A, then a conditional branch back to it. While the byte read
+// stays the same, every pass does the same: the same registers and flags,
+// the same clocks, one more volatile read and I/O access, no write and no
+// progress; the beam only moves. So once one pass has been seen whole with
+// nothing else in between (the loop looks closer after every read of
+// $4212, before the branch), the passes up to the read that could give
+// another byte are counted instead of run, as long as none of them would
+// reach the deadline, the APU batch, the beam's horizon (an IRQ position,
+// the auto-joypad read) or the step cap, and the IRQ line is low.
+struct PollWait {
+    bool off;        // tests: every pass is interpreted
+    bool armed;      // the fields below hold the last pass seen
+    uint32_t branch; // pb:pc of the loop's branch
+    long steps;      // the run's steps, the step index and the counters at that look
+    int64_t j;
+    uint64_t clock, cycles, vreads, writes, progress, touch;
+    // The clock before which $4212 reads what it read at that look: when
+    // the next look comes before it, the pass between read that byte too.
+    uint64_t steady;
+    uint64_t skipped; // passes counted instead of run
+};
+PollWait g_poll;
+
+// A code byte of a plain ROM page, read without touching the bus; -1 when
+// the address is not on one.
+inline int rom_code_byte(uint32_t addr24) {
+    const uint8_t* page = g_bus_rom_pages[(addr24 & 0xFFFFFF) >> 13];
+    return page ? page[addr24 & 0x1FFF] : -1;
+}
+
+// The head (pb:pc of the read) of a $4212 wait whose branch is at a and is
+// taken with the current flags; 0 when a is no such branch.
+inline uint32_t poll_wait_head(const Interp65816& c, uint32_t a) {
+    const int op = rom_code_byte(a);
+    // BPL BMI BVC BVS BCC BCS BNE BEQ: xxx10000; bits 6-7 the flag, bit 5
+    // the value that takes the branch.
+    if (op < 0 || (op & 0x1F) != 0x10 || !c.flag_m || (c.db & 0x40) != 0) return 0;
+    const uint32_t bank = a & 0xFF0000;
+    auto at = [&](int d) { return rom_code_byte(bank | ((a + static_cast<uint32_t>(d)) & 0xFFFF)); };
+    if (at(1) != 0xFB) return 0;
+    const int read = at(-3);
+    if ((read != 0x2C && read != 0xAD) || at(-2) != 0x12 || at(-1) != 0x42) return 0;
+    static constexpr uint8_t Interp65816::* const kFlag[4] = {&Interp65816::flag_n, &Interp65816::flag_v,
+                                                              &Interp65816::flag_c, &Interp65816::flag_z};
+    const bool set = c.*kFlag[op >> 6] != 0;
+    if (set != ((op >> 5 & 1) != 0)) return 0;
+    return bank | ((a - 3) & 0xFFFF);
+}
+
 // What a slow path tells the step loop: go on, or end the run with a result.
 enum : int { kGoOn = -1 };
 // What a lean step loop returns when the run must go on in the general loop.
@@ -711,6 +761,96 @@ __attribute__((noinline)) int loop_stop(Loop& L, uint32_t a) {
     return finish(*L.r, 1);
 }
 
+// At a look before the branch of a $4212 wait, with the beam just brought up
+// to the clock and the look's own tests made: when the pass that ended here
+// repeated the one before it exactly, the next passes that read the same
+// byte are counted (K passes, each the branch and the read, ending before
+// the branch again): clocks, cycles, steps, the step index, the volatile
+// reads and I/O accesses, and the spin records of their last 64 steps, as
+// running them would leave them. True when passes were counted.
+bool poll_wait_skip(Loop& L, uint32_t a) {
+    PollWait& p = g_poll;
+    RecompCpu* cpu = L.r->cpu;
+    const Interp65816& c = *L.r->ic;
+    BridgeBusState& b = g_bridge_bus;
+    const uint32_t head = poll_wait_head(c, a);
+    if (head == 0) {
+        p.armed = false;
+        return false;
+    }
+    const long steps = loop_steps(L);
+    const uint64_t now = cpu->master_clock;
+    if (g_bridge_hvbjoy_steady == nullptr) return false;
+    const bool repeated = p.armed && p.branch == a && steps == p.steps + 2 && L.j == p.j + 2 &&
+                          b.volatile_reads == p.vreads + 1 && b.write_count == p.writes &&
+                          b.progress == p.progress && g_bus.io_touch == p.touch + 256 && now > p.clock &&
+                          p.steady > now;
+    const uint64_t pass = now - p.clock, pass_cycles = cpu->cycles - p.cycles;
+    // The byte read from the last look on stays until steady (the beam is at
+    // the clock: this look has just brought it up).
+    const uint64_t steady = repeated ? p.steady : g_bridge_hvbjoy_steady();
+    p.armed = true;
+    p.branch = a;
+    p.steps = steps;
+    p.j = L.j;
+    p.clock = now;
+    p.cycles = cpu->cycles;
+    p.vreads = b.volatile_reads;
+    p.writes = b.write_count;
+    p.progress = b.progress;
+    p.touch = g_bus.io_touch;
+    p.steady = steady;
+    if (!repeated || (L.catchup & kCatchIrqWatch) || irq_pending_line()) return false;
+    // The last pass's end: now + K x pass, at most the next change of the
+    // byte (every read before it gives the byte the last one gave), the
+    // beam's horizon and the event clock (every step counted starts before
+    // it, so none of them would have looked closer).
+    uint64_t end = steady;
+    if (b.beam_horizon < end) end = b.beam_horizon;
+    if (L.event_clock < end) end = L.event_clock;
+    if (end <= now) return false;
+    uint64_t k = (end - now) / pass;
+    const int64_t cap = L.r->opt->step_cap;
+    const int64_t k_cap = (cap - L.j - 1) / 2;
+    if (k_cap < 1) return false;
+    if (static_cast<uint64_t>(k_cap) < k) k = static_cast<uint64_t>(k_cap);
+    if (k == 0) return false;
+    // The spin records of the last 64 steps counted: the branch of pass i
+    // (0 first) and the read after it, with the volatile reads before each.
+    const uint64_t writes = b.write_count, vreads = b.volatile_reads;
+    uint64_t state[3];
+    std::memcpy(state, &c.a, sizeof state);
+    uint64_t head_state[3];
+    std::memcpy(head_state, state, sizeof head_state);
+    const uint16_t head_pc = static_cast<uint16_t>(head);
+    static_assert(offsetof(Interp65816, pc) - offsetof(Interp65816, a) == 8);
+    std::memcpy(reinterpret_cast<uint8_t*>(head_state) + 8, &head_pc, sizeof head_pc);
+    const uint64_t total = 2 * k;
+    for (uint64_t s = total > 64 ? total - 64 : 0; s < total; s++) {
+        const int jj = static_cast<int>(L.j + static_cast<int64_t>(s));
+        BridgeSpinRecord& r = g_spin.rec[static_cast<uint32_t>(jj) & 63];
+        std::memcpy(r.state, (s & 1) ? head_state : state, sizeof r.state);
+        r.writes = writes;
+        r.vreads = vreads + s / 2;
+        r.j = jj;
+        r.repeat = 0;
+    }
+    g_spin.bucket_sum[a & 0xFF] = writes + vreads + k;
+    g_spin.bucket_sum[head & 0xFF] = writes + vreads + k;
+    cpu->master_clock = now + k * pass;
+    cpu->prev_master_clock = cpu->master_clock;
+    cpu->cycles += k * pass_cycles;
+    b.volatile_reads += k;
+    g_bus.io_touch += 256 * k;
+    L.n += static_cast<int64_t>(total);
+    L.j += static_cast<int64_t>(total);
+    p.armed = false;
+    p.skipped += k;
+    // The last read left the beam behind at its clock and the horizon at 0.
+    b.beam_horizon = 0;
+    return true;
+}
+
 // The look clock was reached before the step at a (step index L.j): the
 // beam's catch-up where it is merged, the event, the IRQ test.
 template <bool Sched, bool Lean>
@@ -718,14 +858,17 @@ __attribute__((noinline)) int loop_look(Loop& L, uint32_t a) {
     const RecompCpu* cpu = L.r->cpu;
     const Interp65816& c = *L.r->ic;
     const uint64_t now = cpu->master_clock;
+    bool caught_up = false;
     if (L.merged) {
         // Brought up to where the last step left the clock, as the catch-up
         // after that step would have, once the clock has reached its horizon
         // (0 after a refresh or an access off the fast paths).
-        if (L.fresh)
+        if (L.fresh) {
             L.fresh = false;
-        else if (now >= g_bridge_bus.beam_horizon)
+        } else if (now >= g_bridge_bus.beam_horizon) {
             beam_catch_up(now);
+            caught_up = true;
+        }
     }
     if (now >= L.event_clock) {
         const int res = loop_event<Sched, Lean>(L, a);
@@ -743,6 +886,9 @@ __attribute__((noinline)) int loop_look(Loop& L, uint32_t a) {
     }
     const uint64_t beam = g_bridge_bus.beam_horizon;
     g_bridge_bus.look_clock = L.merged && beam < L.event_clock ? beam : L.event_clock;
+    // A wait on $4212: the passes that read the same byte are counted, and
+    // the look after the last of them is made as it would be.
+    if (Sched && Lean && caught_up && !g_poll.off && poll_wait_skip(L, a)) return loop_look<Sched, Lean>(L, a);
     return kGoOn;
 }
 
@@ -833,6 +979,8 @@ int step_loop(Run& r) {
             L.n = n;
             const int res = loop_look<Sched, Lean>(L, a);
             if (res != kGoOn) return res;
+            j = L.j; // a wait's counted passes
+            n = L.n;
         }
         if (Sched) {
             const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
@@ -1273,8 +1421,15 @@ const uint64_t* interp_page_histogram() {
     return g_counters.page;
 }
 
+void interp_bridge_set_wait_skip_for_tests(bool on) { g_poll.off = !on; }
+
+uint64_t interp_wait_passes_skipped() { return g_poll.skipped; }
+
 void interp_bridge_reset() {
     std::memset(&g_counters, 0, sizeof g_counters);
+    const bool poll_off = g_poll.off;
+    g_poll = PollWait{};
+    g_poll.off = poll_off;
     bridge_bus_reset();
     interp_hooks_reset();
 }

@@ -181,3 +181,9 @@ static inline __attribute__((always_inline)) bool bridge_spin_check_rising(Bridg
 // Back to the start-up state: counters, histograms, options, hooks and the
 // bus callbacks' state (the scheduler state has scheduler_reset). For tests.
 void interp_bridge_reset();
+
+// Waits on HVBJOY ($4212) in scheduler runs: the passes that read the same
+// byte are counted instead of interpreted, with the same results. Tests can
+// switch that off (every pass interpreted); the passes counted so far.
+void interp_bridge_set_wait_skip_for_tests(bool on);
+uint64_t interp_wait_passes_skipped();

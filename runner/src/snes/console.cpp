@@ -449,6 +449,16 @@ uint64_t console_beam_horizon(const ConsoleState* c) {
     return ahead == UINT64_MAX ? UINT64_MAX : c->clock_anchor + ahead;
 }
 
+uint64_t console_hvbjoy_steady(const ConsoleState* c) {
+    const uint32_t h = c->hpos, v = c->vpos;
+    if (h >= kClocksPerLine || v >= kLinesPerFrame || c->auto_joypad_busy != 0 ||
+        (c->auto_joypad_enable && v == kVblankLine && h == 0) || c->in_vblank != (v >= kVblankLine ? 1 : 0))
+        return c->clock_anchor;
+    // The H-blank bit is set from clock 1024 of the line to its end; the
+    // V-blank bit changes only at a line start.
+    return c->clock_anchor + (h < 1024 ? 1024 - h : kClocksPerLine - h);
+}
+
 // ---------------------------------------------------------------------------
 // APU credit
 

@@ -108,6 +108,11 @@ void console_advance_clock(ConsoleState* console, uint64_t target);
 // is not), or the beam's own clock while an IRQ or the auto-joypad read is
 // watched.
 uint64_t console_beam_horizon(const ConsoleState* console);
+// The clock before which $4212 reads the byte it reads at the beam's clock
+// (the beam only moving): the next H-blank start or line start, where the
+// H- or V-blank bit may change. The beam's own clock while the auto-joypad
+// read is busy or about to start, or the beam's place is out of range.
+uint64_t console_hvbjoy_steady(const ConsoleState* console);
 
 // APU credit.
 void console_apu_catch_up(ConsoleState* console);

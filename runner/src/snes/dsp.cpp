@@ -69,6 +69,9 @@ struct DspModule {
     bool scalar_voices; // every sample takes the one-voice-at-a-time path
     bool full_lanes;    // samples with few sounding voices compute all eight lanes
     bool full_brr_audits; // every decoded block takes the reference decoder's audit
+    bool plain_idle;      // idle samples take the general voice and echo steps
+    uint64_t idle_samples; // samples whose voices took the idle step
+    uint64_t quiet_echoes; // samples whose echo took the quiet step
 };
 DspModule g_dsp_module;
 
@@ -1204,6 +1207,81 @@ DSP_INLINE void noise_step(DspBlock& st) {
     }
 }
 
+#if DSP_SSE2
+
+// True when no voice can sound in this sample: every voice released to level
+// 0 with no key-on pending. Such a voice only moves its pitch counter (and
+// decodes the blocks it passes), whatever the key events and soft reset of
+// the sample; nothing in the sample's own step raises a level again.
+// A sounding voice ends the test at once (music keeps its low voices busy).
+DSP_INLINE bool voices_idle(const DspBlock& st) {
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; v++) {
+        const DspVoice& vo = st.voice[v];
+        if (((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) != 0) return false;
+    }
+    return true;
+}
+
+// voices_sse2 for a sample of idle voices (voices_idle): the counters and
+// block decoding in voice order, then outputs, ENVX and OUTX 0, nothing to
+// mix, and for the shadow mixer the dry sums 0 that its re-mix of level 0
+// gives.
+DSP_INLINE void voices_idle_step(DspState* dsp, int* left, int* right, int* echo_l, int* echo_r) {
+    DspBlock& st = dsp->st;
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; v++) {
+        DspVoice& vo = st.voice[v];
+        const int c = vo.counter + vo.pitch;
+        if (c > 0xFFFF) [[unlikely]]
+            decode_brr(dsp, v);
+        vo.counter = (uint16_t)c;
+        vo.output = 0;
+        std::memset(&st.regs[v * 16 + 8], 0, 2);
+    }
+    dsp->shadow_ready = dsp->shadow != nullptr;
+    dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
+    *left = *right = *echo_l = *echo_r = 0;
+}
+
+// echo_step for a sample whose main mix and echo input are 0, when the FIR
+// history is all 0 and the new echo samples are 0 too: the FIR sums are then
+// 0, the mix stays 0, the feedback written back is 0 and the history slot
+// stays 0; only the positions move. False (nothing done) otherwise.
+DSP_INLINE bool echo_quiet_step(DspState* dsp) {
+    DspBlock& st = dsp->st;
+    uint8_t* ram = dsp->ram;
+    const uint32_t a = (st.echo_base + 4u * st.echo_pos) & 0xFFFF;
+    uint32_t words;
+    if (a <= 0xFFFC) [[likely]] {
+        std::memcpy(&words, ram + a, sizeof words);
+    } else {
+        words = (uint32_t)ram_word(ram, a) | (uint32_t)ram_word(ram, a + 2) << 16;
+    }
+    // The new samples are the words shifted right by 1.
+    const __m128i hist = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_l)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_r)));
+    const bool quiet = _mm_movemask_epi8(_mm_cmpeq_epi8(hist, _mm_setzero_si128())) == 0xFFFF &&
+                       (words & 0xFFFEFFFEu) == 0;
+    if (!quiet) return false;
+    if (st.echo_write) {
+        if (a <= 0xFFFC) [[likely]] {
+            std::memset(ram + a, 0, 4);
+        } else {
+            for (uint32_t k = 0; k < 4; k++) ram[(a + k) & 0xFFFF] = 0;
+        }
+    }
+    st.fir_index = (uint8_t)((st.fir_index + 1) & 7);
+    st.echo_pos++;
+    if (--st.echo_left == 0) {
+        st.echo_left = st.echo_length;
+        st.echo_pos = 0;
+    }
+    return true;
+}
+
+#endif
+
 } // namespace
 
 const uint16_t* dsp_gauss_table() { return kGauss.g; }
@@ -1320,7 +1398,14 @@ void dsp_step(DspState* dsp) {
     const bool modulated = (st.voice[1].pmon | st.voice[2].pmon | st.voice[3].pmon |
                             st.voice[4].pmon | st.voice[5].pmon | st.voice[6].pmon |
                             st.voice[7].pmon) != 0;
-    if (!modulated && !g_dsp_module.scalar_voices) [[likely]]
+    // No voice sounding: the idle step, and the quiet echo step if the echo
+    // has nothing left to give.
+    const bool side_by_side = !modulated && !g_dsp_module.scalar_voices;
+    const bool idle = side_by_side && !g_dsp_module.plain_idle && voices_idle(st);
+    if (idle) {
+        voices_idle_step(dsp, &left, &right, &echo_l, &echo_r);
+        g_dsp_module.idle_samples++;
+    } else if (side_by_side) [[likely]]
         voices_sse2(dsp, key_event, &left, &right, &echo_l, &echo_r);
     else
 #endif
@@ -1338,7 +1423,20 @@ void dsp_step(DspState* dsp) {
 #endif
     if (dsp->shadow)
         shadow_mix_sampled(dsp->shadow, dsp, left, right, dsp->interp, &left, &right);
-    const FirResult fir_result = echo_step(dsp, &left, &right, echo_l, echo_r);
+#if DSP_SSE2
+    if (idle && echo_quiet_step(dsp)) {
+        g_dsp_module.quiet_echoes++;
+    } else
+#endif
+    {
+        const FirResult fir_result = echo_step(dsp, &left, &right, echo_l, echo_r);
+#if !DSP_SSE2
+        shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, fir_result.index,
+                         fir_result.sum_l, fir_result.sum_r);
+#else
+        (void)fir_result;
+#endif
+    }
     if (st.mute) left = right = 0;
     noise_step(st);
     const uint32_t occupancy = st.ring_write - st.ring_read;
@@ -1357,12 +1455,10 @@ void dsp_step(DspState* dsp) {
     // reference form (the same rotated coefficients, products, truncations
     // and clamp, on the same histories), so the audit's reference is the echo
     // step's sums and it counts two equal results.
+    // A quiet echo step's sums are the same form's too (0 on both channels
+    // from a history of 0).
 #if DSP_SSE2
-    (void)fir_result;
     shadow_audit_fir_same_form();
-#else
-    shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, fir_result.index,
-                     fir_result.sum_l, fir_result.sum_r);
 #endif
 }
 
@@ -1468,3 +1564,10 @@ void dsp_use_scalar_voices_for_tests(bool scalar) { g_dsp_module.scalar_voices =
 void dsp_use_full_lanes_for_tests(bool full) { g_dsp_module.full_lanes = full; }
 
 void dsp_use_full_brr_audits_for_tests(bool full) { g_dsp_module.full_brr_audits = full; }
+
+void dsp_use_plain_idle_for_tests(bool plain) { g_dsp_module.plain_idle = plain; }
+
+void dsp_idle_counts_for_tests(uint64_t* idle_samples, uint64_t* quiet_echoes) {
+    *idle_samples = g_dsp_module.idle_samples;
+    *quiet_echoes = g_dsp_module.quiet_echoes;
+}

@@ -190,6 +190,11 @@ void dsp_use_full_lanes_for_tests(bool full);
 // Tests: while set, every decoded block is audited against the reference
 // decoder, also those whose audit is known to find it equal.
 void dsp_use_full_brr_audits_for_tests(bool full);
+// Tests: while set, samples in which no voice can sound take the general
+// voice and echo steps instead of the idle ones; and the samples that took
+// the idle voice step and the quiet echo step so far.
+void dsp_use_plain_idle_for_tests(bool plain);
+void dsp_idle_counts_for_tests(uint64_t* idle_samples, uint64_t* quiet_echoes);
 
 // The 512-entry Gaussian table.
 const uint16_t* dsp_gauss_table();

@@ -3,6 +3,8 @@
 // the inline paths read, and the links the core reaches the console through.
 #include "system_bus.h"
 
+#include "bridge_bus.h"
+
 #include "cart.h"
 #include "console.h"
 #include "cx4.h"
@@ -109,6 +111,8 @@ void apu_credit(double cycles) {
 
 uint64_t beam_horizon() { return g_bus.console ? console_beam_horizon(g_bus.console) : 0; }
 
+uint64_t hvbjoy_steady() { return g_bus.console ? console_hvbjoy_steady(g_bus.console) : 0; }
+
 const BusLinks kSystemBusLinks = {bus_read8_general, bus_read16_general, bus_write8_general, bus_write16_general,
                                   advance_clock,     run_coprocessor,    coprocessor_irq,    apu_credit,
                                   beam_horizon};
@@ -117,6 +121,7 @@ const BusLinks kSystemBusLinks = {bus_read8_general, bus_read16_general, bus_wri
 
 void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_base, uint32_t rom_size) {
     bus_set_links(&kSystemBusLinks);
+    g_bridge_hvbjoy_steady = hvbjoy_steady;
     g_bus.console = console;
     g_bus.irq_flag = console ? &console->irq_flag : &g_no_irq_flag;
     g_bus.coprocessor = cart && cart_has_coprocessor(cart);

@@ -2,6 +2,7 @@
 // cartridge whose code polls $4212 until vertical blank and waits, and one
 // that raises a vertical timer IRQ. The beam moves with the bridge's clock.
 #include "bridge_bus.h"
+#include "apu.h"
 #include "bus.h"
 #include "console_test_support.h"
 #include "env.h"
@@ -114,4 +115,115 @@ TEST_F(BridgeConsoleTest, TimerIrqStopsTheRunOnlyWithIClear) {
             EXPECT_GE(g_cpu.master_clock, kFrameClocks); // only the deadline ends it
         }
     }
+}
+
+namespace {
+
+// What a frame of a run leaves observable outside the skipped passes.
+struct WaitFrame {
+    uint64_t clock, cycles, steps, bank, vreads, changes, writes, progress, touch, apu;
+    uint32_t resume;
+    uint16_t a, x, y, s, hpos, vpos;
+    uint8_t flags, irq_flag, busy, wram[4];
+    bool operator==(const WaitFrame&) const = default;
+};
+
+} // namespace
+
+// Waits on $4212 in every form the loop counts (LDA and BIT, the branches on
+// N, V and Z), among other work, with the auto-joypad read on and a timer
+// IRQ raised (I set, acknowledged through $4211) in some of the programs:
+// frame after frame the same clocks, steps, counters, registers, beam and
+// memory with the waits counted as without, and most passes counted.
+TEST_F(BridgeConsoleTest, WaitsOnHvbjoyCountedGiveTheSameFrames) {
+    const uint8_t kProgram[] = {
+        0xAD, 0x12, 0x42, 0x10, 0xFB, // 8100 LDA $4212 / BPL: until vertical blank
+        0xE6, 0x10,                   // 8105 INC $10
+        0x2C, 0x12, 0x42, 0x30, 0xFB, // 8107 BIT $4212 / BMI: until it ends
+        0x2C, 0x12, 0x42, 0x50, 0xFB, // 810C BIT $4212 / BVC: until horizontal blank
+        0xA9, 0x40,                   // 8111 LDA #$40
+        0x2C, 0x12, 0x42, 0xD0, 0xFB, // 8113 BIT $4212 / BNE: until it ends
+        0xAD, 0x11, 0x42,             // 8118 LDA $4211 (acknowledges the timer IRQ)
+        0xE6, 0x11,                   // 811B INC $11
+        0xA5, 0x11,                   // 811D LDA $11
+        0x29, 0x03,                   // 811F AND #$03
+        0xD0, 0xE9,                   // 8121 BNE $810C: more lines
+        0x2C, 0x12, 0x42, 0x50, 0xFB, // 8123 BIT $4212 / BVC: until horizontal blank
+        0x2C, 0x12, 0x42, 0x70, 0xFB, // 8128 BIT $4212 / BVS: until it ends
+        0x80, 0xD1,                   // 812D BRA $8100
+    };
+    struct Setup {
+        uint8_t nmitimen;
+        uint16_t htime, vtime;
+    };
+    const Setup setups[] = {{0x00, 0, 0}, {0x01, 0, 0}, {0x21, 0, 100}, {0x10, 200, 0}};
+    uint64_t counted = 0, passes = 0;
+    for (const Setup& setup : setups) {
+        std::vector<WaitFrame> frames[2];
+        for (int skip = 0; skip < 2; skip++) {
+            console_reset(console, 1);
+            scheduler_reset();
+            interp_bridge_reset();
+            recomp_stack_reset();
+            interp_bridge_set_wait_skip_for_tests(skip == 1);
+            cpu_state_init(&g_cpu, wram.data());
+            g_cpu.flag_e = 0;
+            g_cpu.s = 0x01F0;
+            g_cpu.flag_m = g_cpu.flag_x = 1;
+            g_cpu.flag_i = 1;
+            g_cpu.master_clock = 0;
+            console->clock_anchor = 0;
+            uint16_t at = 0x8100;
+            for (uint8_t b : kProgram) code(at++, {b});
+            console->htime = setup.htime;
+            console->vtime = setup.vtime;
+            console_write_status(console, 0x4200, setup.nmitimen);
+            const uint64_t touch0 = g_bus.io_touch, skipped0 = interp_wait_passes_skipped();
+            uint32_t pc = 0x008100;
+            for (int f = 1; f <= 600; f++) {
+                lle_set_deadline(static_cast<uint64_t>(f) * kFrameClocks + 5 * f);
+                while (g_cpu.master_clock < static_cast<uint64_t>(f) * kFrameClocks + 5 * f) {
+                    ASSERT_EQ(interp_run_from_host(&g_cpu, pc), 1);
+                    pc = lle_resume_pc();
+                }
+                WaitFrame w{};
+                w.clock = g_cpu.master_clock;
+                w.cycles = g_cpu.cycles;
+                w.steps = interp_step_count();
+                w.bank = interp_bank_histogram()[0];
+                w.vreads = g_bridge_bus.volatile_reads;
+                w.changes = g_bridge_bus.volatile_changes;
+                w.writes = g_bridge_bus.write_count;
+                w.progress = g_bridge_bus.progress;
+                w.touch = g_bus.io_touch - touch0;
+                w.apu = console->apu->total_cycles;
+                w.resume = pc;
+                w.a = g_cpu.a;
+                w.x = g_cpu.x;
+                w.y = g_cpu.y;
+                w.s = g_cpu.s;
+                w.hpos = console->hpos;
+                w.vpos = console->vpos;
+                w.flags = static_cast<uint8_t>(g_cpu.flag_n << 7 | g_cpu.flag_v << 6 | g_cpu.flag_z << 1 | g_cpu.flag_c);
+                w.irq_flag = console->irq_flag;
+                w.busy = console->auto_joypad_busy != 0;
+                std::memcpy(w.wram, &wram[0x10], sizeof w.wram);
+                frames[skip].push_back(w);
+            }
+            if (skip == 1) {
+                counted += interp_wait_passes_skipped() - skipped0;
+                passes += g_bridge_bus.volatile_reads;
+            }
+        }
+        interp_bridge_set_wait_skip_for_tests(true);
+        ASSERT_EQ(frames[0].size(), frames[1].size());
+        for (size_t f = 0; f < frames[0].size(); f++)
+            ASSERT_TRUE(frames[0][f] == frames[1][f]) << "NMITIMEN $" << std::hex << int(setup.nmitimen)
+                                                      << std::dec << " frame " << f + 1;
+        EXPECT_GT(frames[1].back().wram[0], 0) << "the program ran its frames";
+    }
+    // Every segment of a wait runs its first passes and its last one or two;
+    // the short H-blank segments leave a third or so to count, the others
+    // far more.
+    EXPECT_GT(counted, passes / 3);
 }

@@ -72,6 +72,7 @@ void console_advance_clock(ConsoleState*, uint64_t target) {
 void console_apu_catch_up(ConsoleState*) { log("console_apu_catch_up"); }
 // No horizon: the bridge brings the beam up at every step.
 uint64_t console_beam_horizon(const ConsoleState*) { return 0; }
+uint64_t console_hvbjoy_steady(const ConsoleState*) { return 0; }
 
 void ppu_write(PpuState*, uint8_t reg, uint8_t value) { log("ppu_write", reg, value); }
 uint8_t ppu_read(PpuState*, uint8_t reg) {
