@@ -345,4 +345,52 @@ BENCHMARK(BM_Routine_CODE_B6AAB7);
 BENCHMARK(BM_Routine_CODE_B6C599);
 // ---- end of bank $B6 path follower and wall ---------------------------------
 
+// ---- Bank $BF: the barrel's travel step and the explosion spawner -----------
+// A barrel travelling horizontally inside its limits (no turn): the limit
+// test, the move by the speeds and the velocity's approach to the speed.
+void BM_Routine_CODE_BFE8F1(benchmark::State& state) {
+    bf_machine();
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        const uint16_t slot = 0x10;
+        wram16(0x82, slot);
+        wram16(0x145D + slot, 0x0040); // travelling, horizontal
+        wram16(0x1375 + slot, 0x0100); // home
+        wram16(0x13E9 + slot, 0x2030); // extents
+        wram16(0x0B19 + slot, 0x0100);
+        wram16(0x0F25 + slot, 0x0080);
+        wram16(0x0E89 + slot, 0x0040);
+        cpu->x = cpu->y = cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->db = 0x7E;
+        cpu->pb = 0xBF; // called by JSR from a state routine of bank $BF
+        int r = kit_jsr<lbl::CODE_BFE8F1>(cpu, 0xBFFF00);
+        benchmark::DoNotOptimize(r);
+    }
+}
+// The explosion spawner on a frame without a piece or a strike: the move by
+// its speeds and the two countdowns.
+void BM_Routine_ExplosionSpawner(benchmark::State& state) {
+    bf_machine();
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        const uint16_t slot = 0x10;
+        wram16(0x82, slot);
+        wram16(0x1491 + slot, 0x4000); // strike delay running
+        wram16(0x1375 + slot, 0x4000); // no piece due
+        wram16(0x145D + slot, 3);
+        wram16(0x0E89 + slot, 0x0100);
+        cpu->x = cpu->y = cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->db = 0x7E;
+        int r = kit_jsl<lbl::QVR1_NorSpr35_ExplosionSpawner_Main>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_Routine_CODE_BFE8F1);
+BENCHMARK(BM_Routine_ExplosionSpawner);
+// ---- end of the barrel's travel step and the explosion spawner --------------
+
 } // namespace

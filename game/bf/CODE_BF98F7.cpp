@@ -10,19 +10,17 @@
 //
 // The block at $9952 holds the partner's two stores (STZ $1631,X; LDA
 // #$FE0C; STA $0EF1,X, nine bytes) and the call of CODE_BCB872 at $9966;
-// its other 11 bytes are not known, with no effect of their own that the
-// routine's description gives. The block is written by its steps and
-// charges the cycles of the known instructions only, and is left out of the
-// listing. Every other byte is reconstructed from the steps and fits the block
-// and call-site addresses; the operand forms (TXY/DEY/DEY for the hero
-// index, TAY for the mount's slot, dp $82 for CurrentSpriteSlot) are not
-// fixed by them.
+// its other 11 bytes ($995B-$9965) are not known, with no effect of their
+// own that the routine's description gives. The listing is partial: after
+// the partner's stores the interpreter runs on from $995B through the
+// cartridge's own bytes; the call and the RTS after the gap are listed for
+// the load-time check. Every other byte is reconstructed from the steps and
+// fits the block and call-site addresses.
+// free bytes: $BF:990A-$990C TXY, DEY, DEY for the hero index (shortest)
+// free bytes: $BF:9912 TAY for the mount's slot (shortest)
+// free bytes: $BF:98FD $BF:9937 dp $32 and $82 direct page (shortest)
 //
-// gap: $BF:995B-$9965 covered by no block (the block at $9952 runs from the
-// partner's stores to the JSL at $9966 the steps place; the eleven bytes
-// between have no step)
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $BF:98F7  A9 00 30     LDA #$3000
 //   $BF:98FA  8D 69 0C     STA $0C69
@@ -60,77 +58,78 @@
 //   $BF:994C  F0 01        BEQ $994F
 //   $BF:994E  60           RTS
 //   $BF:994F  20 2C A0     JSR $A02C
+//   $BF:9952  9E 31 16     STZ $1631,X
+//   $BF:9955  A9 0C FE     LDA #$FE0C
+//   $BF:9958  9D F1 0E     STA $0EF1,X  // interpret
 //
 //   $BF:9966  22 72 B8 BC  JSL $BC:B872
 //   $BF:996A  60           RTS
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_BF98F7_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF98F7_M0X0", 0xBF98F7);
 
     KIT_BLOCK(0xBF98F7, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA5, 0xC9, 0xD0}));
-    kit_lda16<kNoFlags>(cpu, 0x3000);                                    // LDA #$3000
-    kit_wr16(cpu, kit_abs(cpu, 0x0C69), cpu->a);                         // STA $0C69
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF98F7, 0x32))); // LDA $32
-    kit_cmp16(cpu, 0x0007);                                              // CMP #$0007
-    if (kit_branch(cpu, 0xBF98F7, !cpu->flag_z)) goto block_990A;        // BNE $990A
+    kit_lda16<kNoFlags>(cpu, 0x3000);                                    // $BF:98F7  LDA #$3000
+    kit_wr16(cpu, kit_abs(cpu, 0x0C69), cpu->a);                         // $BF:98FA  STA $0C69
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF98F7, 0x32))); // $BF:98FD  LDA $32
+    kit_cmp16(cpu, 0x0007);                                              // $BF:98FF  CMP #$0007
+    if (kit_branch(cpu, 0xBF98F7, !cpu->flag_z)) goto block_990A;        // $BF:9902  BNE $990A
 
     KIT_BLOCK(0xBF9904, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
-    kit_lda16(cpu, 0x2000);                                              // LDA #$2000
-    kit_wr16(cpu, kit_abs(cpu, 0x0C69), cpu->a);                         // STA $0C69
+    kit_lda16(cpu, 0x2000);                                              // $BF:9904  LDA #$2000
+    kit_wr16(cpu, kit_abs(cpu, 0x0C69), cpu->a);                         // $BF:9907  STA $0C69
 
 block_990A:
     KIT_BLOCK(0xBF990A, kit_cycles(kW16, kW16, {0x9B, 0x88, 0x88, 0xB9, 0xF0}));
-    kit_txy16<kNoFlags>(cpu);                                            // TXY
-    kit_dey16<kNoFlags>(cpu);                                            // DEY
-    kit_dey16<kNoFlags>(cpu);                                            // DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF990A, 0x0512)));  // LDA $0512,Y
-    if (kit_branch(cpu, 0xBF990A, cpu->flag_z)) goto block_991C;         // BEQ $991C
+    kit_txy16<kNoFlags>(cpu);                                            // $BF:990A  TXY
+    kit_dey16<kNoFlags>(cpu);                                            // $BF:990B  DEY
+    kit_dey16<kNoFlags>(cpu);                                            // $BF:990C  DEY
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF990A, 0x0512)));  // $BF:990D  LDA $0512,Y
+    if (kit_branch(cpu, 0xBF990A, cpu->flag_z)) goto block_991C;         // $BF:9910  BEQ $991C
 
     KIT_BLOCK(0xBF9912, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0x0D, 0x99}));
-    kit_tay16<kNoFlags>(cpu);                                            // TAY
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF9912, 0x0C69))); // LDA $0C69,Y
-    kit_ora16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C69)));                 // ORA $0C69
-    kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // STA $0C69,Y
+    kit_tay16<kNoFlags>(cpu);                                            // $BF:9912  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF9912, 0x0C69))); // $BF:9913  LDA $0C69,Y
+    kit_ora16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C69)));                 // $BF:9916  ORA $0C69
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $BF:9919  STA $0C69,Y
 
 block_991C:
     KIT_BLOCK(0xBF991C, kit_cycles(kW16, kW16, {0x9C, 0x9E, 0xBD, 0x0D, 0x9D, 0x9E, 0xA9, 0x9D, 0x20}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1929), 0);                              // STZ $1929
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0);                            // STZ $1029,X
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF991C, 0x0C69))); // LDA $0C69,X
-    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C69)));       // ORA $0C69
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // STA $0C69,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), 0);                            // STZ $1631,X
-    kit_lda16(cpu, 0xFE0C);                                              // LDA #$FE0C
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // STA $0EF1,X
-    KIT_JSR(lbl::Sprite_TerrainCollisionB, 0xBF9934);                    // JSR $FB7F
+    kit_wr16(cpu, kit_abs(cpu, 0x1929), 0);                              // $BF:991C  STZ $1929
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0);                            // $BF:991F  STZ $1029,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF991C, 0x0C69))); // $BF:9922  LDA $0C69,X
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C69)));       // $BF:9925  ORA $0C69
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BF:9928  STA $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), 0);                            // $BF:992B  STZ $1631,X
+    kit_lda16(cpu, 0xFE0C);                                              // $BF:992E  LDA #$FE0C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:9931  STA $0EF1,X
+    KIT_JSR(lbl::Sprite_TerrainCollisionB, 0xBF9934);                    // $BF:9934  JSR $FB7F
 
     KIT_BLOCK(0xBF9937, kit_cycles(kW16, kW16, {0xA5, 0x49, 0xAA, 0xBD, 0x0D, 0x9D, 0xBD, 0xC9, 0xF0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF9937, 0x82))); // LDA $82
-    kit_eor16<kNoFlags>(cpu, 0x0006);                                    // EOR #$0006
-    kit_tax16<kNoFlags>(cpu);                                            // TAX
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9937, 0x0C69))); // LDA $0C69,X
-    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C69)));       // ORA $0C69
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // STA $0C69,X
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9937, 0x1029))); // LDA $1029,X
-    kit_cmp16(cpu, 0x0032);                                              // CMP #$0032
-    if (kit_branch(cpu, 0xBF9937, cpu->flag_z)) goto block_994F;         // BEQ $994F
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF9937, 0x82))); // $BF:9937  LDA $82
+    kit_eor16<kNoFlags>(cpu, 0x0006);                                    // $BF:9939  EOR #$0006
+    kit_tax16<kNoFlags>(cpu);                                            // $BF:993C  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9937, 0x0C69))); // $BF:993D  LDA $0C69,X
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C69)));       // $BF:9940  ORA $0C69
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BF:9943  STA $0C69,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9937, 0x1029))); // $BF:9946  LDA $1029,X
+    kit_cmp16(cpu, 0x0032);                                              // $BF:9949  CMP #$0032
+    if (kit_branch(cpu, 0xBF9937, cpu->flag_z)) goto block_994F;         // $BF:994C  BEQ $994F
 
     KIT_BLOCK(0xBF994E, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xBF994E);                                                   // RTS
+    KIT_RTS(0xBF994E);                                                   // $BF:994E  RTS
 
 block_994F:
     KIT_BLOCK(0xBF994F, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFA02C, 0xBF994F);                                 // JSR $A02C
+    KIT_JSR(lbl::CODE_BFA02C, 0xBF994F);                                 // $BF:994F  JSR $A02C
 
-    // STZ $1631,X (6 cycles), LDA #$FE0C (3), STA $0EF1,X (6) and JSL
-    // $BC:B872 (8); the block's other bytes are not known.
-    KIT_BLOCK(0xBF9952, 23);
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), 0);                            // STZ $1631,X
-    kit_lda16(cpu, 0xFE0C);                                              // LDA #$FE0C
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // STA $0EF1,X
-    KIT_JSL(lbl::CODE_BCB872, 0xBF9966);                                 // JSL $BC:B872
-
-    KIT_BLOCK(0xBF996A, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xBF996A);                                                   // RTS
+    KIT_BLOCK(0xBF9952, kit_cycles(kW16, kW16, {0x9E, 0xA9, 0x9D}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1631), 0);                            // $BF:9952  STZ $1631,X
+    kit_lda16(cpu, 0xFE0C);                                              // $BF:9955  LDA #$FE0C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:9958  STA $0EF1,X
+    KIT_JMP_OTHER(0xBF995B, 0xBF995B);                                   // the interpreter runs on from $BF:995B
 }

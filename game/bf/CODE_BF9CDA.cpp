@@ -7,81 +7,116 @@
 // clear otherwise), and CODE_BF9D30 ends the walk. Entered by the hero
 // state dispatcher's tail jump; its RTL returns into the sprite pass.
 //
-// Described by its steps without block or call-site addresses: it yields
-// only at its entry, its calls push the kit's rule return addresses, and the
-// cycles are those of the instructions the steps name (LSR A, PHA/PLA, the
-// bit copy EOR/AND #$4000/EOR, CMP #$FC00 with BCS, SEC/SBC with BPL/BMI).
+// Bytes reconstructed from the routine's steps; its calls and its extent up
+// to the next label ($BF:9D30, 86 bytes) fix the lengths.
+// free bytes: $BF:9D18 $BF:9D26 the arrival difference by CMP $1375,X: the extent
+// has no room for SEC and SBC in both tests (stated)
+// free bytes: $BF:9CE0 the shifted speed kept by PHA for the other hero (shortest)
+// free bytes: $BF:9CED-$9CEF the other hero's slot by TXA, EOR #$0006, TAX (shortest)
+// free bytes: $BF:9CDA $BF:9D09 LDX $82 direct page (shortest)
 //
-// gap: the steps need 87 bytes at their shortest (both arrival tests with
-// their own position reads), one more than $BF:9CDA-$9D2F holds: an overlap
-// no bytes fill
+// precision: reconstructed
 //
-// precision: effect
+//   $BF:9CDA  A6 82        LDX $82
+//   $BF:9CDC  BD 89 0E     LDA $0E89,X
+//   $BF:9CDF  4A           LSR A
+//   $BF:9CE0  48           PHA
+//   $BF:9CE1  5D 69 0C     EOR $0C69,X
+//   $BF:9CE4  29 00 40     AND #$4000
+//   $BF:9CE7  5D 69 0C     EOR $0C69,X
+//   $BF:9CEA  9D 69 0C     STA $0C69,X
+//   $BF:9CED  8A           TXA
+//   $BF:9CEE  49 06 00     EOR #$0006
+//   $BF:9CF1  AA           TAX
+//   $BF:9CF2  68           PLA
+//   $BF:9CF3  5D 69 0C     EOR $0C69,X
+//   $BF:9CF6  29 00 40     AND #$4000
+//   $BF:9CF9  5D 69 0C     EOR $0C69,X
+//   $BF:9CFC  9D 69 0C     STA $0C69,X
+//   $BF:9CFF  20 75 B0     JSR $B075
+//   $BF:9D02  20 82 AA     JSR $AA82
+//   $BF:9D05  22 E1 80 BE  JSL $BE:80E1
+//   $BF:9D09  A6 82        LDX $82
+//   $BF:9D0B  BD 89 0E     LDA $0E89,X
+//   $BF:9D0E  10 0E        BPL $9D1E
+//   $BF:9D10  BD 19 0B     LDA $0B19,X
+//   $BF:9D13  C9 00 FC     CMP #$FC00
+//   $BF:9D16  B0 05        BCS $9D1D
+//   $BF:9D18  DD 75 13     CMP $1375,X
+//   $BF:9D1B  30 0E        BMI $9D2B
+//   $BF:9D1D  6B           RTL
+//   $BF:9D1E  BD 19 0B     LDA $0B19,X
+//   $BF:9D21  C9 00 FC     CMP #$FC00
+//   $BF:9D24  B0 F7        BCS $9D1D
+//   $BF:9D26  DD 75 13     CMP $1375,X
+//   $BF:9D29  30 F2        BMI $9D1D
+//   $BF:9D2B  20 30 9D     JSR $9D30
+//   $BF:9D2E  6B           RTL
 #include "recomp_labels.h"
-#include "wram/effects_records.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BF9CDA_ns {
-
-using namespace wram;
-
-// The facing bit of slot X from F (on A): ((F XOR old) AND $4000) XOR old.
-inline void copy_facing(RecompCpu* cpu, uint32_t at) {
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteAttributes))); // EOR $0C69,X
-    kit_and16(cpu, 0x4000);                                                  // AND #$4000
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteAttributes))); // EOR $0C69,X
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteAttributes), cpu->a);                 // STA $0C69,X
-}
-
-KIT_EFFECT_BODY(auto_walk) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at,
-               kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x4A, 0x48, 0x5D, 0x29, 0x5D, 0x9D, 0x8A, 0x49, 0xAA, 0x68, 0x5D,
-                                       0x29, 0x5D, 0x9D, 0x20}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot)));     // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteXSpeed)));      // LDA $0E89,X
-    kit_lsr_a16(cpu);                                                        // LSR A
-    kit_pha16(cpu);                                                          // PHA
-    copy_facing(cpu, at);
-    kit_txa16(cpu);                                                          // TXA
-    kit_eor16(cpu, 0x0006);                                                  // EOR #$0006
-    kit_tax16(cpu);                                                          // TAX
-    kit_pla16(cpu);                                                          // PLA
-    copy_facing(cpu, at);
-    KIT_EFFECT_JSR(lbl::Sprite_ApplyVelocity);                               // JSR $B075
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BFAA82);                                        // JSR $AA82
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::Anim_Advance);                                       // JSL $BE:80E1
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10, 0xBD, 0xC9, 0xB0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot)));     // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteXSpeed)));      // LDA $0E89,X
-    const bool toward_smaller = cpu->flag_n;                                 // BPL: toward larger X
-    if (!toward_smaller) kit_charge_branch(cpu, at);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteXPos)));        // LDA $0B19,X
-    kit_cmp16(cpu, 0xFC00);                                                  // CMP #$FC00
-    if (cpu->flag_c) {                                                       // BCS: just left of X = 0
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-        KIT_RTL(at);                                                         // RTL
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x38, 0xFD, 0x10})); // BPL or BMI: the same cycles
-    kit_sec(cpu);                                                            // SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, at, SpriteCountdown)));   // SBC $1375,X
-    if (cpu->flag_n != toward_smaller) {                                     // BPL / BMI: not there yet
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-        KIT_RTL(at);                                                         // RTL
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BF9D30);                                        // JSR $9D30
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(at);                                                             // RTL
-}
-
-} // namespace CODE_BF9CDA_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BF9CDA_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BF9CDA_M0X0", 0xBF9CDA, CODE_BF9CDA_ns::auto_walk);
+    KIT_PROLOGUE("CODE_BF9CDA_M0X0", 0xBF9CDA);
+
+    KIT_BLOCK(0xBF9CDA, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x4A, 0x48, 0x5D, 0x29, 0x5D, 0x9D, 0x8A, 0x49, 0xAA, 0x68, 0x5D, 0x29, 0x5D, 0x9D, 0x20}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF9CDA, 0x82))); // $BF:9CDA  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9CDA, 0x0E89))); // $BF:9CDC  LDA $0E89,X
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:9CDF  LSR A
+    kit_pha16(cpu);                                                      // $BF:9CE0  PHA
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9CDA, 0x0C69))); // $BF:9CE1  EOR $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x4000);                                    // $BF:9CE4  AND #$4000
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9CDA, 0x0C69))); // $BF:9CE7  EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BF:9CEA  STA $0C69,X
+    kit_txa16<kNoFlags>(cpu);                                            // $BF:9CED  TXA
+    kit_eor16<kNoFlags>(cpu, 0x0006);                                    // $BF:9CEE  EOR #$0006
+    kit_tax16<kNoFlags>(cpu);                                            // $BF:9CF1  TAX
+    kit_pla16<kNoFlags>(cpu);                                            // $BF:9CF2  PLA
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9CDA, 0x0C69))); // $BF:9CF3  EOR $0C69,X
+    kit_and16<kNoFlags>(cpu, 0x4000);                                    // $BF:9CF6  AND #$4000
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9CDA, 0x0C69)));  // $BF:9CF9  EOR $0C69,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BF:9CFC  STA $0C69,X
+    KIT_JSR(lbl::Sprite_ApplyVelocity, 0xBF9CFF);                        // $BF:9CFF  JSR $B075
+
+    KIT_BLOCK(0xBF9D02, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFAA82, 0xBF9D02);                                 // $BF:9D02  JSR $AA82
+
+    KIT_BLOCK(0xBF9D05, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Anim_Advance, 0xBF9D05);                                // $BF:9D05  JSL $BE:80E1
+
+    KIT_BLOCK(0xBF9D09, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF9D09, 0x82))); // $BF:9D09  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D09, 0x0E89)));  // $BF:9D0B  LDA $0E89,X
+    if (kit_branch(cpu, 0xBF9D09, !cpu->flag_n)) goto block_9D1E;        // $BF:9D0E  BPL $9D1E
+
+    KIT_BLOCK(0xBF9D10, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D10, 0x0B19))); // $BF:9D10  LDA $0B19,X
+    kit_cmp16(cpu, 0xFC00);                                              // $BF:9D13  CMP #$FC00
+    if (kit_branch(cpu, 0xBF9D10, cpu->flag_c)) goto block_9D1D;         // $BF:9D16  BCS $9D1D
+
+    KIT_BLOCK(0xBF9D18, kit_cycles(kW16, kW16, {0xDD, 0x30}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D18, 0x1375)));  // $BF:9D18  CMP $1375,X
+    if (kit_branch(cpu, 0xBF9D18, cpu->flag_n)) goto block_9D2B;         // $BF:9D1B  BMI $9D2B
+
+block_9D1D:
+    KIT_BLOCK(0xBF9D1D, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBF9D1D);                                                   // $BF:9D1D  RTL
+
+block_9D1E:
+    KIT_BLOCK(0xBF9D1E, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D1E, 0x0B19))); // $BF:9D1E  LDA $0B19,X
+    kit_cmp16(cpu, 0xFC00);                                              // $BF:9D21  CMP #$FC00
+    if (kit_branch(cpu, 0xBF9D1E, cpu->flag_c)) goto block_9D1D;         // $BF:9D24  BCS $9D1D
+
+    KIT_BLOCK(0xBF9D26, kit_cycles(kW16, kW16, {0xDD, 0x30}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D26, 0x1375)));  // $BF:9D26  CMP $1375,X
+    if (kit_branch(cpu, 0xBF9D26, cpu->flag_n)) goto block_9D1D;         // $BF:9D29  BMI $9D1D
+
+block_9D2B:
+    KIT_BLOCK(0xBF9D2B, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BF9D30, 0xBF9D2B);                                 // $BF:9D2B  JSR $9D30
+
+    KIT_BLOCK(0xBF9D2E, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBF9D2E);                                                   // $BF:9D2E  RTL
 }

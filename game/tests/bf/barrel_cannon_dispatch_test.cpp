@@ -163,7 +163,7 @@ TEST_F(BarrelDispatchTest, TravelStepTurnsAtTheLimitThePointsTo) {
         barrel(kXSpeed, 0);
         stub(lbl::Sprite_ApplyVelocity, StubReturn::kRts);
         stub(lbl::CODE_BFB21F, StubReturn::kRts);
-        Outcome o = run_translated(lbl::CODE_BFE8F1, by_jsr());
+        Outcome o = run_differential(lbl::CODE_BFE8F1, by_jsr());
         EXPECT_EQ(b(o, kXPos), c.pos_after_turn);
         EXPECT_EQ(b(o, kSpeed), c.speed_after);
         EXPECT_EQ(call_names(o), (std::vector<std::string>{"Sprite_ApplyVelocity", "CODE_BFB21F"}));
@@ -177,7 +177,7 @@ TEST_F(BarrelDispatchTest, TravelStepMovesWithTheRealPhysics) {
     // Not travelling: nothing written, no call.
     for (uint16_t bits : {0x0008, 0x0000}) {
         barrel(kBits, bits);
-        Outcome o = run_translated(lbl::CODE_BFE8F1, by_jsr());
+        Outcome o = run_differential(lbl::CODE_BFE8F1, by_jsr());
         EXPECT_TRUE(o.calls.empty());
         EXPECT_EQ(o.cpu.a, bits & 0x0048);
     }
@@ -188,7 +188,7 @@ TEST_F(BarrelDispatchTest, TravelStepMovesWithTheRealPhysics) {
     barrel(kHome, 0x0100);
     barrel(kExtents, 0x2030);
     barrel(kXPos, 0x0100);
-    Outcome o = run_translated(lbl::CODE_BFE8F1, by_jsr());
+    Outcome o = run_differential(lbl::CODE_BFE8F1, by_jsr());
     EXPECT_EQ(b(o, kXSpeed), 0xFF88);
     EXPECT_EQ(call_names(o), std::vector<std::string>{}); // the real physics ran
     // Horizontal diagonal: the y velocity is the negated x velocity for the move.
@@ -196,14 +196,14 @@ TEST_F(BarrelDispatchTest, TravelStepMovesWithTheRealPhysics) {
     barrel(kSpeed, 0x0100);
     barrel(kXSpeed, 0x0100);
     barrel(kYPos, 0x0080);
-    o = run_translated(lbl::CODE_BFE8F1, by_jsr());
+    o = run_differential(lbl::CODE_BFE8F1, by_jsr());
     EXPECT_EQ(b(o, kYSpeed), 0xFF00);
     // Vertical diagonal: the x velocity is the y velocity.
     barrel(kBits, 0x0058);
     barrel(kYTarget, 0x0100);
     barrel(kYSpeed, 0x0100);
     barrel(kYPos, 0x0100);
-    o = run_translated(lbl::CODE_BFE8F1, by_jsr());
+    o = run_differential(lbl::CODE_BFE8F1, by_jsr());
     EXPECT_EQ(b(o, kXSpeed), 0x0100);
     EXPECT_EQ(b(o, kYPos), 0x0101);
 }

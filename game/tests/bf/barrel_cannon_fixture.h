@@ -47,7 +47,7 @@ protected:
         // The rate table of the speed approaches: index 2 is five right shifts.
         const uint16_t rates[] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
         for (int i = 0; i < 9; ++i) rom_word(0xBFB255 + 2 * i, rates[i]);
-        rom_listings({lbl::CODE_BFB273, lbl::CODE_BFB21F, lbl::CODE_BFB1E5});
+        rom_listings({lbl::CODE_BFB273, lbl::CODE_BFB21F, lbl::CODE_BFB1E5, lbl::CODE_BFE8F1});
     }
     void barrel(uint16_t w, uint16_t v) { wram_word(static_cast<uint16_t>(w + kBarrel), v); }
     void hero(uint16_t w, uint16_t v) { wram_word(static_cast<uint16_t>(w + kHero), v); }

@@ -325,29 +325,26 @@ using namespace barrel_test;
 
 // The barrel's routines still in effect form yield only at their own entry;
 // the routines they call run under their barrier.
-TEST_F(BarrelStatesTest, EffectRoutinesYieldOnlyAtTheirEntry) {
-    struct Case {
-        const KitLabel* routine;
-        bool jsl;
+// The travel step yields at every block and resumes there in the
+// interpreter: horizontal and vertical travel, each turning at a limit and
+// diagonal, with the real speed approaches.
+TEST_F(BarrelStatesTest, TravelStepResumesFromEveryYield) {
+    const struct {
+        uint16_t bits, pos_word, pos, speed_word, speed;
+    } cases[] = {
+        {0x0050, kXPos, 0x00DF, kSpeed, 0xFF80},   // horizontal, diagonal, past L
+        {0x0040, kXPos, 0x0140, kSpeed, 0x0080},   // horizontal, past R
+        {0x0058, kYPos, 0x00DF, kYTarget, 0xFF80}, // vertical, diagonal, past L
+        {0x0048, kYPos, 0x0100, kYTarget, 0x0080}, // vertical, inside
     };
-    const Case cases[] = {
-        {&lbl::CODE_BFE8F1, false},
-    };
-    wram_word(0x90, kHero);
-    barrel(kBits, 0x0041);
-    barrel(kTimer, 0);
-    barrel(kTurnStep, 0x0100);
-    barrel(kDirs, 0x4010);
-    stub(lbl::Sprite_ApplyVelocity, StubReturn::kRts);
-    stub(lbl::CODE_BFB21F, StubReturn::kRts);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.routine->name);
-        Entry e = by_jsr();
-        e.jsl = c.jsl;
-        e.dead_stack = true;
-        const auto points = yield_points(*c.routine, e);
-        ASSERT_EQ(points.size(), 1u);
-        EXPECT_EQ(points[0].block, c.routine->addr);
+    barrel(kHome, 0x0100);
+    barrel(kExtents, 0x2030);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bits " << c.bits);
+        barrel(kBits, c.bits);
+        barrel(c.pos_word, c.pos);
+        barrel(c.speed_word, c.speed);
+        expect_every_yield_resumes(lbl::CODE_BFE8F1, by_jsr());
     }
 }
 

@@ -20,6 +20,7 @@ class HeroAutoWalkTest : public HeroEffectStateTest {
 protected:
     void SetUp() override {
         HeroEffectStateTest::SetUp();
+        rom_listing(lbl::CODE_BF9CDA);
         callee(lbl::Sprite_ApplyVelocity, StubReturn::kRts);
         callee(lbl::CODE_BFAA82, StubReturn::kRts);
         callee(lbl::Anim_Advance, StubReturn::kRtl);
@@ -136,13 +137,18 @@ TEST_F(HeroAutoWalkTest, EndOfTheWalk) {
     }
 }
 
-TEST_F(HeroAutoWalkTest, YieldOnlyAtTheirEntries) {
+TEST_F(HeroAutoWalkTest, MatchTheInterpreterAndResumeFromEveryYield) {
     wram_word(SpriteXSpeed + 2, 0x0300);
     wram_word(SpriteXPos + 2, 0x0100);
     wram_word(SpriteCountdown + 2, 0x0200);
-    expect_yields_only_at_entry(lbl::CODE_BF9CDA, state_entry());
-    wram_word(SpriteXPos + 2, 0x0200);
-    expect_yields_only_at_entry(lbl::CODE_BF9CDA, state_entry());
+    for (uint16_t speed : {0x0300, 0xFD00}) {
+        wram_word(SpriteXSpeed + 2, speed);
+        for (uint16_t x : {0x0100, 0x0200}) {
+            wram_word(SpriteXPos + 2, x);
+            run_differential(lbl::CODE_BF9CDA, state_entry());
+            expect_every_yield_resumes(lbl::CODE_BF9CDA, state_entry());
+        }
+    }
     Entry e = sub_entry();
     e.x = 2;
     wram_word(SpriteState + 4, 0x0005);

@@ -25,7 +25,7 @@ class HeroFlightFallStatesTest : public HeroEffectStateTest {
 protected:
     void SetUp() override {
         HeroEffectStateTest::SetUp();
-        rom_listing(lbl::CODE_BE80D2);
+        rom_listings({lbl::CODE_BE80D2, lbl::CODE_BF9DB8});
         wram_word(CurrentSpriteSlot, kSlot);
         wram_word(HeroIndex, kSlot - 2);
         wram_word(SpriteState + kSlot, 0x0030);
@@ -148,16 +148,17 @@ TEST_F(HeroFlightFallStatesTest, FallWithALoweredSpeedLimit) {
     }
 }
 
-TEST_F(HeroFlightFallStatesTest, YieldOnlyAtTheirEntries) {
+TEST_F(HeroFlightFallStatesTest, ResumeFromEveryYield) {
     expect_every_yield_resumes(lbl::CODE_BF9DB1, state_entry());
     wram_word(SpriteWorkWord + kSlot, 0);
-    expect_yields_only_at_entry(lbl::CODE_BF9DB8, state_entry());
+    run_differential(lbl::CODE_BF9DB8, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9DB8, state_entry());
     wram_word(InidispShadow, 0x0080);
     expect_every_yield_resumes(lbl::CODE_BF9DE6, state_entry());
     expect_every_yield_resumes(lbl::CODE_BF9E00, state_entry());
     expect_every_yield_resumes(lbl::CODE_BF9E09, state_entry());
     events(true);
-    expect_yields_only_at_entry(lbl::CODE_BF9DB8, state_entry());
+    expect_every_yield_resumes(lbl::CODE_BF9DB8, state_entry());
     expect_every_yield_resumes(lbl::CODE_BF9E00, state_entry());
 }
 

@@ -3,6 +3,7 @@
 // walk scripts and records that seeded WRAM does not hold: they answer as
 // stubs, as the step's own tests make them. The states that call or jump
 // into the step meet it as a stub, as they did before it was written.
+#include "input_step_stub.h"
 #include "speed_approach_world.h"
 #include "sweep_fixers.h"
 
@@ -26,6 +27,7 @@ void physics_step(RoutineSweep& t, Entry& e) {
 // A hero state whose frame ends in the physics step: the step answers as a
 // stub that returns to the sprite pass.
 void ends_in_physics_step(RoutineSweep& t, Entry&) {
+    input_step_stub(t);
     t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BF8587, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);

@@ -3,6 +3,7 @@
 // run the speed approach. Each row says why its routine cannot run from the
 // seeded states alone; the sweep (game/tests/common/sweep_test.cpp) prints
 // it with the test.
+#include "input_step_stub.h"
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
@@ -20,6 +21,7 @@ void hero_anim(RoutineSweep& t, Entry& e) { anim_world(t, e); }
 // routine file lists; the current sprite as the sprite code has it.
 void eased_state(RoutineSweep& t, Entry& e) {
     support_world(t, e);
+    input_step_stub(t);
     const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
     for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
     for (uint32_t i = 0; i < 8; ++i) t.fix_rom_byte(0xBFB273u + i, 0x4A);

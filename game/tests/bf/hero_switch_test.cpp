@@ -30,7 +30,7 @@ class HeroSwitchTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom_listing(lbl::CODE_BFBF86);
+        rom_listings({lbl::CODE_BFBF86, lbl::CODE_BFBF8E});
         rom_word(0xBFC2CF, 0xBA39);
         rom_word(0xBFC2D1, 0xBF8E);
         rom_word(0xBFC2D3, 0xE000);
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(HeroSwitchTest, FixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_BFBF86"}, [this](uint32_t a) { return rom_byte(a); });
+    routine_test::expect_rom_holds_listings({"CODE_BFBF86", "CODE_BFBF8E"}, [this](uint32_t a) { return rom_byte(a); });
 }
 
 TEST_F(HeroSwitchTest, SelectDispatch) {
@@ -172,10 +172,40 @@ TEST_F(HeroSwitchTest, HeightDifferenceFollowsTheDecimalFlag) {
     }
 }
 
-TEST_F(HeroSwitchTest, YieldsOnlyAtItsLabel) {
-    std::vector<uint32_t> stops;
-    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_BFBF8E, Entry{})) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0xBFBF8E});
+// The switch against the interpreter on its listed bytes, and resumed from
+// every block, on each of its roads (the animation chain, whose entry bytes
+// are not known, answers as a stub).
+TEST_F(HeroSwitchTest, MatchesTheInterpreterAndResumesFromEveryBlock) {
+    stub(lbl::CODE_BFC03A, StubReturn::kRts);
+    const struct {
+        const char* name;
+        uint16_t state, selector, scene, collision, y_other;
+        const char* call; // the one call, or nullptr
+    } rows[] = {
+        {"switch to the second hero", 3, 1, 0, 0x0101, 0x0087, "CODE_BFC03A"},
+        {"switch to the first hero", 3, 2, 0, 0x0101, 0x0087, "CODE_BFC03A"},
+        {"too far apart", 3, 1, 0, 0x0101, 0x0090, nullptr},
+        {"in the air", 3, 1, 0, 0x0100, 0x0087, nullptr},
+        {"scene mode 3", 3, 1, 3, 0x0101, 0x0087, "CODE_BFC102"},
+        {"a selector other than 1 or 2", 3, 0, 0, 0x0101, 0x0087, nullptr},
+        {"state $53", 0x53, 1, 0, 0x0101, 0x0087, nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        wram_word(wram::SpriteState + 2, r.state);
+        wram_word(wram::ActiveHeroSelector, r.selector);
+        wram_word(wram::SceneMode, r.scene);
+        wram_word(wram::SpriteCollisionFlags + 2, r.collision);
+        wram_word(wram::SpriteYPos + 4, r.y_other);
+        Outcome o = run_differential(lbl::CODE_BFBF8E, jumped_to());
+        EXPECT_EQ(call_names(o), r.call ? std::vector<std::string>{r.call} : std::vector<std::string>{});
+        if (r.call && std::string(r.call) == "CODE_BFC03A") {
+            // Called from $BF:C023 when the selector became 2, from $C036 when it became 1.
+            EXPECT_EQ(word(o, o.calls[0].s + 1), r.selector == 1 ? 0xC025 : 0xC038);
+        }
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+        expect_every_yield_resumes(lbl::CODE_BFBF8E, jumped_to());
+    }
 }
 
 TEST_F(HeroSwitchTest, ScenarioOverFrames) {

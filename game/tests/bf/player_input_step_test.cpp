@@ -1,8 +1,8 @@
 // The hero's input step Player_ProcessInput: which handler of each button
 // group runs and in which order, the pad it takes the buttons from, the
 // copies it keeps, the hero-switch result in the carry, the return
-// addresses of its known call sites and its yield policy. Every handler is
-// a stub here.
+// addresses of its call sites and its yields. Every handler is a stub
+// here.
 #include "routine_harness.h"
 #include "wram/hero.h"
 #include "wram/shared.h"
@@ -39,6 +39,7 @@ class PlayerInputStepTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
+        rom_listing(lbl::Player_ProcessInput);
         for (const KitLabel* h : kHandlers)
             stub(*h, StubReturn::kRts, [this, h](RecompCpu* cpu) {
                 returns_[h->name] = static_cast<uint16_t>(cpu->wram[cpu->s + 1] | cpu->wram[cpu->s + 2] << 8);
@@ -61,7 +62,7 @@ protected:
     }
     Outcome run() {
         returns_.clear();
-        return run_translated(lbl::Player_ProcessInput, entry);
+        return run_differential(lbl::Player_ProcessInput, entry);
     }
     Entry entry;
     std::map<std::string, uint16_t> returns_;
@@ -118,9 +119,10 @@ TEST_F(PlayerInputStepTest, KnownCallSitesPushTheirOwnReturnAddresses) {
     pads(kUp | kLeft | kX, 0);
     run();
     EXPECT_EQ(returns_["CODE_BFC1B9"], 0xB338);
-    // The other calls push the kit's rule address (the label + 2).
-    for (const char* name : {"CODE_BFB38A", "CODE_BFB5AE", "CODE_BFBBF4", "CODE_BFBC06"})
-        EXPECT_EQ(returns_[name], 0xB27E) << name;
+    // The calls whose sites follow from the reconstructed bytes.
+    const std::map<std::string, uint16_t> others = {
+        {"CODE_BFB38A", 0xB2F3}, {"CODE_BFB5AE", 0xB30E}, {"CODE_BFBBF4", 0xB342}, {"CODE_BFBC06", 0xB351}};
+    for (const auto& [name, ret] : others) EXPECT_EQ(returns_[name], ret) << name;
 }
 
 TEST_F(PlayerInputStepTest, AHeroSwitchEmptiesTheButtonsOfTheLaterGroupsAndSetsTheCarry) {
@@ -188,12 +190,16 @@ TEST_F(PlayerInputStepTest, PadPerHeroModeTakesTheActiveHerosPadAndMergesTheHelp
     EXPECT_EQ(word(o, wram::PadNewButtons), kA);
 }
 
-TEST_F(PlayerInputStepTest, YieldsOnlyAtItsLabel) {
-    pads(kUp | kLeft | kA | kB | kY | kSelect | kStart, 0);
-    // Its handlers are called with the barrier up: none of them yields.
-    std::vector<routine_test::YieldPoint> points = yield_points(lbl::Player_ProcessInput, entry);
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, lbl::Player_ProcessInput.addr);
+TEST_F(PlayerInputStepTest, ResumesFromEveryYield) {
+    const uint16_t helped = 1;
+    wram_word(wram::PlayerModeFlag, 1);
+    wram_word(wram::PadHelpOptions, helped);
+    for (uint16_t held : {uint16_t(kUp | kLeft | kA | kB | kY | kSelect | kStart), uint16_t(kDown | kRight | kX | kL | kR),
+                          uint16_t(0)}) {
+        SCOPED_TRACE(held);
+        pads(held, 0, kSelect | kA, kSelect);
+        expect_every_yield_resumes(lbl::Player_ProcessInput, entry);
+    }
 }
 
 } // namespace

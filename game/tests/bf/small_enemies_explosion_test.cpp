@@ -33,6 +33,7 @@ class ExplosionTest : public SmallEnemiesTest {
 protected:
     void SetUp() override {
         SmallEnemiesTest::SetUp();
+        rom_listing(lbl::QVR1_NorSpr35_ExplosionSpawner_Main);
         for (int i = 0; i < 8; ++i) {
             rom_word(kOffsets + 4 * i, static_cast<uint16_t>(kOffsetTable[i][0]));
             rom_word(kOffsets + 4 * i + 2, static_cast<uint16_t>(kOffsetTable[i][1]));
@@ -304,12 +305,18 @@ TEST_F(ExplosionTest, TheTypeDispatchStopsAtAMainsEntryAndResumesOnItsSteps) {
     expect_every_yield_resumes(lbl::CODE_BF8171, pass);
 }
 
-TEST_F(ExplosionTest, YieldsOnlyAtTheEntry) {
+TEST_F(ExplosionTest, MatchesTheInterpreterAndResumesFromEveryYield) {
     target(0x0A, 0x0020);
     slot_word(TypeParam1491, 0);
-    expect_yields_only_at_entry(lbl::QVR1_NorSpr35_ExplosionSpawner_Main, main_entry(0x35));
-    slot_word(TypeParam145D, 0);
-    expect_yields_only_at_entry(lbl::QVR1_NorSpr35_ExplosionSpawner_Main, main_entry(0x35));
+    run_differential(lbl::QVR1_NorSpr35_ExplosionSpawner_Main, main_entry(0x35));
+    expect_every_yield_resumes(lbl::QVR1_NorSpr35_ExplosionSpawner_Main, main_entry(0x35));
+    slot_word(TypeParam145D, 0); // the last piece: the spawner ends
+    run_differential(lbl::QVR1_NorSpr35_ExplosionSpawner_Main, main_entry(0x35));
+    expect_every_yield_resumes(lbl::QVR1_NorSpr35_ExplosionSpawner_Main, main_entry(0x35));
+    spawns(false); // nothing free: the piece is lost
+    slot_word(TypeParam145D, 2);
+    run_differential(lbl::QVR1_NorSpr35_ExplosionSpawner_Main, main_entry(0x35));
+    expect_every_yield_resumes(lbl::QVR1_NorSpr35_ExplosionSpawner_Main, main_entry(0x35));
     expect_every_yield_resumes(lbl::QVR1_NorSpr2D_UnknownSprite_Main, main_entry(0x2D));
     expect_every_yield_resumes(lbl::QVR1_NorSpr33_UnknownSprite_Main, main_entry(0x33));
 }

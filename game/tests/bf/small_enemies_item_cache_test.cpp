@@ -255,16 +255,6 @@ TEST_F(ItemCacheTest, ResumesFromEveryYield) {
             SCOPED_TRACE(state * 2 + event);
             slot_word(SpriteEvent, event);
             slot_word(SpriteState, state);
-            if (state == 0 && event) {
-                // The plain-release hit handler has no listed bytes: the
-                // walk stops at its entry, where no resumed run can go on.
-                size_t at_handler = 0;
-                for (const routine_test::YieldPoint& p : yield_points(lbl::QVR1_NorSpr2C_ItemCache_Main,
-                                                                      main_entry(0x2C)))
-                    at_handler += p.block == lbl::CODE_BFE1A9.addr;
-                EXPECT_EQ(at_handler, 1u);
-                continue;
-            }
             expect_every_yield_resumes(lbl::QVR1_NorSpr2C_ItemCache_Main, main_entry(0x2C));
         }
     }

@@ -225,19 +225,15 @@ TEST_F(RollshellTest, ResumesFromEveryYield) {
     for (uint16_t state = 0; state < 5; ++state) {
         SCOPED_TRACE(state);
         slot_word(SpriteState, state);
-        if (state == 1 || state == 2) {
-            expect_every_yield_resumes(lbl::QVR1_NorSpr2F_Rollshell_Main, main_entry(0x2F));
-            continue;
-        }
-        // The hit reaction has no listed bytes: the walk stops at its entry,
-        // where no resumed run can go on.
-        size_t at_reaction = 0;
-        for (const routine_test::YieldPoint& p : yield_points(lbl::QVR1_NorSpr2F_Rollshell_Main, main_entry(0x2F)))
-            at_reaction += p.block == lbl::CODE_BFF03C.addr;
-        EXPECT_EQ(at_reaction, 1u);
+        expect_every_yield_resumes(lbl::QVR1_NorSpr2F_Rollshell_Main, main_entry(0x2F));
     }
-    slot_word(SpriteEvent, 0x0004);
-    expect_yields_only_at_entry(lbl::CODE_BFF03C, Entry{});
+    // The hit reaction on its own: no event, a defeat, the knock-back.
+    for (uint16_t event : {0x0000, 0x0001, 0x0004}) {
+        SCOPED_TRACE(event);
+        slot_word(SpriteEvent, event);
+        run_differential(lbl::CODE_BFF03C, Entry{});
+        expect_every_yield_resumes(lbl::CODE_BFF03C, Entry{});
+    }
 }
 
 } // namespace

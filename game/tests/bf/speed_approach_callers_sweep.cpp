@@ -3,6 +3,7 @@
 // with its rate table placed; the hero states that reach it through the
 // physics step meet the far entries as stubs, as they did before the entries
 // were listed (the step's own rules run them).
+#include "input_step_stub.h"
 #include "speed_approach_world.h"
 #include "sweep_fixers.h"
 
@@ -35,6 +36,7 @@ void motion_step(RoutineSweep& t, Entry& e) {
 
 // A hero state: the far entries and terrain collision B answer as stubs.
 void approach_stubbed(RoutineSweep& t, Entry&) {
+    input_step_stub(t);
     t.fix_stub(lbl::CODE_BFB159, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFB18C, StubReturn::kRtl);
     t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);

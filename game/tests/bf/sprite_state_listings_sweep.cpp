@@ -74,6 +74,10 @@ const RuleFile kRules{
      .why = "the walking enemy's state table ($BF:EFC9) filled, the state 0 to 4; the states' services as stubs",
      .jsl = true,
      .fix = main_table<0xBFEFC9, 0xEFD3, 0xEFE7, 0xEFF6, 0xF005, 0xF01F>},
+    {.label = "QVR1_NorSpr05_Grunter_Main",
+     .why = "the grunt's state table ($BF:F0EE) filled, the state 0 to 3; the states' services as stubs",
+     .jsl = true,
+     .fix = main_table<0xBFF0EE, 0xF0F6, 0xF12C, 0xF13B, 0xF150>},
     {.label = "CODE_BFE0DB", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFEF7B", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFEF87", .why = kState, .jsl = true, .fix = state_services},
@@ -82,6 +86,8 @@ const RuleFile kRules{
     {.label = "CODE_BFDAC5", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFEFD3", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFEFE7", .why = kState, .jsl = true, .fix = state_services},
+    {.label = "CODE_BFF005", .why = kState, .jsl = true, .fix = state_services},
+    {.label = "CODE_BFF01F", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFF0F6", .why = kState, .jsl = true, .fix = state_services},
 };
 

@@ -6,6 +6,7 @@
 // an effect-form callee (the box builders, the off-screen checks) resumes
 // on bytes whose calls push other return addresses than the bodies' rule:
 // the dead stack is left out.
+#include "input_step_stub.h"
 #include "sweep_fixers.h"
 #include "wram/sprite_tables.h"
 
@@ -58,6 +59,7 @@ void slow_fall_state(RoutineSweep& t, Entry& e) {
     for (uint32_t i = 0; i < 8; ++i) t.fix_rom_byte(0xBFB273u + i, 0x4A);
     t.fix_rom_byte(0xBFB27B, 0x60);
     t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
+    input_step_stub(t);
 }
 
 const RuleFile kRules{

@@ -1,0 +1,36 @@
+// Sweep rules of bank $BF: the hero's input step, whose button handlers
+// dispatch through the input-set tables of the cartridge image.
+#include "input_step_stub.h"
+
+namespace routine_sweep {
+namespace {
+
+// Every handler the step calls answers as a stub (their own sweeps run
+// them): the dispatchers among them jump through tables that the fixture's
+// cartridge does not hold.
+void handler_stubs(RoutineSweep& t, Entry&) {
+    for (const KitLabel* l :
+         {&lbl::CODE_BFB38A, &lbl::CODE_BFB3FE, &lbl::CODE_BFC1A1, &lbl::CODE_BFB5AE, &lbl::CODE_BFB6C5,
+          &lbl::CODE_BFC18A, &lbl::CODE_BFB830, &lbl::CODE_BFB8DD, &lbl::CODE_BFC1B9, &lbl::CODE_BFBBF4,
+          &lbl::CODE_BFBC4B, &lbl::CODE_BFBC06, &lbl::CODE_BFBEE8, &lbl::CODE_BFBEEA, &lbl::CODE_BFBF86,
+          &lbl::CODE_BFBEEC})
+        t.fix_stub(*l, StubReturn::kRts);
+}
+
+constexpr const char* kState =
+    "a hero state that calls the input step, which meets it as a stub (input_step_stub), as it did before the "
+    "step was written: its handlers dispatch through tables that the fixture does not hold";
+
+const RuleFile kRules{
+    {.label = "CODE_BF8D50", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
+    {.label = "CODE_BF9606", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
+    {.label = "CODE_BF96D3", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
+    {.label = "CODE_BF9FEE", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
+    {.label = "Player_ProcessInput",
+     .why = "the button handlers answer as stubs (handler_stubs): the dispatchers among them jump through the "
+            "input-set tables of the cartridge image, which the fixture does not hold",
+     .fix = handler_stubs},
+};
+
+} // namespace
+} // namespace routine_sweep
