@@ -8,6 +8,7 @@
 #include "listing_image.h"
 #include "recomp_labels.h"
 #include "runtime_state.h"
+#include "tier2_journal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,9 @@ namespace {
 std::vector<uint8_t> g_bench_wram(0x20000);
 
 RecompCpu* bench_cpu() {
+    // Dispatch misses go to the null device, as in the other benchmarks: a
+    // run leaves no coverage files in the folder it was started from.
+    tier2_apply_run_defaults();
     cpu_state_init(&g_cpu, g_bench_wram.data());
     g_cpu.flag_e = 0;
     g_cpu.flag_m = 0;
