@@ -20,7 +20,7 @@
 #include "hd_common.h"
 #include "hd_pack.h"
 #include "hd_pass.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "le_bytes.h"
 #include "level_map.h"
 #include "recomp_cpu.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 #include "ws_geometry.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "env.h"
-#include "msu1.h"
+#include "snes/msu1/msu1.h"
 
 namespace {
 

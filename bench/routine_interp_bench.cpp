@@ -24,9 +24,9 @@
 #include "recomp_labels.h"
 #include "runtime_state.h"
 #include "scheduler.h"
-#include "snes/cart.h"
-#include "snes/console.h"
-#include "snes/system_bus.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
+#include "snes/system/system_bus.h"
 #include "synthetic_image.h"
 #include "tier2_journal.h"
 

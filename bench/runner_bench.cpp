@@ -13,11 +13,11 @@
 #include "runtime_util.h"
 #include "savestate.h"
 #include "tier2_journal.h"
-#include "snes/apu.h"
-#include "snes/console.h"
-#include "snes/dsp.h"
-#include "snes/ppu.h"
-#include "snes/shadow_mixer.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/apu/dsp.h"
+#include "snes/ppu/ppu.h"
+#include "snes/apu/shadow_mixer.h"
 
 #include <algorithm>
 #include <climits>

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "cx4.h"
+#include "snes/coproc/cx4/cx4.h"
 #include "state_stream.h"
 
 namespace {

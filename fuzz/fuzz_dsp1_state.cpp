@@ -2,7 +2,7 @@
 // in either mode and then driven by port traffic.
 #include <cstring>
 
-#include "dsp1_internal.h"
+#include "snes/coproc/dsp1/dsp1_internal.h"
 #include "fuzz_dsp1_traffic.h"
 #include "state_stream.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "sa1.h"
+#include "snes/coproc/sa1/sa1.h"
 #include "state_stream.h"
 
 namespace {

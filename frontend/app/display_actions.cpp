@@ -15,7 +15,7 @@
 #include "present/presenter.h"
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 #include "ui/menu.h"
 #include "ws_geometry.h"
 

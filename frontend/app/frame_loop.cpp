@@ -35,7 +35,7 @@
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 #include "ui/menu.h"
 #include "ui/settings_window.h"
 #include "ws_geometry.h"

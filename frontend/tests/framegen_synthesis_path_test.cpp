@@ -18,8 +18,8 @@
 #include "game_hooks.h"
 #include "pacing_test_support.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "ws_geometry.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "app/host_session.h"
 #include "app/rewind.h"
 #include "game_fixture.h"
-#include "apu_sync.h"
+#include "snes/apu/apu_sync.h"
 #include "audio/host_audio.h"
 #include "audio_fakes.h"
 #include "env.h"

@@ -4,7 +4,7 @@
 #include "doubles.h"
 #include "env.h"
 #include "interp_bridge.h"
-#include "snes/cart.h"
+#include "snes/cart/cart.h"
 #include "tier2_journal.h"
 #include "recomp_labels.h"
 #include "game_table.h"

@@ -16,7 +16,7 @@
 
 #include "digest.h"
 #include "env.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 #include "rom_identity.h"
 #include "runtime_state.h"
 #include "savestate.h"

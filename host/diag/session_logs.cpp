@@ -11,8 +11,8 @@
 #include "digest.h"
 #include "env.h"
 #include "input_script.h"
-#include "console.h"
-#include "ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "runtime.h"
 #include "runtime_state.h"
 

@@ -14,7 +14,7 @@
 #include "runtime.h"
 #include "scheduler.h"
 #include "snapshot_hooks.h"
-#include "snes/console.h"
+#include "snes/system/console.h"
 #include "stream_hooks.h"
 #include "wram/level_setup.h"
 #include "ws_geometry.h"

@@ -5,7 +5,7 @@
 #include "kit_cycles.h"
 #include "listing_image.h"
 #include "recomp_kit.h"
-#include "snes/cart.h"
+#include "snes/cart/cart.h"
 
 #include <cstdio>
 #include <cstring>

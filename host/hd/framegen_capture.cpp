@@ -5,7 +5,7 @@
 #include "framegen_history.h"
 #include "framegen_pose.h"
 #include "framegen_pose_blend.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 #include "ws_rerender.h"
 
 #include <cstdlib>

@@ -12,7 +12,7 @@
 #include "hd_objects.h"
 #include "hd_pack.h"
 #include "hd_scene.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include "runtime.h"
 #include "runtime_state.h"
 #include "scheduler.h"
-#include "snes/apu_sync.h"
-#include "snes/cart.h"
-#include "snes/console.h"
-#include "snes/dma.h"
-#include "snes/ppu.h"
+#include "snes/apu/apu_sync.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
+#include "snes/ppu/ppu.h"
 #include "ws_wram.h"
 
 const MarginProxyManifestRow kMarginProxyManifest[kProxyKinds] = {

@@ -13,7 +13,7 @@
 #include "cart_listing_check.h"
 #include "listing_image.h"
 #include "rom_identity.h"
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 #include <cstdio>
 #include <cstdlib>

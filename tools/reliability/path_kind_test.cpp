@@ -9,8 +9,8 @@
 #include "runtime.h"
 #include "runtime_util.h"
 #include "savestate.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 #include "sram_file.h"
 #include "synthetic_machine.h"
 

@@ -6,8 +6,8 @@
 #include "savestate.h"
 #include "state_stream.h"
 #include "synthetic_image.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 
 #include <cstring>
 

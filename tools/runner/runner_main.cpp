@@ -11,11 +11,11 @@
 #include "runtime.h"
 #include "runtime_util.h"
 #include "savestate.h"
-#include "snes/apu.h"
-#include "snes/console.h"
-#include "snes/dsp.h"
-#include "snes/msu1.h"
-#include "snes/ppu.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/apu/dsp.h"
+#include "snes/msu1/msu1.h"
+#include "snes/ppu/ppu.h"
 #include "tier2_journal.h"
 
 #include <zlib.h>

@@ -5,7 +5,7 @@
 #include "wram/shared.h"
 
 #include "scheduler.h"
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 namespace {
 

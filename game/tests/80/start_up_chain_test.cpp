@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "scheduler.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "routine_harness.h"
 
 #include "digest.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -9,7 +9,7 @@
 
 #include "diag_fixture.h"
 #include "env.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 #include "session_logs.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "diag_fixture.h"
 #include "env.h"
 #include "input_playback.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "generic_hooks.h"
 #include "game_hooks.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "ws_geometry.h"
 
 #include <fstream>

@@ -8,8 +8,8 @@
 #include "framegen_synthesis_scene.h"
 #include "hd.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "ws_geometry.h"
 
 #include <atomic>

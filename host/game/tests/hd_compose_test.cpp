@@ -19,8 +19,8 @@
 #include "hd_pass.h"
 #include "hd_sprites.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "test_artefacts.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "hd_objects.h"
 #include "hd_pass.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "test_artefacts.h"
 
 namespace {

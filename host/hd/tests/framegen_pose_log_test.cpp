@@ -16,7 +16,7 @@
 #include "framegen_classify.h"
 #include "framegen_history.h"
 #include "framegen_synthesis.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "level_map.h"
 #include "recomp_cpu.h"
 #include "runtime_state.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 #include "stream_hooks.h"
 #include "ws_geometry.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 #include "ws_trace.h"
 
 namespace {

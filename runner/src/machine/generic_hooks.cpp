@@ -6,16 +6,16 @@
 #include "bus.h"
 #include "host_block.h"
 #include "interp_bridge.h"
-#include "io_routing.h"
+#include "snes/system/io_routing.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
 #include "runtime_state.h"
 #include "scheduler.h"
 #include "state_stream.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 #include "dispatch.h"
-#include "system_bus.h"
+#include "snes/system/system_bus.h"
 
 #include <cstring>
 

@@ -6,9 +6,9 @@
 #include "env.h"
 #include "runtime.h"
 #include "runtime_state.h"
-#include "snes/apu.h"
-#include "snes/console.h"
-#include "snes/dsp.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/apu/dsp.h"
 
 #include <cerrno>
 #include <cstdio>

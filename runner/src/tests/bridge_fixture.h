@@ -8,7 +8,7 @@
 #include "doubles.h"
 #include "env.h"
 #include "interp_bridge.h"
-#include "snes/cart.h"
+#include "snes/cart/cart.h"
 #include "tier2_journal.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "core_fixture.h"
 #include "interp_hooks.h"
 #include "recomp_kit.h"
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 #include <cstdio>
 #include <fstream>

@@ -3,7 +3,7 @@
 // that raises a vertical timer IRQ. The beam moves with the bridge's clock.
 #include "bridge_bus.h"
 #include "bus.h"
-#include "console_test_support.h"
+#include "snes/system/tests/console_test_support.h"
 #include "env.h"
 #include "interp_bridge.h"
 #include "interp_hooks.h"
@@ -11,7 +11,7 @@
 #include "recomp_stack.h"
 #include "scheduler.h"
 #include "tier2_journal.h"
-#include "system_bus.h"
+#include "snes/system/system_bus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "runtime_fixture.h"
 
-#include "apu_sync.h"
-#include "snes/apu.h"
-#include "snes/console.h"
-#include "snes/dsp.h"
+#include "snes/apu/apu_sync.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/apu/dsp.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // catch-up at every line end that the bridge once made) does, and past the
 // horizon the first thing to watch (the auto-joypad read, the timer IRQ) has
 // happened or starts on the next step.
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 #include <gtest/gtest.h>
 

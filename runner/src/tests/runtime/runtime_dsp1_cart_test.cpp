@@ -15,9 +15,9 @@
 #include "runtime_state.h"
 #include "savestate.h"
 #include "state_stream.h"
-#include "snes/cart.h"
-#include "snes/console.h"
-#include "snes/dsp1.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
+#include "snes/coproc/dsp1/dsp1.h"
 #include "synthetic_image.h"
 
 namespace {

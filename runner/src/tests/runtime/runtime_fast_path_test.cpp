@@ -6,9 +6,9 @@
 
 #include "bridge_bus.h"
 #include "bus.h"
-#include "io_routing.h"
+#include "snes/system/io_routing.h"
 #include "recomp_cpu.h"
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 #include <cstring>
 

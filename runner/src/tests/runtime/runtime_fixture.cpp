@@ -1,6 +1,6 @@
 #include "runtime_fixture.h"
 
-#include "apu_sync.h"
+#include "snes/apu/apu_sync.h"
 #include "env.h"
 #include "synthetic_image.h"
 #include "trace.h"

@@ -1,11 +1,11 @@
 #include "runtime_fixture.h"
 
-#include "apu_sync.h"
+#include "snes/apu/apu_sync.h"
 #include "recomp_cpu.h"
 #include "runtime_state.h"
 #include "scheduler.h"
-#include "snes/apu.h"
-#include "snes/console.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
 
 TEST(RuntimePads, OppositeDirectionsCancel) {
     struct Case {

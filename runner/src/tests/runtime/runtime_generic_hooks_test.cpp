@@ -3,7 +3,7 @@
 #include "bus.h"
 #include "recomp_cpu.h"
 #include "runtime_state.h"
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // k-th step covers output rows kN to kN + N - 1.
 #include "runtime_fixture.h"
 
-#include "io_routing.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/io_routing.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 #include <cstring>
 #include <map>

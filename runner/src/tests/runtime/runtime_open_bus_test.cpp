@@ -5,7 +5,7 @@
 
 #include "recomp_cpu.h"
 #include "recomp_kit.h"
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 using RuntimeOpenBusTest = RuntimeTest;
 

@@ -4,9 +4,9 @@
 #include "runtime_state.h"
 #include "digest.h"
 #include "savestate.h"
-#include "snes/apu.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "runtime_fixture.h"
 
-#include "apu_sync.h"
+#include "snes/apu/apu_sync.h"
 #include "recomp_cpu.h"
-#include "snes/apu.h"
-#include "snes/console.h"
-#include "snes/spc700.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/apu/spc700.h"
 
 #include <cstring>
 #include <string>
