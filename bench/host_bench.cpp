@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frame_decision.h"
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 #include "level_map.h"
 #include "recomp_cpu.h"
 #include "snes/ppu/ppu.h"

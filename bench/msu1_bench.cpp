@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "snes/msu1/msu1.h"
 
 namespace {

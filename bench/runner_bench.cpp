@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include "generic_hooks.h"
-#include "interp_bridge.h"
+#include "interp/interp_bridge.h"
 #include "runtime.h"
-#include "runtime_util.h"
+#include "util/runtime_util.h"
 #include "savestate.h"
-#include "tier2_journal.h"
+#include "diag/tier2_journal.h"
 #include "snes/apu/apu.h"
 #include "snes/system/console.h"
 #include "snes/apu/dsp.h"

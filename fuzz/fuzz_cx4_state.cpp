@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "snes/coproc/cx4/cx4.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 namespace {
 constexpr size_t kSection = 4337;

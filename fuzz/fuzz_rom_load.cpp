@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "fuzz_file.h"
-#include "launcher.h"
+#include "util/launcher.h"
 #include "rom_identity.h"
 #include "snes/cart/cart.h"
 #include "snes/system/console.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_decision.h"
 #include "level_map.h"
 #include "margin_prefill.h"

@@ -7,7 +7,7 @@
 #include "app/host_internal.h"
 #include "app/host_session.h"
 #include "app/rewind.h"
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "hd_pass.h"
 #include "mod_edition.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "app/host_session.h"
-#include "env.h"
+#include "util/env.h"
 #include "music/msu1_pack.h"
 #include "present/pacing.h"
 #include "runtime.h"

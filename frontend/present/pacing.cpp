@@ -13,8 +13,8 @@
 #include <strings.h>
 
 #include "app/host_session.h"
-#include "env.h"
-#include "interp_bridge.h"
+#include "util/env.h"
+#include "interp/interp_bridge.h"
 #include "framegen_capture.h"
 #include "present/d3d11_presenter.h"
 #include "present/framegen.h"

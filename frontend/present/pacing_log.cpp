@@ -13,7 +13,7 @@
 #include "app/frame_stats.h"
 #include "app/frame_timing.h"
 #include "framegen_classify.h"
-#include "interp_bridge.h"
+#include "interp/interp_bridge.h"
 #include "present/framegen.h"
 #include "present/pacing.h"
 #include "present/presenter.h"

@@ -12,7 +12,7 @@
 #include "snes/apu/apu_sync.h"
 #include "audio/host_audio.h"
 #include "audio_fakes.h"
-#include "env.h"
+#include "util/env.h"
 #include "settings/host_settings.h"
 #include "snes/apu/audio_stats.h"
 

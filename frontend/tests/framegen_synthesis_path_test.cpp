@@ -11,7 +11,7 @@
 
 #include "../../host/game/tests/framegen_synthesis_scene.h"
 #include "app/host_session.h"
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "framegen_capture.h"
 #include "framegen_classify.h"

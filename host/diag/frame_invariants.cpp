@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "env.h"
+#include "util/env.h"
 #include "snes/ppu/ppu.h"
 #include "runtime_state.h"
 #include "session_logs.h"

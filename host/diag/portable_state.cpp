@@ -1,6 +1,6 @@
 #include "portable_state.h"
 
-#include "file_sync.h"
+#include "util/file_sync.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +15,7 @@
 #include "recomp_kit.h"
 #include "runtime.h"
 #include "runtime_state.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "snapshot_hooks.h"
 #include "snes/apu/apu.h"
 #include "snes/system/console.h"

@@ -1,6 +1,6 @@
 #include "frame_compose.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "hd.h"
 #include "snes/system/io_routing.h"
 #include "recomp_cpu.h"

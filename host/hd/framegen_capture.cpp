@@ -1,6 +1,6 @@
 #include "framegen_capture.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "framegen_background.h"
 #include "framegen_history.h"
 #include "framegen_pose.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "env.h"
+#include "util/env.h"
 #include "hd_cache.h"
 #include "hd_common.h"
 #include "hd_compose.h"

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "level_map.h"
 #include "margin_prefill.h"
 #include "recomp_cpu.h"

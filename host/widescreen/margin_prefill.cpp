@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "level_map.h"
 #include "snes/ppu/ppu.h"
 #include "snes/ppu/ws_cache/ws_layer_cache.h"

@@ -8,16 +8,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bridge_bus.h"
+#include "interp/bridge_bus.h"
 #include "bus.h"
 #include "dispatch.h"
-#include "env.h"
+#include "util/env.h"
 #include "io_state.h"
 #include "recomp_cpu.h"
 #include "recomp_stack.h"
 #include "runtime.h"
 #include "runtime_state.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "snes/apu/apu_sync.h"
 #include "snes/cart/cart.h"
 #include "snes/system/console.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_decision.h"
 #include "level_map.h"
 #include "placement_hooks.h"

@@ -4,10 +4,10 @@
 // open or read; the alarm turns a stall into a failure).
 #include "input_playback.h"
 #include "input_script.h"
-#include "launcher.h"
+#include "util/launcher.h"
 #include "rom_identity.h"
 #include "runtime.h"
-#include "runtime_util.h"
+#include "util/runtime_util.h"
 #include "savestate.h"
 #include "snes/cart/cart.h"
 #include "snes/system/console.h"

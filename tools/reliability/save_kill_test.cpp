@@ -4,7 +4,7 @@
 // none) what the file held before; then that the program's start-up clean-up
 // removes every temporary file the kills left in the user folder.
 #include "app/user_folder.h"
-#include "file_sync.h"
+#include "util/file_sync.h"
 #include "runtime.h"
 #include "savestate.h"
 #include "settings/settings_file.h"

@@ -3,7 +3,7 @@
 
 #include "snes/system/io_routing.h"
 #include "snes/system/console.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "snes/ppu/ppu.h"
 
 namespace {

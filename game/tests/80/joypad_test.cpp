@@ -4,7 +4,7 @@
 #include "routine_harness.h"
 #include "wram/shared.h"
 
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "snes/system/console.h"
 
 namespace {

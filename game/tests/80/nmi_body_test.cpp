@@ -6,7 +6,7 @@
 
 #include "snes/system/console.h"
 #include "snes/ppu/ppu.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "snes/system/console.h"
 #include "snes/ppu/ppu.h"
 

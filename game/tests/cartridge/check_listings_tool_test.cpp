@@ -3,7 +3,7 @@
 // its list and its exit status.
 #include "routine_harness.h"
 
-#include "digest.h"
+#include "util/digest.h"
 #include "snes/cart/cart.h"
 #include "snes/system/console.h"
 

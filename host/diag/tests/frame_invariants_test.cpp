@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "diag_fixture.h"
-#include "env.h"
+#include "util/env.h"
 #include "snes/ppu/ppu.h"
 #include "session_logs.h"
 

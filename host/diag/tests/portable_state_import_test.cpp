@@ -17,7 +17,7 @@
 #include "dispatch.h"
 #include "snes/system/dma.h"
 #include "snes/apu/dsp.h"
-#include "env.h"
+#include "util/env.h"
 #include "game_hooks.h"
 #include "snes/system/io_routing.h"
 #include "snes/ppu/ppu.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "diag_fixture.h"
-#include "env.h"
+#include "util/env.h"
 #include "input_playback.h"
 #include "snes/ppu/ppu.h"
 

@@ -1,7 +1,7 @@
 #include "game_fixture.h"
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "frame_decision.h"
 #include "generic_hooks.h"

@@ -3,7 +3,7 @@
 // its modes, and the driver's choices of OAM, box position and statistics.
 #include "game_fixture.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "framegen_synthesis_scene.h"
 #include "hd.h"

@@ -3,7 +3,7 @@
 // emulated frame, written as PNG sheets into the build folder.
 #include "game_fixture.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "framegen_synthesis_scene.h"
 #include "hd.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "hd_common.h"
 #include "hd_pass.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "hd_common.h"
 #include "hd_layer.h"

@@ -1,6 +1,6 @@
 #include "game_fixture.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_decision.h"
 #include "game_hooks.h"
 #include "snes/system/io_routing.h"
@@ -11,7 +11,7 @@
 #include "snapshot_hooks.h"
 #include "snes/system/console.h"
 #include "snes/ppu/ppu.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 #include "ws_geometry.h"
 #include "snes/ppu/ws_cache/ws_layer_cache.h"
 

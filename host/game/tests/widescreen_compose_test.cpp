@@ -7,7 +7,7 @@
 // 64-column tilemap holding the whole wide view.
 #include "game_fixture.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "host_calls.h"
 #include "recomp_cpu.h"

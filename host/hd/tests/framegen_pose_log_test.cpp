@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "framegen_capture.h"
 #include "framegen_classify.h"
 #include "framegen_history.h"

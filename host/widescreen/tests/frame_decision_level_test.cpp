@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "env.h"
-#include "le_bytes.h"
+#include "util/env.h"
+#include "util/le_bytes.h"
 #include "level_map.h"
 #include "recomp_cpu.h"
 #include "runtime_state.h"

@@ -16,7 +16,7 @@
 
 #include "bus.h"
 #include "dispatch.h"
-#include "env.h"
+#include "util/env.h"
 #include "io_state.h"
 #include "margin_proxy_internal.h"
 #include "recomp_cpu.h"

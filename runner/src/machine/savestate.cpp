@@ -1,16 +1,16 @@
 // Snapshot entry points, state files and the saves directory.
 #include "savestate.h"
 
-#include "digest.h"
-#include "file_sync.h"
-#include "le_bytes.h"
+#include "util/digest.h"
+#include "util/file_sync.h"
+#include "util/le_bytes.h"
 
 #include "snes/apu/apu_sync.h"
 #include "generic_hooks.h"
 #include "host_services.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 #include "snes/apu/apu.h"
 #include "snes/cart/cart.h"
 #include "snes/system/console.h"

@@ -1,9 +1,9 @@
 // Trace files and frame dumps.
 #include "trace.h"
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "runtime.h"
 #include "runtime_state.h"
 #include "snes/apu/apu.h"

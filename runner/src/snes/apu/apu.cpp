@@ -1,5 +1,5 @@
 #include "apu.h"
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "audio_stats.h"
 #include "host_services.h"
 #include "spc700_exec.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 // The boot program (SPC700 machine code at $FFC0). It clears $01-$EF, sets
 // SP to $EF, signals ready with $AA/$BB on out-ports 0/1, waits for $CC on

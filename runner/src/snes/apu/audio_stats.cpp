@@ -1,5 +1,5 @@
 #include "audio_stats.h"
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "env.h"
+#include "util/env.h"
 #include "host_services.h"
 
 namespace {

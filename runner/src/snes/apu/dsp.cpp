@@ -7,7 +7,7 @@
 #include "shadow_lanes.h"
 #include "shadow_mixer.h"
 #include "shadow_wide.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 #define DSP_INLINE inline __attribute__((always_inline))
 

@@ -7,7 +7,7 @@
 
 #include "audio_stats.h"
 #include "dsp.h"
-#include "env.h"
+#include "util/env.h"
 #include "shadow_lanes.h"
 
 // The audits check whole blocks and both FIR channels with SSE2 where the

@@ -6,7 +6,7 @@
 #include "apu.h"
 #include "spc700_exec.h"
 #include "host_services.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 // Cycles per opcode, row = high nibble.
 const uint8_t spc_cycle_table[256] = {

@@ -7,7 +7,7 @@
 #include "snes/system/console.h"
 #include "snes/coproc/cx4/cx4.h"
 #include "snes/coproc/dsp1/dsp1.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 #include "snes/coproc/superfx/superfx.h"
 
 const char kDsp1HiromTitle[22] = "HIROM DSP BOARD      ";

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "host_services.h"
-#include "runtime_util.h"
+#include "util/runtime_util.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "env.h"
-#include "state_stream.h"
+#include "util/env.h"
+#include "util/state_stream.h"
 #include "snes/ppu/ws_cache/ws_layer_cache.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "snes/apu/audio_stats.h"
 #include "console_links.h"
 #include "host_services.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 namespace {
 

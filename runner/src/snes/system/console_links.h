@@ -33,5 +33,5 @@ void ppu_set_beam_source(PpuBeamFn fn, void* user);
 // active flag.
 #include "snes/apu/apu_sync.h"
 #include "io_routing.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "system_bus.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 CoreCpuRegs* core_cpu_create() {
     return static_cast<CoreCpuRegs*>(std::calloc(1, sizeof(CoreCpuRegs)));

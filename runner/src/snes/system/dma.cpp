@@ -7,7 +7,7 @@
 #include "snes/cart/cart.h"
 #include "console.h"
 #include "console_links.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 const uint8_t kDmaPattern[8][4] = {
     {0, 0, 0, 0}, {0, 1, 0, 1}, {0, 0, 0, 0}, {0, 0, 1, 1},

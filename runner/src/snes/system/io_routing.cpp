@@ -2,11 +2,11 @@
 
 #include "snes/apu/apu_sync.h"
 #include "bus.h"
-#include "env.h"
+#include "util/env.h"
 #include "host_services.h"
 #include "recomp_stack.h"
 #include "runtime_state.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "snes/cart/cart.h"
 #include "console.h"
 #include "dma.h"

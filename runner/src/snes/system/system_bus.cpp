@@ -6,7 +6,7 @@
 #include "snes/cart/cart.h"
 #include "console.h"
 #include "snes/coproc/cx4/cx4.h"
-#include "env.h"
+#include "util/env.h"
 #include "io_routing.h"
 #include "recomp_stack.h"
 #include "snes/coproc/sa1/sa1.h"

@@ -4,11 +4,11 @@
 // acknowledges through $3031 and reads the bitmap back from cartridge RAM.
 #include "bus.h"
 #include "snes/system/tests/console_test_support.h"
-#include "interp_bridge.h"
-#include "interp_hooks.h"
+#include "interp/interp_bridge.h"
+#include "interp/interp_hooks.h"
 #include "recomp_cpu.h"
 #include "recomp_stack.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "snes/coproc/superfx/superfx.h"
 #include "snes/system/system_bus.h"
 

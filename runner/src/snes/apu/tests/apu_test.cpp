@@ -7,7 +7,7 @@
 #include "snes/apu/audio_stats.h"
 #include "snes/apu/dsp.h"
 #include "snes/apu/spc700.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 namespace {
 

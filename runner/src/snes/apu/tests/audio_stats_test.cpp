@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "snes/apu/audio_stats.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 
 #include "snes/apu/apu.h"
 #include "snes/apu/audio_stats.h"
-#include "digest.h"
+#include "util/digest.h"
 #include "snes/apu/dsp.h"
 #include "snes/apu/shadow_mixer.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "dsp_test_rng.h"
 #include "snes/apu/shadow_mixer.h"
 #include "snes/apu/shadow_wide.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "snes/apu/dsp.h"
 #include "dsp_test_rng.h"
 #include "snes/apu/shadow_mixer.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 namespace {
 

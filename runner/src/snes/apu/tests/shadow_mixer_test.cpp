@@ -11,7 +11,7 @@
 #include "snes/apu/audio_stats.h"
 #include "snes/apu/dsp.h"
 #include "dsp_test_tone.h"
-#include "env.h"
+#include "util/env.h"
 #include "snes/apu/shadow_mixer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "snes/apu/apu.h"
 #include "snes/apu/spc700.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 namespace {
 

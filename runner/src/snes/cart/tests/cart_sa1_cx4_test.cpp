@@ -10,7 +10,7 @@
 #include "snes/coproc/cx4/cx4.h"
 #include "snes/coproc/sa1/sa1.h"
 #include "snes/coproc/sa1/sa1_internal.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "cx4_internal.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 // The record, the console CPU's window, the chip's own bus, the scheduling
 // step with its cycle accounting and the run loop against the master clock.

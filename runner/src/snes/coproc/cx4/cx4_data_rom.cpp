@@ -5,8 +5,8 @@
 
 #include "cx4.h"
 #include "cx4_internal.h"
-#include "file_sync.h"
-#include "env.h"
+#include "util/file_sync.h"
+#include "util/env.h"
 
 // The chip's data ROM of mathematical constants, computed from closed forms,
 // and the optional comparison with a data-ROM file.

@@ -2,15 +2,15 @@
 // the timing trace, the diagnostic queries and the snapshot section.
 #include "dsp1.h"
 
-#include "file_sync.h"
+#include "util/file_sync.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "dsp1_internal.h"
-#include "env.h"
-#include "state_stream.h"
+#include "util/env.h"
+#include "util/state_stream.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 #include "sa1_internal.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 // The SA-1's record, the memory maps of both processors, the run loop at
 // half the master clock and the interrupt lines, and the snapshot section.

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "interp65816.h"
+#include "interp/interp65816.h"
 #include "sa1.h"
 
 constexpr uint32_t kSa1IramSize = 2048;

@@ -8,7 +8,7 @@
 
 #include "snes/coproc/cx4/cx4.h"
 #include "snes/coproc/sa1/sa1.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 #include "snes/coproc/superfx/superfx.h"
 
 TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {

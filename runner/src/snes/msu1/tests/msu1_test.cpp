@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "snes/cart/cart.h"
 #include "snes/system/console.h"
 #include "snes/system/dma.h"
-#include "interp65816.h"
+#include "interp/interp65816.h"
 #include "snes/ppu/ppu.h"
 #include "ppu_test_support.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "snes/system/system_bus.h"
 #include "synthetic_image.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "snes/ppu/ppu.h"
 #include "ppu_test_scenes.h"
 #include "ppu_test_support.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "snes/ppu/ppu.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "snes/ppu/ppu.h"
 #include "snes/ppu/ppu_internal.h"
 #include "ppu_test_support.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 using namespace ppu_detail;
 

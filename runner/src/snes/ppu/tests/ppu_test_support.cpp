@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "digest.h"
+#include "util/digest.h"
 
 PpuTestFrame ppu_test_frame(uint32_t flags, int margin) {
     PpuTestFrame f;

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "snes/ppu/ppu.h"
 #include "runtime_state.h"
 #include "ws_layer_cache_internal.h"

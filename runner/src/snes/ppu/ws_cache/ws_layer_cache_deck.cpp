@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "ws_layer_cache_internal.h"
 
 namespace wscache {

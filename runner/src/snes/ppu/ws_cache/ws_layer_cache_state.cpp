@@ -3,7 +3,7 @@
 // tile. A load checks the whole blob before it changes anything.
 #include <cstring>
 
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 #include "ws_layer_cache.h"
 #include "ws_layer_cache_internal.h"
 

@@ -6,7 +6,7 @@
 
 #include "snes/system/console.h"
 #include "console_test_support.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 
 namespace {
 

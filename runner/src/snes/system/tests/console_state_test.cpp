@@ -5,7 +5,7 @@
 
 #include "snes/system/console.h"
 #include "console_test_support.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // writes and reads and answers reads from a table.
 #include "snes/system/console_links.h"
 #include "console_test_stubs.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 #define WEAK __attribute__((weak))
 

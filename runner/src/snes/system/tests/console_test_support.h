@@ -13,7 +13,7 @@
 #include "snes/apu/apu_sync.h"
 #include "console_test_stubs.h"
 #include "snes/system/io_routing.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "snes/system/system_bus.h"
 #include "synthetic_image.h"
 

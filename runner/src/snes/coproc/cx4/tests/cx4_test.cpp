@@ -15,8 +15,8 @@
 
 #include "snes/coproc/cx4/cx4.h"
 #include "snes/coproc/cx4/cx4_internal.h"
-#include "env.h"
-#include "state_stream.h"
+#include "util/env.h"
+#include "util/state_stream.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dsp1_test_support.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 using namespace dsp1_test;
 

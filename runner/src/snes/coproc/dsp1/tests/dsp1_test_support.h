@@ -15,7 +15,7 @@
 
 #include "snes/coproc/dsp1/dsp1.h"
 #include "snes/coproc/dsp1/dsp1_internal.h"
-#include "env.h"
+#include "util/env.h"
 
 namespace dsp1_test {
 

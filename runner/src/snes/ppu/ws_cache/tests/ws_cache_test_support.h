@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
-#include "le_bytes.h"
+#include "util/env.h"
+#include "util/le_bytes.h"
 #include "snes/ppu/ppu.h"
 #include "runtime_state.h"
 #include "snes/ppu/ws_cache/ws_layer_cache.h"
